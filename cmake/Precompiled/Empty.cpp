@@ -1,0 +1,1 @@
+// A target needs a source even when all that it has is headers.

@@ -1,0 +1,256 @@
+#include "Runtime/MainLoop.h"
+
+#include "Runtime/TaskState.h"
+#include "Runtime/WorkerPool.h"
+
+#include <algorithm>
+#include <map>
+#include <thread>
+#include <typeindex>
+#include <unordered_map>
+
+namespace Runtime {
+namespace {
+
+constexpr int WorkerCount = 3;
+
+/// Guards `current` and its queues. Nothing is run or destroyed while it is held.
+std::mutex loopMutex;
+std::atomic<MainLoop*> current = nullptr;
+thread_local bool onMainThread = false;
+
+class RunScope
+{
+public:
+    static RunScope& Instance()
+    {
+        static auto* const instance = new RunScope;
+        return *instance;
+    }
+
+    void* Find(const std::type_info& type, std::shared_ptr<void> (*make)())
+    {
+        const std::scoped_lock lock(_mutex);
+        if (const auto found = _byType.find(type); found != _byType.end())
+            return found->second;
+        std::shared_ptr<void> value = make();
+        _byType.emplace(type, value.get());
+        return _inOrder.emplace_back(type, std::move(value)).second.get();
+    }
+
+    bool DestroyNewest()
+    {
+        std::shared_ptr<void> value;
+        const std::scoped_lock lock(_mutex);
+        if (_inOrder.empty())
+            return false;
+        _byType.erase(_inOrder.back().first);
+        value = std::move(_inOrder.back().second);
+        _inOrder.pop_back();
+        return true;
+    }
+
+private:
+    std::recursive_mutex _mutex;
+    std::unordered_map<std::type_index, void*> _byType;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _inOrder;
+};
+
+} // namespace
+
+struct MainLoop::State
+{
+    using Timers = std::map<std::pair<TimeSpan, TimerId>, Action>;
+
+    std::shared_ptr<IClock> Source;
+    TimeSpan Start = Source->Elapsed();
+    TimeSpan LastFrame = Start;
+    TimeSpan RealDelta;
+    std::atomic<TimeSpan> GameTime;
+    std::atomic<std::int64_t> Frames = 0;
+
+    std::vector<Action> Posted;
+    Timers Due;
+    std::unordered_map<TimerId, TimeSpan> DueTimes;
+    std::uint64_t LastTimer = 0;
+    WorkerPool Workers{WorkerCount};
+
+    std::vector<Action> TakePosted()
+    {
+        const std::scoped_lock lock(loopMutex);
+        return std::exchange(Posted, {});
+    }
+
+    Action TakeTimer(TimerId id)
+    {
+        const auto due = DueTimes.extract(id);
+        return due ? std::move(Due.extract({due.mapped(), id}).mapped()) : nullptr;
+    }
+
+    /// Timers set by these timers wait for the next frame, however short they are.
+    void RunDueTimers(TimeSpan now)
+    {
+        std::vector<TimerId> ids;
+        std::unique_lock lock(loopMutex);
+        for (auto timer = Due.begin(); timer != Due.end() && timer->first.first <= now; ++timer)
+            ids.push_back(timer->first.second);
+        for (const TimerId id : ids) {
+            Action action = TakeTimer(id);
+            lock.unlock();
+            if (action)
+                Guarded(std::exchange(action, nullptr));
+            lock.lock();
+        }
+    }
+
+    bool DropPendingWork()
+    {
+        const std::vector<Action> posted = TakePosted();
+        Timers timers;
+        const std::scoped_lock lock(loopMutex);
+        timers.swap(Due);
+        DueTimes.clear();
+        return !posted.empty() || !timers.empty();
+    }
+};
+
+MainLoop::MainLoop(std::shared_ptr<IClock> clock) : _state(new State{.Source = std::move(clock)})
+{
+    if (current)
+        throw InvalidOperationException("A main loop is already running");
+    while (RunScope::Instance().DestroyNewest()) {
+    }
+    Clock::Install(_state->Source.get());
+    onMainThread = true;
+    current = this;
+}
+
+MainLoop::~MainLoop()
+{
+    _state->Workers.Stop();
+    for (Event<>* event : {&OnUpdate, &OnAnimate, &OnLateUpdate, &OnEndOfFrame})
+        event->Clear();
+    // Whatever is destroyed here may queue, await or create more.
+    do {
+        Detail::AbandonCoroutines();
+    } while (_state->DropPendingWork() || RunScope::Instance().DestroyNewest());
+
+    const std::scoped_lock lock(loopMutex);
+    current = nullptr;
+    Clock::Install(nullptr);
+}
+
+bool MainLoop::Exists()
+{
+    return current != nullptr;
+}
+
+MainLoop& MainLoop::Current()
+{
+    MainLoop* loop = current;
+    if (!loop)
+        throw InvalidOperationException("No main loop is running");
+    return *loop;
+}
+
+bool MainLoop::IsMainThread()
+{
+    return onMainThread || !current;
+}
+
+void MainLoop::Post(Action action)
+{
+    const std::scoped_lock lock(loopMutex);
+    if (MainLoop* loop = current)
+        loop->_state->Posted.push_back(std::move(action));
+}
+
+void MainLoop::Invoke(Action action)
+{
+    if (IsMainThread())
+        action();
+    else
+        Post(std::move(action));
+}
+
+TimerId MainLoop::Schedule(TimeSpan delay, Action action)
+{
+    const std::scoped_lock lock(loopMutex);
+    MainLoop* loop = current;
+    if (!loop)
+        return TimerId::None;
+    State& state = *loop->_state;
+    const TimerId id{++state.LastTimer};
+    const TimeSpan due = state.Source->Elapsed() + delay;
+    state.Due.emplace(std::pair(due, id), std::move(action));
+    state.DueTimes.emplace(id, due);
+    return id;
+}
+
+void MainLoop::Unschedule(TimerId id)
+{
+    Action dropped;
+    const std::scoped_lock lock(loopMutex);
+    if (MainLoop* loop = current)
+        dropped = loop->_state->TakeTimer(id);
+}
+
+void MainLoop::PostToWorker(Action action)
+{
+    const std::scoped_lock lock(loopMutex);
+    if (MainLoop* loop = current)
+        loop->_state->Workers.TryPost(action);
+}
+
+void MainLoop::RunFrame()
+{
+    State& state = *_state;
+    const TimeSpan now = state.Source->Elapsed();
+    state.RealDelta = now - std::exchange(state.LastFrame, now);
+    state.GameTime = state.GameTime.load() + std::min(state.RealDelta, MaxFrameTime);
+    ++state.Frames;
+
+    for (Action& action : state.TakePosted())
+        Guarded(std::exchange(action, nullptr));
+    state.RunDueTimers(now);
+    for (const Event<>* event : {&OnUpdate, &OnAnimate, &OnLateUpdate, &OnEndOfFrame})
+        event->RaiseGuarded();
+}
+
+void MainLoop::WaitForWorkers()
+{
+    _state->Workers.WaitUntilIdle();
+}
+
+std::int64_t MainLoop::FrameCount()
+{
+    return Current()._state->Frames;
+}
+
+float MainLoop::DeltaTime()
+{
+    return static_cast<float>(std::min(Current()._state->RealDelta, MaxFrameTime).TotalSeconds());
+}
+
+float MainLoop::RealDeltaTime()
+{
+    return static_cast<float>(Current()._state->RealDelta.TotalSeconds());
+}
+
+double MainLoop::Time()
+{
+    return Current()._state->GameTime.load().TotalSeconds();
+}
+
+double MainLoop::RealTime()
+{
+    const State& state = *Current()._state;
+    return (state.Source->Elapsed() - state.Start).TotalSeconds();
+}
+
+void* Detail::RunScopedSlot(const std::type_info& type, std::shared_ptr<void> (*make)())
+{
+    return RunScope::Instance().Find(type, make);
+}
+
+} // namespace Runtime

@@ -1,0 +1,77 @@
+#include "Support/LoopTest.h"
+
+#include "Runtime/Random.h"
+
+#include <algorithm>
+
+LoopTest::LoopTest() : _loop(std::make_unique<MainLoop>(_clock))
+{
+    Random::Seed(1);
+    _consoleSubscription = Console::OnMessage().Add([this](const ConsoleMessage& message) {
+        const std::scoped_lock lock(_exceptionsMutex);
+        if (message.Type == LogType::Exception)
+            _exceptions.push_back(message.Text + message.Trace);
+    });
+}
+
+LoopTest::~LoopTest()
+{
+    _loop.reset();
+    Console::OnMessage().Remove(_consoleSubscription);
+    for (const std::string& exception : _exceptions)
+        ADD_FAILURE() << "Unhandled " << exception;
+}
+
+void LoopTest::Step(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame)
+        RunFrame(FrameTime);
+}
+
+void LoopTest::Advance(TimeSpan span)
+{
+    constexpr int mostFrames = 3000;
+    const TimeSpan step = std::max(FrameTime, span / mostFrames);
+    for (; span > TimeSpan::Zero(); span -= step)
+        RunFrame(std::min(step, span));
+}
+
+bool LoopTest::RunUntil(const std::function<bool()>& condition, TimeSpan limit)
+{
+    const TimeSpan deadline = _clock->Elapsed() + limit;
+    while (!condition()) {
+        if (_clock->Elapsed() >= deadline)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+std::vector<std::string> LoopTest::TakeExceptions()
+{
+    const std::scoped_lock lock(_exceptionsMutex);
+    return std::exchange(_exceptions, {});
+}
+
+void LoopTest::RestartLoop()
+{
+    _loop.reset();
+    _loop = std::make_unique<MainLoop>(_clock);
+}
+
+void LoopTest::RunFrame(TimeSpan elapsed)
+{
+    _loop->WaitForWorkers();
+    _clock->Advance(elapsed);
+    _loop->RunFrame();
+}
+
+void Runtime::PrintTo(TimeSpan span, std::ostream* out)
+{
+    *out << span.ToString();
+}
+
+void Runtime::PrintTo(DateTime time, std::ostream* out)
+{
+    *out << time.ToString("o");
+}
