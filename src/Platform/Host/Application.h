@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Runtime/Event.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+/// The window as the game sees it, in pixels. The host keeps it current.
+struct ScreenFacts {
+    int Width = 1334;
+    int Height = 750;
+    float Dpi = 160;
+    float RefreshRate = 60;
+    int DisplayCount = 1;
+};
+
+/// The running app: where its files are, what the game asks of the host, and the life-cycle events that the host
+/// reports. Reach it with `Get<Application>()`. Events are raised on the main thread.
+class Application {
+public:
+    /// Creates the data folder, for its owner only, when it is missing.
+    Application(std::filesystem::path dataFolder, std::filesystem::path assetsFolder);
+
+    /// Where the app keeps what it writes.
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    const std::filesystem::path& AssetsFolder() const { return _assetsFolder; }
+
+    /// A packaged file such as "Data/BuildModel.json"; absent when it is missing or lies outside the assets folder.
+    std::optional<std::string> LoadText(std::string_view relativePath) const;
+
+    /// The memory that the process holds now.
+    static std::int64_t UsedMemoryBytes();
+
+    std::string ProductName = "Quadrel";
+    std::string Identifier = "com.corvane.quadrel";
+    std::string Version;
+    /// The link that started the app, or empty.
+    std::string StartUrl;
+    /// A machine with nothing but loopback counts as reachable: the servers may well be local.
+    NetworkReachability Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    ScreenFacts Screen;
+
+    // Wishes of the game, which the host reads every frame and honours where it can.
+    int TargetFrameRate = 60;
+    int VSyncCount = 1;
+    float RenderScale = 1;
+    bool KeepAwake = false;
+    bool MultiTouchEnabled = true;
+
+    /// True when the app goes to the background, false when it returns; the two always alternate.
+    Runtime::Event<bool> OnPause;
+    Runtime::Event<bool> OnFocus;
+    /// Raised once, when the app is about to end.
+    Runtime::Event<> OnQuit;
+    Runtime::Event<> OnBackKey;
+    /// A link was opened while the app runs.
+    Runtime::Event<std::string> OnDeepLink;
+    /// The game called `Quit`; the host ends its loop.
+    Runtime::Event<> OnQuitRequested;
+
+    bool IsPaused() const { return _paused; }
+    bool IsFocused() const { return _focused; }
+    bool IsQuitRequested() const { return _quitRequested; }
+
+    /// Asks the host to end the app.
+    void Quit();
+
+    // Reports from the host. One that changes nothing raises nothing.
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+    void NotifyQuit();
+
+private:
+    std::filesystem::path _dataFolder;
+    std::filesystem::path _assetsFolder;
+    bool _paused = false;
+    bool _focused = true;
+    bool _quitRequested = false;
+    bool _quitReported = false;
+};
+
+} // namespace Platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Runtime/Object.h"
+
+#include <string>
+
+namespace Platform {
+
+/// The system clipboard, as plain text.
+class IClipboard : public virtual Runtime::Object {
+public:
+    virtual std::string Text() const = 0;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+/// The vibration motor.
+class IVibrator : public virtual Runtime::Object {
+public:
+    virtual void Vibrate() = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Runtime/Event.h"
+#include "Runtime/Object.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+enum class WebSocketState { Connecting, Open, Closing, Closed };
+
+struct WebSocketClosure {
+    std::uint16_t Code = 0;
+    std::string Reason;
+    bool WasClean = false;
+};
+
+/// One WebSocket connection, on the main thread. A failed connect raises `OnError` and then `OnClose`.
+class IWebSocketClient : public virtual Runtime::Object {
+public:
+    virtual void Connect(const std::string& url, const std::vector<std::string>& protocols) = 0;
+    virtual void SendText(const std::string& text) = 0;
+    virtual void SendBinary(const std::string& bytes) = 0;
+    virtual void Close(std::uint16_t code, const std::string& reason) = 0;
+    virtual WebSocketState State() const = 0;
+
+    Runtime::Event<> OnOpen;
+    Runtime::Event<std::string> OnText;
+    Runtime::Event<std::string> OnBinary;
+    Runtime::Event<WebSocketClosure> OnClose;
+    Runtime::Event<std::string> OnError;
+};
+
+class IWebSocketClientFactory : public virtual Runtime::Object {
+public:
+    virtual std::shared_ptr<IWebSocketClient> CreateClient() = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Runtime/Object.h"
+
+#include <functional>
+#include <string>
+
+namespace Platform {
+
+struct ShareContent {
+    std::string Title{};
+    std::string Subject{};
+    std::string Text{};
+    std::string Url{};
+};
+
+enum class ShareResult { Unknown, Shared, NotShared };
+
+/// The system's sheet for passing a text or link on to another app.
+class IShareSheet : public virtual Runtime::Object {
+public:
+    /// `target` names the app that the player chose, when the system tells.
+    using Callback = std::function<void(ShareResult result, const std::string& target)>;
+
+    /// The callback may be empty; it runs on the main thread in a later frame.
+    virtual void Share(ShareContent content, Callback callback) = 0;
+};
+
+} // namespace Platform
