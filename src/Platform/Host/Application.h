@@ -62,6 +62,8 @@ public:
     Runtime::Event<> OnBackKey;
     /// A link was opened while the app runs.
     Runtime::Event<std::string> OnDeepLink;
+    /// Follows the listeners of a pause or a quit: the last chance to write what they have changed.
+    Runtime::Event<> OnSaveState;
     /// The game called `Quit`; the host ends its loop.
     Runtime::Event<> OnQuitRequested;
 

@@ -23,6 +23,7 @@ public:
 class Settings {
 public:
     using Value = std::variant<bool, std::int64_t, double, std::string, std::vector<std::string>>;
+    using Table = std::map<std::string, Value, std::less<>>;
 
     /// Lays a file over the table. A damaged file changes nothing and throws an exception that names it.
     void MergeFile(const std::filesystem::path& file);
@@ -30,6 +31,7 @@ public:
     void MergeFolder(const std::filesystem::path& folder);
     void Set(std::string key, Value value);
 
+    const Table& Values() const { return _values; }
     bool Has(std::string_view key) const;
     std::string GetString(std::string_view key) const;
     std::string GetString(std::string_view key, std::string fallback) const;
@@ -45,7 +47,7 @@ private:
     template <typename T>
     const T& Require(std::string_view key, std::string_view kind) const;
 
-    std::map<std::string, Value, std::less<>> _values;
+    Table _values;
 };
 
 /// The phone that the host presents itself as ("Data/DeviceProfile.json"): model, locale, graphics and so on.

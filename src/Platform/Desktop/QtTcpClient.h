@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/Net/Tcp.h"
+
+#include <QSslConfiguration>
+
+namespace Platform {
+
+/// Makes TCP connections over Qt's sockets.
+class QtTcpClientFactory : public ITcpClientFactory {
+public:
+    explicit QtTcpClientFactory(QSslConfiguration tls) : _tls(std::move(tls)) {}
+
+    std::shared_ptr<ITcpClient> CreateClient(TcpOptions options) override;
+
+private:
+    QSslConfiguration _tls;
+};
+
+} // namespace Platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/Net/WebSocket.h"
+
+#include <QSslConfiguration>
+
+namespace Platform {
+
+/// Makes WebSocket connections over Qt's client.
+class QtWebSocketClientFactory : public IWebSocketClientFactory {
+public:
+    explicit QtWebSocketClientFactory(QSslConfiguration tls) : _tls(std::move(tls)) {}
+
+    std::shared_ptr<IWebSocketClient> CreateClient() override;
+
+private:
+    QSslConfiguration _tls;
+};
+
+} // namespace Platform

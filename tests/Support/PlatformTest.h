@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Services.h"
+#include "Support/FakeDevice.h"
+#include "Support/FakeHttpClient.h"
+#include "Support/FakeTcp.h"
+#include "Support/LoopTest.h"
+#include "Support/TemporaryFolder.h"
+
+/// A test with the whole host in place and no Qt: the packaged settings and texts, an empty data folder, and fakes for
+/// the network and the device. The language is Turkish until the test changes it.
+class PlatformTest : public LoopTest {
+protected:
+    PlatformTest();
+
+    static std::filesystem::path AssetsFolder();
+    const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
+    static Platform::Application& App() { return Platform::Get<Platform::Application>(); }
+
+    const std::shared_ptr<FakeHttpClient> Http = Runtime::New<FakeHttpClient>();
+    const std::shared_ptr<FakeTcpClientFactory> Tcp = Runtime::New<FakeTcpClientFactory>();
+    const std::shared_ptr<FakeDevice> Device = Runtime::New<FakeDevice>();
+    const std::shared_ptr<FakeCrashReporter> CrashReporter = Runtime::New<FakeCrashReporter>();
+
+private:
+    TemporaryFolder _dataFolder;
+};
