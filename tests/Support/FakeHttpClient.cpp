@@ -17,11 +17,11 @@ bool Matches(const HttpRequest& request, std::string_view path) {
 } // namespace
 
 std::shared_ptr<HttpTransfer> FakeHttpClient::Send(HttpRequest request) {
-    auto transfer = Runtime::New<HttpTransfer>(request.Timeout);
+    auto transfer = New<HttpTransfer>(request.Timeout);
     Exchanges.push_back({request, transfer});
     const auto rule = std::ranges::find_if(_rules, [&](const auto& entry) { return Matches(request, entry.first); });
     if (rule != _rules.end() && rule->second) {
-        Runtime::MainLoop::Post([transfer, response = rule->second(request)] { transfer->Complete(response); });
+        MainLoop::Post([transfer, response = rule->second(request)] { transfer->Complete(response); });
     }
     return transfer;
 }

@@ -4,37 +4,34 @@
 
 using namespace Platform;
 
-Runtime::Task<> FakeTcpClient::Connect(std::string host, int port) {
+Task<> FakeTcpClient::Connect(std::string host, int port) {
     Host = std::move(host);
     Port = port;
     if (AutoAccept) {
-        Runtime::MainLoop::Post(Runtime::Weak(this, [this] { Accept(); }));
+        MainLoop::Post(Weak(this, [this] { Accept(); }));
     }
     return _connect.GetTask();
 }
 
-Runtime::Task<std::string> FakeTcpClient::Read(std::size_t maxSize) {
+Task<std::string> FakeTcpClient::Read(std::size_t maxSize) {
     _readSize = maxSize;
     auto task = _read.emplace().GetTask();
     SettleRead();
     return task;
 }
 
-Runtime::Task<> FakeTcpClient::Write(std::string bytes) {
-    Runtime::TaskCompletionSource<> written;
-    if (_connected) {
-        Written.push_back(std::move(bytes));
-        written.TrySetResult();
-    } else {
-        written.TrySetException(std::make_exception_ptr(SocketException(SocketError::NotConnected, "Not connected")));
+Task<> FakeTcpClient::Write(std::string bytes) {
+    if (!_connected) {
+        return Task<>::FromException(SocketException(SocketError::NotConnected, "Not connected"));
     }
-    return written.GetTask();
+    Written.push_back(std::move(bytes));
+    return Task<>::Completed();
 }
 
 void FakeTcpClient::Close() {
     IsClosed = true;
     _connected = false;
-    Runtime::MainLoop::Post([self = Runtime::Self(this)] {
+    MainLoop::Post([self = Self(this)] {
         self->_incoming.clear();
         self->CloseFromPeer();
         self->Fail(SocketError::OperationAborted);
@@ -80,7 +77,7 @@ void FakeTcpClient::SettleRead() {
 }
 
 std::shared_ptr<ITcpClient> FakeTcpClientFactory::CreateClient(TcpOptions options) {
-    auto client = Runtime::New<FakeTcpClient>();
+    auto client = New<FakeTcpClient>();
     client->Options = options;
     client->AutoAccept = AutoAccept;
     return Clients.emplace_back(std::move(client));

@@ -18,10 +18,10 @@ protected:
     const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
     static Platform::Application& App() { return Platform::Get<Platform::Application>(); }
 
-    const std::shared_ptr<FakeHttpClient> Http = Runtime::New<FakeHttpClient>();
-    const std::shared_ptr<FakeTcpClientFactory> Tcp = Runtime::New<FakeTcpClientFactory>();
-    const std::shared_ptr<FakeDevice> Device = Runtime::New<FakeDevice>();
-    const std::shared_ptr<FakeCrashReporter> CrashReporter = Runtime::New<FakeCrashReporter>();
+    const std::shared_ptr<FakeHttpClient> Http = New<FakeHttpClient>();
+    const std::shared_ptr<FakeTcpClientFactory> Tcp = New<FakeTcpClientFactory>();
+    const std::shared_ptr<FakeDevice> Device = New<FakeDevice>();
+    const std::shared_ptr<FakeCrashReporter> CrashReporter = New<FakeCrashReporter>();
 
 private:
     TemporaryFolder _dataFolder;

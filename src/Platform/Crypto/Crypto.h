@@ -10,10 +10,7 @@
 /// Digests, ciphers and randomness. Bytes travel in `std::string`; see "Encoding.h" to make them printable.
 namespace Platform {
 
-class CryptoException : public Runtime::Exception {
-public:
-    using Exception::Exception;
-};
+QUADREL_EXCEPTION(CryptoException, Exception);
 
 std::string Md5(std::string_view bytes);
 std::string Sha1(std::string_view bytes);

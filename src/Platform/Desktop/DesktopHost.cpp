@@ -40,7 +40,7 @@ public:
         const char* separator = content.Text.empty() || content.Url.empty() ? "" : " ";
         Get<IClipboard>().SetText(content.Text + separator + content.Url);
         if (callback) {
-            Runtime::MainLoop::Post([callback = std::move(callback)] { callback(ShareResult::Shared, "clipboard"); });
+            MainLoop::Post([callback = std::move(callback)] { callback(ShareResult::Shared, "clipboard"); });
         }
     }
 };
@@ -75,18 +75,18 @@ std::filesystem::path DefaultDataFolder() {
 void InstallDesktopHost(const HostOptions& options) {
     InstallHost(options);
     InstallDesktopNetwork();
-    Provide<IClipboard>(Runtime::New<DesktopClipboard>());
-    Provide<IUrlLauncher>(Runtime::New<DesktopUrlLauncher>());
-    Provide<IShareSheet>(Runtime::New<ClipboardShareSheet>());
-    Provide<IVibrator>(Runtime::New<NoVibrator>());
-    Provide<ICrashReporter>(Runtime::New<FileCrashReporter>(options.DataFolder / "CrashReports"));
+    Provide<IClipboard>(New<DesktopClipboard>());
+    Provide<IUrlLauncher>(New<DesktopUrlLauncher>());
+    Provide<IShareSheet>(New<ClipboardShareSheet>());
+    Provide<IVibrator>(New<NoVibrator>());
+    Provide<ICrashReporter>(New<FileCrashReporter>(options.DataFolder / "CrashReports"));
 }
 
 void InstallDesktopNetwork() {
     const QSslConfiguration tls = LoadTrust();
-    Provide<ITcpClientFactory>(Runtime::New<QtTcpClientFactory>(tls));
-    Provide<IHttpClient>(Runtime::New<QtHttpClient>(tls));
-    Provide<IWebSocketClientFactory>(Runtime::New<QtWebSocketClientFactory>(tls));
+    Provide<ITcpClientFactory>(New<QtTcpClientFactory>(tls));
+    Provide<IHttpClient>(New<QtHttpClient>(tls));
+    Provide<IWebSocketClientFactory>(New<QtWebSocketClientFactory>(tls));
 }
 
 } // namespace Platform

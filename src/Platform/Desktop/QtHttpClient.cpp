@@ -58,13 +58,13 @@ float Fraction(qint64 done, qint64 total) {
 }
 
 void CompleteLater(std::shared_ptr<HttpTransfer> transfer, HttpResponse response) {
-    Runtime::MainLoop::Post([transfer = std::move(transfer), response = std::move(response)] { transfer->Complete(response); });
+    MainLoop::Post([transfer = std::move(transfer), response = std::move(response)] { transfer->Complete(response); });
 }
 
 } // namespace
 
 std::shared_ptr<HttpTransfer> QtHttpClient::Send(HttpRequest request) {
-    auto transfer = Runtime::New<HttpTransfer>(request.Timeout);
+    auto transfer = New<HttpTransfer>(request.Timeout);
     const auto uri = Uri::TryParse(request.Url);
     if (const HttpError error = Validate(request, uri); error != HttpError::None) {
         CompleteLater(transfer, HttpResponse::Failed(error));
@@ -95,7 +95,7 @@ std::shared_ptr<HttpTransfer> QtHttpClient::Send(HttpRequest request) {
                      [transfer, reply] { CompleteLater(transfer, ReadResponse(*reply)); });
 
     // However the transfer ends, time-out and abort included, the reply goes, and its hold on the transfer with it.
-    transfer->Completion().Callback([reply = QPointer(reply)](const Runtime::Task<HttpResponse>&) {
+    transfer->Completion().Callback([reply = QPointer(reply)](const Task<HttpResponse>&) {
         if (reply) {
             reply->abort();
             reply->deleteLater();

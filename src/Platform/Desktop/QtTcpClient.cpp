@@ -58,12 +58,12 @@ public:
 
     ~QtTcpClient() override { QObject::disconnect(&_socket, nullptr, nullptr, nullptr); }
 
-    Runtime::Task<> Connect(std::string host, int port) override {
+    Task<> Connect(std::string host, int port) override {
         if (_state != State::New) {
-            throw Runtime::InvalidOperationException("A TCP client connects only once.");
+            throw InvalidOperationException("A TCP client connects only once.");
         }
         if (port < 0 || port > std::numeric_limits<quint16>::max()) {
-            throw Runtime::ArgumentException("The port is out of range.");
+            throw ArgumentException("The port is out of range.");
         }
         _state = State::Connecting;
         const auto name = QString::fromStdString(host);
@@ -76,24 +76,21 @@ public:
         return _connect.GetTask();
     }
 
-    Runtime::Task<std::string> Read(std::size_t maxSize) override {
+    Task<std::string> Read(std::size_t maxSize) override {
         if (_read) {
-            throw Runtime::InvalidOperationException("A read is already under way.");
+            throw InvalidOperationException("A read is already under way.");
         }
         _readSize = static_cast<qint64>(std::min<std::size_t>(maxSize, ReadBufferSize));
         SettleLater();
         return _read.emplace().GetTask();
     }
 
-    Runtime::Task<> Write(std::string bytes) override {
-        Runtime::TaskCompletionSource<> written;
-        if (_state == State::Open && _socket.write(bytes.data(), static_cast<qint64>(bytes.size())) >= 0) {
-            _socket.flush();
-            written.TrySetResult();
-        } else {
-            written.TrySetException(SocketFailure(SocketError::NotConnected, "The socket is not connected."));
+    Task<> Write(std::string bytes) override {
+        if (_state != State::Open || _socket.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
+            return Task<>::FromException(SocketException(SocketError::NotConnected, "The socket is not connected."));
         }
-        return written.GetTask();
+        _socket.flush();
+        return Task<>::Completed();
     }
 
     bool Connected() const override { return _state == State::Open || _state == State::ClosedByPeer; }
@@ -127,7 +124,7 @@ private:
     }
 
     void SettleLater() {
-        Runtime::MainLoop::Post([self = Runtime::Self(this)] {
+        MainLoop::Post([self = Self(this)] {
             self->SettleConnect();
             self->SettleRead();
         });
@@ -162,15 +159,15 @@ private:
     QSslSocket _socket;
     State _state = State::New;
     std::exception_ptr _failure;
-    Runtime::TaskCompletionSource<> _connect;
-    std::optional<Runtime::TaskCompletionSource<std::string>> _read;
+    TaskCompletionSource<> _connect;
+    std::optional<TaskCompletionSource<std::string>> _read;
     qint64 _readSize = 0;
 };
 
 } // namespace
 
 std::shared_ptr<ITcpClient> QtTcpClientFactory::CreateClient(TcpOptions options) {
-    return Runtime::New<QtTcpClient>(options, _tls);
+    return New<QtTcpClient>(options, _tls);
 }
 
 } // namespace Platform

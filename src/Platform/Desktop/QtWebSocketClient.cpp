@@ -61,7 +61,7 @@ public:
 private:
     template <typename Action>
     void Later(Action action) {
-        Runtime::MainLoop::Post(Runtime::Weak(this, std::move(action)));
+        MainLoop::Post(Weak(this, std::move(action)));
     }
 
     void NoteError() {
@@ -88,7 +88,7 @@ private:
 } // namespace
 
 std::shared_ptr<IWebSocketClient> QtWebSocketClientFactory::CreateClient() {
-    return Runtime::New<QtWebSocketClient>(_tls);
+    return New<QtWebSocketClient>(_tls);
 }
 
 } // namespace Platform

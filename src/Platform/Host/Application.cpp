@@ -44,23 +44,23 @@ void Application::Quit() {
 
 void Application::NotifyPause(bool paused) {
     if (std::exchange(_paused, paused) != paused) {
-        Runtime::Guarded([&] { OnPause.Raise(paused); });
+        OnPause.RaiseGuarded(paused);
         if (paused) {
-            Runtime::Guarded([&] { OnSaveState.Raise(); });
+            OnSaveState.RaiseGuarded();
         }
     }
 }
 
 void Application::NotifyFocus(bool focused) {
     if (std::exchange(_focused, focused) != focused) {
-        Runtime::Guarded([&] { OnFocus.Raise(focused); });
+        OnFocus.RaiseGuarded(focused);
     }
 }
 
 void Application::NotifyQuit() {
     if (!std::exchange(_quitReported, true)) {
-        Runtime::Guarded([&] { OnQuit.Raise(); });
-        Runtime::Guarded([&] { OnSaveState.Raise(); });
+        OnQuit.RaiseGuarded();
+        OnSaveState.RaiseGuarded();
     }
 }
 

@@ -55,17 +55,17 @@ public:
     bool MultiTouchEnabled = true;
 
     /// True when the app goes to the background, false when it returns; the two always alternate.
-    Runtime::Event<bool> OnPause;
-    Runtime::Event<bool> OnFocus;
+    Event<bool> OnPause;
+    Event<bool> OnFocus;
     /// Raised once, when the app is about to end.
-    Runtime::Event<> OnQuit;
-    Runtime::Event<> OnBackKey;
+    Event<> OnQuit;
+    Event<> OnBackKey;
     /// A link was opened while the app runs.
-    Runtime::Event<std::string> OnDeepLink;
+    Event<std::string> OnDeepLink;
     /// Follows the listeners of a pause or a quit: the last chance to write what they have changed.
-    Runtime::Event<> OnSaveState;
+    Event<> OnSaveState;
     /// The game called `Quit`; the host ends its loop.
-    Runtime::Event<> OnQuitRequested;
+    Event<> OnQuitRequested;
 
     bool IsPaused() const { return _paused; }
     bool IsFocused() const { return _focused; }

@@ -7,14 +7,14 @@
 namespace Platform {
 
 /// The system clipboard, as plain text.
-class IClipboard : public virtual Runtime::Object {
+class IClipboard : public virtual Object {
 public:
     virtual std::string Text() const = 0;
     virtual void SetText(const std::string& text) = 0;
 };
 
 /// The vibration motor.
-class IVibrator : public virtual Runtime::Object {
+class IVibrator : public virtual Object {
 public:
     virtual void Vibrate() = 0;
 };

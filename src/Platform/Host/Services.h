@@ -24,19 +24,19 @@ struct Slot {
 /// Makes `instance` the answer to `Get<Facility>()`, replacing any earlier one.
 template <typename Facility>
 void Provide(std::type_identity_t<std::shared_ptr<Facility>> instance) {
-    Runtime::RunScoped<Detail::Slot<Facility>>().Instance = std::move(instance);
+    RunScoped<Detail::Slot<Facility>>().Instance = std::move(instance);
 }
 
 /// The facility, or null when the host has none.
 template <typename Facility>
 std::shared_ptr<Facility> Find() {
-    return Runtime::RunScoped<Detail::Slot<Facility>>().Instance;
+    return RunScoped<Detail::Slot<Facility>>().Instance;
 }
 
 /// The facility; throws `InvalidOperationException` when the host has none.
 template <typename Facility>
 Facility& Get() {
-    const auto& instance = Runtime::RunScoped<Detail::Slot<Facility>>().Instance;
+    const auto& instance = RunScoped<Detail::Slot<Facility>>().Instance;
     if (!instance) {
         Detail::ThrowNotProvided(typeid(Facility));
     }

@@ -45,7 +45,7 @@ void Settings::MergeFile(const std::filesystem::path& file) {
             loaded[member.Name] = ToSetting(member);
         }
     } catch (const JsonException& error) {
-        throw SettingsException(Runtime::Format("The file {0} is damaged: {1}", file.string(), error.what()));
+        throw SettingsException(Format("The file {0} is damaged: {1}", file.string(), error.what()));
     } catch (const FileException& error) {
         throw SettingsException(error.what());
     }
@@ -71,11 +71,11 @@ template <typename T>
 const T& Settings::Require(std::string_view key, std::string_view kind) const {
     const auto found = _values.find(key);
     if (found == _values.end()) {
-        throw SettingsException(Runtime::Format("The setting \"{0}\" is missing.", key));
+        throw SettingsException(Format("The setting \"{0}\" is missing.", key));
     }
     const T* value = std::get_if<T>(&found->second);
     if (!value) {
-        throw SettingsException(Runtime::Format("The setting \"{0}\" must be {1}.", key, kind));
+        throw SettingsException(Format("The setting \"{0}\" must be {1}.", key, kind));
     }
     return *value;
 }

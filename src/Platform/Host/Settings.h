@@ -13,10 +13,7 @@
 namespace Platform {
 
 /// A settings file is unreadable or damaged, or a setting is missing or of the wrong kind.
-class SettingsException : public Runtime::Exception {
-public:
-    using Exception::Exception;
-};
+QUADREL_EXCEPTION(SettingsException, Exception);
 
 /// A flat table of named values read from JSON files. `Get<Settings>()` holds the packaged settings (hosts, salts, keys
 /// and ids) with the user's override file laid over them. A getter without a fallback throws for a missing key.

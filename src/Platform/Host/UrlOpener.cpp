@@ -12,12 +12,12 @@ namespace Platform {
 bool OpenUrl(std::string_view url) {
     const auto uri = Uri::TryParse(url);
     if (!uri) {
-        Runtime::Console::Warn("Refused to open an address that is not well formed.");
+        Console::Warning("Refused to open an address that is not well formed.");
         return false;
     }
     const auto schemes = Get<Settings>().GetStrings("OpenableUrlSchemes");
     if (std::ranges::find(schemes, uri->Scheme) == schemes.end()) {
-        Runtime::Console::Warn("Refused to open an address with the scheme \"" + uri->Scheme + "\".");
+        Console::Warning("Refused to open an address with the scheme \"" + uri->Scheme + "\".");
         return false;
     }
     return Get<IUrlLauncher>().Launch(uri->ToString());

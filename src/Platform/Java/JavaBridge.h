@@ -16,10 +16,7 @@ namespace Platform {
 class JavaObject;
 
 /// The Java side threw, lacks the class or member, or answered with another type than the caller expects.
-class JavaException : public Runtime::Exception {
-public:
-    using Exception::Exception;
-};
+QUADREL_EXCEPTION(JavaException, Exception);
 
 /// A value that crosses the bridge. The `As` accessors throw `JavaException` for another type.
 class JavaValue {

@@ -14,7 +14,7 @@ struct Receivers {
 };
 
 auto& Table() {
-    return Runtime::RunScoped<Receivers>().ByObjectAndMethod;
+    return RunScoped<Receivers>().ByObjectAndMethod;
 }
 
 } // namespace
@@ -28,10 +28,10 @@ void Unregister(const std::string& objectName) {
 }
 
 void Send(std::string objectName, std::string method, std::string message) {
-    Runtime::MainLoop::Post([address = std::pair(std::move(objectName), std::move(method)), message = std::move(message)] {
+    MainLoop::Post([address = std::pair(std::move(objectName), std::move(method)), message = std::move(message)] {
         const auto found = Table().find(address);
         if (found == Table().end()) {
-            Runtime::Console::Warn("Nobody receives the native message " + address.first + "." + address.second + ".");
+            Console::Warning("Nobody receives the native message " + address.first + "." + address.second + ".");
             return;
         }
         const Receiver receiver = found->second; // a copy, because it may unregister itself

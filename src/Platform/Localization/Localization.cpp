@@ -20,7 +20,7 @@ std::string Localization::Translate(std::string_view term) {
         return std::move(*text);
     }
     if (!term.empty() && _missing.emplace(term).second) {
-        Runtime::Console::Warn(Runtime::Format("The term \"{0}\" has no text in \"{1}\".", term, _language));
+        Console::Warning(Format("The term \"{0}\" has no text in \"{1}\".", term, _language));
     }
     return std::string(term);
 }
@@ -38,8 +38,8 @@ void Localization::SetCurrentLanguageCode(std::string_view code) {
     }
 }
 
-Runtime::Culture Localization::CurrentCulture() const {
-    return _language == "tr" ? Runtime::Culture::Turkish : Runtime::Culture::English;
+Culture Localization::CurrentCulture() const {
+    return _language == "tr" ? Culture::Turkish : Culture::English;
 }
 
 std::vector<std::string> Localization::LanguageCodes() const {

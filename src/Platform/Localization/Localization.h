@@ -33,7 +33,7 @@ public:
     /// A language that is not packaged is ignored.
     void SetCurrentLanguageCode(std::string_view code);
     /// How numbers are written in the current language.
-    Runtime::Culture CurrentCulture() const;
+    Culture CurrentCulture() const;
 
     std::vector<std::string> LanguageCodes() const;
     const Table& Terms(const std::string& languageCode) const { return _tables.at(languageCode); }
@@ -41,7 +41,7 @@ public:
     const std::set<std::string>& MissingTerms() const { return _missing; }
 
     /// Raised after the current language has changed.
-    Runtime::Event<> OnLanguageChanged;
+    Event<> OnLanguageChanged;
 
 private:
     std::map<std::string, Table, std::less<>> _tables;

@@ -1,6 +1,5 @@
 #include "Platform/Net/Http.h"
 
-#include "Runtime/Async.h"
 #include "Runtime/Strings.h"
 
 namespace Platform {
@@ -9,7 +8,7 @@ namespace {
 
 constexpr int FirstErrorStatus = 400;
 
-std::string Describe(HttpError error) {
+std::string TextOf(HttpError error) {
     switch (error) {
     case HttpError::UnsupportedProtocol: return "Unsupported Protocol";
     case HttpError::MalformedUrl: return "Malformed URL";
@@ -30,7 +29,7 @@ std::string Describe(HttpError error) {
 
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name) {
     for (const auto& [key, value] : headers) {
-        if (Runtime::EqualsIgnoreCase(key, name)) {
+        if (EqualsIgnoreCase(key, name)) {
             return value;
         }
     }
@@ -47,12 +46,12 @@ HttpResponse HttpResponse::Answered(int status, std::string body, HttpHeaders he
 }
 
 HttpResponse HttpResponse::Failed(HttpError error) {
-    return {.Error = error, .ErrorText = Describe(error)};
+    return {.Error = error, .ErrorText = TextOf(error)};
 }
 
-HttpTransfer::HttpTransfer(Runtime::TimeSpan timeout) {
-    if (timeout > Runtime::TimeSpan{}) {
-        Runtime::Delay(timeout).Then(Runtime::Weak(this, [this] { Complete(HttpResponse::Failed(HttpError::Timeout)); }));
+HttpTransfer::HttpTransfer(TimeSpan timeout) {
+    if (timeout > TimeSpan{}) {
+        _timeout = MainLoop::Schedule(timeout, Weak(this, [this] { Complete(HttpResponse::Failed(HttpError::Timeout)); }));
     }
 }
 
@@ -64,7 +63,8 @@ void HttpTransfer::Complete(HttpResponse response) {
     if (IsDone()) {
         return;
     }
-    const auto self = Runtime::Self(this); // a continuation may drop the last other reference
+    const auto self = Self(this); // a continuation may drop the last other reference
+    MainLoop::Unschedule(_timeout);
     if (response.Status != 0) {
         UploadProgress = DownloadProgress = 1;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Object.h"
+#include "Runtime/MainLoop.h"
 #include "Runtime/Task.h"
 #include "Runtime/TimeSpan.h"
 
@@ -24,7 +24,7 @@ struct HttpRequest {
     HttpHeaders Headers{};
     std::string Body{};
     /// Measured on the main loop's clock; zero means none.
-    Runtime::TimeSpan Timeout{};
+    TimeSpan Timeout{};
 };
 
 enum class HttpError {
@@ -62,12 +62,12 @@ struct HttpResponse {
 };
 
 /// One request under way, which runs to its end whether or not anybody keeps it. Poll it or await `Completion`.
-class HttpTransfer : public virtual Runtime::Object {
+class HttpTransfer : public virtual Object {
 public:
-    explicit HttpTransfer(Runtime::TimeSpan timeout);
+    explicit HttpTransfer(TimeSpan timeout);
 
     /// Completes on the main thread, never inside `Send`, and never faults.
-    Runtime::Task<HttpResponse> Completion() const { return _completion.GetTask(); }
+    Task<HttpResponse> Completion() const { return _completion.GetTask(); }
     bool IsDone() const { return _response.has_value(); }
     /// Throws until the transfer is done.
     const HttpResponse& Response() const { return _response.value(); }
@@ -82,12 +82,13 @@ public:
     float DownloadProgress = 0;
 
 private:
-    Runtime::TaskCompletionSource<HttpResponse> _completion;
+    TaskCompletionSource<HttpResponse> _completion;
     std::optional<HttpResponse> _response;
+    TimerId _timeout = TimerId::None;
 };
 
 /// HTTP and HTTPS, on the main thread. Certificates are always checked.
-class IHttpClient : public virtual Runtime::Object {
+class IHttpClient : public virtual Object {
 public:
     virtual std::shared_ptr<HttpTransfer> Send(HttpRequest request) = 0;
 };

@@ -24,7 +24,7 @@ enum class SocketError {
     HostNotFound = 11001,
 };
 
-class SocketException : public Runtime::Exception {
+class SocketException : public Exception {
 public:
     SocketException(SocketError code, std::string message) : Exception(std::move(message)), Code(code) {}
 
@@ -32,10 +32,7 @@ public:
 };
 
 /// The TLS handshake failed, most often because the certificate is untrusted or names another host.
-class TlsException : public Runtime::Exception {
-public:
-    using Exception::Exception;
-};
+QUADREL_EXCEPTION(TlsException, Exception);
 
 enum class AddressFamily { DualMode, IPv4, IPv6 };
 
@@ -47,21 +44,21 @@ struct TcpOptions {
 
 /// One TCP connection, used once. Call it on the main thread; its tasks complete there too, and fail with
 /// `SocketException` or `TlsException`. It has no time-outs of its own. Bytes travel in `std::string`.
-class ITcpClient : public virtual Runtime::Object {
+class ITcpClient : public virtual Object {
 public:
     /// Completes when the connection, TLS handshake included, is ready for use.
-    virtual Runtime::Task<> Connect(std::string host, int port) = 0;
+    virtual Task<> Connect(std::string host, int port) = 0;
     /// The next 1 to `maxSize` bytes, or none once the peer has closed the stream. One read at a time.
-    virtual Runtime::Task<std::string> Read(std::size_t maxSize) = 0;
+    virtual Task<std::string> Read(std::size_t maxSize) = 0;
     /// Writes leave in call order.
-    virtual Runtime::Task<> Write(std::string bytes) = 0;
+    virtual Task<> Write(std::string bytes) = 0;
     /// True from a successful connect until `Close` or a failure; an orderly close by the peer shows only in `Read`.
     virtual bool Connected() const = 0;
     /// A pending read ends with no bytes and a pending connect with `OperationAborted`.
     virtual void Close() = 0;
 };
 
-class ITcpClientFactory : public virtual Runtime::Object {
+class ITcpClientFactory : public virtual Object {
 public:
     virtual std::shared_ptr<ITcpClient> CreateClient(TcpOptions options) = 0;
 };

@@ -32,7 +32,7 @@ std::string Escape(std::string_view text, std::string_view kept) {
         if (IsLetterDigitOr(c, kept)) {
             escaped += c;
         } else {
-            escaped += '%' + Runtime::ToUpper(ToHex({&c, 1}));
+            escaped += '%' + ToUpper(ToHex({&c, 1}));
         }
     }
     return escaped;
@@ -73,7 +73,7 @@ bool ParseAuthority(std::string_view authority, Uri& uri) {
         }
     }
 
-    uri.Host = Runtime::ToLower(authority);
+    uri.Host = ToLower(authority);
     if (authority.starts_with('[')) {
         return authority.size() > 2 && authority.ends_with(']') &&
                ConsistsOf(authority.substr(1, authority.size() - 2), ":.");
@@ -89,7 +89,7 @@ bool NeedsHost(std::string_view scheme) {
 } // namespace
 
 std::optional<Uri> Uri::TryParse(std::string_view text) {
-    const std::string trimmed(Runtime::Trim(text));
+    const std::string trimmed = Trim(text);
     std::string_view scheme = trimmed;
     std::string_view rest = CutTail(scheme, ':');
     if (rest.empty() || scheme.empty() || !IsLetter(scheme.front()) || !ConsistsOf(scheme, "+-.")) {
@@ -97,7 +97,7 @@ std::optional<Uri> Uri::TryParse(std::string_view text) {
     }
 
     Uri uri;
-    uri.Scheme = Runtime::ToLower(scheme);
+    uri.Scheme = ToLower(scheme);
     uri.Fragment = EscapeComponent(CutTail(rest, '#'));
     uri.Query = EscapeComponent(CutTail(rest, '?'));
     uri.HasAuthority = rest.starts_with("//");
@@ -119,7 +119,7 @@ std::optional<Uri> Uri::TryParse(std::string_view text) {
 Uri Uri::Parse(std::string_view text) {
     auto uri = TryParse(text);
     if (!uri) {
-        throw Runtime::FormatException("Invalid URI: the text is not an absolute address.");
+        throw FormatException("Invalid URI: the text is not an absolute address.");
     }
     return std::move(*uri);
 }

@@ -19,7 +19,7 @@ struct WebSocketClosure {
 };
 
 /// One WebSocket connection, on the main thread. A failed connect raises `OnError` and then `OnClose`.
-class IWebSocketClient : public virtual Runtime::Object {
+class IWebSocketClient : public virtual Object {
 public:
     virtual void Connect(const std::string& url, const std::vector<std::string>& protocols) = 0;
     virtual void SendText(const std::string& text) = 0;
@@ -27,14 +27,14 @@ public:
     virtual void Close(std::uint16_t code, const std::string& reason) = 0;
     virtual WebSocketState State() const = 0;
 
-    Runtime::Event<> OnOpen;
-    Runtime::Event<std::string> OnText;
-    Runtime::Event<std::string> OnBinary;
-    Runtime::Event<WebSocketClosure> OnClose;
-    Runtime::Event<std::string> OnError;
+    Event<> OnOpen;
+    Event<std::string> OnText;
+    Event<std::string> OnBinary;
+    Event<WebSocketClosure> OnClose;
+    Event<std::string> OnError;
 };
 
-class IWebSocketClientFactory : public virtual Runtime::Object {
+class IWebSocketClientFactory : public virtual Object {
 public:
     virtual std::shared_ptr<IWebSocketClient> CreateClient() = 0;
 };

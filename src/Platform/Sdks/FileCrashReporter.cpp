@@ -26,8 +26,8 @@ JsonValue ToJson(const Breadcrumb& breadcrumb) {
 void FileCrashReporter::Start(CrashReporterConfiguration configuration) {
     const std::scoped_lock lock(_mutex);
     if (!std::exchange(_configuration, std::move(configuration))) {
-        Runtime::Console::OnMessage().Add(this, [this](const Runtime::ConsoleMessage& message) {
-            if (message.Type == Runtime::LogType::Exception) {
+        Console::OnMessage().Add(this, [this](const ConsoleMessage& message) {
+            if (message.Type == LogType::Exception) {
                 Report(message.Text, false);
             }
         });
@@ -48,17 +48,17 @@ void FileCrashReporter::LeaveBreadcrumb(Breadcrumb breadcrumb) {
 }
 
 void FileCrashReporter::Notify(std::exception_ptr exception) {
-    Report(Runtime::ToText(exception), true);
+    Report(ToText(exception), true);
 }
 
 void FileCrashReporter::Report(const std::string& error, bool handled) {
     const std::scoped_lock lock(_mutex);
-    const auto now = Runtime::DateTime::UtcNow();
+    const auto now = DateTime::UtcNow();
     if (!_configuration || IsRepeat(error, now)) {
         return;
     }
     try {
-        const auto name = Runtime::Format("{0}-{1:0000}.json", now.ToString("yyyyMMdd-HHmmss"), ++_reportCount);
+        const auto name = Format("{0}-{1:0000}.json", now.ToString("yyyyMMdd-HHmmss"), ++_reportCount);
         WriteFileAtomically(_folder / name, Compose(error, handled));
         const auto reports = ListFiles(_folder, ".json");
         for (std::size_t oldest = 0; oldest + MaxReports < reports.size(); ++oldest) {
@@ -69,7 +69,7 @@ void FileCrashReporter::Report(const std::string& error, bool handled) {
     }
 }
 
-bool FileCrashReporter::IsRepeat(const std::string& error, Runtime::DateTime now) {
+bool FileCrashReporter::IsRepeat(const std::string& error, DateTime now) {
     std::erase_if(_recent, [&](const auto& seen) { return now - seen.second >= _configuration->UniqueLogsTimePeriod; });
     return !_recent.emplace(error, now).second;
 }

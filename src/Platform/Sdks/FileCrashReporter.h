@@ -25,7 +25,7 @@ public:
 
 private:
     void Report(const std::string& error, bool handled);
-    bool IsRepeat(const std::string& error, Runtime::DateTime now);
+    bool IsRepeat(const std::string& error, DateTime now);
     std::string Compose(const std::string& error, bool handled) const;
 
     std::filesystem::path _folder;
@@ -33,7 +33,7 @@ private:
     std::optional<CrashReporterConfiguration> _configuration;
     std::string _user;
     std::deque<Breadcrumb> _breadcrumbs;
-    std::map<std::string, Runtime::DateTime> _recent;
+    std::map<std::string, DateTime> _recent;
     int _reportCount = 0;
 };
 

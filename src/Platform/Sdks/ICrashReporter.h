@@ -16,7 +16,7 @@ struct CrashReporterConfiguration {
     std::string ReleaseStage{};
     bool AutoCaptureSessions = true;
     /// Identical reports within this time count once.
-    Runtime::TimeSpan UniqueLogsTimePeriod{};
+    TimeSpan UniqueLogsTimePeriod{};
     int MaximumBreadcrumbs = 100;
 };
 
@@ -30,7 +30,7 @@ struct Breadcrumb {
 
 /// The crash-reporting SDK. Once started, it also reports by itself every exception that reaches the console.
 /// Thread-safe.
-class ICrashReporter : public virtual Runtime::Object {
+class ICrashReporter : public virtual Object {
 public:
     virtual void Start(CrashReporterConfiguration configuration) = 0;
     virtual void SetUser(std::string id) = 0;

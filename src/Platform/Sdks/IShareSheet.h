@@ -17,7 +17,7 @@ struct ShareContent {
 enum class ShareResult { Unknown, Shared, NotShared };
 
 /// The system's sheet for passing a text or link on to another app.
-class IShareSheet : public virtual Runtime::Object {
+class IShareSheet : public virtual Object {
 public:
     /// `target` names the app that the player chose, when the system tells.
     using Callback = std::function<void(ShareResult result, const std::string& target)>;

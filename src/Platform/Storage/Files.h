@@ -11,10 +11,7 @@
 namespace Platform {
 
 /// A file operation failed; the message names the file and the reason.
-class FileException : public Runtime::Exception {
-public:
-    using Exception::Exception;
-};
+QUADREL_EXCEPTION(FileException, IoException);
 
 /// The whole file; throws `FileException`.
 std::string ReadFile(const std::filesystem::path& file);

@@ -38,7 +38,7 @@ PlayerPreferences::PlayerPreferences(std::filesystem::path file) : _file(std::mo
         const std::string copy = _file.string() + ".damaged";
         std::error_code ignored;
         std::filesystem::rename(_file, copy, ignored);
-        Runtime::Console::Error("The preferences are damaged and were moved to " + copy + ": " + error.what());
+        Console::Error("The preferences are damaged and were moved to " + copy + ": " + error.what());
     }
 }
 

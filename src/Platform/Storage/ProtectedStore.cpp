@@ -36,7 +36,7 @@ const std::string& ProtectedStore::Key() {
             if (_key.size() == KeySize) {
                 return;
             }
-            Runtime::Console::Error("The key in " + _keyFile.string() + " is damaged; stored secrets are lost.");
+            Console::Error("The key in " + _keyFile.string() + " is damaged; stored secrets are lost.");
         }
         _key = RandomBytes(KeySize);
         WriteFileAtomically(_keyFile, _key);
