@@ -14,18 +14,21 @@
 class FakeDevice : public Platform::IClipboard,
                    public Platform::IVibrator,
                    public Platform::IUrlLauncher,
-                   public Platform::IShareSheet {
+                   public Platform::IShareSheet
+{
 public:
     std::string Text() const override { return Clipboard; }
     void SetText(const std::string& text) override { Clipboard = text; }
     void Vibrate() override { ++Vibrations; }
 
-    bool Launch(const std::string& url) override {
+    bool Launch(const std::string& url) override
+    {
         OpenedUrls.push_back(url);
         return true;
     }
 
-    void Share(Platform::ShareContent content, Callback callback) override {
+    void Share(Platform::ShareContent content, Callback callback) override
+    {
         Shared.push_back(std::move(content));
         if (callback) {
             Runtime::MainLoop::Post([callback, result = ShareOutcome] { callback(result, "test"); });
@@ -40,17 +43,23 @@ public:
 };
 
 /// Records what the game tells the crash reporter.
-class FakeCrashReporter : public Platform::ICrashReporter {
+class FakeCrashReporter : public Platform::ICrashReporter
+{
 public:
-    void Start(Platform::CrashReporterConfiguration configuration) override { Configuration = std::move(configuration); }
+    void Start(Platform::CrashReporterConfiguration configuration) override
+    {
+        Configuration = std::move(configuration);
+    }
     void SetUser(std::string id) override { User = std::move(id); }
 
-    void LeaveBreadcrumb(Platform::Breadcrumb breadcrumb) override {
+    void LeaveBreadcrumb(Platform::Breadcrumb breadcrumb) override
+    {
         const std::scoped_lock lock(_mutex);
         Breadcrumbs.push_back(std::move(breadcrumb));
     }
 
-    void Notify(std::exception_ptr exception) override {
+    void Notify(std::exception_ptr exception) override
+    {
         const std::scoped_lock lock(_mutex);
         Reports.push_back(exception);
     }

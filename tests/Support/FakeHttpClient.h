@@ -7,11 +7,13 @@
 
 /// Records requests and answers them from a script, in the next frame. A request that the script does not cover stays
 /// open until the test answers it or it times out. A `path` matches every address whose path ends with it.
-class FakeHttpClient : public Platform::IHttpClient {
+class FakeHttpClient : public Platform::IHttpClient
+{
 public:
     using Handler = std::function<Platform::HttpResponse(const Platform::HttpRequest&)>;
 
-    struct Exchange {
+    struct Exchange
+    {
         Platform::HttpRequest Request;
         std::shared_ptr<Platform::HttpTransfer> Transfer;
     };

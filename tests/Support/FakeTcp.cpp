@@ -4,7 +4,8 @@
 
 using namespace Platform;
 
-Task<> FakeTcpClient::Connect(std::string host, int port) {
+Task<> FakeTcpClient::Connect(std::string host, int port)
+{
     Host = std::move(host);
     Port = port;
     if (AutoAccept) {
@@ -13,14 +14,16 @@ Task<> FakeTcpClient::Connect(std::string host, int port) {
     return _connect.GetTask();
 }
 
-Task<std::string> FakeTcpClient::Read(std::size_t maxSize) {
+Task<std::string> FakeTcpClient::Read(std::size_t maxSize)
+{
     _readSize = maxSize;
     auto task = _read.emplace().GetTask();
     SettleRead();
     return task;
 }
 
-Task<> FakeTcpClient::Write(std::string bytes) {
+Task<> FakeTcpClient::Write(std::string bytes)
+{
     if (!_connected) {
         return Task<>::FromException(SocketException(SocketError::NotConnected, "Not connected"));
     }
@@ -28,7 +31,8 @@ Task<> FakeTcpClient::Write(std::string bytes) {
     return Task<>::Completed();
 }
 
-void FakeTcpClient::Close() {
+void FakeTcpClient::Close()
+{
     IsClosed = true;
     _connected = false;
     MainLoop::Post([self = Self(this)] {
@@ -38,31 +42,36 @@ void FakeTcpClient::Close() {
     });
 }
 
-void FakeTcpClient::Accept() {
+void FakeTcpClient::Accept()
+{
     if (!IsClosed && !_failure) {
         _connected = true;
         _connect.TrySetResult();
     }
 }
 
-void FakeTcpClient::Fail(SocketError error) {
+void FakeTcpClient::Fail(SocketError error)
+{
     _connected = false;
     _failure = std::make_exception_ptr(SocketException(error, "Scripted failure"));
     _connect.TrySetException(_failure);
     SettleRead();
 }
 
-void FakeTcpClient::Receive(std::string_view bytes) {
+void FakeTcpClient::Receive(std::string_view bytes)
+{
     _incoming += bytes;
     SettleRead();
 }
 
-void FakeTcpClient::CloseFromPeer() {
+void FakeTcpClient::CloseFromPeer()
+{
     _ended = true;
     SettleRead();
 }
 
-void FakeTcpClient::SettleRead() {
+void FakeTcpClient::SettleRead()
+{
     if (!_read || (_incoming.empty() && !_ended && !_failure)) {
         return;
     }
@@ -76,7 +85,8 @@ void FakeTcpClient::SettleRead() {
     read.TrySetResult(std::move(chunk));
 }
 
-std::shared_ptr<ITcpClient> FakeTcpClientFactory::CreateClient(TcpOptions options) {
+std::shared_ptr<ITcpClient> FakeTcpClientFactory::CreateClient(TcpOptions options)
+{
     auto client = New<FakeTcpClient>();
     client->Options = options;
     client->AutoAccept = AutoAccept;

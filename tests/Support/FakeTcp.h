@@ -7,7 +7,8 @@
 #include <vector>
 
 /// A connection whose far end the test plays. What the test does takes effect at once.
-class FakeTcpClient : public Platform::ITcpClient {
+class FakeTcpClient : public Platform::ITcpClient
+{
 public:
     Runtime::Task<> Connect(std::string host, int port) override;
     Runtime::Task<std::string> Read(std::size_t maxSize) override;
@@ -43,7 +44,8 @@ private:
 };
 
 /// Makes fake connections and keeps them for the test.
-class FakeTcpClientFactory : public Platform::ITcpClientFactory {
+class FakeTcpClientFactory : public Platform::ITcpClientFactory
+{
 public:
     std::shared_ptr<Platform::ITcpClient> CreateClient(Platform::TcpOptions options) override;
 

@@ -4,7 +4,8 @@
 
 using namespace Platform;
 
-PlatformTest::PlatformTest() {
+PlatformTest::PlatformTest()
+{
     InstallHost({.DataFolder = DataFolder(), .AssetsFolder = AssetsFolder()});
     Provide<IHttpClient>(Http);
     Provide<ITcpClientFactory>(Tcp);
@@ -15,6 +16,7 @@ PlatformTest::PlatformTest() {
     Provide<ICrashReporter>(CrashReporter);
 }
 
-std::filesystem::path PlatformTest::AssetsFolder() {
+std::filesystem::path PlatformTest::AssetsFolder()
+{
     return QUADREL_ASSETS_DIR;
 }

@@ -10,7 +10,8 @@
 
 /// A test with the whole host in place and no Qt: the packaged settings and texts, an empty data folder, and fakes for
 /// the network and the device. The language is Turkish until the test changes it.
-class PlatformTest : public LoopTest {
+class PlatformTest : public LoopTest
+{
 protected:
     PlatformTest();
 

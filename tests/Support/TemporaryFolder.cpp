@@ -3,7 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-TemporaryFolder::TemporaryFolder() {
+TemporaryFolder::TemporaryFolder()
+{
     std::string pattern = (std::filesystem::temp_directory_path() / "quadrel-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         throw std::system_error(errno, std::generic_category(), pattern);
@@ -11,7 +12,8 @@ TemporaryFolder::TemporaryFolder() {
     _path = pattern;
 }
 
-TemporaryFolder::~TemporaryFolder() {
+TemporaryFolder::~TemporaryFolder()
+{
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
 }

@@ -3,7 +3,8 @@
 #include <filesystem>
 
 /// A fresh empty folder that goes, with its content, when this object does.
-class TemporaryFolder {
+class TemporaryFolder
+{
 public:
     TemporaryFolder();
     ~TemporaryFolder();

@@ -17,7 +17,8 @@ std::string Sha1(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
 std::string HmacSha256(std::string_view key, std::string_view bytes);
 
-/// AES in CBC mode with PKCS #7 padding. The key has 16, 24 or 32 bytes and the vector 16. Both throw `CryptoException`.
+/// AES in CBC mode with PKCS #7 padding. The key has 16, 24 or 32 bytes and the vector 16. Both throw
+/// `CryptoException`.
 std::string AesCbcEncrypt(std::string_view key, std::string_view iv, std::string_view plain);
 std::string AesCbcDecrypt(std::string_view key, std::string_view iv, std::string_view cipher);
 

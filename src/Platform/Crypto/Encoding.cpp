@@ -17,11 +17,13 @@ constexpr std::string_view HexDigits = "0123456789abcdef";
 constexpr std::string_view Base64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr int GzipWindowBits = MAX_WBITS + 16;
 
-void PadToGroups(std::string& base64) {
+void PadToGroups(std::string& base64)
+{
     base64.append((4 - base64.size() % 4) % 4, '=');
 }
 
-z_stream StreamOver(std::string_view input) {
+z_stream StreamOver(std::string_view input)
+{
     z_stream stream{};
     stream.next_in = reinterpret_cast<const Bytef*>(input.data());
     stream.avail_in = static_cast<uInt>(input.size());
@@ -29,7 +31,8 @@ z_stream StreamOver(std::string_view input) {
 }
 
 /// Runs `step` until the stream ends, fails or outgrows `maxSize`.
-std::optional<std::string> Drain(z_stream& stream, int (*step)(z_streamp, int), int flush, std::size_t maxSize) {
+std::optional<std::string> Drain(z_stream& stream, int (*step)(z_streamp, int), int flush, std::size_t maxSize)
+{
     std::string output;
     std::array<char, 16384> buffer;
     int status = Z_OK;
@@ -44,7 +47,8 @@ std::optional<std::string> Drain(z_stream& stream, int (*step)(z_streamp, int), 
 
 } // namespace
 
-std::string ToHex(std::string_view bytes) {
+std::string ToHex(std::string_view bytes)
+{
     std::string text;
     for (const char byte : bytes) {
         text += HexDigits[(byte >> 4) & 0xF];
@@ -53,7 +57,8 @@ std::string ToHex(std::string_view bytes) {
     return text;
 }
 
-std::optional<std::string> FromHex(std::string_view text) {
+std::optional<std::string> FromHex(std::string_view text)
+{
     std::string bytes;
     for (; text.size() >= 2; text.remove_prefix(2)) {
         unsigned char byte = 0;
@@ -65,7 +70,8 @@ std::optional<std::string> FromHex(std::string_view text) {
     return text.empty() ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
-std::string ToBase64(std::string_view bytes) {
+std::string ToBase64(std::string_view bytes)
+{
     std::string text;
     unsigned pending = 0;
     int bits = 0;
@@ -82,7 +88,8 @@ std::string ToBase64(std::string_view bytes) {
     return text;
 }
 
-std::optional<std::string> FromBase64(std::string_view text) {
+std::optional<std::string> FromBase64(std::string_view text)
+{
     std::string digits(text);
     std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     if (digits.size() % 4 != 0) {
@@ -108,7 +115,8 @@ std::optional<std::string> FromBase64(std::string_view text) {
     return bytes;
 }
 
-std::string ToBase64Url(std::string_view bytes) {
+std::string ToBase64Url(std::string_view bytes)
+{
     std::string text = ToBase64(bytes);
     std::ranges::replace(text, '+', '-');
     std::ranges::replace(text, '/', '_');
@@ -116,7 +124,8 @@ std::string ToBase64Url(std::string_view bytes) {
     return text;
 }
 
-std::optional<std::string> FromBase64Url(std::string_view text) {
+std::optional<std::string> FromBase64Url(std::string_view text)
+{
     std::string standard(text);
     std::ranges::replace(standard, '-', '+');
     std::ranges::replace(standard, '_', '/');
@@ -124,7 +133,8 @@ std::optional<std::string> FromBase64Url(std::string_view text) {
     return FromBase64(standard);
 }
 
-std::string Gzip(std::string_view bytes) {
+std::string Gzip(std::string_view bytes)
+{
     constexpr int memoryLevel = 8;
     z_stream stream = StreamOver(bytes);
     if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, memoryLevel, Z_DEFAULT_STRATEGY)) {
@@ -135,7 +145,8 @@ std::string Gzip(std::string_view bytes) {
     return std::move(compressed).value();
 }
 
-std::optional<std::string> Gunzip(std::string_view compressed, std::size_t maxSize) {
+std::optional<std::string> Gunzip(std::string_view compressed, std::size_t maxSize)
+{
     z_stream stream = StreamOver(compressed);
     if (inflateInit2(&stream, GzipWindowBits) != Z_OK) {
         throw CryptoException("Compression is not available.");

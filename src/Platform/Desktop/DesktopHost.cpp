@@ -20,23 +20,31 @@ namespace Platform {
 
 namespace {
 
-class DesktopClipboard : public IClipboard {
+class DesktopClipboard : public IClipboard
+{
 public:
     std::string Text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
-    void SetText(const std::string& text) override { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+    void SetText(const std::string& text) override
+    {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    }
 };
 
-class DesktopUrlLauncher : public IUrlLauncher {
+class DesktopUrlLauncher : public IUrlLauncher
+{
 public:
-    bool Launch(const std::string& url) override {
+    bool Launch(const std::string& url) override
+    {
         return QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url)));
     }
 };
 
 /// A desktop has no share sheet; the text goes to the clipboard, ready to be pasted anywhere.
-class ClipboardShareSheet : public IShareSheet {
+class ClipboardShareSheet : public IShareSheet
+{
 public:
-    void Share(ShareContent content, Callback callback) override {
+    void Share(ShareContent content, Callback callback) override
+    {
         const char* separator = content.Text.empty() || content.Url.empty() ? "" : " ";
         Get<IClipboard>().SetText(content.Text + separator + content.Url);
         if (callback) {
@@ -46,12 +54,14 @@ public:
 };
 
 /// A desktop has no motor.
-class NoVibrator : public IVibrator {
+class NoVibrator : public IVibrator
+{
 public:
     void Vibrate() override {}
 };
 
-QSslConfiguration LoadTrust() {
+QSslConfiguration LoadTrust()
+{
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     const std::string file = Get<Settings>().GetString(ExtraCertificateAuthorityKey);
@@ -67,12 +77,14 @@ QSslConfiguration LoadTrust() {
 
 } // namespace
 
-std::filesystem::path DefaultDataFolder() {
+std::filesystem::path DefaultDataFolder()
+{
     const QString shared = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return std::filesystem::path(shared.toStdString()) / "Quadrel";
 }
 
-void InstallDesktopHost(const HostOptions& options) {
+void InstallDesktopHost(const HostOptions& options)
+{
     InstallHost(options);
     InstallDesktopNetwork();
     Provide<IClipboard>(New<DesktopClipboard>());
@@ -82,7 +94,8 @@ void InstallDesktopHost(const HostOptions& options) {
     Provide<ICrashReporter>(New<FileCrashReporter>(options.DataFolder / "CrashReports"));
 }
 
-void InstallDesktopNetwork() {
+void InstallDesktopNetwork()
+{
     const QSslConfiguration tls = LoadTrust();
     Provide<ITcpClientFactory>(New<QtTcpClientFactory>(tls));
     Provide<IHttpClient>(New<QtHttpClient>(tls));

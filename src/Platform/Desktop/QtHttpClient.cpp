@@ -12,11 +12,13 @@ namespace Platform {
 
 namespace {
 
-bool HasLineBreak(const std::pair<std::string, std::string>& header) {
+bool HasLineBreak(const std::pair<std::string, std::string>& header)
+{
     return (header.first + header.second).find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
 }
 
-HttpError Validate(const HttpRequest& request, const std::optional<Uri>& uri) {
+HttpError Validate(const HttpRequest& request, const std::optional<Uri>& uri)
+{
     if (!uri) {
         return HttpError::MalformedUrl;
     }
@@ -26,7 +28,8 @@ HttpError Validate(const HttpRequest& request, const std::optional<Uri>& uri) {
     return std::ranges::any_of(request.Headers, HasLineBreak) ? HttpError::InvalidHeader : HttpError::None;
 }
 
-HttpError ToHttpError(QNetworkReply::NetworkError error) {
+HttpError ToHttpError(QNetworkReply::NetworkError error)
+{
     switch (error) {
     case QNetworkReply::HostNotFoundError: return HttpError::CannotResolveHost;
     case QNetworkReply::ConnectionRefusedError:
@@ -39,7 +42,8 @@ HttpError ToHttpError(QNetworkReply::NetworkError error) {
     }
 }
 
-HttpResponse ReadResponse(QNetworkReply& reply) {
+HttpResponse ReadResponse(QNetworkReply& reply)
+{
     HttpHeaders headers;
     for (const auto& [name, value] : reply.rawHeaderPairs()) {
         headers.emplace_back(name.toStdString(), value.toStdString());
@@ -51,19 +55,22 @@ HttpResponse ReadResponse(QNetworkReply& reply) {
     return brokeOff ? HttpResponse::Failed(ToHttpError(reply.error())) : response;
 }
 
-float Fraction(qint64 done, qint64 total) {
+float Fraction(qint64 done, qint64 total)
+{
     // Of an unknown total any measure will do, as long as it moves whenever bytes do.
     constexpr qint64 assumedRest = 1 << 20;
     return static_cast<float>(done) / static_cast<float>(total > 0 ? total : done + assumedRest);
 }
 
-void CompleteLater(std::shared_ptr<HttpTransfer> transfer, HttpResponse response) {
+void CompleteLater(std::shared_ptr<HttpTransfer> transfer, HttpResponse response)
+{
     MainLoop::Post([transfer = std::move(transfer), response = std::move(response)] { transfer->Complete(response); });
 }
 
 } // namespace
 
-std::shared_ptr<HttpTransfer> QtHttpClient::Send(HttpRequest request) {
+std::shared_ptr<HttpTransfer> QtHttpClient::Send(HttpRequest request)
+{
     auto transfer = New<HttpTransfer>(request.Timeout);
     const auto uri = Uri::TryParse(request.Url);
     if (const HttpError error = Validate(request, uri); error != HttpError::None) {

@@ -8,7 +8,8 @@
 namespace Platform {
 
 /// HTTP over Qt's network access manager.
-class QtHttpClient : public IHttpClient {
+class QtHttpClient : public IHttpClient
+{
 public:
     explicit QtHttpClient(QSslConfiguration tls) : _tls(std::move(tls)) {}
 

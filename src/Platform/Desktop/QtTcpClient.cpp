@@ -13,7 +13,8 @@ namespace {
 
 constexpr qint64 ReadBufferSize = 1 << 20;
 
-SocketError ToSocketError(QAbstractSocket::SocketError error) {
+SocketError ToSocketError(QAbstractSocket::SocketError error)
+{
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError: return SocketError::ConnectionRefused;
     case QAbstractSocket::RemoteHostClosedError: return SocketError::ConnectionReset;
@@ -26,7 +27,8 @@ SocketError ToSocketError(QAbstractSocket::SocketError error) {
     }
 }
 
-QAbstractSocket::NetworkLayerProtocol ToProtocol(AddressFamily family) {
+QAbstractSocket::NetworkLayerProtocol ToProtocol(AddressFamily family)
+{
     switch (family) {
     case AddressFamily::IPv4: return QAbstractSocket::IPv4Protocol;
     case AddressFamily::IPv6: return QAbstractSocket::IPv6Protocol;
@@ -34,15 +36,18 @@ QAbstractSocket::NetworkLayerProtocol ToProtocol(AddressFamily family) {
     }
 }
 
-std::exception_ptr SocketFailure(SocketError code, std::string message) {
+std::exception_ptr SocketFailure(SocketError code, std::string message)
+{
     return std::make_exception_ptr(SocketException(code, std::move(message)));
 }
 
 /// The socket's signals only take notes. Tasks complete later, from the main loop, so that a continuation is free to
 /// close or release the client.
-class QtTcpClient : public ITcpClient {
+class QtTcpClient : public ITcpClient
+{
 public:
-    QtTcpClient(TcpOptions options, const QSslConfiguration& tls) : _options(options) {
+    QtTcpClient(TcpOptions options, const QSslConfiguration& tls) : _options(options)
+    {
         _socket.setProxy(QNetworkProxy::NoProxy);
         _socket.setSslConfiguration(tls);
         _socket.setReadBufferSize(ReadBufferSize);
@@ -58,7 +63,8 @@ public:
 
     ~QtTcpClient() override { QObject::disconnect(&_socket, nullptr, nullptr, nullptr); }
 
-    Task<> Connect(std::string host, int port) override {
+    Task<> Connect(std::string host, int port) override
+    {
         if (_state != State::New) {
             throw InvalidOperationException("A TCP client connects only once.");
         }
@@ -76,7 +82,8 @@ public:
         return _connect.GetTask();
     }
 
-    Task<std::string> Read(std::size_t maxSize) override {
+    Task<std::string> Read(std::size_t maxSize) override
+    {
         if (_read) {
             throw InvalidOperationException("A read is already under way.");
         }
@@ -85,7 +92,8 @@ public:
         return _read.emplace().GetTask();
     }
 
-    Task<> Write(std::string bytes) override {
+    Task<> Write(std::string bytes) override
+    {
         if (_state != State::Open || _socket.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
             return Task<>::FromException(SocketException(SocketError::NotConnected, "The socket is not connected."));
         }
@@ -95,7 +103,8 @@ public:
 
     bool Connected() const override { return _state == State::Open || _state == State::ClosedByPeer; }
 
-    void Close() override {
+    void Close() override
+    {
         _state = State::Closed;
         _socket.abort();
         SettleLater();
@@ -104,13 +113,15 @@ public:
 private:
     enum class State { New, Connecting, Open, ClosedByPeer, Failed, Closed };
 
-    void NoteReady() {
+    void NoteReady()
+    {
         _socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         _state = State::Open;
         SettleLater();
     }
 
-    void NoteError(QAbstractSocket::SocketError error) {
+    void NoteError(QAbstractSocket::SocketError error)
+    {
         if (_state == State::Open && error == QAbstractSocket::RemoteHostClosedError) {
             _state = State::ClosedByPeer;
         } else if (_state == State::Connecting || _state == State::Open) {
@@ -123,14 +134,16 @@ private:
         SettleLater();
     }
 
-    void SettleLater() {
+    void SettleLater()
+    {
         MainLoop::Post([self = Self(this)] {
             self->SettleConnect();
             self->SettleRead();
         });
     }
 
-    void SettleConnect() {
+    void SettleConnect()
+    {
         if (Connected()) {
             _connect.TrySetResult();
         } else if (_state == State::Failed) {
@@ -140,7 +153,8 @@ private:
         }
     }
 
-    void SettleRead() {
+    void SettleRead()
+    {
         const bool hasData = _socket.isOpen() && _socket.bytesAvailable() > 0;
         if (!_read || (!hasData && (_state == State::Open || _state == State::Connecting))) {
             return;
@@ -166,7 +180,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<ITcpClient> QtTcpClientFactory::CreateClient(TcpOptions options) {
+std::shared_ptr<ITcpClient> QtTcpClientFactory::CreateClient(TcpOptions options)
+{
     return New<QtTcpClient>(options, _tls);
 }
 

@@ -7,7 +7,8 @@
 namespace Platform {
 
 /// Makes TCP connections over Qt's sockets.
-class QtTcpClientFactory : public ITcpClientFactory {
+class QtTcpClientFactory : public ITcpClientFactory
+{
 public:
     explicit QtTcpClientFactory(QSslConfiguration tls) : _tls(std::move(tls)) {}
 

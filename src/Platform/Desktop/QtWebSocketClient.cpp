@@ -9,10 +9,13 @@ namespace Platform {
 
 namespace {
 
-/// Events are raised from the main loop rather than from the socket's signals, so that a listener may release the client.
-class QtWebSocketClient : public IWebSocketClient {
+/// Events are raised from the main loop rather than from the socket's signals, so that a listener may release the
+/// client.
+class QtWebSocketClient : public IWebSocketClient
+{
 public:
-    explicit QtWebSocketClient(const QSslConfiguration& tls) {
+    explicit QtWebSocketClient(const QSslConfiguration& tls)
+    {
         _socket.setSslConfiguration(tls);
         QObject::connect(&_socket, &QWebSocket::connected, [this] {
             Later([this] {
@@ -20,19 +23,20 @@ public:
                 OnOpen.Raise();
             });
         });
-        QObject::connect(&_socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
-            Later([this, text] { OnText.Raise(text.toStdString()); });
-        });
+        QObject::connect(&_socket, &QWebSocket::textMessageReceived,
+                         [this](const QString& text) { Later([this, text] { OnText.Raise(text.toStdString()); }); });
         QObject::connect(&_socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
             Later([this, bytes] { OnBinary.Raise(bytes.toStdString()); });
         });
-        QObject::connect(&_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), [this] { NoteError(); });
+        QObject::connect(&_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
+                         [this] { NoteError(); });
         QObject::connect(&_socket, &QWebSocket::disconnected, [this] { Later([this] { Finish(); }); });
     }
 
     ~QtWebSocketClient() override { QObject::disconnect(&_socket, nullptr, nullptr, nullptr); }
 
-    void Connect(const std::string& url, const std::vector<std::string>& protocols) override {
+    void Connect(const std::string& url, const std::vector<std::string>& protocols) override
+    {
         QStringList names;
         for (const std::string& protocol : protocols) {
             names.append(QString::fromStdString(protocol));
@@ -46,7 +50,8 @@ public:
     void SendText(const std::string& text) override { _socket.sendTextMessage(QString::fromStdString(text)); }
     void SendBinary(const std::string& bytes) override { _socket.sendBinaryMessage(QByteArray::fromStdString(bytes)); }
 
-    void Close(std::uint16_t code, const std::string& reason) override {
+    void Close(std::uint16_t code, const std::string& reason) override
+    {
         if (_state == WebSocketState::Closed) {
             return;
         }
@@ -59,17 +64,16 @@ public:
     WebSocketState State() const override { return _state; }
 
 private:
-    template <typename Action>
-    void Later(Action action) {
-        MainLoop::Post(Weak(this, std::move(action)));
-    }
+    template <typename Action> void Later(Action action) { MainLoop::Post(Weak(this, std::move(action))); }
 
-    void NoteError() {
+    void NoteError()
+    {
         _error = _socket.errorString().toStdString();
         Later([this] { Finish(); });
     }
 
-    void Finish() {
+    void Finish()
+    {
         if (std::exchange(_state, WebSocketState::Closed) == WebSocketState::Closed) {
             return;
         }
@@ -87,7 +91,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<IWebSocketClient> QtWebSocketClientFactory::CreateClient() {
+std::shared_ptr<IWebSocketClient> QtWebSocketClientFactory::CreateClient()
+{
     return New<QtWebSocketClient>(_tls);
 }
 

@@ -7,7 +7,8 @@
 namespace Platform {
 
 /// Makes WebSocket connections over Qt's client.
-class QtWebSocketClientFactory : public IWebSocketClientFactory {
+class QtWebSocketClientFactory : public IWebSocketClientFactory
+{
 public:
     explicit QtWebSocketClientFactory(QSslConfiguration tls) : _tls(std::move(tls)) {}
 

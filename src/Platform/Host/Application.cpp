@@ -11,8 +11,9 @@ namespace Platform {
 
 namespace fs = std::filesystem;
 
-Application::Application(fs::path dataFolder, fs::path assetsFolder)
-    : _dataFolder(std::move(dataFolder)), _assetsFolder(std::move(assetsFolder)) {
+Application::Application(fs::path dataFolder, fs::path assetsFolder) :
+    _dataFolder(std::move(dataFolder)), _assetsFolder(std::move(assetsFolder))
+{
     std::error_code error;
     if (fs::create_directories(_dataFolder, error)) {
         fs::permissions(_dataFolder, fs::perms::owner_all, error);
@@ -22,7 +23,8 @@ Application::Application(fs::path dataFolder, fs::path assetsFolder)
     }
 }
 
-std::optional<std::string> Application::LoadText(std::string_view relativePath) const {
+std::optional<std::string> Application::LoadText(std::string_view relativePath) const
+{
     const fs::path path = fs::path(relativePath).lexically_normal();
     if (path.empty() || path.is_absolute() || *path.begin() == "..") {
         return std::nullopt;
@@ -30,19 +32,22 @@ std::optional<std::string> Application::LoadText(std::string_view relativePath) 
     return TryReadFile(_assetsFolder / path);
 }
 
-std::int64_t Application::UsedMemoryBytes() {
+std::int64_t Application::UsedMemoryBytes()
+{
     std::int64_t totalPages = 0;
     std::int64_t residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE);
 }
 
-void Application::Quit() {
+void Application::Quit()
+{
     _quitRequested = true;
     OnQuitRequested.Raise();
 }
 
-void Application::NotifyPause(bool paused) {
+void Application::NotifyPause(bool paused)
+{
     if (std::exchange(_paused, paused) != paused) {
         OnPause.RaiseGuarded(paused);
         if (paused) {
@@ -51,13 +56,15 @@ void Application::NotifyPause(bool paused) {
     }
 }
 
-void Application::NotifyFocus(bool focused) {
+void Application::NotifyFocus(bool focused)
+{
     if (std::exchange(_focused, focused) != focused) {
         OnFocus.RaiseGuarded(focused);
     }
 }
 
-void Application::NotifyQuit() {
+void Application::NotifyQuit()
+{
     if (!std::exchange(_quitReported, true)) {
         OnQuit.RaiseGuarded();
         OnSaveState.RaiseGuarded();

@@ -13,7 +13,8 @@ namespace Platform {
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 /// The window as the game sees it, in pixels. The host keeps it current.
-struct ScreenFacts {
+struct ScreenFacts
+{
     int Width = 1334;
     int Height = 750;
     float Dpi = 160;
@@ -23,7 +24,8 @@ struct ScreenFacts {
 
 /// The running app: where its files are, what the game asks of the host, and the life-cycle events that the host
 /// reports. Reach it with `Get<Application>()`. Events are raised on the main thread.
-class Application {
+class Application
+{
 public:
     /// Creates the data folder, for its owner only, when it is missing.
     Application(std::filesystem::path dataFolder, std::filesystem::path assetsFolder);

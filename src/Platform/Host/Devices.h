@@ -7,14 +7,16 @@
 namespace Platform {
 
 /// The system clipboard, as plain text.
-class IClipboard : public virtual Object {
+class IClipboard : public virtual Object
+{
 public:
     virtual std::string Text() const = 0;
     virtual void SetText(const std::string& text) = 0;
 };
 
 /// The vibration motor.
-class IVibrator : public virtual Object {
+class IVibrator : public virtual Object
+{
 public:
     virtual void Vibrate() = 0;
 };

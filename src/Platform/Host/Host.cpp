@@ -11,7 +11,8 @@
 
 namespace Platform {
 
-void InstallHost(const HostOptions& options) {
+void InstallHost(const HostOptions& options)
+{
     if (!std::filesystem::is_directory(options.AssetsFolder / "Settings")) {
         throw FileException("The game's assets are not in " + options.AssetsFolder.string() + ".");
     }

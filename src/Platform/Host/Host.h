@@ -4,7 +4,8 @@
 
 namespace Platform {
 
-struct HostOptions {
+struct HostOptions
+{
     std::filesystem::path DataFolder{};
     std::filesystem::path AssetsFolder{};
     /// A settings file to lay over the packaged ones, or empty.
@@ -12,8 +13,8 @@ struct HostOptions {
 };
 
 /// Provides the facilities that need nothing but files: `Application`, `Settings`, `DeviceProfile`, `Localization`,
-/// `PlayerPreferences`, `ProtectedStore` and an empty `JavaBridge`. Throws `SettingsException` or `FileException` with a
-/// message fit for the user.
+/// `PlayerPreferences`, `ProtectedStore` and an empty `JavaBridge`. Throws `SettingsException` or `FileException` with
+/// a message fit for the user.
 void InstallHost(const HostOptions& options);
 
 } // namespace Platform

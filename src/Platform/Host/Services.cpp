@@ -4,7 +4,8 @@
 
 namespace Platform::Detail {
 
-void ThrowNotProvided(const std::type_info& facility) {
+void ThrowNotProvided(const std::type_info& facility)
+{
     throw InvalidOperationException("The host provides no " + TypeNameOf(facility) + ".");
 }
 

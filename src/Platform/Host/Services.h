@@ -12,8 +12,8 @@ namespace Platform {
 
 namespace Detail {
 
-template <typename Facility>
-struct Slot {
+template <typename Facility> struct Slot
+{
     std::shared_ptr<Facility> Instance;
 };
 
@@ -22,20 +22,20 @@ struct Slot {
 } // namespace Detail
 
 /// Makes `instance` the answer to `Get<Facility>()`, replacing any earlier one.
-template <typename Facility>
-void Provide(std::type_identity_t<std::shared_ptr<Facility>> instance) {
+template <typename Facility> void Provide(std::type_identity_t<std::shared_ptr<Facility>> instance)
+{
     RunScoped<Detail::Slot<Facility>>().Instance = std::move(instance);
 }
 
 /// The facility, or null when the host has none.
-template <typename Facility>
-std::shared_ptr<Facility> Find() {
+template <typename Facility> std::shared_ptr<Facility> Find()
+{
     return RunScoped<Detail::Slot<Facility>>().Instance;
 }
 
 /// The facility; throws `InvalidOperationException` when the host has none.
-template <typename Facility>
-Facility& Get() {
+template <typename Facility> Facility& Get()
+{
     const auto& instance = RunScoped<Detail::Slot<Facility>>().Instance;
     if (!instance) {
         Detail::ThrowNotProvided(typeid(Facility));

@@ -10,7 +10,8 @@ namespace Platform {
 
 namespace {
 
-Settings::Value ToSetting(const JsonMember& member) {
+Settings::Value ToSetting(const JsonMember& member)
+{
     const JsonValue& json = member.Value;
     if (json.IsNull() || json.IsObject()) {
         throw JsonException("\"" + member.Name + "\" must be a text, a number, a flag or a list of texts.");
@@ -34,7 +35,8 @@ Settings::Value ToSetting(const JsonMember& member) {
 
 } // namespace
 
-void Settings::MergeFile(const std::filesystem::path& file) {
+void Settings::MergeFile(const std::filesystem::path& file)
+{
     Table loaded;
     try {
         const JsonValue json = JsonValue::Parse(ReadFile(file));
@@ -53,22 +55,25 @@ void Settings::MergeFile(const std::filesystem::path& file) {
     _values = std::move(loaded);
 }
 
-void Settings::MergeFolder(const std::filesystem::path& folder) {
+void Settings::MergeFolder(const std::filesystem::path& folder)
+{
     for (const auto& file : ListFiles(folder, ".json")) {
         MergeFile(file);
     }
 }
 
-void Settings::Set(std::string key, Value value) {
+void Settings::Set(std::string key, Value value)
+{
     _values.insert_or_assign(std::move(key), std::move(value));
 }
 
-bool Settings::Has(std::string_view key) const {
+bool Settings::Has(std::string_view key) const
+{
     return _values.contains(key);
 }
 
-template <typename T>
-const T& Settings::Require(std::string_view key, std::string_view kind) const {
+template <typename T> const T& Settings::Require(std::string_view key, std::string_view kind) const
+{
     const auto found = _values.find(key);
     if (found == _values.end()) {
         throw SettingsException(Format("The setting \"{0}\" is missing.", key));
@@ -80,23 +85,28 @@ const T& Settings::Require(std::string_view key, std::string_view kind) const {
     return *value;
 }
 
-std::string Settings::GetString(std::string_view key) const {
+std::string Settings::GetString(std::string_view key) const
+{
     return Require<std::string>(key, "a text");
 }
 
-std::string Settings::GetString(std::string_view key, std::string fallback) const {
+std::string Settings::GetString(std::string_view key, std::string fallback) const
+{
     return Has(key) ? GetString(key) : std::move(fallback);
 }
 
-std::int64_t Settings::GetInt(std::string_view key) const {
+std::int64_t Settings::GetInt(std::string_view key) const
+{
     return Require<std::int64_t>(key, "a whole number");
 }
 
-std::int64_t Settings::GetInt(std::string_view key, std::int64_t fallback) const {
+std::int64_t Settings::GetInt(std::string_view key, std::int64_t fallback) const
+{
     return Has(key) ? GetInt(key) : fallback;
 }
 
-double Settings::GetDouble(std::string_view key) const {
+double Settings::GetDouble(std::string_view key) const
+{
     const auto found = _values.find(key);
     if (found != _values.end() && std::holds_alternative<std::int64_t>(found->second)) {
         return static_cast<double>(GetInt(key));
@@ -104,19 +114,23 @@ double Settings::GetDouble(std::string_view key) const {
     return Require<double>(key, "a number");
 }
 
-double Settings::GetDouble(std::string_view key, double fallback) const {
+double Settings::GetDouble(std::string_view key, double fallback) const
+{
     return Has(key) ? GetDouble(key) : fallback;
 }
 
-bool Settings::GetBool(std::string_view key) const {
+bool Settings::GetBool(std::string_view key) const
+{
     return Require<bool>(key, "true or false");
 }
 
-bool Settings::GetBool(std::string_view key, bool fallback) const {
+bool Settings::GetBool(std::string_view key, bool fallback) const
+{
     return Has(key) ? GetBool(key) : fallback;
 }
 
-std::vector<std::string> Settings::GetStrings(std::string_view key) const {
+std::vector<std::string> Settings::GetStrings(std::string_view key) const
+{
     return Require<std::vector<std::string>>(key, "a list of texts");
 }
 

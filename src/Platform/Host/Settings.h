@@ -17,7 +17,8 @@ QUADREL_EXCEPTION(SettingsException, Exception);
 
 /// A flat table of named values read from JSON files. `Get<Settings>()` holds the packaged settings (hosts, salts, keys
 /// and ids) with the user's override file laid over them. A getter without a fallback throws for a missing key.
-class Settings {
+class Settings
+{
 public:
     using Value = std::variant<bool, std::int64_t, double, std::string, std::vector<std::string>>;
     using Table = std::map<std::string, Value, std::less<>>;
@@ -41,13 +42,13 @@ public:
     std::vector<std::string> GetStrings(std::string_view key) const;
 
 private:
-    template <typename T>
-    const T& Require(std::string_view key, std::string_view kind) const;
+    template <typename T> const T& Require(std::string_view key, std::string_view kind) const;
 
     Table _values;
 };
 
 /// The phone that the host presents itself as ("Data/DeviceProfile.json"): model, locale, graphics and so on.
-class DeviceProfile : public Settings {};
+class DeviceProfile : public Settings
+{};
 
 } // namespace Platform

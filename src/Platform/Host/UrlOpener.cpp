@@ -9,7 +9,8 @@
 
 namespace Platform {
 
-bool OpenUrl(std::string_view url) {
+bool OpenUrl(std::string_view url)
+{
     const auto uri = Uri::TryParse(url);
     if (!uri) {
         Console::Warning("Refused to open an address that is not well formed.");

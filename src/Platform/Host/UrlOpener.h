@@ -8,7 +8,8 @@
 namespace Platform {
 
 /// Hands an address to the program that the system has for it, never through a shell. Only `OpenUrl` calls it.
-class IUrlLauncher : public virtual Object {
+class IUrlLauncher : public virtual Object
+{
 public:
     virtual bool Launch(const std::string& url) = 0;
 };

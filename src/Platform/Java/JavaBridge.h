@@ -19,7 +19,8 @@ class JavaObject;
 QUADREL_EXCEPTION(JavaException, Exception);
 
 /// A value that crosses the bridge. The `As` accessors throw `JavaException` for another type.
-class JavaValue {
+class JavaValue
+{
 public:
     JavaValue() = default;
     JavaValue(bool value) : _value(value) {}
@@ -43,8 +44,7 @@ public:
     std::shared_ptr<JavaObject> AsObject() const;
 
 private:
-    template <typename T>
-    const T& Require(std::string_view type) const;
+    template <typename T> const T& Require(std::string_view type) const;
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<std::string>,
                  std::shared_ptr<JavaObject>>
@@ -55,7 +55,8 @@ using JavaArguments = std::vector<JavaValue>;
 
 /// Something with named methods and fields: a Java object, the static side of a Java class, or a listener that the game
 /// hands to Java. Whoever implements it defines its members first; after that it may be called from any thread.
-class JavaObject {
+class JavaObject
+{
 public:
     using Method = std::function<JavaValue(const JavaArguments&)>;
 
@@ -76,7 +77,8 @@ private:
 };
 
 /// The Java classes that the game can reach, by name: `Get<JavaBridge>()`. On a desktop, fakes define them.
-class JavaBridge {
+class JavaBridge
+{
 public:
     /// The class of that name, which is created when there is none, for its members to be defined.
     JavaObject& DefineClass(const std::string& name);
@@ -84,7 +86,8 @@ public:
     /// Throws `JavaException` for an unknown class. The name is matched with or without its package.
     const JavaObject& Class(std::string_view name) const;
 
-    JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArguments& arguments = {}) const;
+    JavaValue CallStatic(std::string_view className, std::string_view method,
+                         const JavaArguments& arguments = {}) const;
     std::shared_ptr<JavaObject> NewObject(std::string_view className, const JavaArguments& arguments = {}) const;
 
     const std::shared_ptr<JavaObject> CurrentActivity = std::make_shared<JavaObject>();

@@ -9,25 +9,30 @@ namespace Platform::NativeMessages {
 
 namespace {
 
-struct Receivers {
+struct Receivers
+{
     std::map<std::pair<std::string, std::string>, Receiver> ByObjectAndMethod;
 };
 
-auto& Table() {
+auto& Table()
+{
     return RunScoped<Receivers>().ByObjectAndMethod;
 }
 
 } // namespace
 
-void Register(const std::string& objectName, const std::string& method, Receiver receiver) {
+void Register(const std::string& objectName, const std::string& method, Receiver receiver)
+{
     Table()[{objectName, method}] = std::move(receiver);
 }
 
-void Unregister(const std::string& objectName) {
+void Unregister(const std::string& objectName)
+{
     std::erase_if(Table(), [&](const auto& entry) { return entry.first.first == objectName; });
 }
 
-void Send(std::string objectName, std::string method, std::string message) {
+void Send(std::string objectName, std::string method, std::string message)
+{
     MainLoop::Post([address = std::pair(std::move(objectName), std::move(method)), message = std::move(message)] {
         const auto found = Table().find(address);
         if (found == Table().end()) {

@@ -5,7 +5,8 @@
 
 namespace Platform {
 
-Localization::Localization(const std::filesystem::path& textsFolder) : _tables{{"tr", {}}, {"en", {}}} {
+Localization::Localization(const std::filesystem::path& textsFolder) : _tables{{"tr", {}}, {"en", {}}}
+{
     for (auto& [language, table] : _tables) {
         Settings texts;
         texts.MergeFolder(textsFolder / language);
@@ -15,7 +16,8 @@ Localization::Localization(const std::filesystem::path& textsFolder) : _tables{{
     }
 }
 
-std::string Localization::Translate(std::string_view term) {
+std::string Localization::Translate(std::string_view term)
+{
     if (auto text = TryTranslate(term)) {
         return std::move(*text);
     }
@@ -25,24 +27,28 @@ std::string Localization::Translate(std::string_view term) {
     return std::string(term);
 }
 
-std::optional<std::string> Localization::TryTranslate(std::string_view term) const {
+std::optional<std::string> Localization::TryTranslate(std::string_view term) const
+{
     const Table& table = Terms(_language);
     const auto found = table.find(term);
     return found == table.end() ? std::nullopt : std::optional(found->second);
 }
 
-void Localization::SetCurrentLanguageCode(std::string_view code) {
+void Localization::SetCurrentLanguageCode(std::string_view code)
+{
     if (code != _language && _tables.contains(code)) {
         _language = code;
         OnLanguageChanged.Raise();
     }
 }
 
-Culture Localization::CurrentCulture() const {
+Culture Localization::CurrentCulture() const
+{
     return _language == "tr" ? Culture::Turkish : Culture::English;
 }
 
-std::vector<std::string> Localization::LanguageCodes() const {
+std::vector<std::string> Localization::LanguageCodes() const
+{
     std::vector<std::string> codes;
     for (const auto& entry : _tables) {
         codes.push_back(entry.first);

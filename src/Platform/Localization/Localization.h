@@ -14,7 +14,8 @@
 namespace Platform {
 
 /// The translations of every packaged language, and which one is current: `Get<Localization>()`. Main thread only.
-class Localization {
+class Localization
+{
 public:
     using Table = std::map<std::string, std::string, std::less<>>;
 

@@ -8,7 +8,8 @@ namespace {
 
 constexpr int FirstErrorStatus = 400;
 
-std::string TextOf(HttpError error) {
+std::string TextOf(HttpError error)
+{
     switch (error) {
     case HttpError::UnsupportedProtocol: return "Unsupported Protocol";
     case HttpError::MalformedUrl: return "Malformed URL";
@@ -27,7 +28,8 @@ std::string TextOf(HttpError error) {
 
 } // namespace
 
-std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name) {
+std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name)
+{
     for (const auto& [key, value] : headers) {
         if (EqualsIgnoreCase(key, name)) {
             return value;
@@ -36,7 +38,8 @@ std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_vi
     return std::nullopt;
 }
 
-HttpResponse HttpResponse::Answered(int status, std::string body, HttpHeaders headers) {
+HttpResponse HttpResponse::Answered(int status, std::string body, HttpHeaders headers)
+{
     HttpResponse response{.Status = status, .Headers = std::move(headers), .Body = std::move(body)};
     if (status >= FirstErrorStatus) {
         response.Error = HttpError::Status;
@@ -45,21 +48,26 @@ HttpResponse HttpResponse::Answered(int status, std::string body, HttpHeaders he
     return response;
 }
 
-HttpResponse HttpResponse::Failed(HttpError error) {
+HttpResponse HttpResponse::Failed(HttpError error)
+{
     return {.Error = error, .ErrorText = TextOf(error)};
 }
 
-HttpTransfer::HttpTransfer(TimeSpan timeout) {
+HttpTransfer::HttpTransfer(TimeSpan timeout)
+{
     if (timeout > TimeSpan{}) {
-        _timeout = MainLoop::Schedule(timeout, Weak(this, [this] { Complete(HttpResponse::Failed(HttpError::Timeout)); }));
+        _timeout =
+            MainLoop::Schedule(timeout, Weak(this, [this] { Complete(HttpResponse::Failed(HttpError::Timeout)); }));
     }
 }
 
-void HttpTransfer::Abort() {
+void HttpTransfer::Abort()
+{
     Complete(HttpResponse::Failed(HttpError::Aborted));
 }
 
-void HttpTransfer::Complete(HttpResponse response) {
+void HttpTransfer::Complete(HttpResponse response)
+{
     if (IsDone()) {
         return;
     }

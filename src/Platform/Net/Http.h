@@ -18,7 +18,8 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 /// The first header of that name, whatever its case.
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
 
-struct HttpRequest {
+struct HttpRequest
+{
     std::string Method = "GET";
     std::string Url{};
     HttpHeaders Headers{};
@@ -45,7 +46,8 @@ enum class HttpError {
     InvalidHeader = 33,
 };
 
-struct HttpResponse {
+struct HttpResponse
+{
     /// 0 when no answer came.
     int Status = 0;
     HttpHeaders Headers{};
@@ -62,7 +64,8 @@ struct HttpResponse {
 };
 
 /// One request under way, which runs to its end whether or not anybody keeps it. Poll it or await `Completion`.
-class HttpTransfer : public virtual Object {
+class HttpTransfer : public virtual Object
+{
 public:
     explicit HttpTransfer(TimeSpan timeout);
 
@@ -88,7 +91,8 @@ private:
 };
 
 /// HTTP and HTTPS, on the main thread. Certificates are always checked.
-class IHttpClient : public virtual Object {
+class IHttpClient : public virtual Object
+{
 public:
     virtual std::shared_ptr<HttpTransfer> Send(HttpRequest request) = 0;
 };

@@ -24,7 +24,8 @@ enum class SocketError {
     HostNotFound = 11001,
 };
 
-class SocketException : public Exception {
+class SocketException : public Exception
+{
 public:
     SocketException(SocketError code, std::string message) : Exception(std::move(message)), Code(code) {}
 
@@ -36,7 +37,8 @@ QUADREL_EXCEPTION(TlsException, Exception);
 
 enum class AddressFamily { DualMode, IPv4, IPv6 };
 
-struct TcpOptions {
+struct TcpOptions
+{
     /// The certificate chain and host name are always checked.
     bool Tls = false;
     AddressFamily Family = AddressFamily::DualMode;
@@ -44,7 +46,8 @@ struct TcpOptions {
 
 /// One TCP connection, used once. Call it on the main thread; its tasks complete there too, and fail with
 /// `SocketException` or `TlsException`. It has no time-outs of its own. Bytes travel in `std::string`.
-class ITcpClient : public virtual Object {
+class ITcpClient : public virtual Object
+{
 public:
     /// Completes when the connection, TLS handshake included, is ready for use.
     virtual Task<> Connect(std::string host, int port) = 0;
@@ -58,7 +61,8 @@ public:
     virtual void Close() = 0;
 };
 
-class ITcpClientFactory : public virtual Object {
+class ITcpClientFactory : public virtual Object
+{
 public:
     virtual std::shared_ptr<ITcpClient> CreateClient(TcpOptions options) = 0;
 };

@@ -14,19 +14,23 @@ namespace {
 
 constexpr int MaxPort = 65535;
 
-bool IsLetter(char c) {
+bool IsLetter(char c)
+{
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool IsLetterDigitOr(char c, std::string_view others) {
+bool IsLetterDigitOr(char c, std::string_view others)
+{
     return IsLetter(c) || (c >= '0' && c <= '9') || others.find(c) != std::string_view::npos;
 }
 
-bool ConsistsOf(std::string_view text, std::string_view others) {
+bool ConsistsOf(std::string_view text, std::string_view others)
+{
     return std::ranges::all_of(text, [&](char c) { return IsLetterDigitOr(c, others); });
 }
 
-std::string Escape(std::string_view text, std::string_view kept) {
+std::string Escape(std::string_view text, std::string_view kept)
+{
     std::string escaped;
     for (const char c : text) {
         if (IsLetterDigitOr(c, kept)) {
@@ -38,12 +42,14 @@ std::string Escape(std::string_view text, std::string_view kept) {
     return escaped;
 }
 
-std::string EscapeComponent(std::string_view text) {
+std::string EscapeComponent(std::string_view text)
+{
     return Escape(text, "-._~:/?#[]@!$&'()*+,;=%");
 }
 
 /// Removes the first `mark` and what follows it from `text`, and returns what followed.
-std::string_view CutTail(std::string_view& text, char mark) {
+std::string_view CutTail(std::string_view& text, char mark)
+{
     const auto at = text.find(mark);
     if (at == std::string_view::npos) {
         return {};
@@ -53,7 +59,8 @@ std::string_view CutTail(std::string_view& text, char mark) {
     return tail;
 }
 
-bool ParseAuthority(std::string_view authority, Uri& uri) {
+bool ParseAuthority(std::string_view authority, Uri& uri)
+{
     if (const auto at = authority.rfind('@'); at != std::string_view::npos) {
         uri.UserInfo = EscapeComponent(authority.substr(0, at));
         authority.remove_prefix(at + 1);
@@ -81,14 +88,16 @@ bool ParseAuthority(std::string_view authority, Uri& uri) {
     return ConsistsOf(authority, "-._~");
 }
 
-bool NeedsHost(std::string_view scheme) {
+bool NeedsHost(std::string_view scheme)
+{
     constexpr std::array<std::string_view, 4> schemes{"http", "https", "ws", "wss"};
     return std::ranges::find(schemes, scheme) != schemes.end();
 }
 
 } // namespace
 
-std::optional<Uri> Uri::TryParse(std::string_view text) {
+std::optional<Uri> Uri::TryParse(std::string_view text)
+{
     const std::string trimmed = Trim(text);
     std::string_view scheme = trimmed;
     std::string_view rest = CutTail(scheme, ':');
@@ -116,7 +125,8 @@ std::optional<Uri> Uri::TryParse(std::string_view text) {
     return uri;
 }
 
-Uri Uri::Parse(std::string_view text) {
+Uri Uri::Parse(std::string_view text)
+{
     auto uri = TryParse(text);
     if (!uri) {
         throw FormatException("Invalid URI: the text is not an absolute address.");
@@ -124,11 +134,13 @@ Uri Uri::Parse(std::string_view text) {
     return std::move(*uri);
 }
 
-std::string Uri::EscapeDataString(std::string_view text) {
+std::string Uri::EscapeDataString(std::string_view text)
+{
     return Escape(text, "-._~");
 }
 
-std::string Uri::UnescapeDataString(std::string_view text) {
+std::string Uri::UnescapeDataString(std::string_view text)
+{
     std::string plain;
     while (!text.empty()) {
         const auto byte = text.front() == '%' && text.size() >= 3 ? FromHex(text.substr(1, 2)) : std::nullopt;
@@ -138,11 +150,13 @@ std::string Uri::UnescapeDataString(std::string_view text) {
     return plain;
 }
 
-std::string Uri::PathAndQuery() const {
+std::string Uri::PathAndQuery() const
+{
     return Query.empty() ? Path : Path + '?' + Query;
 }
 
-std::string Uri::ToString() const {
+std::string Uri::ToString() const
+{
     std::string text = Scheme + ':';
     if (HasAuthority) {
         text += "//" + (UserInfo.empty() ? Host : UserInfo + '@' + Host);

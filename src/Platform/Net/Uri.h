@@ -8,7 +8,8 @@ namespace Platform {
 
 /// An absolute URI split into its components (RFC 3986). Scheme and host are in lower case. The other components stay
 /// percent-encoded, with blanks and non-ASCII bytes escaped; repeated slashes in the path are kept.
-struct Uri {
+struct Uri
+{
     std::string Scheme;
     std::string UserInfo;
     /// An IPv6 address keeps its brackets.

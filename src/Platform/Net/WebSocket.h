@@ -12,14 +12,16 @@ namespace Platform {
 
 enum class WebSocketState { Connecting, Open, Closing, Closed };
 
-struct WebSocketClosure {
+struct WebSocketClosure
+{
     std::uint16_t Code = 0;
     std::string Reason;
     bool WasClean = false;
 };
 
 /// One WebSocket connection, on the main thread. A failed connect raises `OnError` and then `OnClose`.
-class IWebSocketClient : public virtual Object {
+class IWebSocketClient : public virtual Object
+{
 public:
     virtual void Connect(const std::string& url, const std::vector<std::string>& protocols) = 0;
     virtual void SendText(const std::string& text) = 0;
@@ -34,7 +36,8 @@ public:
     Event<std::string> OnError;
 };
 
-class IWebSocketClientFactory : public virtual Object {
+class IWebSocketClientFactory : public virtual Object
+{
 public:
     virtual std::shared_ptr<IWebSocketClient> CreateClient() = 0;
 };

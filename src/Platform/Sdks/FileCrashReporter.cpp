@@ -9,7 +9,8 @@ namespace Platform {
 
 namespace {
 
-JsonValue ToJson(const Breadcrumb& breadcrumb) {
+JsonValue ToJson(const Breadcrumb& breadcrumb)
+{
     JsonValue json;
     json.Set("name", breadcrumb.Name);
     json.Set("type", breadcrumb.Type == BreadcrumbType::Error   ? "error"
@@ -23,7 +24,8 @@ JsonValue ToJson(const Breadcrumb& breadcrumb) {
 
 } // namespace
 
-void FileCrashReporter::Start(CrashReporterConfiguration configuration) {
+void FileCrashReporter::Start(CrashReporterConfiguration configuration)
+{
     const std::scoped_lock lock(_mutex);
     if (!std::exchange(_configuration, std::move(configuration))) {
         Console::OnMessage().Add(this, [this](const ConsoleMessage& message) {
@@ -34,12 +36,14 @@ void FileCrashReporter::Start(CrashReporterConfiguration configuration) {
     }
 }
 
-void FileCrashReporter::SetUser(std::string id) {
+void FileCrashReporter::SetUser(std::string id)
+{
     const std::scoped_lock lock(_mutex);
     _user = std::move(id);
 }
 
-void FileCrashReporter::LeaveBreadcrumb(Breadcrumb breadcrumb) {
+void FileCrashReporter::LeaveBreadcrumb(Breadcrumb breadcrumb)
+{
     const std::scoped_lock lock(_mutex);
     _breadcrumbs.push_back(std::move(breadcrumb));
     if (std::ssize(_breadcrumbs) > (_configuration ? _configuration->MaximumBreadcrumbs : 0)) {
@@ -47,11 +51,13 @@ void FileCrashReporter::LeaveBreadcrumb(Breadcrumb breadcrumb) {
     }
 }
 
-void FileCrashReporter::Notify(std::exception_ptr exception) {
+void FileCrashReporter::Notify(std::exception_ptr exception)
+{
     Report(ToText(exception), true);
 }
 
-void FileCrashReporter::Report(const std::string& error, bool handled) {
+void FileCrashReporter::Report(const std::string& error, bool handled)
+{
     const std::scoped_lock lock(_mutex);
     const auto now = DateTime::UtcNow();
     if (!_configuration || IsRepeat(error, now)) {
@@ -69,12 +75,14 @@ void FileCrashReporter::Report(const std::string& error, bool handled) {
     }
 }
 
-bool FileCrashReporter::IsRepeat(const std::string& error, DateTime now) {
+bool FileCrashReporter::IsRepeat(const std::string& error, DateTime now)
+{
     std::erase_if(_recent, [&](const auto& seen) { return now - seen.second >= _configuration->UniqueLogsTimePeriod; });
     return !_recent.emplace(error, now).second;
 }
 
-std::string FileCrashReporter::Compose(const std::string& error, bool handled) const {
+std::string FileCrashReporter::Compose(const std::string& error, bool handled) const
+{
     JsonValue::Array breadcrumbs;
     for (const Breadcrumb& breadcrumb : _breadcrumbs) {
         breadcrumbs.push_back(ToJson(breadcrumb));

@@ -12,7 +12,8 @@ namespace Platform {
 
 /// A crash reporter that sends nothing anywhere: each report is a JSON file in a local folder, of which the newest
 /// `MaxReports` are kept.
-class FileCrashReporter : public ICrashReporter {
+class FileCrashReporter : public ICrashReporter
+{
 public:
     static constexpr std::size_t MaxReports = 50;
 

@@ -9,7 +9,8 @@
 
 namespace Platform {
 
-struct CrashReporterConfiguration {
+struct CrashReporterConfiguration
+{
     std::string ApiKey{};
     std::string AppVersion{};
     std::string BundleVersion{};
@@ -22,7 +23,8 @@ struct CrashReporterConfiguration {
 
 enum class BreadcrumbType { Log, State, Error };
 
-struct Breadcrumb {
+struct Breadcrumb
+{
     std::string Name{};
     std::map<std::string, std::string> Metadata{};
     BreadcrumbType Type = BreadcrumbType::Log;
@@ -30,7 +32,8 @@ struct Breadcrumb {
 
 /// The crash-reporting SDK. Once started, it also reports by itself every exception that reaches the console.
 /// Thread-safe.
-class ICrashReporter : public virtual Object {
+class ICrashReporter : public virtual Object
+{
 public:
     virtual void Start(CrashReporterConfiguration configuration) = 0;
     virtual void SetUser(std::string id) = 0;

@@ -7,7 +7,8 @@
 
 namespace Platform {
 
-struct ShareContent {
+struct ShareContent
+{
     std::string Title{};
     std::string Subject{};
     std::string Text{};
@@ -17,7 +18,8 @@ struct ShareContent {
 enum class ShareResult { Unknown, Shared, NotShared };
 
 /// The system's sheet for passing a text or link on to another app.
-class IShareSheet : public virtual Object {
+class IShareSheet : public virtual Object
+{
 public:
     /// `target` names the app that the player chose, when the system tells.
     using Callback = std::function<void(ShareResult result, const std::string& target)>;

@@ -17,14 +17,16 @@ namespace {
 
 using FileHandle = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
-FileException LastError(const std::string& action, const fs::path& file) {
+FileException LastError(const std::string& action, const fs::path& file)
+{
     const std::string reason = std::generic_category().message(errno);
     return FileException("Cannot " + action + " " + file.string() + ": " + reason);
 }
 
 } // namespace
 
-std::string ReadFile(const fs::path& file) {
+std::string ReadFile(const fs::path& file)
+{
     const FileHandle stream(std::fopen(file.c_str(), "rbe"));
     if (!stream) {
         throw LastError("read", file);
@@ -40,7 +42,8 @@ std::string ReadFile(const fs::path& file) {
     return bytes;
 }
 
-std::optional<std::string> TryReadFile(const fs::path& file) {
+std::optional<std::string> TryReadFile(const fs::path& file)
+{
     try {
         return ReadFile(file);
     } catch (const FileException&) {
@@ -48,7 +51,8 @@ std::optional<std::string> TryReadFile(const fs::path& file) {
     }
 }
 
-void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+void WriteFileAtomically(const fs::path& file, std::string_view bytes)
+{
     std::error_code ignored; // a folder that could not be made shows in the next step
     fs::create_directories(file.parent_path(), ignored);
 
@@ -67,7 +71,8 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     }
 }
 
-std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {
+std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension)
+{
     std::vector<fs::path> files;
     std::error_code missing;
     for (const auto& entry : fs::directory_iterator(folder, missing)) {

@@ -13,21 +13,25 @@ namespace Platform {
 // (NaN, or bytes that are not UTF-8) comes back exactly and none can make the file unreadable.
 namespace {
 
-JsonMember Encode(int value) {
+JsonMember Encode(int value)
+{
     return {"int", value};
 }
 
-JsonMember Encode(float value) {
+JsonMember Encode(float value)
+{
     return {"float", std::bit_cast<int>(value)};
 }
 
-JsonMember Encode(const std::string& value) {
+JsonMember Encode(const std::string& value)
+{
     return {"text", ToBase64(value)};
 }
 
 } // namespace
 
-PlayerPreferences::PlayerPreferences(std::filesystem::path file) : _file(std::move(file)) {
+PlayerPreferences::PlayerPreferences(std::filesystem::path file) : _file(std::move(file))
+{
     if (!std::filesystem::exists(_file)) {
         return;
     }
@@ -42,7 +46,8 @@ PlayerPreferences::PlayerPreferences(std::filesystem::path file) : _file(std::mo
     }
 }
 
-void PlayerPreferences::Load(const std::string& text) {
+void PlayerPreferences::Load(const std::string& text)
+{
     const JsonValue json = JsonValue::Parse(text);
     for (const auto& [key, entry] : json.AsObject()) {
         const JsonValue* encoded = entry.Find("text");
@@ -58,61 +63,72 @@ void PlayerPreferences::Load(const std::string& text) {
     }
 }
 
-template <typename T>
-T PlayerPreferences::Read(std::string_view key, T fallback) const {
+template <typename T> T PlayerPreferences::Read(std::string_view key, T fallback) const
+{
     const std::scoped_lock lock(_mutex);
     const auto found = _values.find(key);
     const T* value = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : fallback;
 }
 
-void PlayerPreferences::Write(std::string key, Value value) {
+void PlayerPreferences::Write(std::string key, Value value)
+{
     const std::scoped_lock lock(_mutex);
     _values.insert_or_assign(std::move(key), std::move(value));
     _changed = true;
 }
 
-int PlayerPreferences::GetInt(std::string_view key, int fallback) const {
+int PlayerPreferences::GetInt(std::string_view key, int fallback) const
+{
     return Read(key, fallback);
 }
 
-float PlayerPreferences::GetFloat(std::string_view key, float fallback) const {
+float PlayerPreferences::GetFloat(std::string_view key, float fallback) const
+{
     return Read(key, fallback);
 }
 
-std::string PlayerPreferences::GetString(std::string_view key, std::string fallback) const {
+std::string PlayerPreferences::GetString(std::string_view key, std::string fallback) const
+{
     return Read(key, std::move(fallback));
 }
 
-void PlayerPreferences::SetInt(std::string key, int value) {
+void PlayerPreferences::SetInt(std::string key, int value)
+{
     Write(std::move(key), value);
 }
 
-void PlayerPreferences::SetFloat(std::string key, float value) {
+void PlayerPreferences::SetFloat(std::string key, float value)
+{
     Write(std::move(key), value);
 }
 
-void PlayerPreferences::SetString(std::string key, std::string value) {
+void PlayerPreferences::SetString(std::string key, std::string value)
+{
     Write(std::move(key), std::move(value));
 }
 
-bool PlayerPreferences::HasKey(std::string_view key) const {
+bool PlayerPreferences::HasKey(std::string_view key) const
+{
     const std::scoped_lock lock(_mutex);
     return _values.contains(key);
 }
 
-void PlayerPreferences::DeleteKey(const std::string& key) {
+void PlayerPreferences::DeleteKey(const std::string& key)
+{
     const std::scoped_lock lock(_mutex);
     _changed |= _values.erase(key) > 0;
 }
 
-void PlayerPreferences::DeleteAll() {
+void PlayerPreferences::DeleteAll()
+{
     const std::scoped_lock lock(_mutex);
     _values.clear();
     _changed = true;
 }
 
-void PlayerPreferences::Save() {
+void PlayerPreferences::Save()
+{
     const std::scoped_lock lock(_mutex);
     if (!_changed) {
         return;

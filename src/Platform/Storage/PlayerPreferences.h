@@ -11,7 +11,8 @@ namespace Platform {
 
 /// The host's key-value store of integers, floats and texts: `Get<PlayerPreferences>()`. A key holds one kind at a time
 /// and reads as missing for the others. Changes reach the disk at `Save`, at a pause and at quit. Thread-safe.
-class PlayerPreferences {
+class PlayerPreferences
+{
 public:
     /// A damaged file is reported and set aside, and the store starts empty.
     explicit PlayerPreferences(std::filesystem::path file);
@@ -33,8 +34,7 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
 
-    template <typename T>
-    T Read(std::string_view key, T fallback) const;
+    template <typename T> T Read(std::string_view key, T fallback) const;
     void Write(std::string key, Value value);
     void Load(const std::string& text);
 

@@ -16,20 +16,24 @@ constexpr std::size_t KeySize = 32;
 
 ProtectedStore::ProtectedStore(std::filesystem::path keyFile) : _keyFile(std::move(keyFile)) {}
 
-std::string ProtectedStore::Protect(std::string_view secret) {
+std::string ProtectedStore::Protect(std::string_view secret)
+{
     return std::string(Prefix) + ToBase64(AesGcmSeal(Key(), secret));
 }
 
-std::optional<std::string> ProtectedStore::Unprotect(std::string_view sealed) {
+std::optional<std::string> ProtectedStore::Unprotect(std::string_view sealed)
+{
     const auto bytes = IsProtected(sealed) ? FromBase64(sealed.substr(Prefix.size())) : std::nullopt;
     return bytes ? AesGcmOpen(Key(), *bytes) : std::nullopt;
 }
 
-bool ProtectedStore::IsProtected(std::string_view text) {
+bool ProtectedStore::IsProtected(std::string_view text)
+{
     return text.starts_with(Prefix);
 }
 
-const std::string& ProtectedStore::Key() {
+const std::string& ProtectedStore::Key()
+{
     std::call_once(_keyLoaded, [this] {
         if (std::filesystem::exists(_keyFile)) {
             _key = ReadFile(_keyFile);

@@ -8,9 +8,11 @@
 
 namespace Platform {
 
-/// Keeps secrets unreadable at rest: `Get<ProtectedStore>()`. It seals a value with AES-256-GCM under a key that is made
-/// once per install and lives in an owner-only file; the caller stores the sealed text wherever it likes. Thread-safe.
-class ProtectedStore {
+/// Keeps secrets unreadable at rest: `Get<ProtectedStore>()`. It seals a value with AES-256-GCM under a key that is
+/// made once per install and lives in an owner-only file; the caller stores the sealed text wherever it likes.
+/// Thread-safe.
+class ProtectedStore
+{
 public:
     explicit ProtectedStore(std::filesystem::path keyFile);
 

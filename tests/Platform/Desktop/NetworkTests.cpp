@@ -20,7 +20,8 @@ namespace {
 
 constexpr auto Loopback = "127.0.0.1";
 
-class QtEnvironment : public Environment {
+class QtEnvironment : public Environment
+{
     void SetUp() override { _application.emplace(_argumentCount, nullptr); }
     void TearDown() override { _application.reset(); }
 
@@ -31,12 +32,14 @@ class QtEnvironment : public Environment {
 const auto* const RegisteredEnvironment = AddGlobalTestEnvironment(new QtEnvironment);
 
 /// The real clients against a loopback server that answers the first bytes of each connection and hangs up.
-class NetworkTest : public PlatformTest {
+class NetworkTest : public PlatformTest
+{
 protected:
     NetworkTest() { InstallDesktopNetwork(); }
 
     /// The game's clock stands still, so that a slow machine cannot cause a time-out.
-    bool PumpUntil(const std::function<bool()>& condition) {
+    bool PumpUntil(const std::function<bool()>& condition)
+    {
         QTimer wake;
         wake.start(2);
         for (const QDeadlineTimer deadline(30'000); !condition() && !deadline.hasExpired();) {
@@ -46,13 +49,14 @@ protected:
         return condition();
     }
 
-    template <class T>
-    Task<T> Settled(Task<T> task) {
+    template <class T> Task<T> Settled(Task<T> task)
+    {
         PumpUntil([&] { return task.IsCompleted(); });
         return task;
     }
 
-    void Serve(std::string answer, std::unique_ptr<QTcpServer> server = std::make_unique<QTcpServer>()) {
+    void Serve(std::string answer, std::unique_ptr<QTcpServer> server = std::make_unique<QTcpServer>())
+    {
         _server = std::move(server);
         ASSERT_TRUE(_server->listen(QHostAddress::LocalHost));
         _port = _server->serverPort();
@@ -68,7 +72,8 @@ protected:
         });
     }
 
-    void ServeTls(const TestCertificate& identity, std::string answer) {
+    void ServeTls(const TestCertificate& identity, std::string answer)
+    {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setLocalCertificate(QSslCertificate(QByteArray::fromStdString(identity.Certificate)));
         tls.setPrivateKey(QSslKey(QByteArray::fromStdString(identity.Key), QSsl::Ec));
@@ -78,21 +83,25 @@ protected:
         Serve(std::move(answer), std::move(server));
     }
 
-    void Trust(const TestCertificate& identity) {
+    void Trust(const TestCertificate& identity)
+    {
         WriteFileAtomically(DataFolder() / "ca.pem", identity.Certificate);
         Get<Settings>().Set(std::string(ExtraCertificateAuthorityKey), (DataFolder() / "ca.pem").string());
         InstallDesktopNetwork();
     }
 
-    std::string Url(const std::string& scheme, const std::string& path = "/") const {
+    std::string Url(const std::string& scheme, const std::string& path = "/") const
+    {
         return scheme + "://" + Loopback + ":" + std::to_string(_port) + path;
     }
 
-    HttpResponse Fetch(HttpRequest request) {
+    HttpResponse Fetch(HttpRequest request)
+    {
         return Settled(Get<IHttpClient>().Send(std::move(request))->Completion()).Result();
     }
 
-    void ExpectTlsIsRefused() {
+    void ExpectTlsIsRefused()
+    {
         const auto client = Get<ITcpClientFactory>().CreateClient({.Tls = true});
         EXPECT_TRUE(Holds<TlsException>(Settled(client->Connect(Loopback, _port)).Error()));
         EXPECT_FALSE(client->Connected());
@@ -107,7 +116,8 @@ protected:
 
 constexpr auto Hello = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello";
 
-TEST_F(NetworkTest, BytesSentBeforeThePeerClosesAreStillRead) {
+TEST_F(NetworkTest, BytesSentBeforeThePeerClosesAreStillRead)
+{
     const TestCertificate identity("IP:127.0.0.1");
     Trust(identity);
     for (const bool tls : {false, true}) {
@@ -123,7 +133,8 @@ TEST_F(NetworkTest, BytesSentBeforeThePeerClosesAreStillRead) {
     }
 }
 
-TEST_F(NetworkTest, ClosingEndsAPendingRead) {
+TEST_F(NetworkTest, ClosingEndsAPendingRead)
+{
     Serve("");
     auto client = Get<ITcpClientFactory>().CreateClient({});
     Settled(client->Connect(Loopback, _port)).Result();
@@ -132,7 +143,8 @@ TEST_F(NetworkTest, ClosingEndsAPendingRead) {
     EXPECT_EQ(Settled(read).Result(), "");
 }
 
-TEST_F(NetworkTest, ARefusedConnectionIsAnError) {
+TEST_F(NetworkTest, ARefusedConnectionIsAnError)
+{
     Serve("");
     _server.reset();
     const auto client = Get<ITcpClientFactory>().CreateClient({});
@@ -141,19 +153,22 @@ TEST_F(NetworkTest, ARefusedConnectionIsAnError) {
     EXPECT_EQ(Fetch({.Url = Url("http")}).ErrorText, "Cannot connect to destination host.");
 }
 
-TEST_F(NetworkTest, AnUntrustedCertificateIsRefused) {
+TEST_F(NetworkTest, AnUntrustedCertificateIsRefused)
+{
     ServeTls(TestCertificate("IP:127.0.0.1"), Hello);
     ExpectTlsIsRefused();
 }
 
-TEST_F(NetworkTest, ATrustedCertificateForAnotherHostIsRefused) {
+TEST_F(NetworkTest, ATrustedCertificateForAnotherHostIsRefused)
+{
     const TestCertificate identity("DNS:other.test");
     Trust(identity);
     ServeTls(identity, Hello);
     ExpectTlsIsRefused();
 }
 
-TEST_F(NetworkTest, HttpsKeepsThePathAndHeadersAsGiven) {
+TEST_F(NetworkTest, HttpsKeepsThePathAndHeadersAsGiven)
+{
     const TestCertificate identity("IP:127.0.0.1");
     Trust(identity);
     ServeTls(identity, Hello);
@@ -166,7 +181,8 @@ TEST_F(NetworkTest, HttpsKeepsThePathAndHeadersAsGiven) {
     EXPECT_THAT(_received, AllOf(StartsWith("GET //gift?a=%2B HTTP/1.1"), HasSubstr("token: t\r\n")));
 }
 
-TEST_F(NetworkTest, AnErrorStatusKeepsItsBodyAndACutBodyIsAFailure) {
+TEST_F(NetworkTest, AnErrorStatusKeepsItsBodyAndACutBodyIsAFailure)
+{
     Serve("HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\n{}");
     const auto missing = Fetch({.Url = Url("http")});
     EXPECT_EQ(std::tuple(missing.Status, missing.Error, missing.Body), std::tuple(404, HttpError::Status, "{}"));
@@ -175,7 +191,8 @@ TEST_F(NetworkTest, AnErrorStatusKeepsItsBodyAndACutBodyIsAFailure) {
     EXPECT_EQ(Fetch({.Url = Url("http")}).Error, HttpError::FailedToReceiveData);
 }
 
-TEST_F(NetworkTest, AnUnansweredPostTimesOutOnTheGameClock) {
+TEST_F(NetworkTest, AnUnansweredPostTimesOutOnTheGameClock)
+{
     Serve("");
     const auto transfer = Get<IHttpClient>().Send(
         {.Method = "POST", .Url = Url("http"), .Body = "a=1", .Timeout = TimeSpan::FromSeconds(15)});
@@ -187,13 +204,15 @@ TEST_F(NetworkTest, AnUnansweredPostTimesOutOnTheGameClock) {
     EXPECT_EQ(transfer->Response().ErrorText, "Request timeout");
 }
 
-TEST_F(NetworkTest, UnsafeRequestsAreNotSent) {
+TEST_F(NetworkTest, UnsafeRequestsAreNotSent)
+{
     EXPECT_EQ(Fetch({.Url = "file:///etc/passwd"}).Error, HttpError::UnsupportedProtocol);
     EXPECT_EQ(Fetch({.Url = "nonsense"}).Error, HttpError::MalformedUrl);
     EXPECT_EQ(Fetch({.Url = Url("http"), .Headers = {{"a", "b\r\nc: d"}}}).Error, HttpError::InvalidHeader);
 }
 
-TEST_F(NetworkTest, AWebSocketCarriesMessagesAndTheCloseReason) {
+TEST_F(NetworkTest, AWebSocketCarriesMessagesAndTheCloseReason)
+{
     QWebSocketServer server("test", QWebSocketServer::NonSecureMode);
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     _port = server.serverPort();

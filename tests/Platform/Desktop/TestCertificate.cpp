@@ -7,8 +7,8 @@
 
 namespace {
 
-template <typename Writer>
-std::string ToPem(Writer write) {
+template <typename Writer> std::string ToPem(Writer write)
+{
     const std::unique_ptr<BIO, decltype(&BIO_free)> memory(BIO_new(BIO_s_mem()), BIO_free);
     write(memory.get());
     char* text = nullptr;
@@ -18,7 +18,8 @@ std::string ToPem(Writer write) {
 
 } // namespace
 
-TestCertificate::TestCertificate(const std::string& names) {
+TestCertificate::TestCertificate(const std::string& names)
+{
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> owner(X509_new(), X509_free);
     X509* certificate = owner.get();

@@ -8,7 +8,8 @@ using namespace Platform;
 
 namespace {
 
-TEST(Crypto, DigestsMatchThePublishedVectors) {
+TEST(Crypto, DigestsMatchThePublishedVectors)
+{
     EXPECT_EQ(ToHex(Md5("")), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(ToHex(Sha1("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
@@ -16,7 +17,8 @@ TEST(Crypto, DigestsMatchThePublishedVectors) {
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
-TEST(Crypto, AesCbcMatchesThePublishedVectorAndRefusesBadInput) {
+TEST(Crypto, AesCbcMatchesThePublishedVectorAndRefusesBadInput)
+{
     const auto key = *FromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
     const auto iv = *FromHex("000102030405060708090a0b0c0d0e0f");
     const auto plain = *FromHex("6bc1bee22e409f96e93d7e117393172a");
@@ -29,11 +31,14 @@ TEST(Crypto, AesCbcMatchesThePublishedVectorAndRefusesBadInput) {
     EXPECT_THROW(AesCbcEncrypt("short", iv, plain), CryptoException);
 }
 
-TEST(Crypto, AGuidIsOfVersionFour) {
-    EXPECT_THAT(NewGuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+TEST(Crypto, AGuidIsOfVersionFour)
+{
+    EXPECT_THAT(NewGuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
-TEST(Encoding, Base64RoundTripsAndRefusesMalformedText) {
+TEST(Encoding, Base64RoundTripsAndRefusesMalformedText)
+{
     for (const auto& [bytes, text] : {std::pair("", ""), {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFB\xFF\xFE", "+//+"}}) {
         EXPECT_EQ(ToBase64(bytes), text);
         EXPECT_EQ(FromBase64(text), bytes);
@@ -47,7 +52,8 @@ TEST(Encoding, Base64RoundTripsAndRefusesMalformedText) {
     EXPECT_FALSE(FromHex("-1"));
 }
 
-TEST(Encoding, GunzipRefusesCutAndOversizedContent) {
+TEST(Encoding, GunzipRefusesCutAndOversizedContent)
+{
     const std::string content(100'000, 'a');
     const std::string compressed = Gzip(content);
     EXPECT_EQ(Gunzip(compressed), content);
@@ -56,7 +62,8 @@ TEST(Encoding, GunzipRefusesCutAndOversizedContent) {
     EXPECT_FALSE(Gunzip(compressed, content.size() - 1));
 }
 
-TEST(Uri, SplitsAndNormalises) {
+TEST(Uri, SplitsAndNormalises)
+{
     const Uri uri = Uri::Parse(" HTTPS://me@Example.TEST:8443//gift/ç?a=b c&d=%2F?#top ");
     EXPECT_EQ(uri.Host, "example.test");
     EXPECT_EQ(uri.Port, 8443);
@@ -67,14 +74,16 @@ TEST(Uri, SplitsAndNormalises) {
     EXPECT_EQ(Uri::Parse("game://?x=1").Query, "x=1");
 }
 
-TEST(Uri, RefusesWhatIsNotAbsolute) {
+TEST(Uri, RefusesWhatIsNotAbsolute)
+{
     for (const char* text : {"", "a/b", "://a", "1a://b", "http:", "http://", "http:a", "http://a:x", "http://a:65536",
                              "http://a b", "http://[::1", "http://a\\b"}) {
         EXPECT_FALSE(Uri::TryParse(text)) << text;
     }
 }
 
-TEST(Uri, EscapesData) {
+TEST(Uri, EscapesData)
+{
     EXPECT_EQ(Uri::EscapeDataString("a b&ç~"), "a%20b%26%C3%A7~");
     EXPECT_EQ(Uri::UnescapeDataString("a%20b+%zz%C3%a7%2"), "a b+%zzç%2");
 }

@@ -17,19 +17,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class HostTest : public PlatformTest {
+class HostTest : public PlatformTest
+{
 protected:
-    fs::path Write(const std::string& name, std::string_view content) {
+    fs::path Write(const std::string& name, std::string_view content)
+    {
         WriteFileAtomically(DataFolder() / name, content);
         return DataFolder() / name;
     }
 
-    void Install(const fs::path& settings = {}) {
+    void Install(const fs::path& settings = {})
+    {
         InstallHost({.DataFolder = DataFolder(), .AssetsFolder = AssetsFolder(), .SettingsOverride = settings});
     }
 };
 
-TEST_F(HostTest, AnOverrideFileIsLaidOverThePackagedSettings) {
+TEST_F(HostTest, AnOverrideFileIsLaidOverThePackagedSettings)
+{
     Install(Write("mine.json", R"({"ApplicationVersion": "9.9", "Port": 7000, "Scale": 0.5})"));
 
     const auto& settings = Get<Settings>();
@@ -43,22 +47,26 @@ TEST_F(HostTest, AnOverrideFileIsLaidOverThePackagedSettings) {
     EXPECT_THAT([&] { settings.GetString("Port", ""); }, ThrowsMessage<SettingsException>(HasSubstr("must be a text")));
 }
 
-TEST_F(HostTest, ADamagedSettingsFileIsRefusedByName) {
+TEST_F(HostTest, ADamagedSettingsFileIsRefusedByName)
+{
     for (const std::string content : {"", "{\"a\":", "[1]", "{\"a\":{}}", "{\"a\":null}", "{\"a\":1e300}"}) {
-        EXPECT_THAT([&] { Install(Write("bad.json", content)); }, ThrowsMessage<SettingsException>(HasSubstr("bad.json")))
+        EXPECT_THAT([&] { Install(Write("bad.json", content)); },
+                    ThrowsMessage<SettingsException>(HasSubstr("bad.json")))
             << content;
     }
     EXPECT_THAT([&] { Install(DataFolder() / "none.json"); }, ThrowsMessage<SettingsException>(HasSubstr("none.json")));
 }
 
-TEST_F(HostTest, PackagedTextsCannotBeReadFromOutsideTheAssets) {
+TEST_F(HostTest, PackagedTextsCannotBeReadFromOutsideTheAssets)
+{
     EXPECT_TRUE(App().LoadText("Settings/Host.json"));
     EXPECT_FALSE(App().LoadText("Settings/../../CMakeLists.txt"));
     EXPECT_FALSE(App().LoadText((AssetsFolder() / "Settings/Host.json").string()));
     EXPECT_FALSE(App().LoadText("Settings"));
 }
 
-TEST_F(HostTest, PauseAndResumeAlternate) {
+TEST_F(HostTest, PauseAndResumeAlternate)
+{
     std::vector<bool> seen;
     App().OnPause.Add([&](bool paused) { seen.push_back(paused); });
     for (const bool paused : {false, true, true, false}) {
@@ -67,7 +75,8 @@ TEST_F(HostTest, PauseAndResumeAlternate) {
     EXPECT_THAT(seen, ElementsAre(true, false));
 }
 
-TEST_F(HostTest, OnlyAddressesOfListedSchemesAreOpened) {
+TEST_F(HostTest, OnlyAddressesOfListedSchemesAreOpened)
+{
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "https://a b/", ""}) {
         EXPECT_FALSE(OpenUrl(url)) << url;
     }
@@ -75,7 +84,8 @@ TEST_F(HostTest, OnlyAddressesOfListedSchemesAreOpened) {
     EXPECT_THAT(Device->OpenedUrls, ElementsAre("https://example.test/a%20b?c=%60d%60"));
 }
 
-TEST_F(HostTest, PreferencesWrittenWhileQuittingSurviveARestart) {
+TEST_F(HostTest, PreferencesWrittenWhileQuittingSurviveARestart)
+{
     const std::string binary("\xFF\0\"", 3);
     Get<PlayerPreferences>().SetFloat("ratio", 0.1F);
     Get<PlayerPreferences>().SetString("bytes", binary);
@@ -91,20 +101,23 @@ TEST_F(HostTest, PreferencesWrittenWhileQuittingSurviveARestart) {
     EXPECT_EQ(preferences.GetString("last", "other kind"), "other kind");
 }
 
-TEST_F(HostTest, DamagedPreferencesAreSetAside) {
+TEST_F(HostTest, DamagedPreferencesAreSetAside)
+{
     Write("preferences.json", R"({"a":{"int":1},"b":7})");
     Install();
     EXPECT_FALSE(Get<PlayerPreferences>().HasKey("a"));
     EXPECT_TRUE(fs::exists(DataFolder() / "preferences.json.damaged"));
 }
 
-TEST_F(HostTest, AFailedWriteLeavesNothingBehind) {
+TEST_F(HostTest, AFailedWriteLeavesNothingBehind)
+{
     Write("folder/file", "old");
     EXPECT_THROW(WriteFileAtomically(DataFolder() / "folder", "new"), FileException);
     EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 1);
 }
 
-TEST_F(HostTest, ASecretOpensOnlyUnchangedAndInItsOwnInstall) {
+TEST_F(HostTest, ASecretOpensOnlyUnchangedAndInItsOwnInstall)
+{
     const std::string sealed = Get<ProtectedStore>().Protect("token");
     EXPECT_NE(sealed, Get<ProtectedStore>().Protect("token"));
     EXPECT_EQ(fs::status(DataFolder() / "install.key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -118,7 +131,8 @@ TEST_F(HostTest, ASecretOpensOnlyUnchangedAndInItsOwnInstall) {
     EXPECT_FALSE(ProtectedStore(DataFolder() / "other.key").Unprotect(sealed));
 }
 
-TEST_F(HostTest, TextsFollowTheLanguageAndAMissingTermYieldsItself) {
+TEST_F(HostTest, TextsFollowTheLanguageAndAMissingTermYieldsItself)
+{
     Write("Texts/tr/A.json", R"({"play": "Oyna"})");
     Write("Texts/en/A.json", R"({"play": "Play"})");
     Localization texts(DataFolder() / "Texts");
@@ -136,7 +150,8 @@ TEST_F(HostTest, TextsFollowTheLanguageAndAMissingTermYieldsItself) {
     EXPECT_THAT(texts.MissingTerms(), ElementsAre("quit"));
 }
 
-TEST_F(HostTest, EveryPackagedTermIsInBothLanguagesWithTheSameArguments) {
+TEST_F(HostTest, EveryPackagedTermIsInBothLanguagesWithTheSameArguments)
+{
     const auto arguments = [](const std::string& text) {
         static const std::regex placeholder(R"(\{\d+)");
         return std::set<std::string>(std::sregex_token_iterator(text.begin(), text.end(), placeholder), {});
@@ -150,7 +165,8 @@ TEST_F(HostTest, EveryPackagedTermIsInBothLanguagesWithTheSameArguments) {
     }
 }
 
-TEST_F(HostTest, JavaCallsReachTheFakeAndMistakesThrow) {
+TEST_F(HostTest, JavaCallsReachTheFakeAndMistakesThrow)
+{
     auto& java = Get<JavaBridge>();
     java.DefineClass("Adder").DefineMethod("add", [](const JavaArguments& in) { return in.at(0).AsInt() + 1; });
 
@@ -160,7 +176,8 @@ TEST_F(HostTest, JavaCallsReachTheFakeAndMistakesThrow) {
     EXPECT_THROW(java.NewObject("Unknown"), JavaException);
 }
 
-TEST_F(HostTest, NativeMessagesArriveLaterAndAReceiverMayUnregisterItself) {
+TEST_F(HostTest, NativeMessagesArriveLaterAndAReceiverMayUnregisterItself)
+{
     std::vector<std::string> received;
     NativeMessages::Register("Bridge", "Invoke", [&](const std::string& message) {
         NativeMessages::Unregister("Bridge");
@@ -173,7 +190,8 @@ TEST_F(HostTest, NativeMessagesArriveLaterAndAReceiverMayUnregisterItself) {
     EXPECT_THAT(received, ElementsAre("first"));
 }
 
-TEST_F(HostTest, CrashReportsCarryTheLatestBreadcrumbsAndAreNotRepeated) {
+TEST_F(HostTest, CrashReportsCarryTheLatestBreadcrumbsAndAreNotRepeated)
+{
     const auto reporter = New<FileCrashReporter>(DataFolder() / "Reports");
     const auto reports = [&] { return ListFiles(DataFolder() / "Reports", ".json"); };
     reporter->Start({.UniqueLogsTimePeriod = TimeSpan::FromSeconds(5), .MaximumBreadcrumbs = 1});
