@@ -28,6 +28,15 @@ HttpError Validate(const HttpRequest& request, const std::optional<Uri>& uri)
     return std::ranges::any_of(request.Headers, HasLineBreak) ? HttpError::InvalidHeader : HttpError::None;
 }
 
+QUrl ToQUrl(const Uri& uri)
+{
+    QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(uri.ToString()));
+    // Qt normalises the path that it sends, and some versions drop one of two leading slashes in doing so.
+    if (uri.Path.starts_with("//") && !url.adjusted(QUrl::NormalizePathSegments).path().startsWith("//"))
+        url.setPath('/' + url.path(QUrl::FullyEncoded), QUrl::StrictMode);
+    return url;
+}
+
 HttpError ToHttpError(QNetworkReply::NetworkError error)
 {
     switch (error) {
@@ -78,7 +87,7 @@ std::shared_ptr<HttpTransfer> QtHttpClient::Send(HttpRequest request)
         return transfer;
     }
 
-    QNetworkRequest outgoing(QUrl::fromEncoded(QByteArray::fromStdString(uri->ToString())));
+    QNetworkRequest outgoing(ToQUrl(*uri));
     outgoing.setSslConfiguration(_tls);
     outgoing.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     for (const auto& [name, value] : request.Headers) {

@@ -218,6 +218,7 @@ TEST_F(NetworkTest, AWebSocketCarriesMessagesAndTheCloseReason)
     _port = server.serverPort();
     QObject::connect(&server, &QWebSocketServer::newConnection, [&] {
         QWebSocket* peer = server.nextPendingConnection();
+        peer->setParent(&server);
         QObject::connect(peer, &QWebSocket::textMessageReceived, [peer](const QString& text) {
             peer->sendBinaryMessage(text.toUtf8());
             peer->close(QWebSocketProtocol::CloseCodeNormal, "bye");
