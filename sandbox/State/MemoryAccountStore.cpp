@@ -1,0 +1,47 @@
+#include "MemoryAccountStore.h"
+
+namespace Sandbox {
+
+Account& MemoryAccountStore::Create(std::int64_t uid, std::string name, std::int64_t chips)
+{
+    Account& account = _accounts[uid];
+    account = Account{.Uid = uid, .Name = std::move(name), .Chips = chips};
+    return account;
+}
+
+void MemoryAccountStore::IssueToken(std::int64_t uid, std::string token)
+{
+    _tokens[std::move(token)] = uid;
+}
+
+std::optional<std::int64_t> MemoryAccountStore::UserOfToken(std::string_view token) const
+{
+    const auto found = _tokens.find(token);
+    if (found == _tokens.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<Account> MemoryAccountStore::Find(std::int64_t uid) const
+{
+    const auto found = _accounts.find(uid);
+    if (found == _accounts.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void MemoryAccountStore::Save(const Account& account)
+{
+    _accounts[account.Uid] = account;
+}
+
+std::vector<Account> MemoryAccountStore::All() const
+{
+    std::vector<Account> accounts;
+    accounts.reserve(_accounts.size());
+    for (const auto& [uid, account] : _accounts)
+        accounts.push_back(account);
+    return accounts;
+}
+
+} // namespace Sandbox
