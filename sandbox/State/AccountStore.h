@@ -8,25 +8,44 @@
 
 namespace Sandbox {
 
+/// How an account was first reached. A guest is known by its device, the others by their outside identity.
+enum class AccountKind {
+    Guest,
+    Social,
+    Email,
+};
+
 /// What the sandbox keeps of one player. Both servers read and write the same record, so one balance serves both.
 struct Account
 {
     std::int64_t Uid = 0;
+    AccountKind Kind = AccountKind::Guest;
     std::string Name;
+    /// The guest's device, the social network's user id or the e-mail address, by `Kind`.
+    std::string Identity;
+    std::string Email;
+    bool EmailVerified = false;
+
     std::int64_t Chips = 0;
     std::int64_t Tickets = 0;
     /// Experience gathered since the account was made; the level follows from it.
     std::int64_t TotalExperience = 0;
     std::int64_t BoughtChips = 0;
-    /// Milliseconds since 1970-01-01 UTC.
-    std::int64_t CreatedAt = 0;
+    std::int64_t VipPoints = 0;
     std::int64_t GameCount = 0;
     std::int64_t WinCount = 0;
+    /// The account status of the game server; 80 and above is a ban.
+    int Status = 0;
+    /// Milliseconds since 1970-01-01 UTC.
+    std::int64_t SuspendedUntil = 0;
+    std::int64_t CreatedAt = 0;
+    std::int64_t LastSeenAt = 0;
     std::vector<std::int64_t> Friends;
+
+    bool operator==(const Account&) const = default;
 };
 
 /// The sandbox's shared per-user state. The web API issues the tokens; the game server only checks them.
-/// Implementations are used from the main thread.
 class IAccountStore
 {
 public:
@@ -35,7 +54,8 @@ public:
     /// The user that a token issued by the web API belongs to, or none for a token it never issued.
     virtual std::optional<std::int64_t> UserOfToken(std::string_view token) const = 0;
     virtual std::optional<Account> Find(std::int64_t uid) const = 0;
-    /// Creates or replaces the account with this uid.
+    /// Creates or replaces the account with this uid. A change read earlier with `Find` overwrites whatever the other
+    /// server changed meanwhile; `State::Update` and `State::AddChips` change one account without that race.
     virtual void Save(const Account& account) = 0;
     virtual std::vector<Account> All() const = 0;
 };

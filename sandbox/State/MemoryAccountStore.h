@@ -6,7 +6,8 @@
 
 namespace Sandbox {
 
-/// An account store that lives as long as the process: for tests, and for a sandbox run without a data folder.
+/// An account store that lives as long as the process, for tests that set accounts and tokens up by hand. It is used
+/// from one thread.
 class MemoryAccountStore final : public IAccountStore
 {
 public:

@@ -11,4 +11,5 @@ namespace Kvr { using namespace Runtime; }
 namespace Palisen { using namespace Runtime; }
 namespace Pellacor { using namespace Runtime; }
 namespace Quadrel { using namespace Runtime; }
+namespace Sandbox { using namespace Runtime; }
 // clang-format on

@@ -1,0 +1,342 @@
+#include "sandbox/State/State.h"
+
+#include "Platform/Crypto/Crypto.h"
+#include "Platform/Crypto/Encoding.h"
+#include "Platform/Json/JsonValue.h"
+#include "Platform/Storage/Files.h"
+
+#include <algorithm>
+
+namespace Sandbox {
+namespace {
+
+using Platform::JsonValue;
+
+constexpr int FileVersion = 1;
+constexpr std::size_t TokenBytes = 24;
+
+const Runtime::IClock& SystemClock()
+{
+    static const Runtime::SystemClock clock;
+    return clock;
+}
+
+std::string NewToken()
+{
+    return Platform::ToHex(Platform::RandomBytes(TokenBytes));
+}
+
+/// Compares secrets in a time that does not depend on where they differ.
+bool SameSecret(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char difference = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
+
+std::string_view KindName(AccountKind kind)
+{
+    switch (kind) {
+    case AccountKind::Guest: return "guest";
+    case AccountKind::Social: return "social";
+    case AccountKind::Email: return "email";
+    }
+    return "guest";
+}
+
+AccountKind KindOf(std::string_view name)
+{
+    if (name == "social")
+        return AccountKind::Social;
+    if (name == "email")
+        return AccountKind::Email;
+    return AccountKind::Guest;
+}
+
+JsonValue ToJson(const Account& account)
+{
+    JsonValue::Array friends;
+    for (auto uid : account.Friends)
+        friends.emplace_back(uid);
+    return JsonValue::Members{
+        {"uid", account.Uid},
+        {"kind", std::string(KindName(account.Kind))},
+        {"name", account.Name},
+        {"identity", account.Identity},
+        {"email", account.Email},
+        {"emailVerified", account.EmailVerified},
+        {"chips", account.Chips},
+        {"tickets", account.Tickets},
+        {"boughtChips", account.BoughtChips},
+        {"totalExperience", account.TotalExperience},
+        {"vipPoints", account.VipPoints},
+        {"gameCount", account.GameCount},
+        {"winCount", account.WinCount},
+        {"status", account.Status},
+        {"suspendedUntil", account.SuspendedUntil},
+        {"created", account.CreatedAt},
+        {"lastSeen", account.LastSeenAt},
+        {"friends", std::move(friends)},
+    };
+}
+
+Account AccountFrom(const JsonValue& json)
+{
+    auto integer = [&](std::string_view name) {
+        const auto* value = json.Find(name);
+        return value ? value->AsInt64() : 0;
+    };
+    auto text = [&](std::string_view name) {
+        const auto* value = json.Find(name);
+        return value ? value->AsString() : std::string();
+    };
+    auto boolean = [&](std::string_view name) {
+        const auto* value = json.Find(name);
+        return value && value->AsBool();
+    };
+    Account account;
+    account.Uid = integer("uid");
+    account.Kind = KindOf(text("kind"));
+    account.Name = text("name");
+    account.Identity = text("identity");
+    account.Email = text("email");
+    account.EmailVerified = boolean("emailVerified");
+    account.Chips = integer("chips");
+    account.Tickets = integer("tickets");
+    account.BoughtChips = integer("boughtChips");
+    account.TotalExperience = integer("totalExperience");
+    account.VipPoints = integer("vipPoints");
+    account.GameCount = integer("gameCount");
+    account.WinCount = integer("winCount");
+    account.Status = static_cast<int>(integer("status"));
+    account.SuspendedUntil = integer("suspendedUntil");
+    account.CreatedAt = integer("created");
+    account.LastSeenAt = integer("lastSeen");
+    if (const auto* friends = json.Find("friends"))
+        for (const auto& uid : friends->AsArray())
+            account.Friends.push_back(uid.AsInt64());
+    return account;
+}
+
+} // namespace
+
+State::State(StateOptions options) :
+    _options(std::move(options)), _clock(_options.Clock ? _options.Clock : &SystemClock()), _random(_options.Seed)
+{
+    Load();
+}
+
+State::SignInResult State::SignIn(AccountKind kind, std::string_view identity, std::string_view name)
+{
+    std::lock_guard lock(_mutex);
+    const auto now = _clock->UtcNow().ToUnixMilliseconds();
+    for (auto& [uid, account] : _accounts) {
+        if (account.Kind == kind && account.Identity == identity) {
+            account.LastSeenAt = now;
+            SaveLocked();
+            return {account, false};
+        }
+    }
+    Account account;
+    account.Uid = _nextUid++;
+    account.Kind = kind;
+    account.Identity = std::string(identity);
+    account.Name = name.empty() ? "Guest " + std::to_string(1000 + _random() % 9000) : std::string(name);
+    if (kind == AccountKind::Email)
+        account.Email = account.Identity;
+    account.Chips = _options.StartingChips;
+    account.CreatedAt = now;
+    account.LastSeenAt = now;
+    _accounts.emplace(account.Uid, account);
+    SaveLocked();
+    return {account, true};
+}
+
+std::optional<Account> State::Find(std::int64_t uid) const
+{
+    std::lock_guard lock(_mutex);
+    const auto found = _accounts.find(uid);
+    if (found == _accounts.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::vector<Account> State::All() const
+{
+    std::lock_guard lock(_mutex);
+    std::vector<Account> accounts;
+    for (const auto& [uid, account] : _accounts)
+        accounts.push_back(account);
+    return accounts;
+}
+
+void State::Save(const Account& account)
+{
+    std::lock_guard lock(_mutex);
+    _accounts[account.Uid] = account;
+    _nextUid = std::max(_nextUid, account.Uid + 1);
+    SaveLocked();
+}
+
+bool State::Update(std::int64_t uid, const std::function<void(Account&)>& change)
+{
+    std::lock_guard lock(_mutex);
+    auto* account = FindLocked(uid);
+    if (!account)
+        return false;
+    change(*account);
+    account->Uid = uid;
+    SaveLocked();
+    return true;
+}
+
+std::optional<std::int64_t> State::AddChips(std::int64_t uid, std::int64_t amount)
+{
+    std::lock_guard lock(_mutex);
+    auto* account = FindLocked(uid);
+    if (!account || account->Chips + amount < 0)
+        return std::nullopt;
+    account->Chips += amount;
+    SaveLocked();
+    return account->Chips;
+}
+
+std::optional<std::int64_t> State::AddTickets(std::int64_t uid, std::int64_t amount)
+{
+    std::lock_guard lock(_mutex);
+    auto* account = FindLocked(uid);
+    if (!account || account->Tickets + amount < 0)
+        return std::nullopt;
+    account->Tickets += amount;
+    SaveLocked();
+    return account->Tickets;
+}
+
+std::optional<LevelProgress> State::AddExperience(std::int64_t uid, std::int64_t amount)
+{
+    std::lock_guard lock(_mutex);
+    auto* account = FindLocked(uid);
+    if (!account)
+        return std::nullopt;
+    account->TotalExperience = std::max<std::int64_t>(account->TotalExperience + amount, 0);
+    SaveLocked();
+    return ProgressOf(account->TotalExperience);
+}
+
+bool State::MakeFriends(std::int64_t uid, std::int64_t other)
+{
+    std::lock_guard lock(_mutex);
+    auto* first = FindLocked(uid);
+    auto* second = FindLocked(other);
+    if (!first || !second || first == second)
+        return false;
+    auto befriend = [](Account& account, std::int64_t friendUid) {
+        if (std::find(account.Friends.begin(), account.Friends.end(), friendUid) == account.Friends.end())
+            account.Friends.push_back(friendUid);
+    };
+    befriend(*first, other);
+    befriend(*second, uid);
+    SaveLocked();
+    return true;
+}
+
+bool State::EndFriendship(std::int64_t uid, std::int64_t other)
+{
+    std::lock_guard lock(_mutex);
+    auto* first = FindLocked(uid);
+    auto* second = FindLocked(other);
+    if (!first || !second || first == second)
+        return false;
+    std::erase(first->Friends, other);
+    std::erase(second->Friends, uid);
+    SaveLocked();
+    return true;
+}
+
+Session State::IssueSession(std::int64_t uid)
+{
+    std::lock_guard lock(_mutex);
+    Session session{uid, NewToken(), NewToken()};
+    _sessions[uid] = session;
+    return session;
+}
+
+std::optional<std::int64_t> State::UserOfToken(std::string_view token) const
+{
+    if (token.empty())
+        return std::nullopt;
+    std::lock_guard lock(_mutex);
+    for (const auto& [uid, session] : _sessions)
+        if (SameSecret(session.WebToken, token))
+            return uid;
+    return std::nullopt;
+}
+
+bool State::CheckGameSignIn(std::int64_t uid, std::string_view webToken, std::string_view secret) const
+{
+    std::lock_guard lock(_mutex);
+    const auto found = _sessions.find(uid);
+    if (found == _sessions.end())
+        return false;
+    // Both compared in full, so the time taken tells nothing of which one was wrong.
+    const bool tokenMatches = SameSecret(found->second.WebToken, webToken);
+    const bool secretMatches = SameSecret(found->second.GameSecret, secret);
+    return tokenMatches && secretMatches;
+}
+
+std::uint64_t State::NextRandom()
+{
+    std::lock_guard lock(_mutex);
+    return _random();
+}
+
+Account* State::FindLocked(std::int64_t uid)
+{
+    const auto found = _accounts.find(uid);
+    return found == _accounts.end() ? nullptr : &found->second;
+}
+
+void State::Load()
+{
+    if (_options.DataFolder.empty())
+        return;
+    const auto file = _options.DataFolder / FileName;
+    const auto text = Platform::TryReadFile(file);
+    if (!text)
+        return;
+    try {
+        const auto json = JsonValue::Parse(*text);
+        if (const auto* next = json.Find("nextUid"))
+            _nextUid = next->AsInt64();
+        if (const auto* accounts = json.Find("accounts")) {
+            for (const auto& entry : accounts->AsArray()) {
+                auto account = AccountFrom(entry);
+                _nextUid = std::max(_nextUid, account.Uid + 1);
+                _accounts.emplace(account.Uid, std::move(account));
+            }
+        }
+    } catch (const Runtime::Exception& error) {
+        throw StateException("The sandbox state " + file.string() + " is damaged (" + error.Message() +
+                             "); move it away to start afresh");
+    }
+}
+
+void State::SaveLocked() const
+{
+    if (_options.DataFolder.empty())
+        return;
+    JsonValue::Array accounts;
+    for (const auto& [uid, account] : _accounts)
+        accounts.push_back(ToJson(account));
+    const JsonValue json = JsonValue::Members{
+        {"version", FileVersion},
+        {"nextUid", _nextUid},
+        {"accounts", std::move(accounts)},
+    };
+    Platform::WriteFileAtomically(_options.DataFolder / FileName, json.ToString());
+}
+
+} // namespace Sandbox

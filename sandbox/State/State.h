@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Runtime/Clock.h"
+#include "Runtime/Exception.h"
+#include "Runtime/Namespace.h"
+#include "sandbox/State/AccountStore.h"
+#include "sandbox/State/Levels.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Sandbox {
+
+/// The state file cannot be read back; the message names it.
+QUADREL_EXCEPTION(StateException, Exception);
+
+struct StateOptions
+{
+    /// Where "state.json" lives. Empty keeps everything in memory, as tests mostly want.
+    std::filesystem::path DataFolder;
+    /// Decides the names of new guests and whatever else is plausible rather than meaningful.
+    std::uint64_t Seed = 1;
+    /// The clock of creation dates and last-seen times; the system's when absent.
+    const Runtime::IClock* Clock = nullptr;
+    std::int64_t StartingChips = 10'000;
+};
+
+/// What one web login hands out: the web API's token, and the secret that the game server's sign-in must repeat with
+/// it.
+struct Session
+{
+    std::int64_t Uid = 0;
+    std::string WebToken;
+    std::string GameSecret;
+};
+
+/// The accounts that the web API and the game server share, one balance each, and the sessions that sign them in.
+/// Every operation is safe from any thread. Accounts survive a restart through the data folder; sessions do not, so no
+/// token is ever written to disk and a restarted sandbox asks every client to sign in again.
+class State final : public IAccountStore
+{
+public:
+    /// Reads the data folder's state file when there is one; throws `StateException` when it is damaged.
+    explicit State(StateOptions options = {});
+
+    struct SignInResult
+    {
+        Sandbox::Account Account;
+        bool IsNew = false;
+    };
+
+    /// The account of that identity, opened now when there is none. A name is taken only for a new account; a guest
+    /// without one gets a made-up name.
+    SignInResult SignIn(AccountKind kind, std::string_view identity, std::string_view name = {});
+
+    std::optional<Account> Find(std::int64_t uid) const override;
+    std::vector<Account> All() const override;
+    void Save(const Account& account) override;
+
+    /// Changes an account under the lock and saves it. False when there is no such account; the uid cannot change.
+    bool Update(std::int64_t uid, const std::function<void(Account&)>& change);
+
+    /// Adds chips, or takes them when the amount is negative. Taking more than the balance changes nothing and gives
+    /// no value; otherwise the new balance.
+    std::optional<std::int64_t> AddChips(std::int64_t uid, std::int64_t amount);
+    std::optional<std::int64_t> AddTickets(std::int64_t uid, std::int64_t amount);
+    /// The progress after the gain; compare its level with the one before to see a level-up.
+    std::optional<LevelProgress> AddExperience(std::int64_t uid, std::int64_t amount);
+    /// Both ways at once; false when either account is missing or they are one.
+    bool MakeFriends(std::int64_t uid, std::int64_t other);
+    bool EndFriendship(std::int64_t uid, std::int64_t other);
+
+    /// Opens a session for the account, replacing its previous one: the older tokens stop working.
+    Session IssueSession(std::int64_t uid);
+    /// The account whose current session carries this web token.
+    std::optional<std::int64_t> UserOfToken(std::string_view token) const override;
+    /// True when uid, web token and secret are those of the account's current session.
+    bool CheckGameSignIn(std::int64_t uid, std::string_view webToken, std::string_view secret) const;
+
+    const Runtime::IClock& Clock() const { return *_clock; }
+    /// A number from the seeded generator, for plausible data that tests want to repeat.
+    std::uint64_t NextRandom();
+
+    static constexpr std::string_view FileName = "state.json";
+
+private:
+    Account* FindLocked(std::int64_t uid);
+    void Load();
+    void SaveLocked() const;
+
+    StateOptions _options;
+    const Runtime::IClock* _clock;
+    mutable std::mutex _mutex;
+    std::mt19937_64 _random;
+    std::int64_t _nextUid = 1001;
+    std::map<std::int64_t, Account> _accounts;
+    std::map<std::int64_t, Session> _sessions;
+};
+
+} // namespace Sandbox

@@ -1,0 +1,139 @@
+#include "Support/TemporaryFolder.h"
+#include "sandbox/State/State.h"
+
+#include "Platform/Storage/Files.h"
+
+#include <gtest/gtest.h>
+
+using namespace Sandbox;
+
+namespace {
+
+TEST(SandboxState, AGuestIsKnownAgainByItsDevice)
+{
+    Runtime::SteppedClock clock;
+    State state({.Clock = &clock});
+    const auto first = state.SignIn(AccountKind::Guest, "device-a");
+    const auto again = state.SignIn(AccountKind::Guest, "device-a");
+    const auto other = state.SignIn(AccountKind::Guest, "device-b");
+
+    EXPECT_TRUE(first.IsNew);
+    EXPECT_FALSE(again.IsNew);
+    EXPECT_EQ(first.Account.Uid, again.Account.Uid);
+    EXPECT_NE(first.Account.Uid, other.Account.Uid);
+    // The client treats uids 0 and 1 as no user.
+    EXPECT_GT(first.Account.Uid, 1);
+    EXPECT_EQ(first.Account.Chips, 10'000);
+    EXPECT_FALSE(first.Account.Name.empty());
+    EXPECT_EQ(first.Account.CreatedAt, clock.UtcNow().ToUnixMilliseconds());
+    // One identity text under two kinds is two people.
+    EXPECT_TRUE(state.SignIn(AccountKind::Social, "device-a").IsNew);
+}
+
+TEST(SandboxState, ABalanceNeverGoesBelowZero)
+{
+    State state;
+    const auto uid = state.SignIn(AccountKind::Guest, "d").Account.Uid;
+    EXPECT_EQ(state.AddChips(uid, -4'000), 6'000);
+    EXPECT_EQ(state.AddChips(uid, -6'001), std::nullopt);
+    EXPECT_EQ(state.Find(uid)->Chips, 6'000);
+    EXPECT_EQ(state.AddTickets(uid, -1), std::nullopt);
+    EXPECT_EQ(state.AddChips(uid + 100, 1), std::nullopt);
+}
+
+TEST(SandboxState, LevelsFollowTheTotalExperience)
+{
+    struct Case
+    {
+        std::int64_t Total;
+        int Level;
+        std::int64_t Exp, Required;
+        int Percentage;
+    };
+    for (const auto& c :
+         {Case{0, 1, 0, 100, 0}, Case{99, 1, 99, 100, 99}, Case{100, 2, 0, 200, 0}, Case{250, 2, 150, 200, 75},
+          Case{-5, 1, 0, 100, 0}, Case{100'000'000, MaxLevel, 10'000, 10'000, 100}}) {
+        const auto progress = ProgressOf(c.Total);
+        EXPECT_EQ(progress.Level, c.Level) << c.Total;
+        EXPECT_EQ(progress.Exp, c.Exp) << c.Total;
+        EXPECT_EQ(progress.RequiredExp, c.Required) << c.Total;
+        EXPECT_EQ(progress.Percentage, c.Percentage) << c.Total;
+        EXPECT_FALSE(progress.LevelName.empty());
+    }
+    State state;
+    const auto uid = state.SignIn(AccountKind::Guest, "d").Account.Uid;
+    EXPECT_EQ(state.AddExperience(uid, 130)->Level, 2);
+}
+
+TEST(SandboxState, FriendshipGoesBothWays)
+{
+    State state;
+    const auto a = state.SignIn(AccountKind::Guest, "a").Account.Uid;
+    const auto b = state.SignIn(AccountKind::Guest, "b").Account.Uid;
+    EXPECT_TRUE(state.MakeFriends(a, b));
+    EXPECT_TRUE(state.MakeFriends(b, a));
+    EXPECT_EQ(state.Find(a)->Friends, std::vector<std::int64_t>{b});
+    EXPECT_EQ(state.Find(b)->Friends, std::vector<std::int64_t>{a});
+    EXPECT_FALSE(state.MakeFriends(a, a));
+    EXPECT_TRUE(state.EndFriendship(b, a));
+    EXPECT_TRUE(state.Find(a)->Friends.empty());
+}
+
+TEST(SandboxState, OnlyTheCurrentSessionSignsIn)
+{
+    State state;
+    const auto uid = state.SignIn(AccountKind::Guest, "d").Account.Uid;
+    const auto old = state.IssueSession(uid);
+    const auto current = state.IssueSession(uid);
+
+    EXPECT_NE(old.WebToken, current.WebToken);
+    EXPECT_EQ(state.UserOfToken(current.WebToken), uid);
+    EXPECT_EQ(state.UserOfToken(old.WebToken), std::nullopt);
+    EXPECT_EQ(state.UserOfToken(""), std::nullopt);
+
+    EXPECT_TRUE(state.CheckGameSignIn(uid, current.WebToken, current.GameSecret));
+    EXPECT_FALSE(state.CheckGameSignIn(uid, current.WebToken, old.GameSecret));
+    EXPECT_FALSE(state.CheckGameSignIn(uid, old.WebToken, current.GameSecret));
+    EXPECT_FALSE(state.CheckGameSignIn(uid + 1, current.WebToken, current.GameSecret));
+    EXPECT_FALSE(state.CheckGameSignIn(uid, "", ""));
+}
+
+TEST(SandboxState, AccountsSurviveARestartAndSessionsDoNot)
+{
+    TemporaryFolder folder;
+    std::int64_t uid = 0;
+    Session session;
+    {
+        State state({.DataFolder = folder.Path()});
+        uid = state.SignIn(AccountKind::Guest, "d").Account.Uid;
+        state.AddChips(uid, 2'345);
+        state.AddExperience(uid, 150);
+        state.Update(uid, [](Account& account) { account.EmailVerified = true; });
+        session = state.IssueSession(uid);
+        state.Save(Account{.Uid = 5'000, .Name = "Kept", .Chips = 7});
+    }
+    State state({.DataFolder = folder.Path()});
+    const auto account = state.Find(uid);
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->Chips, 12'345);
+    EXPECT_EQ(ProgressOf(account->TotalExperience).Level, 2);
+    EXPECT_TRUE(account->EmailVerified);
+    EXPECT_FALSE(state.SignIn(AccountKind::Guest, "d").IsNew);
+    EXPECT_EQ(state.Find(5'000)->Chips, 7);
+    EXPECT_GT(state.SignIn(AccountKind::Guest, "e").Account.Uid, 5'000);
+    EXPECT_EQ(state.UserOfToken(session.WebToken), std::nullopt);
+    // No secret of a session reaches the disk.
+    const auto text = Platform::ReadFile(folder.Path() / State::FileName);
+    EXPECT_EQ(text.find(session.WebToken), std::string::npos);
+    EXPECT_EQ(text.find(session.GameSecret), std::string::npos);
+}
+
+TEST(SandboxState, ADamagedFileIsReportedNotOverwritten)
+{
+    TemporaryFolder folder;
+    Platform::WriteFileAtomically(folder.Path() / State::FileName, "{\"accounts\": [");
+    EXPECT_THROW(State({.DataFolder = folder.Path()}), StateException);
+    EXPECT_EQ(Platform::ReadFile(folder.Path() / State::FileName), "{\"accounts\": [");
+}
+
+} // namespace
