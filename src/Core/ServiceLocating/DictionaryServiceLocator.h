@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/OrderedMap.h"
+
+namespace Pellacor::ServiceLocating {
+
+/// The master locator: one table of registrations per context, in registration order, and the parent links between
+/// contexts. Main thread only.
+template <class TContext> class DictionaryServiceLocator final : public IServiceLocatorOf<TContext>
+{
+public:
+    using Table = OrderedMap<std::type_index, ServiceEntry>;
+
+    bool AddEntry(TContext context, std::type_index type, ServiceEntry entry) override
+    {
+        return _contexts[context].TryAdd(type, std::move(entry));
+    }
+
+    const ServiceEntry* FindEntry(TContext context, std::type_index type) const override
+    {
+        for (;;) {
+            if (const Table* table = _contexts.Find(context))
+                if (const ServiceEntry* entry = table->Find(type))
+                    return entry;
+            const TContext parent = GetParent(context);
+            if (parent == context)
+                return nullptr;
+            context = parent;
+        }
+    }
+
+    std::vector<std::shared_ptr<Object>> Instances(TContext context) override
+    {
+        std::vector<std::shared_ptr<Object>> instances;
+        for (const auto& [type, entry] : _contexts[context])
+            if (entry.Base)
+                instances.push_back(entry.Base);
+        return instances;
+    }
+
+    void DisposeContext(TContext context) override
+    {
+        for (const TContext child : GetChildContexts(context))
+            DisposeContext(child);
+        const Table* table = _contexts.Find(context);
+        if (!table)
+            return;
+        // A service's Dispose may register or look up in this very context, so the walk goes over a copy.
+        const Table snapshot = *table;
+        for (const auto& [type, entry] : snapshot)
+            if (const auto disposable = std::dynamic_pointer_cast<IDisposable>(entry.Base))
+                disposable->Dispose();
+        _contexts.Remove(context);
+    }
+
+    void SetContextParent(TContext context, TContext parent) override
+    {
+        if (IsChildOf(parent, context))
+            throw CyclicServiceLocatorContextHierarchyException("Can't set the parent to a child.");
+        _parents.Set(context, parent);
+    }
+
+    TContext GetParent(TContext context) const { return _parents.ValueOr(context, TContext{}); }
+
+    /// A snapshot, so that the caller may dispose what it lists. Only contexts that have a table are found.
+    std::vector<TContext> GetChildContexts(TContext context) const
+    {
+        std::vector<TContext> children;
+        for (const auto& [candidate, table] : _contexts)
+            if (candidate != context && GetParent(candidate) == context)
+                children.push_back(candidate);
+        return children;
+    }
+
+    bool IsChildOf(TContext possibleChild, TContext possibleParent) const
+    {
+        while (possibleChild != possibleParent) {
+            const TContext parent = GetParent(possibleChild);
+            if (parent == possibleChild)
+                return false;
+            if (parent == possibleParent)
+                return true;
+            possibleChild = parent;
+        }
+        return false;
+    }
+
+private:
+    OrderedMap<TContext, Table> _contexts;
+    OrderedMap<TContext, TContext> _parents;
+};
+
+} // namespace Pellacor::ServiceLocating
