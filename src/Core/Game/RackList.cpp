@@ -1,6 +1,6 @@
 #include "Core/Game/RackList.h"
 
-#include "Core/Exceptions/GameExceptions.h"
+#include "Core/Utils/TarvoException.h"
 
 namespace Quadrel::Core {
 

@@ -1,6 +1,6 @@
-#include "Core/Exceptions/GameExceptions.h"
 #include "Core/Game/RackList.h"
 #include "Core/Game/TileFaces.h"
+#include "Core/Utils/TarvoException.h"
 
 #include <gtest/gtest.h>
 
