@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Platform/Scene/Routine.h"
+#include "Runtime/Object.h"
+
+#include <memory>
+#include <vector>
+
+namespace Platform {
+
+class Node;
+
+/// A piece of behaviour on a node. Its life: `Awake` once, when its node is first active; `OnEnable` each time it
+/// becomes active and enabled; `Start` before its first `Update`; then `Update` and `LateUpdate` every frame;
+/// `OnDisable` when it stops being active and enabled; `OnDestroy` once, at the end of the frame in which it or its
+/// node was destroyed, if it ever woke. Every callback is guarded: an exception is reported and the frame goes on.
+///
+/// Made by `Node::Add`, owned by its node, and reached by others through `Handle`s.
+class Component : public virtual Object
+{
+public:
+    Component() = default;
+    /// A copy belongs to no node and has none of the original's routines.
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    /// The node; throws once the component has been destroyed.
+    Node& GetNode() const;
+    Node* NodeOrNull() const { return _node; }
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Its node is active in the hierarchy and it is enabled: it receives updates.
+    bool IsActiveAndEnabled() const { return _live; }
+    bool IsDestroyed() const { return _destroyed; }
+
+    /// Runs the routine at once up to its first wait. On an inactive node the routine is dropped, with a warning,
+    /// and the handle names nothing.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& routine);
+    void StopAllRoutines();
+
+    /// A copy for a node made from a prototype. By default a component cannot be copied, which `Clone` reports.
+    virtual std::shared_ptr<Component> Clone() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    /// The node or one of its ancestors has a new parent.
+    virtual void OnParentChanged() {}
+    /// The node's rectangle has a new size.
+    virtual void OnSizeChanged() {}
+    virtual void OnFocus(bool /*focused*/) {}
+    virtual void OnPause(bool /*paused*/) {}
+
+private:
+    friend class Node;
+    friend class Scene;
+
+    /// Brings the callbacks in line with the node's state: wakes, enables or disables as needed.
+    void Synchronize();
+    void RunStartAndUpdate();
+    void RunLateUpdate();
+    void Retire();
+
+    Node* _node = nullptr;
+    bool _enabled = true;
+    bool _awake = false;
+    bool _live = false;
+    bool _started = false;
+    bool _destroyed = false;
+    bool _destroyPending = false;
+    std::vector<std::shared_ptr<Detail::RoutineState>> _routines;
+};
+
+/// Gives a component the copy that `Clone` makes, through its copy constructor.
+template <class Derived, class Base = Component> class Cloneable : public Base
+{
+public:
+    using Base::Base;
+
+    std::shared_ptr<Component> Clone() const override { return New<Derived>(static_cast<const Derived&>(*this)); }
+};
+
+} // namespace Platform

@@ -1,0 +1,309 @@
+#include "Platform/Scene/Scene.h"
+
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Services.h"
+#include "Runtime/MainLoop.h"
+
+#include <algorithm>
+
+namespace Platform {
+namespace {
+
+/// Destruction may destroy more; this many rounds in one frame mean a loop.
+constexpr int MaxDestroyRounds = 100;
+
+} // namespace
+
+Scene& Scene::Current()
+{
+    return RunScoped<Scene>();
+}
+
+Scene::Scene() : _notRendered(New<Node>("NotRendered"))
+{
+    _notRendered->_rendered = false;
+    _notRendered->_activeInHierarchy = true;
+    auto& loop = MainLoop::Current();
+    loop.OnUpdate.Add(this, &Scene::Update);
+    loop.OnAnimate.Add(this, &Scene::Animate);
+    loop.OnLateUpdate.Add(this, &Scene::LateUpdate);
+    loop.OnEndOfFrame.Add(this, &Scene::EndOfFrame);
+}
+
+Scene::~Scene()
+{
+    // The loop is ending: components are let go without callbacks, but no routine outlives them.
+    for (const auto& weak : _components)
+        if (const auto component = weak.lock())
+            component->StopAllRoutines();
+}
+
+Node* Scene::Find(std::string_view path) const
+{
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& root : _roots)
+        if (root->Name() == first && !root->IsDestroyed())
+            return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
+    return nullptr;
+}
+
+void Scene::Walk(const std::function<void(Node&)>& visit) const
+{
+    const std::function<void(Node&)> walk = [&](Node& node) {
+        visit(node);
+        for (const auto& child : node.Children())
+            walk(*child);
+    };
+    for (const auto& root : _roots)
+        walk(*root);
+    walk(*_notRendered);
+}
+
+std::vector<Placement> Scene::DrawingOrder() const
+{
+    std::vector<Placement> placements;
+    std::size_t index = 0;
+    const std::function<void(Node&, Sorting, float)> walk = [&](Node& node, Sorting sorting, float opacity) {
+        if (!node.ActiveInHierarchy())
+            return;
+        sorting = node.OwnSorting().value_or(sorting);
+        opacity *= node.Opacity();
+        placements.push_back({&node, sorting, index++, opacity});
+        for (const auto& child : node.Children())
+            walk(*child, sorting, opacity);
+    };
+    for (const auto& root : _roots)
+        walk(*root, {}, 1);
+    std::ranges::sort(placements, [](const Placement& a, const Placement& b) {
+        return std::tie(a.Order, a.TreeIndex) < std::tie(b.Order, b.TreeIndex);
+    });
+    return placements;
+}
+
+Node* Scene::HitTest(Vector2 screen) const
+{
+    const auto placements = DrawingOrder();
+    for (auto placement = placements.rbegin(); placement != placements.rend(); ++placement)
+        for (const auto& component : placement->Target->Components())
+            if (const auto* target = dynamic_cast<const IHitTarget*>(component.get());
+                target && component->IsActiveAndEnabled() && target->HitTest(screen))
+                return placement->Target;
+    return nullptr;
+}
+
+std::vector<Node*> Scene::OverlapPoint(Vector2 world, std::initializer_list<std::string_view> layers) const
+{
+    std::vector<Node*> found;
+    const auto placements = DrawingOrder();
+    for (auto placement = placements.rbegin(); placement != placements.rend(); ++placement) {
+        Node& node = *placement->Target;
+        if (std::ranges::find(layers, std::string_view(node.Layer())) == layers.end())
+            continue;
+        for (const auto* collider : node.GetAll<BoxCollider2D>())
+            if (collider->IsActiveAndEnabled() && collider->ContainsWorldPoint(world)) {
+                found.push_back(&node);
+                break;
+            }
+    }
+    return found;
+}
+
+void Scene::MarkTransformsChanged()
+{
+    ++_transformEpoch;
+    ++_revision;
+}
+
+void Scene::Clear()
+{
+    for (int round = 0; round < MaxDestroyRounds && !_roots.empty(); ++round) {
+        const auto roots = _roots;
+        for (const auto& root : roots)
+            root->Retire();
+    }
+    const auto hidden = _notRendered->Children();
+    for (const auto& node : hidden)
+        node->Retire();
+    _doomedNodes.clear();
+    _doomedComponents.clear();
+}
+
+void Scene::AddRoot(std::shared_ptr<Node> node, std::optional<std::size_t> index)
+{
+    node->_parent = nullptr;
+    const auto at = std::min(index.value_or(_roots.size()), _roots.size());
+    _roots.insert(_roots.begin() + static_cast<std::ptrdiff_t>(at), std::move(node));
+    MarkTransformsChanged();
+}
+
+std::shared_ptr<Node> Scene::RemoveRoot(Node& node)
+{
+    const auto found = std::ranges::find_if(_roots, [&](const auto& root) { return root.get() == &node; });
+    if (found == _roots.end())
+        return nullptr;
+    auto removed = *found;
+    _roots.erase(found);
+    MarkTransformsChanged();
+    return removed;
+}
+
+void Scene::Register(const std::shared_ptr<Component>& component)
+{
+    _components.push_back(component);
+}
+
+void Scene::QueueDestroy(Node& node)
+{
+    _doomedNodes.push_back(Self(&node));
+}
+
+void Scene::QueueDestroy(Component& component)
+{
+    _doomedComponents.push_back(Self(&component));
+}
+
+void Scene::Update()
+{
+    HookApplication();
+    std::erase_if(_components, [](const auto& weak) { return weak.expired(); });
+    const auto components = _components;
+    for (const auto& weak : components)
+        if (const auto component = weak.lock())
+            component->RunStartAndUpdate();
+}
+
+void Scene::Animate()
+{
+    Detail::RoutineScheduler::Current().RunFrameWaits();
+}
+
+void Scene::LateUpdate()
+{
+    const auto components = _components;
+    for (const auto& weak : components)
+        if (const auto component = weak.lock())
+            component->RunLateUpdate();
+    FitCanvases();
+    NotifySizes();
+    OnDraw.RaiseGuarded();
+}
+
+void Scene::EndOfFrame()
+{
+    Detail::RoutineScheduler::Current().RunEndOfFrameWaits();
+    FlushDestroyed();
+}
+
+void Scene::FlushDestroyed()
+{
+    for (int round = 0; round < MaxDestroyRounds && (!_doomedNodes.empty() || !_doomedComponents.empty()); ++round) {
+        const auto nodes = std::move(_doomedNodes);
+        const auto components = std::move(_doomedComponents);
+        _doomedNodes.clear();
+        _doomedComponents.clear();
+        for (const auto& node : nodes)
+            node->Retire();
+        for (const auto& component : components) {
+            component->Retire();
+            if (Node* node = component->_node) {
+                std::erase(node->_components, component);
+                component->_node = nullptr;
+            }
+        }
+        MarkChanged();
+    }
+}
+
+void Scene::NotifySizes()
+{
+    std::vector<std::shared_ptr<Node>> resized;
+    Walk([&](Node& node) {
+        if (node.IsRect() && node.ActiveInHierarchy() && node.Size() != node._notifiedSize) {
+            node._notifiedSize = node.Size();
+            resized.push_back(Self(&node));
+        }
+    });
+    for (const auto& node : resized) {
+        const auto components = node->Components();
+        for (const auto& component : components)
+            if (component->IsActiveAndEnabled())
+                Guarded([&] { component->OnSizeChanged(); });
+    }
+}
+
+void Scene::FitCanvases()
+{
+    if (_fittedCamera == _camera.Revision())
+        return;
+    _fittedCamera = _camera.Revision();
+    for (Canvas* canvas : FindAll<Canvas>(true))
+        canvas->Fit();
+}
+
+void Scene::HookApplication()
+{
+    if (_applicationHooked)
+        return;
+    _applicationHooked = true;
+    if (const auto application = Platform::Find<Application>()) {
+        application->OnPause.Add(this, [this](bool paused) { Broadcast(&Component::OnPause, paused); });
+        application->OnFocus.Add(this, [this](bool focused) { Broadcast(&Component::OnFocus, focused); });
+    }
+}
+
+void Scene::Broadcast(void (Component::*callback)(bool), bool value)
+{
+    const auto components = _components;
+    for (const auto& weak : components)
+        if (const auto component = weak.lock(); component && component->IsActiveAndEnabled())
+            Guarded([&] { (component.get()->*callback)(value); });
+}
+
+Canvas::Canvas(Sorting sorting) : _sorting(sorting) {}
+
+void Canvas::Awake()
+{
+    GetNode().SetSorting(_sorting);
+    Fit();
+}
+
+void Canvas::Fit()
+{
+    Node& node = GetNode();
+    const Camera& camera = Scene::Current().MainCamera();
+    const Rect safe = camera.SafeArea();
+    const float worldPerCanvasUnit = camera.CanvasScale() / camera.PixelsPerUnit();
+    node.MakeRect();
+    node.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    node.SetPivot({0.5f, 0.5f});
+    node.SetSizeDelta(camera.CanvasSize());
+    node.SetLocalRotation(0);
+    node.SetLocalScale({worldPerCanvasUnit, worldPerCanvasUnit, worldPerCanvasUnit});
+    const Vector3 centre = camera.ScreenToWorld(safe.Center());
+    if (Node* parent = node.Parent())
+        node.SetLocalPosition(parent->InverseTransformPoint(centre));
+    else
+        node.SetLocalPosition(centre);
+}
+
+bool TouchArea::HitTest(Vector2 screen) const
+{
+    return GetNode().ContainsScreenPoint(screen);
+}
+
+bool BoxCollider2D::HitTest(Vector2 screen) const
+{
+    return ContainsWorldPoint(Scene::Current().MainCamera().ScreenToWorld(screen).XY());
+}
+
+bool BoxCollider2D::ContainsWorldPoint(Vector2 world) const
+{
+    const Affine2& toWorld = GetNode().LocalToWorld();
+    if (!toWorld.IsInvertible())
+        return false;
+    const Vector2 local = toWorld.Inverted().Map(world) - Offset;
+    return std::abs(local.X) <= Size.X / 2 && std::abs(local.Y) <= Size.Y / 2;
+}
+
+} // namespace Platform

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Pointer.h"
+#include "Runtime/Event.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+/// Something that the pointer can hit: a touch-catching image or an enabled collider.
+class IHitTarget : public virtual Object
+{
+public:
+    virtual bool HitTest(Vector2 screen) const = 0;
+};
+
+/// A node in global drawing order, as the renderer and the hit test see it.
+struct Placement
+{
+    Node* Target;
+    Sorting Order;
+    /// Position in a walk of the whole tree, which breaks ties within one (layer, order).
+    std::size_t TreeIndex;
+    float Opacity;
+};
+
+/// The one scene of a run of the app: its roots, camera and pointer, and the frame tick of its components.
+///
+/// In a frame it runs component updates, then routines (and whatever else animates), then late updates and layout,
+/// then `OnDraw`, then routines waiting for the end of the frame, and last the destruction of what was destroyed.
+class Scene final : public virtual Object
+{
+public:
+    static Scene& Current();
+
+    Scene();
+    ~Scene() override;
+
+    Camera& MainCamera() { return _camera; }
+    const Camera& MainCamera() const { return _camera; }
+    PointerInput& Pointer() { return _pointer; }
+    /// The parent of nodes that stay active but are neither drawn nor hit.
+    Node& NotRendered() const { return *_notRendered; }
+
+    const std::vector<std::shared_ptr<Node>>& Roots() const { return _roots; }
+    /// The node at a path of names from the roots, such as "Canvas/Popup", or null.
+    Node* Find(std::string_view path) const;
+
+    template <class T> std::vector<T*> FindAll(bool includeInactive = false) const
+    {
+        std::vector<T*> found;
+        Walk([&](Node& node) {
+            if (includeInactive || node.ActiveInHierarchy())
+                for (T* component : node.GetAll<T>())
+                    found.push_back(component);
+        });
+        return found;
+    }
+
+    template <class T> T* FindFirst(bool includeInactive = false) const
+    {
+        const auto all = FindAll<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    /// Active, rendered nodes, back to front.
+    std::vector<Placement> DrawingOrder() const;
+    /// The topmost node whose hit target holds the point, or null.
+    Node* HitTest(Vector2 screen) const;
+    /// The enabled colliders on any of `layers` that hold a world point, topmost first.
+    std::vector<Node*> OverlapPoint(Vector2 world, std::initializer_list<std::string_view> layers) const;
+
+    /// Changes whenever anything that is drawn may have changed.
+    std::uint64_t Revision() const { return _revision; }
+    void MarkChanged() { ++_revision; }
+    /// Changes whenever a transform or the tree changes, and with it every cached world transform.
+    std::uint64_t TransformEpoch() const { return _transformEpoch; }
+    void MarkTransformsChanged();
+
+    /// Raised every frame after the late updates, for the renderer to bring what it draws in line.
+    Event<> OnDraw;
+
+    /// Destroys every node now, with their callbacks. The host does this before the app ends.
+    void Clear();
+
+    /// Nodes alive in this process, destroyed or not, for finding leaks.
+    static std::size_t LiveNodeCount();
+
+private:
+    friend class Node;
+    friend class Component;
+
+    void Walk(const std::function<void(Node&)>& visit) const;
+    void AddRoot(std::shared_ptr<Node> node, std::optional<std::size_t> index = std::nullopt);
+    std::shared_ptr<Node> RemoveRoot(Node& node);
+    void Register(const std::shared_ptr<Component>& component);
+    void QueueDestroy(Node& node);
+    void QueueDestroy(Component& component);
+
+    void Update();
+    void Animate();
+    void LateUpdate();
+    void EndOfFrame();
+    void FlushDestroyed();
+    void NotifySizes();
+    void FitCanvases();
+    void HookApplication();
+    void Broadcast(void (Component::*callback)(bool), bool value);
+
+    Camera _camera;
+    PointerInput _pointer;
+    std::vector<std::shared_ptr<Node>> _roots;
+    std::shared_ptr<Node> _notRendered;
+    std::vector<std::weak_ptr<Component>> _components;
+    std::vector<std::shared_ptr<Node>> _doomedNodes;
+    std::vector<std::shared_ptr<Component>> _doomedComponents;
+    std::uint64_t _revision = 1;
+    std::uint64_t _transformEpoch = 1;
+    std::uint64_t _fittedCamera = 0;
+    bool _applicationHooked = false;
+};
+
+/// Makes its node a canvas: a rectangle over the safe area, measured in canvas units.
+class Canvas final : public Component
+{
+public:
+    explicit Canvas(Sorting sorting = {});
+
+    /// Lays the node over the safe area again; the scene does this whenever the screen changes.
+    void Fit();
+
+protected:
+    void Awake() override;
+
+private:
+    Sorting _sorting;
+};
+
+/// Catches touches over its node's rectangle, also where nothing is drawn.
+class TouchArea final : public Cloneable<TouchArea>, public IHitTarget
+{
+public:
+    bool HitTest(Vector2 screen) const override;
+};
+
+/// A box in the plane of its node, for the pointer and for point queries.
+class BoxCollider2D final : public Cloneable<BoxCollider2D>, public IHitTarget
+{
+public:
+    BoxCollider2D() = default;
+    explicit BoxCollider2D(Vector2 size, Vector2 offset = {}) : Size(size), Offset(offset) {}
+
+    bool HitTest(Vector2 screen) const override;
+    bool ContainsWorldPoint(Vector2 world) const;
+
+    Vector2 Size{1, 1};
+    Vector2 Offset{};
+};
+
+} // namespace Platform
