@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Runtime/Task.h"
+
+#include <functional>
+
+namespace Quadrel::Core {
+
+/// What a screen context holds of a controller: showing and hiding, focus, and the flags that decide rendering, the
+/// back key, the transition curtain and the loading overlay.
+class IController : public IDisposable
+{
+public:
+    /// The view covers everything behind it.
+    virtual bool IsOpaque() const = 0;
+    /// The controller takes the context's focus while open.
+    virtual bool IsSuperior() const = 0;
+    /// The controller never takes or gives back focus.
+    virtual bool IsWidget() const = 0;
+
+    /// Raised after every completed show.
+    virtual Event<>& OnViewOpened() = 0;
+    /// Raised when a hide has finished.
+    virtual Event<>& OnViewClosed() = 0;
+
+    /// `callback` runs once the view is on screen; it may close the controller again.
+    virtual Task<> Show(std::function<void()> callback = {}) = 0;
+    virtual Task<> Hide() = 0;
+    virtual void Focus() = 0;
+    virtual void UnFocus() = 0;
+
+    virtual bool TriggersTransitionAnimation() const = 0;
+    virtual bool TriggerLoadingAnimation() const = 0;
+    virtual bool ViewLoading() const = 0;
+    virtual bool IsActive() const = 0;
+    virtual bool IsPreconditionsSatisfied() const = 0;
+    virtual void ChangeRenderMode(bool isRendering) = 0;
+    virtual void OnDisconnected() = 0;
+};
+
+/// A controller that opens by itself when the auto-display queue gives it the turn; lower values go first.
+class IAutoDisplayable : public virtual Object
+{
+public:
+    virtual int GetPriority() const = 0;
+};
+
+/// Takes open data from the context's `Open` before the controller's preconditions are asked.
+template <class TData> class IControllerDataReceiver : public virtual Object
+{
+public:
+    virtual void SetControllerData(std::optional<TData> data) = 0;
+};
+
+/// Marks a concrete controller that takes open data of this type.
+template <class TData> class IControllerDataContainer : public virtual Object
+{};
+
+} // namespace Quadrel::Core

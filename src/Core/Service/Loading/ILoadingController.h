@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Runtime/Event.h"
+
+#include <functional>
+
+namespace Quadrel::Core {
+
+/// The app-wide loading overlay. There is no nesting: one `Hide` removes it however many `Show` calls came before.
+class ILoadingController : public virtual Object
+{
+public:
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual bool IsActive() const = 0;
+    /// Shows the overlay; after `timeoutSeconds` (when above 0) hides it and runs `onDismissed`.
+    virtual void ShowWithTimeout(int timeoutSeconds, std::function<void()> onDismissed) = 0;
+};
+
+/// The app-wide screen-transition curtain. Opening brings it in until it covers the screen; closing takes it away.
+class ITransitionController : public virtual Object
+{
+public:
+    enum class State { Closed = 0, Opening = 1, Open = 2, Closing = 3 };
+
+    /// Raised after every completed uncovering.
+    virtual Event<>& OnTransitionAnimationCompleted() = 0;
+    /// Takes the curtain away; `callback` runs once the screen is uncovered (at once when nothing covers it).
+    virtual void AnimateClose(std::function<void()> callback = {}) = 0;
+    /// Brings the curtain in; `callback` runs once the screen is covered.
+    virtual void AnimateOpen(std::function<void()> callback = {}) = 0;
+    virtual State GetState() const = 0;
+};
+
+} // namespace Quadrel::Core

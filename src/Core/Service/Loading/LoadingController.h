@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Core/Service/Loading/ILoadingController.h"
+#include "Core/View/Interface/FrameworkViews.h"
+#include "Core/View/Interface/IViewGenerator.h"
+
+namespace Quadrel::Core {
+
+/// The loading overlay over every screen. Asked for before its view has arrived, it replays the last wish then.
+class LoadingController final : public ILoadingController
+{
+public:
+    explicit LoadingController(const std::shared_ptr<IViewGenerator>& viewGenerator);
+
+    void Show() override;
+    void Hide() override;
+    bool IsActive() const override;
+    void ShowWithTimeout(int timeoutSeconds, std::function<void()> onDismissed) override;
+
+private:
+    void Attach(const ViewData& data);
+    void Raise();
+    Task<> TimeOut(int seconds, CancellationToken token);
+
+    Handle<ILoadingView> _view;
+    bool _shown = false;
+    CancellationSource _timeoutCancellationToken;
+    std::function<void()> _onLoadingTimeout;
+};
+
+/// The screen-transition curtain. A wish to uncover while it is still coming in, or to cover while it is going away,
+/// is kept and carried out when the running animation ends.
+class TransitionController final : public ITransitionController, public ITransitionListener
+{
+public:
+    explicit TransitionController(const std::shared_ptr<IViewGenerator>& viewGenerator);
+
+    Event<>& OnTransitionAnimationCompleted() override { return _onTransitionAnimationCompleted; }
+    void AnimateClose(std::function<void()> callback = {}) override;
+    void AnimateOpen(std::function<void()> callback = {}) override;
+    State GetState() const override { return _state; }
+
+    void OnOpenAnimationEnded() override;
+    void OnCloseAnimationEnded() override;
+
+private:
+    void Attach(const ViewData& data);
+    void Play(State state);
+
+    Event<> _onTransitionAnimationCompleted;
+    Handle<ITransitionView> _view;
+    std::function<void()> _closeCallback;
+    std::function<void()> _openCallback;
+    State _state = State::Closed;
+    bool _willCloseAfterOpened = false;
+    bool _willOpenAfterClosed = false;
+};
+
+} // namespace Quadrel::Core

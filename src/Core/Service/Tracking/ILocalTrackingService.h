@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Runtime/Object.h"
+
+#include <memory>
+#include <string>
+
+namespace Quadrel::Core {
+
+/// A screen that takes part in the screen-path tracking.
+class ITrackable : public virtual Object
+{
+public:
+    virtual std::string TrackingName() const = 0;
+};
+
+/// The path of screens the user went through: screens are pushed when shown and popped when closed.
+class ILocalTrackingService : public virtual Object
+{
+public:
+    virtual void PageOpened(const std::shared_ptr<ITrackable>& trackable) = 0;
+    virtual void PageClosed(const std::shared_ptr<ITrackable>& trackable) = 0;
+};
+
+} // namespace Quadrel::Core

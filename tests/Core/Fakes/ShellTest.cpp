@@ -1,0 +1,46 @@
+#include "Core/Fakes/ShellTest.h"
+
+namespace Quadrel::Core::Testing {
+
+FakeApplicationEvents::FakeApplicationEvents()
+{
+    _frame = MainLoop::Current().OnUpdate.Add(this, [this] { _update.Raise(MainLoop::DeltaTime()); });
+}
+
+FakeApplicationEvents::~FakeApplicationEvents()
+{
+    if (MainLoop::Exists())
+        MainLoop::Current().OnUpdate.Remove(_frame);
+}
+
+float FakeApplicationEvents::RealTimeSinceStartup() const
+{
+    return static_cast<float>(MainLoop::RealTime());
+}
+
+ShellTest::ShellTest()
+{
+    Views->Makers[ViewName::LoadingView] = [] { return New<FakeLoadingView>(); };
+    Views->Makers[ViewName::TransitionView] = [] { return New<FakeTransitionView>(); };
+    Views->Makers[ViewName::BasicPopupView] = [] { return New<FakePopupView>(); };
+    Views->Makers[ViewName::VuredPopupView] = [] { return New<FakePopupView>(); };
+    Views->Makers[ViewName::ServerUpdate] = [] { return New<FakeServerUpdateView>(); };
+
+    MasterBound->Add<IApplicationEventHandler>(AppEvents);
+    MasterBound->Add<IViewGenerator>(Views);
+    Loading = New<LoadingController>(Views);
+    MasterBound->Add<ILoadingController>(Loading);
+    Curtain = New<TransitionController>(Views);
+    MasterBound->Add<ITransitionController>(Curtain);
+    AutoDisplay = New<AutoDisplayService>(MasterBound);
+    MasterBound->Add<IAutoDisplayViewService>(AutoDisplay);
+    Step();
+}
+
+std::shared_ptr<ShellTest::Locator> ShellTest::BoundTo(ContextInitializerType context) const
+{
+    return New<Pellacor::ServiceLocating::ContextBoundServiceLocator<ContextInitializerType>>(
+        context, Handle<Pellacor::ServiceLocating::IServiceLocatorOf<ContextInitializerType>>(MasterLocator));
+}
+
+} // namespace Quadrel::Core::Testing

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Core/Contexts/ContextType.h"
+#include "Core/Fakes/FakeViews.h"
+#include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
+#include "Core/Service/AutoDisplay/AutoDisplayService.h"
+#include "Core/Service/Loading/LoadingController.h"
+#include "Core/ServiceLocating/ContextBoundServiceLocator.h"
+#include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Support/LoopTest.h"
+
+namespace Quadrel::Core::Testing {
+
+/// Application events that the test raises; the update follows the main loop's frames.
+class FakeApplicationEvents final : public IApplicationEventHandler
+{
+public:
+    FakeApplicationEvents();
+    ~FakeApplicationEvents() override;
+
+    float RealTimeSinceStartup() const override;
+    Event<std::string>& OnDeepLinkActivated() override { return _deepLink; }
+    Event<bool>& ApplicationFocus() override { return _focus; }
+    Event<bool>& ApplicationPause() override { return _pause; }
+    Event<float>& UpdateLoop() override { return _update; }
+    Event<>& ApplicationQuit() override { return _quit; }
+    Event<>& AndroidBack() override { return _back; }
+    void Quit() override { QuitAsked = true; }
+
+    bool QuitAsked = false;
+
+private:
+    Event<std::string> _deepLink;
+    Event<bool> _focus, _pause;
+    Event<float> _update;
+    Event<> _quit, _back;
+    SubscriptionId _frame;
+};
+
+/// The master context with the framework's own services, over fake views.
+class ShellTest : public LoopTest
+{
+public:
+    using Master = Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitializerType>;
+    using Locator = Pellacor::ServiceLocating::IServiceLocator;
+
+protected:
+    ShellTest();
+
+    std::shared_ptr<Locator> BoundTo(ContextInitializerType context) const;
+
+    /// Runs the frames that view loads and the curtain need.
+    void Settle(int frames = 3) { Step(frames); }
+    /// Plays the curtain's animation to its end, as its view would.
+    void EndCurtainOpen() { Views->Last<FakeTransitionView>(ViewName::TransitionView)->EndOpen(); }
+    void EndCurtainClose() { Views->Last<FakeTransitionView>(ViewName::TransitionView)->EndClose(); }
+
+    std::shared_ptr<Master> MasterLocator = New<Master>();
+    std::shared_ptr<Locator> MasterBound = BoundTo(ContextInitializerType::Master);
+    std::shared_ptr<FakeViewGenerator> Views = New<FakeViewGenerator>();
+    std::shared_ptr<FakeApplicationEvents> AppEvents = New<FakeApplicationEvents>();
+    std::shared_ptr<LoadingController> Loading;
+    std::shared_ptr<TransitionController> Curtain;
+    std::shared_ptr<AutoDisplayService> AutoDisplay;
+};
+
+} // namespace Quadrel::Core::Testing
