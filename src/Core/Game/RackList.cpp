@@ -143,6 +143,55 @@ std::vector<TilePtr> RackList::ToList() const
     return tiles;
 }
 
+std::optional<RackList> RackList::Sort(TarvoSorter& sorter, int indicator, TarvoSorter::SortType sortType) const
+{
+    std::vector<TilePtr> tiles = ToList();
+    std::vector<int> ids;
+    for (const TilePtr& tile : tiles)
+        ids.push_back(tile->Id());
+    const std::shared_ptr<const SortResult> lists = sorter.Sort(ids, indicator, ColumnCount(), sortType);
+    if (!lists)
+        return std::nullopt;
+
+    // Each tile is taken from the listing once, so that a layout can neither show a tile twice nor lose one.
+    const auto take = [&](int id) -> TilePtr {
+        const auto found = std::ranges::find_if(tiles, [&](const TilePtr& tile) { return tile && tile->Id() == id; });
+        return found == tiles.end() ? nullptr : std::exchange(*found, nullptr);
+    };
+    RackList grid(ColumnCount(), RowCount());
+    int row = 0;
+    int column = 0;
+    for (const std::vector<int>& list : *lists) {
+        const int length = static_cast<int>(list.size());
+        if (length < ColumnCount()) {
+            if (column + length > ColumnCount()) {
+                ++row;
+                column = 0;
+            }
+            if (row >= RowCount() && length > 0)
+                return std::nullopt;
+            for (const int id : list) {
+                TilePtr tile = take(id);
+                if (!tile)
+                    return std::nullopt;
+                grid.Cell(column++, row) = std::move(tile);
+            }
+        } else {
+            for (int i = 0; i < length; ++i) {
+                TilePtr tile = take(list[i]);
+                if (!tile || i >= grid.CellCount() || grid.CellAt(i))
+                    return std::nullopt;
+                grid.CellAt(i) = std::move(tile);
+                column = i % ColumnCount() + 1;
+            }
+        }
+        ++column;
+    }
+    if (std::ranges::any_of(tiles, [](const TilePtr& tile) { return tile != nullptr; }))
+        return std::nullopt;
+    return grid;
+}
+
 void RackList::ApplySort(const RackList& grid)
 {
     for (int row = 0; row < RowCount(); ++row)

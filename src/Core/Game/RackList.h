@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Game/List2D.h"
+#include "Core/Game/TarvoSorter.h"
 #include "Core/Game/Tile.h"
 #include "Core/Game/TileSet.h"
 
@@ -42,6 +43,10 @@ public:
     /// The tiles column by column from the left, the top one first: the order in which the auto-sort reads the rack.
     std::vector<TilePtr> ToList() const;
 
+    /// The sorted layout as a new grid of this size, or none when the sorter has no answer. Each list of the answer
+    /// starts after one empty cell, on the next row when it does not fit in the rest of this one. The rack itself is
+    /// read once, at the start, and not changed.
+    std::optional<RackList> Sort(TarvoSorter& sorter, int indicator, TarvoSorter::SortType sortType) const;
     /// Takes over a layout produced by `Sort`, cell by cell.
     void ApplySort(const RackList& grid);
 

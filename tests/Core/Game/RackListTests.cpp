@@ -237,5 +237,96 @@ TEST(RackListTests, PlacesTilesApartAndRevealsTheFaceDownTile)
     EXPECT_EQ(crowded.Count(), 7);
 }
 
+/// A rack whose top row holds the tiles in order, the bottom row taking the fifteenth.
+RackList DealtRack(const std::vector<int>& ids, int indicator)
+{
+    return RackList(RackList::RackColumnCount, RackList::RackRowCount, MakeTiles(ids, indicator));
+}
+
+/// The rack as rows of tile identifiers, with -1 for an empty cell.
+std::vector<std::vector<int>> Rows(const RackList& rack)
+{
+    std::vector<std::vector<int>> rows(rack.RowCount());
+    for (int row = 0; row < rack.RowCount(); ++row)
+        for (int column = 0; column < rack.ColumnCount(); ++column)
+            rows[row].push_back(rack(column, row) ? rack(column, row)->Id() : -1);
+    return rows;
+}
+
+TEST(RackListTests, LaysSortedListsOutOneCellApart)
+{
+    constexpr int _ = -1;
+    struct Case
+    {
+        const char* Name;
+        int Indicator;
+        std::vector<int> Hand;
+        TarvoSorter::SortType Type;
+        std::vector<std::vector<int>> Layout;
+    };
+    const std::vector<int> example{B(7),  R(3), Y(9), R(1), K(7),  Y(7),       R(2),
+                                   B(12), Y(8), R(4), K(1), B(13), B(7, true), Y(2)};
+    const Case cases[]{
+        {"sets; the leftovers start the next row",
+         K(3),
+         example,
+         TarvoSorter::SortType::Regular,
+         {{R(1), R(2), R(3), R(4), _, Y(7), Y(8), Y(9), _, _, _, _, _, _},
+          {K(1), Y(2), B(7), K(7), B(7, true), B(12), B(13), _, _, _, _, _, _, _}}},
+        {"pairs",
+         K(3),
+         example,
+         TarvoSorter::SortType::Pair,
+         {{B(7), B(7, true), _, _, _, _, _, _, _, _, _, _, _, _},
+          {R(1), K(1), R(2), Y(2), R(3), R(4), K(7), Y(7), Y(8), Y(9), B(12), B(13), _, _}}},
+        {"a set that does not fit starts the next row",
+         K(3),
+         {R(5), B(6), K(6), R(7), Y(6), K(4), R(6), B(2), R(6, true), B(3), Y(11), K(9), B(4), Y(12)},
+         TarvoSorter::SortType::Regular,
+         {{R(5), R(6), R(7), _, B(2), B(3), B(4), _, K(4), Y(11), Y(12), _, _, _},
+          {B(6), K(6), Y(6), R(6, true), _, K(9), _, _, _, _, _, _, _, _}}},
+        {"no set fills the top row first, in the order read column by column",
+         K(3),
+         {B(13), R(1), Y(5), K(9), B(3), R(11), Y(7), K(12), R(6), B(10), Y(2), K(8), R(13), B(9), Y(12)},
+         TarvoSorter::SortType::Regular,
+         {{R(1), Y(2), B(3), Y(5), R(6), Y(7), K(8), K(9), B(9), B(10), R(11), Y(12), K(12), B(13)},
+          {R(13), _, _, _, _, _, _, _, _, _, _, _, _, _}}},
+    };
+    for (const Case& c : cases) {
+        const RackList rack = DealtRack(c.Hand, c.Indicator);
+        const std::vector<std::vector<int>> before = Rows(rack);
+        TarvoSorter sorter;
+        const std::optional<RackList> sorted = rack.Sort(sorter, c.Indicator, c.Type);
+        ASSERT_TRUE(sorted) << c.Name;
+        EXPECT_EQ(Rows(*sorted), c.Layout) << c.Name;
+        EXPECT_EQ(Rows(rack), before) << c.Name;
+
+        // The layout holds the rack's own tile objects, and applying it moves them.
+        RackList applied = rack;
+        applied.ApplySort(*sorted);
+        EXPECT_EQ(Rows(applied), c.Layout) << c.Name;
+        for (const TilePtr& tile : rack.ToList())
+            EXPECT_TRUE(sorted->Contains(tile)) << c.Name;
+    }
+}
+
+TEST(RackListTests, ReadsTheRackColumnByColumnAndSortsNothingShort)
+{
+    TarvoSorter sorter;
+    std::vector<int> thirteen{R(1), R(2), R(3), B(4), B(5), B(6), K(7), K(8), K(9), Y(10), Y(11), Y(12), Y(13)};
+    EXPECT_FALSE(DealtRack(thirteen, K(3)).Sort(sorter, K(3), TarvoSorter::SortType::Regular));
+
+    RackList rack;
+    const std::vector<TilePtr> tiles =
+        MakeTiles({B(9), K(9), R(9, true), R(1), R(2), R(3), B(12), K(12), Y(1), Y(5), Y(6), B(1), K(2), Y(9)}, K(3));
+    for (int i = 0; i < 7; ++i) {
+        rack(i, 0) = tiles[i];
+        rack(i, 1) = tiles[7 + i];
+    }
+    EXPECT_EQ(IdsOf(rack.ToList()), (std::vector{B(9), K(12), K(9), Y(1), R(9, true), Y(5), R(1), Y(6), R(2), B(1),
+                                                 R(3), K(2), B(12), Y(9)}));
+    EXPECT_FALSE(rack.Sort(sorter, K(3), TarvoSorter::SortType::None));
+}
+
 } // namespace
 } // namespace Quadrel::Core

@@ -1,0 +1,52 @@
+#include "Core/Game/SeededHands.h"
+#include "Core/Game/TarvoSorter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace Quadrel::Core {
+namespace {
+
+/// A sort asked for from the rack must be ready within one frame.
+constexpr std::chrono::duration<double, std::milli> FrameBudget{16.0};
+constexpr int HandCount = 1000;
+
+/// Sorts 1,000 seeded hands of 14 and 15 tiles into sets, each timed on its own, and reports the slowest.
+void SortIntoSets(benchmark::State& state)
+{
+    const int wildTiles = static_cast<int>(state.range(0));
+    std::vector<SeededHand> hands;
+    for (int seed = 0; seed < HandCount; ++seed)
+        hands.push_back(DealHand(static_cast<unsigned>(seed * 3 + wildTiles), 14 + seed % 2, wildTiles));
+
+    std::chrono::duration<double, std::milli> slowest{};
+    std::chrono::duration<double, std::milli> total{};
+    int sorts = 0;
+    for (auto _ : state) {
+        for (const SeededHand& hand : hands) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(TarvoSorter::SmartSort(hand.Tiles, hand.Indicator, 14));
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            slowest = std::max(slowest, took);
+            total += took;
+            ++sorts;
+        }
+    }
+    state.counters["slowest_ms"] = slowest.count();
+    state.counters["mean_ms"] = total.count() / sorts;
+    if (slowest > FrameBudget)
+        state.SkipWithError("the slowest sort took longer than one frame");
+}
+BENCHMARK(SortIntoSets)->Arg(0)->Arg(1)->Arg(2)->ArgName("wild")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void SortIntoPairs(benchmark::State& state)
+{
+    const SeededHand hand = DealHand(11, 15, 2);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TarvoSorter::PairSort(hand.Tiles, hand.Indicator));
+}
+BENCHMARK(SortIntoPairs);
+
+} // namespace
+} // namespace Quadrel::Core
