@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Runtime/Event.h"
+
+#include <utility>
+
+namespace Quadrel::Core {
+
+/// An observable value. Its listeners hear a change before it is stored: while they run, `Value()` still gives the
+/// old value and the argument the new one. Subscribing may happen on any thread; setting belongs to the main thread.
+template <class T> class ReactiveProperty
+{
+public:
+    ReactiveProperty() = default;
+    explicit ReactiveProperty(T value) : _property(std::move(value)) {}
+
+    const T& Value() const { return _property; }
+
+    /// Tells the listeners when the value differs, then stores it. A listener that throws leaves the old value.
+    void SetValue(T value)
+    {
+        if (!(_property == value) && OnChanged.HasListeners())
+            OnChanged.Raise(value);
+        _property = std::move(value);
+    }
+
+    void SetWithoutNotify(T value) { _property = std::move(value); }
+
+    /// With `forceSync` the listener hears the current value at once.
+    template <class Receiver, class Class, class Method>
+    Runtime::SubscriptionId Subscribe(Receiver* receiver, Method Class::* method, bool forceSync = false)
+    {
+        const auto id = OnChanged.Add(receiver, method);
+        if (forceSync)
+            (static_cast<Class*>(receiver)->*method)(_property);
+        return id;
+    }
+
+    template <class Function> Runtime::SubscriptionId Subscribe(Function action, bool forceSync = false)
+    {
+        if (forceSync)
+            action(_property);
+        return OnChanged.Add(std::move(action));
+    }
+
+    /// Removes the latest registration of that receiver and method; nothing when there is none.
+    template <class Class, class Method> void Unsubscribe(const Runtime::Object* receiver, Method Class::* method)
+    {
+        OnChanged.Remove(receiver, method);
+    }
+
+    void Unsubscribe(Runtime::SubscriptionId subscription) { OnChanged.Remove(subscription); }
+
+    Runtime::Event<const T&> OnChanged;
+
+private:
+    T _property{};
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,88 @@
+#include "Core/Utils/Constants.h"
+#include "Core/Utils/ReactiveProperty.h"
+#include "Core/Utils/TaskResult.h"
+#include "Runtime/Format.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace Quadrel::Core;
+using testing::ElementsAre;
+
+namespace {
+
+enum class TableState { Idle, Playing, Ended };
+
+TEST(ReactivePropertyTest, NotifiesChangesBeforeStoringThem)
+{
+    ReactiveProperty<TableState> state;
+    std::vector<std::string> heard;
+    state.Subscribe([&](TableState next) {
+        heard.push_back(std::to_string(int(state.Value())) + "->" + std::to_string(int(next)));
+    });
+    state.SetValue(TableState::Idle);
+    state.SetValue(TableState::Playing);
+    state.SetWithoutNotify(TableState::Ended);
+    EXPECT_THAT(heard, ElementsAre("0->1"));
+    EXPECT_EQ(state.Value(), TableState::Ended);
+}
+
+TEST(ReactivePropertyTest, CountsRegistrationsAndRemovesTheLatest)
+{
+    struct Listener : Runtime::Object
+    {
+        void Changed(const bool& value) { Values.push_back(value); }
+        std::vector<bool> Values;
+    } listener;
+    ReactiveProperty<bool> vibration(true);
+    vibration.Subscribe(&listener, &Listener::Changed, true);
+    vibration.Subscribe(&listener, &Listener::Changed);
+    vibration.SetValue(false);
+    vibration.Unsubscribe(&listener, &Listener::Changed);
+    vibration.SetValue(true);
+    vibration.Unsubscribe(&listener, &Listener::Changed);
+    vibration.Unsubscribe(&listener, &Listener::Changed);
+    vibration.SetValue(false);
+    EXPECT_THAT(listener.Values, ElementsAre(true, false, false, true));
+}
+
+TEST(ReactivePropertyTest, ANestedSetIsOverwrittenByTheOuterOne)
+{
+    ReactiveProperty<TableState> state;
+    std::vector<TableState> first, second;
+    state.Subscribe([&](TableState next) {
+        first.push_back(next);
+        if (next == TableState::Playing)
+            state.SetValue(TableState::Ended);
+    });
+    state.Subscribe([&](TableState next) { second.push_back(next); });
+    state.SetValue(TableState::Playing);
+    EXPECT_THAT(first, ElementsAre(TableState::Playing, TableState::Ended));
+    EXPECT_THAT(second, ElementsAre(TableState::Ended, TableState::Playing));
+    EXPECT_EQ(state.Value(), TableState::Playing);
+}
+
+TEST(ReactivePropertyTest, AThrowingListenerLeavesTheOldValue)
+{
+    ReactiveProperty<int> count(1);
+    count.Subscribe([](int) { throw Runtime::InvalidOperationException("no"); });
+    EXPECT_THROW(count.SetValue(2), Runtime::InvalidOperationException);
+    EXPECT_EQ(count.Value(), 1);
+}
+
+TEST(TaskResultTest, AFailureCarriesTheErrorAndTheDefaultValue)
+{
+    TaskResult<int> result;
+    result.Error = std::make_shared<Error>(ErrorType::RestError);
+    EXPECT_FALSE(result.IsSuccess());
+    EXPECT_EQ(result.SuccessValue, 0);
+}
+
+TEST(ConstantsTest, TemplatesAndLanguages)
+{
+    EXPECT_THAT(Constants::Settings::Languages, ElementsAre("tr", "en"));
+    EXPECT_EQ(Runtime::Format(Constants::AgeGate::AgeGateCooldownPrefsKey, 42), "42_AgeGateCooldownPrefsKey");
+    EXPECT_EQ(static_cast<int>(Constants::GameEndStatus::NoDoublePairInHand), 41);
+}
+
+} // namespace
