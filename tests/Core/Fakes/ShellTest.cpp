@@ -37,6 +37,11 @@ ShellTest::ShellTest()
     Step();
 }
 
+ShellTest::~ShellTest()
+{
+    AutoDisplay->ContextClear();
+}
+
 std::shared_ptr<ShellTest::Locator> ShellTest::BoundTo(ContextInitializerType context) const
 {
     return New<Pellacor::ServiceLocating::ContextBoundServiceLocator<ContextInitializerType>>(

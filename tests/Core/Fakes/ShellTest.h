@@ -46,6 +46,8 @@ public:
 
 protected:
     ShellTest();
+    /// Lets go of the queued popups, as a switch of context does; they hold the queue that holds them.
+    ~ShellTest() override;
 
     std::shared_ptr<Locator> BoundTo(ContextInitializerType context) const;
 
