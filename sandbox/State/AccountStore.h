@@ -40,6 +40,9 @@ struct Account
     std::int64_t SuspendedUntil = 0;
     std::int64_t CreatedAt = 0;
     std::int64_t LastSeenAt = 0;
+    std::int64_t DailyBonusClaimedAt = 0;
+    /// Consecutive days on which the daily bonus was claimed, the last one included.
+    int DailyBonusStreak = 0;
     std::vector<std::int64_t> Friends;
 
     bool operator==(const Account&) const = default;

@@ -26,15 +26,9 @@ std::string NewToken()
     return Platform::ToHex(Platform::RandomBytes(TokenBytes));
 }
 
-/// Compares secrets in a time that does not depend on where they differ.
-bool SameSecret(std::string_view a, std::string_view b)
+std::string Digest(std::string_view secret)
 {
-    if (a.size() != b.size())
-        return false;
-    unsigned char difference = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
+    return Platform::ToHex(Platform::Sha256(secret));
 }
 
 std::string_view KindName(AccountKind kind)
@@ -79,6 +73,8 @@ JsonValue ToJson(const Account& account)
         {"suspendedUntil", account.SuspendedUntil},
         {"created", account.CreatedAt},
         {"lastSeen", account.LastSeenAt},
+        {"dailyBonusClaimed", account.DailyBonusClaimedAt},
+        {"dailyBonusStreak", account.DailyBonusStreak},
         {"friends", std::move(friends)},
     };
 }
@@ -115,6 +111,8 @@ Account AccountFrom(const JsonValue& json)
     account.SuspendedUntil = integer("suspendedUntil");
     account.CreatedAt = integer("created");
     account.LastSeenAt = integer("lastSeen");
+    account.DailyBonusClaimedAt = integer("dailyBonusClaimed");
+    account.DailyBonusStreak = static_cast<int>(integer("dailyBonusStreak"));
     if (const auto* friends = json.Find("friends"))
         for (const auto& uid : friends->AsArray())
             account.Friends.push_back(uid.AsInt64());
@@ -122,6 +120,16 @@ Account AccountFrom(const JsonValue& json)
 }
 
 } // namespace
+
+bool SameSecret(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char difference = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
 
 State::State(StateOptions options) :
     _options(std::move(options)), _clock(_options.Clock ? _options.Clock : &SystemClock()), _random(_options.Seed)
@@ -259,7 +267,7 @@ bool State::EndFriendship(std::int64_t uid, std::int64_t other)
 Session State::IssueSession(std::int64_t uid)
 {
     std::lock_guard lock(_mutex);
-    Session session{uid, NewToken(), NewToken()};
+    Session session{uid, NewToken(), NewToken(), NewToken()};
     _sessions[uid] = session;
     return session;
 }
@@ -287,6 +295,81 @@ bool State::CheckGameSignIn(std::int64_t uid, std::string_view webToken, std::st
     return tokenMatches && secretMatches;
 }
 
+std::optional<std::int64_t> State::UserOfMakerToken(std::string_view token) const
+{
+    if (token.empty())
+        return std::nullopt;
+    std::lock_guard lock(_mutex);
+    for (const auto& [uid, session] : _sessions)
+        if (SameSecret(session.MakerToken, token))
+            return uid;
+    return std::nullopt;
+}
+
+TokenSet State::IssueTokenSet(std::int64_t uid, std::string key)
+{
+    std::lock_guard lock(_mutex);
+    TokenSet set{std::move(key), uid, NewToken(), NewToken()};
+    _tokenSets[set.Key] = {uid, Digest(set.Token), Digest(set.Secret)};
+    SaveLocked();
+    return set;
+}
+
+std::optional<TokenSet> State::FindTokenSet(std::string_view token) const
+{
+    if (token.empty())
+        return std::nullopt;
+    const auto digest = Digest(token);
+    std::lock_guard lock(_mutex);
+    for (const auto& [key, stored] : _tokenSets)
+        if (SameSecret(stored.TokenDigest, digest))
+            return TokenSet{key, stored.Uid, {}, {}};
+    return std::nullopt;
+}
+
+std::optional<TokenSet> State::RefreshTokenSet(std::string_view key, std::string_view token, std::string_view secret)
+{
+    std::lock_guard lock(_mutex);
+    const auto found = _tokenSets.find(key);
+    if (found == _tokenSets.end())
+        return std::nullopt;
+    const bool tokenMatches = SameSecret(found->second.TokenDigest, Digest(token));
+    const bool secretMatches = SameSecret(found->second.SecretDigest, Digest(secret));
+    if (!tokenMatches || !secretMatches)
+        return std::nullopt;
+    TokenSet set{found->first, found->second.Uid, NewToken(), NewToken()};
+    found->second = {set.Uid, Digest(set.Token), Digest(set.Secret)};
+    SaveLocked();
+    return set;
+}
+
+std::string State::IssueEmailCode(std::string_view email)
+{
+    std::lock_guard lock(_mutex);
+    auto code = std::to_string(100'000 + _random() % 900'000);
+    _emailCodes[std::string(email)] = code;
+    return code;
+}
+
+std::optional<std::string> State::RedeemEmailCode(std::string_view email, std::string_view code)
+{
+    std::lock_guard lock(_mutex);
+    const auto found = _emailCodes.find(email);
+    if (found == _emailCodes.end() || code.empty() || !SameSecret(found->second, code))
+        return std::nullopt;
+    _emailCodes.erase(found);
+    auto token = NewToken();
+    _emailTokens[std::string(email)] = token;
+    return token;
+}
+
+bool State::CheckEmailToken(std::string_view email, std::string_view token) const
+{
+    std::lock_guard lock(_mutex);
+    const auto found = _emailTokens.find(email);
+    return found != _emailTokens.end() && !token.empty() && SameSecret(found->second, token);
+}
+
 std::uint64_t State::NextRandom()
 {
     std::lock_guard lock(_mutex);
@@ -311,6 +394,16 @@ void State::Load()
         const auto json = JsonValue::Parse(*text);
         if (const auto* next = json.Find("nextUid"))
             _nextUid = next->AsInt64();
+        if (const auto* sets = json.Find("tokenSets")) {
+            for (const auto& entry : sets->AsArray()) {
+                const auto* key = entry.Find("key");
+                const auto* uid = entry.Find("uid");
+                const auto* token = entry.Find("tokenDigest");
+                const auto* secret = entry.Find("secretDigest");
+                if (key && uid && token && secret)
+                    _tokenSets[key->AsString()] = {uid->AsInt64(), token->AsString(), secret->AsString()};
+            }
+        }
         if (const auto* accounts = json.Find("accounts")) {
             for (const auto& entry : accounts->AsArray()) {
                 auto account = AccountFrom(entry);
@@ -331,10 +424,17 @@ void State::SaveLocked() const
     JsonValue::Array accounts;
     for (const auto& [uid, account] : _accounts)
         accounts.push_back(ToJson(account));
+    JsonValue::Array sets;
+    for (const auto& [key, stored] : _tokenSets)
+        sets.push_back(JsonValue::Members{{"key", key},
+                                          {"uid", stored.Uid},
+                                          {"tokenDigest", stored.TokenDigest},
+                                          {"secretDigest", stored.SecretDigest}});
     const JsonValue json = JsonValue::Members{
         {"version", FileVersion},
         {"nextUid", _nextUid},
         {"accounts", std::move(accounts)},
+        {"tokenSets", std::move(sets)},
     };
     Platform::WriteFileAtomically(_options.DataFolder / FileName, json.ToString());
 }

@@ -21,6 +21,9 @@ namespace Sandbox {
 /// The state file cannot be read back; the message names it.
 QUADREL_EXCEPTION(StateException, Exception);
 
+/// Compares secrets in a time that does not depend on where they differ.
+bool SameSecret(std::string_view a, std::string_view b);
+
 struct StateOptions
 {
     /// Where "state.json" lives. Empty keeps everything in memory, as tests mostly want.
@@ -32,13 +35,24 @@ struct StateOptions
     std::int64_t StartingChips = 10'000;
 };
 
-/// What one web login hands out: the web API's token, and the secret that the game server's sign-in must repeat with
-/// it.
+/// What one web login hands out: the web API's token, the secret that the game server's sign-in must repeat with it,
+/// and the token of the maker's services.
 struct Session
 {
     std::int64_t Uid = 0;
     std::string WebToken;
     std::string GameSecret;
+    std::string MakerToken;
+};
+
+/// A long-lived token set of a social or e-mail account, which later web logins present instead of a fresh proof.
+struct TokenSet
+{
+    /// The user id under which the client keeps the set.
+    std::string Key;
+    std::int64_t Uid = 0;
+    std::string Token;
+    std::string Secret;
 };
 
 /// The accounts that the web API and the game server share, one balance each, and the sessions that sign them in.
@@ -84,6 +98,22 @@ public:
     /// True when uid, web token and secret are those of the account's current session.
     bool CheckGameSignIn(std::int64_t uid, std::string_view webToken, std::string_view secret) const;
 
+    /// The account whose current session carries this maker token.
+    std::optional<std::int64_t> UserOfMakerToken(std::string_view token) const;
+
+    /// A new token set for the account, replacing the one kept under that key. Only digests of it are stored.
+    TokenSet IssueTokenSet(std::int64_t uid, std::string key);
+    /// The key and account of a token set that the token belongs to.
+    std::optional<TokenSet> FindTokenSet(std::string_view token) const;
+    /// Trades a set, proven by its token and secret, for a new one; the old one stops working.
+    std::optional<TokenSet> RefreshTokenSet(std::string_view key, std::string_view token, std::string_view secret);
+
+    /// A one-time code for signing in by e-mail, replacing any earlier one of that address.
+    std::string IssueEmailCode(std::string_view email);
+    /// The e-mail token that a right code buys; the code is spent either way once it matches.
+    std::optional<std::string> RedeemEmailCode(std::string_view email, std::string_view code);
+    bool CheckEmailToken(std::string_view email, std::string_view token) const;
+
     const Runtime::IClock& Clock() const { return *_clock; }
     /// A number from the seeded generator, for plausible data that tests want to repeat.
     std::uint64_t NextRandom();
@@ -102,6 +132,15 @@ private:
     std::int64_t _nextUid = 1001;
     std::map<std::int64_t, Account> _accounts;
     std::map<std::int64_t, Session> _sessions;
+    struct StoredTokenSet
+    {
+        std::int64_t Uid = 0;
+        std::string TokenDigest;
+        std::string SecretDigest;
+    };
+    std::map<std::string, StoredTokenSet, std::less<>> _tokenSets;
+    std::map<std::string, std::string, std::less<>> _emailCodes;
+    std::map<std::string, std::string, std::less<>> _emailTokens;
 };
 
 } // namespace Sandbox

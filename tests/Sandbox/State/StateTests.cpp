@@ -137,3 +137,47 @@ TEST(SandboxState, ADamagedFileIsReportedNotOverwritten)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SandboxState, ATokenSetIsTradedOnceAndKeptOnlyAsDigests)
+{
+    TemporaryFolder folder;
+    TokenSet set;
+    {
+        State state({.DataFolder = folder.Path()});
+        const auto uid = state.SignIn(AccountKind::Social, "social-7").Account.Uid;
+        set = state.IssueTokenSet(uid, "social-7");
+    }
+    const auto text = Platform::ReadFile(folder.Path() / State::FileName);
+    EXPECT_EQ(text.find(set.Token), std::string::npos);
+    EXPECT_EQ(text.find(set.Secret), std::string::npos);
+
+    State state({.DataFolder = folder.Path()});
+    EXPECT_EQ(state.FindTokenSet(set.Token)->Uid, set.Uid);
+    EXPECT_EQ(state.RefreshTokenSet("social-7", set.Token, "wrong"), std::nullopt);
+    EXPECT_EQ(state.RefreshTokenSet("other", set.Token, set.Secret), std::nullopt);
+    const auto renewed = state.RefreshTokenSet("social-7", set.Token, set.Secret);
+    ASSERT_TRUE(renewed);
+    EXPECT_EQ(renewed->Uid, set.Uid);
+    EXPECT_EQ(state.FindTokenSet(set.Token), std::nullopt);
+    EXPECT_EQ(state.FindTokenSet(renewed->Token)->Key, "social-7");
+    EXPECT_EQ(state.RefreshTokenSet("social-7", set.Token, set.Secret), std::nullopt);
+}
+
+TEST(SandboxState, AnEmailCodeBuysOneToken)
+{
+    State state;
+    const auto code = state.IssueEmailCode("a@example.com");
+    EXPECT_EQ(code.size(), 6u);
+    EXPECT_EQ(state.RedeemEmailCode("b@example.com", code), std::nullopt);
+    EXPECT_EQ(state.RedeemEmailCode("a@example.com", ""), std::nullopt);
+    const auto token = state.RedeemEmailCode("a@example.com", code);
+    ASSERT_TRUE(token);
+    EXPECT_EQ(state.RedeemEmailCode("a@example.com", code), std::nullopt);
+    EXPECT_TRUE(state.CheckEmailToken("a@example.com", *token));
+    EXPECT_FALSE(state.CheckEmailToken("b@example.com", *token));
+    EXPECT_FALSE(state.CheckEmailToken("a@example.com", ""));
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "sandbox/State/State.h"
+#include "sandbox/Web/HttpExchange.h"
+#include "sandbox/Web/RequestLog.h"
+#include "sandbox/Web/Router.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Sandbox {
+
+struct GameServerAddress
+{
+    std::string Host;
+    int Port = 0;
+    bool Tls = false;
+};
+
+struct GameWebOptions
+{
+    /// Shared with the client, which hashes its device id with it.
+    std::string LoginHashSalt;
+    /// Shared with the client, which signs its payment-information request with it.
+    std::string PaymentInfoSalt;
+    /// The key with which the social network's stand-in signs the access tokens it hands out.
+    std::string SocialTokenKey;
+    /// A build above the client's that the pre-login check announces; 0 announces none.
+    int AnnouncedBuild = 0;
+    bool ForcedUpdate = false;
+    std::string StoreUrl = "https://play.google.com/store/apps/details?id=com.merrowin.quadrel";
+    bool SocialNetworkReachable = true;
+    std::int64_t MakerAppId = 1;
+    std::string SupportUrl = "http://127.0.0.1/support";
+    std::string PrivacyUrl = "http://127.0.0.1/privacy";
+    std::string PinUrl = "http://127.0.0.1/portal";
+};
+
+/// The access token that the social network's stand-in gives the user with that social id.
+std::string SocialAccessToken(std::string_view key, std::string_view socialUid);
+
+/// The game's own web API: sign-in, the fetches after it and the operations of the features, answered from the shared
+/// state. Every request but those of the sign-in must carry a web token that this server issued. It records what it
+/// received, and a test can make any path answer what it likes.
+class GameWebApi
+{
+public:
+    GameWebApi(State& state, GameWebOptions options);
+
+    HttpReply Handle(HttpRequest& request);
+
+    /// The game servers that a web login sends the client to.
+    void SetGameServers(std::vector<GameServerAddress> servers);
+    std::vector<GameServerAddress> GameServers() const;
+
+    /// From now on the path answers this, whatever it is asked; for failures that the state never produces.
+    void Script(std::string path, HttpReply reply);
+    void ClearScripts();
+
+    RequestLog& Received() { return _received; }
+    const GameWebOptions& Options() const { return _options; }
+    State& Accounts() { return _state; }
+
+private:
+    void AddSignInRoutes();
+    void AddPlayerRoutes();
+    void AddStoreRoutes();
+
+    State& _state;
+    GameWebOptions _options;
+    Router _router;
+    RequestLog _received;
+    mutable std::mutex _mutex;
+    std::vector<GameServerAddress> _servers;
+    std::map<std::string, HttpReply, std::less<>> _scripts;
+    std::mutex _purchaseMutex;
+    /// Store orders already credited, so that a receipt sent twice credits once.
+    std::set<std::string, std::less<>> _approvedOrders;
+};
+
+} // namespace Sandbox

@@ -1,0 +1,205 @@
+// The player's requests of the game's web API: features, the daily bonus, rewarded ads, VIP grades, announcements,
+// partners and campaigns.
+#include "sandbox/Web/GameWebApi.h"
+#include "sandbox/Web/GameWebJson.h"
+
+#include "Runtime/TimeSpan.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Sandbox {
+namespace {
+
+constexpr auto DailyBonusInterval = Runtime::TimeSpan::FromHours(24);
+/// A claim later than this after the previous one starts the streak again.
+constexpr auto DailyBonusStreakWindow = Runtime::TimeSpan::FromHours(48);
+constexpr int DailyBonusLongestStreak = 7;
+constexpr std::int64_t DailyBonusPerDay = 1'000;
+constexpr std::int64_t DailyBonusPerLevel = 100;
+
+constexpr std::int64_t RewardedAdChips = 500;
+
+struct VipGrade
+{
+    const char* Name;
+    std::int64_t MinPoint;
+    int PurchaseGift;
+    int DailyBonusGift;
+};
+
+constexpr std::array<VipGrade, 7> VipGrades = {{
+    {"bronze", 0, 0, 0},
+    {"gold", 1'000, 5, 5},
+    {"platinum", 5'000, 10, 10},
+    {"emerald", 20'000, 15, 15},
+    {"diamond", 50'000, 20, 20},
+    {"ruby", 100'000, 25, 25},
+    {"blue_diamond", 250'000, 30, 30},
+}};
+
+const VipGrade& GradeOf(std::int64_t points)
+{
+    const auto* grade = &VipGrades.front();
+    for (const auto& candidate : VipGrades)
+        if (points >= candidate.MinPoint)
+            grade = &candidate;
+    return *grade;
+}
+
+struct DailyBonus
+{
+    bool Ready = false;
+    std::int64_t CountDownSeconds = 0;
+    int Sequence = 1;
+    std::int64_t DayBonus = 0;
+    std::int64_t LevelBonus = 0;
+    std::int64_t VipBonus = 0;
+    std::int64_t Total() const { return DayBonus + LevelBonus + VipBonus; }
+};
+
+DailyBonus DailyBonusOf(const Account& account, std::int64_t nowMs)
+{
+    DailyBonus bonus;
+    const auto sinceClaim = nowMs - account.DailyBonusClaimedAt;
+    const auto interval = DailyBonusInterval.Ticks() / Runtime::TimeSpan::TicksPerMillisecond;
+    const auto window = DailyBonusStreakWindow.Ticks() / Runtime::TimeSpan::TicksPerMillisecond;
+    bonus.Ready = account.DailyBonusClaimedAt == 0 || sinceClaim >= interval;
+    bonus.CountDownSeconds = bonus.Ready ? 0 : (interval - sinceClaim + 999) / 1'000;
+    const bool streakGoesOn = account.DailyBonusClaimedAt != 0 && sinceClaim < window;
+    bonus.Sequence = bonus.Ready ? (streakGoesOn ? account.DailyBonusStreak % DailyBonusLongestStreak + 1 : 1)
+                                 : std::max(account.DailyBonusStreak, 1);
+    bonus.DayBonus = DailyBonusPerDay * bonus.Sequence;
+    bonus.LevelBonus = DailyBonusPerLevel * ProgressOf(account.TotalExperience).Level;
+    bonus.VipBonus = (bonus.DayBonus + bonus.LevelBonus) * GradeOf(account.VipPoints).DailyBonusGift / 100;
+    return bonus;
+}
+
+JsonValue DailyBonusReply(const DailyBonus& bonus, int status, std::string error = {})
+{
+    const auto nextDay = DailyBonusPerDay * (bonus.Sequence % DailyBonusLongestStreak + 1);
+    return JsonObject{
+        {"status", status},
+        {"total_daily_bonus", bonus.Total()},
+        {"total_daily_bonus_by_novum", 2 * bonus.Total()},
+        {"total_daily_bonus_by_novum_percentage", 100},
+        {"additional_bonus_to_main_bonus_by_vip", bonus.VipBonus},
+        {"novum_vip_additional_amount", bonus.VipBonus},
+        {"friends_daily_bonus", 0},
+        {"day_by_day_bonus", bonus.DayBonus},
+        {"day_by_day_bonus_next_day", nextDay},
+        {"level_daily_bonus", bonus.LevelBonus},
+        {"current_sequence", bonus.Sequence},
+        {"next_bonus_date", ""},
+        {"count_down", bonus.CountDownSeconds},
+        {"daily_bonus_extra_chip_campaign", ""},
+        {"error", std::move(error)},
+    };
+}
+
+// Daily-bonus states as the client reads them.
+constexpr int DailyBonusCountDown = 0;
+constexpr int DailyBonusReadyToClaim = 1;
+constexpr int DailyBonusAlreadyClaimed = 3;
+
+} // namespace
+
+void GameWebApi::AddPlayerRoutes()
+{
+    _router.Add("GET", "user/features", [](HttpRequest&, const RouteValues&) {
+        return HttpReply::Json(JsonObject{
+            {"daily_bonus_extra_chip_package", JsonObject{{"is_active", false}, {"countdown", 0}}},
+            {"xp_booster", JsonObject{{"is_active", false}, {"countdown", 0}}},
+        });
+    });
+
+    _router.Add("GET", "bonus/daily", [this](HttpRequest& request, const RouteValues&) {
+        const auto account = _state.Find(request.Uid);
+        const auto bonus = DailyBonusOf(*account, _state.Clock().UtcNow().ToUnixMilliseconds());
+        return HttpReply::Json(DailyBonusReply(bonus, bonus.Ready ? DailyBonusReadyToClaim : DailyBonusCountDown));
+    });
+
+    _router.Add("POST", "bonus/daily", [this](HttpRequest& request, const RouteValues&) {
+        const auto kind = IntegerParameter(request, "claim_daily_bonus").value_or(0);
+        const auto nowMs = _state.Clock().UtcNow().ToUnixMilliseconds();
+        std::optional<DailyBonus> claimed;
+        _state.Update(request.Uid, [&](Account& account) {
+            const auto bonus = DailyBonusOf(account, nowMs);
+            if (!bonus.Ready || (kind != 1 && kind != 3))
+                return;
+            account.Chips += kind == 3 ? 2 * bonus.Total() : bonus.Total();
+            account.DailyBonusStreak = bonus.Sequence;
+            account.DailyBonusClaimedAt = nowMs;
+            claimed = bonus;
+        });
+        const auto now = DailyBonusOf(*_state.Find(request.Uid), nowMs);
+        if (!claimed)
+            return HttpReply::Json(DailyBonusReply(now, DailyBonusAlreadyClaimed, "The daily bonus is not ready"));
+        auto reply = DailyBonusReply(*claimed, DailyBonusCountDown);
+        reply.Set("count_down", now.CountDownSeconds);
+        return HttpReply::Json(reply);
+    });
+
+    _router.Add("GET", "ad", [](HttpRequest&, const RouteValues&) {
+        return HttpReply::Json(JsonObject{
+            {"ads", JsonArray{}},
+            {"rewarded_ads", JsonArray{JsonObject{{"ad_type", "watch_and_earn_offer"},
+                                                  {"reward_type", "chip"},
+                                                  {"status", "available"},
+                                                  {"amount", RewardedAdChips},
+                                                  {"until_seconds", 0}}}},
+        });
+    });
+
+    _router.Add("POST", "ad/claim", [this](HttpRequest& request, const RouteValues&) {
+        _state.AddChips(request.Uid, RewardedAdChips);
+        return HttpReply::Json(JsonObject{{"reward_type", "chip"}, {"amount", RewardedAdChips}});
+    });
+
+    _router.Add("GET", "tapjoy/status", [](HttpRequest&, const RouteValues&) {
+        return HttpReply::Json(JsonObject{
+            {"status", JsonObject{{"ticket", false}, {"chip", false}}},
+            {"reward", JsonObject{{"chip", 0}, {"ticket", 0}}},
+        });
+    });
+
+    _router.Add("GET", "vip", [this](HttpRequest& request, const RouteValues&) {
+        const auto points = _state.Find(request.Uid)->VipPoints;
+        JsonArray grades;
+        for (std::size_t i = 0; i < VipGrades.size(); ++i) {
+            const auto& grade = VipGrades[i];
+            JsonValue entry = JsonObject{{"level_name", grade.Name}, {"min_point", grade.MinPoint}};
+            // The top grade has no ceiling.
+            entry.Set("max_point", i + 1 < VipGrades.size() ? JsonValue(VipGrades[i + 1].MinPoint - 1) : JsonValue());
+            entry.Set("purchase_chip_gift_percentage", grade.PurchaseGift);
+            entry.Set("purchase_ticket_gift_percentage", grade.PurchaseGift);
+            entry.Set("daily_bonus_gift_percentage", grade.DailyBonusGift);
+            entry.Set("friend_chip_collect_gift_percentage", grade.PurchaseGift);
+            entry.Set("level_bonus_gift_percentage", grade.PurchaseGift);
+            entry.Set("vip_customer_support", i >= 4);
+            grades.push_back(std::move(entry));
+        }
+        return HttpReply::Json(JsonObject{
+            {"user", JsonObject{{"point", points}, {"level", GradeOf(points).Name}}},
+            {"data", std::move(grades)},
+        });
+    });
+
+    _router.Add("GET", "announcement", [](HttpRequest&, const RouteValues&) {
+        return HttpReply::Json(JsonObject{{"announcements", JsonArray{}}});
+    });
+
+    _router.Add("GET", "partner/channels", [](HttpRequest&, const RouteValues&) {
+        return HttpReply::Json(JsonObject{{"partners", JsonArray{}}});
+    });
+
+    _router.Add("GET", "product/campaign/status", [](HttpRequest&, const RouteValues&) {
+        return HttpReply::Json(
+            JsonObject{{"message", "No campaign is running"}, {"isAvailable", false}, {"shouldRetry", false}});
+    });
+
+    // Accepted with an empty body, as the client allows.
+    _router.Add("POST", "for_you/reward", [](HttpRequest&, const RouteValues&) { return HttpReply::Text("", 200); });
+}
+
+} // namespace Sandbox

@@ -1,0 +1,132 @@
+// The store's requests of the game's web API: the catalogue, the fraud check, payment facts and receipts.
+#include "sandbox/Web/GameWebApi.h"
+#include "sandbox/Web/GameWebJson.h"
+
+#include "Platform/Crypto/Crypto.h"
+#include "Platform/Crypto/Encoding.h"
+
+#include <array>
+#include <set>
+
+namespace Sandbox {
+namespace {
+
+struct Product
+{
+    const char* Id;
+    std::int64_t Amount;
+    const char* Usd;
+    const char* Try;
+    std::int64_t VipPoints;
+};
+
+constexpr std::array<Product, 5> ChipProducts = {{
+    {"com.merrowin.quadrel.chips1", 20'000, "0.99", "34.99", 10},
+    {"com.merrowin.quadrel.chips2", 120'000, "4.99", "174.99", 50},
+    {"com.merrowin.quadrel.chips3", 300'000, "9.99", "349.99", 100},
+    {"com.merrowin.quadrel.chips4", 800'000, "19.99", "699.99", 200},
+    {"com.merrowin.quadrel.chips5", 2'500'000, "49.99", "1749.99", 500},
+}};
+
+constexpr std::array<Product, 2> TicketProducts = {{
+    {"com.merrowin.quadrel.tickets1", 10, "1.99", "69.99", 20},
+    {"com.merrowin.quadrel.tickets2", 60, "9.99", "349.99", 100},
+}};
+
+// Receipt check states as the client reads them.
+constexpr int ReceiptInvalid = 0;
+constexpr int ReceiptApproved = 1;
+constexpr int ReceiptAlreadyApproved = 2;
+
+JsonValue ProductRecord(const Product& product, const char* image)
+{
+    return JsonObject{
+        {"id", product.Id},
+        {"title", std::to_string(product.Amount)},
+        {"description", std::string("$") + product.Usd},
+        {"image", image},
+        {"interval", std::to_string(product.Amount)},
+        {"old_interval", std::to_string(product.Amount)},
+        {"prices", JsonObject{{"USD", product.Usd}, {"TRY", product.Try}}},
+        {"discount", 0.0},
+        {"vip_point", product.VipPoints},
+        {"vip_interval", 0},
+    };
+}
+
+template <std::size_t N> JsonValue Package(const std::array<Product, N>& products, const char* image)
+{
+    JsonArray records;
+    for (const auto& product : products)
+        records.push_back(ProductRecord(product, image));
+    return JsonObject{{"products", std::move(records)}};
+}
+
+const Product* FindProduct(std::string_view id, bool& isTicket)
+{
+    for (const auto& product : ChipProducts)
+        if (id == product.Id)
+            return isTicket = false, &product;
+    for (const auto& product : TicketProducts)
+        if (id == product.Id)
+            return isTicket = true, &product;
+    return nullptr;
+}
+
+} // namespace
+
+void GameWebApi::AddStoreRoutes()
+{
+    _router.Add("GET", "product/mobile", [](HttpRequest&, const RouteValues&) {
+        return HttpReply::Json(JsonObject{
+            {"DEFAULT", Package(ChipProducts, "chips")},
+            {"TICKET", Package(TicketProducts, "tickets")},
+        });
+    });
+
+    _router.Add("POST", "fraud",
+                [](HttpRequest&, const RouteValues&) { return HttpReply::Json(JsonObject{{"status", 0}}); });
+
+    _router.Add("GET", "purchase_info", [this](HttpRequest& request, const RouteValues&) {
+        const auto uid = request.Parameter("uid").value_or("");
+        const auto time = request.Parameter("time").value_or("");
+        const auto expected = Platform::ToHex(Platform::Md5(uid + _options.PaymentInfoSalt + time));
+        if (uid != std::to_string(request.Uid) || !SameSecret(expected, request.Parameter("hash").value_or("")))
+            return HttpReply::Text("The payment request's hash does not match", 403);
+        const auto account = _state.Find(request.Uid);
+        return HttpReply::Json(
+            JsonObject{{"uid", uid}, {"last_purchase_date", 0}, {"user_create_date", account->CreatedAt}});
+    });
+
+    _router.Add("POST", "purchase/mobile/callback", [this](HttpRequest& request, const RouteValues&) {
+        auto refuse = [](std::string message) {
+            return HttpReply::Json(JsonObject{{"status", ReceiptInvalid}, {"message", std::move(message)}});
+        };
+        JsonValue receipt;
+        try {
+            receipt = JsonValue::Parse(request.Parameter("json").value_or(""));
+        } catch (const Platform::JsonException&) {
+            return refuse("The receipt is not JSON");
+        }
+        const auto* order = receipt.Find("orderId");
+        const auto* productId = receipt.Find("productId");
+        bool isTicket = false;
+        const auto* product =
+            productId && productId->IsString() ? FindProduct(productId->AsString(), isTicket) : nullptr;
+        if (!order || !order->IsString() || order->AsString().empty() || !product)
+            return refuse("The receipt names no known product");
+
+        std::lock_guard lock(_purchaseMutex);
+        if (!_approvedOrders.insert(order->AsString()).second)
+            return HttpReply::Json(JsonObject{{"status", ReceiptAlreadyApproved}, {"message", "Already approved"}});
+        _state.Update(request.Uid, [&](Account& account) {
+            (isTicket ? account.Tickets : account.Chips) += product->Amount;
+            if (!isTicket)
+                account.BoughtChips += product->Amount;
+            account.VipPoints += product->VipPoints;
+        });
+        return HttpReply::Json(JsonObject{{"status", ReceiptApproved}, {"message", "Approved"}});
+    });
+}
+
+} // namespace Sandbox

@@ -1,0 +1,121 @@
+#include "sandbox/Web/MakerApi.h"
+
+#include "Platform/Crypto/Encoding.h"
+#include "sandbox/Web/GameWebJson.h"
+
+#include <charconv>
+
+namespace Sandbox {
+namespace {
+
+/// Unzipped bodies beyond this are refused; a batch of the client is far smaller.
+constexpr std::size_t MaxUnzippedBytes = 16 << 20;
+
+} // namespace
+
+HttpReply GatewayRefusal(int status, std::string category, std::string message)
+{
+    auto reply = HttpReply::Json(JsonObject{{"success", false},
+                                            {"http_code", status},
+                                            {"status_code", -1},
+                                            {"error_data", JsonObject{{"category", category}, {"message", message}}}},
+                                 status);
+    reply.Headers = {{"ERROR-CATEGORY", std::move(category)}, {"ERROR-MESSAGE", std::move(message)}};
+    return reply;
+}
+
+namespace {
+
+/// Paths whose callers may come without a user's sign-in: the remote log, tracking, experiments and the e-mail codes
+/// of a sign-in by e-mail.
+bool AllowsAnonymous(std::string_view path)
+{
+    for (std::string_view prefix : {"log/", "track/", "optimize/", "mellic/"})
+        if (path.starts_with(prefix))
+            return true;
+    return false;
+}
+
+std::string Normalised(std::string_view path)
+{
+    std::string joined;
+    for (const auto& segment : PathSegments(path))
+        joined += (joined.empty() ? "" : "/") + segment;
+    return joined;
+}
+
+} // namespace
+
+MakerApi::MakerApi(State& state, MakerApiOptions options) : _state(state), _options(options)
+{
+    AddLogRoutes();
+    AddExperimentRoutes();
+    AddTrackingRoutes();
+    AddMessagingRoutes();
+    AddAccountRoutes();
+}
+
+HttpReply MakerApi::Handle(HttpRequest& request)
+{
+    const auto path = Normalised(request.Path);
+    ReceivedRequest received{request.Method, request.Path, request.Query, request.Form(), request.Headers, {}, {}, 0};
+    std::erase_if(received.Headers, [](const auto& header) { return header.first == "authorization"; });
+
+    auto reply = [&]() -> HttpReply {
+        if (request.Header("content-encoding").value_or("") == "gzip" && !request.Unzipped) {
+            auto unzipped = Platform::Gunzip(request.Body, MaxUnzippedBytes);
+            if (!unzipped)
+                return GatewayRefusal(400, "pbr.decompression.exception", "The body is not gzip");
+            request.Body = std::move(*unzipped);
+        }
+        // A verification code is a secret of the user's; everything else is kept as it came.
+        received.Body = path.ends_with("verify_auth_code") ? "" : request.Body;
+        const auto authorization = request.Header("authorization").value_or("");
+        if (!authorization.empty()) {
+            constexpr std::string_view prefix = "token ";
+            const auto uid = authorization.starts_with(prefix)
+                                 ? _state.UserOfMakerToken(std::string_view(authorization).substr(prefix.size()))
+                                 : std::nullopt;
+            if (!uid)
+                return GatewayRefusal(403, "pbr.auth.invalidated", "The session is not valid");
+            request.Uid = *uid;
+        } else if (!AllowsAnonymous(path)) {
+            return GatewayRefusal(403, "pbr.auth.malformedauth", "The request carries no session");
+        }
+        if (auto routed = _router.Dispatch(request))
+            return *routed;
+        return GatewayRefusal(404, "pbr.malformedpath", "No such service");
+    }();
+    if (!received.Body.empty()) {
+        try {
+            received.Json = JsonValue::Parse(received.Body);
+        } catch (const Platform::JsonException&) {
+        }
+    }
+    received.Status = reply.Status;
+    _received.Add(std::move(received));
+    return reply;
+}
+
+void MakerApi::SetAssignment(std::string experiment, ExperimentAssignment assignment)
+{
+    std::lock_guard lock(_mutex);
+    _assignments.insert_or_assign(std::move(experiment), std::move(assignment));
+}
+
+void MakerApi::RemoveAssignment(const std::string& experiment)
+{
+    std::lock_guard lock(_mutex);
+    _assignments.erase(experiment);
+}
+
+std::optional<std::string> MakerApi::LastEmailCode(const std::string& email) const
+{
+    std::lock_guard lock(_mutex);
+    const auto found = _emailCodes.find(email);
+    if (found == _emailCodes.end())
+        return std::nullopt;
+    return found->second;
+}
+
+} // namespace Sandbox

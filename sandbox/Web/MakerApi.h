@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Platform/Json/JsonValue.h"
+#include "sandbox/State/State.h"
+#include "sandbox/Web/HttpExchange.h"
+#include "sandbox/Web/RequestLog.h"
+#include "sandbox/Web/Router.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Sandbox {
+
+struct MakerApiOptions
+{
+    std::int64_t AppId = 1;
+};
+
+/// The gateway's refusal: the status, the category and message headers that the client classifies, and the envelope.
+HttpReply GatewayRefusal(int status, std::string category, std::string message);
+
+/// One experiment's answer to an assignments request.
+struct ExperimentAssignment
+{
+    std::string Variant;
+    std::vector<std::pair<std::string, std::string>> Variables;
+};
+
+/// The maker's service API as far as the game reaches it: remote log, experiment assignments, tracking batches,
+/// messaging, the privacy PIN and the e-mail codes. Bodies may arrive gzipped. A request that carries a maker token
+/// must carry one that the web login issued; messaging and the PIN need one. It records every request, unzipped.
+class MakerApi
+{
+public:
+    MakerApi(State& state, MakerApiOptions options);
+
+    HttpReply Handle(HttpRequest& request);
+
+    /// Experiments not set here are answered as unknown to the experiment service.
+    void SetAssignment(std::string experiment, ExperimentAssignment assignment);
+    void RemoveAssignment(const std::string& experiment);
+    /// The last e-mail code sent to the address, as the user would read it in the mail.
+    std::optional<std::string> LastEmailCode(const std::string& email) const;
+
+    RequestLog& Received() { return _received; }
+
+private:
+    void AddLogRoutes();
+    void AddExperimentRoutes();
+    void AddTrackingRoutes();
+    void AddMessagingRoutes();
+    void AddAccountRoutes();
+    bool IsOwnApp(const RouteValues& values) const;
+
+    State& _state;
+    MakerApiOptions _options;
+    Router _router;
+    RequestLog _received;
+    mutable std::mutex _mutex;
+    std::map<std::string, ExperimentAssignment, std::less<>> _assignments;
+    std::map<std::string, std::string, std::less<>> _emailCodes;
+    /// Marketing opt-out per player: 1 out, 0 in.
+    std::map<std::int64_t, int> _optOuts;
+    std::map<std::int64_t, std::string> _pins;
+};
+
+} // namespace Sandbox

@@ -1,0 +1,228 @@
+// The services of the maker's API that the game reaches.
+#include "sandbox/Web/GameWebJson.h"
+#include "sandbox/Web/MakerApi.h"
+
+namespace Sandbox {
+namespace {
+
+// Error codes of the e-mail code service, as the client knows them.
+constexpr int EmailCodeInvalid = 401;
+constexpr int EmailCodeUnknown = 999;
+
+HttpReply Succeeded(JsonValue data = JsonObject{})
+{
+    return HttpReply::Json(
+        JsonObject{{"success", true}, {"http_code", 200}, {"status_code", 0}, {"data", std::move(data)}});
+}
+
+/// A service's own refusal, inside a 200 reply as the maker's services give it.
+HttpReply Refused(int code, std::string category, std::string message)
+{
+    return HttpReply::Json(
+        JsonObject{{"success", false},
+                   {"http_code", 400},
+                   {"status_code", 1},
+                   {"error_data",
+                    JsonObject{{"code", code}, {"category", std::move(category)}, {"message", std::move(message)}}}});
+}
+
+/// Runs the handler with the body read as a JSON object, or refuses the request as the gateway does.
+template <class Handler> Router::Handler WithBody(Handler handler)
+{
+    return [handler](HttpRequest& request, const RouteValues& values) {
+        JsonValue body;
+        try {
+            body = JsonValue::Parse(request.Body);
+        } catch (const Platform::JsonException&) {
+            return GatewayRefusal(400, "pbr.request.malformed", "The body is not JSON");
+        }
+        if (!body.IsObject() && !body.IsNull())
+            return GatewayRefusal(400, "pbr.request.malformed", "The body is not a JSON object");
+        return handler(request, values, body);
+    };
+}
+
+std::string TextOf(const JsonValue& body, std::string_view member)
+{
+    const auto* value = body.Find(member);
+    return value && value->IsString() ? value->AsString() : std::string();
+}
+
+std::size_t CountOf(const JsonValue& body, std::string_view member)
+{
+    const auto* list = body.Find(member);
+    return list && list->IsArray() ? list->AsArray().size() : 0;
+}
+
+JsonValue StatusList(std::size_t count)
+{
+    JsonArray items;
+    for (std::size_t i = 0; i < count; ++i)
+        items.push_back(JsonObject{{"status_code", 0}});
+    return JsonObject{{"data", std::move(items)}};
+}
+
+} // namespace
+
+bool MakerApi::IsOwnApp(const RouteValues& values) const
+{
+    return values["app"] == std::to_string(_options.AppId);
+}
+
+void MakerApi::AddLogRoutes()
+{
+    auto single = [this](HttpRequest&, const RouteValues& values, const JsonValue&) {
+        return IsOwnApp(values) ? Succeeded() : GatewayRefusal(403, "pbr.auth.appnotfound", "Unknown app");
+    };
+    auto batch = [this](HttpRequest&, const RouteValues& values, const JsonValue& body) {
+        return IsOwnApp(values) ? HttpReply::Json(StatusList(CountOf(body, "data")))
+                                : GatewayRefusal(403, "pbr.auth.appnotfound", "Unknown app");
+    };
+    _router.Add("POST", "log/v1/app/{app}/level/{level}", WithBody(single));
+    _router.Add("POST", "log/v1/app/{app}/levels", WithBody(batch));
+    _router.Add("POST", "log/v1/app/{app}/perf/sn/{sn}/client/{client}/metric/{name}", WithBody(single));
+    _router.Add("POST", "log/v1/app/{app}/perf/sn/{sn}/client/{client}/metrics", WithBody(batch));
+}
+
+void MakerApi::AddExperimentRoutes()
+{
+    _router.Add(
+        "POST", "optimize/v3/assignments", WithBody([this](HttpRequest&, const RouteValues&, const JsonValue& body) {
+            JsonArray items;
+            const auto* asked = body.Find("assignments");
+            std::lock_guard lock(_mutex);
+            for (const auto& entry : asked ? asked->AsArray() : JsonArray{}) {
+                const auto name = TextOf(entry, "experiment");
+                if (name.empty())
+                    continue;
+                const auto found = _assignments.find(name);
+                if (found == _assignments.end()) {
+                    items.push_back(JsonObject{{"experiment", name},
+                                               {"error", JsonObject{{"code", "EXPERIMENT_DOES_NOT_EXIST"},
+                                                                    {"message", "No such experiment"}}}});
+                    continue;
+                }
+                JsonValue variables = JsonObject{};
+                for (const auto& [key, value] : found->second.Variables)
+                    variables.Set(key, value);
+                items.push_back(JsonObject{
+                    {"experiment", name}, {"variant", found->second.Variant}, {"variables", std::move(variables)}});
+            }
+            return HttpReply::Json(JsonObject{{"data", std::move(items)}});
+        }));
+
+    _router.Add("POST", "optimize/v3/events", WithBody([](HttpRequest&, const RouteValues&, const JsonValue& body) {
+                    JsonArray items;
+                    const auto* events = body.Find("events");
+                    for (const auto& event : events ? events->AsArray() : JsonArray{})
+                        items.push_back(JsonObject{{"experiment", TextOf(event, "experiment")}, {"success", true}});
+                    return HttpReply::Json(JsonObject{{"data", std::move(items)}});
+                }));
+}
+
+void MakerApi::AddTrackingRoutes()
+{
+    // Every batch is taken whole; an empty list of results says so.
+    _router.Add("POST", "track/events", WithBody([](HttpRequest&, const RouteValues&, const JsonValue& body) {
+                    return HttpReply::Json(JsonObject{{"batches", static_cast<std::int64_t>(CountOf(body, "batches"))},
+                                                      {"batchResults", JsonArray{}}});
+                }));
+}
+
+void MakerApi::AddMessagingRoutes()
+{
+    const std::string channel = "messaging/v1/app/{app}/channel/{channel}";
+    auto ownPlayer = [this](const HttpRequest& request, const RouteValues& values) {
+        return IsOwnApp(values) && values["id"] == std::to_string(request.Uid);
+    };
+
+    _router.Add("PUT", channel + "/id/{id}",
+                WithBody([ownPlayer](HttpRequest& request, const RouteValues& values, const JsonValue&) {
+                    return ownPlayer(request, values) ? Succeeded()
+                                                      : GatewayRefusal(403, "pbr.auth.userunknown", "Not this player");
+                }));
+
+    auto consent = [this](HttpRequest&, const RouteValues& values, const JsonValue& body) {
+        if (!IsOwnApp(values))
+            return GatewayRefusal(403, "pbr.auth.appnotfound", "Unknown app");
+        if (TextOf(body, "email").empty())
+            return Refused(1, "messaging", "No address");
+        return Succeeded(
+            JsonObject{{"ask_consent", false}, {"ask_double_consent", false}, {"reason", "already_asked"}});
+    };
+    _router.Add("POST", channel + "/consent", WithBody(consent));
+    _router.Add("POST", channel + "/consent_v2", WithBody(consent));
+
+    _router.Add("POST", channel + "/id/{id}/optouts_v2",
+                WithBody([this, ownPlayer](HttpRequest& request, const RouteValues& values, const JsonValue& body) {
+                    if (!ownPlayer(request, values))
+                        return GatewayRefusal(403, "pbr.auth.userunknown", "Not this player");
+                    const auto* apps = body.Find("apps");
+                    const auto* app = apps ? apps->Find(std::to_string(_options.AppId)) : nullptr;
+                    const auto* optOut = app ? app->Find("opt_out") : nullptr;
+                    if (!optOut || !optOut->IsNumber())
+                        return Refused(1, "messaging", "No opt-out for this app");
+                    std::lock_guard lock(_mutex);
+                    _optOuts[request.Uid] = optOut->AsInt64() == 1 ? 1 : 0;
+                    return Succeeded();
+                }));
+
+    _router.Add(
+        "GET", channel + "/id/{id}/optouts_v2", [this, ownPlayer](HttpRequest& request, const RouteValues& values) {
+            if (!ownPlayer(request, values))
+                return GatewayRefusal(403, "pbr.auth.userunknown", "Not this player");
+            std::lock_guard lock(_mutex);
+            const auto found = _optOuts.find(request.Uid);
+            const int optOut = found == _optOuts.end() ? 1 : found->second;
+            return Succeeded(
+                JsonObject{{"global", JsonObject{{"opt_out", 0}}},
+                           {"apps", JsonObject{{std::to_string(_options.AppId), JsonObject{{"opt_out", optOut}}}}}});
+        });
+
+    _router.Add("POST", channel + "/address/{address}/backoff", [this](HttpRequest&, const RouteValues& values) {
+        return IsOwnApp(values) ? Succeeded() : GatewayRefusal(403, "pbr.auth.appnotfound", "Unknown app");
+    });
+}
+
+void MakerApi::AddAccountRoutes()
+{
+    _router.Add("POST", "compliance/v1/apps/{app}/players/{player}/pin",
+                WithBody([this](HttpRequest& request, const RouteValues& values, const JsonValue&) {
+                    if (!IsOwnApp(values) || values["player"] != std::to_string(request.Uid))
+                        return GatewayRefusal(403, "pbr.auth.userunknown", "Not this player");
+                    std::lock_guard lock(_mutex);
+                    auto& pin = _pins[request.Uid];
+                    if (pin.empty())
+                        pin = std::to_string(100'000 + _state.NextRandom() % 900'000);
+                    return Succeeded(JsonObject{{"app_id", _options.AppId}, {"player_id", request.Uid}, {"pin", pin}});
+                }));
+
+    _router.Add("GET", "portal", [](HttpRequest&, const RouteValues&) {
+        auto page = HttpReply::Text("<!DOCTYPE html><title>Privacy portal</title><h1>Privacy portal</h1>", 200);
+        page.ContentType = "text/html";
+        return page;
+    });
+
+    _router.Add("POST", "mellic/v1/app/{app}/send_auth_code",
+                WithBody([this](HttpRequest&, const RouteValues& values, const JsonValue& body) {
+                    const auto email = TextOf(body, "email");
+                    if (!IsOwnApp(values) || email.find('@') == std::string::npos)
+                        return Refused(EmailCodeUnknown, "mellic", "The address cannot receive a code");
+                    const auto code = _state.IssueEmailCode(email);
+                    std::lock_guard lock(_mutex);
+                    _emailCodes[email] = code;
+                    return Succeeded();
+                }));
+
+    _router.Add("POST", "mellic/v1/app/{app}/verify_auth_code",
+                WithBody([this](HttpRequest&, const RouteValues& values, const JsonValue& body) {
+                    const auto token = IsOwnApp(values)
+                                           ? _state.RedeemEmailCode(TextOf(body, "email"), TextOf(body, "auth_code"))
+                                           : std::nullopt;
+                    if (!token)
+                        return Refused(EmailCodeInvalid, "mellic", "The code is not valid");
+                    return Succeeded(JsonObject{{"email_token", *token}});
+                }));
+}
+
+} // namespace Sandbox

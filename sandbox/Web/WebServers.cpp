@@ -1,0 +1,33 @@
+#include "sandbox/Web/WebServers.h"
+
+namespace Sandbox {
+
+WebServers::WebServers(State& state, WebServerOptions options) :
+    _options(std::move(options)), _game(state, _options.Game), _maker(state, _options.Maker),
+    _gameServer("game web API", [this](HttpRequest& request) { return _game.Handle(request); }),
+    _makerServer("maker API", [this](HttpRequest& request) { return _maker.Handle(request); })
+{}
+
+void WebServers::Start()
+{
+    _gameServer.Start(_options.GamePort);
+    _makerServer.Start(_options.MakerPort);
+}
+
+void WebServers::Stop()
+{
+    _gameServer.Stop();
+    _makerServer.Stop();
+}
+
+std::string WebServers::GameBaseUrl() const
+{
+    return "http://127.0.0.1:" + std::to_string(GamePort());
+}
+
+std::string WebServers::MakerBaseUrl() const
+{
+    return "http://127.0.0.1:" + std::to_string(MakerPort()) + "/";
+}
+
+} // namespace Sandbox

@@ -1,0 +1,159 @@
+#include "WebFixture.h"
+
+#include "Platform/Crypto/Encoding.h"
+
+using Platform::JsonValue;
+
+namespace {
+
+const JsonValue& At(const JsonValue& json, std::string_view name)
+{
+    const auto* member = json.Find(name);
+    if (!member)
+        throw std::runtime_error("no member " + std::string(name));
+    return *member;
+}
+
+class MakerApiTest : public WebFixture
+{
+protected:
+    /// Signs a guest in and gives the maker's headers of that user.
+    Form SignedIn()
+    {
+        const auto login = GuestLogin("device-1");
+        _uid = At(At(login, "user"), "uid").AsInt64();
+        _webToken = At(login, "web_token").AsString();
+        return {{"Authorization", "token " + At(At(login, "corvane"), "vtoken").AsString()},
+                {"app-id", "1"},
+                {"network-id", "48"}};
+    }
+
+    std::int64_t _uid = 0;
+    std::string _webToken;
+};
+
+TEST_F(MakerApiTest, RemoteLogEntriesArriveWithOrWithoutSignIn)
+{
+    EXPECT_EQ(MakerPost("log/v1/app/1/level/Info", R"({"context":"login","message":"Web Login Success"})").Status, 200);
+    const auto headers = SignedIn();
+    EXPECT_EQ(MakerPost("log/v1/app/1/level/Error", R"({"message":"Game Server Login Failed"})", headers).Status, 200);
+    const auto batch = MakerPost("log/v1/app/1/levels", R"({"data":[{"message":"a"},{"message":"b"}]})", headers);
+    ASSERT_EQ(batch.Status, 200);
+    ASSERT_EQ(At(batch.Json(), "data").AsArray().size(), 2u);
+    EXPECT_EQ(At(At(batch.Json(), "data").AsArray()[1], "status_code").AsInt64(), 0);
+    EXPECT_EQ(MakerPost("log/v1/app/2/level/Info", R"({"message":"x"})").Status, 403);
+
+    const auto entries = _servers->Maker().Received().Matching("log/v1/app/1/level/");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(At(*entries[0].Json, "message").AsString(), "Web Login Success");
+    EXPECT_TRUE(entries[1].Path.ends_with("/Error"));
+    // The maker token is not kept.
+    EXPECT_FALSE(Sandbox::Lookup(entries[1].Headers, "authorization"));
+}
+
+TEST_F(MakerApiTest, AGzippedTrackingBatchIsReadAndCounted)
+{
+    std::string events;
+    for (int i = 0; i < 20; ++i)
+        events += std::string(i ? "," : "") + R"({"vtrackEvent":"count","index":)" + std::to_string(i) +
+                  R"(,"kingdom":"account_login"})";
+    const auto body = R"({"batches":[{"batchUuid":"b1","records":[)" + events + R"(]}],"appLoadId":5})";
+    ASSERT_GE(body.size(), 512u);
+    const auto reply = MakerPost("track/events", Platform::Gzip(body), {{"Content-Encoding", "gzip"}});
+    ASSERT_EQ(reply.Status, 200);
+    EXPECT_EQ(At(reply.Json(), "batches").AsInt64(), 1);
+    EXPECT_TRUE(At(reply.Json(), "batchResults").AsArray().empty());
+
+    const auto received = _servers->Maker().Received().Matching("track/events");
+    ASSERT_EQ(received.size(), 1u);
+    ASSERT_TRUE(received[0].Json);
+    EXPECT_EQ(At(At(*received[0].Json, "batches").AsArray()[0], "records").AsArray().size(), 20u);
+}
+
+TEST_F(MakerApiTest, AssignmentsAnswerOnlyTheExperimentsThatAreSet)
+{
+    _servers->Maker().SetAssignment("vedozo_experiment",
+                                    {"on", {{"isAnnouncementPopupActive", "true"}, {"EntryFeeType", "T"}}});
+    const auto reply = MakerPost(
+        "optimize/v3/assignments",
+        R"({"assignments":[{"experiment":"vedozo_experiment"},{"experiment":"regional_age_gate"},{"experiment":""}]})",
+        SignedIn());
+    ASSERT_EQ(reply.Status, 200);
+    const auto json = reply.Json();
+    const auto& data = At(json, "data").AsArray();
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_EQ(At(data[0], "variant").AsString(), "on");
+    EXPECT_EQ(At(At(data[0], "variables"), "EntryFeeType").AsString(), "T");
+    EXPECT_EQ(At(data[1], "experiment").AsString(), "regional_age_gate");
+    EXPECT_EQ(At(At(data[1], "error"), "code").AsString(), "EXPERIMENT_DOES_NOT_EXIST");
+    EXPECT_EQ(_servers->Maker().Received().Matching("optimize/v3/assignments").size(), 1u);
+}
+
+TEST_F(MakerApiTest, AForeignOrStaleMakerTokenIsRefusedAsTheGatewayDoes)
+{
+    auto headers = SignedIn();
+    const auto path = "compliance/v1/apps/1/players/" + std::to_string(_uid) + "/pin";
+    const auto stale = MakerPost(path, "{}", {{"Authorization", "token nope"}});
+    EXPECT_EQ(stale.Status, 403);
+    EXPECT_EQ(stale.Header("ERROR-CATEGORY"), "pbr.auth.invalidated");
+    EXPECT_EQ(MakerPost(path, "{}").Status, 403);
+    EXPECT_EQ(MakerPost("compliance/v1/apps/1/players/999999/pin", "{}", headers).Status, 403);
+
+    const auto pin = MakerPost(path, "{}", headers);
+    ASSERT_EQ(pin.Status, 200);
+    EXPECT_EQ(At(pin.Json(), "status_code").AsInt64(), 0);
+    const auto value = At(At(pin.Json(), "data"), "pin").AsString();
+    EXPECT_EQ(value.size(), 6u);
+    EXPECT_EQ(At(At(MakerPost(path, "{}", headers).Json(), "data"), "pin").AsString(), value);
+}
+
+TEST_F(MakerApiTest, TheMarketingOptInIsKeptPerPlayer)
+{
+    const auto headers = SignedIn();
+    const auto path = "messaging/v1/app/1/channel/email/id/" + std::to_string(_uid) + "/optouts_v2";
+    const auto optOutOf = [&] {
+        return At(At(At(At(MakerGet(path, headers).Json(), "data"), "apps"), "1"), "opt_out").AsInt64();
+    };
+    EXPECT_EQ(optOutOf(), 1);
+    EXPECT_EQ(MakerPost(path, R"({"apps":{"1":{"opt_out":0}},"global":{"opt_out":0}})", headers).Status, 200);
+    EXPECT_EQ(optOutOf(), 0);
+    const auto consent =
+        MakerPost("messaging/v1/app/1/channel/email/consent_v2", R"({"email":"a@example.com"})", headers);
+    EXPECT_FALSE(At(At(consent.Json(), "data"), "ask_consent").AsBool());
+    EXPECT_EQ(MakerPost("messaging/v1/app/1/channel/email/address/a@example.com/backoff", "", headers).Status, 200);
+}
+
+TEST_F(MakerApiTest, AUserSignsInByEmailCode)
+{
+    const std::string email = "player@example.com";
+    EXPECT_EQ(MakerPost("mellic/v1/app/1/send_auth_code", R"({"email":"player@example.com","locale":"en"})").Status,
+              200);
+    const auto code = _servers->Maker().LastEmailCode(email);
+    ASSERT_TRUE(code);
+
+    const auto wrong =
+        MakerPost("mellic/v1/app/1/verify_auth_code", R"({"email":"player@example.com","auth_code":"000000"})");
+    EXPECT_EQ(At(At(wrong.Json(), "error_data"), "code").AsInt64(), 401);
+    const auto verified = MakerPost("mellic/v1/app/1/verify_auth_code",
+                                    R"({"email":"player@example.com","auth_code":")" + *code + R"(","locale":"en"})");
+    const auto emailToken = At(At(verified.Json(), "data"), "email_token").AsString();
+    // The code is not recorded, since it is the user's secret.
+    EXPECT_TRUE(_servers->Maker().Received().Matching("mellic/v1/app/1/verify_auth_code").back().Body.empty());
+
+    const auto set =
+        GamePost("fpt/token/email", {{"uid", ""}, {"device_id", "d"}, {"email", email}, {"email_token", emailToken}})
+            .Json();
+    ASSERT_FALSE(set.Find("error"));
+    const auto login = GamePost("login", {{"login_type", ""},
+                                          {"uid", std::to_string(At(set, "uid").AsInt64())},
+                                          {"fpt", At(set, "token").AsString()}})
+                           .Json();
+    ASSERT_TRUE(At(login, "status").AsBool());
+    EXPECT_EQ(At(At(login, "linked_email"), "email").AsString(), email);
+    EXPECT_EQ(
+        At(At(GamePost("fpt/token/email", {{"email", email}, {"email_token", "stale"}}).Json(), "error"), "error_code")
+            .AsInt64(),
+        9);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Platform/Json/JsonValue.h"
+#include "sandbox/State/State.h"
+#include "sandbox/Web/WebServers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+/// Both web servers on free loopback ports over a seeded state, spoken to over real HTTP.
+class WebFixture : public ::testing::Test
+{
+public:
+    static constexpr const char* Salt = "a1b2c3d4e5f6g7h";
+    static constexpr const char* PaymentSalt = "k9m8n7p";
+    static constexpr const char* SocialKey = "social-test-key";
+    static constexpr int Build = 120;
+
+    struct Reply
+    {
+        int Status = 0;
+        std::string Body;
+        std::vector<std::pair<std::string, std::string>> Headers;
+        Platform::JsonValue Json() const { return Platform::JsonValue::Parse(Body); }
+        std::string Header(const std::string& name) const;
+    };
+
+    using Form = std::vector<std::pair<std::string, std::string>>;
+
+protected:
+    void SetUp() override { Open(); }
+    void TearDown() override { Close(); }
+
+    /// Starts the servers anew over a state read from `dataFolder` (in memory when empty).
+    void Open(const std::filesystem::path& dataFolder = {});
+    void Close();
+
+    /// The client's common query comes first, as it does on every request of the game.
+    Reply GameGet(const std::string& path, const Form& query = {}, const std::string& token = {});
+    Reply GamePost(const std::string& path, const Form& form, const std::string& token = {});
+    Reply GameRaw(const std::string& method, const std::string& path, const std::string& body,
+                  const std::string& contentType, const std::string& token = {});
+    Reply MakerPost(const std::string& path, const std::string& body, const Form& headers = {});
+    Reply MakerGet(const std::string& path, const Form& headers = {});
+
+    /// A guest's web login with a right hash; the reply as JSON.
+    Platform::JsonValue GuestLogin(const std::string& deviceId);
+
+    Runtime::SteppedClock _clock;
+    std::unique_ptr<Sandbox::State> _state;
+    std::unique_ptr<Sandbox::WebServers> _servers;
+};
