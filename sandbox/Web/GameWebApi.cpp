@@ -12,14 +12,6 @@ namespace {
 constexpr std::array<std::string_view, 6> PublicPaths = {
     "pre_login", "login", "fpt/token/facebook", "fpt/token/facebook-limited", "fpt/token/email", "fpt/refresh"};
 
-std::string Normalised(std::string_view path)
-{
-    std::string joined;
-    for (const auto& segment : PathSegments(path))
-        joined += (joined.empty() ? "" : "/") + segment;
-    return joined;
-}
-
 } // namespace
 
 std::string SocialAccessToken(std::string_view key, std::string_view socialUid)
@@ -36,7 +28,7 @@ GameWebApi::GameWebApi(State& state, GameWebOptions options) : _state(state), _o
 
 HttpReply GameWebApi::Handle(HttpRequest& request)
 {
-    const auto path = Normalised(request.Path);
+    const auto path = NormalisedPath(request.Path);
     auto reply = [&]() -> HttpReply {
         {
             std::lock_guard lock(_mutex);
@@ -86,7 +78,7 @@ std::vector<GameServerAddress> GameWebApi::GameServers() const
 void GameWebApi::Script(std::string path, HttpReply reply)
 {
     std::lock_guard lock(_mutex);
-    _scripts.insert_or_assign(Normalised(path), std::move(reply));
+    _scripts.insert_or_assign(NormalisedPath(path), std::move(reply));
 }
 
 void GameWebApi::ClearScripts()

@@ -36,14 +36,6 @@ bool AllowsAnonymous(std::string_view path)
     return false;
 }
 
-std::string Normalised(std::string_view path)
-{
-    std::string joined;
-    for (const auto& segment : PathSegments(path))
-        joined += (joined.empty() ? "" : "/") + segment;
-    return joined;
-}
-
 } // namespace
 
 MakerApi::MakerApi(State& state, MakerApiOptions options) : _state(state), _options(options)
@@ -57,7 +49,7 @@ MakerApi::MakerApi(State& state, MakerApiOptions options) : _state(state), _opti
 
 HttpReply MakerApi::Handle(HttpRequest& request)
 {
-    const auto path = Normalised(request.Path);
+    const auto path = NormalisedPath(request.Path);
     ReceivedRequest received{request.Method, request.Path, request.Query, request.Form(), request.Headers, {}, {}, 0};
     std::erase_if(received.Headers, [](const auto& header) { return header.first == "authorization"; });
 

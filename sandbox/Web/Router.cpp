@@ -25,6 +25,14 @@ std::vector<std::string> PathSegments(std::string_view path)
     return segments;
 }
 
+std::string NormalisedPath(std::string_view path)
+{
+    std::string joined;
+    for (const auto& segment : PathSegments(path))
+        joined += (joined.empty() ? "" : "/") + segment;
+    return joined;
+}
+
 void Router::Add(std::string method, std::string_view pattern, Handler handler)
 {
     _routes.push_back({std::move(method), PathSegments(pattern), std::move(handler)});

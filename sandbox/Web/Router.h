@@ -44,5 +44,7 @@ private:
 };
 
 std::vector<std::string> PathSegments(std::string_view path);
+/// The path without empty segments and without its leading slash: "//gift/by_link/" is "gift/by_link".
+std::string NormalisedPath(std::string_view path);
 
 } // namespace Sandbox

@@ -8,14 +8,6 @@ using Platform::JsonValue;
 
 namespace {
 
-const JsonValue& At(const JsonValue& json, std::string_view name)
-{
-    const auto* member = json.Find(name);
-    if (!member)
-        throw std::runtime_error("no member " + std::string(name));
-    return *member;
-}
-
 TEST_F(WebFixture, AGuestSignsInAndFetchesWhatTheMenuNeeds)
 {
     const auto preLogin = GameGet("pre_login", {{"version", "120"}, {"platform", "android"}});

@@ -8,9 +8,19 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+/// The member of a reply; throws when it is missing, so that the test fails there.
+inline const Platform::JsonValue& At(const Platform::JsonValue& json, std::string_view name)
+{
+    const auto* member = json.Find(name);
+    if (!member)
+        throw std::runtime_error("no member " + std::string(name));
+    return *member;
+}
 
 /// Both web servers on free loopback ports over a seeded state, spoken to over real HTTP.
 class WebFixture : public ::testing::Test
