@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Packages/CorvaneCore/Profiling/TransferProfile.h"
+
+#include <string_view>
+
+namespace Corvane::Core {
+
+namespace Detail {
+TransferCollector& NetworkCollector();
+TransferCollector& StorageCollector();
+} // namespace Detail
+
+/// Counts the bytes that the kit moves over the network, per address and per place in code. Switched off in this
+/// system: it cannot be activated, and the registrations, which sit on every transfer, return at once.
+class NetworkProfiler
+{
+public:
+    static constexpr bool IsEnabled() { return false; }
+    static constexpr bool TryActivate() { return false; }
+
+    static void RegisterNetworkIncomingTransfer([[maybe_unused]] std::string_view url,
+                                                [[maybe_unused]] std::uint64_t dataSize)
+    {}
+    static void RegisterNetworkOutgoingTransfer([[maybe_unused]] std::string_view url,
+                                                [[maybe_unused]] std::uint64_t dataSize)
+    {}
+
+    static ProfilingResult GetNetworkProfilingResult() { return Detail::NetworkCollector().Result(); }
+    static void Reset() { Detail::NetworkCollector().Reset(); }
+    static ProfilerState SaveState() { return Detail::NetworkCollector().SaveState(); }
+    static void SetState(ProfilerState state) { Detail::NetworkCollector().SetState(std::move(state)); }
+    static void Dispose() { Detail::NetworkCollector().Reset(); }
+};
+
+/// The same for files: bytes read and written per file and per place in code. Switched off likewise.
+class StorageProfiler
+{
+public:
+    static constexpr bool IsEnabled() { return false; }
+    static constexpr bool TryActivate() { return false; }
+
+    static void RegisterStorageInputTransfer([[maybe_unused]] std::string_view file,
+                                             [[maybe_unused]] std::uint64_t dataSize)
+    {}
+    static void RegisterStorageOutputTransfer([[maybe_unused]] std::string_view file,
+                                              [[maybe_unused]] std::uint64_t dataSize)
+    {}
+
+    static ProfilingResult GetStorageProfilingResult() { return Detail::StorageCollector().Result(); }
+    static void Reset() { Detail::StorageCollector().Reset(); }
+    static ProfilerState SaveState() { return Detail::StorageCollector().SaveState(); }
+    static void SetState(ProfilerState state) { Detail::StorageCollector().SetState(std::move(state)); }
+    static void Dispose() { Detail::StorageCollector().Reset(); }
+};
+
+} // namespace Corvane::Core

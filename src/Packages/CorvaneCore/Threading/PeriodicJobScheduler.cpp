@@ -1,0 +1,101 @@
+#include "Packages/CorvaneCore/Threading/PeriodicJobScheduler.h"
+
+#include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Packages/CorvaneCore/Threading/TimeUtil.h"
+
+namespace Corvane::Core {
+
+std::shared_ptr<PeriodicJobSchedulerSettings> PeriodicJobSchedulerSettings::Builder::Build() const
+{
+    if (!Preconditions::True(_interval > TimeSpan::Zero(), "Interval > TimeSpan.Zero"))
+        return nullptr;
+    auto settings = std::make_shared<PeriodicJobSchedulerSettings>();
+    settings->Interval = _interval;
+    return settings;
+}
+
+PeriodicJobScheduler::PeriodicJobScheduler(std::shared_ptr<IHeartBeat> heartBeat,
+                                           std::shared_ptr<PeriodicJobSchedulerSettings> settings)
+{
+    const bool heartBeatPresent = static_cast<bool>(Preconditions::NotNull(heartBeat, "heartBeat"));
+    const bool settingsPresent = static_cast<bool>(Preconditions::NotNull(settings, "settings"));
+    if (!heartBeatPresent || !settingsPresent ||
+        !Preconditions::True(settings->Interval > TimeSpan::Zero(), "settings.Interval > TimeSpan.Zero"))
+        return;
+    _heartBeat = std::move(heartBeat);
+    _settings = std::move(settings);
+}
+
+bool PeriodicJobScheduler::Start(std::optional<TimeSpan> initialDelay)
+{
+    if (!Preconditions::False(_disposed, "disposed") || _state != PeriodicJobSchedulerState::Stopped || !_heartBeat)
+        return false;
+    _runReferenceTimestamp = TimeUtil::CurrentDateTime() - Interval() + initialDelay.value_or(TimeSpan::Zero());
+    _subscription = _heartBeat->HeartBeat().Add(this, &PeriodicJobScheduler::Update);
+    _state = PeriodicJobSchedulerState::Running;
+    return true;
+}
+
+bool PeriodicJobScheduler::Stop()
+{
+    if (!Preconditions::False(_disposed, "disposed") || _state != PeriodicJobSchedulerState::Running)
+        return false;
+    _heartBeat->HeartBeat().Remove(_subscription);
+    _state = PeriodicJobSchedulerState::Stopped;
+    return true;
+}
+
+TimeSpan PeriodicJobScheduler::Interval() const
+{
+    if (!Preconditions::False(_disposed, "disposed") || !_settings)
+        return TimeSpan::Zero();
+    return _settings->Interval;
+}
+
+void PeriodicJobScheduler::Interval(TimeSpan value)
+{
+    if (!Preconditions::False(_disposed, "disposed") ||
+        !Preconditions::True(value > TimeSpan::Zero(), "value > TimeSpan.Zero") || !_settings)
+        return;
+    _settings->Interval = value;
+}
+
+PeriodicJobSchedulerState PeriodicJobScheduler::State() const
+{
+    return _disposed ? PeriodicJobSchedulerState::Stopped : _state;
+}
+
+void PeriodicJobScheduler::Update()
+{
+    if (!Preconditions::False(_disposed, "disposed") || _updating)
+        return;
+    _updating = true;
+    const DateTime now = TimeUtil::CurrentDateTime();
+    if (now - _runReferenceTimestamp >= Interval()) {
+        _runReferenceTimestamp = now;
+        RaiseOnUpdate();
+    }
+    _updating = false;
+}
+
+void PeriodicJobScheduler::RaiseOnUpdate()
+{
+    if (!Preconditions::False(_disposed, "PeriodicJobScheduler was already disposed when calling RaiseOnBatchFlush()"))
+        return;
+    try {
+        OnUpdate.Raise(*this);
+    } catch (...) {
+        // The job's failure stays with the job; the next interval runs it again.
+    }
+}
+
+void PeriodicJobScheduler::OnDispose(bool disposing)
+{
+    if (_disposed)
+        return;
+    _disposed = true;
+    if (disposing && _heartBeat)
+        _heartBeat->HeartBeat().Remove(_subscription);
+}
+
+} // namespace Corvane::Core
