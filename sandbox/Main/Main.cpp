@@ -1,0 +1,127 @@
+// The sandbox program: the stand-in servers on loopback, until it is told to stop.
+#include "Platform/Crypto/Crypto.h"
+#include "Platform/Host/Settings.h"
+#include "Platform/Json/JsonValue.h"
+#include "Platform/Storage/Files.h"
+#include "sandbox/Main/SandboxOptions.h"
+#include "sandbox/Web/WebServers.h"
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+namespace Sandbox {
+namespace {
+
+constexpr std::size_t LoginSaltLength = 15;
+constexpr std::size_t PaymentSaltLength = 7;
+constexpr std::size_t SocialKeyLength = 32;
+
+/// Letters and digits, fresh for this run.
+std::string RandomText(std::size_t length)
+{
+    static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string text;
+    for (unsigned char byte : Platform::RandomBytes(length))
+        text += alphabet[byte % alphabet.size()];
+    return text;
+}
+
+Platform::Settings PackagedSettings(const std::filesystem::path& assets)
+{
+    Platform::Settings settings;
+    try {
+        settings.MergeFolder(assets / "Settings");
+    } catch (const std::exception& error) {
+        std::cerr << "quadrel-sandbox: the packaged settings are unreadable (" << error.what()
+                  << "); salts and ids are made up for this run\n";
+    }
+    return settings;
+}
+
+/// The settings that a client lays over its packaged ones to reach this run's servers.
+Platform::JsonValue ClientSettings(WebServers& servers, const GameWebOptions& game, std::int64_t appId)
+{
+    const auto web = servers.GameBaseUrl();
+    return Platform::JsonValue::Members{
+        {"DevWebServerBaseUrl", web},
+        {"TestWebServerBaseUrl", web},
+        {"ProdWebServerBaseUrl", web},
+        {"CorvaneServiceUrl", servers.MakerBaseUrl()},
+        {"DevCorvaneAppId", std::to_string(appId)},
+        {"ProdCorvaneAppId", std::to_string(appId)},
+        {"LoginHashSalt", game.LoginHashSalt},
+        {"PaymentInfoSalt", game.PaymentInfoSalt},
+        {"SandboxSocialTokenKey", game.SocialTokenKey},
+        {"SandboxHost", "127.0.0.1"},
+        {"SandboxWebApiPort", servers.GamePort()},
+        {"SandboxMakerApiPort", servers.MakerPort()},
+    };
+}
+
+int Run(const SandboxOptions& options)
+{
+    const auto packaged = PackagedSettings(options.AssetsFolder);
+    WebServerOptions web;
+    web.Game.LoginHashSalt = packaged.GetString("LoginHashSalt", RandomText(LoginSaltLength));
+    web.Game.PaymentInfoSalt = packaged.GetString("PaymentInfoSalt", RandomText(PaymentSaltLength));
+    web.Game.SocialTokenKey = RandomText(SocialKeyLength);
+    const auto appId = std::stoll(packaged.GetString("ProdCorvaneAppId", "1"));
+    web.Game.MakerAppId = appId;
+    web.Maker.AppId = appId;
+    web.GamePort = options.WebPort;
+    web.MakerPort = options.MakerPort;
+
+    // The servers' threads inherit this mask, so that the stop signals reach the wait below alone.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    State state({.DataFolder = options.DataFolder, .Seed = options.Seed});
+    WebServers servers(state, web);
+    servers.Start();
+    // The game server joins here once it is part of the sandbox; until then a web login lists no game server.
+    servers.Game().SetGameServers({});
+
+    const auto settings = ClientSettings(servers, web.Game, appId).ToString();
+    if (!options.SettingsOut.empty())
+        Platform::WriteFileAtomically(options.SettingsOut, settings);
+    std::cout << settings << std::endl;
+    std::cerr << "quadrel-sandbox: game web API at " << servers.GameBaseUrl() << ", maker API at "
+              << servers.MakerBaseUrl() << ", accounts in " << options.DataFolder.string() << "\n";
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    std::cerr << "quadrel-sandbox: stopping\n";
+    servers.Stop();
+    if (!options.SettingsOut.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(options.SettingsOut, ignored);
+    }
+    return 0;
+}
+
+} // namespace
+} // namespace Sandbox
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    const auto options = Sandbox::ParseOptions({argv + 1, argv + argc}, error);
+    if (!options) {
+        std::cerr << "quadrel-sandbox: " << error << "\n\n" << Sandbox::SandboxUsage;
+        return 2;
+    }
+    if (options->Help) {
+        std::cout << Sandbox::SandboxUsage;
+        return 0;
+    }
+    try {
+        return Sandbox::Run(*options);
+    } catch (const std::exception& failure) {
+        std::cerr << "quadrel-sandbox: " << failure.what() << "\n";
+        return 1;
+    }
+}

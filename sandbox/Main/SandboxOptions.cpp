@@ -1,0 +1,84 @@
+#include "sandbox/Main/SandboxOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+namespace Sandbox {
+namespace {
+
+std::filesystem::path DefaultDataFolder()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / "quadrel-sandbox";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/quadrel-sandbox";
+    return "quadrel-sandbox-data";
+}
+
+template <class T> bool ReadNumber(const std::string& text, T& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+const char* const SandboxUsage = R"(usage: quadrel-sandbox [OPTIONS]
+
+Runs the game's web API and the maker's service API on free loopback ports and prints the settings that a client
+takes with --settings. Stops on Ctrl-C or SIGTERM.
+
+  --data-dir DIR       where the accounts are kept between runs (default: ~/.local/share/quadrel-sandbox)
+  --settings-out FILE  also write the settings there, once every server listens
+  --assets DIR         the packaged assets, whose settings hold the shared salts and ids
+  --seed N             seed of the made-up data (default 1)
+  --web-port N         port of the game's web API (default: a free one)
+  --maker-port N       port of the maker's service API (default: a free one)
+  --help               this text
+)";
+
+std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& arguments, std::string& error)
+{
+    SandboxOptions options;
+    options.DataFolder = DefaultDataFolder();
+    options.AssetsFolder = QUADREL_ASSETS_DIR;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const auto& name = arguments[i];
+        if (name == "--help" || name == "-h") {
+            options.Help = true;
+            continue;
+        }
+        static constexpr std::string_view valued[] = {"--data-dir", "--settings-out", "--assets",
+                                                      "--seed",     "--web-port",     "--maker-port"};
+        if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued)) {
+            error = "unknown argument " + name;
+            return std::nullopt;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = name + " needs a value";
+            return std::nullopt;
+        }
+        const auto& value = arguments[++i];
+        bool good = true;
+        if (name == "--data-dir")
+            options.DataFolder = value;
+        else if (name == "--settings-out")
+            options.SettingsOut = value;
+        else if (name == "--assets")
+            options.AssetsFolder = value;
+        else if (name == "--seed")
+            good = ReadNumber(value, options.Seed);
+        else if (name == "--web-port")
+            good = ReadNumber(value, options.WebPort) && options.WebPort >= 0 && options.WebPort < 65536;
+        else if (name == "--maker-port")
+            good = ReadNumber(value, options.MakerPort) && options.MakerPort >= 0 && options.MakerPort < 65536;
+        if (!good) {
+            error = name + " takes a number, not " + value;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+} // namespace Sandbox

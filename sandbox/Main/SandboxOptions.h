@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Sandbox {
+
+/// What the sandbox program is told on its command line.
+struct SandboxOptions
+{
+    /// Where the accounts live between runs.
+    std::filesystem::path DataFolder;
+    /// The packaged settings, whose salts and app id the client shares.
+    std::filesystem::path AssetsFolder;
+    /// Where to write the client's settings once every server listens; only standard output when empty.
+    std::filesystem::path SettingsOut;
+    std::uint64_t Seed = 1;
+    int WebPort = 0;
+    int MakerPort = 0;
+    bool Help = false;
+};
+
+/// Reads the arguments after the program's name; absent with a message in `error` when they make no sense.
+std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& arguments, std::string& error);
+
+extern const char* const SandboxUsage;
+
+} // namespace Sandbox
