@@ -90,6 +90,9 @@ TEST(SandboxState, OnlyTheCurrentSessionSignsIn)
     EXPECT_EQ(state.UserOfToken(current.WebToken), uid);
     EXPECT_EQ(state.UserOfToken(old.WebToken), std::nullopt);
     EXPECT_EQ(state.UserOfToken(""), std::nullopt);
+    EXPECT_EQ(state.UserOfMakerToken(current.MakerToken), uid);
+    EXPECT_EQ(state.UserOfMakerToken(old.MakerToken), std::nullopt);
+    EXPECT_EQ(state.UserOfToken(current.MakerToken), std::nullopt);
 
     EXPECT_TRUE(state.CheckGameSignIn(uid, current.WebToken, current.GameSecret));
     EXPECT_FALSE(state.CheckGameSignIn(uid, current.WebToken, old.GameSecret));
