@@ -1,0 +1,54 @@
+#include "Core/Service/Executors/FrameExecutors.h"
+
+#include "Runtime/MainLoop.h"
+
+namespace Quadrel::Core {
+
+MonoEventExecutor::MonoEventExecutor()
+{
+    _frame = MainLoop::Current().OnUpdate.Add(this, [this] { Seed(); });
+}
+
+MonoEventExecutor::~MonoEventExecutor()
+{
+    if (MainLoop::Exists())
+        MainLoop::Current().OnUpdate.Remove(_frame);
+}
+
+void GameEventExecutor::Enqueue(QueueableEventPtr queueableEvent)
+{
+    EventExecutor::Enqueue(std::move(queueableEvent));
+    Seed();
+}
+
+void AsyncCompositeEvent::Add(QueueableEventPtr command)
+{
+    _commands.push_back(std::move(command));
+}
+
+void AsyncCompositeEvent::Execute()
+{
+    if (_commands.empty()) {
+        OnEventCompleted();
+        return;
+    }
+    _running = Self(this);
+    // A child may complete inside its own `Execute`, and the last one then completes this composite at once.
+    const std::vector<QueueableEventPtr> commands = _commands;
+    for (const QueueableEventPtr& command : commands) {
+        command->OnCompleted.Add(this, &AsyncCompositeEvent::OnCommandCompleted);
+        command->Execute();
+    }
+}
+
+void AsyncCompositeEvent::OnCommandCompleted()
+{
+    if (++_completedCommands != _commands.size())
+        return;
+    for (const QueueableEventPtr& command : _commands)
+        command->OnCompleted.Remove(this, &AsyncCompositeEvent::OnCommandCompleted);
+    const auto keep = std::exchange(_running, nullptr);
+    OnEventCompleted();
+}
+
+} // namespace Quadrel::Core
