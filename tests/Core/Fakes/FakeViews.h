@@ -131,6 +131,15 @@ public:
         return nullptr;
     }
 
+    template <class T = FakeView> std::vector<std::shared_ptr<T>> All(ViewName name) const
+    {
+        std::vector<std::shared_ptr<T>> views;
+        for (const auto& [viewName, view] : _live)
+            if (viewName == name)
+                views.push_back(std::dynamic_pointer_cast<T>(view));
+        return views;
+    }
+
     std::size_t LiveViews() const { return _live.size(); }
 
     std::vector<Request> Requests;

@@ -1,0 +1,109 @@
+#include "Core/Controller/Popup/BasicPopupController.h"
+
+#include "Core/ServiceLocating/IServiceLocator.h"
+
+namespace Quadrel::Core {
+
+namespace {
+
+constexpr int MiddleOrder = 10;
+constexpr int OnTopOrder = 100;
+constexpr int OverlayOrder = 150;
+
+} // namespace
+
+BasicPopupController::BasicPopupController(const std::shared_ptr<ServiceLocator>& serviceLocator,
+                                           Handle<IContext> context, std::shared_ptr<BasicPopupModel> model) :
+    BaseController(serviceLocator, std::move(context)),
+    _basicPopupModel(model ? std::move(model) : serviceLocator->Get<BasicPopupModel>())
+{
+    if (!_basicPopupModel)
+        _basicPopupModel = std::make_shared<BasicPopupModel>();
+}
+
+Task<std::optional<ViewData>> BasicPopupController::LoadView()
+{
+    const auto name =
+        _basicPopupModel->Type != PopupType::Default ? ViewName::VuredPopupView : ViewName::BasicPopupView;
+    if (_basicPopupModel->IsOverlay)
+        return ViewGenerator->GetViewFromTop<IBasicPopupView>(name, OverlayOrder).Then([](ViewData data) {
+            return std::optional(data);
+        });
+    if (_basicPopupModel->IsOnTop)
+        return ViewGenerator->GetViewFromTop<IBasicPopupView>(name, OnTopOrder).Then([](ViewData data) {
+            return std::optional(data);
+        });
+    return ViewGenerator->GetViewFromMiddle<IBasicPopupView>(name, MiddleOrder).Then([](ViewData data) {
+        return std::optional(data);
+    });
+}
+
+void BasicPopupController::OnViewLoaded()
+{
+    if (const auto view = ViewAs<IBasicPopupView>())
+        view->SetListener(Handle<IBasicPopupListener>(this));
+}
+
+void BasicPopupController::OnViewShown()
+{
+    const auto view = ViewAs<IBasicPopupView>();
+    if (!view)
+        return;
+    const BasicPopupModel& model = *_basicPopupModel;
+    view->SetCanClickForeground(false);
+    view->SetMessage(model.Message);
+    if (model.LeftButton)
+        view->AddLeftButton(model.LeftButton->Type, model.LeftButton->ButtonText);
+    else
+        view->RemoveLeftButton();
+    if (model.RightButton)
+        view->AddRightButton(model.RightButton->Type, model.RightButton->ButtonText);
+    else
+        view->RemoveRightButton();
+    view->SetCanClickForeground(model.CanClickForeground);
+    view->SetCanShowBackground(model.CanShowBackground);
+}
+
+void BasicPopupController::OnLeftButtonPressed()
+{
+    Press(_basicPopupModel->LeftButton);
+}
+
+void BasicPopupController::OnRightButtonPressed()
+{
+    Press(_basicPopupModel->RightButton);
+}
+
+void BasicPopupController::Press(const std::optional<BasicPopupButton>& pressed)
+{
+    // The action may hide or dispose this popup, which empties the model's buttons: work on a copy, and keep the
+    // popup alive until the press is over.
+    const auto pin = Self(this);
+    const std::optional<BasicPopupButton> button = pressed;
+    if (!button)
+        return;
+    if (button->ButtonAction)
+        button->ButtonAction();
+    if (button->IsDisposableOnAction)
+        Dispose();
+}
+
+Task<> BasicPopupController::Hide()
+{
+    const auto pin = Self(this);
+    Task<> hidden = BaseController::Hide();
+    if (const auto view = ViewAs<IBasicPopupView>()) {
+        view->RemoveLeftButton();
+        view->RemoveRightButton();
+    }
+    _basicPopupModel->LeftButton.reset();
+    _basicPopupModel->RightButton.reset();
+    return hidden;
+}
+
+void BasicPopupController::OnViewUnloadStarted()
+{
+    OnDisposed.RaiseGuarded(Self(this));
+}
+
+} // namespace Quadrel::Core

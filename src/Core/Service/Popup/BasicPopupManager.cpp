@@ -1,0 +1,64 @@
+#include "Core/Service/Popup/BasicPopupManager.h"
+
+#include "Core/Contexts/ITransitionManager.h"
+
+#include <algorithm>
+
+namespace Quadrel::Core {
+
+BasicPopupManager::BasicPopupManager(std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator) :
+    _serviceLocator(std::move(serviceLocator))
+{
+    if (const auto transitionManager = _serviceLocator->Get<ITransitionManager>())
+        transitionManager->OnContextChanged().Add(this, &BasicPopupManager::SetContext);
+}
+
+void BasicPopupManager::SetContext(std::shared_ptr<IContext> context)
+{
+    Dispose();
+    _context = context;
+}
+
+bool BasicPopupManager::IsShowing(const std::string& uniqueId) const
+{
+    const auto same = [&](const auto& popup) { return popup->Model()->UniqueId == uniqueId; };
+    return std::ranges::any_of(_basicPopupControllers, same) || std::ranges::any_of(_preparingPopups, same);
+}
+
+void BasicPopupManager::CreateBasicPopup(std::shared_ptr<BasicPopupModel> basicPopupModel, bool disposeLastPopup)
+{
+    if (!basicPopupModel->UniqueId.empty() && IsShowing(basicPopupModel->UniqueId))
+        return;
+    const auto popup = New<BasicPopupController>(_serviceLocator, _context, std::move(basicPopupModel));
+    _preparingPopups.push_back(popup);
+    popup->Show().Callback(Weak(this, [this, popup, disposeLastPopup] { OnPopupShown(popup, disposeLastPopup); }));
+}
+
+void BasicPopupManager::OnPopupShown(const std::shared_ptr<BasicPopupController>& popup, bool disposeLastPopup)
+{
+    // A popup disposed while it was loading has left the preparing list and is not shown.
+    if (std::erase(_preparingPopups, popup) == 0 || !popup->ViewLoaded())
+        return;
+    if (disposeLastPopup && !_basicPopupControllers.empty())
+        _basicPopupControllers.front()->Dispose();
+    _basicPopupControllers.insert(_basicPopupControllers.begin(), popup);
+    popup->OnDisposed.Add(this, &BasicPopupManager::OnPopupDisposed);
+}
+
+void BasicPopupManager::OnPopupDisposed(const std::shared_ptr<BasicPopupController>& popup)
+{
+    popup->OnDisposed.Remove(this, &BasicPopupManager::OnPopupDisposed);
+    std::erase(_basicPopupControllers, popup);
+}
+
+void BasicPopupManager::Dispose()
+{
+    for (const auto& popup : std::exchange(_preparingPopups, {}))
+        popup->Dispose();
+    // Each popup leaves the list through its own `OnDisposed`; the guard ends the walk should one not.
+    for (std::size_t guard = _basicPopupControllers.size(); !_basicPopupControllers.empty() && guard > 0; --guard)
+        _basicPopupControllers.front()->Dispose();
+    _basicPopupControllers.clear();
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Core/Model/BasicPopupModel.h"
+#include "Runtime/Object.h"
+
+namespace Quadrel::Core {
+
+/// Shows the generic message popups. They stand outside every context's list of controllers and are all disposed
+/// when the app switches context, or when `Dispose` is called.
+class IBasicPopupManager : public IDisposable
+{
+public:
+    /// With `disposeLastPopup`, the newest popup goes once the new one is shown.
+    virtual void CreateBasicPopup(std::shared_ptr<BasicPopupModel> basicPopupModel, bool disposeLastPopup) = 0;
+};
+
+} // namespace Quadrel::Core

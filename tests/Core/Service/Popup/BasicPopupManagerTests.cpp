@@ -1,0 +1,142 @@
+#include "Core/Fakes/ShellTest.h"
+#include "Core/Service/Popup/BasicPopupManager.h"
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+using testing::ElementsAre;
+
+namespace {
+
+class BasicPopupManagerTest : public ShellTest
+{
+protected:
+    std::shared_ptr<BasicPopupModel> Model(std::string message, std::string uniqueId = {})
+    {
+        return BasicPopupModel::Builder()
+            .SetMessage(std::move(message))
+            .WithUniqueId(std::move(uniqueId))
+            .SetRightButton({PopupButtonType::Check, "", [this] { _log.push_back("pressed"); }, true})
+            .Build();
+    }
+
+    std::shared_ptr<BasicPopupManager> _popups = New<BasicPopupManager>(MasterBound);
+    std::vector<std::string> _log;
+};
+
+TEST_F(BasicPopupManagerTest, APopupShowsItsModelWhereItsFlagsPlaceIt)
+{
+    struct Case
+    {
+        std::shared_ptr<BasicPopupModel> Model;
+        ViewName Name;
+        LayerName Layer;
+        int Order;
+    };
+    const std::vector<Case> cases{
+        {BasicPopupModel::Builder().SetMessage("plain").Build(), ViewName::BasicPopupView, LayerName::MiddleUI, 10},
+        {BasicPopupModel::Builder().WithOnTop().Build(), ViewName::BasicPopupView, LayerName::TopUI, 100},
+        {BasicPopupModel::Builder().WithOnTop().WithOnOverlay().SetType(PopupType::Vured).Build(),
+         ViewName::VuredPopupView, LayerName::TopUI, 150},
+    };
+    for (const Case& wanted : cases) {
+        _popups->CreateBasicPopup(wanted.Model, false);
+        Settle();
+        const auto& request = Views->Requests.back();
+        EXPECT_EQ(request.Name, wanted.Name);
+        EXPECT_EQ(request.Layer, wanted.Layer);
+        EXPECT_EQ(request.SortingOrder, wanted.Order);
+    }
+
+    _popups->CreateBasicPopup(BasicPopupModel::Builder()
+                                  .SetMessage("<b>Ayşe</b> left")
+                                  .SetLeftButton({PopupButtonType::RedWithText, "No", {}, false})
+                                  .WithBackground()
+                                  .WithForegroundClick()
+                                  .Build(),
+                              false);
+    Settle();
+    const auto view = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+    EXPECT_EQ(view->Message, "<b>Ayşe</b> left");
+    EXPECT_TRUE(view->Left.Present);
+    EXPECT_EQ(view->Left.Text, "No");
+    EXPECT_FALSE(view->Right.Present);
+    EXPECT_TRUE(view->CanClickForeground);
+    EXPECT_TRUE(view->CanShowBackground);
+    EXPECT_EQ(_popups->Count(), 4u);
+}
+
+TEST_F(BasicPopupManagerTest, AUniqueIdIsShownOnceAlsoWhileTheFirstIsLoading)
+{
+    _popups->CreateBasicPopup(Model("a", "disconnected"), false);
+    _popups->CreateBasicPopup(Model("b", "disconnected"), false);
+    Settle();
+    _popups->CreateBasicPopup(Model("c", "disconnected"), false);
+    _popups->CreateBasicPopup(Model("d"), false);
+    _popups->CreateBasicPopup(Model("e"), false);
+    Settle();
+    EXPECT_EQ(_popups->Count(), 3u);
+}
+
+TEST_F(BasicPopupManagerTest, ADisposableButtonClosesItsPopupAfterItsActionAndAPlainOneDoesNot)
+{
+    _popups->CreateBasicPopup(Model("a"), false);
+    _popups->CreateBasicPopup(BasicPopupModel::Builder()
+                                  .SetRightButton({PopupButtonType::Check, "", [this] { _log.push_back("kept"); }})
+                                  .Build(),
+                              false);
+    Settle();
+    const auto views = Views->All<FakePopupView>(ViewName::BasicPopupView);
+    ASSERT_EQ(views.size(), 2u);
+    views[1]->PressRight();
+    EXPECT_EQ(_popups->Count(), 2u);
+    EXPECT_TRUE(views[1]->Right.Present);
+
+    views[0]->PressRight();
+    EXPECT_THAT(_log, ElementsAre("kept", "pressed"));
+    EXPECT_EQ(_popups->Count(), 1u);
+    EXPECT_TRUE(views[0]->Disposed);
+}
+
+TEST_F(BasicPopupManagerTest, AButtonThatDisposesEveryPopupTakesItsOwnAlong)
+{
+    _popups->CreateBasicPopup(Model("behind"), false);
+    _popups->CreateBasicPopup(BasicPopupModel::Builder()
+                                  .SetRightButton({PopupButtonType::Check, "", [this] { _popups->Dispose(); }, true})
+                                  .Build(),
+                              false);
+    Settle();
+    const auto front = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+    front->PressRight();
+    EXPECT_EQ(_popups->Count(), 0u);
+    EXPECT_TRUE(front->Disposed);
+    Step();
+    EXPECT_EQ(Views->Last(ViewName::BasicPopupView), nullptr);
+}
+
+TEST_F(BasicPopupManagerTest, TheNewestPopupGoesOnlyOnceTheNextIsShown)
+{
+    _popups->CreateBasicPopup(Model("old"), false);
+    Settle();
+    const auto old = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+    _popups->CreateBasicPopup(Model("new"), true);
+    EXPECT_FALSE(old->Disposed);
+    Settle();
+    EXPECT_TRUE(old->Disposed);
+    EXPECT_EQ(_popups->Count(), 1u);
+}
+
+TEST_F(BasicPopupManagerTest, AContextChangeDisposesShownAndLoadingPopups)
+{
+    Views->Held = {ViewName::BasicPopupView};
+    _popups->CreateBasicPopup(Model("a", "disconnected"), false);
+    _popups->CreateBasicPopup(Model("b"), false);
+    _popups->CreateBasicPopup(Model("c"), false);
+    _popups->SetContext(nullptr);
+    EXPECT_EQ(_popups->PreparingCount(), 0u);
+    Views->Release(ViewName::BasicPopupView);
+    Settle();
+    EXPECT_EQ(_popups->Count(), 0u);
+    EXPECT_EQ(Views->LiveViews(), 2u) << "only the overlay and the curtain are left";
+}
+
+} // namespace
