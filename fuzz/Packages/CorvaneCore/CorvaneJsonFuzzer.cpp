@@ -26,17 +26,35 @@ double NumberOf(const Variant& value)
     return value.AsInteger() ? static_cast<double>(*value.AsInteger()) : *value.AsDouble();
 }
 
-/// Equal as written text can tell: a whole double reads back as an integer, and a value that JSON cannot hold as
-/// null.
-bool Same(const Variant& read, const Variant& reread)
+/// What text can carry of a value: texts and keys with malformed bytes replaced (so two keys may become one), and
+/// null for a number that JSON cannot hold.
+Variant Writable(const Variant& value)
 {
-    if (read.AsDouble() && !std::isfinite(*read.AsDouble()))
-        return reread.IsNull();
-    if (read.IsNumber())
-        return reread.IsNumber() && NumberOf(read) == NumberOf(reread);
-    if (read.AsString())
-        return reread.AsString() && Normalised(*read.AsString()) == *reread.AsString();
-    if (const VariantList* list = read.AsList()) {
+    if (value.AsDouble() && !std::isfinite(*value.AsDouble()))
+        return {};
+    if (value.AsString())
+        return Normalised(*value.AsString());
+    if (const VariantList* list = value.AsList()) {
+        VariantList writable;
+        for (const Variant& element : *list)
+            writable.push_back(Writable(element));
+        return writable;
+    }
+    if (const VariantMap* map = value.AsDictionary()) {
+        VariantMap writable;
+        for (const auto& [key, element] : *map)
+            writable.Set(Normalised(key), Writable(element));
+        return writable;
+    }
+    return value;
+}
+
+/// Equal as written text can tell: a whole double reads back as an integer.
+bool Same(const Variant& expected, const Variant& reread)
+{
+    if (expected.IsNumber())
+        return reread.IsNumber() && NumberOf(expected) == NumberOf(reread);
+    if (const VariantList* list = expected.AsList()) {
         const VariantList* other = reread.AsList();
         if (!other || other->size() != list->size())
             return false;
@@ -45,18 +63,18 @@ bool Same(const Variant& read, const Variant& reread)
                 return false;
         return true;
     }
-    if (const VariantMap* map = read.AsDictionary()) {
+    if (const VariantMap* map = expected.AsDictionary()) {
         const VariantMap* other = reread.AsDictionary();
         if (!other || other->size() != map->size())
             return false;
         for (const auto& [key, value] : *map) {
-            const Variant* found = other->Find(Normalised(key));
+            const Variant* found = other->Find(key);
             if (!found || !Same(value, *found))
                 return false;
         }
         return true;
     }
-    return read == reread;
+    return expected == reread;
 }
 
 } // namespace
@@ -65,9 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const Variant value = Json::Deserialize(text);
-    if (!Same(value, Json::Deserialize(Json::Serialize(value))))
+    const Variant expected = Writable(value);
+    if (!Same(expected, Json::Deserialize(Json::Serialize(value))))
         std::abort();
-    if (!Same(value, Json::Deserialize(Json::SerializeHumanReadable(value))))
+    if (!Same(expected, Json::Deserialize(Json::SerializeHumanReadable(value))))
         std::abort();
     return 0;
 }
