@@ -118,14 +118,20 @@ void JsonReader::Enter(int depth) const
         ThrowError("JSON nested too deeply");
 }
 
-bool JsonReader::ReadObjectStart()
+std::optional<JsonToken> JsonReader::NextUnlessNull(JsonToken expected)
 {
     const JsonToken token = Next();
-    Expect(token, JsonToken::ObjectBegin | JsonToken::Null);
-    if (token == JsonToken::Null) {
-        ExpectLiteral("null", "null");
+    Expect(token, expected | JsonToken::Null);
+    if (token != JsonToken::Null)
+        return token;
+    ExpectLiteral("null", "null");
+    return std::nullopt;
+}
+
+bool JsonReader::ReadObjectStart()
+{
+    if (!NextUnlessNull(JsonToken::ObjectBegin))
         return false;
-    }
     return true;
 }
 
@@ -144,12 +150,8 @@ std::optional<JsonString> JsonReader::ReadKey()
 
 bool JsonReader::ReadArrayStart()
 {
-    const JsonToken token = Next();
-    Expect(token, JsonToken::ArrayBegin | JsonToken::Null);
-    if (token == JsonToken::Null) {
-        ExpectLiteral("null", "null");
+    if (!NextUnlessNull(JsonToken::ArrayBegin))
         return false;
-    }
     return true;
 }
 
@@ -191,12 +193,8 @@ JsonString JsonReader::ScanString()
 
 std::optional<JsonString> JsonReader::ReadString()
 {
-    const JsonToken token = Next();
-    Expect(token, JsonToken::Text | JsonToken::Null);
-    if (token == JsonToken::Null) {
-        ExpectLiteral("null", "null");
+    if (!NextUnlessNull(JsonToken::Text))
         return std::nullopt;
-    }
     return ScanString();
 }
 
@@ -244,23 +242,15 @@ template <class Integer> Integer JsonReader::ParseInteger()
 
 std::optional<int> JsonReader::ReadInt()
 {
-    const JsonToken token = Next();
-    Expect(token, JsonToken::Number | JsonToken::Null);
-    if (token == JsonToken::Null) {
-        ExpectLiteral("null", "null");
+    if (!NextUnlessNull(JsonToken::Number))
         return std::nullopt;
-    }
     return ParseInteger<int>();
 }
 
 std::optional<std::int64_t> JsonReader::ReadLong()
 {
-    const JsonToken token = Next();
-    Expect(token, JsonToken::Number | JsonToken::Null);
-    if (token == JsonToken::Null) {
-        ExpectLiteral("null", "null");
+    if (!NextUnlessNull(JsonToken::Number))
         return std::nullopt;
-    }
     return ParseInteger<std::int64_t>();
 }
 
@@ -345,12 +335,8 @@ double JsonReader::ParseNumber()
 
 std::optional<double> JsonReader::ReadDouble()
 {
-    const JsonToken token = Next();
-    Expect(token, JsonToken::Number | JsonToken::Null);
-    if (token == JsonToken::Null) {
-        ExpectLiteral("null", "null");
+    if (!NextUnlessNull(JsonToken::Number))
         return std::nullopt;
-    }
     return ParseNumber();
 }
 
@@ -362,13 +348,10 @@ std::optional<float> JsonReader::ReadFloat()
 
 std::optional<bool> JsonReader::ReadBool()
 {
-    const JsonToken token = Next();
-    Expect(token, JsonToken::True | JsonToken::False | JsonToken::Null);
-    if (token == JsonToken::Null) {
-        ExpectLiteral("null", "null");
+    const auto token = NextUnlessNull(JsonToken::True | JsonToken::False);
+    if (!token)
         return std::nullopt;
-    }
-    const bool value = token == JsonToken::True;
+    const bool value = *token == JsonToken::True;
     ExpectLiteral(value ? "true" : "false", "bool");
     return value;
 }

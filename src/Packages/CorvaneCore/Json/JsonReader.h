@@ -59,6 +59,8 @@ private:
     [[noreturn]] void ThrowError(std::string message) const;
     void Expect(JsonToken actual, JsonToken expected) const;
     void ExpectLiteral(std::string_view literal, std::string_view kind);
+    /// The next token, one of `expected` or null; none for null, which is consumed.
+    std::optional<JsonToken> NextUnlessNull(JsonToken expected);
     JsonString ScanString();
     template <class Integer> Integer ParseInteger();
     double ParseNumber();

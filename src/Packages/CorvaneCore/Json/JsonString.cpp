@@ -4,7 +4,6 @@
 #include "Runtime/Format.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Corvane::Core {
 
@@ -53,7 +52,7 @@ template <class Visit> void Decode(std::string_view base, std::size_t offset, st
             const auto unit = JsonText::ParseHex4(digits);
             if (!unit) {
                 std::size_t bad = index + 1;
-                while (bad < index + 1 + digits.size() && std::isxdigit(static_cast<unsigned char>(escaped[bad])))
+                while (bad < index + 1 + digits.size() && JsonText::HexValue(escaped[bad]) >= 0)
                     ++bad;
                 throw Runtime::ArgumentException(
                     Runtime::Format("Invalid hex character at position {0}.  String: {1}", offset + bad, base));

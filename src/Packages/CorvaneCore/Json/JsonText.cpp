@@ -11,17 +11,6 @@ namespace Corvane::Core::JsonText {
 
 namespace {
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 void AppendEscapedUnit(std::string& out, char32_t unit, const char* digits)
 {
     out += "\\u";
@@ -48,6 +37,17 @@ constexpr const char* LowerDigits = "0123456789abcdef";
 constexpr const char* UpperDigits = "0123456789ABCDEF";
 
 } // namespace
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 std::optional<char32_t> ParseHex4(std::string_view text)
 {

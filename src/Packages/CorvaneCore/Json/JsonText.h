@@ -9,6 +9,9 @@
 
 namespace Corvane::Core::JsonText {
 
+/// The value of a hexadecimal digit of either case, or -1.
+int HexValue(char c);
+
 /// The code unit of four hexadecimal digits of either case at the front of `text`.
 std::optional<char32_t> ParseHex4(std::string_view text);
 

@@ -166,11 +166,6 @@ bool EndsWord(std::string_view text, std::size_t index)
     return IsLayout(c) || c == ',' || c == ':' || c == ']' || c == '}' || c == '[' || c == '{' || c == '"';
 }
 
-bool IsHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 } // namespace
 
 // One pass over the text. The containers it opens and closes are the writer's own, so that serialised text can close
@@ -273,7 +268,7 @@ void JsonWriter::CopyValidated(std::string_view text)
                             fail("Unexpected end of string where hex digit is expected in serialized JSON string at "
                                  "index {0}.  String: {1}",
                                  digit);
-                        if (!IsHexDigit(text[digit]))
+                        if (JsonText::HexValue(text[digit]) < 0)
                             fail("Unexpected character {0} where hex digit expected in serialized JSON string at "
                                  "index {1}.  String: {2}",
                                  text[digit], digit);

@@ -1,5 +1,6 @@
 #include "Packages/CorvaneCore/Text/HttpUtility.h"
 
+#include "Packages/CorvaneCore/Json/JsonText.h"
 #include "Packages/CorvaneCore/Text/HtmlEntities.h"
 #include "Platform/Net/Uri.h"
 #include "Runtime/Format.h"
@@ -24,17 +25,6 @@ void AppendPercent(std::string& out, unsigned char byte)
     out += LowerHex[byte & 0xF];
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 /// The number of `count` hexadecimal digits at `at`, or -1.
 long HexAt(std::string_view text, std::size_t at, std::size_t count)
 {
@@ -42,7 +32,7 @@ long HexAt(std::string_view text, std::size_t at, std::size_t count)
         return -1;
     long value = 0;
     for (std::size_t index = at; index < at + count; ++index) {
-        const int digit = HexValue(text[index]);
+        const int digit = JsonText::HexValue(text[index]);
         if (digit < 0)
             return -1;
         value = value * 16 + digit;
@@ -239,7 +229,7 @@ std::string HttpUtility::HtmlDecode(std::string_view text)
             char32_t value = 0;
             bool valid = !digits.empty();
             for (const char digit : digits) {
-                const int number = hex ? HexValue(digit) : (digit >= '0' && digit <= '9' ? digit - '0' : -1);
+                const int number = hex ? JsonText::HexValue(digit) : (digit >= '0' && digit <= '9' ? digit - '0' : -1);
                 valid = valid && number >= 0;
                 if (valid)
                     value = value * (hex ? 16 : 10) + static_cast<char32_t>(number);
