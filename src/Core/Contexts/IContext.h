@@ -4,7 +4,7 @@
 #include "Core/Controller/IController.h"
 
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 
 namespace Quadrel::Core {
 
@@ -19,12 +19,12 @@ public:
     virtual void Reconnect() = 0;
 
     /// The controller registered under `key`, or null.
-    virtual std::shared_ptr<IController> Find(std::type_index key) const = 0;
+    virtual std::shared_ptr<IController> Find(const std::type_info& key) const = 0;
     /// Opens the controller registered under `key` when its preconditions allow, after `prepare` (when given) has
     /// accepted it. Null when it is not opened.
-    virtual std::shared_ptr<IController> OpenKey(std::type_index key,
+    virtual std::shared_ptr<IController> OpenKey(const std::type_info& key,
                                                  const std::function<bool(IController&)>& prepare = {}) = 0;
-    virtual void CloseKey(std::type_index key) = 0;
+    virtual void CloseKey(const std::type_info& key) = 0;
     /// Whether an open controller is exactly of this class.
     virtual bool IsOpenExactly(const std::type_info& controllerClass) const = 0;
 

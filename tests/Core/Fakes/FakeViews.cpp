@@ -39,6 +39,20 @@ void FakeView::FinishFade()
         _fade.TrySetResult();
 }
 
+Task<> FakeTransitionView::Show()
+{
+    if (PlaysByItself)
+        MainLoop::Post(Weak(this, [this] { EndOpen(); }));
+    return FakeView::Show();
+}
+
+Task<> FakeTransitionView::Hide()
+{
+    if (PlaysByItself)
+        MainLoop::Post(Weak(this, [this] { EndClose(); }));
+    return FakeView::Hide();
+}
+
 FakeViewGenerator::FakeViewGenerator()
 {
     _endOfFrame = MainLoop::Current().OnEndOfFrame.Add(this, [this] { Sweep(); });

@@ -78,7 +78,11 @@ public:
     void EndOpen() { Listener->OnOpenAnimationEnded(); }
     void EndClose() { Listener->OnCloseAnimationEnded(); }
 
+    Task<> Show() override;
+    Task<> Hide() override;
+
     Handle<ITransitionListener> Listener;
+    bool PlaysByItself = false;
 };
 
 class FakeServerUpdateView final : public FakeView, public IServerUpdateView

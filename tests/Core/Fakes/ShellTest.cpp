@@ -27,6 +27,7 @@ ShellTest::ShellTest()
     Views->Makers[ViewName::ServerUpdate] = [] { return New<FakeServerUpdateView>(); };
 
     MasterBound->Add<IApplicationEventHandler>(AppEvents);
+    MasterBound->Add<IRemoteLayer>(Remote);
     MasterBound->Add<IViewGenerator>(Views);
     Loading = New<LoadingController>(Views);
     MasterBound->Add<ILoadingController>(Loading);
@@ -35,6 +36,11 @@ ShellTest::ShellTest()
     AutoDisplay = New<AutoDisplayService>(MasterBound);
     MasterBound->Add<IAutoDisplayViewService>(AutoDisplay);
     Step();
+}
+
+void ShellTest::PlayCurtainByItself()
+{
+    Views->Last<FakeTransitionView>(ViewName::TransitionView)->PlaysByItself = true;
 }
 
 ShellTest::~ShellTest()

@@ -7,7 +7,8 @@
 #include "Core/Service/Loading/LoadingController.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
-#include "Support/LoopTest.h"
+#include "Core/Remote/IRemoteLayer.h"
+#include "Support/PlatformTest.h"
 
 namespace Quadrel::Core::Testing {
 
@@ -37,8 +38,25 @@ private:
     SubscriptionId _frame;
 };
 
+/// A message layer that records what the screens ask of it; the test raises its connection events.
+class FakeRemoteLayer final : public IRemoteLayer
+{
+public:
+    void Pause() override { Log.push_back("pause"); }
+    void Resume() override { Log.push_back("resume"); }
+    void Reset() override { Log.push_back("reset"); }
+    void ForceReconnect() override { Log.push_back("force reconnect"); }
+    Event<>& OnConnected() override { return Connected; }
+    Event<>& OnDisconnected() override { return Disconnected; }
+    Event<>& OnConnectionFailed() override { return ConnectionFailed; }
+    Event<>& OnSlowConnection() override { return SlowConnection; }
+
+    std::vector<std::string> Log;
+    Event<> Connected, Disconnected, ConnectionFailed, SlowConnection;
+};
+
 /// The master context with the framework's own services, over fake views.
-class ShellTest : public LoopTest
+class ShellTest : public PlatformTest
 {
 public:
     using Master = Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitializerType>;
@@ -57,10 +75,14 @@ protected:
     void EndCurtainOpen() { Views->Last<FakeTransitionView>(ViewName::TransitionView)->EndOpen(); }
     void EndCurtainClose() { Views->Last<FakeTransitionView>(ViewName::TransitionView)->EndClose(); }
 
+    /// Makes the curtain end each animation in the frame after it began, as its view would.
+    void PlayCurtainByItself();
+
     std::shared_ptr<Master> MasterLocator = New<Master>();
     std::shared_ptr<Locator> MasterBound = BoundTo(ContextInitializerType::Master);
     std::shared_ptr<FakeViewGenerator> Views = New<FakeViewGenerator>();
     std::shared_ptr<FakeApplicationEvents> AppEvents = New<FakeApplicationEvents>();
+    std::shared_ptr<FakeRemoteLayer> Remote = New<FakeRemoteLayer>();
     std::shared_ptr<LoadingController> Loading;
     std::shared_ptr<TransitionController> Curtain;
     std::shared_ptr<AutoDisplayService> AutoDisplay;

@@ -1,0 +1,281 @@
+#include "Core/Contexts/BaseContext.h"
+
+#include "Core/Contexts/ITransitionManager.h"
+#include "Core/Controller/IBackButtonClickable.h"
+#include "Core/Logging/Logger.h"
+#include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
+#include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/ServerUpdate/IServerUpdateManager.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/Util.h"
+#include "Core/View/Interface/IViewGenerator.h"
+
+#include <algorithm>
+
+namespace Quadrel::Core {
+
+BaseContext::BaseContext(std::shared_ptr<ServiceLocatorType> serviceLocator) :
+    ServiceLocator(std::move(serviceLocator))
+{
+    TransitionManager = ServiceLocator->Get<ITransitionManager>();
+    TransitionController = ServiceLocator->Get<ITransitionController>();
+    BasicPopupManager = ServiceLocator->Get<IBasicPopupManager>();
+    _applicationEventHandler = ServiceLocator->Get<IApplicationEventHandler>();
+    LoadingController = ServiceLocator->Get<ILoadingController>();
+    ViewGenerator = ServiceLocator->Get<IViewGenerator>();
+    if (_applicationEventHandler) {
+        _applicationEventHandler->AndroidBack().Add(this, &BaseContext::OnAndroidBack);
+        _applicationEventHandler->ApplicationPause().Add(this, &BaseContext::OnApplicationPauseChanged);
+    }
+    RemoteLayer = ServiceLocator->Get<IRemoteLayer>();
+    if (RemoteLayer) {
+        RemoteLayer->OnConnected().Add(this, &BaseContext::OnConnected);
+        RemoteLayer->OnDisconnected().Add(this, &BaseContext::OnDisconnected);
+        RemoteLayer->OnConnectionFailed().Add(this, &BaseContext::OnConnectionFailed);
+        RemoteLayer->OnSlowConnection().Add(this, &BaseContext::OnSlowConnection);
+    }
+}
+
+BaseContext::~BaseContext() = default;
+
+std::shared_ptr<IController> BaseContext::Find(const std::type_info& key) const
+{
+    const auto* found = _controllers.Find(std::type_index(key));
+    return found ? *found : nullptr;
+}
+
+std::shared_ptr<IController> BaseContext::OpenKey(const std::type_info& key,
+                                                  const std::function<bool(IController&)>& prepare)
+{
+    const auto controller = Find(key);
+    if (!controller) {
+        Logger::Info("Base Context Open Action : {0} Controller does not exist in current context...",
+                     TypeNameOf(key));
+        return nullptr;
+    }
+    if (prepare && !prepare(*controller)) {
+        Logger::Info("Base Context Open Action : {0} TData has not matched.", TypeNameOf(key));
+        return nullptr;
+    }
+    if (!controller->IsPreconditionsSatisfied()) {
+        if (prepare)
+            Logger::Info("Base Context Open Action : {0} Controller's precondition is failed...", TypeNameOf(key));
+        return nullptr;
+    }
+    if (controller->TriggersTransitionAnimation() && TransitionController)
+        TransitionController->AnimateOpen(Weak(this, [this, controller] { Open(controller); }));
+    else
+        Open(controller);
+    return controller;
+}
+
+void BaseContext::Open(const std::shared_ptr<IController>& controller)
+{
+    if (_disposed || controller->ViewLoading())
+        return;
+    const auto pin = Self(this);
+    std::function<void()> shown = Weak(this, [this] { ProcessViewHierarchy(); });
+    if (controller->TriggersTransitionAnimation())
+        shown = Weak(this, [this] {
+            if (TransitionController)
+                TransitionController->AnimateClose();
+            ProcessViewHierarchy();
+        });
+    if (!_superiorControllers.empty() && !controller->IsWidget()) {
+        Logger::Info("[BaseContext]:Open; {0} unfocus", _superiorControllers.back()->FullTypeName());
+        _superiorControllers.back()->UnFocus();
+    }
+    if (controller->IsSuperior()) {
+        Logger::Info("[BaseContext]:Open; {0} focus", controller->FullTypeName());
+        // A screen opened again moves to the top instead of being stacked twice.
+        RemoveSuperior(controller);
+        _superiorControllers.push_back(controller);
+        _superiorControllers.back()->Focus();
+    }
+    std::erase(_activeControllers, controller);
+    _activeControllers.insert(_activeControllers.begin(), controller);
+    controller->Show(std::move(shown));
+    Logger::Info("{0} Controller Opened", controller->TypeName());
+}
+
+void BaseContext::ProcessViewHierarchy()
+{
+    bool rendering = true;
+    const auto snapshot = _activeControllers;
+    for (const auto& controller : snapshot) {
+        controller->ChangeRenderMode(rendering);
+        if (rendering)
+            rendering = !controller->IsOpaque();
+    }
+    WorldSpaceItemsRenderingEnabled(rendering);
+}
+
+void BaseContext::CloseKey(const std::type_info& key)
+{
+    const auto controller = Find(key);
+    if (!controller) {
+        Logger::Info("BaseContext.Close: {0} couldn't found", TypeNameOf(key));
+        return;
+    }
+    if (controller->TriggersTransitionAnimation() && TransitionController)
+        TransitionController->AnimateOpen(Weak(this, [this, controller] {
+            Close(controller);
+            if (TransitionController)
+                TransitionController->AnimateClose();
+        }));
+    else
+        Close(controller);
+}
+
+void BaseContext::Close(const std::shared_ptr<IController>& controller)
+{
+    const IController& closing = *controller;
+    const auto sameClass = [&](const auto& active) {
+        const IController& open = *active;
+        return typeid(open) == typeid(closing);
+    };
+    if (_activeControllers.empty() || std::ranges::none_of(_activeControllers, sameClass))
+        return;
+    const auto pin = Self(this);
+    controller->Hide();
+    std::erase(_activeControllers, controller);
+    ProcessViewHierarchy();
+    if (controller->IsSuperior()) {
+        Logger::Info("[BaseContext]:Close; {0} unfocus", controller->FullTypeName());
+        // Only the closed screen's own entry leaves the stack, wherever it stands.
+        RemoveSuperior(controller);
+        controller->UnFocus();
+    }
+    if (!_superiorControllers.empty() && !controller->IsWidget()) {
+        Logger::Info("[BaseContext]:Close; {0} focus", _superiorControllers.back()->FullTypeName());
+        _superiorControllers.back()->Focus();
+    }
+    Logger::Info("{0} Controller Closed", controller->TypeName());
+}
+
+void BaseContext::RemoveSuperior(const std::shared_ptr<IController>& controller)
+{
+    std::erase(_superiorControllers, controller);
+}
+
+bool BaseContext::IsOpenExactly(const std::type_info& controllerClass) const
+{
+    return std::ranges::any_of(_activeControllers,
+                               [&](const auto& active) {
+                                   const IController& open = *active;
+                                   return typeid(open) == controllerClass;
+                               });
+}
+
+void BaseContext::OnAndroidBack()
+{
+    if (TransitionController && TransitionController->GetState() != ITransitionController::State::Closed)
+        return;
+    if (LoadingController && LoadingController->IsActive())
+        return;
+    const auto pin = Self(this);
+    if (_activeControllers.empty()) {
+        OnContextBack();
+        return;
+    }
+    if (const auto clickable = As<IBackButtonClickable>(_activeControllers.front()))
+        clickable->OnAndroidBack();
+    else
+        OnContextBack();
+}
+
+void BaseContext::OnSlowConnection()
+{
+    // The table's info bar shows the warning once the table's own parts exist in this context.
+    Logger::Info("[BaseContext]::OnSlowConnection: {0}", Util::Localized("alert_slow_connection"));
+}
+
+void BaseContext::OnDisconnected()
+{
+    if (const auto serverUpdate = ServiceLocator->Get<IServerUpdateManager>(); serverUpdate && serverUpdate->IsServerRestart())
+        return;
+    const auto pin = Self(this);
+    if (BasicPopupManager) {
+        BasicPopupButton reconnect{PopupButtonType::Check, "", Weak(this, [this] { Reconnect(); }), true};
+        BasicPopupManager->CreateBasicPopup(BasicPopupModel::Builder()
+                                                .SetMessage(Util::Localized("disconnected"))
+                                                .SetRightButton(std::move(reconnect))
+                                                .WithUniqueId("disconnected")
+                                                .WithOnOverlay()
+                                                .WithBackground()
+                                                .Build(),
+                                            false);
+    }
+    const auto snapshot = _activeControllers;
+    for (const auto& controller : snapshot)
+        controller->OnDisconnected();
+}
+
+void BaseContext::OnConnectionFailed()
+{
+    if (_isReconnectFlow) {
+        Logger::Error("OnConnectionFailed - Switching Login View for Reconnect!");
+        _isReconnectFlow = false;
+        if (TransitionManager)
+            TransitionManager->Switch(ContextInitializerType::Login, true);
+    }
+    Logger::Debug("OnConnectionFailed");
+}
+
+void BaseContext::OnConnected()
+{
+    Logger::Debug("OnConnected");
+}
+
+void BaseContext::OnApplicationPauseChanged(bool paused)
+{
+    const float now = _applicationEventHandler->RealTimeSinceStartup();
+    if (paused) {
+        _timeInBackground = now;
+        return;
+    }
+    _timeInBackground = now - _timeInBackground;
+    Logger::Info("[BaseContext]::CheckBackgroundTimeout Time in background: {0}", _timeInBackground);
+    if (_timeInBackground >= BackgroundTimeoutSeconds) {
+        Logger::Info("[BaseContext]::CheckBackgroundTimeout - ForceReconnecting");
+        if (RemoteLayer)
+            RemoteLayer->ForceReconnect();
+    }
+}
+
+void BaseContext::Reconnect()
+{
+    _isReconnectFlow = true;
+    if (RemoteLayer)
+        RemoteLayer->Reset();
+    if (TransitionController)
+        TransitionController->AnimateOpen();
+}
+
+void BaseContext::Dispose()
+{
+    if (_disposed)
+        return;
+    _disposed = true;
+    const auto pin = Self(this);
+    const auto controllers = _controllers;
+    for (const auto& [key, controller] : controllers) {
+        controller->Hide();
+        controller->Dispose();
+    }
+    if (_applicationEventHandler) {
+        _applicationEventHandler->AndroidBack().RemoveAll(this);
+        _applicationEventHandler->ApplicationPause().RemoveAll(this);
+    }
+    if (RemoteLayer)
+        for (Event<>* event : {&RemoteLayer->OnConnected(), &RemoteLayer->OnDisconnected(),
+                               &RemoteLayer->OnConnectionFailed(), &RemoteLayer->OnSlowConnection()})
+            event->RemoveAll(this);
+    _controllers.clear();
+    _activeControllers.clear();
+    _superiorControllers.clear();
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Core/Contexts/IContext.h"
+#include "Runtime/OrderedMap.h"
+
+#include <typeindex>
+#include <vector>
+
+namespace Pellacor::ServiceLocating {
+class IServiceLocator;
+}
+
+namespace Quadrel::Core {
+
+class IApplicationEventHandler;
+class IBasicPopupManager;
+class ILoadingController;
+class IRemoteLayer;
+class ITransitionController;
+class ITransitionManager;
+class IViewGenerator;
+
+/// One screen's controllers: the registry by key, the open controllers front to back, the stack of those that hold
+/// the focus, the rule that draws nothing behind the first opaque screen, the back key, and what a dropped or slow
+/// game-server connection and a long stay in the background do to the screen.
+class BaseContext : public IContext
+{
+public:
+    using ServiceLocatorType = Pellacor::ServiceLocating::IServiceLocator;
+
+    /// A pause this long or longer makes the game server's link reconnect on return.
+    static constexpr float BackgroundTimeoutSeconds = 150;
+
+    explicit BaseContext(std::shared_ptr<ServiceLocatorType> serviceLocator);
+    ~BaseContext() override;
+
+    std::shared_ptr<IController> Find(const std::type_info& key) const override;
+    std::shared_ptr<IController> OpenKey(const std::type_info& key,
+                                         const std::function<bool(IController&)>& prepare = {}) override;
+    void CloseKey(const std::type_info& key) override;
+    bool IsOpenExactly(const std::type_info& controllerClass) const override;
+    /// Hides and disposes every controller and lets go of every event.
+    void Dispose() override;
+    void Reconnect() override;
+
+    /// Front first.
+    const std::vector<std::shared_ptr<IController>>& ActiveControllers() const { return _activeControllers; }
+    /// Top last.
+    const std::vector<std::shared_ptr<IController>>& SuperiorControllers() const { return _superiorControllers; }
+    bool IsDisposed() const { return _disposed; }
+
+protected:
+    virtual void OnSlowConnection();
+    virtual void OnDisconnected();
+    virtual void OnConnectionFailed();
+    virtual void OnConnected();
+    virtual void WorldSpaceItemsRenderingEnabled(bool /*enabled*/) {}
+    /// The back key when no open controller takes it.
+    virtual void OnContextBack() {}
+
+    template <class T> void Add(std::shared_ptr<IController> controller)
+    {
+        _controllers.Set(std::type_index(typeid(T)), std::move(controller));
+    }
+    /// Throws when nothing is registered under `T`.
+    template <class T> std::shared_ptr<T> Get() const
+    {
+        auto found = As<T>(Find(typeid(T)));
+        if (!found)
+            throw InvalidOperationException("No controller is registered under " + TypeNameOf(typeid(T)));
+        return found;
+    }
+    template <class T> std::shared_ptr<T> TryGet() const { return As<T>(Find(typeid(T))); }
+
+    void Open(const std::shared_ptr<IController>& controller);
+    void Close(const std::shared_ptr<IController>& controller);
+    void ProcessViewHierarchy();
+
+    std::shared_ptr<ServiceLocatorType> ServiceLocator;
+    std::shared_ptr<IViewGenerator> ViewGenerator;
+    std::shared_ptr<ITransitionManager> TransitionManager;
+    std::shared_ptr<ITransitionController> TransitionController;
+    std::shared_ptr<IBasicPopupManager> BasicPopupManager;
+    std::shared_ptr<ILoadingController> LoadingController;
+    std::shared_ptr<IRemoteLayer> RemoteLayer;
+
+private:
+    void OnAndroidBack();
+    void OnApplicationPauseChanged(bool paused);
+    void RemoveSuperior(const std::shared_ptr<IController>& controller);
+
+    std::shared_ptr<IApplicationEventHandler> _applicationEventHandler;
+    std::vector<std::shared_ptr<IController>> _activeControllers;
+    OrderedMap<std::type_index, std::shared_ptr<IController>> _controllers;
+    std::vector<std::shared_ptr<IController>> _superiorControllers;
+    bool _isReconnectFlow = false;
+    float _timeInBackground = 0;
+    bool _disposed = false;
+};
+
+} // namespace Quadrel::Core

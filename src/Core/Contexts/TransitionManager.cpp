@@ -1,0 +1,119 @@
+#include "Core/Contexts/TransitionManager.h"
+
+#include "Core/Contexts/ContextInitializers.h"
+#include "Core/Logging/Logger.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Utils/Clearable.h"
+#include "Runtime/Enum.h"
+
+namespace Quadrel::Core {
+
+void TransitionManager::Initialize(std::shared_ptr<MasterServiceLocator> masterServiceLocator)
+{
+    _masterServiceLocator = std::move(masterServiceLocator);
+    _transitionController = _masterServiceLocator->Get<ITransitionController>(ContextInitializerType::Master);
+    _userModel = _masterServiceLocator->Get<UserModel>(ContextInitializerType::Master);
+    _initializers[ContextInitializerType::Login] = New<LoginContextInitializer>();
+    _initializers[ContextInitializerType::Menu] = New<MenuContextInitializer>();
+    if (_transitionController)
+        _transitionController->OnTransitionAnimationCompleted().Add(this, &TransitionManager::OnCoverGone);
+}
+
+void TransitionManager::SetInitializer(ContextInitializerType target, std::shared_ptr<IContextInitializer> initializer)
+{
+    _initializers[target] = std::move(initializer);
+}
+
+std::shared_ptr<IRemoteLayer> TransitionManager::RemoteLayer()
+{
+    if (!_remoteLayer)
+        _remoteLayer = _masterServiceLocator->Get<IRemoteLayer>(ContextInitializerType::Master);
+    return _remoteLayer;
+}
+
+void TransitionManager::Switch(ContextInitializerType target, bool isAnimated, Task<> runBeforeClose)
+{
+    const auto pin = Self(this);
+    if (target != ContextInitializerType::Login)
+        if (const auto remoteLayer = RemoteLayer())
+            remoteLayer->Pause();
+    const auto initializer = _initializers.find(target);
+    if (initializer == _initializers.end() || !initializer->second)
+        return;
+    if (const auto previous = std::exchange(_currentContextServiceLocator, nullptr))
+        previous->Dispose();
+    _currentContextServiceLocator = initializer->second->Initialize(_masterServiceLocator);
+
+    const std::uint64_t generation = ++_switches;
+    const auto build = [this, generation, target, made = initializer->second, locator = _currentContextServiceLocator] {
+        BuildContext(generation, target, made, locator);
+    };
+    if (!isAnimated || !_transitionController) {
+        build();
+        return;
+    }
+    _transitionController->AnimateOpen(Weak(this, [this, build, runBeforeClose] {
+        const Task<> before = runBeforeClose ? runBeforeClose : Task<>::Completed();
+        before.Callback(Weak(this, build));
+    }));
+}
+
+void TransitionManager::BuildContext(std::uint64_t generation, ContextInitializerType target,
+                                     std::shared_ptr<IContextInitializer> initializer,
+                                     std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> locator)
+{
+    // A later switch took over while this one was covering or waiting: its locator is not this one's.
+    if (generation != _switches)
+        return;
+    if (const auto previous = std::exchange(_currentContext, nullptr))
+        previous->Dispose();
+
+    ContextType previousKind{}, currentKind = static_cast<ContextType>(target);
+    if (_userModel) {
+        _userModel->PrevContext = _userModel->CurrentContext;
+        _userModel->CurrentContext = currentKind;
+        previousKind = _userModel->PrevContext;
+    }
+    for (const auto& clearable : _masterServiceLocator->GetAll<IContextClearable>(ContextInitializerType::Master))
+        Guarded([&] { clearable->ContextClear(); });
+    if (target == ContextInitializerType::Login)
+        for (const auto& clearable : _masterServiceLocator->GetAll<IClearable>(ContextInitializerType::Master))
+            Guarded([&] { clearable->Clear(); });
+    Logger::Info("[TransitionManager]::ContextChanged: PrevContext: {0}, CurrentContext: {1}", EnumName(previousKind),
+                 EnumName(currentKind));
+
+    _currentContext = initializer->CreateContext(locator);
+    const Task<> shown = _currentContext->ShowMain(previousKind);
+    _onContextChanged.RaiseGuarded(_currentContext);
+    if (!shown) {
+        if (_transitionController)
+            _transitionController->AnimateClose();
+        _onTransitionCompleted.RaiseGuarded(previousKind, currentKind);
+        Logger::Info("[TransitionManager]::TransitionCompleted");
+        return;
+    }
+    shown.Callback(Weak(this, [this, generation] { CloseCover(generation); }));
+}
+
+void TransitionManager::CloseCover(std::uint64_t generation)
+{
+    if (generation != _switches)
+        return;
+    if (_transitionController)
+        _transitionController->AnimateClose(Weak(this, [this] { _onAnimationClosed.RaiseGuarded(); }));
+    const ContextType previousKind = _userModel ? _userModel->PrevContext : ContextType{};
+    const ContextType currentKind = _userModel ? _userModel->CurrentContext : ContextType{};
+    _onTransitionCompleted.RaiseGuarded(previousKind, currentKind);
+    Logger::Info("[TransitionManager]::TransitionCompleted");
+}
+
+void TransitionManager::OnCoverGone()
+{
+    if (_userModel && _userModel->CurrentContext != ContextType::Login)
+        if (const auto remoteLayer = RemoteLayer())
+            remoteLayer->Resume();
+}
+
+} // namespace Quadrel::Core

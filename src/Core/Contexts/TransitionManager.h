@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Core/Contexts/IContextInitializer.h"
+#include "Core/Contexts/ITransitionManager.h"
+
+#include <map>
+
+namespace Quadrel::Core {
+
+class IRemoteLayer;
+class ITransitionController;
+class UserModel;
+
+/// Moves the app between its screen contexts. A switch holds back the game-server messages (except on the way to the
+/// login screen), disposes the previous screen's services, builds the new locator, covers the screen, builds the new
+/// context and shows its main screen, and lets the held messages through once the cover has gone.
+///
+/// A switch asked for while another is still under way takes over: the earlier one builds nothing more.
+class TransitionManager final : public ITransitionManager
+{
+public:
+    Event<std::shared_ptr<IContext>>& OnContextChanged() override { return _onContextChanged; }
+    Event<ContextType, ContextType>& OnTransitionCompleted() override { return _onTransitionCompleted; }
+    Event<>& OnAnimationClosed() override { return _onAnimationClosed; }
+
+    /// Takes the login and menu initializers that the app always has; others are added with `SetInitializer`.
+    void Initialize(std::shared_ptr<MasterServiceLocator> masterServiceLocator) override;
+    void SetInitializer(ContextInitializerType target, std::shared_ptr<IContextInitializer> initializer);
+    void Switch(ContextInitializerType target, bool isAnimated, Task<> runBeforeClose = {}) override;
+
+    const std::shared_ptr<IContext>& CurrentContext() const { return _currentContext; }
+
+private:
+    void BuildContext(std::uint64_t generation, ContextInitializerType target,
+                      std::shared_ptr<IContextInitializer> initializer,
+                      std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> locator);
+    void CloseCover(std::uint64_t generation);
+    void OnCoverGone();
+    std::shared_ptr<IRemoteLayer> RemoteLayer();
+
+    Event<std::shared_ptr<IContext>> _onContextChanged;
+    Event<ContextType, ContextType> _onTransitionCompleted;
+    Event<> _onAnimationClosed;
+    std::shared_ptr<MasterServiceLocator> _masterServiceLocator;
+    std::shared_ptr<IContext> _currentContext;
+    std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> _currentContextServiceLocator;
+    std::map<ContextInitializerType, std::shared_ptr<IContextInitializer>> _initializers;
+    std::shared_ptr<ITransitionController> _transitionController;
+    std::shared_ptr<UserModel> _userModel;
+    std::shared_ptr<IRemoteLayer> _remoteLayer;
+    std::uint64_t _switches = 0;
+};
+
+} // namespace Quadrel::Core
