@@ -16,8 +16,7 @@
 
 namespace Quadrel::Core {
 
-BaseContext::BaseContext(std::shared_ptr<ServiceLocatorType> serviceLocator) :
-    ServiceLocator(std::move(serviceLocator))
+BaseContext::BaseContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : ServiceLocator(std::move(serviceLocator))
 {
     TransitionManager = ServiceLocator->Get<ITransitionManager>();
     TransitionController = ServiceLocator->Get<ITransitionController>();
@@ -51,8 +50,7 @@ std::shared_ptr<IController> BaseContext::OpenKey(const std::type_info& key,
 {
     const auto controller = Find(key);
     if (!controller) {
-        Logger::Info("Base Context Open Action : {0} Controller does not exist in current context...",
-                     TypeNameOf(key));
+        Logger::Info("Base Context Open Action : {0} Controller does not exist in current context...", TypeNameOf(key));
         return nullptr;
     }
     if (prepare && !prepare(*controller)) {
@@ -65,13 +63,13 @@ std::shared_ptr<IController> BaseContext::OpenKey(const std::type_info& key,
         return nullptr;
     }
     if (controller->TriggersTransitionAnimation() && TransitionController)
-        TransitionController->AnimateOpen(Weak(this, [this, controller] { Open(controller); }));
+        TransitionController->AnimateOpen(Weak(this, [this, controller] { OpenController(controller); }));
     else
-        Open(controller);
+        OpenController(controller);
     return controller;
 }
 
-void BaseContext::Open(const std::shared_ptr<IController>& controller)
+void BaseContext::OpenController(const std::shared_ptr<IController>& controller)
 {
     if (_disposed || controller->ViewLoading())
         return;
@@ -121,15 +119,15 @@ void BaseContext::CloseKey(const std::type_info& key)
     }
     if (controller->TriggersTransitionAnimation() && TransitionController)
         TransitionController->AnimateOpen(Weak(this, [this, controller] {
-            Close(controller);
+            CloseController(controller);
             if (TransitionController)
                 TransitionController->AnimateClose();
         }));
     else
-        Close(controller);
+        CloseController(controller);
 }
 
-void BaseContext::Close(const std::shared_ptr<IController>& controller)
+void BaseContext::CloseController(const std::shared_ptr<IController>& controller)
 {
     const IController& closing = *controller;
     const auto sameClass = [&](const auto& active) {
@@ -162,11 +160,10 @@ void BaseContext::RemoveSuperior(const std::shared_ptr<IController>& controller)
 
 bool BaseContext::IsOpenExactly(const std::type_info& controllerClass) const
 {
-    return std::ranges::any_of(_activeControllers,
-                               [&](const auto& active) {
-                                   const IController& open = *active;
-                                   return typeid(open) == controllerClass;
-                               });
+    return std::ranges::any_of(_activeControllers, [&](const auto& active) {
+        const IController& open = *active;
+        return typeid(open) == controllerClass;
+    });
 }
 
 void BaseContext::OnAndroidBack()
@@ -194,7 +191,8 @@ void BaseContext::OnSlowConnection()
 
 void BaseContext::OnDisconnected()
 {
-    if (const auto serverUpdate = ServiceLocator->Get<IServerUpdateManager>(); serverUpdate && serverUpdate->IsServerRestart())
+    if (const auto serverUpdate = ServiceLocator->Get<IServerUpdateManager>();
+        serverUpdate && serverUpdate->IsServerRestart())
         return;
     const auto pin = Self(this);
     if (BasicPopupManager) {
@@ -218,8 +216,8 @@ void BaseContext::OnConnectionFailed()
     if (_isReconnectFlow) {
         Logger::Error("OnConnectionFailed - Switching Login View for Reconnect!");
         _isReconnectFlow = false;
-        if (TransitionManager)
-            TransitionManager->Switch(ContextInitializerType::Login, true);
+        if (const auto transitionManager = TransitionManager.Lock())
+            transitionManager->Switch(ContextInitializerType::Login, true);
     }
     Logger::Debug("OnConnectionFailed");
 }

@@ -72,13 +72,14 @@ protected:
     }
     template <class T> std::shared_ptr<T> TryGet() const { return As<T>(Find(typeid(T))); }
 
-    void Open(const std::shared_ptr<IController>& controller);
-    void Close(const std::shared_ptr<IController>& controller);
+    void OpenController(const std::shared_ptr<IController>& controller);
+    void CloseController(const std::shared_ptr<IController>& controller);
     void ProcessViewHierarchy();
 
     std::shared_ptr<ServiceLocatorType> ServiceLocator;
     std::shared_ptr<IViewGenerator> ViewGenerator;
-    std::shared_ptr<ITransitionManager> TransitionManager;
+    /// Held weakly: the manager holds the current context.
+    Handle<ITransitionManager> TransitionManager;
     std::shared_ptr<ITransitionController> TransitionController;
     std::shared_ptr<IBasicPopupManager> BasicPopupManager;
     std::shared_ptr<ILoadingController> LoadingController;

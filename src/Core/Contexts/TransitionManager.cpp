@@ -12,9 +12,9 @@ namespace Quadrel::Core {
 
 void TransitionManager::Initialize(std::shared_ptr<MasterServiceLocator> masterServiceLocator)
 {
-    _masterServiceLocator = std::move(masterServiceLocator);
-    _transitionController = _masterServiceLocator->Get<ITransitionController>(ContextInitializerType::Master);
-    _userModel = _masterServiceLocator->Get<UserModel>(ContextInitializerType::Master);
+    _masterServiceLocator = masterServiceLocator;
+    _transitionController = masterServiceLocator->Get<ITransitionController>(ContextInitializerType::Master);
+    _userModel = masterServiceLocator->Get<UserModel>(ContextInitializerType::Master);
     _initializers[ContextInitializerType::Login] = New<LoginContextInitializer>();
     _initializers[ContextInitializerType::Menu] = New<MenuContextInitializer>();
     if (_transitionController)
@@ -28,14 +28,17 @@ void TransitionManager::SetInitializer(ContextInitializerType target, std::share
 
 std::shared_ptr<IRemoteLayer> TransitionManager::RemoteLayer()
 {
-    if (!_remoteLayer)
-        _remoteLayer = _masterServiceLocator->Get<IRemoteLayer>(ContextInitializerType::Master);
+    if (const auto master = _masterServiceLocator.Lock(); master && !_remoteLayer)
+        _remoteLayer = master->Get<IRemoteLayer>(ContextInitializerType::Master);
     return _remoteLayer;
 }
 
 void TransitionManager::Switch(ContextInitializerType target, bool isAnimated, Task<> runBeforeClose)
 {
     const auto pin = Self(this);
+    const auto master = _masterServiceLocator.Lock();
+    if (!master)
+        return;
     if (target != ContextInitializerType::Login)
         if (const auto remoteLayer = RemoteLayer())
             remoteLayer->Pause();
@@ -44,7 +47,7 @@ void TransitionManager::Switch(ContextInitializerType target, bool isAnimated, T
         return;
     if (const auto previous = std::exchange(_currentContextServiceLocator, nullptr))
         previous->Dispose();
-    _currentContextServiceLocator = initializer->second->Initialize(_masterServiceLocator);
+    _currentContextServiceLocator = initializer->second->Initialize(master);
 
     const std::uint64_t generation = ++_switches;
     const auto build = [this, generation, target, made = initializer->second, locator = _currentContextServiceLocator] {
@@ -65,7 +68,8 @@ void TransitionManager::BuildContext(std::uint64_t generation, ContextInitialize
                                      std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> locator)
 {
     // A later switch took over while this one was covering or waiting: its locator is not this one's.
-    if (generation != _switches)
+    const auto master = _masterServiceLocator.Lock();
+    if (generation != _switches || !master)
         return;
     if (const auto previous = std::exchange(_currentContext, nullptr))
         previous->Dispose();
@@ -76,10 +80,10 @@ void TransitionManager::BuildContext(std::uint64_t generation, ContextInitialize
         _userModel->CurrentContext = currentKind;
         previousKind = _userModel->PrevContext;
     }
-    for (const auto& clearable : _masterServiceLocator->GetAll<IContextClearable>(ContextInitializerType::Master))
+    for (const auto& clearable : master->GetAll<IContextClearable>(ContextInitializerType::Master))
         Guarded([&] { clearable->ContextClear(); });
     if (target == ContextInitializerType::Login)
-        for (const auto& clearable : _masterServiceLocator->GetAll<IClearable>(ContextInitializerType::Master))
+        for (const auto& clearable : master->GetAll<IClearable>(ContextInitializerType::Master))
             Guarded([&] { clearable->Clear(); });
     Logger::Info("[TransitionManager]::ContextChanged: PrevContext: {0}, CurrentContext: {1}", EnumName(previousKind),
                  EnumName(currentKind));

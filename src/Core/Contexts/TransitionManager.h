@@ -41,7 +41,8 @@ private:
     Event<std::shared_ptr<IContext>> _onContextChanged;
     Event<ContextType, ContextType> _onTransitionCompleted;
     Event<> _onAnimationClosed;
-    std::shared_ptr<MasterServiceLocator> _masterServiceLocator;
+    /// Held weakly: the master locator holds this manager, and whoever made the master keeps it.
+    Handle<MasterServiceLocator> _masterServiceLocator;
     std::shared_ptr<IContext> _currentContext;
     std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> _currentContextServiceLocator;
     std::map<ContextInitializerType, std::shared_ptr<IContextInitializer>> _initializers;

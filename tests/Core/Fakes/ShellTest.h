@@ -2,12 +2,12 @@
 
 #include "Core/Contexts/ContextType.h"
 #include "Core/Fakes/FakeViews.h"
+#include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/AutoDisplay/AutoDisplayService.h"
 #include "Core/Service/Loading/LoadingController.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
-#include "Core/Remote/IRemoteLayer.h"
 #include "Support/PlatformTest.h"
 
 namespace Quadrel::Core::Testing {
