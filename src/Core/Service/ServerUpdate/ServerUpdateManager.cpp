@@ -1,0 +1,122 @@
+#include "Core/Service/ServerUpdate/ServerUpdateManager.h"
+
+#include "Core/Contexts/ITransitionManager.h"
+#include "Core/Model/ServerRestartModel.h"
+#include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/Timing/ITimerManager.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/Util.h"
+
+namespace Quadrel::Core {
+
+ServerUpdateController::ServerUpdateController(const std::shared_ptr<ServiceLocator>& serviceLocator,
+                                               Handle<IContext> context, int popupLoadingBarTime) :
+    BaseController(serviceLocator, std::move(context)), _popupLoadingBarTime(popupLoadingBarTime)
+{}
+
+Task<std::optional<ViewData>> ServerUpdateController::LoadView()
+{
+    co_return co_await ViewGenerator->GetViewFromTop<IServerUpdateView>(ViewName::ServerUpdate);
+}
+
+void ServerUpdateController::OnViewLoaded()
+{
+    if (const auto view = ViewAs<IServerUpdateView>())
+        view->Initialize(Handle<IServerUpdateListener>(this), _popupLoadingBarTime);
+}
+
+void ServerUpdateController::OnServerReconnect()
+{
+    // Whoever hears `ServerReconnect` disposes and drops this controller while its view's frame is still running.
+    const auto pin = Self(this);
+    if (const auto context = Context.Lock())
+        context->Reconnect();
+    _serverReconnect.RaiseGuarded();
+}
+
+ServerUpdateManager::ServerUpdateManager(std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator) :
+    _serviceLocator(std::move(serviceLocator))
+{
+    _timerManager = _serviceLocator->Get<ITimerManager>();
+    _transitionManager = _serviceLocator->Get<ITransitionManager>();
+    _serverRestartModel = _serviceLocator->Get<ServerRestartModel>();
+    _remoteLayer = _serviceLocator->Get<IRemoteLayer>();
+    _basicPopupManager = _serviceLocator->Get<IBasicPopupManager>();
+    if (_remoteLayer)
+        _remoteLayer->OnDisconnected().Add(this, &ServerUpdateManager::OnDisconnected);
+    if (_serverRestartModel)
+        _serverRestartModel->OnUpdated.Add(this, &ServerUpdateManager::OnAnnounced);
+    if (_transitionManager)
+        _transitionManager->OnContextChanged().Add(this, &ServerUpdateManager::SetContext);
+}
+
+void ServerUpdateManager::SetContext(std::shared_ptr<IContext> context)
+{
+    _context = context;
+}
+
+void ServerUpdateManager::SetContextAndLocator(
+    std::shared_ptr<IContext> context, std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator)
+{
+    _context = context;
+    _serviceLocator = std::move(serviceLocator);
+}
+
+int ServerUpdateManager::MinutesUntilUpdate(int seconds)
+{
+    const int minutes = seconds / 60;
+    return minutes == 0 ? 1 : minutes;
+}
+
+void ServerUpdateManager::OnAnnounced()
+{
+    ShowInformationPopup(_serverRestartModel->RemainingTimeForUpdate);
+    _popupLoadingBarTime = _serverRestartModel->PopupLoadingBarTime;
+    if (_timerManager)
+        _timerManager->Start(std::make_shared<TimeData>(std::string(RestartTimerKey),
+                                                        _serverRestartModel->RemainingTimeForUpdate, nullptr,
+                                                        Weak(this, [this] { _shouldShow = true; })));
+}
+
+void ServerUpdateManager::ShowInformationPopup(int seconds)
+{
+    if (!_basicPopupManager)
+        return;
+    _basicPopupManager->CreateBasicPopup(
+        BasicPopupModel::Builder()
+            .SetMessage(Util::LocalizedFormat("server_update_message", MinutesUntilUpdate(seconds)))
+            .SetRightButton({PopupButtonType::Check, "", {}, true})
+            .WithOnTop()
+            .Build(),
+        false);
+}
+
+void ServerUpdateManager::OnDisconnected()
+{
+    if (!_shouldShow || _serverUpdateController)
+        return;
+    _serverUpdateController = New<ServerUpdateController>(_serviceLocator, _context, _popupLoadingBarTime);
+    _serverUpdateController->ServerReconnect().Add(this, &ServerUpdateManager::OnServerReconnect);
+    _serverUpdateController->Show();
+}
+
+void ServerUpdateManager::OnServerReconnect()
+{
+    const auto screen = std::exchange(_serverUpdateController, nullptr);
+    if (!screen)
+        return;
+    screen->ServerReconnect().RemoveAll(this);
+    screen->Dispose();
+    _shouldShow = false;
+}
+
+void ServerUpdateManager::Dispose()
+{
+    if (_transitionManager)
+        _transitionManager->OnContextChanged().RemoveAll(this);
+    if (_serverRestartModel)
+        _serverRestartModel->OnUpdated.RemoveAll(this);
+}
+
+} // namespace Quadrel::Core

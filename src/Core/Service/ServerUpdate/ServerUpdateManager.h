@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Core/Controller/BaseController.h"
+#include "Core/Service/ServerUpdate/IServerUpdateManager.h"
+#include "Core/View/Interface/FrameworkViews.h"
+
+#include <string_view>
+
+namespace Quadrel::Core {
+
+class IBasicPopupManager;
+class IContext;
+class IRemoteLayer;
+class ITimerManager;
+class ITransitionManager;
+class ServerRestartModel;
+
+/// The full-screen notice shown while the game server restarts. When its bar has filled it asks its context to
+/// sign in again and raises `ServerReconnect`.
+class ServerUpdateController final : public BaseController<>, public IServerUpdateListener
+{
+public:
+    ServerUpdateController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context,
+                           int popupLoadingBarTime);
+
+    Event<>& ServerReconnect() { return _serverReconnect; }
+    void OnServerReconnect() override;
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override;
+    void OnViewLoaded() override;
+    void OnViewUnloadStarted() override {}
+
+private:
+    int _popupLoadingBarTime;
+    Event<> _serverReconnect;
+};
+
+class ServerUpdateManager final : public IServerUpdateManager
+{
+public:
+    static constexpr std::string_view RestartTimerKey = "RestartTimerKey";
+
+    explicit ServerUpdateManager(std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator);
+
+    void SetContextAndLocator(std::shared_ptr<IContext> context,
+                              std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator) override;
+    bool IsServerRestart() const override { return _shouldShow; }
+    void Dispose() override;
+
+    /// The whole minutes announced, at least one.
+    static int MinutesUntilUpdate(int seconds);
+
+    const std::shared_ptr<ServerUpdateController>& Screen() const { return _serverUpdateController; }
+
+private:
+    void OnAnnounced();
+    void ShowInformationPopup(int seconds);
+    void OnDisconnected();
+    void OnServerReconnect();
+    void SetContext(std::shared_ptr<IContext> context);
+
+    std::shared_ptr<ITimerManager> _timerManager;
+    std::shared_ptr<ITransitionManager> _transitionManager;
+    std::shared_ptr<IBasicPopupManager> _basicPopupManager;
+    std::shared_ptr<IRemoteLayer> _remoteLayer;
+    std::shared_ptr<ServerRestartModel> _serverRestartModel;
+    Handle<IContext> _context;
+    std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> _serviceLocator;
+    std::shared_ptr<ServerUpdateController> _serverUpdateController;
+    bool _shouldShow = false;
+    int _popupLoadingBarTime = 0;
+};
+
+} // namespace Quadrel::Core
