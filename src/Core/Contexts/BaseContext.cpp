@@ -3,9 +3,12 @@
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Logging/Logger.h"
+#include "Core/Model/CurrentRoomModel.h"
+#include "Core/Model/UserModel.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/ServerUpdate/IServerUpdateManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -19,6 +22,7 @@ namespace Quadrel::Core {
 BaseContext::BaseContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : ServiceLocator(std::move(serviceLocator))
 {
     TransitionManager = ServiceLocator->Get<ITransitionManager>();
+    LoginService = ServiceLocator->Get<ILoginService>();
     TransitionController = ServiceLocator->Get<ITransitionController>();
     BasicPopupManager = ServiceLocator->Get<IBasicPopupManager>();
     _applicationEventHandler = ServiceLocator->Get<IApplicationEventHandler>();
@@ -216,8 +220,7 @@ void BaseContext::OnConnectionFailed()
     if (_isReconnectFlow) {
         Logger::Error("OnConnectionFailed - Switching Login View for Reconnect!");
         _isReconnectFlow = false;
-        if (const auto transitionManager = TransitionManager.Lock())
-            transitionManager->Switch(ContextInitializerType::Login, true);
+        SwitchTo(ContextInitializerType::Login);
     }
     Logger::Debug("OnConnectionFailed");
 }
@@ -245,11 +248,78 @@ void BaseContext::OnApplicationPauseChanged(bool paused)
 
 void BaseContext::Reconnect()
 {
+    if (_disposed)
+        return;
+    if (const auto user = ServiceLocator->Get<UserModel>())
+        user->Source = "reconnect";
+    if (const auto room = ServiceLocator->Get<CurrentRoomModel>())
+        room->Clear();
     _isReconnectFlow = true;
     if (RemoteLayer)
         RemoteLayer->Reset();
     if (TransitionController)
         TransitionController->AnimateOpen();
+    SignInAgain().Forget();
+}
+
+Task<> BaseContext::SignInAgain()
+{
+    if (!LoginService) {
+        SwitchTo(ContextInitializerType::Login);
+        co_return;
+    }
+    std::optional<PreLoginResult> preLogin;
+    try {
+        preLogin = co_await LoginService->RequestPreLogin(true);
+    } catch (...) {
+        Logger::Error("[BaseContext]::Reconnect: {0}", Describe(std::current_exception()));
+    }
+    // A context replaced meanwhile has nothing more to do with this sign-in.
+    if (_disposed)
+        co_return;
+    if (!preLogin || preLogin->Error || preLogin->HasForcedUpdate) {
+        SwitchTo(ContextInitializerType::Login);
+        co_return;
+    }
+    const auto session = ServiceLocator->Get<ISessionService>();
+    LoginType type = session ? session->LastLoginType() : LoginType::None;
+    if (type == LoginType::FacebookDown && preLogin->FacebookStatus)
+        type = LoginType::Facebook;
+    LoginService->Login(type, Weak(this, [this](LoginState state, int) { OnLoginStateUpdated(ToUnderlying(state)); }));
+}
+
+void BaseContext::OnLoginStateUpdated(int state)
+{
+    if (_disposed)
+        return;
+    const auto pin = Self(this);
+    switch (static_cast<LoginState>(state)) {
+    case LoginState::LoginStarted:
+    case LoginState::LoginProgress: return;
+    case LoginState::LoginFailed:
+    case LoginState::LoginCancelled:
+        Logger::Error("OnLoginFailed - Switching Login View for Reconnect!");
+        _isReconnectFlow = false;
+        LoginService->Logout();
+        SwitchTo(ContextInitializerType::Login);
+        return;
+    case LoginState::LoginSuccess:
+        _isReconnectFlow = false;
+        SwitchTo(IsSeatedAtTable() ? ContextInitializerType::Game : ContextInitializerType::Menu);
+        return;
+    }
+    throw ArgumentOutOfRangeException("state");
+}
+
+bool BaseContext::IsSeatedAtTable() const
+{
+    return false;
+}
+
+void BaseContext::SwitchTo(ContextInitializerType target)
+{
+    if (const auto transitionManager = TransitionManager.Lock())
+        transitionManager->Switch(target, true);
 }
 
 void BaseContext::Dispose()

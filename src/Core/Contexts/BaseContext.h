@@ -15,6 +15,7 @@ namespace Quadrel::Core {
 class IApplicationEventHandler;
 class IBasicPopupManager;
 class ILoadingController;
+class ILoginService;
 class IRemoteLayer;
 class ITransitionController;
 class ITransitionManager;
@@ -84,8 +85,13 @@ protected:
     std::shared_ptr<IBasicPopupManager> BasicPopupManager;
     std::shared_ptr<ILoadingController> LoadingController;
     std::shared_ptr<IRemoteLayer> RemoteLayer;
+    std::shared_ptr<ILoginService> LoginService;
 
 private:
+    Task<> SignInAgain();
+    void OnLoginStateUpdated(int state);
+    void SwitchTo(ContextInitializerType target);
+    bool IsSeatedAtTable() const;
     void OnAndroidBack();
     void OnApplicationPauseChanged(bool paused);
     void RemoveSuperior(const std::shared_ptr<IController>& controller);

@@ -1,0 +1,135 @@
+#include "Core/Contexts/ContextFixture.h"
+#include "Core/Model/CurrentRoomModel.h"
+#include "Core/Service/Login/ILoginService.h"
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+using testing::ElementsAre;
+
+namespace {
+
+class FakeLoginService final : public ILoginService, public ISessionService
+{
+public:
+    Task<PreLoginResult> RequestPreLogin(bool isForcedUpdate) override
+    {
+        Forced.push_back(isForcedUpdate);
+        PreLogin = {};
+        return PreLogin.GetTask();
+    }
+    void Login(LoginType type, std::function<void(LoginState, int)> onStateUpdated) override
+    {
+        Types.push_back(type);
+        OnState = std::move(onStateUpdated);
+    }
+    void Logout() override { ++Logouts; }
+    LoginType LastLoginType() const override { return Last; }
+
+    TaskCompletionSource<PreLoginResult> PreLogin;
+    std::function<void(LoginState, int)> OnState;
+    std::vector<bool> Forced;
+    std::vector<LoginType> Types;
+    LoginType Last = LoginType::Guest;
+    int Logouts = 0;
+};
+
+class ReconnectTest : public ContextTest
+{
+protected:
+    ReconnectTest()
+    {
+        MasterBound->Add<ILoginService>(_login);
+        MasterBound->Add<ISessionService>(_login);
+        MasterBound->Add<CurrentRoomModel>(_room);
+        PlayCurtainByItself();
+        Transitions->Switch(ContextInitializerType::Menu, false);
+        Settle();
+        _menu = Current();
+        _room->HasRoom = true;
+        Remote->Disconnected.Raise();
+        Settle();
+    }
+
+    /// The "disconnected" popup's button.
+    void PressReconnect()
+    {
+        Views->Last<FakePopupView>(ViewName::BasicPopupView)->PressRight();
+        Settle();
+    }
+
+    std::shared_ptr<FakeLoginService> _login = New<FakeLoginService>();
+    std::shared_ptr<CurrentRoomModel> _room = New<CurrentRoomModel>();
+    std::shared_ptr<TestContext> _menu;
+};
+
+TEST_F(ReconnectTest, TheButtonResetsTheScreenStateAndAsksThePreLoginAgain)
+{
+    PressReconnect();
+    EXPECT_EQ(User->Source, "reconnect");
+    EXPECT_FALSE(_room->HasRoom);
+    EXPECT_THAT(Remote->Log, testing::Contains("reset"));
+    EXPECT_THAT(_login->Forced, ElementsAre(true));
+    EXPECT_EQ(Curtain->GetState(), ITransitionController::State::Open);
+}
+
+TEST_F(ReconnectTest, AFailedOrOutdatedPreLoginEndsOnTheLoginScreen)
+{
+    for (const int outcome : {0, 1, 2}) {
+        Remote->Disconnected.Raise();
+        Settle();
+        PressReconnect();
+        if (outcome == 0)
+            _login->PreLogin.SetException(InvalidOperationException("offline"));
+        else if (outcome == 1)
+            _login->PreLogin.SetResult({.Error = std::make_shared<Error>()});
+        else
+            _login->PreLogin.SetResult({.HasForcedUpdate = true});
+        Settle(6);
+        EXPECT_EQ(User->CurrentContext, ContextType::Login) << outcome;
+        Transitions->Switch(ContextInitializerType::Menu, false);
+        Settle();
+    }
+    EXPECT_TRUE(_login->Types.empty());
+}
+
+TEST_F(ReconnectTest, ASuccessfulSignInGoesBackToTheMenu)
+{
+    _login->Last = LoginType::FacebookDown;
+    PressReconnect();
+    _login->PreLogin.SetResult({.FacebookStatus = true});
+    ASSERT_THAT(_login->Types, ElementsAre(LoginType::Facebook));
+    _login->OnState(LoginState::LoginProgress, 0);
+    EXPECT_EQ(Current(), _menu);
+    // The switch disposes the very context whose callback is running.
+    _login->OnState(LoginState::LoginSuccess, 0);
+    Settle(6);
+    EXPECT_NE(Current(), _menu);
+    EXPECT_EQ(User->CurrentContext, ContextType::Menu);
+    EXPECT_EQ(Curtain->GetState(), ITransitionController::State::Closed);
+}
+
+TEST_F(ReconnectTest, AFailedSignInOrConnectionSignsOutToTheLoginScreen)
+{
+    PressReconnect();
+    _login->PreLogin.SetResult({});
+    EXPECT_THAT(_login->Types, ElementsAre(LoginType::Guest));
+    EXPECT_THROW(_login->OnState(static_cast<LoginState>(9), 0), ArgumentOutOfRangeException);
+    _login->OnState(LoginState::LoginCancelled, 0);
+    Settle(6);
+    EXPECT_EQ(_login->Logouts, 1);
+    EXPECT_EQ(User->CurrentContext, ContextType::Login);
+
+    Transitions->Switch(ContextInitializerType::Menu, false);
+    Settle();
+    Remote->ConnectionFailed.Raise();
+    Settle(6);
+    EXPECT_EQ(User->CurrentContext, ContextType::Menu) << "a failed connection outside a reconnect changes nothing";
+    Remote->Disconnected.Raise();
+    Settle();
+    PressReconnect();
+    Remote->ConnectionFailed.Raise();
+    Settle(6);
+    EXPECT_EQ(User->CurrentContext, ContextType::Login);
+}
+
+} // namespace
