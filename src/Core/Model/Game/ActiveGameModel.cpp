@@ -304,34 +304,16 @@ void ActiveGameModel::IllegalStateError()
 
 void ActiveGameModel::Reset()
 {
-    _players.clear();
-    _spectators.clear();
-    _initialPlayers.clear();
     ServerNewGameCountdown = 0;
     InitialPlayerCount = 0;
-    LastWinnerData = nullptr;
     IsRematch = false;
     IsGameActive = false;
     GameState.SetWithoutNotify(State::Starting);
     GameType = GameMode::Default;
-    AmIGoingDouble = false;
-    PileCount = 0;
-    MyPosition = NoSeat;
     CurrentTableId = -1;
-    _currentPlayingPosition = NoSeat;
-    SetTrump(0);
     GameCost = 0;
     AmITableOwner = false;
-    IsReconnect = false;
-    IsAnyUserLeft = false;
-    TimeLeftTurnForReconnect = 0;
-    Multiplier = 1;
-    TotalMultiplier = 1;
-    GamePot = 0;
-    TileIds.clear();
-    ClearStacks();
-    IsSafeEarned = false;
-    _notEnoughChipKickedPlayers.clear();
+    ClearGameData();
 }
 
 void ActiveGameModel::ClearGameData()
