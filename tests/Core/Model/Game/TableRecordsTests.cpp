@@ -1,7 +1,10 @@
+#include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/Game/TableRecords.h"
 #include "Core/Model/Player.h"
 #include "Platform/Json/Json.h"
+
+#include "Support/PlatformTest.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,54 @@ TEST(TableRecordsTests, APlayerIsKnownByItsId)
     EXPECT_EQ(player.Chips, 30);
     EXPECT_FALSE(player.IsSpectator());
     EXPECT_TRUE(player.IsAdmin());
+}
+
+class TableChatTests : public PlatformTest
+{};
+
+TEST_F(TableChatTests, KeepsLinesUntilTheScreenChanges)
+{
+    GameChatMessages chat;
+    std::vector<std::string> heard;
+    chat.OnMessageReceived.Add([&](const ChatMessageModel& line) { heard.push_back(line.Content); });
+
+    ChatMessageModel line;
+    line.SenderId = "12";
+    line.SenderPosition = 2;
+    line.Content = "hi";
+    chat.AddMessage(line);
+    const ChatMessageModel system = ChatMessageModel::CreateSystemMessage("joined");
+    EXPECT_TRUE(system.IsSystemMessage);
+    EXPECT_FALSE(system.SenderId);
+    EXPECT_EQ(system.SenderPosition, -1);
+    EXPECT_EQ(system.Color, PlayerColor::LightGray);
+    EXPECT_FALSE(system.SenderName.empty());
+    chat.AddMessage(system);
+    EXPECT_EQ(heard, (std::vector<std::string>{"hi", "joined"}));
+    EXPECT_EQ(chat.GetMessages().size(), 2u);
+
+    chat.ContextClear();
+    EXPECT_TRUE(chat.GetMessages().empty());
+    EXPECT_EQ(heard.size(), 2u);
+    chat.AddMessage(line);
+    EXPECT_EQ(heard.size(), 3u) << "listeners stay registered";
+}
+
+TEST(TableRecordsTests, SeatsHaveTheirChatColours)
+{
+    struct Case
+    {
+        int Position;
+        PlayerColor Color;
+        std::string_view Hex;
+    };
+    for (const Case& c : {Case{-1, PlayerColor::Magenta, "#FF00FF"}, Case{0, PlayerColor::Cyan, "#00FFFF"},
+                          Case{3, PlayerColor::Yellow, "#FFFF00"}, Case{4, PlayerColor::White, "#FFFFFF"},
+                          Case{-2, PlayerColor::White, "#FFFFFF"}}) {
+        EXPECT_EQ(PlayerColorUtils::ColorForPosition(c.Position), c.Color) << c.Position;
+        EXPECT_EQ(PlayerColorUtils::HexColor(c.Color), c.Hex) << c.Position;
+    }
+    EXPECT_EQ(PlayerColorUtils::HexColor(static_cast<PlayerColor>(7)), "");
 }
 
 } // namespace
