@@ -1,0 +1,36 @@
+#pragma once
+
+#include "sandbox/GameServer/Wire.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Sandbox {
+
+/// Someone at a table, seated or watching: a signed-in user or a bot. The table pays and charges members and sends
+/// them its messages; where their chips and experience live is the member's business.
+class Member
+{
+public:
+    Member(std::int64_t uid, std::string name) : _uid(uid), _name(std::move(name)) {}
+    virtual ~Member() = default;
+
+    std::int64_t Uid() const { return _uid; }
+    const std::string& Name() const { return _name; }
+
+    virtual bool IsBot() const = 0;
+    /// A user whose connection dropped stays at the table until the hand is over.
+    virtual bool IsConnected() const = 0;
+    virtual std::int64_t Chips() const = 0;
+    virtual void AddChips(std::int64_t delta) = 0;
+    virtual std::int64_t TotalExperience() const = 0;
+    /// Adds experience and counts the hand; the member announces a level reached.
+    virtual void RecordHand(std::int64_t experience, bool won) = 0;
+    virtual void Send(const Json& message) = 0;
+
+private:
+    std::int64_t _uid;
+    std::string _name;
+};
+
+} // namespace Sandbox

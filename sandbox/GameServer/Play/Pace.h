@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Runtime/TimeSpan.h"
+
+namespace Sandbox {
+
+/// How fast a table moves. The defaults feel like people playing; tests take `Instant`.
+struct Pace
+{
+    /// A player's turn, as the turn timer shows it.
+    Runtime::TimeSpan Turn = Runtime::TimeSpan::FromSeconds(25);
+    /// How long a bot looks at its rack before each draw and each discard.
+    Runtime::TimeSpan BotThink = Runtime::TimeSpan::FromSeconds(1.5);
+    /// From a table's filling up to its first deal.
+    Runtime::TimeSpan FirstHand = Runtime::TimeSpan::FromSeconds(2);
+    /// From the end of a hand to the next deal: the result popup stays up for eight seconds.
+    Runtime::TimeSpan NextHand = Runtime::TimeSpan::FromSeconds(11);
+    /// The countdown after the owner of a private table starts it.
+    Runtime::TimeSpan OwnerCountdown = Runtime::TimeSpan::FromSeconds(3);
+
+    static Pace Instant()
+    {
+        return Pace{.BotThink = Runtime::TimeSpan::Zero(),
+                    .FirstHand = Runtime::TimeSpan::Zero(),
+                    .NextHand = Runtime::TimeSpan::Zero(),
+                    .OwnerCountdown = Runtime::TimeSpan::Zero()};
+    }
+};
+
+} // namespace Sandbox

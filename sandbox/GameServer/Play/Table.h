@@ -1,0 +1,157 @@
+#pragma once
+
+#include "Hand.h"
+#include "Member.h"
+#include "Pace.h"
+
+#include "Runtime/Clock.h"
+#include "Runtime/Event.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Sandbox {
+
+class Bot;
+
+struct TableSettings
+{
+    int Id = 0;
+    int RoomId = 0;
+    std::string Name;
+    std::int64_t Stake = 0;
+    int Seats = 4;
+    /// Percent of each pot that the house keeps; half of it feeds the table's safe.
+    int Commission = 10;
+    /// Made by a player: it waits for its owner to start it.
+    bool Private = false;
+    /// The timed risky mode: no stake up front, the loser pays by multipliers, and the hand ends with its own message.
+    bool Vured = false;
+    std::int64_t MaxSafe = 1'000'000;
+    /// Deals even with nobody but bots at the table; otherwise such a table waits.
+    bool PlaysWithoutPeople = false;
+    int HandsBeforeSafe = 3;
+};
+
+/// What happened at a table, for whoever keeps the books.
+struct TableTally
+{
+    int Hands = 0;
+    int Finishes = 0;
+    int EmptyPiles = 0;
+    std::int64_t Commission = 0;
+};
+
+/// One table: its seats and spectators, the hand in play, the turn timer and the moves it makes for absent players,
+/// the bots' turns, stakes, pot, safe and experience. Every message of the table goes out from here.
+class Table
+{
+public:
+    /// Makes a bot that brings the given chips.
+    using BotMaker = std::function<std::shared_ptr<Bot>(std::int64_t chips)>;
+    /// The chips a bot brings, in stakes of one hand.
+    static constexpr int BotStakes = 50;
+
+    Table(TableSettings settings, const Pace& pace, const Runtime::IClock& clock, std::mt19937_64& random,
+          BotMaker makeBot);
+
+    const TableSettings& Settings() const { return _settings; }
+    int Id() const { return _settings.Id; }
+    const std::optional<Hand>& CurrentHand() const { return _hand; }
+    bool IsPlaying() const { return _hand && !_hand->IsOver(); }
+    int HandId() const { return _handId; }
+    const TableTally& Tally() const { return _tally; }
+    std::int64_t Safe() const { return _safe; }
+    /// The stakes of the hand in play.
+    std::int64_t Pot() const { return _pot; }
+    const std::array<std::shared_ptr<Member>, Hand::MostSeats>& Seats() const { return _seats; }
+    const std::vector<std::shared_ptr<Member>>& Spectators() const { return _spectators; }
+    int SeatedCount() const;
+    int HumanCount() const;
+    std::optional<int> SeatOf(std::int64_t uid) const;
+    std::shared_ptr<Member> Find(std::int64_t uid) const;
+    std::int64_t OwnerUid() const;
+
+    /// Seats the member at the given or the first free seat; the seat, or none when the table is full.
+    std::optional<int> Sit(const std::shared_ptr<Member>& member, int seat = -1);
+    void Watch(const std::shared_ptr<Member>& member);
+    /// A spectator takes a free seat, or one a bot gives up between hands. Zero, or the reason for refusing.
+    int TakeSeat(std::int64_t uid, int seat);
+    /// Takes the member off the table; a seated player's hand is lost, and the others play on.
+    void Leave(std::int64_t uid);
+    void FillWithBots();
+    void StartByOwner(std::int64_t uid);
+
+    /// The table as 1002 shows it to `uid`.
+    Json JoinMessage(std::int64_t uid) const;
+    /// The running table for a user who signs in again while seated, as fields of 1000.
+    void AddRestoreFields(std::int64_t uid, Json& message) const;
+    /// One entry of a room's table list.
+    Json ListEntry() const;
+
+    void Draw(std::int64_t uid, int from);
+    void Discard(std::int64_t uid, int tile);
+    void Finish(std::int64_t uid, int lastThrown, const std::vector<std::vector<int>>& sets);
+    void GoDouble(std::int64_t uid);
+    void ShowIndicator(std::int64_t uid);
+    void Chat(std::int64_t uid, const std::string& text);
+
+    /// Runs what is due: deals, bots' moves, turn time-outs.
+    void Tick();
+
+    /// After every move and every deal, for checks that the books balance.
+    Runtime::Event<const Table&> OnMove;
+    /// A user left the table, by request or because the hand ended while they were away.
+    Runtime::Event<std::int64_t> OnLeft;
+
+private:
+    Json SeatJson(int seat) const;
+    Json PersonJson(const Member& member, int position) const;
+    void SendAll(const Json& message) const;
+    void SendTo(std::int64_t uid, const Json& message) const;
+    bool IsHumanTurn() const;
+    Runtime::TimeSpan Now() const { return _clock.Elapsed(); }
+
+    void ScheduleDeal(Runtime::TimeSpan delay);
+    bool CanDeal() const;
+    void Deal();
+    void StartTurn(int seat);
+    void ApplyDraw(int seat, bool fromPile, bool automatic);
+    void ApplyDiscard(int seat, int tile, bool automatic);
+    void PlayBotTurn(int seat);
+    void PlayForAbsent(int seat);
+    void EndHand(std::optional<int> winner, int lastThrown, const std::vector<std::vector<int>>& sets);
+    void SettleVured(std::optional<int> winner, int lastThrown, const std::vector<std::vector<int>>& sets);
+    void AfterHand();
+    void RemoveSeat(int seat, int cause, bool announceStand);
+
+    TableSettings _settings;
+    const Pace& _pace;
+    const Runtime::IClock& _clock;
+    std::mt19937_64& _random;
+    BotMaker _makeBot;
+
+    std::array<std::shared_ptr<Member>, Hand::MostSeats> _seats;
+    std::vector<std::shared_ptr<Member>> _spectators;
+    int _ownerSeat = 0;
+    bool _startedByOwner = false;
+
+    std::optional<Hand> _hand;
+    int _handId = 0;
+    int _starter = 0;
+    std::int64_t _pot = 0;
+    std::int64_t _safe = 0;
+    int _handsTowardsSafe = 0;
+    TableTally _tally;
+
+    std::optional<Runtime::TimeSpan> _dealAt;
+    Runtime::TimeSpan _turnEndsAt;
+    std::optional<Runtime::TimeSpan> _botMoveAt;
+};
+
+} // namespace Sandbox

@@ -1,0 +1,391 @@
+// The play of a hand at a table: deals, moves, time-outs, bots' turns and the settling of the pot.
+#include "Bot.h"
+#include "BotBrain.h"
+#include "Levels.h"
+#include "sandbox/GameServer/Rules/Tiles.h"
+#include "Table.h"
+
+#include <algorithm>
+
+namespace Sandbox {
+namespace {
+
+/// Result codes of a refused move; 50 marks a move the server made for a player whose time ran out.
+constexpr int NotYourTurn = 1;
+constexpr int IllegalMove = 2;
+constexpr int AutomaticMove = 50;
+/// The draw sources of 2002.
+constexpr int FromStack = 0;
+constexpr int FromPile = 1;
+/// What other players see of a tile drawn from the pile.
+constexpr int FaceDownTile = 107;
+constexpr std::int64_t WinnerExperience = 20;
+constexpr std::int64_t PlayerExperience = 5;
+constexpr int NotEnoughChipsCause = 1;
+
+} // namespace
+
+bool Table::CanDeal() const
+{
+    if (SeatedCount() < 2)
+        return false;
+    if (_settings.Private && !_startedByOwner)
+        return false;
+    return _settings.PlaysWithoutPeople || HumanCount() > 0;
+}
+
+void Table::ScheduleDeal(Runtime::TimeSpan delay)
+{
+    _dealAt = Now() + delay;
+}
+
+void Table::Deal()
+{
+    std::array<bool, Hand::MostSeats> seated{};
+    for (int seat = 0; seat < Hand::MostSeats; ++seat)
+        seated[static_cast<std::size_t>(seat)] = _seats[static_cast<std::size_t>(seat)] != nullptr;
+    int starter = (_starter + 1) % Hand::MostSeats;
+    while (!seated[static_cast<std::size_t>(starter)])
+        starter = (starter + 1) % Hand::MostSeats;
+    _starter = starter;
+    _pot = 0;
+    if (!_settings.Vured)
+        for (const auto& member : _seats)
+            if (member) {
+                member->AddChips(-_settings.Stake);
+                _pot += _settings.Stake;
+            }
+    _hand.emplace(seated, starter, _random);
+    ++_handId;
+    for (int seat = -1; seat < Hand::MostSeats; ++seat) {
+        if (seat >= 0 && !_seats[static_cast<std::size_t>(seat)])
+            continue;
+        Json start = Wire::Message(3003);
+        start["gameId"] = _handId;
+        start["gosterge"] = _hand->Indicator();
+        start["chipsForTARVO"] = _safe;
+        start["starterPos"] = starter;
+        start["deck"] = seat >= 0 ? _hand->Rack(seat) : std::vector<int>();
+        start["t"] = _clock.UtcNow().ToUnixMilliseconds();
+        start["requiredGameForJackpot"] = _settings.HandsBeforeSafe;
+        start["gameCountForJackpot"] = _handsTowardsSafe;
+        if (seat >= 0)
+            _seats[static_cast<std::size_t>(seat)]->Send(start);
+        else
+            for (const auto& member : _spectators)
+                member->Send(start);
+    }
+    StartTurn(starter);
+    OnMove.Raise(*this);
+}
+
+void Table::StartTurn(int seat)
+{
+    _turnEndsAt = Now() + _pace.Turn;
+    if (_seats[static_cast<std::size_t>(seat)]->IsBot())
+        _botMoveAt = Now() + _pace.BotThink;
+    else
+        _botMoveAt.reset();
+}
+
+void Table::Tick()
+{
+    if (_dealAt && Now() >= *_dealAt) {
+        _dealAt.reset();
+        if (!IsPlaying() && CanDeal())
+            Deal();
+    }
+    // Bound the moves of one tick, so that a table of instant bots cannot hold the loop for long.
+    for (int moves = 0; moves < 1000 && IsPlaying(); ++moves) {
+        const int turn = _hand->Turn();
+        if (_botMoveAt && Now() >= *_botMoveAt)
+            PlayBotTurn(turn);
+        else if (Now() >= _turnEndsAt)
+            PlayForAbsent(turn);
+        else
+            break;
+    }
+}
+
+void Table::ApplyDraw(int seat, bool fromPile, bool automatic)
+{
+    const std::optional<int> tile = _hand->Draw(seat, fromPile);
+    if (!tile)
+        return;
+    Json drawn = Wire::Message(2002, automatic ? AutomaticMove : 0);
+    drawn["from"] = fromPile ? FromPile : FromStack;
+    drawn["pileCount"] = _hand->PileCount();
+    for (int index = -1; index < Hand::MostSeats; ++index) {
+        drawn["token"] = index == seat || !fromPile ? *tile : FaceDownTile;
+        if (index >= 0 && _seats[static_cast<std::size_t>(index)])
+            _seats[static_cast<std::size_t>(index)]->Send(drawn);
+        else if (index < 0)
+            for (const auto& member : _spectators)
+                member->Send(drawn);
+    }
+    OnMove.Raise(*this);
+}
+
+void Table::ApplyDiscard(int seat, int tile, bool automatic)
+{
+    if (!_hand->Discard(seat, tile))
+        return;
+    Json thrown = Wire::Message(2003, automatic ? AutomaticMove : 0);
+    thrown["token"] = tile;
+    thrown["from"] = seat;
+    thrown["pileCount"] = _hand->PileCount();
+    thrown["nextPos"] = _hand->Turn();
+    thrown["timer"] = static_cast<int>(_pace.Turn.TotalSeconds());
+    SendAll(thrown);
+    OnMove.Raise(*this);
+    if (_hand->IsOver())
+        EndHand(std::nullopt, tile, {});
+    else
+        StartTurn(_hand->Turn());
+}
+
+void Table::Draw(std::int64_t uid, int from)
+{
+    const std::optional<int> seat = SeatOf(uid);
+    if (!IsPlaying() || !seat || _hand->Turn() != *seat || _hand->HasDrawn()) {
+        SendTo(uid, Wire::Message(2002, NotYourTurn));
+        return;
+    }
+    const bool fromPile = from != FromStack;
+    if ((from != FromStack && from != FromPile) || (!fromPile && _hand->Stack(_hand->PreviousSeat(*seat)).empty())) {
+        SendTo(uid, Wire::Message(2002, IllegalMove));
+        return;
+    }
+    ApplyDraw(*seat, fromPile, false);
+}
+
+void Table::Discard(std::int64_t uid, int tile)
+{
+    const std::optional<int> seat = SeatOf(uid);
+    if (!IsPlaying() || !seat || _hand->Turn() != *seat || !_hand->HasDrawn()) {
+        SendTo(uid, Wire::Message(2003, NotYourTurn));
+        return;
+    }
+    if (std::ranges::find(_hand->Rack(*seat), tile) == _hand->Rack(*seat).end()) {
+        SendTo(uid, Wire::Message(2003, IllegalMove));
+        return;
+    }
+    ApplyDiscard(*seat, tile, false);
+}
+
+void Table::Finish(std::int64_t uid, int lastThrown, const std::vector<std::vector<int>>& sets)
+{
+    const std::optional<int> seat = SeatOf(uid);
+    if (!IsPlaying() || !seat) {
+        SendTo(uid, Wire::Message(2007, static_cast<int>(FinishVerdict::NoGame)));
+        return;
+    }
+    const FinishVerdict verdict = _hand->Finish(*seat, lastThrown, sets);
+    if (verdict != FinishVerdict::Success) {
+        SendTo(uid, Wire::Message(2007, static_cast<int>(verdict)));
+        return;
+    }
+    OnMove.Raise(*this);
+    EndHand(*seat, lastThrown, sets);
+}
+
+void Table::GoDouble(std::int64_t uid)
+{
+    const std::optional<int> seat = SeatOf(uid);
+    if (!IsPlaying() || !seat || !_hand->GoDouble(*seat)) {
+        SendTo(uid, Wire::Message(2006, IllegalMove));
+        return;
+    }
+    Json message = Wire::Message(2006);
+    message["pos"] = *seat;
+    SendAll(message);
+}
+
+void Table::ShowIndicator(std::int64_t uid)
+{
+    const std::optional<int> seat = SeatOf(uid);
+    if (!IsPlaying() || !seat || !_hand->ShowIndicator(*seat)) {
+        SendTo(uid, Wire::Message(2009, IllegalMove));
+        return;
+    }
+    Json message = Wire::Message(2009);
+    message["pos"] = *seat;
+    SendAll(message);
+}
+
+void Table::PlayBotTurn(int seat)
+{
+    const int indicator = _hand->Indicator();
+    if (!_hand->HasDrawn()) {
+        const std::vector<int>& offered = _hand->Stack(_hand->PreviousSeat(seat));
+        const bool fromStack = !offered.empty() && _hand->PileCount() > 0 &&
+                               BotBrain::TakesDiscard(_hand->Rack(seat), offered.back(), indicator, _hand->IsGoingDouble(seat));
+        ApplyDraw(seat, !fromStack, false);
+        _botMoveAt = Now() + _pace.BotThink;
+        return;
+    }
+    const BotBrain::Decision decision = BotBrain::Decide(_hand->Rack(seat), indicator, _hand->IsGoingDouble(seat));
+    if (decision.GoDouble && _hand->GoDouble(seat)) {
+        Json message = Wire::Message(2006);
+        message["pos"] = seat;
+        SendAll(message);
+    }
+    if (decision.Finishing && _hand->Finish(seat, decision.Finishing->LastThrown, decision.Finishing->Sets) ==
+                                  FinishVerdict::Success) {
+        OnMove.Raise(*this);
+        EndHand(seat, decision.Finishing->LastThrown, decision.Finishing->Sets);
+        return;
+    }
+    ApplyDiscard(seat, decision.Discard, false);
+}
+
+void Table::PlayForAbsent(int seat)
+{
+    // Draw from the pile, never from the stack, and let that same tile go: 2002 before 2003, both marked automatic.
+    if (!_hand->HasDrawn())
+        ApplyDraw(seat, true, true);
+    ApplyDiscard(seat, _hand->Rack(seat).back(), true);
+}
+
+void Table::EndHand(std::optional<int> winner, int lastThrown, const std::vector<std::vector<int>>& sets)
+{
+    ++_tally.Hands;
+    if (winner)
+        ++_tally.Finishes;
+    else
+        ++_tally.EmptyPiles;
+    if (_settings.Vured) {
+        SettleVured(winner, lastThrown, sets);
+        AfterHand();
+        return;
+    }
+    const bool withWild = winner && Tiles::IsWild(lastThrown, _hand->Indicator());
+    std::int64_t gamePot = _pot;
+    std::int64_t safeWon = 0;
+    if (winner) {
+        const std::int64_t commission = _pot * _settings.Commission / 100;
+        const std::int64_t toSafe = std::min(commission / 2, std::max<std::int64_t>(0, _settings.MaxSafe - _safe));
+        _safe += toSafe;
+        _tally.Commission += commission - toSafe;
+        gamePot = _pot - commission;
+        if (withWild && _handsTowardsSafe >= _settings.HandsBeforeSafe) {
+            safeWon = _safe;
+            _safe = 0;
+            _handsTowardsSafe = 0;
+        } else {
+            ++_handsTowardsSafe;
+        }
+        _seats[static_cast<std::size_t>(*winner)]->AddChips(gamePot + safeWon);
+    } else {
+        // Nobody finished before the pile ran out: every stake goes back.
+        for (const auto& member : _seats)
+            if (member)
+                member->AddChips(_settings.Stake);
+    }
+    _pot = 0;
+    Json users = Json::array();
+    for (int seat = 0; seat < Hand::MostSeats; ++seat) {
+        const std::shared_ptr<Member>& member = _seats[static_cast<std::size_t>(seat)];
+        if (!member)
+            continue;
+        const bool won = winner == seat;
+        const std::int64_t experience = won ? WinnerExperience * (_hand->IsGoingDouble(seat) ? 2 : 1) : PlayerExperience;
+        member->RecordHand(experience, won);
+        users.push_back(Json{{"userPos", seat},
+                             {"userChips", member->Chips()},
+                             {"experience", Level::Of(member->TotalExperience()).ToJson()}});
+    }
+    Json end = Wire::Message(2007);
+    end["gamePot"] = gamePot;
+    end["chipsForTARVO"] = _safe;
+    end["experience"] = Json{{"users", users}};
+    end["hand"] = sets;
+    end["lastThrown"] = lastThrown;
+    end["finishedWithTarvo"] = withWild;
+    end["double"] = winner && _hand->IsGoingDouble(*winner);
+    end["safeAmount"] = safeWon;
+    if (!winner)
+        end["gameEndType"] = "DRAW";
+    for (const auto& member : _seats)
+        if (member) {
+            end["balance"] = member->Chips();
+            member->Send(end);
+        }
+    end["balance"] = -1;
+    for (const auto& member : _spectators)
+        member->Send(end);
+    AfterHand();
+}
+
+void Table::SettleVured(std::optional<int> winner, int lastThrown, const std::vector<std::vector<int>>& sets)
+{
+    const int tableMultiplier = 1;
+    const int handMultiplier = winner && _hand->IsGoingDouble(*winner) ? 2 : 1;
+    const int thrownMultiplier = winner && Tiles::IsWild(lastThrown, _hand->Indicator()) ? 2 : 1;
+    const int multiplier = tableMultiplier + handMultiplier + thrownMultiplier;
+    std::array<std::int64_t, Hand::MostSeats> change{};
+    if (winner) {
+        std::int64_t won = 0;
+        for (int seat = 0; seat < Hand::MostSeats; ++seat) {
+            const std::shared_ptr<Member>& member = _seats[static_cast<std::size_t>(seat)];
+            if (!member || seat == *winner)
+                continue;
+            const std::int64_t loss = std::min(member->Chips(), _settings.Stake * multiplier);
+            change[static_cast<std::size_t>(seat)] = -loss;
+            won += loss;
+        }
+        const std::int64_t commission = won * _settings.Commission / 100;
+        _tally.Commission += commission;
+        change[static_cast<std::size_t>(*winner)] = won - commission;
+    }
+    Json results = Json::array();
+    Json players = Json::array();
+    for (int seat = 0; seat < Hand::MostSeats; ++seat) {
+        const std::shared_ptr<Member>& member = _seats[static_cast<std::size_t>(seat)];
+        if (!member)
+            continue;
+        member->AddChips(change[static_cast<std::size_t>(seat)]);
+        member->RecordHand(winner == seat ? WinnerExperience : PlayerExperience, winner == seat);
+        results.push_back(Json{{"name", member->Name()}, {"chipChange", change[static_cast<std::size_t>(seat)]}, {"uid", member->Uid()}});
+        players.push_back(Json{{"experience", Level::Of(member->TotalExperience()).ToJson()}, {"uid", member->Uid()}});
+    }
+    Json end = Wire::Message(5100);
+    end["winnerHand"] = sets;
+    if (winner) {
+        end["winnerUid"] = _seats[static_cast<std::size_t>(*winner)]->Uid();
+        end["lastThrown"] = lastThrown;
+    }
+    end["tableMultiplier"] = tableMultiplier;
+    end["winnerHandMultiplier"] = handMultiplier;
+    end["thrownMultiplier"] = thrownMultiplier;
+    end["resultDataList"] = results;
+    end["players"] = players;
+    SendAll(end);
+}
+
+void Table::AfterHand()
+{
+    _botMoveAt.reset();
+    OnMove.Raise(*this);
+    for (int seat = 0; seat < Hand::MostSeats; ++seat) {
+        const std::shared_ptr<Member> member = _seats[static_cast<std::size_t>(seat)];
+        if (!member)
+            continue;
+        if (!member->IsConnected()) {
+            RemoveSeat(seat, -1, false);
+            OnLeft.Raise(member->Uid());
+        } else if (member->Chips() < _settings.Stake) {
+            if (member->IsBot()) {
+                RemoveSeat(seat, -1, false);
+                Sit(_makeBot(_settings.Stake * BotStakes), seat);
+            } else {
+                RemoveSeat(seat, NotEnoughChipsCause, true);
+                Watch(member);
+            }
+        }
+    }
+    if (!_dealAt && CanDeal())
+        ScheduleDeal(_pace.NextHand);
+}
+
+} // namespace Sandbox

@@ -1,0 +1,83 @@
+#include "sandbox/GameServer/Play/Bot.h"
+#include "sandbox/GameServer/Play/Table.h"
+
+#include "Runtime/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <numeric>
+
+using namespace Sandbox;
+
+namespace {
+
+constexpr std::int64_t Stake = 100;
+constexpr std::int64_t BotChips = 1'000'000'000;
+
+struct Outcome
+{
+    int Hands = 0;
+    int Finishes = 0;
+    int EmptyPiles = 0;
+    int Moves = 0;
+    int MovesWithLostTiles = 0;
+    int MovesWithLostChips = 0;
+};
+
+/// Plays `hands` hands among bots at a table of `seats` and checks the books after every move.
+Outcome PlayBotHands(int seats, int hands, std::uint64_t seed)
+{
+    Runtime::SteppedClock clock;
+    const Pace pace = Pace::Instant();
+    std::mt19937_64 random(seed);
+    std::vector<std::shared_ptr<Bot>> bots;
+    std::int64_t nextUid = -1;
+    Table table(TableSettings{.Id = 1, .RoomId = 1, .Stake = Stake, .Seats = seats, .PlaysWithoutPeople = true}, pace,
+                clock, random, [&](std::int64_t) {
+                    bots.push_back(std::make_shared<Bot>(nextUid, "Bot" + std::to_string(-nextUid), BotChips));
+                    --nextUid;
+                    return bots.back();
+                });
+    Outcome run;
+    table.OnMove.Add([&](const Table& moved) {
+        ++run.Moves;
+        if (moved.CurrentHand() && !moved.CurrentHand()->TilesAccountedFor())
+            ++run.MovesWithLostTiles;
+        const std::int64_t chips = std::accumulate(bots.begin(), bots.end(), std::int64_t{0},
+                                                   [](std::int64_t sum, const auto& bot) { return sum + bot->Chips(); });
+        if (chips + moved.Pot() + moved.Safe() + moved.Tally().Commission !=
+            BotChips * static_cast<std::int64_t>(bots.size()))
+            ++run.MovesWithLostChips;
+    });
+    table.FillWithBots();
+    for (int tick = 0; table.Tally().Hands < hands && tick < hands * 10; ++tick)
+        table.Tick();
+    run.Hands = table.Tally().Hands;
+    run.Finishes = table.Tally().Finishes;
+    run.EmptyPiles = table.Tally().EmptyPiles;
+    return run;
+}
+
+} // namespace
+
+TEST(BotTableTest, ThousandSeededHandsEndProperly)
+{
+    Outcome total;
+    for (const auto& [seats, hands] : {std::pair{4, 500}, std::pair{3, 250}, std::pair{2, 250}}) {
+        const Outcome run = PlayBotHands(seats, hands, 7 + seats);
+        std::cout << seats << " seats: " << run.Hands << " hands, " << run.Finishes << " finished, " << run.EmptyPiles
+                  << " ran out of tiles, " << run.Moves << " moves\n";
+        EXPECT_EQ(run.Hands, hands);
+        EXPECT_EQ(run.Finishes + run.EmptyPiles, run.Hands);
+        total.Hands += run.Hands;
+        total.Finishes += run.Finishes;
+        total.MovesWithLostTiles += run.MovesWithLostTiles;
+        total.MovesWithLostChips += run.MovesWithLostChips;
+    }
+    EXPECT_EQ(total.Hands, 1000);
+    EXPECT_EQ(total.MovesWithLostTiles, 0);
+    EXPECT_EQ(total.MovesWithLostChips, 0);
+    // Bots that play to win finish most hands before the pile runs out.
+    EXPECT_GT(total.Finishes, total.Hands / 2);
+}
