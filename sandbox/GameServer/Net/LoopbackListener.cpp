@@ -83,7 +83,8 @@ public:
             const long count = Receive(buffer.data(), buffer.size());
             if (count <= 0)
                 break;
-            for (const std::string& frame : _reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)))) {
+            for (const std::string& frame :
+                 _reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)))) {
                 listener.OnMessage(shared_from_this(), frame);
                 if (_closing || _dead)
                     return;
@@ -118,7 +119,8 @@ private:
                 if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
                     _dead = true;
             } else {
-                written = SSL_write(_ssl, _outgoing.data(), static_cast<int>(std::min<std::size_t>(_outgoing.size(), 1 << 30)));
+                written = SSL_write(_ssl, _outgoing.data(),
+                                    static_cast<int>(std::min<std::size_t>(_outgoing.size(), 1 << 30)));
                 if (written <= 0)
                     Fail(SSL_get_error(_ssl, static_cast<int>(written)));
             }
@@ -155,7 +157,8 @@ LoopbackListener::LoopbackListener(int port, const TlsIdentity* tls, ILinkListen
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(_socket, Backlog) != 0) {
+    if (bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(_socket, Backlog) != 0) {
         close(_socket);
         throw std::runtime_error("Cannot listen on 127.0.0.1:" + std::to_string(port));
     }

@@ -118,7 +118,8 @@ bool Hand::ShowIndicator(int seat)
     if (_over || _indicatorShown || seat != _turn || _hasDiscarded[static_cast<std::size_t>(seat)])
         return false;
     const std::vector<int>& rack = Rack(seat);
-    const bool holdsTwin = std::ranges::any_of(rack, [&](int tile) { return Tiles::Face(tile) == Tiles::Face(_indicator); });
+    const bool holdsTwin =
+        std::ranges::any_of(rack, [&](int tile) { return Tiles::Face(tile) == Tiles::Face(_indicator); });
     _indicatorShown = holdsTwin;
     return holdsTwin;
 }
@@ -136,7 +137,8 @@ bool Hand::TilesAccountedFor() const
     };
     bool valid = count(_pile);
     for (int seat = 0; seat < MostSeats; ++seat)
-        valid = count(_racks[static_cast<std::size_t>(seat)]) && count(_stacks[static_cast<std::size_t>(seat)]) && valid;
+        valid =
+            count(_racks[static_cast<std::size_t>(seat)]) && count(_stacks[static_cast<std::size_t>(seat)]) && valid;
     ++seen[static_cast<std::size_t>(_indicator)];
     return valid && std::ranges::all_of(seen, [](int times) { return times == 1; });
 }

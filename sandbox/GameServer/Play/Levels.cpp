@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::int64_t ExperiencePerLevel = 100;
 constexpr std::int64_t PrizePerLevel = 500;
-constexpr std::array<std::string_view, 10> Names = {"Novice", "Apprentice", "Player",     "Regular", "Skilled",
-                                                    "Expert", "Veteran",    "Master",     "Champion", "Legend"};
+constexpr std::array<std::string_view, 10> Names = {"Novice", "Apprentice", "Player", "Regular",  "Skilled",
+                                                    "Expert", "Veteran",    "Master", "Champion", "Legend"};
 
 } // namespace
 
@@ -33,8 +33,9 @@ Level Level::Of(std::int64_t totalExperience)
 
 Json Level::ToJson() const
 {
-    return Json{{"level", Number},   {"percentage", Percentage},  {"levelName", Name}, {"exp", Experience},
-                {"totalExp", TotalExperience}, {"requiredExp", Required}, {"chipPrize", ChipPrize}};
+    return Json{{"level", Number},       {"percentage", Percentage},    {"levelName", Name},
+                {"exp", Experience},     {"totalExp", TotalExperience}, {"requiredExp", Required},
+                {"chipPrize", ChipPrize}};
 }
 
 } // namespace Sandbox

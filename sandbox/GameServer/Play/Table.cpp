@@ -18,11 +18,7 @@ constexpr int HandIdsPerTable = 100'000;
 
 Table::Table(TableSettings settings, const Pace& pace, const Runtime::IClock& clock, std::mt19937_64& random,
              BotMaker makeBot) :
-    _settings(std::move(settings)),
-    _pace(pace),
-    _clock(clock),
-    _random(random),
-    _makeBot(std::move(makeBot)),
+    _settings(std::move(settings)), _pace(pace), _clock(clock), _random(random), _makeBot(std::move(makeBot)),
     _handId(_settings.Id * HandIdsPerTable)
 {
     _settings.Seats = std::clamp(_settings.Seats, 2, Hand::MostSeats);
@@ -72,6 +68,13 @@ std::optional<int> Table::Sit(const std::shared_ptr<Member>& member, int seat)
             if (free(index))
                 seat = index;
     }
+    if (seat < 0 && !IsPlaying() && !member->IsBot()) {
+        for (int index = 0; index < _settings.Seats && seat < 0; ++index)
+            if (_seats[static_cast<std::size_t>(index)]->IsBot()) {
+                RemoveSeat(index, -1, false);
+                seat = index;
+            }
+    }
     if (seat < 0)
         return std::nullopt;
     std::erase(_spectators, member);
@@ -80,17 +83,19 @@ std::optional<int> Table::Sit(const std::shared_ptr<Member>& member, int seat)
         _ownerSeat = seat;
     Json joined = Wire::Message(3006);
     joined["player"] = SeatJson(seat);
-    SendAll(joined);
+    SendOthers(member->Uid(), joined);
     if (!_settings.Private && !IsPlaying() && !_dealAt && CanDeal())
         ScheduleDeal(_hand ? _pace.NextHand : _pace.FirstHand);
     return seat;
 }
 
-void Table::Watch(const std::shared_ptr<Member>& member)
+void Table::Watch(const std::shared_ptr<Member>& member, bool wantsSeat)
 {
     if (Find(member->Uid()))
         return;
     _spectators.push_back(member);
+    if (wantsSeat)
+        _waitingForSeat.push_back(member->Uid());
     Json joined = Wire::Message(3001);
     joined["player"] = PersonJson(*member, -1);
     SendAll(joined);
@@ -110,6 +115,7 @@ int Table::TakeSeat(std::int64_t uid, int seat)
     if (holder)
         return SitGameAlreadyStarted;
     std::erase(_spectators, member);
+    std::erase(_waitingForSeat, uid);
     _seats[static_cast<std::size_t>(seat)] = member;
     Json sat = Wire::Message(1019);
     sat["pos"] = seat;
@@ -117,7 +123,7 @@ int Table::TakeSeat(std::int64_t uid, int seat)
     SendTo(uid, sat);
     Json joined = Wire::Message(3006);
     joined["player"] = SeatJson(seat);
-    SendAll(joined);
+    SendOthers(uid, joined);
     if (!_settings.Private && !IsPlaying() && !_dealAt && CanDeal())
         ScheduleDeal(_pace.FirstHand);
     return 0;
@@ -128,10 +134,12 @@ void Table::Leave(std::int64_t uid)
     if (const std::optional<int> seat = SeatOf(uid)) {
         RemoveSeat(*seat, -1, false);
     } else {
-        const auto watching = std::ranges::find_if(_spectators, [&](const auto& member) { return member->Uid() == uid; });
+        const auto watching =
+            std::ranges::find_if(_spectators, [&](const auto& member) { return member->Uid() == uid; });
         if (watching == _spectators.end())
             return;
         _spectators.erase(watching);
+        std::erase(_waitingForSeat, uid);
         Json left = Wire::Message(3002);
         left["pos"] = -1;
         left["uid"] = uid;
@@ -199,11 +207,15 @@ void Table::RemoveSeat(int seat, int cause, bool announceStand)
         ScheduleDeal(_pace.NextHand);
 }
 
-void Table::FillWithBots()
+void Table::FillWithBots(int keepFree)
 {
-    for (int seat = 0; seat < _settings.Seats; ++seat)
-        if (!_seats[static_cast<std::size_t>(seat)])
+    int free = _settings.Seats - SeatedCount();
+    // From the last seat down, so that a user who comes next gets the first.
+    for (int seat = _settings.Seats - 1; seat >= 0 && free > keepFree; --seat)
+        if (!_seats[static_cast<std::size_t>(seat)]) {
             Sit(_makeBot(_settings.Stake * BotStakes), seat);
+            --free;
+        }
     _startedByOwner = true;
     if (!IsPlaying() && !_dealAt && CanDeal())
         ScheduleDeal(_pace.FirstHand);
@@ -223,12 +235,9 @@ void Table::StartByOwner(std::int64_t uid)
 Json Table::PersonJson(const Member& member, int position) const
 {
     const Level level = Level::Of(member.TotalExperience());
-    Json person{{"uid", member.Uid()},
-                {"name", member.Name()},
-                {"chips", member.Chips()},
-                {"pos", position},
-                {"level", level.Number},
-                {"totalExp", level.TotalExperience},
+    Json person{{"uid", member.Uid()},           {"name", member.Name()},
+                {"chips", member.Chips()},       {"pos", position},
+                {"level", level.Number},         {"totalExp", level.TotalExperience},
                 {"experience", level.Experience}};
     if (position >= 0 && _hand)
         person["double"] = _hand->IsGoingDouble(position);
@@ -358,6 +367,16 @@ void Table::SendAll(const Json& message) const
         member->Send(message);
 }
 
+void Table::SendOthers(std::int64_t uid, const Json& message) const
+{
+    for (const auto& member : _seats)
+        if (member && member->Uid() != uid)
+            member->Send(message);
+    for (const auto& member : _spectators)
+        if (member->Uid() != uid)
+            member->Send(message);
+}
+
 void Table::SendTo(std::int64_t uid, const Json& message) const
 {
     if (const std::shared_ptr<Member> member = Find(uid))
@@ -374,8 +393,8 @@ void Table::Chat(std::int64_t uid, const std::string& text)
     line["senderUid"] = uid;
     line["senderName"] = sender->Name();
     line["senderPos"] = SeatOf(uid).value_or(-1);
-    line["signedChatData"] = std::to_string(_settings.Id) + ":" + std::to_string(uid) + ":" +
-                             std::to_string(Now().Ticks());
+    line["signedChatData"] =
+        std::to_string(_settings.Id) + ":" + std::to_string(uid) + ":" + std::to_string(Now().Ticks());
     SendAll(line);
 }
 

@@ -77,14 +77,16 @@ public:
     std::shared_ptr<Member> Find(std::int64_t uid) const;
     std::int64_t OwnerUid() const;
 
-    /// Seats the member at the given or the first free seat; the seat, or none when the table is full.
+    /// Seats the member at the given or the first free seat, or between hands in a bot's; the seat, or none.
     std::optional<int> Sit(const std::shared_ptr<Member>& member, int seat = -1);
-    void Watch(const std::shared_ptr<Member>& member);
+    /// A spectator who `wantsSeat` gets a bot's seat when the hand in play is over.
+    void Watch(const std::shared_ptr<Member>& member, bool wantsSeat = false);
     /// A spectator takes a free seat, or one a bot gives up between hands. Zero, or the reason for refusing.
     int TakeSeat(std::int64_t uid, int seat);
     /// Takes the member off the table; a seated player's hand is lost, and the others play on.
     void Leave(std::int64_t uid);
-    void FillWithBots();
+    /// Bots take the free seats but `keepFree` of them.
+    void FillWithBots(int keepFree = 0);
     void StartByOwner(std::int64_t uid);
 
     /// The table as 1002 shows it to `uid`.
@@ -113,6 +115,8 @@ private:
     Json SeatJson(int seat) const;
     Json PersonJson(const Member& member, int position) const;
     void SendAll(const Json& message) const;
+    /// Everyone at the table but `uid`.
+    void SendOthers(std::int64_t uid, const Json& message) const;
     void SendTo(std::int64_t uid, const Json& message) const;
     bool IsHumanTurn() const;
     Runtime::TimeSpan Now() const { return _clock.Elapsed(); }
@@ -138,6 +142,7 @@ private:
 
     std::array<std::shared_ptr<Member>, Hand::MostSeats> _seats;
     std::vector<std::shared_ptr<Member>> _spectators;
+    std::vector<std::int64_t> _waitingForSeat;
     int _ownerSeat = 0;
     bool _startedByOwner = false;
 

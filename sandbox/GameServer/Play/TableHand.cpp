@@ -2,8 +2,8 @@
 #include "Bot.h"
 #include "BotBrain.h"
 #include "Levels.h"
-#include "sandbox/GameServer/Rules/Tiles.h"
 #include "Table.h"
+#include "sandbox/GameServer/Rules/Tiles.h"
 
 #include <algorithm>
 
@@ -218,8 +218,9 @@ void Table::PlayBotTurn(int seat)
     const int indicator = _hand->Indicator();
     if (!_hand->HasDrawn()) {
         const std::vector<int>& offered = _hand->Stack(_hand->PreviousSeat(seat));
-        const bool fromStack = !offered.empty() && _hand->PileCount() > 0 &&
-                               BotBrain::TakesDiscard(_hand->Rack(seat), offered.back(), indicator, _hand->IsGoingDouble(seat));
+        const bool fromStack =
+            !offered.empty() && _hand->PileCount() > 0 &&
+            BotBrain::TakesDiscard(_hand->Rack(seat), offered.back(), indicator, _hand->IsGoingDouble(seat));
         ApplyDraw(seat, !fromStack, false);
         _botMoveAt = Now() + _pace.BotThink;
         return;
@@ -230,8 +231,8 @@ void Table::PlayBotTurn(int seat)
         message["pos"] = seat;
         SendAll(message);
     }
-    if (decision.Finishing && _hand->Finish(seat, decision.Finishing->LastThrown, decision.Finishing->Sets) ==
-                                  FinishVerdict::Success) {
+    if (decision.Finishing &&
+        _hand->Finish(seat, decision.Finishing->LastThrown, decision.Finishing->Sets) == FinishVerdict::Success) {
         OnMove.Raise(*this);
         EndHand(seat, decision.Finishing->LastThrown, decision.Finishing->Sets);
         return;
@@ -289,7 +290,8 @@ void Table::EndHand(std::optional<int> winner, int lastThrown, const std::vector
         if (!member)
             continue;
         const bool won = winner == seat;
-        const std::int64_t experience = won ? WinnerExperience * (_hand->IsGoingDouble(seat) ? 2 : 1) : PlayerExperience;
+        const std::int64_t experience =
+            won ? WinnerExperience * (_hand->IsGoingDouble(seat) ? 2 : 1) : PlayerExperience;
         member->RecordHand(experience, won);
         users.push_back(Json{{"userPos", seat},
                              {"userChips", member->Chips()},
@@ -346,7 +348,8 @@ void Table::SettleVured(std::optional<int> winner, int lastThrown, const std::ve
             continue;
         member->AddChips(change[static_cast<std::size_t>(seat)]);
         member->RecordHand(winner == seat ? WinnerExperience : PlayerExperience, winner == seat);
-        results.push_back(Json{{"name", member->Name()}, {"chipChange", change[static_cast<std::size_t>(seat)]}, {"uid", member->Uid()}});
+        results.push_back(Json{
+            {"name", member->Name()}, {"chipChange", change[static_cast<std::size_t>(seat)]}, {"uid", member->Uid()}});
         players.push_back(Json{{"experience", Level::Of(member->TotalExperience()).ToJson()}, {"uid", member->Uid()}});
     }
     Json end = Wire::Message(5100);
@@ -384,6 +387,13 @@ void Table::AfterHand()
             }
         }
     }
+    // Spectators who came to play take the seats of bots.
+    for (const std::int64_t uid : std::vector(_waitingForSeat))
+        for (int seat = 0; seat < _settings.Seats; ++seat)
+            if (_seats[static_cast<std::size_t>(seat)] && _seats[static_cast<std::size_t>(seat)]->IsBot()) {
+                TakeSeat(uid, seat);
+                break;
+            }
     if (!_dealAt && CanDeal())
         ScheduleDeal(_pace.NextHand);
 }

@@ -19,8 +19,9 @@ FinishVerdict JudgeFinish(std::span<const int> rack, int lastThrown, const std::
     if (claimed != held)
         return FinishVerdict::WrongTile;
 
-    const bool allPairs =
-        !sets.empty() && std::ranges::all_of(sets, [&](const std::vector<int>& set) { return Sets::IsPair(set, indicator); });
+    const bool allPairs = !sets.empty() && std::ranges::all_of(sets, [&](const std::vector<int>& set) {
+        return Sets::IsPair(set, indicator);
+    });
     if (goingDouble)
         return allPairs ? FinishVerdict::Success : FinishVerdict::NotAllPairs;
     if (allPairs)

@@ -15,14 +15,29 @@ constexpr int SetSize = 52;
 constexpr int FirstFakeJoker = 104;
 constexpr int LastFakeJoker = 105;
 
-constexpr bool IsValid(int tile) { return tile >= 0 && tile < Count; }
-constexpr bool IsFakeJoker(int tile) { return tile == FirstFakeJoker || tile == LastFakeJoker; }
+constexpr bool IsValid(int tile)
+{
+    return tile >= 0 && tile < Count;
+}
+constexpr bool IsFakeJoker(int tile)
+{
+    return tile == FirstFakeJoker || tile == LastFakeJoker;
+}
 /// 1 to 13; meaningless for a fake joker.
-constexpr int Number(int tile) { return tile % SetSize % 13 + 1; }
+constexpr int Number(int tile)
+{
+    return tile % SetSize % 13 + 1;
+}
 /// 0 to 3; meaningless for a fake joker.
-constexpr int Colour(int tile) { return tile % SetSize / 13; }
+constexpr int Colour(int tile)
+{
+    return tile % SetSize / 13;
+}
 /// The same face in either set.
-constexpr int Face(int tile) { return tile % SetSize; }
+constexpr int Face(int tile)
+{
+    return tile % SetSize;
+}
 constexpr int WildFace(int indicator)
 {
     const int face = Face(indicator);
@@ -47,7 +62,10 @@ constexpr Meaning MeaningOf(int tile, int indicator)
     return {.Wild = false, .Number = Number(tile), .Colour = Colour(tile)};
 }
 
-constexpr bool IsWild(int tile, int indicator) { return !IsFakeJoker(tile) && Face(tile) == WildFace(indicator); }
+constexpr bool IsWild(int tile, int indicator)
+{
+    return !IsFakeJoker(tile) && Face(tile) == WildFace(indicator);
+}
 
 } // namespace Tiles
 } // namespace Sandbox

@@ -44,8 +44,9 @@ Outcome PlayBotHands(int seats, int hands, std::uint64_t seed)
         ++run.Moves;
         if (moved.CurrentHand() && !moved.CurrentHand()->TilesAccountedFor())
             ++run.MovesWithLostTiles;
-        const std::int64_t chips = std::accumulate(bots.begin(), bots.end(), std::int64_t{0},
-                                                   [](std::int64_t sum, const auto& bot) { return sum + bot->Chips(); });
+        const std::int64_t chips =
+            std::accumulate(bots.begin(), bots.end(), std::int64_t{0},
+                            [](std::int64_t sum, const auto& bot) { return sum + bot->Chips(); });
         if (chips + moved.Pot() + moved.Safe() + moved.Tally().Commission !=
             BotChips * static_cast<std::int64_t>(bots.size()))
             ++run.MovesWithLostChips;

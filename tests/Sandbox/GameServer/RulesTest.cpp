@@ -79,7 +79,8 @@ TEST(FinishTest, GivesTheCodeOfEachFault)
     std::vector<std::vector<int>> missing = sets;
     missing.back().pop_back();
     EXPECT_EQ(JudgeFinish(rack, last, missing, false, Indicator), FinishVerdict::WrongTile);
-    std::vector<std::vector<int>> loose = {sets[0], sets[1], sets[2], {T(Yellow, 11), T(Yellow, 13), T(Yellow, 12), T(Yellow, 1)}};
+    std::vector<std::vector<int>> loose = {
+        sets[0], sets[1], sets[2], {T(Yellow, 11), T(Yellow, 13), T(Yellow, 12), T(Yellow, 1)}};
     EXPECT_EQ(JudgeFinish(rack, last, loose, false, Indicator), FinishVerdict::HandIsNotValid);
     EXPECT_EQ(JudgeFinish(rack, last, sets, true, Indicator), FinishVerdict::NotAllPairs);
 
@@ -96,17 +97,17 @@ TEST(FinishTest, GivesTheCodeOfEachFault)
 TEST(ArrangementTest, FindsAFinishThroughWildsAndTheWrap)
 {
     // Blue 12-13-1 needs the wrap, and the two wild tiles fill a gap in a run and a place in a group.
-    const std::vector<int> rack = {T(Blue, 12), T(Blue, 13),  T(Blue, 1),   T(Black, 3), Wild,      T(Black, 5),
-                                   T(Yellow, 4), T(Yellow, 5), T(Yellow, 6), T(Yellow, 7), T(Red, 2), T(Blue, 2),
-                                   T(Black, 2), T(Red, 9, true), T(Red, 13)};
+    const std::vector<int> rack = {T(Blue, 12), T(Blue, 13),  T(Blue, 1),   T(Black, 3),     Wild,
+                                   T(Black, 5), T(Yellow, 4), T(Yellow, 5), T(Yellow, 6),    T(Yellow, 7),
+                                   T(Red, 2),   T(Blue, 2),   T(Black, 2),  T(Red, 9, true), T(Red, 13)};
     const std::optional<Finish> finish = FindFinish(rack, Indicator, false);
     ASSERT_TRUE(finish);
     EXPECT_EQ(finish->LastThrown, T(Red, 13));
     EXPECT_EQ(JudgeFinish(rack, finish->LastThrown, finish->Sets, false, Indicator), FinishVerdict::Success);
 
-    const std::vector<int> hopeless = {T(Red, 1),   T(Blue, 3),  T(Black, 5), T(Yellow, 7), T(Red, 9, true),
-                                       T(Blue, 11), T(Black, 13), T(Yellow, 2), T(Red, 4),   T(Blue, 6),
-                                       T(Black, 8), T(Yellow, 10), T(Red, 12), T(Blue, 1, true), T(Black, 3, true)};
+    const std::vector<int> hopeless = {T(Red, 1),   T(Blue, 3),    T(Black, 5),  T(Yellow, 7),     T(Red, 9, true),
+                                       T(Blue, 11), T(Black, 13),  T(Yellow, 2), T(Red, 4),        T(Blue, 6),
+                                       T(Black, 8), T(Yellow, 10), T(Red, 12),   T(Blue, 1, true), T(Black, 3, true)};
     EXPECT_FALSE(FindFinish(hopeless, Indicator, false));
     // Only the wild tile helps: with Red 1 and Blue 1 it makes the one group.
     EXPECT_EQ(ArrangeInSets(hopeless, Indicator).Covered(), 3);

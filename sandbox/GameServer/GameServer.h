@@ -1,0 +1,102 @@
+#pragma once
+
+#include "sandbox/GameServer/Human.h"
+#include "sandbox/GameServer/Lobby.h"
+#include "sandbox/GameServer/Net/LoopbackListener.h"
+#include "sandbox/GameServer/ServerControl.h"
+#include "sandbox/GameServer/TimeBonus.h"
+
+#include "Runtime/Event.h"
+#include "Runtime/Object.h"
+
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+
+namespace Sandbox {
+
+class IAccountStore;
+class Session;
+class TlsIdentity;
+
+struct GameServerOptions
+{
+    /// 0 picks a free port. Below 0 no socket is opened, and the caller attaches links with `Connect`.
+    int Port = 0;
+    /// TLS with a certificate made at start; `CertificatePem` is what the client must trust.
+    bool Tls = false;
+    /// Seeds the shuffles, so that a run can be repeated.
+    std::uint64_t Seed = 1;
+    Sandbox::Pace Pace;
+    /// Whether the timed risky mode has a window open now.
+    bool VuredOpen = true;
+};
+
+/// The sandbox's game server: the protocol on loopback, the lobby, the tables and the players' state in the shared
+/// account store. Once started it runs in the frames of the current main loop; a test may also drive it by `Poll`.
+class GameServer final : public Runtime::Object, public ILinkListener
+{
+public:
+    GameServer(GameServerOptions options, IAccountStore& accounts, const Runtime::IClock& clock);
+    ~GameServer() override;
+
+    /// Opens the socket (unless the port is below 0) and polls in every frame of the current main loop.
+    void Start();
+    void Stop();
+    int Port() const;
+    const std::string& CertificatePem() const;
+
+    /// Sockets, held-back replies and tables: what one frame does.
+    void Poll();
+
+    /// An in-process connection, as if it had been accepted: the same three calls as the socket makes.
+    void Disconnect(const std::shared_ptr<IClientLink>& link) { OnDisconnected(link); }
+
+    ServerControl& Control() { return _control; }
+    Sandbox::Lobby& Lobby() { return _lobby; }
+    IAccountStore& Accounts() { return _accounts; }
+    Sandbox::TimeBonus& TimeBonus() { return _timeBonus; }
+    const GameServerOptions& Options() const { return _options; }
+    const Runtime::IClock& Clock() const { return _clock; }
+
+    /// The user's presence at tables, made on sign-in and kept while they sit at one.
+    std::shared_ptr<Human> HumanOf(std::int64_t uid, const std::string& name);
+    std::shared_ptr<Session> SessionOf(std::int64_t uid) const;
+    /// The table where the user sits or watches.
+    Table* TableOf(std::int64_t uid);
+    void SetTable(std::int64_t uid, int tableId) { _tableOf[uid] = tableId; }
+    /// The session has signed in; an older session of the same user is hung up.
+    void SignedIn(const std::shared_ptr<Session>& session);
+    /// Tells the user's online friends of a change of presence.
+    void AnnouncePresence(std::int64_t uid, int status);
+    std::vector<std::int64_t> OnlineUsers() const;
+    /// Friend requests waiting for an answer: who asked whom.
+    std::set<std::pair<std::int64_t, std::int64_t>>& FriendRequests() { return _friendRequests; }
+
+    void OnConnected(const std::shared_ptr<IClientLink>& link) override;
+    void OnMessage(const std::shared_ptr<IClientLink>& link, const std::string& text) override;
+    void OnDisconnected(const std::shared_ptr<IClientLink>& link) override;
+
+private:
+    void Follow(Table& table);
+
+    GameServerOptions _options;
+    IAccountStore& _accounts;
+    const Runtime::IClock& _clock;
+    std::mt19937_64 _random;
+    ServerControl _control;
+    Sandbox::Lobby _lobby;
+    Sandbox::TimeBonus _timeBonus;
+    std::unique_ptr<TlsIdentity> _tls;
+    std::unique_ptr<LoopbackListener> _listener;
+    Runtime::SubscriptionId _frames = Runtime::SubscriptionId::None;
+
+    std::map<const IClientLink*, std::shared_ptr<Session>> _sessions;
+    std::map<std::int64_t, std::weak_ptr<Session>> _signedIn;
+    std::map<std::int64_t, std::weak_ptr<Human>> _humans;
+    std::map<std::int64_t, int> _tableOf;
+    std::set<std::pair<std::int64_t, std::int64_t>> _friendRequests;
+};
+
+} // namespace Sandbox

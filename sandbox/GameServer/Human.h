@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sandbox/GameServer/Play/Member.h"
+
+#include <memory>
+
+namespace Sandbox {
+
+class IAccountStore;
+class Session;
+
+/// A signed-in user at a table. Chips and experience go straight to the account store, so one balance serves the
+/// web API and the game; messages go to whichever connection the user has now.
+class Human final : public Member
+{
+public:
+    Human(std::int64_t uid, std::string name, IAccountStore& accounts) :
+        Member(uid, std::move(name)), _accounts(accounts)
+    {}
+
+    void Attach(const std::shared_ptr<Session>& session) { _session = session; }
+    std::shared_ptr<Session> CurrentSession() const { return _session.lock(); }
+
+    bool IsBot() const override { return false; }
+    bool IsConnected() const override { return !_session.expired(); }
+    std::int64_t Chips() const override;
+    void AddChips(std::int64_t delta) override;
+    std::int64_t TotalExperience() const override;
+    /// Counts the hand, and pays and announces a level reached.
+    void RecordHand(std::int64_t experience, bool won) override;
+    void Send(const Json& message) override;
+
+private:
+    IAccountStore& _accounts;
+    std::weak_ptr<Session> _session;
+};
+
+} // namespace Sandbox

@@ -1,0 +1,81 @@
+#include "ServerControl.h"
+
+#include "GameServer.h"
+#include "Session.h"
+
+namespace Sandbox {
+
+void ServerControl::Refuse(int command, int resultCode, int times)
+{
+    _refusals[command] = {resultCode, times};
+}
+
+void ServerControl::Drop(int command, int times)
+{
+    _drops[command] = times;
+}
+
+void ServerControl::Delay(int command, Runtime::TimeSpan delay)
+{
+    _delays[command] = delay;
+}
+
+void ServerControl::ClearDelay(int command)
+{
+    _delays.erase(command);
+}
+
+void ServerControl::Cut(std::int64_t uid)
+{
+    if (const std::shared_ptr<Session> session = _server.SessionOf(uid))
+        _server.Disconnect(session->Link());
+}
+
+void ServerControl::Push(std::int64_t uid, const std::string& text)
+{
+    if (const std::shared_ptr<Session> session = _server.SessionOf(uid))
+        session->SendRaw(text);
+}
+
+std::vector<ServerControl::Received> ServerControl::ReceivedWith(int command) const
+{
+    std::vector<Received> matching;
+    for (const Received& received : _received)
+        if (received.Command == command)
+            matching.push_back(received);
+    return matching;
+}
+
+void ServerControl::Record(std::int64_t uid, int command, const std::string& text)
+{
+    _received.push_back({uid, command, text});
+}
+
+std::optional<int> ServerControl::TakeRefusal(int command)
+{
+    const auto found = _refusals.find(command);
+    if (found == _refusals.end())
+        return std::nullopt;
+    const int code = found->second.ResultCode;
+    if (--found->second.Times <= 0)
+        _refusals.erase(found);
+    return code;
+}
+
+bool ServerControl::TakeDrop(int command)
+{
+    const auto found = _drops.find(command);
+    if (found == _drops.end())
+        return false;
+    if (--found->second <= 0)
+        _drops.erase(found);
+    return true;
+}
+
+Runtime::TimeSpan ServerControl::DelayOf(int command) const
+{
+    const auto found = _delays.find(command);
+    return found == _delays.end() ? Runtime::TimeSpan::Zero() : found->second;
+}
+
+} // namespace Sandbox

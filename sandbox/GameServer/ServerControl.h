@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Runtime/TimeSpan.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Sandbox {
+
+class GameServer;
+
+/// What a test can make the server do besides playing fair: refuse a request, hold back or lose replies, hang up,
+/// say anything, and tell what it was sent.
+class ServerControl
+{
+public:
+    struct Received
+    {
+        std::int64_t Uid = 0;
+        int Command = 0;
+        std::string Text;
+    };
+
+    explicit ServerControl(GameServer& server) : _server(server) {}
+
+    /// The next `times` requests with this id, from anyone, get a reply with `resultCode` and are not carried out.
+    void Refuse(int command, int resultCode, int times = 1);
+    /// The next `times` messages with this id that the server sends are lost.
+    void Drop(int command, int times = 1);
+    /// Messages with this id leave `delay` late, until `ClearDelay`.
+    void Delay(int command, Runtime::TimeSpan delay);
+    void ClearDelay(int command);
+    /// Hangs up on the user, as a network failure would.
+    void Cut(std::int64_t uid);
+    /// Sends the text as it stands, zero byte added: any message, malformed ones included.
+    void Push(std::int64_t uid, const std::string& text);
+
+    /// Every request so far, signed-in or not (uid 0), in arrival order.
+    const std::vector<Received>& Log() const { return _received; }
+    std::vector<Received> ReceivedWith(int command) const;
+    void ClearLog() { _received.clear(); }
+
+    // Used by the server.
+    void Record(std::int64_t uid, int command, const std::string& text);
+    std::optional<int> TakeRefusal(int command);
+    bool TakeDrop(int command);
+    Runtime::TimeSpan DelayOf(int command) const;
+
+private:
+    struct Refusal
+    {
+        int ResultCode = 0;
+        int Times = 0;
+    };
+
+    GameServer& _server;
+    std::vector<Received> _received;
+    std::map<int, Refusal> _refusals;
+    std::map<int, int> _drops;
+    std::map<int, Runtime::TimeSpan> _delays;
+};
+
+} // namespace Sandbox

@@ -1,0 +1,442 @@
+#include "Session.h"
+
+#include "sandbox/GameServer/GameServer.h"
+#include "sandbox/GameServer/Net/ClientLink.h"
+#include "sandbox/GameServer/Play/Levels.h"
+#include "sandbox/State/AccountStore.h"
+
+#include <algorithm>
+
+namespace Sandbox {
+namespace {
+
+/// Result codes of the answers below, as the client reads them.
+constexpr int SignInRefused = 1;
+constexpr int UnknownAccount = 2;
+constexpr int RoomClosed = 1;
+constexpr int RoomNeedsChips = 2;
+constexpr int TableNotEnoughChips = 2;
+constexpr int TableClosed = 99;
+constexpr int CreateChipsBelowCost = 1;
+constexpr int CreateCostBelowMin = 4;
+constexpr int CreateNotInRoom = 5;
+constexpr int CreateCostAboveMax = 6;
+constexpr int SitNotAtTable = 4;
+constexpr int NotAtTable = 1;
+/// Until these the server has nothing to say to a client that has not signed in.
+constexpr int SignIn = 1000;
+constexpr int Ping = 6002;
+
+} // namespace
+
+Session::Session(GameServer& server, std::shared_ptr<IClientLink> link) : _server(server), _link(std::move(link)) {}
+
+void Session::Handle(const std::string& text)
+{
+    const std::optional<Json> request = Wire::Parse(text);
+    const int command = request ? Wire::Int(*request, "command", 0) : 0;
+    _server.Control().Record(_uid, command, text);
+    if (!request || command == 0)
+        return;
+    if (!IsSignedIn() && command != SignIn && command != Ping)
+        return;
+    if (const std::optional<int> refusal = _server.Control().TakeRefusal(command)) {
+        Send(Wire::Message(command, *refusal));
+        return;
+    }
+    Dispatch(command, *request);
+}
+
+void Session::Dispatch(int command, const Json& request)
+{
+    Table* table = MyTable();
+    switch (command) {
+    case 1000: Authenticate(request); break;
+    case Ping: Send(Wire::Message(Ping)); break;
+    case 1016: SendRooms(); break;
+    case 1070: SendRoomCards(); break;
+    case 1001: JoinRoom(request); break;
+    case 1005: SendRoomTables(request); break;
+    case 1018: LeaveRoom(); break;
+    case 1020:
+    case 1025:
+    case 1026: QuickPlay(); break;
+    case 1002: JoinTable(request); break;
+    case 1004: CreateTable(request); break;
+    case 1019: Sit(request); break;
+    case 1009: ReturnToRoom(); break;
+    case 1010:
+        if (table)
+            table->StartByOwner(_uid);
+        break;
+    case 7100:
+        if (table && table->OwnerUid() == _uid)
+            table->FillWithBots();
+        break;
+    case 1017: SendChips(); break;
+    case 2002:
+        if (table)
+            table->Draw(_uid, Wire::Int(request, "from", -1));
+        else
+            Send(Wire::Message(2002, NotAtTable));
+        break;
+    case 2003:
+        if (table)
+            table->Discard(_uid, Wire::Int(request, "token", -1));
+        else
+            Send(Wire::Message(2003, NotAtTable));
+        break;
+    case 2007:
+        if (table)
+            table->Finish(_uid, Wire::Int(request, "lastThrown", -1),
+                          Wire::IntLists(request, "hand").value_or(std::vector<std::vector<int>>{}));
+        else
+            Send(Wire::Message(2007, static_cast<int>(FinishVerdict::NoGame)));
+        break;
+    case 2006:
+        if (table)
+            table->GoDouble(_uid);
+        break;
+    case 2009:
+        if (table)
+            table->ShowIndicator(_uid);
+        break;
+    case 2004:
+        if (table)
+            table->Chat(_uid, Wire::Text(request, "text"));
+        break;
+    case 1049: Send(_server.TimeBonus().Claim(_uid, _server.Accounts())); break;
+    case 1081: SendFriends(); break;
+    case 1027: AddFriend(request); break;
+    case 1028: AnswerFriend(request); break;
+    case 1029: RemoveFriend(request); break;
+    case 1040: SendProfile(request); break;
+    case 1022:
+    case 1037: SendLeaderboard(command); break;
+    case 1050:
+    case 1060: SendWeekly(command); break;
+    case 1038:
+    case 1042: SendUsersInRoom(command, request); break;
+    case 1043: InviteToTable(request); break;
+    case 1003:
+    case 1045: JoinFriend(Wire::Long(request, "friendUid", 0)); break;
+    case 1033: SendGift(request); break;
+    case 9000: Send(Wire::Message(9000)); break;
+    case 5001: EnterVured(); break;
+    case 5004: VuredPlayNow(request); break;
+    case 5006: Send(Wire::Message(5006)); break;
+    case 5003: LeaveVured(); break;
+    default: break; // Requests that need no answer, and ids this server does not know.
+    }
+}
+
+void Session::Send(const Json& message)
+{
+    const int command = Wire::Int(message, "command", 0);
+    if (_server.Control().TakeDrop(command))
+        return;
+    const Runtime::TimeSpan delay = _server.Control().DelayOf(command);
+    if (delay > Runtime::TimeSpan::Zero() || !_held.empty()) {
+        // Once something is held, later messages queue behind it unless they are due sooner.
+        _held.emplace_back(_server.Clock().Elapsed() + delay, Wire::Text(message));
+        Flush();
+        return;
+    }
+    _link->Send(Wire::Text(message));
+}
+
+void Session::SendRaw(const std::string& text)
+{
+    _link->Send(text);
+}
+
+void Session::Flush()
+{
+    const Runtime::TimeSpan now = _server.Clock().Elapsed();
+    // Held messages leave in the order they fall due, and in sending order among equals.
+    while (!_held.empty()) {
+        const auto due = std::ranges::min_element(_held, {}, [](const auto& held) { return held.first; });
+        if (due->first > now)
+            break;
+        _link->Send(due->second);
+        _held.erase(due);
+    }
+}
+
+void Session::Close()
+{
+    _link->Close();
+}
+
+Table* Session::MyTable()
+{
+    return IsSignedIn() ? _server.TableOf(_uid) : nullptr;
+}
+
+void Session::Authenticate(const Json& request)
+{
+    const std::optional<std::int64_t> uid = Wire::Long(request, "uid");
+    const std::optional<std::int64_t> owner = _server.Accounts().UserOfToken(Wire::Text(request, "deviceToken"));
+    if (IsSignedIn() || !uid || !owner || *owner != *uid) {
+        Send(Wire::Message(1000, SignInRefused));
+        return;
+    }
+    const std::optional<Account> account = _server.Accounts().Find(*uid);
+    if (!account) {
+        Send(Wire::Message(1000, UnknownAccount));
+        return;
+    }
+    _uid = *uid;
+    _human = _server.HumanOf(_uid, account->Name);
+    _human->Attach(shared_from_this());
+    _server.SignedIn(shared_from_this());
+    Send(SignInReply());
+}
+
+Json Session::SignInReply()
+{
+    const Account account = *_server.Accounts().Find(_uid);
+    const Level level = Level::Of(account.TotalExperience);
+    Json reply = Wire::Message(1000);
+    reply["name"] = account.Name;
+    reply["userBoughtChips"] = account.BoughtChips;
+    reply["status"] = Json{{"chips", account.Chips},
+                           {"tickets", account.Tickets},
+                           {"status", 0},
+                           {"createDate", account.CreatedAt},
+                           {"gameCount", account.GameCount}};
+    reply["experience"] = level.ToJson();
+    Json rooms = Json::array();
+    for (const Room& room : _server.Lobby().Rooms())
+        rooms.push_back(_server.Lobby().RoomJson(room, account.Chips, level.Number));
+    reply["rooms"] = rooms;
+    reply["extraRooms"] = Json::array();
+    reply["userCount"] = static_cast<int>(_server.OnlineUsers().size());
+    reply["legal"] = Json{{"type", "None"}};
+    Json online = Json::object();
+    Json offline = Json::object();
+    const std::vector<std::int64_t> present = _server.OnlineUsers();
+    for (const std::int64_t friendUid : account.Friends) {
+        const std::optional<Account> other = _server.Accounts().Find(friendUid);
+        if (!other)
+            continue;
+        const bool isOnline = std::ranges::find(present, friendUid) != present.end();
+        Json entry{{"uid", friendUid},    {"lastSeenTime", 0},
+                   {"lastSeen", ""},      {"chips", std::to_string(other->Chips)},
+                   {"fType", 1},          {"level", Level::Of(other->TotalExperience).Number},
+                   {"name", other->Name}, {"status", isOnline ? 1 : 0}};
+        (isOnline ? online : offline)[std::to_string(friendUid)] = entry;
+    }
+    reply["roster"] = Json{{"online", online}, {"offline", offline}};
+    // The timed mode's window, as lengths: open for a day, or closed with none to come.
+    reply["commission"] = 10;
+    reply["zadevi_current_end"] = _server.Options().VuredOpen ? 86'400 : -1;
+    reply["zadevi_upcoming_start"] = -1;
+    reply["zadevi_upcoming_end"] = -1;
+    reply["durationState"] = _server.TimeBonus().State(_uid);
+    // A user still seated at a running hand gets the table back; the seat's member is this user's, reachable again.
+    if (Table* table = MyTable(); table && table->IsPlaying())
+        table->AddRestoreFields(_uid, reply);
+    return reply;
+}
+
+void Session::SendRooms()
+{
+    const Account account = *_server.Accounts().Find(_uid);
+    const int level = Level::Of(account.TotalExperience).Number;
+    Json rooms = Json::array();
+    for (const Room& room : _server.Lobby().Rooms())
+        rooms.push_back(_server.Lobby().RoomJson(room, account.Chips, level));
+    Json reply = Wire::Message(1016);
+    reply["userCount"] = static_cast<int>(_server.OnlineUsers().size());
+    reply["rooms"] = rooms;
+    reply["extraRooms"] = Json::array();
+    Send(reply);
+}
+
+void Session::SendRoomCards()
+{
+    int users = 0;
+    for (const Room& room : _server.Lobby().Rooms())
+        users += _server.Lobby().UsersIn(room.Id);
+    Json cards = Json::array();
+    cards.push_back(Json{{"id", 1},
+                         {"name", "Classic"},
+                         {"type", "CLASSIC_ROOMS"},
+                         {"order", 1},
+                         {"minLevel", 1},
+                         {"data", Json{{"userCount", users}}}});
+    if (_server.Options().VuredOpen)
+        cards.push_back(Json{{"id", 4},
+                             {"name", "Vured"},
+                             {"type", "ZADEVI"},
+                             {"order", 2},
+                             {"minLevel", 1},
+                             {"data", Json{{"userCount", 0}}}});
+    Json reply = Wire::Message(1070);
+    reply["cards"] = cards;
+    Send(reply);
+}
+
+void Session::JoinRoom(const Json& request)
+{
+    const Room* room = _server.Lobby().FindRoom(Wire::Int(request, "room", 0));
+    if (!room) {
+        Send(Wire::Message(1001, RoomClosed));
+        return;
+    }
+    if (_human->Chips() < room->MinChips) {
+        Send(Wire::Message(1001, RoomNeedsChips));
+        return;
+    }
+    _roomId = room->Id;
+    Send(Wire::Message(1001));
+}
+
+void Session::SendRoomTables(const Json& request)
+{
+    const int roomId = Wire::Int(request, "room", _roomId);
+    const std::int64_t lowest = Wire::Long(request, "min", 0);
+    const std::int64_t highest = Wire::Long(request, "max", 0);
+    Json tables = Json::array();
+    int waiting = 0;
+    int playing = 0;
+    for (Table* table : _server.Lobby().TablesIn(roomId)) {
+        const std::int64_t stake = table->Settings().Stake;
+        if (stake < lowest || (highest > 0 && stake > highest))
+            continue;
+        tables.push_back(table->ListEntry());
+        (table->IsPlaying() ? playing : waiting) += table->HumanCount();
+    }
+    Json reply = Wire::Message(1005);
+    reply["waitingCount"] = waiting;
+    reply["playingCount"] = playing;
+    reply["gameList"] = tables;
+    Send(reply);
+}
+
+void Session::LeaveRoom()
+{
+    _roomId = 0;
+    Send(Wire::Message(1018));
+}
+
+void Session::QuickPlay()
+{
+    if (Table* table = MyTable()) {
+        Send(table->JoinMessage(_uid));
+        return;
+    }
+    const Room* room = _server.Lobby().FindRoom(_roomId);
+    if (!room)
+        room = &_server.Lobby().RoomFor(_human->Chips());
+    if (_human->Chips() < room->MinCost) {
+        Json refused = Wire::Message(1002, TableNotEnoughChips);
+        Send(refused);
+        return;
+    }
+    Table& table = _server.Lobby().TableToPlay(*room, Hand::MostSeats);
+    // Bots first, with a seat left for the user, so that the user hears of nobody before the table itself.
+    table.FillWithBots(1);
+    SeatAt(table, true);
+}
+
+void Session::SeatAt(Table& table, bool asPlayer)
+{
+    _roomId = table.Settings().RoomId;
+    _server.SetTable(_uid, table.Id());
+    if (!asPlayer || !table.Sit(_human))
+        table.Watch(_human, asPlayer);
+    Send(table.JoinMessage(_uid));
+}
+
+void Session::JoinTable(const Json& request)
+{
+    if (MyTable())
+        ReturnToRoom();
+    Table* table = _server.Lobby().FindTable(Wire::Int(request, "game", 0));
+    if (!table) {
+        Send(Wire::Message(1002, TableClosed));
+        return;
+    }
+    const bool wantsSeat = Wire::Bool(request, "autoJoin", true);
+    if (wantsSeat && _human->Chips() < table->Settings().Stake) {
+        Send(Wire::Message(1002, TableNotEnoughChips));
+        return;
+    }
+    SeatAt(*table, wantsSeat);
+}
+
+void Session::CreateTable(const Json& request)
+{
+    const Room* room = _server.Lobby().FindRoom(_roomId);
+    const std::int64_t stake = Wire::Long(request, "gameCost", 0);
+    int code = 0;
+    if (!room)
+        code = CreateNotInRoom;
+    else if (stake < room->MinCost)
+        code = CreateCostBelowMin;
+    else if (stake > room->MaxCost)
+        code = CreateCostAboveMax;
+    else if (_human->Chips() < stake)
+        code = CreateChipsBelowCost;
+    if (code != 0 || MyTable()) {
+        Send(Wire::Message(1004, code != 0 ? code : CreateNotInRoom));
+        return;
+    }
+    std::string name = Wire::Text(request, "name");
+    if (name.empty())
+        name = _human->Name() + "'s table";
+    const int seats = std::clamp(Wire::Int(request, "maxPlayerCount", 4), 2, Hand::MostSeats);
+    Table& table = _server.Lobby().CreateTable(*room, std::move(name), stake, seats, true, false);
+    _server.SetTable(_uid, table.Id());
+    table.Sit(_human, 0);
+    const Level level = Level::Of(_human->TotalExperience());
+    Json reply = Wire::Message(1004);
+    reply["owner"] = true;
+    reply["tableId"] = table.Id();
+    reply["currentGameId"] = table.HandId();
+    reply["maxPlayerCount"] = seats;
+    reply["minPlayerCountForJackpot"] = 2;
+    reply["room"] = room->Id;
+    reply["gameCost"] = stake;
+    reply["maxJackpot"] = table.Settings().MaxSafe;
+    reply["player"] = Json{{"uid", _uid},
+                           {"name", _human->Name()},
+                           {"chips", _human->Chips()},
+                           {"pos", 0},
+                           {"level", level.Number},
+                           {"totalExp", level.TotalExperience},
+                           {"experience", level.Experience}};
+    reply["chipsForTARVO"] = table.Safe();
+    reply["requiredGameForJackpot"] = table.Settings().HandsBeforeSafe;
+    Send(reply);
+}
+
+void Session::Sit(const Json& request)
+{
+    Table* table = MyTable();
+    const int code = table ? table->TakeSeat(_uid, Wire::Int(request, "pos", -1)) : SitNotAtTable;
+    if (code != 0)
+        Send(Wire::Message(1019, code));
+}
+
+void Session::ReturnToRoom()
+{
+    if (Table* table = MyTable())
+        table->Leave(_uid);
+    Json reply = Wire::Message(1009);
+    reply["room"] = _roomId;
+    Send(reply);
+}
+
+void Session::SendChips()
+{
+    const std::optional<Account> account = _server.Accounts().Find(_uid);
+    Json reply = Wire::Message(1017);
+    reply["chips"] = account ? account->Chips : 0;
+    reply["tickets"] = account ? account->Tickets : 0;
+    Send(reply);
+}
+
+} // namespace Sandbox

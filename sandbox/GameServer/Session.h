@@ -1,0 +1,83 @@
+#pragma once
+
+#include "sandbox/GameServer/Wire.h"
+
+#include "Runtime/TimeSpan.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Sandbox {
+
+class GameServer;
+class Human;
+class IClientLink;
+class Table;
+
+/// One client connection: it signs in with a token the web API issued, and then carries the user's requests to the
+/// lobby, the tables and the social side, and the server's messages back.
+class Session final : public std::enable_shared_from_this<Session>
+{
+public:
+    Session(GameServer& server, std::shared_ptr<IClientLink> link);
+
+    void Handle(const std::string& text);
+    /// Sends a message, unless the test's controls drop or delay it.
+    void Send(const Json& message);
+    /// Sends text as it stands, controls aside.
+    void SendRaw(const std::string& text);
+    /// Sends what the delay controls have held back long enough.
+    void Flush();
+    void Close();
+
+    std::int64_t Uid() const { return _uid; }
+    bool IsSignedIn() const { return _uid != 0; }
+    const std::shared_ptr<IClientLink>& Link() const { return _link; }
+    const std::shared_ptr<Human>& Person() const { return _human; }
+
+private:
+    void Dispatch(int command, const Json& request);
+
+    // Sign-in and the lobby.
+    void Authenticate(const Json& request);
+    Json SignInReply();
+    void SendRooms();
+    void SendRoomCards();
+    void JoinRoom(const Json& request);
+    void SendRoomTables(const Json& request);
+    void LeaveRoom();
+    void QuickPlay();
+    void JoinTable(const Json& request);
+    void CreateTable(const Json& request);
+    void Sit(const Json& request);
+    void ReturnToRoom();
+    void SeatAt(Table& table, bool asPlayer);
+    void SendChips();
+    Table* MyTable();
+
+    // Friends, profiles, rankings, the timed mode and the chest.
+    void SendFriends();
+    void AddFriend(const Json& request);
+    void AnswerFriend(const Json& request);
+    void RemoveFriend(const Json& request);
+    void SendProfile(const Json& request);
+    void SendLeaderboard(int command);
+    void SendWeekly(int command);
+    void SendUsersInRoom(int command, const Json& request);
+    void InviteToTable(const Json& request);
+    void JoinFriend(std::int64_t friendUid);
+    void SendGift(const Json& request);
+    void EnterVured();
+    void VuredPlayNow(const Json& request);
+    void LeaveVured();
+
+    GameServer& _server;
+    std::shared_ptr<IClientLink> _link;
+    std::shared_ptr<Human> _human;
+    std::int64_t _uid = 0;
+    int _roomId = 0;
+    std::vector<std::pair<Runtime::TimeSpan, std::string>> _held;
+};
+
+} // namespace Sandbox

@@ -1,0 +1,327 @@
+// The social side of a session: friends, profiles, rankings, invitations, gifts and the timed risky mode.
+#include "sandbox/GameServer/GameServer.h"
+#include "sandbox/GameServer/Play/Levels.h"
+#include "sandbox/GameServer/Session.h"
+#include "sandbox/State/AccountStore.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace Sandbox {
+namespace {
+
+constexpr int Failed = 1;
+constexpr std::size_t LeaderboardSize = 25;
+constexpr std::int64_t MillisecondsPerWeek = 7LL * 24 * 60 * 60 * 1000;
+/// The risky mode's stakes: what a table costs and the balance it admits.
+constexpr std::int64_t VuredStakes[] = {500, 5'000, 50'000};
+constexpr int VuredPeriod = 1;
+
+std::optional<std::int64_t> ParseUid(const std::string& text)
+{
+    std::int64_t uid = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), uid);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return uid;
+}
+
+void Befriend(IAccountStore& accounts, std::int64_t one, std::int64_t other, bool together)
+{
+    std::optional<Account> account = accounts.Find(one);
+    if (!account)
+        return;
+    std::erase(account->Friends, other);
+    if (together)
+        account->Friends.push_back(other);
+    accounts.Save(*account);
+}
+
+Json VuredTables()
+{
+    Json tables = Json::array();
+    for (std::size_t index = 0; index < std::size(VuredStakes); ++index)
+        tables.push_back(Json{{"id", static_cast<int>(index) + 1},
+                              {"bet", VuredStakes[index]},
+                              {"minEntry", VuredStakes[index] * 10},
+                              {"maxEntry", index + 1 < std::size(VuredStakes) ? VuredStakes[index + 1] * 10 : 0}});
+    return tables;
+}
+
+} // namespace
+
+void Session::SendFriends()
+{
+    const Account account = *_server.Accounts().Find(_uid);
+    const std::vector<std::int64_t> present = _server.OnlineUsers();
+    Json online = Json::object();
+    Json offline = Json::object();
+    for (const std::int64_t friendUid : account.Friends) {
+        const std::optional<Account> other = _server.Accounts().Find(friendUid);
+        if (!other)
+            continue;
+        const bool isOnline = std::ranges::find(present, friendUid) != present.end();
+        const int status = !isOnline ? 0 : _server.TableOf(friendUid) ? 3 : 1;
+        (isOnline ? online : offline)[std::to_string(friendUid)] =
+            Json{{"uid", friendUid},    {"lastSeenTime", 0},
+                 {"lastSeen", ""},      {"chips", std::to_string(other->Chips)},
+                 {"fType", 1},          {"level", Level::Of(other->TotalExperience).Number},
+                 {"name", other->Name}, {"status", status}};
+    }
+    Json reply = Wire::Message(1081);
+    reply["roster"] = Json{{"online", online}, {"offline", offline}};
+    Send(reply);
+}
+
+void Session::AddFriend(const Json& request)
+{
+    const std::int64_t target = Wire::Long(request, "uid", 0);
+    const std::optional<Account> other = _server.Accounts().Find(target);
+    if (!other || target == _uid) {
+        Send(Wire::Message(1027, Failed));
+        return;
+    }
+    _server.FriendRequests().insert({_uid, target});
+    Json message = Wire::Message(1027);
+    message["fuid"] = target;
+    message["uid"] = _uid;
+    message["chips"] = _human->Chips();
+    message["name"] = _human->Name();
+    Send(message);
+    if (const std::shared_ptr<Session> session = _server.SessionOf(target))
+        session->Send(message);
+}
+
+void Session::AnswerFriend(const Json& request)
+{
+    const std::int64_t asker = Wire::Long(request, "uid", 0);
+    const bool deny = Wire::Int(request, "deny", 0) == 1;
+    if (_server.FriendRequests().erase({asker, _uid}) == 0) {
+        Send(Wire::Message(1028, Failed));
+        return;
+    }
+    if (!deny) {
+        Befriend(_server.Accounts(), asker, _uid, true);
+        Befriend(_server.Accounts(), _uid, asker, true);
+    }
+    Json message = Wire::Message(1028);
+    message["uid"] = _uid;
+    message["chips"] = _human->Chips();
+    message["name"] = _human->Name();
+    message["deny"] = deny;
+    Send(message);
+    if (const std::shared_ptr<Session> session = _server.SessionOf(asker))
+        session->Send(message);
+}
+
+void Session::RemoveFriend(const Json& request)
+{
+    const std::int64_t other = Wire::Long(request, "uid", 0);
+    Befriend(_server.Accounts(), _uid, other, false);
+    Befriend(_server.Accounts(), other, _uid, false);
+    Json reply = Wire::Message(1029);
+    reply["uid"] = other;
+    Send(reply);
+}
+
+void Session::SendProfile(const Json& request)
+{
+    const std::optional<std::int64_t> uid = ParseUid(Wire::Text(request, "uid"));
+    const std::optional<Account> account = uid ? _server.Accounts().Find(*uid) : std::nullopt;
+    if (!account) {
+        Json refused = Wire::Message(1040, Failed);
+        refused["uid"] = uid.value_or(0);
+        Send(refused);
+        return;
+    }
+    const Level level = Level::Of(account->TotalExperience);
+    Json reply = Wire::Message(1040);
+    reply["uid"] = account->Uid;
+    reply["name"] = account->Name;
+    reply["level"] = level.Number;
+    reply["chips"] = account->Chips;
+    reply["gameCount"] = account->GameCount;
+    reply["winCount"] = account->WinCount;
+    reply["createDate"] = account->CreatedAt;
+    reply["experience"] = level.ToJson();
+    reply["waitingAchievements"] = Json::array();
+    reply["achievements"] = Json::array();
+    Send(reply);
+}
+
+void Session::SendLeaderboard(int command)
+{
+    std::vector<Account> accounts = _server.Accounts().All();
+    if (command == 1037) {
+        // The day's list: those who are about now.
+        const std::vector<std::int64_t> present = _server.OnlineUsers();
+        std::erase_if(accounts,
+                      [&](const Account& account) { return std::ranges::find(present, account.Uid) == present.end(); });
+    }
+    std::ranges::sort(accounts, std::greater<>(), &Account::Chips);
+    Json players = Json::array();
+    for (std::size_t index = 0; index < accounts.size() && index < LeaderboardSize; ++index)
+        players.push_back(Json{{"uid", accounts[index].Uid},
+                               {"chips", accounts[index].Chips},
+                               {"level", Level::Of(accounts[index].TotalExperience).Number},
+                               {"name", accounts[index].Name},
+                               {"rank", static_cast<int>(index) + 1}});
+    Json reply = Wire::Message(command);
+    reply["players"] = players;
+    Send(reply);
+}
+
+void Session::SendWeekly(int command)
+{
+    std::vector<Account> accounts = _server.Accounts().All();
+    const auto list = [&](auto score) {
+        std::ranges::sort(accounts, std::greater<>(), score);
+        Json entries = Json::array();
+        for (std::size_t index = 0; index < accounts.size() && index < LeaderboardSize; ++index)
+            entries.push_back(Json{{"uid", accounts[index].Uid},
+                                   {"name", accounts[index].Name},
+                                   {"score", std::invoke(score, accounts[index])},
+                                   {"rank", static_cast<int>(index) + 1}});
+        return entries;
+    };
+    const std::int64_t now = _server.Clock().UtcNow().ToUnixMilliseconds();
+    const std::int64_t weekEnd = (now / MillisecondsPerWeek + 1) * MillisecondsPerWeek;
+    Json reply = Wire::Message(command);
+    reply["until"] = command == 1050 ? weekEnd : weekEnd - MillisecondsPerWeek;
+    reply["leaderboards"] =
+        Json{{"ARN", Json::array()}, {"CHIP", list(&Account::Chips)}, {"SAFE", list(&Account::WinCount)}};
+    Send(reply);
+}
+
+void Session::SendUsersInRoom(int command, const Json& request)
+{
+    const int roomId = Wire::Int(request, "room", _roomId);
+    const int start = std::max(0, Wire::Int(request, "start", 0));
+    const int count = std::clamp(Wire::Int(request, "count", 20), 0, 100);
+    std::vector<Account> present;
+    for (const std::int64_t uid : _server.OnlineUsers())
+        if (uid != _uid)
+            if (std::optional<Account> account = _server.Accounts().Find(uid))
+                if (const std::shared_ptr<Session> session = _server.SessionOf(uid);
+                    session && session->_roomId == roomId)
+                    present.push_back(*account);
+    Json users = Json::array();
+    for (int index = start; index < static_cast<int>(present.size()) && index < start + count; ++index) {
+        const Account& account = present[static_cast<std::size_t>(index)];
+        Json entry{{"uid", account.Uid},
+                   {"chips", account.Chips},
+                   {"level", Level::Of(account.TotalExperience).Number},
+                   {"name", account.Name}};
+        if (command == 1038)
+            entry["rank"] = index + 1;
+        else
+            entry["isVip"] = false;
+        users.push_back(entry);
+    }
+    Json reply = Wire::Message(command);
+    reply["userList"] = users;
+    if (command == 1042) {
+        reply["count"] = static_cast<int>(users.size());
+        reply["totalCount"] = static_cast<int>(present.size());
+    }
+    Send(reply);
+}
+
+void Session::InviteToTable(const Json& request)
+{
+    Table* table = MyTable();
+    const std::shared_ptr<Session> invitee = _server.SessionOf(Wire::Long(request, "userToInvite", 0));
+    if (!table || !invitee)
+        return;
+    Json players = Json::array();
+    for (const auto& member : table->Seats())
+        if (member)
+            players.push_back(Json{{"uid", member->Uid()},
+                                   {"chips", member->Chips()},
+                                   {"level", Level::Of(member->TotalExperience()).Number},
+                                   {"name", member->Name()}});
+    Json invitation = Wire::Message(3017);
+    invitation["inviter"] = _uid;
+    invitation["gameCost"] = table->Settings().Stake;
+    invitation["gameSafe"] = table->Safe();
+    invitation["isPlus"] = false;
+    invitation["maxPlayerCount"] = table->Settings().Seats;
+    invitation["players"] = players;
+    invitee->Send(invitation);
+}
+
+void Session::JoinFriend(std::int64_t friendUid)
+{
+    Table* table = _server.TableOf(friendUid);
+    if (!table) {
+        Send(Wire::Message(1002, 8));
+        return;
+    }
+    Json request{{"game", table->Id()}, {"autoJoin", true}};
+    JoinTable(request);
+}
+
+void Session::SendGift(const Json& request)
+{
+    Table* table = MyTable();
+    if (!table) {
+        Json refused = Wire::Message(1033);
+        refused["error_code"] = Failed;
+        Send(refused);
+        return;
+    }
+    Json receivers = Json::array();
+    for (const std::int64_t uid : Wire::Longs(request, "uid"))
+        if (table->Find(uid))
+            receivers.push_back(std::to_string(uid));
+    Json gift = Json::object();
+    gift["command"] = 1033;
+    gift["error_code"] = 0;
+    gift["senderId"] = std::to_string(_uid);
+    gift["receivers"] = receivers;
+    gift["giftId"] = Wire::Int(request, "giftId", 0);
+    for (const auto& member : table->Seats())
+        if (member)
+            member->Send(gift);
+    for (const auto& member : table->Spectators())
+        member->Send(gift);
+}
+
+void Session::EnterVured()
+{
+    if (!_server.Options().VuredOpen) {
+        Send(Wire::Message(5001, Failed));
+        return;
+    }
+    Json reply = Wire::Message(5001);
+    reply["commission"] = 10;
+    reply["tableDataList"] = VuredTables();
+    reply["id"] = VuredPeriod;
+    Send(reply);
+}
+
+void Session::VuredPlayNow(const Json& request)
+{
+    const std::int64_t chosen = Wire::Long(request, "table_id", 0);
+    if (!_server.Options().VuredOpen || chosen < 1 || chosen > static_cast<std::int64_t>(std::size(VuredStakes))) {
+        Send(Wire::Message(5004, chosen < 1 ? Failed : 3));
+        return;
+    }
+    const std::int64_t stake = VuredStakes[chosen - 1];
+    if (_human->Chips() < stake * 10) {
+        Send(Wire::Message(5004, 4));
+        return;
+    }
+    Send(Wire::Message(5004));
+    const Room& room = _server.Lobby().Rooms().front();
+    Table& table = _server.Lobby().CreateTable(room, "Vured " + std::to_string(chosen), stake, 4, false, true);
+    table.FillWithBots(1);
+    SeatAt(table, true);
+}
+
+void Session::LeaveVured()
+{
+    Send(Wire::Message(5003));
+}
+
+} // namespace Sandbox

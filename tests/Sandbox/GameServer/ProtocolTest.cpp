@@ -1,0 +1,180 @@
+#include "PlayerBot.h"
+#include "ServerFixture.h"
+
+#include "sandbox/GameServer/Play/Table.h"
+
+using namespace Sandbox;
+
+namespace {
+
+constexpr std::int64_t Guest = 1001;
+
+} // namespace
+
+class ProtocolTest : public ServerTest
+{};
+
+TEST_F(ProtocolTest, SignInAnswersWhatTheMenuNeeds)
+{
+    const auto client = SignIn(Guest);
+    const Json reply = Take(*client, 1000);
+    EXPECT_EQ(Wire::Int(reply, "resultCode", 0), 0);
+    EXPECT_EQ(reply["status"]["chips"], 10'000);
+    EXPECT_EQ(reply["experience"]["level"], 1);
+    ASSERT_FALSE(reply["rooms"].empty());
+    for (const Json& room : reply["rooms"])
+        EXPECT_TRUE(room.contains("betSplit")) << room.dump();
+    // Either would send the menu elsewhere: a running table, or the timed mode's lobby.
+    EXPECT_FALSE(reply.contains("gameId"));
+    EXPECT_FALSE(reply.contains("tableDataList"));
+    EXPECT_TRUE(reply.contains("durationState"));
+
+    client->Say(Json{{"command", 1070}});
+    EXPECT_EQ(Take(*client, 1070)["cards"][0]["type"], "CLASSIC_ROOMS");
+    client->Say(Json{{"command", 1016}});
+    EXPECT_EQ(Take(*client, 1016)["rooms"].size(), reply["rooms"].size());
+    client->Say(Json{{"command", 6002}});
+    EXPECT_EQ(Wire::Text(Take(*client, 6002)), "{\"command\":6002}");
+    // Frames are compact: the client reads the id only without a blank after the colon.
+    for (const std::string& text : client->Texts)
+        EXPECT_EQ(text.find("\"command\": "), std::string::npos);
+}
+
+TEST_F(ProtocolTest, SignsInOnlyWithATokenItIssued)
+{
+    struct Case
+    {
+        const char* Name;
+        Json Request;
+    };
+    Json otherUser = SignInRequest(Guest, "token-1002");
+    Json noUid = SignInRequest(Guest, "token-1001");
+    noUid.erase("uid");
+    Json numericToken = SignInRequest(Guest, "x");
+    numericToken["deviceToken"] = 1001;
+    const std::vector<Case> cases = {{"unknown token", SignInRequest(Guest, "forged")},
+                                     {"another user's token", otherUser},
+                                     {"no uid", noUid},
+                                     {"token of another type", numericToken}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const auto client = Connect();
+        client->Say(test.Request);
+        EXPECT_NE(Wire::Int(Take(*client, 1000), "resultCode", 0), 0);
+        // Until signed in, nothing but a ping is answered.
+        client->Say(Json{{"command", 1017}, {"hardget", true}});
+        client->Say(Json{{"command", 1020}});
+        Step();
+        EXPECT_TRUE(client->All(1017).empty());
+        EXPECT_TRUE(client->All(1002).empty());
+    }
+}
+
+TEST_F(ProtocolTest, SurvivesMalformedRequests)
+{
+    const auto client = SignIn(Guest);
+    Take(*client, 1000);
+    const std::vector<std::string> garbage = {"",
+                                              "not json",
+                                              "[1,2,3]",
+                                              "{\"command\":\"2003\"}",
+                                              "{\"command\":1e400}",
+                                              "{\"command\":99999999999}",
+                                              "{\"command\":2003,\"token\":\"seven\"}",
+                                              "{\"command\":2007,\"hand\":[[1,2],\"x\"],\"lastThrown\":null}",
+                                              "{\"command\":2007,\"hand\":[[99999999999]]}",
+                                              "{\"command\":1002,\"game\":{\"nested\":true}}",
+                                              "{\"command\":1004,\"gameCost\":-5,\"maxPlayerCount\":99}",
+                                              "{\"command\":1040,\"uid\":12}",
+                                              "{\"command\":1038,\"start\":-100,\"count\":1000000}",
+                                              "{\"command\":1033,\"uid\":[\"a\",null]}",
+                                              "{\"command\":2002,\"from\":7}",
+                                              "{\"command\":1019,\"pos\":-9}",
+                                              "{\"command\":5004,\"table_id\":-1}",
+                                              std::string("{\"command\":2004,\"text\":\"\xff\xfe\"}"),
+                                              "{\"command\":1000}"};
+    for (const std::string& text : garbage)
+        client->SayText(text);
+    Step(3);
+    client->Say(Json{{"command", 6002}});
+    Take(*client, 6002);
+    client->Say(Json{{"command", 1017}, {"hardget", true}});
+    EXPECT_EQ(Take(*client, 1017)["chips"], 10'000);
+    EXPECT_TRUE(TakeExceptions().empty());
+}
+
+TEST_F(ProtocolTest, GuestPlaysHandsToTheEnd)
+{
+    const auto client = SignIn(Guest);
+    Take(*client, 1000);
+    client->Say(Json{{"command", 1020}});
+    const Json joined = Take(*client, 1002);
+    EXPECT_EQ(Wire::Int(joined, "resultCode", 0), 0);
+    EXPECT_GT(joined["gameCost"], 0);
+    EXPECT_GT(joined["tableId"], 0);
+    EXPECT_EQ(joined["players"].size(), 4u);
+    EXPECT_EQ(joined["pos"], 0);
+
+    ProtocolPlayer player(*client);
+    RunUntil(
+        [&] {
+            player.Act();
+            return player.HandsEnded >= 6;
+        },
+        TimeSpan::FromMinutes(10));
+    EXPECT_GE(player.HandsEnded, 6);
+    EXPECT_GT(player.MyFinishes, 0);
+    EXPECT_THAT(player.Faults, testing::IsEmpty());
+    // Every hand began with the deal that the user saw; the stake came off the balance the server reports.
+    EXPECT_EQ(client->All(3003).size(), static_cast<std::size_t>(player.HandsEnded + (player.Playing ? 1 : 0)));
+    client->Say(Json{{"command", 1017}, {"hardget", true}});
+    EXPECT_EQ(Take(*client, 1017)["chips"], _accounts.Find(Guest)->Chips);
+    EXPECT_GT(_accounts.Find(Guest)->TotalExperience, 0);
+}
+
+TEST_F(ProtocolTest, RefusesIllegalMoves)
+{
+    const auto client = SignIn(Guest);
+    Take(*client, 1000);
+    client->Say(Json{{"command", 2003}, {"token", 5}});
+    EXPECT_NE(Wire::Int(Take(*client, 2003), "resultCode", 0), 0);
+    client->Say(Json{{"command", 2007}, {"lastThrown", 5}, {"hand", Json::array()}});
+    EXPECT_EQ(Take(*client, 2007)["resultCode"], 3);
+
+    client->Say(Json{{"command", 1020}});
+    const Json deal = Take(*client, 3003);
+    std::vector<int> rack = deal["deck"].get<std::vector<int>>();
+    const int notHeld = deal["gosterge"];
+    if (deal["starterPos"] == 0) {
+        client->Say(Json{{"command", 2003}, {"token", rack.front()}});
+        rack.erase(rack.begin());
+    }
+    ASSERT_TRUE(RunUntil([&] {
+        const std::optional<Json> last = client->Last(2003);
+        return last && Wire::Int(*last, "resultCode", 0) == 0 && (*last)["nextPos"] == 0;
+    }));
+    client->Clear();
+    client->Say(Json{{"command", 2003}, {"token", rack.front()}}); // before drawing
+    client->Say(Json{{"command", 2002}, {"from", 1}});
+    client->Say(Json{{"command", 2002}, {"from", 1}}); // a second draw
+    client->Say(Json{{"command", 2003}, {"token", notHeld}});
+    const int drawn = client->All(2002).front()["token"];
+    client->Say(Json{{"command", 2007}, {"lastThrown", notHeld}, {"hand", Json::array({rack})}});
+    client->Say(Json{{"command", 2007}, {"lastThrown", drawn}, {"hand", Json::array({rack})}});
+
+    const std::vector<Json> discards = client->All(2003);
+    ASSERT_EQ(discards.size(), 2u);
+    EXPECT_NE(Wire::Int(discards[0], "resultCode", 0), 0);
+    EXPECT_NE(Wire::Int(discards[1], "resultCode", 0), 0);
+    const std::vector<Json> draws = client->All(2002);
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(Wire::Int(draws[0], "resultCode", 0), 0);
+    EXPECT_NE(Wire::Int(draws[1], "resultCode", 0), 0);
+    const std::vector<Json> finishes = client->All(2007);
+    ASSERT_EQ(finishes.size(), 2u);
+    EXPECT_EQ(finishes[0]["resultCode"], 98);
+    EXPECT_EQ(finishes[1]["resultCode"], 2);
+    // Refusals go to the mover alone and change nothing: the turn is still the user's.
+    client->Say(Json{{"command", 2003}, {"token", drawn}});
+    EXPECT_EQ(Wire::Int(client->All(2003).back(), "resultCode", 0), 0);
+}
