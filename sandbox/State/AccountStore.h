@@ -15,6 +15,20 @@ enum class AccountKind {
     Email,
 };
 
+/// A fortune-wheel spin that was paid for and whose prize waits to be claimed. The server chose the slot when it sold
+/// it.
+struct WheelSpin
+{
+    std::int64_t Id = 0;
+    /// 0 the free wheel, 1 a super wheel, as on the wire.
+    int Type = 0;
+    int Segment = 0;
+    int WinningIndex = 0;
+    bool IsDouble = false;
+
+    bool operator==(const WheelSpin&) const = default;
+};
+
 /// What the sandbox keeps of one player. Both servers read and write the same record, so one balance serves both.
 struct Account
 {
@@ -43,6 +57,10 @@ struct Account
     std::int64_t DailyBonusClaimedAt = 0;
     /// Consecutive days on which the daily bonus was claimed, the last one included.
     int DailyBonusStreak = 0;
+    std::vector<WheelSpin> UnclaimedSpins;
+    /// The last spin id given out; 0 when the player never spun.
+    std::int64_t LastSpinId = 0;
+    std::int64_t FreeSpinAt = 0;
     std::vector<std::int64_t> Friends;
 
     bool operator==(const Account&) const = default;

@@ -55,6 +55,13 @@ JsonValue ToJson(const Account& account)
     JsonValue::Array friends;
     for (auto uid : account.Friends)
         friends.emplace_back(uid);
+    JsonValue::Array spins;
+    for (const auto& spin : account.UnclaimedSpins)
+        spins.push_back(JsonValue::Members{{"id", spin.Id},
+                                           {"type", spin.Type},
+                                           {"segment", spin.Segment},
+                                           {"winningIndex", spin.WinningIndex},
+                                           {"double", spin.IsDouble}});
     return JsonValue::Members{
         {"uid", account.Uid},
         {"kind", std::string(KindName(account.Kind))},
@@ -75,23 +82,32 @@ JsonValue ToJson(const Account& account)
         {"lastSeen", account.LastSeenAt},
         {"dailyBonusClaimed", account.DailyBonusClaimedAt},
         {"dailyBonusStreak", account.DailyBonusStreak},
+        {"unclaimedSpins", std::move(spins)},
+        {"lastSpinId", account.LastSpinId},
+        {"freeSpinAt", account.FreeSpinAt},
         {"friends", std::move(friends)},
     };
 }
 
+std::int64_t Integer(const JsonValue& json, std::string_view name)
+{
+    const auto* value = json.Find(name);
+    return value ? value->AsInt64() : 0;
+}
+
+bool Boolean(const JsonValue& json, std::string_view name)
+{
+    const auto* value = json.Find(name);
+    return value && value->AsBool();
+}
+
 Account AccountFrom(const JsonValue& json)
 {
-    auto integer = [&](std::string_view name) {
-        const auto* value = json.Find(name);
-        return value ? value->AsInt64() : 0;
-    };
+    auto integer = [&](std::string_view name) { return Integer(json, name); };
+    auto boolean = [&](std::string_view name) { return Boolean(json, name); };
     auto text = [&](std::string_view name) {
         const auto* value = json.Find(name);
         return value ? value->AsString() : std::string();
-    };
-    auto boolean = [&](std::string_view name) {
-        const auto* value = json.Find(name);
-        return value && value->AsBool();
     };
     Account account;
     account.Uid = integer("uid");
@@ -113,6 +129,15 @@ Account AccountFrom(const JsonValue& json)
     account.LastSeenAt = integer("lastSeen");
     account.DailyBonusClaimedAt = integer("dailyBonusClaimed");
     account.DailyBonusStreak = static_cast<int>(integer("dailyBonusStreak"));
+    account.LastSpinId = integer("lastSpinId");
+    account.FreeSpinAt = integer("freeSpinAt");
+    if (const auto* spins = json.Find("unclaimedSpins")) {
+        for (const auto& spin : spins->AsArray())
+            account.UnclaimedSpins.push_back({Integer(spin, "id"), static_cast<int>(Integer(spin, "type")),
+                                              static_cast<int>(Integer(spin, "segment")),
+                                              static_cast<int>(Integer(spin, "winningIndex")),
+                                              Boolean(spin, "double")});
+    }
     if (const auto* friends = json.Find("friends"))
         for (const auto& uid : friends->AsArray())
             account.Friends.push_back(uid.AsInt64());

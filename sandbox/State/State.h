@@ -78,7 +78,8 @@ public:
     std::vector<Account> All() const override;
     void Save(const Account& account) override;
 
-    /// Changes an account under the lock and saves it. False when there is no such account; the uid cannot change.
+    /// Changes an account under the lock and saves it. False when there is no such account; the uid cannot change. The
+    /// change must not call the state again.
     bool Update(std::int64_t uid, const std::function<void(Account&)>& change);
 
     /// Adds chips, or takes them when the amount is negative. Taking more than the balance changes nothing and gives

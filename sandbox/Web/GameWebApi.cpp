@@ -19,11 +19,13 @@ std::string SocialAccessToken(std::string_view key, std::string_view socialUid)
     return Platform::ToHex(Platform::HmacSha256(key, socialUid));
 }
 
-GameWebApi::GameWebApi(State& state, GameWebOptions options) : _state(state), _options(std::move(options))
+GameWebApi::GameWebApi(State& state, GameWebOptions options) :
+    _state(state), _options(std::move(options)), _wheelKey(Platform::RandomBytes(32))
 {
     AddSignInRoutes();
     AddPlayerRoutes();
     AddStoreRoutes();
+    AddWheelRoutes();
 }
 
 HttpReply GameWebApi::Handle(HttpRequest& request)

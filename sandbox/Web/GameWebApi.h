@@ -40,6 +40,13 @@ struct GameWebOptions
     std::string PinUrl = "http://127.0.0.1/portal";
 };
 
+/// Slots of every wheel, numbered from 0.
+inline constexpr int WheelSlotCount = 15;
+/// The position of the super wheel that a store product sells, or -1.
+int SuperWheelSegmentOf(std::string_view productId);
+/// The store package of the super wheels.
+Platform::JsonValue WheelProducts();
+
 /// The access token that the social network's stand-in gives the user with that social id.
 std::string SocialAccessToken(std::string_view key, std::string_view socialUid);
 
@@ -69,9 +76,14 @@ private:
     void AddSignInRoutes();
     void AddPlayerRoutes();
     void AddStoreRoutes();
+    void AddWheelRoutes();
+    /// Proves that this server offered the player a free spin at that moment.
+    std::string FreeSpinToken(std::int64_t uid, std::int64_t timestamp) const;
 
     State& _state;
     GameWebOptions _options;
+    /// Signs the offers of free spins; new for every run, as the offers are.
+    std::string _wheelKey;
     Router _router;
     RequestLog _received;
     mutable std::mutex _mutex;

@@ -81,6 +81,7 @@ void GameWebApi::AddStoreRoutes()
         return HttpReply::Json(JsonObject{
             {"DEFAULT", Package(ChipProducts, "chips")},
             {"TICKET", Package(TicketProducts, "tickets")},
+            {"WHEEL", WheelProducts()},
         });
     });
 
@@ -111,15 +112,22 @@ void GameWebApi::AddStoreRoutes()
         const auto* order = receipt.Find("orderId");
         const auto* productId = receipt.Find("productId");
         bool isTicket = false;
-        const auto* product =
-            productId && productId->IsString() ? FindProduct(productId->AsString(), isTicket) : nullptr;
-        if (!order || !order->IsString() || order->AsString().empty() || !product)
+        const auto id = productId && productId->IsString() ? productId->AsString() : std::string();
+        const auto* product = FindProduct(id, isTicket);
+        const auto wheel = SuperWheelSegmentOf(id);
+        if (!order || !order->IsString() || order->AsString().empty() || (!product && wheel < 0))
             return refuse("The receipt names no known product");
+        // A super-wheel spin's slot is chosen when it is sold.
+        const auto slot = static_cast<int>(_state.NextRandom() % WheelSlotCount);
 
         std::lock_guard lock(_purchaseMutex);
         if (!_approvedOrders.insert(order->AsString()).second)
             return HttpReply::Json(JsonObject{{"status", ReceiptAlreadyApproved}, {"message", "Already approved"}});
         _state.Update(request.Uid, [&](Account& account) {
+            if (!product) {
+                account.UnclaimedSpins.push_back({++account.LastSpinId, 1, wheel, slot, false});
+                return;
+            }
             (isTicket ? account.Tickets : account.Chips) += product->Amount;
             if (!isTicket)
                 account.BoughtChips += product->Amount;

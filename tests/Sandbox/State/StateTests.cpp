@@ -111,7 +111,10 @@ TEST(SandboxState, AccountsSurviveARestartAndSessionsDoNot)
         uid = state.SignIn(AccountKind::Guest, "d").Account.Uid;
         state.AddChips(uid, 2'345);
         state.AddExperience(uid, 150);
-        state.Update(uid, [](Account& account) { account.EmailVerified = true; });
+        state.Update(uid, [](Account& account) {
+            account.EmailVerified = true;
+            account.UnclaimedSpins = {{.Id = 3, .Type = 1, .Segment = 2, .WinningIndex = 7, .IsDouble = true}};
+        });
         session = state.IssueSession(uid);
         state.Save(Account{.Uid = 5'000, .Name = "Kept", .Chips = 7});
     }
@@ -121,6 +124,8 @@ TEST(SandboxState, AccountsSurviveARestartAndSessionsDoNot)
     EXPECT_EQ(account->Chips, 12'345);
     EXPECT_EQ(ProgressOf(account->TotalExperience).Level, 2);
     EXPECT_TRUE(account->EmailVerified);
+    EXPECT_EQ(account->UnclaimedSpins,
+              (std::vector<WheelSpin>{{.Id = 3, .Type = 1, .Segment = 2, .WinningIndex = 7, .IsDouble = true}}));
     EXPECT_FALSE(state.SignIn(AccountKind::Guest, "d").IsNew);
     EXPECT_EQ(state.Find(5'000)->Chips, 7);
     EXPECT_GT(state.SignIn(AccountKind::Guest, "e").Account.Uid, 5'000);
