@@ -61,6 +61,11 @@ struct Account
     /// The last spin id given out; 0 when the player never spun.
     std::int64_t LastSpinId = 0;
     std::int64_t FreeSpinAt = 0;
+    /// Where the player stands on the reward center's ladder; stage and step count from 1.
+    int RewardStage = 1;
+    int RewardStep = 1;
+    std::int64_t RewardLadderStartedAt = 0;
+    std::int64_t StickyRewardRestsUntil = 0;
     std::vector<std::int64_t> Friends;
 
     bool operator==(const Account&) const = default;

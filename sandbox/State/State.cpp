@@ -85,6 +85,10 @@ JsonValue ToJson(const Account& account)
         {"unclaimedSpins", std::move(spins)},
         {"lastSpinId", account.LastSpinId},
         {"freeSpinAt", account.FreeSpinAt},
+        {"rewardStage", account.RewardStage},
+        {"rewardStep", account.RewardStep},
+        {"rewardLadderStarted", account.RewardLadderStartedAt},
+        {"stickyRewardRestsUntil", account.StickyRewardRestsUntil},
         {"friends", std::move(friends)},
     };
 }
@@ -131,6 +135,10 @@ Account AccountFrom(const JsonValue& json)
     account.DailyBonusStreak = static_cast<int>(integer("dailyBonusStreak"));
     account.LastSpinId = integer("lastSpinId");
     account.FreeSpinAt = integer("freeSpinAt");
+    account.RewardStage = static_cast<int>(json.Find("rewardStage") ? integer("rewardStage") : 1);
+    account.RewardStep = static_cast<int>(json.Find("rewardStep") ? integer("rewardStep") : 1);
+    account.RewardLadderStartedAt = integer("rewardLadderStarted");
+    account.StickyRewardRestsUntil = integer("stickyRewardRestsUntil");
     if (const auto* spins = json.Find("unclaimedSpins")) {
         for (const auto& spin : spins->AsArray())
             account.UnclaimedSpins.push_back({Integer(spin, "id"), static_cast<int>(Integer(spin, "type")),

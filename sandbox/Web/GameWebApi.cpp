@@ -26,6 +26,7 @@ GameWebApi::GameWebApi(State& state, GameWebOptions options) :
     AddPlayerRoutes();
     AddStoreRoutes();
     AddWheelRoutes();
+    AddRewardRoutes();
 }
 
 HttpReply GameWebApi::Handle(HttpRequest& request)

@@ -77,6 +77,7 @@ private:
     void AddPlayerRoutes();
     void AddStoreRoutes();
     void AddWheelRoutes();
+    void AddRewardRoutes();
     /// Proves that this server offered the player a free spin at that moment.
     std::string FreeSpinToken(std::int64_t uid, std::int64_t timestamp) const;
 

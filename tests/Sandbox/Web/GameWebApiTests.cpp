@@ -231,7 +231,7 @@ TEST_F(WebFixture, ATestCanScriptAnyReply)
     _servers->Game().Script("reward_center", Sandbox::HttpReply::Text("down", 503));
     EXPECT_EQ(GameGet("reward_center", {}, token).Status, 503);
     _servers->Game().ClearScripts();
-    EXPECT_EQ(GameGet("reward_center", {}, token).Status, 404);
+    EXPECT_EQ(GameGet("reward_center", {}, token).Status, 200);
 }
 
 TEST_F(WebFixture, ChipsAndLevelSurviveARestart)
