@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Core/Preferences/IPrefs.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace Quadrel::Core {
+
+/// The preferences of "playerData.dot": one map of values in memory, saved whole to the file in the .NET remoting
+/// binary format after every change. A save replaces the file atomically, readable by its owner only, so that a crash
+/// leaves the old preferences or the new. A damaged file is logged and read as empty. Main thread only.
+class BinaryPrefs final : public IPrefs
+{
+public:
+    static constexpr std::string_view FileName = "playerData.dot";
+
+    BinaryPrefs(const std::filesystem::path& directoryPath, std::shared_ptr<IFileSystemSyncer> fileSystemSyncer);
+
+    std::vector<std::string> GetAllKeys() const override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    /// Throws `FileException` when the file cannot be written; the old file then stays.
+    void Save() override;
+
+    const PrefValue* Find(std::string_view key) const override;
+    void SetValue(std::string_view key, PrefValue value) override;
+
+    const std::filesystem::path& FilePath() const { return _filePath; }
+
+    /// The map as one stream of the format, and back. `Read` throws `NrbfException` for a damaged stream.
+    static std::string Write(const std::map<std::string, PrefValue, std::less<>>& map, bool everHeldEntries);
+    static std::map<std::string, PrefValue, std::less<>> Read(std::string_view stream, bool* everHeldEntries = nullptr);
+
+private:
+    void Load();
+
+    std::filesystem::path _filePath;
+    std::map<std::string, PrefValue, std::less<>> _dataMap;
+    std::shared_ptr<IFileSystemSyncer> _fileSystemSyncer;
+    /// A dictionary that once held entries keeps a bucket count, and so a pair array, when emptied.
+    bool _everHeldEntries = false;
+};
+
+} // namespace Quadrel::Core
