@@ -15,14 +15,17 @@ public:
 
 } // namespace
 
-// Links and queries come from outside: parsing one never throws, and a parsed query keeps only names it was given.
+// Links and queries come from outside: parsing one never throws, and a parsed query holds only names that the text
+// gave a value.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using Quadrel::Core::Util;
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (const auto query = Util::ParseQueryString(text)) {
+        std::string withoutMarks = text;
+        std::erase(withoutMarks, '?');
         for (const auto& [name, value] : *query) {
-            if (text.find(name) == std::string::npos)
+            if (withoutMarks.find(name + "=") == std::string::npos)
                 __builtin_trap();
         }
     }
