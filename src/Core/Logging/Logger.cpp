@@ -73,6 +73,11 @@ void Logger::Write(LogLevel level, std::string_view message, std::initializer_li
     const auto logger = KvrLogger::Current();
     if (!logger)
         return;
+    // The game's files never keep debug lines: do not spend a format on one.
+    const auto& config = logger->Config();
+    if (level == LogLevel::Debug && config.IsProductionMode() && config.SkipDebugLogsInProduction &&
+        !config.EnableConsoleLogs)
+        return;
     if (args.size() == 0) {
         logger->Log(message, level);
         return;
