@@ -96,6 +96,11 @@ Runtime::SubscriptionId Logger::Subscribe(std::function<void(LogLevel, const std
     return KvrLogger::Subscribe(std::move(callback));
 }
 
+std::shared_ptr<Kvr::Logging::VLoggerAppender> Logger::GetVLoggerAppender()
+{
+    return KvrLogger::GetVLoggerAppender(LogLevel::Warn);
+}
+
 void Logger::Unsubscribe(Runtime::SubscriptionId subscription)
 {
     KvrLogger::Unsubscribe(subscription);

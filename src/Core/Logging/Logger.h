@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/KvrLogging/KvrLogger.h"
+#include "Packages/KvrLogging/VLoggerAppender.h"
 #include "Runtime/Format.h"
 
 #include <filesystem>
@@ -55,6 +56,9 @@ public:
     /// Hears the level and the finished text of every line that is kept, on the logging thread.
     static Runtime::SubscriptionId Subscribe(std::function<void(Kvr::Logging::LogLevel, const std::string&)> callback);
     static void Unsubscribe(Runtime::SubscriptionId subscription);
+
+    /// The output that the kit's logger is given: warnings and errors go to the log, lower levels only to the echo.
+    static std::shared_ptr<Kvr::Logging::VLoggerAppender> GetVLoggerAppender();
 
     static Kvr::Logging::LoggerConfig GetLoggerConfig(const std::filesystem::path& persistentDataPath,
                                                       const Platform::Settings& settings);

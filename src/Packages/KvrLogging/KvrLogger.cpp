@@ -1,6 +1,7 @@
 #include "Packages/KvrLogging/KvrLogger.h"
 
 #include "Packages/KvrLogging/FileLogger.h"
+#include "Packages/KvrLogging/VLoggerAppender.h"
 
 #include <mutex>
 
@@ -119,6 +120,11 @@ Runtime::SubscriptionId KvrLogger::Subscribe(std::function<void(LogLevel, const 
     if (const auto logger = Current())
         return logger->LogListener.Add(std::move(callback));
     return Runtime::SubscriptionId::None;
+}
+
+std::shared_ptr<VLoggerAppender> KvrLogger::GetVLoggerAppender(LogLevel level)
+{
+    return Runtime::New<VLoggerAppender>(Current(), level);
 }
 
 void KvrLogger::Unsubscribe(Runtime::SubscriptionId subscription)

@@ -40,6 +40,9 @@ public:
     static Runtime::SubscriptionId Subscribe(std::function<void(LogLevel, const std::string&)> callback);
     static void Unsubscribe(Runtime::SubscriptionId subscription);
 
+    /// An output for the kit's logger that writes entries from `level` up into the current logger. Needs a logger.
+    static std::shared_ptr<class VLoggerAppender> GetVLoggerAppender(LogLevel level);
+
     /// The current logger, for whoever must keep writing to it; null without one.
     static std::shared_ptr<LoggerBase> Current();
 

@@ -107,4 +107,15 @@ TEST_F(LoggerTest, DropsLinesOutsideItsLifeAndTellsSubscribers)
     EXPECT_THAT(text, HasSubstr("during"));
 }
 
+TEST_F(LoggerTest, TheKitsWarningsReachTheLogAndLowerLevelsDoNot)
+{
+    Logger::Init(_folder.Path(), _settings);
+    const auto current = Logger::GetVLoggerAppender();
+    current->WriteMessage(Corvane::Core::VLogger::LogLevel::Warn, "Tracking", "queue full", nullptr);
+    current->WriteMessage(Corvane::Core::VLogger::LogLevel::Info, "Tracking", "sent", nullptr);
+    const auto text = Finish();
+    EXPECT_THAT(text, testing::MatchesRegex("(.|\n)*\\| WARN \\| \\[Tracking\\]: queue full\n(.|\n)*"));
+    EXPECT_THAT(text, Not(HasSubstr("sent")));
+}
+
 } // namespace
