@@ -1,0 +1,132 @@
+#include "Platform/Quick/SceneItem.h"
+
+#include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Scene.h"
+#include "Runtime/MainLoop.h"
+
+#include <QMatrix4x4>
+#include <QQuickTransform>
+
+#include <unordered_set>
+
+namespace Platform {
+namespace {
+
+/// Places an item by a plane transform that the scene computes.
+class PlaneTransform final : public QQuickTransform
+{
+public:
+    using QQuickTransform::QQuickTransform;
+
+    void Set(const QTransform& transform)
+    {
+        if (transform == _transform)
+            return;
+        _transform = transform;
+        update();
+    }
+
+    void applyTo(QMatrix4x4* matrix) const override { *matrix *= QMatrix4x4(_transform); }
+
+private:
+    QTransform _transform;
+};
+
+PlaneTransform* TransformOf(QQuickItem& item)
+{
+    auto* transform = item.findChild<PlaneTransform*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!transform) {
+        transform = new PlaneTransform(&item);
+        transform->appendToItem(&item);
+    }
+    return transform;
+}
+
+/// From the item's own y-down coordinates to the window's.
+Affine2 ItemToWindow(const Node& node, const Visual& visual, QQuickItem& item)
+{
+    Affine2 itemToNode;
+    if (node.IsRect()) {
+        const Rect rect = node.LocalRect();
+        item.setSize({rect.Width, rect.Height});
+        itemToNode = {1, 0, 0, -1, rect.X, rect.Y + rect.Height};
+    } else {
+        item.setSize({visual.PixelSize.X, visual.PixelSize.Y});
+        const float k = 1 / Visual::PixelsPerUnit;
+        itemToNode = {k, 0, 0, -k, -visual.PixelSize.X / 2 * k, visual.PixelSize.Y / 2 * k};
+    }
+    const Camera& camera = Scene::Current().MainCamera();
+    const float scale = camera.PixelsPerUnit();
+    const Vector2 screen = camera.ScreenSize();
+    const Vector2 centre = camera.Position();
+    const Affine2 worldToWindow{scale, 0, 0, -scale, screen.X / 2 - centre.X * scale, screen.Y / 2 + centre.Y * scale};
+    return worldToWindow * node.LocalToWorld() * itemToNode;
+}
+
+} // namespace
+
+SceneItem::SceneItem(QQuickItem* parent) : QQuickItem(parent)
+{
+    _subscription = Scene::Current().OnDraw.Add([this] { Synchronize(); });
+}
+
+SceneItem::~SceneItem()
+{
+    if (MainLoop::Exists())
+        Scene::Current().OnDraw.Remove(_subscription);
+}
+
+QQuickItem* SceneItem::RootOf(Sorting sorting) const
+{
+    const auto found = _roots.find(sorting);
+    return found == _roots.end() ? nullptr : found->second;
+}
+
+QQuickItem* SceneItem::MakeRoot(Sorting sorting)
+{
+    if (QQuickItem* root = RootOf(sorting))
+        return root;
+    auto* root = new QQuickItem(this);
+    root->setObjectName(QString::fromStdString(EnumName(sorting.Layer) + " " + std::to_string(sorting.Order)));
+    _roots.emplace(sorting, root);
+    // The map is ordered back to front; z follows it.
+    qreal z = 0;
+    for (const auto& [key, item] : _roots)
+        item->setZ(z++);
+    return root;
+}
+
+void SceneItem::Synchronize()
+{
+    Scene& scene = Scene::Current();
+    const Vector2 size = scene.MainCamera().ScreenSize();
+    setSize({size.X, size.Y});
+    if (_drawnRevision == scene.Revision() && _drawnCamera == scene.MainCamera().Revision())
+        return;
+    _drawnRevision = scene.Revision();
+    _drawnCamera = scene.MainCamera().Revision();
+
+    std::unordered_set<QQuickItem*> shown;
+    for (const Placement& placement : scene.DrawingOrder()) {
+        for (Visual* visual : placement.Target->GetAll<Visual>()) {
+            QQuickItem* item = visual->Item();
+            if (!item || !visual->IsActiveAndEnabled())
+                continue;
+            QQuickItem* root = MakeRoot(placement.Order);
+            if (item->parentItem() != root)
+                item->setParentItem(root);
+            item->setZ(static_cast<qreal>(placement.TreeIndex));
+            item->setOpacity(placement.Opacity);
+            const Affine2 m = ItemToWindow(*placement.Target, *visual, *item);
+            TransformOf(*item)->Set(QTransform(m.A, m.B, m.C, m.D, m.E, m.F));
+            item->setVisible(true);
+            shown.insert(item);
+        }
+    }
+    for (const auto& [sorting, root] : _roots)
+        for (QQuickItem* child : root->childItems())
+            if (!shown.contains(child))
+                child->setVisible(false);
+}
+
+} // namespace Platform

@@ -1,0 +1,121 @@
+#include "Platform/Quick/SceneWindow.h"
+
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Scene.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace Platform {
+
+/// Turns the window's events into the scene's pointer, the back key and pause.
+class SceneWindow::Input final : public QObject
+{
+public:
+    explicit Input(SceneWindow& owner) : _owner(owner) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        bool consumed = false;
+        Guarded([&] { consumed = Handle(*event); });
+        return consumed || QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool Handle(QEvent& event)
+    {
+        switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: return Pointer(static_cast<QMouseEvent&>(event));
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent&>(event).key() == Qt::Key_Escape) {
+                if (const auto application = Find<Application>())
+                    application->OnBackKey.RaiseGuarded();
+                return true;
+            }
+            return false;
+        case QEvent::WindowStateChange:
+            if (const auto application = Find<Application>())
+                application->NotifyPause(_owner._window->windowStates() & Qt::WindowMinimized);
+            return false;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (const auto application = Find<Application>())
+                application->NotifyFocus(event.type() == QEvent::FocusIn);
+            return false;
+        case QEvent::Resize: _owner.Resize(); return false;
+        default: return false;
+        }
+    }
+
+    bool Pointer(const QMouseEvent& event)
+    {
+        Scene& scene = Scene::Current();
+        const QPointF at = event.position();
+        const Vector2 screen{static_cast<float>(at.x()),
+                             scene.MainCamera().ScreenSize().Y - static_cast<float>(at.y())};
+        const bool pressed = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+        if (pressed && event.button() != Qt::LeftButton)
+            return true;
+        // A press on a text field and the gesture it starts belong to Qt.
+        if (pressed) {
+            Node* hit = scene.HitTest(screen);
+            const Visual* visual = hit ? hit->Get<Visual>() : nullptr;
+            _toQt = visual && visual->PassPointerToQt;
+        }
+        if (_toQt) {
+            if (event.type() == QEvent::MouseButtonRelease)
+                _toQt = false;
+            return false;
+        }
+        if (pressed)
+            scene.Pointer().Press(screen);
+        else if (event.type() == QEvent::MouseMove)
+            scene.Pointer().Move(screen);
+        else if (event.button() == Qt::LeftButton)
+            scene.Pointer().Release(screen);
+        return true;
+    }
+
+    SceneWindow& _owner;
+    bool _toQt = false;
+};
+
+SceneWindow::SceneWindow() : _window(std::make_unique<QQuickWindow>()), _input(std::make_unique<Input>(*this))
+{
+    _window->setTitle("Quadrel");
+    _window->setColor(Qt::black);
+    _window->resize(DefaultWidth, DefaultHeight);
+    _window->setMinimumSize({480, 270});
+    _root = new SceneItem(_window->contentItem());
+    _window->installEventFilter(_input.get());
+    Resize();
+}
+
+SceneWindow::~SceneWindow()
+{
+    _window->removeEventFilter(_input.get());
+}
+
+void SceneWindow::Resize()
+{
+    Scene::Current().MainCamera().SetScreen(
+        {static_cast<float>(_window->width()), static_cast<float>(_window->height())});
+    if (const auto application = Find<Application>()) {
+        application->Screen.Width = _window->width();
+        application->Screen.Height = _window->height();
+    }
+    _root->Synchronize();
+}
+
+QImage SceneWindow::Grab()
+{
+    _root->Synchronize();
+    return _window->grabWindow();
+}
+
+} // namespace Platform

@@ -1,0 +1,152 @@
+#include "Platform/Quick/Views.h"
+
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Quick/Visual.h"
+#include "Runtime/MainLoop.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+
+#include <map>
+
+namespace Platform {
+namespace {
+
+struct EngineState
+{
+    std::filesystem::path Assets;
+    std::unique_ptr<QQmlEngine> Engine;
+    std::map<std::filesystem::path, std::shared_ptr<QQmlComponent>> Components;
+
+    ~EngineState()
+    {
+        Components.clear();
+        Engine.reset();
+    }
+};
+
+EngineState& State()
+{
+    return RunScoped<EngineState>();
+}
+
+std::string Describe(const QQmlComponent& component)
+{
+    std::string text;
+    for (const QQmlError& error : component.errors())
+        text += "\n  " + error.toString().toStdString();
+    return text;
+}
+
+/// Makes the item once the component has loaded, in a later frame than the request.
+void Finish(const std::shared_ptr<QQmlComponent>& component, const std::filesystem::path& file, std::string name,
+            Handle<Node> parent, bool hasParent, TaskCompletionSource<std::shared_ptr<Node>> source)
+{
+    MainLoop::Post([=] {
+        source.CompleteWith([&] {
+            if (component->isError())
+                throw ViewLoadException("The view " + file.string() + " does not load:" + Describe(*component));
+            if (hasParent && !parent)
+                throw ViewLoadException("The view " + name + " was loaded for a parent that is gone");
+            QObject* made = component->create(QmlEngine::Get().rootContext());
+            auto* item = qobject_cast<QQuickItem*>(made);
+            if (!item) {
+                delete made;
+                throw ViewLoadException("The view " + file.string() + " is not an item:" + Describe(*component));
+            }
+            auto node = Node::Create(name, parent.Get());
+            node->MakeRect();
+            node->SetSize({static_cast<float>(item->width() > 0 ? item->width() : item->implicitWidth()),
+                           static_cast<float>(item->height() > 0 ? item->height() : item->implicitHeight())});
+            node->Add<Visual>(item, component);
+            return node;
+        });
+    });
+}
+
+} // namespace
+
+QQmlEngine& QmlEngine::Get()
+{
+    EngineState& state = State();
+    if (!state.Engine) {
+        state.Engine = std::make_unique<QQmlEngine>();
+        state.Engine->addImportPath(QString::fromStdString(Assets().string()));
+        state.Engine->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(Assets().string() + "/")));
+    }
+    return *state.Engine;
+}
+
+void QmlEngine::SetAssets(std::filesystem::path folder)
+{
+    State().Assets = std::move(folder);
+}
+
+std::filesystem::path QmlEngine::Assets()
+{
+    if (!State().Assets.empty())
+        return State().Assets;
+    if (const auto application = Find<Application>())
+        return application->AssetsFolder();
+    throw InvalidOperationException("Views need an assets folder, and there is no application");
+}
+
+Task<std::shared_ptr<Node>> LoadView(std::string feature, std::string name, Node* parent)
+{
+    const TaskCompletionSource<std::shared_ptr<Node>> source;
+    const std::filesystem::path file = QmlEngine::Assets() / "Views" / feature / (name + ".qml");
+    const Handle<Node> parentHandle(parent);
+    if (!std::filesystem::is_regular_file(file)) {
+        MainLoop::Post(
+            [source, file] { source.TrySetException(ViewLoadException("There is no view " + file.string())); });
+        return source.GetTask();
+    }
+    auto& components = State().Components;
+    auto& component = components[file];
+    if (!component)
+        component = std::make_shared<QQmlComponent>(
+            &QmlEngine::Get(), QUrl::fromLocalFile(QString::fromStdString(file.string())), QQmlComponent::Asynchronous);
+    if (!component->isLoading()) {
+        Finish(component, file, name, parentHandle, parent != nullptr, source);
+    } else {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection =
+            QObject::connect(component.get(), &QQmlComponent::statusChanged,
+                             [=, component = component.get()](QQmlComponent::Status status) {
+                                 if (status == QQmlComponent::Loading)
+                                     return;
+                                 QObject::disconnect(*connection);
+                                 Finish(State().Components[file], file, name, parentHandle, parent != nullptr, source);
+                                 static_cast<void>(component);
+                             });
+    }
+    return source.GetTask();
+}
+
+QQuickItem& FieldOf(const QQuickItem& view, const char* field)
+{
+    auto* item = qvariant_cast<QQuickItem*>(view.property(field));
+    if (!item)
+        throw ViewLoadException("The view " + view.objectName().toStdString() + " leaves its field " + field +
+                                " empty");
+    return *item;
+}
+
+Node& AddTouchTarget(Node& view, QQuickItem& item)
+{
+    const std::string name = item.objectName().isEmpty() ? "touch" : item.objectName().toStdString();
+    auto node = Node::Create(name, &view);
+    node->Add<ItemTouchArea>(item);
+    return *node;
+}
+
+bool ItemTouchArea::HitTest(Vector2 screen) const
+{
+    if (!_item || !_item->isVisible() || !_item->window())
+        return false;
+    const float height = Scene::Current().MainCamera().ScreenSize().Y;
+    return _item->contains(_item->mapFromScene(QPointF(screen.X, height - screen.Y)));
+}
+
+} // namespace Platform

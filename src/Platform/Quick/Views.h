@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
+#include "Runtime/Exception.h"
+#include "Runtime/Task.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Platform {
+
+/// A packaged view is missing, does not parse, or lacks a field that its class needs.
+QUADREL_EXCEPTION(ViewLoadException, Exception);
+
+/// The QML engine of this run of the app. Views find `Theme.qml` and the widgets in the assets folder.
+class QmlEngine final
+{
+public:
+    /// The engine, made on first use, for the assets folder of `Application` (or the one given to `SetAssets`).
+    static QQmlEngine& Get();
+    /// Where views are read from, for a run of the app that has no `Application`.
+    static void SetAssets(std::filesystem::path folder);
+    static std::filesystem::path Assets();
+};
+
+/// Loads "Views/<feature>/<name>.qml" from the assets and puts it on a new node with a rectangle under `parent`,
+/// sized as the QML root item is. The node is active and its visual awake before the task completes, which is never
+/// inside this call. A missing or broken view faults the task with a `ViewLoadException` that names it.
+Task<std::shared_ptr<Node>> LoadView(std::string feature, std::string name, Node* parent);
+
+/// The item that the view's QML file assigned to its property `field`. Throws `ViewLoadException` when the file
+/// leaves it empty.
+QQuickItem& FieldOf(const QQuickItem& view, const char* field);
+
+/// Makes `item`, an item inside a view, catch the pointer for a new child node of `view`, which the node's
+/// handlers then receive. Later such nodes are above earlier ones.
+Node& AddTouchTarget(Node& view, QQuickItem& item);
+
+/// Catches the pointer over an item that Qt lays out inside a view.
+class ItemTouchArea final : public Component, public IHitTarget
+{
+public:
+    explicit ItemTouchArea(QQuickItem& item) : _item(&item) {}
+
+    bool HitTest(Vector2 screen) const override;
+
+private:
+    QPointer<QQuickItem> _item;
+};
+
+} // namespace Platform

@@ -1,0 +1,51 @@
+#include "Platform/Quick/QuickTest.h"
+
+#include "Platform/Quick/Views.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+QGuiApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "platform_quick_tests";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    // Never destroyed: Qt's input devices do not survive being torn down among the static destructors.
+    static auto* application = new QGuiApplication(argc, argv);
+    return *application;
+}
+
+} // namespace
+
+QuickTest::QuickTest()
+{
+    Application();
+    Platform::QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
+    _window = std::make_unique<Platform::SceneWindow>();
+}
+
+void QuickTest::RunFrame(Runtime::TimeSpan elapsed)
+{
+    QCoreApplication::processEvents();
+    SceneTest::RunFrame(elapsed);
+}
+
+QColor QuickTest::PixelAt(Platform::Vector2 screen)
+{
+    return _window->Grab().pixelColor(WindowPoint(screen));
+}
+
+QPoint QuickTest::WindowPoint(Platform::Vector2 screen) const
+{
+    const float height = Platform::Scene::Current().MainCamera().ScreenSize().Y;
+    return {static_cast<int>(screen.X), static_cast<int>(height - screen.Y)};
+}
+
+/// The font library keeps its caches until the process ends, which the leak checker cannot tell from a leak.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

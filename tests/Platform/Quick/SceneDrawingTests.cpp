@@ -1,0 +1,144 @@
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Quick/Visual.h"
+
+#include <QQmlComponent>
+#include <QTest>
+
+using namespace Platform;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+QQuickItem* MakeItem(const QByteArray& qml)
+{
+    QQmlComponent component(&QmlEngine::Get());
+    component.setData("import QtQuick\n" + qml, {});
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+    return item;
+}
+
+/// Lifts its tile to the top layer while it is dragged, and lays it back after.
+class Dragger : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler
+{
+public:
+    explicit Dragger(Log& log) : _log(log) {}
+
+    void OnBeginDrag(const PointerEvent&) override
+    {
+        _log.push_back("begin");
+        GetNode().SetSorting(Sorting{SortingLayer::TopUI, 100});
+    }
+    void OnDrag(const PointerEvent& event) override
+    {
+        _log.push_back("drag");
+        GetNode().SetPosition(Scene::Current().MainCamera().ScreenToWorld(event.Position));
+    }
+    void OnEndDrag(const PointerEvent&) override
+    {
+        _log.push_back("end");
+        GetNode().SetSorting(Sorting{SortingLayer::Tile, 0});
+    }
+
+private:
+    Log& _log;
+};
+
+class SceneDrawingTest : public QuickTest
+{
+protected:
+    SceneDrawingTest()
+    {
+        const auto felt = Node::Create("felt");
+        felt->MakeRect();
+        felt->SetSize({13.34f, 7.5f});
+        felt->Add<Visual>(MakeItem("Rectangle { color: '#1e6b3a' }"));
+
+        _canvas = Node::Create("canvas");
+        _canvas->Add<Canvas>(Sorting{SortingLayer::MiddleUI, 0});
+        const auto panel = Node::Create("panel", _canvas.get());
+        panel->SetAnchors({0.5f, 0}, {1, 1});
+        panel->SetSizeDelta({0, 0});
+        panel->Add<Visual>(MakeItem("Rectangle { color: '#aa2020' }"));
+        panel->Add<TouchArea>();
+
+        _tile = Node::Create("tile");
+        _tile->SetSorting(Sorting{SortingLayer::Tile, 0});
+        _tile->SetPosition({-3, 0, 0});
+        _tile->Add<Visual>(MakeItem("Rectangle { color: '#f6f0dc'; radius: 12 }"));
+        _tile->Add<BoxCollider2D>(Vector2{1.36f, 1.84f});
+        _tile->Add<Dragger>(_log);
+        Step();
+    }
+
+    Vector2 ScreenOf(Vector3 world) const { return World().MainCamera().WorldToScreen(world); }
+
+    std::shared_ptr<Node> _canvas;
+    std::shared_ptr<Node> _tile;
+    const QColor Felt{"#1e6b3a"};
+    const QColor Panel{"#aa2020"};
+    const QColor Ivory{"#f6f0dc"};
+};
+
+TEST_F(SceneDrawingTest, WorldObjectsAndCanvasesDrawInTheGlobalSortingOrder)
+{
+    EXPECT_EQ(PixelAt(ScreenOf({-3, 0, 0})), Ivory);
+    EXPECT_EQ(PixelAt(ScreenOf({-5, 3, 0})), Felt);
+    EXPECT_EQ(PixelAt(ScreenOf({3, 0, 0})), Panel);
+    _tile->SetPosition({3, 0, 0});
+    Step();
+    EXPECT_EQ(PixelAt(ScreenOf({3, 0, 0})), Panel); // the tile sorts below the middle canvas
+}
+
+TEST_F(SceneDrawingTest, ATileDraggedAcrossLayersKeepsThePointerAndDrawsAboveTheCanvas)
+{
+    QQuickWindow& window = _window->Window();
+    QTest::mousePress(&window, Qt::LeftButton, {}, WindowPoint(ScreenOf({-3, 0, 0})));
+    Step();
+    QTest::mouseMove(&window, WindowPoint(ScreenOf({-2.5f, 0, 0})));
+    Step();
+    EXPECT_EQ(_window->Root().RootOf({SortingLayer::TopUI, 100}), _tile->Get<Visual>()->Item()->parentItem());
+    for (float x = -2; x <= 3; x += 0.5f) {
+        QTest::mouseMove(&window, WindowPoint(ScreenOf({x, 0, 0})));
+        Step();
+    }
+    EXPECT_EQ(PixelAt(ScreenOf({3, 0, 0})), Ivory);
+    EXPECT_EQ(PixelAt(ScreenOf({-3, 0, 0})), Felt);
+
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, WindowPoint(ScreenOf({3, 0, 0})));
+    Step();
+    EXPECT_EQ(_log.front(), "begin");
+    EXPECT_EQ(_log.back(), "end");
+    EXPECT_GE(std::ranges::count(_log, "drag"), 12);
+    EXPECT_EQ(PixelAt(ScreenOf({3, 0, 0})), Panel);
+}
+
+TEST_F(SceneDrawingTest, ADestroyedNodeTakesItsItemAlong)
+{
+    QPointer<QQuickItem> item = _tile->Get<Visual>()->Item();
+    _tile->Destroy();
+    _tile.reset();
+    Step();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(item.isNull());
+    EXPECT_EQ(PixelAt(ScreenOf({-3, 0, 0})), Felt);
+}
+
+TEST_F(SceneDrawingTest, AViewLoadsInALaterFrameAndAMissingOneFailsClearly)
+{
+    auto missing = LoadView("Nowhere", "Nothing", _canvas.get());
+    EXPECT_FALSE(missing.IsCompleted());
+    Step();
+    ASSERT_TRUE(missing.IsFaulted());
+    EXPECT_THROW(missing.Result(), ViewLoadException);
+    try {
+        missing.Result();
+    } catch (const ViewLoadException& error) {
+        EXPECT_THAT(error.Message(), HasSubstr("Views/Nowhere/Nothing.qml"));
+    }
+}
+
+} // namespace

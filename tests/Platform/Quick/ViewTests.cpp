@@ -1,0 +1,110 @@
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Quick/Visual.h"
+#include "Support/TemporaryFolder.h"
+
+#include <QTest>
+
+#include <fstream>
+
+using namespace Platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Clicks : public Component, public IPointerClickHandler
+{
+public:
+    explicit Clicks(Log& log) : _log(log) {}
+    void OnPointerClick(const PointerEvent&) override
+    {
+        _log.push_back(GetNode().Name());
+        GetNode().Parent()->Destroy(); // a button that closes its own popup
+    }
+
+private:
+    Log& _log;
+};
+
+class ViewTest : public QuickTest
+{
+protected:
+    ViewTest()
+    {
+        QmlEngine::SetAssets(_assets.Path());
+        Write("Popups/Message.qml", R"(
+import QtQuick
+Rectangle {
+    property Item titleLabel: title
+    property Item closeButton: close
+    property Item missing
+    width: 600; height: 300; color: "#335577"
+    Text { id: title; text: "Hello"; anchors.centerIn: parent }
+    Rectangle { id: close; objectName: "close"; width: 80; height: 80; anchors.right: parent.right; color: "gold" }
+})");
+        Write("Popups/Broken.qml", "import QtQuick\nRectangle { width: }\n");
+        _canvas->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+    }
+
+    void Write(const std::string& path, const std::string& text)
+    {
+        const auto file = _assets.Path() / "Views" / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+    TemporaryFolder _assets;
+    std::shared_ptr<Node> _canvas = Node::Create("canvas");
+};
+
+TEST_F(ViewTest, AViewLoadsLaterOntoAnActiveNodeWithItsFields)
+{
+    const auto loading = LoadView("Popups", "Message", _canvas.get());
+    EXPECT_FALSE(loading.IsCompleted());
+    ASSERT_TRUE(RunUntil([&] { return loading.IsCompleted(); }));
+    const auto view = loading.Result();
+    EXPECT_TRUE(view->ActiveInHierarchy());
+    EXPECT_EQ(view->Parent(), _canvas.get());
+    EXPECT_EQ(view->Size(), Vector2(600, 300));
+    QQuickItem& root = *view->Get<Visual>()->Item();
+    EXPECT_EQ(FieldOf(root, "titleLabel").property("text").toString(), "Hello");
+    EXPECT_THROW(FieldOf(root, "missing"), ViewLoadException);
+
+    const auto again = LoadView("Popups", "Message", _canvas.get());
+    EXPECT_FALSE(again.IsCompleted()); // not even when its file is already known
+    Step();
+    EXPECT_TRUE(again.IsSucceeded());
+}
+
+TEST_F(ViewTest, AButtonInsideAViewTakesClicksAndMayCloseItsOwnView)
+{
+    const auto loading = LoadView("Popups", "Message", _canvas.get());
+    ASSERT_TRUE(RunUntil([&] { return loading.IsCompleted(); }));
+    Node& view = *loading.Result();
+    AddTouchTarget(view, FieldOf(*view.Get<Visual>()->Item(), "closeButton")).Add<Clicks>(_log);
+    Step();
+    // The button is the 80 x 80 square at the popup's right, centred on the screen.
+    const float scale = World().MainCamera().CanvasScale();
+    const Vector2 button = Vector2{667 + (300 - 40) * scale, 375 + (150 - 40) * scale};
+    QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, WindowPoint(button));
+    QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, WindowPoint({667, 375}));
+    Step();
+    EXPECT_THAT(_log, ElementsAre("close"));
+    EXPECT_EQ(World().Find("canvas/Message"), nullptr);
+}
+
+TEST_F(ViewTest, ABrokenViewFailsWithItsErrorsAndLeavesNoNode)
+{
+    const auto loading = LoadView("Popups", "Broken", _canvas.get());
+    ASSERT_TRUE(RunUntil([&] { return loading.IsCompleted(); }));
+    ASSERT_TRUE(loading.IsFaulted());
+    try {
+        loading.Result();
+    } catch (const ViewLoadException& error) {
+        EXPECT_THAT(error.Message(), HasSubstr("Broken.qml"));
+    }
+    EXPECT_EQ(_canvas->ChildCount(), 0u);
+}
+
+} // namespace
