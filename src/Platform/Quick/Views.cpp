@@ -18,6 +18,7 @@ struct EngineState
     std::filesystem::path Assets;
     std::unique_ptr<QQmlEngine> Engine;
     std::map<std::filesystem::path, std::shared_ptr<QQmlComponent>> Components;
+    std::size_t Loading = 0;
 
     ~EngineState()
     {
@@ -41,9 +42,10 @@ std::string Describe(const QQmlComponent& component)
 
 /// Makes the item once the component has loaded, in a later frame than the request.
 void Finish(const std::shared_ptr<QQmlComponent>& component, const std::filesystem::path& file, std::string name,
-            Handle<Node> parent, bool hasParent, TaskCompletionSource<std::shared_ptr<Node>> source)
+            Handle<Node> parent, bool hasParent, ViewSpace space, TaskCompletionSource<std::shared_ptr<Node>> source)
 {
     MainLoop::Post([=] {
+        --State().Loading;
         source.CompleteWith([&] {
             if (component->isError())
                 throw ViewLoadException("The view " + file.string() + " does not load:" + Describe(*component));
@@ -55,11 +57,12 @@ void Finish(const std::shared_ptr<QQmlComponent>& component, const std::filesyst
                 delete made;
                 throw ViewLoadException("The view " + file.string() + " is not an item:" + Describe(*component));
             }
+            const Vector2 size{static_cast<float>(item->width() > 0 ? item->width() : item->implicitWidth()),
+                               static_cast<float>(item->height() > 0 ? item->height() : item->implicitHeight())};
             auto node = Node::Create(name, parent.Get());
-            node->MakeRect();
-            node->SetSize({static_cast<float>(item->width() > 0 ? item->width() : item->implicitWidth()),
-                           static_cast<float>(item->height() > 0 ? item->height() : item->implicitHeight())});
-            node->Add<Visual>(item, component);
+            if (space == ViewSpace::Canvas)
+                node->SetSize(size);
+            node->Add<Visual>(item, component).PixelSize = size;
             return node;
         });
     });
@@ -92,7 +95,7 @@ std::filesystem::path QmlEngine::Assets()
     throw InvalidOperationException("Views need an assets folder, and there is no application");
 }
 
-Task<std::shared_ptr<Node>> LoadView(std::string feature, std::string name, Node* parent)
+Task<std::shared_ptr<Node>> LoadView(std::string feature, std::string name, Node* parent, ViewSpace space)
 {
     const TaskCompletionSource<std::shared_ptr<Node>> source;
     const std::filesystem::path file = QmlEngine::Assets() / "Views" / feature / (name + ".qml");
@@ -108,20 +111,27 @@ Task<std::shared_ptr<Node>> LoadView(std::string feature, std::string name, Node
         component = std::make_shared<QQmlComponent>(
             &QmlEngine::Get(), QUrl::fromLocalFile(QString::fromStdString(file.string())), QQmlComponent::Asynchronous);
     if (!component->isLoading()) {
-        Finish(component, file, name, parentHandle, parent != nullptr, source);
+        ++State().Loading;
+        Finish(component, file, name, parentHandle, parent != nullptr, space, source);
     } else {
+        ++State().Loading;
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection =
-            QObject::connect(component.get(), &QQmlComponent::statusChanged,
-                             [=, component = component.get()](QQmlComponent::Status status) {
-                                 if (status == QQmlComponent::Loading)
-                                     return;
-                                 QObject::disconnect(*connection);
-                                 Finish(State().Components[file], file, name, parentHandle, parent != nullptr, source);
-                                 static_cast<void>(component);
-                             });
+        *connection = QObject::connect(component.get(), &QQmlComponent::statusChanged,
+                                       [=, component = component.get()](QQmlComponent::Status status) {
+                                           if (status == QQmlComponent::Loading)
+                                               return;
+                                           QObject::disconnect(*connection);
+                                           Finish(State().Components[file], file, name, parentHandle, parent != nullptr,
+                                                  space, source);
+                                           static_cast<void>(component);
+                                       });
     }
     return source.GetTask();
+}
+
+std::size_t PendingViewLoads()
+{
+    return State().Loading;
 }
 
 QQuickItem& FieldOf(const QQuickItem& view, const char* field)

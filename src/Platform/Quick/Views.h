@@ -28,10 +28,18 @@ public:
     static std::filesystem::path Assets();
 };
 
-/// Loads "Views/<feature>/<name>.qml" from the assets and puts it on a new node with a rectangle under `parent`,
-/// sized as the QML root item is. The node is active and its visual awake before the task completes, which is never
-/// inside this call. A missing or broken view faults the task with a `ViewLoadException` that names it.
-Task<std::shared_ptr<Node>> LoadView(std::string feature, std::string name, Node* parent);
+/// Where a view lives: on a canvas, measured in canvas units, or in the world as an object of 100 pixels a unit.
+enum class ViewSpace { Canvas, World };
+
+/// Loads "Views/<feature>/<name>.qml" from the assets and puts it on a new node under `parent`, sized as the QML
+/// root item is: with a rectangle on a canvas, centred on the node in the world. The node is active and its visual
+/// awake before the task completes, which is never inside this call. A missing or broken view faults the task with a
+/// `ViewLoadException` that names it.
+Task<std::shared_ptr<Node>> LoadView(std::string feature, std::string name, Node* parent,
+                                     ViewSpace space = ViewSpace::Canvas);
+
+/// Loads asked for and not yet completed. Qt reads and compiles views on a thread of its own.
+std::size_t PendingViewLoads();
 
 /// The item that the view's QML file assigned to its property `field`. Throws `ViewLoadException` when the file
 /// leaves it empty.

@@ -4,9 +4,7 @@
 
 #include <QQuickWindow>
 
-namespace {
-
-QGuiApplication& Application()
+QGuiApplication& GuiApplication()
 {
     static int argc = 1;
     static char name[] = "platform_quick_tests";
@@ -18,18 +16,20 @@ QGuiApplication& Application()
     return *application;
 }
 
-} // namespace
-
 QuickTest::QuickTest()
 {
-    Application();
+    GuiApplication();
     Platform::QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
     _window = std::make_unique<Platform::SceneWindow>();
 }
 
 void QuickTest::RunFrame(Runtime::TimeSpan elapsed)
 {
+    // Views are compiled on Qt's loader thread; a frame waits for it rather than racing it.
+    constexpr int LoaderWaitMilliseconds = 200;
     QCoreApplication::processEvents();
+    if (Platform::PendingViewLoads() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, LoaderWaitMilliseconds);
     SceneTest::RunFrame(elapsed);
 }
 

@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QImage>
 
+/// The one application object of the test program, on the offscreen platform with the software renderer.
+QGuiApplication& GuiApplication();
+
 /// A scene in an offscreen window drawn by the software renderer, on the stepped clock. Each frame also handles
 /// Qt's pending events.
 class QuickTest : public SceneTest

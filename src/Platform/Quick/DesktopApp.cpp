@@ -1,0 +1,128 @@
+#include "Platform/Quick/DesktopApp.h"
+
+#include "Platform/Desktop/DesktopHost.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Host/Settings.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Scene.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <iostream>
+
+namespace Platform {
+namespace {
+
+/// Insets of the safe area in pixels, for trying a phone's notch on a desktop.
+constexpr std::string_view SafeAreaKeys[] = {"SafeAreaLeft", "SafeAreaRight", "SafeAreaTop", "SafeAreaBottom"};
+
+SafeInsets ReadInsets(const Settings& settings)
+{
+    const auto inset = [&](std::string_view key) { return static_cast<float>(settings.GetDouble(key, 0)); };
+    return {inset(SafeAreaKeys[0]), inset(SafeAreaKeys[1]), inset(SafeAreaKeys[2]), inset(SafeAreaKeys[3])};
+}
+
+} // namespace
+
+DesktopOptions DesktopOptions::Parse(std::span<const std::string> arguments)
+{
+    DesktopOptions options;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        const auto value = [&]() -> const std::string& {
+            if (index + 1 >= arguments.size() || arguments[index + 1].empty())
+                throw UsageException(argument + " needs a value.\n" + Usage);
+            return arguments[++index];
+        };
+        if (argument == "--data-dir")
+            options.DataFolder = value();
+        else if (argument == "--settings")
+            options.SettingsOverride = value();
+        else if (argument.starts_with("-"))
+            throw UsageException("Unknown option " + argument + ".\n" + Usage);
+        else if (options.Link.empty())
+            options.Link = argument;
+        else
+            throw UsageException("Only one link can be opened.\n" + std::string(Usage));
+    }
+    return options;
+}
+
+std::filesystem::path DesktopSession::FindAssets()
+{
+    const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path installed = program.parent_path() / "share" / "quadrel" / "assets";
+    if (std::filesystem::is_directory(installed))
+        return installed;
+    return QUADREL_SOURCE_ASSETS;
+}
+
+DesktopSession::DesktopSession(const DesktopOptions& options, std::shared_ptr<IClock> clock) :
+    _loop(std::make_unique<MainLoop>(std::move(clock)))
+{
+    InstallDesktopHost({
+        .DataFolder = options.DataFolder.empty() ? DefaultDataFolder() : options.DataFolder,
+        .AssetsFolder = FindAssets(),
+        .SettingsOverride = options.SettingsOverride,
+    });
+    auto& application = Get<Application>();
+    application.StartUrl = options.Link;
+    QmlEngine::SetAssets(application.AssetsFolder());
+    Scene::Current().MainCamera().SetSafeInsets(ReadInsets(Get<Settings>()));
+    _window = std::make_unique<SceneWindow>();
+    application.OnQuitRequested.Add([] { QCoreApplication::quit(); });
+}
+
+DesktopSession::~DesktopSession()
+{
+    _timer.reset();
+    Guarded([] { Get<Application>().NotifyQuit(); });
+    Scene::Current().Clear();
+    _window.reset();
+    _loop.reset();
+}
+
+void DesktopSession::Start(FirstScene scene)
+{
+    MainLoop::Post(std::move(scene));
+}
+
+void DesktopSession::RunFrame()
+{
+    _loop->RunFrame();
+}
+
+int DesktopSession::Exec()
+{
+    _timer = std::make_unique<QTimer>();
+    _timer->setTimerType(Qt::PreciseTimer);
+    _timer->setInterval(1000 / FramesPerSecond);
+    QObject::connect(_timer.get(), &QTimer::timeout, [this] { RunFrame(); });
+    _timer->start();
+    _window->Window().show();
+    return QGuiApplication::exec();
+}
+
+int RunDesktopApp(int argc, char** argv, FirstScene scene)
+{
+    // Without a real GPU the software renderer is the one that keeps up.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("Quadrel");
+    QGuiApplication::setDesktopFileName("quadrel");
+    try {
+        const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+        DesktopSession session(DesktopOptions::Parse(arguments));
+        session.Start(std::move(scene));
+        return session.Exec();
+    } catch (const std::exception& error) {
+        std::cerr << "quadrel: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Platform/Quick/SceneWindow.h"
+#include "Runtime/Exception.h"
+#include "Runtime/MainLoop.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+class QGuiApplication;
+class QTimer;
+
+namespace Platform {
+
+/// The command line did not make sense; the message says what to type instead.
+QUADREL_EXCEPTION(UsageException, Exception);
+
+/// What the host, standing in for the phone, takes from its command line.
+struct DesktopOptions
+{
+    std::filesystem::path DataFolder;
+    std::filesystem::path SettingsOverride;
+    /// A link that the app was opened with, or empty.
+    std::string Link;
+
+    /// `[--data-dir DIR] [--settings FILE] [LINK]`. Throws `UsageException`.
+    static DesktopOptions Parse(std::span<const std::string> arguments);
+    static constexpr const char* Usage = "usage: quadrel [--data-dir DIR] [--settings FILE] [LINK]";
+};
+
+/// Whatever the program shows first. It runs in the first frame, once the host's facilities are in place.
+using FirstScene = std::function<void()>;
+
+/// One run of the desktop host: the main loop on the real clock, the host's facilities, and the window with the
+/// scene. Needs a `QGuiApplication`. The game never sees this class; it sees `Platform::Get<...>()`.
+class DesktopSession final
+{
+public:
+    static constexpr int FramesPerSecond = 60;
+
+    /// Throws `SettingsException` or `FileException` with a message for the user when the installation or the
+    /// settings are broken.
+    DesktopSession(const DesktopOptions& options, std::shared_ptr<IClock> clock = std::make_shared<SystemClock>());
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+    /// Tells the game that the app ends, then takes the scene and the loop down.
+    ~DesktopSession();
+
+    /// Queues `scene` for the first frame.
+    void Start(FirstScene scene);
+    /// Frames on a timer, sixty a second, until the window closes or the game quits.
+    int Exec();
+    /// One frame now, for tools and tests that drive the clock themselves.
+    void RunFrame();
+
+    SceneWindow& Window() { return *_window; }
+
+    /// The packaged assets: those installed beside the program, or else those of the source tree it was built from.
+    static std::filesystem::path FindAssets();
+
+private:
+    std::unique_ptr<MainLoop> _loop;
+    std::unique_ptr<SceneWindow> _window;
+    std::unique_ptr<QTimer> _timer;
+};
+
+/// The whole desktop program: parses the command line, opens the window and runs `scene` in it. Prints what went
+/// wrong and answers non-zero when the app cannot start.
+int RunDesktopApp(int argc, char** argv, FirstScene scene);
+
+} // namespace Platform

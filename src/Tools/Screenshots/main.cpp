@@ -1,0 +1,93 @@
+#include "Platform/Quick/DesktopApp.h"
+#include "Platform/Quick/Views.h"
+#include "Tools/Demo/DemoTable.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+
+namespace {
+
+using namespace Runtime;
+
+/// A screen to photograph: how to lay it out, and how it is named on disk.
+struct Shot
+{
+    const char* Name;
+    std::function<Task<>()> Show;
+};
+
+const Shot Shots[] = {
+    {"demo-table", [] { return Quadrel::Tools::ShowDemoTable(); }},
+};
+
+/// Enough stepped time for what a screen animates as it opens.
+constexpr TimeSpan SettleTime = TimeSpan::FromSeconds(2);
+constexpr TimeSpan FrameTime = TimeSpan::FromMilliseconds(1000 / Platform::DesktopSession::FramesPerSecond);
+/// Views are compiled on Qt's loader thread, which a stepped frame waits for.
+constexpr int LoaderWaitMilliseconds = 200;
+/// A screen that has not loaded after this much stepped time is broken.
+constexpr int MaxFrames = 600;
+
+void RunFrames(Platform::DesktopSession& session, SteppedClock& clock, TimeSpan span)
+{
+    for (TimeSpan passed; passed < span; passed += FrameTime) {
+        clock.Advance(FrameTime);
+        QCoreApplication::processEvents();
+        if (Platform::PendingViewLoads() > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, LoaderWaitMilliseconds);
+        session.RunFrame();
+    }
+}
+
+bool Photograph(const Shot& shot, const std::filesystem::path& folder)
+{
+    QTemporaryDir data;
+    const auto clock = std::make_shared<SteppedClock>();
+    Platform::DesktopSession session({.DataFolder = data.path().toStdString()}, clock);
+    const Task<> shown = shot.Show();
+    for (int frame = 0; frame < MaxFrames && !shown.IsCompleted(); ++frame)
+        RunFrames(session, *clock, FrameTime);
+    if (!shown.IsSucceeded()) {
+        std::cerr << shot.Name << ": the screen did not open: "
+                  << (shown.IsFaulted() ? Describe(shown.Error()) : std::string("it never finished loading")) << "\n";
+        return false;
+    }
+    RunFrames(session, *clock, SettleTime);
+    const auto file = folder / (std::string(shot.Name) + ".png");
+    if (!session.Window().Grab().save(QString::fromStdString(file.string()))) {
+        std::cerr << "Cannot write " << file << "\n";
+        return false;
+    }
+    std::cout << file.string() << "\n";
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: quadrel-screenshots DIR\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    bool allWritten = true;
+    for (const Shot& shot : Shots) {
+        try {
+            allWritten = Photograph(shot, folder) && allWritten;
+        } catch (const std::exception& failure) {
+            std::cerr << shot.Name << ": " << failure.what() << "\n";
+            allWritten = false;
+        }
+    }
+    return allWritten ? 0 : 1;
+}

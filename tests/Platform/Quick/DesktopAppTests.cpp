@@ -1,0 +1,90 @@
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Host/Settings.h"
+#include "Platform/Quick/DesktopApp.h"
+#include "Platform/Quick/QuickTest.h"
+#include "Support/TemporaryFolder.h"
+
+#include <QTest>
+
+#include <fstream>
+
+using namespace Platform;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(DesktopOptionsTest, TheCommandLineGivesFoldersAndALink)
+{
+    const std::vector<std::string> full{"--data-dir", "/tmp/q", "--settings", "local.json",
+                                        "merrowin-quadrel://table/7"};
+    const DesktopOptions options = DesktopOptions::Parse(full);
+    EXPECT_EQ(options.DataFolder, "/tmp/q");
+    EXPECT_EQ(options.SettingsOverride, "local.json");
+    EXPECT_EQ(options.Link, "merrowin-quadrel://table/7");
+    EXPECT_TRUE(DesktopOptions::Parse({}).Link.empty());
+
+    const std::vector<std::vector<std::string>> wrong{
+        {"--data-dir"}, {"--verbose"}, {"a://1", "b://2"}, {"--settings", ""}};
+    for (const auto& arguments : wrong)
+        EXPECT_THROW(DesktopOptions::Parse(arguments), UsageException) << arguments.front();
+}
+
+class DesktopSessionTest : public testing::Test
+{
+protected:
+    DesktopSessionTest() { GuiApplication(); }
+
+    std::filesystem::path Write(const std::string& name, const std::string& text)
+    {
+        const auto file = _folder.Path() / name;
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    TemporaryFolder _folder;
+};
+
+TEST_F(DesktopSessionTest, ASessionRunsItsFirstSceneInItsFirstFrameWithTheLinkInPlace)
+{
+    DesktopSession session({.DataFolder = _folder.Path() / "data",
+                            .SettingsOverride = Write("local.json", R"({"SafeAreaLeft": 40})"),
+                            .Link = "merrowin-quadrel://open"},
+                           std::make_shared<SteppedClock>());
+    std::string seen;
+    session.Start([&] { seen = Get<Application>().StartUrl; });
+    EXPECT_TRUE(seen.empty());
+    session.RunFrame();
+    EXPECT_EQ(seen, "merrowin-quadrel://open");
+    EXPECT_EQ(Scene::Current().MainCamera().SafeArea().X, 40);
+    EXPECT_TRUE(std::filesystem::is_directory(_folder.Path() / "data"));
+
+    int backKeys = 0;
+    Get<Application>().OnBackKey.Add([&] { ++backKeys; });
+    QTest::keyClick(&session.Window().Window(), Qt::Key_Escape);
+    EXPECT_EQ(backKeys, 1);
+    QQuickWindow& window = session.Window().Window();
+    window.setWindowStates(Qt::WindowMinimized);
+    QWindowStateChangeEvent minimised(Qt::WindowNoState);
+    QCoreApplication::sendEvent(&window, &minimised);
+    EXPECT_TRUE(Get<Application>().IsPaused());
+    window.setWindowStates(Qt::WindowNoState);
+    QWindowStateChangeEvent restored(Qt::WindowMinimized);
+    QCoreApplication::sendEvent(&window, &restored);
+    EXPECT_FALSE(Get<Application>().IsPaused());
+}
+
+TEST_F(DesktopSessionTest, ADamagedSettingsFileStopsTheStartWithAMessageThatNamesIt)
+{
+    const auto damaged = Write("damaged.json", R"({"SafeAreaLeft": )");
+    try {
+        DesktopSession session({.DataFolder = _folder.Path(), .SettingsOverride = damaged},
+                               std::make_shared<SteppedClock>());
+        ADD_FAILURE() << "a damaged file was accepted";
+    } catch (const SettingsException& error) {
+        EXPECT_THAT(error.Message(), HasSubstr("damaged.json"));
+    }
+    EXPECT_FALSE(MainLoop::Exists());
+}
+
+} // namespace
