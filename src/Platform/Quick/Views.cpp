@@ -5,8 +5,11 @@
 #include "Platform/Quick/Visual.h"
 #include "Runtime/MainLoop.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QTimer>
 
 #include <map>
 
@@ -45,7 +48,6 @@ void Finish(const std::shared_ptr<QQmlComponent>& component, const std::filesyst
             Handle<Node> parent, bool hasParent, ViewSpace space, TaskCompletionSource<std::shared_ptr<Node>> source)
 {
     MainLoop::Post([=] {
-        --State().Loading;
         source.CompleteWith([&] {
             if (component->isError())
                 throw ViewLoadException("The view " + file.string() + " does not load:" + Describe(*component));
@@ -111,27 +113,38 @@ Task<std::shared_ptr<Node>> LoadView(std::string feature, std::string name, Node
         component = std::make_shared<QQmlComponent>(
             &QmlEngine::Get(), QUrl::fromLocalFile(QString::fromStdString(file.string())), QQmlComponent::Asynchronous);
     if (!component->isLoading()) {
-        ++State().Loading;
         Finish(component, file, name, parentHandle, parent != nullptr, space, source);
     } else {
         ++State().Loading;
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(component.get(), &QQmlComponent::statusChanged,
-                                       [=, component = component.get()](QQmlComponent::Status status) {
-                                           if (status == QQmlComponent::Loading)
-                                               return;
-                                           QObject::disconnect(*connection);
-                                           Finish(State().Components[file], file, name, parentHandle, parent != nullptr,
-                                                  space, source);
-                                           static_cast<void>(component);
-                                       });
+        *connection =
+            QObject::connect(component.get(), &QQmlComponent::statusChanged, [=](QQmlComponent::Status status) {
+                if (status == QQmlComponent::Loading)
+                    return;
+                --State().Loading;
+                QObject::disconnect(*connection);
+                Finish(State().Components[file], file, name, parentHandle, parent != nullptr, space, source);
+            });
     }
     return source.GetTask();
 }
 
-std::size_t PendingViewLoads()
+std::size_t CompilingViews()
 {
     return State().Loading;
+}
+
+bool WaitForCompiledViews(std::chrono::milliseconds limit)
+{
+    constexpr int SliceMilliseconds = 20;
+    QElapsedTimer waited;
+    waited.start();
+    while (CompilingViews() > 0 && waited.elapsed() < limit.count()) {
+        // The timer wakes the wait even if the loader posts nothing.
+        QTimer::singleShot(SliceMilliseconds, [] {});
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return CompilingViews() == 0;
 }
 
 QQuickItem& FieldOf(const QQuickItem& view, const char* field)

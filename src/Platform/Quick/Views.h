@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,8 +39,11 @@ enum class ViewSpace { Canvas, World };
 Task<std::shared_ptr<Node>> LoadView(std::string feature, std::string name, Node* parent,
                                      ViewSpace space = ViewSpace::Canvas);
 
-/// Loads asked for and not yet completed. Qt reads and compiles views on a thread of its own.
-std::size_t PendingViewLoads();
+/// Views that Qt's loader thread is still reading and compiling.
+std::size_t CompilingViews();
+/// Handles Qt's events until no view is compiling any more, for tools and tests that step the clock themselves and
+/// must not outrun the loader thread. False when `limit` of real time passed first.
+bool WaitForCompiledViews(std::chrono::milliseconds limit);
 
 /// The item that the view's QML file assigned to its property `field`. Throws `ViewLoadException` when the file
 /// leaves it empty.

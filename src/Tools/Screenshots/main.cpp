@@ -28,7 +28,7 @@ const Shot Shots[] = {
 constexpr TimeSpan SettleTime = TimeSpan::FromSeconds(2);
 constexpr TimeSpan FrameTime = TimeSpan::FromMilliseconds(1000 / Platform::DesktopSession::FramesPerSecond);
 /// Views are compiled on Qt's loader thread, which a stepped frame waits for.
-constexpr int LoaderWaitMilliseconds = 200;
+constexpr std::chrono::seconds LoaderLimit{30};
 /// A screen that has not loaded after this much stepped time is broken.
 constexpr int MaxFrames = 600;
 
@@ -37,8 +37,7 @@ void RunFrames(Platform::DesktopSession& session, SteppedClock& clock, TimeSpan 
     for (TimeSpan passed; passed < span; passed += FrameTime) {
         clock.Advance(FrameTime);
         QCoreApplication::processEvents();
-        if (Platform::PendingViewLoads() > 0)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, LoaderWaitMilliseconds);
+        Platform::WaitForCompiledViews(LoaderLimit);
         session.RunFrame();
     }
 }

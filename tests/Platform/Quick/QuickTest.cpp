@@ -26,10 +26,9 @@ QuickTest::QuickTest()
 void QuickTest::RunFrame(Runtime::TimeSpan elapsed)
 {
     // Views are compiled on Qt's loader thread; a frame waits for it rather than racing it.
-    constexpr int LoaderWaitMilliseconds = 200;
+    constexpr std::chrono::seconds LoaderLimit{30};
     QCoreApplication::processEvents();
-    if (Platform::PendingViewLoads() > 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, LoaderWaitMilliseconds);
+    Platform::WaitForCompiledViews(LoaderLimit);
     SceneTest::RunFrame(elapsed);
 }
 
