@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace Quadrel::Core {
 namespace {
@@ -12,7 +13,18 @@ namespace {
 constexpr std::chrono::duration<double, std::milli> FrameBudget{16.0};
 constexpr int HandCount = 1000;
 
-/// Sorts 1,000 seeded hands of 14 and 15 tiles into sets, each timed on its own, and reports the slowest.
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The time this thread has run, which a busy machine does not inflate by running others.
+Milliseconds ThreadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// Sorts 1,000 seeded hands of 14 and 15 tiles into sets, each timed on its own, and reports the slowest in
+/// processor time and in elapsed time.
 void SortIntoSets(benchmark::State& state)
 {
     const int wildTiles = static_cast<int>(state.range(0));
@@ -20,20 +32,24 @@ void SortIntoSets(benchmark::State& state)
     for (int seed = 0; seed < HandCount; ++seed)
         hands.push_back(DealHand(static_cast<unsigned>(seed * 3 + wildTiles), 14 + seed % 2, wildTiles));
 
-    std::chrono::duration<double, std::milli> slowest{};
-    std::chrono::duration<double, std::milli> total{};
+    Milliseconds slowest{};
+    Milliseconds slowestElapsed{};
+    Milliseconds total{};
     int sorts = 0;
     for (auto _ : state) {
         for (const SeededHand& hand : hands) {
-            const auto start = std::chrono::steady_clock::now();
+            const Milliseconds start = ThreadTime();
+            const auto startElapsed = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(TarvoSorter::SmartSort(hand.Tiles, hand.Indicator, 14));
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            const Milliseconds took = ThreadTime() - start;
+            slowestElapsed = std::max<Milliseconds>(slowestElapsed, std::chrono::steady_clock::now() - startElapsed);
             slowest = std::max(slowest, took);
             total += took;
             ++sorts;
         }
     }
     state.counters["slowest_ms"] = slowest.count();
+    state.counters["slowest_elapsed_ms"] = slowestElapsed.count();
     state.counters["mean_ms"] = total.count() / sorts;
     if (slowest > FrameBudget)
         state.SkipWithError("the slowest sort took longer than one frame");

@@ -104,14 +104,39 @@ public:
     }
 
 private:
-    bool CanImprove(Mask rest, int cover) const { return std::min(cover + std::popcount(rest), _max) > _bestCover; }
+    /// The tiles of `rest` that some run or group within `rest` could take: no set below this node takes others.
+    int CountUsable(Mask rest) const
+    {
+        std::array<int, Tile::MaxTileIndex + 1> colorsOfNumber{};
+        std::array<unsigned, ColorCount> numbersOfColor{};
+        for (int color = 0; color < ColorCount; ++color)
+            for (int number = Tile::MinTileIndex; number <= Tile::MaxTileIndex; ++number)
+                if (_faces[color][number] & rest) {
+                    numbersOfColor[color] |= 1U << number;
+                    ++colorsOfNumber[number];
+                }
+        int usable = 0;
+        for (int color = 0; color < ColorCount; ++color) {
+            // Bit n stands for number n, and bit 14 for the 1 after 13.
+            const unsigned present = numbersOfColor[color] | (numbersOfColor[color] >> 1 & 1U) << WrappedOne;
+            const unsigned starts = present & present >> 1 & present >> 2;
+            unsigned inRun = starts | starts << 1 | starts << 2;
+            inRun |= (inRun >> WrappedOne & 1U) << 1;
+            for (int number = Tile::MinTileIndex; number <= Tile::MaxTileIndex; ++number)
+                if ((inRun >> number & 1U) || colorsOfNumber[number] >= MinSetSize)
+                    usable += std::popcount(_faces[color][number] & rest);
+        }
+        return usable;
+    }
 
     void ExtractSmart(Mask rest, int cover)
     {
+        // Nothing below can be kept unless it covers more than the best so far.
+        const int reach = std::min(cover + CountUsable(rest), _max);
         for (int color = 0; color < ColorCount; ++color) {
             const int available = std::popcount(rest & _colors[color]);
             for (int size = MinSetSize; size <= available; ++size) {
-                if (_done || !CanImprove(rest, cover))
+                if (_done || reach <= _bestCover)
                     return;
                 FoundSet run;
                 if (!Find123GroupWithSize(color, rest, size, run) || Consider(run, rest, cover))
@@ -119,7 +144,7 @@ private:
             }
         }
         for (int size = MinSetSize; size <= MaxGroupSize; ++size) {
-            if (_done || !CanImprove(rest, cover))
+            if (_done || reach <= _bestCover)
                 return;
             FoundSet group;
             if (!Find777GroupWithSize(rest, size, group) || Consider(group, rest, cover))
