@@ -1,0 +1,230 @@
+#pragma once
+
+#include "Runtime/Event.h"
+#include "Runtime/Exception.h"
+
+#include <any>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Corvane::Core {
+
+/// The app's identity as the kit's services see it. The builder registers it before anything else.
+class VskSettings
+{
+public:
+    VskSettings(std::string appId, std::string appVersion) :
+        _appId(std::move(appId)), _appVersion(std::move(appVersion))
+    {}
+
+    const std::string& AppId() const { return _appId; }
+    const std::string& AppVersion() const { return _appVersion; }
+
+private:
+    std::string _appId;
+    std::string _appVersion;
+};
+
+/// "If the first registration class is registered, the second must be too", declared by a third. The names are
+/// the classes' full names, package and class joined by a point.
+struct DependencyUnionExpected
+{
+    DependencyUnionExpected(std::string_view ifPresentDependencyClassFullName,
+                            std::string_view thenRequiredDependencyClassFullName, bool required);
+
+    std::string IfPresentDependencyClassName;
+    std::string IfPresentPackageName;
+    std::string ThenRequiredDependencyClassName;
+    std::string ThenRequiredPackageName;
+    bool IsRequired;
+};
+
+/// The kit's dependency container. Packages contribute registration classes that install a factory per service
+/// type; `Build` makes every registered service once, in the order of first registration, resolving what a factory
+/// asks for on demand and refusing cycles. Later registrations of a type replace its factory but keep its place.
+/// Disposal runs in reverse order of construction. Main thread only.
+class Vsk : public IDisposable
+{
+public:
+    class Builder;
+    class Initializer;
+
+    template <class T> using Factory = std::function<std::shared_ptr<T>(Initializer&)>;
+    template <class T> using Decorator = std::function<std::shared_ptr<T>(Initializer&, std::shared_ptr<T>)>;
+
+    /// The base of a package's registration class: its prerequisites, and what it registers.
+    class Dependency
+    {
+    public:
+        struct Prerequisite
+        {
+            std::type_index Type;
+            std::string Name;
+            std::unique_ptr<Dependency> (*Make)();
+        };
+
+        virtual ~Dependency() = default;
+        virtual std::vector<Prerequisite> Dependencies() const { return {}; }
+        virtual std::vector<DependencyUnionExpected> UnionRules() const { return {}; }
+        virtual void Init(Builder& vskBuilder) = 0;
+
+        template <class D> static Prerequisite PrerequisiteOf()
+        {
+            return {typeid(D), TypeNameOf(typeid(D)),
+                    []() -> std::unique_ptr<Dependency> { return std::make_unique<D>(); }};
+        }
+    };
+
+    /// A registration class whose prerequisites are `Prerequisites`, registered first, in this order.
+    template <class... Prerequisites> class DependencyOn : public Dependency
+    {
+    public:
+        std::vector<Prerequisite> Dependencies() const override { return {PrerequisiteOf<Prerequisites>()...}; }
+    };
+
+    /// Raised with a service type's full name around its construction. A listener's exception is swallowed.
+    static Event<const std::string&>& OnTypeConstructionStarted();
+    static Event<const std::string&>& OnTypeConstructionFinished();
+
+    /// The built instance of `T`, which may be null when its factory gave none. Builds nothing.
+    template <class T> std::shared_ptr<T> Get() const { return Cast<T>(Find(typeid(T))); }
+    /// Runs `action` when the container is disposed, before the instance of `T` is.
+    template <class T> void OnDispose(Action action) { AddDisposalAction(typeid(T), std::move(action)); }
+
+    /// Disposes the instances, the most recently built first; actions of one type run last registered first.
+    void Dispose() override;
+
+private:
+    struct Registration
+    {
+        std::function<std::any(Initializer&)> Make;
+        std::vector<std::function<std::any(Initializer&, std::any)>> Decorators;
+        const std::type_info* Type = nullptr;
+        void (*DisposeInstance)(const std::any&) = nullptr;
+    };
+
+    struct BuilderState
+    {
+        std::vector<std::type_index> DependenciesRegistered;
+        std::vector<std::string> DependencyNames;
+        std::vector<std::vector<DependencyUnionExpected>> DependencyRules;
+        std::vector<std::type_index> FactoryOrder;
+        std::map<std::type_index, Registration> FactoryMethods;
+        std::map<std::type_index, std::shared_ptr<std::vector<Action>>> InstancesDisposalActions;
+    };
+
+    struct VskState
+    {
+        std::map<std::type_index, std::any> Instances;
+        std::vector<std::pair<std::type_index, std::any>> InstancesCreatedOrder;
+        std::map<std::type_index, std::shared_ptr<std::vector<Action>>> InstancesDisposalActions;
+        std::map<std::type_index, void (*)(const std::any&)> Disposers;
+    };
+
+    explicit Vsk(std::shared_ptr<VskState> state) : _state(std::move(state)) {}
+
+    template <class T> static std::shared_ptr<T> Cast(const std::any& instance)
+    {
+        if (!instance.has_value())
+            return nullptr;
+        return std::any_cast<std::shared_ptr<T>>(instance);
+    }
+
+    template <class T> static void DisposeAs(const std::any& instance)
+    {
+        if constexpr (std::is_base_of_v<IDisposable, T>) {
+            if (const auto object = Cast<T>(instance))
+                object->Dispose();
+        }
+    }
+
+    [[noreturn]] static void ThrowNotRegistered(const std::string& name);
+    const std::any& Find(const std::type_info& type) const;
+    void AddDisposalAction(std::type_index type, Action action);
+
+    std::shared_ptr<VskState> _state;
+};
+
+/// What a factory or decorator receives: the container under construction.
+class Vsk::Initializer
+{
+public:
+    /// The instance of `T`, built first when it has not been yet.
+    template <class T> std::shared_ptr<T> Get() { return Cast<T>(Get(typeid(T))); }
+    template <class T> void OnDispose(Action action) { AddDisposalAction(typeid(T), std::move(action)); }
+
+private:
+    friend class Vsk;
+    friend class Vsk::Builder;
+
+    Initializer(std::shared_ptr<BuilderState> builder, std::shared_ptr<VskState> vsk);
+
+    const std::any& Get(const std::type_info& type);
+    void AddDisposalAction(std::type_index type, Action action);
+
+    std::shared_ptr<BuilderState> _stateBuilder;
+    std::shared_ptr<VskState> _stateVsk;
+    std::vector<const std::type_info*> _cycleStack;
+};
+
+/// Collects the registrations of a container.
+class Vsk::Builder
+{
+public:
+    explicit Builder(VskSettings settings);
+
+    int StateDependencies() const { return static_cast<int>(_state->DependenciesRegistered.size()); }
+
+    /// Registers the registration class `D`, after its prerequisites, once.
+    template <std::derived_from<Dependency> D> void Register() { Register(Dependency::PrerequisiteOf<D>()); }
+
+    template <class T> void Set(std::shared_ptr<T> instance)
+    {
+        SetFactory<T>([instance](Initializer&) { return instance; });
+    }
+
+    /// Replaces an earlier factory of `T`; `T` keeps the place of its first registration.
+    template <class T> void SetFactory(Factory<T> factory)
+    {
+        if (!factory)
+            throw ArgumentException("factory");
+        Registration& registration = Slot(typeid(T));
+        registration.Make = [factory = std::move(factory)](Initializer& initializer) -> std::any {
+            std::shared_ptr<T> instance = factory(initializer);
+            return instance ? std::any(std::move(instance)) : std::any();
+        };
+        registration.DisposeInstance = &Vsk::DisposeAs<T>;
+    }
+
+    /// Wraps each new instance of `T`; decorators run in the order added.
+    template <class T> void AddDecorator(Decorator<T> decorator)
+    {
+        if (!decorator)
+            throw ArgumentException("decorator");
+        Slot(typeid(T)).Decorators.push_back(
+            [decorator = std::move(decorator)](Initializer& initializer, std::any instance) -> std::any {
+                std::shared_ptr<T> decorated = decorator(initializer, Cast<T>(instance));
+                return decorated ? std::any(std::move(decorated)) : std::any();
+            });
+    }
+
+    template <class T> bool RemoveDecorators() { return RemoveDecorators(typeid(T)); }
+    template <class T> void OnDispose(Action action) { AddDisposalAction(typeid(T), std::move(action)); }
+
+    /// Builds every registered service. With `validateDependencyUnions`, a violated union rule throws first.
+    std::shared_ptr<Vsk> Build(bool validateDependencyUnions);
+
+private:
+    void Register(const Dependency::Prerequisite& dependency);
+    Registration& Slot(const std::type_info& type);
+    bool RemoveDecorators(std::type_index type);
+    void AddDisposalAction(std::type_index type, Action action);
+    void ValidateUnions() const;
+
+    std::shared_ptr<BuilderState> _state = std::make_shared<BuilderState>();
+};
+
+} // namespace Corvane::Core
