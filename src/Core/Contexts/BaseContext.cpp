@@ -4,6 +4,8 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/CurrentRoomModel.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
@@ -189,8 +191,8 @@ void BaseContext::OnAndroidBack()
 
 void BaseContext::OnSlowConnection()
 {
-    // The table's info bar shows the warning once the table's own parts exist in this context.
-    Logger::Info("[BaseContext]::OnSlowConnection: {0}", Util::Localized("alert_slow_connection"));
+    if (const auto infoBar = ServiceLocator->Get<InfoBarModel>())
+        infoBar->AddMessage(Util::Localized("alert_slow_connection"));
 }
 
 void BaseContext::OnDisconnected()
@@ -252,6 +254,8 @@ void BaseContext::Reconnect()
         return;
     if (const auto user = ServiceLocator->Get<UserModel>())
         user->Source = "reconnect";
+    if (const auto table = ServiceLocator->Get<ActiveGameModel>())
+        table->Reset();
     if (const auto room = ServiceLocator->Get<CurrentRoomModel>())
         room->Clear();
     _isReconnectFlow = true;
@@ -313,7 +317,8 @@ void BaseContext::OnLoginStateUpdated(int state)
 
 bool BaseContext::IsSeatedAtTable() const
 {
-    return false;
+    const auto table = ServiceLocator->Get<ActiveGameModel>();
+    return table && table->AmIInTable();
 }
 
 void BaseContext::SwitchTo(ContextInitializerType target)

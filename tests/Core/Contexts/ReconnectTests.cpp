@@ -1,5 +1,7 @@
 #include "Core/Contexts/ContextFixture.h"
 #include "Core/Model/CurrentRoomModel.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Service/Login/ILoginService.h"
 
 using namespace Quadrel::Core;
@@ -41,11 +43,14 @@ protected:
         MasterBound->Add<ILoginService>(_login);
         MasterBound->Add<ISessionService>(_login);
         MasterBound->Add<CurrentRoomModel>(_room);
+        MasterBound->Add<ActiveGameModel>(_table);
+        MasterBound->Add<InfoBarModel>(_infoBar);
         PlayCurtainByItself();
         Transitions->Switch(ContextInitializerType::Menu, false);
         Settle();
         _menu = Current();
         _room->HasRoom = true;
+        _table->CurrentTableId = 7;
         Remote->Disconnected.Raise();
         Settle();
     }
@@ -59,6 +64,8 @@ protected:
 
     std::shared_ptr<FakeLoginService> _login = New<FakeLoginService>();
     std::shared_ptr<CurrentRoomModel> _room = New<CurrentRoomModel>();
+    std::shared_ptr<ActiveGameModel> _table = New<ActiveGameModel>();
+    std::shared_ptr<InfoBarModel> _infoBar = New<InfoBarModel>();
     std::shared_ptr<TestContext> _menu;
 };
 
@@ -66,6 +73,7 @@ TEST_F(ReconnectTest, TheButtonResetsTheScreenStateAndAsksThePreLoginAgain)
 {
     PressReconnect();
     EXPECT_EQ(User->Source, "reconnect");
+    EXPECT_FALSE(_table->AmIInTable());
     EXPECT_FALSE(_room->HasRoom);
     EXPECT_THAT(Remote->Log, testing::Contains("reset"));
     EXPECT_THAT(_login->Forced, ElementsAre(true));
@@ -106,6 +114,22 @@ TEST_F(ReconnectTest, ASuccessfulSignInGoesBackToTheMenu)
     EXPECT_NE(Current(), _menu);
     EXPECT_EQ(User->CurrentContext, ContextType::Menu);
     EXPECT_EQ(Curtain->GetState(), ITransitionController::State::Closed);
+}
+
+TEST_F(ReconnectTest, AUserStillSeatedGoesBackToTheTable)
+{
+    PressReconnect();
+    _login->PreLogin.SetResult({});
+    _table->CurrentTableId = 42; // as the sign-in reply restores it
+    _login->OnState(LoginState::LoginSuccess, 0);
+    Settle(6);
+    EXPECT_EQ(User->CurrentContext, ContextType::Game);
+}
+
+TEST_F(ReconnectTest, ASlowConnectionIsToldOnTheInfoBar)
+{
+    Remote->SlowConnection.Raise();
+    EXPECT_EQ(_infoBar->GetCurrentMessage(), "alert_slow_connection");
 }
 
 TEST_F(ReconnectTest, AFailedSignInOrConnectionSignsOutToTheLoginScreen)
