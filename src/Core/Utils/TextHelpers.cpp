@@ -1,0 +1,32 @@
+#include "Core/Utils/TextHelpers.h"
+
+#include "Core/Logging/Logger.h"
+#include "Platform/Host/UrlOpener.h"
+
+namespace Quadrel::Core {
+
+std::string PlayerColorUtils::HexColor(PlayerColor color)
+{
+    switch (color) {
+    case PlayerColor::Magenta: return "#FF00FF";
+    case PlayerColor::Cyan: return "#00FFFF";
+    case PlayerColor::Orange: return "#FF7F00";
+    case PlayerColor::Green: return "#00FF00";
+    case PlayerColor::Yellow: return "#FFFF00";
+    case PlayerColor::LightGray: return "#D3D3D3";
+    case PlayerColor::White: return "#FFFFFF";
+    }
+    return {};
+}
+
+void UrlUtils::OpenUrl(std::string_view url)
+{
+    Platform::OpenUrl(url);
+}
+
+void UrlUtils::OpenIosSettings()
+{
+    Logger::Info("iOS Settings opening...");
+}
+
+} // namespace Quadrel::Core

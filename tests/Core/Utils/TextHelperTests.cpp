@@ -1,0 +1,51 @@
+#include "Core/Utils/TextHelpers.h"
+#include "Support/LoopTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace Quadrel::Core;
+
+namespace {
+
+enum class StoreSection { Chips, Tickets, PartnerA };
+QUADREL_ENUM(StoreSection, Chips, Tickets, PartnerA)
+enum class PartnerKind { None, PARTNERA };
+QUADREL_ENUM(PartnerKind, None, PARTNERA)
+
+TEST(TextHelpersTest, LanguagesAndSeatColours)
+{
+    EXPECT_EQ(LanguagesEnumExtension::GetLanguageCode(Languages::English), "en");
+    EXPECT_EQ(LanguagesEnumExtension::GetLanguageCode(static_cast<Languages>(7)), "tr");
+    EXPECT_EQ(LanguagesEnumExtension::FromLanguageCode("TR"), Languages::English);
+    EXPECT_EQ(LanguagesEnumExtension::GetLanguageString(Languages::Turkish), "Türkçe");
+
+    EXPECT_EQ(PlayerColorUtils::ColorForPosition(-1), PlayerColor::Magenta);
+    EXPECT_EQ(PlayerColorUtils::ColorForPosition(3), PlayerColor::Yellow);
+    EXPECT_EQ(PlayerColorUtils::ColorForPosition(4), PlayerColor::White);
+    EXPECT_EQ(PlayerColorUtils::HexColor(PlayerColor::Orange), "#FF7F00");
+    EXPECT_EQ(PlayerColorUtils::HexColor(static_cast<PlayerColor>(7)), "");
+}
+
+TEST(TextHelpersTest, EnumConversionsMatchNamesIgnoringCase)
+{
+    EXPECT_EQ(EnumConversions::Parse<PartnerKind>(StoreSection::PartnerA), PartnerKind::PARTNERA);
+    EXPECT_EQ(EnumConversions::ToEnum<StoreSection>("tickets"), StoreSection::Tickets);
+    EXPECT_THROW(EnumConversions::Parse<PartnerKind>(StoreSection::Chips), Runtime::ArgumentException);
+}
+
+class ShuffleTest : public LoopTest
+{};
+
+TEST_F(ShuffleTest, KeepsEveryElementAndJoinsTexts)
+{
+    std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8};
+    Extentions::Shuffle(list);
+    EXPECT_THAT(list, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_EQ(Extentions::GetStringValue(std::vector<int>{1, 2, 1}), "1,2,1");
+    std::vector<int> one{9};
+    Extentions::Shuffle(one);
+    EXPECT_EQ(one, std::vector<int>{9});
+}
+
+} // namespace
