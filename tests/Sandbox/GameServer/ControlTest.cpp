@@ -1,0 +1,73 @@
+#include "ServerFixture.h"
+
+using namespace Sandbox;
+
+namespace {
+
+constexpr std::int64_t Guest = 1001;
+
+} // namespace
+
+class ControlTest : public ServerTest
+{
+protected:
+    std::shared_ptr<ScriptedClient> _client = SignIn(Guest);
+};
+
+TEST_F(ControlTest, RefusesTheNextRequestsWithTheCodeGiven)
+{
+    _server->Control().Refuse(1017, 7, 2);
+    for (int time = 0; time < 3; ++time)
+        _client->Say(Json{{"command", 1017}, {"hardget", true}});
+    const std::vector<Json> replies = _client->All(1017);
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[0]["resultCode"], 7);
+    EXPECT_EQ(replies[1]["resultCode"], 7);
+    EXPECT_FALSE(replies[2].contains("resultCode"));
+    EXPECT_EQ(replies[2]["chips"], 10'000);
+}
+
+TEST_F(ControlTest, DropsAndDelaysReplies)
+{
+    _server->Control().Drop(6002);
+    _client->Say(Json{{"command", 6002}});
+    _client->Say(Json{{"command", 6002}});
+    EXPECT_EQ(_client->All(6002).size(), 1u);
+
+    _server->Control().Delay(1016, TimeSpan::FromSeconds(2));
+    _client->Say(Json{{"command", 1016}});
+    _client->Say(Json{{"command", 1017}, {"hardget", true}});
+    EXPECT_TRUE(_client->All(1016).empty());
+    EXPECT_EQ(_client->All(1017).size(), 1u) << "only the delayed id waits";
+    AdvanceSeconds(1.9);
+    EXPECT_TRUE(_client->All(1016).empty());
+    AdvanceSeconds(0.2);
+    EXPECT_EQ(_client->All(1016).size(), 1u);
+    _server->Control().ClearDelay(1016);
+    _client->Say(Json{{"command", 1016}});
+    EXPECT_EQ(_client->All(1016).size(), 2u);
+}
+
+TEST_F(ControlTest, PushesAnyTextCutsTheLinkAndListsWhatArrived)
+{
+    _server->Control().Push(Guest, "{\"command\":8888,\"remainingSeconds\":60}");
+    _server->Control().Push(Guest, "not even json");
+    EXPECT_EQ(_client->Texts.at(_client->Texts.size() - 2), "{\"command\":8888,\"remainingSeconds\":60}");
+    EXPECT_EQ(_client->Texts.back(), "not even json");
+
+    _client->Say(Json{{"command", 1070}});
+    _client->SayText("garbage");
+    const std::vector<ServerControl::Received>& log = _server->Control().Log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].Command, 1000);
+    EXPECT_EQ(log[0].Uid, 0) << "not yet signed in";
+    EXPECT_EQ(log[1].Command, 1070);
+    EXPECT_EQ(log[1].Uid, Guest);
+    EXPECT_EQ(log[2].Text, "garbage");
+    EXPECT_EQ(_server->Control().ReceivedWith(1070).size(), 1u);
+
+    _server->Control().Cut(Guest);
+    EXPECT_TRUE(_client->Closed);
+    _client->Say(Json{{"command", 6002}});
+    EXPECT_TRUE(_client->All(6002).empty()) << "a cut link is heard no more";
+}

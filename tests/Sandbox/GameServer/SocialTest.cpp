@@ -1,0 +1,104 @@
+#include "ServerFixture.h"
+
+using namespace Sandbox;
+
+namespace {
+
+constexpr std::int64_t Guest = 1001;
+constexpr std::int64_t Other = 1002;
+
+} // namespace
+
+class SocialTest : public ServerTest
+{};
+
+TEST_F(SocialTest, FriendRequestsBecomeFriendsOnBothSides)
+{
+    const auto asker = SignIn(Guest);
+    const auto asked = SignIn(Other);
+    asker->Say(Json{{"command", 1027}, {"uid", Other}});
+    const Json request = Take(*asked, 1027);
+    EXPECT_EQ(request["fuid"], Other);
+    EXPECT_EQ(request["uid"], Guest);
+    EXPECT_EQ(Take(*asker, 1027)["fuid"], Other);
+
+    asked->Say(Json{{"command", 1028}, {"uid", Guest}});
+    EXPECT_FALSE(Take(*asker, 1028)["deny"]);
+    EXPECT_EQ(Take(*asked, 1028)["uid"], Other);
+    asker->Say(Json{{"command", 1081}});
+    const Json roster = Take(*asker, 1081)["roster"];
+    ASSERT_TRUE(roster["online"].contains(std::to_string(Other)));
+    EXPECT_EQ(roster["online"][std::to_string(Other)]["chips"], "10000") << "chips travel as text here";
+    // An answer to a request never made changes nothing.
+    asked->Say(Json{{"command", 1028}, {"uid", 1003}});
+    EXPECT_NE(Wire::Int(Take(*asked, 1028), "resultCode", 0), 0);
+
+    asked->Say(Json{{"command", 1029}, {"uid", Guest}});
+    EXPECT_EQ(Take(*asked, 1029)["uid"], Guest);
+    EXPECT_TRUE(_accounts.Find(Guest)->Friends.empty());
+}
+
+TEST_F(SocialTest, ProfilesAndLeaderboards)
+{
+    Account rich = *_accounts.Find(Other);
+    rich.Chips = 50'000;
+    _accounts.Save(rich);
+    const auto client = SignIn(Guest);
+    client->Say(Json{{"command", 1040}, {"uid", std::to_string(Other)}});
+    const Json profile = Take(*client, 1040);
+    EXPECT_EQ(profile["uid"], Other);
+    EXPECT_EQ(profile["chips"], 50'000);
+    EXPECT_TRUE(profile["experience"].contains("requiredExp"));
+    client->Say(Json{{"command", 1040}, {"uid", "12x"}});
+    EXPECT_NE(Wire::Int(Take(*client, 1040), "resultCode", 0), 0);
+
+    client->Say(Json{{"command", 1022}});
+    const Json top = Take(*client, 1022);
+    ASSERT_GE(top["players"].size(), 2u);
+    EXPECT_EQ(top["players"][0]["uid"], Other);
+    EXPECT_EQ(top["players"][0]["rank"], 1);
+    client->Say(Json{{"command", 1050}, {"type", {"ARN", "CHIP", "SAFE"}}});
+    const Json weekly = Take(*client, 1050);
+    EXPECT_FALSE(weekly.contains("error_code") && weekly["error_code"] != 0);
+    EXPECT_GT(weekly["until"], _clock->UtcNow().ToUnixMilliseconds());
+    for (const char* list : {"ARN", "CHIP", "SAFE"})
+        EXPECT_TRUE(weekly["leaderboards"][list].is_array());
+}
+
+TEST_F(SocialTest, TheChestPaysWhenItsPhaseIsOver)
+{
+    const auto client = SignIn(Guest);
+    const Json state = Take(*client, 1000)["durationState"];
+    EXPECT_EQ(state["remaining"], 300);
+    EXPECT_EQ(state["phases"].size(), 3u);
+    client->Say(Json{{"command", 1049}});
+    EXPECT_EQ(Take(*client, 1049)["addedChips"], 0);
+    AdvanceSeconds(301);
+    client->Say(Json{{"command", 1049}});
+    const Json claimed = Take(*client, 1049);
+    EXPECT_EQ(claimed["addedChips"], 100);
+    EXPECT_EQ(claimed["next"]["remaining"], 600);
+    EXPECT_FALSE(claimed["next"].contains("waitFor"));
+    EXPECT_EQ(_accounts.Find(Guest)->Chips, 10'100);
+}
+
+TEST_F(SocialTest, TheTimedModeSeatsTheUserAndEndsWithItsOwnMessage)
+{
+    const auto client = SignIn(Guest);
+    client->Say(Json{{"command", 5001}});
+    const Json lobby = Take(*client, 5001);
+    ASSERT_FALSE(lobby["tableDataList"].empty());
+    client->Say(Json{{"command", 5004}, {"table_id", 1}});
+    EXPECT_EQ(Wire::Int(Take(*client, 5004), "resultCode", 0), 0);
+    const Json joined = Take(*client, 1002);
+    EXPECT_EQ(joined["gameType"], "R");
+    Take(*client, 3003);
+    // The user lets the timer play; the bots finish soon enough.
+    const Json end = Take(*client, 5100, TimeSpan::FromMinutes(60));
+    EXPECT_TRUE(end.contains("resultDataList"));
+    std::int64_t change = 0;
+    for (const Json& result : end["resultDataList"])
+        change += result["chipChange"].get<std::int64_t>();
+    EXPECT_LE(change, 0) << "the house keeps its commission and makes nothing";
+    EXPECT_TRUE(client->All(2007).empty());
+}

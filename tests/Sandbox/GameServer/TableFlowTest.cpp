@@ -1,0 +1,184 @@
+#include "PlayerBot.h"
+#include "ServerFixture.h"
+
+using namespace Sandbox;
+
+namespace {
+
+constexpr std::int64_t Guest = 1001;
+constexpr std::int64_t Friend = 1002;
+
+/// Signs in and sits down at a quick-play table; the next message is the deal.
+std::shared_ptr<ScriptedClient> SeatedGuest(ServerTest& test, std::shared_ptr<ScriptedClient> client)
+{
+    client->Say(Json{{"command", 1020}});
+    (void)test;
+    return client;
+}
+
+} // namespace
+
+class TableFlowTest : public ServerTest
+{
+protected:
+    /// Runs until the user's turn has begun: the user starts, or the last discard passed the turn on.
+    bool UntilMyTurn(ScriptedClient& client, int seat)
+    {
+        return RunUntil([&] {
+            const std::optional<Json> last = client.Last(2003);
+            if (!last)
+                return client.Last(3003) && (*client.Last(3003))["starterPos"] == seat;
+            return Wire::Int(*last, "resultCode", 0) == 0 && (*last)["nextPos"] == seat && (*last)["pileCount"] > 0;
+        });
+    }
+};
+
+TEST_F(TableFlowTest, TimeOutDrawsFromThePileThenDiscardsForTheUser)
+{
+    const auto client = SignIn(Guest);
+    SeatedGuest(*this, client);
+    const Json deal = Take(*client, 3003);
+    const bool starts = deal["starterPos"] == 0;
+    ASSERT_TRUE(UntilMyTurn(*client, 0));
+    client->Clear();
+    AdvanceSeconds(24);
+    EXPECT_TRUE(client->All(2003).empty()) << "the turn lasts its 25 seconds";
+    AdvanceSeconds(1.5);
+    const std::vector<Json> draws = client->All(2002);
+    const std::vector<Json> discards = client->All(2003);
+    ASSERT_FALSE(discards.empty());
+    EXPECT_EQ(discards.front()["resultCode"], 50);
+    EXPECT_EQ(discards.front()["from"], 0);
+    if (!starts) {
+        ASSERT_FALSE(draws.empty());
+        EXPECT_EQ(draws.front()["resultCode"], 50);
+        EXPECT_EQ(draws.front()["from"], 1) << "an automatic draw comes from the pile";
+        EXPECT_EQ(discards.front()["token"], draws.front()["token"]);
+        // The draw is sent before the discard.
+        const auto position = [&](int command) {
+            return std::ranges::find_if(client->Received,
+                                        [&](const Json& message) { return message["command"] == command; });
+        };
+        EXPECT_LT(position(2002), position(2003));
+    }
+}
+
+TEST_F(TableFlowTest, RestoresTheSeatAfterADrop)
+{
+    auto client = SignIn(Guest);
+    SeatedGuest(*this, client);
+    Take(*client, 3003);
+    ASSERT_TRUE(UntilMyTurn(*client, 0));
+    _server->Control().Cut(Guest);
+    EXPECT_TRUE(client->Closed);
+    Step(2);
+
+    client = SignIn(Guest);
+    const Json reply = Take(*client, 1000);
+    ASSERT_TRUE(reply.contains("gameId"));
+    EXPECT_EQ(reply["pos"], 0);
+    EXPECT_EQ(reply["turnPos"], 0);
+    EXPECT_TRUE(reply["gameActive"]);
+    EXPECT_EQ(reply["piles"].size(), 4u);
+    EXPECT_EQ(reply["players"].size(), 4u);
+    EXPECT_TRUE(reply["players"][0]["experience"].contains("level"));
+    const std::vector<int> hand = reply["hand"];
+    EXPECT_TRUE(hand.size() == 14 || hand.size() == 15);
+    // The game goes on with the new connection.
+    client->Say(Json{{"command", hand.size() == 14 ? 2002 : 2003}, {"from", 1}, {"token", hand.front()}});
+    const int command = hand.size() == 14 ? 2002 : 2003;
+    EXPECT_EQ(Wire::Int(Take(*client, command), "resultCode", 0), 0);
+}
+
+TEST_F(TableFlowTest, AUserWhoDropsBetweenHandsLeavesTheTable)
+{
+    auto client = SignIn(Guest);
+    client->Say(Json{{"command", 1001}, {"room", 1}, {"min", 100}, {"max", 1000}});
+    client->Say(Json{{"command", 1004}, {"name", "Mine"}, {"gameCost", 200}, {"maxPlayerCount", 2}});
+    const Json created = Take(*client, 1004);
+    ASSERT_EQ(Wire::Int(created, "resultCode", 0), 0);
+    _server->Control().Cut(Guest);
+    Step();
+    client = SignIn(Guest);
+    EXPECT_FALSE(Take(*client, 1000).contains("gameId"));
+    EXPECT_EQ(_server->Lobby().FindTable(created["tableId"]), nullptr);
+}
+
+TEST_F(TableFlowTest, TwoClientsSitAtOneTable)
+{
+    const auto owner = SignIn(Guest);
+    const auto guest = SignIn(Friend);
+    owner->Say(Json{{"command", 1001}, {"room", 1}, {"min", 100}, {"max", 1000}});
+    EXPECT_EQ(Wire::Int(Take(*owner, 1001), "resultCode", 0), 0);
+    owner->Say(Json{{"command", 1004}, {"name", "Ours"}, {"gameCost", 200}, {"maxPlayerCount", 3}});
+    const Json created = Take(*owner, 1004);
+    EXPECT_TRUE(created["owner"]);
+    EXPECT_EQ(created["player"]["pos"], 0);
+
+    guest->Say(Json{{"command", 1001}, {"room", 1}, {"min", 100}, {"max", 1000}});
+    guest->Say(Json{{"command", 1005}, {"room", 1}, {"min", 100}, {"max", 1000}});
+    const Json list = Take(*guest, 1005);
+    ASSERT_EQ(list["gameList"].size(), 1u);
+    EXPECT_EQ(list["gameList"][0]["players"][0]["uid"], Guest);
+    guest->Say(Json{{"command", 1002}, {"game", created["tableId"]}, {"autoJoin", true}});
+    const Json joined = Take(*guest, 1002);
+    EXPECT_EQ(joined["pos"], 1);
+    EXPECT_EQ(joined["players"].size(), 2u);
+    EXPECT_EQ(Take(*owner, 3006)["player"]["uid"], Friend);
+    AdvanceSeconds(5);
+    EXPECT_TRUE(owner->All(3003).empty()) << "a private table waits for its owner";
+
+    owner->Say(Json{{"command", 1010}});
+    EXPECT_TRUE(Take(*guest, 1011).contains("countdown"));
+    const Json ownerDeal = Take(*owner, 3003);
+    const Json guestDeal = Take(*guest, 3003);
+    EXPECT_EQ(ownerDeal["gameId"], guestDeal["gameId"]);
+    EXPECT_NE(ownerDeal["deck"], guestDeal["deck"]);
+    // Both follow the same hand to its end.
+    ProtocolPlayer first(*owner);
+    ProtocolPlayer second(*guest);
+    first.Seat = 0;
+    second.Seat = 1;
+    first.Act();
+    second.Act();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            first.Act();
+            second.Act();
+            return first.HandsEnded > 0 && second.HandsEnded > 0;
+        },
+        TimeSpan::FromMinutes(30)));
+    EXPECT_THAT(first.Faults, testing::IsEmpty());
+    EXPECT_THAT(second.Faults, testing::IsEmpty());
+    // No chip is made or lost: what the two do not hold is in the pot, the safe or the house's commission.
+    const Table& table = *_server->Lobby().FindTable(created["tableId"]);
+    EXPECT_GT(table.Tally().Hands, 0);
+    const std::int64_t total = _accounts.Find(Guest)->Chips + _accounts.Find(Friend)->Chips;
+    EXPECT_EQ(total + table.Pot() + table.Safe() + table.Tally().Commission, 20'000);
+}
+
+TEST_F(TableFlowTest, ASpectatorWatchesAndGetsABotsSeatAfterTheHand)
+{
+    const auto player = SignIn(Guest);
+    SeatedGuest(*this, player);
+    const Json joined = Take(*player, 1002);
+    Take(*player, 3003);
+    const auto watcher = SignIn(Friend);
+    watcher->Say(Json{{"command", 1002}, {"game", joined["tableId"]}, {"autoJoin", true}});
+    const Json watching = Take(*watcher, 1002);
+    EXPECT_EQ(watching["pos"], -1);
+    EXPECT_TRUE(watching["gameActive"]);
+    EXPECT_EQ(watching["lastTiles"].size(), 4u);
+    EXPECT_EQ(Take(*player, 3001)["player"]["uid"], Friend);
+
+    ProtocolPlayer game(*player);
+    game.Seat = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            game.Act();
+            return !watcher->All(1019).empty();
+        },
+        TimeSpan::FromMinutes(10)));
+    EXPECT_EQ(Wire::Int(*watcher->Last(1019), "resultCode", 0), 0);
+    EXPECT_GT((*watcher->Last(1019))["pos"], 0);
+}
