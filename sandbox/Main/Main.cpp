@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::size_t LoginSaltLength = 15;
 constexpr std::size_t PaymentSaltLength = 7;
+constexpr std::size_t GiftLinkSaltLength = 17;
+constexpr std::size_t PartnerSaltLength = 8;
 constexpr std::size_t SocialKeyLength = 32;
 
 /// Letters and digits, fresh for this run.
@@ -52,6 +54,8 @@ Platform::JsonValue ClientSettings(WebServers& servers, const GameWebOptions& ga
         {"ProdCorvaneAppId", std::to_string(appId)},
         {"LoginHashSalt", game.LoginHashSalt},
         {"PaymentInfoSalt", game.PaymentInfoSalt},
+        {"GiftLinkSalt", game.GiftLinkSalt},
+        {"FizzoHash", game.PartnerSalt},
         {"SandboxSocialTokenKey", game.SocialTokenKey},
         {"SandboxHost", "127.0.0.1"},
         {"SandboxWebApiPort", servers.GamePort()},
@@ -65,6 +69,8 @@ int Run(const SandboxOptions& options)
     WebServerOptions web;
     web.Game.LoginHashSalt = packaged.GetString("LoginHashSalt", RandomText(LoginSaltLength));
     web.Game.PaymentInfoSalt = packaged.GetString("PaymentInfoSalt", RandomText(PaymentSaltLength));
+    web.Game.GiftLinkSalt = packaged.GetString("GiftLinkSalt", RandomText(GiftLinkSaltLength));
+    web.Game.PartnerSalt = packaged.GetString("FizzoHash", RandomText(PartnerSaltLength));
     web.Game.SocialTokenKey = RandomText(SocialKeyLength);
     const auto appId = std::stoll(packaged.GetString("ProdCorvaneAppId", "1"));
     web.Game.MakerAppId = appId;
@@ -84,6 +90,8 @@ int Run(const SandboxOptions& options)
     servers.Start();
     // The game server joins here once it is part of the sandbox; until then a web login lists no game server.
     servers.Game().SetGameServers({});
+    // A gift for links with the event id "sandbox-welcome" and the token "sandbox".
+    servers.Game().AddGiftLinkEvent({.EventId = "sandbox-welcome", .Token = "sandbox", .Prize = 2'500, .Count = 1'000});
 
     const auto settings = ClientSettings(servers, web.Game, appId).ToString();
     if (!options.SettingsOut.empty())

@@ -67,6 +67,12 @@ struct Account
     std::int64_t RewardLadderStartedAt = 0;
     std::int64_t StickyRewardRestsUntil = 0;
     std::vector<std::int64_t> Friends;
+    /// Friends whose chip gifts wait to be collected.
+    std::vector<std::int64_t> FriendGiftsFrom;
+    /// The day (since 1970, UTC) that the two counts below belong to.
+    std::int64_t FriendGiftDay = 0;
+    std::vector<std::int64_t> FriendGiftsSentTo;
+    int FriendGiftsCollected = 0;
 
     bool operator==(const Account&) const = default;
 };

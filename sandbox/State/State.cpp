@@ -50,11 +50,25 @@ AccountKind KindOf(std::string_view name)
     return AccountKind::Guest;
 }
 
+JsonValue UidArray(const std::vector<std::int64_t>& uids)
+{
+    JsonValue::Array array;
+    for (auto uid : uids)
+        array.emplace_back(uid);
+    return array;
+}
+
+std::vector<std::int64_t> UidsOf(const JsonValue& json, std::string_view name)
+{
+    std::vector<std::int64_t> uids;
+    if (const auto* list = json.Find(name))
+        for (const auto& uid : list->AsArray())
+            uids.push_back(uid.AsInt64());
+    return uids;
+}
+
 JsonValue ToJson(const Account& account)
 {
-    JsonValue::Array friends;
-    for (auto uid : account.Friends)
-        friends.emplace_back(uid);
     JsonValue::Array spins;
     for (const auto& spin : account.UnclaimedSpins)
         spins.push_back(JsonValue::Members{{"id", spin.Id},
@@ -89,7 +103,11 @@ JsonValue ToJson(const Account& account)
         {"rewardStep", account.RewardStep},
         {"rewardLadderStarted", account.RewardLadderStartedAt},
         {"stickyRewardRestsUntil", account.StickyRewardRestsUntil},
-        {"friends", std::move(friends)},
+        {"friends", UidArray(account.Friends)},
+        {"friendGiftsFrom", UidArray(account.FriendGiftsFrom)},
+        {"friendGiftDay", account.FriendGiftDay},
+        {"friendGiftsSentTo", UidArray(account.FriendGiftsSentTo)},
+        {"friendGiftsCollected", account.FriendGiftsCollected},
     };
 }
 
@@ -146,9 +164,11 @@ Account AccountFrom(const JsonValue& json)
                                               static_cast<int>(Integer(spin, "winningIndex")),
                                               Boolean(spin, "double")});
     }
-    if (const auto* friends = json.Find("friends"))
-        for (const auto& uid : friends->AsArray())
-            account.Friends.push_back(uid.AsInt64());
+    account.Friends = UidsOf(json, "friends");
+    account.FriendGiftsFrom = UidsOf(json, "friendGiftsFrom");
+    account.FriendGiftDay = integer("friendGiftDay");
+    account.FriendGiftsSentTo = UidsOf(json, "friendGiftsSentTo");
+    account.FriendGiftsCollected = static_cast<int>(integer("friendGiftsCollected"));
     return account;
 }
 

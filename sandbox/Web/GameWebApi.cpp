@@ -27,6 +27,7 @@ GameWebApi::GameWebApi(State& state, GameWebOptions options) :
     AddStoreRoutes();
     AddWheelRoutes();
     AddRewardRoutes();
+    AddSocialRoutes();
 }
 
 HttpReply GameWebApi::Handle(HttpRequest& request)

@@ -27,6 +27,10 @@ struct GameWebOptions
     std::string LoginHashSalt;
     /// Shared with the client, which signs its payment-information request with it.
     std::string PaymentInfoSalt;
+    /// Shared with the client, which signs the gifts it collects by link with it.
+    std::string GiftLinkSalt;
+    /// Shared with the client, which signs the partner codes it redeems with it.
+    std::string PartnerSalt;
     /// The key with which the social network's stand-in signs the access tokens it hands out.
     std::string SocialTokenKey;
     /// A build above the client's that the pre-login check announces; 0 announces none.
@@ -38,6 +42,16 @@ struct GameWebOptions
     std::string SupportUrl = "http://127.0.0.1/support";
     std::string PrivacyUrl = "http://127.0.0.1/privacy";
     std::string PinUrl = "http://127.0.0.1/portal";
+};
+
+/// A gift that a link hands out to the first `Count` players who follow it.
+struct GiftLinkEvent
+{
+    std::string EventId;
+    std::string Token;
+    std::int64_t Prize = 0;
+    int Count = 0;
+    std::vector<std::int64_t> TakenBy;
 };
 
 /// Slots of every wheel, numbered from 0.
@@ -66,6 +80,8 @@ public:
 
     /// From now on the path answers this, whatever it is asked; for failures that the state never produces.
     void Script(std::string path, HttpReply reply);
+    /// Opens a gift that links with that event id and token collect.
+    void AddGiftLinkEvent(GiftLinkEvent event);
     void ClearScripts();
 
     RequestLog& Received() { return _received; }
@@ -78,6 +94,7 @@ private:
     void AddStoreRoutes();
     void AddWheelRoutes();
     void AddRewardRoutes();
+    void AddSocialRoutes();
     /// Proves that this server offered the player a free spin at that moment.
     std::string FreeSpinToken(std::int64_t uid, std::int64_t timestamp) const;
 
@@ -90,6 +107,10 @@ private:
     mutable std::mutex _mutex;
     std::vector<GameServerAddress> _servers;
     std::map<std::string, HttpReply, std::less<>> _scripts;
+    std::map<std::string, GiftLinkEvent, std::less<>> _giftLinks;
+    /// Players who were credited to an inviter already.
+    std::set<std::int64_t> _invited;
+    std::set<std::string, std::less<>> _redeemedCodes;
     std::mutex _purchaseMutex;
     /// Store orders already credited, so that a receipt sent twice credits once.
     std::set<std::string, std::less<>> _approvedOrders;

@@ -1,5 +1,5 @@
 // The player's requests of the game's web API: features, the daily bonus, rewarded ads, VIP grades, announcements,
-// partners and campaigns.
+// and campaigns.
 #include "sandbox/Web/GameWebApi.h"
 #include "sandbox/Web/GameWebJson.h"
 
@@ -187,10 +187,6 @@ void GameWebApi::AddPlayerRoutes()
 
     _router.Add("GET", "announcement", [](HttpRequest&, const RouteValues&) {
         return HttpReply::Json(JsonObject{{"announcements", JsonArray{}}});
-    });
-
-    _router.Add("GET", "partner/channels", [](HttpRequest&, const RouteValues&) {
-        return HttpReply::Json(JsonObject{{"partners", JsonArray{}}});
     });
 
     _router.Add("GET", "product/campaign/status", [](HttpRequest&, const RouteValues&) {

@@ -45,6 +45,8 @@ void WebFixture::Open(const std::filesystem::path& dataFolder)
     options.Game.LoginHashSalt = Salt;
     options.Game.PaymentInfoSalt = PaymentSalt;
     options.Game.SocialTokenKey = SocialKey;
+    options.Game.GiftLinkSalt = GiftLinkSalt;
+    options.Game.PartnerSalt = PartnerSalt;
     options.Game.AnnouncedBuild = Build + 1;
     _servers = std::make_unique<Sandbox::WebServers>(*_state, options);
     _servers->Game().SetGameServers({{"127.0.0.1", 7000, false}});

@@ -29,6 +29,8 @@ public:
     static constexpr const char* Salt = "a1b2c3d4e5f6g7h";
     static constexpr const char* PaymentSalt = "k9m8n7p";
     static constexpr const char* SocialKey = "social-test-key";
+    static constexpr const char* GiftLinkSalt = "g1f2l3i4n5k6s7a8l";
+    static constexpr const char* PartnerSalt = "p1a2r3t4";
     static constexpr int Build = 120;
 
     struct Reply
