@@ -1,9 +1,11 @@
 #include "Platform/Quick/DesktopApp.h"
 
+#include "Platform/Assets/AssetLoader.h"
 #include "Platform/Desktop/DesktopHost.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
+#include "Platform/Quick/QtAudio.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
 
@@ -71,6 +73,8 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::shared_ptr<IC
     auto& application = Get<Application>();
     application.StartUrl = options.Link;
     QmlEngine::SetAssets(application.AssetsFolder());
+    Provide<AssetLoader>(New<AssetLoader>(application.AssetsFolder()));
+    Provide<IAudio>(New<QtAudio>(application.AssetsFolder()));
     Scene::Current().MainCamera().SetSafeInsets(ReadInsets(Get<Settings>()));
     _window = std::make_unique<SceneWindow>();
     application.OnQuitRequested.Add([] { QCoreApplication::quit(); });

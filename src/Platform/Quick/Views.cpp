@@ -2,6 +2,7 @@
 
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Quick/Text.h"
 #include "Platform/Quick/Visual.h"
 #include "Runtime/MainLoop.h"
 
@@ -79,6 +80,7 @@ QQmlEngine& QmlEngine::Get()
         state.Engine = std::make_unique<QQmlEngine>();
         state.Engine->addImportPath(QString::fromStdString(Assets().string()));
         state.Engine->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(Assets().string() + "/")));
+        state.Engine->addImageProvider("sprites", new SpriteImageProvider(Assets()));
     }
     return *state.Engine;
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/Scene/Geometry.h"
+
+#include <QQuickImageProvider>
+#include <QQuickItem>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Text in views: the game's markup on Qt's Text items, and the pictures that the markup names.
+
+namespace Platform {
+
+/// Shows the game's markup (see `ToQtRichText`) on a QML Text item, at the item's own font size.
+void SetMarkup(QQuickItem& text, std::string_view markup);
+/// Shows text exactly as it is written, tags and all: for whatever other players or servers wrote.
+void SetPlainText(QQuickItem& text, std::string_view plain);
+/// The target of the link under a screen point (y-up pixels) of a Text item, or absent.
+std::optional<std::string> LinkAt(QQuickItem& text, Vector2 screen);
+
+/// Serves "image://sprites/<sheet>/<index>" from "Art/Sprites/<sheet>/<index>.svg" or ".png" of the assets. A
+/// missing picture is drawn as nothing, with a warning; "space/0" is a transparent gap.
+class SpriteImageProvider final : public QQuickImageProvider
+{
+public:
+    explicit SpriteImageProvider(std::filesystem::path assets);
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requested) override;
+
+private:
+    std::filesystem::path _assets;
+};
+
+} // namespace Platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+/// Translates the game's text markup into the rich text that Qt draws.
+///
+/// Understood: `<sprite="sheet" index=N>` (an icon of a sprite sheet, as tall as the text), `<space=N>` (a gap of N
+/// units), `<size=N>`, `<size=+N>`, `<size=-N>` and `<size=N%>`, `<color=#RRGGBB>`, `<color=#RRGGBBAA>` and named
+/// colours, `<link="id">` (a link whose target is `id`), `<b>`, `<i>`, `<u>`, `<s>` and `<br>`, each with its
+/// closing tag. Anything else, tags included, is drawn as it is written. Text from other players or from servers
+/// must not go through this: pass it through `LiteralText`, or draw it as plain text.
+struct RichTextOptions
+{
+    /// The size that relative sizes and sprites start from, in pixels.
+    float FontSize = 28;
+    /// Where sprite images come from: "<prefix><sheet>/<index>".
+    std::string SpriteSource = "image://sprites/";
+};
+
+std::string ToQtRichText(std::string_view markup, const RichTextOptions& options = {});
+
+/// Markup that draws `text` exactly as it is written, whatever tags it holds.
+std::string LiteralText(std::string_view text);
+
+} // namespace Platform

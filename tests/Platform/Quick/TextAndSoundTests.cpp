@@ -1,0 +1,75 @@
+#include "Platform/Quick/QtAudio.h"
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Quick/Visual.h"
+#include "Support/TemporaryFolder.h"
+
+#include <QQmlComponent>
+
+#include <fstream>
+
+using namespace Platform;
+
+namespace {
+
+class TextTest : public QuickTest
+{
+protected:
+    TextTest()
+    {
+        const auto canvas = Node::Create("canvas");
+        canvas->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+        QQmlComponent component(&QmlEngine::Get());
+        component.setData("import QtQuick\nText { width: 600; height: 80; font.pixelSize: 40; color: 'white' }", {});
+        _text = qobject_cast<QQuickItem*>(component.create());
+        _node = Node::Create("text", canvas.get());
+        _node->SetSize({600, 80});
+        _node->Add<Visual>(_text);
+        Step();
+    }
+
+    QQuickItem* _text;
+    std::shared_ptr<Node> _node;
+};
+
+TEST_F(TextTest, ALinkInMarkupIsFoundUnderThePointer)
+{
+    SetMarkup(*_text, R"(<link="https://example.org/terms">Terms</link> and more)");
+    Step();
+    const Vector2 left = World().MainCamera().WorldToScreen(_node->TransformPoint({-280, 0, 0}));
+    const Vector2 right = World().MainCamera().WorldToScreen(_node->TransformPoint({280, 0, 0}));
+    EXPECT_EQ(LinkAt(*_text, left), "https://example.org/terms");
+    EXPECT_EQ(LinkAt(*_text, right), std::nullopt);
+}
+
+TEST_F(TextTest, PlainTextShowsItsTagsAsWritten)
+{
+    SetPlainText(*_text, "<b>not bold</b> <img src='x'>");
+    EXPECT_EQ(_text->property("text").toString(), "<b>not bold</b> <img src='x'>");
+    EXPECT_EQ(_text->property("textFormat").toInt(), 0);
+}
+
+TEST(QtAudioTest, WithOrWithoutADeviceNothingFailsAndClipLengthsAreRead)
+{
+    GuiApplication();
+    TemporaryFolder assets;
+    std::filesystem::create_directories(assets.Path() / "Sounds");
+    std::string wave = "RIFF" + std::string("\x24\x00\x00\x00", 4) + "WAVEfmt " + std::string("\x10\0\0\0\1\0\1\0", 8) +
+                       std::string("\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0", 12) + "data" + std::string("\x80\x3e\0\0", 4) +
+                       std::string(16000, '\0');
+    std::ofstream(assets.Path() / "Sounds" / "Click.wav", std::ios::binary) << wave;
+
+    QtAudio audio(assets.Path());
+    audio.SetVolume(AudioGroup::Music, -6);
+    audio.PlayMusic("Sounds/Click.wav");
+    audio.PlayEffect("Sounds/Missing.wav");
+    for (int i = 0; i < QtAudio::EffectVoices + 2; ++i)
+        audio.PlayEffect("Sounds/Click.wav");
+    audio.StopMusic();
+    EXPECT_EQ(audio.Volume(AudioGroup::Music), -6);
+    EXPECT_DOUBLE_EQ(*audio.ClipLength("Sounds/Click.wav"), 1);
+    EXPECT_FALSE(audio.ClipLength("../Sounds/Click.wav"));
+}
+
+} // namespace
