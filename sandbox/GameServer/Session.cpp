@@ -352,8 +352,10 @@ void Session::SeatAt(Table& table, bool asPlayer)
 
 void Session::JoinTable(const Json& request)
 {
-    if (MyTable())
-        ReturnToRoom();
+    // Moving to another table leaves the old one without the return to the room, which would send the client to
+    // its menu.
+    if (Table* current = MyTable())
+        current->Leave(_uid);
     Table* table = _server.Lobby().FindTable(Wire::Int(request, "game", 0));
     if (!table) {
         Send(Wire::Message(1002, TableClosed));

@@ -8,12 +8,10 @@ namespace {
 constexpr std::int64_t Guest = 1001;
 constexpr std::int64_t Friend = 1002;
 
-/// Signs in and sits down at a quick-play table; the next message is the deal.
-std::shared_ptr<ScriptedClient> SeatedGuest(ServerTest& test, std::shared_ptr<ScriptedClient> client)
+/// Sits the user down at a table of bots; the deal follows.
+void QuickPlay(ScriptedClient& client)
 {
-    client->Say(Json{{"command", 1020}});
-    (void)test;
-    return client;
+    client.Say(Json{{"command", 1020}});
 }
 
 } // namespace
@@ -36,7 +34,7 @@ protected:
 TEST_F(TableFlowTest, TimeOutDrawsFromThePileThenDiscardsForTheUser)
 {
     const auto client = SignIn(Guest);
-    SeatedGuest(*this, client);
+    QuickPlay(*client);
     const Json deal = Take(*client, 3003);
     const bool starts = deal["starterPos"] == 0;
     ASSERT_TRUE(UntilMyTurn(*client, 0));
@@ -66,7 +64,7 @@ TEST_F(TableFlowTest, TimeOutDrawsFromThePileThenDiscardsForTheUser)
 TEST_F(TableFlowTest, RestoresTheSeatAfterADrop)
 {
     auto client = SignIn(Guest);
-    SeatedGuest(*this, client);
+    QuickPlay(*client);
     Take(*client, 3003);
     ASSERT_TRUE(UntilMyTurn(*client, 0));
     _server->Control().Cut(Guest);
@@ -160,7 +158,7 @@ TEST_F(TableFlowTest, TwoClientsSitAtOneTable)
 TEST_F(TableFlowTest, ASpectatorWatchesAndGetsABotsSeatAfterTheHand)
 {
     const auto player = SignIn(Guest);
-    SeatedGuest(*this, player);
+    QuickPlay(*player);
     const Json joined = Take(*player, 1002);
     Take(*player, 3003);
     const auto watcher = SignIn(Friend);
@@ -181,4 +179,50 @@ TEST_F(TableFlowTest, ASpectatorWatchesAndGetsABotsSeatAfterTheHand)
         TimeSpan::FromMinutes(10)));
     EXPECT_EQ(Wire::Int(*watcher->Last(1019), "resultCode", 0), 0);
     EXPECT_GT((*watcher->Last(1019))["pos"], 0);
+}
+
+TEST_F(TableFlowTest, ChatAndGoingDoubleReachEveryoneAtTheTable)
+{
+    const auto player = SignIn(Guest);
+    QuickPlay(*player);
+    const Json joined = Take(*player, 1002);
+    Take(*player, 3003);
+    const auto watcher = SignIn(Friend);
+    watcher->Say(Json{{"command", 1002}, {"game", joined["tableId"]}, {"autoJoin", false}});
+    Take(*watcher, 1002);
+
+    player->Say(Json{{"command", 2004}, {"text", "<b>hi</b>"}});
+    for (ScriptedClient* client : {player.get(), watcher.get()}) {
+        const Json line = Take(*client, 2004);
+        EXPECT_EQ(line["text"], "<b>hi</b>");
+        EXPECT_EQ(line["senderUid"], Guest);
+        EXPECT_EQ(line["senderPos"], 0);
+        EXPECT_FALSE(line["signedChatData"].get<std::string>().empty());
+    }
+    player->Say(Json{{"command", 2006}});
+    EXPECT_EQ(Take(*watcher, 2006)["pos"], 0);
+    player->Say(Json{{"command", 2006}});
+    EXPECT_EQ(Take(*player, 2006)["pos"], 0);
+    EXPECT_NE(Wire::Int(Take(*player, 2006), "resultCode", 0), 0) << "only once a hand";
+}
+
+TEST_F(TableFlowTest, ALevelReachedIsPaidAndAnnounced)
+{
+    Account account = *_accounts.Find(Guest);
+    account.TotalExperience = 99;
+    _accounts.Save(account);
+    const auto client = SignIn(Guest);
+    QuickPlay(*client);
+    ProtocolPlayer player(*client);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            player.Act();
+            return player.HandsEnded > 0;
+        },
+        TimeSpan::FromMinutes(10)));
+    const Json levelUp = Take(*client, 1100);
+    EXPECT_EQ(levelUp["level"], 2);
+    EXPECT_EQ(levelUp["prize"], 1'000);
+    const Json end = client->All(2007).front();
+    EXPECT_EQ(end["experience"]["users"][0]["experience"]["level"], 2);
 }
