@@ -19,6 +19,27 @@ void QuickPlay(ScriptedClient& client)
 class TableFlowTest : public ServerTest
 {
 protected:
+    struct Company
+    {
+        std::shared_ptr<ScriptedClient> Player;
+        std::shared_ptr<ScriptedClient> Watcher;
+        /// What the watcher was told on coming to the table.
+        Json Joined;
+    };
+
+    /// The user at a table of bots with a hand dealt, and a second user who comes to that table.
+    Company PlayerAndWatcher(bool wantsSeat)
+    {
+        Company company{.Player = SignIn(Guest)};
+        QuickPlay(*company.Player);
+        const Json joined = Take(*company.Player, 1002);
+        Take(*company.Player, 3003);
+        company.Watcher = SignIn(Friend);
+        company.Watcher->Say(Json{{"command", 1002}, {"game", joined["tableId"]}, {"autoJoin", wantsSeat}});
+        company.Joined = Take(*company.Watcher, 1002);
+        return company;
+    }
+
     /// Runs until the user's turn has begun: the user starts, or the last discard passed the turn on.
     bool UntilMyTurn(ScriptedClient& client, int seat)
     {
@@ -157,13 +178,7 @@ TEST_F(TableFlowTest, TwoClientsSitAtOneTable)
 
 TEST_F(TableFlowTest, ASpectatorWatchesAndGetsABotsSeatAfterTheHand)
 {
-    const auto player = SignIn(Guest);
-    QuickPlay(*player);
-    const Json joined = Take(*player, 1002);
-    Take(*player, 3003);
-    const auto watcher = SignIn(Friend);
-    watcher->Say(Json{{"command", 1002}, {"game", joined["tableId"]}, {"autoJoin", true}});
-    const Json watching = Take(*watcher, 1002);
+    const auto [player, watcher, watching] = PlayerAndWatcher(true);
     EXPECT_EQ(watching["pos"], -1);
     EXPECT_TRUE(watching["gameActive"]);
     EXPECT_EQ(watching["lastTiles"].size(), 4u);
@@ -183,13 +198,8 @@ TEST_F(TableFlowTest, ASpectatorWatchesAndGetsABotsSeatAfterTheHand)
 
 TEST_F(TableFlowTest, ChatAndGoingDoubleReachEveryoneAtTheTable)
 {
-    const auto player = SignIn(Guest);
-    QuickPlay(*player);
-    const Json joined = Take(*player, 1002);
-    Take(*player, 3003);
-    const auto watcher = SignIn(Friend);
-    watcher->Say(Json{{"command", 1002}, {"game", joined["tableId"]}, {"autoJoin", false}});
-    Take(*watcher, 1002);
+    const auto [player, watcher, watching] = PlayerAndWatcher(false);
+    EXPECT_EQ(watching["pos"], -1);
 
     player->Say(Json{{"command", 2004}, {"text", "<b>hi</b>"}});
     for (ScriptedClient* client : {player.get(), watcher.get()}) {
