@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Utils/Clearable.h"
-#include "Core/Utils/PlayerColorUtils.h"
+#include "Core/Utils/TextHelpers.h"
 #include "Runtime/Event.h"
 
 #include <optional>

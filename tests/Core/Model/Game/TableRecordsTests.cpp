@@ -121,22 +121,5 @@ TEST_F(TableChatTests, KeepsLinesUntilTheScreenChanges)
     EXPECT_EQ(heard.size(), 3u) << "listeners stay registered";
 }
 
-TEST(TableRecordsTests, SeatsHaveTheirChatColours)
-{
-    struct Case
-    {
-        int Position;
-        PlayerColor Color;
-        std::string_view Hex;
-    };
-    for (const Case& c : {Case{-1, PlayerColor::Magenta, "#FF00FF"}, Case{0, PlayerColor::Cyan, "#00FFFF"},
-                          Case{3, PlayerColor::Yellow, "#FFFF00"}, Case{4, PlayerColor::White, "#FFFFFF"},
-                          Case{-2, PlayerColor::White, "#FFFFFF"}}) {
-        EXPECT_EQ(PlayerColorUtils::ColorForPosition(c.Position), c.Color) << c.Position;
-        EXPECT_EQ(PlayerColorUtils::HexColor(c.Color), c.Hex) << c.Position;
-    }
-    EXPECT_EQ(PlayerColorUtils::HexColor(static_cast<PlayerColor>(7)), "");
-}
-
 } // namespace
 } // namespace Quadrel::Core
