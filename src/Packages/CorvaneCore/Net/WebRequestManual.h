@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Packages/CorvaneCore/Net/WebClient.h"
+
+namespace Corvane::Core {
+
+/// A request whose outcome is set by code, for placeholders and tests. `Send` completes once an outcome is set,
+/// at once when it was set before; its events follow the completion.
+class WebRequestManual final : public WebRequestBase
+{
+public:
+    WebRequestManual(WebMethod method, std::string url, std::optional<std::string> bytes);
+
+    void SetUrl(std::string url) override { _url = std::move(url); }
+    std::string Url() const override { return _url; }
+    void SetMethod(WebMethod method) override { _method = method; }
+    WebMethod Method() const override { return _method; }
+    WebHeaders& Headers() override { return _headers; }
+    const WebHeaders& Headers() const override { return _headers; }
+    TimeSpan AgeTimeSpan() const override;
+    TimeSpan TimeoutTimeSpan() const override { return _timeout; }
+    void SetTimeoutTimeSpan(TimeSpan timeout) override { _timeout = timeout; }
+    TimeSpan ProgressTimeoutTimeSpan() const override { return _progressTimeout; }
+    void SetProgressTimeoutTimeSpan(TimeSpan timeout) override { _progressTimeout = timeout; }
+    bool TimeoutExcludesPreparationTasks() const override { return _timeoutExcludesPreparation; }
+    void SetTimeoutExcludesPreparationTasks(bool excludes) override { _timeoutExcludesPreparation = excludes; }
+    /// Bytes and text are stored apart: setting one leaves the other.
+    std::optional<std::string> Bytes() const override { return _bytes; }
+    void SetBytes(std::optional<std::string> bytes) override { _bytes = std::move(bytes); }
+    std::optional<std::string> Text() const override { return _text; }
+    void SetText(std::optional<std::string> text) override { _text = std::move(text); }
+    bool HoldCompletion() const override { return _holdCompletion; }
+    void SetHoldCompletion(bool hold) override { _holdCompletion = hold; }
+
+    Task<WebResult> Send() override;
+    bool HasSent() const override { return _sentTime.has_value(); }
+    float Progress() const override { return _completed ? 1.0f : 0.0f; }
+    float UploadProgress() const override { return HasSent() ? 1.0f : 0.0f; }
+
+    void SetSuccess(std::shared_ptr<const IWebResponse> response);
+    void SetError(bool isRetryable, WebError error, std::string message);
+
+    /// Completes the request with `Canceled` and "disposing".
+    void Dispose() override;
+
+    std::string ToString() const override;
+
+private:
+    struct Outcome
+    {
+        std::shared_ptr<const IWebResponse> Response;
+        bool IsRetryable = false;
+        WebError Error = WebError::None;
+        std::string Message;
+    };
+
+    WebResult MakeResult() const;
+    void Complete();
+
+    WebMethod _method;
+    std::string _url;
+    WebHeaders _headers;
+    TimeSpan _timeout;
+    TimeSpan _progressTimeout;
+    bool _timeoutExcludesPreparation = false;
+    std::optional<std::string> _bytes;
+    std::optional<std::string> _text;
+    bool _holdCompletion = false;
+    std::optional<float> _sentTime;
+    std::optional<Outcome> _outcome;
+    /// Only while a send waits for its outcome, so that a result, which names this request, is not held by it.
+    std::optional<TaskCompletionSource<WebResult>> _sendTcs;
+    bool _completed = false;
+    bool _disposed = false;
+};
+
+} // namespace Corvane::Core
