@@ -14,6 +14,7 @@ namespace {
 /// Bodies above this are refused before a handler sees them; the client sends nothing near it.
 constexpr std::size_t MaxBodyBytes = 8 << 20;
 constexpr std::chrono::seconds ReadTimeout{5};
+constexpr std::chrono::seconds StartTimeout{5};
 constexpr const char* LoopbackAddress = "127.0.0.1";
 
 HttpRequest Convert(const httplib::Request& request)
@@ -87,6 +88,15 @@ int HttpServer::Start(int port)
         throw IoException(_name + " cannot listen on " + LoopbackAddress + ":" + std::to_string(port));
     }
     _impl->Thread = std::thread([&server] { server.listen_after_bind(); });
+    // A stop that comes before the loop runs would be lost and leave the loop running for ever, so the server is
+    // returned only once it is listening.
+    const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
+    while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!server.is_running()) {
+        Stop();
+        throw IoException(_name + " did not start listening on " + LoopbackAddress + ":" + std::to_string(_port));
+    }
     return _port;
 }
 
