@@ -17,6 +17,9 @@ constexpr std::size_t LoginSaltLength = 15;
 constexpr std::size_t PaymentSaltLength = 7;
 constexpr std::size_t GiftLinkSaltLength = 17;
 constexpr std::size_t PartnerSaltLength = 8;
+constexpr std::size_t FeedbackSaltLength = 20;
+constexpr std::size_t ReportSaltLength = 15;
+constexpr std::size_t FunnelTokenLength = 120;
 constexpr std::size_t SocialKeyLength = 32;
 
 /// Letters and digits, fresh for this run.
@@ -56,6 +59,11 @@ Platform::JsonValue ClientSettings(WebServers& servers, const GameWebOptions& ga
         {"PaymentInfoSalt", game.PaymentInfoSalt},
         {"GiftLinkSalt", game.GiftLinkSalt},
         {"FizzoHash", game.PartnerSalt},
+        {"FeedbackSalt", game.FeedbackSalt},
+        {"ReportSalt", game.ReportSalt},
+        {"FacebookGraphUrl", web},
+        {"LogCollectionBaseUrl", web},
+        {"LogCollectionToken", game.FunnelToken},
         {"SandboxSocialTokenKey", game.SocialTokenKey},
         {"SandboxHost", "127.0.0.1"},
         {"SandboxWebApiPort", servers.GamePort()},
@@ -71,6 +79,9 @@ int Run(const SandboxOptions& options)
     web.Game.PaymentInfoSalt = packaged.GetString("PaymentInfoSalt", RandomText(PaymentSaltLength));
     web.Game.GiftLinkSalt = packaged.GetString("GiftLinkSalt", RandomText(GiftLinkSaltLength));
     web.Game.PartnerSalt = packaged.GetString("FizzoHash", RandomText(PartnerSaltLength));
+    web.Game.FeedbackSalt = packaged.GetString("FeedbackSalt", RandomText(FeedbackSaltLength));
+    web.Game.ReportSalt = packaged.GetString("ReportSalt", RandomText(ReportSaltLength));
+    web.Game.FunnelToken = packaged.GetString("LogCollectionToken", RandomText(FunnelTokenLength));
     web.Game.SocialTokenKey = RandomText(SocialKeyLength);
     const auto appId = std::stoll(packaged.GetString("ProdCorvaneAppId", "1"));
     web.Game.MakerAppId = appId;

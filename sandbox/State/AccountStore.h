@@ -39,6 +39,8 @@ struct Account
     std::string Identity;
     std::string Email;
     bool EmailVerified = false;
+    /// The chips for linking an address are paid once.
+    bool EmailRewardGiven = false;
 
     std::int64_t Chips = 0;
     std::int64_t Tickets = 0;

@@ -83,6 +83,7 @@ JsonValue ToJson(const Account& account)
         {"identity", account.Identity},
         {"email", account.Email},
         {"emailVerified", account.EmailVerified},
+        {"emailRewardGiven", account.EmailRewardGiven},
         {"chips", account.Chips},
         {"tickets", account.Tickets},
         {"boughtChips", account.BoughtChips},
@@ -138,6 +139,7 @@ Account AccountFrom(const JsonValue& json)
     account.Identity = text("identity");
     account.Email = text("email");
     account.EmailVerified = boolean("emailVerified");
+    account.EmailRewardGiven = boolean("emailRewardGiven");
     account.Chips = integer("chips");
     account.Tickets = integer("tickets");
     account.BoughtChips = integer("boughtChips");

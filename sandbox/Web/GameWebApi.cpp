@@ -8,9 +8,29 @@
 namespace Sandbox {
 namespace {
 
-/// The sign-in's own requests, which come before there is a web token.
-constexpr std::array<std::string_view, 6> PublicPaths = {
-    "pre_login", "login", "fpt/token/facebook", "fpt/token/facebook-limited", "fpt/token/email", "fpt/refresh"};
+/// Who may ask for a path: the sign-in's own requests and what a browser or an uploader opens need no web token, and
+/// feedback may come before sign-in.
+enum class Access {
+    Public,
+    Optional,
+    SignedIn,
+};
+
+Access AccessOf(const std::string& path)
+{
+    static constexpr std::array<std::string_view, 9> open = {
+        "pre_login",       "login",       "fpt/token/facebook",     "fpt/token/facebook-limited",
+        "fpt/token/email", "fpt/refresh", "link_email/check/login", "link_email/device/emails",
+        "legal/redirect"};
+    if (std::find(open.begin(), open.end(), path) != open.end())
+        return Access::Public;
+    const auto segments = PathSegments(path);
+    if (!segments.empty() && (segments[0] == "upload" || path.starts_with("receiver/v1/http/")))
+        return Access::Public;
+    if (segments.size() == 2 && segments[1] == "picture")
+        return Access::Public;
+    return path == "feedback" ? Access::Optional : Access::SignedIn;
+}
 
 } // namespace
 
@@ -28,6 +48,7 @@ GameWebApi::GameWebApi(State& state, GameWebOptions options) :
     AddWheelRoutes();
     AddRewardRoutes();
     AddSocialRoutes();
+    AddAccountRoutes();
 }
 
 HttpReply GameWebApi::Handle(HttpRequest& request)
@@ -39,9 +60,10 @@ HttpReply GameWebApi::Handle(HttpRequest& request)
             if (const auto script = _scripts.find(path); script != _scripts.end())
                 return script->second;
         }
-        const bool isPublic = std::find(PublicPaths.begin(), PublicPaths.end(), path) != PublicPaths.end();
-        if (!isPublic) {
-            const auto uid = _state.UserOfToken(request.Header("token").value_or(""));
+        const auto access = AccessOf(path);
+        const auto token = request.Header("token");
+        if (access == Access::SignedIn || (access == Access::Optional && token)) {
+            const auto uid = _state.UserOfToken(token.value_or(""));
             if (!uid)
                 return HttpReply::Text("The web token is missing or not valid", 401);
             request.Uid = *uid;

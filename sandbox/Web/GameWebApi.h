@@ -31,6 +31,11 @@ struct GameWebOptions
     std::string GiftLinkSalt;
     /// Shared with the client, which signs the partner codes it redeems with it.
     std::string PartnerSalt;
+    /// Shared with the client, which signs its feedback and its reports of players with them.
+    std::string FeedbackSalt;
+    std::string ReportSalt;
+    /// The last segment of the sign-in funnel collector's path; empty turns the collector off.
+    std::string FunnelToken;
     /// The key with which the social network's stand-in signs the access tokens it hands out.
     std::string SocialTokenKey;
     /// A build above the client's that the pre-login check announces; 0 announces none.
@@ -74,6 +79,9 @@ public:
 
     HttpReply Handle(HttpRequest& request);
 
+    /// The address under which clients reach this server, for the upload addresses that it hands out.
+    void SetBaseUrl(std::string baseUrl);
+
     /// The game servers that a web login sends the client to.
     void SetGameServers(std::vector<GameServerAddress> servers);
     std::vector<GameServerAddress> GameServers() const;
@@ -95,6 +103,9 @@ private:
     void AddWheelRoutes();
     void AddRewardRoutes();
     void AddSocialRoutes();
+    void AddAccountRoutes();
+    /// The account that has verified this address.
+    std::optional<Account> OwnerOfEmail(std::string_view email) const;
     /// Proves that this server offered the player a free spin at that moment.
     std::string FreeSpinToken(std::int64_t uid, std::int64_t timestamp) const;
 
@@ -111,6 +122,11 @@ private:
     /// Players who were credited to an inviter already.
     std::set<std::int64_t> _invited;
     std::set<std::string, std::less<>> _redeemedCodes;
+    std::string _baseUrl;
+    /// Feedback per user id and day, against flooding.
+    std::map<std::pair<std::string, std::int64_t>, int> _feedbacks;
+    /// Upload ids that feedback replies handed out.
+    std::set<std::string, std::less<>> _uploads;
     std::mutex _purchaseMutex;
     /// Store orders already credited, so that a receipt sent twice credits once.
     std::set<std::string, std::less<>> _approvedOrders;

@@ -145,7 +145,9 @@ void GameWebApi::AddSignInRoutes()
         const auto email = request.Parameter("email").value_or("");
         if (email.empty() || !_state.CheckEmailToken(email, request.Parameter("email_token").value_or("")))
             return TokenSetRefused(TokenSetInvalidEmailToken, "The e-mail token is not valid");
-        const auto account = _state.SignIn(AccountKind::Email, email).Account;
+        // An address that a player linked signs in to that player's account.
+        const auto linked = OwnerOfEmail(email);
+        const auto account = linked ? *linked : _state.SignIn(AccountKind::Email, email).Account;
         return TokenSetReply(_state.IssueTokenSet(account.Uid, std::to_string(account.Uid)));
     });
 

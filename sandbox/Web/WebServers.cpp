@@ -12,6 +12,7 @@ void WebServers::Start()
 {
     _gameServer.Start(_options.GamePort);
     _makerServer.Start(_options.MakerPort);
+    _game.SetBaseUrl(GameBaseUrl());
 }
 
 void WebServers::Stop()

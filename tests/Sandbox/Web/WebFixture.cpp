@@ -47,6 +47,9 @@ void WebFixture::Open(const std::filesystem::path& dataFolder)
     options.Game.SocialTokenKey = SocialKey;
     options.Game.GiftLinkSalt = GiftLinkSalt;
     options.Game.PartnerSalt = PartnerSalt;
+    options.Game.FeedbackSalt = FeedbackSalt;
+    options.Game.ReportSalt = ReportSalt;
+    options.Game.FunnelToken = FunnelToken;
     options.Game.AnnouncedBuild = Build + 1;
     _servers = std::make_unique<Sandbox::WebServers>(*_state, options);
     _servers->Game().SetGameServers({{"127.0.0.1", 7000, false}});

@@ -31,6 +31,9 @@ public:
     static constexpr const char* SocialKey = "social-test-key";
     static constexpr const char* GiftLinkSalt = "g1f2l3i4n5k6s7a8l";
     static constexpr const char* PartnerSalt = "p1a2r3t4";
+    static constexpr const char* FeedbackSalt = "f1e2e3d4b5a6c7k8s9a0";
+    static constexpr const char* ReportSalt = "r1e2p3o4r5t6s7a";
+    static constexpr const char* FunnelToken = "funnel-token";
     static constexpr int Build = 120;
 
     struct Reply
