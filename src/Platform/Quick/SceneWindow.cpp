@@ -2,6 +2,7 @@
 
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Scene.h"
 
@@ -65,7 +66,8 @@ private:
         if (pressed) {
             Node* hit = scene.HitTest(screen);
             const Visual* visual = hit ? hit->Get<Visual>() : nullptr;
-            _toQt = visual && visual->PassPointerToQt;
+            const ItemTouchArea* area = hit ? hit->Get<ItemTouchArea>() : nullptr;
+            _toQt = (visual && visual->PassPointerToQt) || (area && area->PassPointerToQt);
         }
         if (_toQt) {
             if (event.type() == QEvent::MouseButtonRelease)

@@ -61,6 +61,9 @@ public:
 
     bool HitTest(Vector2 screen) const override;
 
+    /// Pointer events over the item go to Qt instead of the scene: for a text field, whose caret Qt places.
+    bool PassPointerToQt = false;
+
 private:
     QPointer<QQuickItem> _item;
 };

@@ -94,6 +94,27 @@ TEST_F(ViewTest, AButtonInsideAViewTakesClicksAndMayCloseItsOwnView)
     EXPECT_EQ(World().Find("canvas/Message"), nullptr);
 }
 
+TEST_F(ViewTest, ATextFieldGetsThePointerFromQtAndPlacesItsCaret)
+{
+    Write("Forms/Field.qml", R"(
+import QtQuick
+Rectangle {
+    property Item input: field
+    width: 600; height: 100; color: "white"
+    TextInput { id: field; anchors.fill: parent; font.pixelSize: 40; text: "merhaba" }
+})");
+    const auto loading = LoadView("Forms", "Field", _canvas.get());
+    ASSERT_TRUE(RunUntil([&] { return loading.IsCompleted(); }));
+    QQuickItem& input = FieldOf(*loading.Result()->Get<Visual>()->Item(), "input");
+    AddTouchTarget(*loading.Result(), input).Get<ItemTouchArea>()->PassPointerToQt = true;
+    Step();
+    input.setProperty("cursorPosition", 0);
+    QTest::mouseClick(&_window->Window(), Qt::LeftButton, {},
+                      WindowPoint({667 + 290 * World().MainCamera().CanvasScale(), 375}));
+    EXPECT_TRUE(input.hasActiveFocus());
+    EXPECT_EQ(input.property("cursorPosition").toInt(), 7);
+}
+
 TEST_F(ViewTest, ABrokenViewFailsWithItsErrorsAndLeavesNoNode)
 {
     const auto loading = LoadView("Popups", "Broken", _canvas.get());

@@ -1,0 +1,53 @@
+#include "Platform/Json/Json.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace Platform;
+
+namespace {
+
+struct Seat
+{
+    int Position = -1;
+    std::string Name;
+    std::vector<int> Tiles;
+
+    void MapJson(JsonFields& json)
+    {
+        json("position", Position);
+        json("name", Name);
+        json("tiles", Tiles);
+    }
+};
+
+TEST(BadJsonTest, MalformedOrHostileTextFailsWithAClearErrorAndNoCrash)
+{
+    const std::string cases[] = {
+        R"({"position": )",
+        R"({"position": 1,})",
+        R"({"position": "north"})",
+        R"({"tiles": [1, 2, "three"]})",
+        std::string(100000, '[') + std::string(100000, ']'),
+        R"({"name": "\ud800"})",
+        std::string("{\"name\": \"a\0b\"}", 16),
+        R"({"position": 1e999999})",
+        "\xff\xfe",
+    };
+    for (const std::string& text : cases) {
+        try {
+            FromJson<Seat>(text);
+        } catch (const JsonException& error) {
+            EXPECT_FALSE(std::string(error.what()).empty());
+            continue;
+        } catch (...) {
+            ADD_FAILURE() << "not a JsonException for " << text.substr(0, 40);
+            continue;
+        }
+    }
+    EXPECT_EQ(FromJson<Seat>(R"({"position": 2, "name": "Ayşe", "tiles": [1, 2]})").Name, "Ayşe");
+}
+
+} // namespace
