@@ -20,12 +20,17 @@ GameServer::~GameServer()
     Stop();
 }
 
-void GameServer::Start()
+void GameServer::Open()
 {
     if (_options.Tls && !_tls)
         _tls = std::make_unique<TlsIdentity>();
     if (_options.Port >= 0 && !_listener)
         _listener = std::make_unique<LoopbackListener>(_options.Port, _tls.get(), *this);
+}
+
+void GameServer::Start()
+{
+    Open();
     if (_frames == Runtime::SubscriptionId::None && Runtime::MainLoop::Exists())
         _frames = Runtime::MainLoop::Current().OnUpdate.Add(this, [this] { Poll(); });
 }

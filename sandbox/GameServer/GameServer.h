@@ -41,7 +41,9 @@ public:
     GameServer(GameServerOptions options, IAccountStore& accounts, const Runtime::IClock& clock);
     ~GameServer() override;
 
-    /// Opens the socket (unless the port is below 0) and polls in every frame of the current main loop.
+    /// Opens the socket, unless the port is below 0; whoever calls `Open` alone calls `Poll` as well.
+    void Open();
+    /// Opens the socket and polls in every frame of the current main loop.
     void Start();
     void Stop();
     int Port() const;

@@ -1,6 +1,6 @@
 #include "Human.h"
 
-#include "sandbox/GameServer/Play/Levels.h"
+#include "sandbox/GameServer/Play/LevelJson.h"
 #include "sandbox/GameServer/Session.h"
 #include "sandbox/State/AccountStore.h"
 
@@ -14,11 +14,7 @@ std::int64_t Human::Chips() const
 
 void Human::AddChips(std::int64_t delta)
 {
-    std::optional<Account> account = _accounts.Find(Uid());
-    if (!account)
-        return;
-    account->Chips += delta;
-    _accounts.Save(*account);
+    _accounts.Update(Uid(), [&](Account& account) { account.Chips += delta; });
 }
 
 std::int64_t Human::TotalExperience() const
@@ -29,27 +25,27 @@ std::int64_t Human::TotalExperience() const
 
 void Human::RecordHand(std::int64_t experience, bool won)
 {
-    std::optional<Account> account = _accounts.Find(Uid());
-    if (!account)
-        return;
-    const Level before = Level::Of(account->TotalExperience);
-    account->TotalExperience += experience;
-    ++account->GameCount;
-    if (won)
-        ++account->WinCount;
-    const Level after = Level::Of(account->TotalExperience);
-    if (after.Number > before.Number)
-        account->Chips += after.ChipPrize;
-    _accounts.Save(*account);
-    if (after.Number == before.Number)
+    LevelProgress before;
+    LevelProgress after;
+    const bool known = _accounts.Update(Uid(), [&](Account& account) {
+        before = ProgressOf(account.TotalExperience);
+        account.TotalExperience += experience;
+        ++account.GameCount;
+        if (won)
+            ++account.WinCount;
+        after = ProgressOf(account.TotalExperience);
+        if (after.Level > before.Level)
+            account.Chips += after.ChipPrize;
+    });
+    if (!known || after.Level == before.Level)
         return;
     Json levelUp = Wire::Message(1100);
     levelUp["prize"] = after.ChipPrize;
-    levelUp["levelName"] = after.Name;
-    levelUp["level"] = after.Number;
-    levelUp["exp"] = after.Experience;
-    levelUp["totalExp"] = after.TotalExperience;
-    levelUp["requiredExp"] = after.Required;
+    levelUp["levelName"] = after.LevelName;
+    levelUp["level"] = after.Level;
+    levelUp["exp"] = after.Exp;
+    levelUp["totalExp"] = after.TotalExp;
+    levelUp["requiredExp"] = after.RequiredExp;
     levelUp["percentage"] = after.Percentage;
     Send(levelUp);
 }

@@ -2,7 +2,7 @@
 
 #include "sandbox/GameServer/GameServer.h"
 #include "sandbox/GameServer/Net/ClientLink.h"
-#include "sandbox/GameServer/Play/Levels.h"
+#include "sandbox/GameServer/Play/LevelJson.h"
 #include "sandbox/State/AccountStore.h"
 
 #include <algorithm>
@@ -196,7 +196,7 @@ void Session::Authenticate(const Json& request)
 Json Session::SignInReply()
 {
     const Account account = *_server.Accounts().Find(_uid);
-    const Level level = Level::Of(account.TotalExperience);
+    const LevelProgress level = ProgressOf(account.TotalExperience);
     Json reply = Wire::Message(1000);
     reply["name"] = account.Name;
     reply["userBoughtChips"] = account.BoughtChips;
@@ -205,10 +205,10 @@ Json Session::SignInReply()
                            {"status", 0},
                            {"createDate", account.CreatedAt},
                            {"gameCount", account.GameCount}};
-    reply["experience"] = level.ToJson();
+    reply["experience"] = LevelJson(level);
     Json rooms = Json::array();
     for (const Room& room : _server.Lobby().Rooms())
-        rooms.push_back(_server.Lobby().RoomJson(room, account.Chips, level.Number));
+        rooms.push_back(_server.Lobby().RoomJson(room, account.Chips, level.Level));
     reply["rooms"] = rooms;
     reply["extraRooms"] = Json::array();
     reply["userCount"] = static_cast<int>(_server.OnlineUsers().size());
@@ -223,7 +223,7 @@ Json Session::SignInReply()
         const bool isOnline = std::ranges::find(present, friendUid) != present.end();
         Json entry{{"uid", friendUid},    {"lastSeenTime", 0},
                    {"lastSeen", ""},      {"chips", std::to_string(other->Chips)},
-                   {"fType", 1},          {"level", Level::Of(other->TotalExperience).Number},
+                   {"fType", 1},          {"level", ProgressOf(other->TotalExperience).Level},
                    {"name", other->Name}, {"status", isOnline ? 1 : 0}};
         (isOnline ? online : offline)[std::to_string(friendUid)] = entry;
     }
@@ -243,7 +243,7 @@ Json Session::SignInReply()
 void Session::SendRooms()
 {
     const Account account = *_server.Accounts().Find(_uid);
-    const int level = Level::Of(account.TotalExperience).Number;
+    const int level = ProgressOf(account.TotalExperience).Level;
     Json rooms = Json::array();
     for (const Room& room : _server.Lobby().Rooms())
         rooms.push_back(_server.Lobby().RoomJson(room, account.Chips, level));
@@ -393,7 +393,7 @@ void Session::CreateTable(const Json& request)
     Table& table = _server.Lobby().CreateTable(*room, std::move(name), stake, seats, true, false);
     _server.SetTable(_uid, table.Id());
     table.Sit(_human, 0);
-    const Level level = Level::Of(_human->TotalExperience());
+    const LevelProgress level = ProgressOf(_human->TotalExperience());
     Json reply = Wire::Message(1004);
     reply["owner"] = true;
     reply["tableId"] = table.Id();
@@ -403,13 +403,8 @@ void Session::CreateTable(const Json& request)
     reply["room"] = room->Id;
     reply["gameCost"] = stake;
     reply["maxJackpot"] = table.Settings().MaxSafe;
-    reply["player"] = Json{{"uid", _uid},
-                           {"name", _human->Name()},
-                           {"chips", _human->Chips()},
-                           {"pos", 0},
-                           {"level", level.Number},
-                           {"totalExp", level.TotalExperience},
-                           {"experience", level.Experience}};
+    reply["player"] = Json{{"uid", _uid},          {"name", _human->Name()},     {"chips", _human->Chips()}, {"pos", 0},
+                           {"level", level.Level}, {"totalExp", level.TotalExp}, {"experience", level.Exp}};
     reply["chipsForTARVO"] = table.Safe();
     reply["requiredGameForJackpot"] = table.Settings().HandsBeforeSafe;
     Send(reply);

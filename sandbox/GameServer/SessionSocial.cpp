@@ -1,6 +1,6 @@
 // The social side of a session: friends, profiles, rankings, invitations, gifts and the timed risky mode.
 #include "sandbox/GameServer/GameServer.h"
-#include "sandbox/GameServer/Play/Levels.h"
+#include "sandbox/GameServer/Play/LevelJson.h"
 #include "sandbox/GameServer/Session.h"
 #include "sandbox/State/AccountStore.h"
 
@@ -28,13 +28,11 @@ std::optional<std::int64_t> ParseUid(const std::string& text)
 
 void Befriend(IAccountStore& accounts, std::int64_t one, std::int64_t other, bool together)
 {
-    std::optional<Account> account = accounts.Find(one);
-    if (!account)
-        return;
-    std::erase(account->Friends, other);
-    if (together)
-        account->Friends.push_back(other);
-    accounts.Save(*account);
+    accounts.Update(one, [&](Account& account) {
+        std::erase(account.Friends, other);
+        if (together)
+            account.Friends.push_back(other);
+    });
 }
 
 Json VuredTables()
@@ -65,7 +63,7 @@ void Session::SendFriends()
         (isOnline ? online : offline)[std::to_string(friendUid)] =
             Json{{"uid", friendUid},    {"lastSeenTime", 0},
                  {"lastSeen", ""},      {"chips", std::to_string(other->Chips)},
-                 {"fType", 1},          {"level", Level::Of(other->TotalExperience).Number},
+                 {"fType", 1},          {"level", ProgressOf(other->TotalExperience).Level},
                  {"name", other->Name}, {"status", status}};
     }
     Json reply = Wire::Message(1081);
@@ -134,16 +132,16 @@ void Session::SendProfile(const Json& request)
         Send(refused);
         return;
     }
-    const Level level = Level::Of(account->TotalExperience);
+    const LevelProgress level = ProgressOf(account->TotalExperience);
     Json reply = Wire::Message(1040);
     reply["uid"] = account->Uid;
     reply["name"] = account->Name;
-    reply["level"] = level.Number;
+    reply["level"] = level.Level;
     reply["chips"] = account->Chips;
     reply["gameCount"] = account->GameCount;
     reply["winCount"] = account->WinCount;
     reply["createDate"] = account->CreatedAt;
-    reply["experience"] = level.ToJson();
+    reply["experience"] = LevelJson(level);
     reply["waitingAchievements"] = Json::array();
     reply["achievements"] = Json::array();
     Send(reply);
@@ -163,7 +161,7 @@ void Session::SendLeaderboard(int command)
     for (std::size_t index = 0; index < accounts.size() && index < LeaderboardSize; ++index)
         players.push_back(Json{{"uid", accounts[index].Uid},
                                {"chips", accounts[index].Chips},
-                               {"level", Level::Of(accounts[index].TotalExperience).Number},
+                               {"level", ProgressOf(accounts[index].TotalExperience).Level},
                                {"name", accounts[index].Name},
                                {"rank", static_cast<int>(index) + 1}});
     Json reply = Wire::Message(command);
@@ -210,7 +208,7 @@ void Session::SendUsersInRoom(int command, const Json& request)
         const Account& account = present[static_cast<std::size_t>(index)];
         Json entry{{"uid", account.Uid},
                    {"chips", account.Chips},
-                   {"level", Level::Of(account.TotalExperience).Number},
+                   {"level", ProgressOf(account.TotalExperience).Level},
                    {"name", account.Name}};
         if (command == 1038)
             entry["rank"] = index + 1;
@@ -238,7 +236,7 @@ void Session::InviteToTable(const Json& request)
         if (member)
             players.push_back(Json{{"uid", member->Uid()},
                                    {"chips", member->Chips()},
-                                   {"level", Level::Of(member->TotalExperience()).Number},
+                                   {"level", ProgressOf(member->TotalExperience()).Level},
                                    {"name", member->Name()}});
     Json invitation = Wire::Message(3017);
     invitation["inviter"] = _uid;

@@ -73,10 +73,7 @@ Json TimeBonus::Claim(std::int64_t uid, IAccountStore& accounts)
             Json{{"reward", phase.Reward}, {"remaining", SecondsUntil(progress.CoolUntil.value_or(ready), Now())}};
         return refused;
     }
-    if (std::optional<Account> account = accounts.Find(uid)) {
-        account->Chips += phase.Reward;
-        accounts.Save(*account);
-    }
+    accounts.Update(uid, [&](Account& account) { account.Chips += phase.Reward; });
     Json claimed = Wire::Message(1049);
     claimed["result"] = true;
     claimed["addedChips"] = phase.Reward;

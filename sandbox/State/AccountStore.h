@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,6 +92,9 @@ public:
     /// Creates or replaces the account with this uid. A change read earlier with `Find` overwrites whatever the other
     /// server changed meanwhile; `State::Update` and `State::AddChips` change one account without that race.
     virtual void Save(const Account& account) = 0;
+    /// Changes one account in place, so that what the other server changed meanwhile stays. False when there is no
+    /// such account; the change must not call the store again.
+    virtual bool Update(std::int64_t uid, const std::function<void(Account&)>& change) = 0;
     virtual std::vector<Account> All() const = 0;
 };
 

@@ -35,6 +35,15 @@ void MemoryAccountStore::Save(const Account& account)
     _accounts[account.Uid] = account;
 }
 
+bool MemoryAccountStore::Update(std::int64_t uid, const std::function<void(Account&)>& change)
+{
+    const auto found = _accounts.find(uid);
+    if (found == _accounts.end())
+        return false;
+    change(found->second);
+    return true;
+}
+
 std::vector<Account> MemoryAccountStore::All() const
 {
     std::vector<Account> accounts;

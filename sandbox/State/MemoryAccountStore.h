@@ -18,6 +18,7 @@ public:
     std::optional<std::int64_t> UserOfToken(std::string_view token) const override;
     std::optional<Account> Find(std::int64_t uid) const override;
     void Save(const Account& account) override;
+    bool Update(std::int64_t uid, const std::function<void(Account&)>& change) override;
     std::vector<Account> All() const override;
 
 private:

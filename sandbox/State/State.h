@@ -80,7 +80,7 @@ public:
 
     /// Changes an account under the lock and saves it. False when there is no such account; the uid cannot change. The
     /// change must not call the state again.
-    bool Update(std::int64_t uid, const std::function<void(Account&)>& change);
+    bool Update(std::int64_t uid, const std::function<void(Account&)>& change) override;
 
     /// Adds chips, or takes them when the amount is negative. Taking more than the balance changes nothing and gives
     /// no value; otherwise the new balance.

@@ -1,7 +1,7 @@
 #include "Table.h"
 
 #include "Bot.h"
-#include "Levels.h"
+#include "LevelJson.h"
 
 #include <algorithm>
 
@@ -184,7 +184,7 @@ void Table::RemoveSeat(int seat, int cause, bool announceStand)
         message["cause"] = cause;
         message["ownerUid"] = OwnerUid();
         message["gamePot"] = gamePot;
-        Json level = Level::Of(member->TotalExperience()).ToJson();
+        Json level = LevelJson(ProgressOf(member->TotalExperience()));
         message["experience"] = level;
     } else {
         message["pos"] = seat;
@@ -234,11 +234,9 @@ void Table::StartByOwner(std::int64_t uid)
 
 Json Table::PersonJson(const Member& member, int position) const
 {
-    const Level level = Level::Of(member.TotalExperience());
-    Json person{{"uid", member.Uid()},           {"name", member.Name()},
-                {"chips", member.Chips()},       {"pos", position},
-                {"level", level.Number},         {"totalExp", level.TotalExperience},
-                {"experience", level.Experience}};
+    const LevelProgress level = ProgressOf(member.TotalExperience());
+    Json person{{"uid", member.Uid()},  {"name", member.Name()},      {"chips", member.Chips()}, {"pos", position},
+                {"level", level.Level}, {"totalExp", level.TotalExp}, {"experience", level.Exp}};
     if (position >= 0 && _hand)
         person["double"] = _hand->IsGoingDouble(position);
     return person;
@@ -328,7 +326,7 @@ void Table::AddRestoreFields(std::int64_t uid, Json& message) const
         Json person{{"uid", member.Uid()}, {"name", member.Name()}, {"chips", member.Chips()}, {"pos", position}};
         if (position >= 0 && _hand)
             person["double"] = _hand->IsGoingDouble(position);
-        person["experience"] = Level::Of(member.TotalExperience()).ToJson();
+        person["experience"] = LevelJson(ProgressOf(member.TotalExperience()));
         return person;
     };
     Json players = Json::array();

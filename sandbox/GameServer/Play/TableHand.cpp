@@ -1,7 +1,7 @@
 // The play of a hand at a table: deals, moves, time-outs, bots' turns and the settling of the pot.
 #include "Bot.h"
 #include "BotBrain.h"
-#include "Levels.h"
+#include "LevelJson.h"
 #include "Table.h"
 #include "sandbox/GameServer/Rules/Tiles.h"
 
@@ -295,7 +295,7 @@ void Table::EndHand(std::optional<int> winner, int lastThrown, const std::vector
         member->RecordHand(experience, won);
         users.push_back(Json{{"userPos", seat},
                              {"userChips", member->Chips()},
-                             {"experience", Level::Of(member->TotalExperience()).ToJson()}});
+                             {"experience", LevelJson(ProgressOf(member->TotalExperience()))}});
     }
     Json end = Wire::Message(2007);
     end["gamePot"] = gamePot;
@@ -350,7 +350,8 @@ void Table::SettleVured(std::optional<int> winner, int lastThrown, const std::ve
         member->RecordHand(winner == seat ? WinnerExperience : PlayerExperience, winner == seat);
         results.push_back(Json{
             {"name", member->Name()}, {"chipChange", change[static_cast<std::size_t>(seat)]}, {"uid", member->Uid()}});
-        players.push_back(Json{{"experience", Level::Of(member->TotalExperience()).ToJson()}, {"uid", member->Uid()}});
+        players.push_back(
+            Json{{"experience", LevelJson(ProgressOf(member->TotalExperience()))}, {"uid", member->Uid()}});
     }
     Json end = Wire::Message(5100);
     end["winnerHand"] = sets;
