@@ -163,11 +163,6 @@ void Session::Flush()
     }
 }
 
-void Session::Close()
-{
-    _link->Close();
-}
-
 Table* Session::MyTable()
 {
     return IsSignedIn() ? _server.TableOf(_uid) : nullptr;

@@ -29,7 +29,6 @@ public:
     void SendRaw(const std::string& text);
     /// Sends what the delay controls have held back long enough.
     void Flush();
-    void Close();
 
     std::int64_t Uid() const { return _uid; }
     bool IsSignedIn() const { return _uid != 0; }

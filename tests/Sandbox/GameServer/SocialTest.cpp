@@ -102,3 +102,23 @@ TEST_F(SocialTest, TheTimedModeSeatsTheUserAndEndsWithItsOwnMessage)
     EXPECT_LE(change, 0) << "the house keeps its commission and makes nothing";
     EXPECT_TRUE(client->All(2007).empty());
 }
+
+TEST_F(SocialTest, AnInvitationBringsTheInviteeToTheTable)
+{
+    const auto host = SignIn(Guest);
+    host->Say(Json{{"command", 1020}});
+    const Json table = Take(*host, 1002);
+    const auto invitee = SignIn(Other);
+    host->Say(Json{{"command", 1043}, {"userToInvite", Other}});
+    const Json invitation = Take(*invitee, 3017);
+    EXPECT_EQ(invitation["inviter"], Guest);
+    EXPECT_EQ(invitation["gameCost"], table["gameCost"]);
+    EXPECT_EQ(invitation["players"].size(), 4u);
+
+    invitee->Say(Json{{"command", 1045}, {"friendUid", Guest}});
+    const Json joined = Take(*invitee, 1002);
+    EXPECT_EQ(joined["tableId"], table["tableId"]);
+    // Nobody is brought to a table that a user does not sit at.
+    invitee->Say(Json{{"command", 1045}, {"friendUid", 1003}});
+    EXPECT_NE(Wire::Int(Take(*invitee, 1002), "resultCode", 0), 0);
+}
