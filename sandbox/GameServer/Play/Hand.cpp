@@ -11,11 +11,16 @@ Hand::Hand(std::array<bool, MostSeats> seated, int starter, std::mt19937_64& ran
     std::vector<int> deck(Tiles::Count);
     for (int tile = 0; tile < Tiles::Count; ++tile)
         deck[static_cast<std::size_t>(tile)] = tile;
-    // Fisher-Yates with our own index draws, so that a seed deals the same hands on every standard library.
-    for (std::size_t index = deck.size() - 1; index > 0; --index) {
-        const std::size_t other = static_cast<std::size_t>(random() % (index + 1));
-        std::swap(deck[index], deck[other]);
-    }
+    // Fisher-Yates with our own unbiased index draws, so that a seed deals the same hands on every standard library.
+    const auto below = [&](std::uint64_t bound) {
+        const std::uint64_t limit = std::mt19937_64::max() - std::mt19937_64::max() % bound;
+        std::uint64_t draw = random();
+        while (draw >= limit)
+            draw = random();
+        return draw % bound;
+    };
+    for (std::size_t index = deck.size() - 1; index > 0; --index)
+        std::swap(deck[index], deck[static_cast<std::size_t>(below(index + 1))]);
     const auto indicator = std::ranges::find_if(deck, [](int tile) { return !Tiles::IsFakeJoker(tile); });
     _indicator = *indicator;
     deck.erase(indicator);

@@ -1,3 +1,4 @@
+#include "PlayerBot.h"
 #include "ServerFixture.h"
 
 using namespace Sandbox;
@@ -92,9 +93,14 @@ TEST_F(SocialTest, TheTimedModeSeatsTheUserAndEndsWithItsOwnMessage)
     EXPECT_EQ(Wire::Int(Take(*client, 5004), "resultCode", 0), 0);
     const Json joined = Take(*client, 1002);
     EXPECT_EQ(joined["gameType"], "R");
-    Take(*client, 3003);
-    // The user lets the timer play; the bots finish soon enough.
-    const Json end = Take(*client, 5100, TimeSpan::FromMinutes(60));
+    ProtocolPlayer player(*client);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            player.Act();
+            return client->Unread(5100).has_value();
+        },
+        TimeSpan::FromMinutes(10)));
+    const Json end = Take(*client, 5100);
     EXPECT_TRUE(end.contains("resultDataList"));
     std::int64_t change = 0;
     for (const Json& result : end["resultDataList"])
