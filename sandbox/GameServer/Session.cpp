@@ -208,21 +208,7 @@ Json Session::SignInReply()
     reply["extraRooms"] = Json::array();
     reply["userCount"] = static_cast<int>(_server.OnlineUsers().size());
     reply["legal"] = Json{{"type", "None"}};
-    Json online = Json::object();
-    Json offline = Json::object();
-    const std::vector<std::int64_t> present = _server.OnlineUsers();
-    for (const std::int64_t friendUid : account.Friends) {
-        const std::optional<Account> other = _server.Accounts().Find(friendUid);
-        if (!other)
-            continue;
-        const bool isOnline = std::ranges::find(present, friendUid) != present.end();
-        Json entry{{"uid", friendUid},    {"lastSeenTime", 0},
-                   {"lastSeen", ""},      {"chips", std::to_string(other->Chips)},
-                   {"fType", 1},          {"level", ProgressOf(other->TotalExperience).Level},
-                   {"name", other->Name}, {"status", isOnline ? 1 : 0}};
-        (isOnline ? online : offline)[std::to_string(friendUid)] = entry;
-    }
-    reply["roster"] = Json{{"online", online}, {"offline", offline}};
+    reply["roster"] = Roster();
     // The timed mode's window, as lengths: open for a day, or closed with none to come.
     reply["commission"] = 10;
     reply["zadevi_current_end"] = _server.Options().VuredOpen ? 86'400 : -1;

@@ -56,6 +56,8 @@ private:
     Table* MyTable();
 
     // Friends, profiles, rankings, the timed mode and the chest.
+    /// The user's friends, online and offline, as sign-in and the friend list carry them.
+    Json Roster();
     void SendFriends();
     void AddFriend(const Json& request);
     void AnswerFriend(const Json& request);

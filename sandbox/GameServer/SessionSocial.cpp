@@ -48,26 +48,31 @@ Json VuredTables()
 
 } // namespace
 
-void Session::SendFriends()
+Json Session::Roster()
 {
-    const Account account = *_server.Accounts().Find(_uid);
     const std::vector<std::int64_t> present = _server.OnlineUsers();
     Json online = Json::object();
     Json offline = Json::object();
-    for (const std::int64_t friendUid : account.Friends) {
+    const std::optional<Account> account = _server.Accounts().Find(_uid);
+    for (const std::int64_t friendUid : account ? account->Friends : std::vector<std::int64_t>()) {
         const std::optional<Account> other = _server.Accounts().Find(friendUid);
         if (!other)
             continue;
         const bool isOnline = std::ranges::find(present, friendUid) != present.end();
         const int status = !isOnline ? 0 : _server.TableOf(friendUid) ? 3 : 1;
         (isOnline ? online : offline)[std::to_string(friendUid)] =
-            Json{{"uid", friendUid},    {"lastSeenTime", 0},
+            Json{{"uid", friendUid},    {"lastSeenTime", other->LastSeenAt},
                  {"lastSeen", ""},      {"chips", std::to_string(other->Chips)},
                  {"fType", 1},          {"level", ProgressOf(other->TotalExperience).Level},
                  {"name", other->Name}, {"status", status}};
     }
+    return Json{{"online", online}, {"offline", offline}};
+}
+
+void Session::SendFriends()
+{
     Json reply = Wire::Message(1081);
-    reply["roster"] = Json{{"online", online}, {"offline", offline}};
+    reply["roster"] = Roster();
     Send(reply);
 }
 
