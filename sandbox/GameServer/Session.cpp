@@ -170,9 +170,10 @@ Table* Session::MyTable()
 
 void Session::Authenticate(const Json& request)
 {
+    // The web login handed out the token ("deviceToken" here) and its secret together; both must be this user's.
     const std::optional<std::int64_t> uid = Wire::Long(request, "uid");
-    const std::optional<std::int64_t> owner = _server.Accounts().UserOfToken(Wire::Text(request, "deviceToken"));
-    if (IsSignedIn() || !uid || !owner || *owner != *uid) {
+    if (IsSignedIn() || !uid ||
+        !_server.Accounts().CheckGameSignIn(*uid, Wire::Text(request, "deviceToken"), Wire::Text(request, "secret"))) {
         Send(Wire::Message(1000, SignInRefused));
         return;
     }

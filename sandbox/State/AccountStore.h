@@ -88,6 +88,8 @@ public:
 
     /// The user that a token issued by the web API belongs to, or none for a token it never issued.
     virtual std::optional<std::int64_t> UserOfToken(std::string_view token) const = 0;
+    /// True when the web token and the secret that a web login handed out together are that user's current ones.
+    virtual bool CheckGameSignIn(std::int64_t uid, std::string_view webToken, std::string_view secret) const = 0;
     virtual std::optional<Account> Find(std::int64_t uid) const = 0;
     /// Creates or replaces the account with this uid. A change read earlier with `Find` overwrites whatever the other
     /// server changed meanwhile; `State::Update` and `State::AddChips` change one account without that race.

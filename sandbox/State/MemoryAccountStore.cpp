@@ -1,5 +1,7 @@
 #include "MemoryAccountStore.h"
 
+#include "State.h"
+
 namespace Sandbox {
 
 Account& MemoryAccountStore::Create(std::int64_t uid, std::string name, std::int64_t chips)
@@ -9,9 +11,9 @@ Account& MemoryAccountStore::Create(std::int64_t uid, std::string name, std::int
     return account;
 }
 
-void MemoryAccountStore::IssueToken(std::int64_t uid, std::string token)
+void MemoryAccountStore::IssueToken(std::int64_t uid, std::string token, std::string secret)
 {
-    _tokens[std::move(token)] = uid;
+    _tokens[std::move(token)] = {uid, std::move(secret)};
 }
 
 std::optional<std::int64_t> MemoryAccountStore::UserOfToken(std::string_view token) const
@@ -19,7 +21,13 @@ std::optional<std::int64_t> MemoryAccountStore::UserOfToken(std::string_view tok
     const auto found = _tokens.find(token);
     if (found == _tokens.end())
         return std::nullopt;
-    return found->second;
+    return found->second.Uid;
+}
+
+bool MemoryAccountStore::CheckGameSignIn(std::int64_t uid, std::string_view webToken, std::string_view secret) const
+{
+    const auto found = _tokens.find(webToken);
+    return found != _tokens.end() && found->second.Uid == uid && SameSecret(found->second.Secret, secret);
 }
 
 std::optional<Account> MemoryAccountStore::Find(std::int64_t uid) const

@@ -11,11 +11,13 @@ namespace Sandbox {
 class MemoryAccountStore final : public IAccountStore
 {
 public:
-    /// Makes an account with the given balance and a token that signs it in.
+    /// Makes an account with the given balance.
     Account& Create(std::int64_t uid, std::string name, std::int64_t chips);
-    void IssueToken(std::int64_t uid, std::string token);
+    /// A web token and the secret that goes with it, as a web login hands them out.
+    void IssueToken(std::int64_t uid, std::string token, std::string secret = "h");
 
     std::optional<std::int64_t> UserOfToken(std::string_view token) const override;
+    bool CheckGameSignIn(std::int64_t uid, std::string_view webToken, std::string_view secret) const override;
     std::optional<Account> Find(std::int64_t uid) const override;
     void Save(const Account& account) override;
     bool Update(std::int64_t uid, const std::function<void(Account&)>& change) override;
@@ -23,7 +25,12 @@ public:
 
 private:
     std::map<std::int64_t, Account> _accounts;
-    std::map<std::string, std::int64_t, std::less<>> _tokens;
+    struct Issued
+    {
+        std::int64_t Uid = 0;
+        std::string Secret;
+    };
+    std::map<std::string, Issued, std::less<>> _tokens;
 };
 
 } // namespace Sandbox

@@ -97,7 +97,7 @@ public:
     /// The account whose current session carries this web token.
     std::optional<std::int64_t> UserOfToken(std::string_view token) const override;
     /// True when uid, web token and secret are those of the account's current session.
-    bool CheckGameSignIn(std::int64_t uid, std::string_view webToken, std::string_view secret) const;
+    bool CheckGameSignIn(std::int64_t uid, std::string_view webToken, std::string_view secret) const override;
 
     /// The account whose current session carries this maker token.
     std::optional<std::int64_t> UserOfMakerToken(std::string_view token) const;

@@ -52,10 +52,13 @@ TEST_F(ProtocolTest, SignsInOnlyWithATokenItIssued)
     noUid.erase("uid");
     Json numericToken = SignInRequest(Guest, "x");
     numericToken["deviceToken"] = 1001;
+    Json wrongSecret = SignInRequest(Guest, "token-1001");
+    wrongSecret["secret"] = "guessed";
     const std::vector<Case> cases = {{"unknown token", SignInRequest(Guest, "forged")},
                                      {"another user's token", otherUser},
                                      {"no uid", noUid},
-                                     {"token of another type", numericToken}};
+                                     {"token of another type", numericToken},
+                                     {"the token without its secret", wrongSecret}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
         const auto client = Connect();

@@ -150,7 +150,7 @@ TEST_F(SocketTest, SpeaksZeroEndedFramesOnLoopback)
     ASSERT_GT(_server->Port(), 0);
     LoopbackClient client(_server->Port(), "");
     ASSERT_TRUE(client.Connected);
-    const std::string signIn = Frame(R"({"command":1000,"uid":1001,"deviceToken":"w"})");
+    const std::string signIn = Frame(R"({"command":1000,"uid":1001,"deviceToken":"w","secret":"h"})");
     // A frame split over writes, an empty frame, and two frames in one write.
     client.Write(signIn.substr(0, 10));
     Step(2);
