@@ -19,7 +19,6 @@ public:
     {}
 
     void Attach(const std::shared_ptr<Session>& session) { _session = session; }
-    std::shared_ptr<Session> CurrentSession() const { return _session.lock(); }
 
     bool IsBot() const override { return false; }
     bool IsConnected() const override { return !_session.expired(); }

@@ -41,7 +41,6 @@ public:
     /// Every request so far, signed-in or not (uid 0), in arrival order.
     const std::vector<Received>& Log() const { return _received; }
     std::vector<Received> ReceivedWith(int command) const;
-    void ClearLog() { _received.clear(); }
 
     // Used by the server.
     void Record(std::int64_t uid, int command, const std::string& text);

@@ -33,7 +33,6 @@ public:
     std::int64_t Uid() const { return _uid; }
     bool IsSignedIn() const { return _uid != 0; }
     const std::shared_ptr<IClientLink>& Link() const { return _link; }
-    const std::shared_ptr<Human>& Person() const { return _human; }
 
 private:
     void Dispatch(int command, const Json& request);

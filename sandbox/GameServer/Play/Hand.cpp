@@ -35,11 +35,6 @@ Hand::Hand(std::array<bool, MostSeats> seated, int starter, std::mt19937_64& ran
     _pile = std::move(deck);
 }
 
-int Hand::SeatCount() const
-{
-    return static_cast<int>(std::ranges::count(_seated, true));
-}
-
 int Hand::NextSeat(int seat) const
 {
     for (int step = 1; step <= MostSeats; ++step) {
@@ -70,7 +65,6 @@ std::optional<int> Hand::Draw(int seat, bool fromPile)
     const int tile = source.back();
     source.pop_back();
     _racks[static_cast<std::size_t>(seat)].push_back(tile);
-    ++_moves;
     return tile;
 }
 
@@ -86,7 +80,6 @@ bool Hand::Discard(int seat, int tile)
     _stacks[static_cast<std::size_t>(seat)].push_back(tile);
     _hasDiscarded[static_cast<std::size_t>(seat)] = true;
     _turn = NextSeat(seat);
-    ++_moves;
     if (_pile.empty())
         _over = true;
     return true;
@@ -105,8 +98,6 @@ FinishVerdict Hand::Finish(int seat, int lastThrown, const std::vector<std::vect
     rack.erase(std::ranges::find(rack, lastThrown));
     _stacks[static_cast<std::size_t>(seat)].push_back(lastThrown);
     _over = true;
-    _winner = seat;
-    ++_moves;
     return verdict;
 }
 

@@ -26,14 +26,12 @@ public:
     int PreviousSeat(int seat) const;
     int NextSeat(int seat) const;
     bool IsSeated(int seat) const { return seat >= 0 && seat < MostSeats && _seated[seat]; }
-    int SeatCount() const;
     /// The seat whose turn it is has fifteen tiles and must discard or finish.
     bool HasDrawn() const { return Rack(_turn).size() == RackSize + 1; }
     int PileCount() const { return static_cast<int>(_pile.size()); }
     const std::vector<int>& Rack(int seat) const { return _racks.at(static_cast<std::size_t>(seat)); }
     const std::vector<int>& Stack(int seat) const { return _stacks.at(static_cast<std::size_t>(seat)); }
     bool IsGoingDouble(int seat) const { return _double.at(static_cast<std::size_t>(seat)); }
-    int MovesMade() const { return _moves; }
 
     /// The drawn tile, or none when the move is not allowed.
     std::optional<int> Draw(int seat, bool fromPile);
@@ -46,9 +44,6 @@ public:
     bool ShowIndicator(int seat);
 
     bool IsOver() const { return _over; }
-    /// The hand ended with the pile used up and no winner.
-    bool EndedEmpty() const { return _over && _winner < 0; }
-    int Winner() const { return _winner; }
 
     /// Every tile in exactly one place: pile, racks, stacks, or the indicator.
     bool TilesAccountedFor() const;
@@ -62,8 +57,6 @@ private:
     std::vector<int> _pile;
     int _indicator = 0;
     int _turn = 0;
-    int _moves = 0;
-    int _winner = -1;
     bool _over = false;
     bool _indicatorShown = false;
 };
