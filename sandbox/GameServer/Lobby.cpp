@@ -10,8 +10,8 @@ namespace {
 constexpr std::array<std::string_view, 16> BotNames = {"Ada",   "Bora",  "Cemre", "Deniz", "Ece",  "Ferit",
                                                        "Gül",   "Harun", "Irmak", "Kaan",  "Lale", "Mert",
                                                        "Nehir", "Oya",   "Pelin", "Rüzgar"};
-/// A player is offered the rooms where ten hands at the lowest stake are affordable.
-constexpr std::int64_t HandsToAfford = 10;
+/// Quick play picks the richest room whose lowest stake the player can pay fifty times.
+constexpr std::int64_t HandsToAfford = 50;
 
 } // namespace
 

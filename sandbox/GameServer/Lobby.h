@@ -36,7 +36,7 @@ public:
 
     const std::vector<Room>& Rooms() const { return _rooms; }
     const Room* FindRoom(int id) const;
-    /// The room whose stakes suit a balance best: the richest one the chips can pay ten hands in.
+    /// The room whose stakes suit a balance best: the richest one whose lowest stake the chips pay fifty times.
     const Room& RoomFor(std::int64_t chips) const;
     /// The room JSON of sign-in and the room list, with "canJoin" for this player.
     Json RoomJson(const Room& room, std::int64_t chips, int level) const;

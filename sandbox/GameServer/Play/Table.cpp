@@ -79,7 +79,9 @@ std::optional<int> Table::Sit(const std::shared_ptr<Member>& member, int seat)
         return std::nullopt;
     std::erase(_spectators, member);
     _seats[static_cast<std::size_t>(seat)] = member;
-    if (SeatedCount() == 1)
+    // The table belongs to its first player, and to the first user who sits among bots.
+    const std::shared_ptr<Member>& owner = _seats[static_cast<std::size_t>(_ownerSeat)];
+    if (SeatedCount() == 1 || !owner || (owner->IsBot() && !member->IsBot()))
         _ownerSeat = seat;
     Json joined = Wire::Message(3006);
     joined["player"] = SeatJson(seat);

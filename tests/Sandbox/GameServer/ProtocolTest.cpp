@@ -117,6 +117,8 @@ TEST_F(ProtocolTest, GuestPlaysHandsToTheEnd)
     EXPECT_GT(joined["tableId"], 0);
     EXPECT_EQ(joined["players"].size(), 4u);
     EXPECT_EQ(joined["pos"], 0);
+    EXPECT_EQ(joined["ownerPos"], 0) << "a user among bots owns the table";
+    EXPECT_EQ(joined["room"], 1) << "ten thousand chips pay for the lowest stakes";
 
     ProtocolPlayer player(*client);
     RunUntil(
