@@ -34,7 +34,8 @@ struct GameServerOptions
 };
 
 /// The sandbox's game server: the protocol on loopback, the lobby, the tables and the players' state in the shared
-/// account store. Once started it runs in the frames of the current main loop; a test may also drive it by `Poll`.
+/// account store. Once started it runs in the frames of the current main loop; a test may also drive it by `Poll`,
+/// and a program without a main loop runs it with `GameServerThread`.
 class GameServer final : public Runtime::Object, public ILinkListener
 {
 public:
