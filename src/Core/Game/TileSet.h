@@ -73,6 +73,8 @@ public:
     /// otherwise the position is removed.
     TilePtr RecallJoin(const TilePtr& replacementTile, int index);
 
+    // The splits hand this set back as their first piece, so they need a set that is owned by a `TileSetPtr`.
+
     /// Cuts a set longer than `MaxTileSetLength` into pieces of three to five tiles; this set keeps the head.
     std::vector<TileSetPtr> Split();
     /// Cuts the set at the given ascending positions; this set keeps the head.
