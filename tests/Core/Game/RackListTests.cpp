@@ -328,5 +328,15 @@ TEST(RackListTests, ReadsTheRackColumnByColumnAndSortsNothingShort)
     EXPECT_FALSE(rack.Sort(sorter, K(3), TarvoSorter::SortType::None));
 }
 
+TEST(RackListTests, AnAnswerThatWouldLoseTilesGivesNoLayout)
+{
+    // Under indicator Red 3 the face-down tile reads as a third wild tile, for which the sorter has no lists.
+    const std::vector<int> hand{
+        R(4), R(4, true), Tile::PooledTileId, B(1), B(2), B(3), K(5), K(6), K(7), Y(9), Y(10), Y(11), B(13), K(13)};
+    const RackList rack = DealtRack(hand, R(3));
+    TarvoSorter sorter;
+    EXPECT_FALSE(rack.Sort(sorter, R(3), TarvoSorter::SortType::Regular));
+}
+
 } // namespace
 } // namespace Quadrel::Core
