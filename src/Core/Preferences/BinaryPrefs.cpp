@@ -36,6 +36,11 @@ void BinaryPrefs::Load()
     std::error_code missing;
     if (!fs::exists(_filePath, missing))
         return;
+    // A file far larger than any preferences is not read into memory at all.
+    if (fs::file_size(_filePath) > Nrbf::MaxStreamSize) {
+        Logger::Error("[BinaryPrefs]:: The preferences file is larger than any that the game writes");
+        return;
+    }
     const auto bytes = Platform::ReadFile(_filePath);
     try {
         _dataMap = Read(bytes, &_everHeldEntries);

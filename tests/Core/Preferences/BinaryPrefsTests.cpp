@@ -121,7 +121,8 @@ TEST_F(BinaryPrefsTest, ADamagedFileStartsEmptyAndIsReplacedByTheNextWrite)
     for (std::size_t index = 0; index < noise.size(); ++index)
         noise[index] = static_cast<char>(index * 37 + 11);
     const auto valid = BinaryPrefs::Write({{"x", std::int32_t{5}}}, true);
-    for (const auto& damaged : {std::string(), noise, valid.substr(0, valid.size() - 1), valid + "x"}) {
+    const std::string huge(Nrbf::MaxStreamSize + 1, '\0');
+    for (const auto& damaged : {std::string(), noise, valid.substr(0, valid.size() - 1), valid + "x", huge}) {
         fs::create_directories(File().parent_path());
         std::ofstream(File(), std::ios::binary | std::ios::trunc) << damaged;
         const auto prefs = Open();
