@@ -18,19 +18,34 @@ public:
     };
     using Error = ErrorPtr;
 
+    explicit FakeWebService(std::vector<std::string>& journal) : Journal(journal) {}
+
     template <class TResponse>
     void SendRequest(Request request, std::function<void(TResponse)> onSuccess, std::function<void(Error)> onFailure)
     {
         Journal.push_back("send " + request.Path);
-        Succeed = [onSuccess](const std::string& body) { onSuccess(std::stoi(body)); };
-        Fail = std::move(onFailure);
+        _succeed = [onSuccess](const std::string& body) { onSuccess(std::stoi(body)); };
+        _fail = std::move(onFailure);
+    }
+
+    /// Answers the pending call and, as the real service does, lets go of its callbacks.
+    void Succeed(const std::string& body)
+    {
+        _fail = nullptr;
+        std::exchange(_succeed, nullptr)(body);
+    }
+
+    void Fail(Error error)
+    {
+        _succeed = nullptr;
+        std::exchange(_fail, nullptr)(std::move(error));
     }
 
     std::vector<std::string>& Journal;
-    std::function<void(const std::string&)> Succeed;
-    std::function<void(Error)> Fail;
 
-    explicit FakeWebService(std::vector<std::string>& journal) : Journal(journal) {}
+private:
+    std::function<void(const std::string&)> _succeed;
+    std::function<void(Error)> _fail;
 };
 
 class FakeLoading final : public ILoadingController
@@ -108,8 +123,6 @@ TEST_F(QueueableWebEventTest, AFailureWithoutAnOverlayGoesStraightToTheHandler)
     // Nobody but the pending call holds the event.
     ASSERT_FALSE(watch.expired());
     _service->Fail(std::make_shared<Error>(ErrorType::RestError, "no_internet_connection"));
-    _service->Fail = nullptr;
-    _service->Succeed = nullptr;
     EXPECT_THAT(_journal, ElementsAre("build", "send balance", "failed no_internet_connection"));
     EXPECT_TRUE(watch.expired());
 }
