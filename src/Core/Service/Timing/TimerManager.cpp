@@ -28,8 +28,13 @@ void TimerManager::EnsureTicking()
 void TimerManager::ScheduleTick()
 {
     // Each beat is due a whole second after the last one was due, so that late frames do not make the rhythm drift.
+    // After a stall longer than a beat (no frames, as in the background) the rhythm starts afresh: the missed beats
+    // are not made up.
+    const TimeSpan now = Clock::Current().Elapsed();
     _nextTick += TickInterval;
-    const TimeSpan delay = std::max(TimeSpan::Zero(), _nextTick - Clock::Current().Elapsed());
+    if (_nextTick <= now)
+        _nextTick = now + TickInterval;
+    const TimeSpan delay = _nextTick - now;
     _tick = MainLoop::Schedule(delay, Weak(this, [this] {
                                    _tick = TimerId::None;
                                    ScheduleTick();

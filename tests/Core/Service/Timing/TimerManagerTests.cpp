@@ -43,6 +43,17 @@ TEST_F(TimerManagerTest, ACountdownStartedBeforeTheFirstFrameDoesNotRunAtDoubleS
     EXPECT_THAT(_log, ElementsAre("a started", "a 4", "a 3"));
 }
 
+TEST_F(TimerManagerTest, TheRhythmKeepsItsSecondsAndMakesUpNoBeatsAfterAStall)
+{
+    Step();
+    _timers->Start(Countdown("a", 100));
+    AdvanceSeconds(10.01);
+    EXPECT_EQ(_log.back(), "a 90") << "late frames do not make the rhythm drift";
+    _clock->Advance(TimeSpan::FromSeconds(30));
+    Step(10);
+    EXPECT_EQ(_log.back(), "a 89");
+}
+
 TEST_F(TimerManagerTest, ZeroFinishesOnTheNextBeatAndANegativeCountdownNeverDoes)
 {
     _timers->Start(Countdown("zero", 0));
