@@ -23,19 +23,11 @@ BasicPopupController::BasicPopupController(const std::shared_ptr<ServiceLocator>
 
 Task<std::optional<ViewData>> BasicPopupController::LoadView()
 {
-    const auto name =
-        _basicPopupModel->Type != PopupType::Default ? ViewName::VuredPopupView : ViewName::BasicPopupView;
-    if (_basicPopupModel->IsOverlay)
-        return ViewGenerator->GetViewFromTop<IBasicPopupView>(name, OverlayOrder).Then([](ViewData data) {
-            return std::optional(data);
-        });
-    if (_basicPopupModel->IsOnTop)
-        return ViewGenerator->GetViewFromTop<IBasicPopupView>(name, OnTopOrder).Then([](ViewData data) {
-            return std::optional(data);
-        });
-    return ViewGenerator->GetViewFromMiddle<IBasicPopupView>(name, MiddleOrder).Then([](ViewData data) {
-        return std::optional(data);
-    });
+    const BasicPopupModel& model = *_basicPopupModel;
+    const auto name = model.Type != PopupType::Default ? ViewName::VuredPopupView : ViewName::BasicPopupView;
+    const auto layer = model.IsOverlay || model.IsOnTop ? LayerName::TopUI : LayerName::MiddleUI;
+    const int order = model.IsOverlay ? OverlayOrder : model.IsOnTop ? OnTopOrder : MiddleOrder;
+    co_return co_await ViewGenerator->GetView(name, layer, order, ViewType::Of<IBasicPopupView>());
 }
 
 void BasicPopupController::OnViewLoaded()
