@@ -225,13 +225,13 @@ std::shared_ptr<Vsk> Vsk::Builder::Build(bool validateDependencyUnions)
 {
     const auto vskState = std::make_shared<VskState>();
     vskState->InstancesDisposalActions = _state->InstancesDisposalActions;
-    Initializer initializer(_state, vskState);
+    const std::shared_ptr<Initializer> initializer(new Initializer(_state, vskState));
     if (validateDependencyUnions)
         ValidateUnions();
     for (const std::type_index& type : std::vector(_state->FactoryOrder))
         if (const Registration& registration = _state->FactoryMethods.at(type); registration.Make)
-            initializer.Get(*registration.Type);
-    return std::shared_ptr<Vsk>(new Vsk(vskState));
+            initializer->Get(*registration.Type);
+    return std::shared_ptr<Vsk>(new Vsk(vskState, initializer));
 }
 
 } // namespace Corvane::Core

@@ -124,7 +124,9 @@ private:
         std::map<std::type_index, void (*)(const std::any&)> Disposers;
     };
 
-    explicit Vsk(std::shared_ptr<VskState> state) : _state(std::move(state)) {}
+    Vsk(std::shared_ptr<VskState> state, std::shared_ptr<Initializer> initializer) :
+        _state(std::move(state)), _initializer(std::move(initializer))
+    {}
 
     template <class T> static std::shared_ptr<T> Cast(const std::any& instance)
     {
@@ -146,10 +148,12 @@ private:
     void AddDisposalAction(std::type_index type, Action action);
 
     std::shared_ptr<VskState> _state;
+    std::shared_ptr<Initializer> _initializer;
 };
 
-/// What a factory or decorator receives: the container under construction.
-class Vsk::Initializer
+/// What a factory or decorator receives: the container under construction. It lives as long as the container, and
+/// a factory may keep it (weakly, through `weak_from_this`).
+class Vsk::Initializer : public std::enable_shared_from_this<Vsk::Initializer>
 {
 public:
     /// The instance of `T`, built first when it has not been yet.

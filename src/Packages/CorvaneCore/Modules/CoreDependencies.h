@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Packages/CorvaneCore/Dependency/Vsk.h"
+
+// The core library's registration classes. The engine variants depend on the portable ones and so run after them,
+// replacing their factories while the types keep their places.
+
+namespace Corvane::Core {
+
+/// The portable dispatcher (one background thread, at most 1000 waiting), the life cycle under its three faces,
+/// and the dispatcher's heartbeat.
+class VskDependencyCoreUtil : public Vsk::Dependency
+{
+public:
+    void Init(Vsk::Builder& vskBuilder) override;
+};
+
+/// Makes delays without a dispatcher of their own complete through the container's.
+class VskDependencyCoreTasks : public Vsk::DependencyOn<VskDependencyCoreUtil>
+{
+public:
+    void Init(Vsk::Builder& vskBuilder) override;
+};
+
+/// The main thread's dispatcher in place of the portable one.
+class VskDependencyCoreUtilNovum : public Vsk::DependencyOn<VskDependencyCoreUtil>
+{
+public:
+    void Init(Vsk::Builder& vskBuilder) override;
+};
+
+/// The device facts, cached.
+class VskDependencyCorePlatform : public Vsk::Dependency
+{
+public:
+    void Init(Vsk::Builder& vskBuilder) override;
+};
+
+} // namespace Corvane::Core

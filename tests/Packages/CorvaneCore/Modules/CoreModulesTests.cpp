@@ -1,0 +1,79 @@
+#include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
+#include "Packages/CorvaneCore/Lifecycle/ApplicationLifecycle.h"
+#include "Packages/CorvaneCore/Modules/CoreDependencies.h"
+#include "Packages/CorvaneCore/Modules/ReleaseInfo.h"
+#include "Packages/CorvaneCore/Tasks/TaskUtil.h"
+#include "Packages/CorvaneCore/Threading/Dispatchers.h"
+#include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
+#include "Support/LoopTest.h"
+
+using namespace Corvane::Core;
+
+namespace {
+
+class CoreModulesTest : public LoopTest
+{
+protected:
+    ~CoreModulesTest() override { TaskUtil::Cleanup(); }
+
+    Vsk::Builder _builder{VskSettings("app", "1.0")};
+};
+
+TEST_F(CoreModulesTest, TheEngineVariantReplacesThePortableDispatcher)
+{
+    _builder.Register<VskDependencyCoreUtilNovum>();
+    _builder.Register<VskDependencyCoreUtil>();
+    _builder.Register<VskDependencyCoreTasks>();
+    const auto vsk = _builder.Build(true);
+    const auto dispatcher = vsk->Get<ThreadDispatcherBase>();
+    EXPECT_NE(std::dynamic_pointer_cast<NovumThreadDispatcher>(dispatcher), nullptr);
+    EXPECT_EQ(vsk->Get<IHeartBeat>(), dispatcher->GenerateHeartBeat());
+
+    // Delays without a dispatcher now complete through the container's.
+    EXPECT_EQ(TaskUtil::DefaultThreadDispatcher(), dispatcher);
+    const auto delay = TaskUtil::Delay(TimeSpan::FromSeconds(1));
+    AdvanceSeconds(1.1);
+    EXPECT_TRUE(delay.IsSucceeded());
+    vsk->Dispose();
+}
+
+TEST_F(CoreModulesTest, TheLifeCycleIsOneObjectUnderThreeNames)
+{
+    _builder.Register<VskDependencyCoreUtil>();
+    _builder.Register<VskDependencyCorePlatform>();
+    const auto vsk = _builder.Build(true);
+    const auto lifecycle = vsk->Get<ApplicationLifecycle>();
+    EXPECT_EQ(std::dynamic_pointer_cast<ApplicationLifecycle>(vsk->Get<IApplicationLifecycleProducer>()), lifecycle);
+    EXPECT_EQ(std::dynamic_pointer_cast<ApplicationLifecycle>(vsk->Get<IApplicationLifecycleConsumer>()), lifecycle);
+    EXPECT_NE(std::dynamic_pointer_cast<SingleThreadDispatcher>(vsk->Get<ThreadDispatcherBase>()), nullptr);
+    EXPECT_EQ(vsk->Get<DeviceInfoBase>()->DeviceModel(), "Unknown");
+    vsk->Dispose();
+}
+
+TEST(ReleaseInfoTest, PackagesAreSortedAndVersionsJoined)
+{
+    ReleaseInfo info;
+    info.VskVersion = {2025, 1, 0, -1};
+    info.AddPackage({{2025, 1, 0, -1}, "CQ"});
+    info.AddPackage({{2025, 1, 0, -1}, "AN"});
+    EXPECT_EQ(info.PackageStatString(), "AN-2025.1.0;CQ-2025.1.0");
+    EXPECT_EQ(info.VersionStatString(), "2025-1-0");
+    info.VskVersion = *Version::TryParse("2025.1");
+    EXPECT_EQ(info.VersionStatString(), "2025-1--1");
+    EXPECT_EQ(ReleaseInfo().PackageStatString(), "");
+}
+
+TEST(ReleaseInfoTest, BadVersionsAreLeftOut)
+{
+    VskReleaseInfo::RegisterPackage({"Corvane.Services.Log.PackageInfo", "x.y", std::nullopt});
+    VskReleaseInfo::RegisterPackage({"Somebody.Else.PackageInfo", "9.9.9", std::nullopt});
+    const ReleaseInfo info = VskReleaseInfo::GetInfo();
+    ASSERT_EQ(info.Packages().size(), 1U);
+    EXPECT_EQ(info.Packages()[0].Id, "CR");
+    EXPECT_EQ(info.VskVersion, VskReleaseInfo::CurrentVskVersion);
+    EXPECT_FALSE(Version::TryParse("1"));
+    EXPECT_FALSE(Version::TryParse("1.-2"));
+    EXPECT_LT(*Version::TryParse("2025.1"), *Version::TryParse("2025.1.0"));
+}
+
+} // namespace
