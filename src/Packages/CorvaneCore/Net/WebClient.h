@@ -96,6 +96,32 @@ public:
     virtual float UploadProgress() const = 0;
 };
 
+/// A request whose address, method, headers and time-outs are plain stored values.
+class StoredWebRequest : public WebRequestBase
+{
+public:
+    void SetUrl(std::string url) override { _url = std::move(url); }
+    std::string Url() const override { return _url; }
+    void SetMethod(WebMethod method) override { _method = method; }
+    WebMethod Method() const override { return _method; }
+    WebHeaders& Headers() override { return _headers; }
+    const WebHeaders& Headers() const override { return _headers; }
+    TimeSpan TimeoutTimeSpan() const override { return _timeout; }
+    void SetTimeoutTimeSpan(TimeSpan timeout) override { _timeout = timeout; }
+    TimeSpan ProgressTimeoutTimeSpan() const override { return _progressTimeout; }
+    void SetProgressTimeoutTimeSpan(TimeSpan timeout) override { _progressTimeout = timeout; }
+    bool TimeoutExcludesPreparationTasks() const override { return _timeoutExcludesPreparation; }
+    void SetTimeoutExcludesPreparationTasks(bool excludes) override { _timeoutExcludesPreparation = excludes; }
+
+protected:
+    std::string _url;
+    WebMethod _method = WebMethod::Get;
+    WebHeaders _headers;
+    TimeSpan _timeout;
+    TimeSpan _progressTimeout;
+    bool _timeoutExcludesPreparation = false;
+};
+
 using RewriteHook = std::function<void(WebRequestBase&)>;
 
 /// Makes requests and forwards each request's three events once to its own, with the request's arguments.
@@ -117,6 +143,20 @@ public:
     virtual std::shared_ptr<WebRequestBase> CreateRequest(std::string url, std::optional<WebHeaders> parameters) = 0;
     virtual std::shared_ptr<WebRequestBase> CreateRequest(WebMethod method, std::string url,
                                                           std::optional<std::string> payload) = 0;
+};
+
+/// A client whose rewrite hook and hold flag are plain stored values.
+class StoredWebClient : public WebClientBase
+{
+public:
+    const RewriteHook& GetRewriteHook() const override { return _rewriteHook; }
+    void SetRewriteHook(RewriteHook hook) override { _rewriteHook = std::move(hook); }
+    bool HoldCompletion() const override { return _holdCompletion; }
+    void SetHoldCompletion(bool hold) override { _holdCompletion = hold; }
+
+private:
+    RewriteHook _rewriteHook;
+    bool _holdCompletion = false;
 };
 
 namespace Detail {

@@ -5,8 +5,10 @@
 namespace Corvane::Core {
 
 WebRequestManual::WebRequestManual(WebMethod method, std::string url, std::optional<std::string> bytes) :
-    _method(method), _url(std::move(url)), _bytes(std::move(bytes))
+    _bytes(std::move(bytes))
 {
+    _method = method;
+    _url = std::move(url);
     if (_bytes)
         _text = _bytes;
 }

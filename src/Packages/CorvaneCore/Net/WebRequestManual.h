@@ -6,24 +6,12 @@ namespace Corvane::Core {
 
 /// A request whose outcome is set by code, for placeholders and tests. `Send` completes once an outcome is set,
 /// at once when it was set before; its events follow the completion.
-class WebRequestManual final : public WebRequestBase
+class WebRequestManual final : public StoredWebRequest
 {
 public:
     WebRequestManual(WebMethod method, std::string url, std::optional<std::string> bytes);
 
-    void SetUrl(std::string url) override { _url = std::move(url); }
-    std::string Url() const override { return _url; }
-    void SetMethod(WebMethod method) override { _method = method; }
-    WebMethod Method() const override { return _method; }
-    WebHeaders& Headers() override { return _headers; }
-    const WebHeaders& Headers() const override { return _headers; }
     TimeSpan AgeTimeSpan() const override;
-    TimeSpan TimeoutTimeSpan() const override { return _timeout; }
-    void SetTimeoutTimeSpan(TimeSpan timeout) override { _timeout = timeout; }
-    TimeSpan ProgressTimeoutTimeSpan() const override { return _progressTimeout; }
-    void SetProgressTimeoutTimeSpan(TimeSpan timeout) override { _progressTimeout = timeout; }
-    bool TimeoutExcludesPreparationTasks() const override { return _timeoutExcludesPreparation; }
-    void SetTimeoutExcludesPreparationTasks(bool excludes) override { _timeoutExcludesPreparation = excludes; }
     /// Bytes and text are stored apart: setting one leaves the other.
     std::optional<std::string> Bytes() const override { return _bytes; }
     void SetBytes(std::optional<std::string> bytes) override { _bytes = std::move(bytes); }
@@ -57,12 +45,6 @@ private:
     WebResult MakeResult() const;
     void Complete();
 
-    WebMethod _method;
-    std::string _url;
-    WebHeaders _headers;
-    TimeSpan _timeout;
-    TimeSpan _progressTimeout;
-    bool _timeoutExcludesPreparation = false;
     std::optional<std::string> _bytes;
     std::optional<std::string> _text;
     bool _holdCompletion = false;

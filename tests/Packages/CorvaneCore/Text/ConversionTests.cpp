@@ -87,3 +87,24 @@ TEST(CryptoUtil, GivesRawDigests)
 }
 
 } // namespace
+
+#include "Packages/CorvaneCore/Text/CommandLine.h"
+
+namespace {
+
+TEST(CommandLine, RunsTheProgramWithoutAShell)
+{
+    const CommandLineResults results = CommandLine::Run("printf", R"("%s|%s" "a b" $HOME;x)");
+    EXPECT_EQ(results.ExitCode, 0);
+    EXPECT_EQ(results.StdOut, "a b|$HOME;x");
+    EXPECT_EQ(results.CombinedOutput, "a b|$HOME;x\n");
+
+    const CommandLineResults failed = CommandLine::Run("ls", "/no/such/folder");
+    EXPECT_NE(failed.ExitCode, 0);
+    EXPECT_FALSE(failed.StdErr.empty());
+    EXPECT_THROW(CommandLine::RunAndThrowOnError("ls", "/no/such/folder"), Exception);
+    EXPECT_TRUE(CommandLine::Run("printf", std::string(1537, 'x')).Exception);
+    EXPECT_TRUE(CommandLine::Run("/no/such/program", "").Exception);
+}
+
+} // namespace

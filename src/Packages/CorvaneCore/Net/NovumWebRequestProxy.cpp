@@ -1,0 +1,69 @@
+#include "Packages/CorvaneCore/Net/NovumWebRequestProxy.h"
+
+#include "Platform/Host/Services.h"
+
+namespace Corvane::Core {
+
+NovumWebRequestProxy::NovumWebRequestProxy(std::shared_ptr<Platform::IHttpClient> client) : _client(std::move(client))
+{}
+
+std::unique_ptr<INovumWebRequestProxy> NovumWebRequestProxy::CreateProxy()
+{
+    return std::make_unique<NovumWebRequestProxy>(Platform::Find<Platform::IHttpClient>());
+}
+
+void NovumWebRequestProxy::InitializeNovumWebRequestProxy(std::string url, std::string method)
+{
+    _request.Url = std::move(url);
+    _request.Method = std::move(method);
+}
+
+void NovumWebRequestProxy::SetRequestHeader(std::string name, std::string value)
+{
+    _request.Headers.emplace_back(std::move(name), std::move(value));
+}
+
+void NovumWebRequestProxy::Send()
+{
+    _isSent = true;
+    _sendDateTime = DateTime::UtcNow();
+    _request.Timeout = TimeSpan::FromSeconds(_timeoutSeconds);
+    if (!_client) {
+        _transfer = New<Platform::HttpTransfer>(TimeSpan::Zero());
+        _transfer->Complete(Platform::HttpResponse::Failed(Platform::HttpError::Unknown));
+        return;
+    }
+    _transfer = _client->Send(_request);
+}
+
+NovumWebRequestError NovumWebRequestProxy::RequestError() const
+{
+    if (!IsDone())
+        return NovumWebRequestError::Unknown;
+    const Platform::HttpError error = _transfer->Response().Error;
+    return error == Platform::HttpError::None ? NovumWebRequestError::OK : static_cast<NovumWebRequestError>(error);
+}
+
+WebHeaders NovumWebRequestProxy::GetResponseHeaders() const
+{
+    WebHeaders headers;
+    if (IsDone())
+        for (const auto& [name, value] : _transfer->Response().Headers)
+            headers.Set(name, value);
+    return headers;
+}
+
+bool NovumWebRequestProxy::IsTimedOut() const
+{
+    return _isSent && _timeoutSeconds >= 1 &&
+           DateTime::UtcNow() - _sendDateTime > TimeSpan::FromSeconds(_timeoutSeconds) && IsDone() &&
+           Error() == "Request timeout";
+}
+
+void NovumWebRequestProxy::Dispose()
+{
+    if (_transfer)
+        _transfer->Abort();
+}
+
+} // namespace Corvane::Core

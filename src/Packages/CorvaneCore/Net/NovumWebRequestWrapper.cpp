@@ -1,0 +1,140 @@
+#include "Packages/CorvaneCore/Net/NovumWebRequestWrapper.h"
+
+#include "Runtime/MainLoop.h"
+
+namespace Corvane::Core {
+
+NovumWebRequestWrapper::NovumWebRequestWrapper(std::string url, WebMethod method, const WebHeaders& headers,
+                                               const std::optional<std::string>& bytesToUpload,
+                                               const NovumWebRequestProxyFactory& createProxy) :
+    _url(std::move(url)), _proxy(createProxy ? createProxy() : NovumWebRequestProxy::CreateProxy()),
+    _lastProgressChangeTime(MainLoop::RealTime())
+{
+    _proxy->InitializeNovumWebRequestProxy(_url, WireName(method));
+    if (bytesToUpload && !bytesToUpload->empty())
+        _proxy->SetUploadBytes(*bytesToUpload);
+    for (const auto& [name, value] : headers)
+        _proxy->SetRequestHeader(name, value);
+}
+
+NovumWebRequestWrapper::~NovumWebRequestWrapper()
+{
+    if (_frames != SubscriptionId::None && MainLoop::Exists())
+        MainLoop::Current().OnUpdate.Remove(_frames);
+}
+
+Task<bool> NovumWebRequestWrapper::Run()
+{
+    if (_disposed)
+        return Task<bool>::FromResult(false);
+    _taskSource.emplace();
+    const Task<bool> ran = _taskSource->GetTask();
+    _frames = MainLoop::Current().OnUpdate.Add(this, [this] { Frame(); });
+    return ran;
+}
+
+void NovumWebRequestWrapper::Frame()
+{
+    if (!_started) {
+        _started = true;
+        _proxy->Send();
+    } else {
+        if (_disposed) {
+            Stop();
+            return;
+        }
+        const float progress = GetProgress();
+        if (progress != _lastProgress) {
+            _lastProgress = progress;
+            _lastProgressChangeTime = MainLoop::RealTime();
+        }
+    }
+    if (IsWebRequestTimedOut() || IsWebRequestProgressTimedOut() || (_proxy->IsDone() && !HoldCompletion))
+        Stop();
+}
+
+void NovumWebRequestWrapper::Stop()
+{
+    if (_frames != SubscriptionId::None) {
+        MainLoop::Current().OnUpdate.Remove(_frames);
+        _frames = SubscriptionId::None;
+    }
+    if (const auto source = std::exchange(_taskSource, std::nullopt))
+        source->TrySetResult(!_disposed && _proxy->IsDone() && !HoldCompletion);
+}
+
+bool NovumWebRequestWrapper::IsWebRequestTimedOut() const
+{
+    return _fakeTimeout || _proxy->IsTimedOut();
+}
+
+bool NovumWebRequestWrapper::IsWebRequestProgressTimedOut() const
+{
+    return ProgressTimeout != 0 && MainLoop::RealTime() - _lastProgressChangeTime > ProgressTimeout;
+}
+
+float NovumWebRequestWrapper::GetProgress() const
+{
+    return FakeProgress ? *FakeProgress : _proxy->DownloadProgress() + _proxy->UploadProgress();
+}
+
+void NovumWebRequestWrapper::FakeResponse(std::string error, WebHeaders responseHeaders, std::string text)
+{
+    if (_disposed)
+        return;
+    _fakeError = std::move(error);
+    _fakeResponseHeaders = std::move(responseHeaders);
+    _fakeText = std::move(text);
+    if (const auto source = std::exchange(_taskSource, std::nullopt))
+        source->TrySetResult(true);
+}
+
+int NovumWebRequestWrapper::ResponseCode() const
+{
+    return _disposed ? 0 : static_cast<int>(_proxy->ResponseCode());
+}
+
+WebHeaders NovumWebRequestWrapper::ResponseHeaders() const
+{
+    if (_disposed)
+        return {};
+    return _fakeResponseHeaders ? *_fakeResponseHeaders : _proxy->GetResponseHeaders();
+}
+
+std::optional<std::string> NovumWebRequestWrapper::Error() const
+{
+    if (_disposed)
+        return std::nullopt;
+    if (_fakeError)
+        return _fakeError;
+    std::string error = _proxy->Error();
+    return error.empty() ? std::nullopt : std::optional(std::move(error));
+}
+
+std::optional<std::string> NovumWebRequestWrapper::DownloadedText() const
+{
+    if (_disposed)
+        return std::nullopt;
+    return _fakeText ? _fakeText : std::optional(_proxy->DownloadedText());
+}
+
+NovumWebRequestError NovumWebRequestWrapper::RequestError() const
+{
+    return _disposed ? NovumWebRequestError::Unknown : _proxy->RequestError();
+}
+
+void NovumWebRequestWrapper::SetRequestTimeout(int seconds)
+{
+    if (!_disposed)
+        _proxy->SetTimeout(seconds);
+}
+
+void NovumWebRequestWrapper::Dispose()
+{
+    if (_disposed)
+        return;
+    _disposed = true;
+    _proxy->Dispose();
+}
+
+} // namespace Corvane::Core

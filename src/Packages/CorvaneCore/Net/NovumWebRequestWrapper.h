@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Packages/CorvaneCore/Net/NovumWebRequestProxy.h"
+#include "Runtime/Object.h"
+#include "Runtime/Task.h"
+
+namespace Corvane::Core {
+
+/// One attempt of a request: one engine request, driven once per frame while its time-outs are watched.
+class NovumWebRequestWrapper final : public IDisposable
+{
+public:
+    NovumWebRequestWrapper(std::string url, WebMethod method, const WebHeaders& headers,
+                           const std::optional<std::string>& bytesToUpload,
+                           const NovumWebRequestProxyFactory& createProxy);
+    ~NovumWebRequestWrapper() override;
+
+    /// While true a finished engine request is not reported.
+    bool HoldCompletion = false;
+    /// Seconds; 0 means none.
+    float ProgressTimeout = 0;
+    /// When present, replaces the measured progress.
+    std::optional<float> FakeProgress;
+
+    /// True when the engine request finished (and is not held); false when the attempt ended otherwise: disposed,
+    /// timed out, or without progress for too long.
+    Task<bool> Run();
+    bool IsWebRequestTimedOut() const;
+    bool IsWebRequestProgressTimedOut() const;
+    float GetProgress() const;
+
+    /// Ends a running attempt as finished, with these in place of the engine's answer.
+    void FakeResponse(std::string error, WebHeaders responseHeaders, std::string text);
+    void FakeTimeout() { _fakeTimeout = true; }
+
+    int ResponseCode() const;
+    WebHeaders ResponseHeaders() const;
+    std::optional<std::string> Error() const;
+    std::optional<std::string> DownloadedText() const;
+    float DownloadProgress() const { return _disposed ? 0 : _proxy->DownloadProgress(); }
+    float UploadProgress() const { return _disposed ? 0 : _proxy->UploadProgress(); }
+    NovumWebRequestError RequestError() const;
+    void SetRequestTimeout(int seconds);
+
+    void Dispose() override;
+
+private:
+    void Frame();
+    void Stop();
+
+    std::string _url;
+    std::unique_ptr<INovumWebRequestProxy> _proxy;
+    std::optional<TaskCompletionSource<bool>> _taskSource;
+    std::optional<std::string> _fakeText;
+    std::optional<std::string> _fakeError;
+    std::optional<WebHeaders> _fakeResponseHeaders;
+    bool _fakeTimeout = false;
+    double _lastProgressChangeTime;
+    float _lastProgress = 0;
+    bool _started = false;
+    bool _disposed = false;
+    SubscriptionId _frames = SubscriptionId::None;
+};
+
+} // namespace Corvane::Core
