@@ -125,6 +125,7 @@ private:
     bool CanDeal() const;
     void Deal();
     void StartTurn(int seat);
+    Runtime::TimeSpan BotThinking();
     void ApplyDraw(int seat, bool fromPile, bool automatic);
     void ApplyDiscard(int seat, int tile, bool automatic);
     void PlayBotTurn(int seat);

@@ -83,9 +83,18 @@ void Table::StartTurn(int seat)
 {
     _turnEndsAt = Now() + _pace.Turn;
     if (_seats[static_cast<std::size_t>(seat)]->IsBot())
-        _botMoveAt = Now() + _pace.BotThink;
+        _botMoveAt = Now() + BotThinking();
     else
         _botMoveAt.reset();
+}
+
+Runtime::TimeSpan Table::BotThinking()
+{
+    // People take longer over some moves than others; an instant pace stays instant and draws nothing.
+    if (_pace.BotThink <= Runtime::TimeSpan::Zero())
+        return Runtime::TimeSpan::Zero();
+    const double spread = std::uniform_real_distribution<double>(0.6, 1.4)(_random);
+    return _pace.BotThink * spread;
 }
 
 void Table::Tick()
@@ -222,7 +231,7 @@ void Table::PlayBotTurn(int seat)
             !offered.empty() && _hand->PileCount() > 0 &&
             BotBrain::TakesDiscard(_hand->Rack(seat), offered.back(), indicator, _hand->IsGoingDouble(seat));
         ApplyDraw(seat, !fromStack, false);
-        _botMoveAt = Now() + _pace.BotThink;
+        _botMoveAt = Now() + BotThinking();
         return;
     }
     const BotBrain::Decision decision = BotBrain::Decide(_hand->Rack(seat), indicator, _hand->IsGoingDouble(seat));
