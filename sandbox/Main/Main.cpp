@@ -3,6 +3,8 @@
 #include "Platform/Host/Settings.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Storage/Files.h"
+#include "Runtime/MainLoop.h"
+#include "sandbox/GameServer/GameServer.h"
 #include "sandbox/Main/SandboxOptions.h"
 #include "sandbox/Web/WebServers.h"
 
@@ -12,6 +14,9 @@
 
 namespace Sandbox {
 namespace {
+
+/// The game server runs in the frames of the main loop; sixty a second, as a phone would draw them.
+constexpr std::chrono::microseconds FrameInterval{16'667};
 
 constexpr std::size_t LoginSaltLength = 15;
 constexpr std::size_t PaymentSaltLength = 7;
@@ -45,10 +50,11 @@ Platform::Settings PackagedSettings(const std::filesystem::path& assets)
 }
 
 /// The settings that a client lays over its packaged ones to reach this run's servers.
-Platform::JsonValue ClientSettings(WebServers& servers, const GameWebOptions& game, std::int64_t appId)
+Platform::JsonValue ClientSettings(WebServers& servers, const GameWebOptions& game, std::int64_t appId, int gamePort,
+                                   const std::filesystem::path& certificate)
 {
     const auto web = servers.GameBaseUrl();
-    return Platform::JsonValue::Members{
+    Platform::JsonValue settings = Platform::JsonValue::Members{
         {"DevWebServerBaseUrl", web},
         {"TestWebServerBaseUrl", web},
         {"ProdWebServerBaseUrl", web},
@@ -68,7 +74,11 @@ Platform::JsonValue ClientSettings(WebServers& servers, const GameWebOptions& ga
         {"SandboxHost", "127.0.0.1"},
         {"SandboxWebApiPort", servers.GamePort()},
         {"SandboxMakerApiPort", servers.MakerPort()},
+        {"SandboxGameServerPort", gamePort},
     };
+    if (!certificate.empty())
+        settings.Set("ExtraCertificateAuthorityFile", certificate.string());
+    return settings;
 }
 
 int Run(const SandboxOptions& options)
@@ -96,24 +106,36 @@ int Run(const SandboxOptions& options)
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    Runtime::MainLoop loop;
     State state({.DataFolder = options.DataFolder, .Seed = options.Seed});
     WebServers servers(state, web);
     servers.Start();
-    // The game server joins here once it is part of the sandbox; until then a web login lists no game server.
-    servers.Game().SetGameServers({});
+    const Runtime::SystemClock clock;
+    GameServer game({.Port = options.GamePort, .Tls = options.Tls, .Seed = options.Seed}, state, clock);
+    game.Start();
+    servers.Game().SetGameServers({{"127.0.0.1", game.Port(), options.Tls}});
     // A gift for links with the event id "sandbox-welcome" and the token "sandbox".
     servers.Game().AddGiftLinkEvent({.EventId = "sandbox-welcome", .Token = "sandbox", .Prize = 2'500, .Count = 1'000});
 
-    const auto settings = ClientSettings(servers, web.Game, appId).ToString();
+    // The client checks the game server's certificate, so it is handed the one made for this run.
+    std::filesystem::path certificate;
+    if (options.Tls) {
+        certificate = options.DataFolder / "game-server.pem";
+        Platform::WriteFileAtomically(certificate, game.CertificatePem());
+    }
+    const auto settings = ClientSettings(servers, web.Game, appId, game.Port(), certificate).ToString();
     if (!options.SettingsOut.empty())
         Platform::WriteFileAtomically(options.SettingsOut, settings);
     std::cout << settings << std::endl;
-    std::cerr << "quadrel-sandbox: game web API at " << servers.GameBaseUrl() << ", maker API at "
-              << servers.MakerBaseUrl() << ", accounts in " << options.DataFolder.string() << "\n";
+    std::cerr << "quadrel-sandbox: game server at 127.0.0.1:" << game.Port() << (options.Tls ? " (TLS)" : "")
+              << ", game web API at " << servers.GameBaseUrl() << ", maker API at " << servers.MakerBaseUrl()
+              << ", accounts in " << options.DataFolder.string() << "\n";
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    const timespec frame{0, std::chrono::duration_cast<std::chrono::nanoseconds>(FrameInterval).count()};
+    while (sigtimedwait(&stopSignals, nullptr, &frame) < 0)
+        loop.RunFrame();
     std::cerr << "quadrel-sandbox: stopping\n";
+    game.Stop();
     servers.Stop();
     if (!options.SettingsOut.empty()) {
         std::error_code ignored;

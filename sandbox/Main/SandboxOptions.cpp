@@ -26,8 +26,8 @@ template <class T> bool ReadNumber(const std::string& text, T& value)
 
 const char* const SandboxUsage = R"(usage: quadrel-sandbox [OPTIONS]
 
-Runs the game's web API and the maker's service API on free loopback ports and prints the settings that a client
-takes with --settings. Stops on Ctrl-C or SIGTERM.
+Runs the game server, the game's web API and the maker's service API on free loopback ports and prints the settings
+that a client takes with --settings. Stops on Ctrl-C or SIGTERM.
 
   --data-dir DIR       where the accounts are kept between runs (default: ~/.local/share/quadrel-sandbox)
   --settings-out FILE  also write the settings there, once every server listens
@@ -35,6 +35,8 @@ takes with --settings. Stops on Ctrl-C or SIGTERM.
   --seed N             seed of the made-up data (default 1)
   --web-port N         port of the game's web API (default: a free one)
   --maker-port N       port of the maker's service API (default: a free one)
+  --game-port N        port of the game server (default: a free one)
+  --tls                the game server speaks TLS, with a certificate made at start
   --help               this text
 )";
 
@@ -49,8 +51,12 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             options.Help = true;
             continue;
         }
-        static constexpr std::string_view valued[] = {"--data-dir", "--settings-out", "--assets",
-                                                      "--seed",     "--web-port",     "--maker-port"};
+        if (name == "--tls") {
+            options.Tls = true;
+            continue;
+        }
+        static constexpr std::string_view valued[] = {"--data-dir", "--settings-out", "--assets",   "--seed",
+                                                      "--web-port", "--maker-port",   "--game-port"};
         if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued)) {
             error = "unknown argument " + name;
             return std::nullopt;
@@ -73,6 +79,8 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             good = ReadNumber(value, options.WebPort) && options.WebPort >= 0 && options.WebPort < 65536;
         else if (name == "--maker-port")
             good = ReadNumber(value, options.MakerPort) && options.MakerPort >= 0 && options.MakerPort < 65536;
+        else if (name == "--game-port")
+            good = ReadNumber(value, options.GamePort) && options.GamePort >= 0 && options.GamePort < 65536;
         if (!good) {
             error = name + " takes a number, not " + value;
             return std::nullopt;

@@ -20,6 +20,9 @@ struct SandboxOptions
     std::uint64_t Seed = 1;
     int WebPort = 0;
     int MakerPort = 0;
+    int GamePort = 0;
+    /// The game server speaks TLS with a certificate made at start, which the settings name for the client to trust.
+    bool Tls = false;
     bool Help = false;
 };
 

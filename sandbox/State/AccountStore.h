@@ -57,6 +57,7 @@ struct Account
     std::int64_t SuspendedUntil = 0;
     std::int64_t CreatedAt = 0;
     std::int64_t LastSeenAt = 0;
+    std::int64_t LastPurchaseAt = 0;
     std::int64_t DailyBonusClaimedAt = 0;
     /// Consecutive days on which the daily bonus was claimed, the last one included.
     int DailyBonusStreak = 0;

@@ -95,6 +95,7 @@ JsonValue ToJson(const Account& account)
         {"suspendedUntil", account.SuspendedUntil},
         {"created", account.CreatedAt},
         {"lastSeen", account.LastSeenAt},
+        {"lastPurchase", account.LastPurchaseAt},
         {"dailyBonusClaimed", account.DailyBonusClaimedAt},
         {"dailyBonusStreak", account.DailyBonusStreak},
         {"unclaimedSpins", std::move(spins)},
@@ -151,6 +152,7 @@ Account AccountFrom(const JsonValue& json)
     account.SuspendedUntil = integer("suspendedUntil");
     account.CreatedAt = integer("created");
     account.LastSeenAt = integer("lastSeen");
+    account.LastPurchaseAt = integer("lastPurchase");
     account.DailyBonusClaimedAt = integer("dailyBonusClaimed");
     account.DailyBonusStreak = static_cast<int>(integer("dailyBonusStreak"));
     account.LastSpinId = integer("lastSpinId");
@@ -319,10 +321,10 @@ bool State::EndFriendship(std::int64_t uid, std::int64_t other)
     return true;
 }
 
-Session State::IssueSession(std::int64_t uid)
+LoginTokens State::IssueSession(std::int64_t uid)
 {
     std::lock_guard lock(_mutex);
-    Session session{uid, NewToken(), NewToken(), NewToken()};
+    LoginTokens session{uid, NewToken(), NewToken(), NewToken()};
     _sessions[uid] = session;
     return session;
 }

@@ -37,7 +37,7 @@ struct StateOptions
 
 /// What one web login hands out: the web API's token, the secret that the game server's sign-in must repeat with it,
 /// and the token of the maker's services.
-struct Session
+struct LoginTokens
 {
     std::int64_t Uid = 0;
     std::string WebToken;
@@ -93,7 +93,7 @@ public:
     bool EndFriendship(std::int64_t uid, std::int64_t other);
 
     /// Opens a session for the account, replacing its previous one: the older tokens stop working.
-    Session IssueSession(std::int64_t uid);
+    LoginTokens IssueSession(std::int64_t uid);
     /// The account whose current session carries this web token.
     std::optional<std::int64_t> UserOfToken(std::string_view token) const override;
     /// True when uid, web token and secret are those of the account's current session.
@@ -132,7 +132,7 @@ private:
     std::mt19937_64 _random;
     std::int64_t _nextUid = 1001;
     std::map<std::int64_t, Account> _accounts;
-    std::map<std::int64_t, Session> _sessions;
+    std::map<std::int64_t, LoginTokens> _sessions;
     struct StoredTokenSet
     {
         std::int64_t Uid = 0;

@@ -189,11 +189,6 @@ void GameWebApi::AddPlayerRoutes()
         return HttpReply::Json(JsonObject{{"announcements", JsonArray{}}});
     });
 
-    _router.Add("GET", "product/campaign/status", [](HttpRequest&, const RouteValues&) {
-        return HttpReply::Json(
-            JsonObject{{"message", "No campaign is running"}, {"isAvailable", false}, {"shouldRetry", false}});
-    });
-
     // Accepted with an empty body, as the client allows.
     _router.Add("POST", "for_you/reward", [](HttpRequest&, const RouteValues&) { return HttpReply::Text("", 200); });
 }

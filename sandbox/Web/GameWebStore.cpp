@@ -7,6 +7,7 @@
 
 #include <array>
 #include <set>
+#include <span>
 
 namespace Sandbox {
 namespace {
@@ -28,10 +29,29 @@ constexpr std::array<Product, 5> ChipProducts = {{
     {"com.merrowin.quadrel.chips5", 2'500'000, "49.99", "1749.99", 500},
 }};
 
+/// The offer to players who run low on chips, shown while their balance is below the threshold.
+constexpr std::array<Product, 1> ChipOfferProducts = {{
+    {"com.merrowin.quadrel.offer.chips", 60'000, "0.99", "34.99", 10},
+}};
+
+/// The campaign that runs by itself, with three chip packages at a better rate.
+constexpr std::array<Product, 3> CampaignProducts = {{
+    {"com.merrowin.quadrel.campaign.chips1", 40'000, "0.99", "34.99", 10},
+    {"com.merrowin.quadrel.campaign.chips2", 250'000, "4.99", "174.99", 50},
+    {"com.merrowin.quadrel.campaign.chips3", 650'000, "9.99", "349.99", 100},
+}};
+
+/// The daily bonus's extra-chip offer.
+constexpr std::array<Product, 1> DailyBonusProducts = {{
+    {"com.merrowin.quadrel.dailybonus.extra", 50'000, "1.99", "69.99", 20},
+}};
+
 constexpr std::array<Product, 2> TicketProducts = {{
     {"com.merrowin.quadrel.tickets1", 10, "1.99", "69.99", 20},
     {"com.merrowin.quadrel.tickets2", 60, "9.99", "349.99", 100},
 }};
+
+constexpr std::int64_t ChipOfferThreshold = 5'000;
 
 // Receipt check states as the client reads them.
 constexpr int ReceiptInvalid = 0;
@@ -64,9 +84,11 @@ template <std::size_t N> JsonValue Package(const std::array<Product, N>& product
 
 const Product* FindProduct(std::string_view id, bool& isTicket)
 {
-    for (const auto& product : ChipProducts)
-        if (id == product.Id)
-            return isTicket = false, &product;
+    for (const auto list : {std::span<const Product>(ChipProducts), std::span<const Product>(ChipOfferProducts),
+                            std::span<const Product>(CampaignProducts), std::span<const Product>(DailyBonusProducts)})
+        for (const auto& product : list)
+            if (id == product.Id)
+                return isTicket = false, &product;
     for (const auto& product : TicketProducts)
         if (id == product.Id)
             return isTicket = true, &product;
@@ -77,12 +99,29 @@ const Product* FindProduct(std::string_view id, bool& isTicket)
 
 void GameWebApi::AddStoreRoutes()
 {
-    _router.Add("GET", "product/mobile", [](HttpRequest&, const RouteValues&) {
+    _router.Add("GET", "product/mobile", [this](HttpRequest&, const RouteValues&) {
+        auto chipOffer = Package(ChipOfferProducts, "chip_offer");
+        chipOffer.Set("rules", JsonObject{{"threshold", ChipOfferThreshold}});
+        auto campaign = Package(CampaignProducts, "campaign");
+        const auto now = _state.Clock().UtcNow().ToUnixSeconds();
+        // The campaign renews every day at midnight UTC.
+        campaign.Set("campaign_details", JsonObject{{"group_id", 1}, {"countdown", 86'400 - now % 86'400}});
         return HttpReply::Json(JsonObject{
             {"DEFAULT", Package(ChipProducts, "chips")},
             {"TICKET", Package(TicketProducts, "tickets")},
             {"WHEEL", WheelProducts()},
+            {"CHIP_OFFER", std::move(chipOffer)},
+            {"AUTO_CAMPAIGN", std::move(campaign)},
+            {"DAILY_BONUS_EXTRA_CHIP", Package(DailyBonusProducts, "daily_bonus")},
         });
+    });
+
+    _router.Add("GET", "product/campaign/status", [this](HttpRequest& request, const RouteValues&) {
+        const auto campaign = request.Parameter("campaign").value_or("");
+        const bool available = campaign == "CHIP_OFFER" && _state.Find(request.Uid)->Chips < ChipOfferThreshold;
+        return HttpReply::Json(JsonObject{{"message", available ? "" : "The campaign is not running for this player"},
+                                          {"isAvailable", available},
+                                          {"shouldRetry", false}});
     });
 
     _router.Add("POST", "fraud",
@@ -123,7 +162,9 @@ void GameWebApi::AddStoreRoutes()
         std::lock_guard lock(_purchaseMutex);
         if (!_approvedOrders.insert(order->AsString()).second)
             return HttpReply::Json(JsonObject{{"status", ReceiptAlreadyApproved}, {"message", "Already approved"}});
+        const auto nowMs = _state.Clock().UtcNow().ToUnixMilliseconds();
         _state.Update(request.Uid, [&](Account& account) {
+            account.LastPurchaseAt = nowMs;
             if (!product) {
                 account.UnclaimedSpins.push_back({++account.LastSpinId, 1, wheel, slot, false});
                 return;

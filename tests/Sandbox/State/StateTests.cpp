@@ -105,7 +105,7 @@ TEST(SandboxState, AccountsSurviveARestartAndSessionsDoNot)
 {
     TemporaryFolder folder;
     std::int64_t uid = 0;
-    Session session;
+    LoginTokens session;
     {
         State state({.DataFolder = folder.Path()});
         uid = state.SignIn(AccountKind::Guest, "d").Account.Uid;

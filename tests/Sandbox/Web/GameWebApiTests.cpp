@@ -257,3 +257,32 @@ TEST_F(WebFixture, ChipsAndLevelSurviveARestart)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WebFixture, TheChipOfferRunsForPlayersLowOnChips)
+{
+    const auto login = GuestLogin("device-1");
+    const auto token = At(login, "web_token").AsString();
+    const auto uid = At(At(login, "user"), "uid").AsInt64();
+    const auto products = GameGet("product/mobile", {}, token).Json();
+    const auto threshold = At(At(At(products, "CHIP_OFFER"), "rules"), "threshold").AsInt64();
+    EXPECT_GE(At(At(products, "AUTO_CAMPAIGN"), "products").AsArray().size(), 3u);
+    EXPECT_GT(At(At(At(products, "AUTO_CAMPAIGN"), "campaign_details"), "countdown").AsInt64(), 0);
+
+    auto available = [&] {
+        const auto status =
+            GameGet("product/campaign/status", {{"uid", std::to_string(uid)}, {"campaign", "CHIP_OFFER"}}, token);
+        return At(status.Json(), "isAvailable").AsBool();
+    };
+    EXPECT_FALSE(available());
+    _state->AddChips(uid, threshold - 1 - _state->Find(uid)->Chips);
+    EXPECT_TRUE(available());
+
+    const auto offer = At(At(At(products, "CHIP_OFFER"), "products").AsArray().at(0), "id").AsString();
+    const auto receipt = R"({"orderId":"GPA.7","packageName":"p","productId":")" + offer + R"(","purchaseToken":"t"})";
+    EXPECT_EQ(At(GamePost("purchase/mobile/callback", {{"json", receipt}}, token).Json(), "status").AsInt64(), 1);
+    EXPECT_FALSE(available());
+}
+
+} // namespace
