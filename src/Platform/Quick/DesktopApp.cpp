@@ -5,6 +5,7 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
+#include "Platform/Quick/LinkRelay.h"
 #include "Platform/Quick/QtAudio.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
@@ -65,8 +66,9 @@ std::filesystem::path DesktopSession::FindAssets()
 DesktopSession::DesktopSession(const DesktopOptions& options, std::shared_ptr<IClock> clock) :
     _loop(std::make_unique<MainLoop>(std::move(clock)))
 {
+    const auto dataFolder = options.DataFolder.empty() ? DefaultDataFolder() : options.DataFolder;
     InstallDesktopHost({
-        .DataFolder = options.DataFolder.empty() ? DefaultDataFolder() : options.DataFolder,
+        .DataFolder = dataFolder,
         .AssetsFolder = FindAssets(),
         .SettingsOverride = options.SettingsOverride,
     });
@@ -77,12 +79,14 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::shared_ptr<IC
     Provide<IAudio>(New<QtAudio>(application.AssetsFolder()));
     Scene::Current().MainCamera().SetSafeInsets(ReadInsets(Get<Settings>()));
     _window = std::make_unique<SceneWindow>();
+    _links = std::make_unique<LinkRelay>(dataFolder);
     application.OnQuitRequested.Add([] { QCoreApplication::quit(); });
 }
 
 DesktopSession::~DesktopSession()
 {
     _timer.reset();
+    _links.reset();
     Guarded([] { Get<Application>().NotifyQuit(); });
     Scene::Current().Clear();
     _window.reset();
@@ -120,7 +124,11 @@ int RunDesktopApp(int argc, char** argv, FirstScene scene)
     QGuiApplication::setDesktopFileName("quadrel");
     try {
         const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-        DesktopSession session(DesktopOptions::Parse(arguments));
+        const DesktopOptions options = DesktopOptions::Parse(arguments);
+        if (!options.Link.empty() &&
+            LinkRelay::Send(options.DataFolder.empty() ? DefaultDataFolder() : options.DataFolder, options.Link))
+            return 0;
+        DesktopSession session(options);
         session.Start(std::move(scene));
         return session.Exec();
     } catch (const std::exception& error) {

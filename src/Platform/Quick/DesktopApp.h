@@ -15,6 +15,10 @@ class QGuiApplication;
 class QTimer;
 
 namespace Platform {
+class LinkRelay;
+}
+
+namespace Platform {
 
 /// The command line did not make sense; the message says what to type instead.
 QUADREL_EXCEPTION(UsageException, Exception);
@@ -65,11 +69,13 @@ public:
 private:
     std::unique_ptr<MainLoop> _loop;
     std::unique_ptr<SceneWindow> _window;
+    std::unique_ptr<LinkRelay> _links;
     std::unique_ptr<QTimer> _timer;
 };
 
-/// The whole desktop program: parses the command line, opens the window and runs `scene` in it. Prints what went
-/// wrong and answers non-zero when the app cannot start.
+/// The whole desktop program: parses the command line, opens the window and runs `scene` in it. A link given while
+/// the program already runs on the same data folder goes to that one instead. Prints what went wrong and answers
+/// non-zero when the app cannot start.
 int RunDesktopApp(int argc, char** argv, FirstScene scene);
 
 } // namespace Platform

@@ -1,4 +1,7 @@
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Services.h"
 #include "Platform/Scene/SceneTest.h"
+#include "Support/TemporaryFolder.h"
 
 #include <cmath>
 
@@ -248,6 +251,35 @@ TEST_F(NodeTest, TheCameraRelatesScreenWorldAndCanvas)
     EXPECT_EQ(camera.CanvasSize().X, 1334);
     EXPECT_NEAR(camera.WorldToScreen(corner->Position()).X, 3000, 0.1f);
     EXPECT_NEAR(camera.WorldToScreen(canvas->TransformPoint(Vector3(-667, 0, 0))).X, 100, 0.1f);
+}
+
+/// Writes the pause and focus that reach it.
+class Attentive : public Component
+{
+public:
+    explicit Attentive(Log& log) : _log(log) {}
+
+protected:
+    void OnPause(bool paused) override { _log.push_back(paused ? "paused" : "resumed"); }
+    void OnFocus(bool focused) override { _log.push_back(focused ? "focused" : "unfocused"); }
+
+private:
+    Log& _log;
+};
+
+TEST_F(NodeTest, PauseAndFocusReachTheActiveComponents)
+{
+    TemporaryFolder data;
+    Provide<Application>(std::make_shared<Application>(data.Path(), data.Path()));
+    Node::Create("awake")->Add<Attentive>(_log);
+    const auto asleep = Node::Create("asleep");
+    asleep->Add<Attentive>(_log);
+    asleep->SetActive(false);
+    Step();
+    Get<Application>().NotifyPause(true);
+    Get<Application>().NotifyFocus(false);
+    Get<Application>().NotifyPause(false);
+    EXPECT_THAT(_log, ElementsAre("paused", "unfocused", "resumed"));
 }
 
 } // namespace
