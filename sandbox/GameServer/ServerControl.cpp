@@ -49,6 +49,8 @@ std::vector<ServerControl::Received> ServerControl::ReceivedWith(int command) co
 void ServerControl::Record(std::int64_t uid, int command, const std::string& text)
 {
     _received.push_back({uid, command, text});
+    if (_received.size() > MostLogged)
+        _received.pop_front();
 }
 
 std::optional<int> ServerControl::TakeRefusal(int command)

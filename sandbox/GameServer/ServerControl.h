@@ -3,6 +3,7 @@
 #include "Runtime/TimeSpan.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ public:
         std::string Text;
     };
 
+    static constexpr std::size_t MostLogged = 10'000;
+
     explicit ServerControl(GameServer& server) : _server(server) {}
 
     /// The next `times` requests with this id, from anyone, get a reply with `resultCode` and are not carried out.
@@ -38,8 +41,8 @@ public:
     /// Sends the text as it stands, zero byte added: any message, malformed ones included.
     void Push(std::int64_t uid, const std::string& text);
 
-    /// Every request so far, signed-in or not (uid 0), in arrival order.
-    const std::vector<Received>& Log() const { return _received; }
+    /// The requests so far, signed-in or not (uid 0), in arrival order; a long run keeps the latest `MostLogged`.
+    const std::deque<Received>& Log() const { return _received; }
     std::vector<Received> ReceivedWith(int command) const;
 
     // Used by the server.
@@ -56,7 +59,7 @@ private:
     };
 
     GameServer& _server;
-    std::vector<Received> _received;
+    std::deque<Received> _received;
     std::map<int, Refusal> _refusals;
     std::map<int, int> _drops;
     std::map<int, Runtime::TimeSpan> _delays;

@@ -57,7 +57,7 @@ TEST_F(ControlTest, PushesAnyTextCutsTheLinkAndListsWhatArrived)
 
     _client->Say(Json{{"command", 1070}});
     _client->SayText("garbage");
-    const std::vector<ServerControl::Received>& log = _server->Control().Log();
+    const std::deque<ServerControl::Received>& log = _server->Control().Log();
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0].Command, 1000);
     EXPECT_EQ(log[0].Uid, 0) << "not yet signed in";
