@@ -1,7 +1,7 @@
 #include "GameServer.h"
 
+#include "sandbox/GameServer/Connection.h"
 #include "sandbox/GameServer/Net/TlsIdentity.h"
-#include "sandbox/GameServer/Session.h"
 #include "sandbox/State/AccountStore.h"
 
 #include "Runtime/MainLoop.h"
@@ -58,36 +58,36 @@ void GameServer::Poll()
 {
     if (_listener)
         _listener->Poll();
-    for (const auto& [link, session] : std::map(_sessions))
-        session->Flush();
+    for (const auto& [link, connection] : std::map(_connections))
+        connection->Flush();
     _lobby.Tick();
 }
 
 void GameServer::OnConnected(const std::shared_ptr<IClientLink>& link)
 {
-    _sessions[link.get()] = std::make_shared<Session>(*this, link);
+    _connections[link.get()] = std::make_shared<Connection>(*this, link);
 }
 
 void GameServer::OnMessage(const std::shared_ptr<IClientLink>& link, const std::string& text)
 {
-    const auto found = _sessions.find(link.get());
-    if (found == _sessions.end())
+    const auto found = _connections.find(link.get());
+    if (found == _connections.end())
         return;
-    // Keep the session alive through its own handling, which may hang it up.
-    const std::shared_ptr<Session> session = found->second;
-    session->Handle(text);
+    // Keep the connection alive through its own handling, which may hang it up.
+    const std::shared_ptr<Connection> connection = found->second;
+    connection->Handle(text);
 }
 
 void GameServer::OnDisconnected(const std::shared_ptr<IClientLink>& link)
 {
-    const auto found = _sessions.find(link.get());
-    if (found == _sessions.end())
+    const auto found = _connections.find(link.get());
+    if (found == _connections.end())
         return;
-    const std::shared_ptr<Session> session = found->second;
-    _sessions.erase(found);
+    const std::shared_ptr<Connection> connection = found->second;
+    _connections.erase(found);
     link->Close();
-    const std::int64_t uid = session->Uid();
-    if (uid == 0 || SessionOf(uid) != session)
+    const std::int64_t uid = connection->Uid();
+    if (uid == 0 || ConnectionOf(uid) != connection)
         return;
     _signedIn.erase(uid);
     // Between hands there is nothing to come back to; during one the seat waits until the hand is over.
@@ -113,7 +113,7 @@ std::shared_ptr<Human> GameServer::HumanOf(std::int64_t uid, const std::string& 
     return human;
 }
 
-std::shared_ptr<Session> GameServer::SessionOf(std::int64_t uid) const
+std::shared_ptr<Connection> GameServer::ConnectionOf(std::int64_t uid) const
 {
     const auto found = _signedIn.find(uid);
     return found == _signedIn.end() ? nullptr : found->second.lock();
@@ -132,14 +132,14 @@ Table* GameServer::TableOf(std::int64_t uid)
     return table;
 }
 
-void GameServer::SignedIn(const std::shared_ptr<Session>& session)
+void GameServer::SignedIn(const std::shared_ptr<Connection>& connection)
 {
-    if (const std::shared_ptr<Session> earlier = SessionOf(session->Uid()); earlier && earlier != session) {
-        _signedIn.erase(session->Uid());
+    if (const std::shared_ptr<Connection> earlier = ConnectionOf(connection->Uid()); earlier && earlier != connection) {
+        _signedIn.erase(connection->Uid());
         Disconnect(earlier->Link());
     }
-    _signedIn[session->Uid()] = session;
-    AnnouncePresence(session->Uid(), 1);
+    _signedIn[connection->Uid()] = connection;
+    AnnouncePresence(connection->Uid(), 1);
 }
 
 void GameServer::AnnouncePresence(std::int64_t uid, int status)
@@ -151,15 +151,15 @@ void GameServer::AnnouncePresence(std::int64_t uid, int status)
     presence["uid"] = uid;
     presence["status"] = status;
     for (const std::int64_t friendUid : account->Friends)
-        if (const std::shared_ptr<Session> session = SessionOf(friendUid))
-            session->Send(presence);
+        if (const std::shared_ptr<Connection> connection = ConnectionOf(friendUid))
+            connection->Send(presence);
 }
 
 std::vector<std::int64_t> GameServer::OnlineUsers() const
 {
     std::vector<std::int64_t> users;
-    for (const auto& [uid, session] : _signedIn)
-        if (!session.expired())
+    for (const auto& [uid, connection] : _signedIn)
+        if (!connection.expired())
             users.push_back(uid);
     return users;
 }

@@ -17,7 +17,7 @@
 namespace Sandbox {
 
 class IAccountStore;
-class Session;
+class Connection;
 class TlsIdentity;
 
 struct GameServerOptions
@@ -65,12 +65,12 @@ public:
 
     /// The user's presence at tables, made on sign-in and kept while they sit at one.
     std::shared_ptr<Human> HumanOf(std::int64_t uid, const std::string& name);
-    std::shared_ptr<Session> SessionOf(std::int64_t uid) const;
+    std::shared_ptr<Connection> ConnectionOf(std::int64_t uid) const;
     /// The table where the user sits or watches.
     Table* TableOf(std::int64_t uid);
     void SetTable(std::int64_t uid, int tableId) { _tableOf[uid] = tableId; }
-    /// The session has signed in; an older session of the same user is hung up.
-    void SignedIn(const std::shared_ptr<Session>& session);
+    /// The connection has signed in; an older connection of the same user is hung up.
+    void SignedIn(const std::shared_ptr<Connection>& connection);
     /// Tells the user's online friends of a change of presence.
     void AnnouncePresence(std::int64_t uid, int status);
     std::vector<std::int64_t> OnlineUsers() const;
@@ -95,8 +95,8 @@ private:
     std::unique_ptr<LoopbackListener> _listener;
     Runtime::SubscriptionId _frames = Runtime::SubscriptionId::None;
 
-    std::map<const IClientLink*, std::shared_ptr<Session>> _sessions;
-    std::map<std::int64_t, std::weak_ptr<Session>> _signedIn;
+    std::map<const IClientLink*, std::shared_ptr<Connection>> _connections;
+    std::map<std::int64_t, std::weak_ptr<Connection>> _signedIn;
     std::map<std::int64_t, std::weak_ptr<Human>> _humans;
     std::map<std::int64_t, int> _tableOf;
     std::set<std::pair<std::int64_t, std::int64_t>> _friendRequests;

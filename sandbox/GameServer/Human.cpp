@@ -1,7 +1,7 @@
 #include "Human.h"
 
+#include "sandbox/GameServer/Connection.h"
 #include "sandbox/GameServer/Play/LevelJson.h"
-#include "sandbox/GameServer/Session.h"
 #include "sandbox/State/AccountStore.h"
 
 namespace Sandbox {
@@ -52,8 +52,8 @@ void Human::RecordHand(std::int64_t experience, bool won)
 
 void Human::Send(const Json& message)
 {
-    if (const std::shared_ptr<Session> session = _session.lock())
-        session->Send(message);
+    if (const std::shared_ptr<Connection> connection = _connection.lock())
+        connection->Send(message);
 }
 
 } // namespace Sandbox

@@ -7,7 +7,7 @@
 namespace Sandbox {
 
 class IAccountStore;
-class Session;
+class Connection;
 
 /// A signed-in user at a table. Chips and experience go straight to the account store, so one balance serves the
 /// web API and the game; messages go to whichever connection the user has now.
@@ -18,10 +18,10 @@ public:
         Member(uid, std::move(name)), _accounts(accounts)
     {}
 
-    void Attach(const std::shared_ptr<Session>& session) { _session = session; }
+    void Attach(const std::shared_ptr<Connection>& connection) { _connection = connection; }
 
     bool IsBot() const override { return false; }
-    bool IsConnected() const override { return !_session.expired(); }
+    bool IsConnected() const override { return !_connection.expired(); }
     std::int64_t Chips() const override;
     void AddChips(std::int64_t delta) override;
     std::int64_t TotalExperience() const override;
@@ -31,7 +31,7 @@ public:
 
 private:
     IAccountStore& _accounts;
-    std::weak_ptr<Session> _session;
+    std::weak_ptr<Connection> _connection;
 };
 
 } // namespace Sandbox

@@ -1,7 +1,7 @@
 #include "ServerControl.h"
 
+#include "Connection.h"
 #include "GameServer.h"
-#include "Session.h"
 
 namespace Sandbox {
 
@@ -27,14 +27,14 @@ void ServerControl::ClearDelay(int command)
 
 void ServerControl::Cut(std::int64_t uid)
 {
-    if (const std::shared_ptr<Session> session = _server.SessionOf(uid))
-        _server.Disconnect(session->Link());
+    if (const std::shared_ptr<Connection> connection = _server.ConnectionOf(uid))
+        _server.Disconnect(connection->Link());
 }
 
 void ServerControl::Push(std::int64_t uid, const std::string& text)
 {
-    if (const std::shared_ptr<Session> session = _server.SessionOf(uid))
-        session->SendRaw(text);
+    if (const std::shared_ptr<Connection> connection = _server.ConnectionOf(uid))
+        connection->SendRaw(text);
 }
 
 std::vector<ServerControl::Received> ServerControl::ReceivedWith(int command) const

@@ -32,7 +32,7 @@ void MakeNonBlocking(int socket)
 
 } // namespace
 
-/// One accepted socket, with its TLS session when the server speaks TLS.
+/// One accepted socket, with its TLS connection when the server speaks TLS.
 class LoopbackListener::SocketLink final : public IClientLink, public std::enable_shared_from_this<SocketLink>
 {
 public:

@@ -1,4 +1,4 @@
-#include "Session.h"
+#include "Connection.h"
 
 #include "sandbox/GameServer/GameServer.h"
 #include "sandbox/GameServer/Net/ClientLink.h"
@@ -29,9 +29,10 @@ constexpr int Ping = 6002;
 
 } // namespace
 
-Session::Session(GameServer& server, std::shared_ptr<IClientLink> link) : _server(server), _link(std::move(link)) {}
+Connection::Connection(GameServer& server, std::shared_ptr<IClientLink> link) : _server(server), _link(std::move(link))
+{}
 
-void Session::Handle(const std::string& text)
+void Connection::Handle(const std::string& text)
 {
     const std::optional<Json> request = Wire::Parse(text);
     const int command = request ? Wire::Int(*request, "command", 0) : 0;
@@ -47,7 +48,7 @@ void Session::Handle(const std::string& text)
     Dispatch(command, *request);
 }
 
-void Session::Dispatch(int command, const Json& request)
+void Connection::Dispatch(int command, const Json& request)
 {
     Table* table = MyTable();
     switch (command) {
@@ -130,7 +131,7 @@ void Session::Dispatch(int command, const Json& request)
     }
 }
 
-void Session::Send(const Json& message)
+void Connection::Send(const Json& message)
 {
     const int command = Wire::Int(message, "command", 0);
     if (_server.Control().TakeDrop(command))
@@ -145,12 +146,12 @@ void Session::Send(const Json& message)
     _link->Send(Wire::Text(message));
 }
 
-void Session::SendRaw(const std::string& text)
+void Connection::SendRaw(const std::string& text)
 {
     _link->Send(text);
 }
 
-void Session::Flush()
+void Connection::Flush()
 {
     const Runtime::TimeSpan now = _server.Clock().Elapsed();
     // Held messages leave in the order they fall due, and in sending order among equals.
@@ -163,12 +164,12 @@ void Session::Flush()
     }
 }
 
-Table* Session::MyTable()
+Table* Connection::MyTable()
 {
     return IsSignedIn() ? _server.TableOf(_uid) : nullptr;
 }
 
-void Session::Authenticate(const Json& request)
+void Connection::Authenticate(const Json& request)
 {
     // The web login handed out the token ("deviceToken" here) and its secret together; both must be this user's.
     const std::optional<std::int64_t> uid = Wire::Long(request, "uid");
@@ -189,7 +190,7 @@ void Session::Authenticate(const Json& request)
     Send(SignInReply());
 }
 
-Json Session::SignInReply()
+Json Connection::SignInReply()
 {
     const Account account = *_server.Accounts().Find(_uid);
     const LevelProgress level = ProgressOf(account.TotalExperience);
@@ -222,7 +223,7 @@ Json Session::SignInReply()
     return reply;
 }
 
-void Session::SendRooms()
+void Connection::SendRooms()
 {
     const Account account = *_server.Accounts().Find(_uid);
     const int level = ProgressOf(account.TotalExperience).Level;
@@ -236,7 +237,7 @@ void Session::SendRooms()
     Send(reply);
 }
 
-void Session::SendRoomCards()
+void Connection::SendRoomCards()
 {
     int users = 0;
     for (const Room& room : _server.Lobby().Rooms())
@@ -260,7 +261,7 @@ void Session::SendRoomCards()
     Send(reply);
 }
 
-void Session::JoinRoom(const Json& request)
+void Connection::JoinRoom(const Json& request)
 {
     const Room* room = _server.Lobby().FindRoom(Wire::Int(request, "room", 0));
     if (!room) {
@@ -275,7 +276,7 @@ void Session::JoinRoom(const Json& request)
     Send(Wire::Message(1001));
 }
 
-void Session::SendRoomTables(const Json& request)
+void Connection::SendRoomTables(const Json& request)
 {
     const int roomId = Wire::Int(request, "room", _roomId);
     const std::int64_t lowest = Wire::Long(request, "min", 0);
@@ -297,13 +298,13 @@ void Session::SendRoomTables(const Json& request)
     Send(reply);
 }
 
-void Session::LeaveRoom()
+void Connection::LeaveRoom()
 {
     _roomId = 0;
     Send(Wire::Message(1018));
 }
 
-void Session::QuickPlay()
+void Connection::QuickPlay()
 {
     if (Table* table = MyTable()) {
         Send(table->JoinMessage(_uid));
@@ -323,7 +324,7 @@ void Session::QuickPlay()
     SeatAt(table, true);
 }
 
-void Session::SeatAt(Table& table, bool asPlayer)
+void Connection::SeatAt(Table& table, bool asPlayer)
 {
     _roomId = table.Settings().RoomId;
     _server.SetTable(_uid, table.Id());
@@ -332,7 +333,7 @@ void Session::SeatAt(Table& table, bool asPlayer)
     Send(table.JoinMessage(_uid));
 }
 
-void Session::JoinTable(const Json& request)
+void Connection::JoinTable(const Json& request)
 {
     // Moving to another table leaves the old one without the return to the room, which would send the client to
     // its menu.
@@ -351,7 +352,7 @@ void Session::JoinTable(const Json& request)
     SeatAt(*table, wantsSeat);
 }
 
-void Session::CreateTable(const Json& request)
+void Connection::CreateTable(const Json& request)
 {
     const Room* room = _server.Lobby().FindRoom(_roomId);
     const std::int64_t stake = Wire::Long(request, "gameCost", 0);
@@ -392,7 +393,7 @@ void Session::CreateTable(const Json& request)
     Send(reply);
 }
 
-void Session::Sit(const Json& request)
+void Connection::Sit(const Json& request)
 {
     Table* table = MyTable();
     const int code = table ? table->TakeSeat(_uid, Wire::Int(request, "pos", -1)) : SitNotAtTable;
@@ -400,7 +401,7 @@ void Session::Sit(const Json& request)
         Send(Wire::Message(1019, code));
 }
 
-void Session::ReturnToRoom()
+void Connection::ReturnToRoom()
 {
     if (Table* table = MyTable())
         table->Leave(_uid);
@@ -409,7 +410,7 @@ void Session::ReturnToRoom()
     Send(reply);
 }
 
-void Session::SendChips()
+void Connection::SendChips()
 {
     const std::optional<Account> account = _server.Accounts().Find(_uid);
     Json reply = Wire::Message(1017);

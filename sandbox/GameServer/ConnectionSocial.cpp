@@ -1,7 +1,7 @@
-// The social side of a session: friends, profiles, rankings, invitations, gifts and the timed risky mode.
+// The social side of a connection: friends, profiles, rankings, invitations, gifts and the timed risky mode.
+#include "sandbox/GameServer/Connection.h"
 #include "sandbox/GameServer/GameServer.h"
 #include "sandbox/GameServer/Play/LevelJson.h"
-#include "sandbox/GameServer/Session.h"
 #include "sandbox/State/AccountStore.h"
 
 #include <algorithm>
@@ -48,7 +48,7 @@ Json VuredTables()
 
 } // namespace
 
-Json Session::Roster()
+Json Connection::Roster()
 {
     const std::vector<std::int64_t> present = _server.OnlineUsers();
     Json online = Json::object();
@@ -69,14 +69,14 @@ Json Session::Roster()
     return Json{{"online", online}, {"offline", offline}};
 }
 
-void Session::SendFriends()
+void Connection::SendFriends()
 {
     Json reply = Wire::Message(1081);
     reply["roster"] = Roster();
     Send(reply);
 }
 
-void Session::AddFriend(const Json& request)
+void Connection::AddFriend(const Json& request)
 {
     const std::int64_t target = Wire::Long(request, "uid", 0);
     const std::optional<Account> other = _server.Accounts().Find(target);
@@ -91,11 +91,11 @@ void Session::AddFriend(const Json& request)
     message["chips"] = _human->Chips();
     message["name"] = _human->Name();
     Send(message);
-    if (const std::shared_ptr<Session> session = _server.SessionOf(target))
-        session->Send(message);
+    if (const std::shared_ptr<Connection> connection = _server.ConnectionOf(target))
+        connection->Send(message);
 }
 
-void Session::AnswerFriend(const Json& request)
+void Connection::AnswerFriend(const Json& request)
 {
     const std::int64_t asker = Wire::Long(request, "uid", 0);
     const bool deny = Wire::Int(request, "deny", 0) == 1;
@@ -113,11 +113,11 @@ void Session::AnswerFriend(const Json& request)
     message["name"] = _human->Name();
     message["deny"] = deny;
     Send(message);
-    if (const std::shared_ptr<Session> session = _server.SessionOf(asker))
-        session->Send(message);
+    if (const std::shared_ptr<Connection> connection = _server.ConnectionOf(asker))
+        connection->Send(message);
 }
 
-void Session::RemoveFriend(const Json& request)
+void Connection::RemoveFriend(const Json& request)
 {
     const std::int64_t other = Wire::Long(request, "uid", 0);
     Befriend(_server.Accounts(), _uid, other, false);
@@ -127,7 +127,7 @@ void Session::RemoveFriend(const Json& request)
     Send(reply);
 }
 
-void Session::SendProfile(const Json& request)
+void Connection::SendProfile(const Json& request)
 {
     const std::optional<std::int64_t> uid = ParseUid(Wire::Text(request, "uid"));
     const std::optional<Account> account = uid ? _server.Accounts().Find(*uid) : std::nullopt;
@@ -152,7 +152,7 @@ void Session::SendProfile(const Json& request)
     Send(reply);
 }
 
-void Session::SendLeaderboard(int command)
+void Connection::SendLeaderboard(int command)
 {
     std::vector<Account> accounts = _server.Accounts().All();
     if (command == 1037) {
@@ -174,7 +174,7 @@ void Session::SendLeaderboard(int command)
     Send(reply);
 }
 
-void Session::SendWeekly(int command)
+void Connection::SendWeekly(int command)
 {
     std::vector<Account> accounts = _server.Accounts().All();
     const auto list = [&](auto score) {
@@ -196,7 +196,7 @@ void Session::SendWeekly(int command)
     Send(reply);
 }
 
-void Session::SendUsersInRoom(int command, const Json& request)
+void Connection::SendUsersInRoom(int command, const Json& request)
 {
     const int roomId = Wire::Int(request, "room", _roomId);
     const int start = std::max(0, Wire::Int(request, "start", 0));
@@ -205,8 +205,8 @@ void Session::SendUsersInRoom(int command, const Json& request)
     for (const std::int64_t uid : _server.OnlineUsers())
         if (uid != _uid)
             if (std::optional<Account> account = _server.Accounts().Find(uid))
-                if (const std::shared_ptr<Session> session = _server.SessionOf(uid);
-                    session && session->_roomId == roomId)
+                if (const std::shared_ptr<Connection> connection = _server.ConnectionOf(uid);
+                    connection && connection->_roomId == roomId)
                     present.push_back(*account);
     Json users = Json::array();
     for (int index = start; index < static_cast<int>(present.size()) && index < start + count; ++index) {
@@ -230,10 +230,10 @@ void Session::SendUsersInRoom(int command, const Json& request)
     Send(reply);
 }
 
-void Session::InviteToTable(const Json& request)
+void Connection::InviteToTable(const Json& request)
 {
     Table* table = MyTable();
-    const std::shared_ptr<Session> invitee = _server.SessionOf(Wire::Long(request, "userToInvite", 0));
+    const std::shared_ptr<Connection> invitee = _server.ConnectionOf(Wire::Long(request, "userToInvite", 0));
     if (!table || !invitee)
         return;
     Json players = Json::array();
@@ -253,7 +253,7 @@ void Session::InviteToTable(const Json& request)
     invitee->Send(invitation);
 }
 
-void Session::JoinFriend(std::int64_t friendUid)
+void Connection::JoinFriend(std::int64_t friendUid)
 {
     Table* table = _server.TableOf(friendUid);
     if (!table) {
@@ -264,7 +264,7 @@ void Session::JoinFriend(std::int64_t friendUid)
     JoinTable(request);
 }
 
-void Session::SendGift(const Json& request)
+void Connection::SendGift(const Json& request)
 {
     Table* table = MyTable();
     if (!table) {
@@ -290,7 +290,7 @@ void Session::SendGift(const Json& request)
         member->Send(gift);
 }
 
-void Session::EnterVured()
+void Connection::EnterVured()
 {
     if (!_server.Options().VuredOpen) {
         Send(Wire::Message(5001, Failed));
@@ -303,7 +303,7 @@ void Session::EnterVured()
     Send(reply);
 }
 
-void Session::VuredPlayNow(const Json& request)
+void Connection::VuredPlayNow(const Json& request)
 {
     const std::int64_t chosen = Wire::Long(request, "table_id", 0);
     if (!_server.Options().VuredOpen || chosen < 1 || chosen > static_cast<std::int64_t>(std::size(VuredStakes))) {
@@ -322,7 +322,7 @@ void Session::VuredPlayNow(const Json& request)
     SeatAt(table, true);
 }
 
-void Session::LeaveVured()
+void Connection::LeaveVured()
 {
     Send(Wire::Message(5003));
 }

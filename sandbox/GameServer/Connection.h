@@ -17,10 +17,10 @@ class Table;
 
 /// One client connection: it signs in with a token the web API issued, and then carries the user's requests to the
 /// lobby, the tables and the social side, and the server's messages back.
-class Session final : public std::enable_shared_from_this<Session>
+class Connection final : public std::enable_shared_from_this<Connection>
 {
 public:
-    Session(GameServer& server, std::shared_ptr<IClientLink> link);
+    Connection(GameServer& server, std::shared_ptr<IClientLink> link);
 
     void Handle(const std::string& text);
     /// Sends a message, unless the test's controls drop or delay it.
