@@ -33,12 +33,19 @@ Task<> BaseController<void>::Show(std::function<void()> callback)
         ShowView();
         return Task<>::Completed();
     }
+    if (_viewLoading && _load) {
+        // One load at a time: a show while the view is on its way only renews the wish, which a hide made before
+        // had cancelled.
+        _closedBeforeShow = false;
+        return _load;
+    }
     const bool showOverlay = TriggerLoadingAnimation() && _loadingController;
     if (showOverlay)
         _loadingController->Show();
     _viewLoaded = false;
     _viewLoading = true;
-    return Load(_life, showOverlay);
+    _load = Load(_life, showOverlay);
+    return _load;
 }
 
 Task<> BaseController<void>::Load(std::uint64_t life, bool showedOverlay)
@@ -159,6 +166,7 @@ void BaseController<void>::UnloadView()
     _closedBeforeShow = false;
     _isActive = false;
     _showCallback = nullptr;
+    _load = {};
     _onViewClosed.Clear();
     _onViewOpened.Clear();
     if (const auto trackable = As<ITrackable>(Self(this)); trackable && _localTrackingService)

@@ -101,6 +101,7 @@ private:
     LayerName _layerName = LayerName::Default;
     int _sortingOrder = 0;
     std::function<void()> _showCallback;
+    Task<> _load;
     /// Counts the unloads, so that a load can tell whether it still belongs to the controller's present life.
     std::uint64_t _life = 0;
 };

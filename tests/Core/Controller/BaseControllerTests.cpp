@@ -119,6 +119,19 @@ TEST_F(BaseControllerTest, AHideDuringTheLoadHidesTheViewWhenItArrives)
     EXPECT_THAT(_log, ElementsAre("load", "loaded", "shown"));
 }
 
+TEST_F(BaseControllerTest, AShowDuringTheLoadJoinsItAndOutweighsAnEarlierHide)
+{
+    const auto controller = Make();
+    const Task<> first = controller->Show();
+    controller->Hide();
+    bool called = false;
+    EXPECT_TRUE(controller->Show([&] { called = true; }) == first);
+    Settle();
+    EXPECT_TRUE(controller->IsActive());
+    EXPECT_TRUE(called);
+    EXPECT_EQ(Views->All(ViewName::ChatView).size(), 1u);
+}
+
 TEST_F(BaseControllerTest, ALoadThatEndsWithoutAViewLeavesTheControllerReadyAndTheOverlayDown)
 {
     for (const bool fails : {false, true}) {
