@@ -8,6 +8,14 @@ namespace {
 
 constexpr std::size_t InitialBufferCapacity = 64;
 
+void AppendDigits(std::string& text, int value, int width)
+{
+    char digits[8];
+    for (int index = width - 1; index >= 0; --index, value /= 10)
+        digits[index] = static_cast<char>('0' + value % 10);
+    text.append(digits, static_cast<std::size_t>(width));
+}
+
 } // namespace
 
 LoggerBase::LoggerBase(LoggerConfig config) : _config(std::move(config))
@@ -40,7 +48,22 @@ void LoggerBase::ConsoleLog(LogLevel level, std::string_view name, std::string_v
 
 std::string LoggerBase::GetFormattedDate()
 {
-    return Runtime::DateTime::UtcNow().ToString("yyyyMMdd HH:mm:ss.fff");
+    // "yyyyMMdd HH:mm:ss.fff", written by hand: every log line pays for it on the logging thread.
+    const auto now = Runtime::DateTime::UtcNow();
+    std::string text;
+    text.reserve(21);
+    AppendDigits(text, now.Year(), 4);
+    AppendDigits(text, now.Month(), 2);
+    AppendDigits(text, now.Day(), 2);
+    text += ' ';
+    AppendDigits(text, now.Hour(), 2);
+    text += ':';
+    AppendDigits(text, now.Minute(), 2);
+    text += ':';
+    AppendDigits(text, now.Second(), 2);
+    text += '.';
+    AppendDigits(text, static_cast<int>(now.TimeOfDay().Ticks() / Runtime::TimeSpan::TicksPerMillisecond % 1000), 3);
+    return text;
 }
 
 void LoggerBase::InvokeMessage(const LogMessage& message)

@@ -4,6 +4,7 @@
 #include "Platform/Storage/Files.h"
 #include "Runtime/Console.h"
 #include "Runtime/Strings.h"
+#include "Support/LoopTest.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -257,6 +258,15 @@ TEST_F(LogFileTest, CleanUpStopsAtTheTotalSize)
     // Newest first: 0 (new), 50, 150, then 250 reaches the limit and goes with everything older.
     EXPECT_THAT(Names(), testing::ElementsAre("Log-20250312-08.30.00.000.log", "Log-20250312-08.45.00.000.log",
                                               "Log-20250312-09.00.00.000.log"));
+}
+
+class LoggerBaseTest : public LoopTest
+{};
+
+TEST_F(LoggerBaseTest, DatesLinesInUtc)
+{
+    _clock->SetUtcNow(DateTime(2025, 3, 2, 7, 5, 9, DateTimeKind::Utc).AddMilliseconds(42));
+    EXPECT_EQ(LoggerBase::GetFormattedDate(), "20250302 07:05:09.042");
 }
 
 TEST(ColorizeTest, WrapsEveryLine)
