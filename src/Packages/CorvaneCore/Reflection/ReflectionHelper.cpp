@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace Corvane::Core {
 
@@ -22,6 +23,21 @@ public:
             const std::scoped_lock lock(_mutex);
             const std::string name = type.FullName;
             _types.insert_or_assign(name, std::make_unique<ReflectedType>(std::move(type)));
+        }
+        _typeCache.Flush();
+        _methodCache.Flush();
+    }
+
+    void Unregister(const std::string& name)
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            if (const auto found = _types.find(name); found != _types.end()) {
+                // Kept, unnamed, so that earlier answers do not dangle.
+                found->second->FullName.clear();
+                _retired.push_back(std::move(found->second));
+                _types.erase(found);
+            }
         }
         _typeCache.Flush();
         _methodCache.Flush();
@@ -54,6 +70,7 @@ private:
 
     std::mutex _mutex;
     std::map<std::string, std::unique_ptr<ReflectedType>> _types;
+    std::vector<std::unique_ptr<ReflectedType>> _retired;
     AutoCache<std::string, const ReflectedType*> _typeCache{[this](const std::string& name) { return Find(name); },
                                                             Unbounded};
     AutoCache<std::string, const StaticMethod*> _methodCache{[this](const std::string& key) { return FindMethod(key); },
@@ -71,6 +88,11 @@ Registry& TheRegistry()
 void ReflectionHelper::Register(ReflectedType type)
 {
     TheRegistry().Register(std::move(type));
+}
+
+void ReflectionHelper::Unregister(std::string_view qualifiedTypeName)
+{
+    TheRegistry().Unregister(std::string(qualifiedTypeName));
 }
 
 const ReflectedType* ReflectionHelper::TryResolveType(std::string_view qualifiedTypeName)

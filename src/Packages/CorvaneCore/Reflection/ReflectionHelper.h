@@ -39,6 +39,8 @@ class ReflectionHelper
 {
 public:
     static void Register(ReflectedType type);
+    /// Forgets a registered type; the pointers handed out for it stay valid until the process ends.
+    static void Unregister(std::string_view qualifiedTypeName);
 
     /// Null for a name that nobody registered.
     static const ReflectedType* TryResolveType(std::string_view qualifiedTypeName);
