@@ -34,6 +34,13 @@ void SetPlainText(QQuickItem& text, std::string_view plain)
     text.setProperty("text", QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size())));
 }
 
+void SetCharacterAlphas(QQuickItem& text, std::string_view plain, std::span<const std::uint8_t> alphas)
+{
+    const QColor colour = text.property("color").value<QColor>();
+    text.setProperty("textFormat", RichTextFormat);
+    text.setProperty("text", QString::fromStdString(WithCharacterAlphas(plain, alphas, colour.name().toStdString())));
+}
+
 std::optional<std::string> LinkAt(QQuickItem& text, Vector2 screen)
 {
     const float height = Scene::Current().MainCamera().ScreenSize().Y;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ namespace Platform {
 void SetMarkup(QQuickItem& text, std::string_view markup);
 /// Shows text exactly as it is written, tags and all: for whatever other players or servers wrote.
 void SetPlainText(QQuickItem& text, std::string_view plain);
+/// Shows plain text in the item's colour with an alpha for each character, 0 to 255; the rest are opaque.
+void SetCharacterAlphas(QQuickItem& text, std::string_view plain, std::span<const std::uint8_t> alphas);
 /// The target of the link under a screen point (y-up pixels) of a Text item, or absent.
 std::optional<std::string> LinkAt(QQuickItem& text, Vector2 screen);
 

@@ -264,4 +264,34 @@ std::string LiteralText(std::string_view text)
     return out += NoParseEnd;
 }
 
+std::string WithCharacterAlphas(std::string_view text, std::span<const std::uint8_t> alphas, std::string_view rgb)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    const std::string colour = rgb.size() == 7 && IsHexColour(rgb) ? std::string(rgb.substr(1)) : "000000";
+    std::string out;
+    int open = -1;
+    std::size_t character = 0;
+    for (std::size_t index = 0; index < text.size(); ++character) {
+        // A code point is its lead byte and the continuation bytes after it.
+        std::size_t end = index + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        const int alpha = character < alphas.size() ? alphas[character] : 255;
+        if (alpha != open) {
+            if (open >= 0)
+                out += "</font>";
+            out += "<font color=\"#";
+            out += Hex[alpha >> 4];
+            out += Hex[alpha & 15];
+            out += colour + "\">";
+            open = alpha;
+        }
+        for (; index < end; ++index)
+            AppendEscaped(out, text[index]);
+    }
+    if (open >= 0)
+        out += "</font>";
+    return out;
+}
+
 } // namespace Platform

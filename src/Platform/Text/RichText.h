@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,5 +26,10 @@ std::string ToQtRichText(std::string_view markup, const RichTextOptions& options
 
 /// Markup that draws `text` exactly as it is written, whatever tags it holds.
 std::string LiteralText(std::string_view text);
+
+/// Qt rich text that draws `text` as it is written in the colour `rgb` ("#RRGGBB"), each character (code point) with
+/// its own alpha from `alphas`, 0 to 255; characters past the end of `alphas` are opaque. For text that fades in
+/// one character after another.
+std::string WithCharacterAlphas(std::string_view text, std::span<const std::uint8_t> alphas, std::string_view rgb);
 
 } // namespace Platform

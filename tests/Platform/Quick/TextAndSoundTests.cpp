@@ -50,6 +50,26 @@ TEST_F(TextTest, PlainTextShowsItsTagsAsWritten)
     EXPECT_EQ(_text->property("textFormat").toInt(), 0);
 }
 
+TEST_F(TextTest, CharactersWithNoAlphaDrawNothing)
+{
+    const auto litPixels = [&] {
+        const QImage image = _window->Grab();
+        int lit = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                lit += qGray(image.pixel(x, y)) > 64;
+        return lit;
+    };
+    const std::uint8_t hidden[] = {0, 0, 0, 0};
+    const std::uint8_t shown[] = {255, 255, 255, 255};
+    SetCharacterAlphas(*_text, "MMMM", hidden);
+    Step();
+    EXPECT_EQ(litPixels(), 0);
+    SetCharacterAlphas(*_text, "MMMM", shown);
+    Step();
+    EXPECT_GT(litPixels(), 200);
+}
+
 TEST(QtAudioTest, WithOrWithoutADeviceNothingFailsAndClipLengthsAreRead)
 {
     GuiApplication();

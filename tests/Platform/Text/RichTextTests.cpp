@@ -59,4 +59,13 @@ TEST(RichTextTest, TextFromOutsideIsDrawnLiterallyInsideMarkup)
             << c.Markup;
 }
 
+TEST(RichTextTest, EachCharacterMayHaveItsOwnAlpha)
+{
+    const std::uint8_t alphas[] = {255, 128, 128, 0};
+    EXPECT_EQ(WithCharacterAlphas("Ağır<b>", alphas, "#FF0000"),
+              R"(<font color="#FFFF0000">A</font><font color="#80FF0000">ğı</font><font color="#00FF0000">r</font>)"
+              R"(<font color="#FFFF0000">&lt;b&gt;</font>)");
+    EXPECT_EQ(WithCharacterAlphas("", alphas, "#FF0000"), "");
+}
+
 } // namespace
