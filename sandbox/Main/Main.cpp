@@ -3,8 +3,7 @@
 #include "Platform/Host/Settings.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Storage/Files.h"
-#include "Runtime/MainLoop.h"
-#include "sandbox/GameServer/GameServer.h"
+#include "sandbox/GameServer/GameServerThread.h"
 #include "sandbox/Main/SandboxOptions.h"
 #include "sandbox/Web/WebServers.h"
 
@@ -14,9 +13,6 @@
 
 namespace Sandbox {
 namespace {
-
-/// The game server runs in the frames of the main loop; sixty a second, as a phone would draw them.
-constexpr std::chrono::microseconds FrameInterval{16'667};
 
 constexpr std::size_t LoginSaltLength = 15;
 constexpr std::size_t PaymentSaltLength = 7;
@@ -106,12 +102,10 @@ int Run(const SandboxOptions& options)
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    Runtime::MainLoop loop;
     State state({.DataFolder = options.DataFolder, .Seed = options.Seed});
     WebServers servers(state, web);
     servers.Start();
-    const Runtime::SystemClock clock;
-    GameServer game({.Port = options.GamePort, .Tls = options.Tls, .Seed = options.Seed}, state, clock);
+    GameServerThread game({.Port = options.GamePort, .Tls = options.Tls, .Seed = options.Seed}, state);
     game.Start();
     servers.Game().SetGameServers({{"127.0.0.1", game.Port(), options.Tls}});
     // A gift for links with the event id "sandbox-welcome" and the token "sandbox".
@@ -131,9 +125,8 @@ int Run(const SandboxOptions& options)
               << ", game web API at " << servers.GameBaseUrl() << ", maker API at " << servers.MakerBaseUrl()
               << ", accounts in " << options.DataFolder.string() << "\n";
 
-    const timespec frame{0, std::chrono::duration_cast<std::chrono::nanoseconds>(FrameInterval).count()};
-    while (sigtimedwait(&stopSignals, nullptr, &frame) < 0)
-        loop.RunFrame();
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
     std::cerr << "quadrel-sandbox: stopping\n";
     game.Stop();
     servers.Stop();
