@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <iostream>
 
 namespace Platform {
@@ -101,6 +102,12 @@ void DesktopSession::Start(FirstScene scene)
 void DesktopSession::RunFrame()
 {
     _loop->RunFrame();
+    // The game may ask for another frame rate at any time; the timer follows within the host's range.
+    if (_timer) {
+        const int wanted = std::clamp(Get<Application>().TargetFrameRate, MinFramesPerSecond, MaxFramesPerSecond);
+        if (const int interval = 1000 / wanted; _timer->interval() != interval)
+            _timer->setInterval(interval);
+    }
 }
 
 int DesktopSession::Exec()

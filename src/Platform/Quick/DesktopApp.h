@@ -45,6 +45,9 @@ class DesktopSession final
 {
 public:
     static constexpr int FramesPerSecond = 60;
+    /// The range of frame rates that the game may ask for through `Application::TargetFrameRate`.
+    static constexpr int MinFramesPerSecond = 10;
+    static constexpr int MaxFramesPerSecond = 120;
 
     /// Throws `SettingsException` or `FileException` with a message for the user when the installation or the
     /// settings are broken.
@@ -56,7 +59,8 @@ public:
 
     /// Queues `scene` for the first frame.
     void Start(FirstScene scene);
-    /// Frames on a timer, sixty a second, until the window closes or the game quits.
+    /// Frames on a timer, sixty a second unless the game asks for another rate, until the window closes or the game
+    /// quits.
     int Exec();
     /// One frame now, for tools and tests that drive the clock themselves.
     void RunFrame();

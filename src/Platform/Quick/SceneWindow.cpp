@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace Platform {
 
@@ -110,6 +111,10 @@ void SceneWindow::Resize()
     if (const auto application = Find<Application>()) {
         application->Screen.Width = _window->width();
         application->Screen.Height = _window->height();
+        if (const QScreen* screen = _window->screen()) {
+            application->Screen.Dpi = static_cast<float>(screen->logicalDotsPerInch());
+            application->Screen.RefreshRate = static_cast<float>(screen->refreshRate());
+        }
     }
     _root->Synchronize();
 }

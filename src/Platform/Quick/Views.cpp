@@ -158,6 +158,15 @@ QQuickItem& FieldOf(const QQuickItem& view, const char* field)
     return *item;
 }
 
+void LayOutNow(QQuickItem& item)
+{
+    item.ensurePolished();
+    for (QQuickItem* child : item.childItems())
+        LayOutNow(*child);
+    // A parent's layout depends on its children's sizes; one more pass settles it.
+    item.ensurePolished();
+}
+
 Node& AddTouchTarget(Node& view, QQuickItem& item)
 {
     const std::string name = item.objectName().isEmpty() ? "touch" : item.objectName().toStdString();

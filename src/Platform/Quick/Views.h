@@ -45,6 +45,10 @@ std::size_t CompilingViews();
 /// must not outrun the loader thread. False when `limit` of real time passed first.
 bool WaitForCompiledViews(std::chrono::milliseconds limit);
 
+/// Lays out `item` and everything inside it now, rather than before the next drawing, so that sizes that layouts
+/// and text give can be read at once.
+void LayOutNow(QQuickItem& item);
+
 /// The item that the view's QML file assigned to its property `field`. Throws `ViewLoadException` when the file
 /// leaves it empty.
 QQuickItem& FieldOf(const QQuickItem& view, const char* field);

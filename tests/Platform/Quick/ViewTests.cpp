@@ -3,6 +3,7 @@
 #include "Platform/Quick/Visual.h"
 #include "Support/TemporaryFolder.h"
 
+#include <QQmlComponent>
 #include <QTest>
 
 #include <fstream>
@@ -113,6 +114,29 @@ Rectangle {
                       WindowPoint({667 + 290 * World().MainCamera().CanvasScale(), 375}));
     EXPECT_TRUE(input.hasActiveFocus());
     EXPECT_EQ(input.property("cursorPosition").toInt(), 7);
+}
+
+TEST_F(ViewTest, ALayoutCanBeReadAtOnceAfterItChanged)
+{
+    Write("Lists/Column.qml", R"(
+import QtQuick
+import QtQuick.Layouts
+Rectangle {
+    property Item column: layout
+    width: 300; height: 600
+    ColumnLayout { id: layout; width: parent.width; spacing: 10 }
+})");
+    const auto loading = LoadView("Lists", "Column", _canvas.get());
+    ASSERT_TRUE(RunUntil([&] { return loading.IsCompleted(); }));
+    QQuickItem& root = *loading.Result()->Get<Visual>()->Item();
+    QQuickItem& column = FieldOf(root, "column");
+    QQmlComponent row(&QmlEngine::Get());
+    row.setData(
+        "import QtQuick\nimport QtQuick.Layouts\nRectangle { Layout.preferredHeight: 50; Layout.fillWidth: true }", {});
+    for (int i = 0; i < 3; ++i)
+        qobject_cast<QQuickItem*>(row.create())->setParentItem(&column);
+    LayOutNow(root);
+    EXPECT_EQ(column.height(), 3 * 50 + 2 * 10);
 }
 
 TEST_F(ViewTest, ABrokenViewFailsWithItsErrorsAndLeavesNoNode)
