@@ -2,11 +2,14 @@
 
 #include "Packages/CorvaneCore/Json/Variant.h"
 #include "Packages/CorvaneCore/Text/ConvertInvariant.h"
+#include "Packages/CorvaneCore/Util/Option.h"
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,6 +172,18 @@ struct CollectionsUtil
             if (!value.IsNull() && ConvertValue(value, false, converted))
                 action(converted);
         }
+    }
+
+    /// The same keys with equal values, in any order.
+    static bool SameContents(const VariantMap& dict1, const VariantMap& dict2) { return dict1 == dict2; }
+    /// A deep copy: nested dictionaries and lists are copied too.
+    static VariantMap CloneDictionary(const VariantMap& dict) { return dict; }
+    /// The smallest item by `comparison` (a strict "less"); the first of equal minima wins. Empty for no items.
+    template <class Range, class Comparison> static auto MinNoLinq(const Range& source, Comparison comparison)
+    {
+        using Item = std::ranges::range_value_t<Range>;
+        const auto smallest = std::ranges::min_element(source, comparison);
+        return smallest == std::ranges::end(source) ? Option<Item>::None() : Option<Item>::Some(*smallest);
     }
 
     /// "{ a = 1, b = null }": texts unquoted, containers nested the same way.

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace Platform {
+class Settings;
+}
+
 namespace Corvane::Core {
 
 /// Every time-out and limit of the HTTP layer and of the reachability check. Made only by its `Builder`, whose
@@ -15,6 +19,11 @@ public:
 
     /// The host of the maker's service API that the reachability check asks by default.
     static constexpr std::string_view DefaultActiveCheckUrl = "localhost";
+    /// The packaged setting that names that host.
+    static constexpr std::string_view ActiveCheckUrlSetting = "ActiveCheckUrl";
+
+    /// The defaults, with the host of the reachability check from the packaged settings when they name one.
+    static NetSettings FromSettings(const Platform::Settings& settings);
 
     TimeSpan ActiveCheckTimeoutTimeSpan() const { return _activeCheckTimeout; }
     TimeSpan PeriodicCheckDelayTimeSpan() const { return _periodicCheckDelay; }

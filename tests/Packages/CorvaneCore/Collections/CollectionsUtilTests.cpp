@@ -73,6 +73,18 @@ TEST(CollectionsUtil, VisitsWhatConverts)
     EXPECT_EQ(keys, (std::vector<std::string>{"half", "halfUp", "text", "padded", "one", "zero", "two", "five"}));
 }
 
+TEST(CollectionsUtil, FindsTheFirstOfEqualMinima)
+{
+    const std::vector<std::pair<int, char>> items{{3, 'a'}, {1, 'b'}, {1, 'c'}};
+    const auto byValue = [](const auto& left, const auto& right) { return left.first < right.first; };
+    EXPECT_EQ(CollectionsUtil::MinNoLinq(items, byValue).Value().second, 'b');
+    EXPECT_TRUE(CollectionsUtil::MinNoLinq(std::vector<std::pair<int, char>>{}, byValue).IsEmpty());
+    VariantMap clone = CollectionsUtil::CloneDictionary(Message);
+    (*clone["dict"].AsDictionary())["a"] = 2;
+    EXPECT_FALSE(CollectionsUtil::SameContents(clone, Message));
+    EXPECT_EQ(CollectionsUtil::GetInt(*CollectionsUtil::GetDictionary(Message, "dict"), "a", 0), 1);
+}
+
 TEST(CollectionsUtil, WritesContentsForLogs)
 {
     EXPECT_EQ(CollectionsUtil::GetContentsAsString(VariantMap{{"a", 1}, {"b", nullptr}}), "{ a = 1, b = null }");

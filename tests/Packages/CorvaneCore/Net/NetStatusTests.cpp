@@ -2,6 +2,7 @@
 #include "Packages/CorvaneCore/Net/NovumWebRequest.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Host/Settings.h"
 #include "Support/FakeHttpClient.h"
 #include "Support/LoopTest.h"
 
@@ -120,6 +121,21 @@ TEST_F(NetStatusTest, FollowsTheReachabilityFlag)
     status->Dispose();
     EXPECT_FALSE(status->IsOnline());
     EXPECT_TRUE(status->WaitUntilOnline().IsCompleted());
+}
+
+} // namespace
+
+namespace {
+
+TEST(NetSettings, TakesTheCheckedHostFromThePackagedSettings)
+{
+    Platform::Settings settings;
+    EXPECT_EQ(NetSettings::FromSettings(settings).ActiveCheckUrl(), "localhost");
+    settings.Set("ActiveCheckUrl", std::string("services.test"));
+    const NetSettings fromSettings = NetSettings::FromSettings(settings);
+    EXPECT_EQ(fromSettings.ActiveCheckUrl(), "services.test");
+    EXPECT_EQ(fromSettings.DefaultTimeoutTimeSpan(), TimeSpan::FromSeconds(15));
+    EXPECT_EQ(NetSettings::Builder(fromSettings).MaxConcurrentRequests(2).Build().ActiveCheckUrl(), "services.test");
 }
 
 } // namespace
