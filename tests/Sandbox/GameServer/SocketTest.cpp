@@ -1,4 +1,5 @@
 #include "sandbox/GameServer/GameServer.h"
+#include "sandbox/GameServer/GameServerThread.h"
 #include "sandbox/State/MemoryAccountStore.h"
 
 #include "Support/LoopTest.h"
@@ -193,4 +194,16 @@ TEST_F(SocketTest, DropsAConnectionThatSendsAnEndlessFrame)
     LoopbackClient next(_server->Port(), "");
     next.Write(Frame(R"({"command":6002})"));
     EXPECT_EQ(ReadFrames(next, 1), std::vector<std::string>{"{\"command\":6002}"});
+}
+
+TEST(GameServerThreadTest, ListensOnceStartedAndLetsGoWhenStopped)
+{
+    MemoryAccountStore accounts;
+    GameServerThread server(GameServerOptions{.Port = 0}, accounts);
+    server.Start();
+    const int port = server.Port();
+    ASSERT_GT(port, 0);
+    EXPECT_TRUE(LoopbackClient(port, "").Connected);
+    server.Stop();
+    EXPECT_FALSE(LoopbackClient(port, "").Connected);
 }
