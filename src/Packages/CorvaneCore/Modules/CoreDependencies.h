@@ -7,8 +7,8 @@
 
 namespace Corvane::Core {
 
-/// The portable dispatcher (one background thread, at most 1000 waiting), the life cycle under its three faces,
-/// and the dispatcher's heartbeat.
+/// The portable dispatcher (one background thread, at most 1000 waiting), preferences in memory, the life cycle
+/// under its three faces, and the dispatcher's heartbeat.
 class VskDependencyCoreUtil : public Vsk::Dependency
 {
 public:
@@ -22,8 +22,22 @@ public:
     void Init(Vsk::Builder& vskBuilder) override;
 };
 
-/// The main thread's dispatcher in place of the portable one.
+/// The main thread's dispatcher and the engine's player preferences in place of the portable ones.
 class VskDependencyCoreUtilNovum : public Vsk::DependencyOn<VskDependencyCoreUtil>
+{
+public:
+    void Init(Vsk::Builder& vskBuilder) override;
+};
+
+/// A web client that sends nothing, the default network settings, the network status over them, and TCP transports.
+class VskDependencyCoreNet : public Vsk::DependencyOn<VskDependencyCoreTasks, VskDependencyCoreUtil>
+{
+public:
+    void Init(Vsk::Builder& vskBuilder) override;
+};
+
+/// The web client on the host's HTTP requests in place of the one that sends nothing.
+class VskDependencyCoreNetNovum : public Vsk::DependencyOn<VskDependencyCoreUtil, VskDependencyCoreNet>
 {
 public:
     void Init(Vsk::Builder& vskBuilder) override;

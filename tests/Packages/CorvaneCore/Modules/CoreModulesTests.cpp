@@ -2,16 +2,21 @@
 #include "Packages/CorvaneCore/Lifecycle/ApplicationLifecycle.h"
 #include "Packages/CorvaneCore/Modules/CoreDependencies.h"
 #include "Packages/CorvaneCore/Modules/ReleaseInfo.h"
+#include "Packages/CorvaneCore/Net/NetStatus.h"
+#include "Packages/CorvaneCore/Net/NovumWebRequest.h"
+#include "Packages/CorvaneCore/Net/WebClientNoOp.h"
+#include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneCore/Tasks/TaskUtil.h"
 #include "Packages/CorvaneCore/Threading/Dispatchers.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
-#include "Support/LoopTest.h"
+#include "Packages/CorvaneCore/Transport/TcpTransport.h"
+#include "Support/PlatformTest.h"
 
 using namespace Corvane::Core;
 
 namespace {
 
-class CoreModulesTest : public LoopTest
+class CoreModulesTest : public PlatformTest
 {
 protected:
     ~CoreModulesTest() override { TaskUtil::Cleanup(); }
@@ -47,6 +52,28 @@ TEST_F(CoreModulesTest, TheLifeCycleIsOneObjectUnderThreeNames)
     EXPECT_EQ(std::dynamic_pointer_cast<ApplicationLifecycle>(vsk->Get<IApplicationLifecycleConsumer>()), lifecycle);
     EXPECT_NE(std::dynamic_pointer_cast<SingleThreadDispatcher>(vsk->Get<ThreadDispatcherBase>()), nullptr);
     EXPECT_EQ(vsk->Get<DeviceInfoBase>()->DeviceModel(), "Unknown");
+    vsk->Dispose();
+}
+
+TEST_F(CoreModulesTest, TheNetworkRegistrationBringsItsPrerequisites)
+{
+    _builder.Register<VskDependencyCoreNet>();
+    EXPECT_EQ(_builder.StateDependencies(), 3);
+    const auto vsk = _builder.Build(true);
+    EXPECT_NE(std::dynamic_pointer_cast<WebClientNoOp>(vsk->Get<WebClientBase>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<InMemoryPreferences>(vsk->Get<PreferencesBase>()), nullptr);
+    EXPECT_NE(vsk->Get<NetStatusBase>(), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TcpTransportFactory>(vsk->Get<TransportFactoryBase>()), nullptr);
+    vsk->Dispose();
+}
+
+TEST_F(CoreModulesTest, TheEngineRegistrationsReplaceThePortableClientAndPreferences)
+{
+    _builder.Register<VskDependencyCoreUtilNovum>();
+    _builder.Register<VskDependencyCoreNetNovum>();
+    const auto vsk = _builder.Build(true);
+    EXPECT_NE(std::dynamic_pointer_cast<NovumWebClient>(vsk->Get<WebClientBase>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<NovumPreferences>(vsk->Get<PreferencesBase>()), nullptr);
     vsk->Dispose();
 }
 
