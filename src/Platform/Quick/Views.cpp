@@ -3,6 +3,7 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Quick/Text.h"
+#include "Platform/Quick/TintedImage.h"
 #include "Platform/Quick/Visual.h"
 #include "Runtime/MainLoop.h"
 
@@ -81,6 +82,7 @@ QQmlEngine& QmlEngine::Get()
         state.Engine->addImportPath(QString::fromStdString(Assets().string()));
         state.Engine->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(Assets().string() + "/")));
         state.Engine->addImageProvider("sprites", new SpriteImageProvider(Assets()));
+        TintedImage::Register();
     }
     return *state.Engine;
 }
