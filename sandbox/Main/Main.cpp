@@ -33,6 +33,26 @@ std::string RandomText(std::size_t length)
     return text;
 }
 
+/// "name=variant,key=value,...", as the command line gives it.
+void AssignExperiment(MakerApi& maker, std::string_view spec)
+{
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= spec.size();) {
+        const auto comma = std::min(spec.find(',', start), spec.size());
+        parts.emplace_back(spec.substr(start, comma - start));
+        start = comma + 1;
+    }
+    ExperimentAssignment assignment;
+    const auto equals = parts[0].find('=');
+    assignment.Variant = parts[0].substr(equals + 1);
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const auto split = parts[i].find('=');
+        if (split != std::string::npos)
+            assignment.Variables.emplace_back(parts[i].substr(0, split), parts[i].substr(split + 1));
+    }
+    maker.SetAssignment(parts[0].substr(0, equals), std::move(assignment));
+}
+
 Platform::Settings PackagedSettings(const std::filesystem::path& assets)
 {
     Platform::Settings settings;
@@ -92,6 +112,9 @@ int Run(const SandboxOptions& options)
     const auto appId = std::stoll(packaged.GetString("ProdCorvaneAppId", "1"));
     web.Game.MakerAppId = appId;
     web.Maker.AppId = appId;
+    web.Game.AnnouncedBuild = options.AnnouncedBuild;
+    web.Game.StoreUrl = packaged.GetString("AndroidStoreUrl", web.Game.StoreUrl);
+    web.Game.ForcedUpdate = options.ForcedUpdate;
     web.GamePort = options.WebPort;
     web.MakerPort = options.MakerPort;
 
@@ -105,6 +128,8 @@ int Run(const SandboxOptions& options)
     State state({.DataFolder = options.DataFolder, .Seed = options.Seed});
     WebServers servers(state, web);
     servers.Start();
+    for (const auto& spec : options.Experiments)
+        AssignExperiment(servers.Maker(), spec);
     GameServerThread game({.Port = options.GamePort, .Tls = options.Tls, .Seed = options.Seed}, state);
     game.Start();
     servers.Game().SetGameServers({{"127.0.0.1", game.Port(), options.Tls}});

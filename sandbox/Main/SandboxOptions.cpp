@@ -37,6 +37,9 @@ that a client takes with --settings. Stops on Ctrl-C or SIGTERM.
   --maker-port N       port of the maker's service API (default: a free one)
   --game-port N        port of the game server (default: a free one)
   --tls                the game server speaks TLS, with a certificate made at start
+  --announce-build N   the pre-login check announces build N (an optional update)
+  --force-update       ... as a forced update
+  --experiment SPEC    assign an experiment: NAME=VARIANT[,KEY=VALUE...]; may be repeated
   --help               this text
 )";
 
@@ -51,12 +54,13 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             options.Help = true;
             continue;
         }
-        if (name == "--tls") {
-            options.Tls = true;
+        if (name == "--tls" || name == "--force-update") {
+            (name == "--tls" ? options.Tls : options.ForcedUpdate) = true;
             continue;
         }
-        static constexpr std::string_view valued[] = {"--data-dir", "--settings-out", "--assets",   "--seed",
-                                                      "--web-port", "--maker-port",   "--game-port"};
+        static constexpr std::string_view valued[] = {"--data-dir",  "--settings-out",   "--assets",
+                                                      "--seed",      "--web-port",       "--maker-port",
+                                                      "--game-port", "--announce-build", "--experiment"};
         if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued)) {
             error = "unknown argument " + name;
             return std::nullopt;
@@ -79,7 +83,12 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             good = ReadNumber(value, options.WebPort) && options.WebPort >= 0 && options.WebPort < 65536;
         else if (name == "--maker-port")
             good = ReadNumber(value, options.MakerPort) && options.MakerPort >= 0 && options.MakerPort < 65536;
-        else if (name == "--game-port")
+        else if (name == "--announce-build")
+            good = ReadNumber(value, options.AnnouncedBuild) && options.AnnouncedBuild > 0;
+        else if (name == "--experiment") {
+            good = value.find('=') != std::string::npos && value.front() != '=';
+            options.Experiments.push_back(value);
+        } else if (name == "--game-port")
             good = ReadNumber(value, options.GamePort) && options.GamePort >= 0 && options.GamePort < 65536;
         if (!good) {
             error = name + " takes a number, not " + value;

@@ -23,6 +23,11 @@ struct SandboxOptions
     int GamePort = 0;
     /// The game server speaks TLS with a certificate made at start, which the settings name for the client to trust.
     bool Tls = false;
+    /// A build above the client's for the pre-login check to announce, as a forced update or not.
+    int AnnouncedBuild = 0;
+    bool ForcedUpdate = false;
+    /// Experiments to assign, each "name=variant" with ",key=value" variables after it.
+    std::vector<std::string> Experiments;
     bool Help = false;
 };
 

@@ -26,11 +26,11 @@ HttpReply GatewayRefusal(int status, std::string category, std::string message)
 
 namespace {
 
-/// Paths whose callers may come without a user's sign-in: the remote log, tracking, experiments and the e-mail codes
-/// of a sign-in by e-mail.
+/// Paths whose callers may come without a user's sign-in: the remote log, tracking, experiments, the e-mail codes of a
+/// sign-in by e-mail and the ad engine's configuration.
 bool AllowsAnonymous(std::string_view path)
 {
-    for (std::string_view prefix : {"log/", "track/", "optimize/", "mellic/"})
+    for (std::string_view prefix : {"log/", "track/", "optimize/", "mellic/", "adEngine/", "adEngine-staging/"})
         if (path.starts_with(prefix))
             return true;
     return false;
@@ -45,6 +45,9 @@ MakerApi::MakerApi(State& state, MakerApiOptions options) : _state(state), _opti
     AddTrackingRoutes();
     AddMessagingRoutes();
     AddAccountRoutes();
+    AddAdEngineRoutes();
+    // Answered with no variables, so that the analytics package stops asking for it.
+    SetAssignment("all_games_vsk_ua_config", {"default", {}});
 }
 
 HttpReply MakerApi::Handle(HttpRequest& request)

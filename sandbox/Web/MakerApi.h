@@ -54,6 +54,7 @@ private:
     void AddTrackingRoutes();
     void AddMessagingRoutes();
     void AddAccountRoutes();
+    void AddAdEngineRoutes();
     bool IsOwnApp(const RouteValues& values) const;
 
     State& _state;

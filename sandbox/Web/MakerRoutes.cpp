@@ -127,6 +127,23 @@ void MakerApi::AddTrackingRoutes()
                     return HttpReply::Json(JsonObject{{"batches", static_cast<std::int64_t>(CountOf(body, "batches"))},
                                                       {"batchResults", JsonArray{}}});
                 }));
+    // The single calls of the tracking API: each is taken, and a multi call answers for each of its calls.
+    _router.Add("POST", "track/{call}", WithBody([](HttpRequest&, const RouteValues& values, const JsonValue& body) {
+                    const auto call = values["call"];
+                    if (call == "logMulti") {
+                        JsonArray results;
+                        for (std::size_t i = 0; i < CountOf(body, "data"); ++i)
+                            results.emplace_back("true");
+                        return HttpReply::Json(std::move(results));
+                    }
+                    if (call == "logBatch")
+                        return HttpReply::Json(
+                            JsonObject{{"batches", static_cast<std::int64_t>(CountOf(body, "batches"))},
+                                       {"batchResults", JsonArray{}}});
+                    if (!call.starts_with("log"))
+                        return GatewayRefusal(404, "pbr.malformedpath", "No such tracking call");
+                    return HttpReply::Json(JsonValue(true));
+                }));
 }
 
 void MakerApi::AddMessagingRoutes()
@@ -182,6 +199,14 @@ void MakerApi::AddMessagingRoutes()
     _router.Add("POST", channel + "/address/{address}/backoff", [this](HttpRequest&, const RouteValues& values) {
         return IsOwnApp(values) ? Succeeded() : GatewayRefusal(403, "pbr.auth.appnotfound", "Unknown app");
     });
+}
+
+void MakerApi::AddAdEngineRoutes()
+{
+    // The ad decision engine's configuration: none of its switches are on, so the client keeps its defaults.
+    auto initConfig = [](HttpRequest&, const RouteValues&, const JsonValue&) { return HttpReply::Json(JsonObject{}); };
+    _router.Add("POST", "adEngine/getInitConfig", WithBody(initConfig));
+    _router.Add("POST", "adEngine-staging/getInitConfig", WithBody(initConfig));
 }
 
 void MakerApi::AddAccountRoutes()

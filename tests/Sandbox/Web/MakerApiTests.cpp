@@ -149,3 +149,21 @@ TEST_F(MakerApiTest, AUserSignsInByEmailCode)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MakerApiTest, TheSingleTrackingCallsAndTheAdEngineAreAnswered)
+{
+    EXPECT_EQ(MakerPost("track/logCount", R"({"counter":"click"})").Body, "true");
+    const auto multi = MakerPost("track/logMulti", R"({"data":[{"a":1},{"b":2}]})").Json();
+    EXPECT_EQ(multi.AsArray().size(), 2u);
+    EXPECT_EQ(
+        At(MakerPost("track/logBatch", R"({"batches":[{"batchUuid":"x","records":[]}]})").Json(), "batches").AsInt64(),
+        1);
+    EXPECT_EQ(MakerPost("track/unknown", "{}").Status, 404);
+    // The events call keeps its own answer.
+    EXPECT_TRUE(MakerPost("track/events", R"({"batches":[]})").Json().Find("batchResults"));
+    EXPECT_EQ(MakerPost("adEngine/getInitConfig", "{}").Body, "{}");
+}
+
+} // namespace
