@@ -127,7 +127,7 @@ private:
     void StartTurn(int seat);
     Runtime::TimeSpan BotThinking();
     void ApplyDraw(int seat, bool fromPile, bool automatic);
-    void ApplyDiscard(int seat, int tile, bool automatic);
+    bool ApplyDiscard(int seat, int tile, bool automatic);
     void PlayBotTurn(int seat);
     void PlayForAbsent(int seat);
     void EndHand(std::optional<int> winner, int lastThrown, const std::vector<std::vector<int>>& sets);

@@ -135,10 +135,10 @@ void Table::ApplyDraw(int seat, bool fromPile, bool automatic)
     OnMove.Raise(*this);
 }
 
-void Table::ApplyDiscard(int seat, int tile, bool automatic)
+bool Table::ApplyDiscard(int seat, int tile, bool automatic)
 {
     if (!_hand->Discard(seat, tile))
-        return;
+        return false;
     Json thrown = Wire::Message(2003, automatic ? AutomaticMove : 0);
     thrown["token"] = tile;
     thrown["from"] = seat;
@@ -151,6 +151,7 @@ void Table::ApplyDiscard(int seat, int tile, bool automatic)
         EndHand(std::nullopt, tile, {});
     else
         StartTurn(_hand->Turn());
+    return true;
 }
 
 void Table::Draw(std::int64_t uid, int from)
@@ -246,7 +247,9 @@ void Table::PlayBotTurn(int seat)
         EndHand(seat, decision.Finishing->LastThrown, decision.Finishing->Sets);
         return;
     }
-    ApplyDiscard(seat, decision.Discard, false);
+    // A bot that cannot make up its mind must not hold the table up.
+    if (!ApplyDiscard(seat, decision.Discard, false))
+        ApplyDiscard(seat, _hand->Rack(seat).back(), false);
 }
 
 void Table::PlayForAbsent(int seat)
