@@ -25,6 +25,7 @@ Item {
     Repeater {
         model: 2
         Rectangle {
+            required property int index
             x: 24; y: 128 + index * 142
             width: parent.width - 48; height: 12; radius: 6
             color: "#4e2e12"; opacity: 0.8

@@ -2,6 +2,7 @@ import QtQuick
 
 // An ivory tile with a large numeral. C++ sets `number` and `tint`.
 Item {
+    id: tile
     property int number: 1
     property color tint: "#c8372d"
     width: 136
@@ -24,15 +25,15 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 14
-            text: number
-            color: tint
+            text: tile.number
+            color: tile.tint
             font.family: "Quicksand"; font.bold: true; font.pixelSize: 96
         }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 132
             width: 26; height: 26; radius: 13
-            color: tint
+            color: tile.tint
         }
     }
 }
