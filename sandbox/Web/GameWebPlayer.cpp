@@ -62,8 +62,8 @@ DailyBonus DailyBonusOf(const Account& account, std::int64_t nowMs)
 {
     DailyBonus bonus;
     const auto sinceClaim = nowMs - account.DailyBonusClaimedAt;
-    const auto interval = DailyBonusInterval.Ticks() / Runtime::TimeSpan::TicksPerMillisecond;
-    const auto window = DailyBonusStreakWindow.Ticks() / Runtime::TimeSpan::TicksPerMillisecond;
+    const auto interval = DailyBonusInterval.WholeMilliseconds();
+    const auto window = DailyBonusStreakWindow.WholeMilliseconds();
     bonus.Ready = account.DailyBonusClaimedAt == 0 || sinceClaim >= interval;
     bonus.CountDownSeconds = bonus.Ready ? 0 : (interval - sinceClaim + 999) / 1'000;
     const bool streakGoesOn = account.DailyBonusClaimedAt != 0 && sinceClaim < window;

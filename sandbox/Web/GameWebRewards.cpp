@@ -63,10 +63,6 @@ JsonValue StepRecord(int id, const Step& step)
     return JsonObject{{"step_id", id}, {"type", step.Type}, {"data", data.ToString()}};
 }
 
-std::int64_t Milliseconds(Runtime::TimeSpan span)
-{
-    return span.Ticks() / Runtime::TimeSpan::TicksPerMillisecond;
-}
 std::int64_t SecondsUntil(std::int64_t momentMs, std::int64_t nowMs)
 {
     return momentMs > nowMs ? (momentMs - nowMs + 999) / 1'000 : 0;
@@ -80,7 +76,7 @@ HttpReply Refused(int code, std::string message)
 /// Starts the ladder again once its life is over.
 void Renew(Account& account, std::int64_t nowMs)
 {
-    if (account.RewardLadderStartedAt != 0 && nowMs - account.RewardLadderStartedAt < Milliseconds(LadderLife))
+    if (account.RewardLadderStartedAt != 0 && nowMs - account.RewardLadderStartedAt < LadderLife.WholeMilliseconds())
         return;
     account.RewardLadderStartedAt = nowMs;
     account.RewardStage = 1;
@@ -122,7 +118,8 @@ void GameWebApi::AddRewardRoutes()
             {"current_stage", account.RewardStage},
             {"current_step", account.RewardStep},
             {"countdown_for_first_stage", SecondsUntil(account.StickyRewardRestsUntil, nowMs)},
-            {"countdown_to_restart", SecondsUntil(account.RewardLadderStartedAt + Milliseconds(LadderLife), nowMs)},
+            {"countdown_to_restart",
+             SecondsUntil(account.RewardLadderStartedAt + LadderLife.WholeMilliseconds(), nowMs)},
             {"stages", std::move(stages)},
             {"first_stage", StepRecord(0, {"chips", StickyChips})},
         });
@@ -149,7 +146,8 @@ void GameWebApi::AddRewardRoutes()
                 {"current_step", account.RewardStep},
                 {"stage_completed", stageCompleted},
                 {"countdown_for_first_stage", SecondsUntil(account.StickyRewardRestsUntil, nowMs)},
-                {"countdown_to_restart", SecondsUntil(account.RewardLadderStartedAt + Milliseconds(LadderLife), nowMs)},
+                {"countdown_to_restart",
+                 SecondsUntil(account.RewardLadderStartedAt + LadderLife.WholeMilliseconds(), nowMs)},
             });
         };
     };
@@ -159,7 +157,7 @@ void GameWebApi::AddRewardRoutes()
                     if (account.StickyRewardRestsUntil > nowMs)
                         return Refused(StepNotAvailable, "The sticky reward is resting");
                     account.Chips += StickyChips;
-                    account.StickyRewardRestsUntil = nowMs + Milliseconds(StickyRest);
+                    account.StickyRewardRestsUntil = nowMs + StickyRest.WholeMilliseconds();
                     return std::nullopt;
                 }));
 

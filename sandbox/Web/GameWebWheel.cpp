@@ -82,11 +82,6 @@ JsonValue SpinRecord(const WheelSpin& spin)
                       {"is_double", spin.IsDouble}};
 }
 
-std::int64_t Milliseconds(Runtime::TimeSpan span)
-{
-    return span.Ticks() / Runtime::TimeSpan::TicksPerMillisecond;
-}
-
 HttpReply WheelError(std::string error)
 {
     return HttpReply::Json(JsonObject{{"error", std::move(error)}});
@@ -141,10 +136,10 @@ void GameWebApi::AddWheelRoutes()
         const auto now = _state.Clock().UtcNow();
         const auto nowMs = now.ToUnixMilliseconds();
         // Super-wheel periods are whole weeks from the epoch.
-        const auto period = Milliseconds(SuperWheelPeriod);
+        const auto period = SuperWheelPeriod.WholeMilliseconds();
         const auto periodStartMs = nowMs / period * period;
         JsonValue adData;
-        if (account.FreeSpinAt == 0 || nowMs - account.FreeSpinAt >= Milliseconds(FreeSpinInterval))
+        if (account.FreeSpinAt == 0 || nowMs - account.FreeSpinAt >= FreeSpinInterval.WholeMilliseconds())
             adData = JsonObject{{"token", FreeSpinToken(account.Uid, nowMs)},
                                 {"timestamp", nowMs},
                                 {"is_double", false},
@@ -192,7 +187,7 @@ void GameWebApi::AddWheelRoutes()
             if (type == "FREE" && payment == "AD" && segment == 0) {
                 const auto timestamp = IntegerParameter(request, "ad_timestamp").value_or(0);
                 const bool fresh =
-                    account.FreeSpinAt == 0 || timestamp - account.FreeSpinAt >= Milliseconds(FreeSpinInterval);
+                    account.FreeSpinAt == 0 || timestamp - account.FreeSpinAt >= FreeSpinInterval.WholeMilliseconds();
                 if (!fresh || timestamp > nowMs ||
                     !SameSecret(FreeSpinToken(account.Uid, timestamp), request.Parameter("ad_token").value_or("")))
                     return void(error = "The free spin is not on offer");

@@ -12,12 +12,6 @@ std::string Md5(const std::string& text)
     return Platform::ToHex(Platform::Md5(text));
 }
 
-std::int64_t ErrorOf(const JsonValue& reply)
-{
-    const auto* error = reply.Find("error");
-    return error ? At(*error, "error_code").AsInt64() : 0;
-}
-
 class AccountTest : public WebFixture
 {
 protected:

@@ -32,7 +32,7 @@ TEST_F(WebFixture, AGuestSignsInAndFetchesWhatTheMenuNeeds)
          {"user/features", "bonus/daily", "ad", "product/mobile", "partner/channels", "announcement"})
         EXPECT_EQ(GameGet(path, {}, token).Status, 200) << path;
     const auto time = std::to_string(_clock.UtcNow().ToUnixSeconds());
-    const auto hash = Platform::ToHex(Platform::Md5(std::to_string(uid) + PaymentSalt + time));
+    const auto hash = Md5(std::to_string(uid) + PaymentSalt + time);
     const auto paymentInfo =
         GameGet("purchase_info", {{"time", time}, {"uid", std::to_string(uid)}, {"hash", hash}}, token);
     ASSERT_EQ(paymentInfo.Status, 200);
@@ -89,8 +89,7 @@ TEST_F(WebFixture, AWebLoginWithoutProofIsRefused)
     };
     const std::vector<Case> cases = {
         {"wrong hash", {{"device_id", "d"}, {"hash", "0123"}, {"login_type", "guest"}}},
-        {"no device",
-         {{"device_id", ""}, {"hash", Platform::ToHex(Platform::Md5(std::string(Salt)))}, {"login_type", "guest"}}},
+        {"no device", {{"device_id", ""}, {"hash", Md5(Salt)}, {"login_type", "guest"}}},
         {"social without token", {{"uid", "100000000000001"}, {"login_type", "facebook"}}},
         {"social with a wrong token", {{"uid", "100000000000001"}, {"access_token", "x"}, {"login_type", "facebook"}}},
         {"e-mail without a token set", {{"uid", "1001"}, {"fpt", "x"}, {"login_type", ""}}},

@@ -20,12 +20,6 @@ protected:
         return GamePost("reward_center/" + action, {{"config_id", config}}, _token).Json();
     }
 
-    static std::int64_t ErrorOf(const JsonValue& reply)
-    {
-        const auto* error = reply.Find("error");
-        return error ? At(*error, "error_code").AsInt64() : 0;
-    }
-
     std::int64_t _uid = 0;
     std::string _token;
 };

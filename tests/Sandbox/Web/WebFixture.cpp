@@ -28,6 +28,11 @@ httplib::Client ClientFor(int port)
 
 } // namespace
 
+std::string Md5(const std::string& text)
+{
+    return Platform::ToHex(Platform::Md5(text));
+}
+
 std::string WebFixture::Reply::Header(const std::string& name) const
 {
     for (const auto& [key, value] : Headers)

@@ -22,6 +22,16 @@ inline const Platform::JsonValue& At(const Platform::JsonValue& json, std::strin
     return *member;
 }
 
+/// The "error_code" of a reply's nested error record; 0 without one.
+inline std::int64_t ErrorOf(const Platform::JsonValue& reply)
+{
+    const auto* error = reply.Find("error");
+    return error ? At(*error, "error_code").AsInt64() : 0;
+}
+
+/// The lower-case hexadecimal MD5 digest by which the client signs its requests.
+std::string Md5(const std::string& text);
+
 /// Both web servers on free loopback ports over a seeded state, spoken to over real HTTP.
 class WebFixture : public ::testing::Test
 {
