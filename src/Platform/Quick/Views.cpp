@@ -53,7 +53,7 @@ void Finish(const std::shared_ptr<QQmlComponent>& component, const std::filesyst
         source.CompleteWith([&] {
             if (component->isError())
                 throw ViewLoadException("The view " + file.string() + " does not load:" + Describe(*component));
-            if (hasParent && !parent)
+            if (hasParent && (!parent || parent->IsDestroyPending()))
                 throw ViewLoadException("The view " + name + " was loaded for a parent that is gone");
             QObject* made = component->create(QmlEngine::Get().rootContext());
             auto* item = qobject_cast<QQuickItem*>(made);
@@ -61,6 +61,8 @@ void Finish(const std::shared_ptr<QQmlComponent>& component, const std::filesyst
                 delete made;
                 throw ViewLoadException("The view " + file.string() + " is not an item:" + Describe(*component));
             }
+            if (item->objectName().isEmpty())
+                item->setObjectName(QString::fromStdString(name));
             const Vector2 size{static_cast<float>(item->width() > 0 ? item->width() : item->implicitWidth()),
                                static_cast<float>(item->height() > 0 ? item->height() : item->implicitHeight())};
             auto node = Node::Create(name, parent.Get());

@@ -70,7 +70,12 @@ TEST_F(ViewTest, AViewLoadsLaterOntoAnActiveNodeWithItsFields)
     EXPECT_EQ(view->Size(), Vector2(600, 300));
     QQuickItem& root = *view->Get<Visual>()->Item();
     EXPECT_EQ(FieldOf(root, "titleLabel").property("text").toString(), "Hello");
-    EXPECT_THROW(FieldOf(root, "missing"), ViewLoadException);
+    try {
+        FieldOf(root, "missing");
+        ADD_FAILURE() << "an empty field was given";
+    } catch (const ViewLoadException& error) {
+        EXPECT_THAT(error.Message(), HasSubstr("Message leaves its field missing empty"));
+    }
 
     const auto again = LoadView("Popups", "Message", _canvas.get());
     EXPECT_FALSE(again.IsCompleted()); // not even when its file is already known
@@ -137,6 +142,16 @@ Rectangle {
         qobject_cast<QQuickItem*>(row.create())->setParentItem(&column);
     LayOutNow(root);
     EXPECT_EQ(column.height(), 3 * 50 + 2 * 10);
+}
+
+TEST_F(ViewTest, AViewWhoseParentIsDestroyedMeanwhileFailsAndLeavesNoNode)
+{
+    const auto popup = Node::Create("popup", _canvas.get());
+    const auto loading = LoadView("Popups", "Message", popup.get());
+    popup->Destroy();
+    ASSERT_TRUE(RunUntil([&] { return loading.IsCompleted(); }));
+    EXPECT_TRUE(loading.IsFaulted());
+    EXPECT_EQ(_canvas->ChildCount(), 0u);
 }
 
 TEST_F(ViewTest, ABrokenViewFailsWithItsErrorsAndLeavesNoNode)
