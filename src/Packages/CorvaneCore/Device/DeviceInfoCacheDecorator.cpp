@@ -148,12 +148,10 @@ Core::ClientId DeviceInfoCacheDecorator::ClientId() const
 {
     if (_cache.ClientId)
         return *_cache.ClientId;
-    try {
-        _cache.ClientId = BaseInstance()->ClientId();
-        return *_cache.ClientId;
-    } catch (...) {
-        return Core::ClientId::Unknown;
-    }
+    const Core::ClientId read = Guard([&] { return BaseInstance()->ClientId(); }, Core::ClientId::Unknown);
+    if (read != Core::ClientId::Unknown)
+        _cache.ClientId = read;
+    return read;
 }
 
 std::string DeviceInfoCacheDecorator::OperatingSystem() const

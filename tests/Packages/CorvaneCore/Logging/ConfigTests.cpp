@@ -69,6 +69,12 @@ TEST_F(ConfigTest, KeysAreCleanedAndReRegisteringKeepsTheSlot)
     EXPECT_EQ(Config::GetAppender(-1), nullptr);
 }
 
+TEST_F(ConfigTest, StandardOutputGivesWayToTheEngineConsole)
+{
+    EXPECT_TRUE(Config::RegisterAppender("stdout", New<ConsoleAppender>()));
+    EXPECT_NE(std::dynamic_pointer_cast<NovumConsoleAppender>(Config::GetAppender(0)), nullptr);
+}
+
 TEST_F(ConfigTest, TakesAtMostThirtyOneOutputs)
 {
     for (int index = 0; index < 31; ++index)
