@@ -161,6 +161,32 @@ TEST_F(LogFileTest, AFullBufferIsWrittenByTheWritingThread)
     logger->Dispose();
 }
 
+TEST_F(LogFileTest, LinesFromManyThreadsAreAllWritten)
+{
+    const auto logger =
+        Runtime::New<FileLogger>(EncryptedBuilder().AutoSaveInterval(TimeSpan::FromMinutes(10)).Build());
+    logger->Start();
+    std::atomic<int> heard = 0;
+    logger->LogListener.Add([&](LogLevel, const std::string&) { ++heard; });
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&logger, thread] {
+            for (int line = 0; line < 250; ++line)
+                logger->Log("t" + std::to_string(thread) + " l" + std::to_string(line), LogLevel::Info);
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    logger->Terminate();
+    const auto logs = logger->GetLogs();
+    logger->Dispose();
+    EXPECT_EQ(heard, 1000);
+    int lines = 0;
+    for (std::size_t at = logs.find("| INFO | t"); at != std::string::npos; at = logs.find("| INFO | t", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1000);
+}
+
 TEST_F(LogFileTest, DebugLinesAreDroppedInProductionWhenAsked)
 {
     FileLogger logger(Builder().SetProductionMode(true).SkipDebugLogsInProduction().Build());
