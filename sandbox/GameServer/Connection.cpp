@@ -13,6 +13,9 @@ namespace {
 /// Result codes of the answers below, as the client reads them.
 constexpr int SignInRefused = 1;
 constexpr int UnknownAccount = 2;
+constexpr int Banned = 3;
+/// An account status from which on the account may not play.
+constexpr int BannedStatus = 80;
 constexpr int RoomClosed = 1;
 constexpr int RoomNeedsChips = 2;
 constexpr int TableNotEnoughChips = 2;
@@ -181,6 +184,15 @@ void Connection::Authenticate(const Json& request)
     const std::optional<Account> account = _server.Accounts().Find(*uid);
     if (!account) {
         Send(Wire::Message(1000, UnknownAccount));
+        return;
+    }
+    if (account->Status >= BannedStatus &&
+        (account->SuspendedUntil == 0 || account->SuspendedUntil > _server.Clock().UtcNow().ToUnixMilliseconds())) {
+        // The refusal carries the ban, which the client shows.
+        Json refused = Wire::Message(1000, Banned);
+        refused["status"] = Json{{"status", account->Status}, {"chips", account->Chips}};
+        refused["suspendTillTimestamp"] = account->SuspendedUntil;
+        Send(refused);
         return;
     }
     _uid = *uid;

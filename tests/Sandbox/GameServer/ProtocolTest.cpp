@@ -73,6 +73,20 @@ TEST_F(ProtocolTest, SignsInOnlyWithATokenItIssued)
     }
 }
 
+TEST_F(ProtocolTest, RefusesABannedAccountWithItsBan)
+{
+    Account banned = *_accounts.Find(Guest);
+    banned.Status = 85;
+    banned.SuspendedUntil = _clock->UtcNow().ToUnixMilliseconds() + 60'000;
+    _accounts.Save(banned);
+    const Json refused = Take(*SignIn(Guest), 1000);
+    EXPECT_NE(Wire::Int(refused, "resultCode", 0), 0);
+    EXPECT_EQ(refused["status"]["status"], 85);
+    EXPECT_EQ(refused["suspendTillTimestamp"], banned.SuspendedUntil);
+    AdvanceSeconds(61);
+    EXPECT_EQ(Wire::Int(Take(*SignIn(Guest), 1000), "resultCode", 0), 0) << "the suspension is over";
+}
+
 TEST_F(ProtocolTest, SurvivesMalformedRequests)
 {
     const auto client = SignIn(Guest);
