@@ -14,6 +14,8 @@
 namespace Sandbox {
 namespace {
 
+constexpr const char* WelcomeEvent = "sandbox-welcome";
+
 constexpr std::size_t LoginSaltLength = 15;
 constexpr std::size_t PaymentSaltLength = 7;
 constexpr std::size_t GiftLinkSaltLength = 17;
@@ -112,6 +114,7 @@ int Run(const SandboxOptions& options)
     const auto appId = std::stoll(packaged.GetString("ProdCorvaneAppId", "1"));
     web.Game.MakerAppId = appId;
     web.Maker.AppId = appId;
+    web.Game.WelcomeEventId = WelcomeEvent;
     web.Game.AnnouncedBuild = options.AnnouncedBuild;
     web.Game.StoreUrl = packaged.GetString("AndroidStoreUrl", web.Game.StoreUrl);
     web.Game.ForcedUpdate = options.ForcedUpdate;
@@ -133,8 +136,8 @@ int Run(const SandboxOptions& options)
     GameServerThread game({.Port = options.GamePort, .Tls = options.Tls, .Seed = options.Seed}, state);
     game.Start();
     servers.Game().SetGameServers({{"127.0.0.1", game.Port(), options.Tls}});
-    // A gift for links with the event id "sandbox-welcome" and the token "sandbox".
-    servers.Game().AddGiftLinkEvent({.EventId = "sandbox-welcome", .Token = "sandbox", .Prize = 2'500, .Count = 1'000});
+    // The welcome gift, announced after sign-in; links with its event id and the token "sandbox" collect it too.
+    servers.Game().AddGiftLinkEvent({.EventId = WelcomeEvent, .Token = "sandbox", .Prize = 2'500, .Count = 1'000});
 
     // The client checks the game server's certificate, so it is handed the one made for this run.
     std::filesystem::path certificate;

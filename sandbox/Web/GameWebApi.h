@@ -31,6 +31,8 @@ struct GameWebOptions
     std::string GiftLinkSalt;
     /// Shared with the client, which signs the partner codes it redeems with it.
     std::string PartnerSalt;
+    /// The gift-link event that the announcements offer as the welcome gift; none when empty.
+    std::string WelcomeEventId;
     /// Shared with the client, which signs its feedback and its reports of players with them.
     std::string FeedbackSalt;
     std::string ReportSalt;

@@ -1,4 +1,4 @@
-// The player's requests of the game's web API: features, the daily bonus, rewarded ads, VIP grades, announcements,
+// The player's requests of the game's web API: features, the daily bonus, rewarded ads, VIP grades
 // and campaigns.
 #include "sandbox/Web/GameWebApi.h"
 #include "sandbox/Web/GameWebJson.h"
@@ -183,10 +183,6 @@ void GameWebApi::AddPlayerRoutes()
             {"user", JsonObject{{"point", points}, {"level", GradeOf(points).Name}}},
             {"data", std::move(grades)},
         });
-    });
-
-    _router.Add("GET", "announcement", [](HttpRequest&, const RouteValues&) {
-        return HttpReply::Json(JsonObject{{"announcements", JsonArray{}}});
     });
 
     // Accepted with an empty body, as the client allows.

@@ -1,4 +1,5 @@
-// The social requests of the game's web API: chip gifts between friends, gifts by link, invitations and partner codes.
+// The social requests of the game's web API: announcements of gifts, chip gifts between friends, gifts by link,
+// invitations and partner codes.
 #include "sandbox/Web/GameWebApi.h"
 #include "sandbox/Web/GameWebJson.h"
 
@@ -84,6 +85,24 @@ void GameWebApi::AddGiftLinkEvent(GiftLinkEvent event)
 
 void GameWebApi::AddSocialRoutes()
 {
+    // The welcome gift is announced to every player who has not taken it yet.
+    _router.Add("GET", "announcement", [this](HttpRequest& request, const RouteValues&) {
+        JsonArray announcements;
+        std::lock_guard lock(_mutex);
+        if (const auto welcome = _giftLinks.find(_options.WelcomeEventId);
+            welcome != _giftLinks.end() && !Contains(welcome->second.TakenBy, request.Uid) &&
+            static_cast<int>(welcome->second.TakenBy.size()) < welcome->second.Count)
+            announcements.push_back(JsonObject{
+                {"type", "WELCOME_TO_NOVUM"},
+                {"messages", JsonObject{{"tr", "Quadrel'e hoş geldin! Hediyen seni bekliyor."},
+                                        {"en", "Welcome to Quadrel! Your gift is waiting."}}},
+                {"eventId", welcome->second.EventId},
+                {"token", welcome->second.Token},
+                {"rewardAmount", welcome->second.Prize},
+            });
+        return HttpReply::Json(JsonObject{{"announcements", std::move(announcements)}});
+    });
+
     _router.Add("GET", "gift/friend_gift_chip/status", [this](HttpRequest& request, const RouteValues&) {
         const auto today = DayOf(_state.Clock().UtcNow().ToUnixMilliseconds());
         _state.Update(request.Uid, [&](Account& account) { TurnDay(account, today); });

@@ -84,6 +84,30 @@ TEST_F(SocialTest, AGiftLinkPaysEachPlayerOnceWhileGiftsLast)
     EXPECT_EQ(At(collect(bob, "e1", "t1", GiftLinkSalt), "errorCode").AsInt64(), 106);
 }
 
+TEST_F(SocialTest, TheWelcomeGiftIsAnnouncedUntilItIsTaken)
+{
+    const auto alice = SignIn("alice");
+    auto announcements = [&] { return At(GameGet("announcement", {}, alice.Token).Json(), "announcements").AsArray(); };
+    EXPECT_TRUE(announcements().empty());
+
+    _servers->Game().AddGiftLinkEvent({.EventId = WelcomeEvent, .Token = "w", .Prize = 2'500, .Count = 10});
+    const auto offered = announcements();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(At(offered[0], "type").AsString(), "WELCOME_TO_NOVUM");
+    EXPECT_EQ(At(offered[0], "rewardAmount").AsInt64(), 2'500);
+    EXPECT_FALSE(At(At(offered[0], "messages"), "tr").AsString().empty());
+
+    const auto uid = std::to_string(alice.Uid);
+    const auto claim = GamePost("/gift/by_link/collect",
+                                {{"uid", uid},
+                                 {"token", At(offered[0], "token").AsString()},
+                                 {"eventId", WelcomeEvent},
+                                 {"hash", Md5(GiftLinkSalt + uid + WelcomeEvent)}},
+                                alice.Token);
+    EXPECT_EQ(At(claim.Json(), "won").AsInt64(), 1);
+    EXPECT_TRUE(announcements().empty());
+}
+
 TEST_F(SocialTest, AnInvitationRewardsTheInviterOnce)
 {
     const auto alice = SignIn("alice");

@@ -55,6 +55,7 @@ void WebFixture::Open(const std::filesystem::path& dataFolder)
     options.Game.FeedbackSalt = FeedbackSalt;
     options.Game.ReportSalt = ReportSalt;
     options.Game.FunnelToken = FunnelToken;
+    options.Game.WelcomeEventId = WelcomeEvent;
     options.Game.AnnouncedBuild = Build + 1;
     _servers = std::make_unique<Sandbox::WebServers>(*_state, options);
     _servers->Game().SetGameServers({{"127.0.0.1", 7000, false}});

@@ -44,6 +44,7 @@ public:
     static constexpr const char* FeedbackSalt = "f1e2e3d4b5a6c7k8s9a0";
     static constexpr const char* ReportSalt = "r1e2p3o4r5t6s7a";
     static constexpr const char* FunnelToken = "funnel-token";
+    static constexpr const char* WelcomeEvent = "welcome";
     static constexpr int Build = 120;
 
     struct Reply
