@@ -31,11 +31,11 @@ struct GameWebOptions
     std::string GiftLinkSalt;
     /// Shared with the client, which signs the partner codes it redeems with it.
     std::string PartnerSalt;
-    /// The gift-link event that the announcements offer as the welcome gift; none when empty.
-    std::string WelcomeEventId;
     /// Shared with the client, which signs its feedback and its reports of players with them.
     std::string FeedbackSalt;
     std::string ReportSalt;
+    /// The gift-link event that the announcements offer as the welcome gift; none when empty.
+    std::string WelcomeEventId;
     /// The last segment of the sign-in funnel collector's path; empty turns the collector off.
     std::string FunnelToken;
     /// The key with which the social network's stand-in signs the access tokens it hands out.
@@ -43,7 +43,7 @@ struct GameWebOptions
     /// A build above the client's that the pre-login check announces; 0 announces none.
     int AnnouncedBuild = 0;
     bool ForcedUpdate = false;
-    std::string StoreUrl = "https://play.google.com/store/apps/details?id=com.merrowin.quadrel";
+    std::string StoreUrl = "market://details?id=com.quadrel.tarvo";
     bool SocialNetworkReachable = true;
     std::int64_t MakerAppId = 1;
     std::string SupportUrl = "http://127.0.0.1/support";
@@ -72,8 +72,8 @@ Platform::JsonValue WheelProducts();
 std::string SocialAccessToken(std::string_view key, std::string_view socialUid);
 
 /// The game's own web API: sign-in, the fetches after it and the operations of the features, answered from the shared
-/// state. Every request but those of the sign-in must carry a web token that this server issued. It records what it
-/// received, and a test can make any path answer what it likes.
+/// state. Every request but the sign-in's and what a browser or an uploader opens must carry a web token that this
+/// server issued. It records what it received, and a test can make any path answer what it likes.
 class GameWebApi
 {
 public:
@@ -90,9 +90,9 @@ public:
 
     /// From now on the path answers this, whatever it is asked; for failures that the state never produces.
     void Script(std::string path, HttpReply reply);
+    void ClearScripts();
     /// Opens a gift that links with that event id and token collect.
     void AddGiftLinkEvent(GiftLinkEvent event);
-    void ClearScripts();
 
     RequestLog& Received() { return _received; }
     const GameWebOptions& Options() const { return _options; }
