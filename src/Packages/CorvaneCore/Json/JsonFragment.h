@@ -20,6 +20,8 @@ public:
         if (json)
             _writer.WriteSerialized(*json);
     }
+    /// A literal is JSON text, not a flag.
+    explicit JsonFragment(const char* json) : JsonFragment(std::optional<std::string_view>(json)) {}
     JsonFragment(const JsonFragment& other) : _text(other._text), _writer(other._writer, _text) {}
     JsonFragment& operator=(const JsonFragment& other)
     {

@@ -105,9 +105,7 @@ std::optional<std::string> NovumWebRequestWrapper::Error() const
 {
     if (_disposed)
         return std::nullopt;
-    if (_fakeError)
-        return _fakeError;
-    std::string error = _proxy->Error();
+    std::string error = _fakeError ? *_fakeError : _proxy->Error();
     return error.empty() ? std::nullopt : std::optional(std::move(error));
 }
 

@@ -137,6 +137,7 @@ TEST(JsonFragment, EmbedsOtherFragmentsAndComparesByText)
     EXPECT_EQ(copy.GetHashCode(), outer.GetHashCode());
     EXPECT_FALSE(copy == value);
     EXPECT_EQ(JsonFragment(std::optional<std::string_view>()).ToString(), "");
+    EXPECT_EQ(JsonFragment("[1, 2]").ToString(), "[1,2]");
 }
 
 TEST(JsonPatch, ReadsOperationsAndWritesThemInCanonicalOrder)

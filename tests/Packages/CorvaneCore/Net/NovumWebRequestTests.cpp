@@ -164,6 +164,20 @@ TEST_F(NovumWebRequestTest, CompletesAsCanceledWhenDisposedDuringAnAttempt)
     EXPECT_EQ(result.ErrorInfo()->Message(), "Request canceled.");
 }
 
+TEST_F(NovumWebRequestTest, EndsAnAttemptWithAFakeResponse)
+{
+    _http->On("/v1/items", FakeHttpClient::Handler());
+    const auto request = std::static_pointer_cast<NovumWebRequest>(Request());
+    const Task<WebResult> sent = request->Send();
+    Step(2);
+    ASSERT_NE(request->WrappedRequest(), nullptr);
+    request->WrappedRequest()->FakeResponse("", WebHeaders{{"X-Fake", "1"}}, "faked");
+    const WebResult result = Await(sent);
+    EXPECT_TRUE(result.IsSuccessful());
+    EXPECT_EQ(result.Response()->Text(), "faked");
+    EXPECT_EQ(result.Response()->GetHeader("x-fake"), "1");
+}
+
 TEST_F(NovumWebRequestTest, MasksCredentialsInItsTextForm)
 {
     const auto request = _client->CreateRequest(WebMethod::Post, "https://api.test/login", "{\"a\":1}");
