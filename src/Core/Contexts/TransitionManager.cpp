@@ -98,17 +98,16 @@ void TransitionManager::BuildContext(std::uint64_t generation, ContextInitialize
         Logger::Info("[TransitionManager]::TransitionCompleted");
         return;
     }
-    shown.Callback(Weak(this, [this, generation] { CloseCover(generation); }));
+    shown.Callback(Weak(
+        this, [this, generation, previousKind, currentKind] { CloseCover(generation, previousKind, currentKind); }));
 }
 
-void TransitionManager::CloseCover(std::uint64_t generation)
+void TransitionManager::CloseCover(std::uint64_t generation, ContextType previousKind, ContextType currentKind)
 {
     if (generation != _switches)
         return;
     if (_transitionController)
         _transitionController->AnimateClose(Weak(this, [this] { _onAnimationClosed.RaiseGuarded(); }));
-    const ContextType previousKind = _userModel ? _userModel->PrevContext : ContextType{};
-    const ContextType currentKind = _userModel ? _userModel->CurrentContext : ContextType{};
     _onTransitionCompleted.RaiseGuarded(previousKind, currentKind);
     Logger::Info("[TransitionManager]::TransitionCompleted");
 }

@@ -34,7 +34,8 @@ private:
     void BuildContext(std::uint64_t generation, ContextInitializerType target,
                       std::shared_ptr<IContextInitializer> initializer,
                       std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> locator);
-    void CloseCover(std::uint64_t generation);
+    /// Takes the kinds of its switch: the sign-out clearing of the user model rewrites the model's own.
+    void CloseCover(std::uint64_t generation, ContextType previousKind, ContextType currentKind);
     void OnCoverGone();
     std::shared_ptr<IRemoteLayer> RemoteLayer();
 

@@ -88,7 +88,8 @@ struct BasicPopupModel
             _model->UniqueId = std::move(uniqueId);
             return *this;
         }
-        std::shared_ptr<BasicPopupModel> Build() { return std::move(_model); }
+        /// The same model on every call; later builder calls still change it.
+        std::shared_ptr<BasicPopupModel> Build() const { return _model; }
 
     private:
         std::shared_ptr<BasicPopupModel> _model = std::make_shared<BasicPopupModel>();

@@ -1,8 +1,10 @@
 #include "Core/Contexts/ContextFixture.h"
-#include "Core/Model/CurrentRoomModel.h"
+#include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
+#include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Service/Login/ILoginService.h"
+#include "Core/Service/Session/SessionService.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -10,7 +12,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class FakeLoginService final : public ILoginService, public ISessionService
+class FakeLoginService final : public ILoginService
 {
 public:
     Task<PreLoginResult> RequestPreLogin(bool isForcedUpdate) override
@@ -25,13 +27,11 @@ public:
         OnState = std::move(onStateUpdated);
     }
     void Logout() override { ++Logouts; }
-    LoginType LastLoginType() const override { return Last; }
 
     TaskCompletionSource<PreLoginResult> PreLogin;
     std::function<void(LoginState, int)> OnState;
     std::vector<bool> Forced;
     std::vector<LoginType> Types;
-    LoginType Last = LoginType::Guest;
     int Logouts = 0;
 };
 
@@ -41,7 +41,8 @@ protected:
     ReconnectTest()
     {
         MasterBound->Add<ILoginService>(_login);
-        MasterBound->Add<ISessionService>(_login);
+        _session->SetLastLoginType(LoginType::Guest);
+        MasterBound->Add<ISessionService>(_session);
         MasterBound->Add<CurrentRoomModel>(_room);
         MasterBound->Add<ActiveGameModel>(_table);
         MasterBound->Add<InfoBarModel>(_infoBar);
@@ -49,7 +50,7 @@ protected:
         Transitions->Switch(ContextInitializerType::Menu, false);
         Settle();
         _menu = Current();
-        _room->HasRoom = true;
+        _room->Id = 5;
         _table->CurrentTableId = 7;
         Remote->Disconnected.Raise();
         Settle();
@@ -63,6 +64,7 @@ protected:
     }
 
     std::shared_ptr<FakeLoginService> _login = New<FakeLoginService>();
+    std::shared_ptr<SessionService> _session = New<SessionService>(New<MemoryPrefs>(), User);
     std::shared_ptr<CurrentRoomModel> _room = New<CurrentRoomModel>();
     std::shared_ptr<ActiveGameModel> _table = New<ActiveGameModel>();
     std::shared_ptr<InfoBarModel> _infoBar = New<InfoBarModel>();
@@ -74,7 +76,7 @@ TEST_F(ReconnectTest, TheButtonResetsTheScreenStateAndAsksThePreLoginAgain)
     PressReconnect();
     EXPECT_EQ(User->Source, "reconnect");
     EXPECT_FALSE(_table->AmIInTable());
-    EXPECT_FALSE(_room->HasRoom);
+    EXPECT_FALSE(_room->IsInLobby());
     EXPECT_THAT(Remote->Log, testing::Contains("reset"));
     EXPECT_THAT(_login->Forced, ElementsAre(true));
     EXPECT_EQ(Curtain->GetState(), ITransitionController::State::Open);
@@ -102,7 +104,7 @@ TEST_F(ReconnectTest, AFailedOrOutdatedPreLoginEndsOnTheLoginScreen)
 
 TEST_F(ReconnectTest, ASuccessfulSignInGoesBackToTheMenu)
 {
-    _login->Last = LoginType::FacebookDown;
+    _session->SetLastLoginType(LoginType::FacebookDown);
     PressReconnect();
     _login->PreLogin.SetResult({.FacebookStatus = true});
     ASSERT_THAT(_login->Types, ElementsAre(LoginType::Facebook));

@@ -1,7 +1,7 @@
 #include "Core/Service/ServerUpdate/ServerUpdateManager.h"
 
 #include "Core/Contexts/ITransitionManager.h"
-#include "Core/Model/ServerRestartModel.h"
+#include "Core/Model/Server/ServerRestartModel.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Timing/ITimerManager.h"

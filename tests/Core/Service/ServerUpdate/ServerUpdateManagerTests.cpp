@@ -1,5 +1,5 @@
 #include "Core/Contexts/ContextFixture.h"
-#include "Core/Model/ServerRestartModel.h"
+#include "Core/Model/Server/ServerRestartModel.h"
 #include "Core/Service/ServerUpdate/ServerUpdateManager.h"
 #include "Core/Service/Timing/TimerManager.h"
 
@@ -23,7 +23,7 @@ protected:
 
     void Announce(int remaining, int bar = 5)
     {
-        _restart->Update(bar, remaining);
+        _restart->SetData(bar, remaining);
         Settle();
     }
 

@@ -10,7 +10,7 @@ class ServerRestartModel final : public IContextClearable
 {
 public:
     /// Stores both values and raises `OnUpdated`.
-    void Update(int popupLoadingBarTime, int remainingTimeForUpdate)
+    void SetData(int popupLoadingBarTime, int remainingTimeForUpdate)
     {
         PopupLoadingBarTime = popupLoadingBarTime;
         RemainingTimeForUpdate = remainingTimeForUpdate;
