@@ -1,11 +1,22 @@
 #include "sandbox/Web/WebServers.h"
 
+#include "sandbox/Web/Inspection.h"
+
 namespace Sandbox {
 
 WebServers::WebServers(State& state, WebServerOptions options) :
     _options(std::move(options)), _game(state, _options.Game), _maker(state, _options.Maker),
-    _gameServer("game web API", [this](HttpRequest& request) { return _game.Handle(request); }),
-    _makerServer("maker API", [this](HttpRequest& request) { return _maker.Handle(request); })
+    _gameServer("game web API",
+                [this](HttpRequest& request) {
+                    if (auto page = Inspect(request, _game.Received(), _maker))
+                        return *page;
+                    return _game.Handle(request);
+                }),
+    _makerServer("maker API", [this](HttpRequest& request) {
+        if (auto page = Inspect(request, _maker.Received(), _maker))
+            return *page;
+        return _maker.Handle(request);
+    })
 {}
 
 void WebServers::Start()

@@ -167,3 +167,27 @@ TEST_F(MakerApiTest, TheSingleTrackingCallsAndTheAdEngineAreAnswered)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MakerApiTest, AnotherProcessCanReadWhatArrivedAndTheMailbox)
+{
+    SignedIn();
+    MakerPost("log/v1/app/1/level/Warn", R"({"message":"slow"})");
+    MakerPost("mellic/v1/app/1/send_auth_code", R"({"email":"p@example.com","locale":"tr"})");
+
+    const auto logs = MakerGet("_sandbox/received?prefix=log/").Json();
+    const auto& records = At(logs, "received").AsArray();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(At(At(records[0], "json"), "message").AsString(), "slow");
+    EXPECT_EQ(At(records[0], "status").AsInt64(), 200);
+
+    const auto logins = GameGet("_sandbox/received", {{"prefix", "login"}}).Json();
+    EXPECT_EQ(At(At(At(logins, "received").AsArray().at(0), "form"), "login_type").AsString(), "guest");
+
+    EXPECT_EQ(At(MakerGet("_sandbox/email-code?email=p@example.com").Json(), "code").AsString(),
+              _servers->Maker().LastEmailCode("p@example.com"));
+    EXPECT_EQ(MakerGet("_sandbox/email-code?email=nobody@example.com").Status, 404);
+}
+
+} // namespace
