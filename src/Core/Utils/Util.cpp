@@ -1,5 +1,7 @@
 #include "Core/Utils/Util.h"
 
+#include "Core/Logging/Logger.h"
+
 #include "Platform/Crypto/Crypto.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Platform/Host/Services.h"
@@ -117,6 +119,31 @@ Runtime::Culture Util::CurrentCulture()
 std::string Util::Localized(std::string_view term)
 {
     return Platform::Get<Platform::Localization>().Translate(term);
+}
+
+bool Util::Localized(ILocalizedImage* image, std::string_view termName, const Runtime::Object* who, bool setNativeSize)
+{
+    const auto prefix = "[SetSpriteWithTranslation]::[" + (who ? who->TypeName() : std::string()) + "]: ";
+    if (termName.empty()) {
+        Logger::Warn(prefix + "Term name is null or empty.");
+        return false;
+    }
+    if (!image) {
+        Logger::Warn(prefix + "Image is null.");
+        return false;
+    }
+    const auto localization = Platform::Find<Platform::Localization>();
+    const auto sprite = localization ? localization->TryTranslate(termName) : std::nullopt;
+    if (!sprite || sprite->empty()) {
+        Logger::Warn(prefix + "TranslatedObject is null.");
+        return false;
+    }
+    image->ShowSprite(*sprite);
+    if (setNativeSize)
+        image->SetNativeSize();
+    Logger::Debug("[SetSpriteWithTranslation]::[{0}]: Image set with translation. | NativeSize => {1}",
+                  who ? who->TypeName() : std::string(), setNativeSize);
+    return true;
 }
 
 std::string Util::ChipFormat(std::int64_t chip, bool showDollarSign, bool showFullNumber)

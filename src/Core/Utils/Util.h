@@ -4,6 +4,7 @@
 #include "Platform/Json/JsonValue.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Format.h"
+#include "Runtime/Object.h"
 
 #include <cstdint>
 #include <map>
@@ -13,6 +14,16 @@
 #include <vector>
 
 namespace Quadrel::Core {
+
+/// An image of a view that shows a sprite by name; the view layer implements it.
+class ILocalizedImage
+{
+public:
+    virtual ~ILocalizedImage() = default;
+    virtual void ShowSprite(const std::string& spriteName) = 0;
+    /// Resizes the image to the sprite's own size.
+    virtual void SetNativeSize() = 0;
+};
 
 /// The game's text functions: translations, chip and number formats, durations, names, and parsing of what users and
 /// links hand in. Main thread only, as they read the current language.
@@ -28,6 +39,11 @@ public:
     {
         return Runtime::Format(CurrentCulture(), Localized(term), args...);
     }
+
+    /// Shows the sprite that the current language gives for the term: the term's translation names it. Logs and
+    /// gives false for an empty term, a missing image or a term without translation. `who` names the caller in logs.
+    static bool Localized(ILocalizedImage* image, std::string_view termName, const Runtime::Object* who,
+                          bool setNativeSize);
 
     /// Chips with group separators; from seven digits on shortened to two decimals and " M", from ten to " B", unless
     /// `showFullNumber`. Amounts below 1 are never shortened.

@@ -91,6 +91,28 @@ TEST_F(UtilTest, FormatsDurations)
     EXPECT_EQ(Util::FormatDateTime(Runtime::DateTime(2024, 3, 5, 14, 7, 0)), "05-03-2024 14:07");
 }
 
+TEST_F(UtilTest, ShowsTheSpriteThatTheLanguageNames)
+{
+    struct Image final : Quadrel::Core::ILocalizedImage
+    {
+        void ShowSprite(const std::string& spriteName) override { Shown = spriteName; }
+        void SetNativeSize() override { Native = true; }
+        std::string Shown;
+        bool Native = false;
+    } image;
+    std::ofstream(_texts.Path() / "en" / "Sprites.json") << R"({"vip_badge": "badge_en"})";
+    _localization = std::make_shared<Platform::Localization>(_texts.Path());
+    _localization->SetCurrentLanguageCode("en");
+    Platform::Provide<Platform::Localization>(_localization);
+
+    EXPECT_TRUE(Util::Localized(&image, "vip_badge", nullptr, true));
+    EXPECT_EQ(image.Shown, "badge_en");
+    EXPECT_TRUE(image.Native);
+    EXPECT_FALSE(Util::Localized(&image, "", nullptr, false));
+    EXPECT_FALSE(Util::Localized(nullptr, "vip_badge", nullptr, false));
+    EXPECT_FALSE(Util::Localized(&image, "no_such_sprite", nullptr, false));
+}
+
 TEST(UtilTextTest, ConvertToIntKeepsTheDigitsAndClampsToTheRange)
 {
     EXPECT_EQ(Util::ConvertToInt("1.25 Chips"), 125);
