@@ -50,9 +50,24 @@ public:
     Event<>& OnDisconnected() override { return Disconnected; }
     Event<>& OnConnectionFailed() override { return ConnectionFailed; }
     Event<>& OnSlowConnection() override { return SlowConnection; }
+    Event<>& OnPingResponseReceived() override { return PingResponseReceived; }
+
+    void OnResponseReceived(std::shared_ptr<IResponseCommand>, int, std::string) override {}
+    void OnServiceConnected() override {}
+    void OnServiceDisconnected() override {}
+    void OnServiceConnectionFailed() override {}
+    void OnPingSent(DateTime) override {}
+    void Send(const GameRequest&) override { Log.push_back("send"); }
+    void Connect(std::vector<GameServer>) override { Log.push_back("connect"); }
+    void Disconnect(bool) override { Log.push_back("disconnect"); }
+    bool IsConnected() const override { return true; }
+    void RegisterForConnectionState(std::function<void()>, std::function<void()>, std::function<void()>,
+                                    std::function<void()>, const Object*) override
+    {}
+    void UnregisterForConnectionState(const Object*) override {}
 
     std::vector<std::string> Log;
-    Event<> Connected, Disconnected, ConnectionFailed, SlowConnection;
+    Event<> Connected, Disconnected, ConnectionFailed, SlowConnection, PingResponseReceived;
 };
 
 /// The master context with the framework's own services, over fake views.

@@ -1,0 +1,59 @@
+#include "Core/Remote/Game/ResponseFactories.h"
+
+#include "Core/Remote/PingResponse.h"
+
+namespace Quadrel::Core {
+
+namespace {
+
+ResponseCommandMap Merge(ResponseCommandMap table, ResponseCommandMap extra)
+{
+    for (auto& [id, maker] : extra)
+        table[id] = std::move(maker);
+    return table;
+}
+
+} // namespace
+
+// Each table names the handler of every id of its factory that has one built; an id without an entry is not
+// understood yet and goes no further than the receive log.
+
+ResponseCommandMap CommonResponseFactory::PrepareCommandMap()
+{
+    ResponseCommandMap map(64);
+    map.emplace(6002, MakeResponseCommand<PingResponseCommand>);
+    return map;
+}
+
+CommonResponseFactory::CommonResponseFactory(std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator,
+                                             std::shared_ptr<ISocketService> socketService,
+                                             ResponseCommandMap extraCommands) :
+    ResponseFactory(std::move(serviceLocator), std::move(socketService),
+                    Merge(PrepareCommandMap(), std::move(extraCommands)))
+{}
+
+ResponseCommandMap MenuResponseFactory::PrepareCommandMap()
+{
+    return ResponseCommandMap(64);
+}
+
+MenuResponseFactory::MenuResponseFactory(std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator,
+                                         std::shared_ptr<ISocketService> socketService,
+                                         ResponseCommandMap extraCommands) :
+    ResponseFactory(std::move(serviceLocator), std::move(socketService),
+                    Merge(PrepareCommandMap(), std::move(extraCommands)))
+{}
+
+ResponseCommandMap GameResponseFactory::PrepareCommandMap()
+{
+    return ResponseCommandMap(64);
+}
+
+GameResponseFactory::GameResponseFactory(std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator,
+                                         std::shared_ptr<ISocketService> socketService,
+                                         ResponseCommandMap extraCommands) :
+    ResponseFactory(std::move(serviceLocator), std::move(socketService),
+                    Merge(PrepareCommandMap(), std::move(extraCommands)))
+{}
+
+} // namespace Quadrel::Core

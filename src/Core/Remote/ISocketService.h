@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Runtime/DateTime.h"
+#include "Runtime/Task.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+class JsonFields;
+}
+
+namespace Quadrel::Core {
+
+class GameRequest;
+class IResponseCommand;
+class IResponseFactory;
+
+/// One game server as the web login names it.
+struct GameServer
+{
+    std::string Host;
+    int Port = 0;
+    bool Tls = false;
+
+    void MapJson(Platform::JsonFields& json);
+};
+
+/// What the socket service hands up: connection events and every identified message with its handler.
+class ISocketListener : public virtual Object
+{
+public:
+    virtual void OnResponseReceived(std::shared_ptr<IResponseCommand> handler, int id, std::string text) = 0;
+    virtual void OnServiceConnected() = 0;
+    virtual void OnServiceDisconnected() = 0;
+    virtual void OnServiceConnectionFailed() = 0;
+    virtual void OnPingSent(DateTime time) = 0;
+};
+
+/// The connection to the game servers: connecting with retries over the server list, sending, and offering every
+/// received message to the registered reply factories.
+class ISocketService : public virtual Object
+{
+public:
+    /// True once connected; false after every try of the list failed, or at once when the call is refused.
+    virtual Task<bool> Connect(std::vector<GameServer> servers) = 0;
+    virtual void Disconnect() = 0;
+    /// Drops the connection at the next heartbeat.
+    virtual void ForceReconnect() = 0;
+    /// Dropped without a trace while not connected.
+    virtual void Send(const GameRequest& request) = 0;
+    virtual void SetRemoteLayerListener(std::shared_ptr<ISocketListener> layer) = 0;
+    /// Factories are asked in the order they were added.
+    virtual void AddResponseFactory(std::shared_ptr<IResponseFactory> factory) = 0;
+    virtual void RemoveResponseFactory(const IResponseFactory* factory) = 0;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,51 @@
+#include "Core/Remote/RawParser.h"
+
+#include <cstring>
+
+namespace Quadrel::Core {
+
+RawParser::RawParser(int bufferSize)
+{
+    _messageBuffer.reserve(2 * static_cast<std::size_t>(bufferSize > 0 ? bufferSize : 0));
+}
+
+std::string RawParser::EncodeData(std::string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size() + 1);
+    bytes.append(text);
+    bytes.push_back('\0');
+    return bytes;
+}
+
+std::vector<std::string> RawParser::ParseData(std::string_view bytes)
+{
+    const std::lock_guard lock(_parseMessageLock);
+    std::vector<std::string> frames;
+    while (!bytes.empty()) {
+        const void* const zero = std::memchr(bytes.data(), 0, bytes.size());
+        if (!zero) {
+            _messageBuffer.append(bytes);
+            break;
+        }
+        const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data());
+        if (_messageBuffer.empty()) {
+            if (end > 0)
+                frames.emplace_back(bytes.substr(0, end));
+        } else {
+            _messageBuffer.append(bytes.substr(0, end));
+            frames.push_back(_messageBuffer);
+            _messageBuffer.clear();
+        }
+        bytes.remove_prefix(end + 1);
+    }
+    return frames;
+}
+
+void RawParser::ClearBuffer()
+{
+    const std::lock_guard lock(_parseMessageLock);
+    _messageBuffer.clear();
+}
+
+} // namespace Quadrel::Core

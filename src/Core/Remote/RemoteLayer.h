@@ -1,0 +1,142 @@
+#pragma once
+
+#include "Core/Remote/Game/IResponseCommand.h"
+#include "Core/Remote/IRemoteLayer.h"
+
+#include <deque>
+#include <typeindex>
+#include <unordered_map>
+
+namespace Platform {
+class ICrashReporter;
+}
+
+namespace Quadrel::Core {
+
+class ITimingManager;
+class INetworkUILocker;
+
+/// A listener for the replies of one class: called with each reply applied, in registration order.
+class ResponseListener
+{
+public:
+    ResponseListener(SubscriptionId id, const Object* owner, std::function<void(IResponse&)> action) :
+        _id(id), _owner(owner), _lifetime(owner ? owner->Watch() : Lifetime()), _action(std::move(action))
+    {}
+
+    void Trigger(IResponse& reply) const;
+    bool Compare(SubscriptionId id) const { return _id == id; }
+    bool IsOwnedBy(const Object* owner) const { return owner && _owner == owner; }
+
+private:
+    SubscriptionId _id;
+    const Object* _owner;
+    Lifetime _lifetime;
+    std::function<void(IResponse&)> _action;
+};
+
+/// The game-server connection as the game sees it. Runs each identified message's handler and then the listeners of
+/// its reply class; while paused it holds messages (all but the legal-acceptance one) and replays them in arrival
+/// order on resume. It turns the socket service's events into the four connection notifications, watches the
+/// heartbeat pings for slowness, and tells the network UI lock of requests and replies. Main thread only.
+class RemoteLayer final : public IRemoteLayer
+{
+public:
+    static constexpr float SlowConnectionThreshold = 5.0F;
+    static constexpr TimeSpan PingWatch = TimeSpan::FromSeconds(5);
+    /// The legal-acceptance message, which the sign-in waits for even while the screens switch.
+    static constexpr int LegalCommand = 9000;
+
+    RemoteLayer(std::shared_ptr<ISocketService> socketService, std::shared_ptr<ITimingManager> timingManager,
+                std::shared_ptr<Platform::ICrashReporter> crashReporter = nullptr,
+                std::shared_ptr<INetworkUILocker> networkUILocker = nullptr);
+
+    void OnResponseReceived(std::shared_ptr<IResponseCommand> handler, int id, std::string text) override;
+    void OnServiceConnected() override;
+    void OnServiceDisconnected() override;
+    void OnServiceConnectionFailed() override;
+    void OnPingSent(DateTime time) override;
+
+    void RegisterForConnectionState(std::function<void()> connected, std::function<void()> disconnected,
+                                    std::function<void()> connectionFailed, std::function<void()> slowConnection,
+                                    const Object* owner = nullptr) override;
+    void UnregisterForConnectionState(const Object* owner) override;
+
+    /// Calls `action` with every applied reply of class `T`; an owner's listeners end with it.
+    template <std::derived_from<IResponse> T>
+    SubscriptionId RegisterForResponse(std::function<void(T&)> action, const Object* owner = nullptr)
+    {
+        return AddListener(typeid(T), owner, [action = std::move(action)](IResponse& reply) {
+            if (auto* typed = dynamic_cast<T*>(&reply))
+                action(*typed);
+        });
+    }
+    template <std::derived_from<IResponse> T> void UnregisterForResponse(SubscriptionId id)
+    {
+        RemoveListeners(typeid(T), [id](const ResponseListener& listener) { return listener.Compare(id); });
+    }
+    template <std::derived_from<IResponse> T> void UnregisterForResponse(const Object* owner)
+    {
+        RemoveListeners(typeid(T), [owner](const ResponseListener& listener) { return listener.IsOwnedBy(owner); });
+    }
+
+    void Send(const GameRequest& request) override;
+    void Connect(std::vector<GameServer> servers) override;
+    void Disconnect(bool isUserLoggedOut) override;
+    void Pause() override;
+    void Resume() override;
+    void Reset() override;
+    void ForceReconnect() override;
+    bool IsConnected() const override { return _connected; }
+    bool IsPaused() const { return _paused; }
+    std::size_t HeldCount() const { return _cachedResponseCommands.size(); }
+
+    Event<>& OnConnected() override { return _onConnected; }
+    Event<>& OnDisconnected() override { return _onDisconnected; }
+    Event<>& OnConnectionFailed() override { return _onConnectionFailed; }
+    Event<>& OnSlowConnection() override { return _onSlowConnection; }
+    Event<>& OnPingResponseReceived() override { return _onPingResponseReceived; }
+
+private:
+    using Listeners = std::deque<std::shared_ptr<const ResponseListener>>;
+
+    struct CommandData
+    {
+        std::shared_ptr<IResponseCommand> ResponseCommand;
+        int CommandId = 0;
+        std::string Message;
+    };
+
+    bool Passes(int command) const { return command == LegalCommand; }
+    SubscriptionId AddListener(std::type_index type, const Object* owner, std::function<void(IResponse&)> action);
+    void RemoveListeners(std::type_index type, const std::function<bool(const ResponseListener&)>& matches);
+    void NotifyListeners(const std::shared_ptr<IResponse>& reply);
+    static void Trigger(const ResponseListener& listener, IResponse& reply);
+    void OnPingReceived(IResponse& reply);
+    void OnPingTimeOut();
+    void CancelPingTimer();
+
+    std::shared_ptr<ISocketService> _socketService;
+    std::shared_ptr<ITimingManager> _timingManager;
+    std::shared_ptr<Platform::ICrashReporter> _crashReporter;
+    std::shared_ptr<INetworkUILocker> _networkUILocker;
+
+    std::unordered_map<std::type_index, Listeners> _typeResponseMap;
+    std::vector<std::pair<std::shared_ptr<IResponse>, Listeners>> _cachedListeners;
+    std::deque<CommandData> _cachedResponseCommands;
+    std::uint64_t _lastListener = 0;
+    bool _paused = false;
+    bool _connected = false;
+    bool _isUserLoggedOut = false;
+    bool _beingDisconnected = false;
+    DateTime _latestPingSentDate;
+    std::shared_ptr<IDisposable> _pingTimer;
+
+    Event<> _onConnected;
+    Event<> _onDisconnected;
+    Event<> _onConnectionFailed;
+    Event<> _onSlowConnection;
+    Event<> _onPingResponseReceived;
+};
+
+} // namespace Quadrel::Core

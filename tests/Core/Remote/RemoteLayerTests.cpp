@@ -1,0 +1,218 @@
+#include "Core/Service/NetworkUILocker/INetworkUILocker.h"
+#include "RemoteFixtures.h"
+#include "Support/FakeDevice.h"
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+using testing::ElementsAre;
+
+namespace {
+
+class FakeSocketService final : public ISocketService
+{
+public:
+    Task<bool> Connect(std::vector<GameServer>) override { return Task<bool>::FromResult(true); }
+    void Disconnect() override { Log.push_back("disconnect"); }
+    void ForceReconnect() override { Log.push_back("force"); }
+    void Send(const GameRequest& request) override { Log.push_back(request.ToString()); }
+    void SetRemoteLayerListener(std::shared_ptr<ISocketListener>) override {}
+    void AddResponseFactory(std::shared_ptr<IResponseFactory>) override {}
+    void RemoveResponseFactory(const IResponseFactory*) override {}
+
+    std::vector<std::string> Log;
+};
+
+class FakeLocker final : public INetworkUILocker
+{
+public:
+    void SetRequest(int id) override { Log.push_back("request " + std::to_string(id)); }
+    void SetResponse(int id) override { Log.push_back("response " + std::to_string(id)); }
+    void ForceClose() override { Log.push_back("close"); }
+
+    std::vector<std::string> Log;
+};
+
+class RemoteLayerTest : public LoopTest
+{
+protected:
+    RemoteLayerTest()
+    {
+        Layer->OnConnected().Add([this] { Events.push_back("connected"); });
+        Layer->OnDisconnected().Add([this] { Events.push_back("disconnected"); });
+        Layer->OnConnectionFailed().Add([this] { Events.push_back("failed"); });
+        Layer->OnSlowConnection().Add([this] { Events.push_back("slow"); });
+    }
+
+    /// The message as the socket service hands it over, with one handler object per id as a factory keeps it.
+    void Receive(int id, int token = 0)
+    {
+        std::shared_ptr<IResponseCommand>& handler = Handlers[id];
+        if (!handler)
+            handler = id == 6002 ? std::shared_ptr<IResponseCommand>(New<PingResponseCommand>(nullptr))
+                                 : New<RecordingThrowCommand>(Applied);
+        Layer->OnResponseReceived(handler, id,
+                                  R"({"command":)" + std::to_string(id) + R"(,"token":)" + std::to_string(token) + "}");
+    }
+
+    RecordingThrowCommand& Handler(int id) { return static_cast<RecordingThrowCommand&>(*Handlers.at(id)); }
+
+    std::shared_ptr<FakeSocketService> Socket = New<FakeSocketService>();
+    std::shared_ptr<FakeLocker> Locker = New<FakeLocker>();
+    std::shared_ptr<FakeCrashReporter> Crashes = New<FakeCrashReporter>();
+    std::shared_ptr<RemoteLayer> Layer = New<RemoteLayer>(Socket, New<TweenTimingManager>(), nullptr, Locker);
+    std::map<int, std::shared_ptr<IResponseCommand>> Handlers;
+    std::shared_ptr<std::vector<int>> Applied = std::make_shared<std::vector<int>>();
+    std::vector<std::string> Events;
+};
+
+TEST_F(RemoteLayerTest, WhilePausedOnlyTheLegalMessagePassesAndTheRestReplaysInOrder)
+{
+    Layer->OnServiceConnected();
+    Layer->Pause();
+    Receive(2002, 1);
+    Receive(9000, 2);
+    Receive(2003, 3);
+    EXPECT_THAT(*Applied, ElementsAre(2));
+    EXPECT_THAT(Locker->Log, ElementsAre("response 9000"));
+    Layer->Resume();
+    EXPECT_THAT(*Applied, ElementsAre(2, 1, 3));
+    EXPECT_THAT(Locker->Log, ElementsAre("response 9000", "response 2002", "response 2003"));
+}
+
+TEST_F(RemoteLayerTest, ResetDropsWhatWasHeld)
+{
+    Layer->OnServiceConnected();
+    Layer->Pause();
+    Receive(2002, 1);
+    Layer->Reset();
+    Layer->Resume();
+    EXPECT_TRUE(Applied->empty());
+}
+
+TEST_F(RemoteLayerTest, AReplayedHandlerThatPausesKeepsTheLaterMessagesHeldInOrder)
+{
+    Layer->OnServiceConnected();
+    Layer->Pause();
+    Receive(2002, 1);
+    Receive(2003, 2);
+    Receive(2002, 3);
+    Handler(2002).Before = [this](ThrowTileReply& reply) {
+        if (reply.Token == 1)
+            Layer->Pause();
+    };
+    Layer->Resume();
+    EXPECT_THAT(*Applied, ElementsAre(1));
+    EXPECT_EQ(Layer->HeldCount(), 2U);
+    Layer->Resume();
+    EXPECT_THAT(*Applied, ElementsAre(1, 2, 3));
+}
+
+TEST_F(RemoteLayerTest, AHandlerThatPausesDefersItsListenersToTheResume)
+{
+    Layer->OnServiceConnected();
+    std::vector<std::string> heard;
+    Layer->RegisterForResponse<ThrowTileReply>(
+        [&](ThrowTileReply& reply) { heard.push_back("first " + std::to_string(reply.Token)); });
+    Receive(2003, 5);
+    Handler(2003).Before = [this](ThrowTileReply&) { Layer->Pause(); };
+    Receive(2003, 6);
+    EXPECT_THAT(heard, ElementsAre("first 5"));
+    Layer->RegisterForResponse<ThrowTileReply>(
+        [&](ThrowTileReply& reply) { heard.push_back("late " + std::to_string(reply.Token)); });
+    Handler(2003).Before = nullptr;
+    Layer->Resume();
+    EXPECT_THAT(heard, ElementsAre("first 5", "first 6", "late 6"));
+}
+
+TEST_F(RemoteLayerTest, AThrowingListenerDoesNotStopTheOthers)
+{
+    Layer->OnServiceConnected();
+    int later = 0;
+    Layer->RegisterForResponse<ThrowTileReply>([](ThrowTileReply&) { throw InvalidOperationException("listener"); });
+    Layer->RegisterForResponse<ThrowTileReply>([&](ThrowTileReply&) { ++later; });
+    Receive(2003);
+    EXPECT_EQ(later, 1);
+}
+
+TEST_F(RemoteLayerTest, AListenerEndsWithItsOwner)
+{
+    Layer->OnServiceConnected();
+    int heard = 0;
+    auto owner = New<Object>();
+    Layer->RegisterForResponse<ThrowTileReply>([&](ThrowTileReply&) { ++heard; }, owner.get());
+    Receive(2003);
+    owner.reset();
+    Receive(2003);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(RemoteLayerTest, SendingWhileDisconnectedSendsNothingAndReportsTheDrop)
+{
+    Layer->Send(GameRequest::Builder(1001).Build());
+    EXPECT_TRUE(Socket->Log.empty());
+    EXPECT_TRUE(Locker->Log.empty());
+    EXPECT_THAT(Events, ElementsAre("disconnected"));
+}
+
+TEST_F(RemoteLayerTest, ALogOutDropsRepliesInFlightAndRaisesNoDisconnection)
+{
+    Layer->OnServiceConnected();
+    Layer->Disconnect(true);
+    Receive(2003);
+    Layer->OnServiceDisconnected();
+    EXPECT_TRUE(Applied->empty());
+    EXPECT_THAT(Socket->Log, ElementsAre("disconnect"));
+    EXPECT_THAT(Events, ElementsAre("connected"));
+    EXPECT_THAT(Locker->Log, ElementsAre("close"));
+}
+
+TEST_F(RemoteLayerTest, ALogOutWhileNotConnectedDoesNotHideTheNextRealDrop)
+{
+    Layer->Disconnect(true);
+    Layer->OnServiceConnected();
+    Layer->OnServiceDisconnected();
+    EXPECT_THAT(Events, ElementsAre("connected", "disconnected"));
+}
+
+TEST_F(RemoteLayerTest, AFailedConnectionIsReportedOnceWithACrashReport)
+{
+    Layer = New<RemoteLayer>(Socket, New<TweenTimingManager>(), Crashes, Locker);
+    Layer->OnConnectionFailed().Add([this] { Events.push_back("failed"); });
+    Layer->OnDisconnected().Add([this] { Events.push_back("disconnected"); });
+    Layer->OnServiceDisconnected();
+    EXPECT_THAT(Events, ElementsAre("failed"));
+    EXPECT_EQ(Crashes->Reports.size(), 1U);
+}
+
+TEST_F(RemoteLayerTest, ResumingWhileDisconnectedReportsTheDrop)
+{
+    Layer->Resume();
+    EXPECT_THAT(Events, ElementsAre("disconnected"));
+}
+
+TEST_F(RemoteLayerTest, ALatePingReplySignalsSlownessAtTheWatchAndAgainOnArrival)
+{
+    Layer->OnServiceConnected();
+    Layer->OnPingSent(_clock->UtcNow());
+    AdvanceSeconds(2);
+    Receive(6002);
+    AdvanceSeconds(5);
+    EXPECT_THAT(Events, ElementsAre("connected"));
+
+    Layer->OnPingSent(_clock->UtcNow());
+    AdvanceSeconds(6);
+    Receive(6002);
+    EXPECT_THAT(Events, ElementsAre("connected", "slow", "slow"));
+}
+
+TEST_F(RemoteLayerTest, OnlyRequestsSentWhileConnectedReachTheLock)
+{
+    Layer->OnServiceConnected();
+    Layer->Send(GameRequest::Builder(1001).Build());
+    Layer->Disconnect(false);
+    Layer->Send(GameRequest::Builder(1002).Build());
+    EXPECT_THAT(Locker->Log, ElementsAre("request 1001"));
+    EXPECT_THAT(Socket->Log, ElementsAre(R"({"command":1001})", "disconnect", R"({"command":1002})"));
+}
+
+} // namespace

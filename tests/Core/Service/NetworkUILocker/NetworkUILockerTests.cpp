@@ -1,0 +1,97 @@
+#include "Core/Contexts/ContextType.h"
+#include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/NetworkUILocker/NetworkUILocker.h"
+#include "Core/Service/Timing/TweenTimingManager.h"
+#include "Core/ServiceLocating/ContextBoundServiceLocator.h"
+#include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Support/LoopTest.h"
+
+using namespace Quadrel::Core;
+
+namespace {
+
+class CountingOverlay final : public ILoadingController
+{
+public:
+    void Show() override { Active = true; }
+    void Hide() override
+    {
+        Active = false;
+        ++Hides;
+    }
+    bool IsActive() const override { return Active; }
+    void ShowWithTimeout(int, std::function<void()>) override { Active = true; }
+
+    bool Active = false;
+    int Hides = 0;
+};
+
+class NetworkUILockerTest : public LoopTest
+{
+protected:
+    using Master = Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitializerType>;
+
+    NetworkUILockerTest()
+    {
+        Services->Add<ITimingManager>(New<TweenTimingManager>());
+        Services->Add<ILoadingController>(Overlay);
+        Locker = New<NetworkUILocker>(Services);
+    }
+
+    std::shared_ptr<CountingOverlay> Overlay = New<CountingOverlay>();
+    std::shared_ptr<Master> MasterLocator = New<Master>();
+    std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> Services =
+        New<Pellacor::ServiceLocating::ContextBoundServiceLocator<ContextInitializerType>>(
+            ContextInitializerType::Master,
+            Handle<Pellacor::ServiceLocating::IServiceLocatorOf<ContextInitializerType>>(MasterLocator));
+    std::shared_ptr<NetworkUILocker> Locker;
+};
+
+TEST_F(NetworkUILockerTest, QuickPlayIsReleasedByAJoinOrACreatedTableOnly)
+{
+    for (const int reply : {1002, 1004}) {
+        Locker->SetRequest(1020);
+        EXPECT_TRUE(Overlay->Active);
+        Locker->SetResponse(1020);
+        EXPECT_TRUE(Overlay->Active);
+        Locker->SetResponse(reply);
+        EXPECT_FALSE(Overlay->Active);
+        AdvanceSeconds(11);
+    }
+}
+
+TEST_F(NetworkUILockerTest, AnUnansweredRequestHoldsTheOverlayForTenSeconds)
+{
+    Locker->SetRequest(1001);
+    AdvanceSeconds(9.9);
+    EXPECT_TRUE(Overlay->Active);
+    AdvanceSeconds(0.2);
+    EXPECT_FALSE(Overlay->Active);
+    EXPECT_FALSE(Locker->IsWaiting());
+}
+
+TEST_F(NetworkUILockerTest, TheDelayOfAReleasedWaitLeavesANewerWaitAlone)
+{
+    Locker->SetRequest(1001);
+    AdvanceSeconds(2);
+    Locker->SetResponse(1001);
+    AdvanceSeconds(3);
+    Locker->SetRequest(1018);
+    AdvanceSeconds(5.1);
+    EXPECT_TRUE(Overlay->Active);
+    AdvanceSeconds(5);
+    EXPECT_FALSE(Overlay->Active);
+}
+
+TEST_F(NetworkUILockerTest, OtherRequestsNeverLockAndForceCloseAlwaysHides)
+{
+    Locker->SetRequest(2003);
+    EXPECT_FALSE(Overlay->Active);
+    Locker->ForceClose();
+    EXPECT_EQ(Overlay->Hides, 1);
+    Locker->SetRequest(1009);
+    Locker->ForceClose();
+    EXPECT_FALSE(Overlay->Active);
+}
+
+} // namespace
