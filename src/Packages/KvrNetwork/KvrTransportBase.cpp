@@ -73,6 +73,21 @@ void KvrTransportBase::Dispose()
     CleanUp();
 }
 
+void KvrTransportBase::DisconnectForSend(std::optional<std::exception_ptr> failure)
+{
+    if (!failure) {
+        constexpr std::string_view warning = "Attempting to send a message while disconnected.";
+        KvrLogger::Warn(warning);
+        RemoteLog(RemoteLogLevel::Warn, std::string(warning), std::nullopt, {}, nullptr, true);
+        Disconnect(TcpSocketDisconnectedEvent(std::string(warning)));
+        return;
+    }
+    const std::string text = Format("Failed to begin send: {0}", *failure);
+    KvrLogger::Error(text);
+    RemoteLog(RemoteLogLevel::Error, text, std::nullopt, {}, nullptr, true);
+    Disconnect(TcpSocketDisconnectedEvent(*failure));
+}
+
 bool KvrTransportBase::CheckNotDisposed(std::string_view kind, std::string_view name, std::string_view text) const
 {
     return static_cast<bool>(Preconditions::False(_isDisposed, text, kind, name));

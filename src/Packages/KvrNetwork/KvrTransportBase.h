@@ -48,6 +48,8 @@ protected:
     void InvokeMessageReceived(std::string bytes);
     virtual void CleanUp() = 0;
 
+    /// A send found no connection (no exception) or failed to start: logged, and the transport disconnects.
+    void DisconnectForSend(std::optional<std::exception_ptr> failure);
     bool CheckNotDisposed(std::string_view kind, std::string_view name, std::string_view text) const;
     void RemoteLog(RemoteLogLevel level, std::string message, std::optional<std::string> context = std::nullopt,
                    std::map<std::string, std::string> parameters = {}, std::exception_ptr exception = nullptr,

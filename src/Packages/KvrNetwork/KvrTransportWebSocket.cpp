@@ -139,15 +139,9 @@ void KvrTransportWebSocket::Send(std::string bytes)
                 _socket->Send(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
             return;
         }
-        constexpr std::string_view warning = "Attempting to send a message while disconnected.";
-        KvrLogger::Warn(warning);
-        RemoteLog(RemoteLogLevel::Warn, std::string(warning), std::nullopt, {}, nullptr, true);
-        Disconnect(TcpSocketDisconnectedEvent(std::string(warning)));
+        DisconnectForSend(std::nullopt);
     } catch (...) {
-        const std::string text = Format("Failed to begin send: {0}", std::current_exception());
-        KvrLogger::Error(text);
-        RemoteLog(RemoteLogLevel::Error, text, std::nullopt, {}, nullptr, true);
-        Disconnect(TcpSocketDisconnectedEvent(std::current_exception()));
+        DisconnectForSend(std::current_exception());
     }
 }
 
