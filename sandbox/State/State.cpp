@@ -400,6 +400,15 @@ std::optional<TokenSet> State::RefreshTokenSet(std::string_view key, std::string
     return set;
 }
 
+bool State::ApproveOrder(std::string_view orderId)
+{
+    std::lock_guard lock(_mutex);
+    if (!_approvedOrders.emplace(orderId).second)
+        return false;
+    SaveLocked();
+    return true;
+}
+
 std::string State::IssueEmailCode(std::string_view email)
 {
     std::lock_guard lock(_mutex);
@@ -461,6 +470,9 @@ void State::Load()
                     _tokenSets[key->AsString()] = {uid->AsInt64(), token->AsString(), secret->AsString()};
             }
         }
+        if (const auto* orders = json.Find("approvedOrders"))
+            for (const auto& order : orders->AsArray())
+                _approvedOrders.insert(order.AsString());
         if (const auto* accounts = json.Find("accounts")) {
             for (const auto& entry : accounts->AsArray()) {
                 auto account = AccountFrom(entry);
@@ -492,6 +504,7 @@ void State::SaveLocked() const
         {"nextUid", _nextUid},
         {"accounts", std::move(accounts)},
         {"tokenSets", std::move(sets)},
+        {"approvedOrders", JsonValue::Array(_approvedOrders.begin(), _approvedOrders.end())},
     };
     Platform::WriteFileAtomically(_options.DataFolder / FileName, json.ToString());
 }

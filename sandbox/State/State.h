@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,10 @@ public:
     /// Trades a set, proven by its token and secret, for a new one; the old one stops working.
     std::optional<TokenSet> RefreshTokenSet(std::string_view key, std::string_view token, std::string_view secret);
 
+    /// Records a store order as credited. False when it was credited before, also in an earlier run, since a store
+    /// replays unfinished purchases after a restart.
+    bool ApproveOrder(std::string_view orderId);
+
     /// A one-time code for signing in by e-mail, replacing any earlier one of that address.
     std::string IssueEmailCode(std::string_view email);
     /// The e-mail token that a right code buys; the code is spent either way once it matches.
@@ -140,6 +145,7 @@ private:
         std::string SecretDigest;
     };
     std::map<std::string, StoredTokenSet, std::less<>> _tokenSets;
+    std::set<std::string, std::less<>> _approvedOrders;
     std::map<std::string, std::string, std::less<>> _emailCodes;
     std::map<std::string, std::string, std::less<>> _emailTokens;
 };

@@ -129,9 +129,6 @@ private:
     std::map<std::pair<std::string, std::int64_t>, int> _feedbacks;
     /// Upload ids that feedback replies handed out.
     std::set<std::string, std::less<>> _uploads;
-    std::mutex _purchaseMutex;
-    /// Store orders already credited, so that a receipt sent twice credits once.
-    std::set<std::string, std::less<>> _approvedOrders;
 };
 
 } // namespace Sandbox

@@ -117,6 +117,8 @@ TEST(SandboxState, AccountsSurviveARestartAndSessionsDoNot)
         });
         session = state.IssueSession(uid);
         state.Save(Account{.Uid = 5'000, .Name = "Kept", .Chips = 7});
+        EXPECT_TRUE(state.ApproveOrder("GPA.1"));
+        EXPECT_FALSE(state.ApproveOrder("GPA.1"));
     }
     State state({.DataFolder = folder.Path()});
     const auto account = state.Find(uid);
@@ -128,6 +130,9 @@ TEST(SandboxState, AccountsSurviveARestartAndSessionsDoNot)
               (std::vector<WheelSpin>{{.Id = 3, .Type = 1, .Segment = 2, .WinningIndex = 7, .IsDouble = true}}));
     EXPECT_FALSE(state.SignIn(AccountKind::Guest, "d").IsNew);
     EXPECT_EQ(state.Find(5'000)->Chips, 7);
+    // A store replays an unfinished purchase after a restart; it is not credited twice.
+    EXPECT_FALSE(state.ApproveOrder("GPA.1"));
+    EXPECT_TRUE(state.ApproveOrder("GPA.2"));
     EXPECT_GT(state.SignIn(AccountKind::Guest, "e").Account.Uid, 5'000);
     EXPECT_EQ(state.UserOfToken(session.WebToken), std::nullopt);
     // No secret of a session reaches the disk.
