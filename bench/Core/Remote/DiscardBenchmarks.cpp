@@ -1,0 +1,72 @@
+#include "Core/Remote/Game/AbstractResponseCommand.h"
+#include "Core/Remote/Game/Request/GameRequest.h"
+#include "Core/Remote/Game/ResponseFactories.h"
+#include "Core/Remote/RemoteLayer.h"
+#include "Core/Remote/SocketService.h"
+#include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
+#include "Runtime/MainLoop.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Quadrel::Core {
+namespace {
+
+/// A discard as the server announces it to the table.
+struct DiscardReply final : IResponse
+{
+    int Token = 0;
+    int PileCount = 0;
+    int NextPos = 0;
+    int Timer = 0;
+
+    void MapJson(Platform::JsonFields& json)
+    {
+        IResponse::MapJson(json);
+        json("token", Token);
+        json("pileCount", PileCount);
+        json("nextPos", NextPos);
+        json("timer", Timer);
+    }
+};
+
+/// Stands in for the table's handler: it only keeps the tile, so that what is measured is the road to it.
+class DiscardCommand final : public AbstractResponseCommand<DiscardReply>
+{
+public:
+    int LastTile = -1;
+
+protected:
+    void ExecuteCommand(DiscardReply& reply) override { LastTile = reply.Token; }
+};
+
+/// One discard from the bytes of one read to its handler: framing, the receive log line, identification, the message
+/// layer with the network UI lock's notice, parsing and the handler. The model's work is not in it.
+void DiscardFromBytesToHandler(benchmark::State& state)
+{
+    MainLoop loop(std::make_shared<SteppedClock>());
+    const auto dispatcher = New<Corvane::Core::NovumThreadDispatcher>();
+    const auto client =
+        New<QuadrelTransportClient>(dispatcher, QuadrelTransportClient::GameSettings(), Ping::PingRequest());
+    const auto socket = New<SocketService>(client, nullptr);
+    const auto layer = New<RemoteLayer>(socket, nullptr);
+    socket->SetRemoteLayerListener(layer);
+    const auto handler = New<DiscardCommand>();
+    const auto factory = New<CommonResponseFactory>(
+        nullptr, socket, ResponseCommandMap{{2003, [handler](const auto&) { return handler; }}});
+    layer->OnServiceConnected();
+
+    std::string bytes = R"({"command":2003,"resultCode":0,"token":25,"pileCount":48,"nextPos":0,"timer":25})";
+    bytes.push_back('\0');
+    for (auto _ : state) {
+        client->ReceiveChunk(bytes);
+        benchmark::DoNotOptimize(handler->LastTile);
+    }
+    if (handler->LastTile != 25)
+        state.SkipWithError("the discard did not reach its handler");
+    dispatcher->Dispose();
+}
+
+BENCHMARK(DiscardFromBytesToHandler)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Quadrel::Core
