@@ -1,0 +1,45 @@
+#include "Core/Remote/Web/WebTypes.h"
+
+#include "Platform/Host/Settings.h"
+#include "Platform/Net/Uri.h"
+#include "Runtime/Exception.h"
+
+namespace Quadrel::Core {
+
+namespace {
+
+bool IsLoopbackHost(std::string_view host)
+{
+    return host == "localhost" || host == "[::1]" || host.starts_with("127.");
+}
+
+std::string_view SettingOf(Environment environment)
+{
+    switch (environment) {
+    case Environment::Production: return EnvironmentExtension::ProductionSetting;
+    case Environment::Test: return EnvironmentExtension::TestSetting;
+    default: return EnvironmentExtension::DevSetting;
+    }
+}
+
+} // namespace
+
+bool EnvironmentExtension::IsAcceptedBaseUrl(std::string_view url)
+{
+    const auto uri = Platform::Uri::TryParse(url);
+    if (!uri || uri->Host.empty())
+        return false;
+    return uri->Scheme == "https" || (uri->Scheme == "http" && IsLoopbackHost(uri->Host));
+}
+
+std::string EnvironmentExtension::BaseUrl(Environment environment, const Platform::Settings& settings)
+{
+    std::string url = settings.GetString(SettingOf(environment));
+    while (url.ends_with('/'))
+        url.pop_back();
+    if (!IsAcceptedBaseUrl(url))
+        throw Runtime::ArgumentException("The web API address must be https, or http on this machine: " + url);
+    return url;
+}
+
+} // namespace Quadrel::Core
