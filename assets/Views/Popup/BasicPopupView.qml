@@ -1,0 +1,45 @@
+import QtQuick
+import Widgets
+
+// The generic message popup: a message and up to two buttons over a dimmed table.
+Item {
+    id: popup
+    property bool fillsCanvas: true
+    property bool hasOpenCloseAnim: true
+    property Item background: backdrop
+    property Item contentParent: frame
+    property Item messageLabel: message
+    property Item leftButton: left
+    property Item rightButton: right
+    width: 1334
+    height: 750
+
+    Rectangle {
+        id: backdrop
+        anchors.fill: parent
+        color: Theme.backdrop
+    }
+    PopupFrame {
+        id: frame
+        anchors.centerIn: parent
+        width: 780
+        height: Math.max(380, message.implicitHeight + buttons.height + 5 * Theme.spacing + 2 * Theme.panelBorder)
+        Label {
+            id: message
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: buttons.top
+            anchors.bottomMargin: Theme.spacing
+            text: ""
+        }
+        Row {
+            id: buttons
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.spacing * 2
+            UiButton { id: left; sprite: "Art/Buttons/Gray.svg" }
+            UiButton { id: right }
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Quadrel.Platform
+import Widgets
+
+// A pressable button. Its UiButton component writes `sprite`, `tint`, `stateColor` and `iconShift`; the view's C++
+// sets `text` and `icon`. The face sinks by `iconShift` while pressed.
+Item {
+    id: button
+    property string sprite: "Art/Buttons/Green.svg"
+    property string pressedSprite: "Art/Buttons/GreenPressed.svg"
+    property string disabledSprite: ""
+    property color tint: "white"
+    property color stateColor: "white"
+    property point iconShift: Qt.point(0, 0)
+    property string text: ""
+    property bool textVisible: text.length > 0
+    property string icon: ""
+    property bool iconVisible: icon.length > 0
+    signal clicked()
+
+    implicitWidth: Math.max(Theme.buttonMinWidth, face.implicitWidth + 4 * Theme.spacing)
+    implicitHeight: Theme.buttonHeight
+
+    TintedImage {
+        anchors.fill: parent
+        source: button.sprite.length > 0 ? Qt.resolvedUrl("../" + button.sprite) : ""
+        color: Qt.rgba(button.tint.r * button.stateColor.r, button.tint.g * button.stateColor.g,
+                       button.tint.b * button.stateColor.b, button.tint.a * button.stateColor.a)
+    }
+    Row {
+        id: face
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -6
+        spacing: Theme.spacing / 2
+        transform: Translate { x: button.iconShift.x; y: -button.iconShift.y }
+        Image {
+            visible: button.iconVisible
+            anchors.verticalCenter: parent.verticalCenter
+            source: button.icon.length > 0 ? Qt.resolvedUrl("../" + button.icon) : ""
+            sourceSize.height: 52
+        }
+        Text {
+            visible: button.textVisible
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.text
+            textFormat: Text.PlainText
+            color: Theme.textLight
+            style: Text.Raised; styleColor: "#55000000"
+            font.family: Theme.fontFamily
+            font.weight: Theme.fontWeight
+            font.pixelSize: Theme.buttonSize
+        }
+    }
+}

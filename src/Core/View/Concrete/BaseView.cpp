@@ -1,0 +1,142 @@
+#include "Core/View/Concrete/BaseView.h"
+
+#include "Core/View/Concrete/Theme/ThemeApplierBase.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
+
+namespace Quadrel::Core {
+
+using Platform::Node;
+
+void BaseView::Awake()
+{
+    // A full-screen view (a popup with its dimmed backdrop, an overlay) follows the canvas's size, whatever the
+    // screen's aspect.
+    Node& node = GetNode();
+    if (node.IsRect() && BoolProperty("fillsCanvas", false)) {
+        node.SetAnchors({0, 0}, {1, 1});
+        node.SetSizeDelta({0, 0});
+        node.SetAnchoredPosition({0, 0});
+    }
+}
+
+QQuickItem* BaseView::Root() const
+{
+    const auto* visual = GetNode().Get<Platform::Visual>();
+    return visual ? visual->Item() : nullptr;
+}
+
+QQuickItem& BaseView::Field(const char* field) const
+{
+    QQuickItem* root = Root();
+    if (!root)
+        throw Platform::ViewLoadException("The view " + GetNode().Name() + " has no looks");
+    return Platform::FieldOf(*root, field);
+}
+
+QQuickItem* BaseView::OptionalField(const char* field) const
+{
+    QQuickItem* root = Root();
+    return root ? qvariant_cast<QQuickItem*>(root->property(field)) : nullptr;
+}
+
+bool BaseView::BoolProperty(const char* name, bool fallback) const
+{
+    QQuickItem* root = Root();
+    const QVariant value = root ? root->property(name) : QVariant();
+    return value.isValid() ? value.toBool() : fallback;
+}
+
+Task<> BaseView::Show()
+{
+    GetNode().SetActive(true);
+    return Task<>::Completed();
+}
+
+Task<> BaseView::Hide()
+{
+    GetNode().SetActive(false);
+    return Task<>::Completed();
+}
+
+void BaseView::ChangeRenderMode(bool isRendering)
+{
+    if (isRendering == _isRendering)
+        return;
+    Node& node = GetNode();
+    if (!isRendering) {
+        _originalParent = node.Parent();
+        _lastOriginalParentIndex = node.SiblingIndex();
+    }
+    _isRendering = isRendering;
+    Node* parent = isRendering
+                       ? _originalParent.Get()
+                       : (_notRenderedParent ? _notRenderedParent.Get() : &Platform::Scene::Current().NotRendered());
+    node.SetParent(parent, true);
+    if (isRendering && parent)
+        node.SetSiblingIndex(std::min(_lastOriginalParentIndex, parent->ChildCount() - 1));
+}
+
+void BaseView::Dispose()
+{
+    if (Node* node = NodeOrNull())
+        node->Destroy();
+}
+
+void BaseView::ApplyTheme(ThemeType theme)
+{
+    for (const auto& handle : ThemeAppliers) {
+        ThemeApplierBase* applier = handle.Get();
+        if (!applier)
+            continue;
+        if (applier->GetThemeType() == theme) {
+            applier->Activate();
+            applier->StartAnimations();
+        } else {
+            applier->Deactivate();
+        }
+    }
+}
+
+void ObjectView::Initialize()
+{
+    _transform = &GetNode();
+    _initialized = true;
+}
+
+Platform::Vector3 ObjectView::LocalPosition() const
+{
+    return _transform ? _transform->LocalPosition() : Platform::Vector3{};
+}
+
+void ObjectView::SetLocalPosition(Platform::Vector3 position)
+{
+    if (_transform)
+        _transform->SetLocalPosition(position);
+}
+
+Platform::Vector3 ObjectView::LocalScale() const
+{
+    return _transform ? _transform->LocalScale() : Platform::Vector3{1, 1, 1};
+}
+
+void ObjectView::SetLocalScale(Platform::Vector3 scale)
+{
+    if (_transform)
+        _transform->SetLocalScale(scale);
+}
+
+float ObjectView::Rotation() const
+{
+    return _transform ? _transform->Rotation() : 0;
+}
+
+void ObjectView::SetRotation(float degrees)
+{
+    if (_transform)
+        _transform->SetRotation(degrees);
+}
+
+} // namespace Quadrel::Core

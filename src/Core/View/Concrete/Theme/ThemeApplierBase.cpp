@@ -1,0 +1,32 @@
+#include "Core/View/Concrete/Theme/ThemeApplierBase.h"
+
+#include "Platform/Scene/Node.h"
+
+namespace Quadrel::Core {
+
+std::vector<ThemeApplierBase*> GetThemeByType(std::span<ThemeApplierBase* const> appliers, ThemeType theme)
+{
+    std::vector<ThemeApplierBase*> found;
+    for (ThemeApplierBase* applier : appliers)
+        if (applier && applier->GetThemeType() == theme)
+            found.push_back(applier);
+    return found;
+}
+
+ThemeContainerApplier::ThemeContainerApplier(ThemeType theme, Platform::Node& container) :
+    _theme(theme), _container(&container)
+{}
+
+void ThemeContainerApplier::Activate()
+{
+    if (_container)
+        _container->SetActive(true);
+}
+
+void ThemeContainerApplier::Deactivate()
+{
+    if (_container)
+        _container->SetActive(false);
+}
+
+} // namespace Quadrel::Core
