@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Model/ThemeType.h"
-#include "Runtime/Object.h"
+#include "Runtime/Event.h"
 
 namespace Quadrel::Core {
 
@@ -9,7 +9,10 @@ namespace Quadrel::Core {
 class IThemeService : public virtual Object
 {
 public:
+    virtual Event<ThemeType>& OnThemeChanged() = 0;
     virtual ThemeType GetActiveTheme() const = 0;
+    /// Takes the theme stored for the last signed-in user.
+    virtual void FetchLastThemeFromPref() = 0;
 };
 
 } // namespace Quadrel::Core
