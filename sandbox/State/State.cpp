@@ -400,13 +400,19 @@ std::optional<TokenSet> State::RefreshTokenSet(std::string_view key, std::string
     return set;
 }
 
-bool State::ApproveOrder(std::string_view orderId)
+bool State::FirstTime(std::string_view key)
 {
     std::lock_guard lock(_mutex);
-    if (!_approvedOrders.emplace(orderId).second)
+    if (!_happened.emplace(key).second)
         return false;
     SaveLocked();
     return true;
+}
+
+bool State::Happened(std::string_view key) const
+{
+    std::lock_guard lock(_mutex);
+    return _happened.contains(key);
 }
 
 std::string State::IssueEmailCode(std::string_view email)
@@ -470,9 +476,9 @@ void State::Load()
                     _tokenSets[key->AsString()] = {uid->AsInt64(), token->AsString(), secret->AsString()};
             }
         }
-        if (const auto* orders = json.Find("approvedOrders"))
-            for (const auto& order : orders->AsArray())
-                _approvedOrders.insert(order.AsString());
+        if (const auto* happened = json.Find("happened"))
+            for (const auto& key : happened->AsArray())
+                _happened.insert(key.AsString());
         if (const auto* accounts = json.Find("accounts")) {
             for (const auto& entry : accounts->AsArray()) {
                 auto account = AccountFrom(entry);
@@ -504,7 +510,7 @@ void State::SaveLocked() const
         {"nextUid", _nextUid},
         {"accounts", std::move(accounts)},
         {"tokenSets", std::move(sets)},
-        {"approvedOrders", JsonValue::Array(_approvedOrders.begin(), _approvedOrders.end())},
+        {"happened", JsonValue::Array(_happened.begin(), _happened.end())},
     };
     Platform::WriteFileAtomically(_options.DataFolder / FileName, json.ToString());
 }

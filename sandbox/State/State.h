@@ -110,9 +110,10 @@ public:
     /// Trades a set, proven by its token and secret, for a new one; the old one stops working.
     std::optional<TokenSet> RefreshTokenSet(std::string_view key, std::string_view token, std::string_view secret);
 
-    /// Records a store order as credited. False when it was credited before, also in an earlier run, since a store
-    /// replays unfinished purchases after a restart.
-    bool ApproveOrder(std::string_view orderId);
+    /// Records something that may happen once, such as crediting a store order or paying a gift by link. False when it
+    /// happened before, also in an earlier run: a store replays unfinished purchases after a restart.
+    bool FirstTime(std::string_view key);
+    bool Happened(std::string_view key) const;
 
     /// A one-time code for signing in by e-mail, replacing any earlier one of that address.
     std::string IssueEmailCode(std::string_view email);
@@ -145,7 +146,7 @@ private:
         std::string SecretDigest;
     };
     std::map<std::string, StoredTokenSet, std::less<>> _tokenSets;
-    std::set<std::string, std::less<>> _approvedOrders;
+    std::set<std::string, std::less<>> _happened;
     std::map<std::string, std::string, std::less<>> _emailCodes;
     std::map<std::string, std::string, std::less<>> _emailTokens;
 };

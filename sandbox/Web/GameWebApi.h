@@ -51,13 +51,14 @@ struct GameWebOptions
     std::string PinUrl = "http://127.0.0.1/portal";
 };
 
-/// A gift that a link hands out to the first `Count` players who follow it.
+/// A gift that a link hands out to the first `Count` players who follow it, each once.
 struct GiftLinkEvent
 {
     std::string EventId;
     std::string Token;
     std::int64_t Prize = 0;
     int Count = 0;
+    /// Who took it in this run; the state remembers who took it in any.
     std::vector<std::int64_t> TakenBy;
 };
 
@@ -121,9 +122,6 @@ private:
     std::vector<GameServerAddress> _servers;
     std::map<std::string, HttpReply, std::less<>> _scripts;
     std::map<std::string, GiftLinkEvent, std::less<>> _giftLinks;
-    /// Players who were credited to an inviter already.
-    std::set<std::int64_t> _invited;
-    std::set<std::string, std::less<>> _redeemedCodes;
     std::string _baseUrl;
     /// Feedback per user id and day, against flooding.
     std::map<std::pair<std::string, std::int64_t>, int> _feedbacks;

@@ -69,6 +69,12 @@ bool Contains(const std::vector<std::int64_t>& list, std::int64_t uid)
     return std::find(list.begin(), list.end(), uid) != list.end();
 }
 
+/// What the state remembers of a gift by link that a player took, so that no restart pays it again.
+std::string GiftTakenKey(std::string_view eventId, std::int64_t uid)
+{
+    return "gift:" + std::string(eventId) + ":" + std::to_string(uid);
+}
+
 bool IsPlausibleCode(std::string_view code)
 {
     return code.size() >= 8 && code.size() <= 16 &&
@@ -90,7 +96,7 @@ void GameWebApi::AddSocialRoutes()
         JsonArray announcements;
         std::lock_guard lock(_mutex);
         if (const auto welcome = _giftLinks.find(_options.WelcomeEventId);
-            welcome != _giftLinks.end() && !Contains(welcome->second.TakenBy, request.Uid) &&
+            welcome != _giftLinks.end() && !_state.Happened(GiftTakenKey(welcome->first, request.Uid)) &&
             static_cast<int>(welcome->second.TakenBy.size()) < welcome->second.Count)
             announcements.push_back(JsonObject{
                 {"type", "WELCOME_TO_NOVUM"},
@@ -183,10 +189,11 @@ void GameWebApi::AddSocialRoutes()
             return outcome(GiftLinkExpired, "No such gift", 0, 0, 0);
         auto& event = found->second;
         const auto users = static_cast<int>(event.TakenBy.size());
-        if (Contains(event.TakenBy, request.Uid))
+        if (_state.Happened(GiftTakenKey(eventId, request.Uid)))
             return outcome(GiftLinkAlreadyTaken, "Already taken", 0, users, 0);
         if (users >= event.Count)
             return outcome(GiftLinkNoneLeft, "No gifts left", 0, users, 0);
+        _state.FirstTime(GiftTakenKey(eventId, request.Uid));
         event.TakenBy.push_back(request.Uid);
         _state.AddChips(request.Uid, event.Prize);
         return outcome(GiftLinkSuccess, "", event.Prize, users + 1, 1);
@@ -196,9 +203,8 @@ void GameWebApi::AddSocialRoutes()
         const auto inviter = IntegerParameter(request, "inviter_vyid").value_or(0);
         if (inviter == request.Uid || !_state.Find(inviter))
             return HttpReply::Json(JsonObject{{"error", "No such inviter"}, {"award", 0}});
-        std::lock_guard lock(_mutex);
         // Each player can be the invitee of one invitation only.
-        if (!_invited.insert(request.Uid).second)
+        if (!_state.FirstTime("invited:" + std::to_string(request.Uid)))
             return HttpReply::Json(JsonObject{{"error", "Already invited"}, {"award", 0}});
         _state.AddChips(inviter, InvitationReward);
         return HttpReply::Json(JsonObject{{"error", ""}, {"award", InvitationReward}});
@@ -244,11 +250,8 @@ void GameWebApi::AddSocialRoutes()
             const auto code = request.Parameter("fizzo_ticket").value_or("");
             if (!signedRight || !IsPlausibleCode(code))
                 return refuse(isFizzo ? FizzoInvalid : VelmoraInvalid, "The code is not valid");
-            {
-                std::lock_guard lock(_mutex);
-                if (!_redeemedCodes.insert(code).second)
-                    return refuse(isFizzo ? FizzoRedeemed : VelmoraInvalid, "The code was used already");
-            }
+            if (!_state.FirstTime("code:" + code))
+                return refuse(isFizzo ? FizzoRedeemed : VelmoraInvalid, "The code was used already");
             if (isFizzo)
                 _state.AddChips(request.Uid, FizzoRewardChips);
             else

@@ -159,7 +159,7 @@ void GameWebApi::AddStoreRoutes()
         // A super-wheel spin's slot is chosen when it is sold.
         const auto slot = static_cast<int>(_state.NextRandom() % WheelSlotCount);
 
-        if (!_state.ApproveOrder(order->AsString()))
+        if (!_state.FirstTime("order:" + order->AsString()))
             return HttpReply::Json(JsonObject{{"status", ReceiptAlreadyApproved}, {"message", "Already approved"}});
         const auto nowMs = _state.Clock().UtcNow().ToUnixMilliseconds();
         _state.Update(request.Uid, [&](Account& account) {

@@ -117,8 +117,8 @@ TEST(SandboxState, AccountsSurviveARestartAndSessionsDoNot)
         });
         session = state.IssueSession(uid);
         state.Save(Account{.Uid = 5'000, .Name = "Kept", .Chips = 7});
-        EXPECT_TRUE(state.ApproveOrder("GPA.1"));
-        EXPECT_FALSE(state.ApproveOrder("GPA.1"));
+        EXPECT_TRUE(state.FirstTime("GPA.1"));
+        EXPECT_FALSE(state.FirstTime("GPA.1"));
     }
     State state({.DataFolder = folder.Path()});
     const auto account = state.Find(uid);
@@ -131,8 +131,8 @@ TEST(SandboxState, AccountsSurviveARestartAndSessionsDoNot)
     EXPECT_FALSE(state.SignIn(AccountKind::Guest, "d").IsNew);
     EXPECT_EQ(state.Find(5'000)->Chips, 7);
     // A store replays an unfinished purchase after a restart; it is not credited twice.
-    EXPECT_FALSE(state.ApproveOrder("GPA.1"));
-    EXPECT_TRUE(state.ApproveOrder("GPA.2"));
+    EXPECT_FALSE(state.FirstTime("GPA.1"));
+    EXPECT_TRUE(state.FirstTime("GPA.2"));
     EXPECT_GT(state.SignIn(AccountKind::Guest, "e").Account.Uid, 5'000);
     EXPECT_EQ(state.UserOfToken(session.WebToken), std::nullopt);
     // No secret of a session reaches the disk.

@@ -1,5 +1,7 @@
 #include "WebFixture.h"
 
+#include "Support/TemporaryFolder.h"
+
 #include "Platform/Crypto/Crypto.h"
 #include "Platform/Crypto/Encoding.h"
 
@@ -106,6 +108,44 @@ TEST_F(SocialTest, TheWelcomeGiftIsAnnouncedUntilItIsTaken)
                                 alice.Token);
     EXPECT_EQ(At(claim.Json(), "won").AsInt64(), 1);
     EXPECT_TRUE(announcements().empty());
+}
+
+TEST_F(SocialTest, NoRestartPaysAGiftOrACodeAgain)
+{
+    TemporaryFolder folder;
+    Open(folder.Path());
+    const Sandbox::GiftLinkEvent welcome{.EventId = WelcomeEvent, .Token = "w", .Prize = 2'500, .Count = 10};
+    _servers->Game().AddGiftLinkEvent(welcome);
+    auto alice = SignIn("alice");
+    const auto uid = std::to_string(alice.Uid);
+    auto collect = [&] {
+        return At(GamePost("/gift/by_link/collect",
+                           {{"uid", uid},
+                            {"token", "w"},
+                            {"eventId", WelcomeEvent},
+                            {"hash", Md5(GiftLinkSalt + uid + WelcomeEvent)}},
+                           alice.Token)
+                      .Json(),
+                  "errorCode")
+            .AsInt64();
+    };
+    const auto time = std::to_string(_clock.UtcNow().ToUnixSeconds());
+    auto redeem = [&] {
+        return At(GamePost("partner/fizzo/redeem",
+                           {{"fizzo_ticket", "ONCE1234"}, {"hash", Md5(uid + time + PartnerSalt)}}, alice.Token)
+                      .Json(),
+                  "status")
+            .AsInt64();
+    };
+    EXPECT_EQ(collect(), 1);
+    EXPECT_EQ(redeem(), 1);
+
+    Open(folder.Path());
+    _servers->Game().AddGiftLinkEvent(welcome);
+    alice = SignIn("alice");
+    EXPECT_TRUE(At(GameGet("announcement", {}, alice.Token).Json(), "announcements").AsArray().empty());
+    EXPECT_EQ(collect(), 105);
+    EXPECT_EQ(redeem(), 0);
 }
 
 TEST_F(SocialTest, AnInvitationRewardsTheInviterOnce)
