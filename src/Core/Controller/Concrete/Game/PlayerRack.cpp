@@ -1,0 +1,313 @@
+#include "Core/Controller/Concrete/Game/PlayerRack.h"
+
+#include "Core/Controller/Concrete/Game/StackPile.h"
+#include "Core/Logging/Logger.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Game/InfoBarModel.h"
+#include "Core/Preferences/IPrefs.h"
+#include "Core/Service/Request/IRequestService.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/Util.h"
+
+namespace Quadrel::Core {
+
+namespace {
+
+constexpr std::string_view AlertPickTile = "alert_pick_tile";
+constexpr std::string_view AlertNotYourTurn = "alert_not_your_turn";
+constexpr std::string_view AlertTileAlreadyPicked = "alert_tile_already_picked";
+
+} // namespace
+
+PlayerRack::PlayerRack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
+    Rack(serviceLocator, std::move(context)), InfoBar(serviceLocator->Get<InfoBarModel>()),
+    RequestService(serviceLocator->Get<IRequestService>()),
+    _tilePositionDiskRecorder(std::make_unique<TilePositionRecorderDisk>(serviceLocator->Get<IPrefs>()))
+{}
+
+PlayerRack::~PlayerRack() = default;
+
+Index2D PlayerRack::GetItemIndex(const TilePtr& tile) const
+{
+    return _tileListInRack.GetItemIndex(tile);
+}
+
+void PlayerRack::UpdateSets()
+{
+    _tileSets = _tileListInRack.GetSets(Indicator);
+}
+
+void PlayerRack::UpdateEmptyTile(const TilePtr& tile)
+{
+    _tileListInRack.UpdateWithEmptyTile(tile);
+}
+
+void PlayerRack::SetSets(std::vector<TileSetPtr> sets)
+{
+    _tileSets = std::move(sets);
+}
+
+int PlayerRack::GetTileCount() const
+{
+    return _tileListInRack.Count();
+}
+
+bool PlayerRack::IsTrumpTurn() const
+{
+    return ActiveGameModel && ActiveGameModel->IsTrumpTurn;
+}
+
+void PlayerRack::RemoveTile(const TilePtr& tile)
+{
+    _tileListInRack.Remove(tile);
+}
+
+bool PlayerRack::TryToMoveTileSetAt(const TileSetPtr& tileSet, Index2D targetIndex, const TilePtr& holdingTile)
+{
+    const bool moved = tileSet && _tileListInRack.TryToMoveTileSet(*tileSet, targetIndex, holdingTile);
+    if (moved) {
+        UpdateSets();
+        SaveLayout();
+    }
+    OnSorted();
+    return moved;
+}
+
+bool PlayerRack::TryToPushTileToStackPile(const TilePtr& tile, bool doubleClick)
+{
+    if (!_canPushTile) {
+        if (InfoBar)
+            InfoBar->AddMessage(
+                Util::Localized(ActiveGameModel && ActiveGameModel->IsMyTurn() ? AlertPickTile : AlertNotYourTurn));
+        return false;
+    }
+    const auto pin = Self(this);
+    PushToStackPile(tile, false);
+    RemoveTile(tile);
+    SetPermissions(false, false);
+    OnTilePushedToStackPile(tile, doubleClick);
+    UpdateSets();
+    SaveLayout();
+    OnSorted();
+    return true;
+}
+
+void PlayerRack::PushTileToStackPileForAutoThrow(const TilePtr& tile)
+{
+    if (!_canPushTile)
+        return;
+    const auto pin = Self(this);
+    PushToStackPile(tile, false);
+    RemoveTile(tile);
+    SetPermissions(false, false);
+    UpdateSets();
+    SaveLayout();
+    OnSorted();
+}
+
+bool PlayerRack::TryToInsertAt(Index2D index, const TilePtr& tile)
+{
+    if (!tile)
+        return false;
+    RemoveTile(tile);
+    const bool intoEmptyCell = _tileListInRack.TryToInsertWithShiftingAt(index, tile);
+    UpdateSets();
+    SaveLayout();
+    OnSorted();
+    return intoEmptyCell;
+}
+
+IPlayerRack::SortJob PlayerRack::MakeSortJob(TarvoSorter::SortType type)
+{
+    if (ActiveGameModel)
+        ActiveGameModel->LastSortType = type;
+    // The worker gets its own copy of the grid and of the sorter, memo included, so that the main thread may go on
+    // changing the rack, replacing the sorter or finishing meanwhile.
+    return SortJob{_tileListInRack, std::make_shared<TarvoSorter>(*_smartSorter), Indicator, type};
+}
+
+IPlayerRack::SortJob PlayerRack::PairSort()
+{
+    return MakeSortJob(TarvoSorter::SortType::Pair);
+}
+
+IPlayerRack::SortJob PlayerRack::SmartSort()
+{
+    return MakeSortJob(TarvoSorter::SortType::Regular);
+}
+
+TilePtr PlayerRack::GetItemAt(Index2D index) const
+{
+    if (index.ColumnIndex < 0 || index.ColumnIndex >= _tileListInRack.ColumnCount() || index.RowIndex < 0 ||
+        index.RowIndex >= _tileListInRack.RowCount())
+        return nullptr;
+    return _tileListInRack[index];
+}
+
+TileSetPtr PlayerRack::TryToGetSet(const TilePtr& tile) const
+{
+    for (const auto& set : _tileSets) {
+        if (!set || !set->IsSorted())
+            continue;
+        const auto& tiles = set->GetTiles();
+        if (std::find(tiles.begin(), tiles.end(), tile) != tiles.end())
+            return set;
+    }
+    return nullptr;
+}
+
+void PlayerRack::TryFinishGame(const TilePtr& finishedTile)
+{
+    if (!finishedTile)
+        return;
+    std::vector<std::vector<int>> hand;
+    for (const auto& set : _tileListInRack.GetSets(Indicator, finishedTile)) {
+        if (set->Count() <= 1)
+            continue;
+        if (set->IsSorted() && set->IsReversed())
+            set->Reverse();
+        std::vector<int> ids;
+        for (const auto& tile : set->GetTiles())
+            if (tile->Id() != finishedTile->Id())
+                ids.push_back(tile->Id());
+        if (set->IsSorted()) {
+            hand.push_back(std::move(ids));
+            continue;
+        }
+        const auto type = set->Count() == TileSet::PairCount ? TarvoSorter::SortType::Pair
+                                                             : TarvoSorter::SortType::Regular;
+        if (const auto sorted = _smartSorter->Sort(ids, Indicator, static_cast<int>(ids.size()), type))
+            for (const auto& list : *sorted)
+                if (list.size() > 1)
+                    hand.push_back(list);
+    }
+    if (RequestService)
+        RequestService->SendGameEnd(finishedTile->Id(), hand);
+}
+
+void PlayerRack::ApplySort(const RackList& grid)
+{
+    _tileListInRack.ApplySort(grid);
+    UpdateSets();
+    OnSorted();
+    if (ActiveGameModel && ActiveGameModel->IsGameActive)
+        SaveLayout();
+}
+
+void PlayerRack::SendTrumpRequest(int /*tileId*/)
+{
+    if (ActiveGameModel && ActiveGameModel->IsMyTurn() && RequestService)
+        RequestService->SendTrump();
+}
+
+void PlayerRack::OnSavedTilesRetrievedFromDisk()
+{
+    UpdateSets();
+    if (const auto view = PlayerRackView())
+        view->RefreshPositionsByIndex();
+}
+
+bool PlayerRack::CanDraw()
+{
+    if (_canDrawTile)
+        return true;
+    if (InfoBar) {
+        if (!_onTurn)
+            InfoBar->AddMessage(Util::Localized(AlertNotYourTurn));
+        else if (_canPushTile)
+            InfoBar->AddMessage(Util::Localized(AlertTileAlreadyPicked));
+    }
+    return false;
+}
+
+void PlayerRack::PushTile(const TilePtr& tile, bool fromLeft)
+{
+    _pulledTileFromLeft = fromLeft ? tile : nullptr;
+    SetPermissions(false, true);
+    AddTile(tile);
+    UpdateSets();
+    SaveLayout();
+    OnSorted();
+}
+
+bool PlayerRack::TryToPullTile(const TilePtr& tile)
+{
+    if (!tile || tile != _pulledTileFromLeft)
+        return false;
+    SetPermissions(true, false);
+    _pulledTileFromLeft.reset();
+    RemoveTile(tile);
+    return true;
+}
+
+void PlayerRack::AddTiles(const std::vector<TilePtr>& tiles)
+{
+    for (const auto& tile : tiles)
+        AddTile(tile);
+    UpdateSets();
+    if (const auto view = PlayerRackView())
+        view->OnTilesAdded(tiles, false, false);
+    OnSorted();
+}
+
+void PlayerRack::AddTilesForGameEnd(const std::vector<TileSetPtr>& sets, const TilePtr& /*lastThrownTile*/)
+{
+    for (const auto& set : sets)
+        for (const auto& tile : set->GetTiles())
+            AddTile(tile);
+    // The timed mode's own end-of-game animations belong to its table controller; every table lays the hand out.
+    if (const auto view = PlayerRackView())
+        view->OnEndGameTilesAdded(sets);
+    SetSets(sets);
+    UpdateSets();
+}
+
+void PlayerRack::Reset()
+{
+    if (const auto view = GetRackView())
+        view->Reset();
+    _pulledTileFromLeft.reset();
+    SetPermissions(false, false);
+    _tileListInRack.Clear();
+    _smartSorter = std::make_shared<TarvoSorter>();
+}
+
+void PlayerRack::OnTileDrawn()
+{
+    SetPermissions(false, true);
+    _onTurn = true;
+}
+
+void PlayerRack::OnTurnStarted()
+{
+    _canDrawTile = true;
+    _onTurn = true;
+}
+
+void PlayerRack::OnTurnEnded()
+{
+    _pulledTileFromLeft.reset();
+    SetPermissions(false, false);
+    _onTurn = false;
+}
+
+void PlayerRack::AddTile(const TilePtr& tile)
+{
+    if (tile)
+        _tileListInRack.Add(tile);
+}
+
+void PlayerRack::OnSorted()
+{
+    if (!ActiveGameModel)
+        return;
+    ActiveGameModel->SortedTiles = _tileSets;
+    ActiveGameModel->SortFinished();
+}
+
+void PlayerRack::SaveLayout()
+{
+    _tilePositionDiskRecorder->SaveTilePositions(_tileListInRack);
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,327 @@
+#include "Core/Controller/Concrete/Game/PlayerRackController.h"
+
+#include "Core/Controller/Concrete/Game/StackPile.h"
+#include "Core/Logging/Logger.h"
+#include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/Request/IRequestService.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/Util.h"
+
+namespace Quadrel::Core {
+
+RemotePlayerRack::RemotePlayerRack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
+    PlayerRack(serviceLocator, std::move(context))
+{}
+
+RemotePlayerRack::~RemotePlayerRack() = default;
+
+void RemotePlayerRack::SetUserIdFromPosition(int position)
+{
+    std::optional<std::string> next;
+    if (ActiveGameModel)
+        if (auto id = ActiveGameModel->GetPlayerUidFromPos(position); !id.empty())
+            next = std::move(id);
+    Logger::Info("[RemotePlayerRack]::[SetUserId]: prev: " + _userId.value_or("null") +
+                 ", next:" + next.value_or("null"));
+    _userId = std::move(next);
+}
+
+std::string RemotePlayerRack::SignedInUserId() const
+{
+    // The signed-in user is the one the table model seats at the local position.
+    return ActiveGameModel ? ActiveGameModel->GetPlayerUidFromPos(ActiveGameModel->MyPosition) : std::string();
+}
+
+void RemotePlayerRack::PrepareRack(std::vector<int> tileIds, int starterPos, bool isReconnect)
+{
+    const auto pin = Self(this);
+    Reset();
+    Indicator = ActiveGameModel->Trump();
+    if (const auto signedIn = SignedInUserId(); signedIn != UserId()) {
+        Logger::Info("[RemotePlayerRack]::[PrepareRack]: PlayerRack does not belong to user; userId: " + signedIn +
+                     ", rack's userId: " + UserId());
+        return;
+    }
+    std::vector<TilePtr> tiles;
+    for (const int id : tileIds) {
+        auto tile = GetTile(id);
+        tile->SetIsReconnectRackTile(isReconnect);
+        tiles.push_back(std::move(tile));
+    }
+    if (!tiles.empty())
+        AddTiles(tiles);
+
+    const bool starterIsUser = ActiveGameModel->GetPlayerUidFromPos(starterPos) == UserId();
+    if (starterIsUser) {
+        // The starter discards first; after a reconnection he draws unless the server says he already holds the
+        // extra tile.
+        const bool mayDiscard = !isReconnect || ActiveGameModel->AmIDraw;
+        SetPermissions(!mayDiscard, mayDiscard);
+        SetOnTurn(true);
+    }
+    if (isReconnect && !tiles.empty()) {
+        TilePositionDiskRecorder().MoveRemainingTilesToSavedIndices(MutableGrid(), this,
+                                                                     Weak(this, &RemotePlayerRack::SortByLastSortType));
+        return;
+    }
+    SortByLastSortType();
+}
+
+void RemotePlayerRack::SortByLastSortType()
+{
+    if (const auto view = PlayerRackView())
+        view->SmartSort(ActiveGameModel->LastSortType);
+}
+
+void RemotePlayerRack::OnThrowTile(int tileId, int /*nextPlayerPos*/, bool isAutoPlay)
+{
+    const auto pin = Self(this);
+    if (ActiveGameModel->PileCount == 0) {
+        Reset();
+        return;
+    }
+    if (ActiveGameModel->CurrentPlayingPosition() == Index) {
+        OnTurnStarted();
+    } else if (ActiveGameModel->PreviousPlayingPosition == ActiveGameModel->MyPosition) {
+        if (ActiveGameModel->AmIDraw && isAutoPlay)
+            if (const auto tile = Grid().Find([tileId](const Tile& candidate) { return candidate.Id() == tileId; }))
+                PushTileToStackPileForAutoThrow(tile);
+        ActiveGameModel->IsTrumpTurn = false;
+        OnTurnEnded();
+    }
+    ActiveGameModel->AmIDraw = false;
+}
+
+void RemotePlayerRack::OnGameEnd()
+{
+    const auto winner = ActiveGameModel->LastWinnerData;
+    if (!winner)
+        return;
+    const auto pin = Self(this);
+    Reset();
+    // A hand that ended by departures has no winning hand to lay out.
+    if (!winner->WinnerTileIds)
+        return;
+    std::vector<TileSetPtr> sets;
+    for (const auto& group : *winner->WinnerTileIds) {
+        std::vector<TilePtr> tiles;
+        for (const int id : group)
+            tiles.push_back(GetTile(id));
+        sets.push_back(std::make_shared<TileSet>(std::move(tiles), Indicator));
+    }
+    if (!sets.empty())
+        AddTilesForGameEnd(sets, GetTile(winner->LastThrownTile));
+}
+
+void RemotePlayerRack::RebuildFromModel()
+{
+    PrepareRack(ActiveGameModel->TileIds, ActiveGameModel->CurrentPlayingPosition(), false);
+    // On the player's turn the rebuild follows what the server holds: a drawn tile means discard, else draw.
+    if (OnTurn() && ActiveGameModel->IsMyTurn())
+        SetPermissions(!ActiveGameModel->AmIDraw, ActiveGameModel->AmIDraw);
+}
+
+void RemotePlayerRack::OnTilePushedToStackPile(const TilePtr& tile, bool doubleClick)
+{
+    ActiveGameModel->IsTrumpTurn = false;
+    ActiveGameModel->AddTileToThrewTileList(doubleClick);
+    if (RequestService)
+        RequestService->SendThrowTile(tile->Id());
+}
+
+void RemotePlayerRack::OnViewShown()
+{
+    PlayerRack::OnViewShown();
+    if (_subscribed || !ActiveGameModel)
+        return;
+    _subscribed = true;
+    _gameState = ActiveGameModel->GameState.Subscribe(this, &RemotePlayerRack::OnGameStateChanged, true);
+    ActiveGameModel->OnGameInitCompleted.Add(this, &RemotePlayerRack::OnGameInitCompleted);
+    ActiveGameModel->OnPlayerJoined.Add(this, &RemotePlayerRack::OnPlayerJoined);
+    ActiveGameModel->OnPlayerLeft.Add(this, &RemotePlayerRack::OnPlayerLeft);
+    ActiveGameModel->OnCanStartGame.Add(this, &RemotePlayerRack::OnCanStartGame);
+    ActiveGameModel->OnPrepareRackWhenReconnect.Add(this, &RemotePlayerRack::OnPrepareRackWhenReconnect);
+    ActiveGameModel->OnThrowTile.Add(this, &RemotePlayerRack::OnThrowTile);
+    ActiveGameModel->OnGameEnd.Add(this, &RemotePlayerRack::OnGameEnd);
+}
+
+void RemotePlayerRack::OnViewUnloadStarted()
+{
+    PlayerRack::OnViewUnloadStarted();
+    if (!_subscribed || !ActiveGameModel)
+        return;
+    _subscribed = false;
+    ActiveGameModel->GameState.Unsubscribe(_gameState);
+    ActiveGameModel->OnGameInitCompleted.Remove(this, &RemotePlayerRack::OnGameInitCompleted);
+    ActiveGameModel->OnPlayerJoined.Remove(this, &RemotePlayerRack::OnPlayerJoined);
+    ActiveGameModel->OnPlayerLeft.Remove(this, &RemotePlayerRack::OnPlayerLeft);
+    ActiveGameModel->OnCanStartGame.Remove(this, &RemotePlayerRack::OnCanStartGame);
+    ActiveGameModel->OnPrepareRackWhenReconnect.Remove(this, &RemotePlayerRack::OnPrepareRackWhenReconnect);
+    ActiveGameModel->OnThrowTile.Remove(this, &RemotePlayerRack::OnThrowTile);
+    ActiveGameModel->OnGameEnd.Remove(this, &RemotePlayerRack::OnGameEnd);
+}
+
+void RemotePlayerRack::GiveRecorderGameData()
+{
+    TilePositionDiskRecorder().UpdateGameData(GameStartData{ActiveGameModel->GameId, SignedInUserId()});
+}
+
+void RemotePlayerRack::OnGameStateChanged(const ActiveGameModel::State& state)
+{
+    if (state == ActiveGameModel::State::Starting) {
+        Reset();
+    } else if (state == ActiveGameModel::State::Playing) {
+        GiveRecorderGameData();
+        PrepareRack(ActiveGameModel->TileIds, ActiveGameModel->CurrentPlayingPosition(), false);
+    }
+    if (const auto view = PlayerRackView())
+        view->SetSortButtons(state != ActiveGameModel::State::Ending);
+}
+
+void RemotePlayerRack::OnGameInitCompleted()
+{
+    SetUserIdFromPosition(ActiveGameModel->MyPosition);
+}
+
+void RemotePlayerRack::OnPlayerJoined()
+{
+    SetUserIdFromPosition(ActiveGameModel->MyPosition);
+}
+
+void RemotePlayerRack::OnPlayerLeft(const TablePlayerPtr& player)
+{
+    if (player && player->Position == Index)
+        SetUserIdFromPosition(player->Position);
+}
+
+void RemotePlayerRack::OnCanStartGame()
+{
+    Reset();
+    if (const auto view = GetRackView())
+        view->SetGoingDoubleState(false);
+}
+
+void RemotePlayerRack::OnPrepareRackWhenReconnect()
+{
+    if (!ActiveGameModel->IsReconnectAndGameActive())
+        return;
+    if (ActiveGameModel->GameState.Value() == ActiveGameModel::State::Ending) {
+        OnGameEnd();
+        return;
+    }
+    GiveRecorderGameData();
+    PrepareRack(ActiveGameModel->TileIds, ActiveGameModel->CurrentPlayingPosition(), true);
+}
+
+// The controller that the game context makes
+
+BasicPlayerRackController::BasicPlayerRackController(const std::shared_ptr<ServiceLocator>& serviceLocator,
+                                                     Handle<IContext> context) :
+    RemotePlayerRack(serviceLocator, std::move(context)),
+    _basicPopupManager(serviceLocator->Get<IBasicPopupManager>())
+{
+    if (!ActiveGameModel)
+        return;
+    SetUserIdFromPosition(ActiveGameModel->MyPosition);
+    ActiveGameModel->OnPlayerGoingDouble.Add(this, &BasicPlayerRackController::OnPlayerGoingDouble);
+}
+
+BasicPlayerRackController::~BasicPlayerRackController() = default;
+
+namespace {
+
+Task<std::optional<ViewData>> LoadRackView(std::shared_ptr<IViewGenerator> generator, ViewName name,
+                                           std::function<void(const ObjectViewData&)> adopt)
+{
+    const ObjectViewData data = co_await generator->GetViewInWorld<IPlayerRackView>(name);
+    adopt(data);
+    co_return ViewData{data.ObjectView, data.ViewName, data.LayerName, data.SortingOrder};
+}
+
+ViewName RackViewName(ActiveGameModel::GameMode mode)
+{
+    switch (mode) {
+    case ActiveGameModel::GameMode::Vured:
+        return ViewName::VuredRack;
+    case ActiveGameModel::GameMode::Vedozo:
+        return ViewName::VedozoRack;
+    default:
+        return ViewName::Rack;
+    }
+}
+
+} // namespace
+
+Task<std::optional<ViewData>> BasicPlayerRackController::LoadView()
+{
+    return LoadRackView(ViewGenerator, RackViewName(ActiveGameModel->GameType),
+                        Weak(this, [this](const ObjectViewData& data) {
+                            RackView = As<IRackView>(data.ObjectView);
+                            if (const auto view = GetRackView()) {
+                                view->SetRack(Handle<IRack>(this), ActiveGameModel->GameType);
+                                view->SetGoingDoubleState(ActiveGameModel->AmIGoingDouble);
+                            }
+                        }));
+}
+
+void BasicPlayerRackController::OnViewLoaded()
+{
+    if (!_rebuildSubscribed && ActiveGameModel) {
+        _rebuildSubscribed = true;
+        ActiveGameModel->OnIllegalState.Add(this, &BasicPlayerRackController::OnModelIllegalStateRebuild);
+    }
+}
+
+void BasicPlayerRackController::OnViewUnloadStarted()
+{
+    if (const auto view = GetRackView())
+        view->Reset();
+    RemotePlayerRack::OnViewUnloadStarted();
+    RackView.Reset();
+    if (ActiveGameModel) {
+        _rebuildSubscribed = false;
+        ActiveGameModel->OnIllegalState.Remove(this, &BasicPlayerRackController::OnModelIllegalStateRebuild);
+        ActiveGameModel->OnPlayerGoingDouble.Remove(this, &BasicPlayerRackController::OnPlayerGoingDouble);
+    }
+}
+
+void BasicPlayerRackController::OnModelIllegalStateRebuild()
+{
+    RebuildFromModel();
+}
+
+void BasicPlayerRackController::OnPlayerGoingDouble(int position)
+{
+    if (position != ActiveGameModel->MyPosition)
+        return;
+    if (const auto view = PlayerRackView())
+        view->OnPlayerGoDouble();
+}
+
+void BasicPlayerRackController::GoToDouble(std::function<void()> onDouble, bool /*show*/)
+{
+    if (ActiveGameModel->AmIGoingDouble) {
+        // Showing and hiding the going-double popup belongs to the table controllers, which open it through the
+        // context; the rack only turns the label of its button.
+        if (onDouble)
+            onDouble();
+        return;
+    }
+    if (ActiveGameModel->AmISpectator() || !ActiveGameModel->IsGameActive || !_basicPopupManager)
+        return;
+    const auto popups = _basicPopupManager;
+    const auto requests = RequestService;
+    BasicPopupModel::Builder builder;
+    builder.SetMessage(Util::Localized("double"))
+        .SetLeftButton({PopupButtonType::Close, std::string(), [popups] { popups->Dispose(); }})
+        .SetRightButton({PopupButtonType::Check, std::string(), [popups, requests] {
+                             if (requests)
+                                 requests->SendGoToDouble();
+                             popups->Dispose();
+                         }});
+    popups->CreateBasicPopup(builder.Build(), false);
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Core/Controller/Concrete/Game/PlayerRack.h"
+
+#include <optional>
+#include <string>
+
+namespace Quadrel::Core {
+
+class IBasicPopupManager;
+class IContext;
+
+/// Keeps the player's rack in step with the table model: who owns it, filling it at the start of a hand or after a
+/// reconnection, opening and closing the turn at every throw, mirroring the server's discard after a time-out, the
+/// winning hand at the end, and the rebuild after a refused move.
+class RemotePlayerRack : public PlayerRack
+{
+public:
+    RemotePlayerRack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
+    ~RemotePlayerRack() override;
+
+    std::string UserId() const override { return _userId.value_or(std::string()); }
+    void SetUserIdFromPosition(int position);
+    /// Fills the rack with the hand and opens the turn when the starter is the rack's user.
+    void PrepareRack(std::vector<int> tileIds, int starterPos, bool isReconnect);
+    void OnThrowTile(int tileId, int nextPlayerPos, bool isAutoPlay);
+    void OnGameEnd();
+
+protected:
+    virtual TilePtr GetTile(int tileId) const = 0;
+    std::string GetUserId() const override { return UserId(); }
+    void OnTilePushedToStackPile(const TilePtr& tile, bool doubleClick) override;
+    void OnViewShown() override;
+    void OnViewUnloadStarted() override;
+    /// The signed-in user's id, which the rack must belong to before it is filled.
+    virtual std::string SignedInUserId() const;
+    /// Rebuilds the rack from the model after a refused move.
+    void RebuildFromModel();
+
+private:
+    void OnGameStateChanged(const ActiveGameModel::State& state);
+    void OnGameInitCompleted();
+    void OnPlayerJoined();
+    void OnPlayerLeft(const TablePlayerPtr& player);
+    void OnCanStartGame();
+    void OnPrepareRackWhenReconnect();
+    void GiveRecorderGameData();
+    void SortByLastSortType();
+
+    std::optional<std::string> _userId;
+    SubscriptionId _gameState{};
+    bool _subscribed = false;
+};
+
+/// The player's rack controller as the game context makes it: loads the rack view for the kind of table and handles
+/// going double.
+class BasicPlayerRackController final : public RemotePlayerRack
+{
+public:
+    BasicPlayerRackController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
+    ~BasicPlayerRackController() override;
+
+    bool IsFilled() const override { return !UserId().empty(); }
+    void GoToDouble(std::function<void()> onDouble, bool show) override;
+
+protected:
+    TilePtr GetTile(int tileId) const override { return std::make_shared<Tile>(tileId, Indicator); }
+    Task<std::optional<ViewData>> LoadView() override;
+    void OnViewLoaded() override;
+    void OnViewUnloadStarted() override;
+
+private:
+    void OnPlayerGoingDouble(int position);
+    void OnModelIllegalStateRebuild();
+
+    std::shared_ptr<IBasicPopupManager> _basicPopupManager;
+    bool _rebuildSubscribed = false;
+};
+
+} // namespace Quadrel::Core

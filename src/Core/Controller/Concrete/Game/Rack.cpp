@@ -1,0 +1,74 @@
+#include "Core/Controller/Concrete/Game/Rack.h"
+
+#include "Core/Controller/Concrete/Game/StackPile.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Service/Executors/FrameExecutors.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+
+namespace Quadrel::Core {
+
+Rack::Rack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
+    BaseController(serviceLocator, std::move(context)), ActiveGameModel(serviceLocator->Get<Core::ActiveGameModel>()),
+    UserModel(serviceLocator->Get<Core::UserModel>()), TilePool(serviceLocator->Get<ITilePool>()),
+    _eventExecutor(New<GameEventExecutor>())
+{
+    if (ActiveGameModel)
+        ActiveGameModel->OnIllegalState.Add(this, &Rack::OnModelIllegalState);
+}
+
+Rack::~Rack() = default;
+
+void Rack::RunTileMoveEvent(const QueueableEventPtr& tileMoveEvent)
+{
+    _eventExecutor->Enqueue(tileMoveEvent);
+}
+
+TileViewHandle Rack::GetTileView()
+{
+    return TilePool ? TilePool->GetTileView() : TileViewHandle();
+}
+
+void Rack::AddToPool(const TileViewHandle& tileView)
+{
+    if (TilePool)
+        TilePool->AddToPool(tileView);
+}
+
+void Rack::OnIllegalState()
+{
+    if (ActiveGameModel)
+        ActiveGameModel->IllegalStateError();
+}
+
+void Rack::SetStackPile(const std::shared_ptr<Core::StackPile>& stackPile)
+{
+    _stackPile = stackPile;
+    if (!stackPile)
+        return;
+    stackPile->PrepareStack(UserId());
+    if (const auto view = GetRackView())
+        view->SetStackView(stackPile->GetStackView());
+}
+
+void Rack::PushToStackPile(const TilePtr& tile, bool isAutoMove)
+{
+    if (const auto stack = GetStackPile())
+        stack->Push(tile);
+    if (const auto view = GetRackView())
+        view->OnTilePushedToStackPile(tile, isAutoMove);
+}
+
+void Rack::OnViewUnloadStarted()
+{
+    if (ActiveGameModel)
+        ActiveGameModel->OnIllegalState.Remove(this, &Rack::OnModelIllegalState);
+}
+
+void Rack::OnModelIllegalState()
+{
+    if (const auto stack = GetStackPile())
+        stack->PrepareStack(UserId(), StackPile::PrepareCause::IllegalState);
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,117 @@
+#include "Core/Controller/Concrete/Game/RemoteRack.h"
+
+#include "Core/Model/Game/ActiveGameModel.h"
+
+namespace Quadrel::Core {
+
+void RemoteRack::RearrangeRack()
+{
+    for (const auto& player : ActiveGameModel->GetPlayers()) {
+        if (!player || player->Position != Index) {
+            _userId.reset();
+            continue;
+        }
+        _userId = player->UserIdText();
+        return;
+    }
+}
+
+void RemoteRack::PlayerJoined(const TablePlayerPtr& player)
+{
+    if (!player || player->Position != Index)
+        return;
+    _player = player;
+    _userId = player->UserIdText();
+}
+
+void RemoteRack::PlayerLeft(const TablePlayerPtr& player)
+{
+    if (!player || player->Position != Index)
+        return;
+    _player.reset();
+    _userId.reset();
+}
+
+void RemoteRack::PrepareRack()
+{
+    RearrangeRack();
+    Indicator = ActiveGameModel->Trump();
+    if ((ActiveGameModel->IsReconnectAndGameActive() || ActiveGameModel->AmISpectator()) &&
+        ActiveGameModel->CurrentPlayingPosition() == Index)
+        _canDraw = true;
+}
+
+void RemoteRack::OnTileThrown(int tileId, int nextPlayerPos, bool isAutoPlay)
+{
+    if (!IsFilled())
+        return;
+    if (nextPlayerPos == Index) {
+        _canDraw = true;
+        return;
+    }
+    _canDraw = false;
+    if (ActiveGameModel->PreviousPlayingPosition == Index)
+        PushToStackPile(GetTile(tileId), isAutoPlay);
+}
+
+void RemoteRack::OnViewLoaded()
+{
+    RearrangeRack();
+    _gameState = ActiveGameModel->GameState.Subscribe(this, &RemoteRack::OnGameStateChanged, true);
+    ActiveGameModel->OnPlayerJoined.Add(this, &RemoteRack::PlayerJoined);
+    ActiveGameModel->OnPlayerLeft.Add(this, &RemoteRack::PlayerLeft);
+    ActiveGameModel->OnThrowTile.Add(this, &RemoteRack::OnTileThrown);
+    if (ActiveGameModel->IsReconnectAndGameActive())
+        PrepareRack();
+}
+
+void RemoteRack::OnViewUnloadStarted()
+{
+    Rack::OnViewUnloadStarted();
+    _canDraw = false;
+    ActiveGameModel->GameState.Unsubscribe(_gameState);
+    ActiveGameModel->OnPlayerJoined.Remove(this, &RemoteRack::PlayerJoined);
+    ActiveGameModel->OnPlayerLeft.Remove(this, &RemoteRack::PlayerLeft);
+    ActiveGameModel->OnThrowTile.Remove(this, &RemoteRack::OnTileThrown);
+}
+
+void RemoteRack::OnGameStateChanged(const ActiveGameModel::State& state)
+{
+    if (state == ActiveGameModel::State::Playing)
+        PrepareRack();
+}
+
+namespace {
+
+Task<std::optional<ViewData>> LoadOpponentView(std::shared_ptr<IViewGenerator> generator,
+                                               std::function<void(const ObjectViewData&)> adopt)
+{
+    const ObjectViewData data = co_await generator->GetViewInWorld<IRackView>(ViewName::RemoteRack);
+    adopt(data);
+    co_return ViewData{data.ObjectView, data.ViewName, data.LayerName, data.SortingOrder};
+}
+
+} // namespace
+
+Task<std::optional<ViewData>> BasicRemoteRackController::LoadView()
+{
+    return LoadOpponentView(ViewGenerator, Weak(this, [this](const ObjectViewData& data) {
+                                RackView = As<IRackView>(data.ObjectView);
+                                if (const auto view = GetRackView())
+                                    view->SetRack(Handle<IRack>(this), ActiveGameModel->GameType);
+                            }));
+}
+
+void BasicRemoteRackController::OnViewUnloadStarted()
+{
+    RemoteRack::OnViewUnloadStarted();
+    RackView.Reset();
+}
+
+void BasicRemoteRackController::PlaceView(TablePosition position)
+{
+    if (const auto view = GetRackView())
+        view->SetPosition(position);
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,287 @@
+#include "Core/Controller/Concrete/Game/StackPile.h"
+
+#include "Core/Controller/Concrete/Game/Rack.h"
+#include "Core/Logging/Logger.h"
+#include "Core/Service/Executors/FrameExecutors.h"
+#include "Core/Service/Request/IRequestService.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+
+#include <algorithm>
+
+namespace Quadrel::Core {
+
+StackPile::StackPile(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
+    BaseController(serviceLocator, std::move(context)), ActiveGameModel(serviceLocator->Get<Core::ActiveGameModel>()),
+    TilePool(serviceLocator->Get<ITilePool>()), _eventExecutor(New<GameEventExecutor>())
+{}
+
+StackPile::~StackPile() = default;
+
+void StackPile::RunTileMoveEvent(const QueueableEventPtr& tileMoveEvent)
+{
+    _eventExecutor->Enqueue(tileMoveEvent);
+}
+
+Handle<IStackPileView> StackPile::GetStackView() const
+{
+    return _stackPileView;
+}
+
+void StackPile::PushOnlyStack(const TilePtr& tile)
+{
+    _tileStack.push_back(tile);
+}
+
+void StackPile::SetRack(const std::shared_ptr<Core::Rack>& rack)
+{
+    _rack = rack;
+    const auto view = StackPileView();
+    if (rack) {
+        if (view)
+            view->SetRack(rack->GetRackView());
+        Show();
+        return;
+    }
+    if (view)
+        view->SetRack(nullptr);
+    Hide();
+    Reset();
+}
+
+void StackPile::PrepareStack(const std::string& throwerUserId, PrepareCause cause)
+{
+    if (!ActiveGameModel || !ActiveGameModel->GetPlayerFromUserId(throwerUserId))
+        return;
+    // A departure leaves the stacks as they are shown; but a refused move must undo a local discard whatever else
+    // happened since, and a spectator's departure is never consumed otherwise.
+    if (ActiveGameModel->IsAnyUserLeft && cause == PrepareCause::Linked) {
+        ActiveGameModel->IsAnyUserLeft = false;
+        return;
+    }
+    if (!ActiveGameModel->IsReconnectAndGameActive() && !ActiveGameModel->AmISpectator())
+        return;
+    const auto thrower = ActiveGameModel->GetPlayerFromUserId(throwerUserId);
+    Reset();
+    if (thrower->Position < 0 || thrower->Position >= ActiveGameModel::SeatCount)
+        return;
+    std::vector<TilePtr> tiles;
+    for (const int id : ActiveGameModel->StackTileIds()[static_cast<std::size_t>(thrower->Position)])
+        tiles.push_back(GetTile(id, ActiveGameModel->Trump()));
+    Fill(std::move(tiles));
+}
+
+void StackPile::Reset()
+{
+    if (const auto view = StackPileView())
+        view->Reset();
+    _pushedTile.reset();
+    _tileStack.clear();
+}
+
+void StackPile::Fill(std::vector<TilePtr> tiles)
+{
+    _tileStack = std::move(tiles);
+    if (const auto view = StackPileView())
+        view->OnFilled(_tileStack);
+}
+
+TilePtr StackPile::Pop()
+{
+    if (_tileStack.empty())
+        return nullptr;
+    TilePtr top = std::move(_tileStack.back());
+    _tileStack.pop_back();
+    return top;
+}
+
+bool StackPile::CanPush()
+{
+    if (_pushedTile)
+        return false;
+    const auto rack = GetRack();
+    return !rack || rack->CanDraw();
+}
+
+bool StackPile::TryToPushToRack()
+{
+    return TryToPushToRack(Peek());
+}
+
+bool StackPile::TryToPushToRack(const TilePtr& tile)
+{
+    if (!CanPush() || !tile || tile != Peek())
+        return false;
+    const auto pin = Self(this);
+    Pop();
+    if (const auto rack = GetRack())
+        rack->PushTile(tile, true);
+    if (const auto view = StackPileView())
+        view->OnTilePushedToRack(tile);
+    _pushedTile = tile;
+    return true;
+}
+
+void StackPile::Push(const TilePtr& tile)
+{
+    _tileStack.push_back(tile);
+    if (const auto view = StackPileView())
+        view->OnTilePushedFromRack(tile);
+}
+
+std::string StackPile::GetRackId() const
+{
+    const auto rack = GetRack();
+    return rack ? rack->UserId() : std::string();
+}
+
+void StackPile::OnViewLoaded()
+{
+    if (const auto view = StackPileView())
+        view->SetTilePool(TilePool);
+}
+
+void StackPile::AdoptView(const ObjectViewData& data)
+{
+    _stackPileView = As<IStackPileView>(data.ObjectView);
+    if (const auto view = StackPileView())
+        view->SetStackPile(Handle<IStackPile>(this));
+}
+
+namespace {
+
+Task<std::optional<ViewData>> LoadWorldView(std::shared_ptr<IViewGenerator> generator, ViewName name,
+                                            std::function<void(const ObjectViewData&)> adopt)
+{
+    const ObjectViewData data = co_await generator->GetViewInWorld<IStackPileView>(name);
+    adopt(data);
+    co_return ViewData{data.ObjectView, data.ViewName, data.LayerName, data.SortingOrder};
+}
+
+} // namespace
+
+// The seated player's stack
+
+RemotePlayerStack::RemotePlayerStack(const std::shared_ptr<ServiceLocator>& serviceLocator,
+                                     Handle<IContext> context) :
+    PlayerStackPile(serviceLocator, std::move(context)), _requestService(serviceLocator->Get<IRequestService>())
+{
+    if (!ActiveGameModel)
+        return;
+    _gameState = ActiveGameModel->GameState.Subscribe(this, &RemotePlayerStack::OnGameStateChanged, true);
+    ActiveGameModel->OnThrowTile.Add(this, &RemotePlayerStack::OnThrowTile);
+}
+
+bool RemotePlayerStack::TryToPush(const TilePtr& tile)
+{
+    const bool pushed = TryToPushToRack(tile);
+    if (pushed && _requestService)
+        _requestService->SendDrawTile(PushRequestId);
+    return pushed;
+}
+
+void RemotePlayerStack::OnViewUnloadStarted()
+{
+    if (!ActiveGameModel)
+        return;
+    ActiveGameModel->GameState.Unsubscribe(_gameState);
+    ActiveGameModel->OnThrowTile.Remove(this, &RemotePlayerStack::OnThrowTile);
+}
+
+void RemotePlayerStack::OnGameStateChanged(const ActiveGameModel::State& state)
+{
+    if (state == ActiveGameModel::State::Ending)
+        Reset();
+}
+
+void RemotePlayerStack::OnThrowTile()
+{
+    EndTurn();
+}
+
+Task<std::optional<ViewData>> BasicPlayerStack::LoadView()
+{
+    return LoadWorldView(ViewGenerator, ViewName::PlayerStack, Weak(this, [this](const ObjectViewData& data) {
+                             AdoptView(data);
+                             if (const auto view = As<IPlayerStackPileView>(data.ObjectView.Lock()))
+                                 view->SetPlayerStackPile(Handle<IPlayerStackPile>(this));
+                         }));
+}
+
+void BasicPlayerStack::OnViewLoaded()
+{
+    RemotePlayerStack::OnViewLoaded();
+    if (const auto view = StackPileView())
+        view->SetPosition(TablePosition::Left);
+}
+
+void BasicPlayerStack::OnViewUnloadStarted()
+{
+    RemotePlayerStack::OnViewUnloadStarted();
+    _stackPileView.Reset();
+}
+
+// Stacks that mirror the server
+
+void RemoteStackPile::OnPickTile(bool /*fromPool*/, int /*tileId*/, std::int64_t source, bool /*autoMove*/)
+{
+    if (!ActiveGameModel || source != PushResponseId)
+        return;
+    const auto drawer = ActiveGameModel->GetPlayerFromUserId(GetRackId());
+    if (!drawer || ActiveGameModel->CurrentPlayingPosition() != drawer->Position)
+        return;
+    // The stack's own top tile moves; an empty stack, or a rack that refuses, leaves everything as it is.
+    if (!TryToPushToRack())
+        Logger::Error("Tile could not be pushed to rack");
+}
+
+void RemoteStackPile::OnViewLoaded()
+{
+    StackPile::OnViewLoaded();
+    if (!ActiveGameModel)
+        return;
+    _gameState = ActiveGameModel->GameState.Subscribe(this, &RemoteStackPile::OnGameStateChanged, true);
+    ActiveGameModel->OnThrowTile.Add(this, &RemoteStackPile::OnThrowTile);
+    ActiveGameModel->OnPickTile.Add(this, &RemoteStackPile::OnPickTile);
+}
+
+void RemoteStackPile::OnViewUnloadStarted()
+{
+    if (!ActiveGameModel)
+        return;
+    ActiveGameModel->GameState.Unsubscribe(_gameState);
+    ActiveGameModel->OnThrowTile.Remove(this, &RemoteStackPile::OnThrowTile);
+    ActiveGameModel->OnPickTile.Remove(this, &RemoteStackPile::OnPickTile);
+}
+
+void RemoteStackPile::OnGameStateChanged(const ActiveGameModel::State& state)
+{
+    if (state == ActiveGameModel::State::Playing && GetRackId().empty())
+        Hide();
+    else if (state == ActiveGameModel::State::Ending)
+        Reset();
+}
+
+void RemoteStackPile::OnThrowTile()
+{
+    EndTurn();
+}
+
+Task<std::optional<ViewData>> BasicRemoteStackController::LoadView()
+{
+    return LoadWorldView(ViewGenerator, ViewName::RemoteStack,
+                         Weak(this, [this](const ObjectViewData& data) { AdoptView(data); }));
+}
+
+void BasicRemoteStackController::OnViewUnloadStarted()
+{
+    RemoteStackPile::OnViewUnloadStarted();
+    _stackPileView.Reset();
+}
+
+void BasicRemoteStackController::LabelView(TablePosition position)
+{
+    if (const auto view = StackPileView())
+        view->SetPosition(position);
+}
+
+} // namespace Quadrel::Core

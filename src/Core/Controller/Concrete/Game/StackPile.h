@@ -1,0 +1,170 @@
+#pragma once
+
+#include "Core/Controller/BaseController.h"
+#include "Core/View/Interface/Game/TableViews.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quadrel::Core {
+
+class GameEventExecutor;
+class IRequestService;
+class Rack;
+
+/// One discard stack at a corner of the table: it receives the discards of its thrower and offers its top tile to
+/// its drawer (`Rack`), once per turn. The thrower's rack asks it to show what the model holds when it is linked.
+class StackPile : public BaseController<>, public virtual IStackPile
+{
+public:
+    /// Why a stack is prepared: a refused move rebuilds it whatever else happened meanwhile.
+    enum class PrepareCause { Linked, IllegalState };
+
+    StackPile(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
+    ~StackPile() override;
+
+    // IStackPile
+    void RunTileMoveEvent(const QueueableEventPtr& tileMoveEvent) override;
+    Handle<IStackPileView> GetStackView() const override;
+    void PushOnlyStack(const TilePtr& tile) override;
+
+    /// Makes the rack the drawer, which shows the stack; none hides and empties it.
+    void SetRack(const std::shared_ptr<Core::Rack>& rack);
+    std::shared_ptr<Core::Rack> GetRack() const { return _rack.Lock(); }
+    /// Rebuilds the stack from the model for a thrower who re-enters a running game or is watched; during a game
+    /// the stack follows the live moves instead.
+    void PrepareStack(const std::string& throwerUserId, PrepareCause cause = PrepareCause::Linked);
+    void Reset();
+    void Fill(std::vector<TilePtr> tiles);
+    TilePtr Peek() const { return _tileStack.empty() ? nullptr : _tileStack.back(); }
+    TilePtr Pop();
+    /// No tile was handed over this turn, and the drawer (if any) may draw.
+    bool CanPush();
+    bool TryToPushToRack();
+    /// Hands the top tile to the drawer's rack; false, and nothing moves, unless `tile` is that very tile and the
+    /// drawer may take it now.
+    bool TryToPushToRack(const TilePtr& tile);
+    /// The thrower's discard.
+    void Push(const TilePtr& tile);
+    std::string GetRackId() const;
+    void EndTurn() { _pushedTile.reset(); }
+    const std::vector<TilePtr>& Tiles() const { return _tileStack; }
+
+protected:
+    virtual TilePtr GetTile(int tileId, int indicator) const { return std::make_shared<Tile>(tileId, indicator); }
+    void OnViewLoaded() override;
+    void OnViewUnloadStarted() override {}
+    std::shared_ptr<IStackPileView> StackPileView() const { return _stackPileView.Lock(); }
+    /// Adopts a created view and makes this controller its listener.
+    void AdoptView(const ObjectViewData& data);
+
+    std::shared_ptr<Core::ActiveGameModel> ActiveGameModel;
+    std::shared_ptr<ITilePool> TilePool;
+    Handle<IStackPileView> _stackPileView;
+
+private:
+    std::vector<TilePtr> _tileStack;
+    Handle<Core::Rack> _rack;
+    TilePtr _pushedTile;
+    std::shared_ptr<GameEventExecutor> _eventExecutor;
+};
+
+/// A stack whose top tile the local player drags by hand.
+class PlayerStackPile : public StackPile, public virtual IPlayerStackPile
+{
+public:
+    using StackPile::StackPile;
+    TilePtr GetTopTile() const override { return Peek(); }
+    bool TryToPush(const TilePtr& tile) override { return TryToPushToRack(tile); }
+    bool TryToPull(const TilePtr&) override { return false; }
+};
+
+/// The seated player's stack: sends the draw request of a hand draw and follows the turns.
+class RemotePlayerStack : public PlayerStackPile
+{
+public:
+    /// The draw source of a discard stack in the draw request.
+    static constexpr int PushRequestId = 0;
+
+    RemotePlayerStack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
+    bool TryToPush(const TilePtr& tile) override;
+
+protected:
+    void OnViewUnloadStarted() override;
+
+private:
+    void OnGameStateChanged(const ActiveGameModel::State& state);
+    void OnThrowTile();
+
+    std::shared_ptr<IRequestService> _requestService;
+    SubscriptionId _gameState{};
+};
+
+/// The seated player's bottom-left stack, which the player draws from.
+class BasicPlayerStack final : public RemotePlayerStack
+{
+public:
+    using RemotePlayerStack::RemotePlayerStack;
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override;
+    void OnViewLoaded() override;
+    void OnViewUnloadStarted() override;
+};
+
+/// A stack that mirrors the draws and discards that the server reports.
+class RemoteStackPile : public StackPile
+{
+public:
+    /// The draw source of a discard stack in the draw reply.
+    static constexpr std::int64_t PushResponseId = 0;
+
+    using StackPile::StackPile;
+
+    /// The model's draw event: the stack's own top tile goes to the drawer when he took from this stack.
+    void OnPickTile(bool fromPool, int tileId, std::int64_t source, bool autoMove);
+
+protected:
+    void OnViewLoaded() override;
+    void OnViewUnloadStarted() override;
+
+private:
+    void OnGameStateChanged(const ActiveGameModel::State& state);
+    void OnThrowTile();
+
+    SubscriptionId _gameState{};
+};
+
+class BasicRemoteStackController : public RemoteStackPile
+{
+public:
+    using RemoteStackPile::RemoteStackPile;
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override;
+    void OnViewUnloadStarted() override;
+    /// Labels the view with the table position of its thrower.
+    void LabelView(TablePosition position);
+};
+
+/// A corner stack; its view is labelled with the place of its thrower.
+template <TablePosition Thrower> class CornerStackController final : public BasicRemoteStackController
+{
+public:
+    using BasicRemoteStackController::BasicRemoteStackController;
+
+protected:
+    void OnViewLoaded() override
+    {
+        LabelView(Thrower);
+        BasicRemoteStackController::OnViewLoaded();
+    }
+};
+
+using BasicBottomRightStackController = CornerStackController<TablePosition::Bottom>;
+using BasicTopRightStackController = CornerStackController<TablePosition::Right>;
+using BasicTopLeftStackController = CornerStackController<TablePosition::Top>;
+using BasicBottomLeftStackController = CornerStackController<TablePosition::Left>;
+
+} // namespace Quadrel::Core
