@@ -2,7 +2,7 @@
 #include "Core/Controller/Concrete/Game/PoolPile.h"
 #include "Core/Controller/Concrete/Game/RemoteRack.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
-#include "Core/Controller/Game/RecordingRequests.h"
+#include "Core/Controller/Game/TableRequestRecorder.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Game/ActiveGameModel.h"
@@ -29,7 +29,10 @@ public:
     void SetGoingDoubleState(bool) override {}
     void Reset() override { ++Resets; }
     void SetPoolViewPosition(Platform::Vector3) override {}
-    void OnTilesAdded(const std::vector<TilePtr>& tiles, bool, bool) override { Added += static_cast<int>(tiles.size()); }
+    void OnTilesAdded(const std::vector<TilePtr>& tiles, bool, bool) override
+    {
+        Added += static_cast<int>(tiles.size());
+    }
     void SmartSort(TarvoSorter::SortType type) override { Sorts.push_back(type); }
     void SetSortButtons(bool active) override { SortButtons = active; }
     std::vector<TileViewHandle> GetTileViews() const override { return {}; }
@@ -76,10 +79,7 @@ public:
     void OnTopTileUpdated(const TilePtr& tile) override { Top = tile ? tile->Id() : -1; }
     void AddRackView(const Handle<IRackView>&) override {}
     void SetStackView(const Handle<IStackPileView>&) override {}
-    void OnTilePushedToRack(const TilePtr& tile, int rackIndex) override
-    {
-        ToRack.emplace_back(tile->Id(), rackIndex);
-    }
+    void OnTilePushedToRack(const TilePtr& tile, int rackIndex) override { ToRack.emplace_back(tile->Id(), rackIndex); }
     void OnTilePushedToStack(const TilePtr&) override {}
     void OnTileCountChanged(int count) override { Count = count; }
     void SetSpectator(bool) override {}
@@ -159,7 +159,10 @@ protected:
     }
 
     /// The server's echo of a discard, as its handler writes the model.
-    void ServerThrow(int tileId, int nextSeat, bool autoPlay = false) { Model->ThrowTile(tileId, nextSeat, autoPlay, 30); }
+    void ServerThrow(int tileId, int nextSeat, bool autoPlay = false)
+    {
+        Model->ThrowTile(tileId, nextSeat, autoPlay, 30);
+    }
 
     std::shared_ptr<FakeRackView> RackView() const { return Views->Last<FakeRackView>(ViewName::Rack); }
     std::shared_ptr<FakePoolView> PoolView() const { return Views->Last<FakePoolView>(ViewName::PlayerPool); }
@@ -172,7 +175,7 @@ protected:
     static constexpr int Indicator = 40; // Black 2: Black 3 (id 28 + 14 = 42) is wild.
     std::shared_ptr<ActiveGameModel> Model = New<ActiveGameModel>();
     std::shared_ptr<InfoBarModel> InfoBar = New<InfoBarModel>();
-    std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
+    std::shared_ptr<TableRequestRecorder> Requests = New<TableRequestRecorder>();
     std::shared_ptr<BasicPlayerRackController> PlayerRack;
     std::shared_ptr<BasicRightRackController> Opponent;
     std::shared_ptr<BasicPlayerStack> OwnStack;
@@ -295,7 +298,7 @@ TEST_F(TableBoardTest, TheServersDiscardAfterATimeOutMovesTheNamedTileWithoutARe
     EXPECT_FALSE(Model->AmIDraw);
 }
 
-TEST_F(TableBoardTest, FinishingSendsTheSetsWithoutTheFinishingTile)
+TEST_F(TableBoardTest, FinishingSendsTheSetsAndLeftoversWithoutTheFinishingTile)
 {
     Deal({0, 1, 2, 13, 26, 39, 5, 18, 9});
     PlayerRack->ApplySort(RackList(14, 2,
@@ -303,8 +306,8 @@ TEST_F(TableBoardTest, FinishingSendsTheSetsWithoutTheFinishingTile)
                                     nullptr, OnRack(5), OnRack(18), nullptr, OnRack(9)}));
     PlayerRack->TryFinishGame(OnRack(9));
     EXPECT_THAT(Requests->Log, ElementsAre("finish 9"));
-    EXPECT_THAT(Requests->Hand, ElementsAre(ElementsAre(0, 1, 2), ElementsAre(13, 26, 39)))
-        << "Red 6 and Blue 6 are no pair of one face, and single tiles are left out";
+    EXPECT_THAT(Requests->Hand, ElementsAre(ElementsAre(0, 1, 2), ElementsAre(13, 26, 39), ElementsAre(5, 18)))
+        << "two tiles that make no pair go as leftovers; the single finishing tile is in no list";
 }
 
 TEST_F(TableBoardTest, AMirroredDrawFromAnEmptyStackMovesNothing)

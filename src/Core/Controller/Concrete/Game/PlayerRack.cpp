@@ -174,8 +174,8 @@ void PlayerRack::TryFinishGame(const TilePtr& finishedTile)
             hand.push_back(std::move(ids));
             continue;
         }
-        const auto type = set->Count() == TileSet::PairCount ? TarvoSorter::SortType::Pair
-                                                             : TarvoSorter::SortType::Regular;
+        const auto type =
+            set->Count() == TileSet::PairCount ? TarvoSorter::SortType::Pair : TarvoSorter::SortType::Regular;
         if (const auto sorted = _smartSorter->Sort(ids, Indicator, static_cast<int>(ids.size()), type))
             for (const auto& list : *sorted)
                 if (list.size() > 1)

@@ -63,7 +63,7 @@ void RemotePlayerRack::PrepareRack(std::vector<int> tileIds, int starterPos, boo
     }
     if (isReconnect && !tiles.empty()) {
         TilePositionDiskRecorder().MoveRemainingTilesToSavedIndices(MutableGrid(), this,
-                                                                     Weak(this, &RemotePlayerRack::SortByLastSortType));
+                                                                    Weak(this, &RemotePlayerRack::SortByLastSortType));
         return;
     }
     SortByLastSortType();
@@ -219,8 +219,7 @@ void RemotePlayerRack::OnPrepareRackWhenReconnect()
 
 BasicPlayerRackController::BasicPlayerRackController(const std::shared_ptr<ServiceLocator>& serviceLocator,
                                                      Handle<IContext> context) :
-    RemotePlayerRack(serviceLocator, std::move(context)),
-    _basicPopupManager(serviceLocator->Get<IBasicPopupManager>())
+    RemotePlayerRack(serviceLocator, std::move(context)), _basicPopupManager(serviceLocator->Get<IBasicPopupManager>())
 {
     if (!ActiveGameModel)
         return;
@@ -243,12 +242,9 @@ Task<std::optional<ViewData>> LoadRackView(std::shared_ptr<IViewGenerator> gener
 ViewName RackViewName(ActiveGameModel::GameMode mode)
 {
     switch (mode) {
-    case ActiveGameModel::GameMode::Vured:
-        return ViewName::VuredRack;
-    case ActiveGameModel::GameMode::Vedozo:
-        return ViewName::VedozoRack;
-    default:
-        return ViewName::Rack;
+    case ActiveGameModel::GameMode::Vured: return ViewName::VuredRack;
+    case ActiveGameModel::GameMode::Vedozo: return ViewName::VedozoRack;
+    default: return ViewName::Rack;
     }
 }
 

@@ -95,7 +95,7 @@ TilePtr PoolPile::Peek() const
 bool PoolPile::TryToPushTileToRack(const TilePtr& tile, int rackIndex)
 {
     const auto rack = RackAt(rackIndex);
-    if (!tile || !rack || !rack->CanDraw())
+    if (!rack || !rack->CanDraw() || !tile)
         return false;
     const auto pin = Self(this);
     tile->SetIsPulledFromPool(true);
@@ -245,7 +245,8 @@ void RemotePlayerPool::OnGameStateChanged(const ActiveGameModel::State& state)
         SetTileCount(ActiveGameModel->PileCount);
         if (ActiveGameModel->AmIDraw)
             _playerDrew = true;
-    } else if (state == ActiveGameModel::State::Ending && ActiveGameModel->GameType == ActiveGameModel::GameMode::Vured) {
+    } else if (state == ActiveGameModel::State::Ending &&
+               ActiveGameModel->GameType == ActiveGameModel::GameMode::Vured) {
         Hide();
     }
 }

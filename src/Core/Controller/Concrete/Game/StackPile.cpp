@@ -161,8 +161,7 @@ Task<std::optional<ViewData>> LoadWorldView(std::shared_ptr<IViewGenerator> gene
 
 // The seated player's stack
 
-RemotePlayerStack::RemotePlayerStack(const std::shared_ptr<ServiceLocator>& serviceLocator,
-                                     Handle<IContext> context) :
+RemotePlayerStack::RemotePlayerStack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
     PlayerStackPile(serviceLocator, std::move(context)), _requestService(serviceLocator->Get<IRequestService>())
 {
     if (!ActiveGameModel)

@@ -7,22 +7,22 @@
 
 namespace Quadrel::Core::Testing {
 
-/// Records the table's requests by a short name; every other request by its operation's name.
-class RecordingRequests final : public IRequestService
+/// Records the table's own requests with what they carry, and every other one by its operation's name.
+class TableRequestRecorder final : public IRequestService
 {
 public:
     void SendAcceptTableInvitation(std::int64_t) override { Log.push_back("SendAcceptTableInvitation"); }
     void SendAddFriend(std::int64_t) override { Log.push_back("SendAddFriend"); }
-    void SendRespondFriendRequest(std::int64_t, int) override { Log.push_back("SendRespondFriendRequest"); }
+    void SendRespondFriendRequest(std::int64_t, bool) override { Log.push_back("SendRespondFriendRequest"); }
     void SendAuthenticate(const AuthenticateRequest&) override { Log.push_back("SendAuthenticate"); }
     void SendChatMessage(const std::string&) override { Log.push_back("SendChatMessage"); }
-    void SendCreateTable(const std::string&, std::int64_t, int) override { Log.push_back("SendCreateTable"); }
+    void SendCreateTable(std::string, std::int64_t, int) override { Log.push_back("SendCreateTable"); }
     void SendVuredCancelPlayNow() override { Log.push_back("SendVuredCancelPlayNow"); }
     void SendVuredEnter() override { Log.push_back("SendVuredEnter"); }
     void SendVuredLeave() override { Log.push_back("SendVuredLeave"); }
     void SendVuredPlayNow(std::int64_t) override { Log.push_back("SendVuredPlayNow"); }
     void SendDrawTile(int from) override { Log.push_back("draw " + std::to_string(from)); }
-    void SendFetchUserProfile(const std::string&) override { Log.push_back("SendFetchUserProfile"); }
+    void SendFetchUserProfile(std::string) override { Log.push_back("SendFetchUserProfile"); }
     void SendFriendsList() override { Log.push_back("SendFriendsList"); }
     void SendGameEnd(int lastThrownTile, const std::vector<std::vector<int>>& finishTiles) override
     {
@@ -54,7 +54,10 @@ public:
     void SendTimeBonus() override { Log.push_back("SendTimeBonus"); }
     void SendTrump() override { Log.push_back("trump"); }
     void SendUsersInRoom(int, int, int) override { Log.push_back("SendUsersInRoom"); }
-    void SendPreviousWeekLeaderboard(const std::vector<std::string>&) override { Log.push_back("SendPreviousWeekLeaderboard"); }
+    void SendPreviousWeekLeaderboard(const std::vector<std::string>&) override
+    {
+        Log.push_back("SendPreviousWeekLeaderboard");
+    }
     void SendWeeklyLeaderboard(const std::vector<std::string>&) override { Log.push_back("SendWeeklyLeaderboard"); }
     void SendVedozoEnter() override { Log.push_back("SendVedozoEnter"); }
     void SendVedozoStart(const std::string&) override { Log.push_back("SendVedozoStart"); }
@@ -62,9 +65,15 @@ public:
     void SendCancelVedozoMatchMake() override { Log.push_back("SendCancelVedozoMatchMake"); }
     void SendVedozoRetry(const std::string&, int) override { Log.push_back("SendVedozoRetry"); }
     void SendVedozoRetryCancel() override { Log.push_back("SendVedozoRetryCancel"); }
-    void SendVedozoBuyOptions(const std::string&, const std::string&, bool) override { Log.push_back("SendVedozoBuyOptions"); }
+    void SendVedozoBuyOptions(const std::string&, const std::string&, bool) override
+    {
+        Log.push_back("SendVedozoBuyOptions");
+    }
     void SendVedozoBuyOptionCancel(const std::string&) override { Log.push_back("SendVedozoBuyOptionCancel"); }
-    void SendVedozoBuyOptionsCancel(const std::vector<std::string>&) override { Log.push_back("SendVedozoBuyOptionsCancel"); }
+    void SendVedozoBuyOptionsCancel(const std::vector<std::string>&) override
+    {
+        Log.push_back("SendVedozoBuyOptionsCancel");
+    }
     void SendVedozoMiniPrize(const std::string&) override { Log.push_back("SendVedozoMiniPrize"); }
     void SendVedozoFinalPrize() override { Log.push_back("SendVedozoFinalPrize"); }
     void SendVedozoUserStatus() override { Log.push_back("SendVedozoUserStatus"); }
@@ -72,7 +81,10 @@ public:
     void SendVedozoAnnouncementStatistics() override { Log.push_back("SendVedozoAnnouncementStatistics"); }
     void SendRoomCardInfo() override { Log.push_back("SendRoomCardInfo"); }
     void SendFillBotForDefaultGameRequest() override { Log.push_back("SendFillBotForDefaultGameRequest"); }
-    void SendFillBotPlayersForRiskyAndVedozoGameRequest() override { Log.push_back("SendFillBotPlayersForRiskyAndVedozoGameRequest"); }
+    void SendFillBotPlayersForRiskyAndVedozoGameRequest() override
+    {
+        Log.push_back("SendFillBotPlayersForRiskyAndVedozoGameRequest");
+    }
     void SendWatchAndPlayEnter() override { Log.push_back("SendWatchAndPlayEnter"); }
     void SendContinuousPlayEnter() override { Log.push_back("SendContinuousPlayEnter"); }
 
