@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Game/PlayerRackController.h"
 
 #include "Core/Controller/Concrete/Game/StackPile.h"
+#include "Core/Controller/Concrete/Game/WorldViewLoad.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
@@ -231,14 +232,6 @@ BasicPlayerRackController::~BasicPlayerRackController() = default;
 
 namespace {
 
-Task<std::optional<ViewData>> LoadRackView(std::shared_ptr<IViewGenerator> generator, ViewName name,
-                                           std::function<void(const ObjectViewData&)> adopt)
-{
-    const ObjectViewData data = co_await generator->GetViewInWorld<IPlayerRackView>(name);
-    adopt(data);
-    co_return ViewData{data.ObjectView, data.ViewName, data.LayerName, data.SortingOrder};
-}
-
 ViewName RackViewName(ActiveGameModel::GameMode mode)
 {
     switch (mode) {
@@ -252,14 +245,14 @@ ViewName RackViewName(ActiveGameModel::GameMode mode)
 
 Task<std::optional<ViewData>> BasicPlayerRackController::LoadView()
 {
-    return LoadRackView(ViewGenerator, RackViewName(ActiveGameModel->GameType),
-                        Weak(this, [this](const ObjectViewData& data) {
-                            RackView = As<IRackView>(data.ObjectView);
-                            if (const auto view = GetRackView()) {
-                                view->SetRack(Handle<IRack>(this), ActiveGameModel->GameType);
-                                view->SetGoingDoubleState(ActiveGameModel->AmIGoingDouble);
-                            }
-                        }));
+    return LoadWorldView<IPlayerRackView>(ViewGenerator, RackViewName(ActiveGameModel->GameType),
+                                          Weak(this, [this](const ObjectViewData& data) {
+                                              RackView = As<IRackView>(data.ObjectView);
+                                              if (const auto view = GetRackView()) {
+                                                  view->SetRack(Handle<IRack>(this), ActiveGameModel->GameType);
+                                                  view->SetGoingDoubleState(ActiveGameModel->AmIGoingDouble);
+                                              }
+                                          }));
 }
 
 void BasicPlayerRackController::OnViewLoaded()

@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Game/PoolPile.h"
 
 #include "Core/Controller/Concrete/Game/Rack.h"
+#include "Core/Controller/Concrete/Game/WorldViewLoad.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Service/Executors/FrameExecutors.h"
 #include "Core/Service/Request/IRequestService.h"
@@ -265,18 +266,6 @@ void RemotePlayerPool::OnIllegalState()
     SetTopTile(GetTile(Tile::PooledTileId));
 }
 
-namespace {
-
-Task<std::optional<ViewData>> LoadPileView(std::shared_ptr<IViewGenerator> generator, ViewName name,
-                                           std::function<void(const ObjectViewData&)> adopt)
-{
-    const ObjectViewData data = co_await generator->GetViewInWorld<IPoolPileView>(name);
-    adopt(data);
-    co_return ViewData{data.ObjectView, data.ViewName, data.LayerName, data.SortingOrder};
-}
-
-} // namespace
-
 void BasicPlayerPool::SetBasicPlayerRackView(const std::shared_ptr<Rack>& rack)
 {
     SetPlayerRack(rack);
@@ -287,17 +276,18 @@ void BasicPlayerPool::SetBasicPlayerRackView(const std::shared_ptr<Rack>& rack)
 
 Task<std::optional<ViewData>> BasicPlayerPool::LoadView()
 {
-    return LoadPileView(ViewGenerator, ViewName::PlayerPool, Weak(this, [this](const ObjectViewData& data) {
-                            _poolPileView = As<IPoolPileView>(data.ObjectView);
-                            const auto view = PoolPileView();
-                            if (!view)
-                                return;
-                            view->SetPoolListener(Handle<IPoolListener>(this));
-                            if (const auto playerView = As<IPlayerPoolPileView>(view)) {
-                                playerView->SetPlayerRackView(_rackView);
-                                playerView->SetPlayerPool(Handle<IPlayerPool>(this));
-                            }
-                        }));
+    return LoadWorldView<IPoolPileView>(ViewGenerator, ViewName::PlayerPool,
+                                        Weak(this, [this](const ObjectViewData& data) {
+                                            _poolPileView = As<IPoolPileView>(data.ObjectView);
+                                            const auto view = PoolPileView();
+                                            if (!view)
+                                                return;
+                                            view->SetPoolListener(Handle<IPoolListener>(this));
+                                            if (const auto playerView = As<IPlayerPoolPileView>(view)) {
+                                                playerView->SetPlayerRackView(_rackView);
+                                                playerView->SetPlayerPool(Handle<IPlayerPool>(this));
+                                            }
+                                        }));
 }
 
 void BasicPlayerPool::OnViewUnloadStarted()
@@ -308,11 +298,12 @@ void BasicPlayerPool::OnViewUnloadStarted()
 
 Task<std::optional<ViewData>> BasicRemotePool::LoadView()
 {
-    return LoadPileView(ViewGenerator, ViewName::RemotePool, Weak(this, [this](const ObjectViewData& data) {
-                            _poolPileView = As<IPoolPileView>(data.ObjectView);
-                            if (const auto view = PoolPileView())
-                                view->SetPoolListener(Handle<IPoolListener>(this));
-                        }));
+    return LoadWorldView<IPoolPileView>(ViewGenerator, ViewName::RemotePool,
+                                        Weak(this, [this](const ObjectViewData& data) {
+                                            _poolPileView = As<IPoolPileView>(data.ObjectView);
+                                            if (const auto view = PoolPileView())
+                                                view->SetPoolListener(Handle<IPoolListener>(this));
+                                        }));
 }
 
 void BasicRemotePool::OnViewLoaded()

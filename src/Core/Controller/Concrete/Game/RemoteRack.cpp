@@ -1,5 +1,6 @@
 #include "Core/Controller/Concrete/Game/RemoteRack.h"
 
+#include "Core/Controller/Concrete/Game/WorldViewLoad.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 
 namespace Quadrel::Core {
@@ -81,25 +82,13 @@ void RemoteRack::OnGameStateChanged(const ActiveGameModel::State& state)
         PrepareRack();
 }
 
-namespace {
-
-Task<std::optional<ViewData>> LoadOpponentView(std::shared_ptr<IViewGenerator> generator,
-                                               std::function<void(const ObjectViewData&)> adopt)
-{
-    const ObjectViewData data = co_await generator->GetViewInWorld<IRackView>(ViewName::RemoteRack);
-    adopt(data);
-    co_return ViewData{data.ObjectView, data.ViewName, data.LayerName, data.SortingOrder};
-}
-
-} // namespace
-
 Task<std::optional<ViewData>> BasicRemoteRackController::LoadView()
 {
-    return LoadOpponentView(ViewGenerator, Weak(this, [this](const ObjectViewData& data) {
-                                RackView = As<IRackView>(data.ObjectView);
-                                if (const auto view = GetRackView())
-                                    view->SetRack(Handle<IRack>(this), ActiveGameModel->GameType);
-                            }));
+    return LoadWorldView<IRackView>(ViewGenerator, ViewName::RemoteRack, Weak(this, [this](const ObjectViewData& data) {
+                                        RackView = As<IRackView>(data.ObjectView);
+                                        if (const auto view = GetRackView())
+                                            view->SetRack(Handle<IRack>(this), ActiveGameModel->GameType);
+                                    }));
 }
 
 void BasicRemoteRackController::OnViewUnloadStarted()

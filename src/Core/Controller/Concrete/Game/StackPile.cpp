@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Game/StackPile.h"
 
 #include "Core/Controller/Concrete/Game/Rack.h"
+#include "Core/Controller/Concrete/Game/WorldViewLoad.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Service/Executors/FrameExecutors.h"
 #include "Core/Service/Request/IRequestService.h"
@@ -147,18 +148,6 @@ void StackPile::AdoptView(const ObjectViewData& data)
         view->SetStackPile(Handle<IStackPile>(this));
 }
 
-namespace {
-
-Task<std::optional<ViewData>> LoadWorldView(std::shared_ptr<IViewGenerator> generator, ViewName name,
-                                            std::function<void(const ObjectViewData&)> adopt)
-{
-    const ObjectViewData data = co_await generator->GetViewInWorld<IStackPileView>(name);
-    adopt(data);
-    co_return ViewData{data.ObjectView, data.ViewName, data.LayerName, data.SortingOrder};
-}
-
-} // namespace
-
 // The seated player's stack
 
 RemotePlayerStack::RemotePlayerStack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
@@ -199,11 +188,12 @@ void RemotePlayerStack::OnThrowTile()
 
 Task<std::optional<ViewData>> BasicPlayerStack::LoadView()
 {
-    return LoadWorldView(ViewGenerator, ViewName::PlayerStack, Weak(this, [this](const ObjectViewData& data) {
-                             AdoptView(data);
-                             if (const auto view = As<IPlayerStackPileView>(data.ObjectView.Lock()))
-                                 view->SetPlayerStackPile(Handle<IPlayerStackPile>(this));
-                         }));
+    return LoadWorldView<IStackPileView>(ViewGenerator, ViewName::PlayerStack,
+                                         Weak(this, [this](const ObjectViewData& data) {
+                                             AdoptView(data);
+                                             if (const auto view = As<IPlayerStackPileView>(data.ObjectView.Lock()))
+                                                 view->SetPlayerStackPile(Handle<IPlayerStackPile>(this));
+                                         }));
 }
 
 void BasicPlayerStack::OnViewLoaded()
@@ -267,8 +257,8 @@ void RemoteStackPile::OnThrowTile()
 
 Task<std::optional<ViewData>> BasicRemoteStackController::LoadView()
 {
-    return LoadWorldView(ViewGenerator, ViewName::RemoteStack,
-                         Weak(this, [this](const ObjectViewData& data) { AdoptView(data); }));
+    return LoadWorldView<IStackPileView>(ViewGenerator, ViewName::RemoteStack,
+                                         Weak(this, [this](const ObjectViewData& data) { AdoptView(data); }));
 }
 
 void BasicRemoteStackController::OnViewUnloadStarted()
