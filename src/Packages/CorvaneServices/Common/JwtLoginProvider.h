@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Packages/CorvaneServices/Common/ServiceClientBase.h"
+
+namespace Corvane::Services {
+
+/// Signs the service client in with a JWT and tells its listeners when that session expires.
+class JwtLoginProviderBase : public IDisposable
+{
+public:
+    virtual Task<Core::Result<ServiceClientJwtError>> LoginWithJwt(std::string jwt) = 0;
+    virtual void Logout() = 0;
+
+    /// Every listener runs whatever another throws.
+    Event<> SessionExpired;
+
+protected:
+    void RaiseSessionExpired() { SessionExpired.RaiseGuarded(); }
+};
+
+/// Listens to the client's expiry only between a successful login and the next logout, login or disposal.
+class JwtLoginProvider : public JwtLoginProviderBase
+{
+public:
+    explicit JwtLoginProvider(std::shared_ptr<ServiceClientBase> client);
+    ~JwtLoginProvider() override;
+
+    Task<Core::Result<ServiceClientJwtError>> LoginWithJwt(std::string jwt) override;
+    void Logout() override;
+    /// Leaves the client alone.
+    void Dispose() override;
+
+private:
+    void StopListening();
+
+    std::shared_ptr<ServiceClientBase> _client;
+    SubscriptionId _expirySubscription = SubscriptionId::None;
+    bool _disposed = false;
+};
+
+} // namespace Corvane::Services
