@@ -10,7 +10,12 @@ class FixedTheme final : public IThemeService
 {
 public:
     ThemeType GetActiveTheme() const override { return Theme; }
+    Event<ThemeType>& OnThemeChanged() override { return _changed; }
+    void FetchLastThemeFromPref() override {}
     ThemeType Theme = ThemeType::Default;
+
+private:
+    Event<ThemeType> _changed;
 };
 
 class RecordingGenerator final : public IViewGenerator
