@@ -4,7 +4,7 @@
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Storage/Files.h"
 #include "sandbox/GameServer/GameServerThread.h"
-#include "sandbox/Main/SandboxOptions.h"
+#include "sandbox/Main/Options/SandboxOptions.h"
 #include "sandbox/Web/WebServers.h"
 
 #include <csignal>
@@ -33,26 +33,6 @@ std::string RandomText(std::size_t length)
     for (unsigned char byte : Platform::RandomBytes(length))
         text += alphabet[byte % alphabet.size()];
     return text;
-}
-
-/// "name=variant,key=value,...", as the command line gives it.
-void AssignExperiment(MakerApi& maker, std::string_view spec)
-{
-    std::vector<std::string> parts;
-    for (std::size_t start = 0; start <= spec.size();) {
-        const auto comma = std::min(spec.find(',', start), spec.size());
-        parts.emplace_back(spec.substr(start, comma - start));
-        start = comma + 1;
-    }
-    ExperimentAssignment assignment;
-    const auto equals = parts[0].find('=');
-    assignment.Variant = parts[0].substr(equals + 1);
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        const auto split = parts[i].find('=');
-        if (split != std::string::npos)
-            assignment.Variables.emplace_back(parts[i].substr(0, split), parts[i].substr(split + 1));
-    }
-    maker.SetAssignment(parts[0].substr(0, equals), std::move(assignment));
 }
 
 Platform::Settings PackagedSettings(const std::filesystem::path& assets)
@@ -131,8 +111,8 @@ int Run(const SandboxOptions& options)
     State state({.DataFolder = options.DataFolder, .Seed = options.Seed});
     WebServers servers(state, web);
     servers.Start();
-    for (const auto& spec : options.Experiments)
-        AssignExperiment(servers.Maker(), spec);
+    for (const auto& [name, assignment] : options.Experiments)
+        servers.Maker().SetAssignment(name, assignment);
     GameServerThread game({.Port = options.GamePort, .Tls = options.Tls, .Seed = options.Seed}, state);
     game.Start();
     servers.Game().SetGameServers({{"127.0.0.1", game.Port(), options.Tls}});

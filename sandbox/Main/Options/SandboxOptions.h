@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/Web/MakerApi.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,13 +28,16 @@ struct SandboxOptions
     /// A build above the client's for the pre-login check to announce, as a forced update or not.
     int AnnouncedBuild = 0;
     bool ForcedUpdate = false;
-    /// Experiments to assign, each "name=variant" with ",key=value" variables after it.
-    std::vector<std::string> Experiments;
+    /// Experiments to assign, by name.
+    std::vector<std::pair<std::string, ExperimentAssignment>> Experiments;
     bool Help = false;
 };
 
 /// Reads the arguments after the program's name; absent with a message in `error` when they make no sense.
 std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& arguments, std::string& error);
+
+/// "name=variant,key=value,...", as the command line gives an experiment; absent without a name or a variant.
+std::optional<std::pair<std::string, ExperimentAssignment>> ParseExperiment(std::string_view spec);
 
 extern const char* const SandboxUsage;
 

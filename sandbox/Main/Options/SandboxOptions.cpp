@@ -1,4 +1,4 @@
-#include "sandbox/Main/SandboxOptions.h"
+#include "sandbox/Main/Options/SandboxOptions.h"
 
 #include <algorithm>
 #include <charconv>
@@ -43,6 +43,27 @@ that a client takes with --settings. Stops on Ctrl-C or SIGTERM.
   --help               this text
 )";
 
+std::optional<std::pair<std::string, ExperimentAssignment>> ParseExperiment(std::string_view spec)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0; start <= spec.size();) {
+        const auto comma = std::min(spec.find(',', start), spec.size());
+        parts.push_back(spec.substr(start, comma - start));
+        start = comma + 1;
+    }
+    const auto equals = parts[0].find('=');
+    if (equals == std::string_view::npos || equals == 0 || equals + 1 == parts[0].size())
+        return std::nullopt;
+    ExperimentAssignment assignment{std::string(parts[0].substr(equals + 1)), {}};
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const auto split = parts[i].find('=');
+        if (split == std::string_view::npos || split == 0)
+            return std::nullopt;
+        assignment.Variables.emplace_back(parts[i].substr(0, split), parts[i].substr(split + 1));
+    }
+    return std::pair{std::string(parts[0].substr(0, equals)), std::move(assignment)};
+}
+
 std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& arguments, std::string& error)
 {
     SandboxOptions options;
@@ -86,8 +107,10 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
         else if (name == "--announce-build")
             good = ReadNumber(value, options.AnnouncedBuild) && options.AnnouncedBuild > 0;
         else if (name == "--experiment") {
-            good = value.find('=') != std::string::npos && value.front() != '=';
-            options.Experiments.push_back(value);
+            auto experiment = ParseExperiment(value);
+            good = experiment.has_value();
+            if (experiment)
+                options.Experiments.push_back(std::move(*experiment));
         } else if (name == "--game-port")
             good = ReadNumber(value, options.GamePort) && options.GamePort >= 0 && options.GamePort < 65536;
         if (!good) {

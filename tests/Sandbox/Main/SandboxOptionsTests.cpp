@@ -1,0 +1,51 @@
+#include "sandbox/Main/Options/SandboxOptions.h"
+
+#include <gtest/gtest.h>
+
+using namespace Sandbox;
+
+namespace {
+
+TEST(SandboxOptions, ReadsEveryOption)
+{
+    std::string error;
+    const auto options = ParseOptions({"--data-dir", "/tmp/d", "--settings-out", "s.json", "--seed", "9", "--web-port",
+                                       "8080", "--game-port", "7000", "--tls", "--announce-build", "130",
+                                       "--force-update", "--experiment", "vedozo_experiment=on,EntryFeeType=T"},
+                                      error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->DataFolder, "/tmp/d");
+    EXPECT_EQ(options->SettingsOut, "s.json");
+    EXPECT_EQ(options->Seed, 9u);
+    EXPECT_EQ(options->WebPort, 8080);
+    EXPECT_EQ(options->MakerPort, 0);
+    EXPECT_EQ(options->GamePort, 7000);
+    EXPECT_TRUE(options->Tls);
+    EXPECT_EQ(options->AnnouncedBuild, 130);
+    EXPECT_TRUE(options->ForcedUpdate);
+    ASSERT_EQ(options->Experiments.size(), 1u);
+    EXPECT_EQ(options->Experiments[0].first, "vedozo_experiment");
+    EXPECT_EQ(options->Experiments[0].second.Variant, "on");
+    EXPECT_EQ(options->Experiments[0].second.Variables,
+              (std::vector<std::pair<std::string, std::string>>{{"EntryFeeType", "T"}}));
+}
+
+TEST(SandboxOptions, RefusesWhatMakesNoSense)
+{
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"--bogus"},
+             {"--seed"},
+             {"--web-port", "http"},
+             {"--web-port", "70000"},
+             {"--announce-build", "0"},
+             {"--experiment", "no-variant"},
+             {"--experiment", "=on"},
+             {"--experiment", "name=on,novalue"},
+         }) {
+        std::string error;
+        EXPECT_FALSE(ParseOptions(arguments, error)) << arguments[0];
+        EXPECT_FALSE(error.empty()) << arguments[0];
+    }
+}
+
+} // namespace
