@@ -27,6 +27,14 @@ public:
         OnState = std::move(onStateUpdated);
     }
     void Logout() override { ++Logouts; }
+    LoginType GetLoginType() const override { return LoginType::None; }
+    void LogoutAndPrepareLogin(LoginType) override {}
+    void SaveFPT(const UserFPT&) override {}
+    std::optional<UserFPT> GetFPT(const std::optional<std::string>&) override { return std::nullopt; }
+    void ClearFPT(const std::string&) override {}
+    void SaveFbUserIdToPrefs(const std::string&) override {}
+    void ClearCache() override {}
+    bool TryGetFPT(const std::optional<std::string>&, UserFPT&) override { return false; }
 
     TaskCompletionSource<PreLoginResult> PreLogin;
     std::function<void(LoginState, int)> OnState;

@@ -1,0 +1,57 @@
+#include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
+
+#include "Runtime/MainLoop.h"
+
+namespace Quadrel::Core {
+
+// Answers come in a later frame, as the SDK's do.
+
+void ScriptedSocialNetworkSdk::Init(std::function<void()> onInitComplete)
+{
+    Calls.push_back("init");
+    Runtime::MainLoop::Post([self = Runtime::Self(this), onInitComplete = std::move(onInitComplete)] {
+        self->Initialized = true;
+        if (onInitComplete)
+            onInitComplete();
+    });
+}
+
+void ScriptedSocialNetworkSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
+                                                        std::function<void(LoginResult)> callback)
+{
+    Calls.push_back("login");
+    RequestedPermissions.push_back(std::move(permissions));
+    Runtime::MainLoop::Post([self = Runtime::Self(this), callback = std::move(callback)] {
+        const LoginResult result = self->NextLogin;
+        if (result.Error.empty() && !result.Cancelled)
+            self->Token = self->TokenOnLogin;
+        callback(result);
+    });
+}
+
+void ScriptedSocialNetworkSdk::LogOut()
+{
+    Calls.push_back("logout");
+    Token.reset();
+    AuthenticationToken.reset();
+}
+
+void ScriptedSocialNetworkSdk::GraphGet(std::string query, std::function<void(GraphResult)> callback)
+{
+    Calls.push_back("graph " + query);
+    const auto found = Graph.find(query);
+    GraphResult result = found != Graph.end() ? found->second : GraphResult{.Error = "Unknown graph query"};
+    Runtime::MainLoop::Post([callback = std::move(callback), result = std::move(result)] { callback(result); });
+}
+
+void ScriptedSocialNetworkSdk::AppRequest(std::string, std::vector<std::string> to, std::string,
+                                          std::function<void(AppRequestResult)> callback)
+{
+    Calls.push_back("app request");
+    AppRequestResult result = NextAppRequest;
+    if (result.Error.empty() && !result.Cancelled && result.To.empty())
+        result.To = std::move(to);
+    Runtime::MainLoop::Post([callback = std::move(callback), result = std::move(result)] { callback(result); });
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Core/Service/Facebook/ISocialNetworkSdk.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace Quadrel::Core {
+
+/// Stands in for the social network where its SDK cannot run: the desktop host and the tests script who signs in,
+/// with which token, and what the graph answers. A sign-in that is scripted to succeed sets the token it names.
+class ScriptedSocialNetworkSdk final : public ISocialNetworkSdk
+{
+public:
+    /// What the next sign-in dialog answers.
+    LoginResult NextLogin;
+    /// The token that a successful sign-in sets.
+    AccessToken TokenOnLogin{.TokenString = "EAAB-scripted-access", .UserId = "10001",
+                             .Permissions = {"public_profile", "email", "user_friends"}};
+    std::optional<AccessToken> Token;
+    std::optional<std::string> AuthenticationToken;
+    std::optional<Profile> CurrentUserProfile;
+    /// Answers by graph query; an unknown query answers with an error.
+    std::map<std::string, GraphResult, std::less<>> Graph;
+    AppRequestResult NextAppRequest;
+    bool Initialized = false;
+
+    std::vector<std::string> Calls;
+    std::vector<std::vector<std::string>> RequestedPermissions;
+
+    bool IsInitialized() const override { return Initialized; }
+    void Init(std::function<void()> onInitComplete) override;
+    void ActivateApp() override { Calls.push_back("activate"); }
+    bool IsLoggedIn() const override { return Token.has_value(); }
+    std::optional<AccessToken> CurrentAccessToken() const override { return Token; }
+    std::optional<std::string> CurrentAuthenticationToken() const override { return AuthenticationToken; }
+    std::optional<Profile> CurrentProfile() const override { return CurrentUserProfile; }
+    std::string UserId() const override { return Token ? Token->UserId : std::string(); }
+    void LogInWithReadPermissions(std::vector<std::string> permissions,
+                                  std::function<void(LoginResult)> callback) override;
+    void LogOut() override;
+    void GraphGet(std::string query, std::function<void(GraphResult)> callback) override;
+    void AppRequest(std::string message, std::vector<std::string> to, std::string title,
+                    std::function<void(AppRequestResult)> callback) override;
+};
+
+} // namespace Quadrel::Core

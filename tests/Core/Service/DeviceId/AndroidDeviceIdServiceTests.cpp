@@ -1,0 +1,52 @@
+#include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Service/DeviceId/AndroidDeviceIdService.h"
+#include "Core/Utils/Constants.h"
+
+#include <gmock/gmock.h>
+
+using namespace Quadrel::Core;
+using Quadrel::Core::Testing::MemoryPrefs;
+using Runtime::New;
+
+namespace {
+
+std::string Stored(const MemoryPrefs& prefs)
+{
+    return prefs.GetString(Constants::PrefKeyCachedDeviceId, "").value_or("");
+}
+
+TEST(AndroidDeviceIdServiceTest, KeepsThePlatformIdOfTheFirstRun)
+{
+    const auto prefs = New<MemoryPrefs>();
+    std::string platformId = "a1b2c3d4e5f60718";
+    const auto service = New<AndroidDeviceIdService>(prefs, [&] { return platformId; });
+    int completed = 0;
+    service->OnFetchCompleted.Add([&] { ++completed; });
+    EXPECT_FALSE(service->DeviceId());
+    service->FetchDeviceId();
+    EXPECT_EQ(service->DeviceId(), "a1b2c3d4e5f60718");
+    platformId = "ffffffffffffffff";
+    service->FetchDeviceId();
+    EXPECT_EQ(service->DeviceId(), "a1b2c3d4e5f60718");
+    EXPECT_EQ(Stored(*prefs), "a1b2c3d4e5f60718");
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(service->UniqueDeviceId());
+}
+
+TEST(AndroidDeviceIdServiceTest, MakesAndKeepsARandomIdWhenThePlatformHasNone)
+{
+    const auto first = New<MemoryPrefs>();
+    const auto second = New<MemoryPrefs>();
+    const auto one = New<AndroidDeviceIdService>(first, [] { return std::string(); });
+    const auto other = New<AndroidDeviceIdService>(second, [] { return std::string(); });
+    one->FetchDeviceId();
+    other->FetchDeviceId();
+    EXPECT_THAT(*one->DeviceId(), testing::MatchesRegex("[0-9a-f]{16}"));
+    EXPECT_NE(one->DeviceId(), other->DeviceId());
+    EXPECT_EQ(Stored(*first), *one->DeviceId());
+    const std::string kept = *one->DeviceId();
+    one->FetchDeviceId();
+    EXPECT_EQ(one->DeviceId(), kept);
+}
+
+} // namespace
