@@ -121,17 +121,17 @@ void FacebookService::Login(std::function<void()> onSuccess, Failure onFailure)
         Succeed(onSuccess);
         return;
     }
-    _sdk->LogInWithReadPermissions(
-        {"public_profile", "email", std::string(UserFriendPermission)},
-        [self = Runtime::Self(this), onSuccess = std::move(onSuccess),
-         onFailure = std::move(onFailure)](const ISocialNetworkSdk::LoginResult& result) {
-            try {
-                self->OnLoginResult(result, onSuccess, onFailure);
-            } catch (const std::exception& error) {
-                Logger::Info("[FacebookService]::Login: sdk error. {0}", std::string(error.what()));
-                Fail(onFailure, ErrorType::FacebookSdkError, "Facebook Login Failed");
-            }
-        });
+    _sdk->LogInWithReadPermissions({"public_profile", "email", std::string(UserFriendPermission)},
+                                   [self = Runtime::Self(this), onSuccess = std::move(onSuccess),
+                                    onFailure = std::move(onFailure)](const ISocialNetworkSdk::LoginResult& result) {
+                                       try {
+                                           self->OnLoginResult(result, onSuccess, onFailure);
+                                       } catch (const std::exception& error) {
+                                           Logger::Info("[FacebookService]::Login: sdk error. {0}",
+                                                        std::string(error.what()));
+                                           Fail(onFailure, ErrorType::FacebookSdkError, "Facebook Login Failed");
+                                       }
+                                   });
 }
 
 void FacebookService::OnLoginResult(const ISocialNetworkSdk::LoginResult& result,
@@ -154,21 +154,22 @@ void FacebookService::FetchUserProfile(std::function<void(FacebookUser)> onSucce
     try {
         if (_sdk->IsLoggedIn()) {
             Logger::Info("[FacebookService]::FetchUserProfile: not limited login.");
-            _sdk->GraphGet(std::string(ProfileQuery), [onSuccess, onFailure](const ISocialNetworkSdk::GraphResult& result) {
-                try {
-                    if (!result.Error.empty())
-                        Fail(onFailure, ErrorType::FacebookSdkError, result.Error);
-                    else if (!result.ResultDictionary)
-                        Fail(onFailure, ErrorType::FacebookSdkError, std::nullopt);
-                    else {
-                        FacebookUser user(*result.ResultDictionary);
-                        if (onSuccess)
-                            onSuccess(std::move(user));
+            _sdk->GraphGet(
+                std::string(ProfileQuery), [onSuccess, onFailure](const ISocialNetworkSdk::GraphResult& result) {
+                    try {
+                        if (!result.Error.empty())
+                            Fail(onFailure, ErrorType::FacebookSdkError, result.Error);
+                        else if (!result.ResultDictionary)
+                            Fail(onFailure, ErrorType::FacebookSdkError, std::nullopt);
+                        else {
+                            FacebookUser user(*result.ResultDictionary);
+                            if (onSuccess)
+                                onSuccess(std::move(user));
+                        }
+                    } catch (const std::exception&) {
+                        Fail(onFailure, ErrorType::FacebookSdkError, "FetchUserProfile Graph api call failed.");
                     }
-                } catch (const std::exception&) {
-                    Fail(onFailure, ErrorType::FacebookSdkError, "FetchUserProfile Graph api call failed.");
-                }
-            });
+                });
             return;
         }
         const auto token = _sdk->CurrentAuthenticationToken();
@@ -229,27 +230,27 @@ void FacebookService::FetchUserFriends(std::function<void()> onSuccess, Failure 
 
 void FacebookService::FetchFriendsFromGraph(std::function<void()> onSuccess, Failure onFailure)
 {
-    _sdk->GraphGet(std::string(FriendsQuery), [self = Runtime::Self(this), onSuccess = std::move(onSuccess),
-                                               onFailure = std::move(onFailure)](
-                                                  const ISocialNetworkSdk::GraphResult& result) {
-        try {
-            if (!result.Error.empty()) {
-                Fail(onFailure, ErrorType::FacebookSdkError, "FetchUserFriends response err:" + result.Error);
-                return;
+    _sdk->GraphGet(
+        std::string(FriendsQuery), [self = Runtime::Self(this), onSuccess = std::move(onSuccess),
+                                    onFailure = std::move(onFailure)](const ISocialNetworkSdk::GraphResult& result) {
+            try {
+                if (!result.Error.empty()) {
+                    Fail(onFailure, ErrorType::FacebookSdkError, "FetchUserFriends response err:" + result.Error);
+                    return;
+                }
+                if (result.RawResult.empty()) {
+                    Fail(onFailure, ErrorType::FacebookSdkError, "FetchUserFriends bad response");
+                    return;
+                }
+                const auto reply = Platform::FromJson<FacebookFriendsGraphResponse>(result.RawResult);
+                self->_friends.clear();
+                for (const auto& entry : reply.Friends)
+                    self->_friends.push_back({entry.UserId, entry.Name});
+                Succeed(onSuccess);
+            } catch (const std::exception&) {
+                Fail(onFailure, ErrorType::FacebookSdkError, "FetchUserFriends graph api exception.");
             }
-            if (result.RawResult.empty()) {
-                Fail(onFailure, ErrorType::FacebookSdkError, "FetchUserFriends bad response");
-                return;
-            }
-            const auto reply = Platform::FromJson<FacebookFriendsGraphResponse>(result.RawResult);
-            self->_friends.clear();
-            for (const auto& entry : reply.Friends)
-                self->_friends.push_back({entry.UserId, entry.Name});
-            Succeed(onSuccess);
-        } catch (const std::exception&) {
-            Fail(onFailure, ErrorType::FacebookSdkError, "FetchUserFriends graph api exception.");
-        }
-    });
+        });
 }
 
 bool FacebookService::HasPermission(const std::string& permissionName) const

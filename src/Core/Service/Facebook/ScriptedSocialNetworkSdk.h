@@ -16,7 +16,8 @@ public:
     /// What the next sign-in dialog answers.
     LoginResult NextLogin;
     /// The token that a successful sign-in sets.
-    AccessToken TokenOnLogin{.TokenString = "EAAB-scripted-access", .UserId = "10001",
+    AccessToken TokenOnLogin{.TokenString = "EAAB-scripted-access",
+                             .UserId = "10001",
                              .Permissions = {"public_profile", "email", "user_friends"}};
     std::optional<AccessToken> Token;
     std::optional<std::string> AuthenticationToken;

@@ -118,24 +118,24 @@ Task<void> LoginService::RunLogin(LoginType type)
     const LoginType loginType = CheckLoginType(type);
     const auto weak = weak_from_this();
     const auto self = [weak] { return std::dynamic_pointer_cast<LoginService>(weak.lock()); };
-    _d.EventExecutor->Enqueue(_d.Flows->CreateLoginFlowEvent(
-        loginType, {.OnSuccess =
-                        [self, loginType] {
-                            if (const auto service = self()) {
-                                service->SetLoginType(loginType);
-                                service->Report(LoginState::LoginSuccess, 100);
-                            }
-                        },
-                    .OnFailure =
-                        [self](const ErrorPtr& error) {
-                            if (const auto service = self())
-                                service->OnLoginFailed(error);
-                        },
-                    .OnProgress =
-                        [self](int progress) {
-                            if (const auto service = self())
-                                service->Report(LoginState::LoginProgress, progress);
-                        }}));
+    _d.EventExecutor->Enqueue(
+        _d.Flows->CreateLoginFlowEvent(loginType, {.OnSuccess =
+                                                       [self, loginType] {
+                                                           if (const auto service = self()) {
+                                                               service->SetLoginType(loginType);
+                                                               service->Report(LoginState::LoginSuccess, 100);
+                                                           }
+                                                       },
+                                                   .OnFailure =
+                                                       [self](const ErrorPtr& error) {
+                                                           if (const auto service = self())
+                                                               service->OnLoginFailed(error);
+                                                       },
+                                                   .OnProgress =
+                                                       [self](int progress) {
+                                                           if (const auto service = self())
+                                                               service->Report(LoginState::LoginProgress, progress);
+                                                       }}));
 }
 
 void LoginService::OnLoginFailed(const ErrorPtr& error)

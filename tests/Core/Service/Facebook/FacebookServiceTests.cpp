@@ -26,10 +26,11 @@ protected:
 
     std::shared_ptr<ScriptedSocialNetworkSdk> _sdk = New<ScriptedSocialNetworkSdk>();
     std::shared_ptr<MemoryPrefs> _prefs = New<MemoryPrefs>();
-    std::shared_ptr<FacebookService> _service = New<FacebookService>(
-        _sdk, _prefs,
-        FacebookService::Options{.GraphUrl = "https://graph.test/", .AvatarFbAppId = "123456789012345",
-                                 .AvatarFbClientToken = "0123456789abcdef0123456789abcdef"});
+    std::shared_ptr<FacebookService> _service =
+        New<FacebookService>(_sdk, _prefs,
+                             FacebookService::Options{.GraphUrl = "https://graph.test/",
+                                                      .AvatarFbAppId = "123456789012345",
+                                                      .AvatarFbClientToken = "0123456789abcdef0123456789abcdef"});
 };
 
 TEST_F(FacebookServiceTest, SignsInWithReadPermissionsAndReportsEachOutcome)
@@ -118,10 +119,12 @@ TEST_F(FacebookServiceTest, ACancelledAppRequestFailsOnce)
     _sdk->NextAppRequest = {.Cancelled = true};
     int failures = 0;
     ErrorType kind{};
-    _service->SendAppRequest("m", {"1"}, "t", [](auto) { FAIL(); }, [&](ErrorPtr error) {
-        ++failures;
-        kind = error->Type();
-    });
+    _service->SendAppRequest(
+        "m", {"1"}, "t", [](auto) { FAIL(); },
+        [&](ErrorPtr error) {
+            ++failures;
+            kind = error->Type();
+        });
     Step(2);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(kind, ErrorType::FacebookInviteCancelled);

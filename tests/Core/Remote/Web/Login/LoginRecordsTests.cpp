@@ -46,7 +46,8 @@ TEST(LoginRequestsTest, TheLoginHashIsTheDigestOfTheIdFollowedByTheSalt)
 
 TEST(LoginResponsesTest, PreLoginWithoutAnUpdateHasNone)
 {
-    const auto plain = Platform::FromJson<PreLoginResponse>(R"({"facebook_status":true,"client_info":{"ip":"1.2.3.4"}})");
+    const auto plain =
+        Platform::FromJson<PreLoginResponse>(R"({"facebook_status":true,"client_info":{"ip":"1.2.3.4"}})");
     EXPECT_TRUE(plain.FacebookStatus);
     EXPECT_FALSE(plain.VersionUpdate);
     EXPECT_EQ(plain.Client.IpAddress, "1.2.3.4");
@@ -76,7 +77,8 @@ TEST(LoginResponsesTest, WebLoginReadsItsRecordsAndDefaults)
     ASSERT_TRUE(data.LinkedEmail);
     EXPECT_EQ(data.LinkedEmail->Email, "a@b.c");
 
-    const auto refused = Platform::FromJson<WebLoginResponse>(R"({"status":false,"code":12,"error":"E","message":"M"})");
+    const auto refused =
+        Platform::FromJson<WebLoginResponse>(R"({"status":false,"code":12,"error":"E","message":"M"})");
     EXPECT_FALSE(refused.GetDravexExperiments());
     ASSERT_TRUE(refused.GetWebError());
     EXPECT_EQ(refused.GetWebError()->ErrorTitle(), "ErrorCode: 12");
