@@ -1,0 +1,176 @@
+#include "Core/Service/Profile/GiftSpriteProvider.h"
+
+#include "Core/Model/ThemeType.h"
+#include "Core/Service/Theme/IThemeService.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+
+namespace Quadrel::Core {
+
+namespace {
+
+bool HasThemeAtlas(ThemeType theme)
+{
+    return theme != ThemeType::Default && theme != ThemeType::RepublicDay;
+}
+
+} // namespace
+
+GiftSpriteProvider::GiftSpriteProvider(std::shared_ptr<IThemeService> themeService,
+                                       std::shared_ptr<Platform::AssetLoader> platformLoader) :
+    _themeService(std::move(themeService)), _platformLoader(std::move(platformLoader))
+{}
+
+GiftSpriteProvider::GiftSpriteProvider(const Pellacor::ServiceLocating::IServiceLocator& locator) :
+    GiftSpriteProvider(locator.Get<IThemeService>(), locator.Get<Platform::AssetLoader>())
+{}
+
+AddressableAssetLoader<SpriteAtlas>& GiftSpriteProvider::BaseLoader()
+{
+    if (!_giftAtlas)
+        _giftAtlas = std::make_unique<AddressableAssetLoader<SpriteAtlas>>(_platformLoader, std::string(BaseKey));
+    return *_giftAtlas;
+}
+
+Task<SpriteAtlasPtr> GiftSpriteProvider::GetSpriteAtlas()
+{
+    return BaseLoader().GetAsset();
+}
+
+Task<SpriteAtlasPtr> GiftSpriteProvider::GetThemeSpriteAtlas()
+{
+    if (!_themeGiftAtlas)
+        return Task<SpriteAtlasPtr>::FromResult(nullptr);
+    return _themeGiftAtlas->GetAsset();
+}
+
+Task<> GiftSpriteProvider::Init()
+{
+    if (_isInitialized)
+        return Task<>::Completed();
+    if (_initTcs) {
+        if (!_initTcs->GetTask().IsCompleted())
+            return _initTcs->GetTask();
+        _initTcs->TrySetCanceled();
+    }
+    _initTcs.emplace();
+    Load(*_initTcs, _generation).Forget();
+    return _initTcs->GetTask();
+}
+
+Task<> GiftSpriteProvider::Load(TaskCompletionSource<> completion, std::uint64_t generation)
+{
+    try {
+        co_await BaseLoader().GetAsset();
+        if (generation != _generation)
+            co_return;
+        const ThemeType theme = _themeService ? _themeService->GetActiveTheme() : ThemeType::Default;
+        if (HasThemeAtlas(theme) && !_isThemeInitialized) {
+            _isAnyThemeActive = true;
+            _themeGiftAtlas =
+                std::make_unique<AddressableAssetLoader<SpriteAtlas>>(_platformLoader, Format(ThemeKey, theme));
+            co_await _themeGiftAtlas->GetAsset();
+            if (generation != _generation)
+                co_return;
+            _isThemeInitialized = true;
+        }
+        _isInitialized = true;
+        completion.TrySetResult();
+    } catch (...) {
+        Logger::Error("[GiftSpriteProvider]::Init: {0}", Describe(std::current_exception()));
+        completion.TrySetCanceled();
+    }
+}
+
+Task<std::optional<Sprite>> GiftSpriteProvider::GetSprite(std::string name)
+{
+    if (name.empty() || !_giftAtlas)
+        co_return std::nullopt;
+    SpriteAtlasPtr atlas;
+    try {
+        atlas = co_await _giftAtlas->GetAsset();
+    } catch (...) {
+        co_return std::nullopt;
+    }
+    if (!atlas)
+        co_return std::nullopt;
+    if (auto sprite = atlas->GetSprite(name))
+        co_return sprite;
+    if (!_isAnyThemeActive || !_themeGiftAtlas)
+        co_return std::nullopt;
+    try {
+        const auto themed = co_await _themeGiftAtlas->GetAsset();
+        co_return themed ? themed->GetSprite(name) : std::nullopt;
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+void GiftSpriteProvider::Dispose()
+{
+    ++_generation;
+    if (const auto running = std::exchange(_initTcs, std::nullopt))
+        running->TrySetCanceled();
+    _giftAtlas.reset();
+    _themeGiftAtlas.reset();
+    _isAnyThemeActive = false;
+    _isInitialized = false;
+    _isThemeInitialized = false;
+}
+
+AchievementSpriteProvider::AchievementSpriteProvider(std::shared_ptr<Platform::AssetLoader> platformLoader) :
+    _platformLoader(std::move(platformLoader))
+{}
+
+AchievementSpriteProvider::AchievementSpriteProvider(const Pellacor::ServiceLocating::IServiceLocator& locator) :
+    AchievementSpriteProvider(locator.Get<Platform::AssetLoader>())
+{}
+
+Task<SpriteAtlasPtr> AchievementSpriteProvider::GetSpriteAtlas()
+{
+    if (_spriteAtlas)
+        return Task<SpriteAtlasPtr>::FromResult(_spriteAtlas);
+    if (_initializing && _intiTcs)
+        return _intiTcs->GetTask();
+    _initializing = true;
+    _intiTcs.emplace();
+    const auto shared = *_intiTcs;
+    const std::string reference = AssetReferenceOf(SpriteAtlas::Folder, Key);
+    _platformLoader->Load(reference).Callback(Weak(this, [this, shared, reference](
+                                                             const Task<std::shared_ptr<const Platform::Asset>>& done) {
+        SpriteAtlasPtr atlas;
+        if (done.IsSucceeded()) {
+            try {
+                atlas = SpriteAtlas::Decode(*done.Result());
+            } catch (...) {
+                Logger::Error("[AchievementSpriteProvider]::GetSpriteAtlas: {0}", Describe(std::current_exception()));
+                _platformLoader->Release(reference);
+            }
+        }
+        if (atlas) {
+            // Kept even when a context switch came meanwhile: the next switch lets it go.
+            _spriteAtlas = atlas;
+            _initialized = true;
+            shared.TrySetResult(atlas);
+        } else {
+            _initialized = false;
+            shared.TrySetCanceled();
+        }
+        _initializing = false;
+        if (_intiTcs && _intiTcs->GetTask() == shared.GetTask())
+            _intiTcs.reset();
+    }));
+    return shared.GetTask();
+}
+
+void AchievementSpriteProvider::ContextClear()
+{
+    if (_spriteAtlas)
+        _platformLoader->Release(AssetReferenceOf(SpriteAtlas::Folder, Key));
+    _spriteAtlas.reset();
+    _initialized = false;
+    _initializing = false;
+    if (const auto pending = std::exchange(_intiTcs, std::nullopt))
+        pending->TrySetCanceled();
+}
+
+} // namespace Quadrel::Core
