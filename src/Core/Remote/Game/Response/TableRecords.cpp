@@ -5,25 +5,30 @@
 
 namespace Quadrel::Core {
 
+namespace {
+
+/// The two level blocks share their keys and differ in the width of their numbers.
+template <class Block> void MapLevelBlock(Platform::JsonFields& json, Block& block)
+{
+    json("level", block.Level);
+    json("percentage", block.Percentage);
+    json("levelName", block.LevelName);
+    json("exp", block.Exp);
+    json("totalExp", block.TotalExperience);
+    json("requiredExp", block.RequiredExperience);
+}
+
+} // namespace
+
 void ExperienceData::MapJson(Platform::JsonFields& json)
 {
-    json("level", Level);
-    json("percentage", Percentage);
-    json("levelName", LevelName);
-    json("exp", Exp);
-    json("totalExp", TotalExperience);
-    json("requiredExp", RequiredExperience);
+    MapLevelBlock(json, *this);
     json("chipPrize", ChipPrize);
 }
 
 void Experience::MapJson(Platform::JsonFields& json)
 {
-    json("level", Level);
-    json("percentage", Percentage);
-    json("levelName", LevelName);
-    json("exp", Exp);
-    json("totalExp", TotalExperience);
-    json("requiredExp", RequiredExperience);
+    MapLevelBlock(json, *this);
 }
 
 void ReconnectUserData::MapJson(Platform::JsonFields& json)
