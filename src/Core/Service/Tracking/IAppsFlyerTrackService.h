@@ -2,6 +2,7 @@
 
 #include "Runtime/Object.h"
 
+#include <string>
 #include <string_view>
 
 namespace Quadrel::Core {
@@ -11,6 +12,8 @@ class IAppsFlyerTrackService : public virtual Object
 {
 public:
     virtual void TrackEvent(std::string_view eventName) = 0;
+    /// The player's personal invite link; empty until the SDK has made it.
+    virtual std::string InviteURL() const = 0;
 };
 
 } // namespace Quadrel::Core

@@ -31,6 +31,7 @@ class RecordingTrackers final : public IAppsFlyerTrackService, public IFirebaseT
 public:
     void TrackEvent(std::string_view name) override { Events.push_back("attribution " + std::string(name)); }
     void TrackLevel(std::string_view name) override { Events.push_back("analytics " + std::string(name)); }
+    std::string InviteURL() const override { return {}; }
 
     std::vector<std::string> Events;
 };

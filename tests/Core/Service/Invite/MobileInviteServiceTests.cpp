@@ -1,0 +1,44 @@
+#include "Core/Service/Invite/MobileInviteService.h"
+#include "Core/Service/Tracking/IAppsFlyerTrackService.h"
+#include "Core/Utils/Util.h"
+#include "Support/PlatformTest.h"
+
+using namespace Quadrel::Core;
+
+namespace {
+
+class FakeAttribution final : public IAppsFlyerTrackService
+{
+public:
+    void TrackEvent(std::string_view) override {}
+    std::string InviteURL() const override { return Url; }
+
+    std::string Url;
+};
+
+class MobileInviteServiceTest : public PlatformTest
+{
+protected:
+    std::shared_ptr<FakeAttribution> _attribution = New<FakeAttribution>();
+    std::shared_ptr<MobileInviteService> _invites = New<MobileInviteService>(_attribution, Device);
+};
+
+TEST_F(MobileInviteServiceTest, SharesTheTextWithWhateverLinkThereIs)
+{
+    _invites->Invite();
+    _attribution->Url = "https://invite.example/abc";
+    _invites->Invite();
+    ASSERT_EQ(Device->Shared.size(), 2u);
+    EXPECT_EQ(Device->Shared[0].Text, Util::Localized("invite_friends_text"));
+    EXPECT_EQ(Device->Shared[0].Url, "") << "before the link is made";
+    EXPECT_EQ(Device->Shared[1].Url, "https://invite.example/abc");
+}
+
+TEST_F(MobileInviteServiceTest, KeepsTheLastReward)
+{
+    _invites->SetInviteReward(500);
+    _invites->SetInviteReward(750);
+    EXPECT_EQ(_invites->InviteRewardAmount(), 750);
+}
+
+} // namespace
