@@ -24,6 +24,8 @@ public:
     virtual void StopMusic() = 0;
     /// Plays `clip` once on a free voice, or on the oldest one when all are busy.
     virtual void PlayEffect(const std::string& clip) = 0;
+    /// Silences every voice that is playing `clip`.
+    virtual void StopEffect(const std::string& clip) = 0;
     /// 0 dB plays at full volume, `SilentDecibels` not at all.
     virtual void SetVolume(AudioGroup group, float decibels) = 0;
     virtual float Volume(AudioGroup group) const = 0;

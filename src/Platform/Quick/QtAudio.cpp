@@ -91,6 +91,19 @@ void QtAudio::PlayEffect(const std::string& clip)
     voice->play();
 }
 
+void QtAudio::StopEffect(const std::string& clip)
+{
+    if (!_hasDevice)
+        return;
+    const auto file = FileOf(clip);
+    if (!file)
+        return;
+    const QUrl url = UrlOf(*file);
+    for (const auto& voice : _voices)
+        if (voice->isPlaying() && voice->source() == url)
+            voice->stop();
+}
+
 void QtAudio::SetVolume(AudioGroup group, float decibels)
 {
     (group == AudioGroup::Music ? _musicDecibels : _effectDecibels) = decibels;

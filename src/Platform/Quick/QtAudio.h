@@ -24,6 +24,7 @@ public:
     void PlayMusic(const std::string& clip) override;
     void StopMusic() override;
     void PlayEffect(const std::string& clip) override;
+    void StopEffect(const std::string& clip) override;
     void SetVolume(AudioGroup group, float decibels) override;
     float Volume(AudioGroup group) const override;
     std::optional<double> ClipLength(const std::string& clip) const override;
