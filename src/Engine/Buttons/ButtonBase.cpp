@@ -1,22 +1,15 @@
 #include "Engine/Buttons/ButtonBase.h"
 
+#include "Engine/Buttons/ButtonClicks.h"
+
 #include "Platform/Scene/Node.h"
 #include "Runtime/MainLoop.h"
 
 namespace Quadrel::Engine {
-namespace {
-
-struct SharedClick
-{
-    Runtime::Event<> Clicked;
-};
-
-} // namespace
 
 Runtime::Event<>& ButtonBase::OnButtonClicked()
 {
-    // One per run of the app, so that a listener of an earlier run is never called.
-    return Runtime::RunScoped<SharedClick>().Clicked;
+    return ButtonClicks();
 }
 
 void ButtonBase::Awake()
