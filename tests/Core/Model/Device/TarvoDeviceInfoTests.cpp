@@ -1,3 +1,4 @@
+#include "Core/Model/BuildInfo.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoDefault.h"
 #include "Platform/Java/JavaBridge.h"
@@ -83,6 +84,15 @@ TEST_F(TarvoDeviceInfoTest, PcEditionIsAskedOfThePackageManager)
         "getPackageManager", [&](const Platform::JavaArguments&) { return Platform::JavaValue(packageManager); });
     EXPECT_TRUE(GoogleDeviceUtilities::IsGooglePlayGames());
     EXPECT_EQ(asked, GoogleDeviceUtilities::PcEditionFeature);
+}
+
+TEST_F(TarvoDeviceInfoTest, BuildInfoReadsThePackagedRecord)
+{
+    EXPECT_EQ(BuildInfo::Version(), BuildInfo::GameVersion().BuildVersion());
+    EXPECT_FALSE(BuildInfo::Version().empty());
+    EXPECT_GE(BuildInfo::BuildNumber(), 0);
+    EXPECT_EQ(BuildInfo::DeviceTypeStr(), "android");
+    EXPECT_EQ(BuildInfo::Environment, Environment::Production);
 }
 
 } // namespace
