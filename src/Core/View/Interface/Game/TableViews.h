@@ -108,7 +108,7 @@ public:
 };
 
 /// The local player's rack view.
-class IPlayerRackView : public IRackView
+class IPlayerRackView : public virtual IRackView
 {
 public:
     virtual void OnTilesAdded(const std::vector<TilePtr>& tiles, bool isAnyDouble, bool isGameEnd) = 0;

@@ -1,0 +1,56 @@
+import QtQuick
+import Widgets
+
+// The draw pile in the middle of the felt: a stack of backs, the count of tiles left and the indicator beside it.
+Item {
+    id: pool
+    property int count: 0
+    property int indicatorNumber: 0
+    property int indicatorColor: 0
+    property bool indicatorShown: false
+    readonly property var inks: ["#c8322a", "#2459b8", "#23201c", "#e0a012", "#7a3fb0"]
+    width: 300
+    height: 190
+
+    // Layers of backs under the top tile
+    Repeater {
+        model: 3
+        Rectangle {
+            x: 14 - index * 4; y: 24 - index * 4
+            width: 86; height: 120; radius: 12
+            color: "#0c4a2c"
+            border.color: "#082f1c"; border.width: 2
+        }
+    }
+    Rectangle {
+        x: 0; y: 150
+        width: 112; height: 38; radius: 19
+        color: "#b3081a12"
+        border.color: Theme.gold; border.width: 2
+        Text {
+            anchors.centerIn: parent
+            text: pool.count
+            color: Theme.goldLight
+            font.family: Theme.fontFamily; font.weight: Font.Black; font.pixelSize: 26
+        }
+    }
+    // The indicator tile, face up
+    Rectangle {
+        visible: pool.indicatorShown
+        x: 180; y: 20
+        width: 92; height: 124; radius: 12
+        rotation: 12
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#fffdf6" }
+            GradientStop { position: 1.0; color: Theme.ivory }
+        }
+        border.color: Theme.gold; border.width: 4
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 4
+            text: pool.indicatorNumber
+            color: pool.inks[Math.max(0, Math.min(4, pool.indicatorColor))]
+            font.family: Theme.fontFamily; font.weight: Font.Black; font.pixelSize: 66
+        }
+    }
+}

@@ -1,0 +1,25 @@
+#include "Core/View/Concrete/Game/GameBoardViews.h"
+
+#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/PoolView.h"
+#include "Core/View/Concrete/Game/StackView.h"
+#include "Core/View/Concrete/Game/TileView.h"
+
+namespace Quadrel::Core {
+
+std::vector<ViewRefPair> GameBoardViews()
+{
+    constexpr bool inWorld = true;
+    return {
+        {ViewName::Tile, ViewOf<TileView>("Game", "Tile", inWorld)},
+        {ViewName::Rack, ViewOf<BasicPlayerRackView>("Game", "Rack", inWorld)},
+        {ViewName::VedozoRack, ViewOf<BasicPlayerRackView>("Game", "Rack", inWorld)},
+        {ViewName::RemoteRack, ViewOf<BasicRemoteRackView>("Game", "RemoteRack", inWorld)},
+        {ViewName::PlayerStack, ViewOf<BasicPlayerStackView>("Game", "Stack", inWorld)},
+        {ViewName::RemoteStack, ViewOf<BasicRemoteStackView>("Game", "Stack", inWorld)},
+        {ViewName::PlayerPool, ViewOf<BasicPlayerPoolView>("Game", "Pool", inWorld)},
+        {ViewName::RemotePool, ViewOf<BasicRemotePoolView>("Game", "Pool", inWorld)},
+    };
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,144 @@
+#include "Core/View/Concrete/Game/PoolView.h"
+
+#include "Core/Logging/Logger.h"
+#include "Platform/Scene/Scene.h"
+
+#include <QQuickItem>
+
+namespace Quadrel::Core {
+
+using namespace Platform;
+
+void PoolView::Initialize()
+{
+    ObjectView::Initialize();
+    GetNode().SetLocalPosition(Place);
+    GetNode().SetLayer(std::string(TrumpLayer));
+    if (!GetNode().Get<BoxCollider2D>())
+        GetNode().Add<BoxCollider2D>(Vector2{3, 1.9f});
+}
+
+void PoolView::OnTopTileUpdated(const TilePtr& tile)
+{
+    if (!tile || _topTileView)
+        return;
+    const auto listener = PoolListener.Lock();
+    const auto view = listener ? listener->GetTileView().Lock() : nullptr;
+    if (!view)
+        return;
+    view->SetTile(tile);
+    view->InputListener = Handle<ITileInputListener>(this);
+    view->GetNode().SetLocalPosition(GetNode().LocalPosition() + TopTileOffset);
+    view->SetWidth(PoolTileWidth);
+    view->SetHeight(PoolTileHeight);
+    view->GetNode().SetSorting(Sorting{SortingLayer::Tile, 0});
+    view->QuickFlipTile(true);
+    _topTileView = view;
+}
+
+void PoolView::AddRackView(const Handle<IRackView>& rackView)
+{
+    if (const auto rack = rackView.Lock())
+        rack->SetPoolViewPosition(GetNode().Position());
+    RackViews.push_back(rackView);
+}
+
+std::shared_ptr<IRackView> PoolView::RackViewAt(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(RackViews.size()))
+        return nullptr;
+    return RackViews[static_cast<std::size_t>(index)].Lock();
+}
+
+TileViewHandle PoolView::TakeTopTileView()
+{
+    return std::exchange(_topTileView, {});
+}
+
+void PoolView::OnTilePushedToStack(const TilePtr& tile)
+{
+    const auto view = TakeTopTileView().Lock();
+    if (!view)
+        return;
+    view->SetTile(tile);
+    view->QuickFlipTile(false);
+    if (const auto stack = StackView.Lock())
+        stack->OnTilePushedFromPool(view);
+}
+
+void PoolView::OnTileCountChanged(int count)
+{
+    if (QQuickItem* root = Root())
+        root->setProperty("count", count);
+}
+
+void PoolView::SetTrumpTile(int tileId)
+{
+    QQuickItem* root = Root();
+    if (!root || tileId < 0 || tileId > Tile::PooledTileId)
+        return;
+    const Tile indicator(tileId);
+    root->setProperty("indicatorShown", true);
+    root->setProperty("indicatorNumber", indicator.Index());
+    root->setProperty("indicatorColor", static_cast<int>(indicator.Color()));
+}
+
+void PoolView::Dispose()
+{
+    if (const auto listener = PoolListener.Lock())
+        listener->AddToPool(TakeTopTileView());
+    ObjectView::Dispose();
+}
+
+void BasicRemotePoolView::OnTilePushedToRack(const TilePtr&, int rackIndex)
+{
+    const auto view = TakeTopTileView().Lock();
+    if (!view)
+        return;
+    view->QuickFlipTile(true);
+    if (const auto rack = RackViewAt(rackIndex))
+        rack->Push(view);
+}
+
+void BasicPlayerPoolView::OnTilePushedToRack(const TilePtr& tile, int rackIndex)
+{
+    const auto view = TakeTopTileView().Lock();
+    if (!view)
+        return;
+    view->QuickFlipTile(true);
+    const auto rack = RackViewAt(rackIndex);
+    const auto local = _rackView.Lock();
+    const bool toLocal = rack && local && rack.get() == static_cast<IRackView*>(local.get());
+    if (tile->IsAutoMove()) {
+        view->SetTile(tile);
+        if (rack)
+            rack->Push(view);
+        view->QuickFlipTile(!toLocal);
+        if (toLocal)
+            local->UpdateLastPulledFromPoolTile(tile);
+        Logger::Info("Pool pile pushed tile to user");
+    } else if (toLocal) {
+        if (_pushedToPlayer) {
+            local->PushWithDrag(view, _dragPosition);
+            Logger::Info("Used draw tile from pool pile");
+        } else {
+            local->Push(view);
+            Logger::Info("Pool pile pushed tile to user");
+        }
+    } else if (rack) {
+        rack->Push(view);
+        Logger::Info("Pool pile pushed tile to remote user");
+    }
+    _pushedToPlayer = false;
+}
+
+void BasicPlayerPoolView::OnTileBeginDrag(TileView& view, Vector3 position)
+{
+    _dragPosition = position;
+    _pushedToPlayer = true;
+    if (const auto pool = _playerPool.Lock())
+        pool->TryToPushTileToPlayerRack(view.GetTile());
+    _pushedToPlayer = false;
+}
+
+} // namespace Quadrel::Core

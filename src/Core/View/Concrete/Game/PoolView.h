@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Core/View/Concrete/Game/TileView.h"
+#include "Core/View/Interface/Game/TableViews.h"
+
+#include <vector>
+
+namespace Quadrel::Core {
+
+/// The draw pile on the felt: one face-down tile view on top between draws, the count and the indicator. It is the
+/// drop target for showing the indicator and for finishing.
+class PoolView : public TileViewContainer, public virtual IPoolPileView
+{
+public:
+    static constexpr float PoolTileWidth = 0.6599501f;
+    static constexpr float PoolTileHeight = 0.8914912f;
+    /// Where the top tile lies, from the pile's own position.
+    Platform::Vector3 TopTileOffset{-0.94f, 0.11f, 0};
+    /// Where the pile stands in the layout parent's space.
+    Platform::Vector3 Place{0.5f, 0.55f, 0};
+
+    void Initialize() override;
+    void OnTopTileUpdated(const TilePtr& tile) override;
+    void AddRackView(const Handle<IRackView>& rackView) override;
+    void SetStackView(const Handle<IStackPileView>& stackView) override { StackView = stackView; }
+    void OnTilePushedToStack(const TilePtr& tile) override;
+    void OnTileCountChanged(int count) override;
+    void SetSpectator(bool) override {}
+    void SetPoolListener(const Handle<IPoolListener>& listener) override { PoolListener = listener; }
+    void SetTrumpTile(int tileId) override;
+    void OnShowedTrump() override {}
+    void Dispose() override;
+    std::shared_ptr<TileView> TopTileView() const { return _topTileView.Lock(); }
+
+protected:
+    TileViewHandle TakeTopTileView();
+    std::shared_ptr<IRackView> RackViewAt(int index) const;
+
+    Handle<IPoolListener> PoolListener;
+    Handle<IStackPileView> StackView;
+    std::vector<Handle<IRackView>> RackViews;
+
+private:
+    TileViewHandle _topTileView;
+};
+
+class BasicRemotePoolView final : public PoolView
+{
+public:
+    void OnTilePushedToRack(const TilePtr& tile, int rackIndex) override;
+};
+
+/// The seated player's pile: dragging its top tile draws it, and the drag goes on in the rack.
+class BasicPlayerPoolView final : public PoolView, public virtual IPlayerPoolPileView
+{
+public:
+    void SetPlayerPool(const Handle<IPlayerPool>& playerPool) override { _playerPool = playerPool; }
+    void SetPlayerRackView(const Handle<IPlayerRackView>& rackView) override { _rackView = rackView; }
+    void OnTilePushedToRack(const TilePtr& tile, int rackIndex) override;
+    void OnTileBeginDrag(TileView& view, Platform::Vector3 position) override;
+
+private:
+    Handle<IPlayerPool> _playerPool;
+    Handle<IPlayerRackView> _rackView;
+    bool _pushedToPlayer = false;
+    Platform::Vector3 _dragPosition;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,86 @@
+#include "Core/View/Concrete/Game/RackView.h"
+
+#include "Core/View/Concrete/Game/StackView.h"
+#include "Core/View/Concrete/Game/TileMoveEvent.h"
+#include "Platform/Scene/Node.h"
+
+namespace Quadrel::Core {
+
+using namespace Platform;
+
+void RackView::SetRack(const Handle<IRack>& rack, ActiveGameModel::GameMode gameMode)
+{
+    Rack = rack;
+    GameMode = gameMode;
+}
+
+void RackView::SetStackView(const Handle<IStackPileView>& stackView)
+{
+    StackPileView = stackView;
+}
+
+std::shared_ptr<StackView> RackView::GetStack() const
+{
+    return As<StackView>(StackPileView.Lock());
+}
+
+void RackView::PushToStack(const TileViewHandle& tileView)
+{
+    const auto stack = StackPileView.Lock();
+    const auto rack = Rack.Lock();
+    if (!stack || !rack)
+        return;
+    if (const auto move = stack->GetPushCommand(tileView))
+        rack->RunTileMoveEvent(move);
+}
+
+void BasicRemoteRackView::SetPosition(TablePosition position)
+{
+    for (const auto& [place, at] : Places)
+        if (place == position)
+            GetNode().SetLocalPosition(at);
+}
+
+TileViewHandle BasicRemoteRackView::GetTileView(const TilePtr& tile)
+{
+    const auto rack = Rack.Lock();
+    const auto view = rack ? rack->GetTileView().Lock() : nullptr;
+    if (!view)
+        return {};
+    view->SetTile(tile);
+    view->InputListener = Handle<ITileInputListener>(this);
+    view->GetNode().SetLocalPosition(GetNode().LocalPosition());
+    return view;
+}
+
+void BasicRemoteRackView::Push(const TileViewHandle& tileView)
+{
+    const auto view = tileView.Lock();
+    const auto rack = Rack.Lock();
+    if (!view || !rack)
+        return;
+    view->SetInputEnabled(false);
+    rack->RunTileMoveEvent(GetPushMoveEvent(view));
+}
+
+QueueableEventPtr BasicRemoteRackView::GetPushMoveEvent(const TileViewHandle& tileView)
+{
+    const auto move = New<TileMoveEvent>(tileView, GetNode().LocalPosition(), TileWidth, TileHeight, 0.6, 0);
+    move->OnCompleted.Add(this, [this, tileView] {
+        // The tile disappears into the rack: its view goes back to the pool.
+        if (const auto rack = Rack.Lock())
+            rack->AddToPool(tileView);
+    });
+    return move;
+}
+
+void BasicRemoteRackView::OnTilePushedToStackPile(const TilePtr& tile, bool)
+{
+    const auto view = GetTileView(tile).Lock();
+    if (!view)
+        return;
+    view->QuickFlipTile(false);
+    PushToStack(view);
+}
+
+} // namespace Quadrel::Core

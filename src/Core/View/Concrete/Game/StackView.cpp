@@ -1,0 +1,136 @@
+#include "Core/View/Concrete/Game/StackView.h"
+
+#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/TileMoveEvent.h"
+#include "Platform/Scene/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quadrel::Core {
+
+using namespace Platform;
+
+void StackView::Initialize()
+{
+    ObjectView::Initialize();
+    GetNode().SetLayer(std::string(ContainerLayer));
+    if (!GetNode().Get<BoxCollider2D>())
+        GetNode().Add<BoxCollider2D>(Vector2{1.1f, 1.45f});
+}
+
+void StackView::SetPosition(TablePosition position)
+{
+    _position = position;
+    for (const auto& [place, at] : Places)
+        if (place == position)
+            GetNode().SetLocalPosition(at);
+}
+
+std::shared_ptr<TileView> StackView::TopView() const
+{
+    return _tileViews.empty() ? nullptr : _tileViews.back().Lock();
+}
+
+void StackView::OnFilled(const std::vector<TilePtr>& tiles)
+{
+    if (tiles.empty() || !TilePool)
+        return;
+    int order = 0;
+    for (const auto& tile : tiles) {
+        const auto view = TilePool->GetTileView().Lock();
+        if (!view)
+            continue;
+        view->SetTile(tile);
+        view->QuickFlipTile(false);
+        view->GetNode().SetLocalPosition(GetNode().LocalPosition());
+        view->InputListener = Handle<ITileInputListener>(this);
+        view->SetInputEnabled(false);
+        view->SetWidth(StackTileWidth);
+        view->SetHeight(StackTileHeight);
+        view->GetNode().SetSorting(Sorting{SortingLayer::Tile, order});
+        order += 2;
+        _tileViews.emplace_back(view);
+    }
+    if (const auto top = TopView())
+        top->SetInputEnabled(true);
+}
+
+void StackView::OnTilePushedToRack(const TilePtr& tile)
+{
+    const auto top = TopView();
+    if (!top)
+        return;
+    if (top->GetTile() == tile)
+        PopTop();
+    if (const auto rack = DrawerRackView.Lock())
+        rack->Push(top);
+    if (const auto next = TopView())
+        next->SetInputEnabled(false);
+}
+
+void StackView::OnTilePushedFromPool(const TileViewHandle& tileView)
+{
+    if (const auto listener = StackListener.Lock())
+        listener->RunTileMoveEvent(GetPushCommand(tileView));
+}
+
+TileMoveEventPtr StackView::GetPushCommand(const TileViewHandle& tileView)
+{
+    const auto view = tileView.Lock();
+    if (!view)
+        return nullptr;
+    view->InputListener = Handle<ITileInputListener>(this);
+    if (const auto top = TopView())
+        top->SetInputEnabled(false);
+    view->QuickFlipTile(false);
+    _tileViews.emplace_back(view);
+    view->SetInputEnabled(true);
+    const auto move = GetPushMoveEvent(view);
+    _latestMove = move;
+    return move;
+}
+
+std::shared_ptr<TileMoveEvent> StackView::GetPushMoveEvent(const TileViewHandle& tileView)
+{
+    return New<TileMoveEvent>(tileView, GetNode().LocalPosition(), StackTileWidth, StackTileHeight, PushSeconds,
+                              2 * static_cast<int>(_tileViews.size()));
+}
+
+void StackView::Reset()
+{
+    const auto latest = std::move(_latestMove);
+    for (const auto& view : std::vector(_tileViews))
+        if (TilePool)
+            TilePool->AddToPool(view);
+    _tileViews.clear();
+    if (latest)
+        latest->Terminate();
+}
+
+void StackView::SetColliderScale(float rackHeight, float screenHeight)
+{
+    auto* collider = GetNode().Get<BoxCollider2D>();
+    if (_colliderScaled || !collider)
+        return;
+    _colliderBaseSize = collider->Size;
+    // The drop area reaches down towards the rack, so that a tile thrown from a low cell still lands.
+    const float extra = std::abs(screenHeight - rackHeight - _colliderBaseSize.Y) * 0.3f;
+    collider->Size = {_colliderBaseSize.X * 1.3f, _colliderBaseSize.Y + extra};
+    collider->Offset = {0, -extra * 0.5f};
+    _colliderScaled = true;
+}
+
+void BasicPlayerStackView::OnTileBeginDrag(TileView& view, Vector3 position)
+{
+    const auto listener = _listener.Lock();
+    if (!listener || !listener->TryToPush(view.GetTile()))
+        return;
+    const auto rack = As<IPlayerRackView>(DrawerRackView.Lock());
+    PopTop();
+    view.QuickFlipTile(view.GetTile() && view.GetTile()->IsJoker());
+    if (rack)
+        rack->PushWithDrag(Self(&view), position);
+}
+
+} // namespace Quadrel::Core

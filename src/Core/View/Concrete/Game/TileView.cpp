@@ -1,0 +1,331 @@
+#include "Core/View/Concrete/Game/TileView.h"
+
+#include "Core/Logging/Logger.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Tween/Tweens.h"
+#include "Runtime/MainLoop.h"
+
+#include <QQuickItem>
+
+#include <algorithm>
+
+namespace Quadrel::Core {
+
+using namespace Platform;
+
+namespace {
+
+constexpr double FlipLiftSeconds = 0.2;
+constexpr double FlipTurnSeconds = 0.15;
+constexpr float FlipLift = 1;
+
+} // namespace
+
+TileViewContainer* TileViewContainer::At(Vector2 world)
+{
+    for (Node* hit : Scene::Current().OverlapPoint(world, {ContainerLayer, TrumpLayer}))
+        if (auto* container = hit->GetInParent<TileViewContainer>())
+            return container;
+    return nullptr;
+}
+
+std::shared_ptr<Component> TileView::Clone() const
+{
+    return New<TileView>();
+}
+
+void TileView::Initialize()
+{
+    ObjectView::Initialize();
+    Node& node = GetNode();
+    if (!node.Get<BoxCollider2D>())
+        node.Add<BoxCollider2D>(ArtSize);
+    SetShowPick(false);
+}
+
+void TileView::SetTile(TilePtr tile)
+{
+    _tile = std::move(tile);
+    Redraw();
+}
+
+void TileView::SetIsAutoMove(bool value)
+{
+    if (_tile)
+        _tile->SetIsAutoMove(value);
+}
+
+void TileView::SetIsSelected(bool selected)
+{
+    _selected = selected;
+    Redraw();
+}
+
+void TileView::SetShowPick(bool show)
+{
+    _showPick = show;
+    if (!show)
+        _onPick = false;
+    Redraw();
+}
+
+void TileView::SetIsJoinable(bool joinable)
+{
+    _joinable = joinable;
+    Redraw();
+}
+
+void TileView::SetIsPulledTile(bool pulled)
+{
+    _pulled = pulled;
+    Redraw();
+}
+
+void TileView::SetRenderOrder(int order)
+{
+    GetNode().SetSorting(Sorting{CurrentSorting().Layer, order});
+}
+
+void TileView::SetRenderLayer(SortingLayer layer)
+{
+    GetNode().SetSorting(Sorting{layer, CurrentSorting().Order});
+}
+
+Sorting TileView::CurrentSorting() const
+{
+    return GetNode().OwnSorting().value_or(Sorting{SortingLayer::Tile, 0});
+}
+
+float TileView::Width() const
+{
+    return GetNode().LocalScale().X / WidthMultiplier;
+}
+
+float TileView::Height() const
+{
+    return GetNode().LocalScale().Y / HeightMultiplier;
+}
+
+void TileView::SetWidth(float width)
+{
+    Vector3 scale = GetNode().LocalScale();
+    scale.X = WidthMultiplier * width;
+    GetNode().SetLocalScale(scale);
+}
+
+void TileView::SetHeight(float height)
+{
+    Vector3 scale = GetNode().LocalScale();
+    scale.Y = HeightMultiplier * height;
+    GetNode().SetLocalScale(scale);
+}
+
+void TileView::SetInputEnabled(bool enabled)
+{
+    if (auto* collider = GetNode().Get<BoxCollider2D>())
+        collider->SetEnabled(enabled);
+}
+
+bool TileView::InputEnabled() const
+{
+    const auto* collider = GetNode().Get<BoxCollider2D>();
+    return collider && collider->Enabled();
+}
+
+void TileView::QuickFlipTile(bool back)
+{
+    _showingBack = back;
+    Redraw();
+}
+
+void TileView::FlipTileBack()
+{
+    if (_onDrag || _isFlipAnimationContinue)
+        return;
+    Node& node = GetNode();
+    _isFlipAnimationContinue = true;
+    const bool toBack = !_showingBack;
+    const Vector3 start = node.LocalPosition();
+    const Vector3 scale = node.LocalScale();
+    const auto lift = Tweens::NewSequence(&node);
+    lift->Append(*Tweens::MoveLocal(node, start + Vector3{0, FlipLift, 0}, FlipLiftSeconds));
+    lift->Append(*Tweens::Scale(node, Vector3{0, scale.Y, scale.Z}, FlipTurnSeconds));
+    Logger::Info("Tarvo Tile Flipped Back");
+    lift->OnComplete(Weak(this, [this, toBack, start, scale] {
+        Node& tile = GetNode();
+        QuickFlipTile(toBack);
+        const auto land = Tweens::NewSequence(&tile);
+        land->Append(*Tweens::Scale(tile, scale, FlipTurnSeconds));
+        land->Append(*Tweens::MoveLocal(tile, start, FlipLiftSeconds));
+        land->OnComplete(Weak(this, [this] {
+            _isFlipAnimationContinue = false;
+            _flip.reset();
+            if (const auto listener = InputListener.Lock())
+                listener->OnTileEndDrag(*this, GetNode().LocalPosition(), nullptr, 0, {});
+        }));
+        _flip = land;
+    }));
+    _flip = lift;
+}
+
+void TileView::SetTransparency(float transparency)
+{
+    _transparency = std::clamp(transparency, 0.f, 1.f);
+    GetNode().SetOpacity(1 - _transparency);
+}
+
+void TileView::PrepareForGameEnd()
+{
+    GetNode().SetSorting(Sorting{SortingLayer::MiddleUI, 2});
+}
+
+void TileView::Reset()
+{
+    StopLongPress();
+    // A pooled view must come back opaque and still, whatever it showed before.
+    if (_flip) {
+        _flip->Kill();
+        _flip.reset();
+    }
+    Tweens::Kill(GetNode());
+    _isFlipAnimationContinue = false;
+    SetTransparency(0);
+    SetInputEnabled(true);
+    _pulled = _joinable = _selected = _showPick = _onPick = false;
+    _showingBack = false;
+    GetNode().SetSorting(Sorting{SortingLayer::Tile, 0});
+    _tile.reset();
+    _onPointerDown = _onPointerUp = _onDrag = false;
+    InputListener.Reset();
+    Redraw();
+}
+
+double TileView::Now() const
+{
+    return MainLoop::Time();
+}
+
+Vector3 TileView::WorldOf(const PointerEvent& event)
+{
+    return Scene::Current().MainCamera().ScreenToWorld(event.Position);
+}
+
+void TileView::OnPointerDown(const PointerEvent& event)
+{
+    if (_onPointerDown)
+        return;
+    const auto pin = Self(this);
+    if (!_onPick && Now() - _latestPointerDownTime <= DoubleClickWindow.TotalSeconds()) {
+        Logger::Info("TileView OnPointerDown : Double Click");
+        // The release of this press belongs to the double click.
+        _onPointerUp = true;
+        if (const auto listener = InputListener.Lock())
+            listener->OnDoubleClick(*this);
+        return;
+    }
+    _onDrag = false;
+    _onPointerDown = true;
+    _onPointerUp = false;
+    Logger::Info("TileView OnPointerDown to " + (_tile ? _tile->ToString() : std::string("no tile")));
+    const Vector3 world = WorldOf(event);
+    if (const auto listener = InputListener.Lock())
+        listener->OnTileBeginDrag(*this, world);
+    if (_onPick) {
+        Logger::Info("TileView OnPointerDown : IsOnPick");
+        if (const auto listener = InputListener.Lock())
+            listener->OnTilePicked(*this);
+    } else {
+        if (const auto listener = InputListener.Lock())
+            listener->OnPointerExit(*this);
+        if (GetNode().ActiveInHierarchy())
+            _longPressRoutine = StartRoutine(LongPress());
+    }
+    _latestPointerDownTime = Now();
+    _latestPointerDownPosition = world;
+}
+
+Routine TileView::LongPress()
+{
+    co_await Wait::Seconds{LongPressThreshold.TotalSeconds()};
+    _longPressRoutine = {};
+    if (const auto listener = InputListener.Lock())
+        listener->OnTileLongPress(*this);
+    Logger::Info("TileView OnPointerDown : OnTileLongPress");
+}
+
+void TileView::StopLongPress()
+{
+    if (_longPressRoutine)
+        StopRoutine(_longPressRoutine);
+    _longPressRoutine = {};
+}
+
+void TileView::OnDrag(const PointerEvent& event)
+{
+    if (!_onPointerDown)
+        return;
+    _onDrag = true;
+    StopLongPress();
+    if (const auto listener = InputListener.Lock())
+        listener->OnTileDrag(*this, WorldOf(event));
+}
+
+void TileView::OnPointerUp(const PointerEvent& event)
+{
+    if (_onPointerUp)
+        return;
+    const auto pin = Self(this);
+    _onPointerDown = false;
+    _onPointerUp = true;
+    Logger::Info("TileView OnPointerUp TileId: " + (_tile ? std::to_string(_tile->Id()) : std::string("no tile")));
+    StopLongPress();
+    if (_isFlipAnimationContinue)
+        return;
+    if (const auto listener = InputListener.Lock())
+        listener->OnTileEndDrag(*this, WorldOf(event), GetContainer(),
+                                static_cast<float>(Now() - _latestPointerDownTime), _latestPointerDownPosition);
+}
+
+void TileView::OnPointerClick(const PointerEvent&)
+{
+    if (_onDrag)
+        return;
+    if (const auto listener = InputListener.Lock())
+        listener->OnClick(*this);
+}
+
+void TileView::OnPointerEnter(const PointerEvent&)
+{
+    if (const auto listener = InputListener.Lock())
+        listener->OnPointerEnter(*this);
+}
+
+void TileView::OnPointerExit(const PointerEvent&)
+{
+    if (const auto listener = InputListener.Lock())
+        listener->OnPointerExit(*this);
+}
+
+TileViewContainer* TileView::GetContainer() const
+{
+    return TileViewContainer::At(GetNode().Position().XY());
+}
+
+void TileView::Redraw() const
+{
+    QQuickItem* item = NodeOrNull() ? Root() : nullptr;
+    if (!item)
+        return;
+    const bool faceDown = _showingBack || !_tile || _tile->Id() >= Tile::EmptyTileId;
+    item->setProperty("back", faceDown);
+    item->setProperty("fakeJoker", !faceDown && _tile->IsFakeJoker());
+    item->setProperty("number", faceDown || _tile->IsFakeJoker() ? 0 : _tile->Index());
+    item->setProperty("colorIndex", faceDown ? static_cast<int>(TileColor::None) : static_cast<int>(_tile->Color()));
+    item->setProperty("selected", _selected);
+    item->setProperty("picked", _pulled);
+    item->setProperty("joinable", _joinable);
+    item->setProperty("pick", _showPick);
+    Scene::Current().MarkChanged();
+}
+
+} // namespace Quadrel::Core

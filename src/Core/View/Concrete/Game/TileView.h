@@ -1,0 +1,161 @@
+#pragma once
+
+#include "Core/Game/Tile.h"
+#include "Core/View/Concrete/BaseView.h"
+#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/Routine.h"
+#include "Platform/Scene/Sorting.h"
+#include "Platform/Tween/Tween.h"
+
+namespace Platform {
+class BoxCollider2D;
+}
+
+namespace Quadrel::Core {
+
+class TileView;
+class TileViewContainer;
+
+/// Whoever holds a tile view now (the player's rack view, a stack view, the pile view) hears its gestures. Positions
+/// are world positions.
+class ITileInputListener : public virtual Object
+{
+public:
+    virtual void OnTilePointerUp(TileView& view, Platform::Vector3 position) = 0;
+    virtual void OnTilePointerDown(TileView& view, Platform::Vector3 position) = 0;
+    /// Comes with the press, before any movement.
+    virtual void OnTileBeginDrag(TileView& view, Platform::Vector3 position) = 0;
+    virtual void OnTileDrag(TileView& view, Platform::Vector3 position) = 0;
+    /// The drop; `container` is the drop target under the tile's own centre, or null.
+    virtual void OnTileEndDrag(TileView& view, Platform::Vector3 position, TileViewContainer* container,
+                               float totalDragTime, Platform::Vector3 dragStartPosition) = 0;
+    virtual void OnTileLongPress(TileView& view) = 0;
+    virtual void OnPointerEnter(TileView& view) = 0;
+    virtual void OnPointerExit(TileView& view) = 0;
+    virtual void OnTilePicked(TileView& view) = 0;
+    virtual void OnDoubleClick(TileView& view) = 0;
+    virtual void OnClick(TileView& view) = 0;
+};
+
+/// The base of every drop target of tiles. It ignores the gestures of the tiles it holds unless a subclass cares.
+class TileViewContainer : public ObjectView, public virtual ITileInputListener
+{
+public:
+    /// The collision layers that drop targets are found on.
+    static constexpr std::string_view ContainerLayer = "TileViewContainer";
+    static constexpr std::string_view TrumpLayer = "TrumpTile";
+
+    void OnTilePointerUp(TileView&, Platform::Vector3) override {}
+    void OnTilePointerDown(TileView&, Platform::Vector3) override {}
+    void OnTileBeginDrag(TileView&, Platform::Vector3) override {}
+    void OnTileDrag(TileView&, Platform::Vector3) override {}
+    void OnTileEndDrag(TileView&, Platform::Vector3, TileViewContainer*, float, Platform::Vector3) override {}
+    void OnTileLongPress(TileView&) override {}
+    void OnPointerEnter(TileView&) override {}
+    void OnPointerExit(TileView&) override {}
+    void OnTilePicked(TileView&) override {}
+    void OnDoubleClick(TileView&) override {}
+    void OnClick(TileView&) override {}
+
+    /// The container whose collider on the two drop layers holds the world point, or null.
+    static TileViewContainer* At(Platform::Vector2 world);
+};
+
+/// One tile on the table: its face (or back) and marks drawn by the QML item, a box collider for touches, and the
+/// turning of raw pointer events into tile gestures (press, drag, drop, click, double click, long press), which it
+/// reports to its current listener. It makes no game decisions. Pooled: it can show another tile at any time.
+class TileView final : public ObjectView,
+                       public Platform::IPointerDownHandler,
+                       public Platform::IPointerUpHandler,
+                       public Platform::IDragHandler,
+                       public Platform::IPointerEnterHandler,
+                       public Platform::IPointerExitHandler,
+                       public Platform::IPointerClickHandler
+{
+public:
+    static constexpr float RayDistance = 20;
+    static constexpr TimeSpan LongPressThreshold = TimeSpan::FromMilliseconds(500);
+    static constexpr TimeSpan DoubleClickWindow = TimeSpan::FromMilliseconds(300);
+    static constexpr float WidthMultiplier = 0.7353f;
+    static constexpr float HeightMultiplier = 0.5443254f;
+    /// The art of a tile at scale 1, in world units.
+    static constexpr Platform::Vector2 ArtSize{1.36f, 1.84f};
+
+    void Initialize() override;
+    std::shared_ptr<Component> Clone() const override;
+
+    const TilePtr& GetTile() const { return _tile; }
+    void SetTile(TilePtr tile);
+    Handle<ITileInputListener> InputListener;
+
+    bool IsAutoMove() const { return _tile && _tile->IsAutoMove(); }
+    void SetIsAutoMove(bool value);
+    void SetIsSelected(bool selected);
+    bool IsSelected() const { return _selected; }
+    void SetShowPick(bool show);
+    bool IsOnPick() const { return _onPick; }
+    void SetIsJoinable(bool joinable);
+    bool IsJoinable() const { return _joinable; }
+    void SetIsPulledTile(bool pulled);
+    bool IsPulledTile() const { return _pulled; }
+    bool IsShowingBack() const { return _showingBack; }
+
+    void SetRenderOrder(int order);
+    void SetRenderLayer(Platform::SortingLayer layer);
+    Platform::Sorting CurrentSorting() const;
+    /// In table units: the scale that makes the art that wide and high.
+    float Width() const;
+    float Height() const;
+    void SetWidth(float width);
+    void SetHeight(float height);
+    void SetInputEnabled(bool enabled);
+    bool InputEnabled() const;
+
+    void QuickFlipTile(bool back);
+    /// Turns the tile over with a lift; the gesture ends when it lands.
+    void FlipTileBack();
+    bool IsFlipping() const { return _isFlipAnimationContinue; }
+    /// 0 opaque, 1 invisible.
+    void SetTransparency(float transparency);
+    float Transparency() const { return _transparency; }
+    void PrepareForGameEnd();
+    /// Back to a neutral tile for the pool.
+    void Reset();
+
+    // Pointer
+    void OnPointerDown(const Platform::PointerEvent& event) override;
+    void OnPointerUp(const Platform::PointerEvent& event) override;
+    void OnDrag(const Platform::PointerEvent& event) override;
+    void OnPointerEnter(const Platform::PointerEvent& event) override;
+    void OnPointerExit(const Platform::PointerEvent& event) override;
+    void OnPointerClick(const Platform::PointerEvent& event) override;
+
+    /// The drop target under the tile's centre.
+    TileViewContainer* GetContainer() const;
+
+private:
+    Platform::Routine LongPress();
+    void StopLongPress();
+    void Redraw() const;
+    static Platform::Vector3 WorldOf(const Platform::PointerEvent& event);
+    double Now() const;
+
+    TilePtr _tile;
+    bool _selected = false;
+    bool _showPick = false;
+    bool _onPick = false;
+    bool _joinable = false;
+    bool _pulled = false;
+    bool _showingBack = false;
+    float _transparency = 0;
+    bool _onPointerDown = false;
+    bool _onPointerUp = false;
+    bool _onDrag = false;
+    double _latestPointerDownTime = -1e9;
+    Platform::Vector3 _latestPointerDownPosition;
+    bool _isFlipAnimationContinue = false;
+    Platform::TweenHandle _flip;
+    Platform::RoutineHandle _longPressRoutine;
+};
+
+} // namespace Quadrel::Core
