@@ -69,6 +69,22 @@ TEST_F(FactoryTest, AContextFactoryHearsTextsOnlyUntilItIsDisposed)
     EXPECT_THAT(*applied, testing::ElementsAre(1));
 }
 
+TEST_F(FactoryTest, AMessageHeldDuringASwitchKeepsItsHandlerAfterItsFactoryIsGone)
+{
+    auto applied = std::make_shared<std::vector<int>>();
+    auto table = New<GameResponseFactory>(
+        nullptr, Socket,
+        ResponseCommandMap{{2004, [applied](const auto&) { return New<RecordingThrowCommand>(applied); }}});
+    ConnectTo();
+    Layer->Pause();
+    Server().Receive(Frame(R"({"command":2004,"token":4})"));
+    Step();
+    table->Dispose();
+    table.reset();
+    Layer->Resume();
+    EXPECT_THAT(*applied, testing::ElementsAre(4));
+}
+
 TEST_F(FactoryTest, AFailedResultStillReachesItsHandlerAsApplied)
 {
     ConnectTo();

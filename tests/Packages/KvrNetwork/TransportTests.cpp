@@ -24,12 +24,21 @@ TEST(AvailableServersTest, EachNextMovesOneEntryOnAndWrapsAround)
     EXPECT_EQ(servers.Current()->Host, "b");
 }
 
+class RecordingRemoteLogger final : public IRemoteLogger
+{
+public:
+    void Log(RemoteLogEntry entry) override { Entries.push_back(std::move(entry)); }
+
+    std::vector<RemoteLogEntry> Entries;
+};
+
 /// The bare client base, recording what reaches it.
 class RecordingClient final : public KvrTransportClientBase
 {
 public:
-    RecordingClient(std::shared_ptr<Corvane::Core::ThreadDispatcherBase> dispatcher) :
-        KvrTransportClientBase(std::move(dispatcher), KvrTransportSettings(), nullptr)
+    RecordingClient(std::shared_ptr<Corvane::Core::ThreadDispatcherBase> dispatcher,
+                    std::shared_ptr<IRemoteLogger> remoteLogger) :
+        KvrTransportClientBase(std::move(dispatcher), KvrTransportSettings(), std::move(remoteLogger))
     {}
 
     std::vector<std::string> Log;
@@ -64,7 +73,8 @@ protected:
 
     std::shared_ptr<FakeTcpClientFactory> Tcp = New<FakeTcpClientFactory>();
     std::shared_ptr<Corvane::Core::NovumThreadDispatcher> Dispatcher = New<Corvane::Core::NovumThreadDispatcher>();
-    std::shared_ptr<RecordingClient> Client = New<RecordingClient>(Dispatcher);
+    std::shared_ptr<RecordingRemoteLogger> Remote = New<RecordingRemoteLogger>();
+    std::shared_ptr<RecordingClient> Client = New<RecordingClient>(Dispatcher, Remote);
 };
 
 TEST_F(TransportTest, ConnectsOnlyFromDisconnectedAndSendsOnlyWhenConnected)
@@ -129,6 +139,14 @@ TEST_F(TransportTest, ARefusedConnectEndsAtOnceWithoutASwitch)
     EXPECT_EQ(Tcp->Clients.size(), 1U);
     EXPECT_THAT(Client->Log, ElementsAre("disconnected"));
     EXPECT_FALSE(Transport().ChangedToIpv6());
+
+    std::vector<std::string> lines;
+    for (const RemoteLogEntry& entry : Remote->Entries)
+        lines.push_back(entry.Message + " " + entry.Context.value_or("-"));
+    EXPECT_THAT(lines, ElementsAre("Socket Connect Start socket", "OnDisconnected socket",
+                                   "Forcibly disconnecting from game.test:7000 socket"));
+    EXPECT_EQ(Remote->Entries[1].Parameters.at("socket_error_code"), "ConnectionRefused");
+    EXPECT_EQ(Remote->Entries[0].Parameters.at("host"), "game.test");
 }
 
 TEST_F(TransportTest, TheLateFailureOfAnAbandonedAttemptLeavesTheNextOneAlone)
