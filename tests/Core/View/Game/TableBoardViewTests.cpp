@@ -140,10 +140,12 @@ protected:
         return Rack->GetItemIndex(Rack->Grid().Find([id](const Tile& t) { return t.Id() == id; }));
     }
 
-    /// Presses at `from`, moves there in steps, and lets go; frames pass between the events as a finger's would.
+    /// Presses at `from` (unless the finger is down already), moves to `to` in steps, and lets go; frames pass
+    /// between the events as a finger's would.
     void Drag(Vector2 from, Vector2 to, int steps = 8)
     {
-        World().Pointer().Press(from);
+        if (!World().Pointer().IsHeld())
+            World().Pointer().Press(from);
         Step();
         for (int step = 1; step <= steps; ++step) {
             World().Pointer().Move(from + (to - from) * (static_cast<float>(step) / steps));
@@ -281,6 +283,124 @@ TEST_F(TableBoardViewTest, BothSortsLayTheRackOut)
     EXPECT_EQ(CellOf(1).ColumnIndex, one.ColumnIndex + 1);
     EXPECT_EQ(CellOf(2).ColumnIndex, one.ColumnIndex + 2);
     SaveScreenshot("sorted");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TableBoardViewTest, DraggingThePilesTopTileDrawsItFaceDownUntilTheServerNamesIt)
+{
+    Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
+    Rack->OnTurnEnded();
+    Rack->OnTurnStarted();
+    Model->ThrowTile(50, 0, false, 30);
+    Settle();
+    const auto pileView = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
+    ASSERT_TRUE(pileView);
+    const auto top = pileView->TopTileView();
+    ASSERT_TRUE(top);
+    Drag(ScreenOf(*top), ScreenOf(RackView()->GetNode().Position() + Vector3{3, -0.6f, 0}));
+    EXPECT_THAT(Requests->Log, ElementsAre("draw 1"));
+    ASSERT_EQ(RackView()->GetTileViews().size(), 15u);
+    EXPECT_TRUE(ViewOfTile(Tile::PooledTileId));
+    EXPECT_TRUE(ViewOfTile(Tile::PooledTileId)->IsShowingBack());
+
+    Model->PileCount -= 1;
+    Model->PickTile(true, 33, 1, false);
+    Settle();
+    ASSERT_TRUE(ViewOfTile(33));
+    EXPECT_FALSE(ViewOfTile(33)->IsShowingBack());
+    EXPECT_FLOAT_EQ(ViewOfTile(33)->Transparency(), 0);
+    EXPECT_FALSE(ViewOfTile(Tile::PooledTileId));
+}
+
+TEST_F(TableBoardViewTest, DraggingTheLeftStacksTopTileTakesIt)
+{
+    Model->SetStackTileIds(std::vector<std::vector<int>>{{}, {7}});
+    Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
+    OwnStack->Fill({std::make_shared<Tile>(7, Indicator)});
+    Rack->OnTurnEnded();
+    Rack->OnTurnStarted();
+    Settle();
+    const auto stackView = As<StackView>(OwnStack->GetStackView().Lock());
+    ASSERT_EQ(stackView->TileViews().size(), 1u);
+    const auto top = stackView->TileViews().back().Lock();
+    Drag(ScreenOf(*top), ScreenOf(RackView()->GetNode().Position() + Vector3{4, -0.6f, 0}));
+    EXPECT_THAT(Requests->Log, ElementsAre("draw 0"));
+    ASSERT_TRUE(ViewOfTile(7));
+    EXPECT_TRUE(stackView->TileViews().empty());
+    EXPECT_TRUE(Rack->MayDiscard());
+}
+
+TEST_F(TableBoardViewTest, ALongPressLiftsTheWholeSetAndMovesItTogether)
+{
+    Deal(Hand);
+    // The dealt rack lays Red 1 2 3 out as a run at the left of the top row.
+    const Index2D one = CellOf(0);
+    TileView* two = ViewOfTile(1);
+    ASSERT_TRUE(Rack->TryToGetSet(two->GetTile()));
+    const Vector2 from = ScreenOf(*two);
+    World().Pointer().Press(from);
+    AdvanceSeconds(0.6);
+    EXPECT_EQ(RackView()->MovingTileViews().size(), 3u) << "the set is lifted";
+    ASSERT_FALSE(Rack->GetItemAt({10, 1}) || Rack->GetItemAt({11, 1}) || Rack->GetItemAt({12, 1}));
+    const Vector2 to = ScreenOf(RackView()->CellPosition({11, 1}));
+    for (int step = 1; step <= 8; ++step) {
+        World().Pointer().Move(from + (to - from) * (step / 8.f));
+        Step();
+    }
+    World().Pointer().Release(to);
+    Settle(40);
+    EXPECT_EQ(CellOf(0), (Index2D{10, 1}));
+    EXPECT_EQ(CellOf(1), (Index2D{11, 1}));
+    EXPECT_EQ(CellOf(2), (Index2D{12, 1})) << "the set moves whole";
+    EXPECT_FALSE(Rack->GetItemAt(one)) << "and leaves its old cells";
+}
+
+TEST_F(TableBoardViewTest, ATileDroppedOnThePileWithAFullRackFinishes)
+{
+    Deal(Hand);
+    const auto pileView = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
+    TileView* nine = ViewOfTile(9);
+    // The finishing gesture: a press held a moment before the drag, so that a quick flick never ends the hand.
+    const Vector2 from = ScreenOf(*nine);
+    World().Pointer().Press(from);
+    AdvanceSeconds(0.4);
+    Drag(from, ScreenOf(pileView->GetNode().Position()));
+    ASSERT_EQ(Requests->Log.size(), 1u);
+    EXPECT_EQ(Requests->Log[0], "finish 9");
+    EXPECT_TRUE(ViewOfTile(9)) << "the tile goes back to the rack until the server answers";
+}
+
+TEST_F(TableBoardViewTest, ARefusedDiscardIsUndone)
+{
+    Deal(Hand);
+    const auto stack = As<StackView>(ThrowStack->GetStackView().Lock());
+    Drag(ScreenOf(*ViewOfTile(9)), ScreenOf(stack->GetNode().Position()));
+    ASSERT_THAT(Requests->Log, ElementsAre("throw 9"));
+    ASSERT_FALSE(ViewOfTile(9));
+
+    Model->IllegalStateError();
+    Settle(40);
+    ASSERT_TRUE(ViewOfTile(9)) << "the rack is rebuilt from the model, which still holds the tile";
+    EXPECT_EQ(RackView()->GetTileViews().size(), 15u);
+    EXPECT_TRUE(Rack->MayDiscard());
+    SaveScreenshot("undone");
+}
+
+TEST_F(TableBoardViewTest, APooledTileComesBackOpaqueAndStill)
+{
+    Deal(Hand);
+    const auto view = Pool->GetTileView().Lock();
+    view->SetTransparency(0.25f);
+    view->SetIsSelected(true);
+    view->GetNode().SetSorting(Sorting{SortingLayer::TopUI, 100});
+    Pool->AddToPool(view);
+    EXPECT_FLOAT_EQ(view->Transparency(), 0);
+    EXPECT_FALSE(view->IsSelected());
+    EXPECT_EQ(view->CurrentSorting(), (Sorting{SortingLayer::Tile, 0}));
+    EXPECT_FALSE(view->GetTile());
 }
 
 } // namespace
