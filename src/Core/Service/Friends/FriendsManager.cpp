@@ -8,6 +8,7 @@
 #include "Core/Service/Session/ISessionService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Constants.h"
+#include "Core/Utils/PendingCompletion.h"
 #include "Core/Utils/StableSort.h"
 #include "Core/Utils/Util.h"
 #include "Runtime/Strings.h"
@@ -18,17 +19,6 @@
 namespace Quadrel::Core {
 
 namespace {
-
-template <class T> void CancelPending(std::optional<TaskCompletionSource<T>>& pending)
-{
-    if (const auto cancelled = std::exchange(pending, std::nullopt))
-        cancelled->TrySetCanceled();
-}
-
-template <class T> bool InFlight(const std::optional<TaskCompletionSource<T>>& pending)
-{
-    return pending && !pending->GetTask().IsCompleted();
-}
 
 template <class T> void CancelAll(std::map<std::int64_t, TaskCompletionSource<T>>& pending)
 {
@@ -119,8 +109,7 @@ void FriendsManager::SetFriends(FriendList friends)
     _friendsList = std::move(friends);
     SortByType();
     RaiseListUpdated();
-    if (const auto pending = std::exchange(_friendsListRequestTcs, std::nullopt))
-        pending->TrySetResult(true);
+    CompletePending(_friendsListRequestTcs, true);
 }
 
 Task<bool> FriendsManager::RequestFriendsList(bool force)

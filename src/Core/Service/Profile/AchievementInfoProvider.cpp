@@ -18,11 +18,7 @@ std::vector<Achievement> AchievementInfoProvider::ParseAchievements(std::string_
     std::vector<Achievement> achievements;
     const Platform::JsonValue parsed = Platform::JsonValue::Parse(text);
     for (const auto& entry : parsed.AsArray()) {
-        const auto field = [&](std::string_view name) -> const Platform::JsonValue& {
-            static const Platform::JsonValue none;
-            const auto* value = entry.Find(name);
-            return value ? *value : none;
-        };
+        const auto field = [&](std::string_view name) -> const Platform::JsonValue& { return FieldOf(entry, name); };
         achievements.push_back({.Description = field("description").AsString(),
                                 .Id = static_cast<std::int32_t>(field("id").AsInt64()),
                                 .ImageName = field("image").AsString(),

@@ -2,6 +2,7 @@
 
 #include "Core/Service/Theme/IThemeService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/PendingCompletion.h"
 #include "Platform/Json/JsonValue.h"
 #include "Runtime/Random.h"
 
@@ -36,11 +37,7 @@ std::vector<Gift> GiftInfoProvider::ParseGifts(std::string_view text)
     std::vector<Gift> gifts;
     const Platform::JsonValue parsed = Platform::JsonValue::Parse(text);
     for (const auto& entry : parsed.AsArray()) {
-        const auto field = [&](std::string_view name) -> const Platform::JsonValue& {
-            static const Platform::JsonValue none;
-            const auto* value = entry.Find(name);
-            return value ? *value : none;
-        };
+        const auto field = [&](std::string_view name) -> const Platform::JsonValue& { return FieldOf(entry, name); };
         gifts.push_back({.Category = static_cast<GiftCategory>(field("category").AsInt64()),
                          .Id = static_cast<std::int32_t>(field("id").AsInt64()),
                          .ImageName = field("image").AsString(),
@@ -76,14 +73,8 @@ Task<> GiftInfoProvider::Init()
 {
     if (_isInitialized)
         return Task<>::Completed();
-    if (_initTcs) {
-        if (!_initTcs->GetTask().IsCompleted())
-            return _initTcs->GetTask();
-        _initTcs->TrySetCanceled();
-    }
-    _initTcs.emplace();
-    Load(*_initTcs, _generation).Forget();
-    return _initTcs->GetTask();
+    return JoinOrStartInitialization(
+        _initTcs, [this](const TaskCompletionSource<>& completion) { Load(completion, _generation).Forget(); });
 }
 
 Task<> GiftInfoProvider::Load(TaskCompletionSource<> completion, std::uint64_t generation)
@@ -162,8 +153,7 @@ Task<GiftPtr> GiftInfoProvider::GetRandomGiftByTheme(ThemeType themeType)
 void GiftInfoProvider::Clear()
 {
     ++_generation;
-    if (const auto running = std::exchange(_initTcs, std::nullopt))
-        running->TrySetCanceled();
+    CancelPending(_initTcs);
     _gifts.clear();
     _isInitialized = false;
     _isThemeInitialized = false;

@@ -3,6 +3,7 @@
 #include "Core/Model/ThemeType.h"
 #include "Core/Service/Theme/IThemeService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/PendingCompletion.h"
 
 namespace Quadrel::Core {
 
@@ -47,14 +48,8 @@ Task<> GiftSpriteProvider::Init()
 {
     if (_isInitialized)
         return Task<>::Completed();
-    if (_initTcs) {
-        if (!_initTcs->GetTask().IsCompleted())
-            return _initTcs->GetTask();
-        _initTcs->TrySetCanceled();
-    }
-    _initTcs.emplace();
-    Load(*_initTcs, _generation).Forget();
-    return _initTcs->GetTask();
+    return JoinOrStartInitialization(
+        _initTcs, [this](const TaskCompletionSource<>& completion) { Load(completion, _generation).Forget(); });
 }
 
 Task<> GiftSpriteProvider::Load(TaskCompletionSource<> completion, std::uint64_t generation)
@@ -108,8 +103,7 @@ Task<std::optional<Sprite>> GiftSpriteProvider::GetSprite(std::string name)
 void GiftSpriteProvider::Dispose()
 {
     ++_generation;
-    if (const auto running = std::exchange(_initTcs, std::nullopt))
-        running->TrySetCanceled();
+    CancelPending(_initTcs);
     _giftAtlas.reset();
     _themeGiftAtlas.reset();
     _isAnyThemeActive = false;

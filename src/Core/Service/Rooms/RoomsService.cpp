@@ -6,28 +6,12 @@
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Timing/ITimingManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/PendingCompletion.h"
 #include "Core/Utils/StableSort.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Quadrel::Core {
-
-namespace {
-
-/// Forgets the request before its waiters hear of it, so that one of them may start the next.
-template <class T> void CancelPending(std::optional<TaskCompletionSource<T>>& pending)
-{
-    if (const auto cancelled = std::exchange(pending, std::nullopt))
-        cancelled->TrySetCanceled();
-}
-
-template <class T> bool InFlight(const std::optional<TaskCompletionSource<T>>& pending)
-{
-    return pending && !pending->GetTask().IsCompleted();
-}
-
-} // namespace
 
 RoomsService::RoomsService(std::shared_ptr<IRequestService> requestService, std::shared_ptr<IRemoteLayer> remoteLayer,
                            std::shared_ptr<ITimingManager> timingManager, std::shared_ptr<UserModel> userModel) :
@@ -228,11 +212,7 @@ void RoomsService::OnRoomInfoReceived(RoomCardList cards)
             _totalCcu += regular->UserCount;
         }
     }
-    if (_pendingCards) {
-        const auto pending = *_pendingCards;
-        _pendingCards.reset();
-        pending.TrySetResult(*_roomCards);
-    }
+    CompletePending(_pendingCards, *_roomCards);
 }
 
 Task<JoinRoomResult> RoomsService::JoinRoom(std::int32_t roomId)
@@ -256,11 +236,7 @@ Task<JoinRoomResult> RoomsService::JoinRoom(std::int32_t roomId)
 void RoomsService::OnJoinRoomResulted(std::int32_t code)
 {
     const JoinRoomResult result = EnumFromCode(code, JoinRoomResult::GenericError);
-    if (_pendingJoin) {
-        const auto pending = *_pendingJoin;
-        _pendingJoin.reset();
-        pending.TrySetResult(result);
-    }
+    CompletePending(_pendingJoin, result);
 }
 
 Task<CreateTableStatus> RoomsService::CreateTable(std::string name, std::int32_t playerCount, std::int64_t bet)
@@ -277,11 +253,7 @@ void RoomsService::OnCreateTableResulted(std::int32_t code)
 {
     const CreateTableStatus result = EnumFromCode(code, CreateTableStatus::GenericError);
     _onCreateTableResult.RaiseGuarded(result);
-    if (_pendingCreate) {
-        const auto pending = *_pendingCreate;
-        _pendingCreate.reset();
-        pending.TrySetResult(result);
-    }
+    CompletePending(_pendingCreate, result);
 }
 
 void RoomsService::Clear()

@@ -25,6 +25,13 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Decode(const Platform::Asset& as
     return atlas;
 }
 
+const Platform::JsonValue& FieldOf(const Platform::JsonValue& entry, std::string_view name)
+{
+    static const Platform::JsonValue none;
+    const auto* value = entry.Find(name);
+    return value ? *value : none;
+}
+
 std::string AssetReferenceOf(std::string_view folder, std::string_view key)
 {
     std::string reference = std::string(folder) + std::string(key);

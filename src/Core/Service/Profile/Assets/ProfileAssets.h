@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace Platform {
+class JsonValue;
+}
+
 namespace Quadrel::Core {
 
 /// A packaged text, by its key: "gifts_tr" is the file "Data/Profile/gifts_tr.json".
@@ -38,6 +42,9 @@ struct SpriteAtlas
     /// Throws `JsonException` for an index that is not an object of texts.
     static std::shared_ptr<const SpriteAtlas> Decode(const Platform::Asset& asset);
 };
+
+/// The member of a catalogue entry; null when the entry lacks it, which reads as 0 or empty.
+const Platform::JsonValue& FieldOf(const Platform::JsonValue& entry, std::string_view name);
 
 /// The reference of an asset key in its kind's folder; a key without an extension is a ".json" file.
 std::string AssetReferenceOf(std::string_view folder, std::string_view key);
