@@ -219,6 +219,18 @@ TEST_F(LinkTest, AForcedReconnectDropsTheConnectionAtTheNextHeartbeat)
     EXPECT_THAT(Events, ElementsAre("connected", "disconnected"));
 }
 
+TEST_F(LinkTest, AForcedReconnectInTheBackgroundWaitsForTheResume)
+{
+    ConnectTo();
+    Client->OnApplicationPause(true);
+    Layer->ForceReconnect();
+    AdvanceSeconds(1);
+    EXPECT_TRUE(Layer->IsConnected());
+    Client->OnApplicationPause(false);
+    Step();
+    EXPECT_FALSE(Layer->IsConnected());
+}
+
 TEST_F(LinkTest, ResumingDuringAConnectKeepsItsTimeLimit)
 {
     Tcp->AutoAccept = false;
