@@ -1,0 +1,132 @@
+#include "Engine/Effects/UiParticles.h"
+
+#include "Runtime/MainLoop.h"
+#include "Runtime/Random.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <cmath>
+
+namespace Quadrel::Engine {
+namespace {
+
+float Draw(float lowest, float highest)
+{
+    return lowest + static_cast<float>(Runtime::Random::Value()) * (highest - lowest);
+}
+
+float Draw(MinMax range)
+{
+    return Draw(range.Min, range.Max);
+}
+
+} // namespace
+
+bool UiParticle::Advance(float seconds)
+{
+    _position = _position + Velocity * seconds;
+    _angle += AngularVelocity * seconds;
+    Place();
+    return (_position - _initialPosition).Length() >= Distance;
+}
+
+bool UiParticle::UpdateState(float distance)
+{
+    const float speed = Velocity.Length();
+    // A particle that does not move has no path to be spread along.
+    if (speed <= 0)
+        return false;
+    return Advance(distance / speed);
+}
+
+void UiParticle::SetInitialPosition(Platform::Vector2 position)
+{
+    _initialPosition = _position = position;
+    Place();
+}
+
+void UiParticle::SetRotation(float degrees)
+{
+    _angle = degrees;
+    Place();
+}
+
+void UiParticle::SetSize(float size)
+{
+    if (_item)
+        _item->setScale(size);
+}
+
+void UiParticle::Place()
+{
+    QQuickItem* item = _item;
+    if (!item || !item->parentItem())
+        return;
+    const QQuickItem& area = *item->parentItem();
+    item->setPosition(
+        {area.width() / 2 + _position.X - item->width() / 2, area.height() / 2 - _position.Y - item->height() / 2});
+    item->setRotation(-_angle); // Qt turns clockwise
+}
+
+UiParticles::UiParticles(QQuickItem& area, std::vector<std::shared_ptr<QQmlComponent>> prototypes) :
+    _area(&area), _prototypes(std::move(prototypes))
+{}
+
+void UiParticles::Awake()
+{
+    if (!_area || _prototypes.empty())
+        return;
+    _particles.reserve(static_cast<std::size_t>(std::max(ParticleCount, 0)));
+    for (int made = 0; made < ParticleCount; ++made) {
+        const auto& prototype =
+            _prototypes[static_cast<std::size_t>(Runtime::Random::Range(0, static_cast<int>(_prototypes.size())))];
+        auto* item = qobject_cast<QQuickItem*>(prototype->create(qmlContext(_area.data())));
+        if (!item)
+            continue;
+        QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+        item->setParentItem(_area);
+        item->setVisible(true);
+        _particles.emplace_back(*item);
+        SetParticleParameters(_particles.back());
+    }
+    for (UiParticle& particle : _particles)
+        if (particle.UpdateState(Draw(0, DistanceToTravel)))
+            SetParticleParameters(particle);
+}
+
+void UiParticles::Update()
+{
+    const float seconds = Runtime::MainLoop::DeltaTime();
+    for (UiParticle& particle : _particles)
+        if (particle.Advance(seconds))
+            SetParticleParameters(particle);
+}
+
+void UiParticles::OnDestroy()
+{
+    for (UiParticle& particle : _particles)
+        delete particle.Item();
+    _particles.clear();
+}
+
+Platform::Vector2 UiParticles::GetVelocity(float size) const
+{
+    // With one size for all there is nothing to tell them apart: every particle moves at the slowest speed.
+    const float span = MinMaxSize.Max - MinMaxSize.Min;
+    const float t = span != 0 ? (size - MinMaxSize.Min) / span : 0;
+    return MinLinearVelocity + (MaxLinearVelocity - MinLinearVelocity) * t;
+}
+
+void UiParticles::SetParticleParameters(UiParticle& particle) const
+{
+    particle.SetInitialPosition({Draw(-EmitterSize.X, EmitterSize.X) / 2, Draw(-EmitterSize.Y, EmitterSize.Y) / 2});
+    particle.Distance = DistanceToTravel;
+    particle.SetRotation(Draw(MinMaxInitialRotation));
+    const float size = Draw(MinMaxSize);
+    particle.SetSize(size);
+    particle.Velocity = GetVelocity(size);
+    particle.AngularVelocity = Draw(MinMaxAngularVelocity);
+}
+
+} // namespace Quadrel::Engine
