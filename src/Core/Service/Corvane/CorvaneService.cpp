@@ -1,0 +1,129 @@
+#include "Core/Service/Corvane/CorvaneService.h"
+
+#include "Core/Utils/Constants.h"
+#include "Packages/CorvaneCore/Modules/CoreDependencies.h"
+#include "Packages/CorvaneCore/Net/NetSettings.h"
+#include "Packages/CorvaneServices/Dravex/VskDependencyServicesDravex.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Services.h"
+
+namespace Quadrel::Core {
+
+using Corvane::Core::Vsk;
+using Corvane::Services::ServiceSession;
+
+namespace {
+
+Corvane::Core::NetworkReachability HostReachability()
+{
+    const auto application = Platform::Find<Platform::Application>();
+    if (!application)
+        return Corvane::Core::NetworkReachability::ReachableViaLocalAreaNetwork;
+    switch (application->Reachability) {
+    case Platform::NetworkReachability::NotReachable: return Corvane::Core::NetworkReachability::NotReachable;
+    case Platform::NetworkReachability::ReachableViaCarrierDataNetwork:
+        return Corvane::Core::NetworkReachability::ReachableViaCarrierDataNetwork;
+    case Platform::NetworkReachability::ReachableViaLocalAreaNetwork: break;
+    }
+    return Corvane::Core::NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+
+} // namespace
+
+std::string CorvaneService::AppIdFor(Core::Environment environment)
+{
+    return environment == Core::Environment::Production ? Constants::ProdCorvaneAppId() : Constants::DevCorvaneAppId();
+}
+
+CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(options.Environment))
+{
+    Vsk::Builder builder(Corvane::Core::VskSettings(_appId, options.Version));
+    // The tracking, analytics, log, compliance and user-acquisition packages join this list as they are built.
+    builder.Register<Corvane::Services::VskDependencyServicesDravex>();
+    builder.Register<Corvane::Core::VskDependencyCoreUtilNovum>();
+    builder.Register<Corvane::Core::VskDependencyCoreNetNovum>();
+
+    auto reachability = options.Reachability ? std::move(options.Reachability) : &HostReachability;
+    builder.SetFactory<Corvane::Core::NetStatusBase>(
+        [reachability](Vsk::Initializer& vsk) -> std::shared_ptr<Corvane::Core::NetStatusBase> {
+            return New<Corvane::Core::ReachabilityNetStatus>(reachability, *vsk.Get<Corvane::Core::NetSettings>(),
+                                                             vsk.Get<Corvane::Core::ThreadDispatcherBase>());
+        });
+    if (options.DeviceInfo)
+        builder.Set<Corvane::Core::DeviceInfoBase>(options.DeviceInfo);
+    if (options.Customize)
+        options.Customize(builder);
+
+    _vsk = builder.Build(true);
+    _heartBeat = ThreadDispatcher()->GenerateHeartBeat();
+    NetStatus()->StartPeriodicCheck();
+    _preferences = New<Corvane::Core::NovumPreferences>();
+}
+
+void CorvaneService::Login(std::int64_t vyid, std::string token, std::int64_t userId)
+{
+    auto session = New<ServiceSession>("", Corvane::Services::Vyid(vyid), Corvane::Core::Snid::Pellacor,
+                                       Corvane::Services::Snuid(std::to_string(userId)), std::nullopt);
+    session->SetToken(std::move(token), DateTime::MaxValue());
+    session->SetPlayerId(Corvane::Services::Pid(vyid));
+    ServicesCommon()->SetSession(std::move(session));
+}
+
+void CorvaneService::GameServerLogin()
+{
+    if (_authenticated.HasListeners())
+        _authenticated.Raise();
+}
+
+std::shared_ptr<Corvane::Services::ServiceClientBase> CorvaneService::ServicesCommon() const
+{
+    return _vsk->Get<Corvane::Services::ServiceClientBase>();
+}
+
+std::shared_ptr<Corvane::Services::ServicesSettings> CorvaneService::ServicesSettings() const
+{
+    return _vsk->Get<Corvane::Services::ServicesSettings>();
+}
+
+std::shared_ptr<Corvane::Core::ThreadDispatcherBase> CorvaneService::ThreadDispatcher() const
+{
+    return _vsk->Get<Corvane::Core::ThreadDispatcherBase>();
+}
+
+std::shared_ptr<Corvane::Core::WebClientBase> CorvaneService::WebClient() const
+{
+    return _vsk->Get<Corvane::Core::WebClientBase>();
+}
+
+std::shared_ptr<Corvane::Core::NetStatusBase> CorvaneService::NetStatus() const
+{
+    return _vsk->Get<Corvane::Core::NetStatusBase>();
+}
+
+Corvane::Services::Vyid CorvaneService::Vyid() const
+{
+    const auto session = ServicesCommon()->Session();
+    return session ? session->Vyid() : Corvane::Services::Vyid();
+}
+
+std::shared_ptr<Corvane::Services::DravexServiceBase> CorvaneService::DravexService() const
+{
+    return _vsk->Get<Corvane::Services::DravexServiceBase>();
+}
+
+std::shared_ptr<Corvane::Core::DeviceInfoBase> CorvaneService::DeviceInfo() const
+{
+    return _vsk->Get<Corvane::Core::DeviceInfoBase>();
+}
+
+std::string CorvaneService::GetCountry() const
+{
+    const std::string locale = DeviceInfo() ? DeviceInfo()->LocaleCode() : std::string();
+    const std::size_t separator = locale.find('_');
+    if (separator == std::string::npos)
+        return std::string();
+    const std::size_t end = locale.find('_', separator + 1);
+    return locale.substr(separator + 1, end == std::string::npos ? std::string::npos : end - separator - 1);
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Core/Remote/Web/WebTypes.h"
+#include "Core/Service/Corvane/ICorvaneService.h"
+#include "Packages/CorvaneCore/Dependency/Vsk.h"
+#include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
+
+#include <functional>
+
+namespace Quadrel::Core {
+
+/// What the facade needs of the build and the host.
+struct CorvaneServiceOptions
+{
+    Core::Environment Environment = Core::Environment::Production;
+    std::string Version;
+    std::shared_ptr<Corvane::Core::DeviceInfoBase> DeviceInfo;
+    /// The host's internet reachability, polled by the network status.
+    std::function<Corvane::Core::NetworkReachability()> Reachability;
+    /// Runs after the facade's own registrations, before the container is built: where a host or a test replaces
+    /// what a package made (the web client, for instance).
+    std::function<void(Corvane::Core::Vsk::Builder&)> Customize;
+};
+
+/// Builds the maker's kit once at start-up with the packages the game uses, starts its heartbeat and network
+/// check, and hands the kit the player's maker identity after each web login. Lives as long as the app.
+class CorvaneService final : public ICorvaneService, public ICorvanePackageProvider
+{
+public:
+    explicit CorvaneService(CorvaneServiceOptions options);
+
+    void Login(std::int64_t vyid, std::string token, std::int64_t userId) override;
+    void GameServerLogin() override;
+
+    const std::string& AppId() const override { return _appId; }
+    std::shared_ptr<Corvane::Services::ServiceClientBase> ServicesCommon() const override;
+    std::shared_ptr<Corvane::Services::ServicesSettings> ServicesSettings() const override;
+    std::shared_ptr<Corvane::Core::PreferencesBase> Preferences() const override { return _preferences; }
+
+    Event<>& CorvaneAuthenticated() override { return _authenticated; }
+    std::shared_ptr<Corvane::Core::ThreadDispatcherBase> ThreadDispatcher() const override;
+    std::shared_ptr<Corvane::Core::WebClientBase> WebClient() const override;
+    std::shared_ptr<Corvane::Core::NetStatusBase> NetStatus() const override;
+    std::shared_ptr<Corvane::Core::IHeartBeat> HeartBeat() const override { return _heartBeat; }
+    Corvane::Services::Vyid Vyid() const override;
+    std::shared_ptr<Corvane::Services::DravexServiceBase> DravexService() const override;
+
+    std::shared_ptr<Corvane::Core::DeviceInfoBase> DeviceInfo() const;
+    /// The country part of the device's locale code ("tr_TR" gives "TR"); empty without one.
+    std::string GetCountry() const;
+
+    /// The maker app id of a build: the production id for a production build, the development id otherwise.
+    static std::string AppIdFor(Core::Environment environment);
+
+private:
+    std::string _appId;
+    std::shared_ptr<Corvane::Core::Vsk> _vsk;
+    std::shared_ptr<Corvane::Core::IHeartBeat> _heartBeat;
+    std::shared_ptr<Corvane::Core::PreferencesBase> _preferences;
+    Event<> _authenticated;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Packages/CorvaneCore/Net/NetStatus.h"
+#include "Packages/CorvaneCore/Net/WebClient.h"
+#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneServices/Common/ServiceClientBase.h"
+#include "Packages/CorvaneServices/Dravex/DravexService.h"
+#include "Runtime/Event.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Quadrel::Core {
+
+/// The game's way to the maker's kit: the sign-in hand-off and the services the game uses directly.
+class ICorvaneService : public virtual Object
+{
+public:
+    /// Makes the player's maker identity the session of every kit web service.
+    virtual void Login(std::int64_t vyid, std::string token, std::int64_t userId) = 0;
+    /// The game server accepted the login: raises `CorvaneAuthenticated`.
+    virtual void GameServerLogin() = 0;
+
+    virtual const std::string& AppId() const = 0;
+    virtual std::shared_ptr<Corvane::Services::ServiceClientBase> ServicesCommon() const = 0;
+    virtual std::shared_ptr<Corvane::Services::ServicesSettings> ServicesSettings() const = 0;
+    virtual std::shared_ptr<Corvane::Core::PreferencesBase> Preferences() const = 0;
+};
+
+/// Plain access to the services the kit's container built.
+class ICorvanePackageProvider : public virtual Object
+{
+public:
+    virtual Event<>& CorvaneAuthenticated() = 0;
+    virtual const std::string& AppId() const = 0;
+    virtual std::shared_ptr<Corvane::Services::ServiceClientBase> ServicesCommon() const = 0;
+    virtual std::shared_ptr<Corvane::Core::ThreadDispatcherBase> ThreadDispatcher() const = 0;
+    virtual std::shared_ptr<Corvane::Core::WebClientBase> WebClient() const = 0;
+    virtual std::shared_ptr<Corvane::Core::NetStatusBase> NetStatus() const = 0;
+    virtual std::shared_ptr<Corvane::Core::PreferencesBase> Preferences() const = 0;
+    virtual std::shared_ptr<Corvane::Core::IHeartBeat> HeartBeat() const = 0;
+    /// The user id of the session set on `ServicesCommon`; none before the first login.
+    virtual Corvane::Services::Vyid Vyid() const = 0;
+    virtual std::shared_ptr<Corvane::Services::ServicesSettings> ServicesSettings() const = 0;
+    virtual std::shared_ptr<Corvane::Services::DravexServiceBase> DravexService() const = 0;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,56 @@
+#include "Core/Service/Corvane/CorvaneService.h"
+#include "Core/Utils/Constants.h"
+#include "Support/PlatformTest.h"
+
+using namespace Quadrel::Core;
+using Corvane::Services::DravexAssignmentsQuery;
+
+namespace {
+
+class CorvaneServiceTest : public PlatformTest
+{
+protected:
+    std::shared_ptr<CorvaneService> Make(Environment environment)
+    {
+        return New<CorvaneService>(CorvaneServiceOptions{.Environment = environment, .Version = "1.0.0"});
+    }
+};
+
+TEST_F(CorvaneServiceTest, ABuildTalksAsTheAppOfItsEnvironment)
+{
+    EXPECT_EQ(Make(Environment::Production)->AppId(), Constants::ProdCorvaneAppId());
+    const auto test = Make(Environment::Test);
+    EXPECT_EQ(test->AppId(), Constants::DevCorvaneAppId());
+    EXPECT_EQ(test->ServicesSettings()->CorvaneAppId(), Constants::DevCorvaneAppId());
+    EXPECT_TRUE(std::dynamic_pointer_cast<Corvane::Core::ReachabilityNetStatus>(test->NetStatus()));
+    EXPECT_EQ(test->GetCountry(), "");
+}
+
+TEST_F(CorvaneServiceTest, TheWebLoginSignsInEveryKitServiceWithTheLatestSession)
+{
+    const auto facade = Make(Environment::Production);
+    Http->On("optimize/v3/assignments", R"({"data":[{"experiment":"e","variant":"v"}]})");
+    auto assignments = facade->DravexService()->Assignments(DravexAssignmentsQuery{.Experiments = {"e"}});
+    Step(3);
+    EXPECT_EQ(Http->Count("optimize/v3/assignments"), 0);
+
+    facade->Login(41, "first-token", 7);
+    facade->Login(42, "maker-token", 8);
+    EXPECT_EQ(facade->Vyid(), Corvane::Services::Vyid(42));
+    ASSERT_TRUE(RunUntil([&] { return assignments.IsCompleted(); }));
+    EXPECT_TRUE(assignments.Result().IsSuccessful());
+    auto again = facade->DravexService()->Assignments(DravexAssignmentsQuery{.Experiments = {"e"}});
+    ASSERT_TRUE(RunUntil([&] { return again.IsCompleted(); }));
+    const auto& request = Http->Last("optimize/v3/assignments");
+    using Header = std::pair<std::string, std::string>;
+    EXPECT_THAT(request.Headers, testing::Contains(Header("Authorization", "token maker-token")));
+    EXPECT_THAT(request.Headers, testing::Contains(Header("network-id", "48")));
+
+    int authenticated = 0;
+    facade->GameServerLogin();
+    facade->CorvaneAuthenticated().Add([&] { ++authenticated; });
+    facade->GameServerLogin();
+    EXPECT_EQ(authenticated, 1);
+}
+
+} // namespace
