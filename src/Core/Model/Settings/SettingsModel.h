@@ -2,6 +2,7 @@
 
 #include "Core/Model/LoginType.h"
 #include "Core/Utils/ReactiveProperty.h"
+#include "Core/Utils/TextHelpers.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Event.h"
 
@@ -15,9 +16,6 @@ class IServiceLocator;
 namespace Quadrel::Core {
 
 class IPrefs;
-
-enum class Languages { Turkish = 0, English = 1 };
-QUADREL_ENUM(Languages, Turkish, English)
 
 /// The player's switches and language, loaded at start and saved when the settings screen closes. They belong to
 /// the device, not to the account: signing out keeps them.

@@ -1,5 +1,6 @@
 #include "Core/Remote/Game/ResponseFactories.h"
 
+#include "Core/Remote/Game/Response/HandCommands.h"
 #include "Core/Remote/PingResponse.h"
 
 namespace Quadrel::Core {
@@ -22,6 +23,13 @@ ResponseCommandMap CommonResponseFactory::PrepareCommandMap()
 {
     ResponseCommandMap map(64);
     map.emplace(6002, MakeResponseCommand<PingResponseCommand>);
+    map.emplace(3003, MakeResponseCommand<GameStartResponseCommand>);
+    map.emplace(1011, MakeResponseCommand<GameStartedByOwnerResponseCommand>);
+    map.emplace(2009, MakeResponseCommand<TrumpResponseCommand>);
+    map.emplace(2002, MakeResponseCommand<DrawTileResponseCommand>);
+    map.emplace(2003, MakeResponseCommand<ThrowTileResponseCommand>);
+    map.emplace(2006, MakeResponseCommand<GoToDoubleResponseCommand>);
+    map.emplace(2007, MakeResponseCommand<GameEndResponseCommand>);
     return map;
 }
 
@@ -46,7 +54,9 @@ MenuResponseFactory::MenuResponseFactory(std::shared_ptr<Pellacor::ServiceLocati
 
 ResponseCommandMap GameResponseFactory::PrepareCommandMap()
 {
-    return ResponseCommandMap(64);
+    ResponseCommandMap map(64);
+    map.emplace(2004, MakeResponseCommand<ChatMessageResponseCommand>);
+    return map;
 }
 
 GameResponseFactory::GameResponseFactory(std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator,
