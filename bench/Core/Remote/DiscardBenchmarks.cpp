@@ -1,8 +1,13 @@
+#include "Core/Contexts/ContextType.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/AbstractResponseCommand.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/Game/ResponseFactories.h"
 #include "Core/Remote/RemoteLayer.h"
 #include "Core/Remote/SocketService.h"
+#include "Core/ServiceLocating/ContextBoundServiceLocator.h"
+#include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Runtime/MainLoop.h"
 
@@ -67,6 +72,67 @@ void DiscardFromBytesToHandler(benchmark::State& state)
 }
 
 BENCHMARK(DiscardFromBytesToHandler)->Unit(benchmark::kMicrosecond);
+
+/// One discard from the bytes of one read into the table model, through the table's own handler: the road above,
+/// then the tile onto the thrower's stack, the turn moved on and the model's throw and turn events raised to a
+/// listener each. The four seats discard in turn.
+void DiscardFromBytesToModel(benchmark::State& state)
+{
+    using Master = Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitializerType>;
+    MainLoop loop(std::make_shared<SteppedClock>());
+    const auto dispatcher = New<Corvane::Core::NovumThreadDispatcher>();
+    const auto client =
+        New<QuadrelTransportClient>(dispatcher, QuadrelTransportClient::GameSettings(), Ping::PingRequest());
+    const auto socket = New<SocketService>(client, nullptr);
+    const auto layer = New<RemoteLayer>(socket, nullptr);
+    socket->SetRemoteLayerListener(layer);
+    const auto master = New<Master>();
+    const std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> services =
+        New<Pellacor::ServiceLocating::ContextBoundServiceLocator<ContextInitializerType>>(
+            ContextInitializerType::Master,
+            Handle<Pellacor::ServiceLocating::IServiceLocatorOf<ContextInitializerType>>(master));
+    const auto game = New<ActiveGameModel>();
+    const auto user = New<UserModel>();
+    user->UserId = "1001";
+    services->Add<ActiveGameModel>(game);
+    services->Add<UserModel>(user);
+    const auto factory = New<CommonResponseFactory>(services, socket);
+    layer->OnServiceConnected();
+
+    std::vector<TablePlayerPtr> seats;
+    for (int seat = 0; seat < ActiveGameModel::SeatCount; ++seat) {
+        auto player = std::make_shared<TablePlayer>();
+        player->UserId = 1001 - seat;
+        player->Position = seat;
+        seats.push_back(player);
+    }
+    game->MyPosition = 0;
+    game->InitPlayers(seats);
+    game->IsGameActive = true;
+    game->SetCurrentPlayingPosition(0);
+    int throws = 0;
+    game->OnThrowTile.Add([&throws](int, int, bool) { ++throws; });
+    game->OnTurnStarted.Add([](int, int) {});
+
+    std::vector<std::string> frames;
+    for (int next = 1; next <= ActiveGameModel::SeatCount; ++next) {
+        frames.push_back(
+            Format(R"({{"command":2003,"resultCode":0,"token":25,"pileCount":48,"nextPos":{0},"timer":25}})",
+                   next % ActiveGameModel::SeatCount));
+        frames.back().push_back('\0');
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        client->ReceiveChunk(frames[i++ % frames.size()]);
+        if ((i & 0xFFF) == 0)
+            game->ClearStacks();
+    }
+    if (throws != static_cast<int>(i))
+        state.SkipWithError("a discard did not reach the table model");
+    dispatcher->Dispose();
+}
+
+BENCHMARK(DiscardFromBytesToModel)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Quadrel::Core

@@ -1,0 +1,95 @@
+#include "Core/Contexts/ContextType.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Game/GameChatMessages.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Remote/Game/Request/GameRequest.h"
+#include "Core/Remote/Game/ResponseFactories.h"
+#include "Core/Remote/RemoteLayer.h"
+#include "Core/Remote/SocketService.h"
+#include "Core/Service/Level/LevelService.h"
+#include "Core/ServiceLocating/ContextBoundServiceLocator.h"
+#include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Runtime/MainLoop.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace Quadrel::Core {
+namespace {
+
+/// The client's side of the game-server link without a socket: bytes go in as one read would deliver them, through
+/// framing, identification and the message layer, to the real handlers over the real models.
+struct Client
+{
+    using Master = Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitializerType>;
+
+    Client()
+    {
+        Platform::Provide<Platform::Localization>(
+            std::make_shared<Platform::Localization>(std::filesystem::temp_directory_path() / "no-texts"));
+        User->UserId = "1001";
+        Services->Add<ActiveGameModel>(Game);
+        Services->Add<UserModel>(User);
+        Services->Add<GameChatMessages>(New<GameChatMessages>());
+        Services->Add<ILevelService>(New<LevelService>(User, nullptr, nullptr, nullptr));
+        Socket->SetRemoteLayerListener(Layer);
+        Layer->OnServiceConnected();
+    }
+
+    /// A table of four with the user in seat 0, at the start of a hand, as the table entry leaves it.
+    void SitDown()
+    {
+        Game->Reset();
+        std::vector<TablePlayerPtr> seats;
+        for (int seat = 0; seat < ActiveGameModel::SeatCount; ++seat) {
+            auto player = std::make_shared<TablePlayer>();
+            player->UserId = seat == 0 ? 1001 : -seat;
+            player->UserName = "Seat";
+            player->Chips = 5'000;
+            player->Position = seat;
+            seats.push_back(player);
+        }
+        Game->CurrentTableId = 1;
+        Game->MaxPlayerCount = ActiveGameModel::SeatCount;
+        Game->GameCost = 100;
+        Game->MyPosition = 0;
+        Game->InitPlayers(seats);
+        User->SetChips(10'000);
+    }
+
+    MainLoop Loop{std::make_shared<SteppedClock>()};
+    std::shared_ptr<Corvane::Core::NovumThreadDispatcher> Dispatcher = New<Corvane::Core::NovumThreadDispatcher>();
+    std::shared_ptr<QuadrelTransportClient> Transport =
+        New<QuadrelTransportClient>(Dispatcher, QuadrelTransportClient::GameSettings(), Ping::PingRequest());
+    std::shared_ptr<SocketService> Socket = New<SocketService>(Transport, nullptr);
+    std::shared_ptr<RemoteLayer> Layer = New<RemoteLayer>(Socket, nullptr);
+    std::shared_ptr<Master> MasterLocator = New<Master>();
+    std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> Services =
+        New<Pellacor::ServiceLocating::ContextBoundServiceLocator<ContextInitializerType>>(
+            ContextInitializerType::Master,
+            Handle<Pellacor::ServiceLocating::IServiceLocatorOf<ContextInitializerType>>(MasterLocator));
+    std::shared_ptr<ActiveGameModel> Game = New<ActiveGameModel>();
+    std::shared_ptr<UserModel> User = New<UserModel>();
+    std::shared_ptr<CommonResponseFactory> Common = New<CommonResponseFactory>(Services, Socket);
+    std::shared_ptr<GameResponseFactory> Table = New<GameResponseFactory>(Services, Socket);
+};
+
+} // namespace
+} // namespace Quadrel::Core
+
+// Server text is outside input: whatever arrives, every frame is applied or logged and skipped, and nothing reads
+// or writes outside the models' own memory.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static auto* const client = new Quadrel::Core::Client();
+    client->SitDown();
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    bytes.push_back('\0');
+    client->Transport->ReceiveChunk(bytes);
+    return 0;
+}
