@@ -1,12 +1,14 @@
 #include "Core/Contexts/ContextType.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
+#include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/Game/ResponseFactories.h"
 #include "Core/Remote/RemoteLayer.h"
 #include "Core/Remote/SocketService.h"
 #include "Core/Service/Level/LevelService.h"
+#include "Core/Service/Rooms/RoomsService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
@@ -37,6 +39,8 @@ struct Client
         Services->Add<UserModel>(User);
         Services->Add<GameChatMessages>(New<GameChatMessages>());
         Services->Add<ILevelService>(New<LevelService>(User, nullptr, nullptr, nullptr));
+        Services->Add<IRoomsService>(New<RoomsService>(nullptr, nullptr, nullptr, User));
+        Services->Add<CurrentRoomModel>(New<CurrentRoomModel>());
         Socket->SetRemoteLayerListener(Layer);
         Layer->OnServiceConnected();
     }
@@ -91,5 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string bytes(reinterpret_cast<const char*>(data), size);
     bytes.push_back('\0');
     client->Transport->ReceiveChunk(bytes);
+    // What the handlers posted runs before the next input, as the next frame would run it.
+    client->Loop.RunFrame();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "Core/Remote/Game/ResponseFactories.h"
 
 #include "Core/Remote/Game/Response/HandCommands.h"
+#include "Core/Remote/Game/Response/TableEntryCommands.h"
 #include "Core/Remote/PingResponse.h"
 
 namespace Quadrel::Core {
@@ -30,6 +31,15 @@ ResponseCommandMap CommonResponseFactory::PrepareCommandMap()
     map.emplace(2003, MakeResponseCommand<ThrowTileResponseCommand>);
     map.emplace(2006, MakeResponseCommand<GoToDoubleResponseCommand>);
     map.emplace(2007, MakeResponseCommand<GameEndResponseCommand>);
+    map.emplace(1002, MakeResponseCommand<JoinGameResponseCommand>);
+    map.emplace(1020, MakeResponseCommand<QuickPlayResponseCommand>);
+    map.emplace(1004, MakeResponseCommand<CreateTableResponseCommand>);
+    map.emplace(1019, MakeResponseCommand<SitResponseCommand>);
+    map.emplace(3007, MakeResponseCommand<StandResponseCommand>);
+    map.emplace(3006, MakeResponseCommand<PlayerJoinTableResponseCommand>);
+    map.emplace(3002, MakeResponseCommand<PlayerLeftTableResponseCommand>);
+    map.emplace(3001, MakeResponseCommand<SpectatorJoinedGameResponseCommand>);
+    map.emplace(1009, MakeResponseCommand<ReturnToRoomResponseCommand>);
     return map;
 }
 

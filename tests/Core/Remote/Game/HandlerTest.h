@@ -5,12 +5,14 @@
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
+#include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/Response/IPlayerPictures.h"
 #include "Core/Remote/Game/ResponseFactories.h"
 #include "Core/Service/Audio/IAudioController.h"
 #include "Core/Service/Level/ILevelService.h"
+#include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Session/SessionService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
@@ -112,6 +114,8 @@ protected:
         Services->Add<ISessionService>(New<SessionService>(Prefs, User));
         Services->Add<IPlayerPictures>(New<FakePictures>());
         Services->Add<IAudioController>(Audio);
+        Services->Add<IRoomsService>(Rooms);
+        Services->Add<CurrentRoomModel>(CurrentRoom);
         for (auto table : {CommonResponseFactory::PrepareCommandMap(), MenuResponseFactory::PrepareCommandMap(),
                            GameResponseFactory::PrepareCommandMap()})
             _makers.merge(table);
@@ -161,6 +165,8 @@ protected:
     std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
     std::shared_ptr<RecordingLevelService> Level = New<RecordingLevelService>();
     std::shared_ptr<RecordingAudio> Audio = New<RecordingAudio>();
+    std::shared_ptr<RoomsService> Rooms = New<RoomsService>(Requests, nullptr, nullptr, User);
+    std::shared_ptr<CurrentRoomModel> CurrentRoom = New<CurrentRoomModel>();
 
 private:
     TemporaryFolder _texts;

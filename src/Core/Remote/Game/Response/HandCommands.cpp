@@ -13,20 +13,9 @@
 #include "Core/Service/Session/ISessionService.h"
 #include "Core/Utils/Util.h"
 
-#include <limits>
-
 namespace Quadrel::Core {
 
 namespace {
-
-/// Server amounts are trusted for their value, not for their range: a difference saturates rather than overflows.
-std::int64_t SaturatingSub(std::int64_t left, std::int64_t right)
-{
-    std::int64_t result = 0;
-    if (!__builtin_sub_overflow(left, right, &result))
-        return result;
-    return right < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-}
 
 bool IsMoveCode(int code)
 {
@@ -35,7 +24,7 @@ bool IsMoveCode(int code)
 
 bool IsUser(const UserModel& user, std::int64_t userId)
 {
-    return user.UserId && *user.UserId == std::to_string(userId);
+    return IsSameUser(user.UserId, userId);
 }
 
 } // namespace

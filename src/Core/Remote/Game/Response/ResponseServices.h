@@ -3,7 +3,11 @@
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Runtime/Exception.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Quadrel::Core {
@@ -26,6 +30,29 @@ template <class T> std::shared_ptr<T> RequireService(const ServiceLocatorPtr& lo
 template <class T> std::shared_ptr<T> OptionalService(const ServiceLocatorPtr& locator)
 {
     return locator ? locator->Get<T>() : nullptr;
+}
+
+/// Server amounts are trusted for their value, not for their range: sums and differences saturate.
+inline std::int64_t SaturatingAdd(std::int64_t left, std::int64_t right)
+{
+    std::int64_t result = 0;
+    if (!__builtin_add_overflow(left, right, &result))
+        return result;
+    return right > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+inline std::int64_t SaturatingSub(std::int64_t left, std::int64_t right)
+{
+    std::int64_t result = 0;
+    if (!__builtin_sub_overflow(left, right, &result))
+        return result;
+    return right < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+/// Whether a user id of a message is the signed-in user, whose id the user model keeps in decimal.
+inline bool IsSameUser(const std::optional<std::string>& userId, std::int64_t id)
+{
+    return userId && *userId == std::to_string(id);
 }
 
 } // namespace Quadrel::Core
