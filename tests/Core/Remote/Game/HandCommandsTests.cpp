@@ -161,7 +161,8 @@ TEST_F(GameEndTest, WithoutTheSafeTheUserTakesTheSeatResultAndThePotAnimates)
     EXPECT_EQ(me->Chips, 9'900);
     EXPECT_EQ(me->GainedExperienceAmount, 15);
     EXPECT_EQ(me->Level, 2);
-    EXPECT_EQ(me->PpImageUrl, "https://pictures.test/1001/128x128");
+    EXPECT_EQ(me->PpImageUrl,
+              "https://graph.test/1001/picture?width=128&height=128&fields=picture&access_token=app|token");
     EXPECT_EQ(User->Chips(), 9'900);
     ASSERT_EQ(Level->Updates.size(), 1U);
     EXPECT_EQ(Level->Updates[0].TotalExp, 55);

@@ -8,9 +8,10 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/Game/Response/IPlayerPictures.h"
 #include "Core/Remote/Game/ResponseFactories.h"
 #include "Core/Service/Audio/IAudioController.h"
+#include "Core/Service/Facebook/FacebookService.h"
+#include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Session/SessionService.h"
@@ -69,15 +70,6 @@ private:
     Event<std::int32_t, std::int32_t, std::int64_t> _onLevelUp;
 };
 
-class FakePictures final : public IPlayerPictures
-{
-public:
-    std::string GetProfilePictureUrl(std::string_view uid, int width, int height) const override
-    {
-        return Format("https://pictures.test/{0}/{1}x{2}", uid, width, height);
-    }
-};
-
 class RecordingAudio final : public IAudioController
 {
 public:
@@ -112,7 +104,8 @@ protected:
         Services->Add<IRequestService>(Requests);
         Services->Add<ILevelService>(Level);
         Services->Add<ISessionService>(New<SessionService>(Prefs, User));
-        Services->Add<IPlayerPictures>(New<FakePictures>());
+        Services->Add<IFacebookService>(New<FacebookService>(
+            New<ScriptedSocialNetworkSdk>(), Prefs, FacebookService::Options{"https://graph.test", "app", "token"}));
         Services->Add<IAudioController>(Audio);
         Services->Add<IRoomsService>(Rooms);
         Services->Add<CurrentRoomModel>(CurrentRoom);

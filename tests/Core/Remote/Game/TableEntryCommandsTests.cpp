@@ -60,7 +60,9 @@ TEST_F(TableEntryCommandsTest, ASpectatorJoiningARunningHandSeesEachSeatsLastDis
     EXPECT_TRUE(Game->AmISpectator());
     EXPECT_FALSE(Game->AmITableOwner);
     EXPECT_EQ(Game->GetSpectators().at(0)->Position, -1);
-    EXPECT_EQ(Game->GetPlayers().at(3)->PpImageUrl, "https://pictures.test/-3/128x128");
+    EXPECT_EQ(Game->GetPlayers().at(3)->PpImageUrl, "");
+    EXPECT_THAT(Game->GetPlayers().at(0)->PpImageUrl,
+                testing::Optional(testing::StartsWith("https://graph.test/1001/")));
     EXPECT_EQ(Game->GamePotData.PlayerCount, 4);
     EXPECT_EQ(Game->GamePotData.Reward(), 700);
     EXPECT_EQ(Game->GamePotData.MaxReward, 5'000);
@@ -130,10 +132,11 @@ TEST_F(TableEntryCommandsTest, APlayerTakingATakenSeatIsAnnouncedButNotSeated)
     std::vector<std::int64_t> joined;
     Game->OnPlayerJoined.Add([&](const TablePlayerPtr& player) { joined.push_back(player->UserId); });
     Receive(R"({"command":3006,"player":{"uid":-9,"name":"X","pos":1}})");
-    Receive(R"({"command":3006,"player":{"uid":-8,"name":"Y","pos":2}})");
-    EXPECT_THAT(joined, ElementsAre(-9, -8));
+    Receive(R"({"command":3006,"player":{"uid":88,"name":"Y","pos":2}})");
+    EXPECT_THAT(joined, ElementsAre(-9, 88));
     EXPECT_EQ(Game->GetPlayerFromPosition(1)->UserId, -1);
-    EXPECT_EQ(Game->GetPlayerFromPosition(2)->PpImageUrl, "https://pictures.test/-8/128x128");
+    EXPECT_THAT(Game->GetPlayerFromPosition(2)->PpImageUrl,
+                testing::Optional(testing::StartsWith("https://graph.test/88/")));
 }
 
 TEST_F(TableEntryCommandsTest, ALeftSeatEndsTheHandOnlyWithAPot)

@@ -4,9 +4,9 @@
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/Game/Response/IPlayerPictures.h"
 #include "Core/Remote/PingResponse.h"
 #include "Core/Service/Audio/IAudioController.h"
+#include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/Request/IRequestService.h"
@@ -152,7 +152,7 @@ void GoToDoubleResponseCommand::ExecuteCommand(GoToDoubleResponse& reply)
 GameEndResponseCommand::GameEndResponseCommand(const ServiceLocatorPtr& locator) :
     _game(RequireService<ActiveGameModel>(locator, "the table model")),
     _user(RequireService<UserModel>(locator, "the user model")), _session(OptionalService<ISessionService>(locator)),
-    _level(OptionalService<ILevelService>(locator)), _pictures(OptionalService<IPlayerPictures>(locator))
+    _level(OptionalService<ILevelService>(locator)), _pictures(OptionalService<IFacebookService>(locator))
 {}
 
 void GameEndResponseCommand::ExecuteCommand(GameEndResponse& reply)
@@ -207,8 +207,7 @@ void GameEndResponseCommand::ApplySeatResult(const TablePlayerPtr& seat, const E
     const bool isUser = IsUser(*_user, seat->UserId);
     seat->Chips = result.Chips;
     if (_pictures)
-        seat->PpImageUrl = _pictures->GetProfilePictureUrl(seat->UserIdText(), IPlayerPictures::SeatPictureSize,
-                                                           IPlayerPictures::SeatPictureSize);
+        seat->PpImageUrl = _pictures->GetProfilePictureUrl(seat->UserIdText(), SeatPictureSize, SeatPictureSize);
     if (isUser && !isSafeEarned)
         _user->SetChips(result.Chips);
     // A result without its level block changes the chips and picture alone.

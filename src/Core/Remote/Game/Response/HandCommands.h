@@ -11,7 +11,7 @@ class GameChatMessages;
 class IAudioController;
 class IFriendsManager;
 class ILevelService;
-class IPlayerPictures;
+class IFacebookService;
 class IRequestService;
 class ISessionService;
 class SettingsModel;
@@ -121,7 +121,7 @@ private:
     std::shared_ptr<UserModel> _user;
     std::shared_ptr<ISessionService> _session;
     std::shared_ptr<ILevelService> _level;
-    std::shared_ptr<IPlayerPictures> _pictures;
+    std::shared_ptr<IFacebookService> _pictures;
 };
 
 /// A line of the table chat, unless the user turned chat off or blocked the sender.

@@ -14,6 +14,9 @@ namespace Quadrel::Core {
 
 QUADREL_EXCEPTION(MissingServiceException, InvalidOperationException);
 
+/// The width and height of the social-network pictures that the seats show.
+constexpr int SeatPictureSize = 128;
+
 using ServiceLocatorPtr = std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator>;
 
 /// The collaborator a handler cannot work without. Throws when it is not registered, so that the handler is not

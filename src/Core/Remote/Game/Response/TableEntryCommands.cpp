@@ -4,8 +4,8 @@
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/Game/Response/IPlayerPictures.h"
 #include "Core/Remote/PingResponse.h"
+#include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/Rooms/IRoomsService.h"
 #include "Core/Utils/Util.h"
@@ -44,7 +44,7 @@ TableEntryCommandBase::TableEntryCommandBase(const ServiceLocatorPtr& locator) :
     _game(RequireService<ActiveGameModel>(locator, "the table model")),
     _user(RequireService<UserModel>(locator, "the user model")), _rooms(OptionalService<IRoomsService>(locator)),
     _currentRoom(OptionalService<CurrentRoomModel>(locator)), _level(OptionalService<ILevelService>(locator)),
-    _pictures(OptionalService<IPlayerPictures>(locator))
+    _pictures(OptionalService<IFacebookService>(locator))
 {}
 
 bool TableEntryCommandBase::IsUser(std::int64_t userId) const
@@ -55,8 +55,7 @@ bool TableEntryCommandBase::IsUser(std::int64_t userId) const
 void TableEntryCommandBase::AttachPicture(TablePlayer& player) const
 {
     if (_pictures)
-        player.PpImageUrl = _pictures->GetProfilePictureUrl(player.UserIdText(), IPlayerPictures::SeatPictureSize,
-                                                            IPlayerPictures::SeatPictureSize);
+        player.PpImageUrl = _pictures->GetProfilePictureUrl(player.UserIdText(), SeatPictureSize, SeatPictureSize);
 }
 
 void TableEntryCommandBase::FillCurrentRoom(int roomId) const

@@ -10,7 +10,7 @@ class ActiveGameModel;
 class CurrentRoomModel;
 class GameChatMessages;
 class ILevelService;
-class IPlayerPictures;
+class IFacebookService;
 class IRoomsService;
 class UserModel;
 
@@ -35,7 +35,7 @@ protected:
     std::shared_ptr<IRoomsService> _rooms;
     std::shared_ptr<CurrentRoomModel> _currentRoom;
     std::shared_ptr<ILevelService> _level;
-    std::shared_ptr<IPlayerPictures> _pictures;
+    std::shared_ptr<IFacebookService> _pictures;
 };
 
 /// Places the user at a table: seats, spectators, the pot, and at a running hand the discards a spectator sees.
