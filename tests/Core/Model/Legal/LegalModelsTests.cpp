@@ -4,6 +4,7 @@
 #include "Core/Model/Legal/UserBannedData.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/ThemeType.h"
+#include "Core/Utils/Util.h"
 #include "Support/PlatformTest.h"
 
 using namespace Quadrel::Core;
@@ -32,6 +33,17 @@ TEST_F(SharedModelsTest, BanTypeFollowsTheStatus)
     EXPECT_EQ(banned->BanEnd().Kind(), DateTimeKind::Local);
     banned->SetRestrictedDeviceBan();
     EXPECT_EQ(heard.back(), BanType::RestrictedDevice);
+}
+
+TEST_F(SharedModelsTest, BanMessageNamesTheCauseAndTheEnd)
+{
+    const auto banned = New<UserBannedData>();
+    banned->SetBan(85, DateTime(2025, 3, 20, 12, 0, 0, DateTimeKind::Utc).ToUnixMilliseconds(), false);
+    EXPECT_EQ(banned->Message(),
+              Util::LocalizedFormat("banned_suspended_message", Util::Localized("banned_cause_5"), "20-03-2025"));
+    EXPECT_NE(banned->Message().find("20-03-2025"), std::string::npos);
+    banned->SetBan(101, 0, false);
+    EXPECT_EQ(banned->Message(), Util::LocalizedFormat("banned_permanent_message", Util::Localized("banned_cause_8")));
 }
 
 TEST_F(SharedModelsTest, UnknownLegalStatusKeepsThePreviousOne)

@@ -2,6 +2,7 @@
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Profile/GiftSpriteProvider.h"
 #include "Core/Service/Theme/IThemeService.h"
+#include "Platform/Localization/Localization.h"
 #include "Support/PlatformTest.h"
 
 #include <fstream>
@@ -180,6 +181,29 @@ TEST_F(PackagedCataloguesTest, EveryGiftAndAchievementHasItsPicture)
     for (const auto& [grade, list] : achievements->GetAchievementsByCategory())
         for (const Achievement& achievement : list)
             EXPECT_TRUE(pictures->GetSprite(achievement.ImageName)) << achievement.Id;
+}
+
+TEST_F(PackagedCataloguesTest, EveryGiftAndAchievementHasItsTextsInBothLanguages)
+{
+    std::vector<std::string> terms;
+    for (const ThemeType theme : EnumValues<ThemeType>()) {
+        _theme->Theme = theme;
+        const auto gifts = New<GiftInfoProvider>(_theme, _loader);
+        Await(gifts->Init());
+        for (const auto& gift : Await(gifts->GetGifts()))
+            terms.push_back(Format("gift_item_{0}_title", gift->Id));
+    }
+    const auto achievements = New<AchievementInfoProvider>(_loader);
+    Await(achievements->Init());
+    for (const auto& [grade, list] : achievements->GetAchievementsByCategory())
+        for (const Achievement& achievement : list) {
+            terms.push_back(Format("achievement_{0}_title", achievement.Id));
+            terms.push_back(Format("achievement_{0}_description", achievement.Id));
+        }
+    const auto& texts = Platform::Get<Platform::Localization>();
+    for (const std::string language : {"tr", "en"})
+        for (const std::string& term : terms)
+            EXPECT_TRUE(texts.Terms(language).contains(term)) << language << " " << term;
 }
 
 } // namespace
