@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Packages/CorvaneServices/Common/ServiceClient.h"
+#include "Platform/Crypto/Encoding.h"
 #include "Support/LoopTest.h"
 #include "tests/Packages/CorvaneServices/ScriptedWebClient.h"
 
@@ -33,10 +34,14 @@ protected:
         _client->SetSession(session);
     }
 
-    /// The body of the last request, parsed.
+    /// The body of the last request, unzipped and parsed.
     Core::VariantMap LastBody()
     {
-        const auto parsed = Core::Json::Deserialize(_web->Last().Bytes().value_or(""));
+        std::string body = _web->Last().Bytes().value_or("");
+        if (const std::string* encoding = _web->Last().Headers().Find("Content-Encoding");
+            encoding && *encoding == "gzip")
+            body = Platform::Gunzip(body).value_or("");
+        const auto parsed = Core::Json::Deserialize(body);
         return parsed.AsDictionary() ? *parsed.AsDictionary() : Core::VariantMap{};
     }
 

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
+#include "Packages/CorvaneServices/Common/ServiceClientBase.h"
+#include "Packages/CorvaneServices/Log/LogTypes.h"
+#include "Packages/CorvaneServices/Log/PerformanceMetric.h"
+#include "Packages/CorvaneServices/Storage/BatchedJobStorage.h"
+
+#include <vector>
+
+namespace Corvane::Services {
+
+using MetricList = std::vector<std::shared_ptr<const IPerformanceMetric>>;
+
+/// What every remote log service offers: single entries and batches of entries, single metrics and batches.
+class LogServiceBase : public IDisposable
+{
+public:
+    virtual Task<Core::Result<>> Log(std::string level, Core::VariantMap entry) = 0;
+    virtual Task<LogBatchResult> Log(std::vector<LogEntry> entries, std::optional<Core::VariantMap> batchModifiers) = 0;
+    virtual Task<Core::Result<>> LogPerformance(std::shared_ptr<const IPerformanceMetric> metric) = 0;
+    virtual Task<LogBatchResult> LogPerformance(MetricList metrics) = 0;
+
+    /// Send at once even without a user sign-in.
+    virtual bool QueuesDisabled() const { return _queuesDisabled; }
+    virtual void SetQueuesDisabled(bool disabled) { _queuesDisabled = disabled; }
+    bool IsDisposed() const { return _disposed; }
+
+    void Dispose() override
+    {
+        Dispose(true);
+        _disposed = true;
+    }
+
+    Event<const LogEventArgs<Core::Result<>>&> BeginLog;
+    Event<const LogEventArgs<LogBatchResult>&> BeginLogBatch;
+
+protected:
+    virtual void Dispose(bool disposing) = 0;
+
+private:
+    bool _queuesDisabled = false;
+    bool _disposed = false;
+};
+
+/// Sends each call as one request of the service client. While the client has no user sign-in it holds calls in
+/// bounded queues, entries also in the queue storage, and sends them once the client is ready.
+class LogService final : public LogServiceBase
+{
+public:
+    static constexpr std::size_t MaxQueuedLogEntries = 256;
+    static constexpr std::size_t MaxQueuedPerformanceMetrics = 256;
+
+    LogService(std::shared_ptr<ServiceClientBase> serviceClient, std::shared_ptr<ServicesSettings> settings,
+               std::shared_ptr<Core::DeviceInfoBase> deviceInfo, std::shared_ptr<EncoderBase> encoderUtility,
+               std::shared_ptr<IBatchedJobStorage<LogEntry>> fileQueueStorage);
+    ~LogService() override;
+
+    Task<Core::Result<>> Log(std::string level, Core::VariantMap entry) override;
+    Task<LogBatchResult> Log(std::vector<LogEntry> entries, std::optional<Core::VariantMap> batchModifiers) override;
+    Task<Core::Result<>> LogPerformance(std::shared_ptr<const IPerformanceMetric> metric) override;
+    Task<LogBatchResult> LogPerformance(MetricList metrics) override;
+    using LogServiceBase::Dispose;
+
+    /// The outcome of each queued batch sent after sign-in.
+    Event<const QueuedLogResultEventArgs&> QueuedLogResultsReceived;
+
+    /// "Error: [ Category = ..., Code = ..., Details = ..., Message = ... ]" of a reply's error object.
+    static std::string FormatError(const Core::VariantMap& error);
+
+protected:
+    void Dispose(bool disposing) override;
+
+private:
+    bool SendsNow() const;
+    std::string AppId() const;
+    std::string MetricsPathPrefix() const;
+    Task<LogBatchResult> SendEntries(const std::vector<LogEntry>& entries,
+                                     const std::optional<Core::VariantMap>& modifiers);
+    Task<LogBatchResult> SendMetrics(const MetricList& metrics);
+    void SubscribeToReady();
+    void Unsubscribe();
+    void OnReady();
+
+    std::shared_ptr<ServiceClientBase> _client;
+    std::shared_ptr<ServicesSettings> _settings;
+    std::shared_ptr<Core::DeviceInfoBase> _deviceInfo;
+    std::shared_ptr<EncoderBase> _encoder;
+    std::shared_ptr<IBatchedJobStorage<LogEntry>> _storage;
+    std::vector<LogEntry> _entries;
+    MetricList _metrics;
+    SubscriptionId _readySubscription = SubscriptionId::None;
+    bool _serviceDisposed = false;
+};
+
+} // namespace Corvane::Services
