@@ -2,6 +2,7 @@
 #include "Core/Controller/Concrete/Game/PoolPile.h"
 #include "Core/Controller/Concrete/Game/RemoteRack.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
+#include "Core/Controller/Concrete/Game/TableBoard.h"
 #include "Core/Controller/Game/TableRequestRecorder.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/ShellTest.h"
@@ -111,6 +112,7 @@ protected:
         Views->Makers[ViewName::PlayerStack] = [] { return New<FakeStackView>(); };
         Views->Makers[ViewName::RemoteStack] = [] { return New<FakeStackView>(); };
         Views->Makers[ViewName::PlayerPool] = [] { return New<FakePoolView>(); };
+        Views->Makers[ViewName::RemotePool] = [] { return New<FakePoolView>(); };
 
         Model->MaxPlayerCount = 2;
         Model->MyPosition = 0;
@@ -343,6 +345,48 @@ TEST_F(TableBoardTest, ThePileOffersANewPlaceholderAfterARefusedDraw)
     EXPECT_EQ(Pool->TopTile()->Id(), Tile::PooledTileId);
     EXPECT_FALSE(Pool->PlayerDrew());
     EXPECT_TRUE(Pool->TryToPushTileToPlayerRack(Pool->TopTile()));
+}
+
+TEST_F(TableBoardTest, TheBoardSeatsTheRacksAroundTheLocalSeat)
+{
+    struct Case
+    {
+        int MyPosition;
+        std::array<int, 4> Seats;
+        bool PlayerPieces;
+    };
+    for (const Case& table :
+         {Case{2, {2, 3, 0, 1}, true}, Case{0, {0, 1, 2, 3}, true}, Case{-1, {0, 1, 2, 3}, false}}) {
+        Model->MyPosition = table.MyPosition;
+        const auto board = New<TableBoard>(MasterBound, nullptr);
+        for (int place = TableBoard::Bottom; place <= TableBoard::Left; ++place)
+            EXPECT_EQ(board->GetRack(static_cast<TableBoard::Place>(place))->Index, table.Seats[place])
+                << "seat " << table.MyPosition << ", place " << place;
+        EXPECT_EQ(As<BasicPlayerRackController>(board->GetRack(TableBoard::Bottom)) != nullptr, table.PlayerPieces);
+        EXPECT_EQ(As<BasicPlayerStack>(board->GetStack(TableBoard::BottomLeft)) != nullptr, table.PlayerPieces);
+        EXPECT_EQ(As<BasicPlayerPool>(board->GetPool()) != nullptr, table.PlayerPieces);
+    }
+}
+
+TEST_F(TableBoardTest, AFullTableLinksEveryRackToTheStackTheNextSeatDrawsFrom)
+{
+    Model->InitPlayers(std::vector<TablePlayerPtr>{Seat(10, 0), Seat(11, 1), Seat(12, 2), Seat(13, 3)});
+    const auto board = New<TableBoard>(MasterBound, nullptr);
+    const auto shown = board->Show();
+    Settle();
+    ASSERT_TRUE(shown.IsCompleted());
+    board->LinkFullTable();
+    using B = TableBoard;
+    EXPECT_EQ(board->GetRack(B::Bottom)->GetStackPile(), board->GetStack(B::BottomRight));
+    EXPECT_EQ(board->GetStack(B::BottomRight)->GetRack(), board->GetRack(B::Right));
+    EXPECT_EQ(board->GetRack(B::Right)->GetStackPile(), board->GetStack(B::TopRight));
+    EXPECT_EQ(board->GetStack(B::TopRight)->GetRack(), board->GetRack(B::Top));
+    EXPECT_EQ(board->GetRack(B::Top)->GetStackPile(), board->GetStack(B::TopLeft));
+    EXPECT_EQ(board->GetStack(B::TopLeft)->GetRack(), board->GetRack(B::Left));
+    EXPECT_EQ(board->GetRack(B::Left)->GetStackPile(), board->GetStack(B::BottomLeft));
+    EXPECT_EQ(board->GetStack(B::BottomLeft)->GetRack(), board->GetRack(B::Bottom));
+    EXPECT_EQ(board->GetPool()->GetRack(3), 3) << "the pile knows the racks bottom, right, top, left";
+    EXPECT_TRUE(board->GetRack(B::Bottom)->StackViews[B::BottomLeft]);
 }
 
 } // namespace
