@@ -3,8 +3,8 @@ import Widgets
 
 // An opponent's rack: a short wooden bar at the seat, which the opponent's tiles fly into.
 Item {
-    width: 320
-    height: 70
+    width: 220
+    height: 60
     Rectangle {
         x: 4; y: 10
         width: parent.width - 4; height: parent.height - 10

@@ -25,9 +25,6 @@
 #include "Platform/Scene/Scene.h"
 #include "Support/TemporaryFolder.h"
 
-#include <QImage>
-#include <QQuickWindow>
-
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
 using namespace Platform;
@@ -162,13 +159,6 @@ protected:
         Step();
     }
 
-    void SaveScreenshot(const std::string& name)
-    {
-        Settle(2);
-        const QImage image = _window->Window().grabWindow();
-        image.save(QString::fromStdString("/tmp/board-" + name + ".png"));
-    }
-
     static constexpr int Indicator = 40;
     TemporaryFolder _texts;
     std::shared_ptr<Node> _scene = Node::Create("Scene");
@@ -198,7 +188,6 @@ TEST_F(TableBoardViewTest, DraggingATileOntoTheOwnStackDiscardsIt)
 {
     Deal(Hand);
     ASSERT_EQ(RackView()->GetTileViews().size(), 15u);
-    SaveScreenshot("dealt");
     TileView* nine = ViewOfTile(9);
     ASSERT_TRUE(nine);
     const auto stack = ThrowStack->GetStackView().Lock();
@@ -207,7 +196,6 @@ TEST_F(TableBoardViewTest, DraggingATileOntoTheOwnStackDiscardsIt)
     EXPECT_THAT(Requests->Log, ElementsAre("throw 9"));
     EXPECT_EQ(RackView()->GetTileViews().size(), 14u);
     EXPECT_EQ(ThrowStack->Peek()->Id(), 9);
-    SaveScreenshot("discarded");
 }
 
 TEST_F(TableBoardViewTest, DroppingATileOnAnOccupiedCellInsertsItAndShiftsTheRow)
@@ -282,7 +270,6 @@ TEST_F(TableBoardViewTest, BothSortsLayTheRackOut)
     const Index2D one = CellOf(0);
     EXPECT_EQ(CellOf(1).ColumnIndex, one.ColumnIndex + 1);
     EXPECT_EQ(CellOf(2).ColumnIndex, one.ColumnIndex + 2);
-    SaveScreenshot("sorted");
 }
 
 } // namespace
@@ -386,7 +373,6 @@ TEST_F(TableBoardViewTest, ARefusedDiscardIsUndone)
     ASSERT_TRUE(ViewOfTile(9)) << "the rack is rebuilt from the model, which still holds the tile";
     EXPECT_EQ(RackView()->GetTileViews().size(), 15u);
     EXPECT_TRUE(Rack->MayDiscard());
-    SaveScreenshot("undone");
 }
 
 TEST_F(TableBoardViewTest, APooledTileComesBackOpaqueAndStill)

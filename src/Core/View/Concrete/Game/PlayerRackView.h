@@ -35,7 +35,7 @@ public:
     float MarginBetweenRows = 0.08f;
     Platform::Vector3 Offset{0, -0.06f, 0};
     /// Where the rack stands in the layout parent's space.
-    Platform::Vector3 Place{0, -2.55f, 0};
+    Platform::Vector3 Place{0, -2.42f, 0};
 
     void Initialize() override;
 

@@ -35,9 +35,9 @@ public:
     float TileHeight = 0.70473605f;
     /// Where the rack stands for each seat, in the layout parent's space.
     std::vector<std::pair<TablePosition, Platform::Vector3>> Places{{TablePosition::Bottom, {0, -2.6f, 0}},
-                                                                    {TablePosition::Right, {5.9f, 0.5f, 0}},
-                                                                    {TablePosition::Top, {0, 3.25f, 0}},
-                                                                    {TablePosition::Left, {-5.9f, 0.5f, 0}}};
+                                                                    {TablePosition::Right, {5.55f, 0.45f, 0}},
+                                                                    {TablePosition::Top, {0, 3.3f, 0}},
+                                                                    {TablePosition::Left, {-5.55f, 0.45f, 0}}};
 
     void SetPosition(TablePosition position) override;
     TileViewHandle GetTileView(const TilePtr& tile) override;
