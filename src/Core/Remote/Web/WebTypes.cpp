@@ -8,9 +8,21 @@ namespace Quadrel::Core {
 
 namespace {
 
+/// "localhost", "[::1]" or a dotted IPv4 address in 127.0.0.0/8; a name such as "127.0.0.1.example" is not.
 bool IsLoopbackHost(std::string_view host)
 {
-    return host == "localhost" || host == "[::1]" || host.starts_with("127.");
+    if (host == "localhost" || host == "[::1]")
+        return true;
+    if (!host.starts_with("127."))
+        return false;
+    int dots = 0;
+    for (const char c : host) {
+        if (c == '.')
+            ++dots;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return dots == 3;
 }
 
 std::string_view SettingOf(Environment environment)
