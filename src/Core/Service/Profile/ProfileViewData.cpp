@@ -2,16 +2,17 @@
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Utils/Util.h"
 
 namespace Quadrel::Core {
 
-ProfileViewDataBuilder::ProfileViewDataBuilder(PictureAddress pictureAddress,
+ProfileViewDataBuilder::ProfileViewDataBuilder(std::shared_ptr<IFacebookService> facebookService,
                                                std::shared_ptr<IFriendsManager> friendsManager,
                                                std::shared_ptr<ActiveGameModel> activeGameModel,
                                                std::shared_ptr<UserModel> userModel) :
-    _pictureAddress(std::move(pictureAddress)), _friendsManager(std::move(friendsManager)),
+    _facebookService(std::move(facebookService)), _friendsManager(std::move(friendsManager)),
     _activeGameModel(std::move(activeGameModel)), _userModel(std::move(userModel))
 {}
 
@@ -24,8 +25,8 @@ ProfileViewData ProfileViewDataBuilder::Build(const UserProfile& profile, Profil
     data.Level = std::to_string(profile.Level);
     data.Chips = Util::NumberToString(profile.Chips);
     data.JoinDate = profile.JoinDate.ToString("dd-MM-yyyy");
-    if (profile.Uid >= 0 && _pictureAddress)
-        data.PpUrl = _pictureAddress(uid, PictureSize, PictureSize);
+    if (profile.Uid >= 0 && _facebookService)
+        data.PpUrl = _facebookService->GetProfilePictureUrl(uid, PictureSize, PictureSize);
     if (_friendsManager) {
         data.IsBlockedUser = _friendsManager->IsBlockedUser(uid);
         data.IsUserBlockedMe = _friendsManager->IsUserBlockedMe(uid);

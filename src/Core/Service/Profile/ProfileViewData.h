@@ -3,7 +3,6 @@
 #include "Core/Service/Profile/UserProfile.h"
 #include "Runtime/Enum.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 namespace Quadrel::Core {
 
 class ActiveGameModel;
+class IFacebookService;
 class IFriendsManager;
 class UserModel;
 
@@ -58,18 +58,17 @@ struct ProfileViewData
 class ProfileViewDataBuilder
 {
 public:
-    /// The social network's picture of a user id at a size, empty for ids without one.
-    using PictureAddress = std::function<std::string(std::string_view uid, int width, int height)>;
     static constexpr int PictureSize = 128;
 
-    ProfileViewDataBuilder(PictureAddress pictureAddress, std::shared_ptr<IFriendsManager> friendsManager,
+    ProfileViewDataBuilder(std::shared_ptr<IFacebookService> facebookService,
+                           std::shared_ptr<IFriendsManager> friendsManager,
                            std::shared_ptr<ActiveGameModel> activeGameModel, std::shared_ptr<UserModel> userModel);
 
     ProfileDataBuildType BuildType() const { return _buildType; }
     ProfileViewData Build(const UserProfile& profile, ProfileDataBuildType buildType);
 
 private:
-    PictureAddress _pictureAddress;
+    std::shared_ptr<IFacebookService> _facebookService;
     std::shared_ptr<IFriendsManager> _friendsManager;
     std::shared_ptr<ActiveGameModel> _activeGameModel;
     std::shared_ptr<UserModel> _userModel;

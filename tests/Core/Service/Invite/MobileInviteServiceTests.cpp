@@ -1,4 +1,8 @@
+#include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Service/Facebook/FacebookService.h"
+#include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Service/Invite/MobileInviteService.h"
+#include "Core/Service/Invite/WebGlInviteService.h"
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
 #include "Core/Utils/Util.h"
 #include "Support/PlatformTest.h"
@@ -39,6 +43,31 @@ TEST_F(MobileInviteServiceTest, KeepsTheLastReward)
     _invites->SetInviteReward(500);
     _invites->SetInviteReward(750);
     EXPECT_EQ(_invites->InviteRewardAmount(), 750);
+}
+
+class WebGlInviteServiceTest : public PlatformTest
+{
+protected:
+    std::shared_ptr<ScriptedSocialNetworkSdk> _sdk = New<ScriptedSocialNetworkSdk>();
+    std::shared_ptr<FacebookService> _facebook =
+        New<FacebookService>(_sdk, New<Testing::MemoryPrefs>(), FacebookService::Options{});
+    std::shared_ptr<WebGlInviteService> _invites = New<WebGlInviteService>(_facebook);
+};
+
+TEST_F(WebGlInviteServiceTest, OpensTheDialogOnlyWithTheFriendListPermission)
+{
+    _invites->Invite();
+    Step();
+    EXPECT_TRUE(std::ranges::find(_sdk->Calls, "app request") == _sdk->Calls.end()) << "not signed in";
+
+    _sdk->Initialized = true;
+    _sdk->Token = _sdk->TokenOnLogin;
+    _invites->Invite();
+    Step();
+    EXPECT_EQ(std::ranges::count(_sdk->Calls, "app request"), 1);
+    EXPECT_EQ(_invites->InviteUrl(), "");
+    _invites->SetInviteReward(500);
+    EXPECT_EQ(_invites->InviteRewardAmount(), 0);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Facebook/FacebookService.h"
+#include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Service/Friends/FriendsManager.h"
 #include "Core/Service/Profile/ProfileService.h"
 #include "Core/Service/Profile/ProfileViewData.h"
@@ -101,8 +103,10 @@ protected:
     std::shared_ptr<UserModel> _user = New<UserModel>();
     std::shared_ptr<ActiveGameModel> _table = New<ActiveGameModel>();
     std::shared_ptr<FriendsManager> _friends = New<FriendsManager>(FriendsManager::Services{New<MemoryPrefs>()});
-    ProfileViewDataBuilder _builder{[](std::string_view uid, int, int) { return "pic/" + std::string(uid); }, _friends,
-                                    _table, _user};
+    std::shared_ptr<FacebookService> _facebook =
+        New<FacebookService>(New<ScriptedSocialNetworkSdk>(), New<MemoryPrefs>(),
+                             FacebookService::Options{.GraphUrl = "https://graph.test"});
+    ProfileViewDataBuilder _builder{_facebook, _friends, _table, _user};
 };
 
 TEST_F(ProfileViewDataTest, FriendshipDecidesTheAddAndRemoveButtons)
@@ -116,7 +120,8 @@ TEST_F(ProfileViewDataTest, FriendshipDecidesTheAddAndRemoveButtons)
     EXPECT_TRUE(Build(7).IsAddFriendButtonInteractable());
     EXPECT_FALSE(Build(1).IsAddFriendButtonInteractable());
     EXPECT_TRUE(Build(1).IsMe);
-    EXPECT_EQ(Build(7).PpUrl, "pic/7");
+    EXPECT_EQ(Build(7).PpUrl, _facebook->GetProfilePictureUrl("7", 128, 128));
+    EXPECT_FALSE(Build(7).PpUrl.empty());
     const auto guest = Build(-7);
     EXPECT_FALSE(guest.IsFbUser);
     EXPECT_EQ(guest.PpUrl, "");
