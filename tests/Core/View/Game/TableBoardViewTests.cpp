@@ -15,6 +15,7 @@
 #include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/Game/PoolView.h"
 #include "Core/View/Concrete/Game/StackView.h"
+#include "Core/View/Concrete/Game/TileMoveEvent.h"
 #include "Core/View/Concrete/Game/TilePool.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Platform/Host/Services.h"
@@ -387,6 +388,159 @@ TEST_F(TableBoardViewTest, APooledTileComesBackOpaqueAndStill)
     EXPECT_FALSE(view->IsSelected());
     EXPECT_EQ(view->CurrentSorting(), (Sorting{SortingLayer::Tile, 0}));
     EXPECT_FALSE(view->GetTile());
+}
+
+} // namespace
+
+namespace {
+
+/// Hears a tile's gestures by name.
+class GestureLog final : public TileViewContainer
+{
+public:
+    void OnTileBeginDrag(TileView&, Vector3) override { Log.push_back("press"); }
+    void OnTileEndDrag(TileView&, Vector3, TileViewContainer*, float, Vector3) override { Log.push_back("drop"); }
+    void OnDoubleClick(TileView&) override { Log.push_back("double"); }
+    void OnClick(TileView&) override { Log.push_back("click"); }
+    void OnTileLongPress(TileView&) override { Log.push_back("long"); }
+    std::vector<std::string> Log;
+};
+
+TEST_F(TableBoardViewTest, TileMovesTakeLongerForLongerWaysWithinBounds)
+{
+    Deal(Hand);
+    const auto view = Pool->GetTileView().Lock();
+    view->GetNode().SetLocalPosition({0, 0, 0});
+    struct Case
+    {
+        Vector3 Target;
+        double Seconds;
+    };
+    for (const Case& move : {Case{{1, 0, 0}, 0.3}, Case{{7, 0, 0}, 0.6}, Case{{0, 20, 0}, 1.2}, Case{{0, 0, 5}, 0.3}}) {
+        const auto event = New<TileMoveEvent>(view, move.Target, 1, 1, 0.6, 0);
+        EXPECT_NEAR(event->GetDuration(), move.Seconds, 1e-6);
+        event->SetDynamicTiming(false);
+        EXPECT_NEAR(event->GetDuration(), 0.6, 1e-6);
+    }
+}
+
+TEST_F(TableBoardViewTest, ATerminatedMoveEndsAtItsTargetAndACancelledOneWhereItStands)
+{
+    Deal(Hand);
+    const auto view = Pool->GetTileView().Lock();
+    view->GetNode().SetLocalPosition({0, 0, 0});
+    view->GetNode().SetSorting(Sorting{SortingLayer::TopUI, 100});
+    int completions = 0;
+    const auto terminated = New<TileMoveEvent>(view, Vector3{4, 0, 0}, 0.5f, 0.6f, 0.6, 6);
+    terminated->OnCompleted.Add([&] { ++completions; });
+    terminated->Execute();
+    Step(3);
+    terminated->Terminate();
+    terminated->Terminate();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(view->GetNode().LocalPosition(), (Vector3{4, 0, 0}));
+    EXPECT_NEAR(view->Width(), 0.5f, 1e-5);
+    EXPECT_EQ(view->CurrentSorting(), (Sorting{SortingLayer::Tile, 6}));
+
+    view->GetNode().SetSorting(Sorting{SortingLayer::TopUI, 100});
+    const auto cancelled = New<TileMoveEvent>(view, Vector3{-4, 0, 0}, 1, 1, 0.6, 0);
+    cancelled->OnCompleted.Add([&] { ++completions; });
+    cancelled->Execute();
+    Step(3);
+    cancelled->Cancel();
+    const Vector3 stood = view->GetNode().LocalPosition();
+    Step(40);
+    EXPECT_EQ(completions, 2);
+    EXPECT_GT(stood.X, -4);
+    EXPECT_EQ(view->GetNode().LocalPosition(), stood);
+    EXPECT_EQ(view->CurrentSorting(), (Sorting{SortingLayer::TopUI, 100})) << "a cancelled move keeps the look";
+
+    const auto early = New<TileMoveEvent>(view, Vector3{9, 9, 0}, 1, 1, 0.6, 0);
+    early->OnCompleted.Add([&] { ++completions; });
+    early->Terminate();
+    early->Execute();
+    EXPECT_EQ(completions, 3) << "a move ended before it ran completes at once";
+    EXPECT_EQ(view->GetNode().LocalPosition(), stood);
+}
+
+TEST_F(TableBoardViewTest, PressesWithinAMomentOfTheLastAreDoubleClicksAndADragIsNoClick)
+{
+    Deal(Hand);
+    const auto view = Pool->GetTileView().Lock();
+    view->SetTile(std::make_shared<Tile>(3, Indicator));
+    view->GetNode().SetLocalPosition({0, 1.8f, 0});
+    auto& log = view->GetNode().Add<GestureLog>();
+    view->InputListener = Handle<ITileInputListener>(&log);
+    Step();
+    const Vector2 at = ScreenOf(view->GetNode().Position());
+    Tap(at);
+    Tap(at);
+    Tap(at);
+    // The release of a double click is no drop; its click still reaches the listener.
+    EXPECT_THAT(log.Log, ElementsAre("press", "drop", "click", "double", "click", "double", "click"));
+
+    log.Log.clear();
+    AdvanceSeconds(1);
+    Drag(at, at + Vector2{0, 60});
+    EXPECT_THAT(log.Log, ElementsAre("press", "drop")) << "no click after a drag";
+
+    log.Log.clear();
+    AdvanceSeconds(1);
+    World().Pointer().Press(ScreenOf(view->GetNode().Position()));
+    AdvanceSeconds(0.6);
+    World().Pointer().Release(ScreenOf(view->GetNode().Position()));
+    Step();
+    EXPECT_THAT(log.Log, ElementsAre("press", "long", "drop", "click"));
+}
+
+TEST_F(TableBoardViewTest, ASortThatSawTheFaceDownTileIsDroppedWhenTheServerNamesIt)
+{
+    Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
+    Rack->OnTurnEnded();
+    Rack->OnTurnStarted();
+    Model->ThrowTile(50, 0, false, 30);
+    Settle();
+    ASSERT_TRUE(Pile->TryToPushTileToPlayerRack(Pile->TopTile()));
+    Settle(30);
+    ASSERT_TRUE(Rack->Grid().Find([](const Tile& tile) { return tile.Id() == Tile::PooledTileId; }));
+
+    RackView()->OnRunSortClicked();
+    EXPECT_FALSE(RackView()->SortButtonsInteractable());
+    Model->PileCount -= 1;
+    Model->PickTile(true, 33, 1, false);
+    Settle(5);
+    EXPECT_FALSE(Rack->Grid().Find([](const Tile& tile) { return tile.Id() == Tile::PooledTileId; }))
+        << "the result of the sort, made with the face-down tile, is not applied";
+    EXPECT_TRUE(Rack->Grid().Find([](const Tile& tile) { return tile.Id() == 33; }));
+    EXPECT_TRUE(RackView()->SortButtonsInteractable());
+}
+
+TEST_F(TableBoardViewTest, AnOpponentsDiscardFliesToHisStack)
+{
+    Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
+    Model->SetCurrentPlayingPosition(1);
+    Model->ThrowTile(44, 0, false, 30);
+    Settle(60);
+    const auto stack = As<StackView>(OwnStack->GetStackView().Lock());
+    ASSERT_EQ(stack->TileViews().size(), 1u);
+    const auto thrown = stack->TileViews().back().Lock();
+    EXPECT_EQ(thrown->GetTile()->Id(), 44);
+    EXPECT_LT(Vector3::Distance(thrown->GetNode().LocalPosition(), stack->GetNode().LocalPosition()), 1e-4f);
+    EXPECT_EQ(OwnStack->Peek()->Id(), 44);
+}
+
+TEST_F(TableBoardViewTest, ResettingTheRackCancelsItsMovesAndForgetsTheSelection)
+{
+    Deal(Hand);
+    TileView* five = ViewOfTile(5);
+    Tap(ScreenOf(*five));
+    Settle(20);
+    ASSERT_EQ(RackView()->SelectedView().get(), five);
+    RackView()->Push(Pool->GetTileView());
+    RackView()->Reset();
+    EXPECT_FALSE(RackView()->SelectedView());
+    EXPECT_EQ(RackView()->RunningMoves(), 0u);
+    EXPECT_TRUE(RackView()->GetTileViews().empty());
 }
 
 } // namespace
