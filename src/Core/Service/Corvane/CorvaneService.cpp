@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/Modules/CoreDependencies.h"
 #include "Packages/CorvaneCore/Net/NetSettings.h"
 #include "Packages/CorvaneServices/Dravex/VskDependencyServicesDravex.h"
+#include "Packages/CorvaneServices/Log/VskDependencyServicesLog.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 
@@ -38,7 +39,8 @@ std::string CorvaneService::AppIdFor(Core::Environment environment)
 CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(options.Environment))
 {
     Vsk::Builder builder(Corvane::Core::VskSettings(_appId, options.Version));
-    // The tracking, analytics, log, compliance and user-acquisition packages join this list as they are built.
+    // The tracking, analytics, compliance and user-acquisition packages join this list as they are built.
+    builder.Register<Corvane::Services::VskDependencyServicesLog>();
     builder.Register<Corvane::Services::VskDependencyServicesDravex>();
     builder.Register<Corvane::Core::VskDependencyCoreUtilNovum>();
     builder.Register<Corvane::Core::VskDependencyCoreNetNovum>();
@@ -104,6 +106,11 @@ Corvane::Services::Vyid CorvaneService::Vyid() const
 {
     const auto session = ServicesCommon()->Session();
     return session ? session->Vyid() : Corvane::Services::Vyid();
+}
+
+std::shared_ptr<Corvane::Services::LogServiceBase> CorvaneService::LogService() const
+{
+    return _vsk->Get<Corvane::Services::LogServiceBase>();
 }
 
 std::shared_ptr<Corvane::Services::DravexServiceBase> CorvaneService::DravexService() const

@@ -36,6 +36,7 @@ public:
     std::shared_ptr<Corvane::Services::ServiceClientBase> ServicesCommon() const override;
     std::shared_ptr<Corvane::Services::ServicesSettings> ServicesSettings() const override;
     std::shared_ptr<Corvane::Core::PreferencesBase> Preferences() const override { return _preferences; }
+    std::shared_ptr<Corvane::Services::LogServiceBase> LogService() const override;
 
     Event<>& CorvaneAuthenticated() override { return _authenticated; }
     std::shared_ptr<Corvane::Core::ThreadDispatcherBase> ThreadDispatcher() const override;

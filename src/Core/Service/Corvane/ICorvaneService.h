@@ -5,6 +5,7 @@
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneServices/Dravex/DravexService.h"
+#include "Packages/CorvaneServices/Log/LogService.h"
 #include "Runtime/Event.h"
 
 #include <cstdint>
@@ -26,6 +27,8 @@ public:
     virtual std::shared_ptr<Corvane::Services::ServiceClientBase> ServicesCommon() const = 0;
     virtual std::shared_ptr<Corvane::Services::ServicesSettings> ServicesSettings() const = 0;
     virtual std::shared_ptr<Corvane::Core::PreferencesBase> Preferences() const = 0;
+    /// The batched remote log.
+    virtual std::shared_ptr<Corvane::Services::LogServiceBase> LogService() const = 0;
 };
 
 /// Plain access to the services the kit's container built.

@@ -46,6 +46,11 @@ TEST_F(CorvaneServiceTest, TheWebLoginSignsInEveryKitServiceWithTheLatestSession
     EXPECT_THAT(request.Headers, testing::Contains(Header("Authorization", "token maker-token")));
     EXPECT_THAT(request.Headers, testing::Contains(Header("network-id", "48")));
 
+    Http->On("log/v1/app/" + facade->AppId() + "/levels", R"({"data":[{"status_code":0}]})");
+    static_cast<void>(facade->LogService()->Log("error", Corvane::Core::VariantMap{{"message", "m"}}));
+    ASSERT_TRUE(RunUntil([&] { return Http->Count("/levels") == 1; }, TimeSpan::FromSeconds(10)));
+    Step(3);
+
     int authenticated = 0;
     facade->GameServerLogin();
     facade->CorvaneAuthenticated().Add([&] { ++authenticated; });

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Packages/CorvaneCore/Batching/Batcher.h"
+#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneServices/Log/LogService.h"
+
+namespace Corvane::Services {
+
+enum class LogEntryDroppedCause {
+    QueueSizeExceeded = 0,
+    MaxRetriesReached = 1,
+    Canceled = 2,
+    CallsSentMaxFloodControl = 3,
+    CallsQueuedMaxFloodControl = 4,
+    BatchesSentMaxFloodControl = 5,
+    ServiceDisposed = 6,
+};
+QUADREL_ENUM(LogEntryDroppedCause, QueueSizeExceeded, MaxRetriesReached, Canceled, CallsSentMaxFloodControl,
+             CallsQueuedMaxFloodControl, BatchesSentMaxFloodControl, ServiceDisposed)
+
+struct LogEntryDroppedEventArgs
+{
+    LogEntry DroppedCall;
+    LogEntryDroppedCause Cause = LogEntryDroppedCause::Canceled;
+    std::optional<std::string> CancelReason;
+};
+
+/// A log entry's stored line: its JSON, a comma and its level.
+class LogJobSerializer final : public IJobSerializer<LogEntry>
+{
+public:
+    std::string Serialize(const LogEntry& entry) override { return entry.SerializeData(); }
+    LogEntry Deserialize(std::string_view data, std::string_view additional) override
+    {
+        return LogEntry::FromStored(data, additional);
+    }
+};
+
+/// The registered log service: accepts entries and metrics at once, collects them in two batchers on the kit's
+/// heartbeat and hands each batch to the direct sender it owns. Entries wait backed up in a job storage, so that
+/// what was not delivered when the app stopped goes out at the next start; batch modifiers accumulate in a cache
+/// that the next entry batch carries.
+class BatchedLogService final : public LogServiceBase
+{
+public:
+    static constexpr std::string_view BatchModifiersPreferencesKey = "BatchedLogService_batchModifiers";
+
+    BatchedLogService(std::shared_ptr<LogService> service, std::shared_ptr<Core::IHeartBeat> heartBeat,
+                      std::shared_ptr<Core::BatcherSettings> logSettings,
+                      std::shared_ptr<Core::BatcherSettings> performanceSettings,
+                      std::shared_ptr<IBatchedJobStorage<LogEntry>> fileLogStorage,
+                      std::shared_ptr<IBatchedJobStorage<LogEntry>> fileQueueStorage,
+                      std::shared_ptr<Core::PreferencesBase> prefs);
+    ~BatchedLogService() override;
+
+    Task<Core::Result<>> Log(std::string level, Core::VariantMap entry) override;
+    Task<LogBatchResult> Log(std::vector<LogEntry> entries, std::optional<Core::VariantMap> batchModifiers) override;
+    Task<Core::Result<>> LogPerformance(std::shared_ptr<const IPerformanceMetric> metric) override;
+    Task<LogBatchResult> LogPerformance(MetricList metrics) override;
+    bool QueuesDisabled() const override { return _service && _service->QueuesDisabled(); }
+    void SetQueuesDisabled(bool disabled) override;
+    using LogServiceBase::Dispose;
+
+    /// Sends what both batchers hold now.
+    void Flush();
+    void PauseBatchers();
+    void ResumeBatchers();
+
+    Event<const LogEntryDroppedEventArgs&> OnCallDropped;
+    Event<const InsufficientJobStorageEventArgs<LogEntry>&> OnInsufficientFileStorage;
+
+protected:
+    void Dispose(bool disposing) override;
+
+private:
+    void SendEntries(std::vector<LogEntry> entries, std::function<void(bool)> retry);
+    void SendMetrics(MetricList metrics, std::function<void(bool)> retry);
+    void SaveModifiers();
+    void Attach(IBatchedJobStorage<LogEntry>& storage);
+
+    std::shared_ptr<LogService> _service;
+    std::shared_ptr<IBatchedJobStorage<LogEntry>> _logStorage;
+    std::shared_ptr<IBatchedJobStorage<LogEntry>> _queueStorage;
+    std::shared_ptr<Core::Batcher<LogEntry>> _logBatcher;
+    std::shared_ptr<Core::Batcher<std::shared_ptr<const IPerformanceMetric>>> _performanceBatcher;
+    std::shared_ptr<Core::PreferencesBase> _prefs;
+    Core::VariantMap _cachedBatchModifiers;
+    SubscriptionId _beginLog = SubscriptionId::None;
+    SubscriptionId _beginLogBatch = SubscriptionId::None;
+    bool _serviceDisposed = false;
+};
+
+} // namespace Corvane::Services
