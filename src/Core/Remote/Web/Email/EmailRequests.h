@@ -77,3 +77,35 @@ public:
 };
 
 } // namespace Quadrel::Core
+
+namespace Quadrel::Core {
+
+class LinkingEmailCheckRequest final : public EmailQueryRequest
+{
+public:
+    explicit LinkingEmailCheckRequest(std::string email) :
+        EmailQueryRequest("link_email/check", "email", std::move(email))
+    {}
+};
+
+class LinkingEmailInitiateRequest final : public FormRequest
+{
+public:
+    explicit LinkingEmailInitiateRequest(std::string email) : FormRequest("link_email/initiate")
+    {
+        AddParameter("email", std::move(email));
+    }
+};
+
+/// Registers the proven address with the e-mail token, a credential: the request stays out of the log.
+class LinkingEmailValidateTokenRequest final : public FormRequest
+{
+public:
+    explicit LinkingEmailValidateTokenRequest(std::string emailToken) : FormRequest("link_email/register")
+    {
+        AddParameter("email_token", std::move(emailToken));
+    }
+    bool ShouldLogRequest() const override { return false; }
+};
+
+} // namespace Quadrel::Core
