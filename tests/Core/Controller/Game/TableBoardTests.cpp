@@ -1,3 +1,4 @@
+#include "Core/Contexts/Game/GameContext.h"
 #include "Core/Controller/Concrete/Game/PlayerRackController.h"
 #include "Core/Controller/Concrete/Game/PoolPile.h"
 #include "Core/Controller/Concrete/Game/RemoteRack.h"
@@ -92,6 +93,22 @@ public:
 
     int Top = -1, Count = -1;
     std::vector<std::pair<int, int>> ToRack;
+};
+
+/// A pool that hands out no views and tells when it was made ready and let go.
+class FakeTilePool final : public ITilePool
+{
+public:
+    TileViewHandle GetTileView() override { return {}; }
+    void AddToPool(const TileViewHandle&) override {}
+    Task<> Initialize() override
+    {
+        ++Initialized;
+        return Task<>::Completed();
+    }
+    void Dispose() override { Disposed = true; }
+    int Initialized = 0;
+    bool Disposed = false;
 };
 
 /// A table of two seated players, the local one at seat 0 and an opponent at seat 1, built as the game context links
@@ -387,6 +404,40 @@ TEST_F(TableBoardTest, AFullTableLinksEveryRackToTheStackTheNextSeatDrawsFrom)
     EXPECT_EQ(board->GetStack(B::BottomLeft)->GetRack(), board->GetRack(B::Bottom));
     EXPECT_EQ(board->GetPool()->GetRack(3), 3) << "the pile knows the racks bottom, right, top, left";
     EXPECT_TRUE(board->GetRack(B::Bottom)->StackViews[B::BottomLeft]);
+}
+
+TEST_F(TableBoardTest, TheGameContextBuildsTheBoardAfterThePoolAndShowsTheWholeTableAgainWhenItGoes)
+{
+    Model->InitPlayers(std::vector<TablePlayerPtr>{Seat(10, 0), Seat(11, 1), Seat(12, 2), Seat(13, 3)});
+    Model->MyPosition = 1;
+    const auto pool = New<FakeTilePool>();
+    GameContextInitializer initializer([pool](const auto&) { return pool; });
+    const auto locator = initializer.Initialize(MasterLocator);
+    const auto context = As<GameContext>(initializer.CreateContext(locator));
+    int reconnectPrepared = 0;
+    Model->OnPrepareRackWhenReconnect.Add([&] { ++reconnectPrepared; });
+    bool piecesAsked = false;
+    context->BuildTablePieces = [&](GameContext&) {
+        piecesAsked = true;
+        return Task<>::Completed();
+    };
+
+    const auto shown = context->ShowMain(ContextType{});
+    Settle();
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_EQ(pool->Initialized, 1);
+    EXPECT_TRUE(piecesAsked);
+    EXPECT_EQ(reconnectPrepared, 1);
+    const auto board = context->Board();
+    EXPECT_EQ(board->GetRack(TableBoard::Bottom)->Index, 1);
+    EXPECT_EQ(board->GetRack(TableBoard::Left)->Index, 0);
+    EXPECT_EQ(board->GetStack(TableBoard::BottomLeft)->GetRack(), board->GetRack(TableBoard::Bottom));
+    EXPECT_EQ(context->Find(typeid(RemotePlayerPool)), board->GetPool());
+    EXPECT_EQ(context->Find(typeid(BasicPlayerRackController)), board->GetRack(TableBoard::Bottom));
+
+    Views->ChangeGameParentRenderState(false);
+    context->Dispose();
+    EXPECT_TRUE(Views->GameParentRendering);
 }
 
 } // namespace
