@@ -1,6 +1,8 @@
 #include "Core/Contexts/ContextType.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
+#include "Core/Model/Legal/TosPpModel.h"
+#include "Core/Model/Legal/UserBannedData.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
@@ -41,6 +43,8 @@ struct Client
         Services->Add<ILevelService>(New<LevelService>(User, nullptr, nullptr, nullptr));
         Services->Add<IRoomsService>(New<RoomsService>(nullptr, nullptr, nullptr, User));
         Services->Add<CurrentRoomModel>(New<CurrentRoomModel>());
+        Services->Add<TosPpModel>(New<TosPpModel>());
+        Services->Add<UserBannedData>(New<UserBannedData>());
         Socket->SetRemoteLayerListener(Layer);
         Layer->OnServiceConnected();
     }

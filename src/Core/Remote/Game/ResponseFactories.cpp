@@ -1,5 +1,6 @@
 #include "Core/Remote/Game/ResponseFactories.h"
 
+#include "Core/Remote/Game/Response/AuthenticateResponseCommand.h"
 #include "Core/Remote/Game/Response/HandCommands.h"
 #include "Core/Remote/Game/Response/TableEntryCommands.h"
 #include "Core/Remote/PingResponse.h"
@@ -24,6 +25,7 @@ ResponseCommandMap CommonResponseFactory::PrepareCommandMap()
 {
     ResponseCommandMap map(64);
     map.emplace(6002, MakeResponseCommand<PingResponseCommand>);
+    map.emplace(1000, MakeResponseCommand<AuthenticateResponseCommand>);
     map.emplace(3003, MakeResponseCommand<GameStartResponseCommand>);
     map.emplace(1011, MakeResponseCommand<GameStartedByOwnerResponseCommand>);
     map.emplace(2009, MakeResponseCommand<TrumpResponseCommand>);

@@ -5,6 +5,8 @@
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
+#include "Core/Model/Legal/TosPpModel.h"
+#include "Core/Model/Legal/UserBannedData.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
@@ -12,9 +14,11 @@
 #include "Core/Service/Audio/IAudioController.h"
 #include "Core/Service/Facebook/FacebookService.h"
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
+#include "Core/Service/Friends/FriendsManager.h"
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Session/SessionService.h"
+#include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Platform/Host/Services.h"
@@ -70,6 +74,14 @@ private:
     Event<std::int32_t, std::int32_t, std::int64_t> _onLevelUp;
 };
 
+class RecordingTracking final : public ITrackService
+{
+public:
+    void Track(AnalyticsEvent event) override { Counters.push_back(event.Counter); }
+
+    std::vector<std::string> Counters;
+};
+
 class RecordingAudio final : public IAudioController
 {
 public:
@@ -109,6 +121,11 @@ protected:
         Services->Add<IAudioController>(Audio);
         Services->Add<IRoomsService>(Rooms);
         Services->Add<CurrentRoomModel>(CurrentRoom);
+        Services->Add<IPrefs>(Prefs);
+        Services->Add<UserBannedData>(Ban);
+        Services->Add<TosPpModel>(Legal);
+        Services->Add<IFriendsManager>(Friends);
+        Services->Add<ITrackService>(Tracking);
         for (auto table : {CommonResponseFactory::PrepareCommandMap(), MenuResponseFactory::PrepareCommandMap(),
                            GameResponseFactory::PrepareCommandMap()})
             _makers.merge(table);
@@ -160,6 +177,11 @@ protected:
     std::shared_ptr<RecordingAudio> Audio = New<RecordingAudio>();
     std::shared_ptr<RoomsService> Rooms = New<RoomsService>(Requests, nullptr, nullptr, User);
     std::shared_ptr<CurrentRoomModel> CurrentRoom = New<CurrentRoomModel>();
+    std::shared_ptr<UserBannedData> Ban = New<UserBannedData>();
+    std::shared_ptr<TosPpModel> Legal = New<TosPpModel>();
+    std::shared_ptr<FriendsManager> Friends =
+        New<FriendsManager>(FriendsManager::Services{.Prefs = Prefs, .Requests = Requests});
+    std::shared_ptr<RecordingTracking> Tracking = New<RecordingTracking>();
 
 private:
     TemporaryFolder _texts;
