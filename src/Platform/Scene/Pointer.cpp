@@ -41,7 +41,8 @@ void PointerInput::Press(Vector2 screen)
     Node* hit = Scene::Current().HitTest(screen);
     UpdateHover(hit);
     _held = true;
-    _pressFrame = MainLoop::FrameCount();
+    // The host reports input between frames: a press belongs to the frame that comes next.
+    _pressFrame = MainLoop::FrameCount() + 1;
     _event.Delta = {};
     _event.Position = screen;
     _event.PressPosition = screen;

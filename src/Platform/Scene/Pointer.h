@@ -93,7 +93,7 @@ public:
     void Cancel();
 
     bool IsHeld() const { return _held; }
-    /// A press arrived since the start of this frame.
+    /// A press arrived since the end of the previous frame.
     bool WasPressedThisFrame() const;
     Vector2 Position() const { return _event.Position; }
 
