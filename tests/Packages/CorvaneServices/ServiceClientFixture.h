@@ -31,6 +31,7 @@ protected:
         auto session = New<Services::ServiceSession>("", Services::Vyid(vyid), Core::Snid::Pellacor,
                                                      Services::Snuid(std::to_string(vyid)), std::nullopt);
         session->SetToken("token", DateTime::MaxValue());
+        session->SetPlayerId(Services::Pid(vyid));
         _client->SetSession(session);
     }
 

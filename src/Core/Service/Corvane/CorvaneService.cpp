@@ -5,6 +5,7 @@
 #include "Packages/CorvaneCore/Net/NetSettings.h"
 #include "Packages/CorvaneServices/Dravex/VskDependencyServicesDravex.h"
 #include "Packages/CorvaneServices/Log/VskDependencyServicesLog.h"
+#include "Packages/CorvaneServices/Messaging/MessagingService.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 
@@ -44,6 +45,7 @@ CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(
     builder.Register<Corvane::Services::VskDependencyServicesDravex>();
     builder.Register<Corvane::Core::VskDependencyCoreUtilNovum>();
     builder.Register<Corvane::Core::VskDependencyCoreNetNovum>();
+    builder.Register<Corvane::Services::VskDependencyServicesMessaging>();
 
     auto reachability = options.Reachability ? std::move(options.Reachability) : &HostReachability;
     builder.SetFactory<Corvane::Core::NetStatusBase>(
@@ -116,6 +118,11 @@ std::shared_ptr<Corvane::Services::LogServiceBase> CorvaneService::LogService() 
 std::shared_ptr<Corvane::Services::DravexServiceBase> CorvaneService::DravexService() const
 {
     return _vsk->Get<Corvane::Services::DravexServiceBase>();
+}
+
+std::shared_ptr<Corvane::Services::MessagingServiceBase> CorvaneService::MessagingService() const
+{
+    return _vsk->Get<Corvane::Services::MessagingServiceBase>();
 }
 
 std::shared_ptr<Corvane::Core::DeviceInfoBase> CorvaneService::DeviceInfo() const

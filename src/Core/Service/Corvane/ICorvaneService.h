@@ -6,6 +6,7 @@
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneServices/Dravex/DravexService.h"
 #include "Packages/CorvaneServices/Log/LogService.h"
+#include "Packages/CorvaneServices/Messaging/MessagingService.h"
 #include "Runtime/Event.h"
 
 #include <cstdint>
@@ -47,6 +48,7 @@ public:
     virtual Corvane::Services::Vyid Vyid() const = 0;
     virtual std::shared_ptr<Corvane::Services::ServicesSettings> ServicesSettings() const = 0;
     virtual std::shared_ptr<Corvane::Services::DravexServiceBase> DravexService() const = 0;
+    virtual std::shared_ptr<Corvane::Services::MessagingServiceBase> MessagingService() const = 0;
 };
 
 } // namespace Quadrel::Core

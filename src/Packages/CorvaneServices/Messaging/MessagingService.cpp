@@ -1,0 +1,240 @@
+#include "Packages/CorvaneServices/Messaging/MessagingService.h"
+
+#include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
+#include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
+#include "Packages/CorvaneServices/Common/ServiceUtils.h"
+#include "Packages/CorvaneServices/Common/ServicesPreconditions.h"
+
+#include <cctype>
+
+namespace Corvane::Services {
+
+using Core::Result;
+using Core::Variant;
+using Core::VariantMap;
+
+namespace {
+
+template <class TError> Task<Result<TError>> Refused(const Core::MultiPreconditions& checks)
+{
+    return Task<Result<TError>>::FromResult(Result<TError>::Error(TError::PreconditionFailure, checks.ErrorMessage()));
+}
+
+const VariantMap* ObjectOf(const VariantMap& object, std::string_view key)
+{
+    const Variant* value = object.Find(key);
+    return value ? value->AsDictionary() : nullptr;
+}
+
+std::optional<std::int64_t> IntOf(const VariantMap& object, std::string_view key)
+{
+    const Variant* value = object.Find(key);
+    return value && value->AsInteger() ? std::optional(*value->AsInteger()) : std::nullopt;
+}
+
+} // namespace
+
+MessagingService::MessagingService(std::shared_ptr<ServiceClientBase> serviceClient,
+                                   std::shared_ptr<Core::DeviceInfoBase> deviceInfo) :
+    _deviceInfo(std::move(deviceInfo))
+{
+    if (!Core::Preconditions::NotNull(serviceClient, "serviceClient"))
+        return;
+    _client = std::move(serviceClient);
+    _settings = _client->Settings();
+}
+
+std::string MessagingService::AppId() const
+{
+    return _settings ? _settings->CorvaneAppId().value_or("") : std::string();
+}
+
+std::string MessagingService::EmailPath() const
+{
+    return "messaging/v1/app/" + AppId() + "/channel/" + std::string(EmailChannel);
+}
+
+std::string MessagingService::PlayerIdText(const std::optional<Pid>& target) const
+{
+    if (target)
+        return target->ToString();
+    const auto session = _client->Session();
+    return session ? session->PlayerId().ToString() : Pid().ToString();
+}
+
+std::string MessagingService::EncodePathSegment(std::string_view text)
+{
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char raw : text) {
+        const auto c = static_cast<unsigned char>(raw);
+        if ((std::isalnum(c) && c < 0x80) || std::string_view("-._~@+").find(raw) != std::string_view::npos)
+            encoded += raw;
+        else {
+            encoded += '%';
+            encoded += Digits[c >> 4];
+            encoded += Digits[c & 0xF];
+        }
+    }
+    return encoded;
+}
+
+Task<Result<SaveEmailContactError>> MessagingService::SaveEmailContact(std::string emailAddress, std::string locale,
+                                                                       std::optional<bool> optedIn,
+                                                                       std::optional<std::string> ipAddress,
+                                                                       std::optional<CategoryOptouts> categoryOptouts)
+{
+    using E = SaveEmailContactError;
+    Core::MultiPreconditions checks;
+    checks.NotNullOrEmpty(emailAddress, "emailAddress");
+    checks.NotNullOrEmpty(locale, "locale");
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get(), std::optional<Vyid>());
+    if (!checks.IsSuccessful())
+        return Refused<E>(checks);
+    VariantMap body{{"email", emailAddress}, {"locale", locale}};
+    if (optedIn) {
+        body.Set("opt_out", *optedIn ? 0 : 1);
+        if (categoryOptouts)
+            body.Set("categories", categoryOptouts->ToDictionary());
+    }
+    if (ipAddress)
+        body.Set("player_ip", *ipAddress);
+    const auto session = _client->Session();
+    const std::string vyid = session ? session->Vyid().ToString() : Vyid().ToString();
+    return ServiceUtils::CheckIfResponseSuccessful(
+        ServiceUtils::CallbackDisposeRequestOnSuccess(
+            _client->RequestJson(EmailPath() + "/id/" + vyid, Core::WebMethod::Put, {.Params = std::move(body)})),
+        E::Unknown, E::InternalError);
+}
+
+Task<Result<ShowOptInConsentResult, ShowOptInConsentError>>
+MessagingService::ShouldShowConsentPrompt(std::string emailAddress, std::optional<std::string> ipAddress,
+                                          bool checkForDoubleOptIn)
+{
+    using E = ShowOptInConsentError;
+    using Out = Result<ShowOptInConsentResult, E>;
+    Core::MultiPreconditions checks;
+    checks.NotNullOrEmpty(emailAddress, "emailAddress");
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get());
+    if (!checks.IsSuccessful())
+        co_return Out::Error(E::PreconditionFailure, checks.ErrorMessage());
+    VariantMap body{{"email", emailAddress}};
+    if (ipAddress)
+        body.Set("player_ip", *ipAddress);
+    const ServiceJsonResult reply = co_await ServiceUtils::CallbackDisposeRequestOnSuccess(
+        _client->RequestJson(EmailPath() + (checkForDoubleOptIn ? "/consent_v2" : "/consent"), Core::WebMethod::Post,
+                             {.Params = std::move(body)}));
+    if (!reply.PeekSuccessful())
+        co_return Out::Error(E::InternalError, std::nullopt, reply.ErrorInfo());
+    if (const auto status = ServiceUtils::CheckStatus(reply.ResponseValue(), E::Unknown, E::InternalError);
+        !status.IsSuccessful())
+        co_return Out::Error(E::InternalError, status.ErrorInfo()->Message());
+    const VariantMap* data = ObjectOf(reply.ResponseValue(), "data");
+    if (!data)
+        co_return Out::Error(E::InternalError, "unable to parse data");
+    const auto askConsent = Core::CollectionsUtil::GetNullableBool(*data, "ask_consent");
+    if (!askConsent)
+        co_return Out::Error(E::InternalError, "unable to get ask_consent");
+    const bool askDouble = Core::CollectionsUtil::GetNullableBool(*data, "ask_double_consent").value_or(false);
+    const auto reason = Core::CollectionsUtil::FindString(*data, "reason");
+    if (!reason)
+        co_return Out::Error(E::InternalError, "unable to get reason");
+    co_return Out::Success(ShowOptInConsentResult{*askConsent, *reason, askDouble});
+}
+
+Task<Result<SetConsentBackoffError>> MessagingService::SetConsentBackoff(std::string emailAddress)
+{
+    using E = SetConsentBackoffError;
+    Core::MultiPreconditions checks;
+    checks.NotNullOrEmpty(emailAddress, "emailAddress");
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get());
+    if (!checks.IsSuccessful())
+        return Refused<E>(checks);
+    // The address is one path segment, whatever it holds.
+    return ServiceUtils::CheckIfResponseSuccessful(
+        ServiceUtils::CallbackDisposeRequestOnSuccess(_client->RequestJson(
+            EmailPath() + "/address/" + EncodePathSegment(emailAddress) + "/backoff", Core::WebMethod::Post)),
+        E::Unknown, E::InternalError);
+}
+
+Task<Result<OptInStatusError>> MessagingService::SetOptInStatusV2(bool optIn, OptOutStatusInputType type,
+                                                                  std::optional<Pid> appAuthPid,
+                                                                  std::optional<CategoryOptouts> categoryOptouts)
+{
+    using E = OptInStatusError;
+    Core::MultiPreconditions checks;
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get(), appAuthPid);
+    if (!checks.IsSuccessful())
+        return Refused<E>(checks);
+    const OptOutStatusV2Params body{AppId(), !optIn, std::move(categoryOptouts), type};
+    return ServiceUtils::CheckIfResponseSuccessful(ServiceUtils::CallbackDisposeRequestOnSuccess(_client->RequestJson(
+                                                       EmailPath() + "/id/" + PlayerIdText(appAuthPid) + "/optouts_v2",
+                                                       Core::WebMethod::Post, {.Params = body.ToDictionary()})),
+                                                   E::Unknown, E::InternalError);
+}
+
+Task<Result<OptInStatusV2Result, OptInStatusError>> MessagingService::GetOptInStatusV2(std::optional<Pid> appAuthPid)
+{
+    using E = OptInStatusError;
+    using Out = Result<OptInStatusV2Result, E>;
+    Core::MultiPreconditions checks;
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get(), appAuthPid);
+    if (!checks.IsSuccessful())
+        co_return Out::Error(E::PreconditionFailure);
+    const ServiceJsonResult reply = co_await ServiceUtils::CallbackDisposeRequestOnSuccess(
+        _client->RequestJson(EmailPath() + "/id/" + PlayerIdText(appAuthPid) + "/optouts_v2", Core::WebMethod::Get));
+    if (!reply.PeekSuccessful())
+        co_return Out::Error(E::InternalError, std::nullopt, reply.ErrorInfo());
+    if (const auto status = ServiceUtils::CheckStatus(reply.ResponseValue(), E::Unknown, E::InternalError);
+        !status.IsSuccessful())
+        co_return Out::Error(E::InternalError, status.ErrorInfo()->Message());
+    co_return ReadOptInV2(reply.ResponseValue(), AppId());
+}
+
+Result<OptInStatusV2Result, OptInStatusError> MessagingService::ReadOptInV2(const VariantMap& reply,
+                                                                            const std::string& appId)
+{
+    using Out = Result<OptInStatusV2Result, OptInStatusError>;
+    const auto fail = [](std::string message) {
+        return Out::Error(OptInStatusError::InternalError, std::move(message));
+    };
+    const VariantMap* data = ObjectOf(reply, "data");
+    if (!data)
+        return fail("unable to parse data");
+    const VariantMap* global = ObjectOf(*data, "global");
+    if (!global)
+        return fail("unable to parse global");
+    const auto globalOptOut = IntOf(*global, "opt_out");
+    if (!globalOptOut)
+        return fail("unable to parse opt_out inside global");
+    if (*globalOptOut == 1)
+        return Out::Success(OptInStatusV2Result{false, std::nullopt});
+    const VariantMap* apps = ObjectOf(*data, "apps");
+    if (!apps)
+        return fail("unable to parse dictionary of apps");
+    const VariantMap* app = ObjectOf(*apps, appId);
+    if (!app)
+        return fail("Didn't find app_id : " + appId + " in the response.");
+    const auto optOut = IntOf(*app, "opt_out");
+    if (!optOut)
+        return fail("unable to parse appOptOut");
+    std::optional<CategoryOptouts> category;
+    if (const VariantMap* categories = ObjectOf(*app, "categories")) {
+        const auto number = [&](std::string_view key) {
+            const auto value = IntOf(*categories, key);
+            return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
+        };
+        category = CategoryOptouts{number("marketing"), number("vip")};
+    }
+    return Out::Success(OptInStatusV2Result{*optOut != 1, category});
+}
+
+void VskDependencyServicesMessaging::Init(Core::Vsk::Builder& vskBuilder)
+{
+    vskBuilder.SetFactory<MessagingServiceBase>(
+        [](Core::Vsk::Initializer& vsk) -> std::shared_ptr<MessagingServiceBase> {
+            return New<MessagingService>(vsk.Get<ServiceClientBase>(), vsk.Get<Core::DeviceInfoBase>());
+        });
+}
+
+} // namespace Corvane::Services

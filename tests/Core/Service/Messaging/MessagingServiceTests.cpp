@@ -1,0 +1,94 @@
+#include "Core/Service/Messaging/MessagingService.h"
+#include "Support/LoopTest.h"
+
+using namespace Quadrel::Core;
+using namespace Corvane::Services;
+
+namespace {
+
+/// Answers each call with the outcome the test chose and records the calls.
+class ScriptedMessaging final : public MessagingServiceBase
+{
+public:
+    bool Succeeds = true;
+    std::vector<std::string> Calls;
+    ShowOptInConsentResult Prompt;
+
+    Task<Corvane::Core::Result<SaveEmailContactError>> SaveEmailContact(std::string, std::string locale,
+                                                                        std::optional<bool>, std::optional<std::string>,
+                                                                        std::optional<CategoryOptouts>) override
+    {
+        Calls.push_back("save " + locale);
+        return Answer<SaveEmailContactError>();
+    }
+    Task<Corvane::Core::Result<ShowOptInConsentResult, ShowOptInConsentError>>
+    ShouldShowConsentPrompt(std::string, std::optional<std::string>, bool checkForDoubleOptIn) override
+    {
+        Calls.push_back(checkForDoubleOptIn ? "prompt double" : "prompt");
+        using R = Corvane::Core::Result<ShowOptInConsentResult, ShowOptInConsentError>;
+        return Task<R>::FromResult(Succeeds ? R::Success(Prompt) : R::Error(ShowOptInConsentError::InternalError));
+    }
+    Task<Corvane::Core::Result<SetConsentBackoffError>> SetConsentBackoff(std::string email) override
+    {
+        Calls.push_back("backoff " + email);
+        return Answer<SetConsentBackoffError>();
+    }
+    Task<Corvane::Core::Result<OptInStatusError>> SetOptInStatusV2(bool optIn, OptOutStatusInputType type,
+                                                                   std::optional<Pid>,
+                                                                   std::optional<CategoryOptouts>) override
+    {
+        Calls.push_back(std::string("opt-in ") + (optIn ? "yes " : "no ") + EnumName(type));
+        return Answer<OptInStatusError>();
+    }
+    Task<Corvane::Core::Result<OptInStatusV2Result, OptInStatusError>> GetOptInStatusV2(std::optional<Pid>) override
+    {
+        using R = Corvane::Core::Result<OptInStatusV2Result, OptInStatusError>;
+        return Task<R>::FromResult(Succeeds ? R::Success(OptInStatusV2Result{true, std::nullopt})
+                                            : R::Error(OptInStatusError::InternalError));
+    }
+
+private:
+    template <class E> Task<Corvane::Core::Result<E>> Answer()
+    {
+        using R = Corvane::Core::Result<E>;
+        return Task<R>::FromResult(Succeeds ? R::Success() : R::Error(E::InternalError));
+    }
+};
+
+class GameMessagingServiceTest : public LoopTest
+{
+protected:
+    std::shared_ptr<ScriptedMessaging> _sdk = New<ScriptedMessaging>();
+    std::shared_ptr<Quadrel::Core::MessagingService> _service =
+        New<Quadrel::Core::MessagingService>(_sdk, [] { return std::string("tr-TR"); });
+};
+
+TEST_F(GameMessagingServiceTest, AConsentAnswersWhetherTheChoiceWasRecorded)
+{
+    EXPECT_TRUE(Await(_service->SetConsentStatus(5, "p@x.io", true)));
+    EXPECT_THAT(_sdk->Calls, testing::ElementsAre("opt-in yes GameFlow"));
+
+    _sdk->Calls.clear();
+    _sdk->Succeeds = false;
+    EXPECT_FALSE(Await(_service->SetConsentStatus(5, "p@x.io", false)));
+    EXPECT_THAT(_sdk->Calls, testing::ElementsAre("opt-in no GameFlow", "backoff p@x.io"));
+    EXPECT_FALSE(Await(_service->SetConsentStatus(5, "p@x.io", true)));
+}
+
+TEST_F(GameMessagingServiceTest, TurnsEveryOutcomeIntoAPlainAnswer)
+{
+    _sdk->Prompt = ShowOptInConsentResult{true, "new", false};
+    EXPECT_EQ(Await(_service->GetShowConsentStatus("p@x.io", "ip")), ShowConsentStatus::ShowSingleOptIn);
+    _sdk->Prompt.ShowDoubleOptInDialog = true;
+    EXPECT_EQ(Await(_service->GetShowConsentStatus("p@x.io", "ip")), ShowConsentStatus::ShowDoubleOptIn);
+    EXPECT_TRUE(Await(_service->SaveEmailContact("p@x.io", "ip")));
+    EXPECT_EQ(_sdk->Calls.back(), "save tr-TR");
+    EXPECT_TRUE(Await(_service->GetOptInStatus()));
+
+    _sdk->Succeeds = false;
+    EXPECT_EQ(Await(_service->GetShowConsentStatus("p@x.io", "ip")), ShowConsentStatus::DoNotShow);
+    EXPECT_FALSE(Await(_service->SaveEmailContact("p@x.io", "ip")));
+    EXPECT_FALSE(Await(_service->GetOptInStatus()));
+}
+
+} // namespace

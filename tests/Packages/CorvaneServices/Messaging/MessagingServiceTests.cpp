@@ -1,0 +1,71 @@
+#include "Packages/CorvaneServices/Messaging/MessagingService.h"
+#include "tests/Packages/CorvaneServices/ServiceClientFixture.h"
+
+using namespace Corvane::Services;
+using Corvane::Core::Json;
+
+namespace {
+
+class MessagingServiceTest : public Corvane::Testing::ServiceClientFixture
+{
+protected:
+    void SetUp() override { SignIn(12); }
+
+    std::shared_ptr<MessagingService> _messaging = New<MessagingService>(_client, nullptr);
+};
+
+TEST_F(MessagingServiceTest, TheBackoffAddressStaysOnePathSegment)
+{
+    static_cast<void>(_messaging->SetConsentBackoff("a/b?c#d%e&f+g@h.i"));
+    EXPECT_EQ(_web->Last().Url(),
+              "https://api.example/messaging/v1/app/app-7/channel/email/address/a%2Fb%3Fc%23d%25e%26f+g@h.i/backoff");
+    EXPECT_EQ(_messaging->SetConsentBackoff("").Result().ErrorValue(), SetConsentBackoffError::PreconditionFailure);
+}
+
+TEST_F(MessagingServiceTest, RecordsTheOptInOfThisApp)
+{
+    auto saved = _messaging->SetOptInStatusV2(true, OptOutStatusInputType::GameFlow, std::nullopt, std::nullopt);
+    EXPECT_EQ(_web->Last().Url(), "https://api.example/messaging/v1/app/app-7/channel/email/id/12/optouts_v2");
+    EXPECT_EQ(Json::Serialize(LastBody()), R"({"apps":{"app-7":{"opt_out":0}},"global":{"opt_out":0},)"
+                                           R"("origin":{"portal":"marketing_opt_in","type":"game_flow"}})");
+    _web->Last().Reply(200, R"({"status":0})");
+    EXPECT_TRUE(saved.Result().IsSuccessful());
+
+    auto refused = _messaging->SetOptInStatusV2(false, OptOutStatusInputType::GameFlow, std::nullopt,
+                                                CategoryOptouts{0, std::nullopt});
+    EXPECT_EQ(Json::Serialize(LastBody()), R"({"apps":{"app-7":{"opt_out":1,"categories":{"marketing":0}}}})");
+    _web->Last().Reply(200, R"({"status":5,"error":{"code":9,"message":"no"}})");
+    EXPECT_EQ(refused.Result().ErrorInfo()->Message(), "[Unknown Error Code: -9] no");
+
+    EXPECT_EQ(
+        _messaging->SetOptInStatusV2(true, OptOutStatusInputType::GameFlow, Pid(4), std::nullopt).Result().ErrorValue(),
+        OptInStatusError::PreconditionFailure);
+}
+
+TEST_F(MessagingServiceTest, ReadsTheConsentPromptAndTheOptIn)
+{
+    auto prompt = _messaging->ShouldShowConsentPrompt("p@x.io", "1.2.3.4", true);
+    EXPECT_THAT(_web->Last().Url(), testing::EndsWith("/channel/email/consent_v2"));
+    EXPECT_EQ(Json::Serialize(LastBody()), R"({"email":"p@x.io","player_ip":"1.2.3.4"})");
+    _web->Last().Reply(200, R"({"status":0,"data":{"ask_consent":true,"ask_double_consent":true,"reason":"new"}})");
+    ASSERT_TRUE(prompt.Result().IsSuccessful());
+    EXPECT_TRUE(prompt.Result().SuccessValue().ShowDoubleOptInDialog);
+
+    auto incomplete = _messaging->ShouldShowConsentPrompt("p@x.io", std::nullopt, false);
+    EXPECT_THAT(_web->Last().Url(), testing::EndsWith("/channel/email/consent"));
+    _web->Last().Reply(200, R"({"status":0,"data":{"ask_consent":true}})");
+    EXPECT_EQ(incomplete.Result().ErrorInfo()->Message(), "unable to get reason");
+
+    const auto read = [](std::string text) {
+        return MessagingService::ReadOptInV2(*Json::Deserialize(text).AsDictionary(), "app-7");
+    };
+    EXPECT_FALSE(read(R"({"data":{"global":{"opt_out":1},"apps":{"app-7":{"opt_out":0}}}})").SuccessValue().OptIn);
+    const auto optedIn =
+        read(R"({"data":{"global":{"opt_out":0},"apps":{"app-7":{"opt_out":2,"categories":{"vip":1}}}}})");
+    EXPECT_TRUE(optedIn.SuccessValue().OptIn);
+    EXPECT_EQ(optedIn.SuccessValue().Category, (CategoryOptouts{std::nullopt, 1}));
+    EXPECT_EQ(read(R"({"data":{"global":{"opt_out":0},"apps":{}}})").ErrorInfo()->Message(),
+              "Didn't find app_id : app-7 in the response.");
+}
+
+} // namespace
