@@ -1,7 +1,7 @@
+#include "App/AppScene.h"
 #include "Platform/Quick/DesktopApp.h"
-#include "Tools/Demo/DemoTable.h"
 
 int main(int argc, char** argv)
 {
-    return Platform::RunDesktopApp(argc, argv, [] { Quadrel::Tools::ShowDemoTable().Forget(); });
+    return Platform::RunDesktopApp(argc, argv, [] { Quadrel::App::StartGame().Forget(); });
 }

@@ -1,0 +1,226 @@
+#include "Core/Contexts/CommonContextInitializer.h"
+
+#include "Core/Contexts/ContextInitializers.h"
+#include "Core/Contexts/TransitionManager.h"
+#include "Core/Logging/FpsLogger.h"
+#include "Core/Logging/Logger.h"
+#include "Core/Model/BuildInfo.h"
+#include "Core/Model/CorvaneModel.h"
+#include "Core/Model/Device/TarvoDeviceInfo.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Game/GameChatMessages.h"
+#include "Core/Model/Game/InfoBarModel.h"
+#include "Core/Model/Legal/TosPpModel.h"
+#include "Core/Model/Legal/UserBannedData.h"
+#include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/Server/ServerMaintenanceModel.h"
+#include "Core/Model/Server/ServerRestartModel.h"
+#include "Core/Model/Settings/SettingsModel.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Preferences/BinaryPrefs.h"
+#include "Core/Remote/GameServerConnection.h"
+#include "Core/Remote/Web/WebService.h"
+#include "Core/Service/ApplicationEvents/MonoApplicationEventHandler.h"
+#include "Core/Service/Audio/AudioController.h"
+#include "Core/Service/AutoDisplay/AutoDisplayService.h"
+#include "Core/Service/Corvane/CorvaneService.h"
+#include "Core/Service/DeviceId/AndroidDeviceIdService.h"
+#include "Core/Service/Executors/FrameExecutors.h"
+#include "Core/Service/Facebook/FacebookService.h"
+#include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
+#include "Core/Service/Friends/FriendsManager.h"
+#include "Core/Service/Invite/MobileInviteService.h"
+#include "Core/Service/Level/LevelService.h"
+#include "Core/Service/Loading/LoadingController.h"
+#include "Core/Service/Login/ILoginService.h"
+#include "Core/Service/LoginWithEmail/LoginWithEmailService.h"
+#include "Core/Service/Mellic/MellicService.h"
+#include "Core/Service/Profile/AchievementInfoProvider.h"
+#include "Core/Service/Profile/GiftInfoProvider.h"
+#include "Core/Service/Profile/GiftSpriteProvider.h"
+#include "Core/Service/Profile/ProfileService.h"
+#include "Core/Service/Rooms/RoomsService.h"
+#include "Core/Service/Session/SessionService.h"
+#include "Core/Service/Theme/ThemeService.h"
+#include "Core/Service/Timing/ITimerManager.h"
+#include "Core/Service/Timing/TweenTimingManager.h"
+#include "Core/Service/Tracking/IAppsFlyerTrackService.h"
+#include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Service/Tracking/LocalTrackingService.h"
+#include "Core/Service/Vibration/MobileVibrationService.h"
+#include "Core/View/Interface/IViewGenerator.h"
+#include "Core/View/ViewGeneratorThemeDecorator.h"
+#include "Packages/CorvaneCore/Logging/Config.h"
+#include "Platform/Assets/AssetLoader.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Devices.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Host/Settings.h"
+#include "Platform/Json/JsonSerializerService.h"
+#include "Platform/Sdks/IShareSheet.h"
+
+namespace Quadrel::Core {
+namespace {
+
+using Locator = IContextInitializer::Locator;
+
+std::string WithoutTrailingSlash(std::string url)
+{
+    while (!url.empty() && url.back() == '/')
+        url.pop_back();
+    return url;
+}
+
+/// The kit's logger writes through the game's logging facade, from its information level up.
+void ConfigureKitLogging()
+{
+    namespace VLogger = Corvane::Core::VLogger;
+    VLogger::Config::RegisterAppender("console", Logger::GetVLoggerAppender());
+    constexpr bool safeMode = true;
+    VLogger::Config::Current(New<VLogger::Config>(std::vector<VLogger::Config::LogConfigPtr>{
+        std::make_shared<const VLogger::Config::LogConfig>(true, Corvane::Core::VLogger::LogLevel::Info, ".*",
+                                                           std::vector<std::string>{"console"}, std::nullopt,
+                                                           safeMode)}));
+}
+
+} // namespace
+
+CommonContextInitializer::CommonContextInitializer(SceneServices scene) : _scene(std::move(scene)) {}
+
+std::shared_ptr<Locator>
+CommonContextInitializer::Initialize(const std::shared_ptr<IContextInitializer::Master>& master)
+{
+    const auto common = BindContext(ContextInitializerType::Master, master);
+    RegisterFoundations(*common);
+    RegisterModels(*common);
+    RegisterPresentation(common);
+    RegisterPlatformAndAccount(common);
+    RegisterFeatures(common);
+    return common;
+}
+
+void CommonContextInitializer::RegisterFoundations(Locator& common)
+{
+    common.Add<Platform::IJsonSerializerService>(New<Platform::JsonSerializerService>());
+    common.Add<ITimerManager>(_scene.TimerManager);
+    const auto device = New<TarvoDeviceInfo>();
+    common.Add(device);
+    common.Add<ITimingManager>(New<TweenTimingManager>());
+    common.Add<ITransitionManager>(New<TransitionManager>());
+    common.Add<IApplicationEventHandler>(New<MonoApplicationEventHandler>(Platform::Get<Platform::Application>()));
+
+    const std::filesystem::path dataFolder = device->PersistentDataPath();
+    Logger::Init(dataFolder, Platform::Get<Platform::Settings>());
+    ConfigureKitLogging();
+
+    common.Add<IPrefs>(New<BinaryPrefs>(dataFolder, std::make_shared<EmptyFileSystemSyncer>()));
+    const auto corvane = New<CorvaneService>(CorvaneServiceOptions{
+        .Environment = BuildInfo::Environment, .Version = BuildInfo::Version(), .DeviceInfo = device});
+    common.Add<ICorvaneService>(corvane);
+    common.Add<ICorvanePackageProvider>(corvane);
+    common.Add<IWebService>(
+        New<WebService>(corvane->WebClient(),
+                        WebClientInfo{.Environment = BuildInfo::Environment, .BuildNumber = BuildInfo::BuildNumber()},
+                        EnvironmentExtension::BaseUrl(BuildInfo::Environment, Platform::Get<Platform::Settings>())));
+}
+
+void CommonContextInitializer::RegisterModels(Locator& common)
+{
+    const auto activeGame = New<ActiveGameModel>();
+    common.Add(New<CurrentRoomModel>());
+    common.Add(New<UserModel>());
+    common.Add(activeGame);
+    common.Add(New<TosPpModel>());
+    common.Add(New<UserBannedData>());
+    common.Add(New<SettingsModel>(common.Get<IPrefs>(),
+                                  TarvoDeviceInfo::LanguageOf(common.Get<TarvoDeviceInfo>()->LocaleCode())));
+    common.Add(New<GameChatMessages>());
+    common.Add(New<ServerRestartModel>());
+    common.Add(New<CorvaneModel>());
+    common.Add(New<InfoBarModel>());
+    common.Add(New<ServerMaintenanceModel>());
+}
+
+void CommonContextInitializer::RegisterPresentation(const std::shared_ptr<Locator>& common)
+{
+    const auto theme = New<ThemeService>(*common);
+    common->Add<IThemeService>(theme);
+    const auto viewGenerator = New<ViewGeneratorThemeDecorator>(_scene.ViewGenerator, theme);
+    common->Add<IViewGenerator>(viewGenerator);
+    common->Add<ILoadingController>(New<LoadingController>(viewGenerator));
+    common->Add<ITransitionController>(New<TransitionController>(viewGenerator));
+
+    CountSession(*common);
+
+    GameServerConnection::Register(common, common->Get<ICorvanePackageProvider>()->ThreadDispatcher());
+    common->Add<ISessionService>(New<SessionService>(*common));
+    common->Add<IRoomsService>(New<RoomsService>(*common));
+    common->Add<IFriendsManager>(New<FriendsManager>(*common));
+}
+
+void CommonContextInitializer::CountSession(Locator& common)
+{
+    const auto prefs = common.Get<IPrefs>();
+    const std::string key = std::string(SessionCounterKeyPrefix) + BuildInfo::Version();
+    const int counter = prefs->GetInt(key, 0);
+    Logger::Info("[MobileSumoLogicTracker]::Session Counter: {0}", counter);
+    if (counter < MaxSessionCount) {
+        Logger::Info("[MobileSumoLogicTracker]::CompleteSession Counter: {0}", counter);
+        prefs->SetInt(key, counter + 1);
+    }
+}
+
+void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<Locator>& common)
+{
+    const auto& settings = Platform::Get<Platform::Settings>();
+    const auto prefs = common->Get<IPrefs>();
+    common->Add<ILocalTrackingService>(New<LocalTrackingService>());
+    const auto deviceIds = New<AndroidDeviceIdService>(
+        prefs, [device = common->Get<TarvoDeviceInfo>()] { return device->DeviceUniqueIdentifier(); });
+    common->Add<IDeviceIdProviderService>(deviceIds);
+    common->Add<IDeviceIdFetcherService>(deviceIds);
+    common->Add<IEventExecutor>(New<MonoEventExecutor>());
+    common->Add<IFpsLogger>(New<FpsLogger>());
+    common->Add<IFacebookService>(New<FacebookService>(
+        New<ScriptedSocialNetworkSdk>(), prefs,
+        FacebookService::Options{
+            .GraphUrl = WithoutTrailingSlash(settings.GetString(FacebookService::GraphUrlSetting, "")),
+            .AvatarFbAppId = settings.GetString(FacebookService::AvatarAppIdSetting, ""),
+            .AvatarFbClientToken = settings.GetString(FacebookService::AvatarClientTokenSetting, "")}));
+    common->Add<IAppleLoginService>(New<DummyAppleLoginService>());
+    if (_scene.AudioMixer)
+        common->Add<IAudioController>(New<AudioController>(_scene.AudioMixer, *common));
+    const auto assets = Platform::Find<Platform::AssetLoader>();
+    common->Add<IGiftInfoProvider>(New<GiftInfoProvider>(common->Get<IThemeService>(), assets));
+    common->Add<IAchievementInfoProvider>(New<AchievementInfoProvider>(assets));
+    common->Add<IAchievementSpriteProvider>(New<AchievementSpriteProvider>(assets));
+    common->Add<IVibrationService>(
+        New<MobileVibrationService>(common->Get<SettingsModel>(), Platform::Find<Platform::IVibrator>()));
+    common->Add<IIdfaAuthorizationService>(New<IdfaDummyAuthorizationService>());
+
+    common->Add<IAutoDisplayViewService>(New<AutoDisplayService>(common));
+
+    common->Add<IInviteService>(
+        New<MobileInviteService>(common->Get<IAppsFlyerTrackService>(), Platform::Find<Platform::IShareSheet>()));
+}
+
+void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& common)
+{
+    common->Add<ILevelService>(New<LevelService>(*common));
+    common->Add<IProfileService>(New<ProfileService>(*common));
+
+    const auto corvane = common->Get<ICorvanePackageProvider>();
+    const auto settingsModel = common->Get<SettingsModel>();
+    const auto mellic = New<MellicService>(
+        corvane->WebClient(), common->Get<CorvaneModel>(),
+        MellicService::Options{
+            .BaseUrl = WithoutTrailingSlash(Platform::Get<Platform::Settings>().GetString("CorvaneServiceUrl")),
+            .LoginAppId = [corvane] { return corvane->AppId(); },
+            .Locale = [settingsModel] { return settingsModel->LanguageCode(); }});
+    common->Add<IMellicService>(mellic);
+
+    common->Add<ILoginWithEmailService>(New<LoginWithEmailService>(
+        common->Get<IWebService>(), mellic, common->Get<ITrackService>(), common->Get<UserModel>()));
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Core/Contexts/IContextInitializer.h"
+
+namespace Quadrel::Engine {
+class IAudioMixerService;
+}
+
+namespace Quadrel::Core {
+
+class ITimerManager;
+class IViewGenerator;
+
+/// What the scene hands the composition root: objects that live in the scene rather than in the locator.
+struct SceneServices
+{
+    std::shared_ptr<IViewGenerator> ViewGenerator;
+    std::shared_ptr<ITimerManager> TimerManager;
+    std::shared_ptr<Engine::IAudioMixerService> AudioMixer;
+};
+
+/// The composition root: creates every shared service and model once and registers it in the master context. The
+/// order is a dependency order: a constructor that looks something up finds it registered above.
+class CommonContextInitializer
+{
+public:
+    /// A build counts its first starts up to this many.
+    static constexpr int MaxSessionCount = 6;
+    static constexpr std::string_view SessionCounterKeyPrefix = "SumoSessionCounter_";
+
+    explicit CommonContextInitializer(SceneServices scene);
+
+    /// Returns the locator bound to the master context, through which everything was registered.
+    std::shared_ptr<IContextInitializer::Locator>
+    Initialize(const std::shared_ptr<IContextInitializer::Master>& master);
+
+private:
+    void RegisterFoundations(IContextInitializer::Locator& common);
+    void RegisterModels(IContextInitializer::Locator& common);
+    void RegisterPresentation(const std::shared_ptr<IContextInitializer::Locator>& common);
+    void RegisterPlatformAndAccount(const std::shared_ptr<IContextInitializer::Locator>& common);
+    void RegisterFeatures(const std::shared_ptr<IContextInitializer::Locator>& common);
+    static void CountSession(IContextInitializer::Locator& common);
+
+    SceneServices _scene;
+};
+
+} // namespace Quadrel::Core

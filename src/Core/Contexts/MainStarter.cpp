@@ -1,0 +1,67 @@
+#include "Core/Contexts/MainStarter.h"
+
+#include "Core/Logging/Logger.h"
+#include "Core/Preferences/IPrefs.h"
+#include "Core/Service/Popup/BasicPopupManager.h"
+#include "Core/Service/Profile/AchievementInfoProvider.h"
+#include "Core/Service/ServerUpdate/ServerUpdateManager.h"
+#include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Services.h"
+#include "Runtime/MainLoop.h"
+
+namespace Quadrel::Core {
+
+MainStarter::MainStarter(SceneServices scene, std::function<void()> hideBackground) :
+    _scene(std::move(scene)), _hideBackground(std::move(hideBackground)), _appStartTime(DateTime::UtcNow())
+{}
+
+MainStarter::~MainStarter()
+{
+    if (_transitionManager)
+        _transitionManager->OnTransitionCompleted().RemoveAll(this);
+    Logger::Terminate();
+}
+
+void MainStarter::Start()
+{
+    if (const auto application = Platform::Find<Platform::Application>()) {
+        application->KeepAwake = true;
+        application->MultiTouchEnabled = false;
+        MainLoop::Schedule(FrameRateDelay, [application] {
+            application->VSyncCount = 0;
+            application->TargetFrameRate = TargetFrameRate;
+        });
+    }
+
+    _master = New<Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitializerType>>();
+    _common = CommonContextInitializer(_scene).Initialize(_master);
+
+    _common->Add<IBasicPopupManager>(New<BasicPopupManager>(_common));
+    _common->Add<IServerUpdateManager>(New<ServerUpdateManager>(_common));
+
+    _transitionManager = _common->Get<ITransitionManager>();
+    const auto prefs = _common->Get<IPrefs>();
+    const auto achievements = _common->Get<IAchievementInfoProvider>();
+    _isFirstInstall = prefs->GetData<bool>(FirstInstallKey, true);
+    prefs->SetData<bool>(FirstInstallKey, false);
+
+    _transitionManager->OnTransitionCompleted().Add(this, &MainStarter::OnFirstTransitionCompleted);
+    _transitionManager->Initialize(_master);
+
+    // Whatever the catalogue's outcome, the login screen comes next, and never inside this start.
+    achievements->Init().ContinueOnMainThread(
+        [transitions = Handle<ITransitionManager>(_transitionManager)](const Task<>&) {
+            if (const auto manager = transitions.Lock())
+                manager->Switch(ContextInitializerType::Login, false);
+        });
+}
+
+void MainStarter::OnFirstTransitionCompleted(ContextType /*previous*/, ContextType /*current*/)
+{
+    if (_hideBackground)
+        std::exchange(_hideBackground, nullptr)();
+    _transitionManager->OnTransitionCompleted().Remove(this, &MainStarter::OnFirstTransitionCompleted);
+}
+
+} // namespace Quadrel::Core

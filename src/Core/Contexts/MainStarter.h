@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Core/Contexts/CommonContextInitializer.h"
+#include "Core/Contexts/ITransitionManager.h"
+#include "Runtime/DateTime.h"
+
+#include <functional>
+
+namespace Quadrel::Core {
+
+/// Starts the app: sets the display options, has the composition root fill the master context, adds what needs the
+/// finished master context, marks the first start after installation and, once the achievement catalogue has
+/// loaded, switches to the login screen. Lives as long as the app; on its end the file log is closed.
+class MainStarter final : public Object
+{
+public:
+    static constexpr std::string_view FirstInstallKey = "PrefKeyIsFirstInstall";
+    /// The frame rate is settled after this long, once the first screen has had its frames.
+    static constexpr TimeSpan FrameRateDelay = TimeSpan::FromSeconds(1);
+    static constexpr int TargetFrameRate = 60;
+
+    /// `hideBackground` takes down the start-up background; it runs once, when the first screen is up.
+    MainStarter(SceneServices scene, std::function<void()> hideBackground);
+    ~MainStarter() override;
+
+    void Start();
+
+    DateTime AppStartTime() const { return _appStartTime; }
+    bool IsFirstInstall() const { return _isFirstInstall; }
+    const std::shared_ptr<MasterServiceLocator>& Master() const { return _master; }
+    const std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator>& Common() const { return _common; }
+
+private:
+    void OnFirstTransitionCompleted(ContextType previous, ContextType current);
+
+    SceneServices _scene;
+    std::function<void()> _hideBackground;
+    DateTime _appStartTime;
+    bool _isFirstInstall = false;
+    std::shared_ptr<MasterServiceLocator> _master;
+    std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> _common;
+    std::shared_ptr<ITransitionManager> _transitionManager;
+};
+
+} // namespace Quadrel::Core
