@@ -41,6 +41,15 @@ Task<> GameContext::Build()
         model->PrepareRackWhenReconnect();
 }
 
+Task<> GameContext::ReArrangeAllGameItemConnections()
+{
+    const auto pin = Self(this);
+    if (_gameInitializeTask)
+        co_await _gameInitializeTask;
+    if (_board && !IsDisposed())
+        _board->Relink();
+}
+
 void GameContext::RegisterBoard()
 {
     using Board = TableBoard;

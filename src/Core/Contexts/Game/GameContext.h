@@ -26,6 +26,10 @@ public:
     Task<> ShowMain(ContextType previous) override;
     void Dispose() override;
 
+    /// Relinks the board to the seats that are filled now, once the table has been built. The game controller calls
+    /// it when players come and go and when a game starts or ends.
+    Task<> ReArrangeAllGameItemConnections();
+
     /// Completes when the board has been built and linked; empty before `ShowMain`.
     const Task<>& GameInitializeTask() const { return _gameInitializeTask; }
     std::shared_ptr<TableBoard> Board() const { return _board; }

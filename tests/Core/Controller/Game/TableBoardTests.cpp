@@ -440,4 +440,84 @@ TEST_F(TableBoardTest, TheGameContextBuildsTheBoardAfterThePoolAndShowsTheWholeT
     EXPECT_TRUE(Views->GameParentRendering);
 }
 
+TEST_F(TableBoardTest, TheWinningHandIsLaidOutAndAHandEndedByDeparturesLeavesTheRackEmpty)
+{
+    Deal(FifteenTiles);
+    Model->LastWinnerData = std::make_shared<WinnerData>(std::vector<std::vector<int>>{{0, 1, 2}, {13, 26, 39}},
+                                                         Model->GetPlayerFromPosition(1), 9, false, false, false);
+    Model->OnGameEnd.Raise();
+    EXPECT_EQ(PlayerRack->GetTileCount(), 6);
+    ASSERT_EQ(RackView()->EndSets.size(), 2u);
+    EXPECT_TRUE(RackView()->EndSets[0]->IsRun());
+
+    Model->LastWinnerData =
+        std::make_shared<WinnerData>(std::nullopt, Model->GetPlayerFromPosition(1), 9, false, false, true);
+    Model->OnGameEnd.Raise();
+    EXPECT_EQ(PlayerRack->GetTileCount(), 0);
+}
+
+TEST_F(TableBoardTest, AnEmptySeatsThrowIsIgnoredAndTheNextSeatMayDraw)
+{
+    Deal(FifteenTiles);
+    Model->PlayerLeft(Model->GetPlayerFromPosition(1));
+    EXPECT_FALSE(Opponent->IsFilled());
+    Opponent->OnTileThrown(44, 0, false);
+    EXPECT_FALSE(OwnStack->Peek()) << "a seat without a user throws nothing";
+
+    Model->PlayerJoined(Seat(12, 1));
+    EXPECT_TRUE(Opponent->IsFilled());
+    Opponent->OnTileThrown(9, 1, false);
+    EXPECT_TRUE(Opponent->CanDraw());
+    EXPECT_FALSE(ThrowStack->Peek() && ThrowStack->Peek()->Id() == 9) << "naming the next seat sends nothing";
+}
+
+TEST_F(TableBoardTest, ASeatedPlayersStackKeepsItsStateWhenLinkedDuringAGame)
+{
+    Model->SetStackTileIds(std::vector<std::vector<int>>{{4, 5}, {}});
+    Deal(FifteenTiles);
+    EXPECT_TRUE(ThrowStack->Tiles().empty()) << "a normal game follows the live moves";
+    Model->IsReconnect = true;
+    PlayerRack->SetStackPile(ThrowStack);
+    ASSERT_EQ(ThrowStack->Tiles().size(), 2u) << "a re-entered game shows what the model holds";
+    EXPECT_EQ(ThrowStack->Peek()->Id(), 5);
+}
+
+TEST_F(TableBoardTest, RelinkingFollowsTheTurnOrderOfTheFilledSeats)
+{
+    using B = TableBoard;
+    struct Case
+    {
+        int MaxPlayers;
+        std::vector<int> Seated;
+        bool Active;
+        /// The drawing rack of each corner: bottom-right, top-right, top-left, bottom-left; -1 for an idle stack.
+        std::array<int, 4> Drawers;
+    };
+    const Case cases[] = {
+        {3, {0, 1, 2}, true, {B::Right, B::Top, -1, B::Bottom}},
+        {2, {0}, false, {B::Top, -1, -1, B::Bottom}},
+        {2, {0, 2}, true, {B::Top, -1, -1, B::Bottom}},
+        {4, {0, 1, 2, 3}, true, {B::Right, B::Top, B::Left, B::Bottom}},
+        {3, {1, 2, 3}, true, {B::Right, B::Top, B::Left, -1}},
+    };
+    for (const Case& table : cases) {
+        std::vector<TablePlayerPtr> players;
+        for (const int seat : table.Seated)
+            players.push_back(Seat(10 + seat, seat));
+        Model->InitPlayers(players);
+        Model->MaxPlayerCount = table.MaxPlayers;
+        Model->IsGameActive = table.Active;
+        const auto board = New<TableBoard>(MasterBound, nullptr);
+        static_cast<void>(board->Show());
+        Settle();
+        board->Relink();
+        for (int corner = 0; corner < 4; ++corner) {
+            const auto drawer = board->GetStack(static_cast<B::Corner>(corner))->GetRack();
+            const int expected = table.Drawers[static_cast<std::size_t>(corner)];
+            EXPECT_EQ(drawer, expected < 0 ? nullptr : board->GetRack(static_cast<B::Place>(expected)))
+                << table.Seated.size() << " of " << table.MaxPlayers << ", corner " << corner;
+        }
+    }
+}
+
 } // namespace

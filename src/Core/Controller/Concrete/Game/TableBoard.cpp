@@ -46,6 +46,110 @@ Task<> TableBoard::Show()
     return WhenAll(std::move(shown));
 }
 
+void TableBoard::Link(Place thrower, Corner stack, Place drawer)
+{
+    _racks[thrower]->SetStackPile(_stacks[stack]);
+    _stacks[stack]->SetRack(_racks[drawer]);
+}
+
+void TableBoard::Idle(Corner stack)
+{
+    _stacks[stack]->SetRack(nullptr);
+}
+
+void TableBoard::GiveStackViews()
+{
+    for (std::size_t corner = 0; corner < _stacks.size(); ++corner)
+        _racks[Bottom]->StackViews[corner] = _stacks[corner]->GetStackView();
+}
+
+void TableBoard::Relink()
+{
+    const int p = _model->MyPosition;
+    const auto seat = [p](int offset) { return (p + offset) % ActiveGameModel::SeatCount; };
+    if (p >= 0) {
+        _seat = p;
+        for (int place = Bottom; place <= Left; ++place)
+            _racks[static_cast<std::size_t>(place)]->Index = seat(place);
+    }
+    for (const auto& rack : _racks)
+        if (const auto remote = As<RemoteRack>(rack))
+            remote->RearrangeRack();
+    if (!_racks[Bottom]->GetRackView())
+        return;
+    const int seated = static_cast<int>(_model->GetPlayers().size());
+    LinkSeats(seated);
+    if (seated != 1)
+        GiveStackViews();
+}
+
+void TableBoard::LinkSeats(int seated)
+{
+    const auto filled = [this](Place place) { return _racks[place]->IsFilled(); };
+    if (seated == 1) {
+        if (_model->MaxPlayerCount == 3) {
+            Link(Bottom, BottomRight, Right), Link(Right, TopRight, Top), Link(Top, BottomLeft, Bottom);
+            Idle(TopLeft);
+        } else if (_model->MaxPlayerCount == 2) {
+            Link(Bottom, BottomRight, Top), Link(Top, BottomLeft, Bottom);
+            Idle(TopRight), Idle(TopLeft);
+        }
+        return;
+    }
+    const int expected = _model->IsGameActive ? seated : _model->MaxPlayerCount;
+    if (expected == 4) {
+        Link(Bottom, BottomRight, Right), Link(Right, TopRight, Top), Link(Top, TopLeft, Left);
+        Link(Left, BottomLeft, Bottom);
+        return;
+    }
+    const auto bottomRightTop = [this] {
+        Link(Bottom, BottomRight, Right), Link(Right, TopRight, Top), Link(Top, BottomLeft, Bottom);
+        Idle(TopLeft);
+    };
+    if (expected == 3) {
+        if (filled(Right) && filled(Top) && filled(Left)) {
+            Link(Right, TopRight, Top), Link(Top, TopLeft, Left), Link(Left, BottomRight, Right);
+            Idle(BottomLeft);
+        } else if (filled(Right) && filled(Top) && filled(Bottom)) {
+            bottomRightTop();
+        } else if (filled(Right) && filled(Left) && filled(Bottom)) {
+            Link(Bottom, BottomRight, Right), Link(Right, TopLeft, Left), Link(Left, BottomLeft, Bottom);
+            Idle(TopRight);
+        } else if (filled(Top) && filled(Left) && filled(Bottom)) {
+            Link(Bottom, BottomRight, Top), Link(Top, TopLeft, Left), Link(Left, BottomLeft, Bottom);
+            Idle(TopRight);
+        } else if (filled(Bottom) && filled(Right) && !_model->IsGameActive) {
+            bottomRightTop();
+        }
+        return;
+    }
+    if (expected != 2)
+        return;
+    if (filled(Right)) {
+        if (filled(Top)) {
+            Link(Right, TopRight, Top), Link(Top, BottomRight, Right);
+            Idle(BottomLeft), Idle(TopLeft);
+        } else if (filled(Left)) {
+            Link(Right, TopLeft, Left), Link(Left, BottomRight, Right);
+            Idle(TopRight), Idle(BottomLeft);
+        } else if (filled(Bottom)) {
+            Link(Bottom, BottomRight, Right), Link(Right, BottomLeft, Bottom);
+            Idle(TopRight), Idle(TopLeft);
+        } else {
+            _stacks[BottomRight]->SetRack(_racks[Right]);
+        }
+    } else if (filled(Top) && filled(Bottom)) {
+        Link(Bottom, BottomRight, Top), Link(Top, BottomLeft, Bottom);
+        Idle(TopRight), Idle(TopLeft);
+    } else if (filled(Top) && filled(Left)) {
+        Link(Left, TopRight, Top), Link(Top, TopLeft, Left);
+        Idle(BottomRight), Idle(BottomLeft);
+    } else if (filled(Left) && filled(Bottom)) {
+        Link(Bottom, BottomRight, Left), Link(Left, BottomLeft, Bottom);
+        Idle(TopRight), Idle(TopLeft);
+    }
+}
+
 void TableBoard::LinkFullTable()
 {
     // Every link follows the turn order: a rack throws onto the stack that the next seat draws from.
@@ -57,8 +161,7 @@ void TableBoard::LinkFullTable()
     _stacks[BottomRight]->SetRack(_racks[Right]);
     _stacks[TopRight]->SetRack(_racks[Top]);
     _stacks[TopLeft]->SetRack(_racks[Left]);
-    for (std::size_t corner = 0; corner < _stacks.size(); ++corner)
-        _racks[Bottom]->StackViews[corner] = _stacks[corner]->GetStackView();
+    GiveStackViews();
 
     for (const auto& rack : _racks)
         _pool->AddRack(rack);

@@ -33,12 +33,23 @@ public:
     /// and the pile knows the racks in the order bottom, right, top, left and throws onto the bottom-right stack.
     void LinkFullTable();
 
+    /// Relinks racks and stacks to the seats that are filled now, in the turn order of the server seats; a stack
+    /// that nobody draws from is hidden and emptied. Seat indexes follow the local seat; a watcher keeps them and
+    /// only refreshes who sits where. Seat profiles are relinked by the table's own controllers.
+    void Relink();
+
     const std::shared_ptr<Rack>& GetRack(Place place) const { return _racks[place]; }
     const std::shared_ptr<StackPile>& GetStack(Corner corner) const { return _stacks[corner]; }
     const std::shared_ptr<PoolPile>& GetPool() const { return _pool; }
     int LocalSeat() const { return _seat; }
 
 private:
+    void Link(Place thrower, Corner stack, Place drawer);
+    void Idle(Corner stack);
+    void GiveStackViews();
+    /// The links of a table with `seated` seats filled out of the racks.
+    void LinkSeats(int seated);
+
     std::shared_ptr<ActiveGameModel> _model;
     int _seat = 0;
     std::array<std::shared_ptr<Rack>, 4> _racks;
