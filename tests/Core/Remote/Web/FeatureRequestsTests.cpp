@@ -1,5 +1,3 @@
-#include "WebServiceTest.h"
-
 #include "Core/Remote/Web/Ads/AdRequests.h"
 #include "Core/Remote/Web/Bonus/BonusRequests.h"
 #include "Core/Remote/Web/Feedback/FeedbackRequests.h"
@@ -7,9 +5,14 @@
 #include "Core/Remote/Web/Social/SocialRequests.h"
 #include "Core/Remote/Web/Store/StoreRequests.h"
 #include "Core/Remote/Web/Store/StoreResponses.h"
+#include "Core/Remote/Web/WebSalts.h"
 #include "Core/Remote/Web/Wheel/WheelRequests.h"
+#include "Core/Service/Facebook/FacebookService.h"
 #include "Core/Utils/Util.h"
+#include "Platform/Host/Settings.h"
 #include "Platform/Json/Json.h"
+#include "Support/PlatformTest.h"
+#include "WebServiceTest.h"
 
 #include <gmock/gmock.h>
 
@@ -147,11 +150,6 @@ TEST_F(WebServiceTest, AServiceOutsideTheApiGetsNoTokenAndADoubleSlashPathIsKept
 }
 
 } // namespace
-
-#include "Core/Remote/Web/WebSalts.h"
-#include "Core/Service/Facebook/FacebookService.h"
-#include "Platform/Host/Settings.h"
-#include "Support/PlatformTest.h"
 
 namespace {
 

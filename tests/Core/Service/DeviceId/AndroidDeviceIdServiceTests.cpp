@@ -1,6 +1,8 @@
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Service/DeviceId/AndroidDeviceIdService.h"
+#include "Core/Service/DeviceId/IdfaRecords.h"
 #include "Core/Utils/Constants.h"
+#include "Core/Utils/Util.h"
 
 #include <gmock/gmock.h>
 
@@ -47,6 +49,26 @@ TEST(AndroidDeviceIdServiceTest, MakesAndKeepsARandomIdWhenThePlatformHasNone)
     const std::string kept = *one->DeviceId();
     one->FetchDeviceId();
     EXPECT_EQ(one->DeviceId(), kept);
+}
+
+} // namespace
+
+namespace {
+
+TEST(IdfaRecordsTest, VendorRepliesAndAdvertisingIdCalls)
+{
+    std::optional<std::string> id;
+    EXPECT_FALSE(IOSVendorProxyHelper::TryParse("", id));
+    EXPECT_TRUE(IOSVendorProxyHelper::TryParse(R"({"date":"x"})", id));
+    EXPECT_FALSE(id);
+    EXPECT_TRUE(IOSVendorProxyHelper::TryParse(R"({"vendorId":"V-1"})", id));
+    EXPECT_EQ(id, "V-1");
+    EXPECT_FALSE(IOSVendorProxyHelper::TryParse("{broken", id));
+    EXPECT_FALSE(IOSVendorProxyHelper::IsValid("-2"));
+    EXPECT_TRUE(IOSVendorProxyHelper::IsValid("abc"));
+    EXPECT_EQ(SaveIdfaRequest("ID", "V", "salt").ToJsonString(),
+              R"({"action":"save_idfa","idfa":"ID","device_id":"V","hash":")" + Util::Md5("saltID") + "\"}");
+    EXPECT_TRUE(New<IdfaDummyAuthorizationService>()->CheckAuthorization().Result());
 }
 
 } // namespace

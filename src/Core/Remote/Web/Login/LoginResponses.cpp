@@ -1,5 +1,6 @@
 #include "Core/Remote/Web/Login/LoginResponses.h"
 
+#include "Core/Model/PreLoginResult.h"
 #include "Core/Service/Login/ExtendedLoginData.h"
 #include "Platform/Json/Json.h"
 
@@ -22,6 +23,18 @@ void PreLoginResponse::MapJson(Platform::JsonFields& json)
     json("facebook_status", FacebookStatus);
     json("version_update", VersionUpdate);
     json("client_info", Client);
+}
+
+PreLoginResult PreLoginResponse::ToResult(int buildNumber) const
+{
+    PreLoginResult result{.FacebookStatus = FacebookStatus, .Version = buildNumber, .IpAddress = Client.IpAddress};
+    if (VersionUpdate) {
+        result.Version = VersionUpdate->AppVersion;
+        result.HasForcedUpdate = VersionUpdate->ForcedUpdate;
+        result.HasOptionalUpdate = !VersionUpdate->ForcedUpdate;
+        result.StoreUrl = VersionUpdate->StoreUrl;
+    }
+    return result;
 }
 
 void UserInfo::MapJson(Platform::JsonFields& json)

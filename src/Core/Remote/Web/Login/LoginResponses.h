@@ -35,12 +35,17 @@ struct ClientInfo
     void MapJson(Platform::JsonFields& json);
 };
 
+struct PreLoginResult;
+
 struct PreLoginResponse
 {
     bool FacebookStatus = false;
     /// Present when the server announces a build.
     std::optional<VersionDetail> VersionUpdate;
     ClientInfo Client;
+
+    /// Without an announced build: the client's own build number and no update.
+    PreLoginResult ToResult(int buildNumber) const;
 
     void MapJson(Platform::JsonFields& json);
 };

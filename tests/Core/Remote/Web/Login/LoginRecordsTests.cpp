@@ -1,3 +1,4 @@
+#include "Core/Model/PreLoginResult.h"
 #include "Core/Remote/Web/Login/LoginRequests.h"
 #include "Core/Remote/Web/Login/LoginResponses.h"
 #include "Core/Service/Login/ExtendedLoginData.h"
@@ -56,6 +57,15 @@ TEST(LoginResponsesTest, PreLoginWithoutAnUpdateHasNone)
     ASSERT_TRUE(update.VersionUpdate);
     EXPECT_EQ(update.VersionUpdate->AppVersion, 130);
     EXPECT_FALSE(update.VersionUpdate->ForcedUpdate);
+
+    const PreLoginResult own = plain.ToResult(120);
+    EXPECT_EQ(own.Version, 120);
+    EXPECT_FALSE(own.HasForcedUpdate || own.HasOptionalUpdate);
+    EXPECT_EQ(own.IpAddress, "1.2.3.4");
+    const PreLoginResult announced = update.ToResult(130);
+    EXPECT_TRUE(announced.HasOptionalUpdate);
+    EXPECT_FALSE(announced.HasForcedUpdate);
+    EXPECT_EQ(announced.StoreUrl, "market://x");
 }
 
 TEST(LoginResponsesTest, WebLoginReadsItsRecordsAndDefaults)
