@@ -249,3 +249,17 @@ void LoginService::ClearFPT(const std::string& uid)
 }
 
 } // namespace Quadrel::Core
+
+namespace Quadrel::Core {
+
+void WebglLoginService::Logout()
+{
+    Logger::Info("You can not log out from webgl client");
+}
+
+void WebglLoginService::LogoutAndPrepareLogin(LoginType)
+{
+    Logger::Info("You can not log out from webgl client");
+}
+
+} // namespace Quadrel::Core
