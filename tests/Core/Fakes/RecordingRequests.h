@@ -3,6 +3,7 @@
 #include "Core/Service/Request/IRequestService.h"
 #include "Runtime/Format.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,11 @@ public:
     void SendFriendsList() override { Record("1081"); }
     // The rest are written down by message number alone.
     void SendAcceptTableInvitation(std::int64_t) override { Record("1045"); }
-    void SendAuthenticate(const AuthenticateRequest&) override { Record("1000"); }
+    void SendAuthenticate(const AuthenticateRequest& request) override
+    {
+        LastAuthenticate = request;
+        Record("1000");
+    }
     void SendChatMessage(const std::string&) override { Record("2004"); }
     void SendVuredCancelPlayNow() override { Record("5006"); }
     void SendVuredEnter() override { Record("5001"); }
@@ -87,6 +92,7 @@ public:
     std::vector<std::string> Take() { return std::exchange(Sent, {}); }
 
     std::vector<std::string> Sent;
+    std::optional<AuthenticateRequest> LastAuthenticate;
 
 private:
     void Record(std::string line) { Sent.push_back(std::move(line)); }

@@ -1,0 +1,290 @@
+#include "Core/Service/Login/LoginEvent.h"
+
+#include "Core/Logging/Logger.h"
+#include "Core/Model/BuildInfo.h"
+#include "Core/Model/CorvaneModel.h"
+#include "Core/Model/Device/TarvoDeviceInfo.h"
+#include "Core/Model/Legal/UserBannedData.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Preferences/IPrefs.h"
+#include "Core/Remote/IRemoteLayer.h"
+#include "Core/Remote/Web/IWebService.h"
+#include "Core/Remote/Web/Login/LoginRequests.h"
+#include "Core/Service/DeviceId/IDeviceIdProviderService.h"
+#include "Core/Service/Facebook/IFacebookService.h"
+#include "Core/Service/Friends/IFriendsManager.h"
+#include "Core/Service/Login/ILoginService.h"
+#include "Core/Service/Request/IRequestService.h"
+#include "Core/Utils/Constants.h"
+#include "Runtime/Async.h"
+
+#include <algorithm>
+
+namespace Quadrel::Core {
+
+namespace {
+
+bool IsSocialNetwork(LoginType type)
+{
+    return type == LoginType::Facebook || type == LoginType::FacebookDown;
+}
+
+} // namespace
+
+LoginEvent::LoginEvent(LoginType loginType, Dependencies dependencies, std::optional<std::string> testUserId) :
+    _loginType(loginType), _d(std::move(dependencies)), _testUserId(std::move(testUserId))
+{}
+
+std::optional<std::string> LoginEvent::CachedUserId() const
+{
+    if (_d.User->UserId && !_d.User->UserId->empty()) {
+        Logger::Info("[LoginEvent]:: GetWebLoginRequestUserId, get user id from cache.");
+        return _d.User->UserId;
+    }
+    return std::nullopt;
+}
+
+std::string LoginEvent::GetWebLoginRequestUserId() const
+{
+    const bool unreachable = _d.Facebook->IsFacebookStatusRetrieved() && !_d.Facebook->IsFacebookReachable();
+    switch (_loginType) {
+    case LoginType::TestUser:
+        if (_testUserId)
+            return *_testUserId;
+        return unreachable ? std::string() : CachedUserId().value_or(std::string());
+    case LoginType::Facebook:
+    case LoginType::FacebookDown:
+        if (unreachable) {
+            const auto uid = _d.Prefs->GetString(Constants::PrefKeyFbUserId, "0").value_or("0");
+            Logger::Info("[LoginEvent]::GetWebLoginRequestUserId, Facebook is not reachable. uid = " + uid);
+            return uid;
+        }
+        return CachedUserId().value_or(std::string());
+    case LoginType::Apple:
+        return unreachable ? std::string() : _d.Prefs->GetString(Constants::PrefKeyAppleUserId, "0").value_or("0");
+    default: return unreachable ? std::string() : CachedUserId().value_or(std::string());
+    }
+}
+
+LoginEvent::~LoginEvent()
+{
+    if (!_finished)
+        StopListening();
+}
+
+void LoginEvent::Execute()
+{
+    _authSubscription = _d.User->OnAuthResult.Add(this, [this](std::int32_t code) { OnAuthResult(code); });
+    _deviceId = _d.DeviceIds->DeviceId().value_or(std::string());
+    std::erase(_deviceId, '-');
+    const std::string uid = GetWebLoginRequestUserId();
+
+    const auto request = New<WebLoginRequest>();
+    request->SetDeviceId(_deviceId);
+    request->SetHash(WebLoginRequest::HashOf(_deviceId, _d.LoginHashSalt));
+    request->SetDeviceType(std::string(BuildInfo::DeviceTypeStr()));
+    request->SetVersion(std::to_string(BuildInfo::BuildNumber()));
+    // No push service on this platform: it has neither a player id nor a device token to give.
+    request->SetOneSignalPlayerId("");
+    request->SetLoginType(std::string(LoginTypeExtensions::Value(_loginType)));
+    request->SetDeviceToken("");
+    request->SetUid(uid);
+    Logger::Info("[LoginEvent] Get fpt for uid: " + uid);
+    UserFPT fpt;
+    if (_d.Login && _d.Login->TryGetFPT(uid, fpt) && fpt.Token) {
+        request->SetFpt(*fpt.Token);
+        Logger::Info("[LoginEvent] fpt token retrieved");
+    } else {
+        Logger::Warn("[LoginEvent] fpt token is null");
+    }
+    if (_loginType == LoginType::Apple && _d.AppleLogin)
+        request->SetIdentityToken(_d.AppleLogin->GetIdToken());
+    if (_loginType == LoginType::Facebook && _d.Facebook->IsFacebookStatusRetrieved() &&
+        _d.Facebook->IsFacebookReachable()) {
+        if (_d.Facebook->ShouldUseAccessToken()) {
+            request->SetAccessToken(_d.Facebook->GetAccessToken().value_or(std::string()));
+            Logger::Info("[LoginEvent] Facebook access token retrieved");
+        } else {
+            request->SetAuthToken(_d.Facebook->GetAuthenticationToken().value_or(std::string()));
+            Logger::Info("[LoginEvent] Facebook auth token retrieved");
+        }
+    }
+
+    const auto self = Runtime::Self(this);
+    _d.Web->SendRequest<WebLoginResponse>(
+        request, [self](WebLoginResponse response) { self->OnWebLoginReply(std::move(response)); },
+        [self](WebError error) {
+            Logger::Error("[LoginEvent] Web Login Failed: loginType {0}, error {1}", EnumName(self->_loginType),
+                          error.ErrorMessage());
+            self->Fail(std::make_shared<WebError>(std::move(error)));
+        });
+}
+
+void LoginEvent::OnWebLoginReply(WebLoginResponse response)
+{
+    if (_finished)
+        return;
+    UpdateProgress(WebLoginProgress);
+    Logger::Info("[LoginEvent] Web login response status: {0}", response.Success());
+    // The maker's account is kept whatever the outcome: its screens need it also when the sign-in fails.
+    _d.Corvane->Fill(response.Corvane.AppId, response.Corvane.Vyid, response.Corvane.VToken,
+                     response.Corvane.GdprSupportUrl, response.Corvane.GdprPortalUrl, response.Corvane.GdprPinUrl);
+    if (_d.OnMakerAccount)
+        _d.OnMakerAccount(*_d.Corvane, response.User.Uid);
+
+    if (!response.Success()) {
+        const int code = response.ErrorCode();
+        Logger::Warn("[LoginEvent] Web login response error code: {0}]", code);
+        if (code == WebLoginResponse::ErrorCodeConstants::FacebookLimitError) {
+            _d.BannedData->SetFacebookLoginLimitRestrictedDeviceBan();
+            Fail(std::make_shared<Error>(ErrorType::FacebookLimitError));
+        } else if (code == WebLoginResponse::ErrorCodeConstants::RestrictedDeviceError) {
+            _d.BannedData->SetRestrictedDeviceBan();
+            Fail(std::make_shared<Error>(ErrorType::RestrictedDevice));
+        } else {
+            const auto error = response.GetWebError();
+            Fail(error ? std::make_shared<WebError>(*error) : std::make_shared<WebError>(code, std::nullopt));
+        }
+        return;
+    }
+
+    if (_d.Friends)
+        _d.Friends->SetInviteRewardAmount(response.ExternalInviteRewardChip);
+    _d.User->IsRateUsActive = response.RateUsActive;
+    _d.RemoteLayer->RegisterForConnectionState([this] { OnConnected(); }, [this] { OnConnectionFailure(); },
+                                               [this] { OnConnectionFailure(); }, nullptr, this);
+    _response = std::move(response);
+    if (_response.User.Uid != 0)
+        _d.User->UserId = std::to_string(_response.User.Uid);
+    _d.Web->SetWebToken(_response.WebToken);
+    StoreIdentity();
+    StartFetches();
+}
+
+void LoginEvent::StoreIdentity()
+{
+    const auto userId = _d.User->UserId.value_or(std::string());
+    _d.Prefs->SetString(Constants::PrefKeyUserId, userId);
+    if (IsSocialNetwork(_loginType)) {
+        _d.Prefs->SetString(Constants::PrefKeyFbUserId, userId);
+        _d.Prefs->SetString(Constants::PrefKeyLastSuccessFbUserId, userId);
+    } else if (_loginType == LoginType::Apple) {
+        _d.Prefs->SetString(Constants::PrefKeyAppleUserId, userId);
+    }
+    // The game-server secret is never kept at rest; an older build may have left it behind.
+    _d.Prefs->DeleteKey(Constants::PrefKeyFbHash);
+    _d.Prefs->Save();
+}
+
+void LoginEvent::StartFetches()
+{
+    UpdateProgress(FetchProgress);
+    std::vector<Task<>> fetches;
+    for (const auto& fetch : _d.Fetches) {
+        try {
+            fetches.push_back(fetch());
+        } catch (const std::exception& error) {
+            Logger::Error(std::string("[LoginEvent] A fetch before the connection failed to start: ") + error.what());
+        }
+    }
+    const auto self = Runtime::Self(this);
+    Runtime::WhenAll(std::move(fetches)).Callback([self](const Task<>&) { self->Connect(); });
+}
+
+void LoginEvent::Connect()
+{
+    if (_finished)
+        return;
+    UpdateProgress(ConnectProgress);
+    _d.RemoteLayer->Connect(_response.Servers);
+}
+
+void LoginEvent::OnConnected()
+{
+    if (_finished)
+        return;
+    UpdateProgress(AuthenticateProgress);
+    const bool social = IsSocialNetwork(_loginType);
+    AuthenticateRequest request;
+    if (_d.DeviceInfo) {
+        request.ConnectionType = _d.DeviceInfo->ConnectionType();
+        request.Culture = _d.DeviceInfo->LocaleCode();
+        request.DeviceType = static_cast<int>(_d.DeviceInfo->DeviceType());
+    } else {
+        request.Culture = "en";
+        request.DeviceType = static_cast<int>(DeviceType::Android);
+    }
+    request.DeviceId = _deviceId;
+    request.DeviceToken = _response.WebToken;
+    request.Email = _d.User->Email.value_or(std::string());
+    if (_loginType == LoginType::Facebook)
+        request.Roster = _d.Facebook->GetRoster();
+    request.FriendCount = static_cast<int>(request.Roster.size());
+    request.IsFacebook = social ? "true" : "false";
+    request.Name = _loginType == LoginType::Facebook       ? _d.User->Username.value_or(std::string())
+                   : _loginType == LoginType::FacebookDown ? std::string()
+                                                           : std::string("0");
+    request.Secret = _response.Hash;
+    request.UserId = _response.User.Uid;
+    request.VersionCode = BuildInfo::BuildNumber();
+    request.Room = true;
+    _d.Requests->SendAuthenticate(request);
+    // Only the connected listener goes now: a drop before the result must still end this sign-in.
+    _d.RemoteLayer->UnregisterForConnectionState(this);
+    _d.RemoteLayer->RegisterForConnectionState(
+        nullptr, [this] { OnConnectionFailure(); }, [this] { OnConnectionFailure(); }, nullptr, this);
+}
+
+void LoginEvent::OnConnectionFailure()
+{
+    if (_finished)
+        return;
+    Fail(std::make_shared<Error>(ErrorType::Default));
+}
+
+void LoginEvent::OnAuthResult(std::int32_t code)
+{
+    if (_finished)
+        return;
+    if (code == 0) {
+        Logger::Info("[LoginEvent] Game Server Login Success");
+        UpdateProgress(AcceptedProgress);
+        Succeed();
+        return;
+    }
+    // A refused reply carries its status into the ban data, never into the user model.
+    const std::int32_t banStatus = _d.BannedData->BanStatus();
+    if (banStatus >= BannedStatus) {
+        Logger::Error("[LoginEvent] User Banned: banStatus {0}", banStatus);
+        Fail(std::make_shared<Error>(ErrorType::UserBanned));
+    } else {
+        Logger::Error("[LoginEvent] Game Server Login Failed: errorCode {0}", code);
+        Fail(std::make_shared<Error>(ErrorType::LoginFailed));
+    }
+}
+
+void LoginEvent::StopListening()
+{
+    _finished = true;
+    _d.User->OnAuthResult.Remove(_authSubscription);
+    _d.RemoteLayer->UnregisterForConnectionState(this);
+}
+
+void LoginEvent::Succeed()
+{
+    const auto pin = Runtime::Self(this);
+    StopListening();
+    OnEventSucceeded();
+}
+
+void LoginEvent::Fail(ErrorPtr error)
+{
+    if (_finished)
+        return;
+    const auto pin = Runtime::Self(this);
+    Logger::Info("[LoginEvent] Failed with error: {0}", error ? error->Type() : ErrorType::Default);
+    StopListening();
+    OnEventFailed(std::move(error));
+}
+
+} // namespace Quadrel::Core

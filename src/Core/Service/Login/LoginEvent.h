@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Core/Model/LoginType.h"
+#include "Core/Remote/Web/Login/LoginResponses.h"
+#include "Core/Utils/Events/QueueableEvent.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quadrel::Core {
+
+class CorvaneModel;
+class IAppleLoginService;
+class IDeviceIdProviderService;
+class IFacebookService;
+class IFriendsManager;
+class ILoginService;
+class IPrefs;
+class IRemoteLayer;
+class IRequestService;
+class IWebService;
+class TarvoDeviceInfo;
+class UserBannedData;
+class UserModel;
+
+/// The web login and the game server's authentication of one sign-in: sends the web login, keeps the ids and tokens
+/// it returns, runs the lobby's first fetches, connects to the game servers and sends the authentication, then
+/// succeeds or fails with what the login screen needs to tell (a ban, a restricted device, a lost connection).
+class LoginEvent final : public QueueableEvent<>
+{
+public:
+    /// Progress reported on the way, in percent.
+    static constexpr int WebLoginProgress = 50;
+    static constexpr int FetchProgress = 55;
+    static constexpr int ConnectProgress = 65;
+    static constexpr int AuthenticateProgress = 70;
+    static constexpr int AcceptedProgress = 90;
+    /// A refused authentication whose ban status is at least this is a ban.
+    static constexpr std::int32_t BannedStatus = 80;
+
+    /// One of the fetches that run before the connection; its outcome is not looked at.
+    using Fetch = std::function<Task<>()>;
+
+    struct Dependencies
+    {
+        std::shared_ptr<IRemoteLayer> RemoteLayer;
+        std::shared_ptr<IRequestService> Requests;
+        std::shared_ptr<IWebService> Web;
+        std::shared_ptr<IFacebookService> Facebook;
+        std::shared_ptr<IAppleLoginService> AppleLogin;
+        std::shared_ptr<IDeviceIdProviderService> DeviceIds;
+        std::shared_ptr<ILoginService> Login;
+        std::shared_ptr<IPrefs> Prefs;
+        std::shared_ptr<UserModel> User;
+        std::shared_ptr<UserBannedData> BannedData;
+        std::shared_ptr<CorvaneModel> Corvane;
+        /// May be absent: the authentication then names no connection and the language "en".
+        std::shared_ptr<TarvoDeviceInfo> DeviceInfo;
+        /// May be absent.
+        std::shared_ptr<IFriendsManager> Friends;
+        /// The integrity salt of the web login, shared with the server.
+        std::string LoginHashSalt;
+        /// Started together once the web login succeeded; the connection waits until all have ended.
+        std::vector<Fetch> Fetches;
+        /// Hands the maker's account to the maker's service client; may be empty.
+        std::function<void(const CorvaneModel&, std::int64_t uid)> OnMakerAccount;
+    };
+
+    LoginEvent(LoginType loginType, Dependencies dependencies, std::optional<std::string> testUserId = std::nullopt);
+
+    ~LoginEvent() override;
+
+    void Execute() override;
+
+    /// The user id that the web login sends for this kind of sign-in.
+    std::string GetWebLoginRequestUserId() const;
+
+private:
+    void OnWebLoginReply(WebLoginResponse response);
+    void OnWebLoginFailure(const ErrorPtr& error);
+    void StoreIdentity();
+    void StartFetches();
+    void Connect();
+    void OnConnected();
+    void OnConnectionFailure();
+    void OnAuthResult(std::int32_t code);
+    void Succeed();
+    void Fail(ErrorPtr error);
+    void StopListening();
+    std::optional<std::string> CachedUserId() const;
+
+    LoginType _loginType;
+    Dependencies _d;
+    std::optional<std::string> _testUserId;
+    std::string _deviceId;
+    WebLoginResponse _response;
+    bool _finished = false;
+    Runtime::SubscriptionId _authSubscription{};
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,83 @@
+#include "Core/Service/Login/PostLoginEvent.h"
+
+#include "Core/Contexts/ITransitionManager.h"
+#include "Core/Logging/Logger.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/Friends/IFriendsManager.h"
+#include "Core/Service/Request/IRequestService.h"
+#include "Core/Service/Rooms/IRoomsService.h"
+#include "Runtime/Async.h"
+
+namespace Quadrel::Core {
+
+namespace {
+
+Task<> Run(const std::function<Task<>()>& fetch)
+{
+    if (!fetch)
+        return Task<>::Completed();
+    try {
+        return fetch();
+    } catch (const std::exception& error) {
+        Logger::Error(std::string("[PostLoginEvent] A request failed to start: ") + error.what());
+        return Task<>::Completed();
+    }
+}
+
+} // namespace
+
+PostLoginEvent::PostLoginEvent(Dependencies dependencies) : _d(std::move(dependencies)) {}
+
+void PostLoginEvent::Execute()
+{
+    if (_d.Friends)
+        _d.Friends->RequestFriendsList(true).Forget();
+    _d.Requests->SendVedozoUserStatus();
+    _d.Requests->SendVedozoAnnouncementStatistics();
+
+    Task<> roomCards = _d.Rooms->RequestRoomCardInfo(true);
+    roomCards.Callback([](const Task<>&) { Logger::Info("[PostLoginEvent]::RequestRoomCard success"); });
+    Task<> vip = Run(_d.FetchVipData);
+    vip.Callback([](const Task<>&) { Logger::Info("[PostLoginEvent]::GetVip success"); });
+    Task<> wheel = Run(_d.FetchWheelUserData);
+    Task<> join = Task<>::Completed();
+    if (_d.CurrentRoom->PendingRoom && !_d.ActiveGame->AmIInTable())
+        join = _d.Rooms->JoinRoom(_d.CurrentRoom->PendingRoom->Id);
+
+    const auto self = Runtime::Self(this);
+    Runtime::WhenAll({vip, roomCards, join, wheel}).Callback([self](const Task<>&) { self->Finish(); });
+}
+
+void PostLoginEvent::Finish()
+{
+    AskLastWinners();
+    OnEventSucceeded();
+}
+
+void PostLoginEvent::AskLastWinners()
+{
+    if (_d.LastWinnersDue && !_d.LastWinnersDue())
+        return;
+    if (_d.User->CurrentContext != ContextType::Login || !_d.Transitions) {
+        _d.Requests->SendPreviousWeekLeaderboard(LastWinnersTypes);
+        return;
+    }
+    // Holds this event until the menu is up, or the player is back at the login screen.
+    const auto self = Runtime::Self(this);
+    _transition = _d.Transitions->OnTransitionCompleted().Add(
+        this, [self](ContextType, ContextType current) { self->OnTransitionCompleted(current); });
+}
+
+void PostLoginEvent::OnTransitionCompleted(ContextType current)
+{
+    if (current == ContextType::Game)
+        return;
+    _d.Transitions->OnTransitionCompleted().Remove(std::exchange(_transition, {}));
+    if (current == ContextType::Menu)
+        _d.Requests->SendPreviousWeekLeaderboard(LastWinnersTypes);
+}
+
+} // namespace Quadrel::Core

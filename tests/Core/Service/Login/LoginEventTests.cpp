@@ -1,0 +1,237 @@
+#include "Core/Service/Login/SignInFakes.h"
+
+#include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/RecordingRequests.h"
+#include "Core/Model/CorvaneModel.h"
+#include "Core/Model/Legal/UserBannedData.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Remote/Web/Login/LoginRequests.h"
+#include "Core/Service/Facebook/FacebookService.h"
+#include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
+#include "Core/Service/Login/LoginEvent.h"
+#include "Core/Utils/Constants.h"
+#include "Support/PlatformTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* Salt = "a1b2c3d4e5f6g7h";
+
+const std::string Accepted = R"({"status":true,"servers":[{"host":"127.0.0.1","port":7000,"tls":false}],)"
+                             R"("hash":"game-secret","web_token":"web-token","user":{"uid":1001},)"
+                             R"("corvane":{"app_id":1,"vyid":1001,"vtoken":"maker-token"}})";
+
+class LoginEventTest : public PlatformTest
+{
+protected:
+    // An unanswered call holds its event, which holds the service.
+    ~LoginEventTest() override { _web->Calls.clear(); }
+
+    std::shared_ptr<LoginEvent> Make(LoginType type)
+    {
+        auto event = New<LoginEvent>(type, LoginEvent::Dependencies{
+                                               .RemoteLayer = _remote,
+                                               .Requests = _requests,
+                                               .Web = _web,
+                                               .Facebook = _facebook,
+                                               .DeviceIds = New<FixedDeviceIds>("ab-cd-ef"),
+                                               .Prefs = _prefs,
+                                               .User = _user,
+                                               .BannedData = _banned,
+                                               .Corvane = _corvane,
+                                               .LoginHashSalt = Salt,
+                                               .Fetches = _fetches,
+                                           });
+        event->OnProgressUpdate.Add([this](int progress) { _progress.push_back(progress); });
+        event->OnSucceeded.Add([this] { _outcome = "succeeded"; });
+        event->OnFailed.Add([this](const ErrorPtr& error) { _outcome = EnumName(error->Type()); });
+        return event;
+    }
+
+    /// Runs a sign-in up to the authentication message.
+    std::shared_ptr<LoginEvent> Authenticating(LoginType type = LoginType::Guest)
+    {
+        auto event = Make(type);
+        event->Execute();
+        _web->Answer(Accepted);
+        Step();
+        _remote->Connected.Raise();
+        return event;
+    }
+
+    std::shared_ptr<ScriptedWebService> _web = New<ScriptedWebService>();
+    std::shared_ptr<ScriptedConnection> _remote = New<ScriptedConnection>();
+    std::shared_ptr<RecordingRequests> _requests = New<RecordingRequests>();
+    std::shared_ptr<MemoryPrefs> _prefs = New<MemoryPrefs>();
+    std::shared_ptr<ScriptedSocialNetworkSdk> _sdk = New<ScriptedSocialNetworkSdk>();
+    std::shared_ptr<FacebookService> _facebook = New<FacebookService>(_sdk, _prefs, FacebookService::Options{});
+    std::shared_ptr<UserModel> _user = New<UserModel>();
+    std::shared_ptr<UserBannedData> _banned = New<UserBannedData>();
+    std::shared_ptr<CorvaneModel> _corvane = New<CorvaneModel>();
+    std::vector<LoginEvent::Fetch> _fetches;
+    std::vector<int> _progress;
+    std::string _outcome = "running";
+};
+
+TEST_F(LoginEventTest, AGuestIsLoggedInOnTheWebThenAuthenticatedOnTheGameServer)
+{
+    _prefs->SetString(Constants::PrefKeyFbHash, "left by an older build");
+    const auto event = Make(LoginType::Guest);
+    event->Execute();
+
+    ASSERT_EQ(_web->Calls.size(), 1U);
+    EXPECT_EQ(_web->Parameter(0, "device_id"), "abcdef");
+    EXPECT_EQ(_web->Parameter(0, "hash"), WebLoginRequest::HashOf("abcdef", Salt));
+    EXPECT_EQ(_web->Parameter(0, "login_type"), "guest");
+    EXPECT_EQ(_web->Parameter(0, "uid"), "");
+    EXPECT_EQ(_web->Parameter(0, "fpt"), "<absent>");
+    EXPECT_EQ(_web->Parameter(0, "access_token"), "<absent>");
+
+    _web->Answer(Accepted);
+    Step();
+    EXPECT_EQ(_web->WebToken, "web-token");
+    EXPECT_EQ(_user->UserId, "1001");
+    EXPECT_EQ(_prefs->GetString(Constants::PrefKeyUserId, std::nullopt), "1001");
+    EXPECT_FALSE(_prefs->HasKey(Constants::PrefKeyFbHash));
+    EXPECT_EQ(_corvane->VToken, "maker-token");
+    ASSERT_THAT(_remote->Log, ElementsAre("connect"));
+    ASSERT_EQ(_remote->Servers.size(), 1U);
+    EXPECT_EQ(_remote->Servers[0].Port, 7000);
+
+    _remote->Connected.Raise();
+    ASSERT_TRUE(_requests->LastAuthenticate);
+    const auto& auth = *_requests->LastAuthenticate;
+    EXPECT_EQ(auth.Name, "0");
+    EXPECT_EQ(auth.IsFacebook, "false");
+    EXPECT_EQ(auth.Secret, "game-secret");
+    EXPECT_EQ(auth.DeviceToken, "web-token");
+    EXPECT_EQ(auth.DeviceId, "abcdef");
+    EXPECT_EQ(auth.UserId, 1001);
+    EXPECT_TRUE(auth.Roster.empty());
+    EXPECT_EQ(_outcome, "running");
+
+    _user->OnAuthResult.Raise(0);
+    EXPECT_EQ(_outcome, "succeeded");
+    EXPECT_THAT(_progress, ElementsAre(50, 55, 65, 70, 90));
+}
+
+TEST_F(LoginEventTest, TheConnectionWaitsForEveryFetchWhateverItsOutcome)
+{
+    TaskCompletionSource<> slow, failing;
+    _fetches = {[slow] { return slow.GetTask(); }, [failing] { return failing.GetTask(); },
+                []() -> Task<> { throw std::runtime_error("cannot start"); }};
+    const auto event = Make(LoginType::Guest);
+    event->Execute();
+    _web->Answer(Accepted);
+    Step();
+    failing.SetException(std::make_exception_ptr(std::runtime_error("404")));
+    Step();
+    EXPECT_TRUE(_remote->Log.empty());
+    slow.SetResult();
+    Step();
+    EXPECT_THAT(_remote->Log, ElementsAre("connect"));
+}
+
+TEST_F(LoginEventTest, ASocialNetworkSignInWhileTheNetworkIsDownSendsTheStoredIdAndNoToken)
+{
+    _prefs->SetString(Constants::PrefKeyFbUserId, "777");
+    _facebook->SetFacebookReachable(false);
+    Make(LoginType::Facebook)->Execute();
+    EXPECT_EQ(_web->Parameter(0, "uid"), "777");
+    EXPECT_EQ(_web->Parameter(0, "login_type"), "facebook");
+    EXPECT_EQ(_web->Parameter(0, "access_token"), "<absent>");
+    EXPECT_EQ(_web->Parameter(0, "auth_token"), "<absent>");
+}
+
+TEST_F(LoginEventTest, AnEmailSignInNamesNoKindAndAReturningGuestSendsItsId)
+{
+    _user->UserId = "55";
+    Make(LoginType::Email)->Execute();
+    EXPECT_EQ(_web->Parameter(0, "login_type"), "");
+    EXPECT_EQ(_web->Parameter(0, "uid"), "55");
+}
+
+TEST_F(LoginEventTest, RefusedWebLoginsFailWithWhatTheLoginScreenTells)
+{
+    struct Case
+    {
+        int Code;
+        std::string Outcome;
+        BanType Ban;
+    };
+    for (const auto& [code, outcome, ban] :
+         {Case{12, "RestrictedDevice", BanType::RestrictedDevice},
+          Case{13, "FacebookLimitError", BanType::FacebookLoginLimitRestrictedDevice},
+          Case{7, "RestError", BanType::Chat}}) {
+        _banned = New<UserBannedData>();
+        _outcome = "running";
+        const auto event = Make(LoginType::Guest);
+        event->Execute();
+        _web->Answer(Format(R"({{"status":false,"code":{0},"error":"refused","message":"no"}})", code));
+        EXPECT_EQ(_outcome, outcome) << code;
+        EXPECT_EQ(_banned->Type(), ban) << code;
+        EXPECT_TRUE(_remote->Log.empty()) << code;
+    }
+}
+
+TEST_F(LoginEventTest, AFailedWebCallEndsTheSignInWithItsError)
+{
+    Make(LoginType::Guest)->Execute();
+    _web->Fail(WebError(ErrorType::RestError, "no_internet_connection"));
+    EXPECT_EQ(_outcome, "RestError");
+}
+
+TEST_F(LoginEventTest, ADropAtEachStepOfTheConnectionEndsTheSignInSoThatItCanBeRetried)
+{
+    for (const std::string when : {"connecting", "authenticating"}) {
+        for (Event<>* drop : {&_remote->Disconnected, &_remote->ConnectionFailed}) {
+            _outcome = "running";
+            const auto event = Make(LoginType::Guest);
+            event->Execute();
+            _web->Answer(Accepted);
+            Step();
+            if (when == "authenticating")
+                _remote->Connected.Raise();
+            drop->Raise();
+            EXPECT_EQ(_outcome, "Default") << when;
+            // Nothing of the ended sign-in answers later.
+            _user->OnAuthResult.Raise(0);
+            EXPECT_EQ(_outcome, "Default") << when;
+        }
+    }
+}
+
+TEST_F(LoginEventTest, ARefusedAuthenticationIsABanByTheStatusOfTheRefusal)
+{
+    struct Case
+    {
+        std::int32_t BanStatus;
+        std::string Outcome;
+    };
+    for (const auto& [status, outcome] :
+         {Case{80, "UserBanned"}, Case{95, "UserBanned"}, Case{79, "LoginFailed"}, Case{0, "LoginFailed"}}) {
+        _banned = New<UserBannedData>();
+        _outcome = "running";
+        const auto event = Authenticating();
+        // What an accepted authentication wrote earlier has no say.
+        _user->Status = 85;
+        _banned->SetBan(status, 0, false);
+        _user->OnAuthResult.Raise(3);
+        EXPECT_EQ(_outcome, outcome) << status;
+    }
+}
+
+TEST_F(LoginEventTest, AnAcceptedAuthenticationSucceedsWhateverTheStatus)
+{
+    const auto event = Authenticating();
+    _user->Status = 85;
+    _user->OnAuthResult.Raise(0);
+    EXPECT_EQ(_outcome, "succeeded");
+}
+
+} // namespace
