@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Core/Service/Login/ILoginFlowFactory.h"
+#include "Core/Service/Login/LoginEvent.h"
+#include "Core/Service/Login/PostLoginEvent.h"
+
+#include <memory>
+
+namespace Quadrel::Core {
+
+class ISessionService;
+class SettingsModel;
+class TosPpModel;
+
+/// Builds the pre-login call and the sign-in chains from the services they use, one new set of steps per attempt.
+class LoginFlowFactory final : public ILoginFlowFactory
+{
+public:
+    struct Dependencies
+    {
+        /// What the web login and the authentication use; the chain's own kind is set per attempt.
+        LoginEvent::Dependencies Login;
+        /// What the post-login requests use.
+        PostLoginEvent::Dependencies PostLogin;
+        std::shared_ptr<TosPpModel> TosPp;
+        std::shared_ptr<ISessionService> Session;
+        std::shared_ptr<SettingsModel> Settings;
+        /// The social-network and token steps; a kind that needs one it lacks fails at once.
+        std::function<QueueableEventPtr()> FacebookLogin;
+        std::function<QueueableEventPtr()> AppleLogin;
+        std::function<QueueableEventPtr(LoginType)> FirstPartyToken;
+        std::function<void()> OnUserAuthenticated;
+    };
+
+    explicit LoginFlowFactory(Dependencies dependencies);
+
+    std::shared_ptr<QueueableEvent<PreLoginResult>> CreatePreLoginEvent() override;
+    QueueableEventPtr CreateLoginFlowEvent(LoginType type, FlowCallbacks callbacks) override;
+
+private:
+    Dependencies _d;
+};
+
+} // namespace Quadrel::Core
