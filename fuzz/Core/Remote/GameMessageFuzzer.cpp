@@ -32,10 +32,9 @@ struct Client
 {
     using Master = Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitializerType>;
 
-    Client()
+    /// The lobby's and the table's ids never coexist: a client listens in one of the two contexts.
+    explicit Client(bool atTable) : AtTable(atTable)
     {
-        Platform::Provide<Platform::Localization>(
-            std::make_shared<Platform::Localization>(std::filesystem::temp_directory_path() / "no-texts"));
         User->UserId = "1001";
         Services->Add<ActiveGameModel>(Game);
         Services->Add<UserModel>(User);
@@ -45,6 +44,11 @@ struct Client
         Services->Add<CurrentRoomModel>(New<CurrentRoomModel>());
         Services->Add<TosPpModel>(New<TosPpModel>());
         Services->Add<UserBannedData>(New<UserBannedData>());
+        Common = New<CommonResponseFactory>(Services, Socket);
+        if (atTable)
+            Table = New<GameResponseFactory>(Services, Socket);
+        else
+            Menu = New<MenuResponseFactory>(Services, Socket);
         Socket->SetRemoteLayerListener(Layer);
         Layer->OnServiceConnected();
     }
@@ -70,7 +74,6 @@ struct Client
         User->SetChips(10'000);
     }
 
-    MainLoop Loop{std::make_shared<SteppedClock>()};
     std::shared_ptr<Corvane::Core::NovumThreadDispatcher> Dispatcher = New<Corvane::Core::NovumThreadDispatcher>();
     std::shared_ptr<QuadrelTransportClient> Transport =
         New<QuadrelTransportClient>(Dispatcher, QuadrelTransportClient::GameSettings(), Ping::PingRequest());
@@ -83,8 +86,10 @@ struct Client
             Handle<Pellacor::ServiceLocating::IServiceLocatorOf<ContextInitializerType>>(MasterLocator));
     std::shared_ptr<ActiveGameModel> Game = New<ActiveGameModel>();
     std::shared_ptr<UserModel> User = New<UserModel>();
-    std::shared_ptr<CommonResponseFactory> Common = New<CommonResponseFactory>(Services, Socket);
-    std::shared_ptr<GameResponseFactory> Table = New<GameResponseFactory>(Services, Socket);
+    bool AtTable;
+    std::shared_ptr<CommonResponseFactory> Common;
+    std::shared_ptr<GameResponseFactory> Table;
+    std::shared_ptr<MenuResponseFactory> Menu;
 };
 
 } // namespace
@@ -94,12 +99,22 @@ struct Client
 // or writes outside the models' own memory.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static auto* const client = new Quadrel::Core::Client();
+    static auto* const loop = [] {
+        Platform::Provide<Platform::Localization>(
+            std::make_shared<Platform::Localization>(std::filesystem::temp_directory_path() / "no-texts"));
+        return new Quadrel::MainLoop(std::make_shared<Quadrel::SteppedClock>());
+    }();
+    static auto* const atTable = new Quadrel::Core::Client(true);
+    static auto* const inLobby = new Quadrel::Core::Client(false);
+    // The first byte's lowest bit picks the context; the rest is what the server sent.
+    if (size == 0)
+        return 0;
+    auto* const client = (data[0] & 1) != 0 ? inLobby : atTable;
     client->SitDown();
-    std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     bytes.push_back('\0');
     client->Transport->ReceiveChunk(bytes);
     // What the handlers posted runs before the next input, as the next frame would run it.
-    client->Loop.RunFrame();
+    loop->RunFrame();
     return 0;
 }

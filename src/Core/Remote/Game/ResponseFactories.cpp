@@ -2,6 +2,7 @@
 
 #include "Core/Remote/Game/Response/AuthenticateResponseCommand.h"
 #include "Core/Remote/Game/Response/HandCommands.h"
+#include "Core/Remote/Game/Response/RoomCommands.h"
 #include "Core/Remote/Game/Response/TableEntryCommands.h"
 #include "Core/Remote/PingResponse.h"
 
@@ -42,6 +43,7 @@ ResponseCommandMap CommonResponseFactory::PrepareCommandMap()
     map.emplace(3002, MakeResponseCommand<PlayerLeftTableResponseCommand>);
     map.emplace(3001, MakeResponseCommand<SpectatorJoinedGameResponseCommand>);
     map.emplace(1009, MakeResponseCommand<ReturnToRoomResponseCommand>);
+    map.emplace(1070, MakeResponseCommand<RoomCardInfoResponseCommand>);
     return map;
 }
 
@@ -54,7 +56,12 @@ CommonResponseFactory::CommonResponseFactory(std::shared_ptr<Pellacor::ServiceLo
 
 ResponseCommandMap MenuResponseFactory::PrepareCommandMap()
 {
-    return ResponseCommandMap(64);
+    ResponseCommandMap map(64);
+    map.emplace(1016, MakeResponseCommand<GetRoomsResponseCommand>);
+    map.emplace(1005, MakeResponseCommand<GetRoomDataResponseCommand>);
+    map.emplace(1001, MakeResponseCommand<JoinRoomResponseCommand>);
+    map.emplace(1018, MakeResponseCommand<LeaveRoomResponseCommand>);
+    return map;
 }
 
 MenuResponseFactory::MenuResponseFactory(std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator,

@@ -1,0 +1,91 @@
+#include "Core/Remote/Game/Response/TableRecords.h"
+#include "HandlerTest.h"
+#include "Platform/Json/Json.h"
+
+#include <gmock/gmock.h>
+
+namespace Quadrel::Core::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class RoomCommandsTest : public HandlerTest
+{
+protected:
+    std::vector<RoomCardId> CardIds() const
+    {
+        std::vector<RoomCardId> ids;
+        for (const RoomCardPtr& card : Rooms->GetRoomCards().value_or(RoomCardList{}))
+            ids.push_back(card->CardId);
+        return ids;
+    }
+};
+
+TEST_F(RoomCommandsTest, ARoomsTablesLeaveOutTheUsersOwnAndKeepEmptyPlaces)
+{
+    Receive(
+        R"({"command":1005,"waitingCount":12,"playingCount":30,"gameList":[)"
+        R"({"id":1,"players":[{"uid":1001,"name":"Me"}]},)"
+        R"({"id":2,"name":"Two","gameCost":500,"maxPlayerCount":4,"players":[{"uid":-2,"name":"Bot"},null,{"uid":9}]},)"
+        R"(null]})");
+    EXPECT_EQ(CurrentRoom->Users, 42);
+    const TableList& tables = *CurrentRoom->Tables;
+    ASSERT_EQ(tables.size(), 1U);
+    EXPECT_EQ(tables[0]->Id, 2);
+    ASSERT_EQ(tables[0]->Users.size(), 3U);
+    EXPECT_EQ(tables[0]->Users[0]->FacebookImageUrl, "");
+    EXPECT_EQ(tables[0]->Users[0]->UserId, "-2");
+    EXPECT_FALSE(tables[0]->Users[1].has_value());
+    EXPECT_THAT(tables[0]->Users[2]->FacebookImageUrl, testing::StartsWith("https://graph.test/9/"));
+
+    Receive(R"({"command":1005,"gameList":[{"id":1,"players":[{"uid":1001}]}]})");
+    EXPECT_EQ(CurrentRoom->Tables->size(), CurrentRoom->CreateHollowTables().size());
+    EXPECT_FALSE(CurrentRoom->Tables->empty());
+}
+
+TEST_F(RoomCommandsTest, CardsOfUnknownKindsOrUnreadableDataAreLeftOutAndTheListStillArrives)
+{
+    Receive(R"({"command":1070,"cards":[{"type":"classic_rooms","data":{"userCount":1}},)"
+            R"({"type":"CLASSIC_ROOMS","order":2,"minLevel":1,"data":{"userCount":120}},)"
+            R"({"type":"WATCH_AND_PLAY","data":{"remaining":"many"}},)"
+            R"({"type":"QUILLET_CROSSPROMO","order":5,"data":{"url":"https://store.test/q","gameId":3}},)"
+            R"({"type":"CONTINUOUS_PLAY","order":4}]})");
+    EXPECT_THAT(CardIds(), ElementsAre(RoomCardId::Classic, RoomCardId::ContinuousPlay, RoomCardId::QuilletXPromo));
+    const auto* classic = dynamic_cast<const RegularRoomCard*>(Rooms->GetRoomCards()->front().get());
+    ASSERT_NE(classic, nullptr);
+    EXPECT_EQ(classic->UserCount, 120);
+
+    for (const char* text : {R"({"command":1070})", R"({"command":1070,"cards":{}})"}) {
+        SCOPED_TRACE(text);
+        Receive(R"({"command":1070,"cards":[{"type":"ZADEVI","data":{"userCount":1}}]})");
+        ASSERT_FALSE(CardIds().empty());
+        Receive(text);
+        EXPECT_THAT(CardIds(), IsEmpty());
+    }
+}
+
+TEST_F(RoomCommandsTest, LeavingTheRoomAlwaysResetsItsFiltersButOnlySuccessLeavesTheLobby)
+{
+    std::vector<int> leaves;
+    CurrentRoom->OnLeaveRoom.Add([&](std::int32_t code) { leaves.push_back(code); });
+    const auto session = Services->Get<ISessionService>();
+    session->SetLobbyBeforeGame(LobbyState::Default);
+    Receive(R"({"command":1018,"resultCode":1})");
+    EXPECT_EQ(session->LobbyBeforeGame(), LobbyState::Default);
+    Receive(R"({"command":1018})");
+    EXPECT_EQ(session->LobbyBeforeGame(), LobbyState::None);
+    EXPECT_THAT(leaves, ElementsAre(1, 0));
+}
+
+TEST_F(RoomCommandsTest, TheRoomListRefreshesTheKnownRooms)
+{
+    Rooms->SetRooms({Platform::FromJson<RoomData>(R"({"id":3,"name":"Old","betSplit":[5]})").ToRoomModel(true)});
+    Receive(R"({"command":1016,"userCount":77,"rooms":[{"id":3,"name":"New","users":9}],"extraRooms":[]})");
+    EXPECT_EQ(Rooms->TotalCcu(), 77);
+    EXPECT_EQ(Rooms->GetRoomById(3)->Name, "New");
+    EXPECT_NE(Rooms->GetRoomById(3)->FilterOptions, nullptr);
+}
+
+} // namespace
+} // namespace Quadrel::Core::Testing
