@@ -8,6 +8,8 @@ Item {
     property int indicatorNumber: 0
     property int indicatorColor: 0
     property bool indicatorShown: false
+    property bool wiggleShown: false
+    property real wiggle: 0
     readonly property var inks: ["#c8322a", "#2459b8", "#23201c", "#e0a012", "#7a3fb0"]
     width: 300
     height: 190
@@ -45,6 +47,25 @@ Item {
             GradientStop { position: 1.0; color: Theme.ivory }
         }
         border.color: Theme.gold; border.width: 4
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 4
+            text: pool.indicatorNumber
+            color: pool.inks[Math.max(0, Math.min(4, pool.indicatorColor))]
+            font.family: Theme.fontFamily; font.weight: Font.Black; font.pixelSize: 66
+        }
+    }
+    // The second indicator tile, shown only while it wiggles after a player showed the indicator
+    Rectangle {
+        visible: pool.wiggleShown
+        x: 180; y: 20
+        width: 92; height: 124; radius: 12
+        rotation: 12 + pool.wiggle
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#fffdf6" }
+            GradientStop { position: 1.0; color: Theme.ivory }
+        }
+        border.color: Theme.goldLight; border.width: 6
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 4

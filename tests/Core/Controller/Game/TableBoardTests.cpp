@@ -520,4 +520,17 @@ TEST_F(TableBoardTest, RelinkingFollowsTheTurnOrderOfTheFilledSeats)
     }
 }
 
+TEST_F(TableBoardTest, AMirroredPileDrawForASeatWithoutARackMovesNothing)
+{
+    Model->InitPlayers(std::vector<TablePlayerPtr>{Seat(10, 0), Seat(11, 1), Seat(12, 2)});
+    Deal(FifteenTiles);
+    ServerThrow(9, 1);
+    Model->SetCurrentPlayingPosition(2);
+    Model->PileCount -= 1;
+    Model->PickTile(true, 20, 1, false);
+    EXPECT_TRUE(Pool->TopTile()) << "the tile stays on the pile";
+    EXPECT_FALSE(Pool->PlayerDrew());
+    EXPECT_TRUE(PoolView()->ToRack.empty());
+}
+
 } // namespace

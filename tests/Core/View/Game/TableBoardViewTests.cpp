@@ -543,4 +543,16 @@ TEST_F(TableBoardViewTest, ResettingTheRackCancelsItsMovesAndForgetsTheSelection
     EXPECT_TRUE(RackView()->GetTileViews().empty());
 }
 
+TEST_F(TableBoardViewTest, TheIndicatorWigglesWhenAPlayerShowsIt)
+{
+    Deal(Hand);
+    const auto pileView = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
+    Model->TrumpShowed(1);
+    Step(3);
+    EXPECT_TRUE(pileView->Root()->property("wiggleShown").toBool());
+    EXPECT_NE(pileView->Root()->property("wiggle").toReal(), 0);
+    AdvanceSeconds(2 * PoolView::WiggleCount * PoolView::WiggleStepSeconds + 0.1);
+    EXPECT_FALSE(pileView->Root()->property("wiggleShown").toBool());
+}
+
 } // namespace

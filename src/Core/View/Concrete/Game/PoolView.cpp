@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Tween/Tweens.h"
 
 #include <QQuickItem>
 
@@ -81,6 +82,24 @@ void PoolView::SetTrumpTile(int tileId)
     root->setProperty("indicatorShown", true);
     root->setProperty("indicatorNumber", indicator.Index());
     root->setProperty("indicatorColor", static_cast<int>(indicator.Color()));
+}
+
+void PoolView::OnShowedTrump()
+{
+    QQuickItem* root = Root();
+    if (!root)
+        return;
+    root->setProperty("wiggleShown", true);
+    const auto set = [root](float degrees) { root->setProperty("wiggle", degrees); };
+    const auto wiggle = Tweens::NewSequence(&GetNode());
+    for (int count = 0; count < WiggleCount; ++count) {
+        wiggle->Append(*Tweens::Value(&GetNode(), Rotation, -Rotation, WiggleStepSeconds, set));
+        wiggle->Append(*Tweens::Value(&GetNode(), -Rotation, Rotation, WiggleStepSeconds, set));
+    }
+    wiggle->OnComplete([root] {
+        root->setProperty("wiggleShown", false);
+        root->setProperty("wiggle", 0);
+    });
 }
 
 void PoolView::Dispose()

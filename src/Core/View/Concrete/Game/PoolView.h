@@ -28,7 +28,12 @@ public:
     void SetSpectator(bool) override {}
     void SetPoolListener(const Handle<IPoolListener>& listener) override { PoolListener = listener; }
     void SetTrumpTile(int tileId) override;
-    void OnShowedTrump() override {}
+    /// The second indicator tile wiggles, so that everybody sees that a player showed the indicator.
+    void OnShowedTrump() override;
+    /// The wiggle's angle, in degrees either way.
+    float Rotation = 12;
+    static constexpr double WiggleStepSeconds = 0.2;
+    static constexpr int WiggleCount = 10;
     void Dispose() override;
     std::shared_ptr<TileView> TopTileView() const { return _topTileView.Lock(); }
 

@@ -114,10 +114,10 @@ void StackView::SetColliderScale(float rackHeight, float screenHeight)
     if (_colliderScaled || !collider)
         return;
     _colliderBaseSize = collider->Size;
-    // The drop area reaches down towards the rack, so that a tile thrown from a low cell still lands.
+    const float width = GetNode().LocalPosition().X * 0.83f;
     const float extra = std::abs(screenHeight - rackHeight - _colliderBaseSize.Y) * 0.3f;
-    collider->Size = {_colliderBaseSize.X * 1.3f, _colliderBaseSize.Y + extra};
-    collider->Offset = {0, -extra * 0.5f};
+    collider->Size = {width, _colliderBaseSize.Y + extra};
+    collider->Offset = {_colliderBaseSize.X * -0.45f * (width - 1), extra * _colliderBaseSize.Y * 0.5f};
     _colliderScaled = true;
 }
 
