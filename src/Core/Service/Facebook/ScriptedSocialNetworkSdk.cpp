@@ -1,8 +1,25 @@
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 
+#include "Platform/Crypto/Crypto.h"
+#include "Platform/Crypto/Encoding.h"
+#include "Platform/Host/Settings.h"
 #include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {
+
+std::shared_ptr<ScriptedSocialNetworkSdk> ScriptedSocialNetworkSdk::ForSandbox(const Platform::Settings& settings)
+{
+    auto sdk = Runtime::New<ScriptedSocialNetworkSdk>();
+    const std::string uid = settings.GetString(UserIdSetting, std::string(DefaultUserId));
+    sdk->TokenOnLogin.UserId = uid;
+    sdk->TokenOnLogin.TokenString = SignedAccessToken(settings.GetString(TokenKeySetting, ""), uid);
+    return sdk;
+}
+
+std::string ScriptedSocialNetworkSdk::SignedAccessToken(std::string_view key, std::string_view socialUid)
+{
+    return Platform::ToHex(Platform::HmacSha256(key, socialUid));
+}
 
 // Answers come in a later frame, as the SDK's do.
 

@@ -3,8 +3,13 @@
 #include "Core/Service/Facebook/ISocialNetworkSdk.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Platform {
+class Settings;
+}
 
 namespace Quadrel::Core {
 
@@ -26,6 +31,16 @@ public:
     std::map<std::string, GraphResult, std::less<>> Graph;
     AppRequestResult NextAppRequest;
     bool Initialized = false;
+
+    /// The settings that the sandbox hands a client: the key with which it checks access tokens, and the social id
+    /// under which the desktop host signs in.
+    static constexpr std::string_view TokenKeySetting = "SandboxSocialTokenKey";
+    static constexpr std::string_view UserIdSetting = "SandboxSocialUserId";
+    static constexpr std::string_view DefaultUserId = "10001";
+
+    /// A sign-in that the sandbox accepts: the token is the lower-case hexadecimal HMAC-SHA256 of the social id.
+    static std::shared_ptr<ScriptedSocialNetworkSdk> ForSandbox(const Platform::Settings& settings);
+    static std::string SignedAccessToken(std::string_view key, std::string_view socialUid);
 
     std::vector<std::string> Calls;
     std::vector<std::vector<std::string>> RequestedPermissions;

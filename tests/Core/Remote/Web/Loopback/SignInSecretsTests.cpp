@@ -194,8 +194,13 @@ TEST_F(SignInSecretsTest, AGuestSignInLeavesNoCredentialInTheLogOrTheDataFolder)
 
 TEST_F(SignInSecretsTest, ASocialSignInLeavesNoCredentialInTheLogOrTheDataFolder)
 {
-    const std::string socialUid = "10001";
-    _sdk->TokenOnLogin = {.TokenString = Sandbox::SocialAccessToken(SocialKey, socialUid), .UserId = socialUid};
+    // The stand-in of the social network signs in so that the sandbox accepts its token.
+    Platform::Settings settings;
+    settings.Set(std::string(ScriptedSocialNetworkSdk::TokenKeySetting), std::string(SocialKey));
+    _sdk = ScriptedSocialNetworkSdk::ForSandbox(settings);
+    _facebook = New<FacebookService>(_sdk, _prefs, FacebookService::Options{});
+    const std::string socialUid(ScriptedSocialNetworkSdk::DefaultUserId);
+    ASSERT_EQ(_sdk->TokenOnLogin.TokenString, Sandbox::SocialAccessToken(SocialKey, socialUid));
     _facebook->Init({});
     bool signedIn = false;
     _facebook->Login([&] { signedIn = true; }, {});
