@@ -1,9 +1,14 @@
 #include "WebServiceTest.h"
 
+#include "Core/Logging/Logger.h"
 #include "Core/Remote/Web/WebRequest.h"
 #include "Platform/Crypto/Encoding.h"
+#include "Platform/Host/Settings.h"
+#include "Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <mutex>
 
 using namespace Quadrel::Core;
 
@@ -204,6 +209,52 @@ TEST_F(WebServiceTest, UploadsOnlyToWebAddressesWithoutTheGameHeaders)
     EXPECT_EQ(Platform::FindHeader(sent.Headers, "content-type"), "image/jpeg");
     EXPECT_FALSE(Platform::FindHeader(sent.Headers, "token"));
     EXPECT_FALSE(Platform::FindHeader(sent.Headers, "dravex"));
+}
+
+} // namespace
+
+namespace {
+
+/// The lines that the game's log kept while `act` ran.
+template <class Act> std::string LoggedDuring(Act act)
+{
+    TemporaryFolder folder;
+    Platform::Settings settings;
+    settings.Set(std::string(Logger::EncryptionKeySetting), Platform::ToHex("0123456789abcdef"));
+    settings.Set(std::string(Logger::InitializationVectorSetting), Platform::ToHex("fedcba9876543210"));
+    Logger::Init(folder.Path(), settings);
+    std::mutex mutex;
+    std::string lines;
+    const auto subscription = Logger::Subscribe([&](auto, const std::string& line) {
+        std::lock_guard lock(mutex);
+        lines += line + "\n";
+    });
+    act();
+    Logger::Unsubscribe(subscription);
+    Logger::Terminate();
+    std::lock_guard lock(mutex);
+    return lines;
+}
+
+TEST_F(WebServiceTest, AnUnreadableReplyReachesTheLogOnlyWhenTheRequestAllowsIt)
+{
+    _http->On("/secret", R"({"value":"not a number","token":"s3cr3t-reply"})");
+    _service->SetWebToken("w3b-t0ken");
+    for (const bool logResponse : {false, true}) {
+        const auto lines = LoggedDuring([&] {
+            const auto request = Get("secret");
+            request->LogResponse = logResponse;
+            const auto [reply, error] = Send<Reply>(request);
+            EXPECT_TRUE(error);
+        });
+        EXPECT_THAT(lines, testing::HasSubstr("Web error: "));
+        EXPECT_THAT(lines, testing::HasSubstr(R"("token":"<hidden>")"));
+        EXPECT_THAT(lines, testing::Not(testing::HasSubstr("w3b-t0ken")));
+        if (logResponse)
+            EXPECT_THAT(lines, testing::HasSubstr("s3cr3t-reply"));
+        else
+            EXPECT_THAT(lines, testing::Not(testing::HasSubstr("s3cr3t-reply")));
+    }
 }
 
 } // namespace
