@@ -3,6 +3,7 @@
 #include "Core/Utils/Constants.h"
 #include "Packages/CorvaneCore/Modules/CoreDependencies.h"
 #include "Packages/CorvaneCore/Net/NetSettings.h"
+#include "Packages/CorvaneServices/Compliance/ComplianceService.h"
 #include "Packages/CorvaneServices/Dravex/VskDependencyServicesDravex.h"
 #include "Packages/CorvaneServices/Log/VskDependencyServicesLog.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
@@ -45,6 +46,7 @@ CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(
     builder.Register<Corvane::Services::VskDependencyServicesDravex>();
     builder.Register<Corvane::Core::VskDependencyCoreUtilNovum>();
     builder.Register<Corvane::Core::VskDependencyCoreNetNovum>();
+    builder.Register<Corvane::Services::VskDependencyServicesCompliance>();
     builder.Register<Corvane::Services::VskDependencyServicesMessaging>();
 
     auto reachability = options.Reachability ? std::move(options.Reachability) : &HostReachability;
@@ -118,6 +120,11 @@ std::shared_ptr<Corvane::Services::LogServiceBase> CorvaneService::LogService() 
 std::shared_ptr<Corvane::Services::DravexServiceBase> CorvaneService::DravexService() const
 {
     return _vsk->Get<Corvane::Services::DravexServiceBase>();
+}
+
+std::shared_ptr<Corvane::Services::CompliancePinCacheBase> CorvaneService::CompliancePinCache() const
+{
+    return _vsk->Get<Corvane::Services::CompliancePinCacheBase>();
 }
 
 std::shared_ptr<Corvane::Services::MessagingServiceBase> CorvaneService::MessagingService() const

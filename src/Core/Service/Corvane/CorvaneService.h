@@ -46,6 +46,7 @@ public:
     Corvane::Services::Vyid Vyid() const override;
     std::shared_ptr<Corvane::Services::DravexServiceBase> DravexService() const override;
     std::shared_ptr<Corvane::Services::MessagingServiceBase> MessagingService() const override;
+    std::shared_ptr<Corvane::Services::CompliancePinCacheBase> CompliancePinCache() const override;
 
     std::shared_ptr<Corvane::Core::DeviceInfoBase> DeviceInfo() const;
     /// The country part of the device's locale code ("tr_TR" gives "TR"); empty without one.

@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/Net/WebClient.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
+#include "Packages/CorvaneServices/Compliance/ComplianceService.h"
 #include "Packages/CorvaneServices/Dravex/DravexService.h"
 #include "Packages/CorvaneServices/Log/LogService.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
@@ -49,6 +50,7 @@ public:
     virtual std::shared_ptr<Corvane::Services::ServicesSettings> ServicesSettings() const = 0;
     virtual std::shared_ptr<Corvane::Services::DravexServiceBase> DravexService() const = 0;
     virtual std::shared_ptr<Corvane::Services::MessagingServiceBase> MessagingService() const = 0;
+    virtual std::shared_ptr<Corvane::Services::CompliancePinCacheBase> CompliancePinCache() const = 0;
 };
 
 } // namespace Quadrel::Core
