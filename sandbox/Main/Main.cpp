@@ -57,6 +57,8 @@ Platform::JsonValue ClientSettings(WebServers& servers, const GameWebOptions& ga
         {"TestWebServerBaseUrl", web},
         {"ProdWebServerBaseUrl", web},
         {"CorvaneServiceUrl", servers.MakerBaseUrl()},
+        {"CorvaneJwtServiceUrl", servers.MakerBaseUrl()},
+        {"CorvanePrivacyPortalUrl", servers.MakerBaseUrl() + "portal"},
         {"DevCorvaneAppId", std::to_string(appId)},
         {"ProdCorvaneAppId", std::to_string(appId)},
         {"LoginHashSalt", game.LoginHashSalt},
