@@ -66,6 +66,11 @@ CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(
     _preferences = New<Corvane::Core::NovumPreferences>();
 }
 
+CorvaneService::~CorvaneService()
+{
+    _vsk->Dispose();
+}
+
 void CorvaneService::Login(std::int64_t vyid, std::string token, std::int64_t userId)
 {
     auto session = New<ServiceSession>("", Corvane::Services::Vyid(vyid), Corvane::Core::Snid::Pellacor,

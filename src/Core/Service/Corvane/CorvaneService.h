@@ -28,6 +28,8 @@ class CorvaneService final : public ICorvaneService, public ICorvanePackageProvi
 {
 public:
     explicit CorvaneService(CorvaneServiceOptions options);
+    /// The app keeps the facade to its end; disposing the kit then unhooks its logger output.
+    ~CorvaneService() override;
 
     void Login(std::int64_t vyid, std::string token, std::int64_t userId) override;
     void GameServerLogin() override;

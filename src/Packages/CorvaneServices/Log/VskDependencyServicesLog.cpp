@@ -1,7 +1,9 @@
 #include "Packages/CorvaneServices/Log/VskDependencyServicesLog.h"
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
+#include "Packages/CorvaneCore/Logging/Config.h"
 #include "Packages/CorvaneServices/Log/BatchedLogService.h"
+#include "Packages/CorvaneServices/Log/LogServiceAppender.h"
 #include "Packages/CorvaneServices/Storage/FileJobStorage.h"
 
 namespace Corvane::Services {
@@ -38,6 +40,42 @@ void VskDependencyServicesLog::Init(Vsk::Builder& vskBuilder)
     });
     vskBuilder.SetFactory<LogServiceBase>(
         [](Vsk::Initializer& vsk) -> std::shared_ptr<LogServiceBase> { return vsk.Get<BatchedLogService>(); });
+    vskBuilder.SetFactory<LogSettings>([](Vsk::Initializer&) { return std::make_shared<LogSettings>(); });
+    vskBuilder.SetFactory<Core::VLogger::LogSampler>([](Vsk::Initializer& vsk) {
+        return std::make_shared<Core::VLogger::LogSampler>(
+            static_cast<float>(vsk.Get<LogSettings>()->SplunkLoggingSampleRate), false);
+    });
+    vskBuilder.SetFactory<EntryModifiersWrapper>([](Vsk::Initializer&) { return New<EntryModifiersWrapper>(); });
+    vskBuilder.SetFactory<LogServiceAppender>([](Vsk::Initializer& vsk) {
+        return New<LogServiceAppender>(vsk.Get<Core::VLogger::LogSampler>(), vsk.Get<LogServiceBase>(),
+                                       vsk.Get<Core::DeviceInfoBase>(), vsk.Get<EntryModifiersWrapper>()->Modifiers,
+                                       vsk.Get<Core::ThreadDispatcherBase>());
+    });
+    // Once built, the appender becomes the logger's output "splunk" for the configured records, until the
+    // container is disposed.
+    vskBuilder.AddDecorator<LogServiceAppender>(
+        [](Vsk::Initializer& vsk, std::shared_ptr<LogServiceAppender> appender) {
+            const auto settings = vsk.Get<LogSettings>();
+            if (!appender || !settings->SplunkLoggingEnabled)
+                return appender;
+            using Core::VLogger::Config;
+            Config::RegisterAppender(std::string(LogServiceAppender::AppenderName), appender);
+            Config::LogConfigPtr rule;
+            if (settings->SplunkLoggingMatchPattern) {
+                rule = std::make_shared<const Config::LogConfig>(
+                    true, settings->SplunkLoggingLevel, *settings->SplunkLoggingMatchPattern,
+                    std::vector<std::string>{std::string(LogServiceAppender::AppenderName)}, std::nullopt, true);
+                if (const auto current = Config::Current())
+                    current->AddLogConfig(rule);
+            }
+            vsk.OnDispose<LogServiceAppender>([rule] {
+                if (rule)
+                    if (const auto current = Config::Current())
+                        current->RemoveLogConfig(rule);
+                Config::UnRegisterAppender(std::string(LogServiceAppender::AppenderName));
+            });
+            return appender;
+        });
 }
 
 } // namespace Corvane::Services

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Batching/BatcherSettings.h"
+#include "Packages/CorvaneCore/Logging/LogLevel.h"
 #include "Packages/CorvaneServices/Common/VskDependencyServicesCommon.h"
 
 namespace Corvane::Services {
@@ -13,6 +14,15 @@ struct BatchLogSettings : Core::BatcherSettings
 struct PerformanceBatchLogSettings : Core::BatcherSettings
 {
     PerformanceBatchLogSettings() : BatcherSettings(10000, 16, 2000, 5.0f, 3, false, -1) {}
+};
+
+/// The log package's settings: whether and for which records the kit's logger feeds the remote log.
+struct LogSettings
+{
+    bool SplunkLoggingEnabled = true;
+    std::optional<std::string> SplunkLoggingMatchPattern = ".*";
+    Core::VLogger::LogLevel SplunkLoggingLevel = Core::VLogger::LogLevel::Error;
+    int SplunkLoggingSampleRate = 1;
 };
 
 /// Registers the remote log: the batched log service over the direct sender, with the two file storages in which
