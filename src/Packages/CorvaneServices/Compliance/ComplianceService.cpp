@@ -3,13 +3,12 @@
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
+#include "Packages/CorvaneServices/Common/PercentEncoding.h"
 #include "Packages/CorvaneServices/Common/ServiceUtils.h"
 #include "Packages/CorvaneServices/Common/ServicesPreconditions.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
 #include "Runtime/Exception.h"
-
-#include <cctype>
 
 namespace Corvane::Services {
 
@@ -52,22 +51,10 @@ std::string AppIdOf(const ServiceClientBase& client)
     return settings ? settings->CorvaneAppId().value_or("") : std::string();
 }
 
-/// Letters, digits and "-._~" stay; everything else is percent-encoded, so that a value stays one query value.
+/// A value that stays one query value.
 std::string EncodeQueryValue(std::string_view text)
 {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char raw : text) {
-        const auto c = static_cast<unsigned char>(raw);
-        if ((std::isalnum(c) && c < 0x80) || std::string_view("-._~").find(raw) != std::string_view::npos)
-            encoded += raw;
-        else {
-            encoded += '%';
-            encoded += Digits[c >> 4];
-            encoded += Digits[c & 0xF];
-        }
-    }
-    return encoded;
+    return PercentEncode(text, "-._~");
 }
 
 } // namespace

@@ -2,10 +2,9 @@
 
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
+#include "Packages/CorvaneServices/Common/PercentEncoding.h"
 #include "Packages/CorvaneServices/Common/ServiceUtils.h"
 #include "Packages/CorvaneServices/Common/ServicesPreconditions.h"
-
-#include <cctype>
 
 namespace Corvane::Services {
 
@@ -64,19 +63,7 @@ std::string MessagingService::PlayerIdText(const std::optional<Pid>& target) con
 
 std::string MessagingService::EncodePathSegment(std::string_view text)
 {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char raw : text) {
-        const auto c = static_cast<unsigned char>(raw);
-        if ((std::isalnum(c) && c < 0x80) || std::string_view("-._~@+").find(raw) != std::string_view::npos)
-            encoded += raw;
-        else {
-            encoded += '%';
-            encoded += Digits[c >> 4];
-            encoded += Digits[c & 0xF];
-        }
-    }
-    return encoded;
+    return PercentEncode(text, "-._~@+");
 }
 
 Task<Result<SaveEmailContactError>> MessagingService::SaveEmailContact(std::string emailAddress, std::string locale,
