@@ -1,0 +1,222 @@
+#include "Core/Remote/Game/HandlerTest.h"
+#include "Core/Remote/Web/Loopback/LoopbackHttpClient.h"
+
+#include "Core/Model/CorvaneModel.h"
+#include "Core/Remote/Game/Request/GameRequest.h"
+#include "Core/Remote/Game/ResponseFactories.h"
+#include "Core/Remote/RemoteLayer.h"
+#include "Core/Remote/SocketService.h"
+#include "Core/Remote/Web/WebService.h"
+#include "Core/Service/DeviceId/AndroidDeviceIdService.h"
+#include "Core/Service/Login/LoginFlowFactory.h"
+#include "Core/Service/Login/LoginService.h"
+#include "Core/Service/Request/GameServerRequestService.h"
+#include "Core/Service/Timing/TweenTimingManager.h"
+#include "Core/Utils/Events/EventExecutor.h"
+#include "Packages/CorvaneCore/Net/NovumWebRequest.h"
+#include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
+#include "Platform/Desktop/DesktopHost.h"
+#include "Platform/Storage/ProtectedStore.h"
+#include "Support/PlatformTest.h"
+#include "sandbox/GameServer/GameServer.h"
+#include "sandbox/GameServer/ServerControl.h"
+#include "sandbox/State/State.h"
+#include "sandbox/Web/WebServers.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+using testing::ElementsAre;
+
+namespace {
+
+class QtEnvironment : public testing::Environment
+{
+    void SetUp() override { _application.emplace(_argumentCount, nullptr); }
+    void TearDown() override { _application.reset(); }
+
+    int _argumentCount = 0;
+    std::optional<QCoreApplication> _application;
+};
+
+const auto* const RegisteredEnvironment = testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+constexpr const char* LoginSalt = "a1b2c3d4e5f6g7h";
+
+/// The client's sign-in, from the login service down to the sockets, against the sandbox's servers. The game's
+/// clock stands still while the test waits for the network, so that no time-out fires on a slow machine.
+class SandboxSignInTest : public PlatformTest
+{
+protected:
+    using Master = Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitializerType>;
+
+    SandboxSignInTest()
+    {
+        Platform::InstallDesktopNetwork();
+        Platform::Provide<Platform::IHttpClient>(New<LoopbackHttpClient>());
+        _game->Start();
+        Sandbox::WebServerOptions options;
+        options.Game.LoginHashSalt = LoginSalt;
+        _web = std::make_unique<Sandbox::WebServers>(_state, options);
+        _web->Game().SetGameServers({{"127.0.0.1", _game->Port(), false}});
+        _web->Start();
+
+        _socket->SetRemoteLayerListener(_layer);
+        _factory = New<CommonResponseFactory>(_services, _socket);
+        for (const auto& add : std::initializer_list<std::function<void()>>{
+                 [&] { _services->Add<UserModel>(_user); },
+                 [&] { _services->Add<UserBannedData>(_ban); },
+                 [&] { _services->Add<IRoomsService>(_rooms); },
+                 [&] { _services->Add<IRequestService>(_requests); },
+                 [&] { _services->Add<TosPpModel>(_tosPp); },
+                 [&] { _services->Add<CurrentRoomModel>(_currentRoom); },
+                 [&] { _services->Add<ActiveGameModel>(_activeGame); },
+                 [&] { _services->Add<SettingsModel>(New<SettingsModel>(_prefs, "en")); },
+                 [&] { _services->Add<ISessionService>(New<SessionService>(_prefs, _user)); },
+                 [&] { _services->Add<IPrefs>(_prefs); },
+                 [&] { _services->Add<IFacebookService>(_facebook); },
+                 [&] { _services->Add<ILevelService>(New<RecordingLevelService>()); },
+                 [&] { _services->Add<ITrackService>(New<RecordingTracking>()); },
+                 [&] { _services->Add<IAudioController>(New<RecordingAudio>()); },
+             })
+            add();
+        _deviceIds->FetchDeviceId();
+    }
+
+    ~SandboxSignInTest() override
+    {
+        _factory->Dispose();
+        _client->Dispose();
+        PumpUntil([] { return false; }, 50);
+        _dispatcher->Dispose();
+        _game->Stop();
+    }
+
+    bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 20'000)
+    {
+        QTimer wake;
+        wake.start(2);
+        for (const QDeadlineTimer deadline(milliseconds); !condition() && !deadline.hasExpired();) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            RunFrame({});
+            _executor->Seed();
+        }
+        return condition();
+    }
+
+    /// Signs in and gives the states that the login screen heard, up to the final one.
+    std::vector<std::string> SignIn(LoginType type)
+    {
+        std::vector<std::string> states;
+        bool ended = false;
+        _login->Login(type, [&](LoginState state, int) {
+            if (state != LoginState::LoginProgress)
+                states.push_back(EnumName(state));
+            ended = state == LoginState::LoginSuccess || state == LoginState::LoginFailed ||
+                    state == LoginState::LoginCancelled;
+        });
+        EXPECT_TRUE(PumpUntil([&] { return ended; })) << "the sign-in hangs";
+        return states;
+    }
+
+    std::int64_t SignedInUid() const { return std::stoll(_user->UserId.value_or("0")); }
+
+    Sandbox::State _state{Sandbox::StateOptions{.Seed = 7}};
+    std::shared_ptr<Sandbox::GameServer> _game =
+        New<Sandbox::GameServer>(Sandbox::GameServerOptions{.Port = 0, .Tls = false}, _state, *_clock);
+    std::unique_ptr<Sandbox::WebServers> _web;
+
+    std::shared_ptr<Corvane::Core::NovumThreadDispatcher> _dispatcher = New<Corvane::Core::NovumThreadDispatcher>();
+    std::shared_ptr<QuadrelTransportClient> _client =
+        New<QuadrelTransportClient>(_dispatcher, QuadrelTransportClient::GameSettings(), Ping::PingRequest());
+    std::shared_ptr<SocketService> _socket = New<SocketService>(_client, nullptr);
+    std::shared_ptr<RemoteLayer> _layer = New<RemoteLayer>(_socket, New<TweenTimingManager>());
+    std::shared_ptr<Master> _master = New<Master>();
+    std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> _services =
+        New<Pellacor::ServiceLocating::ContextBoundServiceLocator<ContextInitializerType>>(
+            ContextInitializerType::Master,
+            Handle<Pellacor::ServiceLocating::IServiceLocatorOf<ContextInitializerType>>(_master));
+    std::shared_ptr<CommonResponseFactory> _factory;
+
+    std::shared_ptr<MemoryPrefs> _prefs = New<MemoryPrefs>();
+    std::shared_ptr<UserModel> _user = New<UserModel>();
+    std::shared_ptr<UserBannedData> _ban = New<UserBannedData>();
+    std::shared_ptr<TosPpModel> _tosPp = New<TosPpModel>();
+    std::shared_ptr<CurrentRoomModel> _currentRoom = New<CurrentRoomModel>();
+    std::shared_ptr<ActiveGameModel> _activeGame = New<ActiveGameModel>();
+    std::shared_ptr<GameServerRequestService> _requests = New<GameServerRequestService>(_layer);
+    std::shared_ptr<RoomsService> _rooms = New<RoomsService>(_requests, _layer, New<TweenTimingManager>(), _user);
+    std::shared_ptr<FacebookService> _facebook =
+        New<FacebookService>(New<ScriptedSocialNetworkSdk>(), _prefs, FacebookService::Options{});
+    std::shared_ptr<AndroidDeviceIdService> _deviceIds =
+        New<AndroidDeviceIdService>(_prefs, [] { return std::string(); });
+    std::shared_ptr<Corvane::Core::NovumWebClient> _http = New<Corvane::Core::NovumWebClient>(
+        Corvane::Core::NetSettings::Builder().Build(), New<Corvane::Core::NovumThreadDispatcher>());
+    std::shared_ptr<EventExecutor> _executor = New<EventExecutor>();
+    std::shared_ptr<WebService> _webService;
+    std::shared_ptr<LoginService> _login;
+
+    void MakeLogin()
+    {
+        _webService = New<WebService>(_http, WebClientInfo{.BuildNumber = 120}, _web->GameBaseUrl());
+        LoginFlowFactory::Dependencies flows{
+            .Login = {.RemoteLayer = _layer,
+                      .Requests = _requests,
+                      .Web = _webService,
+                      .Facebook = _facebook,
+                      .DeviceIds = _deviceIds,
+                      .Prefs = _prefs,
+                      .User = _user,
+                      .BannedData = _ban,
+                      .Corvane = New<CorvaneModel>(),
+                      .LoginHashSalt = LoginSalt},
+            .PostLogin = {.User = _user,
+                          .Requests = _requests,
+                          .RemoteLayer = _layer,
+                          .Rooms = _rooms,
+                          .CurrentRoom = _currentRoom,
+                          .ActiveGame = _activeGame},
+            .TosPp = _tosPp,
+        };
+        _login = New<LoginService>(LoginService::Dependencies{
+            .Facebook = _facebook,
+            .EventExecutor = _executor,
+            .Prefs = _prefs,
+            .RemoteLayer = _layer,
+            .User = _user,
+            .AppleLogin = New<DummyAppleLoginService>(),
+            .Flows = New<LoginFlowFactory>(std::move(flows)),
+            .Store = std::make_shared<Platform::ProtectedStore>(DataFolder() / "install.key"),
+        });
+    }
+};
+
+TEST_F(SandboxSignInTest, AGuestSignsInAndTheLobbyHasItsRooms)
+{
+    MakeLogin();
+    EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginSuccess"));
+    EXPECT_GT(SignedInUid(), 1);
+    EXPECT_FALSE(_rooms->GetRooms(MenuItemType::ClassicRooms).empty());
+    EXPECT_TRUE(_rooms->GetRoomCards());
+    EXPECT_EQ(_login->GetLoginType(), LoginType::Guest);
+}
+
+TEST_F(SandboxSignInTest, ABannedPlayerIsToldSo)
+{
+    MakeLogin();
+    ASSERT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginSuccess"));
+    const auto uid = SignedInUid();
+    _state.Update(uid, [](Sandbox::Account& account) { account.Status = 85; });
+    _layer->Disconnect(true);
+    PumpUntil([this] { return !_layer->IsConnected(); }, 2000);
+    MakeLogin();
+    EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginFailed"));
+    EXPECT_EQ(_ban->BanStatus(), 85);
+}
+
+} // namespace
