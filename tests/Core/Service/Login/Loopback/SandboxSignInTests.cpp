@@ -60,11 +60,7 @@ protected:
         Platform::InstallDesktopNetwork();
         Platform::Provide<Platform::IHttpClient>(New<LoopbackHttpClient>());
         _game->Start();
-        Sandbox::WebServerOptions options;
-        options.Game.LoginHashSalt = LoginSalt;
-        _web = std::make_unique<Sandbox::WebServers>(_state, options);
-        _web->Game().SetGameServers({{"127.0.0.1", _game->Port(), false}});
-        _web->Start();
+        _options.Game.LoginHashSalt = LoginSalt;
 
         _socket->SetRemoteLayerListener(_layer);
         _factory = New<CommonResponseFactory>(_services, _socket);
@@ -129,6 +125,7 @@ protected:
     Sandbox::State _state{Sandbox::StateOptions{.Seed = 7}};
     std::shared_ptr<Sandbox::GameServer> _game =
         New<Sandbox::GameServer>(Sandbox::GameServerOptions{.Port = 0, .Tls = false}, _state, *_clock);
+    Sandbox::WebServerOptions _options;
     std::unique_ptr<Sandbox::WebServers> _web;
 
     std::shared_ptr<Corvane::Core::NovumThreadDispatcher> _dispatcher = New<Corvane::Core::NovumThreadDispatcher>();
@@ -163,6 +160,11 @@ protected:
 
     void MakeLogin()
     {
+        if (!_web) {
+            _web = std::make_unique<Sandbox::WebServers>(_state, _options);
+            _web->Game().SetGameServers({{"127.0.0.1", _game->Port(), false}});
+            _web->Start();
+        }
         _webService = New<WebService>(_http, WebClientInfo{.BuildNumber = 120}, _web->GameBaseUrl());
         LoginFlowFactory::Dependencies flows{
             .Login = {.RemoteLayer = _layer,
@@ -217,6 +219,28 @@ TEST_F(SandboxSignInTest, ABannedPlayerIsToldSo)
     MakeLogin();
     EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginFailed"));
     EXPECT_EQ(_ban->BanStatus(), 85);
+}
+
+TEST_F(SandboxSignInTest, ANewerBuildThatMustBeInstalledIsAnnouncedBeforeSigningIn)
+{
+    _options.Game.AnnouncedBuild = 900;
+    _options.Game.ForcedUpdate = true;
+    MakeLogin();
+    const Task<PreLoginResult> check = _login->RequestPreLogin(true);
+    ASSERT_TRUE(PumpUntil([&] { return check.IsCompleted(); }));
+    EXPECT_FALSE(check.Result().Error);
+    EXPECT_TRUE(check.Result().HasForcedUpdate);
+    EXPECT_FALSE(check.Result().HasOptionalUpdate);
+    EXPECT_EQ(check.Result().Version, 900);
+}
+
+TEST_F(SandboxSignInTest, ARefusedAuthenticationEndsTheSignInAndTheNextAttemptSucceeds)
+{
+    MakeLogin();
+    _game->Control().Refuse(1000, 5);
+    EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginFailed"));
+    PumpUntil([this] { return !_layer->IsConnected(); }, 2000);
+    EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginSuccess"));
 }
 
 } // namespace
