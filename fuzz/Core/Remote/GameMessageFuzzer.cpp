@@ -4,6 +4,8 @@
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Legal/UserBannedData.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/Server/ServerMaintenanceModel.h"
+#include "Core/Model/Server/ServerRestartModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/Game/ResponseFactories.h"
@@ -44,6 +46,8 @@ struct Client
         Services->Add<CurrentRoomModel>(New<CurrentRoomModel>());
         Services->Add<TosPpModel>(New<TosPpModel>());
         Services->Add<UserBannedData>(New<UserBannedData>());
+        Services->Add<ServerMaintenanceModel>(New<ServerMaintenanceModel>());
+        Services->Add<ServerRestartModel>(New<ServerRestartModel>());
         Common = New<CommonResponseFactory>(Services, Socket);
         if (atTable)
             Table = New<GameResponseFactory>(Services, Socket);

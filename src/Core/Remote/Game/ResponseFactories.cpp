@@ -3,6 +3,7 @@
 #include "Core/Remote/Game/Response/AuthenticateResponseCommand.h"
 #include "Core/Remote/Game/Response/HandCommands.h"
 #include "Core/Remote/Game/Response/RoomCommands.h"
+#include "Core/Remote/Game/Response/ServiceCommands.h"
 #include "Core/Remote/Game/Response/TableEntryCommands.h"
 #include "Core/Remote/PingResponse.h"
 
@@ -44,6 +45,10 @@ ResponseCommandMap CommonResponseFactory::PrepareCommandMap()
     map.emplace(3001, MakeResponseCommand<SpectatorJoinedGameResponseCommand>);
     map.emplace(1009, MakeResponseCommand<ReturnToRoomResponseCommand>);
     map.emplace(1070, MakeResponseCommand<RoomCardInfoResponseCommand>);
+    map.emplace(3004, MakeResponseCommand<AnnouncementResponseCommand>);
+    map.emplace(1985, MakeResponseCommand<MobileMessageResponseCommand>);
+    map.emplace(9000, MakeResponseCommand<LegalResponseCommand>);
+    map.emplace(8888, MakeResponseCommand<MaintenanceResponseCommand>);
     return map;
 }
 
@@ -61,6 +66,7 @@ ResponseCommandMap MenuResponseFactory::PrepareCommandMap()
     map.emplace(1005, MakeResponseCommand<GetRoomDataResponseCommand>);
     map.emplace(1001, MakeResponseCommand<JoinRoomResponseCommand>);
     map.emplace(1018, MakeResponseCommand<LeaveRoomResponseCommand>);
+    map.emplace(9990, MakeResponseCommand<ServerRestartResponseCommand>);
     return map;
 }
 
@@ -75,6 +81,7 @@ ResponseCommandMap GameResponseFactory::PrepareCommandMap()
 {
     ResponseCommandMap map(64);
     map.emplace(2004, MakeResponseCommand<ChatMessageResponseCommand>);
+    map.emplace(9990, MakeResponseCommand<ServerRestartResponseCommand>);
     return map;
 }
 

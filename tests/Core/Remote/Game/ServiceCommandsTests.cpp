@@ -1,0 +1,110 @@
+#include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/Server/ServerMaintenanceModel.h"
+#include "Core/Model/Server/ServerRestartModel.h"
+#include "Core/Remote/Game/Response/ServiceCommands.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
+#include "HandlerTest.h"
+#include "Support/PlatformTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Quadrel::Core::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class ServiceCommandsTest : public HandlerTest
+{
+protected:
+    ServiceCommandsTest()
+    {
+        Services->Add<ServerMaintenanceModel>(Maintenance);
+        Services->Add<ServerRestartModel>(Restart);
+        Ban->OnBanDataReceived.Add([this](BanType type, const std::string&) { Bans.push_back(type); });
+    }
+
+    std::shared_ptr<ServerMaintenanceModel> Maintenance = New<ServerMaintenanceModel>();
+    std::shared_ptr<ServerRestartModel> Restart = New<ServerRestartModel>();
+    std::vector<BanType> Bans;
+};
+
+TEST_F(ServiceCommandsTest, OnlyABanNoticeWithAnEndIsABan)
+{
+    const std::int64_t future = (DateTime::UtcNow() + TimeSpan::FromDays(2)).ToUnixMilliseconds();
+    EXPECT_TRUE(Receive(R"({"command":3004,"type":2,"value":"Welcome"})"));
+    EXPECT_TRUE(Receive(R"({"command":3004,"type":5,"value":{"status":85,"days":0}})"));
+    EXPECT_FALSE(Receive(R"({"command":3004,"type":5,"value":"banned"})"));
+    EXPECT_THAT(Bans, IsEmpty());
+    EXPECT_TRUE(Receive(Format(R"({{"command":3004,"type":5,"value":{{"status":85,"days":{0}}}}})", future)));
+    EXPECT_THAT(Bans, ElementsAre(BanType::Temporary));
+}
+
+TEST_F(ServiceCommandsTest, TheLegalAnswerConfirmsOnSuccessAloneAndAnUnreadableOneRefuses)
+{
+    std::vector<bool> confirmations;
+    Legal->OnConfirmed.Add([&](bool confirmed) { confirmations.push_back(confirmed); });
+    Receive(R"({"command":9000})");
+    Receive(R"({"command":9000,"resultCode":3})");
+    Receive(R"({"command":9000,"resultCode":"x"})");
+    EXPECT_THAT(confirmations, ElementsAre(true, false, false));
+}
+
+TEST_F(ServiceCommandsTest, MaintenanceAndRestartNoticesReachTheirModels)
+{
+    int restarts = 0;
+    Restart->OnUpdated.Add([&] { ++restarts; });
+    Receive(R"({"command":8888,"remainingSeconds":600})");
+    EXPECT_TRUE(Maintenance->MaintenanceOnServer());
+    Receive(R"({"command":8888,"remainingSeconds":0})");
+    EXPECT_FALSE(Maintenance->MaintenanceOnServer());
+    Receive(R"({"command":8888,"remainingSeconds":9223372036854775807})");
+    EXPECT_TRUE(Maintenance->MaintenanceOnServer());
+    Receive(R"({"command":9990,"popupDuration":10,"remainingSeconds":60})");
+    EXPECT_EQ(restarts, 1);
+}
+
+class RecordingPopups final : public IBasicPopupManager
+{
+public:
+    void CreateBasicPopup(std::shared_ptr<BasicPopupModel> model, bool) override { Popups.push_back(std::move(model)); }
+    void Dispose() override {}
+
+    std::vector<std::shared_ptr<BasicPopupModel>> Popups;
+};
+
+class UpdateDemandTest : public PlatformTest
+{
+protected:
+    /// Shows the popup for a link and presses its button.
+    void PressUpdate(std::string_view message)
+    {
+        using Master = Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitializerType>;
+        const auto master = New<Master>();
+        const std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> services =
+            New<Pellacor::ServiceLocating::ContextBoundServiceLocator<ContextInitializerType>>(
+                ContextInitializerType::Master,
+                Handle<Pellacor::ServiceLocating::IServiceLocatorOf<ContextInitializerType>>(master));
+        services->Add<IBasicPopupManager>(Popups);
+        const std::shared_ptr<IResponseCommand> handler = New<MobileMessageResponseCommand>(services);
+        ASSERT_NE(handler->ExecuteCommand(message), nullptr);
+        ASSERT_FALSE(Popups->Popups.empty());
+        const auto& button = Popups->Popups.back()->RightButton;
+        ASSERT_TRUE(button.has_value());
+        EXPECT_FALSE(button->IsDisposableOnAction);
+        button->ButtonAction();
+    }
+
+    std::shared_ptr<RecordingPopups> Popups = New<RecordingPopups>();
+};
+
+TEST_F(UpdateDemandTest, TheUpdateButtonOpensOnlyWebAndStoreAddresses)
+{
+    for (const char* link : {"", "file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.test", "market:", "https://",
+                             "HTTPS://store.test/app", "market://details?id=a"})
+        PressUpdate(Format(R"({{"command":1985,"button_link":"{0}"}})", link));
+    EXPECT_THAT(Device->OpenedUrls, ElementsAre("https://store.test/app", "market://details/?id=a"));
+}
+
+} // namespace
+} // namespace Quadrel::Core::Testing
