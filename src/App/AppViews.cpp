@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/Game/GameBoardViews.h"
+#include "Core/View/Concrete/Lobby/LobbyViews.h"
 
 namespace Quadrel::App {
 
@@ -15,6 +16,8 @@ std::vector<Core::ViewRefPair> AppViews()
         {ViewName::ServerUpdate, ViewOf<ServerUpdateView>("Popup", "ServerUpdate")},
     };
     for (auto& view : GameBoardViews())
+        views.push_back(std::move(view));
+    for (auto& view : LobbyViews())
         views.push_back(std::move(view));
     return views;
 }

@@ -1,0 +1,14 @@
+#include "Core/View/Concrete/Lobby/LobbyViews.h"
+
+#include "Core/View/Concrete/Lobby/SelectRoomView.h"
+
+namespace Quadrel::Core {
+
+std::vector<ViewRefPair> LobbyViews()
+{
+    return {
+        {ViewName::SelectRoomView, ViewOf<SelectRoomView>("Lobby", "SelectRoomView")},
+    };
+}
+
+} // namespace Quadrel::Core
