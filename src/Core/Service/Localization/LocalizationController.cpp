@@ -1,0 +1,29 @@
+#include "Core/Service/Localization/LocalizationController.h"
+
+#include "Core/Model/Settings/SettingsModel.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+
+namespace Quadrel::Core {
+
+LocalizationController::LocalizationController(std::shared_ptr<SettingsModel> settings) : _settings(std::move(settings))
+{
+    if (!_settings)
+        return;
+    _languageChanged = _settings->OnLanguageChanged.Add(this, [this] { Apply(); });
+    Apply();
+}
+
+void LocalizationController::Apply()
+{
+    if (const auto localization = Platform::Find<Platform::Localization>())
+        localization->SetCurrentLanguageCode(_settings->LanguageCode());
+}
+
+void LocalizationController::Dispose()
+{
+    if (_settings)
+        _settings->OnLanguageChanged.Remove(_languageChanged);
+}
+
+} // namespace Quadrel::Core
