@@ -1,5 +1,6 @@
 #include "Platform/Quick/DesktopApp.h"
 #include "Platform/Quick/Views.h"
+#include "Tools/Board/TableScenario.h"
 #include "Tools/Demo/DemoTable.h"
 
 #include <QGuiApplication>
@@ -20,8 +21,26 @@ struct Shot
     std::function<Task<>()> Show;
 };
 
+/// Keeps a scenario for as long as the scene that shows it.
+class Keeper final : public Platform::Component
+{
+public:
+    explicit Keeper(std::shared_ptr<Object> kept) : _kept(std::move(kept)) {}
+
+private:
+    std::shared_ptr<Object> _kept;
+};
+
+Task<> ShowTable()
+{
+    const auto table = New<Quadrel::Tools::TableScenario>();
+    Platform::Node::Create("Table scenario")->Add<Keeper>(table);
+    return table->Show();
+}
+
 const Shot Shots[] = {
     {"demo-table", [] { return Quadrel::Tools::ShowDemoTable(); }},
+    {"table", ShowTable},
 };
 
 /// Enough stepped time for what a screen animates as it opens.

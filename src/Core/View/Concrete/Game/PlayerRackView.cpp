@@ -55,6 +55,7 @@ void BasicPlayerRackView::Initialize()
     _initialRackHeight = RackHeight;
     Node& node = GetNode();
     node.SetLocalPosition(Place);
+    node.SetSorting(BoardSorting);
     node.SetLayer(std::string(ContainerLayer));
     if (!node.Get<BoxCollider2D>())
         node.Add<BoxCollider2D>(Vector2{RackWidth, RackHeight});

@@ -14,6 +14,7 @@ void PoolView::Initialize()
 {
     ObjectView::Initialize();
     GetNode().SetLocalPosition(Place);
+    GetNode().SetSorting(BoardSorting);
     GetNode().SetLayer(std::string(TrumpLayer));
     if (!GetNode().Get<BoxCollider2D>())
         GetNode().Add<BoxCollider2D>(Vector2{3, 1.9f});

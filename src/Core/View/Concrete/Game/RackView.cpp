@@ -36,6 +36,7 @@ void RackView::PushToStack(const TileViewHandle& tileView)
 
 void BasicRemoteRackView::SetPosition(TablePosition position)
 {
+    GetNode().SetSorting(BoardSorting);
     for (const auto& [place, at] : Places)
         if (place == position)
             GetNode().SetLocalPosition(at);

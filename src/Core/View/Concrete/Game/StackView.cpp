@@ -15,6 +15,7 @@ void StackView::Initialize()
 {
     ObjectView::Initialize();
     GetNode().SetLayer(std::string(ContainerLayer));
+    GetNode().SetSorting(BoardSorting);
     if (!GetNode().Get<BoxCollider2D>())
         GetNode().Add<BoxCollider2D>(Vector2{1.1f, 1.45f});
 }

@@ -41,6 +41,8 @@ public:
 class TileViewContainer : public ObjectView, public virtual ITileInputListener
 {
 public:
+    /// Where the board's own art lies: above the felt, below every tile.
+    static constexpr Platform::Sorting BoardSorting{Platform::SortingLayer::Default, 1};
     /// The collision layers that drop targets are found on.
     static constexpr std::string_view ContainerLayer = "TileViewContainer";
     static constexpr std::string_view TrumpLayer = "TrumpTile";

@@ -1,0 +1,212 @@
+#include "Tools/Board/TableScenario.h"
+
+#include "Core/Contexts/ContextType.h"
+#include "Core/Controller/Concrete/Game/PlayerRackController.h"
+#include "Core/Controller/Concrete/Game/StackPile.h"
+#include "Core/Controller/Concrete/Game/TableBoard.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Game/InfoBarModel.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Preferences/IPrefs.h"
+#include "Core/Service/Request/IRequestService.h"
+#include "Core/ServiceLocating/ContextBoundServiceLocator.h"
+#include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Game/GameBoardViews.h"
+#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/TilePool.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Scene.h"
+
+namespace Quadrel::Tools {
+
+using namespace Platform;
+using namespace Quadrel::Core;
+
+namespace {
+
+using Master = Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitializerType>;
+using Locator = Pellacor::ServiceLocating::IServiceLocator;
+
+constexpr int Indicator = 40;
+constexpr int TilesPerStack = 12;
+
+/// The scenario talks to no server.
+class NoRequests final : public IRequestService
+{
+public:
+    void SendAcceptTableInvitation(std::int64_t) override {}
+    void SendAddFriend(std::int64_t) override {}
+    void SendRespondFriendRequest(std::int64_t, bool) override {}
+    void SendAuthenticate(const AuthenticateRequest&) override {}
+    void SendChatMessage(const std::string&) override {}
+    void SendCreateTable(std::string, std::int64_t, std::int32_t) override {}
+    void SendVuredCancelPlayNow() override {}
+    void SendVuredEnter() override {}
+    void SendVuredLeave() override {}
+    void SendVuredPlayNow(std::int64_t) override {}
+    void SendDrawTile(int) override {}
+    void SendFetchUserProfile(std::string) override {}
+    void SendFriendsList() override {}
+    void SendGameEnd(int, const std::vector<std::vector<int>>&) override {}
+    void SendGetChips() override {}
+    void SendGetRoomData(int, std::int64_t, std::int64_t) override {}
+    void SendGetRooms() override {}
+    void SendGetTableData(int) override {}
+    void SendGift(const std::vector<std::int64_t>&, int) override {}
+    void SendGoToDouble() override {}
+    void SendJoinFriendGame(std::int64_t) override {}
+    void SendJoinGame(int, bool) override {}
+    void SendJoinRoom(std::int32_t, std::int64_t, std::int64_t) override {}
+    void SendLeaderboardDaily() override {}
+    void SendLeaderboard() override {}
+    void SendLeaveRoom() override {}
+    void SendLegal(bool, bool, const std::string&) override {}
+    void SendNotifyUserBoughtChips() override {}
+    void SendQuickPlay() override {}
+    void SendRemoveFriend(std::int64_t) override {}
+    void SendReturnToRoom() override {}
+    void SendRoomInvitableUserListUpdate(int, int, int) override {}
+    void SendSit(int) override {}
+    void SendStartGameByOwner() override {}
+    void SendTableInviteUser(std::int64_t) override {}
+    void SendThrowTile(int) override {}
+    void SendTimeBonus() override {}
+    void SendTrump() override {}
+    void SendUsersInRoom(int, int, int) override {}
+    void SendPreviousWeekLeaderboard(const std::vector<std::string>&) override {}
+    void SendWeeklyLeaderboard(const std::vector<std::string>&) override {}
+    void SendVedozoEnter() override {}
+    void SendVedozoStart(const std::string&) override {}
+    void SendVedozoMatchMake(const std::optional<std::string>&) override {}
+    void SendCancelVedozoMatchMake() override {}
+    void SendVedozoRetry(const std::string&, int) override {}
+    void SendVedozoRetryCancel() override {}
+    void SendVedozoBuyOptions(const std::string&, const std::string&, bool) override {}
+    void SendVedozoBuyOptionCancel(const std::string&) override {}
+    void SendVedozoBuyOptionsCancel(const std::vector<std::string>&) override {}
+    void SendVedozoMiniPrize(const std::string&) override {}
+    void SendVedozoFinalPrize() override {}
+    void SendVedozoUserStatus() override {}
+    void SendVedozoLobbyLeave() override {}
+    void SendVedozoAnnouncementStatistics() override {}
+    void SendRoomCardInfo() override {}
+    void SendFillBotForDefaultGameRequest() override {}
+    void SendFillBotPlayersForRiskyAndVedozoGameRequest() override {}
+    void SendWatchAndPlayEnter() override {}
+    void SendContinuousPlayEnter() override {}
+};
+
+/// Keeps nothing: the rack's layout recorder writes here.
+class NoPrefs final : public IPrefs
+{
+public:
+    std::vector<std::string> GetAllKeys() const override { return {}; }
+    bool HasKey(std::string_view) const override { return false; }
+    void DeleteKey(std::string_view) override {}
+    void DeleteAll() override {}
+    void Save() override {}
+    const PrefValue* Find(std::string_view) const override { return nullptr; }
+    void SetValue(std::string_view, PrefValue) override {}
+};
+
+TablePlayerPtr Seat(std::int64_t userId, int position)
+{
+    auto player = std::make_shared<TablePlayer>();
+    player->UserId = userId;
+    player->Position = position;
+    return player;
+}
+
+} // namespace
+
+struct TableScenario::Parts
+{
+    std::shared_ptr<Node> Layout = Node::Create("GameLayout");
+    std::shared_ptr<Node> Bottom = Node::Create("Bottom");
+    std::shared_ptr<Node> Felt;
+    std::shared_ptr<ViewGenerator> Generator;
+    std::shared_ptr<Master> MasterLocator = New<Master>();
+    std::shared_ptr<Locator> Locator =
+        New<Pellacor::ServiceLocating::ContextBoundServiceLocator<ContextInitializerType>>(
+            ContextInitializerType::Master,
+            Handle<Pellacor::ServiceLocating::IServiceLocatorOf<ContextInitializerType>>(MasterLocator));
+    std::shared_ptr<ActiveGameModel> Model = New<ActiveGameModel>();
+    std::shared_ptr<TilePool> Pool;
+    std::shared_ptr<TableBoard> Board;
+};
+
+TableScenario::TableScenario() : _parts(std::make_unique<Parts>())
+{
+    if (!Find<Localization>())
+        Provide<Localization>(std::make_shared<Localization>(QmlEngine::Assets() / "Texts"));
+    Parts& parts = *_parts;
+    parts.Bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+    parts.Bottom->SetTag(CanvasFactory::DefaultCanvasTag);
+    auto& factory = parts.Bottom->Add<CanvasFactory>(*parts.Bottom);
+    parts.Generator = New<ViewGenerator>(factory, GameBoardViews(), std::vector<ThemeViewRefPair>{}, *parts.Layout);
+    parts.Locator->Add<IViewGenerator>(parts.Generator);
+    parts.Locator->Add(parts.Model);
+    parts.Locator->Add(New<InfoBarModel>());
+    parts.Locator->Add(New<UserModel>());
+    parts.Locator->Add<IPrefs>(New<NoPrefs>());
+    parts.Locator->Add<IRequestService>(New<NoRequests>());
+    parts.Pool = New<TilePool>(parts.Generator);
+    parts.Locator->Add<ITilePool>(parts.Pool);
+
+    ActiveGameModel& model = *parts.Model;
+    model.MaxPlayerCount = 4;
+    model.MyPosition = 0;
+    model.InitPlayers(std::vector<TablePlayerPtr>{Seat(10, 0), Seat(11, 1), Seat(12, 2), Seat(13, 3)});
+    model.IsGameActive = true;
+    model.SetTrump(Indicator);
+}
+
+TableScenario::~TableScenario()
+{
+    _parts->Pool->Dispose();
+    _parts->Layout->Destroy();
+    _parts->Bottom->Destroy();
+    if (_parts->Felt)
+        _parts->Felt->Destroy();
+}
+
+Task<> TableScenario::Show()
+{
+    const auto pin = Self(this);
+    Parts& parts = *_parts;
+    const auto felt = LoadView("Game", "Felt", nullptr, ViewSpace::World);
+    co_await parts.Pool->Initialize();
+    parts.Felt = co_await felt;
+    parts.Felt->SetSorting(Sorting{SortingLayer::Default, 0});
+    parts.Board = New<TableBoard>(parts.Locator, nullptr);
+    co_await parts.Board->Show();
+    parts.Board->LinkFullTable();
+    for (int corner = TableBoard::BottomRight; corner <= TableBoard::BottomLeft; ++corner) {
+        std::vector<TilePtr> tiles;
+        for (int id = 0; id < TilesPerStack; ++id)
+            tiles.push_back(std::make_shared<Tile>(corner * 13 + id, Indicator));
+        parts.Board->GetStack(static_cast<TableBoard::Corner>(corner))->Fill(std::move(tiles));
+    }
+    ActiveGameModel& model = *parts.Model;
+    model.TileIds = {0, 1, 2, 13, 14, 15, 26, 27, 3, 16, 29, 5, 18, 31, 104};
+    model.PileCount = ActiveGameModel::TilesBeforeDeal - 4 * ActiveGameModel::TilesPerPlayer - 1;
+    model.SetCurrentPlayingPosition(0);
+    model.AmIDraw = true;
+    model.GameState.SetValue(ActiveGameModel::State::Playing);
+}
+
+std::shared_ptr<TableBoard> TableScenario::Board() const
+{
+    return _parts->Board;
+}
+
+std::shared_ptr<BasicPlayerRackView> TableScenario::PlayerRackView() const
+{
+    return _parts->Board ? As<BasicPlayerRackView>(_parts->Board->GetRack(TableBoard::Bottom)->GetRackView()) : nullptr;
+}
+
+} // namespace Quadrel::Tools

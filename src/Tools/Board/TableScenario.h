@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Runtime/Task.h"
+
+#include <memory>
+
+namespace Quadrel::Core {
+class BasicPlayerRackView;
+class TableBoard;
+} // namespace Quadrel::Core
+
+namespace Quadrel::Tools {
+
+/// A table of four seated players in the middle of a hand, built from the real board: felt, the player's rack with
+/// fifteen tiles, the opponents' racks, a dozen tiles on each stack and the pile. It talks to no server. It lives
+/// until it is destroyed, which takes its views down.
+class TableScenario final : public Runtime::Object
+{
+public:
+    TableScenario();
+    ~TableScenario() override;
+
+    /// Completes once every view has loaded and the hand is dealt.
+    Runtime::Task<> Show();
+    std::shared_ptr<Core::TableBoard> Board() const;
+    std::shared_ptr<Core::BasicPlayerRackView> PlayerRackView() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace Quadrel::Tools
