@@ -243,4 +243,19 @@ TEST_F(SandboxSignInTest, ARefusedAuthenticationEndsTheSignInAndTheNextAttemptSu
     EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginSuccess"));
 }
 
+TEST_F(SandboxSignInTest, AConnectionCutWhileTheAuthenticationIsAnsweredEndsTheSignInSoThatItCanBeRetried)
+{
+    MakeLogin();
+    // The answer stays on the server, whose clock stands still.
+    _game->Control().Delay(1000, TimeSpan::FromHours(1));
+    std::vector<std::string> states;
+    _login->Login(LoginType::Guest, [&](LoginState state, int) { states.push_back(EnumName(state)); });
+    ASSERT_TRUE(PumpUntil([&] { return !_game->Control().ReceivedWith(1000).empty(); }));
+    _game->Control().Cut(SignedInUid());
+    ASSERT_TRUE(PumpUntil([&] { return states.back() == "LoginFailed"; })) << "the sign-in hangs";
+
+    _game->Control().ClearDelay(1000);
+    EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginSuccess"));
+}
+
 } // namespace
