@@ -11,6 +11,7 @@
 #include "Core/Utils/Util.h"
 #include "Platform/Host/Settings.h"
 #include "Platform/Json/Json.h"
+#include "Platform/Localization/Localization.h"
 #include "Support/PlatformTest.h"
 #include "WebServiceTest.h"
 
@@ -108,6 +109,7 @@ TEST(FeatureResponsesTest, CodesOutsideTheirTablesFallBack)
     const auto fraud = Platform::FromJson<FraudCheckResponse>(R"({"status":3})");
     EXPECT_EQ(fraud.GetSuspendInfo().SuspendType(), PurchaseSuspendType::None);
     EXPECT_EQ(fraud.GetSuspendInfo().SuspendFinishTime(), DateTime::MaxValue());
+    EXPECT_EQ(fraud.GetSuspendInfo().GetErrorMessage(), "");
     EXPECT_EQ(SuspendInfo{.Type = "temp"}.SuspendType(), PurchaseSuspendType::None);
 
     EXPECT_EQ((CheckGiftByLinkResponse{.ErrorCode = 105, .Won = 1}.Status()),
@@ -178,6 +180,24 @@ TEST(EnvironmentExtensionTest, AcceptsPlainHttpOnlyOnThisMachine)
     for (const auto* refused :
          {"http://api.example.test", "http://127.0.0.1.example.test", "file:///etc", "ftp://127.0.0.1", "not a url"})
         EXPECT_FALSE(EnvironmentExtension::IsAcceptedBaseUrl(refused)) << refused;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PackagedWebSettingsTest, EveryPartnerRefusalHasItsTextInBothLanguages)
+{
+    auto& texts = Platform::Get<Platform::Localization>();
+    for (const std::string_view language : {"tr", "en"}) {
+        texts.SetCurrentLanguageCode(language);
+        for (const auto status : Runtime::EnumValues<VerificationStatus>()) {
+            if (status != VerificationStatus::Success)
+                EXPECT_TRUE(texts.TryTranslate(CheckPartnerTicketResponse::MessageKey(status)))
+                    << Runtime::EnumName(status) << language;
+        }
+        EXPECT_TRUE(texts.TryTranslate("fraud_check_block_user_purchase_till_date"));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Core/Remote/Web/Store/StoreResponses.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Utils/Util.h"
 #include "Platform/Json/Json.h"
 
 #include <charconv>
@@ -255,6 +256,16 @@ DateTime SuspendInfo::SuspendFinishTime() const
     if (SuspendType() != PurchaseSuspendType::Temp)
         return DateTime::MaxValue();
     return Created + TimeSpan::FromSeconds(static_cast<double>(CountDown));
+}
+
+std::string SuspendInfo::GetErrorMessage() const
+{
+    switch (SuspendType()) {
+    case PurchaseSuspendType::Permanent: return Util::Localized("fraud_check_block_user_purchase_no_limit");
+    case PurchaseSuspendType::Temp:
+        return Util::LocalizedFormat("fraud_check_block_user_purchase_till_date", SuspendFinishTime());
+    default: return {};
+    }
 }
 
 void SuspendInfo::MapJson(Platform::JsonFields& json)

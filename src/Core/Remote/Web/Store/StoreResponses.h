@@ -156,6 +156,8 @@ struct SuspendInfo
     PurchaseSuspendType SuspendType() const;
     /// The largest date-time unless the suspension is temporary.
     DateTime SuspendFinishTime() const;
+    /// The localised notice of the suspension; empty when there is none.
+    std::string GetErrorMessage() const;
     void MapJson(Platform::JsonFields& json);
 };
 
