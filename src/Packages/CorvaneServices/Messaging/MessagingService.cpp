@@ -2,9 +2,12 @@
 
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
+#include "Packages/CorvaneCore/Text/ConvertInvariant.h"
 #include "Packages/CorvaneServices/Common/PercentEncoding.h"
 #include "Packages/CorvaneServices/Common/ServiceUtils.h"
 #include "Packages/CorvaneServices/Common/ServicesPreconditions.h"
+
+#include <algorithm>
 
 namespace Corvane::Services {
 
@@ -214,6 +217,82 @@ Result<OptInStatusV2Result, OptInStatusError> MessagingService::ReadOptInV2(cons
         category = CategoryOptouts{number("marketing"), number("vip")};
     }
     return Out::Success(OptInStatusV2Result{*optOut != 1, category});
+}
+
+Task<Result<GetCampaignStatusResponse, GetCampaignStatusError>>
+MessagingService::GetCampaignStatus(std::vector<std::string> campaigns)
+{
+    using E = GetCampaignStatusError;
+    using Out = Result<GetCampaignStatusResponse, E>;
+    Core::MultiPreconditions checks;
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get());
+    if (!checks.IsSuccessful())
+        return Task<Out>::FromResult(Out::Error(E::PreconditionFailure, checks.ErrorMessage()));
+    // Each id is one query value; the joining commas stay.
+    std::string ids;
+    for (std::size_t i = 0; i < campaigns.size(); ++i)
+        ids += (i == 0 ? "" : ",") + PercentEncode(campaigns[i], "-._~");
+    return ServiceUtils::ExtractResponse<GetCampaignStatusResponse, E, VariantMap>(
+        ServiceUtils::CallbackDisposeRequestOnSuccess(
+            _client->RequestJson("messaging/v1/app/" + AppId() + "/campaign/status?ids=" + ids, Core::WebMethod::Get)),
+        E::Unknown, E::InternalError, [](const VariantMap& reply) {
+            const VariantMap& data = Core::CollectionsUtil::GetDictionaryOrThrow(reply, "data");
+            GetCampaignStatusResponse response;
+            if (const VariantMap* statuses = ObjectOf(data, "campaigns_status")) {
+                response.campaignsStatus.emplace();
+                for (const auto& [id, status] : *statuses)
+                    response.campaignsStatus->emplace_back(id, Core::ConvertInvariant::ToInt32(status));
+            }
+            return response;
+        });
+}
+
+Task<Result<GetIamMetadataResponse, IamApiError>> MessagingService::GetIamMetadata(int startMessageId,
+                                                                                   int startMessageIdGlobal, int limit)
+{
+    using E = IamApiError;
+    using Out = Result<GetIamMetadataResponse, E>;
+    Core::MultiPreconditions checks;
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get());
+    checks.True(startMessageId >= 0, "startMessageId >= 0");
+    checks.True(startMessageIdGlobal >= 0, "startMessageIdGlobal >= 0");
+    checks.True(limit > 0, "limit > 0");
+    if (!checks.IsSuccessful())
+        co_return Out::Error(E::PreconditionFailure, checks.ErrorMessage());
+    const auto session = _client->Session();
+    const std::string path =
+        "messaging/v1/app/" + AppId() + "/channel/iam/id/" + (session ? session->Vyid() : Vyid()).ToString() +
+        "/metas?start=" + std::to_string(startMessageId) + "&startglobal=" + std::to_string(startMessageIdGlobal) +
+        "&limit=" + std::to_string(std::min(limit, MaxIamLimit));
+    const ServiceJsonResult reply =
+        co_await ServiceUtils::CallbackDisposeRequestOnSuccess(_client->RequestJson(path, Core::WebMethod::Get));
+    if (!reply.PeekSuccessful())
+        co_return Out::Error(E::InternalError, std::nullopt, reply.ErrorInfo());
+    // An error reply is no list of nothing: a status that is present and not zero decides.
+    if (ServiceUtils::StatusOf(reply.ResponseValue()).value_or(0) != 0)
+        co_return Out::Error(
+            ServiceUtils::CheckStatus(reply.ResponseValue(), E::Unknown, E::InternalError).ErrorInfo());
+    GetIamMetadataResponse response;
+    const Variant* data = reply.ResponseValue().Find("data");
+    if (const Core::VariantList* items = data ? data->AsList() : nullptr) {
+        for (const Variant& item : *items) {
+            const VariantMap* element = item.AsDictionary();
+            if (!element)
+                continue;
+            IamMetadataPayload payload;
+            payload.IsGlobal = Core::CollectionsUtil::GetBool(*element, "global", false);
+            payload.MessageId = Core::CollectionsUtil::GetInt(*element, "message_id", 0);
+            if (const VariantMap* status = ObjectOf(*element, "read_status")) {
+                IamMetadata metadata{Core::CollectionsUtil::GetInt(*status, "count", 0), std::nullopt};
+                if (const auto text = Core::CollectionsUtil::FindString(*status, "lastread"))
+                    if (const auto parsed = DateTime::TryParse(*text))
+                        metadata.LastRead = parsed->Kind() == DateTimeKind::Utc ? *parsed : parsed->ToUniversalTime();
+                payload.Metadata = metadata;
+            }
+            response.Metadata.push_back(std::move(payload));
+        }
+    }
+    co_return Out::Success(std::move(response));
 }
 
 void VskDependencyServicesMessaging::Init(Core::Vsk::Builder& vskBuilder)

@@ -24,6 +24,10 @@ public:
                                                                   std::optional<CategoryOptouts> categoryOptouts) = 0;
     virtual Task<Core::Result<OptInStatusV2Result, OptInStatusError>>
     GetOptInStatusV2(std::optional<Pid> appAuthPid) = 0;
+    virtual Task<Core::Result<GetCampaignStatusResponse, GetCampaignStatusError>>
+    GetCampaignStatus(std::vector<std::string> campaigns) = 0;
+    virtual Task<Core::Result<GetIamMetadataResponse, IamApiError>>
+    GetIamMetadata(int startMessageId, int startMessageIdGlobal, int limit) = 0;
 };
 
 /// Each operation is at most one request under "messaging/v1/app/<app id>/"; expected failures are results.
@@ -47,6 +51,12 @@ public:
                                                           std::optional<Pid> appAuthPid,
                                                           std::optional<CategoryOptouts> categoryOptouts) override;
     Task<Core::Result<OptInStatusV2Result, OptInStatusError>> GetOptInStatusV2(std::optional<Pid> appAuthPid) override;
+    Task<Core::Result<GetCampaignStatusResponse, GetCampaignStatusError>>
+    GetCampaignStatus(std::vector<std::string> campaigns) override;
+    /// At most 100 entries a request; paging is the caller's, by the two start ids.
+    Task<Core::Result<GetIamMetadataResponse, IamApiError>> GetIamMetadata(int startMessageId, int startMessageIdGlobal,
+                                                                           int limit) override;
+    static constexpr int MaxIamLimit = 100;
 
     /// A text as one path segment: letters, digits and "-._~@+" stay, every other byte is percent-encoded.
     static std::string EncodePathSegment(std::string_view text);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Json/Variant.h"
+#include "Runtime/DateTime.h"
 #include "Runtime/Enum.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Corvane::Services {
 
@@ -16,6 +18,8 @@ QUADREL_MESSAGING_ERROR(SaveEmailContactError)
 QUADREL_MESSAGING_ERROR(ShowOptInConsentError)
 QUADREL_MESSAGING_ERROR(OptInStatusError)
 QUADREL_MESSAGING_ERROR(SetConsentBackoffError)
+QUADREL_MESSAGING_ERROR(GetCampaignStatusError)
+QUADREL_MESSAGING_ERROR(IamApiError)
 
 #undef QUADREL_MESSAGING_ERROR
 
@@ -52,6 +56,30 @@ struct ShowOptInConsentResult
     bool ShowConsent = false;
     std::string Reason;
     bool ShowDoubleOptInDialog = false;
+};
+
+/// Campaign id to status; absent when the reply has none.
+struct GetCampaignStatusResponse
+{
+    std::optional<std::vector<std::pair<std::string, int>>> campaignsStatus;
+};
+
+struct IamMetadata
+{
+    int ReadCount = 0;
+    std::optional<DateTime> LastRead;
+};
+
+struct IamMetadataPayload
+{
+    int MessageId = 0;
+    bool IsGlobal = false;
+    std::optional<IamMetadata> Metadata;
+};
+
+struct GetIamMetadataResponse
+{
+    std::vector<IamMetadataPayload> Metadata;
 };
 
 struct OptInStatusV2Result

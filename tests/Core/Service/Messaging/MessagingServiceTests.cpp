@@ -47,6 +47,16 @@ public:
                                             : R::Error(OptInStatusError::InternalError));
     }
 
+    Task<Corvane::Core::Result<GetCampaignStatusResponse, GetCampaignStatusError>>
+    GetCampaignStatus(std::vector<std::string>) override
+    {
+        return nullptr;
+    }
+    Task<Corvane::Core::Result<GetIamMetadataResponse, IamApiError>> GetIamMetadata(int, int, int) override
+    {
+        return nullptr;
+    }
+
 private:
     template <class E> Task<Corvane::Core::Result<E>> Answer()
     {

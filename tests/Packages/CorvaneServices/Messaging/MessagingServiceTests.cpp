@@ -68,4 +68,31 @@ TEST_F(MessagingServiceTest, ReadsTheConsentPromptAndTheOptIn)
               "Didn't find app_id : app-7 in the response.");
 }
 
+TEST_F(MessagingServiceTest, CampaignIdsAreQueryValuesAndAnErrorReplyIsNoEmptyList)
+{
+    auto status = _messaging->GetCampaignStatus({"a&b", "c#d", "e"});
+    EXPECT_EQ(_web->Last().Url(), "https://api.example/messaging/v1/app/app-7/campaign/status?ids=a%26b,c%23d,e");
+    _web->Last().Reply(200, R"({"status":0,"data":{"campaigns_status":{"a&b":1,"e":"2"}}})");
+    const auto& statuses = *status.Result().SuccessValue().campaignsStatus;
+    EXPECT_EQ(statuses.back(), (std::pair<std::string, int>("e", 2)));
+    static_cast<void>(_messaging->GetCampaignStatus({}));
+    EXPECT_THAT(_web->Last().Url(), testing::EndsWith("?ids="));
+
+    auto metas = _messaging->GetIamMetadata(0, 3, 500);
+    EXPECT_THAT(_web->Last().Url(), testing::EndsWith("/channel/iam/id/12/metas?start=0&startglobal=3&limit=100"));
+    _web->Last().Reply(200, R"({"status":4,"error":{"code":3,"message":"down"}})");
+    EXPECT_EQ(metas.Result().ErrorValue(), IamApiError::InternalError);
+    EXPECT_EQ(metas.Result().ErrorInfo()->Message(), "down");
+
+    auto read = _messaging->GetIamMetadata(0, 0, 5);
+    _web->Last().Reply(200, R"({"status":0,"data":[{"message_id":9,"global":true,)"
+                            R"("read_status":{"count":2,"lastread":"2024-05-01T10:00:00Z"}},7]})");
+    const auto& entries = read.Result().SuccessValue().Metadata;
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0].MessageId, 9);
+    EXPECT_EQ(entries[0].Metadata->ReadCount, 2);
+    EXPECT_TRUE(entries[0].Metadata->LastRead.has_value());
+    EXPECT_EQ(_messaging->GetIamMetadata(0, 0, 0).Result().ErrorValue(), IamApiError::PreconditionFailure);
+}
+
 } // namespace
