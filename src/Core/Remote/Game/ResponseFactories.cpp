@@ -5,6 +5,7 @@
 #include "Core/Remote/Game/Response/RoomCommands.h"
 #include "Core/Remote/Game/Response/ServiceCommands.h"
 #include "Core/Remote/Game/Response/TableEntryCommands.h"
+#include "Core/Remote/Game/Response/TimeBonusCommands.h"
 #include "Core/Remote/PingResponse.h"
 
 namespace Quadrel::Core {
@@ -81,6 +82,7 @@ ResponseCommandMap GameResponseFactory::PrepareCommandMap()
 {
     ResponseCommandMap map(64);
     map.emplace(2004, MakeResponseCommand<ChatMessageResponseCommand>);
+    map.emplace(1049, MakeResponseCommand<DurationBonusResponseCommand>);
     map.emplace(9990, MakeResponseCommand<ServerRestartResponseCommand>);
     return map;
 }

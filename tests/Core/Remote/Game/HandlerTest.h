@@ -18,6 +18,7 @@
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Session/SessionService.h"
+#include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
@@ -82,6 +83,25 @@ public:
     std::vector<std::string> Counters;
 };
 
+/// Writes down what the chest is told, one line each.
+class RecordingTimeBonus final : public ITimeBonusManager
+{
+public:
+    void SetTimeBonusData(std::vector<TimeBonusPhase> phases, int remaining, std::int64_t reward,
+                          bool isCoolDown) override
+    {
+        Calls.push_back(Format("state phases={0} remaining={1} reward={2} cooldown={3}", phases.size(), remaining,
+                               reward, isCoolDown ? "yes" : "no"));
+    }
+    void Claim(std::int64_t chips, bool isCoolDown, int remaining) override
+    {
+        Calls.push_back(Format("claim {0} cooldown={1} {2}", chips, isCoolDown ? "yes" : "no", remaining));
+    }
+    void SetCoolDown() override { Calls.push_back("stop"); }
+
+    std::vector<std::string> Calls;
+};
+
 class RecordingAudio final : public IAudioController
 {
 public:
@@ -126,6 +146,7 @@ protected:
         Services->Add<TosPpModel>(Legal);
         Services->Add<IFriendsManager>(Friends);
         Services->Add<ITrackService>(Tracking);
+        Services->Add<ITimeBonusManager>(TimeBonus);
         for (auto table : {CommonResponseFactory::PrepareCommandMap(), MenuResponseFactory::PrepareCommandMap(),
                            GameResponseFactory::PrepareCommandMap()})
             _makers.merge(table);
@@ -182,6 +203,7 @@ protected:
     std::shared_ptr<FriendsManager> Friends =
         New<FriendsManager>(FriendsManager::Services{.Prefs = Prefs, .Requests = Requests});
     std::shared_ptr<RecordingTracking> Tracking = New<RecordingTracking>();
+    std::shared_ptr<RecordingTimeBonus> TimeBonus = New<RecordingTimeBonus>();
 
 private:
     TemporaryFolder _texts;

@@ -38,20 +38,6 @@ void VedozoSummary::MapJson(Platform::JsonFields& json)
     json("remaining", Remaining);
 }
 
-void DurationPhase::MapJson(Platform::JsonFields& json)
-{
-    json("reward", Reward);
-    json("seconds", Seconds);
-}
-
-void DurationState::MapJson(Platform::JsonFields& json)
-{
-    json("phases", Phases);
-    json("remaining", Remaining);
-    json("reward", Reward);
-    json("waitFor", WaitFor);
-}
-
 void VuredTables::MapJson(Platform::JsonFields& json)
 {
     json("id", Id);

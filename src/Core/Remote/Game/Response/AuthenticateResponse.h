@@ -2,6 +2,7 @@
 
 #include "Core/Remote/Game/Response/IResponse.h"
 #include "Core/Remote/Game/Response/TableRecords.h"
+#include "Core/Remote/Game/Response/TimeBonusResponses.h"
 #include "Platform/Json/JsonValue.h"
 #include "Runtime/OrderedMap.h"
 
@@ -60,27 +61,6 @@ struct VedozoSummary
 {
     bool IsActive = false;
     std::int64_t Remaining = 0;
-
-    void MapJson(Platform::JsonFields& json);
-};
-
-/// One stage of the time bonus: its reward and how long it takes.
-struct DurationPhase
-{
-    std::int64_t Reward = 0;
-    int Seconds = 0;
-
-    void MapJson(Platform::JsonFields& json);
-};
-
-/// The time bonus as the server counts it.
-struct DurationState
-{
-    std::optional<std::vector<DurationPhase>> Phases;
-    /// Seconds until the current stage can be claimed.
-    int Remaining = 0;
-    std::int64_t Reward = 0;
-    int WaitFor = 0;
 
     void MapJson(Platform::JsonFields& json);
 };

@@ -7,12 +7,14 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/IPrefs.h"
+#include "Core/Remote/Game/Response/TimeBonusCommands.h"
 #include "Core/Remote/PingResponse.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Rooms/IRoomsService.h"
 #include "Core/Service/Session/ISessionService.h"
+#include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Constants.h"
 #include "Platform/Json/Json.h"
@@ -65,6 +67,9 @@ void AuthenticateResponseCommand::ExecuteCommand(AuthenticateResponse& reply)
     ApplyVured(reply);
     ApplyGifts(reply);
     ApplyUser(reply);
+    // A reply without the chest's state leaves the chest as it was.
+    if (const auto timeBonus = OptionalService<ITimeBonusManager>(_locator); timeBonus && reply.DurationState)
+        ApplyTimeBonusState(*timeBonus, *reply.DurationState);
     user->AuthSuccess();
 }
 
