@@ -2,6 +2,7 @@
 
 #include "Engine/Screens/ScreenHandler.h"
 #include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
 #include "Runtime/MainLoop.h"
 
 #include <algorithm>
@@ -268,6 +269,33 @@ void RadialScrollView::MoveToIndexWithNoAnimation(int index)
     StopSnap();
     _angle = _deltaAngle * static_cast<float>(index) - InitialOffsetAngle();
     PlaceAll();
+}
+
+// Fitting the carousel
+
+void RadialScreenFitter::OnEnable()
+{
+    ScreenHandler::Instance().RegisterForScreenSize(*this);
+}
+
+void RadialScreenFitter::OnDisable()
+{
+    if (_isUnsubscribed)
+        return;
+    if (ScreenHandler* handler = ScreenHandler::Existing())
+        handler->UnregisterForScreenSize(*this);
+}
+
+void RadialScreenFitter::OnScreenSizeChanged(Platform::Vector2)
+{
+    RadialScrollView* carousel = _carousel.Get();
+    const Platform::Vector2 screen = Platform::Scene::Current().MainCamera().ScreenSize();
+    if (!carousel || screen.Y <= 0)
+        return;
+    const float aspect = std::clamp(screen.X / screen.Y, MinClampValue, MaxClampValue);
+    const float d = (aspect - ReferenceAspect) * DiffMultiplier;
+    carousel->MinScale = 0.7f - d;
+    carousel->MaxScale = 1.0f - d;
 }
 
 } // namespace Quadrel::Engine

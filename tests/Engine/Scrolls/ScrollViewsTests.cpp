@@ -95,4 +95,15 @@ TEST_F(ScrollViewsTest, ThePagerIgnoresDragsPastItsEndsAndTurnsOnePageAtATime)
     EXPECT_FALSE(pager.IsSnapping()) << "an inactive pager does not move";
 }
 
+TEST_F(ScrollViewsTest, AWideScreenNarrowsTheCarouselsScales)
+{
+    auto& carousel = Make<RadialScrollView>(3);
+    _carousel->Add<RadialScreenFitter>(carousel);
+    EXPECT_NEAR(carousel.MinScale, 0.7f - (1334.f / 750 - 1.77f) * 0.6f, 1e-4);
+    World().MainCamera().SetScreen({2400, 1080});
+    Step();
+    EXPECT_NEAR(carousel.MinScale, 0.502f, 1e-3);
+    EXPECT_NEAR(carousel.MaxScale, 0.802f, 1e-3);
+}
+
 } // namespace
