@@ -1,0 +1,261 @@
+#include "Core/Contexts/BaseContext.h"
+#include "Core/Controller/Concrete/Lobby/LobbyController.h"
+#include "Core/Fakes/RecordingRequests.h"
+#include "Core/Fakes/ShellTest.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/Rooms/TableFilter.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Service/Popup/BasicPopupManager.h"
+#include "Core/Service/Rooms/RoomsService.h"
+#include "Core/Service/Timing/TweenTimingManager.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+
+namespace {
+
+class FakeLobbyView final : public FakeView, public ILobbyView
+{
+public:
+    void SetListener(Handle<ILobbyListener> listener) override { Listener = std::move(listener); }
+    void SetLobbyParameters(const std::string& players, const std::string& name, RoomModel::SpecialRoomType) override
+    {
+        PlayerCount = players;
+        UserName = name;
+    }
+    void SetTablesStatus(const std::shared_ptr<TableList>& tables) override { Tables = tables; }
+    void SetCcu(const std::string& players) override { PlayerCount = players; }
+    void UpdateBadges(std::int64_t, bool) override {}
+    void SetRoom(std::int32_t roomId) override { RoomId = roomId; }
+    void OpenAvailableRoom() override { ++Opened; }
+    void OnLanguageChanged(const std::string& players) override { PlayerCount = players; }
+
+    Handle<ILobbyListener> Listener;
+    std::string PlayerCount, UserName;
+    std::shared_ptr<TableList> Tables;
+    std::int32_t RoomId = 0;
+    int Opened = 0;
+};
+
+class RecordingCard final : public ITableCard
+{
+public:
+    void ResetSeatImages() override {}
+    void ShowTable(const std::shared_ptr<TableModel>& table) override { Shown.push_back(table->Id); }
+    std::vector<int> Shown;
+};
+
+class LobbyContext final : public BaseContext
+{
+public:
+    explicit LobbyContext(std::shared_ptr<ServiceLocatorType> locator) : BaseContext(std::move(locator))
+    {
+        Add<ILobbyController>(New<LobbyController>(ServiceLocator, Handle<IContext>(this)));
+    }
+    Task<> ShowMain(ContextType) override { return Task<>::Completed(); }
+};
+
+class LobbyControllerTest : public ShellTest
+{
+protected:
+    LobbyControllerTest()
+    {
+        MasterBound->Add<UserModel>(User);
+        MasterBound->Add<CurrentRoomModel>(CurrentRoom);
+        MasterBound->Add<ActiveGameModel>(Game);
+        MasterBound->Add<IRequestService>(Requests);
+        MasterBound->Add<IRoomsService>(Rooms);
+        MasterBound->Add<ITableFilter>(Filter);
+        MasterBound->Add<ITimingManager>(Timing);
+        Popups = New<BasicPopupManager>(MasterBound);
+        MasterBound->Add<IBasicPopupManager>(Popups);
+        Views->Makers[ViewName::LobbyView] = [] { return New<FakeLobbyView>(); };
+        Remote->Connected.Raise();
+        User->UserId = "77";
+        User->SetChips(5'000);
+
+        auto room = New<RoomModel>();
+        room->Id = 3;
+        room->Name = "Amatör";
+        room->Users = 1'500;
+        room->MinCost = 100;
+        room->MaxCost = 1'000;
+        room->MaxChips = -1;
+        room->CanJoin = true;
+        room->FilterOptions = std::make_shared<TableFilterOptions>(std::vector<BetRange>{{100, 1'000}});
+        Room = room;
+        Rooms->SetRooms({Room});
+        Rooms->SetSelectedItemType(MenuItemType::ClassicRooms);
+        CurrentRoom->FillRoomData(Room.get());
+        Context = New<LobbyContext>(BoundTo(ContextInitializerType::Menu));
+    }
+    ~LobbyControllerTest() override { Context->Dispose(); }
+
+    std::shared_ptr<LobbyController> Enter()
+    {
+        auto opened = As<LobbyController>(Context->Open<ILobbyController>());
+        Settle();
+        return opened;
+    }
+    std::shared_ptr<FakeLobbyView> View() const { return Views->Last<FakeLobbyView>(ViewName::LobbyView); }
+
+    static std::shared_ptr<TableModel> Table(std::int32_t id, std::int64_t cost)
+    {
+        auto table = std::make_shared<TableModel>();
+        table->Id = id;
+        table->GameCost = cost;
+        table->MaxPlayerCount = 4;
+        return table;
+    }
+    /// The answer to a table request.
+    void Answer(TableList tables) { CurrentRoom->SetTables(std::move(tables)); }
+    int Sent(const std::string& line)
+    {
+        const auto sent = Requests->Take();
+        return static_cast<int>(std::count(sent.begin(), sent.end(), line));
+    }
+
+    std::shared_ptr<UserModel> User = New<UserModel>();
+    std::shared_ptr<CurrentRoomModel> CurrentRoom = New<CurrentRoomModel>();
+    std::shared_ptr<ActiveGameModel> Game = New<ActiveGameModel>();
+    std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
+    std::shared_ptr<TweenTimingManager> Timing = New<TweenTimingManager>();
+    std::shared_ptr<RoomsService> Rooms = New<RoomsService>(Requests, Remote, Timing, User);
+    std::shared_ptr<TableFilter> Filter = New<TableFilter>();
+    std::shared_ptr<BasicPopupManager> Popups;
+    RoomModelPtr Room;
+    std::shared_ptr<LobbyContext> Context;
+};
+
+TEST_F(LobbyControllerTest, AsksForTheTablesAtOnceThenEveryTenSecondsAndAFilterChangeRestartsThePeriod)
+{
+    Enter();
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->RoomId, 3);
+    EXPECT_EQ(Sent("1005"), 1);
+    AdvanceSeconds(9.5);
+    EXPECT_EQ(Sent("1005"), 0);
+    AdvanceSeconds(1);
+    EXPECT_EQ(Sent("1005"), 1);
+
+    AdvanceSeconds(5);
+    CurrentRoom->InvokeFilterChanged();
+    EXPECT_EQ(Sent("1005"), 1);
+    AdvanceSeconds(6);
+    EXPECT_EQ(Sent("1005"), 0) << "the period starts over with the filter";
+    AdvanceSeconds(4.5);
+    EXPECT_EQ(Sent("1005"), 1);
+}
+
+TEST_F(LobbyControllerTest, LeavesTheRoomAfterTheFourthEmptyAnswerInARow)
+{
+    Enter();
+    Requests->Take();
+    for (int i = 0; i < 3; ++i)
+        Answer({});
+    EXPECT_EQ(Sent("1018"), 0);
+    Answer({Table(1, 100)});
+    for (int i = 0; i < 3; ++i)
+        Answer({});
+    EXPECT_EQ(Sent("1018"), 0) << "an answer with tables starts the count over";
+    Answer({});
+    EXPECT_EQ(Sent("1018"), 1);
+}
+
+TEST_F(LobbyControllerTest, TablesOutsideTheFilterGiveWayToPlaceholders)
+{
+    Enter();
+    Answer({Table(1, 5'000), Table(2, 9'000)});
+    ASSERT_EQ(View()->Tables, CurrentRoom->Tables);
+    ASSERT_EQ(CurrentRoom->Tables->size(), 10u);
+    EXPECT_TRUE(CurrentRoom->Tables->front()->IsHollowTable);
+}
+
+TEST_F(LobbyControllerTest, SittingDownJoinsCreatesOrExplainsByChipsAndKindOfTable)
+{
+    Enter();
+    Requests->Take();
+    View()->Listener->OnSitRequested(0, Table(41, 5'000));
+    EXPECT_EQ(Sent("1002"), 1) << "a stake equal to the chips is allowed";
+    EXPECT_EQ(Game->CurrentTableId, 41);
+    EXPECT_EQ(Game->SourceValue, "3");
+
+    View()->Listener->OnSitRequested(0, Table(42, 5'001));
+    Settle();
+    EXPECT_TRUE(Requests->Take().empty());
+    EXPECT_NE(Views->Last<FakePopupView>(ViewName::BasicPopupView), nullptr);
+
+    auto hollow = Table(-1, 300);
+    hollow->IsHollowTable = true;
+    hollow->MaxPlayerCount = 2;
+    View()->Listener->OnSitRequested(0, hollow);
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1004 name=and gameCost=300 maxPlayerCount=2"});
+    EXPECT_TRUE(Game->AmICreateTable);
+    EXPECT_EQ(Game->SourceValue, "create_table_classic");
+}
+
+TEST_F(LobbyControllerTest, BackLeavesAndOnlyASuccessfulLeaveClosesTheScreen)
+{
+    Enter();
+    Requests->Take();
+    View()->Listener->OnBackButtonPressed();
+    EXPECT_EQ(Sent("1018"), 1);
+    CurrentRoom->LeaveRoom(5);
+    Settle();
+    EXPECT_TRUE(Context->IsOpen<LobbyController>());
+    AdvanceSeconds(10.5);
+    EXPECT_EQ(Sent("1005"), 1) << "the refresh goes on";
+
+    CurrentRoom->LeaveRoom(0);
+    Settle();
+    EXPECT_FALSE(Context->IsOpen<LobbyController>());
+    EXPECT_FALSE(CurrentRoom->IsInLobby());
+    AdvanceSeconds(20);
+    EXPECT_EQ(Sent("1005"), 0);
+}
+
+TEST_F(LobbyControllerTest, ARoomOutsideTheSelectedKindLeavesChipAndLanguageChangesHarmless)
+{
+    Rooms->SetSelectedItemType(MenuItemType::SpecialRooms);
+    const auto lobby = Enter();
+    EXPECT_EQ(lobby->ActiveRoom(), nullptr);
+    User->SetChips(9'000);
+    Platform::Get<Platform::Localization>().SetCurrentLanguageCode("en");
+    EXPECT_EQ(View()->PlayerCount, "");
+}
+
+TEST_F(LobbyControllerTest, ChipsAboveTheCeilingOfferPlayNow)
+{
+    Room->MaxChips = 6'000;
+    Enter();
+    Requests->Take();
+    User->SetChips(7'000);
+    Settle();
+    const auto popup = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+    ASSERT_NE(popup, nullptr);
+    popup->PressRight();
+    EXPECT_EQ(Sent("1020"), 1);
+}
+
+TEST_F(LobbyControllerTest, ScrollingRefillsTheCardsAheadCircularly)
+{
+    const auto lobby = Enter();
+    std::vector<std::shared_ptr<RecordingCard>> cards{New<RecordingCard>(), New<RecordingCard>(), New<RecordingCard>()};
+    const TableCards asCards(cards.begin(), cards.end());
+    lobby->OnScrollIndexChanged(0, 1, asCards, {Table(7, 100)});
+    lobby->OnScrollIndexChanged(1, 0, asCards, {Table(7, 100)});
+    EXPECT_EQ(cards[2]->Shown, (std::vector<int>{7, 7})) << "one table fills whichever card comes ahead";
+    EXPECT_TRUE(cards[0]->Shown.empty());
+
+    const TableList five{Table(1, 100), Table(2, 100), Table(3, 100), Table(4, 100), Table(5, 100)};
+    for (auto& card : cards)
+        card->Shown.clear();
+    lobby->OnScrollIndexChanged(3, 1, asCards, five);
+    EXPECT_EQ(cards[0]->Shown, std::vector<int>{1}) << "position 0 shows table 0";
+    EXPECT_EQ(cards[2]->Shown, std::vector<int>{5}) << "position -1 wraps to the last table and card";
+}
+
+} // namespace
