@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Engine/Buttons/ButtonBase.h"
+#include "Platform/Scene/Component.h"
+#include "Runtime/Event.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quadrel::Engine {
+
+class UiButton;
+
+/// One row of an open drop-down, on the node that catches the pointer over its item. The item is a copy of the
+/// drop-down's prototype with `text` and `selected` properties; its row colour follows `sprite`.
+class DropDownItem final : public Platform::Component
+{
+public:
+    explicit DropDownItem(QQuickItem& item) : _item(&item) {}
+
+    void SetIndex(int index);
+    int Index() const { return _index; }
+    void SetText(const std::string& text);
+    void SetSelected(bool selected);
+    /// On top of the other rows, or under them.
+    void HighLight(bool on);
+    void Clear() { OnSelected.Clear(); }
+    void OnButtonPressed() { OnSelected.Raise(_index); }
+    QQuickItem* Item() const { return _item; }
+
+    Sprite EvenImage = "Art/Buttons/Gray.svg";
+    Sprite OddImage = "Art/Buttons/Green.svg";
+    Runtime::Event<int> OnSelected;
+
+private:
+    QPointer<QQuickItem> _item;
+    int _index = 0;
+};
+
+/// A closed control that opens a list of texts to choose one, or several, from.
+class DropDown final : public Platform::Component
+{
+public:
+    /// The key of the text shown while nothing is chosen.
+    static constexpr const char* PleaseSelectKey = "profile_screen_please_select";
+
+    struct Parts
+    {
+        QPointer<QQuickItem> DropDownHolder;
+        QPointer<QQuickItem> SelectedText;
+        QPointer<QQuickItem> Frame;
+        /// Where the rows go, laid out by QML (a Column).
+        QPointer<QQuickItem> Content;
+        std::shared_ptr<QQmlComponent> Prototype;
+    };
+
+    /// `view` is the node of the view; the rows' pointer nodes go under it.
+    DropDown(Platform::Node& view, Parts parts);
+
+    void UpdateItems(std::vector<std::string> texts, bool updateSelectedField);
+    void SetIndex(int index);
+    void ClearWithIndex(int index);
+    void Clear();
+    void OnButtonClicked();
+    void CloseDropdown();
+    const std::vector<int>& Indices() const { return _indices; }
+    bool IsOpen() const { return _parts.DropDownHolder && _parts.DropDownHolder->isVisible(); }
+    std::string SelectedText() const;
+    std::size_t RowCount() const { return _currentItems.size(); }
+    DropDownItem* Row(std::size_t index) const { return _currentItems.at(index).Get(); }
+
+    bool AllowsMultipleSelection = false;
+    bool KeepFrame = false;
+    Platform::Vector2 FrameMargin{};
+    bool AdjustFrameHeightPerContent = false;
+    float MaxHeight = 0;
+    Runtime::Event<int> OnSelected;
+    Runtime::Event<> OnDropdownOpened;
+    Runtime::Event<> OnDropdownClosed;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Fill();
+    void RefreshSelectedField();
+    void OnItemSelected(int index);
+    void Open();
+    void UpdateFrame();
+    void RemoveLastItem();
+
+    Handle<Platform::Node> _view;
+    Parts _parts;
+    std::vector<Handle<DropDownItem>> _currentItems;
+    std::vector<int> _indices;
+    std::vector<std::string> _items;
+};
+
+} // namespace Quadrel::Engine
