@@ -556,3 +556,41 @@ TEST_F(TableBoardViewTest, TheIndicatorWigglesWhenAPlayerShowsIt)
 }
 
 } // namespace
+
+namespace {
+
+/// A screen point over the `index`th button of the rack, found by asking its touch area.
+std::optional<Vector2> ButtonPoint(const BasicPlayerRackView& rack, std::size_t index)
+{
+    std::size_t seen = 0;
+    for (const auto& child : rack.GetNode().Children()) {
+        const auto* area = child->Get<ItemTouchArea>();
+        if (!area)
+            continue;
+        if (seen++ != index)
+            continue;
+        for (float x = 0; x < Camera::ReferenceResolution.X; x += 8)
+            for (float y = 0; y < Camera::ReferenceResolution.Y; y += 8)
+                if (area->HitTest({x, y}))
+                    return Vector2{x + 12, y + 12};
+    }
+    return std::nullopt;
+}
+
+TEST_F(TableBoardViewTest, TappingTheSortButtonsSortsTheRack)
+{
+    Deal(Hand);
+    const auto pairButton = ButtonPoint(*RackView(), 1);
+    ASSERT_TRUE(pairButton);
+    Tap(*pairButton);
+    Settle(40);
+    EXPECT_EQ(Model->LastSortType, TarvoSorter::SortType::Pair);
+    AdvanceSeconds(1);
+    const auto runButton = ButtonPoint(*RackView(), 0);
+    ASSERT_TRUE(runButton);
+    Tap(*runButton);
+    Settle(40);
+    EXPECT_EQ(Model->LastSortType, TarvoSorter::SortType::Regular);
+}
+
+} // namespace
