@@ -1,7 +1,7 @@
-#include "App/AppScene.h"
+#include "Core/View/Concrete/Startup/GameScene.h"
 #include "Platform/Quick/DesktopApp.h"
 
 int main(int argc, char** argv)
 {
-    return Platform::RunDesktopApp(argc, argv, [] { Quadrel::App::StartGame().Forget(); });
+    return Platform::RunDesktopApp(argc, argv, [] { Quadrel::Core::StartGame().Forget(); });
 }

@@ -1,9 +1,14 @@
 #include "Core/Contexts/ScreenContexts.h"
 
+#include "Core/Controller/Concrete/Login/LoginController.h"
+
 namespace Quadrel::Core {
 
 Task<> LoginContext::ShowMain(ContextType /*previous*/)
 {
+    if (!TryGet<LoginController>())
+        Add<LoginController>(New<LoginController>(ServiceLocator, Handle<IContext>(this)));
+    Open<LoginController>();
     return Task<>::Completed();
 }
 

@@ -1,3 +1,4 @@
+#include "Core/View/Concrete/Startup/GameScene.h"
 #include "Platform/Quick/DesktopApp.h"
 #include "Platform/Quick/Views.h"
 #include "Tools/Board/TableScenario.h"
@@ -41,6 +42,7 @@ Task<> ShowTable()
 const Shot Shots[] = {
     {"demo-table", [] { return Quadrel::Tools::ShowDemoTable(); }},
     {"table", ShowTable},
+    {"login", [] { return Quadrel::Core::StartGame(); }},
 };
 
 /// Enough stepped time for what a screen animates as it opens.

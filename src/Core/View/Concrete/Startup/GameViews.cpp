@@ -1,19 +1,20 @@
-#include "App/AppViews.h"
+#include "Core/View/Concrete/Startup/GameViews.h"
 
 #include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/Game/GameBoardViews.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
+#include "Core/View/Concrete/Login/LoginView.h"
 
-namespace Quadrel::App {
+namespace Quadrel::Core {
 
-std::vector<Core::ViewRefPair> AppViews()
+std::vector<ViewRefPair> GameViews()
 {
-    using namespace Core;
     std::vector<ViewRefPair> views{
         {ViewName::BasicPopupView, ViewOf<BasicPopupView>("Popup", "BasicPopupView")},
         {ViewName::LoadingView, ViewOf<LoadingView>("Loading", "LoadingView")},
         {ViewName::TransitionView, ViewOf<TileTransitionUiView>("Loading", "TransitionView")},
         {ViewName::ServerUpdate, ViewOf<ServerUpdateView>("Popup", "ServerUpdate")},
+        {ViewName::LoginView, ViewOf<LoginView>("Login", "LoginView")},
     };
     for (auto& view : GameBoardViews())
         views.push_back(std::move(view));
@@ -22,4 +23,4 @@ std::vector<Core::ViewRefPair> AppViews()
     return views;
 }
 
-} // namespace Quadrel::App
+} // namespace Quadrel::Core

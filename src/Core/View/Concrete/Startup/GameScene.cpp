@@ -1,9 +1,9 @@
-#include "App/AppScene.h"
+#include "Core/View/Concrete/Startup/GameScene.h"
 
-#include "App/AppViews.h"
 #include "Core/Contexts/MainStarter.h"
 #include "Core/Service/Timing/TimerManager.h"
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Startup/GameViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Engine/Audio/AudioMixerService.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoNovumAndroid.h"
@@ -11,7 +11,7 @@
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
 
-namespace Quadrel::App {
+namespace Quadrel::Core {
 namespace {
 
 using namespace Platform;
@@ -20,16 +20,16 @@ using namespace Platform;
 constexpr int SfxPoolSize = 6;
 
 /// Holds the entry object for the life of the scene, so that it ends with the app.
-class Main final : public Component
+class GameEntry final : public Component
 {
 public:
-    explicit Main(std::shared_ptr<Core::MainStarter> starter) : _starter(std::move(starter)) {}
+    explicit GameEntry(std::shared_ptr<MainStarter> starter) : _starter(std::move(starter)) {}
 
     void Start() override { _starter->Start(); }
     void OnDestroy() override { _starter.reset(); }
 
 private:
-    std::shared_ptr<Core::MainStarter> _starter;
+    std::shared_ptr<MainStarter> _starter;
 };
 
 } // namespace
@@ -40,25 +40,25 @@ Task<> StartGame()
     Corvane::Core::DeviceInfoNovumAndroid::Register();
     const auto bottom = Node::Create("BottomCanvas");
     bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
-    bottom->SetTag(Core::CanvasFactory::DefaultCanvasTag);
+    bottom->SetTag(CanvasFactory::DefaultCanvasTag);
     const auto layout = Node::Create("GameLayout");
     const auto root = Node::Create("Main");
-    auto& canvases = root->Add<Core::CanvasFactory>(*bottom);
+    auto& canvases = root->Add<CanvasFactory>(*bottom);
     auto& mixer = root->Add<Engine::AudioMixerService>(Find<IAudio>(), std::vector<std::string>{"Sfx"}, SfxPoolSize);
 
     const auto background = co_await LoadView("Login", "StartupBackground", bottom.get());
     background->SetAnchors({0, 0}, {1, 1});
     background->SetSizeDelta({0, 0});
 
-    Core::SceneServices services{
-        .ViewGenerator = New<Core::ViewGenerator>(canvases, AppViews(), std::vector<Core::ThemeViewRefPair>{}, *layout),
-        .TimerManager = New<Core::TimerManager>(),
+    SceneServices services{
+        .ViewGenerator = New<ViewGenerator>(canvases, GameViews(), std::vector<ThemeViewRefPair>{}, *layout),
+        .TimerManager = New<TimerManager>(),
         .AudioMixer = Self(&mixer),
     };
-    root->Add<Main>(New<Core::MainStarter>(std::move(services), [background = Handle<Node>(background.get())] {
+    root->Add<GameEntry>(New<MainStarter>(std::move(services), [background = Handle<Node>(background.get())] {
         if (const auto node = background.Lock())
             node->Destroy();
     }));
 }
 
-} // namespace Quadrel::App
+} // namespace Quadrel::Core

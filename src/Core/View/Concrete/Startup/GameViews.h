@@ -4,9 +4,9 @@
 
 #include <vector>
 
-namespace Quadrel::App {
+namespace Quadrel::Core {
 
 /// Every view that the game can make, by name: the framework's own, the login screen's and the table's.
-std::vector<Core::ViewRefPair> AppViews();
+std::vector<ViewRefPair> GameViews();
 
-} // namespace Quadrel::App
+} // namespace Quadrel::Core

@@ -1,0 +1,138 @@
+import QtQuick
+import Widgets
+
+// The login screen: the game's name over the felt, a fan of tiles, and the sign-in buttons on a rounded panel; while
+// a sign-in runs, a gold progress bar with its caption takes the buttons' place.
+Item {
+    id: screen
+    property bool fillsCanvas: true
+    property Item buttonsContainer: buttons
+    property Item appleLoginButton: apple
+    property Item facebookLoginButton: facebook
+    property Item guestButton: guest
+    property Item emailLoginButton: email
+    property Item loadingContainer: loading
+    property Item loadingBar: bar
+    property Item connectingText: connecting
+    property Item tagline: subtitle
+    width: 1334
+    height: 750
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.feltDark }
+            GradientStop { position: 0.5; color: Theme.felt }
+            GradientStop { position: 1.0; color: Theme.feltDark }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 30
+        radius: 60
+        color: "transparent"
+        border.color: "#66e5b34c"; border.width: 4
+    }
+
+    Row {
+        id: fan
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 120
+        spacing: -18
+        Repeater {
+            model: [{ n: "7", c: "#c8372d" }, { n: "8", c: "#2b5fb3" }, { n: "9", c: "#222222" }, { n: "10", c: "#e0a21b" }]
+            Item {
+                width: 92; height: 124
+                rotation: (index - 1.5) * 9
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.topMargin: 6; anchors.leftMargin: 3; anchors.rightMargin: -3; anchors.bottomMargin: -6
+                    radius: 12; color: Theme.shadow
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: Theme.ivory }
+                        GradientStop { position: 1.0; color: Theme.ivoryShade }
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        anchors.verticalCenterOffset: -8
+                        text: modelData.n
+                        color: modelData.c
+                        font.family: Theme.fontFamily
+                        font.weight: Font.Black
+                        font.pixelSize: 56
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        id: logo
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: fan.bottom
+        anchors.topMargin: 18
+        text: "Quadrel"
+        color: Theme.gold
+        style: Text.Raised
+        styleColor: Theme.goldDark
+        font.family: Theme.fontFamily
+        font.weight: Theme.fontWeight
+        font.pixelSize: 96
+    }
+    Label {
+        id: subtitle
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: logo.bottom
+        width: 900
+        color: Theme.textMuted
+        font.pixelSize: Theme.captionSize
+        text: ""
+    }
+
+    Column {
+        id: buttons
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: subtitle.bottom
+        anchors.topMargin: 3 * Theme.spacing
+        spacing: Theme.spacing
+        UiButton { id: guest; width: 460 }
+        UiButton { id: facebook; width: 460; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+        UiButton { id: email; width: 460; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+        UiButton { id: apple; width: 460; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+    }
+
+    Column {
+        id: loading
+        visible: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: subtitle.bottom
+        anchors.topMargin: 4 * Theme.spacing
+        spacing: Theme.spacing
+        Rectangle {
+            width: 620; height: 40; radius: 20
+            color: Theme.feltDark
+            border.color: Theme.goldDark; border.width: 3
+            Rectangle {
+                id: bar
+                property real value: 0
+                x: 4; y: 4
+                height: parent.height - 8
+                width: Math.max(height, (parent.width - 8) * Math.min(1, Math.max(0, value)))
+                radius: height / 2
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Theme.goldLight }
+                    GradientStop { position: 1.0; color: Theme.gold }
+                }
+            }
+        }
+        Label {
+            id: connecting
+            width: 620
+            text: ""
+        }
+    }
+}

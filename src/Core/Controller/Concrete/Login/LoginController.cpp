@@ -1,0 +1,168 @@
+#include "Core/Controller/Concrete/Login/LoginController.h"
+
+#include "Core/Contexts/ITransitionManager.h"
+#include "Core/Logging/Logger.h"
+#include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/Corvane/ICorvaneService.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/Request/IRequestService.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/Util.h"
+#include "Packages/CorvaneCore/Net/NetStatus.h"
+#include "Runtime/MainLoop.h"
+
+namespace Quadrel::Core {
+
+LoginController::LoginController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
+    DisposableBaseController(serviceLocator, std::move(context)), _loginService(serviceLocator->Get<ILoginService>()),
+    _remoteLayer(serviceLocator->Get<IRemoteLayer>()), _transitionManager(serviceLocator->Get<ITransitionManager>()),
+    _activeGame(serviceLocator->Get<ActiveGameModel>()), _popups(serviceLocator->Get<IBasicPopupManager>()),
+    _corvane(serviceLocator->Get<ICorvanePackageProvider>()), _requests(serviceLocator->Get<IRequestService>())
+{
+    ViewName = Core::ViewName::LoginView;
+}
+
+Task<std::optional<ViewData>> LoginController::LoadView()
+{
+    const ViewData data = co_await ViewGenerator->GetViewFromBottom<ILoginView>(Core::ViewName::LoginView);
+    _loginView = As<ILoginView>(data.View.Lock());
+    if (_loginView)
+        _loginView->SetListener(Handle<ILoginListener>(this));
+    co_return data;
+}
+
+void LoginController::OnViewLoaded()
+{
+    _loginView = ViewAs<ILoginView>();
+    if (!_loginView)
+        return;
+    // Only the sign-ins that this build can run are offered.
+    _loginView->SetAppleButtonActive(false);
+    _loginView->SetFacebookButtonActive(false);
+    ShowButtons();
+    _loginView->SetGuestButtonActive(true);
+    _loginView->SetGuestButtonInteractable(_loginService != nullptr);
+}
+
+void LoginController::OnViewUnloadStarted()
+{
+    _loginView.reset();
+}
+
+void LoginController::ShowButtons()
+{
+    if (_remoteLayer)
+        _remoteLayer->Resume();
+    if (!_loginView)
+        return;
+    _loginView->ResetProgress();
+    _loginView->SetEmailButtonActive(false);
+}
+
+void LoginController::OnAnyLoginButtonPressed(LoginType type)
+{
+    if (!_loginService || _hasLoginFlowStarted || type != LoginType::Guest)
+        return;
+    RequestAndStart(type).Forget();
+}
+
+Task<> LoginController::RequestAndStart(LoginType type)
+{
+    const Task<PreLoginResult> request = _loginService->RequestPreLogin(false);
+    co_await request.Callback([](const Task<PreLoginResult>&) {});
+    if (!request.IsSucceeded() || request.Result().Error) {
+        Logger::Info("[LoginController]::OnAnyLoginButtonPressed - PreLogin failed");
+        co_return;
+    }
+    StartLogin(type);
+}
+
+void LoginController::StartLogin(LoginType type)
+{
+    if (!IsOnline()) {
+        ShowPopup("disconnected", "disconnected");
+        return;
+    }
+    _hasLoginFlowStarted = true;
+    _loginService->Login(type, Weak(this, &LoginController::OnLoginStateUpdated));
+}
+
+void LoginController::OnLoginStateUpdated(LoginState state, int progress)
+{
+    switch (state) {
+    case LoginState::LoginStarted:
+        if (_loginView)
+            _loginView->SetButtonsVisibility(false);
+        break;
+    case LoginState::LoginProgress:
+        if (_loginView)
+            _loginView->UpdateProgress(progress, true);
+        break;
+    case LoginState::LoginFailed:
+        ClearLogin();
+        ShowButtons();
+        ShowPopup("login_failed_error", "login_failed");
+        break;
+    case LoginState::LoginSuccess: FinishLogin().Forget(); break;
+    case LoginState::LoginCancelled:
+        ClearLogin();
+        ShowButtons();
+        break;
+    }
+}
+
+void LoginController::ClearLogin()
+{
+    Logger::Info("[LoginController] Clear login data");
+    _loginService->Logout();
+    if (_remoteLayer)
+        _remoteLayer->Resume();
+    _hasLoginFlowStarted = false;
+}
+
+Task<> LoginController::FinishLogin()
+{
+    if (_loginView) {
+        const Task<> filled = _loginView->CompleteLoginProgress();
+        TaskCompletionSource<> enough;
+        const TimerId timeout = MainLoop::Schedule(CompleteProgressTimeout, [enough] { enough.TrySetResult(); });
+        filled.Callback([enough](const Task<>&) { enough.TrySetResult(); });
+        co_await enough.GetTask();
+        MainLoop::Unschedule(timeout);
+    }
+    if (_remoteLayer)
+        _remoteLayer->Pause();
+    auto target = ContextInitializerType::Menu;
+    if (_activeGame && _activeGame->IsGameActive && _activeGame->AmISpectator()) {
+        if (_requests)
+            _requests->SendLeaveRoom();
+        _activeGame->Reset();
+    } else if (_activeGame && _activeGame->IsReconnect)
+        target = ContextInitializerType::Game;
+    if (_transitionManager)
+        _transitionManager->Switch(target, true);
+}
+
+void LoginController::ShowPopup(std::string messageKey, std::string uniqueId)
+{
+    if (!_popups)
+        return;
+    _popups->CreateBasicPopup(BasicPopupModel::Builder()
+                                  .SetMessage(Util::Localized(messageKey))
+                                  .SetRightButton({.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
+                                  .WithUniqueId(std::move(uniqueId))
+                                  .WithBackground()
+                                  .WithOnTop()
+                                  .Build(),
+                              false);
+}
+
+bool LoginController::IsOnline() const
+{
+    const auto status = _corvane ? _corvane->NetStatus() : nullptr;
+    return !status || status->IsOnline();
+}
+
+} // namespace Quadrel::Core

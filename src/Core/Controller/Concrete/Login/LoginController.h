@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Core/Controller/BaseController.h"
+#include "Core/Model/LoginType.h"
+#include "Core/Service/Login/ILoginService.h"
+#include "Core/View/Interface/Login/ILoginView.h"
+
+namespace Quadrel::Core {
+
+class ActiveGameModel;
+class IBasicPopupManager;
+class ICorvanePackageProvider;
+class IRemoteLayer;
+class IRequestService;
+class ITransitionManager;
+
+/// The login screen: offers the sign-ins that this build can run, hands the chosen one to the login service, shows
+/// its progress, reports a failure with a popup and, once signed in, moves on to the lobby or back to a running table.
+/// Without a login service no sign-in can run, and the guest button stays shown but cannot be pressed.
+class LoginController final : public DisposableBaseController<>, public ILoginListener
+{
+public:
+    /// The bar's last stretch may take this long before the switch goes ahead anyway.
+    static constexpr TimeSpan CompleteProgressTimeout = TimeSpan::FromSeconds(5);
+
+    LoginController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
+
+    bool IsOpaque() const override { return true; }
+
+    void OnAnyLoginButtonPressed(LoginType type) override;
+    void OnFeedbackButtonPressed() override {}
+
+    bool HasLoginFlowStarted() const { return _hasLoginFlowStarted; }
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override;
+    void OnViewLoaded() override;
+    void OnViewUnloadStarted() override;
+
+private:
+    void ShowButtons();
+    Task<> RequestAndStart(LoginType type);
+    void StartLogin(LoginType type);
+    void OnLoginStateUpdated(LoginState state, int progress);
+    void ClearLogin();
+    Task<> FinishLogin();
+    void ShowPopup(std::string messageKey, std::string uniqueId);
+    bool IsOnline() const;
+
+    std::shared_ptr<ILoginView> _loginView;
+    std::shared_ptr<ILoginService> _loginService;
+    std::shared_ptr<IRemoteLayer> _remoteLayer;
+    std::shared_ptr<ITransitionManager> _transitionManager;
+    std::shared_ptr<ActiveGameModel> _activeGame;
+    std::shared_ptr<IBasicPopupManager> _popups;
+    std::shared_ptr<ICorvanePackageProvider> _corvane;
+    std::shared_ptr<IRequestService> _requests;
+    bool _hasLoginFlowStarted = false;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Core/Model/LoginType.h"
+#include "Core/View/Interface/IView.h"
+#include "Runtime/Task.h"
+
+namespace Quadrel::Core {
+
+/// What the player does on the login screen.
+class ILoginListener : public virtual Object
+{
+public:
+    virtual void OnAnyLoginButtonPressed(LoginType type) = 0;
+    virtual void OnFeedbackButtonPressed() = 0;
+};
+
+/// The login screen: the sign-in buttons, and the progress bar that replaces them while a sign-in runs.
+class ILoginView : public virtual IView
+{
+public:
+    virtual void SetListener(Handle<ILoginListener> listener) = 0;
+    virtual void SetAppleButtonActive(bool active) = 0;
+    virtual void SetFacebookButtonActive(bool active) = 0;
+    virtual void SetEmailButtonActive(bool active) = 0;
+    virtual void SetGuestButtonActive(bool active) = 0;
+    /// A shown button that cannot be pressed is drawn dimmed.
+    virtual void SetGuestButtonInteractable(bool interactable) = 0;
+    /// Shows the buttons, or the progress bar in their place.
+    virtual void SetButtonsVisibility(bool visible) = 0;
+    /// Stops the bar, empties it and shows the buttons.
+    virtual void ResetProgress() = 0;
+    /// `percentage` from 0 to 100; animated, the bar fills towards it at a steady pace.
+    virtual void UpdateProgress(int percentage, bool animated) = 0;
+    /// Fills the bar to the end; completes when it is full.
+    virtual Task<> CompleteLoginProgress() = 0;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,202 @@
+#include "Core/Contexts/ITransitionManager.h"
+#include "Core/Controller/Concrete/Login/LoginController.h"
+#include "Core/Fakes/ShellTest.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+
+namespace {
+
+/// The login screen's looks, recording what the controller asks of them.
+class FakeLoginView final : public FakeView, public ILoginView
+{
+public:
+    void SetListener(Handle<ILoginListener> listener) override { Listener = std::move(listener); }
+    void SetAppleButtonActive(bool active) override { Apple = active; }
+    void SetFacebookButtonActive(bool active) override { Facebook = active; }
+    void SetEmailButtonActive(bool active) override { Email = active; }
+    void SetGuestButtonActive(bool active) override { Guest = active; }
+    void SetGuestButtonInteractable(bool interactable) override { GuestInteractable = interactable; }
+    void SetButtonsVisibility(bool visible) override { ButtonsVisible = visible; }
+    void ResetProgress() override
+    {
+        ButtonsVisible = true;
+        Progress = 0;
+    }
+    void UpdateProgress(int percentage, bool) override { Progress = percentage; }
+    Task<> CompleteLoginProgress() override
+    {
+        Progress = 100;
+        return Task<>::Completed();
+    }
+
+    Handle<ILoginListener> Listener;
+    bool Apple = true, Facebook = true, Email = true, Guest = false, GuestInteractable = false;
+    bool ButtonsVisible = false;
+    int Progress = -1;
+};
+
+/// A login service whose pre-login answer the test sets and whose sign-in reports what the test raises.
+class FakeLoginService final : public ILoginService
+{
+public:
+    LoginType GetLoginType() const override { return LoginType::None; }
+    void Login(LoginType type, std::function<void(LoginState, int)> onStateUpdated) override
+    {
+        Logins.push_back(type);
+        Report = std::move(onStateUpdated);
+    }
+    void Logout() override { ++Logouts; }
+    void LogoutAndPrepareLogin(LoginType) override {}
+    void SaveFPT(const UserFPT&) override {}
+    std::optional<UserFPT> GetFPT(const std::optional<std::string>&) override { return std::nullopt; }
+    void ClearFPT(const std::string&) override {}
+    void SaveFbUserIdToPrefs(const std::string&) override {}
+    void ClearCache() override {}
+    Task<PreLoginResult> RequestPreLogin(bool) override { return Task<PreLoginResult>::FromResult(PreLogin); }
+    bool TryGetFPT(const std::optional<std::string>&, UserFPT&) override { return false; }
+
+    PreLoginResult PreLogin;
+    std::vector<LoginType> Logins;
+    std::function<void(LoginState, int)> Report;
+    int Logouts = 0;
+};
+
+class FakeTransitions final : public ITransitionManager
+{
+public:
+    Event<std::shared_ptr<IContext>>& OnContextChanged() override { return _changed; }
+    Event<ContextType, ContextType>& OnTransitionCompleted() override { return _completed; }
+    Event<>& OnAnimationClosed() override { return _closed; }
+    void Initialize(std::shared_ptr<MasterServiceLocator>) override {}
+    void Switch(ContextInitializerType target, bool, Task<>) override { Switches.push_back(target); }
+
+    std::vector<ContextInitializerType> Switches;
+
+private:
+    Event<std::shared_ptr<IContext>> _changed;
+    Event<ContextType, ContextType> _completed;
+    Event<> _closed;
+};
+
+class LoginControllerTest : public ShellTest
+{
+protected:
+    LoginControllerTest()
+    {
+        Views->Makers[ViewName::LoginView] = [] { return New<FakeLoginView>(); };
+        MasterBound->Add<ITransitionManager>(Transitions);
+        MasterBound->Add(Game);
+    }
+
+    std::shared_ptr<FakeLoginView> Open()
+    {
+        Controller = New<LoginController>(MasterBound, nullptr);
+        static_cast<void>(Controller->Show());
+        Settle();
+        return Views->Last<FakeLoginView>(ViewName::LoginView);
+    }
+
+    void WithLoginService() { MasterBound->Add<ILoginService>(Service); }
+
+    std::shared_ptr<FakeLoginService> Service = New<FakeLoginService>();
+    std::shared_ptr<FakeTransitions> Transitions = New<FakeTransitions>();
+    std::shared_ptr<ActiveGameModel> Game = New<ActiveGameModel>();
+    std::shared_ptr<LoginController> Controller;
+};
+
+TEST_F(LoginControllerTest, WithoutALoginServiceTheGuestButtonIsShownButCannotBePressed)
+{
+    const auto view = Open();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->Guest);
+    EXPECT_FALSE(view->GuestInteractable);
+    EXPECT_FALSE(view->Apple);
+    EXPECT_FALSE(view->Facebook);
+    EXPECT_FALSE(view->Email);
+    EXPECT_TRUE(view->ButtonsVisible);
+
+    view->Listener->OnAnyLoginButtonPressed(LoginType::Guest);
+    Settle();
+    EXPECT_FALSE(Controller->HasLoginFlowStarted());
+    EXPECT_TRUE(Transitions->Switches.empty());
+}
+
+TEST_F(LoginControllerTest, AGuestSignInShowsItsProgressAndOpensTheLobby)
+{
+    WithLoginService();
+    const auto view = Open();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->GuestInteractable);
+
+    view->Listener->OnAnyLoginButtonPressed(LoginType::Guest);
+    Settle();
+    ASSERT_EQ(Service->Logins, std::vector<LoginType>{LoginType::Guest});
+    EXPECT_TRUE(Controller->HasLoginFlowStarted());
+
+    // A second press while the sign-in runs starts nothing more.
+    view->Listener->OnAnyLoginButtonPressed(LoginType::Guest);
+    Settle();
+    EXPECT_EQ(Service->Logins.size(), 1u);
+
+    Service->Report(LoginState::LoginStarted, 0);
+    EXPECT_FALSE(view->ButtonsVisible);
+    Service->Report(LoginState::LoginProgress, 40);
+    EXPECT_EQ(view->Progress, 40);
+
+    Remote->Log.clear();
+    Service->Report(LoginState::LoginSuccess, 100);
+    Settle();
+    EXPECT_EQ(view->Progress, 100);
+    EXPECT_EQ(Remote->Log, std::vector<std::string>{"pause"});
+    EXPECT_EQ(Transitions->Switches, std::vector<ContextInitializerType>{ContextInitializerType::Menu});
+}
+
+TEST_F(LoginControllerTest, ASignInThatReseatsThePlayerOpensTheTable)
+{
+    WithLoginService();
+    Game->IsReconnect = true;
+    const auto view = Open();
+    view->Listener->OnAnyLoginButtonPressed(LoginType::Guest);
+    Settle();
+    Service->Report(LoginState::LoginSuccess, 100);
+    Settle();
+    EXPECT_EQ(Transitions->Switches, std::vector<ContextInitializerType>{ContextInitializerType::Game});
+}
+
+TEST_F(LoginControllerTest, AFailedOrCancelledSignInSignsOutAndOffersTheButtonsAgain)
+{
+    WithLoginService();
+    const auto view = Open();
+    for (const LoginState end : {LoginState::LoginFailed, LoginState::LoginCancelled}) {
+        SCOPED_TRACE(EnumName(end));
+        const int logouts = Service->Logouts;
+        view->Listener->OnAnyLoginButtonPressed(LoginType::Guest);
+        Settle();
+        Service->Report(LoginState::LoginStarted, 0);
+        EXPECT_FALSE(view->ButtonsVisible);
+        Service->Report(end, 0);
+        Settle();
+        EXPECT_EQ(Service->Logouts, logouts + 1);
+        EXPECT_TRUE(view->ButtonsVisible);
+        EXPECT_FALSE(Controller->HasLoginFlowStarted());
+    }
+    EXPECT_EQ(Service->Logins.size(), 2u);
+    EXPECT_TRUE(Transitions->Switches.empty());
+}
+
+TEST_F(LoginControllerTest, AFailedPreLoginCheckStartsNoSignIn)
+{
+    WithLoginService();
+    Service->PreLogin.Error = New<Error>(ErrorType::Default, "unreachable");
+    const auto view = Open();
+    view->Listener->OnAnyLoginButtonPressed(LoginType::Guest);
+    Settle();
+    EXPECT_TRUE(Service->Logins.empty());
+    EXPECT_FALSE(Controller->HasLoginFlowStarted());
+}
+
+} // namespace
