@@ -1,9 +1,9 @@
 #include "Core/Contexts/ContextFixture.h"
+#include "Core/Fakes/FakeLoginService.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
-#include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/Session/SessionService.h"
 
 using namespace Quadrel::Core;
@@ -11,37 +11,6 @@ using namespace Quadrel::Core::Testing;
 using testing::ElementsAre;
 
 namespace {
-
-class FakeLoginService final : public ILoginService
-{
-public:
-    Task<PreLoginResult> RequestPreLogin(bool isForcedUpdate) override
-    {
-        Forced.push_back(isForcedUpdate);
-        PreLogin = {};
-        return PreLogin.GetTask();
-    }
-    void Login(LoginType type, std::function<void(LoginState, int)> onStateUpdated) override
-    {
-        Types.push_back(type);
-        OnState = std::move(onStateUpdated);
-    }
-    void Logout() override { ++Logouts; }
-    LoginType GetLoginType() const override { return LoginType::None; }
-    void LogoutAndPrepareLogin(LoginType) override {}
-    void SaveFPT(const UserFPT&) override {}
-    std::optional<UserFPT> GetFPT(const std::optional<std::string>&) override { return std::nullopt; }
-    void ClearFPT(const std::string&) override {}
-    void SaveFbUserIdToPrefs(const std::string&) override {}
-    void ClearCache() override {}
-    bool TryGetFPT(const std::optional<std::string>&, UserFPT&) override { return false; }
-
-    TaskCompletionSource<PreLoginResult> PreLogin;
-    std::function<void(LoginState, int)> OnState;
-    std::vector<bool> Forced;
-    std::vector<LoginType> Types;
-    int Logouts = 0;
-};
 
 class ReconnectTest : public ContextTest
 {

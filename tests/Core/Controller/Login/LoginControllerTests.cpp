@@ -1,5 +1,6 @@
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/Concrete/Login/LoginController.h"
+#include "Core/Fakes/FakeLoginService.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 
@@ -39,32 +40,6 @@ public:
     int Progress = -1;
 };
 
-/// A login service whose pre-login answer the test sets and whose sign-in reports what the test raises.
-class FakeLoginService final : public ILoginService
-{
-public:
-    LoginType GetLoginType() const override { return LoginType::None; }
-    void Login(LoginType type, std::function<void(LoginState, int)> onStateUpdated) override
-    {
-        Logins.push_back(type);
-        Report = std::move(onStateUpdated);
-    }
-    void Logout() override { ++Logouts; }
-    void LogoutAndPrepareLogin(LoginType) override {}
-    void SaveFPT(const UserFPT&) override {}
-    std::optional<UserFPT> GetFPT(const std::optional<std::string>&) override { return std::nullopt; }
-    void ClearFPT(const std::string&) override {}
-    void SaveFbUserIdToPrefs(const std::string&) override {}
-    void ClearCache() override {}
-    Task<PreLoginResult> RequestPreLogin(bool) override { return Task<PreLoginResult>::FromResult(PreLogin); }
-    bool TryGetFPT(const std::optional<std::string>&, UserFPT&) override { return false; }
-
-    PreLoginResult PreLogin;
-    std::vector<LoginType> Logins;
-    std::function<void(LoginState, int)> Report;
-    int Logouts = 0;
-};
-
 class FakeTransitions final : public ITransitionManager
 {
 public:
@@ -102,6 +77,14 @@ protected:
 
     void WithLoginService() { MasterBound->Add<ILoginService>(Service); }
 
+    /// Presses the guest button and answers the pre-login check that the press asks for.
+    void PressGuest(FakeLoginView& view, PreLoginResult answer = {})
+    {
+        view.Listener->OnAnyLoginButtonPressed(LoginType::Guest);
+        Service->PreLogin.TrySetResult(std::move(answer));
+        Settle();
+    }
+
     std::shared_ptr<FakeLoginService> Service = New<FakeLoginService>();
     std::shared_ptr<FakeTransitions> Transitions = New<FakeTransitions>();
     std::shared_ptr<ActiveGameModel> Game = New<ActiveGameModel>();
@@ -132,23 +115,21 @@ TEST_F(LoginControllerTest, AGuestSignInShowsItsProgressAndOpensTheLobby)
     ASSERT_TRUE(view);
     EXPECT_TRUE(view->GuestInteractable);
 
-    view->Listener->OnAnyLoginButtonPressed(LoginType::Guest);
-    Settle();
-    ASSERT_EQ(Service->Logins, std::vector<LoginType>{LoginType::Guest});
+    PressGuest(*view);
+    ASSERT_EQ(Service->Types, std::vector<LoginType>{LoginType::Guest});
     EXPECT_TRUE(Controller->HasLoginFlowStarted());
 
     // A second press while the sign-in runs starts nothing more.
-    view->Listener->OnAnyLoginButtonPressed(LoginType::Guest);
-    Settle();
-    EXPECT_EQ(Service->Logins.size(), 1u);
+    PressGuest(*view);
+    EXPECT_EQ(Service->Types.size(), 1u);
 
-    Service->Report(LoginState::LoginStarted, 0);
+    Service->OnState(LoginState::LoginStarted, 0);
     EXPECT_FALSE(view->ButtonsVisible);
-    Service->Report(LoginState::LoginProgress, 40);
+    Service->OnState(LoginState::LoginProgress, 40);
     EXPECT_EQ(view->Progress, 40);
 
     Remote->Log.clear();
-    Service->Report(LoginState::LoginSuccess, 100);
+    Service->OnState(LoginState::LoginSuccess, 100);
     Settle();
     EXPECT_EQ(view->Progress, 100);
     EXPECT_EQ(Remote->Log, std::vector<std::string>{"pause"});
@@ -160,9 +141,8 @@ TEST_F(LoginControllerTest, ASignInThatReseatsThePlayerOpensTheTable)
     WithLoginService();
     Game->IsReconnect = true;
     const auto view = Open();
-    view->Listener->OnAnyLoginButtonPressed(LoginType::Guest);
-    Settle();
-    Service->Report(LoginState::LoginSuccess, 100);
+    PressGuest(*view);
+    Service->OnState(LoginState::LoginSuccess, 100);
     Settle();
     EXPECT_EQ(Transitions->Switches, std::vector<ContextInitializerType>{ContextInitializerType::Game});
 }
@@ -174,28 +154,25 @@ TEST_F(LoginControllerTest, AFailedOrCancelledSignInSignsOutAndOffersTheButtonsA
     for (const LoginState end : {LoginState::LoginFailed, LoginState::LoginCancelled}) {
         SCOPED_TRACE(EnumName(end));
         const int logouts = Service->Logouts;
-        view->Listener->OnAnyLoginButtonPressed(LoginType::Guest);
-        Settle();
-        Service->Report(LoginState::LoginStarted, 0);
+        PressGuest(*view);
+        Service->OnState(LoginState::LoginStarted, 0);
         EXPECT_FALSE(view->ButtonsVisible);
-        Service->Report(end, 0);
+        Service->OnState(end, 0);
         Settle();
         EXPECT_EQ(Service->Logouts, logouts + 1);
         EXPECT_TRUE(view->ButtonsVisible);
         EXPECT_FALSE(Controller->HasLoginFlowStarted());
     }
-    EXPECT_EQ(Service->Logins.size(), 2u);
+    EXPECT_EQ(Service->Types.size(), 2u);
     EXPECT_TRUE(Transitions->Switches.empty());
 }
 
 TEST_F(LoginControllerTest, AFailedPreLoginCheckStartsNoSignIn)
 {
     WithLoginService();
-    Service->PreLogin.Error = New<Error>(ErrorType::Default, "unreachable");
     const auto view = Open();
-    view->Listener->OnAnyLoginButtonPressed(LoginType::Guest);
-    Settle();
-    EXPECT_TRUE(Service->Logins.empty());
+    PressGuest(*view, {.Error = std::make_shared<Error>(ErrorType::Default, "unreachable")});
+    EXPECT_TRUE(Service->Types.empty());
     EXPECT_FALSE(Controller->HasLoginFlowStarted());
 }
 
