@@ -1,13 +1,16 @@
 #include "Core/Contexts/ScreenContexts.h"
 
+#include "Core/Controller/Concrete/Legal/LegalController.h"
 #include "Core/Controller/Concrete/Login/LoginController.h"
 
 namespace Quadrel::Core {
 
 Task<> LoginContext::ShowMain(ContextType /*previous*/)
 {
-    if (!TryGet<LoginController>())
+    if (!TryGet<LoginController>()) {
         Add<LoginController>(New<LoginController>(ServiceLocator, Handle<IContext>(this)));
+        Add<LegalController>(New<LegalController>(ServiceLocator, Handle<IContext>(this)));
+    }
     Open<LoginController>();
     return Task<>::Completed();
 }

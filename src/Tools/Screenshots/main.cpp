@@ -42,7 +42,7 @@ Task<> ShowTable()
 const Shot Shots[] = {
     {"demo-table", [] { return Quadrel::Tools::ShowDemoTable(); }},
     {"table", ShowTable},
-    {"login", [] { return Quadrel::Core::StartGame(); }},
+    {"login-first-run", [] { return Quadrel::Core::StartGame(); }},
 };
 
 /// Enough stepped time for what a screen animates as it opens.

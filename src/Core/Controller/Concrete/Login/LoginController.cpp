@@ -1,14 +1,19 @@
 #include "Core/Controller/Concrete/Login/LoginController.h"
 
+#include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
+#include "Core/Controller/Concrete/Legal/LegalController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Legal/TosPpModel.h"
+#include "Core/Preferences/IPrefs.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/Constants.h"
 #include "Core/Utils/Util.h"
 #include "Packages/CorvaneCore/Net/NetStatus.h"
 #include "Runtime/MainLoop.h"
@@ -19,7 +24,8 @@ LoginController::LoginController(const std::shared_ptr<ServiceLocator>& serviceL
     DisposableBaseController(serviceLocator, std::move(context)), _loginService(serviceLocator->Get<ILoginService>()),
     _remoteLayer(serviceLocator->Get<IRemoteLayer>()), _transitionManager(serviceLocator->Get<ITransitionManager>()),
     _activeGame(serviceLocator->Get<ActiveGameModel>()), _popups(serviceLocator->Get<IBasicPopupManager>()),
-    _corvane(serviceLocator->Get<ICorvanePackageProvider>()), _requests(serviceLocator->Get<IRequestService>())
+    _corvane(serviceLocator->Get<ICorvanePackageProvider>()), _tosPp(serviceLocator->Get<TosPpModel>()),
+    _prefs(serviceLocator->Get<IPrefs>()), _requests(serviceLocator->Get<IRequestService>())
 {
     ViewName = Core::ViewName::LoginView;
 }
@@ -44,6 +50,19 @@ void LoginController::OnViewLoaded()
     ShowButtons();
     _loginView->SetGuestButtonActive(true);
     _loginView->SetGuestButtonInteractable(_loginService != nullptr);
+    OpenLegalForNewPlayer();
+}
+
+void LoginController::OpenLegalForNewPlayer()
+{
+    const auto context = Context.Lock();
+    if (!context || !_tosPp || !_prefs)
+        return;
+    if (!_prefs->GetString(Constants::PrefKeyUserId, std::nullopt).value_or("").empty())
+        return;
+    Logger::Info("Opening LegalController reason: empty userId");
+    _tosPp->OnNewUserLoginSuccess = Weak(this, [this] { ShowButtons(); });
+    context->Open<LegalController>();
 }
 
 void LoginController::OnViewUnloadStarted()
@@ -124,6 +143,8 @@ void LoginController::ClearLogin()
 
 Task<> LoginController::FinishLogin()
 {
+    if (_tosPp)
+        _tosPp->OnNewUserLoginSuccess = nullptr;
     if (_loginView) {
         const Task<> filled = _loginView->CompleteLoginProgress();
         TaskCompletionSource<> enough;

@@ -11,7 +11,9 @@ class ActiveGameModel;
 class IBasicPopupManager;
 class ICorvanePackageProvider;
 class IRemoteLayer;
+class IPrefs;
 class IRequestService;
+class TosPpModel;
 class ITransitionManager;
 
 /// The login screen: offers the sign-ins that this build can run, hands the chosen one to the login service, shows
@@ -39,6 +41,8 @@ protected:
 
 private:
     void ShowButtons();
+    /// A player who never signed in on this device accepts the terms first.
+    void OpenLegalForNewPlayer();
     Task<> RequestAndStart(LoginType type);
     void StartLogin(LoginType type);
     void OnLoginStateUpdated(LoginState state, int progress);
@@ -54,6 +58,8 @@ private:
     std::shared_ptr<ActiveGameModel> _activeGame;
     std::shared_ptr<IBasicPopupManager> _popups;
     std::shared_ptr<ICorvanePackageProvider> _corvane;
+    std::shared_ptr<TosPpModel> _tosPp;
+    std::shared_ptr<IPrefs> _prefs;
     std::shared_ptr<IRequestService> _requests;
     bool _hasLoginFlowStarted = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/Game/GameBoardViews.h"
+#include "Core/View/Concrete/Legal/LegalPopupView.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Login/LoginView.h"
 
@@ -15,6 +16,7 @@ std::vector<ViewRefPair> GameViews()
         {ViewName::TransitionView, ViewOf<TileTransitionUiView>("Loading", "TransitionView")},
         {ViewName::ServerUpdate, ViewOf<ServerUpdateView>("Popup", "ServerUpdate")},
         {ViewName::LoginView, ViewOf<LoginView>("Login", "LoginView")},
+        {ViewName::LegalView, ViewOf<LegalPopupView>("Legal", "LegalPopupView")},
     };
     for (auto& view : GameBoardViews())
         views.push_back(std::move(view));

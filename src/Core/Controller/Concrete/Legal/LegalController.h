@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Core/Controller/BaseController.h"
+#include "Core/View/Interface/Legal/ILegalPopupView.h"
+
+namespace Quadrel::Core {
+
+class IBasicPopupManager;
+class IPrefs;
+class IRequestService;
+class SettingsModel;
+class TosPpModel;
+
+/// The terms and privacy popup, in three modes: a new player's acceptance, which continues the first sign-in; the
+/// acceptance of updated terms, which the game server must confirm; and the parent company's privacy notice, the
+/// only one that may be closed unaccepted.
+class LegalController final : public DisposableBaseController<>, public ILegalListener
+{
+public:
+    /// Written as it stands, braces and all: the menu reads the same key.
+    static constexpr std::string_view KestalPpShownKey = "{0}_Feb2024PrivacyPolicyShown";
+    static constexpr std::string_view LegalTermsUrlSetting = "KestalTosUrl";
+
+    LegalController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
+
+    bool IsSuperior() const override { return true; }
+
+    void OnAcceptButtonPressed() override;
+    void OnCloseButtonPressed() override;
+    void OnLinkButtonClicked() override;
+
+    bool IsNewUser() const { return _isNewUser; }
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override;
+    void OnViewLoaded() override;
+    void OnViewUnloadStarted() override;
+
+private:
+    void OnConfirmed(bool confirmed);
+    void Close();
+
+    std::shared_ptr<ILegalPopupView> _legalView;
+    std::shared_ptr<TosPpModel> _tosPp;
+    std::shared_ptr<SettingsModel> _settings;
+    std::shared_ptr<IPrefs> _prefs;
+    std::shared_ptr<IRequestService> _requests;
+    std::shared_ptr<IBasicPopupManager> _popups;
+    bool _isNewUser = false;
+    bool _waitingForConfirmation = false;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,114 @@
+#include "Core/Controller/Concrete/Legal/LegalController.h"
+#include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/RecordingRequests.h"
+#include "Core/Fakes/ShellTest.h"
+#include "Core/Model/Legal/TosPpModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+
+namespace {
+
+class FakeLegalView final : public FakeView, public ILegalPopupView
+{
+public:
+    void SetListener(Handle<ILegalListener> listener) override { Listener = std::move(listener); }
+    void SetMessage(const std::string& title, const std::string& message) override
+    {
+        Title = title;
+        Message = message;
+    }
+    void SetTosAndPpLinks(const std::string& tosLink, const std::string& ppLink) override { Links = {tosLink, ppLink}; }
+    void ActivateKestalPp() override { Notice = true; }
+    void SetCloseButtonActive(bool active) override { CanClose = active; }
+
+    Handle<ILegalListener> Listener;
+    std::string Title, Message;
+    std::pair<std::string, std::string> Links;
+    bool Notice = false;
+    bool CanClose = true;
+};
+
+class LegalControllerTest : public ShellTest
+{
+protected:
+    LegalControllerTest()
+    {
+        Views->Makers[ViewName::LegalView] = [] { return New<FakeLegalView>(); };
+        MasterBound->Add(TosPp);
+        MasterBound->Add<IPrefs>(Prefs);
+        MasterBound->Add<IRequestService>(Requests);
+    }
+
+    std::shared_ptr<FakeLegalView> Open()
+    {
+        Controller = New<LegalController>(MasterBound, nullptr);
+        static_cast<void>(Controller->Show());
+        Settle();
+        return Views->Last<FakeLegalView>(ViewName::LegalView);
+    }
+
+    std::shared_ptr<TosPpModel> TosPp = New<TosPpModel>();
+    std::shared_ptr<MemoryPrefs> Prefs = New<MemoryPrefs>();
+    std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
+    std::shared_ptr<LegalController> Controller;
+};
+
+TEST_F(LegalControllerTest, ANewPlayerMustAcceptAndAcceptingContinuesTheFirstSignInWithoutARequest)
+{
+    int continued = 0;
+    TosPp->OnNewUserLoginSuccess = [&] { ++continued; };
+    const auto view = Open();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(Controller->IsNewUser());
+    EXPECT_FALSE(view->CanClose);
+
+    view->Listener->OnCloseButtonPressed();
+    Settle();
+    EXPECT_TRUE(view->Shown);
+    EXPECT_EQ(continued, 0);
+
+    view->Listener->OnAcceptButtonPressed();
+    Settle();
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(TosPp->OnNewUserLoginSuccess);
+    EXPECT_TRUE(Requests->Sent.empty());
+    EXPECT_FALSE(Controller->IsActive());
+}
+
+TEST_F(LegalControllerTest, UpdatedTermsCloseOnlyOnceTheServerConfirms)
+{
+    const auto view = Open();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(Controller->IsNewUser());
+    EXPECT_FALSE(view->CanClose);
+    EXPECT_FALSE(view->Notice);
+
+    view->Listener->OnAcceptButtonPressed();
+    Settle();
+    EXPECT_EQ(Requests->Sent, std::vector<std::string>{"9000"});
+    EXPECT_TRUE(Controller->IsActive());
+
+    TosPp->Confirmed(true);
+    Settle();
+    EXPECT_FALSE(Controller->IsActive());
+}
+
+TEST_F(LegalControllerTest, TheNoticeClosesAndIsRememberedUnderItsKeyAsWritten)
+{
+    TosPp->WillKestalPpShow = true;
+    const auto view = Open();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->Notice);
+    EXPECT_TRUE(view->CanClose);
+
+    view->Listener->OnCloseButtonPressed();
+    Settle();
+    EXPECT_GT(Prefs->GetLong("{0}_Feb2024PrivacyPolicyShown", 0), 0);
+    EXPECT_FALSE(TosPp->WillKestalPpShow);
+    EXPECT_FALSE(Controller->IsActive());
+}
+
+} // namespace
