@@ -19,6 +19,8 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/BinaryPrefs.h"
 #include "Core/Remote/GameServerConnection.h"
+#include "Core/Remote/IRemoteLayer.h"
+#include "Core/Remote/Web/WebSalts.h"
 #include "Core/Remote/Web/WebService.h"
 #include "Core/Service/ApplicationEvents/MonoApplicationEventHandler.h"
 #include "Core/Service/Audio/AudioController.h"
@@ -32,13 +34,15 @@
 #include "Core/Service/Invite/MobileInviteService.h"
 #include "Core/Service/Level/LevelService.h"
 #include "Core/Service/Loading/LoadingController.h"
-#include "Core/Service/Login/ILoginService.h"
+#include "Core/Service/Login/LoginFlowFactory.h"
+#include "Core/Service/Login/LoginService.h"
 #include "Core/Service/LoginWithEmail/LoginWithEmailService.h"
 #include "Core/Service/Mellic/MellicService.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Profile/GiftSpriteProvider.h"
 #include "Core/Service/Profile/ProfileService.h"
+#include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Session/SessionService.h"
 #include "Core/Service/Theme/ThemeService.h"
@@ -58,6 +62,7 @@
 #include "Platform/Host/Settings.h"
 #include "Platform/Json/JsonSerializerService.h"
 #include "Platform/Sdks/IShareSheet.h"
+#include "Platform/Storage/ProtectedStore.h"
 
 namespace Quadrel::Core {
 namespace {
@@ -197,11 +202,62 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
     common->Add<IVibrationService>(
         New<MobileVibrationService>(common->Get<SettingsModel>(), Platform::Find<Platform::IVibrator>()));
     common->Add<IIdfaAuthorizationService>(New<IdfaDummyAuthorizationService>());
+    RegisterLogin(common);
 
     common->Add<IAutoDisplayViewService>(New<AutoDisplayService>(common));
 
     common->Add<IInviteService>(
         New<MobileInviteService>(common->Get<IAppsFlyerTrackService>(), Platform::Find<Platform::IShareSheet>()));
+}
+
+void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& common)
+{
+    const auto user = common->Get<UserModel>();
+    const auto remoteLayer = common->Get<IRemoteLayer>();
+    const auto requests = common->Get<IRequestService>();
+    const auto corvaneModel = common->Get<CorvaneModel>();
+    LoginFlowFactory::Dependencies flows{
+        .Login = {.RemoteLayer = remoteLayer,
+                  .Requests = requests,
+                  .Web = common->Get<IWebService>(),
+                  .Facebook = common->Get<IFacebookService>(),
+                  .AppleLogin = common->Get<IAppleLoginService>(),
+                  .DeviceIds = common->Get<IDeviceIdProviderService>(),
+                  .Prefs = common->Get<IPrefs>(),
+                  .User = user,
+                  .BannedData = common->Get<UserBannedData>(),
+                  .Corvane = corvaneModel,
+                  .DeviceInfo = common->Get<TarvoDeviceInfo>(),
+                  .Friends = common->Get<IFriendsManager>(),
+                  .LoginHashSalt = WebSalts::FromSettings(Platform::Get<Platform::Settings>()).Login,
+                  .OnMakerAccount =
+                      [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>())](const CorvaneModel& account,
+                                                                                          std::int64_t uid) {
+                          if (const auto service = corvane.Lock())
+                              service->Login(account.Vyid, account.VToken, uid);
+                      }},
+        .PostLogin = {.User = user,
+                      .Requests = requests,
+                      .RemoteLayer = remoteLayer,
+                      .Rooms = common->Get<IRoomsService>(),
+                      .CurrentRoom = common->Get<CurrentRoomModel>(),
+                      .ActiveGame = common->Get<ActiveGameModel>(),
+                      .Friends = common->Get<IFriendsManager>(),
+                      .Transitions = common->Get<ITransitionManager>()},
+        .TosPp = common->Get<TosPpModel>(),
+        .Session = common->Get<ISessionService>(),
+        .Settings = common->Get<SettingsModel>(),
+    };
+    common->Add<ILoginService>(New<LoginService>(LoginService::Dependencies{
+        .Facebook = common->Get<IFacebookService>(),
+        .EventExecutor = common->Get<IEventExecutor>(),
+        .Prefs = common->Get<IPrefs>(),
+        .RemoteLayer = remoteLayer,
+        .User = user,
+        .AppleLogin = common->Get<IAppleLoginService>(),
+        .Flows = New<LoginFlowFactory>(std::move(flows)),
+        .Store = Platform::Find<Platform::ProtectedStore>(),
+    }));
 }
 
 void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& common)

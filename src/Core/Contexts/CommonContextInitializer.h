@@ -39,6 +39,8 @@ private:
     void RegisterModels(IContextInitializer::Locator& common);
     void RegisterPresentation(const std::shared_ptr<IContextInitializer::Locator>& common);
     void RegisterPlatformAndAccount(const std::shared_ptr<IContextInitializer::Locator>& common);
+    /// The login service over the sign-in chain, once everything the chain uses is registered.
+    static void RegisterLogin(const std::shared_ptr<IContextInitializer::Locator>& common);
     void RegisterFeatures(const std::shared_ptr<IContextInitializer::Locator>& common);
     static void CountSession(IContextInitializer::Locator& common);
 

@@ -10,6 +10,7 @@
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
+#include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -25,7 +26,8 @@ LoginController::LoginController(const std::shared_ptr<ServiceLocator>& serviceL
     _remoteLayer(serviceLocator->Get<IRemoteLayer>()), _transitionManager(serviceLocator->Get<ITransitionManager>()),
     _activeGame(serviceLocator->Get<ActiveGameModel>()), _popups(serviceLocator->Get<IBasicPopupManager>()),
     _corvane(serviceLocator->Get<ICorvanePackageProvider>()), _tosPp(serviceLocator->Get<TosPpModel>()),
-    _prefs(serviceLocator->Get<IPrefs>()), _requests(serviceLocator->Get<IRequestService>())
+    _prefs(serviceLocator->Get<IPrefs>()), _deviceIds(serviceLocator->Get<IDeviceIdFetcherService>()),
+    _requests(serviceLocator->Get<IRequestService>())
 {
     ViewName = Core::ViewName::LoginView;
 }
@@ -44,6 +46,9 @@ void LoginController::OnViewLoaded()
     _loginView = ViewAs<ILoginView>();
     if (!_loginView)
         return;
+    // A guest is told apart by this installation's id, which every sign-in sends.
+    if (_deviceIds)
+        _deviceIds->FetchDeviceId();
     // Only the sign-ins that this build can run are offered.
     _loginView->SetAppleButtonActive(false);
     _loginView->SetFacebookButtonActive(false);

@@ -11,6 +11,7 @@ class ActiveGameModel;
 class IBasicPopupManager;
 class ICorvanePackageProvider;
 class IRemoteLayer;
+class IDeviceIdFetcherService;
 class IPrefs;
 class IRequestService;
 class TosPpModel;
@@ -60,6 +61,7 @@ private:
     std::shared_ptr<ICorvanePackageProvider> _corvane;
     std::shared_ptr<TosPpModel> _tosPp;
     std::shared_ptr<IPrefs> _prefs;
+    std::shared_ptr<IDeviceIdFetcherService> _deviceIds;
     std::shared_ptr<IRequestService> _requests;
     bool _hasLoginFlowStarted = false;
 };
