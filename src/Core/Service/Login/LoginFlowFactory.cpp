@@ -3,35 +3,9 @@
 #include "Core/Service/Login/LegalEvents.h"
 #include "Core/Service/Login/LoginFlowEvent.h"
 #include "Core/Service/Login/PreLoginEvent.h"
+#include "Core/Service/Login/VendorLoginEvents.h"
 
 namespace Quadrel::Core {
-
-namespace {
-
-/// Stands for a step that this build cannot run, so that the sign-in ends with an error instead of waiting.
-class UnavailableStep final : public QueueableEvent<>
-{
-public:
-    explicit UnavailableStep(std::string name) : _name(std::move(name)) {}
-    void Execute() override
-    {
-        OnEventFailed(std::make_shared<Error>(ErrorType::LoginFailed, _name + " sign-in is not available"));
-    }
-
-private:
-    std::string _name;
-};
-
-template <class... Args>
-std::function<QueueableEventPtr(Args...)> OrUnavailable(std::function<QueueableEventPtr(Args...)> make,
-                                                        std::string name)
-{
-    if (make)
-        return make;
-    return [name](Args...) -> QueueableEventPtr { return New<UnavailableStep>(name); };
-}
-
-} // namespace
 
 LoginFlowFactory::LoginFlowFactory(Dependencies dependencies) : _d(std::move(dependencies)) {}
 
@@ -43,11 +17,24 @@ std::shared_ptr<QueueableEvent<PreLoginResult>> LoginFlowFactory::CreatePreLogin
 QueueableEventPtr LoginFlowFactory::CreateLoginFlowEvent(LoginType type, FlowCallbacks callbacks)
 {
     const LoginFlowEvent::Steps steps{
-        .FacebookLogin = OrUnavailable(_d.FacebookLogin, "Social-network"),
-        .AppleLogin = OrUnavailable(_d.AppleLogin, "Apple"),
-        .FirstPartyToken = OrUnavailable(_d.FirstPartyToken, "Token"),
+        .FacebookLogin = [this]() -> QueueableEventPtr {
+            return New<FacebookLoginEvent>(_d.Login.Facebook, _d.Login.User);
+        },
+        .AppleLogin = [this]() -> QueueableEventPtr { return New<AppleLoginEvent>(_d.Login.AppleLogin); },
+        .FirstPartyToken = [this](LoginType kind) -> QueueableEventPtr {
+            return New<FPTEvent>(kind, FPTEvent::Dependencies{.Web = _d.Login.Web,
+                                                              .Login = _loginService.lock(),
+                                                              .Facebook = _d.Login.Facebook,
+                                                              .DeviceIds = _d.Login.DeviceIds,
+                                                              .LoginWithEmail = _d.LoginWithEmail,
+                                                              .User = _d.Login.User,
+                                                              .Prefs = _d.Login.Prefs});
+        },
         .Login = [this](LoginType kind, std::optional<std::string> testUserId) -> QueueableEventPtr {
-            return New<LoginEvent>(kind, _d.Login, std::move(testUserId));
+            LoginEvent::Dependencies login = _d.Login;
+            if (!login.Login)
+                login.Login = _loginService.lock();
+            return New<LoginEvent>(kind, std::move(login), std::move(testUserId));
         },
         .LegalCheck = [this]() -> QueueableEventPtr { return New<LegalCheckEvent>(_d.TosPp, _d.Login.RemoteLayer); },
         .PostLogin = [this]() -> QueueableEventPtr { return New<PostLoginEvent>(_d.PostLogin); },

@@ -8,6 +8,7 @@
 
 namespace Quadrel::Core {
 
+class ILoginWithEmailService;
 class ISessionService;
 class SettingsModel;
 class TosPpModel;
@@ -25,20 +26,22 @@ public:
         std::shared_ptr<TosPpModel> TosPp;
         std::shared_ptr<ISessionService> Session;
         std::shared_ptr<SettingsModel> Settings;
-        /// The social-network and token steps; a kind that needs one it lacks fails at once.
-        std::function<QueueableEventPtr()> FacebookLogin;
-        std::function<QueueableEventPtr()> AppleLogin;
-        std::function<QueueableEventPtr(LoginType)> FirstPartyToken;
+        /// May be absent: then there is no e-mail sign-in token for the token step.
+        std::shared_ptr<ILoginWithEmailService> LoginWithEmail;
         std::function<void()> OnUserAuthenticated;
     };
 
     explicit LoginFlowFactory(Dependencies dependencies);
+
+    /// The login service keeps the token sets; it is held weakly, since it holds this factory.
+    void SetLoginService(std::weak_ptr<ILoginService> loginService) { _loginService = std::move(loginService); }
 
     std::shared_ptr<QueueableEvent<PreLoginResult>> CreatePreLoginEvent() override;
     QueueableEventPtr CreateLoginFlowEvent(LoginType type, FlowCallbacks callbacks) override;
 
 private:
     Dependencies _d;
+    std::weak_ptr<ILoginService> _loginService;
 };
 
 } // namespace Quadrel::Core

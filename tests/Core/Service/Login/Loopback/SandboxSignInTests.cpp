@@ -1,6 +1,7 @@
 #include "Core/Remote/Game/HandlerTest.h"
 #include "Core/Remote/Web/Loopback/LoopbackHttpClient.h"
 
+#include "Core/Logging/Logger.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/Game/ResponseFactories.h"
@@ -12,10 +13,12 @@
 #include "Core/Service/Login/LoginService.h"
 #include "Core/Service/Request/GameServerRequestService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
+#include "Core/Utils/Constants.h"
 #include "Core/Utils/Events/EventExecutor.h"
 #include "Packages/CorvaneCore/Net/NovumWebRequest.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Platform/Desktop/DesktopHost.h"
+#include "Platform/Host/Settings.h"
 #include "Platform/Storage/ProtectedStore.h"
 #include "Support/PlatformTest.h"
 #include "sandbox/GameServer/GameServer.h"
@@ -47,6 +50,20 @@ class QtEnvironment : public testing::Environment
 const auto* const RegisteredEnvironment = testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 constexpr const char* LoginSalt = "a1b2c3d4e5f6g7h";
+constexpr const char* SocialKey = "social-test-key";
+
+/// The stand-in of the social network, signing in so that the sandbox accepts its token.
+std::shared_ptr<ScriptedSocialNetworkSdk> SandboxSocialNetwork()
+{
+    Platform::Settings settings;
+    settings.Set(std::string(ScriptedSocialNetworkSdk::TokenKeySetting), std::string(SocialKey));
+    auto sdk = ScriptedSocialNetworkSdk::ForSandbox(settings);
+    const std::string uid(ScriptedSocialNetworkSdk::DefaultUserId);
+    sdk->Graph["/me?fields=id,name,first_name,last_name,email,payment_mobile_pricepoints"] = {
+        .ResultDictionary = std::map<std::string, std::string, std::less<>>{{"id", uid}, {"name", "Ada Social"}}};
+    sdk->Graph["me/friends?name&limit=5000&fields=id,name"] = {.Error = "no friends permission"};
+    return sdk;
+}
 
 /// The client's sign-in, from the login service down to the sockets, against the sandbox's servers. The game's
 /// clock stands still while the test waits for the network, so that no time-out fires on a slow machine.
@@ -61,6 +78,7 @@ protected:
         Platform::Provide<Platform::IHttpClient>(New<LoopbackHttpClient>());
         _game->Start();
         _options.Game.LoginHashSalt = LoginSalt;
+        _options.Game.SocialTokenKey = SocialKey;
 
         _socket->SetRemoteLayerListener(_layer);
         _factory = New<CommonResponseFactory>(_services, _socket);
@@ -149,7 +167,7 @@ protected:
     std::shared_ptr<GameServerRequestService> _requests = New<GameServerRequestService>(_layer);
     std::shared_ptr<RoomsService> _rooms = New<RoomsService>(_requests, _layer, New<TweenTimingManager>(), _user);
     std::shared_ptr<FacebookService> _facebook =
-        New<FacebookService>(New<ScriptedSocialNetworkSdk>(), _prefs, FacebookService::Options{});
+        New<FacebookService>(SandboxSocialNetwork(), _prefs, FacebookService::Options{});
     std::shared_ptr<AndroidDeviceIdService> _deviceIds =
         New<AndroidDeviceIdService>(_prefs, [] { return std::string(); });
     std::shared_ptr<Corvane::Core::NovumWebClient> _http = New<Corvane::Core::NovumWebClient>(
@@ -185,6 +203,7 @@ protected:
                           .ActiveGame = _activeGame},
             .TosPp = _tosPp,
         };
+        const auto factory = New<LoginFlowFactory>(std::move(flows));
         _login = New<LoginService>(LoginService::Dependencies{
             .Facebook = _facebook,
             .EventExecutor = _executor,
@@ -192,9 +211,10 @@ protected:
             .RemoteLayer = _layer,
             .User = _user,
             .AppleLogin = New<DummyAppleLoginService>(),
-            .Flows = New<LoginFlowFactory>(std::move(flows)),
+            .Flows = factory,
             .Store = std::make_shared<Platform::ProtectedStore>(DataFolder() / "install.key"),
         });
+        factory->SetLoginService(_login);
     }
 };
 
@@ -256,6 +276,24 @@ TEST_F(SandboxSignInTest, AConnectionCutWhileTheAuthenticationIsAnsweredEndsTheS
 
     _game->Control().ClearDelay(1000);
     EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginSuccess"));
+}
+
+TEST_F(SandboxSignInTest, ASocialNetworkPlayerSignsInThroughItsTokenSetAndAgainAsTheSamePlayer)
+{
+    MakeLogin();
+    const Task<PreLoginResult> check = _login->RequestPreLogin(true);
+    ASSERT_TRUE(PumpUntil([&] { return check.IsCompleted(); }));
+    ASSERT_TRUE(_facebook->IsFacebookReachable());
+    EXPECT_THAT(SignIn(LoginType::Facebook), ElementsAre("LoginStarted", "LoginSuccess"));
+    const auto uid = _user->UserId;
+    EXPECT_EQ(_prefs->GetString(Constants::PrefKeyLastSuccessFbUserId, std::nullopt), uid);
+    EXPECT_EQ(_login->GetLoginType(), LoginType::Facebook);
+
+    _layer->Disconnect(true);
+    PumpUntil([this] { return !_layer->IsConnected(); }, 2000);
+    EXPECT_THAT(SignIn(LoginType::Facebook), ElementsAre("LoginStarted", "LoginSuccess"));
+    EXPECT_EQ(_user->UserId, uid);
+    EXPECT_FALSE(_game->Control().ReceivedWith(1000).empty());
 }
 
 } // namespace

@@ -1,0 +1,180 @@
+#include "Core/Service/Login/VendorLoginEvents.h"
+
+#include "Core/Logging/Logger.h"
+#include "Core/Model/BuildInfo.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Preferences/IPrefs.h"
+#include "Core/Remote/Web/IWebService.h"
+#include "Core/Remote/Web/Login/LoginRequests.h"
+#include "Core/Remote/Web/Login/LoginResponses.h"
+#include "Core/Service/DeviceId/IDeviceIdProviderService.h"
+#include "Core/Service/Facebook/IFacebookService.h"
+#include "Core/Service/Login/ILoginService.h"
+#include "Core/Service/LoginWithEmail/ILoginWithEmailService.h"
+#include "Core/Utils/Constants.h"
+
+namespace Quadrel::Core {
+
+FacebookLoginEvent::FacebookLoginEvent(std::shared_ptr<IFacebookService> facebook, std::shared_ptr<UserModel> user) :
+    _facebook(std::move(facebook)), _user(std::move(user))
+{}
+
+void FacebookLoginEvent::Execute()
+{
+    const auto self = Runtime::Self(this);
+    const auto fail = [self](ErrorPtr error) { self->OnEventFailed(std::move(error)); };
+    Logger::Info("[FacebookLoginEvent] Initializing Facebook SDK");
+    _facebook->Init([self, fail] {
+        Logger::Info("[FacebookLoginEvent] Initialized Facebook SDK. Login started ...");
+        self->UpdateProgress(5);
+        self->_facebook->Login(
+            [self, fail] {
+                Logger::Info("[FacebookLoginEvent] Fetching User Profile ...");
+                self->UpdateProgress(15);
+                self->_facebook->FetchUserProfile(
+                    [self](FacebookUser profile) {
+                        self->UpdateProgress(25);
+                        self->_user->UserId = std::to_string(profile.UserId());
+                        self->_user->Username = profile.Name();
+                        self->_user->Email = profile.Email();
+                        self->_user->FirstName = profile.FirstName();
+                        self->_user->LastName = profile.LastName();
+                        self->_user->Currency = profile.Currency();
+                        Logger::Info("[FacebookLoginEvent] Facebook User Profile retrieved successfully");
+                        Logger::Info("[FacebookLoginEvent] Fetching User Friends ...");
+                        self->_facebook->FetchUserFriends([self] { self->OnEventSucceeded(); },
+                                                          [self](const ErrorPtr&) { self->OnEventSucceeded(); });
+                    },
+                    fail);
+            },
+            fail);
+    });
+}
+
+AppleLoginEvent::AppleLoginEvent(std::shared_ptr<IAppleLoginService> apple) : _apple(std::move(apple)) {}
+
+void AppleLoginEvent::Execute()
+{
+    const auto self = Runtime::Self(this);
+    Logger::Info("[AppleLoginEvent] Apple Login Started");
+    try {
+        _apple->Login(
+            [self] {
+                Logger::Info("[AppleLoginEvent] Apple Login Completed");
+                self->OnEventSucceeded();
+            },
+            [self](ErrorPtr error) {
+                Logger::Error("[AppleLoginEvent OnError] {0} {1}", error ? error->Type() : ErrorType::Default,
+                              error ? error->ErrorMessage() : std::string());
+                self->OnEventFailed(std::move(error));
+            });
+    } catch (const std::exception& error) {
+        OnEventFailed(std::make_shared<Error>(ErrorType::Default, error.what()));
+    }
+}
+
+FPTEvent::FPTEvent(LoginType loginType, Dependencies dependencies) : _loginType(loginType), _d(std::move(dependencies))
+{}
+
+void FPTEvent::Execute()
+{
+    if (_loginType != LoginType::Facebook && _loginType != LoginType::FacebookDown) {
+        OnEventSucceeded();
+        return;
+    }
+    std::string endpoint;
+    try {
+        const std::string emailToken =
+            _d.LoginWithEmail ? _d.LoginWithEmail->MellicAccessToken().value_or(std::string()) : std::string();
+        const std::string email =
+            _d.LoginWithEmail ? _d.LoginWithEmail->EmailAddress().value_or(std::string()) : std::string();
+        if (!_d.Facebook->IsFacebookStatusRetrieved() || _d.Facebook->IsFacebookReachable()) {
+            _uid = _d.User->UserId.value_or(std::string());
+            Logger::Info("[FPTEvent] Facebook is reachable. uid = " + _uid);
+        } else {
+            _uid = _d.Prefs->GetString(Constants::PrefKeyFbUserId, "0").value_or("0");
+            Logger::Info("[FPTEvent] Facebook is not reachable. uid = " + _uid);
+        }
+        const auto accessToken = _d.Facebook->GetAccessToken();
+        const auto authToken = _d.Facebook->GetAuthenticationToken();
+        const bool limited = _d.Facebook->IsUsingLimitedLogin();
+        const std::string deviceId = _d.DeviceIds->DeviceId().value_or(std::string());
+        const std::string deviceType(BuildInfo::DeviceTypeStr());
+        const auto stored = _d.Login->GetFPT(_uid);
+
+        std::shared_ptr<WebRequest> request;
+        if (stored && stored->Secret && !stored->Secret->empty() && stored->Token && !stored->Token->empty() &&
+            _uid != "0") {
+            const auto refresh = New<FPTRefreshRequest>();
+            refresh->SetDeviceId(deviceId);
+            refresh->SetDeviceType(deviceType);
+            refresh->SetSecret(*stored->Secret);
+            refresh->SetToken(*stored->Token);
+            refresh->SetUid(_uid);
+            Logger::Info("[FPTEvent] FPT refresh request");
+            request = refresh;
+        } else {
+            const auto fresh = New<FPTRequest>();
+            fresh->SetUid(_uid);
+            fresh->SetDeviceId(deviceId);
+            fresh->SetDeviceType(deviceType);
+            Logger::Info("[FPTEvent] new FPT request");
+            if (limited && authToken) {
+                fresh->SetAuthToken(*authToken);
+                Logger::Info("[FPTEvent] set auth token");
+            } else if (!limited && accessToken) {
+                fresh->SetAccessToken(*accessToken);
+                Logger::Info("[FPTEvent] set access token");
+            } else if (!accessToken && !authToken && !emailToken.empty()) {
+                fresh->SetEmail(email);
+                fresh->SetEmailToken(emailToken);
+                Logger::Info("[FPTEvent] new FPT request with mellic email address");
+            } else {
+                Fail(fresh->EndPoint(), "Neither a social-network token nor an e-mail sign-in token is available");
+                return;
+            }
+            request = fresh;
+        }
+        endpoint = request->EndPoint();
+        const auto self = Runtime::Self(this);
+        _d.Web->SendRequest<FPTResponse>(
+            request, [self, endpoint](FPTResponse response) { self->OnReply(response, endpoint); },
+            [self, endpoint](WebError error) {
+                self->Fail(endpoint, Format("Fpt response error,{0}: {1}", error.ErrorMessage(), error.Type()));
+            });
+    } catch (const std::exception& error) {
+        Fail(endpoint, std::string("FPTEvent failed ") + error.what());
+    }
+}
+
+void FPTEvent::OnReply(const FPTResponse& response, const std::string& endpoint)
+{
+    if (response.Success()) {
+        const std::string uid = std::to_string(response.Uid);
+        _d.Login->SaveFbUserIdToPrefs(uid);
+        _d.Login->SaveFPT({.Uid = uid, .Token = response.Token, .Secret = response.Secret});
+        Logger::Info("[FPTEvent] FPT Success: token set saved for uid " + uid + ", endpoint " + endpoint);
+        OnEventSucceeded();
+        return;
+    }
+    const FPTResponseErrorType type = response.ErrorType();
+    Logger::Warn("[FPTEvent]::Execute, Fpt response error,{0}: {1}", type,
+                 response.ErrorMessage().value_or(std::string()));
+    switch (type) {
+    case FPTResponseErrorType::INVALID_PREVIOUS_TOKEN:
+    case FPTResponseErrorType::NOT_EXISTS_TOKEN_CREDENTIALS:
+    case FPTResponseErrorType::INVALID_SECRET: _d.Login->ClearFPT(_uid); break;
+    case FPTResponseErrorType::INVALID_FACEBOOK_ACCESS_TOKEN:
+    case FPTResponseErrorType::INVALID_FACEBOOK_AUTH_TOKEN: _d.Facebook->Logout(); break;
+    default: break;
+    }
+    Fail(endpoint, "generic_error");
+}
+
+void FPTEvent::Fail(const std::string& endpoint, const std::string& message)
+{
+    Logger::Error("[FPTEvent] FPT Error: loginType {0}, endpoint {1}, errorMessage {2}", _loginType, endpoint, message);
+    OnEventFailed(std::make_shared<Error>(ErrorType::LoginFailed, message));
+}
+
+} // namespace Quadrel::Core
