@@ -7,10 +7,12 @@
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/Server/ServerRestartModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Preferences/BinaryPrefs.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/Game/ResponseFactories.h"
 #include "Core/Remote/RemoteLayer.h"
 #include "Core/Remote/SocketService.h"
+#include "Core/Service/Friends/FriendsManager.h"
 #include "Core/Service/Level/LevelService.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
@@ -48,6 +50,10 @@ struct Client
         Services->Add<UserBannedData>(New<UserBannedData>());
         Services->Add<ServerMaintenanceModel>(New<ServerMaintenanceModel>());
         Services->Add<ServerRestartModel>(New<ServerRestartModel>());
+        // The friends manager keeps its blocked list in preferences of a scratch folder.
+        Services->Add<IFriendsManager>(New<FriendsManager>(FriendsManager::Services{
+            .Prefs = New<BinaryPrefs>(std::filesystem::temp_directory_path() / "game-message-fuzzer",
+                                      New<EmptyFileSystemSyncer>())}));
         Common = New<CommonResponseFactory>(Services, Socket);
         if (atTable)
             Table = New<GameResponseFactory>(Services, Socket);

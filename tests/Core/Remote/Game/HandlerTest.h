@@ -3,6 +3,7 @@
 #include "Core/Contexts/ContextType.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
+#include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Model/Legal/TosPpModel.h"
@@ -16,6 +17,7 @@
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Service/Friends/FriendsManager.h"
 #include "Core/Service/Level/ILevelService.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Session/SessionService.h"
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
@@ -102,6 +104,15 @@ public:
     std::vector<std::string> Calls;
 };
 
+class RecordingPopups final : public IBasicPopupManager
+{
+public:
+    void CreateBasicPopup(std::shared_ptr<BasicPopupModel> model, bool) override { Popups.push_back(std::move(model)); }
+    void Dispose() override {}
+
+    std::vector<std::shared_ptr<BasicPopupModel>> Popups;
+};
+
 class RecordingAudio final : public IAudioController
 {
 public:
@@ -147,6 +158,7 @@ protected:
         Services->Add<IFriendsManager>(Friends);
         Services->Add<ITrackService>(Tracking);
         Services->Add<ITimeBonusManager>(TimeBonus);
+        Services->Add<IBasicPopupManager>(Popups);
         for (auto table : {CommonResponseFactory::PrepareCommandMap(), MenuResponseFactory::PrepareCommandMap(),
                            GameResponseFactory::PrepareCommandMap()})
             _makers.merge(table);
@@ -204,6 +216,7 @@ protected:
         New<FriendsManager>(FriendsManager::Services{.Prefs = Prefs, .Requests = Requests});
     std::shared_ptr<RecordingTracking> Tracking = New<RecordingTracking>();
     std::shared_ptr<RecordingTimeBonus> TimeBonus = New<RecordingTimeBonus>();
+    std::shared_ptr<RecordingPopups> Popups = New<RecordingPopups>();
 
 private:
     TemporaryFolder _texts;

@@ -64,15 +64,6 @@ TEST_F(ServiceCommandsTest, MaintenanceAndRestartNoticesReachTheirModels)
     EXPECT_EQ(restarts, 1);
 }
 
-class RecordingPopups final : public IBasicPopupManager
-{
-public:
-    void CreateBasicPopup(std::shared_ptr<BasicPopupModel> model, bool) override { Popups.push_back(std::move(model)); }
-    void Dispose() override {}
-
-    std::vector<std::shared_ptr<BasicPopupModel>> Popups;
-};
-
 class UpdateDemandTest : public PlatformTest
 {
 protected:

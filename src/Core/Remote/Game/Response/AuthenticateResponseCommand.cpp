@@ -7,6 +7,7 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/IPrefs.h"
+#include "Core/Remote/Game/Response/FriendsCommands.h"
 #include "Core/Remote/Game/Response/TimeBonusCommands.h"
 #include "Core/Remote/PingResponse.h"
 #include "Core/Service/Facebook/IFacebookService.h"
@@ -190,29 +191,7 @@ void AuthenticateResponseCommand::ApplyFriends(const AuthenticateResponse& reply
     if (!reply.FriendResponseEntryList || !friends)
         return;
     const auto pictures = OptionalService<IFacebookService>(_locator);
-    FriendList list;
-    const auto add = [&](const OrderedMap<std::string, FriendResponseEntry>& entries, bool online) {
-        for (const auto& [key, entry] : entries) {
-            auto model = std::make_shared<FriendModel>();
-            model->UserId = entry.Uid;
-            model->Chips = entry.ChipsAmount();
-            model->FType = entry.FType;
-            model->Level = entry.Level;
-            model->Name = entry.Name.value_or("");
-            model->LastSeen = entry.LastSeen.value_or("");
-            model->LastSeenInMilliseconds = entry.LastSeenTime;
-            if (pictures)
-                model->FacebookImageUrl =
-                    pictures->GetProfilePictureUrl(std::to_string(entry.Uid), SeatPictureSize, SeatPictureSize);
-            model->FriendStatus = online ? static_cast<FriendStatus>(entry.Status) : FriendStatus::Offline;
-            list.push_back(std::move(model));
-        }
-    };
-    if (reply.FriendResponseEntryList->Online)
-        add(*reply.FriendResponseEntryList->Online, true);
-    if (reply.FriendResponseEntryList->Offline)
-        add(*reply.FriendResponseEntryList->Offline, false);
-    friends->SetFriends(std::move(list));
+    friends->SetFriends(ToFriendModels(*reply.FriendResponseEntryList, pictures.get()));
 }
 
 void AuthenticateResponseCommand::ApplyVured(const AuthenticateResponse& reply) const
