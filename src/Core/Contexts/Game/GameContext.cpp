@@ -7,6 +7,7 @@
 #include "Core/Controller/Concrete/Game/StackPile.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Remote/IRemoteLayer.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/View/Interface/Game/TableViews.h"
 #include "Core/View/Interface/IViewGenerator.h"
@@ -46,8 +47,23 @@ Task<> GameContext::ReArrangeAllGameItemConnections()
     const auto pin = Self(this);
     if (_gameInitializeTask)
         co_await _gameInitializeTask;
-    if (_board && !IsDisposed())
-        _board->Relink();
+    if (!_board || IsDisposed())
+        co_return;
+    const auto model = ServiceLocator->Get<ActiveGameModel>();
+    if (model && !model->AmISpectator() && _board->IsWatching()) {
+        // Messages wait while the player's own pieces load, so that none reaches a rack before it is linked.
+        const auto remoteLayer = ServiceLocator->Get<IRemoteLayer>();
+        if (remoteLayer)
+            remoteLayer->Pause();
+        co_await _board->TakeSeat();
+        if (!IsDisposed())
+            RegisterBoard();
+        if (remoteLayer)
+            remoteLayer->Resume();
+        if (IsDisposed())
+            co_return;
+    }
+    _board->Relink();
 }
 
 void GameContext::RegisterBoard()

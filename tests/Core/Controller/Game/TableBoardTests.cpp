@@ -533,4 +533,29 @@ TEST_F(TableBoardTest, AMirroredPileDrawForASeatWithoutARackMovesNothing)
     EXPECT_TRUE(PoolView()->ToRack.empty());
 }
 
+TEST_F(TableBoardTest, AWatcherWhoTakesASeatGetsThePlayersOwnPiecesWhileMessagesWait)
+{
+    Model->MyPosition = ActiveGameModel::NoSeat;
+    GameContextInitializer initializer([](const auto&) { return New<FakeTilePool>(); });
+    const auto context = As<GameContext>(initializer.CreateContext(initializer.Initialize(MasterLocator)));
+    static_cast<void>(context->ShowMain(ContextType{}));
+    Settle();
+    const auto watched = context->Board()->GetRack(TableBoard::Bottom);
+    ASSERT_TRUE(context->Board()->IsWatching());
+
+    Model->MyPosition = 1;
+    const auto relinked = context->ReArrangeAllGameItemConnections();
+    EXPECT_THAT(Remote->Log, ElementsAre("pause"));
+    Settle();
+    ASSERT_TRUE(relinked.IsCompleted());
+    EXPECT_THAT(Remote->Log, ElementsAre("pause", "resume"));
+    const auto board = context->Board();
+    EXPECT_FALSE(board->IsWatching());
+    EXPECT_EQ(board->GetRack(TableBoard::Bottom)->Index, 1);
+    EXPECT_EQ(board->GetStack(TableBoard::BottomLeft)->GetRack(), board->GetRack(TableBoard::Bottom));
+    EXPECT_EQ(context->Find(typeid(RemotePlayerPool)), board->GetPool());
+    EXPECT_FALSE(watched->ViewLoaded()) << "the watched seat's rack is let go";
+    context->Dispose();
+}
+
 } // namespace

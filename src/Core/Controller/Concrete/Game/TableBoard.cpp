@@ -11,7 +11,7 @@
 namespace Quadrel::Core {
 
 TableBoard::TableBoard(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
-    _model(serviceLocator->Get<ActiveGameModel>())
+    _serviceLocator(serviceLocator), _context(context), _model(serviceLocator->Get<ActiveGameModel>())
 {
     const bool watching = _model->AmISpectator();
     _seat = watching ? 0 : _model->MyPosition;
@@ -148,6 +148,28 @@ void TableBoard::LinkSeats(int seated)
         Link(Bottom, BottomRight, Left), Link(Left, BottomLeft, Bottom);
         Idle(TopRight), Idle(TopLeft);
     }
+}
+
+bool TableBoard::IsWatching() const
+{
+    return !As<BasicPlayerRackController>(_racks[Bottom]);
+}
+
+Task<> TableBoard::TakeSeat()
+{
+    const auto pin = Self(this);
+    if (!IsWatching() || _model->AmISpectator())
+        co_return;
+    _racks[Bottom]->Dispose();
+    _stacks[BottomLeft]->Dispose();
+    _pool->Dispose();
+    _seat = _model->MyPosition;
+    _racks[Bottom] = New<BasicPlayerRackController>(_serviceLocator, _context);
+    _racks[Bottom]->Index = _seat;
+    _stacks[BottomLeft] = New<BasicPlayerStack>(_serviceLocator, _context);
+    _pool = New<BasicPlayerPool>(_serviceLocator, _context);
+    co_await WhenAll(std::vector<Task<>>{_racks[Bottom]->Show(), _stacks[BottomLeft]->Show(), _pool->Show()});
+    LinkFullTable();
 }
 
 void TableBoard::LinkFullTable()

@@ -33,6 +33,11 @@ public:
     /// and the pile knows the racks in the order bottom, right, top, left and throws onto the bottom-right stack.
     void LinkFullTable();
 
+    /// The watcher took a seat: the watched seat's rack, the bottom-left stack and the pile give way to the player's
+    /// own, which are shown and linked for a full table. The old ones are disposed.
+    Task<> TakeSeat();
+    bool IsWatching() const;
+
     /// Relinks racks and stacks to the seats that are filled now, in the turn order of the server seats; a stack
     /// that nobody draws from is hidden and emptied. Seat indexes follow the local seat; a watcher keeps them and
     /// only refreshes who sits where. Seat profiles are relinked by the table's own controllers.
@@ -50,6 +55,8 @@ private:
     /// The links of a table with `seated` seats filled out of the racks.
     void LinkSeats(int seated);
 
+    std::shared_ptr<ServiceLocator> _serviceLocator;
+    Handle<IContext> _context;
     std::shared_ptr<ActiveGameModel> _model;
     int _seat = 0;
     std::array<std::shared_ptr<Rack>, 4> _racks;
