@@ -11,6 +11,11 @@ namespace Sandbox {
 namespace {
 
 constexpr int Failed = 1;
+/// Refusals of a gift, as its message's result code.
+constexpr int GiftNotAtTable = 1;
+constexpr int GiftUnknown = 2;
+constexpr int GiftUnknownReceiver = 3;
+constexpr int GiftChipsShort = 4;
 constexpr std::size_t LeaderboardSize = 25;
 constexpr std::int64_t MillisecondsPerWeek = 7LL * 24 * 60 * 60 * 1000;
 /// The risky mode's stakes: what a table costs and the balance it admits.
@@ -266,28 +271,46 @@ void Connection::JoinFriend(std::int64_t friendUid)
 
 void Connection::SendGift(const Json& request)
 {
+    // Every receiver must be at the buyer's table, and the buyer must pay for all of them, or nobody gets the gift.
     Table* table = MyTable();
-    if (!table) {
-        Json refused = Wire::Message(1033);
-        refused["error_code"] = Failed;
+    const int giftId = Wire::Int(request, "giftId", 0);
+    const auto price = _server.Options().Gifts.find(giftId);
+    const std::vector<std::int64_t> receivers = Wire::Longs(request, "uid");
+    int code = 0;
+    if (!table)
+        code = GiftNotAtTable;
+    else if (price == _server.Options().Gifts.end())
+        code = GiftUnknown;
+    else if (receivers.empty() || std::ranges::any_of(receivers, [&](std::int64_t uid) { return !table->Find(uid); }))
+        code = GiftUnknownReceiver;
+    else if (!_server.Accounts().Update(_uid, [&](Account& account) {
+                 const std::int64_t cost = price->second * static_cast<std::int64_t>(receivers.size());
+                 if (account.Chips < cost)
+                     code = GiftChipsShort;
+                 else
+                     account.Chips -= cost;
+             }))
+        code = GiftChipsShort;
+    if (code != 0) {
+        Json refused = Wire::Message(3008, code);
+        refused["senderUid"] = _uid;
+        refused["giftId"] = giftId;
         Send(refused);
         return;
     }
-    Json receivers = Json::array();
-    for (const std::int64_t uid : Wire::Longs(request, "uid"))
-        if (table->Find(uid))
-            receivers.push_back(std::to_string(uid));
-    Json gift = Json::object();
-    gift["command"] = 1033;
-    gift["error_code"] = 0;
-    gift["senderId"] = std::to_string(_uid);
-    gift["receivers"] = receivers;
-    gift["giftId"] = Wire::Int(request, "giftId", 0);
-    for (const auto& member : table->Seats())
-        if (member)
+    // One message per receiver, each with the price of one gift, which every client takes off the buyer's seat.
+    for (const std::int64_t receiver : receivers) {
+        Json gift = Wire::Message(3008);
+        gift["senderUid"] = _uid;
+        gift["receiverUid"] = receiver;
+        gift["giftId"] = giftId;
+        gift["giftPrice"] = price->second;
+        for (const auto& member : table->Seats())
+            if (member)
+                member->Send(gift);
+        for (const auto& member : table->Spectators())
             member->Send(gift);
-    for (const auto& member : table->Spectators())
-        member->Send(gift);
+    }
 }
 
 void Connection::EnterVured()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/GameServer/GiftCatalogue.h"
 #include "sandbox/GameServer/Human.h"
 #include "sandbox/GameServer/Lobby.h"
 #include "sandbox/GameServer/Net/LoopbackListener.h"
@@ -31,6 +32,8 @@ struct GameServerOptions
     Sandbox::Pace Pace;
     /// Whether the timed risky mode has a window open now.
     bool VuredOpen = true;
+    /// The gifts that can be bought at a table, and their prices; a gift missing here is refused.
+    GiftPrices Gifts;
 };
 
 /// The sandbox's game server: the protocol on loopback, the lobby, the tables and the players' state in the shared

@@ -115,7 +115,11 @@ int Run(const SandboxOptions& options)
     servers.Start();
     for (const auto& [name, assignment] : options.Experiments)
         servers.Maker().SetAssignment(name, assignment);
-    GameServerThread game({.Port = options.GamePort, .Tls = options.Tls, .Seed = options.Seed}, state);
+    GameServerThread game({.Port = options.GamePort,
+                           .Tls = options.Tls,
+                           .Seed = options.Seed,
+                           .Gifts = LoadGiftPrices(options.AssetsFolder / "Data" / "Profile")},
+                          state);
     game.Start();
     servers.Game().SetGameServers({{"127.0.0.1", game.Port(), options.Tls}});
     // The welcome gift, announced after sign-in; links with its event id and the token "sandbox" collect it too.

@@ -53,8 +53,9 @@ ServerTest::ServerTest()
         account.CreatedAt = 1'700'000'000'000;
         _accounts.IssueToken(uid, "token-" + std::to_string(uid));
     }
-    _server = std::make_unique<GameServer>(GameServerOptions{.Port = -1, .Seed = 3, .Pace = Pace::Instant()}, _accounts,
-                                           *_clock);
+    _server = std::make_unique<GameServer>(
+        GameServerOptions{.Port = -1, .Seed = 3, .Pace = Pace::Instant(), .Gifts = {{Gift, GiftPrice}, {FreeGift, 0}}},
+        _accounts, *_clock);
     _server->Start();
 }
 

@@ -59,6 +59,11 @@ protected:
     Sandbox::Json Take(ScriptedClient& client, int command,
                        Runtime::TimeSpan limit = Runtime::TimeSpan::FromSeconds(60));
 
+    /// The gifts on sale at the fixture's tables.
+    static constexpr int Gift = 101;
+    static constexpr std::int64_t GiftPrice = 50;
+    static constexpr int FreeGift = 10001;
+
     Sandbox::MemoryAccountStore _accounts;
     std::unique_ptr<Sandbox::GameServer> _server;
 };

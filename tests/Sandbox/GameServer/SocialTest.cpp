@@ -128,3 +128,74 @@ TEST_F(SocialTest, AnInvitationBringsTheInviteeToTheTable)
     invitee->Say(Json{{"command", 1045}, {"friendUid", 1003}});
     EXPECT_NE(Wire::Int(Take(*invitee, 1002), "resultCode", 0), 0);
 }
+
+TEST_F(SocialTest, AGiftIsPaidForEachReceiverAndShownToTheWholeTable)
+{
+    const auto buyer = SignIn(Guest);
+    buyer->Say(Json{{"command", 1020}});
+    const Json table = Take(*buyer, 1002);
+    const auto watcher = SignIn(Other);
+    watcher->Say(Json{{"command", 1045}, {"friendUid", Guest}});
+    Take(*watcher, 1002);
+    std::int64_t bot = 0;
+    for (const Json& player : table["players"])
+        if (player["uid"] != Guest)
+            bot = player["uid"];
+    ASSERT_NE(bot, 0);
+
+    buyer->Say(Json{{"command", 1033}, {"uid", {bot, Other}}, {"giftId", Gift}});
+    EXPECT_EQ(_accounts.Find(Guest)->Chips, 10'000 - 2 * GiftPrice);
+    for (const auto& client : {buyer, watcher}) {
+        const std::vector<Json> gifts = client->All(3008);
+        ASSERT_EQ(gifts.size(), 2u);
+        EXPECT_EQ(gifts[0]["receiverUid"], bot);
+        EXPECT_EQ(gifts[1]["receiverUid"], Other);
+        for (const Json& gift : gifts) {
+            EXPECT_EQ(Wire::Int(gift, "resultCode", 0), 0);
+            EXPECT_EQ(gift["senderUid"], Guest);
+            EXPECT_EQ(gift["giftId"], Gift);
+            EXPECT_EQ(gift["giftPrice"], GiftPrice);
+        }
+    }
+    // A free gift costs nothing and still goes out.
+    buyer->Say(Json{{"command", 1033}, {"uid", {Guest}}, {"giftId", FreeGift}});
+    EXPECT_EQ(watcher->All(3008).size(), 3u);
+    EXPECT_EQ(_accounts.Find(Guest)->Chips, 10'000 - 2 * GiftPrice);
+}
+
+TEST_F(SocialTest, AGiftThatCannotBeGivenIsRefusedAndCostsNothing)
+{
+    const auto buyer = SignIn(Guest);
+    const auto outsider = SignIn(1003);
+    buyer->Say(Json{{"command", 1020}});
+    Take(*buyer, 1002);
+    Account poor = *_accounts.Find(Guest);
+    poor.Chips = GiftPrice + 1;
+    _accounts.Save(poor);
+
+    struct Case
+    {
+        const char* what;
+        Json receivers;
+        int giftId;
+    };
+    const Case cases[] = {
+        {"an unknown gift", Json::array({Guest}), 999},
+        {"a receiver away from the table", Json::array({Guest, 1003}), Gift},
+        {"no receiver", Json::array(), Gift},
+        {"more than the chips pay for", Json::array({Guest, Guest}), Gift},
+    };
+    for (const Case& test : cases) {
+        buyer->Clear();
+        outsider->Clear();
+        buyer->Say(Json{{"command", 1033}, {"uid", test.receivers}, {"giftId", test.giftId}});
+        const std::vector<Json> answers = buyer->All(3008);
+        ASSERT_EQ(answers.size(), 1u) << test.what;
+        EXPECT_NE(Wire::Int(answers[0], "resultCode", 0), 0) << test.what;
+        EXPECT_EQ(_accounts.Find(Guest)->Chips, GiftPrice + 1) << test.what;
+        EXPECT_TRUE(outsider->All(3008).empty()) << test.what;
+    }
+    // Away from any table there is nobody to give to.
+    outsider->Say(Json{{"command", 1033}, {"uid", {Guest}}, {"giftId", Gift}});
+    EXPECT_NE(Wire::Int(Take(*outsider, 3008), "resultCode", 0), 0);
+}
