@@ -1,0 +1,112 @@
+#include "Core/Service/Login/SignInFakes.h"
+
+#include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/ShellTest.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Service/Facebook/FacebookService.h"
+#include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
+#include "Core/Service/Login/LoginService.h"
+#include "Core/Service/Login/VendorLoginEvents.h"
+#include "Core/Utils/Constants.h"
+#include "Core/Utils/Events/EventExecutor.h"
+#include "Platform/Storage/ProtectedStore.h"
+#include "Support/PlatformTest.h"
+#include "Support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+
+namespace {
+
+class TokenStepTest : public PlatformTest
+{
+protected:
+    ~TokenStepTest() override { _web->Calls.clear(); }
+
+    std::shared_ptr<FPTEvent> Run(LoginType type)
+    {
+        auto event = New<FPTEvent>(type, FPTEvent::Dependencies{.Web = _web,
+                                                                .Login = _login,
+                                                                .Facebook = _facebook,
+                                                                .DeviceIds = New<FixedDeviceIds>("device-1"),
+                                                                .User = _user,
+                                                                .Prefs = _prefs});
+        event->OnSucceeded.Add([this] { _outcome = "succeeded"; });
+        event->OnFailed.Add([this](const ErrorPtr& error) { _outcome = EnumName(error->Type()); });
+        event->Execute();
+        return event;
+    }
+
+    void SignedInToTheSocialNetwork()
+    {
+        _sdk->TokenOnLogin = {.TokenString = "social-access", .UserId = "10001"};
+        _facebook->Init({});
+        _facebook->Login([] {}, {});
+        Step();
+    }
+
+    TemporaryFolder _folder;
+    std::shared_ptr<ScriptedWebService> _web = New<ScriptedWebService>();
+    std::shared_ptr<MemoryPrefs> _prefs = New<MemoryPrefs>();
+    std::shared_ptr<ScriptedSocialNetworkSdk> _sdk = New<ScriptedSocialNetworkSdk>();
+    std::shared_ptr<FacebookService> _facebook = New<FacebookService>(_sdk, _prefs, FacebookService::Options{});
+    std::shared_ptr<UserModel> _user = New<UserModel>();
+    std::shared_ptr<LoginService> _login = New<LoginService>(LoginService::Dependencies{
+        .Facebook = _facebook,
+        .EventExecutor = New<EventExecutor>(),
+        .Prefs = _prefs,
+        .RemoteLayer = New<FakeRemoteLayer>(),
+        .User = _user,
+        .AppleLogin = New<DummyAppleLoginService>(),
+        .Store = std::make_shared<Platform::ProtectedStore>(_folder.Path() / "install.key"),
+    });
+    std::string _outcome = "running";
+};
+
+TEST_F(TokenStepTest, AStoredTokenSetIsRenewedAndAnyOtherAsksForANewOne)
+{
+    SignedInToTheSocialNetwork();
+    _user->UserId = "10001";
+    Run(LoginType::Facebook);
+    EXPECT_EQ(_web->Calls.at(0).Sent->EndPoint(), "fpt/token/facebook");
+    EXPECT_EQ(_web->Parameter(0, "access_token"), "social-access");
+    EXPECT_EQ(_web->Parameter(0, "uid"), "10001");
+
+    _web->Answer(R"({"uid":10001,"token":"fpt-token","secret":"fpt-secret"})");
+    EXPECT_EQ(_outcome, "succeeded");
+    EXPECT_EQ(_prefs->GetString(Constants::PrefKeyFbUserId, std::nullopt), "10001");
+
+    Run(LoginType::Facebook);
+    EXPECT_EQ(_web->Calls.at(1).Sent->EndPoint(), "fpt/refresh");
+    EXPECT_EQ(_web->Parameter(1, "token"), "fpt-token");
+    EXPECT_EQ(_web->Parameter(1, "secret"), "fpt-secret");
+}
+
+TEST_F(TokenStepTest, WithoutAnyTokenTheStepFailsAndSendsNothing)
+{
+    _outcome = "running";
+    Run(LoginType::FacebookDown);
+    EXPECT_EQ(_outcome, "LoginFailed");
+    EXPECT_TRUE(_web->Calls.empty());
+    // Other kinds need no token.
+    Run(LoginType::Guest);
+    EXPECT_EQ(_outcome, "succeeded");
+}
+
+TEST_F(TokenStepTest, ARefusedTokenForgetsTheStoredSetOnlyWhenTheSetIsBad)
+{
+    SignedInToTheSocialNetwork();
+    _user->UserId = "10001";
+    for (const auto& [code, kept] : std::vector<std::pair<int, bool>>{{5, false}, {7, true}, {3, false}}) {
+        _login->SaveFPT({.Uid = "10001", .Token = "old-token", .Secret = "old-secret"});
+        _outcome = "running";
+        Run(LoginType::Facebook);
+        _web->Answer(R"({"error":{"error_code":)" + std::to_string(code) + R"(,"message":"refused"}})");
+        EXPECT_EQ(_outcome, "LoginFailed") << code;
+        EXPECT_EQ(_login->GetFPT("10001").has_value(), kept) << code;
+    }
+}
+
+} // namespace
