@@ -1,6 +1,7 @@
 #include "Core/Remote/Game/ResponseFactories.h"
 
 #include "Core/Remote/Game/Response/AuthenticateResponseCommand.h"
+#include "Core/Remote/Game/Response/BalanceCommands.h"
 #include "Core/Remote/Game/Response/FriendsCommands.h"
 #include "Core/Remote/Game/Response/HandCommands.h"
 #include "Core/Remote/Game/Response/RoomCommands.h"
@@ -51,6 +52,8 @@ ResponseCommandMap CommonResponseFactory::PrepareCommandMap()
     map.emplace(1985, MakeResponseCommand<MobileMessageResponseCommand>);
     map.emplace(9000, MakeResponseCommand<LegalResponseCommand>);
     map.emplace(8888, MakeResponseCommand<MaintenanceResponseCommand>);
+    map.emplace(1017, MakeResponseCommand<GetChipsResponseCommand>);
+    map.emplace(1100, MakeResponseCommand<LevelUpResponseCommand>);
     map.emplace(1081, MakeResponseCommand<FriendsListResponseCommand>);
     map.emplace(3005, MakeResponseCommand<FriendStatusResponseCommand>);
     map.emplace(1027, MakeResponseCommand<AddFriendResponseCommand>);

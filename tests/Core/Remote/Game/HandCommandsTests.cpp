@@ -294,3 +294,38 @@ TEST_F(ChatCommandTest, ChatSwitchedOffDropsLinesButNotTheBarredNotice)
 
 } // namespace
 } // namespace Quadrel::Core::Testing
+
+namespace Quadrel::Core::Testing {
+namespace {
+
+class BalanceCommandsTest : public HandlerTest
+{};
+
+TEST_F(BalanceCommandsTest, ABalanceReachesTheUsersSeatAndARefusedOneChangesNothing)
+{
+    SitAtTable(2);
+    Receive(R"({"command":1017,"resultCode":3})");
+    EXPECT_EQ(User->Chips(), 10'000);
+    EXPECT_EQ(Game->GetPlayers()[0]->Chips, 5'000);
+    Receive(R"({"command":1017,"chips":9900,"tickets":4})");
+    EXPECT_EQ(User->Chips(), 9'900);
+    EXPECT_EQ(User->Tickets(), 4);
+    EXPECT_EQ(Game->GetPlayers()[0]->Chips, 9'900);
+    EXPECT_EQ(Game->GetPlayers()[1]->Chips, 5'000);
+}
+
+TEST_F(BalanceCommandsTest, ALevelUpMarksTheUsersSeatSoThatTheHandsGainCountsFromItsStart)
+{
+    SitAtTable(2);
+    Receive(R"({"command":1100,"level":3,"levelName":"Three","exp":2,"totalExp":120,"requiredExp":300,"prize":50})");
+    const auto me = Game->GetPlayers()[0];
+    EXPECT_TRUE(me->IsLevelUp);
+    EXPECT_EQ(me->TotalExpBeforeLevelUp, 40);
+    EXPECT_EQ(me->TotalExperience, 120);
+    ASSERT_EQ(Level->LevelUps.size(), 1U);
+    EXPECT_EQ(Level->LevelUps[0].Level, 3);
+    EXPECT_FALSE(Game->GetPlayers()[1]->IsLevelUp);
+}
+
+} // namespace
+} // namespace Quadrel::Core::Testing
