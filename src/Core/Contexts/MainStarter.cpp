@@ -1,6 +1,5 @@
 #include "Core/Contexts/MainStarter.h"
 
-#include "Core/Contexts/TransitionManager.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
@@ -22,9 +21,6 @@ MainStarter::~MainStarter()
     if (_transitionManager)
         _transitionManager->OnTransitionCompleted().RemoveAll(this);
     // The app ends: the screen's context and then the shared services let go of each other.
-    if (const auto transitions = As<TransitionManager>(_transitionManager);
-        transitions && transitions->CurrentContext())
-        transitions->CurrentContext()->Dispose();
     _transitionManager.reset();
     _common.reset();
     if (_master)

@@ -119,4 +119,16 @@ void TransitionManager::OnCoverGone()
             remoteLayer->Resume();
 }
 
+void TransitionManager::Dispose()
+{
+    ++_switches;
+    if (const auto context = std::exchange(_currentContext, nullptr))
+        context->Dispose();
+    _currentContextServiceLocator.reset();
+    _initializers.clear();
+    _transitionController.reset();
+    _userModel.reset();
+    _remoteLayer.reset();
+}
+
 } // namespace Quadrel::Core

@@ -16,7 +16,7 @@ class UserModel;
 /// context and shows its main screen, and lets the held messages through once the cover has gone.
 ///
 /// A switch asked for while another is still under way takes over: the earlier one builds nothing more.
-class TransitionManager final : public ITransitionManager
+class TransitionManager final : public ITransitionManager, public IDisposable
 {
 public:
     Event<std::shared_ptr<IContext>>& OnContextChanged() override { return _onContextChanged; }
@@ -29,6 +29,10 @@ public:
     void Switch(ContextInitializerType target, bool isAnimated, Task<> runBeforeClose = {}) override;
 
     const std::shared_ptr<IContext>& CurrentContext() const { return _currentContext; }
+
+    /// The app ends: disposes the current screen and lets go of it, and of everything the switches held, which may
+    /// hold this manager in turn.
+    void Dispose() override;
 
 private:
     void BuildContext(std::uint64_t generation, ContextInitializerType target,

@@ -1,0 +1,78 @@
+#include "Core/Contexts/MainStarter.h"
+#include "Core/Contexts/TransitionManager.h"
+#include "Core/Fakes/ShellTest.h"
+#include "Core/Model/BuildInfo.h"
+#include "Core/Preferences/IPrefs.h"
+#include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/Login/ILoginService.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/ServerUpdate/IServerUpdateManager.h"
+#include "Core/Service/Timing/TimerManager.h"
+#include "Packages/CorvaneCore/Device/DeviceInfoBuilder.h"
+#include "Packages/CorvaneCore/Device/DeviceInfoNovumAndroid.h"
+#include "Packages/CorvaneCore/Reflection/ReflectionHelper.h"
+#include "Platform/Assets/AssetLoader.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+
+namespace {
+
+/// The whole start of the app over fake views, on the host's packaged settings and an empty data folder.
+class MainStarterTest : public ShellTest
+{
+protected:
+    MainStarterTest()
+    {
+        Corvane::Core::DeviceInfoNovumAndroid::Register();
+        Platform::Provide<Platform::AssetLoader>(New<Platform::AssetLoader>(AssetsFolder()));
+    }
+    ~MainStarterTest() override
+    {
+        Corvane::Core::ReflectionHelper::Unregister(Corvane::Core::DeviceInfoBuilder::PlatformDeviceInfoName);
+    }
+
+    std::shared_ptr<MainStarter> Start()
+    {
+        auto starter = New<MainStarter>(SceneServices{.ViewGenerator = Views, .TimerManager = New<TimerManager>()},
+                                        [this] { ++BackgroundsHidden; });
+        starter->Start();
+        PlayCurtainByItself();
+        Settle(10);
+        return starter;
+    }
+
+    int BackgroundsHidden = 0;
+};
+
+TEST_F(MainStarterTest, TheFirstStartIsMarkedOnceAndEveryStartEndsOnTheLoginScreen)
+{
+    auto first = Start();
+    EXPECT_TRUE(first->IsFirstInstall());
+    const auto transitions = As<TransitionManager>(first->Common()->Get<ITransitionManager>());
+    ASSERT_TRUE(transitions);
+    ASSERT_TRUE(transitions->CurrentContext());
+    EXPECT_EQ(BackgroundsHidden, 1);
+    for (const bool found :
+         {first->Common()->Get<ILoginService>() != nullptr, first->Common()->Get<IRemoteLayer>() != nullptr,
+          first->Common()->Get<IBasicPopupManager>() != nullptr,
+          first->Common()->Get<IServerUpdateManager>() != nullptr})
+        EXPECT_TRUE(found);
+    const std::weak_ptr<MainStarter> firstAlive = first;
+    const std::weak_ptr<MasterServiceLocator> masterAlive = first->Master();
+    const std::weak_ptr<ILoginService> loginAlive = first->Common()->Get<ILoginService>();
+    first.reset();
+    Settle();
+    EXPECT_TRUE(firstAlive.expired());
+    EXPECT_TRUE(masterAlive.expired());
+    EXPECT_TRUE(loginAlive.expired());
+
+    const auto second = Start();
+    EXPECT_FALSE(second->IsFirstInstall());
+    const std::string counter = std::string(CommonContextInitializer::SessionCounterKeyPrefix) + BuildInfo::Version();
+    EXPECT_EQ(second->Common()->Get<IPrefs>()->GetInt(counter, 0), 2);
+}
+
+} // namespace
