@@ -1,6 +1,7 @@
 #include "Core/Contexts/ContextInitializers.h"
 
 #include "Core/Contexts/ScreenContexts.h"
+#include "Core/Model/Rooms/TableFilter.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 
 namespace Quadrel::Core {
@@ -26,7 +27,10 @@ std::shared_ptr<IContext> LoginContextInitializer::CreateContext(const std::shar
 std::shared_ptr<IContextInitializer::Locator>
 MenuContextInitializer::Initialize(const std::shared_ptr<Master>& masterServiceLocator)
 {
-    return BindContext(ContextInitializerType::Menu, masterServiceLocator);
+    auto locator = BindContext(ContextInitializerType::Menu, masterServiceLocator);
+    // The table filter starts empty in every menu context.
+    locator->Add<ITableFilter>(New<TableFilter>());
+    return locator;
 }
 
 std::shared_ptr<IContext> MenuContextInitializer::CreateContext(const std::shared_ptr<Locator>& contextServiceLocator)

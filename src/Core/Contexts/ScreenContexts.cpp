@@ -1,6 +1,9 @@
 #include "Core/Contexts/ScreenContexts.h"
 
 #include "Core/Controller/Concrete/Legal/LegalController.h"
+#include "Core/Controller/Concrete/Lobby/LobbyController.h"
+#include "Core/Controller/Concrete/Lobby/MainController.h"
+#include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
 #include "Core/Controller/Concrete/Login/LoginController.h"
 
 namespace Quadrel::Core {
@@ -15,6 +18,13 @@ Task<> LoginContext::ShowMain(ContextType /*previous*/)
     return Task<>::Completed();
 }
 
+MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : BaseContext(std::move(serviceLocator))
+{
+    Add<IMainController>(New<MainController>(ServiceLocator, Handle<IContext>(this)));
+    Add<ISelectRoomController>(New<SelectRoomController>(ServiceLocator, Handle<IContext>(this)));
+    Add<ILobbyController>(New<LobbyController>(ServiceLocator, Handle<IContext>(this)));
+}
+
 Task<> MenuContext::ShowMain(ContextType previous)
 {
     if (_start && !_start.IsCompleted())
@@ -25,6 +35,8 @@ Task<> MenuContext::ShowMain(ContextType previous)
 
 Task<> MenuContext::Start(ContextType /*previous*/)
 {
+    // The main screen's view arrives in a later frame; the start does not wait for it.
+    OpenController(Find(typeid(IMainController)));
     co_return;
 }
 

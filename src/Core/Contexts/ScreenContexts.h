@@ -26,7 +26,7 @@ protected:
 class MenuContext final : public BaseContext
 {
 public:
-    using BaseContext::BaseContext;
+    explicit MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator);
 
     Task<> ShowMain(ContextType previous) override;
 

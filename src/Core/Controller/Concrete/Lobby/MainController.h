@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Core/Controller/BaseController.h"
+#include "Core/Controller/IBackButtonClickable.h"
+#include "Core/View/Interface/Lobby/MainView.h"
+
+namespace Quadrel::Core {
+
+class ActiveGameModel;
+class IApplicationEventHandler;
+class IBasicPopupManager;
+class IRequestService;
+class IRoomsService;
+class ITransitionManager;
+class UserModel;
+
+class IMainController : public virtual Object
+{};
+
+/// The main screen: builds the game-mode cards from the server's room cards, keeps their player counts fresh while
+/// the screen has the focus, and leads to quick play or to room selection. Once a table's game is set up it hands
+/// over to the game screen.
+class MainController final : public BaseController<>,
+                             public IMainController,
+                             public IMainListener,
+                             public IBackButtonClickable
+{
+public:
+    MainController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
+
+    bool IsOpaque() const override { return true; }
+    bool IsSuperior() const override { return true; }
+    void Focus() override;
+    void UnFocus() override;
+    void OnDisconnected() override;
+    void OnAndroidBack() override;
+
+    void OnPlayNowButtonPressed() override;
+    void OnRegularRoomsSelected() override { SelectRooms(MenuItemType::ClassicRooms); }
+    void OnSpecialRoomSelected() override { SelectRooms(MenuItemType::SpecialRooms); }
+
+    const MenuItemList& MenuItems() const { return _menuItems; }
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override;
+    void OnViewLoaded() override;
+    void OnViewUnloadStarted() override;
+
+private:
+    void BuildMenuItems();
+    void RefreshCounts();
+    void OnRoomsUpdated();
+    void OnRoomCardsChanged();
+    void OnGameInitCompleted();
+    void SelectRooms(MenuItemType type);
+
+    std::shared_ptr<UserModel> _userModel;
+    std::shared_ptr<IRoomsService> _roomsService;
+    std::shared_ptr<ActiveGameModel> _activeGameModel;
+    std::shared_ptr<IRequestService> _requestService;
+    std::shared_ptr<IBasicPopupManager> _basicPopupManager;
+    std::shared_ptr<IApplicationEventHandler> _applicationEventHandler;
+    /// Held weakly: the manager holds the context that holds this screen.
+    Handle<ITransitionManager> _transitionManager;
+    MenuItemList _menuItems;
+};
+
+} // namespace Quadrel::Core

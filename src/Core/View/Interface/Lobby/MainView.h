@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Core/Model/Rooms/MenuItems.h"
+#include "Core/View/Interface/IView.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Quadrel::Core {
+
+using MenuItemPtr = std::shared_ptr<MenuItem>;
+using MenuItemList = std::vector<MenuItemPtr>;
+
+class IMainListener : public virtual Object
+{
+public:
+    virtual void OnPlayNowButtonPressed() = 0;
+    virtual void OnRegularRoomsSelected() = 0;
+    virtual void OnSpecialRoomSelected() = 0;
+};
+
+/// The main screen: the players online and the game-mode cards, one per menu item, in the items' order.
+class IMainView : public virtual IView
+{
+public:
+    virtual void SetListener(Handle<IMainListener> listener) = 0;
+    virtual void SetCcu(std::int64_t ccu) = 0;
+    /// Shows the card of each item's type, hides the others.
+    virtual void SetMenuItems(const MenuItemList& items) = 0;
+    /// Redraws the card of the item's type.
+    virtual void UpdateMenuItem(const MenuItemPtr& item) = 0;
+};
+
+} // namespace Quadrel::Core

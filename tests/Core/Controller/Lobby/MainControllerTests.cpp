@@ -1,0 +1,128 @@
+#include "Core/Contexts/BaseContext.h"
+#include "Core/Controller/Concrete/Lobby/MainController.h"
+#include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
+#include "Core/Fakes/RecordingRequests.h"
+#include "Core/Fakes/ShellTest.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Service/Popup/BasicPopupManager.h"
+#include "Core/Service/Rooms/RoomsService.h"
+#include "Core/Service/Timing/TweenTimingManager.h"
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+
+namespace {
+
+class FakeMainView final : public FakeView, public IMainView
+{
+public:
+    void SetListener(Handle<IMainListener> listener) override { Listener = std::move(listener); }
+    void SetCcu(std::int64_t ccu) override { Ccu = ccu; }
+    void SetMenuItems(const MenuItemList& items) override { Items = items; }
+    void UpdateMenuItem(const MenuItemPtr&) override { ++Redraws; }
+
+    Handle<IMainListener> Listener;
+    std::int64_t Ccu = -1;
+    MenuItemList Items;
+    int Redraws = 0;
+};
+
+class MenuTestContext final : public BaseContext
+{
+public:
+    explicit MenuTestContext(std::shared_ptr<ServiceLocatorType> locator) : BaseContext(std::move(locator))
+    {
+        Add<IMainController>(New<MainController>(ServiceLocator, Handle<IContext>(this)));
+        Add<ISelectRoomController>(New<SelectRoomController>(ServiceLocator, Handle<IContext>(this)));
+    }
+    Task<> ShowMain(ContextType) override
+    {
+        OpenController(Find(typeid(IMainController)));
+        return Task<>::Completed();
+    }
+};
+
+class MainControllerTest : public ShellTest
+{
+protected:
+    MainControllerTest()
+    {
+        MasterBound->Add<UserModel>(User);
+        MasterBound->Add<CurrentRoomModel>(New<CurrentRoomModel>());
+        MasterBound->Add<ActiveGameModel>(Game);
+        MasterBound->Add<IRequestService>(Requests);
+        MasterBound->Add<IRoomsService>(Rooms);
+        Popups = New<BasicPopupManager>(MasterBound);
+        MasterBound->Add<IBasicPopupManager>(Popups);
+        Views->Makers[ViewName::MainView] = [] { return New<FakeMainView>(); };
+        Remote->Connected.Raise();
+        User->Level = 4;
+        auto room = New<RoomModel>();
+        room->Id = 1;
+        room->CanJoin = true;
+        Rooms->SetRooms({room});
+        Rooms->OnRoomInfoReceived({std::make_shared<RegularRoomCard>(RoomCardId::Vured, 1, 0, 10),
+                                   std::make_shared<RegularRoomCard>(RoomCardId::Plus, 3, 5, 20),
+                                   std::make_shared<RegularRoomCard>(RoomCardId::Classic, 2, 0, 30)});
+        Context = New<MenuTestContext>(BoundTo(ContextInitializerType::Menu));
+        Context->ShowMain(ContextType::Login);
+        Settle();
+    }
+    ~MainControllerTest() override { Context->Dispose(); }
+
+    std::shared_ptr<FakeMainView> View() const { return Views->Last<FakeMainView>(ViewName::MainView); }
+
+    std::shared_ptr<UserModel> User = New<UserModel>();
+    std::shared_ptr<ActiveGameModel> Game = New<ActiveGameModel>();
+    std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
+    std::shared_ptr<TweenTimingManager> Timing = New<TweenTimingManager>();
+    std::shared_ptr<RoomsService> Rooms = New<RoomsService>(Requests, Remote, Timing, User);
+    std::shared_ptr<BasicPopupManager> Popups;
+    std::shared_ptr<MenuTestContext> Context;
+};
+
+TEST_F(MainControllerTest, CardsFollowTheServersOrderAndLockBelowTheirLevel)
+{
+    const auto view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Ccu, 60) << "the players of every card";
+    ASSERT_EQ(view->Items.size(), 2u) << "only the room cards lead somewhere yet";
+    EXPECT_EQ(view->Items[0]->Type, MenuItemType::ClassicRooms);
+    EXPECT_EQ(view->Items[0]->Mode, MenuItemMode::Enter);
+    EXPECT_TRUE(view->Items[0]->IsSecondActive);
+    EXPECT_EQ(view->Items[1]->Type, MenuItemType::SpecialRooms);
+    EXPECT_EQ(view->Items[1]->Mode, MenuItemMode::Locked);
+    EXPECT_NE(view->Items[1]->LockMessage.find('5'), std::string::npos);
+}
+
+TEST_F(MainControllerTest, PlayNowSendsQuickPlayEachTime)
+{
+    Requests->Take();
+    View()->Listener->OnPlayNowButtonPressed();
+    View()->Listener->OnPlayNowButtonPressed();
+    EXPECT_EQ(Requests->Take(), (std::vector<std::string>{"1020", "1020"}));
+    EXPECT_EQ(Game->SourceValue, "play_now_lobby");
+}
+
+TEST_F(MainControllerTest, TheClassicCardOpensRoomSelectionOnItsRooms)
+{
+    View()->Listener->OnRegularRoomsSelected();
+    Settle();
+    EXPECT_TRUE(Context->IsOpen<SelectRoomController>());
+    EXPECT_EQ(Rooms->SelectedItemType(), MenuItemType::ClassicRooms);
+}
+
+TEST_F(MainControllerTest, TheBackKeyAsksOnceWhetherToQuit)
+{
+    const auto main = As<MainController>(Context->Find(typeid(IMainController)));
+    main->OnAndroidBack();
+    main->OnAndroidBack();
+    Settle();
+    ASSERT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), 1u);
+    Views->Last<FakePopupView>(ViewName::BasicPopupView)->PressLeft();
+    EXPECT_TRUE(AppEvents->QuitAsked);
+}
+
+} // namespace
