@@ -7,6 +7,7 @@
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Service/Login/LoginService.h"
 #include "Core/Service/Login/VendorLoginEvents.h"
+#include "Core/Service/LoginWithEmail/ILoginWithEmailService.h"
 #include "Core/Utils/Constants.h"
 #include "Core/Utils/Events/EventExecutor.h"
 #include "Platform/Storage/ProtectedStore.h"
@@ -20,6 +21,30 @@ using namespace Quadrel::Core::Testing;
 
 namespace {
 
+/// An e-mail code sign-in that has already proved its address.
+class ProvedEmail final : public ILoginWithEmailService
+{
+public:
+    bool IsDisabled() const override { return false; }
+    const std::string& GetEnteredEmail() const override { return *_email; }
+    Task<bool> IsEmailValid(std::string) override { return Task<bool>::FromResult(true); }
+    Task<std::pair<bool, std::int32_t>> ValidateEmailCode(std::string, std::string) override { return Done(); }
+    Task<std::pair<bool, std::int32_t>> RequestCodeToEmail(std::string) override { return Done(); }
+    void CancelLoginWithEmailProcess() override {}
+    const std::optional<std::string>& MellicAccessToken() const override { return _token; }
+    const std::optional<std::string>& EmailAddress() const override { return _email; }
+    std::int32_t ConnectedMailCountToDevice() const override { return 1; }
+    void SetConnectedMailCountToDevice(std::int32_t) override {}
+
+private:
+    static Task<std::pair<bool, std::int32_t>> Done()
+    {
+        return Task<std::pair<bool, std::int32_t>>::FromResult({true, 0});
+    }
+    std::optional<std::string> _token = "email-token";
+    std::optional<std::string> _email = "ada@example.test";
+};
+
 class TokenStepTest : public PlatformTest
 {
 protected:
@@ -31,6 +56,7 @@ protected:
                                                                 .Login = _login,
                                                                 .Facebook = _facebook,
                                                                 .DeviceIds = New<FixedDeviceIds>("device-1"),
+                                                                .LoginWithEmail = _email,
                                                                 .User = _user,
                                                                 .Prefs = _prefs});
         event->OnSucceeded.Add([this] { _outcome = "succeeded"; });
@@ -62,6 +88,7 @@ protected:
         .AppleLogin = New<DummyAppleLoginService>(),
         .Store = std::make_shared<Platform::ProtectedStore>(_folder.Path() / "install.key"),
     });
+    std::shared_ptr<ILoginWithEmailService> _email;
     std::string _outcome = "running";
 };
 
@@ -93,6 +120,18 @@ TEST_F(TokenStepTest, WithoutAnyTokenTheStepFailsAndSendsNothing)
     // Other kinds need no token.
     Run(LoginType::Guest);
     EXPECT_EQ(_outcome, "succeeded");
+}
+
+TEST_F(TokenStepTest, AnEmailSignInWhileTheSocialNetworkIsDownAsksForASetWithTheEmailToken)
+{
+    _email = New<ProvedEmail>();
+    _facebook->SetFacebookReachable(false);
+    _prefs->SetString(Constants::PrefKeyFbUserId, "10001");
+    Run(LoginType::FacebookDown);
+    EXPECT_EQ(_web->Calls.at(0).Sent->EndPoint(), "fpt/token/email");
+    EXPECT_EQ(_web->Parameter(0, "uid"), "10001");
+    EXPECT_EQ(_web->Parameter(0, "email"), "ada@example.test");
+    EXPECT_EQ(_web->Parameter(0, "email_token"), "email-token");
 }
 
 TEST_F(TokenStepTest, ARefusedTokenForgetsTheStoredSetOnlyWhenTheSetIsBad)
