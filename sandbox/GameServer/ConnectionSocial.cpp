@@ -152,8 +152,19 @@ void Connection::SendProfile(const Json& request)
     reply["winCount"] = account->WinCount;
     reply["createDate"] = account->CreatedAt;
     reply["experience"] = LevelJson(level);
-    reply["waitingAchievements"] = Json::array();
-    reply["achievements"] = Json::array();
+    Json waiting = Json::array();
+    Json completed = Json::array();
+    for (const AchievementGoal& goal : _server.Options().Achievements) {
+        if (const auto done = account->Achievements.find(goal.Id); done != account->Achievements.end())
+            completed.push_back(Json{{"achievementType", goal.Id}, {"date", done->second}});
+        else
+            waiting.push_back(Json{{"achievementType", goal.Id},
+                                   {"userCount", CountOf(*account, goal.Counts)},
+                                   {"limit", goal.Limit},
+                                   {"reward", goal.Reward}});
+    }
+    reply["waitingAchievements"] = waiting;
+    reply["achievements"] = completed;
     Send(reply);
 }
 

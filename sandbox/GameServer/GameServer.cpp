@@ -108,7 +108,7 @@ std::shared_ptr<Human> GameServer::HumanOf(std::int64_t uid, const std::string& 
 {
     if (const std::shared_ptr<Human> known = _humans[uid].lock())
         return known;
-    auto human = std::make_shared<Human>(uid, name, _accounts);
+    auto human = std::make_shared<Human>(uid, name, _accounts, _options.Achievements, _clock);
     _humans[uid] = human;
     return human;
 }

@@ -34,6 +34,8 @@ struct GameServerOptions
     bool VuredOpen = true;
     /// The gifts that can be bought at a table, and their prices; a gift missing here is refused.
     GiftPrices Gifts;
+    /// The achievements that hands count towards.
+    AchievementGoals Achievements;
 };
 
 /// The sandbox's game server: the protocol on loopback, the lobby, the tables and the players' state in the shared

@@ -4,6 +4,8 @@
 #include "sandbox/GameServer/Play/LevelJson.h"
 #include "sandbox/State/AccountStore.h"
 
+#include "Runtime/Clock.h"
+
 namespace Sandbox {
 
 std::int64_t Human::Chips() const
@@ -23,20 +25,33 @@ std::int64_t Human::TotalExperience() const
     return account ? account->TotalExperience : 0;
 }
 
-void Human::RecordHand(std::int64_t experience, bool won)
+void Human::RecordHand(std::int64_t experience, const HandOutcome& outcome)
 {
     LevelProgress before;
     LevelProgress after;
+    Json achieved = Json::array();
+    const std::int64_t now = _clock.UtcNow().ToUnixMilliseconds();
     const bool known = _accounts.Update(Uid(), [&](Account& account) {
         before = ProgressOf(account.TotalExperience);
         account.TotalExperience += experience;
         ++account.GameCount;
-        if (won)
-            ++account.WinCount;
+        account.WinCount += outcome.Won ? 1 : 0;
+        account.PairFinishes += outcome.InPairs ? 1 : 0;
+        account.WildFinishes += outcome.WithWild ? 1 : 0;
         after = ProgressOf(account.TotalExperience);
         if (after.Level > before.Level)
             account.Chips += after.ChipPrize;
+        for (const AchievementGoal& goal : _goals)
+            if (CountOf(account, goal.Counts) >= goal.Limit && account.Achievements.emplace(goal.Id, now).second) {
+                account.Chips += goal.Reward;
+                achieved.push_back(Json{{"code", goal.Id}, {"chip", goal.Reward}});
+            }
     });
+    if (known && !achieved.empty()) {
+        Json message = Wire::Message(3016);
+        message["achievements"] = achieved;
+        Send(message);
+    }
     if (!known || after.Level == before.Level)
         return;
     Json levelUp = Wire::Message(1100);

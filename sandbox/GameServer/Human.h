@@ -1,8 +1,13 @@
 #pragma once
 
+#include "sandbox/GameServer/Achievements.h"
 #include "sandbox/GameServer/Play/Member.h"
 
 #include <memory>
+
+namespace Runtime {
+class IClock;
+}
 
 namespace Sandbox {
 
@@ -14,8 +19,9 @@ class Connection;
 class Human final : public Member
 {
 public:
-    Human(std::int64_t uid, std::string name, IAccountStore& accounts) :
-        Member(uid, std::move(name)), _accounts(accounts)
+    Human(std::int64_t uid, std::string name, IAccountStore& accounts, const AchievementGoals& goals,
+          const Runtime::IClock& clock) :
+        Member(uid, std::move(name)), _accounts(accounts), _goals(goals), _clock(clock)
     {}
 
     void Attach(const std::shared_ptr<Connection>& connection) { _connection = connection; }
@@ -25,12 +31,14 @@ public:
     std::int64_t Chips() const override;
     void AddChips(std::int64_t delta) override;
     std::int64_t TotalExperience() const override;
-    /// Counts the hand, and pays and announces a level reached.
-    void RecordHand(std::int64_t experience, bool won) override;
+    /// Counts the hand, and pays and announces a level reached and the achievements completed.
+    void RecordHand(std::int64_t experience, const HandOutcome& outcome) override;
     void Send(const Json& message) override;
 
 private:
     IAccountStore& _accounts;
+    const AchievementGoals& _goals;
+    const Runtime::IClock& _clock;
     std::weak_ptr<Connection> _connection;
 };
 

@@ -118,7 +118,8 @@ int Run(const SandboxOptions& options)
     GameServerThread game({.Port = options.GamePort,
                            .Tls = options.Tls,
                            .Seed = options.Seed,
-                           .Gifts = LoadGiftPrices(options.AssetsFolder / "Data" / "Profile")},
+                           .Gifts = LoadGiftPrices(options.AssetsFolder / "Data" / "Profile"),
+                           .Achievements = LoadAchievementGoals(options.AssetsFolder / "Data" / "Profile")},
                           state);
     game.Start();
     servers.Game().SetGameServers({{"127.0.0.1", game.Port(), options.Tls}});

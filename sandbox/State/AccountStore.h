@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,6 +78,11 @@ struct Account
     std::int64_t FriendGiftDay = 0;
     std::vector<std::int64_t> FriendGiftsSentTo;
     int FriendGiftsCollected = 0;
+    /// Hands won in pairs and hands won with the wild tile, which achievements count.
+    std::int64_t PairFinishes = 0;
+    std::int64_t WildFinishes = 0;
+    /// Achievements completed, by id, with the time of completion in Unix milliseconds.
+    std::map<int, std::int64_t> Achievements;
 
     bool operator==(const Account&) const = default;
 };

@@ -69,6 +69,9 @@ std::vector<std::int64_t> UidsOf(const JsonValue& json, std::string_view name)
 
 JsonValue ToJson(const Account& account)
 {
+    JsonValue::Array achievements;
+    for (const auto& [id, date] : account.Achievements)
+        achievements.push_back(JsonValue::Members{{"id", id}, {"date", date}});
     JsonValue::Array spins;
     for (const auto& spin : account.UnclaimedSpins)
         spins.push_back(JsonValue::Members{{"id", spin.Id},
@@ -110,6 +113,9 @@ JsonValue ToJson(const Account& account)
         {"friendGiftDay", account.FriendGiftDay},
         {"friendGiftsSentTo", UidArray(account.FriendGiftsSentTo)},
         {"friendGiftsCollected", account.FriendGiftsCollected},
+        {"pairFinishes", account.PairFinishes},
+        {"wildFinishes", account.WildFinishes},
+        {"achievements", std::move(achievements)},
     };
 }
 
@@ -173,6 +179,11 @@ Account AccountFrom(const JsonValue& json)
     account.FriendGiftDay = integer("friendGiftDay");
     account.FriendGiftsSentTo = UidsOf(json, "friendGiftsSentTo");
     account.FriendGiftsCollected = static_cast<int>(integer("friendGiftsCollected"));
+    account.PairFinishes = integer("pairFinishes");
+    account.WildFinishes = integer("wildFinishes");
+    if (const auto* achievements = json.Find("achievements"))
+        for (const auto& achievement : achievements->AsArray())
+            account.Achievements[static_cast<int>(Integer(achievement, "id"))] = Integer(achievement, "date");
     return account;
 }
 

@@ -15,7 +15,7 @@ public:
     std::int64_t Chips() const override { return _chips; }
     void AddChips(std::int64_t delta) override { _chips += delta; }
     std::int64_t TotalExperience() const override { return _experience; }
-    void RecordHand(std::int64_t experience, bool) override { _experience += experience; }
+    void RecordHand(std::int64_t experience, const HandOutcome&) override { _experience += experience; }
     void Send(const Json&) override {}
 
 private:

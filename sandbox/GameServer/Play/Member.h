@@ -7,6 +7,16 @@
 
 namespace Sandbox {
 
+/// How a hand went for one member.
+struct HandOutcome
+{
+    bool Won = false;
+    /// The win was a finish in pairs, after going double.
+    bool InPairs = false;
+    /// The last tile of the win was the wild tile.
+    bool WithWild = false;
+};
+
 /// Someone at a table, seated or watching: a signed-in user or a bot. The table pays and charges members and sends
 /// them its messages; where their chips and experience live is the member's business.
 class Member
@@ -25,7 +35,7 @@ public:
     virtual void AddChips(std::int64_t delta) = 0;
     virtual std::int64_t TotalExperience() const = 0;
     /// Adds experience and counts the hand; the member announces a level reached.
-    virtual void RecordHand(std::int64_t experience, bool won) = 0;
+    virtual void RecordHand(std::int64_t experience, const HandOutcome& outcome) = 0;
     virtual void Send(const Json& message) = 0;
 
 private:

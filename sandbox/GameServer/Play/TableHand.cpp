@@ -304,7 +304,8 @@ void Table::EndHand(std::optional<int> winner, int lastThrown, const std::vector
         const bool won = winner == seat;
         const std::int64_t experience =
             won ? WinnerExperience * (_hand->IsGoingDouble(seat) ? 2 : 1) : PlayerExperience;
-        member->RecordHand(experience, won);
+        member->RecordHand(experience,
+                           {.Won = won, .InPairs = won && _hand->IsGoingDouble(seat), .WithWild = won && withWild});
         users.push_back(Json{{"userPos", seat},
                              {"userChips", member->Chips()},
                              {"experience", LevelJson(ProgressOf(member->TotalExperience()))}});
@@ -359,7 +360,7 @@ void Table::SettleVured(std::optional<int> winner, int lastThrown, const std::ve
         if (!member)
             continue;
         member->AddChips(change[static_cast<std::size_t>(seat)]);
-        member->RecordHand(winner == seat ? WinnerExperience : PlayerExperience, winner == seat);
+        member->RecordHand(winner == seat ? WinnerExperience : PlayerExperience, {.Won = winner == seat});
         results.push_back(Json{
             {"name", member->Name()}, {"chipChange", change[static_cast<std::size_t>(seat)]}, {"uid", member->Uid()}});
         players.push_back(

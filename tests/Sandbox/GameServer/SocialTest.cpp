@@ -199,3 +199,20 @@ TEST_F(SocialTest, AGiftThatCannotBeGivenIsRefusedAndCostsNothing)
     outsider->Say(Json{{"command", 1033}, {"uid", {Guest}}, {"giftId", Gift}});
     EXPECT_NE(Wire::Int(Take(*outsider, 3008), "resultCode", 0), 0);
 }
+
+TEST(CatalogueTest, ReadsPricesAndGoalsAndSkipsWhatItCannotUse)
+{
+    const GiftPrices prices =
+        ParseGiftPrices(R"([{"id":101,"price":50},{"id":102},{"id":103,"price":-5},{"id":10001,"price":0},"tea"])");
+    EXPECT_EQ(prices, (GiftPrices{{101, 50}, {10001, 0}}));
+    EXPECT_TRUE(ParseGiftPrices("{}").empty());
+    EXPECT_TRUE(ParseGiftPrices("not json").empty());
+
+    const AchievementGoals goals = ParseAchievementGoals(
+        R"([{"id":5,"limit":25,"reward":5000},{"id":3,"limit":0,"reward":1},{"id":99,"limit":1,"reward":1},{"id":1}])");
+    ASSERT_EQ(goals.size(), 1u) << "a goal without a limit, or one this server cannot count, is left out";
+    EXPECT_EQ(goals[0].Id, 5);
+    EXPECT_EQ(goals[0].Counts, AchievementCount::WildFinishes);
+    EXPECT_EQ(goals[0].Limit, 25);
+    EXPECT_EQ(goals[0].Reward, 5'000);
+}

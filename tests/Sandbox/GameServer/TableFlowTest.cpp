@@ -40,6 +40,18 @@ protected:
         return company;
     }
 
+    /// Plays the user's turns as a client would until that many hands have ended.
+    bool PlayHands(ScriptedClient& client, int hands)
+    {
+        ProtocolPlayer player(client);
+        return RunUntil(
+            [&] {
+                player.Act();
+                return player.HandsEnded >= hands;
+            },
+            TimeSpan::FromMinutes(10 * hands));
+    }
+
     /// Runs until the user's turn has begun: the user starts, or the last discard passed the turn on.
     bool UntilMyTurn(ScriptedClient& client, int seat)
     {
@@ -223,16 +235,63 @@ TEST_F(TableFlowTest, ALevelReachedIsPaidAndAnnounced)
     _accounts.Save(account);
     const auto client = SignIn(Guest);
     QuickPlay(*client);
-    ProtocolPlayer player(*client);
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            player.Act();
-            return player.HandsEnded > 0;
-        },
-        TimeSpan::FromMinutes(10)));
+    ASSERT_TRUE(PlayHands(*client, 1));
     const Json levelUp = Take(*client, 1100);
     EXPECT_EQ(levelUp["level"], 2);
     EXPECT_EQ(levelUp["prize"], 1'000);
     const Json end = client->All(2007).front();
     EXPECT_EQ(end["experience"]["users"][0]["experience"]["level"], 2);
+}
+
+TEST_F(TableFlowTest, AnAchievementIsPaidAndAnnouncedOnceAndShowsInTheProfile)
+{
+    constexpr std::int64_t Reward = 1'000'000;
+    _server->Stop();
+    _server = std::make_unique<GameServer>(
+        GameServerOptions{.Port = -1,
+                          .Seed = 3,
+                          .Pace = Pace::Instant(),
+                          .Achievements = {{.Id = 2, .Counts = AchievementCount::Hands, .Limit = 1, .Reward = Reward},
+                                           {.Id = 7, .Counts = AchievementCount::Wins, .Limit = 1'000, .Reward = 1}}},
+        _accounts, *_clock);
+    _server->Start();
+    const auto client = SignIn(Guest);
+    QuickPlay(*client);
+    ASSERT_TRUE(PlayHands(*client, 2));
+
+    const std::vector<Json> announced = client->All(3016);
+    ASSERT_EQ(announced.size(), 1u) << "a completed achievement is not paid again";
+    ASSERT_EQ(announced[0]["achievements"].size(), 1u);
+    EXPECT_EQ(announced[0]["achievements"][0]["code"], 2);
+    EXPECT_EQ(announced[0]["achievements"][0]["chip"], Reward);
+    EXPECT_GT(_accounts.Find(Guest)->Chips, Reward);
+
+    client->Say(Json{{"command", 1040}, {"uid", std::to_string(Guest)}});
+    const Json profile = Take(*client, 1040);
+    ASSERT_EQ(profile["achievements"].size(), 1u);
+    EXPECT_EQ(profile["achievements"][0]["achievementType"], 2);
+    EXPECT_EQ(profile["achievements"][0]["date"], _accounts.Find(Guest)->Achievements.at(2));
+    ASSERT_EQ(profile["waitingAchievements"].size(), 1u);
+    const Json waiting = profile["waitingAchievements"][0];
+    EXPECT_EQ(waiting["achievementType"], 7);
+    EXPECT_EQ(waiting["userCount"], _accounts.Find(Guest)->WinCount);
+    EXPECT_EQ(waiting["limit"], 1'000);
+}
+
+TEST_F(TableFlowTest, FinishesInPairsAndWithTheWildTileCountTowardsTheirAchievements)
+{
+    const AchievementGoals goals{{.Id = 3, .Counts = AchievementCount::PairFinishes, .Limit = 2, .Reward = 100},
+                                 {.Id = 5, .Counts = AchievementCount::WildFinishes, .Limit = 1, .Reward = 10}};
+    Human human(Guest, "Guest", _accounts, goals, *_clock);
+    human.RecordHand(1, {.Won = true, .InPairs = true});
+    human.RecordHand(1, {});
+    EXPECT_TRUE(_accounts.Find(Guest)->Achievements.empty());
+    human.RecordHand(1, {.Won = true, .InPairs = true, .WithWild = true});
+    const Account account = *_accounts.Find(Guest);
+    EXPECT_EQ(account.PairFinishes, 2);
+    EXPECT_EQ(account.WildFinishes, 1);
+    EXPECT_EQ(account.WinCount, 2);
+    EXPECT_EQ(account.GameCount, 3);
+    EXPECT_EQ(account.Achievements.size(), 2u);
+    EXPECT_EQ(account.Chips, 10'000 + 110);
 }

@@ -114,6 +114,9 @@ TEST(SandboxState, AccountsSurviveARestartAndSessionsDoNot)
         state.Update(uid, [](Account& account) {
             account.EmailVerified = true;
             account.UnclaimedSpins = {{.Id = 3, .Type = 1, .Segment = 2, .WinningIndex = 7, .IsDouble = true}};
+            account.PairFinishes = 4;
+            account.WildFinishes = 2;
+            account.Achievements = {{3, 1'700'000'000'123}};
         });
         session = state.IssueSession(uid);
         state.Save(Account{.Uid = 5'000, .Name = "Kept", .Chips = 7});
@@ -128,6 +131,9 @@ TEST(SandboxState, AccountsSurviveARestartAndSessionsDoNot)
     EXPECT_TRUE(account->EmailVerified);
     EXPECT_EQ(account->UnclaimedSpins,
               (std::vector<WheelSpin>{{.Id = 3, .Type = 1, .Segment = 2, .WinningIndex = 7, .IsDouble = true}}));
+    EXPECT_EQ(account->PairFinishes, 4);
+    EXPECT_EQ(account->WildFinishes, 2);
+    EXPECT_EQ(account->Achievements, (std::map<int, std::int64_t>{{3, 1'700'000'000'123}}));
     EXPECT_FALSE(state.SignIn(AccountKind::Guest, "d").IsNew);
     EXPECT_EQ(state.Find(5'000)->Chips, 7);
     // A store replays an unfinished purchase after a restart; it is not credited twice.
