@@ -17,8 +17,8 @@ namespace Quadrel::Core {
 void GameServerConnection::Register(const std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator>& master,
                                     const std::shared_ptr<Corvane::Core::ThreadDispatcherBase>& mainThreadDispatcher)
 {
-    const auto client =
-        New<QuadrelTransportClient>(mainThreadDispatcher, QuadrelTransportClient::GameSettings(), Ping::PingRequest());
+    const auto client = New<QuadrelTransportClient>(mainThreadDispatcher, QuadrelTransportClient::GameSettings(),
+                                                    Ping::PingRequest(), master->Get<Kvr::Network::IRemoteLogger>());
     const auto socket = New<SocketService>(client, master->Get<IApplicationEventHandler>());
     master->Add<ISocketService>(socket);
     master->Add<IResponseFactory>(std::shared_ptr<IResponseFactory>(New<CommonResponseFactory>(master, socket)));

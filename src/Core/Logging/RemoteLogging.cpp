@@ -1,0 +1,37 @@
+#include "Core/Logging/RemoteLogging.h"
+
+#include "Core/Model/BuildInfo.h"
+#include "Core/Model/Device/TarvoDeviceInfo.h"
+#include "Core/Service/Corvane/ICorvaneService.h"
+#include "Packages/KvrRemoteLogger/RemoteLogger.h"
+#include "Packages/KvrRemoteLogger/SocketRemoteLog.h"
+
+namespace Quadrel::Core {
+
+using namespace Kvr::RemoteLogging;
+
+namespace {
+
+RemoteLogLevels DefaultLevels()
+{
+    RemoteLogLevels levels;
+    for (const char* context : {"login", "socket", "admon", "purchase", "addressable_download", "partner_campaign"})
+        levels.emplace(context, RemoteLogLevel::Info);
+    return levels;
+}
+
+} // namespace
+
+void RegisterRemoteLogger(Pellacor::ServiceLocating::IServiceLocator& common)
+{
+    const auto corvane = common.Get<ICorvaneService>();
+    // The kit's log-service output is left out: the kit logger emits nothing, so there is nothing to stamp.
+    const auto logger = New<RemoteLogger>(corvane->LogService(), corvane->ServicesCommon(), corvane->ServicesSettings(),
+                                          nullptr, common.Get<TarvoDeviceInfo>(), BuildInfo::Version(),
+                                          std::to_string(BuildInfo::BuildNumber()));
+    common.Add<IRemoteLogger>(logger);
+    logger->SetLoggerConfig(New<RemoteLoggerConfig>(DefaultLevels(), corvane->Preferences()));
+    common.Add<Kvr::Network::IRemoteLogger>(New<SocketRemoteLog>(logger));
+}
+
+} // namespace Quadrel::Core
