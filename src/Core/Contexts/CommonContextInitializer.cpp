@@ -4,6 +4,7 @@
 #include "Core/Contexts/TransitionManager.h"
 #include "Core/Logging/FpsLogger.h"
 #include "Core/Logging/Logger.h"
+#include "Core/Logging/RemoteLogging.h"
 #include "Core/Model/BuildInfo.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
@@ -123,6 +124,7 @@ void CommonContextInitializer::RegisterFoundations(Locator& common)
         .Environment = BuildInfo::Environment, .Version = BuildInfo::Version(), .DeviceInfo = device});
     common.Add<ICorvaneService>(corvane);
     common.Add<ICorvanePackageProvider>(corvane);
+    RegisterRemoteLogger(common);
     common.Add<IWebService>(
         New<WebService>(corvane->WebClient(),
                         WebClientInfo{.Environment = BuildInfo::Environment, .BuildNumber = BuildInfo::BuildNumber()},
