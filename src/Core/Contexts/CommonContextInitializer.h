@@ -17,6 +17,8 @@ struct SceneServices
     std::shared_ptr<IViewGenerator> ViewGenerator;
     std::shared_ptr<ITimerManager> TimerManager;
     std::shared_ptr<Engine::IAudioMixerService> AudioMixer;
+    /// The table's screen, whose pool of tile views the scene makes; absent where there is no table to show.
+    std::shared_ptr<IContextInitializer> GameContext;
 };
 
 /// The composition root: creates every shared service and model once and registers it in the master context. The

@@ -1,5 +1,6 @@
 #include "Core/Contexts/MainStarter.h"
 
+#include "Core/Contexts/TransitionManager.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
@@ -53,6 +54,8 @@ void MainStarter::Start()
 
     _transitionManager->OnTransitionCompleted().Add(this, &MainStarter::OnFirstTransitionCompleted);
     _transitionManager->Initialize(_master);
+    if (const auto transitions = As<TransitionManager>(_transitionManager); transitions && _scene.GameContext)
+        transitions->SetInitializer(ContextInitializerType::Game, _scene.GameContext);
 
     // Whatever the catalogue's outcome, the login screen comes next, and never inside this start.
     achievements->Init().ContinueOnMainThread(

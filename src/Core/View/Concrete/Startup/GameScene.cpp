@@ -1,8 +1,10 @@
 #include "Core/View/Concrete/Startup/GameScene.h"
 
+#include "Core/Contexts/Game/GameContext.h"
 #include "Core/Contexts/MainStarter.h"
 #include "Core/Service/Timing/TimerManager.h"
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Game/TilePool.h"
 #include "Core/View/Concrete/Startup/GameViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Engine/Audio/AudioMixerService.h"
@@ -54,6 +56,9 @@ Task<> StartGame()
         .ViewGenerator = New<ViewGenerator>(canvases, GameViews(), std::vector<ThemeViewRefPair>{}, *layout),
         .TimerManager = New<TimerManager>(),
         .AudioMixer = Self(&mixer),
+        .GameContext = New<GameContextInitializer>(
+            [](const std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator>& locator)
+                -> std::shared_ptr<ITilePool> { return New<TilePool>(locator->Get<IViewGenerator>()); }),
     };
     root->Add<GameEntry>(New<MainStarter>(std::move(services), [background = Handle<Node>(background.get())] {
         if (const auto node = background.Lock())
