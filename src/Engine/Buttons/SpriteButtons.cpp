@@ -1,0 +1,79 @@
+#include "Engine/Buttons/SpriteButtons.h"
+
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
+
+#include <QColor>
+
+namespace Quadrel::Engine {
+
+SpriteButton::SpriteButton(QQuickItem& sprite, Platform::Node* iconHolder) : _sprite(&sprite), _iconHolder(iconHolder)
+{
+    DefaultSprite = sprite.property("sprite").toString().toStdString();
+}
+
+void SpriteButton::Awake()
+{
+    ButtonBase::Awake();
+    if (_iconHolder)
+        _defaultLocalPos = _iconHolder->LocalPosition().XY();
+}
+
+void SpriteButton::OnInteractChanged(bool interactable)
+{
+    if (auto* collider = GetNode().Get<Platform::BoxCollider2D>())
+        collider->SetEnabled(interactable);
+}
+
+void SpriteButton::SetSprite(const Sprite& sprite)
+{
+    if (_sprite)
+        _sprite->setProperty("sprite", QString::fromStdString(sprite));
+}
+
+void SpriteButton::SetColor(Platform::Color color)
+{
+    if (_sprite)
+        _sprite->setProperty("stateColor", QColor::fromRgbF(color.R, color.G, color.B, color.A));
+}
+
+void SpriteButton::OnPointerDownStarted()
+{
+    // Absolute places, so that a press never drifts the icon however the gesture ends.
+    if (_iconHolder)
+        _iconHolder->SetLocalPosition({_defaultLocalPos + PressedOffset, 0});
+}
+
+void SpriteButton::OnPointerDownEnded()
+{
+    if (_iconHolder)
+        _iconHolder->SetLocalPosition({_defaultLocalPos, 0});
+}
+
+void SpriteToggleButton::Awake()
+{
+    SpriteButton::Awake();
+    if (OffImageDisabled.empty())
+        OffImageDisabled = OffImage;
+}
+
+void SpriteToggleButton::SetValue(bool on)
+{
+    _on = on;
+    SetSprite(GetDefaultSprite());
+}
+
+void SpriteToggleButton::Toggle()
+{
+    _on = !_on;
+    OnToggle.Raise(_on);
+    SetSprite(GetDefaultSprite());
+}
+
+void SpriteToggleButton::OnPointerDownStarted()
+{
+    SpriteButton::OnPointerDownStarted();
+    SetSprite(GetPressedSprite());
+}
+
+} // namespace Quadrel::Engine
