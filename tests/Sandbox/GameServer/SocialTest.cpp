@@ -216,3 +216,13 @@ TEST(CatalogueTest, ReadsPricesAndGoalsAndSkipsWhatItCannotUse)
     EXPECT_EQ(goals[0].Limit, 25);
     EXPECT_EQ(goals[0].Reward, 5'000);
 }
+
+TEST(CatalogueTest, TheClientsOwnCataloguesAreRead)
+{
+    const std::filesystem::path folder = std::filesystem::path(QUADREL_ASSETS_DIR) / "Data" / "Profile";
+    const GiftPrices prices = LoadGiftPrices(folder);
+    EXPECT_EQ(prices.at(101), 50) << "the standing catalogue";
+    EXPECT_EQ(prices.at(10001), 0) << "a theme's gift";
+    EXPECT_EQ(LoadAchievementGoals(folder).size(), 9u);
+    EXPECT_TRUE(LoadGiftPrices(folder / "missing").empty());
+}
