@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 
+#include "Core/View/Concrete/Lobby/MainView.h"
 #include "Core/View/Concrete/Lobby/SelectRoomView.h"
 
 namespace Quadrel::Core {
@@ -7,6 +8,7 @@ namespace Quadrel::Core {
 std::vector<ViewRefPair> LobbyViews()
 {
     return {
+        {ViewName::MainView, ViewOf<MainView>("Lobby", "MainView")},
         {ViewName::SelectRoomView, ViewOf<SelectRoomView>("Lobby", "SelectRoomView")},
     };
 }

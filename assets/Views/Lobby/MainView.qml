@@ -1,0 +1,85 @@
+import QtQuick
+import Widgets
+
+// The main screen: deep green felt under a wooden top rail, the players online, the game-mode cards and play now.
+Item {
+    id: main
+    property bool fillsCanvas: true
+    property bool hasOpenCloseAnim: true
+    property Item ccuLabel: ccu
+    property Item playNowButton: playNow
+    property Item cardRow: cards
+    property Item classicCard: classic
+    property Item specialCard: special
+    width: 1334
+    height: 750
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.felt }
+            GradientStop { position: 1.0; color: Theme.feltDark }
+        }
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width * 1.1
+        height: parent.height * 0.9
+        radius: height / 2
+        color: "#14ffffff"
+    }
+
+    Rectangle {
+        id: ccuPill
+        anchors.top: parent.top
+        anchors.topMargin: 120
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: ccu.implicitWidth + Theme.spacing * 4
+        height: 52
+        radius: 26
+        color: "#55000000"
+        border.color: "#66f8dc85"
+        border.width: 2
+        Label {
+            id: ccu
+            anchors.centerIn: parent
+            font.pixelSize: Theme.captionSize
+            color: Theme.goldLight
+            wrapMode: Text.NoWrap
+            text: ""
+        }
+    }
+
+    Row {
+        id: cards
+        anchors.top: ccuPill.bottom
+        anchors.topMargin: Theme.spacing * 2
+        anchors.left: parent.left
+        anchors.leftMargin: 80
+        spacing: Theme.spacing * 2
+        RoomModeCard { id: classic; emblem: "Art/Lobby/ClassicEmblem.svg" }
+        RoomModeCard { id: special; emblem: "Art/Lobby/SpecialEmblem.svg"; accent: Theme.goldLight }
+    }
+
+    Item {
+        anchors.left: cards.right
+        anchors.right: parent.right
+        anchors.top: cards.top
+        anchors.bottom: cards.bottom
+        Image {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -70
+            source: Qt.resolvedUrl("../../Art/Lobby/PlayNowTiles.svg")
+            sourceSize.width: 300
+            sourceSize.height: 220
+        }
+        UiButton {
+            id: playNow
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 28
+            width: 340
+            height: 120
+        }
+    }
+}

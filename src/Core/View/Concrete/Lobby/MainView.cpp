@@ -1,0 +1,125 @@
+#include "Core/View/Concrete/Lobby/MainView.h"
+
+#include "Core/Utils/StableSort.h"
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Scene/Node.h"
+
+namespace Quadrel::Core {
+
+namespace {
+
+QQuickItem* Part(QQuickItem* card, const char* field)
+{
+    return card ? qvariant_cast<QQuickItem*>(card->property(field)) : nullptr;
+}
+
+void SetText(QQuickItem* label, std::string_view text)
+{
+    if (label)
+        Platform::SetPlainText(*label, text);
+}
+
+} // namespace
+
+void MainView::Awake()
+{
+    MonoView::Awake();
+    auto& playNow = Engine::UiButton::Attach(GetNode(), Field("playNowButton"));
+    playNow.AddOnClickListener(Weak(this, [this] {
+        if (const auto listener = _listener.Lock())
+            listener->OnPlayNowButtonPressed();
+    }));
+    playNow.Item()->setProperty("text", QString::fromStdString(Util::Localized("main_play_now")));
+    _playNow = &playNow;
+    AttachCard(MenuItemType::ClassicRooms, "classicCard", &IMainListener::OnRegularRoomsSelected);
+    AttachCard(MenuItemType::SpecialRooms, "specialCard", &IMainListener::OnSpecialRoomSelected);
+}
+
+void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)())
+{
+    QQuickItem* card = OptionalField(field);
+    QQuickItem* join = Part(card, "joinButton");
+    if (!card || !join)
+        return;
+    auto& button = Engine::UiButton::Attach(GetNode(), *join);
+    button.AddOnClickListener(Weak(this, [this, report] {
+        if (const auto listener = _listener.Lock())
+            ((*listener).*report)();
+    }));
+    join->setProperty("text", QString::fromStdString(Util::Localized("main_choose_room")));
+    const bool classic = type == MenuItemType::ClassicRooms;
+    SetText(Part(card, "titleLabel"), Util::Localized(classic ? "main_classic_title" : "main_special_title"));
+    SetText(Part(card, "subtitleLabel"), Util::Localized(classic ? "main_classic_subtitle" : "main_special_subtitle"));
+    card->setVisible(false);
+    _cards[type] = {card, &button};
+}
+
+Task<> MainView::Show()
+{
+    GetNode().SetAsFirstSibling();
+    return MonoView::Show();
+}
+
+Engine::UiButton* MainView::JoinButton(MenuItemType type) const
+{
+    const auto found = _cards.find(type);
+    return found == _cards.end() ? nullptr : found->second.Join.Get();
+}
+
+QQuickItem* MainView::Card(MenuItemType type) const
+{
+    const auto found = _cards.find(type);
+    return found == _cards.end() ? nullptr : found->second.Item.data();
+}
+
+void MainView::SetCcu(std::int64_t ccu)
+{
+    SetText(OptionalField("ccuLabel"), Util::LocalizedFormat("players_count", Util::NumberToString(ccu)));
+}
+
+void MainView::SetMenuItems(const MenuItemList& items)
+{
+    for (auto& [type, card] : _cards)
+        if (card.Item)
+            card.Item->setVisible(false);
+    MenuItemList ordered;
+    for (const auto& item : items)
+        if (item && _cards.contains(item->Type))
+            ordered.push_back(item);
+    StableSort(ordered, {}, [](const MenuItemPtr& item) { return item->Order; });
+    QQuickItem* previous = nullptr;
+    for (const auto& item : ordered) {
+        QQuickItem* card = _cards[item->Type].Item;
+        if (!card)
+            continue;
+        // The row lays its cards out in child order.
+        if (previous)
+            card->stackAfter(previous);
+        previous = card;
+        UpdateMenuItem(item);
+    }
+}
+
+void MainView::UpdateMenuItem(const MenuItemPtr& item)
+{
+    if (!item)
+        return;
+    const auto found = _cards.find(item->Type);
+    if (found == _cards.end() || !found->second.Item)
+        return;
+    QQuickItem* card = found->second.Item;
+    card->setVisible(true);
+    const bool locked = item->Mode == MenuItemMode::Locked;
+    SetText(Part(card, "playerCountLabel"), Util::LocalizedFormat("players_count_card", item->MiddleContent));
+    if (const auto join = found->second.Join) {
+        join->SetInteractable(item->IsActive);
+        join->SetActive(!locked);
+    }
+    if (QQuickItem* badge = Part(card, "lockedBadge"))
+        badge->setVisible(locked);
+    SetText(Part(card, "lockedLabel"), item->LockMessage);
+}
+
+} // namespace Quadrel::Core

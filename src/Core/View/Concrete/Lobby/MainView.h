@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Lobby/MainView.h"
+
+#include <map>
+
+namespace Quadrel::Engine {
+class UiButton;
+}
+
+namespace Quadrel::Core {
+
+/// The main screen: the players online, play now, and one card per game mode that the menu offers. Fields of its
+/// QML: `ccuLabel`, `playNowButton`, `cardRow`, and per card (`classicCard`, `specialCard`) an item with the fields
+/// `playerCountLabel`, `joinButton`, `lockedBadge` and `lockedLabel`.
+class MainView final : public MonoView, public IMainView
+{
+public:
+    void SetListener(Handle<IMainListener> listener) override { _listener = std::move(listener); }
+    void SetCcu(std::int64_t ccu) override;
+    void SetMenuItems(const MenuItemList& items) override;
+    void UpdateMenuItem(const MenuItemPtr& item) override;
+    Task<> Show() override;
+
+    Engine::UiButton* PlayNowButton() const { return _playNow.Get(); }
+    /// The join button of the card of that type, or null when the layout has no such card.
+    Engine::UiButton* JoinButton(MenuItemType type) const;
+    QQuickItem* Card(MenuItemType type) const;
+
+protected:
+    void Awake() override;
+
+private:
+    struct CardParts
+    {
+        QPointer<QQuickItem> Item;
+        Handle<Engine::UiButton> Join;
+    };
+
+    void AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)());
+
+    Handle<IMainListener> _listener;
+    Handle<Engine::UiButton> _playNow;
+    std::map<MenuItemType, CardParts> _cards;
+};
+
+} // namespace Quadrel::Core
