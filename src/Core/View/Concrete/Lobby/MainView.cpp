@@ -100,6 +100,9 @@ void MainView::SetMenuItems(const MenuItemList& items)
         previous = card;
         UpdateMenuItem(item);
     }
+    // Lay the row out now rather than at the next drawing, so that the cards stand where they will be seen.
+    if (QQuickItem* row = OptionalField("cardRow"))
+        QMetaObject::invokeMethod(row, "forceLayout");
 }
 
 void MainView::UpdateMenuItem(const MenuItemPtr& item)
