@@ -72,6 +72,9 @@ TEST_F(CompositeControlsTest, ASwitchSetBeforeItsMeasurementMovesOnceMeasuredAls
     Click(Item("toggle"));
     EXPECT_TRUE(toggle.IsOn());
     EXPECT_EQ(heard, (std::vector{true, true}));
+    AdvanceSeconds(0.3);
+    if (const char* folder = std::getenv("QUADREL_SHOTS"))
+        _window->Grab().save(QString(folder) + "/switch-and-tabs.png");
 }
 
 TEST_F(CompositeControlsTest, TabsOpenOneSectionAtATimeAndTheOpenTabCannotBeClicked)
