@@ -259,3 +259,29 @@ TEST_F(LobbyControllerTest, ScrollingRefillsTheCardsAheadCircularly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LobbyControllerTest, ANotEnoughChipsKickShowsNothingAndStays)
+{
+    Game->KickReason = KickReason::NotEnoughChip;
+    Enter();
+    Settle();
+    EXPECT_EQ(Views->Last<FakePopupView>(ViewName::BasicPopupView), nullptr);
+    EXPECT_EQ(Game->KickReason, KickReason::NotEnoughChip);
+}
+
+TEST_F(LobbyControllerTest, AnyOtherKickIsExplainedOnEnteringAndThenForgotten)
+{
+    Game->KickReason = KickReason::ThreeAutoPlay;
+    Game->LastWinnerName = "Ayşe";
+    Enter();
+    Settle();
+    const auto popup = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->Right.Present);
+    EXPECT_EQ(Game->KickReason, KickReason::None);
+    EXPECT_TRUE(Game->LastWinnerName.empty());
+}
+
+} // namespace
