@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 
+#include "Core/View/Concrete/Lobby/LobbyView.h"
 #include "Core/View/Concrete/Lobby/MainView.h"
 #include "Core/View/Concrete/Lobby/SelectRoomView.h"
 
@@ -10,6 +11,7 @@ std::vector<ViewRefPair> LobbyViews()
     return {
         {ViewName::MainView, ViewOf<MainView>("Lobby", "MainView")},
         {ViewName::SelectRoomView, ViewOf<SelectRoomView>("Lobby", "SelectRoomView")},
+        {ViewName::LobbyView, ViewOf<LobbyView>("Lobby", "LobbyView")},
     };
 }
 

@@ -1,0 +1,92 @@
+import QtQuick
+import Widgets
+
+// A room's screen: the room's name and players online above its tables, play now and the way back.
+Item {
+    id: lobby
+    property bool fillsCanvas: true
+    property bool hasOpenCloseAnim: true
+    property Item roomNameLabel: roomName
+    property Item ccuLabel: ccu
+    property Item plusBackground: plus
+    property Item cardRow: cards
+    property Item card0: c0
+    property Item card1: c1
+    property Item card2: c2
+    property Item backButton: back
+    property Item playNowButton: playNow
+    width: 1334
+    height: 750
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.felt }
+            GradientStop { position: 1.0; color: Theme.feltDark }
+        }
+    }
+    Rectangle {
+        id: plus
+        visible: false
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#3d2f12" }
+            GradientStop { position: 1.0; color: "#1c1406" }
+        }
+    }
+
+    UiButton {
+        id: back
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.spacing * 2
+        anchors.top: parent.top
+        anchors.topMargin: Theme.spacing * 2
+        width: 96; height: 96
+        sprite: "Art/Lobby/RoundGold.svg"
+        pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+        icon: "Art/Lobby/ArrowLeft.svg"
+    }
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: Theme.spacing * 2
+        spacing: 4
+        Label {
+            id: roomName
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: Theme.headingSize
+            color: Theme.goldLight
+            style: Text.Raised; styleColor: "#66000000"
+            wrapMode: Text.NoWrap
+            text: ""
+        }
+        Label {
+            id: ccu
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: Theme.captionSize
+            color: Theme.textMuted
+            wrapMode: Text.NoWrap
+            text: ""
+        }
+    }
+
+    Row {
+        id: cards
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 130
+        spacing: Theme.spacing * 2
+        TableCard { id: c0 }
+        TableCard { id: c1 }
+        TableCard { id: c2 }
+    }
+
+    UiButton {
+        id: playNow
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacing
+        width: 340
+        height: 110
+    }
+}

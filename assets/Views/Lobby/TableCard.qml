@@ -1,0 +1,119 @@
+import QtQuick
+import Widgets
+
+// One table of a room: the stake on top, the seats round the felt, and the safe's amount below.
+Item {
+    id: card
+    property bool plusLook: false
+    property Item stakeLabel: stake
+    property Item safeInfo: safe
+    property Item safeLabel: safeAmount
+    property Item seatCountInfo: seatCount
+    property Item seatCountLabel: seatCountText
+    property Item seat0: s0
+    property Item seat1: s1
+    property Item seat2: s2
+    property Item seat3: s3
+    width: 380
+    height: 470
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: Theme.shadowOffset
+        radius: Theme.panelRadius
+        color: Theme.shadow
+    }
+    Rectangle {
+        id: panel
+        anchors.fill: parent
+        anchors.bottomMargin: Theme.shadowOffset
+        radius: Theme.panelRadius
+        border.width: Theme.panelBorder
+        border.color: card.plusLook ? Theme.goldLight : Theme.woodLight
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: card.plusLook ? "#4a3a1a" : Theme.panelTop }
+            GradientStop { position: 1.0; color: card.plusLook ? "#2a1f0c" : Theme.panelBottom }
+        }
+    }
+
+    Rectangle {
+        id: stakePill
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: Theme.spacing
+        width: Math.max(200, stake.implicitWidth + Theme.spacing * 3)
+        height: 56
+        radius: 28
+        color: "#55000000"
+        border.color: Theme.gold
+        border.width: 2
+        Label {
+            id: stake
+            anchors.centerIn: parent
+            color: Theme.goldLight
+            wrapMode: Text.NoWrap
+            text: ""
+        }
+    }
+    Rectangle {
+        id: seatCount
+        visible: false
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.spacing
+        anchors.verticalCenter: stakePill.verticalCenter
+        width: 52; height: 52
+        radius: 26
+        color: Theme.goldDark
+        Label {
+            id: seatCountText
+            anchors.centerIn: parent
+            font.pixelSize: Theme.captionSize
+            wrapMode: Text.NoWrap
+            text: ""
+        }
+    }
+
+    // The felt with the seats round it.
+    Rectangle {
+        id: felt
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: stakePill.bottom
+        anchors.topMargin: Theme.spacing
+        width: parent.width - Theme.spacing * 3
+        height: 300
+        radius: 60
+        color: Theme.felt
+        border.color: Theme.wood
+        border.width: 8
+
+        Grid {
+            anchors.centerIn: parent
+            columns: 2
+            columnSpacing: Theme.spacing
+            rowSpacing: 0
+            TableSeat { id: s0; vip: card.plusLook }
+            TableSeat { id: s1; vip: card.plusLook }
+            TableSeat { id: s2; vip: card.plusLook }
+            TableSeat { id: s3; vip: card.plusLook }
+        }
+    }
+
+    Rectangle {
+        id: safe
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: felt.bottom
+        anchors.topMargin: Theme.spacing
+        width: Math.max(180, safeAmount.implicitWidth + Theme.spacing * 3)
+        height: 48
+        radius: 24
+        color: "#55000000"
+        Label {
+            id: safeAmount
+            anchors.centerIn: parent
+            font.pixelSize: Theme.captionSize
+            color: Theme.ivory
+            wrapMode: Text.NoWrap
+            text: ""
+        }
+    }
+}

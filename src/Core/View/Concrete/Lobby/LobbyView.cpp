@@ -1,0 +1,187 @@
+#include "Core/View/Concrete/Lobby/LobbyView.h"
+
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Scene/Node.h"
+
+#include <algorithm>
+
+namespace Quadrel::Core {
+
+namespace {
+
+QQuickItem* Part(QQuickItem* item, const char* field)
+{
+    return item ? qvariant_cast<QQuickItem*>(item->property(field)) : nullptr;
+}
+
+void SetText(QQuickItem* label, std::string_view text)
+{
+    if (label)
+        Platform::SetPlainText(*label, text);
+}
+
+void SetVisible(QQuickItem* item, bool visible)
+{
+    if (item)
+        item->setVisible(visible);
+}
+
+} // namespace
+
+LobbyTableCard::LobbyTableCard(Platform::Node& node, QQuickItem& item) : _item(&item)
+{
+    for (int index = 0; index < MaxSeats; ++index) {
+        Seat& seat = _seats[index];
+        seat.Item = Part(&item, ("seat" + std::to_string(index)).c_str());
+        auto& sit = Engine::UiButton::Attach(node, *Part(seat.Item, "sitButton"));
+        sit.AddOnClickListener([this, index] { OnSitRequested.Raise(index, _table); });
+        auto& profile = Engine::UiButton::Attach(node, *Part(seat.Item, "profileButton"));
+        profile.AddOnClickListener([this, index] {
+            if (const auto& player = _seats[index].Player)
+                OnProfileRequested.Raise(player->UserId);
+        });
+        seat.Sit = &sit;
+        seat.Profile = &profile;
+    }
+}
+
+void LobbyTableCard::ResetSeatImages()
+{
+    for (Seat& seat : _seats)
+        if (QQuickItem* profile = Part(seat.Item, "profileButton"))
+            profile->setProperty("pictureUrl", QString());
+}
+
+void LobbyTableCard::ShowTable(const std::shared_ptr<TableModel>& table)
+{
+    _table = table;
+    if (!table)
+        return;
+    SetText(Part(_item, "safeLabel"), Util::ChipFormat(table->ChipsForTarvo));
+    SetText(Part(_item, "seatCountLabel"), std::to_string(table->MaxPlayerCount));
+    SetText(Part(_item, "stakeLabel"), Util::ChipFormat(table->GameCost));
+    SetVisible(Part(_item, "safeInfo"), table->ChipsForTarvo >= 0);
+    for (int index = 0; index < MaxSeats; ++index) {
+        SetVisible(_seats[index].Item, index < table->MaxPlayerCount);
+        const bool known = index < static_cast<int>(table->Users.size());
+        ShowSeat(_seats[index], known ? table->Users[index] : std::nullopt);
+    }
+}
+
+void LobbyTableCard::ShowSeat(Seat& seat, const std::optional<TableSeatPlayerModel>& player)
+{
+    seat.Player = player;
+    seat.Profile->SetActive(player.has_value());
+    seat.Sit->SetActive(!player);
+    SetVisible(Part(seat.Item, "sitFrame"), !player);
+    if (!player)
+        return;
+    // Names come from other players: drawn as plain text, never as markup.
+    SetText(Part(seat.Item, "nameLabel"), Util::NameFormat(player->Name));
+    seat.Profile->Item()->setProperty("pictureUrl", QString::fromStdString(player->FacebookImageUrl));
+}
+
+void LobbyTableCard::SetPlusLook(bool plus)
+{
+    if (_item)
+        _item->setProperty("plusLook", plus);
+    SetVisible(Part(_item, "seatCountInfo"), plus);
+}
+
+void LobbyView::Awake()
+{
+    MonoView::Awake();
+    const auto attach = [this](const char* field, void (ILobbyListener::*report)()) {
+        auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
+        button.AddOnClickListener(Weak(this, [this, report] {
+            if (const auto listener = _listener.Lock())
+                ((*listener).*report)();
+        }));
+        return &button;
+    };
+    _back = attach("backButton", &ILobbyListener::OnBackButtonPressed);
+    _playNow = attach("playNowButton", &ILobbyListener::OnPlayNowButtonPressed);
+    _playNow->Item()->setProperty("text", QString::fromStdString(Util::Localized("main_play_now")));
+    for (int index = 0; index < MaxTableViewCount; ++index)
+        SetVisible(OptionalField(("card" + std::to_string(index)).c_str()), false);
+}
+
+void LobbyView::SetLobbyParameters(const std::string& playerCountText, const std::string& userDisplayName,
+                                   RoomModel::SpecialRoomType roomType)
+{
+    _userDisplayName = userDisplayName;
+    _roomType = roomType;
+    SetVisible(OptionalField("plusBackground"), roomType == RoomModel::SpecialRoomType::Plus);
+    SetCcu(playerCountText);
+    RefreshCards();
+}
+
+void LobbyView::SetTablesStatus(const std::shared_ptr<TableList>& tables)
+{
+    _tables = tables;
+    if (!_tables || _tables->empty()) {
+        for (const auto& card : _cards)
+            SetVisible(card->Item(), false);
+        return;
+    }
+    // The cards are made on the first tables and kept for every later list.
+    while (static_cast<int>(_cards.size()) < MaxTableViewCount) {
+        QQuickItem* item = OptionalField(("card" + std::to_string(_cards.size())).c_str());
+        if (!item)
+            break;
+        auto card = New<LobbyTableCard>(GetNode(), *item);
+        card->OnSitRequested.Add(this, [this](int seat, std::shared_ptr<TableModel> table) {
+            if (const auto listener = _listener.Lock())
+                listener->OnSitRequested(seat, table);
+        });
+        card->OnProfileRequested.Add(this, [this](std::string userId) {
+            if (const auto listener = _listener.Lock())
+                listener->OnProfileRequested(userId);
+        });
+        _cards.push_back(std::move(card));
+    }
+    RefreshCards();
+}
+
+void LobbyView::RefreshCards()
+{
+    if (!_tables || _tables->empty())
+        return;
+    const int count = static_cast<int>(_tables->size());
+    for (int index = 0; index < static_cast<int>(_cards.size()); ++index) {
+        const auto& card = _cards[index];
+        SetVisible(card->Item(), true);
+        card->ResetSeatImages();
+        card->ShowTable((*_tables)[std::min(index, count - 1)]);
+        card->SetPlusLook(_roomType == RoomModel::SpecialRoomType::Plus);
+    }
+}
+
+void LobbyView::SetCcu(const std::string& playerCountText)
+{
+    SetText(OptionalField("ccuLabel"), playerCountText);
+}
+
+void LobbyView::SetRoom(std::int32_t roomId)
+{
+    _roomId = roomId;
+    SetText(OptionalField("roomNameLabel"), Util::Localized("room_" + std::to_string(roomId)));
+}
+
+void LobbyView::OpenAvailableRoom()
+{
+    SetVisible(OptionalField("cardRow"), true);
+}
+
+void LobbyView::OnLanguageChanged(const std::string& playerCountText)
+{
+    RefreshCards();
+    SetCcu(playerCountText);
+    if (_roomId >= 0)
+        SetRoom(_roomId);
+    _playNow->Item()->setProperty("text", QString::fromStdString(Util::Localized("main_play_now")));
+}
+
+} // namespace Quadrel::Core

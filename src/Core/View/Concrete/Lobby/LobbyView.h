@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Lobby/LobbyView.h"
+
+#include "Runtime/Event.h"
+
+#include <array>
+#include <optional>
+
+namespace Quadrel::Engine {
+class UiButton;
+}
+
+namespace Quadrel::Core {
+
+/// One table card of a room's screen: the table's stake, its safe and its seats, each either the seated player or
+/// a button to sit down. Fields of its QML item: `stakeLabel`, `safeInfo`, `safeLabel`, `seatCountInfo`,
+/// `seatCountLabel`, `plusLook` (a bool), and `seat0`..`seat3`, each with `nameLabel`, `profileButton`, `sitButton`
+/// and `sitFrame`.
+class LobbyTableCard final : public ITableCard
+{
+public:
+    static constexpr int MaxSeats = 4;
+
+    LobbyTableCard(Platform::Node& node, QQuickItem& item);
+
+    void ResetSeatImages() override;
+    void ShowTable(const std::shared_ptr<TableModel>& table) override;
+    void SetPlusLook(bool plus);
+
+    QQuickItem* Item() const { return _item; }
+    const std::shared_ptr<TableModel>& Table() const { return _table; }
+    Engine::UiButton* SitButton(int seat) const { return _seats[seat].Sit.Get(); }
+    Engine::UiButton* ProfileButton(int seat) const { return _seats[seat].Profile.Get(); }
+
+    /// Seat index and the table shown.
+    Runtime::Event<int, std::shared_ptr<TableModel>> OnSitRequested;
+    Runtime::Event<std::string> OnProfileRequested;
+
+private:
+    struct Seat
+    {
+        QPointer<QQuickItem> Item;
+        Handle<Engine::UiButton> Sit, Profile;
+        std::optional<TableSeatPlayerModel> Player;
+    };
+
+    void ShowSeat(Seat& seat, const std::optional<TableSeatPlayerModel>& player);
+
+    QPointer<QQuickItem> _item;
+    std::shared_ptr<TableModel> _table;
+    std::array<Seat, MaxSeats> _seats;
+};
+
+/// A room's screen: the room's name and players online, three recycled table cards showing its tables, and the
+/// lobby's buttons. Fields of its QML: `roomNameLabel`, `ccuLabel`, `plusBackground`, `cardRow`, `card0`..`card2`,
+/// and the UiButtons `backButton` and `playNowButton`.
+class LobbyView final : public MonoView, public ILobbyView
+{
+public:
+    static constexpr int MaxTableViewCount = 3;
+
+    void SetListener(Handle<ILobbyListener> listener) override { _listener = std::move(listener); }
+    void SetLobbyParameters(const std::string& playerCountText, const std::string& userDisplayName,
+                            RoomModel::SpecialRoomType roomType) override;
+    void SetTablesStatus(const std::shared_ptr<TableList>& tables) override;
+    void SetCcu(const std::string& playerCountText) override;
+    /// The friends and legal buttons are not on this screen yet, so there is nothing to mark.
+    void UpdateBadges(std::int64_t /*onlineFriends*/, bool /*legalUpdated*/) override {}
+    void SetRoom(std::int32_t roomId) override;
+    void OpenAvailableRoom() override;
+    void OnLanguageChanged(const std::string& playerCountText) override;
+
+    const std::vector<std::shared_ptr<LobbyTableCard>>& Cards() const { return _cards; }
+    Engine::UiButton* BackButton() const { return _back.Get(); }
+    Engine::UiButton* PlayNowButton() const { return _playNow.Get(); }
+
+protected:
+    void Awake() override;
+
+private:
+    void RefreshCards();
+
+    Handle<ILobbyListener> _listener;
+    Handle<Engine::UiButton> _back, _playNow;
+    std::vector<std::shared_ptr<LobbyTableCard>> _cards;
+    std::shared_ptr<TableList> _tables;
+    RoomModel::SpecialRoomType _roomType = RoomModel::SpecialRoomType::None;
+    std::string _userDisplayName;
+    std::int32_t _roomId = -1;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,175 @@
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Lobby/LobbyView.h"
+#include "Core/View/Concrete/Lobby/LobbyViews.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/Views.h"
+
+#include <QTest>
+
+using namespace Quadrel::Core;
+using namespace Platform;
+
+namespace {
+
+class Listener final : public ILobbyListener
+{
+public:
+    void OnProfileRequested(const std::string& userId) override { Heard.push_back("profile " + userId); }
+    void OnSitRequested(int seatIndex, const std::shared_ptr<TableModel>& table) override
+    {
+        Heard.push_back("sit " + std::to_string(seatIndex) + " at " + table->Name);
+    }
+    void OnPlayNowButtonPressed() override { Heard.push_back("play now"); }
+    void OnCreateTableButtonPressed() override {}
+    void OnFilterTableButtonPressed() override {}
+    void OnFriendButtonPressed() override {}
+    void OnFeedbackButtonPressed() override {}
+    void OnBackButtonPressed() override { Heard.push_back("back"); }
+    void OnSettingsButtonPressed() override {}
+    void OnLeaderboardButtonPressed() override {}
+    void OnStoreButtonPressed() override {}
+    void OnScrollIndexChanged(int, int, const TableCards&, const TableList&) override {}
+    void OnRoomIndexChanged(int) override {}
+    std::vector<std::string> Heard;
+};
+
+std::shared_ptr<TableModel> Table(std::string name, std::int64_t cost, std::int64_t safe, int seats,
+                                  std::vector<std::optional<TableSeatPlayerModel>> users)
+{
+    auto table = std::make_shared<TableModel>();
+    table->Name = std::move(name);
+    table->GameCost = cost;
+    table->ChipsForTarvo = safe;
+    table->MaxPlayerCount = seats;
+    table->Users = std::move(users);
+    return table;
+}
+
+TableSeatPlayerModel Player(std::string id, std::string name)
+{
+    TableSeatPlayerModel player;
+    player.UserId = std::move(id);
+    player.Name = std::move(name);
+    return player;
+}
+
+/// A room's screen with its packaged looks and texts, on the offscreen window.
+class LobbyViewTest : public QuickTest
+{
+protected:
+    LobbyViewTest()
+    {
+        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
+        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
+        _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+        _factory = &_scene->Add<CanvasFactory>(*_bottom);
+        _generator = New<ViewGenerator>(*_factory, LobbyViews(), std::vector<ThemeViewRefPair>{}, *_layout);
+        const ViewData data =
+            Await(_generator->GetView(ViewName::LobbyView, LayerName::BottomUI, 0, ViewType::Of<ILobbyView>()));
+        _view = As<LobbyView>(data.View.Lock());
+        _view->SetListener(_listener);
+        _view->SetRoom(1);
+        _view->SetLobbyParameters("1.204 players", "Ayşe", RoomModel::SpecialRoomType::None);
+        Await(_view->Show());
+        Step();
+    }
+
+    void Click(const Quadrel::Engine::UiButton* button)
+    {
+        QQuickItem& item = *button->Item();
+        const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
+        Step();
+    }
+
+    void Save(const char* name)
+    {
+        if (const char* folder = std::getenv("QUADREL_SHOTS"))
+            _window->Grab().save(QString(folder) + "/" + name + ".png");
+    }
+
+    static bool Shown(const Quadrel::Engine::UiButton* button) { return button->Item()->isVisible(); }
+
+    std::shared_ptr<Node> _scene = Node::Create("Scene");
+    std::shared_ptr<Node> _bottom = Node::Create("Bottom");
+    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
+    CanvasFactory* _factory = nullptr;
+    std::shared_ptr<ViewGenerator> _generator;
+    std::shared_ptr<LobbyView> _view;
+    std::shared_ptr<Listener> _listener = New<Listener>();
+};
+
+TEST_F(LobbyViewTest, SeatsReportASitOrAProfileWithTheirIndexAndTheButtonsReport)
+{
+    auto tables = std::make_shared<TableList>(TableList{
+        Table("first", 5'000, 120'000, 4, {Player("u1", "Mehmet Ali Kaya"), std::nullopt, Player("u3", "Zeynep")}),
+        Table("second", 2'500'000, -1, 2, {std::nullopt, Player("u9", "<b>Can</b>")}),
+        Table("third", 10'000, 0, 3, {})});
+    _view->SetTablesStatus(tables);
+    Step();
+    Save("lobby-view");
+
+    const auto& cards = _view->Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    Click(cards[0]->ProfileButton(0));
+    Click(cards[0]->SitButton(1));
+    Click(cards[1]->SitButton(0));
+    Click(cards[1]->ProfileButton(1));
+    Click(cards[2]->SitButton(2));
+    Click(_view->PlayNowButton());
+    Click(_view->BackButton());
+    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"profile u1", "sit 1 at first", "sit 0 at second",
+                                                          "profile u9", "sit 2 at third", "play now", "back"}));
+
+    QQuickItem* second = cards[1]->Item();
+    EXPECT_FALSE(qvariant_cast<QQuickItem*>(second->property("safeInfo"))->isVisible()) << "negative safe hidden";
+    EXPECT_TRUE(qvariant_cast<QQuickItem*>(cards[2]->Item()->property("safeInfo"))->isVisible()) << "zero safe shown";
+    EXPECT_FALSE(qvariant_cast<QQuickItem*>(second->property("seat2"))->isVisible()) << "two-seat table";
+    EXPECT_FALSE(Shown(cards[0]->SitButton(0)));
+    EXPECT_FALSE(Shown(cards[0]->ProfileButton(1)));
+    QQuickItem* name =
+        qvariant_cast<QQuickItem*>(qvariant_cast<QQuickItem*>(second->property("seat1"))->property("nameLabel"));
+    EXPECT_EQ(name->property("text").toString(), "<b>Can</b>");
+    EXPECT_EQ(name->property("textFormat").toInt(), Qt::PlainText) << "a name is never markup";
+}
+
+TEST_F(LobbyViewTest, FewTablesRepeatTheLastAndNoTablesHideTheCardsForReuse)
+{
+    auto tables = std::make_shared<TableList>(TableList{Table("one", 5'000, 0, 4, {}), Table("two", 9'000, 0, 4, {})});
+    _view->SetTablesStatus(tables);
+    const auto& cards = _view->Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[2]->Table(), (*tables)[1]);
+
+    _view->SetTablesStatus(std::make_shared<TableList>());
+    EXPECT_EQ(cards.size(), 3u);
+    for (const auto& card : cards)
+        EXPECT_FALSE(card->Item()->isVisible());
+
+    const auto single = std::make_shared<TableList>(TableList{Table("only", 5'000, 0, 4, {})});
+    _view->SetTablesStatus(single);
+    for (const auto& card : cards) {
+        EXPECT_TRUE(card->Item()->isVisible());
+        EXPECT_EQ(card->Table(), single->front());
+    }
+}
+
+TEST_F(LobbyViewTest, ThePlusRoomSwapsTheLookAndShowsTheSeatCount)
+{
+    _view->SetTablesStatus(std::make_shared<TableList>(TableList{Table("one", 5'000, 0, 4, {})}));
+    QQuickItem* card = _view->Cards()[0]->Item();
+    QQuickItem* seatCount = qvariant_cast<QQuickItem*>(card->property("seatCountInfo"));
+    EXPECT_FALSE(seatCount->isVisible());
+    _view->SetLobbyParameters("9 players", "Ayşe", RoomModel::SpecialRoomType::Plus);
+    EXPECT_TRUE(card->property("plusLook").toBool());
+    EXPECT_TRUE(seatCount->isVisible());
+    _view->SetLobbyParameters("9 players", "Ayşe", RoomModel::SpecialRoomType::None);
+    EXPECT_FALSE(card->property("plusLook").toBool());
+    EXPECT_FALSE(seatCount->isVisible());
+}
+
+} // namespace
