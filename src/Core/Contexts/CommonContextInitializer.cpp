@@ -53,6 +53,7 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"
 #include "Core/Service/Vibration/MobileVibrationService.h"
+#include "Core/Service/Vip/VipService.h"
 #include "Core/View/Interface/IViewGenerator.h"
 #include "Core/View/ViewGeneratorThemeDecorator.h"
 #include "Packages/CorvaneCore/Logging/Config.h"
@@ -266,6 +267,7 @@ void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& 
 {
     common->Add<ILevelService>(New<LevelService>(*common));
     common->Add<IProfileService>(New<ProfileService>(*common));
+    common->Add<IVipService>(New<VipService>(*common));
 
     const auto corvane = common->Get<ICorvanePackageProvider>();
     const auto settingsModel = common->Get<SettingsModel>();
