@@ -59,9 +59,10 @@ void LobbyTableCard::ShowTable(const std::shared_ptr<TableModel>& table)
     _table = table;
     if (!table)
         return;
-    SetText(Part(_item, "safeLabel"), Util::ChipFormat(table->ChipsForTarvo));
+    SetText(Part(_item, "safeLabel"),
+            Util::LocalizedFormat("lobby_table_safe", Util::ChipFormat(table->ChipsForTarvo)));
     SetText(Part(_item, "seatCountLabel"), std::to_string(table->MaxPlayerCount));
-    SetText(Part(_item, "stakeLabel"), Util::ChipFormat(table->GameCost));
+    SetText(Part(_item, "stakeLabel"), Util::LocalizedFormat("lobby_table_stake", Util::ChipFormat(table->GameCost)));
     SetVisible(Part(_item, "safeInfo"), table->ChipsForTarvo >= 0);
     for (int index = 0; index < MaxSeats; ++index) {
         SetVisible(_seats[index].Item, index < table->MaxPlayerCount);
