@@ -252,11 +252,18 @@ void Sequence::Seek(double time, bool forward, bool)
 {
     const double local = _duration > 0 ? Progress(forward ? time : _duration - time) * _duration : 0;
     const auto self = shared_from_this();
+    // Tweens not reached yet that have played before (a later pass, or going back) return to their start first, the
+    // last one first, so that the tweens reached now, applied after them in order, own the values they share.
+    for (std::size_t index = _steps.size(); index-- > 0 && IsActive();) {
+        Step& step = _steps[index];
+        if (step.Tween && local < step.At && step.Tween->_started && step.Tween->_position > 0)
+            step.Tween->Goto(0);
+    }
     // Steps may grow the list from a callback; indices stay valid where iterators would not.
     for (std::size_t index = 0; index < _steps.size() && IsActive(); ++index) {
         Step& step = _steps[index];
         if (step.Tween) {
-            if (local >= step.At || step.Tween->_started)
+            if (local >= step.At)
                 step.Tween->Goto(local - step.At);
         } else if (local >= step.At && !step.Called) {
             step.Called = true;

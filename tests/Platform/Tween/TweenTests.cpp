@@ -171,3 +171,29 @@ TEST_F(TweenTest, ADelayedCallDoesNothingOnceItsOwnerIsGone)
 }
 
 } // namespace
+
+TEST_F(TweenTest, ALoopingSequencePlaysItsStepsAgainOnEachPass)
+{
+    int calls = 0;
+    const auto sequence = Tweens::NewSequence();
+    sequence->Append(Tweens::MoveLocal(*_node, {10, 0, 0}, 1)->SetEase(Ease::Linear));
+    sequence->AppendCallback([&] { ++calls; });
+    sequence->Append(Tweens::MoveLocal(*_node, {0, 0, 0}, 1)->SetEase(Ease::Linear));
+    sequence->SetLoops(3, LoopType::Restart);
+
+    AdvanceSeconds(0.5);
+    EXPECT_NEAR(_node->LocalPosition().X, 5, Near);
+    AdvanceSeconds(1.0);
+    EXPECT_NEAR(_node->LocalPosition().X, 5, Near);
+    AdvanceSeconds(1.0); // 0.5 s into the second pass
+    EXPECT_NEAR(_node->LocalPosition().X, 5, Near);
+    AdvanceSeconds(0.75);
+    EXPECT_NEAR(_node->LocalPosition().X, 7.5, Near);
+    EXPECT_EQ(calls, 2);
+    AdvanceSeconds(2.0);
+    EXPECT_NEAR(_node->LocalPosition().X, 7.5, Near);
+    EXPECT_EQ(calls, 3);
+    AdvanceSeconds(2.0);
+    EXPECT_FALSE(sequence->IsActive());
+    EXPECT_NEAR(_node->LocalPosition().X, 0, Near);
+}
