@@ -52,6 +52,7 @@
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"
+#include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Service/Vibration/MobileVibrationService.h"
 #include "Core/Service/Vip/VipService.h"
 #include "Core/View/Interface/IViewGenerator.h"
@@ -268,6 +269,7 @@ void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& 
     common->Add<ILevelService>(New<LevelService>(*common));
     common->Add<IProfileService>(New<ProfileService>(*common));
     common->Add<IVipService>(New<VipService>(*common));
+    common->Add<IVedozoService>(New<VedozoService>(*common));
 
     const auto corvane = common->Get<ICorvanePackageProvider>();
     const auto settingsModel = common->Get<SettingsModel>();
