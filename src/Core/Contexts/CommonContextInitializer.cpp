@@ -18,6 +18,8 @@
 #include "Core/Model/Server/ServerRestartModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Model/Vured/VuredModel.h"
+#include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Preferences/BinaryPrefs.h"
 #include "Core/Remote/GameServerConnection.h"
 #include "Core/Remote/IRemoteLayer.h"
@@ -55,6 +57,7 @@
 #include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Service/Vibration/MobileVibrationService.h"
 #include "Core/Service/Vip/VipService.h"
+#include "Core/Service/Vured/VuredTimeManager.h"
 #include "Core/View/Interface/IViewGenerator.h"
 #include "Core/View/ViewGeneratorThemeDecorator.h"
 #include "Packages/CorvaneCore/Logging/Config.h"
@@ -264,12 +267,20 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
     }));
 }
 
+void CommonContextInitializer::RegisterVured(Locator& common)
+{
+    common.Add(New<VuredModel>(common.Get<IPrefs>()));
+    common.Add(New<VuredTileHelper>(common.Get<ActiveGameModel>()));
+    common.Add<IVuredTimeManager>(New<VuredTimeManager>(common.Get<ITimerManager>()));
+}
+
 void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& common)
 {
     common->Add<ILevelService>(New<LevelService>(*common));
     common->Add<IProfileService>(New<ProfileService>(*common));
     common->Add<IVipService>(New<VipService>(*common));
     common->Add<IVedozoService>(New<VedozoService>(*common));
+    RegisterVured(*common);
 
     const auto corvane = common->Get<ICorvanePackageProvider>();
     const auto settingsModel = common->Get<SettingsModel>();

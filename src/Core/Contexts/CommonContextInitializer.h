@@ -44,6 +44,8 @@ private:
     /// The login service over the sign-in chain, once everything the chain uses is registered.
     static void RegisterLogin(const std::shared_ptr<IContextInitializer::Locator>& common);
     void RegisterFeatures(const std::shared_ptr<IContextInitializer::Locator>& common);
+    /// The Vured mode's model, tile rules and schedule, which the sign-in fills.
+    static void RegisterVured(IContextInitializer::Locator& common);
     static void CountSession(IContextInitializer::Locator& common);
 
     SceneServices _scene;

@@ -2,6 +2,9 @@
 
 #include "Core/Contexts/ScreenContexts.h"
 #include "Core/Model/Rooms/TableFilter.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/Request/IRequestService.h"
+#include "Core/Service/Vured/VuredPopupService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 
 namespace Quadrel::Core {
@@ -30,6 +33,8 @@ MenuContextInitializer::Initialize(const std::shared_ptr<Master>& masterServiceL
     auto locator = BindContext(ContextInitializerType::Menu, masterServiceLocator);
     // The table filter starts empty in every menu context.
     locator->Add<ITableFilter>(New<TableFilter>());
+    locator->Add<IVuredPopupService>(
+        New<VuredPopupService>(locator->Get<IBasicPopupManager>(), locator->Get<IRequestService>()));
     return locator;
 }
 

@@ -5,6 +5,8 @@
 #include "Core/Controller/Concrete/Lobby/MainController.h"
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
 #include "Core/Controller/Concrete/Login/LoginController.h"
+#include "Core/Service/Vured/IVuredPopupService.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
 
 namespace Quadrel::Core {
 
@@ -23,6 +25,8 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<IMainController>(New<MainController>(ServiceLocator, Handle<IContext>(this)));
     Add<ISelectRoomController>(New<SelectRoomController>(ServiceLocator, Handle<IContext>(this)));
     Add<ILobbyController>(New<LobbyController>(ServiceLocator, Handle<IContext>(this)));
+    if (const auto vuredPopups = ServiceLocator->Get<IVuredPopupService>())
+        vuredPopups->SetContext(Handle<IContext>(this));
 }
 
 Task<> MenuContext::ShowMain(ContextType previous)

@@ -8,6 +8,7 @@
 #include "Core/Remote/Game/Response/ServiceCommands.h"
 #include "Core/Remote/Game/Response/TableEntryCommands.h"
 #include "Core/Remote/Game/Response/TimeBonusCommands.h"
+#include "Core/Remote/Game/Response/VuredCommands.h"
 #include "Core/Remote/PingResponse.h"
 
 namespace Quadrel::Core {
@@ -59,6 +60,7 @@ ResponseCommandMap CommonResponseFactory::PrepareCommandMap()
     map.emplace(1027, MakeResponseCommand<AddFriendResponseCommand>);
     map.emplace(1028, MakeResponseCommand<ApproveFriendResponseCommand>);
     map.emplace(1029, MakeResponseCommand<RemoveFriendResponseCommand>);
+    map.emplace(5100, MakeResponseCommand<VuredGameEndResponseCommand>);
     return map;
 }
 
@@ -76,6 +78,10 @@ ResponseCommandMap MenuResponseFactory::PrepareCommandMap()
     map.emplace(1005, MakeResponseCommand<GetRoomDataResponseCommand>);
     map.emplace(1001, MakeResponseCommand<JoinRoomResponseCommand>);
     map.emplace(1018, MakeResponseCommand<LeaveRoomResponseCommand>);
+    map.emplace(5001, MakeResponseCommand<VuredEnterResponseCommand>);
+    map.emplace(5004, MakeResponseCommand<VuredPlayNowResponseCommand>);
+    map.emplace(5006, MakeResponseCommand<VuredCancelPlayNowResponseCommand>);
+    map.emplace(5003, MakeResponseCommand<VuredLeaveResponseCommand>);
     map.emplace(9990, MakeResponseCommand<ServerRestartResponseCommand>);
     return map;
 }

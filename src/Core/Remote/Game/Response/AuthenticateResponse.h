@@ -68,7 +68,7 @@ struct VedozoSummary
 /// One table of the timed mode.
 struct VuredTables
 {
-    int Id = 0;
+    std::int64_t Id = 0;
     std::int64_t Bet = 0;
     std::int64_t MaxEntry = 0;
     std::int64_t MinEntry = 0;

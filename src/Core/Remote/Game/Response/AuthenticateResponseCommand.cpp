@@ -6,9 +6,12 @@
 #include "Core/Model/Legal/UserBannedData.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Model/Vured/VuredModel.h"
+#include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Remote/Game/Response/FriendsCommands.h"
 #include "Core/Remote/Game/Response/TimeBonusCommands.h"
+#include "Core/Remote/Game/Response/VuredCommands.h"
 #include "Core/Remote/PingResponse.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
@@ -17,6 +20,7 @@
 #include "Core/Service/Session/ISessionService.h"
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/Utils/Constants.h"
 #include "Platform/Json/Json.h"
 
@@ -153,6 +157,17 @@ void AuthenticateResponseCommand::ApplyTable(AuthenticateResponse& reply) const
     pot.MaxPlayerCount = reply.MaxPlayerCount;
     pot.MinPlayerCountForSafe = reply.MinPlayerCountForSafe;
 
+    if (reply.ActiveZadeviTiles && reply.TileIds) {
+        if (const auto vuredTiles = OptionalService<VuredTileHelper>(_locator)) {
+            for (const int tile : *reply.TileIds) {
+                for (const int active : *reply.ActiveZadeviTiles) {
+                    if (active == tile)
+                        vuredTiles->UpdateReconnectActiveVuredTiles(tile);
+                }
+            }
+        }
+    }
+
     std::vector<TablePlayerPtr> players;
     for (const ReconnectUserData& player : reply.Players.value_or(std::vector<ReconnectUserData>{}))
         players.push_back(player.ConvertTo());
@@ -196,9 +211,24 @@ void AuthenticateResponseCommand::ApplyFriends(const AuthenticateResponse& reply
 
 void AuthenticateResponseCommand::ApplyVured(const AuthenticateResponse& reply) const
 {
-    // The timed mode's schedule and tables have no model yet; the table multiplier is the table model's.
+    if (const auto schedule = OptionalService<IVuredTimeManager>(_locator))
+        schedule->SetTimeData(reply.ZadeviCurrentEnd, reply.ZadeviUpcomingStart, reply.ZadeviUpcomingEnd);
+    const auto vured = OptionalService<VuredModel>(_locator);
+    if (vured)
+        vured->SetCommission(reply.Commission);
     if (reply.Multiplier != 0)
         RequireService<ActiveGameModel>(_locator, "the table model")->Multiplier = reply.Multiplier;
+    if (!reply.ZadeviTables || reply.ZadeviTables->empty() || !vured)
+        return;
+    std::vector<VuredTableModel> tables = ToVuredTableModels(*reply.ZadeviTables);
+    for (const VuredTableModel& table : tables) {
+        if (table.Id == reply.ZadeviTableId)
+            vured->CurrentTable = table;
+    }
+    vured->Id = std::to_string(reply.ZadeviTimePeriodId);
+    vured->SetTablesData(std::move(tables));
+    if (const auto vuredTiles = OptionalService<VuredTileHelper>(_locator))
+        vuredTiles->SetIndicator(reply.Gosterge);
 }
 
 void AuthenticateResponseCommand::ApplyGifts(const AuthenticateResponse& reply) const
