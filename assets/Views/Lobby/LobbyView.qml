@@ -39,21 +39,21 @@ Item {
         id: back
         anchors.left: parent.left
         anchors.leftMargin: Theme.spacing * 2
+        // Below the top bar.
         anchors.top: parent.top
-        anchors.topMargin: Theme.spacing * 2
-        width: 96; height: 96
+        anchors.topMargin: 116
+        width: 84; height: 84
         sprite: "Art/Lobby/RoundGold.svg"
         pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
         icon: "Art/Lobby/ArrowLeft.svg"
     }
     Column {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: Theme.spacing * 2
-        spacing: 4
+        anchors.left: back.right
+        anchors.leftMargin: Theme.spacing
+        anchors.verticalCenter: back.verticalCenter
+        spacing: 0
         Label {
             id: roomName
-            anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: Theme.headingSize
             color: Theme.goldLight
             style: Text.Raised; styleColor: "#66000000"
@@ -62,7 +62,6 @@ Item {
         }
         Label {
             id: ccu
-            anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: Theme.captionSize
             color: Theme.textMuted
             wrapMode: Text.NoWrap
@@ -74,8 +73,10 @@ Item {
         id: cards
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: 130
+        anchors.topMargin: 212
         spacing: Theme.spacing * 2
+        scale: 0.84
+        transformOrigin: Item.Top
         TableCard { id: c0 }
         TableCard { id: c1 }
         TableCard { id: c2 }
@@ -86,7 +87,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.spacing
-        width: 340
-        height: 110
+        width: 320
+        height: 100
     }
 }

@@ -1,5 +1,6 @@
 #include "Core/Contexts/ScreenContexts.h"
 
+#include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Controller/Concrete/Legal/LegalController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyController.h"
 #include "Core/Controller/Concrete/Lobby/MainController.h"
@@ -22,6 +23,7 @@ Task<> LoginContext::ShowMain(ContextType /*previous*/)
 
 MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : BaseContext(std::move(serviceLocator))
 {
+    Add<IHudController>(New<HudController>(ServiceLocator, Handle<IContext>(this)));
     Add<IMainController>(New<MainController>(ServiceLocator, Handle<IContext>(this)));
     Add<ISelectRoomController>(New<SelectRoomController>(ServiceLocator, Handle<IContext>(this)));
     Add<ILobbyController>(New<LobbyController>(ServiceLocator, Handle<IContext>(this)));
@@ -39,7 +41,9 @@ Task<> MenuContext::ShowMain(ContextType previous)
 
 Task<> MenuContext::Start(ContextType /*previous*/)
 {
-    // The main screen's view arrives in a later frame; the start does not wait for it.
+    // The views arrive in a later frame; the start does not wait for them. The top bar opens first, so that the main
+    // screen is the front screen, which takes the back key.
+    OpenController(Find(typeid(IHudController)));
     OpenController(Find(typeid(IMainController)));
     co_return;
 }

@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 
+#include "Core/View/Concrete/Hud/HudView.h"
 #include "Core/View/Concrete/Lobby/LobbyView.h"
 #include "Core/View/Concrete/Lobby/MainView.h"
 #include "Core/View/Concrete/Lobby/SelectRoomView.h"
@@ -12,6 +13,7 @@ std::vector<ViewRefPair> LobbyViews()
         {ViewName::MainView, ViewOf<MainView>("Lobby", "MainView")},
         {ViewName::SelectRoomView, ViewOf<SelectRoomView>("Lobby", "SelectRoomView")},
         {ViewName::LobbyView, ViewOf<LobbyView>("Lobby", "LobbyView")},
+        {ViewName::HudView, ViewOf<HudView>("Hud", "HudView")},
     };
 }
 

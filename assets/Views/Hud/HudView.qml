@@ -1,0 +1,275 @@
+import QtQuick
+import Quadrel.Platform
+import Widgets
+
+// The lobby's top bar: a wooden rail with the player on the left, the game's name in the middle, and chips, tickets
+// and the VIP grade on the right.
+Item {
+    id: hud
+    property bool fillsCanvas: true
+    property bool hasOpenCloseAnim: false
+    property Item avatar: avatarFrame
+    property Item playerName: nameLabel
+    property Item playerLevel: levelLabel
+    property Item levelBackground: levelPill
+    property Item levelBar: levelFill
+    property Item playerGainedExpsText: gained
+    property Item star: levelStar
+    property Item playerChips: chipsLabel
+    property Item playerTickets: ticketsLabel
+    property Item logo: logoMark
+    property Item vipBadge: badge
+    property Item vipProgress: vipBar
+    property Item chipsCanvas: chipsGroup
+    property Item ticketsCanvas: ticketsGroup
+    property Item vipCanvas: vipGroup
+    property Item profileCanvas: profileGroup
+    width: 1334
+    height: 750
+
+    Rectangle {
+        id: rail
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 104
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.woodLight }
+            GradientStop { position: 1.0; color: Theme.wood }
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 5
+            color: Theme.goldDark
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.bottom
+            height: 10
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.shadow }
+                GradientStop { position: 1.0; color: "transparent" }
+            }
+        }
+    }
+
+    Item {
+        id: profileGroup
+        x: 18
+        y: 10
+        width: 380
+        height: 84
+
+        Rectangle {
+            id: avatarFrame
+            property string pictureUrl: ""
+            property string initial: ""
+            width: 84; height: 84
+            radius: 42
+            color: Theme.ivory
+            border.color: Theme.gold
+            border.width: 4
+            Label {
+                anchors.centerIn: parent
+                visible: picture.status !== Image.Ready
+                color: Theme.textDark
+                font.pixelSize: Theme.headingSize
+                text: avatarFrame.initial.toUpperCase()
+            }
+            Image {
+                id: picture
+                anchors.fill: parent
+                anchors.margins: 6
+                fillMode: Image.PreserveAspectCrop
+                source: avatarFrame.pictureUrl
+            }
+        }
+        Label {
+            id: nameLabel
+            anchors.left: avatarFrame.right
+            anchors.leftMargin: Theme.spacing
+            anchors.right: parent.right
+            y: 2
+            height: 36
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.NoWrap
+            font.pixelSize: Theme.captionSize + 2
+            style: Text.Raised; styleColor: "#55000000"
+            text: ""
+        }
+        Rectangle {
+            id: levelPill
+            anchors.left: nameLabel.left
+            y: 42
+            width: 230
+            height: 38
+            radius: 19
+            color: "#66000000"
+            border.color: "#88f8dc85"
+            border.width: 2
+            Item {
+                id: levelFill
+                property real fill: 0
+                anchors.fill: parent
+                anchors.margins: 4
+                Rectangle {
+                    width: Math.max(height, parent.width * levelFill.fill)
+                    visible: levelFill.fill > 0
+                    height: parent.height
+                    radius: height / 2
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: "#7fd37a" }
+                        GradientStop { position: 1.0; color: "#3e9b4a" }
+                    }
+                }
+            }
+            Label {
+                id: levelLabel
+                anchors.fill: parent
+                anchors.leftMargin: Theme.spacing
+                anchors.rightMargin: 36
+                wrapMode: Text.NoWrap
+                font.pixelSize: Theme.captionSize - 4
+                style: Text.Outline; styleColor: "#88000000"
+                text: ""
+            }
+            Image {
+                id: levelStar
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: parent.right
+                anchors.rightMargin: -14
+                source: Qt.resolvedUrl("../../Art/Hud/Star.svg")
+                sourceSize.width: 52
+                sourceSize.height: 52
+            }
+        }
+        Label {
+            id: gained
+            x: levelPill.x + 80
+            y: levelPill.y + 40
+            wrapMode: Text.NoWrap
+            color: "white"
+            font.pixelSize: Theme.captionSize
+            style: Text.Outline; styleColor: Theme.goldDark
+            text: ""
+        }
+    }
+
+    Item {
+        id: logoMark
+        property bool condolences: false
+        // Between the player and the balances, and only where it fits.
+        anchors.left: profileGroup.right
+        anchors.right: balances.left
+        y: 14
+        height: 76
+        visible: width >= logoText.implicitWidth + 2 * Theme.spacing
+        Label {
+            id: logoText
+            anchors.centerIn: parent
+            wrapMode: Text.NoWrap
+            font.pixelSize: 46
+            font.letterSpacing: 4
+            color: logoMark.condolences ? Theme.textMuted : Theme.goldLight
+            style: Text.Raised; styleColor: logoMark.condolences ? "#88000000" : Theme.goldDark
+            text: "TARVO"
+        }
+    }
+
+    Row {
+        id: balances
+        anchors.right: parent.right
+        anchors.rightMargin: 18
+        y: 12
+        spacing: Theme.spacing
+
+        Item {
+            id: chipsGroup
+            width: 210; height: 80
+            CurrencyPill { anchors.fill: parent; icon: "Art/Hud/Chip.svg" }
+            Label {
+                id: chipsLabel
+                anchors.fill: parent
+                anchors.leftMargin: 76
+                anchors.rightMargin: Theme.spacing
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.NoWrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 18
+                font.pixelSize: Theme.captionSize + 4
+                text: ""
+            }
+        }
+        Item {
+            id: ticketsGroup
+            width: 150; height: 80
+            CurrencyPill { anchors.fill: parent; icon: "Art/Hud/Ticket.svg" }
+            Label {
+                id: ticketsLabel
+                anchors.fill: parent
+                anchors.leftMargin: 76
+                anchors.rightMargin: Theme.spacing
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.NoWrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 18
+                font.pixelSize: Theme.captionSize + 4
+                text: ""
+            }
+        }
+        Item {
+            id: vipGroup
+            width: 190; height: 80
+            TintedImage {
+                id: badge
+                property int grade: 0
+                readonly property var gradeColours: ["#d8925a", "#f2c14e", "#dfe6ec", "#4fcf8a", "#a6e4fa", "#e2566e", "#5d95ea"]
+                visible: false
+                width: 68; height: 76
+                anchors.verticalCenter: parent.verticalCenter
+                source: Qt.resolvedUrl("../../Art/Hud/VipShield.svg")
+                color: gradeColours[Math.max(0, Math.min(gradeColours.length - 1, grade))]
+            }
+            Rectangle {
+                id: vipBar
+                property real fill: 0
+                property Item label: vipLabel
+                anchors.left: parent.left
+                anchors.leftMargin: 60
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                height: 36
+                radius: 18
+                color: "#66000000"
+                border.color: "#88f8dc85"
+                border.width: 2
+                Rectangle {
+                    x: 4; y: 4
+                    height: parent.height - 8
+                    width: Math.max(height, (parent.width - 8) * vipBar.fill)
+                    visible: vipBar.fill > 0
+                    radius: height / 2
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: Theme.goldLight }
+                        GradientStop { position: 1.0; color: Theme.gold }
+                    }
+                }
+                Label {
+                    id: vipLabel
+                    anchors.fill: parent
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 8
+                    wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
+                    font.pixelSize: Theme.captionSize - 4
+                    style: Text.Outline; styleColor: "#88000000"
+                    text: ""
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,303 @@
+#include "Core/View/Concrete/Hud/HudView.h"
+
+#include "Core/Utils/Util.h"
+#include "Core/View/Interface/Hud/HudProgress.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Tween/Tweens.h"
+
+#include <cmath>
+
+namespace Quadrel::Core {
+
+namespace {
+
+/// Above every other part of the bar while a fly-in lands on it.
+constexpr double LiftedZ = 10;
+constexpr double GainedExpScale = 1.4;
+constexpr double GainedExpFadeSeconds = 0.6;
+constexpr double CountPauseSeconds = 1.0;
+constexpr double LevelBarDelaySeconds = 0.5;
+constexpr double LevelBarSeconds = 1.0;
+
+void SetText(QQuickItem* label, std::string_view text)
+{
+    if (label)
+        Platform::SetPlainText(*label, text);
+}
+
+void SetVisible(QQuickItem* item, bool visible)
+{
+    if (item)
+        item->setVisible(visible);
+}
+
+/// A point of the Catmull-Rom curve through three points, with the ends doubled, at t in [0, 1].
+QPointF CurvePoint(const QPointF& a, const QPointF& b, const QPointF& c, double t)
+{
+    const auto segment = [](QPointF p0, QPointF p1, QPointF p2, QPointF p3, double u) {
+        const double u2 = u * u;
+        const double u3 = u2 * u;
+        return 0.5 *
+               ((2 * p1) + (-p0 + p2) * u + (2 * p0 - 5 * p1 + 4 * p2 - p3) * u2 + (-p0 + 3 * p1 - 3 * p2 + p3) * u3);
+    };
+    if (t < 0.5)
+        return segment(a, a, b, c, t * 2);
+    return segment(a, b, c, c, (t - 0.5) * 2);
+}
+
+} // namespace
+
+void HudView::Awake()
+{
+    MonoView::Awake();
+    SetVisible(OptionalField("playerGainedExpsText"), false);
+    SetUserVipData(std::nullopt);
+}
+
+void HudView::SetUserChips(std::int64_t chips)
+{
+    SetText(OptionalField("playerChips"), Util::NumberToString(chips));
+}
+
+void HudView::SetUserTickets(std::int64_t tickets)
+{
+    SetText(OptionalField("playerTickets"), Util::NumberToString(tickets));
+}
+
+void HudView::SetStats(const HudStats& stats)
+{
+    SetText(OptionalField("playerName"), stats.DisplayName);
+    _level = stats.Level;
+    ShowLevelText();
+    SetLevelFill(static_cast<float>(stats.Exp) / 100.0f);
+    if (QQuickItem* avatar = OptionalField("avatar")) {
+        avatar->setProperty("pictureUrl", QString::fromStdString(stats.AvatarUrl));
+        avatar->setProperty("initial", QString::fromStdString(stats.DisplayName.substr(0, 1)));
+    }
+    if (QQuickItem* link = OptionalField("linkEmailStatusImage")) {
+        link->setVisible(stats.ShowEmailLinkSection);
+        link->setProperty("linked", stats.IsEmailLinked);
+    }
+    SetUserChips(stats.Chips);
+    SetUserTickets(stats.Tickets);
+    if (stats.HasUserReachedLastLevel) {
+        SetVisible(OptionalField("levelBar"), false);
+        SetVisible(OptionalField("levelBackground"), false);
+    }
+}
+
+void HudView::ShowLevelText()
+{
+    SetText(OptionalField("playerLevel"), Util::Localized("profile_screen_level") + ": " + std::to_string(_level));
+}
+
+void HudView::OnLanguageChanged()
+{
+    ShowLevelText();
+}
+
+void HudView::SetMainLogo(HudMainLogoType logoType)
+{
+    if (QQuickItem* logo = OptionalField("logo"))
+        logo->setProperty("condolences", logoType == HudMainLogoType::BasimizSagolsun);
+}
+
+void HudView::SetLevelFill(float fill)
+{
+    if (QQuickItem* bar = OptionalField("levelBar"))
+        bar->setProperty("fill", static_cast<double>(std::clamp(fill, 0.0f, 1.0f)));
+}
+
+float HudView::LevelFill() const
+{
+    QQuickItem* bar = OptionalField("levelBar");
+    return bar ? bar->property("fill").toFloat() : 0;
+}
+
+void HudView::AnimateLevelProgressBar(const LevelProgressAnimation& animation)
+{
+    QQuickItem* text = OptionalField("playerGainedExpsText");
+    QQuickItem* star = OptionalField("star");
+    if (!text || !star)
+        return;
+    if (_gainedExpSequence)
+        _gainedExpSequence->Complete();
+    const QPointF home = text->position();
+    text->setScale(GainedExpScale);
+    text->setOpacity(1);
+    text->setVisible(true);
+    SetText(text, "+" + Util::NumberToString(animation.Gained));
+
+    // The text flies over a middle point to the star, which sits in the bar's own coordinates.
+    const QPointF target = text->parentItem() ? text->parentItem()->mapFromItem(star, QPointF()) : star->position();
+    const double lift = 0.23 * (target.y() - home.y());
+    const QPointF middle(target.x() + lift, home.y() + lift);
+    QPointer<QQuickItem> flying = text;
+    auto sequence = Platform::Tweens::NewSequence(this);
+    const auto fly =
+        Platform::Tweens::Value(this, 0, 1, LevelAnimationSeconds, [flying, home, middle, target](float t) {
+            if (flying)
+                flying->setPosition(CurvePoint(home, middle, target, t));
+        });
+    fly->SetEase(Platform::Ease::OutCubic);
+    const auto fade = Platform::Tweens::Value(this, 1, 0, GainedExpFadeSeconds, [flying](float opacity) {
+        if (flying)
+            flying->setOpacity(opacity);
+    });
+    sequence->AppendInterval(GainedExpDelaySeconds).Append(*fly).Append(*fade);
+    sequence->OnComplete([this, flying, home, animation] {
+        if (flying) {
+            flying->setVisible(false);
+            flying->setPosition(home);
+        }
+        SetText(OptionalField("playerLevel"),
+                std::to_string(animation.PreviousExperience) + "/" + std::to_string(animation.PreviousRequired));
+        if (_countSequence)
+            _countSequence->Complete();
+        auto count = Platform::Tweens::NewSequence(this);
+        const auto counted =
+            Platform::Tweens::Value(this, 0, static_cast<float>(animation.Gained) + 0.1f, LevelAnimationSeconds,
+                                    [this, animation](float value) {
+                                        SetText(OptionalField("playerLevel"),
+                                                LevelCountText(animation.PreviousExperience, animation.PreviousRequired,
+                                                               animation.CurrentRequired, value));
+                                    });
+        counted->SetEase(Platform::Ease::Linear);
+        count->Append(*counted).AppendInterval(CountPauseSeconds);
+        count->OnComplete([this] { ShowLevelText(); });
+        _countSequence = count;
+
+        const float previous = static_cast<float>(animation.PreviousPercentage) / 100.0f;
+        const float current = static_cast<float>(animation.CurrentPercentage) / 100.0f;
+        if (_levelBarTween)
+            _levelBarTween->Kill();
+        if (animation.CurrentPercentage > animation.PreviousPercentage) {
+            SetLevelFill(current);
+            _levelBarTween = Platform::Tweens::Value(this, previous, current, LevelBarSeconds,
+                                                     [this](float fill) { SetLevelFill(fill); });
+            _levelBarTween->SetDelay(LevelBarDelaySeconds);
+        } else if (animation.PreviousExperience == animation.CurrentExperience) {
+            SetLevelFill(previous);
+        } else {
+            SetLevelFill(0);
+            _levelBarTween =
+                Platform::Tweens::Value(this, 0, current, LevelBarSeconds, [this](float fill) { SetLevelFill(fill); });
+            _levelBarTween->SetDelay(LevelBarDelaySeconds);
+        }
+    });
+    _gainedExpSequence = sequence;
+}
+
+QQuickItem* HudView::CanvasOf(Currency currency) const
+{
+    switch (currency) {
+    case Currency::Chip: return OptionalField("chipsCanvas");
+    case Currency::Ticket: return OptionalField("ticketsCanvas");
+    case Currency::Vip: return OptionalField("vipCanvas");
+    case Currency::LevelUp: return OptionalField("profileCanvas");
+    }
+    return nullptr;
+}
+
+void HudView::SetLifted(Currency currency, bool lifted)
+{
+    if (QQuickItem* canvas = CanvasOf(currency))
+        canvas->setZ(lifted ? LiftedZ : 0);
+}
+
+bool HudView::IsLifted(Currency currency) const
+{
+    QQuickItem* canvas = CanvasOf(currency);
+    return canvas && canvas->z() > 0;
+}
+
+void HudView::OnCurrencyAnimationStarted(Currency currency)
+{
+    SetLifted(currency, true);
+}
+
+void HudView::OnCurrencyAnimationEnded(Currency currency)
+{
+    switch (currency) {
+    case Currency::Chip:
+    case Currency::Ticket:
+    case Currency::Vip:
+    case Currency::LevelUp: SetLifted(currency, false); break;
+    }
+}
+
+void HudView::ResetAllCurrencyCanvas()
+{
+    for (Currency currency : {Currency::Chip, Currency::Ticket, Currency::Vip, Currency::LevelUp})
+        SetLifted(currency, false);
+}
+
+void HudView::ShowVipLabel(std::int64_t current, std::int64_t required)
+{
+    if (QQuickItem* bar = OptionalField("vipProgress"))
+        SetText(qvariant_cast<QQuickItem*>(bar->property("label")), VipProgressLabel(current, required));
+}
+
+void HudView::SetVipFill(float fill)
+{
+    if (QQuickItem* bar = OptionalField("vipProgress"))
+        bar->setProperty("fill", static_cast<double>(fill));
+}
+
+float HudView::VipFillShown() const
+{
+    QQuickItem* bar = OptionalField("vipProgress");
+    return bar ? bar->property("fill").toFloat() : 0;
+}
+
+void HudView::SetUserVipData(const std::optional<VipProgress>& progress)
+{
+    const VipProgress shown = progress.value_or(VipProgress{});
+    if (_vipSequence)
+        _vipSequence->Kill();
+    ShowVipLabel(shown.CurrentValue, shown.RequiredValue);
+    SetVipFill(VipFill(shown));
+}
+
+Task<bool> HudView::SetProgressData(VipProgress old, VipProgress next)
+{
+    if (_vipSequence)
+        _vipSequence->Kill();
+    auto sequence = Platform::Tweens::NewSequence(this);
+    for (const VipProgressStep& step : VipProgressSteps(old, next)) {
+        if (step.DelaySeconds > 0)
+            sequence->AppendInterval(step.DelaySeconds);
+        const auto fill = Platform::Tweens::Value(this, step.FillFrom, step.FillTo, step.DurationSeconds,
+                                                  [this](float value) { SetVipFill(value); });
+        fill->SetEase(Platform::Ease::Linear);
+        const auto count =
+            Platform::Tweens::Value(this, static_cast<float>(step.CountFrom), static_cast<float>(step.CountTo),
+                                    step.DurationSeconds, [this, required = step.Required](float value) {
+                                        ShowVipLabel(static_cast<std::int64_t>(std::ceil(value)), required);
+                                    });
+        count->SetEase(Platform::Ease::Linear);
+        sequence->Append(*fill).Join(*count);
+    }
+    _vipSequence = sequence;
+    const Task<> done = sequence->Completion();
+    co_await done;
+    co_return true;
+}
+
+Task<> HudView::SetVipGrade3dIcon(VipGradeType grade)
+{
+    _grade = grade;
+    if (QQuickItem* badge = OptionalField("vipBadge")) {
+        badge->setProperty("grade", static_cast<int>(grade));
+        badge->setVisible(_isVip3DIconOpened);
+    }
+    return Task<>::Completed();
+}
+
+void HudView::SetVipGrade3dIconActive(bool isActive)
+{
+    _isVip3DIconOpened = isActive;
+    SetVisible(OptionalField("vipBadge"), isActive && _grade.has_value());
+}
+
+} // namespace Quadrel::Core

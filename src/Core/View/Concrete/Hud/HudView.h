@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Hud/HudView.h"
+
+#include <optional>
+
+namespace Quadrel::Core {
+
+/// The lobby's top bar. Fields of its QML: `avatar` (with `pictureUrl`), `playerName`, `playerLevel`, `levelBar`
+/// (with `fill`, hidden with `levelBackground` at the top level), `playerGainedExpsText`, `star`, `playerChips`,
+/// `playerTickets`, `logo` (with `condolences`), the VIP badge `vipBadge` (with `grade`) and its bar
+/// `vipProgress` (with `fill` and `label`), and the counters that a fly-in lifts: `chipsCanvas`,
+/// `ticketsCanvas`, `profileCanvas` and `vipCanvas`.
+class HudView final : public MonoView, public IHudView
+{
+public:
+    /// Before the gained experience flies to the star.
+    static constexpr double GainedExpDelaySeconds = 1.0;
+    static constexpr double LevelAnimationSeconds = 1.2;
+
+    void SetUserChips(std::int64_t chips) override;
+    void SetUserTickets(std::int64_t tickets) override;
+    void SetStats(const HudStats& stats) override;
+    void SetMainLogo(HudMainLogoType logoType) override;
+    void AnimateLevelProgressBar(const LevelProgressAnimation& animation) override;
+    void OnLanguageChanged() override;
+
+    void OnCurrencyAnimationStarted(Currency currency) override;
+    void OnCurrencyAnimationEnded(Currency currency) override;
+    void ResetAllCurrencyCanvas() override;
+
+    void SetUserVipData(const std::optional<VipProgress>& progress) override;
+    Task<bool> SetProgressData(VipProgress old, VipProgress next) override;
+    Task<> SetVipGrade3dIcon(VipGradeType grade) override;
+    void SetVipGrade3dIconActive(bool isActive) override;
+
+    /// Whether the counter of `currency` is lifted above the other views.
+    bool IsLifted(Currency currency) const;
+    float LevelFill() const;
+    float VipFillShown() const;
+
+protected:
+    void Awake() override;
+
+private:
+    QQuickItem* CanvasOf(Currency currency) const;
+    void SetLifted(Currency currency, bool lifted);
+    void ShowLevelText();
+    void ShowVipLabel(std::int64_t current, std::int64_t required);
+    void SetLevelFill(float fill);
+    void SetVipFill(float fill);
+
+    std::int32_t _level = 0;
+    bool _isVip3DIconOpened = true;
+    std::optional<VipGradeType> _grade;
+    Platform::TweenHandle _gainedExpSequence;
+    Platform::TweenHandle _countSequence;
+    Platform::TweenHandle _levelBarTween;
+    Platform::TweenHandle _vipSequence;
+};
+
+} // namespace Quadrel::Core

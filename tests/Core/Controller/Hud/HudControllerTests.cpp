@@ -1,0 +1,237 @@
+#include "Core/Contexts/BaseContext.h"
+#include "Core/Controller/Concrete/Hud/HudController.h"
+#include "Core/Fakes/ShellTest.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Service/Level/ILevelService.h"
+#include "Core/Service/Vip/IVipService.h"
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+
+namespace {
+
+class FakeHudView final : public FakeView, public IHudView
+{
+public:
+    void SetUserChips(std::int64_t chips) override { Chips = chips; }
+    void SetUserTickets(std::int64_t tickets) override { Tickets = tickets; }
+    void SetStats(const HudStats& stats) override
+    {
+        Stats = stats;
+        Chips = stats.Chips;
+        Tickets = stats.Tickets;
+        ++StatsDrawn;
+    }
+    void SetMainLogo(HudMainLogoType logoType) override { Logo = logoType; }
+    void AnimateLevelProgressBar(const LevelProgressAnimation& animation) override { Animations.push_back(animation); }
+    void OnLanguageChanged() override { ++LanguageChanges; }
+    void OnCurrencyAnimationStarted(Currency) override {}
+    void OnCurrencyAnimationEnded(Currency) override {}
+    void ResetAllCurrencyCanvas() override {}
+    void SetUserVipData(const std::optional<VipProgress>& progress) override { Vip = progress; }
+    Task<bool> SetProgressData(VipProgress, VipProgress) override { return Task<bool>::FromResult(true); }
+    Task<> SetVipGrade3dIcon(VipGradeType grade) override
+    {
+        Grade = grade;
+        return Task<>::Completed();
+    }
+    void SetVipGrade3dIconActive(bool) override {}
+
+    HudStats Stats;
+    std::int64_t Chips = -1, Tickets = -1;
+    int StatsDrawn = 0, LanguageChanges = 0;
+    HudMainLogoType Logo = HudMainLogoType::None;
+    std::vector<LevelProgressAnimation> Animations;
+    std::optional<VipProgress> Vip;
+    std::optional<VipGradeType> Grade;
+};
+
+/// The experience history of the level service: one change, until the bar clears it.
+class FakeLevel final : public ILevelService
+{
+public:
+    Event<std::int64_t, std::int32_t, std::int32_t, std::int64_t, std::string>& OnExperienceUpdate() override
+    {
+        return _experience;
+    }
+    Event<std::int32_t, std::int32_t, std::int64_t>& OnLevelUp() override { return _levelUp; }
+    void UpdateExperience(std::int64_t, std::int32_t, std::int32_t, std::int64_t, std::string, std::int64_t) override {}
+    void OnLevelUpdated(std::int64_t, std::int32_t, std::string, std::int64_t, std::int64_t, std::int32_t) override {}
+    bool HasLeveledUp() const override { return false; }
+    void ClearGainedExperienceHistory() override { Gained.reset(); }
+    void ClearLevelUpHistory() override {}
+    bool TryGetExperienceDelta(ExperienceHistory& before, ExperienceHistory& after, std::int64_t& delta) const override
+    {
+        if (!Gained)
+            return false;
+        before = Before;
+        after = After;
+        delta = *Gained;
+        return true;
+    }
+
+    ExperienceHistory Before, After;
+    std::optional<std::int64_t> Gained;
+
+private:
+    Event<std::int64_t, std::int32_t, std::int32_t, std::int64_t, std::string> _experience;
+    Event<std::int32_t, std::int32_t, std::int64_t> _levelUp;
+};
+
+class FakeVip final : public IVipService
+{
+public:
+    Event<UserVipInfo, bool, std::optional<VipProgress>, std::optional<VipProgress>>& OnUserProgress() override
+    {
+        return _progress;
+    }
+    Event<std::optional<UserVipInfo>, std::optional<VipLevel>>& OnVipDataReady() override { return Ready; }
+    std::int64_t ConsumablePoint() const override { return 0; }
+    Task<> GetVipData(bool) override { return Task<>::Completed(); }
+    std::optional<VipLevel> GetCurrentLevel() const override { return std::nullopt; }
+    std::optional<VipLevel> GetNextLevel() const override { return std::nullopt; }
+    std::optional<VipProgress> GetProgressData() const override { return Progress; }
+    void AddVipPoint(std::int64_t, const std::string&) override {}
+    std::optional<UserVipInfo> GetCurrentVipInfo() const override { return Info; }
+    void ClearConsumablePoints() override {}
+    std::optional<std::vector<std::optional<VipLevel>>> GetAllLevels() const override { return std::nullopt; }
+    void TrackVipButtonClickedEvent(const std::string&) override {}
+    void TrackVipEligibleEvent() override {}
+    void TrackVipCenterSeenEvent(const std::string&) override {}
+    void TrackFaqSeenEvent() override {}
+    void KillVipDataRequest() override {}
+
+    Event<std::optional<UserVipInfo>, std::optional<VipLevel>> Ready;
+    std::optional<VipProgress> Progress;
+    std::optional<UserVipInfo> Info;
+
+private:
+    Event<UserVipInfo, bool, std::optional<VipProgress>, std::optional<VipProgress>> _progress;
+};
+
+/// A full screen of the bottom layer, as the room's table list is.
+class OpaqueScreen final : public BaseController<>
+{
+public:
+    using BaseController::BaseController;
+    bool IsOpaque() const override { return true; }
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override
+    {
+        co_return co_await ViewGenerator->GetViewFromBottom<IView>(ViewName::LobbyView, 5);
+    }
+    void OnViewLoaded() override {}
+    void OnViewUnloadStarted() override {}
+};
+
+class HudContext final : public BaseContext
+{
+public:
+    explicit HudContext(std::shared_ptr<ServiceLocatorType> locator) : BaseContext(std::move(locator))
+    {
+        Add<IHudController>(New<HudController>(ServiceLocator, Handle<IContext>(this)));
+        Add<OpaqueScreen>(New<OpaqueScreen>(ServiceLocator, Handle<IContext>(this)));
+    }
+    Task<> ShowMain(ContextType) override { return Task<>::Completed(); }
+};
+
+class HudControllerTest : public ShellTest
+{
+protected:
+    HudControllerTest()
+    {
+        MasterBound->Add<UserModel>(User);
+        MasterBound->Add<ILevelService>(Level);
+        MasterBound->Add<IVipService>(Vip);
+        Views->Makers[ViewName::HudView] = [] { return New<FakeHudView>(); };
+        Views->Makers[ViewName::LobbyView] = [] { return New<FakeView>(); };
+        User->UserId = "-12";
+        User->Username = "Misafir 12";
+        User->Level = 7;
+        User->Percentage = 35;
+        User->SetChips(20'000);
+        Context = New<HudContext>(BoundTo(ContextInitializerType::Menu));
+    }
+    ~HudControllerTest() override { Context->Dispose(); }
+
+    void Open()
+    {
+        Context->Open<IHudController>();
+        Settle();
+    }
+    std::shared_ptr<FakeHudView> View() const { return Views->Last<FakeHudView>(ViewName::HudView); }
+
+    std::shared_ptr<UserModel> User = New<UserModel>();
+    std::shared_ptr<FakeLevel> Level = New<FakeLevel>();
+    std::shared_ptr<FakeVip> Vip = New<FakeVip>();
+    std::shared_ptr<HudContext> Context;
+};
+
+TEST_F(HudControllerTest, DrawsThePlayerAndFollowsEveryBalanceChange)
+{
+    Open();
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->Stats.DisplayName, "Misafir 12");
+    EXPECT_EQ(View()->Stats.Level, 7);
+    EXPECT_EQ(View()->Stats.Exp, 35);
+    EXPECT_EQ(View()->Stats.AvatarUrl, "") << "no picture service: the default picture";
+    EXPECT_EQ(View()->Logo, HudMainLogoType::TarvoDefault);
+    EXPECT_EQ(View()->Chips, 20'000);
+
+    User->SetChips(25'000);
+    EXPECT_EQ(View()->Chips, 25'000);
+    User->SetTickets(12);
+    EXPECT_EQ(View()->Tickets, 12);
+
+    const auto view = View();
+    Context->Find(typeid(IHudController))->Dispose();
+    const int drawn = view->StatsDrawn;
+    User->SetChips(1);
+    EXPECT_EQ(view->StatsDrawn, drawn) << "an unloaded bar follows nothing";
+}
+
+TEST_F(HudControllerTest, PlaysTheGainedExperienceOnceThenDrawsTheModel)
+{
+    Level->Before = {.Experience = 900, .Percentage = 90, .Level = 7, .RequiredExperience = 1'000};
+    Level->After = {.Experience = 50, .Percentage = 4, .Level = 8, .RequiredExperience = 1'200};
+    Level->Gained = 150;
+    Open();
+    ASSERT_EQ(View()->Animations.size(), 1u);
+    const LevelProgressAnimation& played = View()->Animations.front();
+    EXPECT_EQ(played.PreviousExperience, 900);
+    EXPECT_EQ(played.CurrentExperience, 50);
+    EXPECT_EQ(played.PreviousRequired, 1'000);
+    EXPECT_EQ(played.CurrentRequired, 1'200);
+    EXPECT_EQ(played.Gained, 150);
+    EXPECT_EQ(played.PreviousPercentage, 90);
+    EXPECT_EQ(played.CurrentPercentage, 4);
+    EXPECT_EQ(View()->Stats.Exp, 90) << "the bar starts where the games began";
+
+    User->SetChips(30'000);
+    EXPECT_EQ(View()->Animations.size(), 1u) << "the history was cleared";
+    EXPECT_EQ(View()->Stats.Exp, 35);
+}
+
+TEST_F(HudControllerTest, ShowsZeroOfZeroUntilTheVipDataArrivesThenItsProgressAndGrade)
+{
+    Open();
+    EXPECT_FALSE(View()->Vip.has_value());
+    EXPECT_FALSE(View()->Grade.has_value());
+
+    Vip->Progress = VipProgress{300, 500};
+    Vip->Info = UserVipInfo{.Point = 300, .Level = VipGradeType::Gold};
+    Vip->Ready.Raise(Vip->Info, std::nullopt);
+    EXPECT_EQ(View()->Vip, (VipProgress{300, 500}));
+    EXPECT_EQ(View()->Grade, VipGradeType::Gold);
+}
+
+TEST_F(HudControllerTest, StaysDrawnOverAFullScreenOpenedAfterIt)
+{
+    Open();
+    Context->Open<OpaqueScreen>();
+    Settle();
+    EXPECT_TRUE(View()->Rendering);
+}
+
+} // namespace

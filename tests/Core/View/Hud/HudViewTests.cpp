@@ -1,0 +1,151 @@
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Hud/HudView.h"
+#include "Core/View/Concrete/Lobby/LobbyViews.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Interface/Hud/HudProgress.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/Views.h"
+
+using namespace Quadrel::Core;
+using namespace Platform;
+
+namespace {
+
+TEST(HudProgress, FillsNothingForZeroRequiredAndStaysWithinTheBar)
+{
+    EXPECT_EQ(VipFill({0, 0}), 0.0f);
+    EXPECT_EQ(VipFill({300, 0}), 0.0f);
+    EXPECT_FLOAT_EQ(VipFill({300, 500}), 0.6f);
+    EXPECT_EQ(VipFill({700, 500}), 1.0f);
+}
+
+TEST(HudProgress, MovesWithinAGradeOrThroughTheGradeThatWasPassedOrLost)
+{
+    struct Case
+    {
+        VipProgress Old, Next;
+        std::vector<VipProgressStep> Steps;
+    };
+    const Case cases[] = {
+        {{100, 500}, {400, 500}, {{0.35, 1.0, 0.2f, 0.8f, 100, 400, 500}}},
+        {{300, 500}, {100, 1'000}, {{0.35, 0.5, 0.6f, 1.0f, 300, 500, 500}, {0, 0.5, 0.0f, 0.1f, 0, 100, 1'000}}},
+        {{300, 1'000}, {100, 500}, {{0.35, 0.5, 0.3f, 0.0f, 300, 0, 1'000}, {0, 0.5, 1.0f, 0.2f, 500, 100, 500}}},
+        {{0, 0}, {50, 100}, {{0.35, 0.5, 0.0f, 1.0f, 0, 0, 0}, {0, 0.5, 0.0f, 0.5f, 0, 50, 100}}},
+    };
+    for (const Case& c : cases) {
+        const auto steps = VipProgressSteps(c.Old, c.Next);
+        ASSERT_EQ(steps.size(), c.Steps.size());
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            EXPECT_DOUBLE_EQ(steps[i].DelaySeconds, c.Steps[i].DelaySeconds);
+            EXPECT_DOUBLE_EQ(steps[i].DurationSeconds, c.Steps[i].DurationSeconds);
+            EXPECT_FLOAT_EQ(steps[i].FillFrom, c.Steps[i].FillFrom);
+            EXPECT_FLOAT_EQ(steps[i].FillTo, c.Steps[i].FillTo);
+            EXPECT_EQ(steps[i].CountFrom, c.Steps[i].CountFrom);
+            EXPECT_EQ(steps[i].CountTo, c.Steps[i].CountTo);
+            EXPECT_EQ(steps[i].Required, c.Steps[i].Required);
+        }
+    }
+}
+
+TEST(HudProgress, CountsGainedExperienceOverTheLevelItFallsIn)
+{
+    EXPECT_EQ(LevelCountText(900, 1'000, 1'200, 0), "900/1000");
+    EXPECT_EQ(LevelCountText(900, 1'000, 1'200, 100.5), "1000/1000");
+    EXPECT_EQ(LevelCountText(900, 1'000, 1'200, 101), "1/1200");
+    EXPECT_EQ(LevelCountText(900, 1'000, 1'200, 150.1), "50/1200");
+    EXPECT_EQ(LevelCountText(5, 0, 80, 10), "15/80") << "no required experience: the count itself";
+}
+
+/// The top bar with its packaged looks and texts, on the offscreen window.
+class HudViewTest : public QuickTest
+{
+protected:
+    HudViewTest()
+    {
+        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
+        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
+        _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+        _factory = &_scene->Add<CanvasFactory>(*_bottom);
+        _generator = New<ViewGenerator>(*_factory, LobbyViews(), std::vector<ThemeViewRefPair>{}, *_layout);
+        const ViewData data =
+            Await(_generator->GetView(ViewName::HudView, LayerName::BottomUI, 50, ViewType::Of<IHudView>()));
+        _view = As<HudView>(data.View.Lock());
+    }
+
+    QString Text(const char* field) const
+    {
+        QQuickItem* item = qvariant_cast<QQuickItem*>(_view->Root()->property(field));
+        return item ? item->property("text").toString() : QString();
+    }
+    QString VipLabel() const
+    {
+        QQuickItem* bar = qvariant_cast<QQuickItem*>(_view->Root()->property("vipProgress"));
+        return qvariant_cast<QQuickItem*>(bar->property("label"))->property("text").toString();
+    }
+
+    void Save(const char* name)
+    {
+        if (const char* folder = std::getenv("QUADREL_SHOTS"))
+            _window->Grab().save(QString(folder) + "/" + name + ".png");
+    }
+
+    std::shared_ptr<Node> _scene = Node::Create("Scene");
+    std::shared_ptr<Node> _bottom = Node::Create("Bottom");
+    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
+    CanvasFactory* _factory = nullptr;
+    std::shared_ptr<ViewGenerator> _generator;
+    std::shared_ptr<HudView> _view;
+};
+
+TEST_F(HudViewTest, DrawsTheStatsWithGroupedBalancesAndTheLevelInTheLanguage)
+{
+    _view->SetStats({.DisplayName = "Ayşe Kaya", .Level = 12, .Chips = 1'250'000, .Tickets = 40, .Exp = 50});
+    Step();
+    EXPECT_EQ(Text("playerName"), "Ayşe Kaya");
+    EXPECT_EQ(Text("playerChips"), "1.250.000");
+    EXPECT_EQ(Text("playerTickets"), "40");
+    EXPECT_EQ(Text("playerLevel"), "Seviye: 12");
+    EXPECT_FLOAT_EQ(_view->LevelFill(), 0.5f);
+    _view->SetUserVipData(VipProgress{300, 500});
+    (void)_view->SetVipGrade3dIcon(VipGradeType::Gold);
+    Step();
+    Save("hud");
+
+    Get<Localization>().SetCurrentLanguageCode("en");
+    _view->OnLanguageChanged();
+    EXPECT_EQ(Text("playerLevel"), "Level: 12");
+}
+
+TEST_F(HudViewTest, ShowsZeroOfZeroBeforeTheVipDataAndAnimatesThroughAPassedGrade)
+{
+    _view->SetUserVipData(std::nullopt);
+    EXPECT_EQ(VipLabel(), "0/0");
+    EXPECT_EQ(_view->VipFillShown(), 0.0f);
+
+    const Task<bool> done = _view->SetProgressData({300, 500}, {100, 1'000});
+    AdvanceSeconds(0.35 + 0.25);
+    EXPECT_NEAR(_view->VipFillShown(), 0.8f, 0.05f) << "filling up the passed grade";
+    AdvanceSeconds(0.5);
+    EXPECT_NEAR(_view->VipFillShown(), 0.05f, 0.05f) << "then from empty in the new one";
+    AdvanceSeconds(0.5);
+    ASSERT_TRUE(done.IsSucceeded());
+    EXPECT_TRUE(done.Result());
+    EXPECT_FLOAT_EQ(_view->VipFillShown(), 0.1f);
+    EXPECT_EQ(VipLabel(), "100/1.000");
+}
+
+TEST_F(HudViewTest, LiftsOnlyTheCounterOfTheAnimatingCurrency)
+{
+    _view->OnCurrencyAnimationStarted(Currency::Chip);
+    EXPECT_TRUE(_view->IsLifted(Currency::Chip));
+    EXPECT_FALSE(_view->IsLifted(Currency::Ticket));
+    _view->OnCurrencyAnimationEnded(Currency::Chip);
+    EXPECT_FALSE(_view->IsLifted(Currency::Chip));
+    _view->OnCurrencyAnimationStarted(Currency::Vip);
+    _view->ResetAllCurrencyCanvas();
+    EXPECT_FALSE(_view->IsLifted(Currency::Vip));
+}
+
+} // namespace
