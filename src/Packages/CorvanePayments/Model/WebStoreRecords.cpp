@@ -1,0 +1,147 @@
+#include "Packages/CorvanePayments/Model/WebStoreRecords.h"
+
+#include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
+#include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Runtime/Exception.h"
+
+namespace Corvane::Payments::IAP {
+
+using Core::CollectionsUtil;
+using Core::Variant;
+using Core::VariantList;
+using Core::VariantMap;
+
+VariantMap Vendor::ToDictionary() const
+{
+    return VariantMap{{"name", Name},
+                      {"preferred", Preferred},
+                      {"metadata", Metadata},
+                      {"attributes", Attributes},
+                      {"product_pricing", ProductPricing}};
+}
+
+std::string Vendor::ToString() const
+{
+    return "[Name=" + Name + ", Preferred=" + (Preferred ? "True" : "False") +
+           ", Metadata=" + Variant(Metadata).ToString() + " Attributes=" + Variant(Attributes).ToString() +
+           ", ProductPricing=" + Variant(ProductPricing).ToString() + "]";
+}
+
+const WebStoreCardKeySchema WebStoreCardInfo::JsKeySchema{"id", "brand", "cardNumber"};
+const WebStoreCardKeySchema WebStoreCardInfo::ServerKeySchema{"id", "brand", "card_number"};
+
+VariantMap WebStoreCardInfo::ToDictionary(const WebStoreCardKeySchema& schema) const
+{
+    return VariantMap{{schema.IdKey, Id}, {schema.BrandKey, Brand}, {schema.CardNumberKey, CardNumber}};
+}
+
+WebStoreCardInfo WebStoreCardInfo::FromDictionary(const VariantMap& dict, const WebStoreCardKeySchema& schema)
+{
+    return {CollectionsUtil::GetString(dict, schema.IdKey), CollectionsUtil::GetString(dict, schema.BrandKey),
+            CollectionsUtil::GetString(dict, schema.CardNumberKey)};
+}
+
+std::string WebStoreCardInfo::ToString() const
+{
+    return "[Id=" + Id + ", Brand=" + Brand + ", CardNumber=" + CardNumber + "]";
+}
+
+std::optional<StripeDisplayParameters> StripeDisplayParameters::FromDictionary(const VariantMap* dict)
+{
+    if (!Core::Preconditions::NotNull(dict, "StripeDisplayParameters.FromDictionary: Input dictionary cannot be null"))
+        return std::nullopt;
+    const VariantMap playerData = CollectionsUtil::GetDictionaryOrDefault(*dict, "player_data");
+    StripeDisplayParameters parameters;
+    parameters.Email = CollectionsUtil::GetString(playerData, "receipt_email");
+    if (const VariantList* cards = CollectionsUtil::GetList(playerData, "saved_cards"))
+        for (const Variant& card : *cards)
+            if (const VariantMap* fields = card.AsDictionary())
+                parameters.SavedCards.push_back(
+                    WebStoreCardInfo::FromDictionary(*fields, WebStoreCardInfo::ServerKeySchema));
+    return parameters;
+}
+
+std::string StripeDisplayParameters::ToString() const
+{
+    std::string cards;
+    for (const WebStoreCardInfo& card : SavedCards)
+        cards += (cards.empty() ? "" : ", ") + card.ToString();
+    return "[Email=" + Email + ", SavedCards=" + cards + ", IconUrl=" + IconUrl + "]";
+}
+
+Runtime::DateTime SubscriptionInfo::ToDate(std::string_view text)
+{
+    return Runtime::DateTime::TryParse(text).value_or(Runtime::DateTime::MinValue());
+}
+
+SubscriptionInfo SubscriptionInfo::FromDictionary(const VariantMap& dict)
+{
+    SubscriptionInfo info;
+    info.GameSkuId = CollectionsUtil::GetLong(dict, "appId", -1);
+    if (const Variant* cancelled = dict.Find("cancelled_at")) {
+        if (const auto* text = cancelled->AsString()) {
+            const auto parsed = Runtime::DateTime::TryParse(*text);
+            if (!parsed)
+                throw Runtime::FormatException("\"cancelled_at\" is no date: " + *text);
+            info.CancelledAt = *parsed;
+        }
+    }
+    info.CreatedAt = ToDate(CollectionsUtil::GetString(dict, "created_at"));
+    info.ExpiresAt = ToDate(CollectionsUtil::GetString(dict, "expires_at"));
+    info.RenewedAt = ToDate(CollectionsUtil::GetString(dict, "renewed_at"));
+    info.StartedAt = ToDate(CollectionsUtil::GetString(dict, "started_at"));
+    info.UpdatedAt = ToDate(CollectionsUtil::GetString(dict, "updatedAt"));
+    info.OriginalTransactionIdentifier = CollectionsUtil::GetString(dict, "original_transaction_id");
+    info.PlayerId = CollectionsUtil::GetString(dict, "playerId");
+    info.Vyid = CollectionsUtil::GetString(dict, "vyid");
+    info.ProductId = CollectionsUtil::GetString(dict, "product_id");
+    info.VendorId = CollectionsUtil::GetString(dict, "vendor_id");
+    return info;
+}
+
+bool SubscriptionInfo::operator==(const SubscriptionInfo& other) const
+{
+    return ProductId == other.ProductId && OriginalTransactionIdentifier == other.OriginalTransactionIdentifier &&
+           VendorId == other.VendorId && PlayerId == other.PlayerId;
+}
+
+Runtime::Task<SimulatorPurchaseConfig>
+SimulatorStoreControllerDefault::OnPurchase(std::shared_ptr<PurchaseRequest>, std::shared_ptr<AdditionalPurchaseParams>)
+{
+    return Runtime::Task<SimulatorPurchaseConfig>::FromResult({SimulatorPurchaseStatus::Success, false, std::nullopt});
+}
+
+Runtime::Task<SimulatorPurchaseConfig> SimulatorStoreControllerDefault::OnUnconsumed(std::shared_ptr<PurchaseRequest>)
+{
+    return Runtime::Task<SimulatorPurchaseConfig>::FromResult({SimulatorPurchaseStatus::Unknown, false, std::nullopt});
+}
+
+AdditionalPurchaseParams::AdditionalPurchaseParams(std::optional<std::string> userHash,
+                                                   const VariantMap& prePurchaseParams) :
+    UserHash(std::move(userHash)), StripeDisplayParams(StripeDisplayParameters::FromDictionary(&prePurchaseParams))
+{
+    const VariantList* vendors = CollectionsUtil::GetList(prePurchaseParams, "vendors");
+    if (!vendors)
+        return;
+    for (const Variant& element : *vendors) {
+        // An element that is no object gives a vendor of defaults, as an empty object would.
+        static const VariantMap empty;
+        const VariantMap& fields = element.AsDictionary() ? *element.AsDictionary() : empty;
+        Vendors.push_back({CollectionsUtil::GetString(fields, "name"),
+                           CollectionsUtil::GetBool(fields, "preferred", false),
+                           CollectionsUtil::GetDictionaryOrDefault(fields, "metadata"),
+                           CollectionsUtil::GetDictionaryOrDefault(fields, "attributes"),
+                           CollectionsUtil::GetDictionaryOrDefault(fields, "product_pricing")});
+    }
+}
+
+std::string AdditionalPurchaseParams::ToString() const
+{
+    std::string vendors;
+    for (const Vendor& vendor : Vendors)
+        vendors += (vendors.empty() ? "" : ", ") + vendor.ToString();
+    return "[UserHash=" + UserHash.value_or("") + ", Vendors=" + vendors +
+           ", StripeDisplayParams=" + (StripeDisplayParams ? StripeDisplayParams->ToString() : std::string()) + "]";
+}
+
+} // namespace Corvane::Payments::IAP

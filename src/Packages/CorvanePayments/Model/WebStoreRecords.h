@@ -1,0 +1,143 @@
+#pragma once
+
+#include "Packages/CorvaneCore/Json/Variant.h"
+#include "Runtime/DateTime.h"
+#include "Runtime/Enum.h"
+#include "Runtime/Object.h"
+#include "Runtime/Task.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The small records that the purchase library exchanges with the purchase server and the web store, and the control
+// records of the simulated store.
+
+namespace Corvane::Payments::IAP {
+
+/// A payment vendor offered for a direct (web) payment.
+struct Vendor
+{
+    std::string Name;
+    bool Preferred = false;
+    Core::VariantMap Metadata;
+    Core::VariantMap Attributes;
+    Core::VariantMap ProductPricing;
+
+    Core::VariantMap ToDictionary() const;
+    std::string ToString() const;
+};
+
+struct WebStoreCardKeySchema
+{
+    std::string IdKey;
+    std::string BrandKey;
+    std::string CardNumberKey;
+};
+
+/// A saved payment card; the number is the masked one that the server shows.
+struct WebStoreCardInfo
+{
+    static const WebStoreCardKeySchema JsKeySchema;
+    static const WebStoreCardKeySchema ServerKeySchema;
+
+    std::string Id;
+    std::string Brand;
+    std::string CardNumber;
+
+    Core::VariantMap ToDictionary(const WebStoreCardKeySchema& schema) const;
+    static WebStoreCardInfo FromDictionary(const Core::VariantMap& dict, const WebStoreCardKeySchema& schema);
+    std::string ToString() const;
+};
+
+/// What a card payment page shows.
+struct StripeDisplayParameters
+{
+    std::vector<WebStoreCardInfo> SavedCards;
+    std::string Email;
+    std::string IconUrl;
+
+    /// The "player_data" of a pre-purchase answer; none for no answer.
+    static std::optional<StripeDisplayParameters> FromDictionary(const Core::VariantMap* dict);
+    std::string ToString() const;
+};
+
+/// One subscription of the player, as the purchase server reports it.
+struct SubscriptionInfo
+{
+    std::int64_t GameSkuId = -1;
+    Runtime::DateTime CancelledAt;
+    Runtime::DateTime CreatedAt;
+    Runtime::DateTime ExpiresAt;
+    Runtime::DateTime RenewedAt;
+    Runtime::DateTime StartedAt;
+    Runtime::DateTime UpdatedAt;
+    std::string OriginalTransactionIdentifier;
+    std::string PlayerId;
+    std::string Vyid;
+    std::string ProductId;
+    std::string VendorId;
+
+    /// Throws for a "cancelled_at" text that is no date.
+    static SubscriptionInfo FromDictionary(const Core::VariantMap& dict);
+    /// The earliest date-time for a text that does not parse.
+    static Runtime::DateTime ToDate(std::string_view text);
+
+    bool operator==(const SubscriptionInfo& other) const;
+};
+
+namespace DirectPayVendor {
+inline constexpr std::string_view Braintree = "BRAINTREE";
+inline constexpr std::string_view Stripe = "STRIPE";
+inline constexpr std::string_view ApplePayStripe = "APPLE_PAY_STRIPE";
+inline constexpr std::string_view GoogleWalletStripe = "GOOGLE_WALLET_STRIPE";
+inline constexpr std::string_view AmazonPayStripe = "AMAZON_PAY_STRIPE";
+inline constexpr std::string_view CashAppPayStripe = "CASH_APP_PAY_STRIPE";
+inline constexpr std::string_view AliPayStripe = "ALIPAY_STRIPE";
+inline constexpr std::string_view Free = "FREE";
+} // namespace DirectPayVendor
+
+enum class SimulatorPurchaseStatus { Success, Failed, Cancelled, PurchaseWarning, PurchasePendingApproval, Unknown };
+QUADREL_ENUM(SimulatorPurchaseStatus, Success, Failed, Cancelled, PurchaseWarning, PurchasePendingApproval, Unknown)
+
+struct SimulatorPurchaseConfig
+{
+    SimulatorPurchaseStatus Status = SimulatorPurchaseStatus::Unknown;
+    bool DropMetadata = false;
+    std::optional<Runtime::TimeSpan> DelayDuration;
+};
+
+class PurchaseRequest;
+struct AdditionalPurchaseParams;
+
+/// Decides how the simulated store answers a purchase and an unconsumed-products query.
+class ISimulatorStoreController : public virtual Runtime::Object
+{
+public:
+    virtual Runtime::Task<SimulatorPurchaseConfig> OnPurchase(std::shared_ptr<PurchaseRequest> request,
+                                                              std::shared_ptr<AdditionalPurchaseParams> params) = 0;
+    virtual Runtime::Task<SimulatorPurchaseConfig> OnUnconsumed(std::shared_ptr<PurchaseRequest> request) = 0;
+};
+
+/// Every purchase succeeds at once; unconsumed queries answer `Unknown`.
+class SimulatorStoreControllerDefault final : public ISimulatorStoreController
+{
+public:
+    Runtime::Task<SimulatorPurchaseConfig> OnPurchase(std::shared_ptr<PurchaseRequest> request,
+                                                      std::shared_ptr<AdditionalPurchaseParams> params) override;
+    Runtime::Task<SimulatorPurchaseConfig> OnUnconsumed(std::shared_ptr<PurchaseRequest> request) override;
+};
+
+/// The extra parameters of one purchase, built from the user hash and the store's pre-purchase answer.
+struct AdditionalPurchaseParams
+{
+    AdditionalPurchaseParams(std::optional<std::string> userHash, const Core::VariantMap& prePurchaseParams);
+
+    std::optional<std::string> UserHash;
+    std::vector<Vendor> Vendors;
+    std::optional<StripeDisplayParameters> StripeDisplayParams;
+
+    std::string ToString() const;
+};
+
+} // namespace Corvane::Payments::IAP
