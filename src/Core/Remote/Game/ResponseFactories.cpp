@@ -4,10 +4,14 @@
 #include "Core/Remote/Game/Response/BalanceCommands.h"
 #include "Core/Remote/Game/Response/FriendsCommands.h"
 #include "Core/Remote/Game/Response/HandCommands.h"
+#include "Core/Remote/Game/Response/LeaderboardCommands.h"
+#include "Core/Remote/Game/Response/ProfileCommands.h"
 #include "Core/Remote/Game/Response/RoomCommands.h"
 #include "Core/Remote/Game/Response/ServiceCommands.h"
 #include "Core/Remote/Game/Response/TableEntryCommands.h"
+#include "Core/Remote/Game/Response/TableInvitationCommands.h"
 #include "Core/Remote/Game/Response/TimeBonusCommands.h"
+#include "Core/Remote/Game/Response/VedozoCommands.h"
 #include "Core/Remote/Game/Response/VuredCommands.h"
 #include "Core/Remote/PingResponse.h"
 
@@ -61,6 +65,17 @@ ResponseCommandMap CommonResponseFactory::PrepareCommandMap()
     map.emplace(1028, MakeResponseCommand<ApproveFriendResponseCommand>);
     map.emplace(1029, MakeResponseCommand<RemoveFriendResponseCommand>);
     map.emplace(5100, MakeResponseCommand<VuredGameEndResponseCommand>);
+    map.emplace(1040, MakeResponseCommand<FetchUserProfileResponseCommand>);
+    map.emplace(3016, MakeResponseCommand<AchievementResponseCommand>);
+    map.emplace(3008, MakeResponseCommand<GiftResponseCommand>);
+    map.emplace(1033, MakeResponseCommand<SendGiftResponseCommand>);
+    map.emplace(1042, MakeResponseCommand<RoomInvitableUserListUpdateResponseCommand>);
+    map.emplace(4101, MakeResponseCommand<VedozoEnterResponseCommand>);
+    map.emplace(4116, MakeResponseCommand<VedozoStartAnnouncementResponseCommand>);
+    map.emplace(4117, MakeResponseCommand<VedozoEndAnnouncementResponseCommand>);
+    map.emplace(4120, MakeResponseCommand<VedozoUserUpdatedStatusResponseCommand>);
+    map.emplace(4121, MakeResponseCommand<VedozoAnnouncementStatisticsResponseCommand>);
+    map.emplace(4115, MakeResponseCommand<VedozoGameResultResponseCommand>);
     return map;
 }
 
@@ -82,6 +97,24 @@ ResponseCommandMap MenuResponseFactory::PrepareCommandMap()
     map.emplace(5004, MakeResponseCommand<VuredPlayNowResponseCommand>);
     map.emplace(5006, MakeResponseCommand<VuredCancelPlayNowResponseCommand>);
     map.emplace(5003, MakeResponseCommand<VuredLeaveResponseCommand>);
+    map.emplace(1038, MakeResponseCommand<UsersInRoomResponseCommand>);
+    map.emplace(1022, MakeResponseCommand<LeaderboardResponseCommand>);
+    map.emplace(1037, MakeResponseCommand<LeaderboardDailyResponseCommand>);
+    map.emplace(1050, MakeResponseCommand<Top25WeeklyResponseCommand>);
+    map.emplace(1060, MakeResponseCommand<Top25LastWinnersResponseCommand>);
+    map.emplace(3017, MakeResponseCommand<InvitedToTableResponseCommand>);
+    map.emplace(4102, MakeResponseCommand<VedozoStartResponseCommand>);
+    map.emplace(4103, MakeResponseCommand<VedozoLobbyLeaveResponseCommand>);
+    map.emplace(4104, MakeResponseCommand<VedozoMatchMakeCommand>);
+    map.emplace(4105, MakeResponseCommand<VedozoMatchMakeResultCommand>);
+    map.emplace(4106, MakeResponseCommand<VedozoMatchMakeCancelCommand>);
+    map.emplace(4107, MakeResponseCommand<VedozoMatchMakeTimeoutCommand>);
+    map.emplace(4108, MakeResponseCommand<VedozoRetryResponseCommand>);
+    map.emplace(4109, MakeResponseCommand<VedozoRetryCancelResponseCommand>);
+    map.emplace(4110, MakeResponseCommand<VedozoBuyOptionsResponseCommand>);
+    map.emplace(4111, MakeResponseCommand<VedozoBuyOptionsCancelResponseCommand>);
+    map.emplace(4112, MakeResponseCommand<VedozoMiniPrizeResponseCommand>);
+    map.emplace(4113, MakeResponseCommand<VedozoFinalPrizeResponseCommand>);
     map.emplace(9990, MakeResponseCommand<ServerRestartResponseCommand>);
     return map;
 }

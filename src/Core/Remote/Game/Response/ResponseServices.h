@@ -12,6 +12,8 @@
 
 namespace Quadrel::Core {
 
+class IFacebookService;
+
 QUADREL_EXCEPTION(MissingServiceException, InvalidOperationException);
 
 /// The width and height of the social-network pictures that the seats show.
@@ -51,6 +53,9 @@ inline std::int64_t SaturatingSub(std::int64_t left, std::int64_t right)
         return result;
     return right < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
+
+/// The social-network picture of a player at the size the seats show; empty without the social network.
+std::string SeatPictureUrl(const IFacebookService* pictures, std::int64_t uid);
 
 /// Whether a user id of a message is the signed-in user, whose id the user model keeps in decimal.
 inline bool IsSameUser(const std::optional<std::string>& userId, std::int64_t id)

@@ -1,0 +1,32 @@
+#include "Core/Model/TableInvitation/TableInvitationModels.h"
+
+#include "Runtime/Exception.h"
+
+namespace Quadrel::Core {
+
+void InviteTablePlayers::UpdateTableInvitePlayers(InviteTableType type, std::vector<InviteTablePlayer> players)
+{
+    for (InviteTablePlayer& player : players) {
+        if (_invited.contains(player.Uid))
+            player.IsInvited = true;
+    }
+    _lists[type] = std::move(players);
+    OnInvitationPlayersUpdated.Raise(type);
+}
+
+void InviteFromTableQueue::Add(InviteFromTableModel invitation)
+{
+    _queue.push_back(std::move(invitation));
+    OnInvitationReceived.Raise();
+}
+
+InviteFromTableModel InviteFromTableQueue::Take()
+{
+    if (_queue.empty())
+        throw InvalidOperationException("No invitation is queued.");
+    InviteFromTableModel oldest = std::move(_queue.front());
+    _queue.pop_front();
+    return oldest;
+}
+
+} // namespace Quadrel::Core
