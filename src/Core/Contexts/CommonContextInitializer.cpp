@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/ContextInitializers.h"
 #include "Core/Contexts/TransitionManager.h"
+#include "Core/Controller/Concrete/TimeBonus/TimeBonusController.h"
 #include "Core/Logging/FpsLogger.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Logging/RemoteLogging.h"
@@ -49,6 +50,8 @@
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Session/SessionService.h"
 #include "Core/Service/Theme/ThemeService.h"
+#include "Core/Service/TimeBonus/TimeBonusManager.h"
+#include "Core/Service/TimeBonus/TimeBonusNotificationCenter.h"
 #include "Core/Service/Timing/ITimerManager.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
@@ -274,6 +277,24 @@ void CommonContextInitializer::RegisterVured(Locator& common)
     common.Add<IVuredTimeManager>(New<VuredTimeManager>(common.Get<ITimerManager>()));
 }
 
+void CommonContextInitializer::RegisterTimeBonus(const std::shared_ptr<Locator>& common)
+{
+    // The device's local notifications are not part of this host, so the cool-down reminder is not delivered.
+    common->Add<ITimeBonusManager>(New<TimeBonusManager>(
+        TimeBonusManager::Services{.Requests = common->Get<IRequestService>(),
+                                   .Game = common->Get<ActiveGameModel>(),
+                                   .User = common->Get<UserModel>(),
+                                   .RemoteLayer = common->Get<IRemoteLayer>(),
+                                   .Notifications = New<TimeBonusNotificationCenter>(nullptr)},
+        [locator = Handle<Locator>(common)](std::shared_ptr<TimeBonusModel> model,
+                                            Handle<IContext> context) -> std::shared_ptr<ITimeBonusController> {
+            const auto services = locator.Lock();
+            if (!services)
+                return nullptr;
+            return New<TimeBonusController>(services, std::move(context), std::move(model));
+        }));
+}
+
 void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& common)
 {
     common->Add<ILevelService>(New<LevelService>(*common));
@@ -281,6 +302,7 @@ void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& 
     common->Add<IVipService>(New<VipService>(*common));
     common->Add<IVedozoService>(New<VedozoService>(*common));
     RegisterVured(*common);
+    RegisterTimeBonus(common);
 
     const auto corvane = common->Get<ICorvanePackageProvider>();
     const auto settingsModel = common->Get<SettingsModel>();

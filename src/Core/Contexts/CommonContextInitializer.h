@@ -46,6 +46,8 @@ private:
     void RegisterFeatures(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// The Vured mode's model, tile rules and schedule, which the sign-in fills.
     static void RegisterVured(IContextInitializer::Locator& common);
+    /// The chest's manager, which makes the chest of each table.
+    static void RegisterTimeBonus(const std::shared_ptr<IContextInitializer::Locator>& common);
     static void CountSession(IContextInitializer::Locator& common);
 
     SceneServices _scene;

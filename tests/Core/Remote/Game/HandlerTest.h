@@ -100,6 +100,14 @@ public:
         Calls.push_back(Format("claim {0} cooldown={1} {2}", chips, isCoolDown ? "yes" : "no", remaining));
     }
     void SetCoolDown() override { Calls.push_back("stop"); }
+    Task<> CreateTimeBonus(Handle<IContext>, Platform::Vector3, std::function<void()>) override
+    {
+        return Task<>::Completed();
+    }
+    void DestroyView() override {}
+    void OnClick() override {}
+    void SetParticleTargetPosition(Platform::Vector3) override {}
+    void HideView() override {}
 
     std::vector<std::string> Calls;
 };
