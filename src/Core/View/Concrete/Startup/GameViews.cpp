@@ -5,6 +5,7 @@
 #include "Core/View/Concrete/Legal/LegalPopupView.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Login/LoginView.h"
+#include "Core/View/Concrete/TimeBonus/TimeBonusView.h"
 
 namespace Quadrel::Core {
 
@@ -17,6 +18,7 @@ std::vector<ViewRefPair> GameViews()
         {ViewName::ServerUpdate, ViewOf<ServerUpdateView>("Popup", "ServerUpdate")},
         {ViewName::LoginView, ViewOf<LoginView>("Login", "LoginView")},
         {ViewName::LegalView, ViewOf<LegalPopupView>("Legal", "LegalPopupView")},
+        {ViewName::TimeBonus, ViewOf<TimeBonusView>("TimeBonus", "TimeBonusView")},
     };
     for (auto& view : GameBoardViews())
         views.push_back(std::move(view));

@@ -1,0 +1,134 @@
+import QtQuick
+import Widgets
+
+// The time-bonus chest beside the local seat: the chest with its countdown and progress line; a tap opens the list
+// of stages above it, or claims the prize when the chest is open.
+Item {
+    id: view
+    property bool fillsCanvas: true
+    property real moveDuration: 0.8
+    property Item chestButton: chest
+    property Item chestRemainingTime: countdown
+    property Item chestRemainingLine: line
+    property Item openChest: openPicture
+    property Item closedChest: closedPicture
+    property Item disabledChest: disabledPicture
+    property Item chestListArea: list
+    property Item row0: stage0
+    property Item row1: stage1
+    property Item row2: stage2
+    property Item row3: stage3
+    property Item row4: stage4
+    property Item row5: stage5
+    property Item chips: flyingChips
+    width: 1334
+    height: 750
+
+    UiButton {
+        id: chest
+        x: 28
+        y: 452
+        width: 132
+        height: 132
+        sprite: ""
+        pressedSprite: ""
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 28
+            color: "#59000000"
+            border.color: "#66f8dc85"
+            border.width: 2
+        }
+        Image {
+            id: closedPicture
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 6
+            source: "../../Art/TimeBonus/ChestClosed.svg"
+            sourceSize.width: 96
+        }
+        Image {
+            id: openPicture
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 6
+            source: "../../Art/TimeBonus/ChestOpen.svg"
+            sourceSize.width: 96
+        }
+        Image {
+            id: disabledPicture
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 6
+            source: "../../Art/TimeBonus/ChestDisabled.svg"
+            sourceSize.width: 96
+        }
+        Label {
+            id: countdown
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 88
+            width: parent.width - 8
+            height: 28
+            font.pixelSize: Theme.captionSize
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
+            style: Text.Outline; styleColor: "#99000000"
+            text: ""
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 118
+            width: parent.width - 24
+            height: 8
+            radius: 4
+            color: "#66000000"
+            Rectangle {
+                id: line
+                property real fill: 0
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width * Math.max(0, Math.min(1, fill))
+                height: parent.height
+                radius: 4
+                color: Theme.gold
+            }
+        }
+    }
+
+    Rectangle {
+        id: list
+        x: chest.x
+        width: 372
+        height: stages.height + 32
+        y: chest.y - height - 12
+        radius: 22
+        color: Theme.panelBottom
+        border.color: Theme.gold
+        border.width: 3
+
+        Column {
+            id: stages
+            anchors.centerIn: parent
+            spacing: 6
+            TimeBonusRow { id: stage0 }
+            TimeBonusRow { id: stage1 }
+            TimeBonusRow { id: stage2 }
+            TimeBonusRow { id: stage3 }
+            TimeBonusRow { id: stage4 }
+            TimeBonusRow { id: stage5 }
+        }
+    }
+
+    Image {
+        id: flyingChips
+        width: 56
+        height: 56
+        source: "../../Art/TimeBonus/Chip.svg"
+        sourceSize.width: 56
+        Image {
+            x: 18; y: -14
+            width: 48; height: 48
+            source: "../../Art/TimeBonus/Chip.svg"
+            sourceSize.width: 48
+        }
+    }
+}

@@ -1,0 +1,335 @@
+#include "Core/View/Concrete/TimeBonus/TimeBonusView.h"
+
+#include "Core/Model/TimeBonus/TimeBonusModel.h"
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Engine/Text/TextWidgets.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Tween/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quadrel::Core {
+
+namespace {
+
+// The reference canvas, whose centre is the world's origin; 100 canvas units are one world unit.
+constexpr double CanvasWidth = 1334;
+constexpr double CanvasHeight = 750;
+constexpr double CanvasUnitsPerWorldUnit = 100;
+
+std::string ClockText(int seconds)
+{
+    return Util::FormatDate(std::max(seconds, 0));
+}
+
+float Fraction(double part, double whole)
+{
+    return whole > 0 ? static_cast<float>(std::clamp(part / whole, 0.0, 1.0)) : 0.0f;
+}
+
+} // namespace
+
+// One row
+
+TimeBonusItemView::TimeBonusItemView(QQuickItem& item) : _item(&item) {}
+
+QQuickItem* TimeBonusItemView::Child(const char* field) const
+{
+    if (!_item)
+        return nullptr;
+    return qvariant_cast<QQuickItem*>(_item->property(field));
+}
+
+void TimeBonusItemView::SetVisible(const char* field, bool visible) const
+{
+    if (QQuickItem* child = Child(field))
+        child->setVisible(visible);
+}
+
+void TimeBonusItemView::SetText(const char* field, const std::string& text) const
+{
+    if (QQuickItem* child = Child(field))
+        Platform::SetPlainText(*child, text);
+}
+
+void TimeBonusItemView::SetFill(float fill) const
+{
+    if (QQuickItem* timer = Child("timer"))
+        timer->setProperty("fill", fill);
+}
+
+void TimeBonusItemView::Initialize(std::int64_t prize, bool claimed, bool ticking, int totalTime, int passedTime)
+{
+    _state = claimed ? TimeBonusState::Claimed : ticking ? TimeBonusState::Ticking : TimeBonusState::Disabled;
+    _totalTime = totalTime;
+    _passedTime = passedTime;
+    _chipPrize = std::to_string(prize);
+    SetText("prizeText", _chipPrize);
+    Prepare();
+}
+
+void TimeBonusItemView::SetBackground(bool light)
+{
+    SetVisible("lightBg", light);
+    SetVisible("darkBg", !light);
+}
+
+void TimeBonusItemView::Open()
+{
+    _passedTime = 0;
+    _state = TimeBonusState::CanClaim;
+    Prepare();
+}
+
+void TimeBonusItemView::Tick(int remaining)
+{
+    SetFill(1 - Fraction(_totalTime - remaining, _totalTime));
+    SetText("remainingTimeText", ClockText(remaining));
+}
+
+void TimeBonusItemView::Prepare()
+{
+    const bool won = _state == TimeBonusState::CanClaim || _state == TimeBonusState::Claimed;
+    SetVisible("wonText", won);
+    SetVisible("prizeText", !won);
+    SetVisible("completedTimeText", _state == TimeBonusState::Claimed);
+    SetVisible("remainingTimeText", _state != TimeBonusState::Claimed);
+    SetText("remainingTimeText", ClockText(_totalTime - _passedTime));
+    const char* chest = "disabledChest";
+    switch (_state) {
+    case TimeBonusState::Disabled: SetText("prizeText", Util::Localized("time_chest_detail")); break;
+    case TimeBonusState::Ticking:
+        SetFill(1 - Fraction(_passedTime, _totalTime));
+        SetText("prizeText", _chipPrize + Util::Localized("time_chest_chip"));
+        chest = "closedChest";
+        break;
+    case TimeBonusState::CanClaim:
+        SetFill(0);
+        SetText("wonText", Util::Localized("collect"));
+        chest = "openChest";
+        break;
+    case TimeBonusState::Claimed:
+        SetFill(0);
+        SetText("wonText", Util::Localized("time_chest_won"));
+        chest = "openChest";
+        break;
+    }
+    for (const char* picture : {"openChest", "closedChest", "disabledChest"})
+        SetVisible(picture, picture == chest);
+}
+
+// The chest
+
+void TimeBonusView::Awake()
+{
+    MonoView::Awake();
+    if (QQuickItem* root = Root(); root && root->property("moveDuration").isValid())
+        _moveDuration = root->property("moveDuration").toDouble();
+    auto& chest = Engine::UiButton::Attach(GetNode(), Field("chestButton"));
+    chest.AddOnClickListener(Weak(this, [this] { Tap(); }));
+    for (int index = 0; index < MaxRows; ++index) {
+        const std::string field = "row" + std::to_string(index);
+        QQuickItem& row = Field(field.c_str());
+        _rows[static_cast<std::size_t>(index)] = TimeBonusItemView(row);
+        row.setVisible(false);
+        if (QQuickItem* tap = qvariant_cast<QQuickItem*>(row.property("tapArea"))) {
+            auto& button = Engine::UiButton::Attach(GetNode(), *tap);
+            button.AddOnClickListener(Weak(this, [this] { Tap(); }));
+        }
+    }
+    Field("chestListArea").setVisible(false);
+    Field("chips").setVisible(false);
+    _timer = &GetNode().Add<Engine::TimerComponent>();
+}
+
+void TimeBonusView::OnEnable()
+{
+    MonoView::OnEnable();
+    if (_timer) {
+        _tickSubscription = _timer->OnTick.Add(Weak(this, [this](int remaining, int interval) {
+            if (const auto listener = _listener.Lock())
+                listener->OnTick(remaining, interval);
+        }));
+        _completeSubscription = _timer->OnComplete.Add(Weak(this, [this] {
+            if (const auto listener = _listener.Lock())
+                listener->OnTimerCompleted();
+        }));
+    }
+}
+
+void TimeBonusView::OnDisable()
+{
+    if (_timer) {
+        _timer->OnTick.Remove(_tickSubscription);
+        _timer->OnComplete.Remove(_completeSubscription);
+    }
+    MonoView::OnDisable();
+}
+
+void TimeBonusView::Initialize(std::shared_ptr<TimeBonusModel> model, Platform::Vector3 endPosition,
+                               Handle<ITimeBonusListener> listener, ActiveGameModel::GameMode /*gameMode*/)
+{
+    _model = std::move(model);
+    _endPosition = endPosition;
+    _listener = std::move(listener);
+    PrepareRows(_model ? _model->CurrentStage : 0);
+}
+
+void TimeBonusView::PrepareRows(int stage)
+{
+    _canClaim = false;
+    if (!_model)
+        return;
+    const TimeBonusModel& model = *_model;
+    const int stages = std::min<int>(static_cast<int>(model.TimeList.size()), MaxRows);
+    for (int index = 0; index < MaxRows; ++index) {
+        TimeBonusItemView& row = _rows[static_cast<std::size_t>(index)];
+        if (row.Item())
+            row.Item()->setVisible(index < stages);
+        if (index >= stages)
+            continue;
+        const bool ticking = !model.IsCoolDown && index == stage;
+        const auto at = static_cast<std::size_t>(index);
+        const std::int64_t prize = at < model.PrizeList.size() ? model.PrizeList[at] : 0;
+        row.Initialize(prize, model.IsCoolDown || index < stage, ticking, model.TimeList[at],
+                       ticking ? model.PassedTime : 0);
+        row.SetBackground(index % 2 == 0);
+    }
+
+    if (model.IsCoolDown) {
+        _currentTotalTime = model.RemainingTime + model.PassedTime;
+    } else if (model.RemainingTime < 1) {
+        OpenChest();
+        return;
+    } else {
+        const bool valid = stage >= 0 && stage < static_cast<int>(model.TimeList.size());
+        _currentTotalTime = valid ? model.TimeList[static_cast<std::size_t>(stage)] : model.RemainingTime;
+    }
+    SetLabel(ClockText(_currentTotalTime - model.PassedTime));
+    SetLineFill(1 - Fraction(model.PassedTime, _currentTotalTime));
+    ShowChest(model.IsCoolDown ? "disabledChest" : model.RemainingTime > 0 ? "closedChest" : "openChest");
+}
+
+void TimeBonusView::OpenChest()
+{
+    if (!_model)
+        return;
+    if (_model->IsCoolDown) {
+        // The cool-down is over: the first stage starts again, without a request.
+        _model->Claim(0, false, 0);
+        return;
+    }
+    _canClaim = true;
+    const int stage = _model->CurrentStage;
+    if (stage >= 0 && stage < MaxRows)
+        _rows[static_cast<std::size_t>(stage)].Open();
+    ShowChest("openChest");
+    SetLabel(Util::Localized("collect"));
+    SetLineFill(0);
+}
+
+void TimeBonusView::Tick(int time)
+{
+    if (!_model)
+        return;
+    _model->RemainingTime = time;
+    SetLabel(ClockText(time));
+    SetLineFill(1 - Fraction(_currentTotalTime - time, _currentTotalTime));
+    const int stage = _model->CurrentStage;
+    if (!_model->IsCoolDown && stage >= 0 && stage < MaxRows)
+        _rows[static_cast<std::size_t>(stage)].Tick(time);
+}
+
+void TimeBonusView::PassNextPhase(std::int64_t prize, int nextStage)
+{
+    if (prize > 0)
+        FlyChips();
+    if (_model)
+        _model->PassedTime = 0;
+    PrepareRows(nextStage);
+}
+
+void TimeBonusView::FlyChips()
+{
+    QQuickItem& chips = Field("chips");
+    QQuickItem& chest = Field("chestButton");
+    const QPointF start = chest.mapToItem(chips.parentItem(), QPointF(chest.width() / 2, chest.height() / 2));
+    QPointF target = CanvasPoint(_endPosition);
+    if (const auto listener = _listener.Lock())
+        target = CanvasPoint(listener->GetTargetPosition());
+    chips.setVisible(true);
+    const QPointF offset(chips.width() / 2, chips.height() / 2);
+    QPointer<QQuickItem> flying(&chips);
+    if (_flight)
+        _flight->Kill();
+    _flight = Platform::Tweens::Value(this, 0, 1, _moveDuration, [flying, start, target, offset](float t) {
+        if (!flying)
+            return;
+        // Across eased in cubically, down at an even pace.
+        const double across = static_cast<double>(t) * t * t;
+        flying->setPosition(QPointF(start.x() + (target.x() - start.x()) * across,
+                                    start.y() + (target.y() - start.y()) * static_cast<double>(t)) -
+                            offset);
+    });
+    _flight->SetEase(Platform::Ease::Linear);
+    _flight->OnComplete(Weak(this, [this, flying] {
+        if (flying)
+            flying->setVisible(false);
+        if (const auto listener = _listener.Lock())
+            listener->OnFinishAnimation();
+    }));
+}
+
+QPointF TimeBonusView::CanvasPoint(Platform::Vector3 world)
+{
+    return {CanvasWidth / 2 + world.X * CanvasUnitsPerWorldUnit, CanvasHeight / 2 - world.Y * CanvasUnitsPerWorldUnit};
+}
+
+void TimeBonusView::StartTimer(int remainingTime)
+{
+    if (_timer)
+        _timer->StartTimer(remainingTime);
+}
+
+void TimeBonusView::PauseTimer()
+{
+    if (_timer)
+        _timer->Pause();
+}
+
+void TimeBonusView::CloseChestList()
+{
+    Field("chestListArea").setVisible(false);
+}
+
+void TimeBonusView::Tap()
+{
+    if (_canClaim || (_model && _model->IsCoolDown)) {
+        if (const auto listener = _listener.Lock())
+            listener->OnClick();
+        return;
+    }
+    _isOpenChestListArea = !_isOpenChestListArea;
+    Field("chestListArea").setVisible(_isOpenChestListArea);
+}
+
+void TimeBonusView::ShowChest(const char* shown)
+{
+    for (const char* picture : {"openChest", "closedChest", "disabledChest"})
+        Field(picture).setVisible(std::string_view(picture) == shown);
+}
+
+void TimeBonusView::SetLabel(const std::string& text)
+{
+    Platform::SetPlainText(Field("chestRemainingTime"), text);
+}
+
+void TimeBonusView::SetLineFill(float fill)
+{
+    Field("chestRemainingLine").setProperty("fill", fill);
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/TimeBonus/TimeBonusView.h"
+#include "Platform/Tween/Tween.h"
+
+#include <QPointer>
+
+#include <array>
+#include <string>
+
+namespace Quadrel::Engine {
+class TimerComponent;
+}
+
+namespace Quadrel::Core {
+
+/// One stage of the chest's list: its prize and time while it is to come or counting, "collect" when ready, "won"
+/// once claimed. Fields of its QML item: `darkBg`, `lightBg`, the chest pictures `openChest`, `closedChest` and
+/// `disabledChest`, the texts `remainingTimeText`, `prizeText`, `wonText`, `completedTimeText`, and `timer`, whose
+/// `fill` property runs from 1 (full) to 0.
+class TimeBonusItemView final
+{
+public:
+    enum class TimeBonusState : std::int32_t { Disabled = 0, Ticking = 1, CanClaim = 2, Claimed = 3 };
+
+    TimeBonusItemView() = default;
+    explicit TimeBonusItemView(QQuickItem& item);
+
+    void Initialize(std::int64_t prize, bool claimed, bool ticking, int totalTime, int passedTime);
+    void SetBackground(bool light);
+    void Open();
+    void Tick(int remaining);
+
+    TimeBonusState State() const { return _state; }
+    QQuickItem* Item() const { return _item; }
+
+private:
+    void Prepare();
+    QQuickItem* Child(const char* field) const;
+    void SetVisible(const char* field, bool visible) const;
+    void SetText(const char* field, const std::string& text) const;
+    void SetFill(float fill) const;
+
+    QPointer<QQuickItem> _item;
+    TimeBonusState _state = TimeBonusState::Disabled;
+    int _totalTime = 0;
+    int _passedTime = 0;
+    std::string _chipPrize;
+};
+
+/// The time-bonus chest near the local seat: the chest picture with its countdown and progress line, the list of
+/// stages that a tap opens, and the chips that fly to the seat after a claim. Fields of its QML: `chestButton`,
+/// `chestRemainingTime`, `chestRemainingLine` (its `fill` runs from 1 to 0), `openChest`, `closedChest`,
+/// `disabledChest`, `chestListArea`, `row0`..`row5`, `chips`, and the value `moveDuration` in seconds.
+class TimeBonusView final : public MonoView, public ITimeBonusView
+{
+public:
+    static constexpr int MaxRows = 6;
+
+    void Initialize(std::shared_ptr<TimeBonusModel> model, Platform::Vector3 endPosition,
+                    Handle<ITimeBonusListener> listener, ActiveGameModel::GameMode gameMode) override;
+    void OpenChest() override;
+    void Tick(int time) override;
+    void PassNextPhase(std::int64_t prize, int nextStage) override;
+    void StartTimer(int remainingTime) override;
+    void PauseTimer() override;
+    void CloseChestList() override;
+
+    const TimeBonusItemView& Row(int index) const { return _rows.at(static_cast<std::size_t>(index)); }
+    bool IsListOpen() const { return _isOpenChestListArea; }
+    bool CanClaim() const { return _canClaim; }
+    /// A tap on the chest or a row, as the pointer would give it.
+    void Tap();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void PrepareRows(int stage);
+    void ShowChest(const char* shown);
+    void SetLabel(const std::string& text);
+    void SetLineFill(float fill);
+    void FlyChips();
+    /// The canvas point, y-down from the view's top left, of a world position.
+    static QPointF CanvasPoint(Platform::Vector3 world);
+
+    std::shared_ptr<TimeBonusModel> _model;
+    Handle<ITimeBonusListener> _listener;
+    Platform::Vector3 _endPosition;
+    std::array<TimeBonusItemView, MaxRows> _rows;
+    Engine::TimerComponent* _timer = nullptr;
+    Runtime::SubscriptionId _tickSubscription{};
+    Runtime::SubscriptionId _completeSubscription{};
+    Platform::TweenHandle _flight;
+    int _currentTotalTime = 0;
+    bool _canClaim = false;
+    bool _isOpenChestListArea = false;
+    double _moveDuration = 0.8;
+};
+
+} // namespace Quadrel::Core
