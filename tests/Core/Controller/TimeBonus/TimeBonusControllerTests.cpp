@@ -7,6 +7,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/TimeBonus/TimeBonusManager.h"
+#include "Core/Utils/Util.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -115,7 +116,7 @@ TEST_F(TimeBonusControllerTest, ATapClaimsAReadyPrizeOrExplainsWhyNot)
 {
     const auto view = Open(250, false);
     view->Listener->OnClick();
-    EXPECT_THAT(InfoLines, ElementsAre("2.000time_bonus_info_message"));
+    EXPECT_THAT(InfoLines, ElementsAre(Util::ChipFormat(2000) + Util::Localized("time_bonus_info_message")));
     EXPECT_TRUE(Requests->Sent.empty());
 
     Model->RemainingTime = 0;
@@ -125,7 +126,7 @@ TEST_F(TimeBonusControllerTest, ATapClaimsAReadyPrizeOrExplainsWhyNot)
     Model->IsCoolDown = true;
     Model->RemainingTime = 100;
     view->Listener->OnClick();
-    EXPECT_EQ(InfoLines.back(), "time_bonus_not_active");
+    EXPECT_EQ(InfoLines.back(), Util::Localized("time_bonus_not_active"));
     EXPECT_EQ(view->Calls.back(), "close list");
 }
 
@@ -138,7 +139,7 @@ TEST_F(TimeBonusControllerTest, AClaimFliesItsChipsThenTheSeatAsksForThemAndTheP
     view->Listener->OnFinishAnimation();
     EXPECT_EQ(Finished, 1);
     ASSERT_EQ(Popups->Popups.size(), 1U);
-    EXPECT_EQ(Popups->Popups[0]->Message, "time_bonus_alert");
+    EXPECT_EQ(Popups->Popups[0]->Message, Util::LocalizedFormat("time_bonus_alert", 2000));
 
     Chest->PassNextStage(0, 0);
     view->Listener->OnFinishAnimation();
