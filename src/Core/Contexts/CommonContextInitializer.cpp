@@ -22,6 +22,7 @@
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Preferences/BinaryPrefs.h"
+#include "Core/Remote/Events/DeepLink/DeepLinkEvents.h"
 #include "Core/Remote/GameServerConnection.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Remote/Web/WebSalts.h"
@@ -30,6 +31,9 @@
 #include "Core/Service/Audio/AudioController.h"
 #include "Core/Service/AutoDisplay/AutoDisplayService.h"
 #include "Core/Service/Corvane/CorvaneService.h"
+#include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/DeepLink/DeepLinkFactory.h"
+#include "Core/Service/DeepLink/DeepLinkService.h"
 #include "Core/Service/DeviceId/AndroidDeviceIdService.h"
 #include "Core/Service/Executors/FrameExecutors.h"
 #include "Core/Service/Facebook/FacebookService.h"
@@ -42,6 +46,11 @@
 #include "Core/Service/Login/LoginService.h"
 #include "Core/Service/LoginWithEmail/LoginWithEmailService.h"
 #include "Core/Service/Mellic/MellicService.h"
+#include "Core/Service/Notification/AndroidLocalNotificationService.h"
+#include "Core/Service/Notification/LocalNotificationsAdapter.h"
+#include "Core/Service/Notification/MobileRemoteNotificationService.h"
+#include "Core/Service/Notification/PushNotificationService.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Profile/GiftSpriteProvider.h"
@@ -71,12 +80,18 @@
 #include "Platform/Host/Settings.h"
 #include "Platform/Json/JsonSerializerService.h"
 #include "Platform/Sdks/IShareSheet.h"
+#include "Platform/Sdks/LocalNotifications.h"
+#include "Platform/Sdks/PushNotifications.h"
 #include "Platform/Storage/ProtectedStore.h"
 
 namespace Quadrel::Core {
 namespace {
 
 using Locator = IContextInitializer::Locator;
+
+/// The push service's id of the app, and the system level that the host stands in for.
+constexpr std::string_view PushAppIdSetting = "PushAppId";
+constexpr std::string_view SystemLevelSetting = "AndroidSdkLevel";
 
 std::string WithoutTrailingSlash(std::string url)
 {
@@ -279,13 +294,13 @@ void CommonContextInitializer::RegisterVured(Locator& common)
 
 void CommonContextInitializer::RegisterTimeBonus(const std::shared_ptr<Locator>& common)
 {
-    // The device's local notifications are not part of this host, so the cool-down reminder is not delivered.
     common->Add<ITimeBonusManager>(New<TimeBonusManager>(
         TimeBonusManager::Services{.Requests = common->Get<IRequestService>(),
                                    .Game = common->Get<ActiveGameModel>(),
                                    .User = common->Get<UserModel>(),
                                    .RemoteLayer = common->Get<IRemoteLayer>(),
-                                   .Notifications = New<TimeBonusNotificationCenter>(nullptr)},
+                                   .Notifications = New<TimeBonusNotificationCenter>(New<LocalNotificationsAdapter>(
+                                       common->Get<IPushNotificationService>()->GetLocalNotificationService()))},
         [locator = Handle<Locator>(common)](std::shared_ptr<TimeBonusModel> model,
                                             Handle<IContext> context) -> std::shared_ptr<ITimeBonusController> {
             const auto services = locator.Lock();
@@ -295,8 +310,52 @@ void CommonContextInitializer::RegisterTimeBonus(const std::shared_ptr<Locator>&
         }));
 }
 
+void CommonContextInitializer::RegisterDeepLinksAndNotifications(const std::shared_ptr<Locator>& common)
+{
+    // The operations are made when their link arrives, by which time the popup manager is registered too.
+    const Handle<Locator> services(common);
+    const auto make = [services](auto build) -> DeepLinkFactory::Maker {
+        return [services, build](const std::string& url) -> std::shared_ptr<DeepLinkEvent> {
+            const auto locator = services.Lock();
+            return locator ? std::shared_ptr<DeepLinkEvent>(build(*locator, url)) : nullptr;
+        };
+    };
+    const std::string giftLinkSalt = WebSalts::FromSettings(Platform::Get<Platform::Settings>()).GiftLink;
+    const auto deepLinks = New<DeepLinkService>(New<DeepLinkFactory>(DeepLinkFactory::Makers{
+        .NotificationKey = make([](Locator& locator, const std::string& url) {
+            return New<DeepLinkNotificationKeyEvent>(url, locator.Get<ITrackService>(), locator.Get<UserModel>());
+        }),
+        .GiftByLink = make([giftLinkSalt](Locator& locator, const std::string& url) {
+            return New<DeepLinkGiftByLinkEvent>(
+                url, DeepLinkGiftByLinkEvent::Services{.User = locator.Get<UserModel>(),
+                                                       .Web = locator.Get<IWebService>(),
+                                                       .Popups = locator.Get<IBasicPopupManager>(),
+                                                       .CurrencyAnimation = locator.Get<ICurrencyAnimationService>(),
+                                                       .GiftLinkSalt = giftLinkSalt});
+        }),
+        .InviteByLink = make([](Locator& locator, const std::string& url) {
+            return New<DeeplinkInviteByLinkEvent>(url, locator.Get<IWebService>());
+        })}));
+    common->Add<IDeepLinkService>(deepLinks);
+    const auto applicationEvents = common->Get<IApplicationEventHandler>();
+    applicationEvents->OnDeepLinkActivated().Add(deepLinks.get(), [links = deepLinks.get()](const std::string& url) {
+        links->OnApplicationDeepLinkActivated(url);
+    });
+
+    const auto& settings = Platform::Get<Platform::Settings>();
+    const auto remote = New<MobileRemoteNotificationService>(
+        deepLinks, common->Get<UserModel>(), common->Get<UserBannedData>(), applicationEvents,
+        MobileRemoteNotificationService::Options{.Sdk = Platform::Find<Platform::IPushSdk>(),
+                                                 .AppId = settings.GetString(PushAppIdSetting, ""),
+                                                 .SystemLevel =
+                                                     static_cast<int>(settings.GetInt(SystemLevelSetting, 33))});
+    const auto local = New<AndroidLocalNotificationService>(Platform::Find<Platform::ILocalNotifier>());
+    common->Add<IPushNotificationService>(New<PushNotificationService>(remote, local, applicationEvents));
+}
+
 void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& common)
 {
+    RegisterDeepLinksAndNotifications(common);
     common->Add<ILevelService>(New<LevelService>(*common));
     common->Add<IProfileService>(New<ProfileService>(*common));
     common->Add<IVipService>(New<VipService>(*common));

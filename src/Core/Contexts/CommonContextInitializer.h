@@ -48,6 +48,7 @@ private:
     static void RegisterVured(IContextInitializer::Locator& common);
     /// The chest's manager, which makes the chest of each table.
     static void RegisterTimeBonus(const std::shared_ptr<IContextInitializer::Locator>& common);
+    static void RegisterDeepLinksAndNotifications(const std::shared_ptr<IContextInitializer::Locator>& common);
     static void CountSession(IContextInitializer::Locator& common);
 
     SceneServices _scene;

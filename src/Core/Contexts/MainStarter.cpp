@@ -3,6 +3,8 @@
 #include "Core/Contexts/TransitionManager.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Preferences/IPrefs.h"
+#include "Core/Service/DeepLink/IDeepLinkService.h"
+#include "Core/Service/Notification/IPushNotificationService.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
 #include "Core/Service/ServerUpdate/ServerUpdateManager.h"
@@ -56,6 +58,17 @@ void MainStarter::Start()
     _transitionManager->Initialize(_master);
     if (const auto transitions = As<TransitionManager>(_transitionManager); transitions && _scene.GameContext)
         transitions->SetInitializer(ContextInitializerType::Game, _scene.GameContext);
+
+    // Links that started the app wait in the deep-link queue until the lobby takes them.
+    if (const auto deepLinks = _common->Get<IDeepLinkService>()) {
+        if (const auto application = Platform::Find<Platform::Application>();
+            application && !application->StartUrl.empty())
+            deepLinks->SetDeepLink(application->StartUrl);
+        if (const auto notifications = _common->Get<IPushNotificationService>()) {
+            if (const std::string payload = notifications->GetLastRespondedNotificationPayload(); !payload.empty())
+                deepLinks->SetDeepLink(payload);
+        }
+    }
 
     // Whatever the catalogue's outcome, the login screen comes next, and never inside this start.
     achievements->Init().ContinueOnMainThread(

@@ -9,6 +9,8 @@
 #include "Platform/Host/UrlOpener.h"
 #include "Platform/Sdks/FileCrashReporter.h"
 #include "Platform/Sdks/IShareSheet.h"
+#include "Platform/Sdks/LocalNotifications.h"
+#include "Platform/Sdks/PushNotifications.h"
 #include "Platform/Storage/Files.h"
 
 #include <QClipboard>
@@ -91,6 +93,8 @@ void InstallDesktopHost(const HostOptions& options)
     Provide<IUrlLauncher>(New<DesktopUrlLauncher>());
     Provide<IShareSheet>(New<ClipboardShareSheet>());
     Provide<IVibrator>(New<NoVibrator>());
+    Provide<IPushSdk>(New<DesktopPushSdk>());
+    Provide<ILocalNotifier>(New<DesktopLocalNotifier>());
     Provide<ICrashReporter>(New<FileCrashReporter>(options.DataFolder / "CrashReports"));
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Runtime/Enum.h"
+#include "Runtime/Object.h"
+
+#include <functional>
+#include <string>
+
+namespace Quadrel::Core {
+
+enum class NotificationPermissionStatus : std::int32_t { NotDetermined = 0, Authorized = 1, Denied = 2 };
+QUADREL_ENUM(NotificationPermissionStatus, NotDetermined, Authorized, Denied)
+
+/// The push notifications of the device's push service as the game uses them.
+class IRemoteNotificationService : public virtual Object
+{
+public:
+    /// The callback, which may be empty, gets whether notifications are allowed.
+    virtual void PromptForPermission(std::function<void(bool)> onUserResponse) = 0;
+    virtual NotificationPermissionStatus GetPermissionStatus() const = 0;
+    /// The push subscription's id.
+    virtual std::string GetUserId() const = 0;
+    virtual std::string GetDeviceToken() const = 0;
+    virtual void OnUserAuthenticated() = 0;
+    virtual void OnAppPause(bool paused) = 0;
+};
+
+/// Where no push service exists: nothing is allowed and nothing arrives.
+class EditorRemoteNotificationService final : public IRemoteNotificationService
+{
+public:
+    void PromptForPermission(std::function<void(bool)> onUserResponse) override
+    {
+        if (onUserResponse)
+            onUserResponse(false);
+    }
+    NotificationPermissionStatus GetPermissionStatus() const override
+    {
+        return NotificationPermissionStatus::NotDetermined;
+    }
+    std::string GetUserId() const override { return {}; }
+    std::string GetDeviceToken() const override { return {}; }
+    void OnUserAuthenticated() override {}
+    void OnAppPause(bool) override {}
+};
+
+} // namespace Quadrel::Core
