@@ -70,6 +70,7 @@ ResponseCommandMap CommonResponseFactory::PrepareCommandMap()
     map.emplace(3008, MakeResponseCommand<GiftResponseCommand>);
     map.emplace(1033, MakeResponseCommand<SendGiftResponseCommand>);
     map.emplace(1042, MakeResponseCommand<RoomInvitableUserListUpdateResponseCommand>);
+    map.emplace(4010, MakeResponseCommand<AutoFeedbackResponseCommand>);
     map.emplace(4101, MakeResponseCommand<VedozoEnterResponseCommand>);
     map.emplace(4116, MakeResponseCommand<VedozoStartAnnouncementResponseCommand>);
     map.emplace(4117, MakeResponseCommand<VedozoEndAnnouncementResponseCommand>);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Core/Fakes/ScriptedWebService.h"
 #include "Core/Remote/IRemoteLayer.h"
-#include "Core/Remote/Web/IWebService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 
 #include <optional>
@@ -9,58 +9,6 @@
 #include <vector>
 
 namespace Quadrel::Core::Testing {
-
-/// A web service whose calls the test answers one by one, in the order they were sent.
-class ScriptedWebService final : public IWebService
-{
-public:
-    struct Call
-    {
-        Request Sent;
-        ReplyReader Read;
-        FailureCallback OnFailure;
-    };
-
-    void Send(Request request, ReplyReader read, FailureCallback onFailure) override
-    {
-        Calls.push_back({std::move(request), std::move(read), std::move(onFailure)});
-    }
-    void UploadFileAsync(std::shared_ptr<UploadFileRequest>, std::function<void(bool)>, FailureCallback) override {}
-    void SetWebToken(std::string token) override { WebToken = std::move(token); }
-    std::string GetHttpHost() const override { return "http://127.0.0.1"; }
-    void SetExperimentsInfo(const std::optional<ExperimentVariants>&) override {}
-
-    /// Answers the oldest open call with `body`.
-    void Answer(const std::string& body)
-    {
-        const Call call = Take();
-        call.Read(body)();
-    }
-    void Fail(WebError error)
-    {
-        const Call call = Take();
-        call.OnFailure(std::move(error));
-    }
-    std::string Parameter(std::size_t call, const std::string& name) const
-    {
-        const auto parameters = Calls.at(call).Sent->GetParameters();
-        const auto* value = parameters.Find(name);
-        return value ? *value : "<absent>";
-    }
-
-    std::vector<Call> Calls;
-    std::size_t Answered = 0;
-    std::string WebToken;
-
-private:
-    /// The answered call lets go of its callbacks, which hold the caller.
-    Call Take()
-    {
-        Call& call = Calls.at(Answered++);
-        Call taken{call.Sent, std::exchange(call.Read, {}), std::exchange(call.OnFailure, {})};
-        return taken;
-    }
-};
 
 /// A message layer whose connection the test drives: registered actions run when it raises its events.
 class ScriptedConnection final : public IRemoteLayer

@@ -1,5 +1,8 @@
 #include "Core/Remote/Game/Response/ServiceCommands.h"
 
+#include "Core/Model/Feedback/FeedbackModel.h"
+#include "Core/Service/Feedback/FeedbackEvents.h"
+
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Legal/UserBannedData.h"
@@ -116,6 +119,22 @@ ServerRestartResponseCommand::ServerRestartResponseCommand(const ServiceLocatorP
 void ServerRestartResponseCommand::ExecuteCommand(ServerRestartResponse& reply)
 {
     _restart->SetData(reply.PopupLoadingBarTime, reply.RemainingTimeForUpdate);
+}
+
+AutoFeedbackResponseCommand::AutoFeedbackResponseCommand(const ServiceLocatorPtr& locator) :
+    _feedback(RequireService<FeedbackModel>(locator, "the feedback model"))
+{
+    FeedbackServices services = FeedbackServices::FromLocator(*locator);
+    if (!services.Web)
+        throw MissingServiceException("A reply handler needs the web service.");
+    _feedbackEvent = New<FeedbackEvent>(std::move(services), true, true);
+}
+
+void AutoFeedbackResponseCommand::ExecuteCommand(AutoFeedbackResponse&)
+{
+    _feedback->Origin = Origin;
+    _feedback->SetEmailAndMessage(std::string(Text), std::string(Text), true);
+    _feedbackEvent->Execute();
 }
 
 } // namespace Quadrel::Core

@@ -92,4 +92,8 @@ struct ServerRestartResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
+/// 4010: the server asks for an automatic feedback report with the client's logs.
+struct AutoFeedbackResponse final : IResponse
+{};
+
 } // namespace Quadrel::Core
