@@ -13,7 +13,7 @@ Item {
     property real marginBetweenRows: 0.08
     property bool sortButtonsShown: true
     property bool doubleShown: true
-    property string doubleText: "Double"
+    property string doubleText: ""
     width: 1190 + 2 * 150
     height: 250
 

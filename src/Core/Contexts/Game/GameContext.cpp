@@ -4,7 +4,9 @@
 #include "Core/Controller/Concrete/Game/PlayerRackController.h"
 #include "Core/Controller/Concrete/Game/PoolPile.h"
 #include "Core/Controller/Concrete/Game/RemoteRack.h"
+#include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
+#include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Remote/IRemoteLayer.h"
@@ -32,14 +34,89 @@ Task<> GameContext::Build()
     RegisterBoard();
     std::vector<Task<>> shown;
     shown.push_back(_board->Show());
-    if (BuildTablePieces)
-        shown.push_back(BuildTablePieces(*this));
+    shown.push_back(BuildTablePieces());
     co_await WhenAll(std::move(shown));
     if (IsDisposed())
         co_return;
     _board->LinkFullTable();
+    DeactivateUnusedSeats();
+    if (const auto model = ServiceLocator->Get<ActiveGameModel>(); model && model->AmISpectator())
+        PlaceSeats();
     if (const auto model = ServiceLocator->Get<ActiveGameModel>())
         model->PrepareRackWhenReconnect();
+}
+
+Task<> GameContext::BuildTablePieces()
+{
+    const auto pin = Self(this);
+    const auto model = ServiceLocator->Get<ActiveGameModel>();
+    const int local = model && model->MyPosition >= 0 ? model->MyPosition : 0;
+    const auto seat = [&](ViewName view, int offset) {
+        return New<BasicGameProfileController>(ServiceLocator, Handle<IContext>(this), view,
+                                               (local + offset) % ActiveGameModel::SeatCount);
+    };
+    const auto bottom = seat(ViewName::BasicGameProfileViewBottom, 0);
+    const auto right = seat(ViewName::BasicGameProfileViewRight, 1);
+    const auto top = seat(ViewName::BasicGameProfileViewTop, 2);
+    const auto left = seat(ViewName::BasicGameProfileViewLeft, 3);
+    _seats = {bottom, right, top, left};
+    Add<IBasicGameBottomProfileController>(bottom);
+    Add<IBasicGameRightProfileController>(right);
+    Add<IBasicGameTopProfileController>(top);
+    Add<IBasicGameLeftProfileController>(left);
+
+    // Every kind of table is run by the classic controller until the timed mode and the tournament bring their own.
+    const auto game = New<BasicGameController>(ServiceLocator, Handle<IContext>(this));
+    _gameController = game;
+    Add<IGameController>(game);
+
+    std::vector<Task<>> shown;
+    for (const auto& controller : {bottom, right, top, left})
+        shown.push_back(controller->Show());
+    OpenController(game);
+    shown.push_back(game->Show());
+    co_await WhenAll(std::move(shown));
+    if (!IsDisposed())
+        bottom->SetSpectatorPosition(model && model->AmISpectator());
+}
+
+void GameContext::PlaceSeats()
+{
+    const auto model = ServiceLocator->Get<ActiveGameModel>();
+    if (!model)
+        return;
+    const int local = model->MyPosition >= 0 ? model->MyPosition : 0;
+    for (int place = 0; place < ActiveGameModel::SeatCount; ++place)
+        if (const auto& seat = _seats[static_cast<std::size_t>(place)])
+            seat->SetTableBackendPosition((local + place) % ActiveGameModel::SeatCount);
+}
+
+void GameContext::DeactivateUnusedSeats()
+{
+    const auto model = ServiceLocator->Get<ActiveGameModel>();
+    if (!model || !_seats[TableBoard::Right])
+        return;
+    using Mode = ActiveGameModel::GameMode;
+    const bool twoSeats = (model->GameType == Mode::Default && model->MaxPlayerCount == 2) ||
+                          model->GameType == Mode::Vedozo || model->GameType == Mode::ContinuousPlay ||
+                          model->GameType == Mode::WatchPlay;
+    if (twoSeats) {
+        _seats[TableBoard::Left]->Deactivate();
+        _seats[TableBoard::Right]->Deactivate();
+    } else if (model->GameType == Mode::Default && model->MaxPlayerCount == 3) {
+        _seats[TableBoard::Left]->Deactivate();
+    }
+}
+
+std::array<Handle<IStackPileView>, 4> GameContext::StackViews() const
+{
+    std::array<Handle<IStackPileView>, 4> views;
+    if (!_board)
+        return views;
+    for (int corner = TableBoard::BottomRight; corner <= TableBoard::BottomLeft; ++corner)
+        if (const auto& stack = _board->GetStack(static_cast<TableBoard::Corner>(corner)))
+            views[static_cast<std::size_t>(corner)] = stack->GetStackView();
+    return views;
 }
 
 Task<> GameContext::ReArrangeAllGameItemConnections()
@@ -64,6 +141,11 @@ Task<> GameContext::ReArrangeAllGameItemConnections()
             co_return;
     }
     _board->Relink();
+    if (model && model->MyPosition >= 0)
+        PlaceSeats();
+    if (const auto& bottom = _seats[TableBoard::Bottom])
+        if (const auto seat = As<IBasicGameBottomProfileController>(bottom))
+            seat->SetSpectatorPosition(model && model->AmISpectator());
 }
 
 void GameContext::RegisterBoard()
@@ -98,6 +180,8 @@ void GameContext::Dispose()
     const auto pin = Self(this);
     BaseContext::Dispose();
     WorldSpaceItemsRenderingEnabled(true);
+    _seats = {};
+    _gameController.reset();
     _board.reset();
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "Core/Contexts/BaseContext.h"
+#include "Core/Contexts/Game/IGameContext.h"
 #include "Core/Contexts/IContextInitializer.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
 namespace Quadrel::Core {
 
+class IBasicGameProfileController;
+class IController;
 class ITilePool;
 class TableBoard;
 
@@ -15,10 +19,9 @@ class TableBoard;
 /// pool of tile views first, then the racks, the four stacks and the pile, linked for a full table, and last lets
 /// the model prepare the rack of a game that was re-entered.
 ///
-/// The seat profiles, the game controller of the kind of table, the info bar, chat and the table's popups are
-/// built beside the board by `BuildTablePieces`, which the table-play controllers fill in; until they exist the
-/// table shows the board alone.
-class GameContext final : public BaseContext
+/// Beside the board `BuildTablePieces` makes the four seats and the one controller that runs the screen for the
+/// kind of table, with the table's popups; the seats follow the board whenever it is relinked.
+class GameContext final : public BaseContext, public IGameContext
 {
 public:
     using BaseContext::BaseContext;
@@ -26,17 +29,17 @@ public:
     Task<> ShowMain(ContextType previous) override;
     void Dispose() override;
 
-    /// Relinks the board to the seats that are filled now, once the table has been built. The game controller calls
-    /// it when players come and go and when a game starts or ends.
-    Task<> ReArrangeAllGameItemConnections();
+    /// Relinks the board and the seats to the seats that are filled now, once the table has been built. The game
+    /// controller calls it when players come and go and when a game starts or ends.
+    Task<> ReArrangeAllGameItemConnections() override;
+    std::array<Handle<IStackPileView>, 4> StackViews() const override;
 
     /// Completes when the board has been built and linked; empty before `ShowMain`.
     const Task<>& GameInitializeTask() const { return _gameInitializeTask; }
     std::shared_ptr<TableBoard> Board() const { return _board; }
 
-    /// The pieces of the table that are not the board (profiles, game controller, info bar, chat); the build waits
-    /// for the task it returns.
-    std::function<Task<>(GameContext&)> BuildTablePieces;
+    /// The seats, from the bottom counter-clockwise: bottom, right, top, left.
+    const std::array<std::shared_ptr<IBasicGameProfileController>, 4>& Seats() const { return _seats; }
 
 protected:
     void WorldSpaceItemsRenderingEnabled(bool enabled) override;
@@ -44,9 +47,18 @@ protected:
 private:
     Task<> Build();
     void RegisterBoard();
+    /// The pieces of the table that are not the board: the seats, the game controller of the kind of table and the
+    /// table's popups. Completes when the seats and the table screen are shown.
+    Task<> BuildTablePieces();
+    /// Seats at the server seats around the local one, or around seat 0 for a watcher.
+    void PlaceSeats();
+    /// Hides the seats that the table's size leaves empty for good.
+    void DeactivateUnusedSeats();
 
     Task<> _gameInitializeTask;
     std::shared_ptr<TableBoard> _board;
+    std::array<std::shared_ptr<IBasicGameProfileController>, 4> _seats;
+    std::shared_ptr<IController> _gameController;
 };
 
 /// Makes the game context's locator with the table's own pool of tile views, which the host supplies since it is

@@ -3,6 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Service/Executors/FrameExecutors.h"
 #include "Core/Utils/TarvoException.h"
+#include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Game/PoolView.h"
 #include "Core/View/Concrete/Game/StackView.h"
 #include "Core/View/Concrete/Game/TileMoveEvent.h"
@@ -323,7 +324,8 @@ void BasicPlayerRackView::SetGoingDoubleState(bool state)
 {
     _doubleStackViewPopupHidden = true;
     if (QQuickItem* root = Root())
-        root->setProperty("doubleText", state ? "Show" : "Double");
+        root->setProperty("doubleText",
+                          QString::fromStdString(Util::Localized(state ? "rack_double_show" : "rack_double")));
 }
 
 void BasicPlayerRackView::OnPlayerGoDouble()

@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/Game/GameBoardViews.h"
+#include "Core/View/Concrete/Game/Table/TableViews.h"
 #include "Core/View/Concrete/Legal/LegalPopupView.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Login/LoginView.h"
@@ -21,6 +22,8 @@ std::vector<ViewRefPair> GameViews()
         {ViewName::TimeBonus, ViewOf<TimeBonusView>("TimeBonus", "TimeBonusView")},
     };
     for (auto& view : GameBoardViews())
+        views.push_back(std::move(view));
+    for (auto& view : TablePieceViews())
         views.push_back(std::move(view));
     for (auto& view : LobbyViews())
         views.push_back(std::move(view));

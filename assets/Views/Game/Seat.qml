@@ -1,0 +1,287 @@
+import QtQuick
+import QtQuick.Shapes
+import Widgets
+
+// One seat at the table: the player's round picture (or initial) inside the turn ring, a plate with the name and
+// chips, the level badge and the going-double mark; or, for an empty seat, a button to sit or a quiet placeholder.
+// C++ writes every property below; the texts go in as plain text.
+Item {
+    id: seat
+    // 0 a seated player, 1 sit, 2 invite, 3 continuous play
+    property int look: 0
+    property string initial: ""
+    property string pictureUrl: ""
+    onPictureUrlChanged: picture.show(pictureUrl)
+    property bool timerShown: false
+    // Degrees of the ring already used up
+    property real timerUsed: 0
+    property color timerColor: "#11c11b"
+    property bool doubleShown: false
+    property bool crownShown: false
+    property bool giftShown: false
+    property string giftSource: ""
+    // 0 diamond, 1 gold, 2 silver, 3 bronze, 4 none
+    property int frame: 4
+    property bool bubbleShown: false
+    property bool ticketShown: false
+    property string emptyText: ""
+
+    property Item nameLabel: name
+    property Item chipsLabel: chips
+    property Item ticketLabel: tickets
+    property Item levelLabel: level
+    property Item sitButton: sit
+    property Item avatarButton: avatar
+    property Item giftButton: gift
+    property Item bubbleLabel: bubbleText
+    readonly property var frameColors: ["#9fe8ff", Theme.gold, "#d9dde3", "#c98a4b", Theme.gold]
+
+    width: 250
+    height: 110
+
+    // The plate with the name and the chips
+    Item {
+        visible: seat.look === 0
+        anchors.fill: parent
+        Rectangle {
+            x: 54; y: 24
+            width: parent.width - 54; height: 68
+            radius: 20
+            color: Theme.shadow
+            anchors.verticalCenterOffset: 4
+        }
+        Rectangle {
+            x: 50; y: 20
+            width: parent.width - 50; height: 68
+            radius: 20
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.panelTop }
+                GradientStop { position: 1.0; color: Theme.panelBottom }
+            }
+            border.color: seat.frameColors[Math.max(0, Math.min(4, seat.frame))]
+            border.width: 3
+            Label {
+                id: name
+                x: 66; y: 4
+                width: parent.width - 76; height: 32
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.NoWrap
+                font.pixelSize: Theme.captionSize
+            }
+            Row {
+                x: 66; y: 34
+                spacing: 6
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20; height: 20; radius: 10
+                    color: Theme.gold
+                    border.color: Theme.goldDark; border.width: 2
+                    visible: !seat.ticketShown
+                }
+                Label {
+                    id: chips
+                    height: 28
+                    wrapMode: Text.NoWrap
+                    color: Theme.goldLight
+                    font.pixelSize: Theme.captionSize - 2
+                    visible: !seat.ticketShown
+                }
+                Label {
+                    id: tickets
+                    height: 28
+                    wrapMode: Text.NoWrap
+                    color: Theme.goldLight
+                    font.pixelSize: Theme.captionSize - 2
+                    visible: seat.ticketShown
+                }
+            }
+        }
+
+        // The picture in its ring
+        Item {
+            id: avatar
+            x: 0; y: 0
+            width: 110; height: 110
+            Rectangle {
+                anchors.centerIn: parent
+                width: 96; height: 96; radius: 48
+                color: Theme.ivory
+                border.color: seat.frameColors[Math.max(0, Math.min(4, seat.frame))]
+                border.width: 4
+                Label {
+                    anchors.centerIn: parent
+                    visible: !picture.ready
+                    color: Theme.textDark
+                    font.pixelSize: Theme.headingSize
+                    text: seat.initial
+                }
+                // The picture, cut to the circle
+                Canvas {
+                    id: picture
+                    property bool ready: false
+                    property string shown: ""
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    visible: ready
+                    function show(url) {
+                        if (shown.length > 0)
+                            unloadImage(shown);
+                        shown = url;
+                        ready = false;
+                        if (url.length > 0)
+                            loadImage(url);
+                        requestPaint();
+                    }
+                    onImageLoaded: {
+                        ready = isImageLoaded(shown);
+                        requestPaint();
+                    }
+                    onPaint: {
+                        const context = getContext("2d");
+                        context.reset();
+                        if (!ready)
+                            return;
+                        context.beginPath();
+                        context.arc(width / 2, height / 2, width / 2, 0, 2 * Math.PI);
+                        context.closePath();
+                        context.clip();
+                        context.drawImage(shown, 0, 0, width, height);
+                    }
+                }
+            }
+            Shape {
+                anchors.fill: parent
+                visible: seat.timerShown
+                ShapePath {
+                    strokeColor: seat.timerColor
+                    strokeWidth: 8
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    PathAngleArc {
+                        centerX: 55; centerY: 55
+                        radiusX: 51; radiusY: 51
+                        startAngle: -90 + seat.timerUsed
+                        sweepAngle: 360 - seat.timerUsed
+                    }
+                }
+            }
+            // Level badge
+            Rectangle {
+                x: 72; y: 74
+                width: 36; height: 36; radius: 18
+                color: Theme.goldDark
+                border.color: Theme.goldLight; border.width: 2
+                Label {
+                    id: level
+                    anchors.centerIn: parent
+                    width: parent.width
+                    wrapMode: Text.NoWrap
+                    font.pixelSize: 18
+                }
+            }
+            // Tournament crown
+            Text {
+                visible: seat.crownShown
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -22
+                text: "\u265B"
+                color: Theme.gold
+                font.pixelSize: 32
+            }
+        }
+
+        // Going double
+        Rectangle {
+            visible: seat.doubleShown
+            x: parent.width - 58; y: 0
+            width: 58; height: 32; radius: 16
+            color: "#c8322a"
+            border.color: Theme.goldLight; border.width: 2
+            Label {
+                anchors.centerIn: parent
+                wrapMode: Text.NoWrap
+                font.pixelSize: 20
+                text: "\u00d72"
+            }
+        }
+
+        // The gift the player shows
+        Item {
+            visible: seat.giftShown
+            x: parent.width - 44; y: 56
+            width: 44; height: 44
+            Item {
+                id: gift
+                anchors.fill: parent
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 22
+                    color: "#33000000"
+                    border.color: "#88f8dc85"; border.width: 2
+                }
+                Image {
+                    anchors.fill: parent
+                    anchors.margins: 6
+                    fillMode: Image.PreserveAspectFit
+                    source: seat.giftSource.length > 0 ? Qt.resolvedUrl("../../" + seat.giftSource) : ""
+                }
+            }
+        }
+    }
+
+    // Sit down here
+    Item {
+        visible: seat.look === 1
+        anchors.fill: parent
+        UiButton {
+            id: sit
+            anchors.centerIn: parent
+            width: 200; height: 84
+        }
+    }
+
+    // An empty seat while the player sits elsewhere
+    Item {
+        visible: seat.look === 2 || seat.look === 3
+        anchors.fill: parent
+        Rectangle {
+            x: 7; y: 7
+            width: 96; height: 96; radius: 48
+            color: "#26000000"
+            border.color: "#66f8dc85"; border.width: 3
+            Label {
+                anchors.centerIn: parent
+                color: "#99f8dc85"
+                font.pixelSize: Theme.headingSize
+                text: "+"
+            }
+        }
+        Label {
+            x: 116; y: 0
+            width: parent.width - 116; height: parent.height
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.textMuted
+            font.pixelSize: Theme.captionSize - 2
+            maximumLineCount: 2
+            text: seat.emptyText
+        }
+    }
+
+    // What the player said last
+    Rectangle {
+        visible: seat.bubbleShown && seat.look === 0
+        x: 40; y: -62
+        width: Math.min(320, bubbleText.implicitWidth + 32); height: 52
+        radius: 24
+        color: Theme.ivory
+        border.color: Theme.goldDark; border.width: 2
+        Label {
+            id: bubbleText
+            anchors.fill: parent
+            anchors.leftMargin: 16; anchors.rightMargin: 16
+            wrapMode: Text.NoWrap
+            color: Theme.textDark
+            font.pixelSize: Theme.captionSize - 2
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Widgets
+
+// The felt behind the board: deep green cloth with a soft pool of light over the middle and a gold inlay near the
+// edge. The special rooms lay a wine-red cloth with a brighter inlay over it.
+Item {
+    id: background
+    property bool fillsCanvas: true
+    property bool premium: false
+    width: 1334
+    height: 750
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.feltDark }
+            GradientStop { position: 0.45; color: Theme.felt }
+            GradientStop { position: 1.0; color: Theme.feltDark }
+        }
+    }
+    // The special rooms' cloth
+    Rectangle {
+        anchors.fill: parent
+        visible: background.premium
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#3b0f1e" }
+            GradientStop { position: 0.45; color: "#6b1d35" }
+            GradientStop { position: 1.0; color: "#3b0f1e" }
+        }
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width * 0.86
+        height: parent.height * 0.8
+        radius: height / 2
+        color: "#16ffffff"
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 10
+        radius: 48
+        color: "transparent"
+        border.color: background.premium ? "#aaf8dc85" : "#55e5b34c"
+        border.width: 4
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 20
+        radius: 40
+        color: "transparent"
+        border.color: "#22f8dc85"
+        border.width: 2
+    }
+}

@@ -1,0 +1,252 @@
+import QtQuick
+import Widgets
+
+// The table's HUD over the board: the menu button with its slide-out panel at the top left, and at the top right
+// the safe of the table (reward, hands played toward it, what it still needs) beside the stake.
+Item {
+    id: hud
+    property bool fillsCanvas: true
+    property bool menuOpen: false
+    property bool chatShown: false
+    property bool safeShown: false
+    property bool progressShown: false
+    property bool fullShown: false
+    property real progress: 0
+    property real safePulse: 1
+
+    property Item menuButton: menu
+    property Item outsideArea: outside
+    property Item menuPanel: panel
+    property Item leaveButton: leave
+    property Item feedbackButton: feedback
+    property Item settingsButton: settings
+    property Item buyButton: buy
+    property Item chatButton: chat
+    property Item fillTableButton: fill
+    property Item stakeCaption: stakeTitle
+    property Item stakeLabel: stake
+    property Item safeCaption: safeTitle
+    property Item rewardLabel: reward
+    property Item progressLabel: progressText
+    property Item descriptionLabel: description
+    property Item safeItem: safe
+    width: 1334
+    height: 750
+
+    // Closes the menu when the player presses beside it
+    Item {
+        anchors.fill: parent
+        visible: hud.menuOpen
+        Item { id: outside; anchors.fill: parent }
+    }
+
+    // The menu button
+    UiButton {
+        id: menu
+        x: 18; y: 14
+        width: 84; height: 84
+        implicitWidth: 84
+        sprite: "Art/Lobby/RoundGold.svg"
+        pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+        Column {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -3
+            spacing: 7
+            rotation: hud.menuOpen ? 90 : 0
+            Behavior on rotation { NumberAnimation { duration: 250 } }
+            Repeater {
+                model: 3
+                Rectangle { width: 38; height: 6; radius: 3; color: Theme.textDark }
+            }
+        }
+    }
+
+    // The slide-out menu
+    Item {
+        id: panel
+        x: hud.menuOpen ? 18 : -360; y: 110
+        Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
+        width: 340; height: entries.height + 2 * Theme.spacing
+        visible: x > -width
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 8; anchors.leftMargin: 4
+            anchors.rightMargin: -4; anchors.bottomMargin: -8
+            radius: 28
+            color: Theme.shadow
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 28
+            border.color: Theme.gold; border.width: 4
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.panelTop }
+                GradientStop { position: 1.0; color: Theme.panelBottom }
+            }
+        }
+        Column {
+            id: entries
+            x: Theme.spacing; y: Theme.spacing
+            spacing: Theme.spacing / 2
+            UiButton { id: leave; width: 308; height: 84; sprite: "Art/Buttons/Red.svg"; pressedSprite: "Art/Buttons/RedPressed.svg" }
+            // The screens behind these entries are not part of the game yet.
+            Item {
+                visible: false
+                width: 308; height: 84
+                UiButton { id: settings; anchors.fill: parent; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+            }
+            Item {
+                visible: false
+                width: 308; height: 84
+                UiButton { id: feedback; anchors.fill: parent; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+            }
+            Item {
+                visible: false
+                width: 308; height: 84
+                UiButton { id: buy; anchors.fill: parent }
+            }
+        }
+    }
+
+    // The safe of the table
+    Item {
+        id: safe
+        visible: hud.safeShown
+        x: 802; y: 14
+        width: 262; height: 96
+        scale: hud.safePulse
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 6; anchors.bottomMargin: -6
+            radius: 26
+            color: Theme.shadow
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 26
+            color: "#d9081a12"
+            border.color: hud.fullShown ? Theme.goldLight : Theme.gold
+            border.width: 3
+        }
+        // A small strongbox
+        Rectangle {
+            x: 14; y: 18
+            width: 60; height: 60; radius: 12
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.goldLight }
+                GradientStop { position: 1.0; color: Theme.goldDark }
+            }
+            border.color: "#5a3517"; border.width: 2
+            Rectangle {
+                anchors.centerIn: parent
+                width: 26; height: 26; radius: 13
+                color: "#5a3517"
+                Rectangle { anchors.centerIn: parent; width: 6; height: 16; radius: 3; color: Theme.goldLight }
+            }
+        }
+        Label {
+            id: safeTitle
+            x: 86; y: 6
+            width: parent.width - 98; height: 26
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.NoWrap
+            color: Theme.textMuted
+            font.pixelSize: 20
+        }
+        Label {
+            id: reward
+            x: 86; y: 30
+            width: parent.width - 98; height: 34
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.NoWrap
+            color: Theme.goldLight
+            font.pixelSize: Theme.captionSize + 4
+        }
+        Item {
+            visible: hud.progressShown
+            x: 86; y: 68
+            width: parent.width - 98; height: 18
+            Rectangle {
+                id: bar
+                width: parent.width - 54; height: 14
+                anchors.verticalCenter: parent.verticalCenter
+                radius: 7
+                color: "#40ffffff"
+                Rectangle {
+                    width: Math.max(parent.height, parent.width * Math.max(0, Math.min(1, hud.progress)))
+                    height: parent.height
+                    radius: 7
+                    visible: hud.progress > 0
+                    color: Theme.gold
+                }
+            }
+            Label {
+                id: progressText
+                anchors.left: bar.right; anchors.leftMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                width: 48; height: 22
+                wrapMode: Text.NoWrap
+                font.pixelSize: 18
+            }
+        }
+        Label {
+            id: description
+            anchors.top: parent.bottom
+            anchors.topMargin: 10
+            x: 0
+            width: parent.width; height: 26
+            wrapMode: Text.NoWrap
+            color: Theme.textMuted
+            font.pixelSize: 18
+            style: Text.Outline; styleColor: "#aa000000"
+        }
+    }
+
+    // The stake of the table
+    Item {
+        x: 1078; y: 14
+        width: 238; height: 96
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 6; anchors.bottomMargin: -6
+            radius: 26
+            color: Theme.shadow
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 26
+            color: "#d9081a12"
+            border.color: Theme.gold; border.width: 3
+        }
+        Label {
+            id: stakeTitle
+            x: 16; y: 8
+            width: parent.width - 32; height: 28
+            wrapMode: Text.NoWrap
+            color: Theme.textMuted
+            font.pixelSize: 20
+        }
+        Label {
+            id: stake
+            x: 16; y: 38
+            width: parent.width - 32; height: 44
+            wrapMode: Text.NoWrap
+            color: Theme.goldLight
+            font.pixelSize: Theme.bodySize
+        }
+    }
+
+    // Chat, once the table chat is part of the game; filling the table with bots is never offered here.
+    Item {
+        visible: hud.chatShown
+        x: 1232; y: 470
+        width: 84; height: 84
+        UiButton { id: chat; anchors.fill: parent; implicitWidth: 84 }
+    }
+    Item {
+        visible: false
+        x: 600; y: 300
+        width: 240; height: 96
+        UiButton { id: fill; anchors.fill: parent }
+    }
+}

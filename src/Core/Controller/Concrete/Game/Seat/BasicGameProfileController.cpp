@@ -1,0 +1,536 @@
+#include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
+
+#include "Core/Controller/Concrete/Game/WorldViewLoad.h"
+#include "Core/Logging/Logger.h"
+#include "Core/Model/Game/GameChatMessages.h"
+#include "Core/Model/Settings/SettingsModel.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
+#include "Core/Service/Audio/IAudioController.h"
+#include "Core/Service/Facebook/IFacebookService.h"
+#include "Core/Service/Level/ILevelService.h"
+#include "Core/Service/Profile/Gift.h"
+#include "Core/Service/Profile/GiftInfoProvider.h"
+#include "Core/Service/Profile/GiftSpriteProvider.h"
+#include "Core/Service/Request/IRequestService.h"
+#include "Core/Service/Theme/IThemeService.h"
+#include "Core/Service/Vibration/IVibrationService.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+
+namespace Quadrel::Core {
+
+namespace {
+
+constexpr int ChipsCurrency = 0;
+constexpr int TicketsCurrency = 1;
+constexpr int AvatarSize = 128;
+
+bool IsNoGift(int giftId)
+{
+    return giftId == 0 || giftId == -1;
+}
+
+} // namespace
+
+BasicGameProfileController::BasicGameProfileController(const std::shared_ptr<ServiceLocator>& serviceLocator,
+                                                       Handle<IContext> context, Core::ViewName viewName,
+                                                       int playerBackendPosition) :
+    BaseController(serviceLocator, std::move(context)), _viewName(viewName),
+    _playerBackendPosition(playerBackendPosition), _settingsModel(serviceLocator->Get<SettingsModel>()),
+    _levelService(serviceLocator->Get<ILevelService>()), _activeGameModel(serviceLocator->Get<ActiveGameModel>()),
+    _chatMessages(serviceLocator->Get<GameChatMessages>()), _userModel(serviceLocator->Get<UserModel>()),
+    _facebookService(serviceLocator->Get<IFacebookService>()),
+    _audioController(serviceLocator->Get<IAudioController>()),
+    _giftSpriteProvider(serviceLocator->Get<IGiftSpriteProvider>()),
+    _giftInfoProvider(serviceLocator->Get<IGiftInfoProvider>()), _themeService(serviceLocator->Get<IThemeService>()),
+    _vibrationService(serviceLocator->Get<IVibrationService>()),
+    _requestService(serviceLocator->Get<IRequestService>()),
+    _applicationEvents(serviceLocator->Get<IApplicationEventHandler>())
+{
+    ViewName = viewName;
+}
+
+Task<std::optional<ViewData>> BasicGameProfileController::LoadView()
+{
+    return LoadWorldView<IBasicGameProfileView>(ViewGenerator, _viewName,
+                                                Weak(this, [this](const ObjectViewData& data) {
+                                                    _profileView = As<IBasicGameProfileView>(data.ObjectView.Lock());
+                                                    OnGameProfileViewCreated();
+                                                }));
+}
+
+void BasicGameProfileController::OnGameProfileViewCreated()
+{
+    const auto view = ProfileView();
+    if (!view)
+        return;
+    view->SetListener(Handle<IBasicGameProfileListener>(this));
+    view->SetGiftState(_activeGameModel->IsGiftActive());
+    _currentGameType = _activeGameModel->GameType;
+    PrepareAndFillUiStuff();
+}
+
+void BasicGameProfileController::OnViewLoaded()
+{
+    if (!ProfileView() || _subscribed)
+        return;
+    _subscribed = true;
+    _gameState = _activeGameModel->GameState.Subscribe(this, &BasicGameProfileController::OnGameStateChanged, true);
+    if (_settingsModel)
+        _settingsModel->OnLanguageChanged.Add(this, &BasicGameProfileController::OnLanguageChanged);
+    if (_chatMessages)
+        _chatMessages->OnMessageReceived.Add(this, &BasicGameProfileController::ShowChatBubble);
+    _activeGameModel->OnGameInitCompleted.Add(this, [this](ActiveGameModel::GameMode) { OnGameInitCompleted(); });
+    _activeGameModel->OnGameEnd.Add(this, &BasicGameProfileController::OnGameEnd);
+    _activeGameModel->OnTurnStarted.Add(this, &BasicGameProfileController::OnTurnStarted);
+    _activeGameModel->OnPlayerJoined.Add(this, &BasicGameProfileController::OnPlayerJoined);
+    _activeGameModel->OnPlayerLeft.Add(this, &BasicGameProfileController::OnPlayerLeft);
+    _activeGameModel->OnPlayerGoingDouble.Add(this, &BasicGameProfileController::OnPlayerGoingDouble);
+    _activeGameModel->OnGiftSent.Add(this, &BasicGameProfileController::OnGiftSent);
+    if (_levelService)
+        _levelService->OnLevelUp().Add(this, &BasicGameProfileController::OnLevelUp);
+    _userModel->OnChipsUpdated.Add(this, &BasicGameProfileController::OnChipChanged);
+    if (_applicationEvents)
+        _applicationEvents->ApplicationFocus().Add(this, [this](bool focused) { _hasFocus = focused; });
+    if (_userModel->UserId)
+        if (const auto me = _activeGameModel->GetPlayerFromUserId(*_userModel->UserId))
+            OnPlayerJoined(me);
+}
+
+void BasicGameProfileController::OnViewUnloadStarted()
+{
+    // A lookup that ends later belongs to a view that is gone.
+    ++_giftLookup;
+    _giftLookupPending = false;
+    if (_subscribed) {
+        _subscribed = false;
+        _activeGameModel->GameState.Unsubscribe(_gameState);
+        if (_settingsModel)
+            _settingsModel->OnLanguageChanged.RemoveAll(this);
+        if (_chatMessages)
+            _chatMessages->OnMessageReceived.RemoveAll(this);
+        _activeGameModel->OnGameInitCompleted.RemoveAll(this);
+        _activeGameModel->OnGameEnd.RemoveAll(this);
+        _activeGameModel->OnTurnStarted.RemoveAll(this);
+        _activeGameModel->OnPlayerJoined.RemoveAll(this);
+        _activeGameModel->OnPlayerLeft.RemoveAll(this);
+        _activeGameModel->OnPlayerGoingDouble.RemoveAll(this);
+        _activeGameModel->OnGiftSent.RemoveAll(this);
+        if (_levelService)
+            _levelService->OnLevelUp().RemoveAll(this);
+        _userModel->OnChipsUpdated.RemoveAll(this);
+        if (_applicationEvents)
+            _applicationEvents->ApplicationFocus().RemoveAll(this);
+    }
+    _profileView.Reset();
+}
+
+void BasicGameProfileController::PrepareAndFillUiStuff()
+{
+    const auto view = ProfileView();
+    if (!view)
+        return;
+    for (const auto& player : _activeGameModel->GetPlayers()) {
+        if (!player)
+            continue;
+        if (player->Position != _playerBackendPosition) {
+            PrepareViewState();
+            continue;
+        }
+        _isAvailable = false;
+        view->GoToDouble(player->IsGoingDouble);
+        break;
+    }
+    if (_activeGameModel->IsReconnectAndGameActive()) {
+        PrepareTimer(_activeGameModel->CurrentPlayingPosition(), _activeGameModel->TimeLeftTurnForReconnect);
+        if (_isAvailable)
+            ShowSeat(false);
+    }
+}
+
+void BasicGameProfileController::PrepareViewState()
+{
+    const auto view = ProfileView();
+    if (!view || _deactivated)
+        return;
+    if (_activeGameModel->AmISpectator())
+        view->SwitchToSitView();
+    else if (_currentGameType == ActiveGameModel::GameMode::ContinuousPlay ||
+             _currentGameType == ActiveGameModel::GameMode::WatchPlay)
+        view->SwitchToContinuousView();
+    else
+        view->SwitchToInviteView();
+}
+
+void BasicGameProfileController::PrepareTimer(int position, int seconds)
+{
+    const auto view = ProfileView();
+    if (!view)
+        return;
+    if (position == _playerBackendPosition) {
+        view->SetTimerDuration(static_cast<float>(seconds));
+        view->StartTimer();
+    } else {
+        view->StopTimer();
+    }
+}
+
+void BasicGameProfileController::ShowSeat(bool shown)
+{
+    const auto view = ProfileView();
+    if (!view)
+        return;
+    if (shown && !_deactivated)
+        view->Show();
+    else
+        view->Hide();
+}
+
+bool BasicGameProfileController::WasRemoved() const
+{
+    return _activeGameModel->KickReason != KickReason::None;
+}
+
+std::string BasicGameProfileController::GetAvatarUrl(std::int64_t userId) const
+{
+    if (userId < 1 || !_facebookService)
+        return {};
+    return _facebookService->GetProfilePictureUrl(std::to_string(userId), AvatarSize, AvatarSize);
+}
+
+void BasicGameProfileController::FillView(const TablePlayer& player)
+{
+    const auto view = ProfileView();
+    if (!view)
+        return;
+    view->FillUserData({.UserId = player.UserId,
+                        .UserName = player.UserName.value_or(std::string()),
+                        .Chips = player.Chips,
+                        .Level = std::to_string(player.Level),
+                        .AvatarUrl = GetAvatarUrl(player.UserId),
+                        .LeaderboardType = player.LeaderboardReward,
+                        .HasVedozoCrown = player.HasVedozoCrown,
+                        .IsGiftAvailable = _activeGameModel->IsGiftActive(),
+                        .GiftIcon = std::nullopt});
+}
+
+void BasicGameProfileController::SetTableBackendPosition(int position)
+{
+    if (WasRemoved())
+        return;
+    _playerBackendPosition = position;
+    const auto player = _activeGameModel->GetPlayerFromPosition(position);
+    const auto view = ProfileView();
+    if (player) {
+        if (!view)
+            return;
+        _isAvailable = false;
+        ShowSeat(true);
+        FillView(*player);
+        _userId = std::to_string(player->UserId);
+        view->GoToDouble(player->IsGoingDouble);
+        UpdateGiftImage(player);
+        OnGameStateChanged(_activeGameModel->GameState.Value());
+        return;
+    }
+    _isAvailable = true;
+    _userId.clear();
+    if (!view)
+        return;
+    ShowSeat(true);
+    view->Reset();
+    const auto type = _currentGameType;
+    if (!_activeGameModel->IsGameActive &&
+        (type == ActiveGameModel::GameMode::Default || type == ActiveGameModel::GameMode::ContinuousPlay ||
+         type == ActiveGameModel::GameMode::WatchPlay))
+        PrepareViewState();
+    else
+        ShowSeat(false);
+}
+
+bool BasicGameProfileController::IsThisView(const std::string& userId) const
+{
+    const auto player = _activeGameModel->GetPlayerFromUserId(userId);
+    return player && player->Position == _playerBackendPosition;
+}
+
+Platform::Vector3 BasicGameProfileController::GetPosition() const
+{
+    const auto view = ProfileView();
+    return view ? view->GetPosition() : Platform::Vector3{};
+}
+
+void BasicGameProfileController::Deactivate()
+{
+    _deactivated = true;
+    _isAvailable = false;
+    ShowSeat(false);
+}
+
+void BasicGameProfileController::SetSpectatorPosition(bool isSpectator)
+{
+    if (const auto view = ProfileView())
+        view->SetSpectator(isSpectator);
+}
+
+void BasicGameProfileController::GetOnTimeBonusAnimationEnded()
+{
+    OnPurchaseAnimationCompleted();
+}
+
+void BasicGameProfileController::OnPurchaseAnimationCompleted()
+{
+    if (_requestService)
+        _requestService->SendGetChips();
+}
+
+Task<bool> BasicGameProfileController::PlayCurrencyAnimation(int currency, std::int64_t amount)
+{
+    const auto view = ProfileView();
+    if (!view)
+        return Task<bool>::FromResult(true);
+    if (currency == ChipsCurrency)
+        return view->StartCoinPurchaseAnimation(_userModel->Chips(), amount);
+    if (currency == TicketsCurrency)
+        return view->StartTicketPurchaseAnimation(_userModel->Tickets(), amount);
+    return Task<bool>::FromResult(true);
+}
+
+void BasicGameProfileController::OnGameStateChanged(const ActiveGameModel::State& state)
+{
+    const auto view = ProfileView();
+    if (!view)
+        return;
+    switch (state) {
+    case ActiveGameModel::State::Playing:
+        PrepareTimer(_activeGameModel->CurrentPlayingPosition(), StartTurnSeconds);
+        if (_isAvailable)
+            ShowSeat(false);
+        break;
+    case ActiveGameModel::State::Ending:
+        if (_activeGameModel->GameType != ActiveGameModel::GameMode::Default) {
+            ShowSeat(false);
+            break;
+        }
+        if (_isAvailable && !WasRemoved()) {
+            ShowSeat(true);
+            PrepareViewState();
+        }
+        if (const auto player = _activeGameModel->GetPlayerFromPosition(_playerBackendPosition))
+            view->OnUserChipUpdated(player->Chips);
+        view->GoToDouble(false);
+        view->StopTimer();
+        break;
+    case ActiveGameModel::State::Starting: break;
+    }
+}
+
+void BasicGameProfileController::OnTurnStarted(int nextUserPos, int timer)
+{
+    const auto player = _activeGameModel->GetPlayerFromPosition(nextUserPos);
+    if (!player)
+        return;
+    if (_userModel->UserId && std::to_string(player->UserId) == *_userModel->UserId && IsThisView(nextUserPos)) {
+        if (_vibrationService)
+            _vibrationService->Vibrate();
+        if (!_hasFocus && _audioController)
+            _audioController->PlaySfx(AudioClipType::MyTurn, 1);
+    }
+    if (_audioController)
+        _audioController->StopSfx(AudioClipType::FiveSec);
+    PrepareTimer(nextUserPos, TurnSeconds(timer));
+}
+
+void BasicGameProfileController::OnLastFiveSeconds()
+{
+    if (!_userModel->UserId || _userId != *_userModel->UserId || !_audioController)
+        return;
+    _audioController->PlaySfx(AudioClipType::FiveSec, 1);
+}
+
+void BasicGameProfileController::OnGameEnd()
+{
+    if (const auto view = ProfileView())
+        view->StopTimer();
+}
+
+void BasicGameProfileController::OnPlayerJoined(const TablePlayerPtr& player)
+{
+    if (!player || WasRemoved() || player->Position != _playerBackendPosition)
+        return;
+    _userId = std::to_string(player->UserId);
+    _isAvailable = false;
+    ShowSeat(true);
+    FillView(*player);
+    UpdateGiftImage(player);
+}
+
+void BasicGameProfileController::OnGameInitCompleted()
+{
+    if (_activeGameModel->IsGameActive && _activeGameModel->AmISpectator() && _isAvailable)
+        ShowSeat(false);
+    if (_userModel->UserId)
+        if (const auto me = _activeGameModel->GetPlayerFromUserId(*_userModel->UserId))
+            OnPlayerJoined(me);
+}
+
+void BasicGameProfileController::OnPlayerLeft(const TablePlayerPtr& player)
+{
+    if (!player || player->Position != _playerBackendPosition)
+        return;
+    _userId.clear();
+    _isAvailable = true;
+    const auto view = ProfileView();
+    if (view)
+        view->StopTimer();
+    ShowSeat(false);
+    if (!WasRemoved() && !_activeGameModel->IsGameActive && view) {
+        ShowSeat(true);
+        view->Reset();
+        PrepareViewState();
+    }
+}
+
+void BasicGameProfileController::OnPlayerGoingDouble(int position)
+{
+    if (position != _playerBackendPosition)
+        return;
+    if (const auto view = ProfileView())
+        view->GoToDouble(true);
+}
+
+void BasicGameProfileController::OnGiftSent(const TablePlayerPtr& sender, const TablePlayerPtr& /*receiver*/)
+{
+    if (!sender || sender->Position != _playerBackendPosition)
+        return;
+    if (const auto view = ProfileView())
+        view->OnUserChipUpdated(sender->Chips);
+}
+
+void BasicGameProfileController::OnChipChanged()
+{
+    if (!_userModel->UserId || _userId != *_userModel->UserId)
+        return;
+    if (const auto view = ProfileView())
+        view->OnUserChipUpdated(_userModel->Chips());
+}
+
+void BasicGameProfileController::OnLanguageChanged()
+{
+    const auto player = _activeGameModel->GetPlayerFromPosition(_playerBackendPosition);
+    const auto view = ProfileView();
+    if (player && view)
+        view->OnUserChipUpdated(player->Chips);
+}
+
+void BasicGameProfileController::OnLevelUp(std::int32_t /*previous*/, std::int32_t level, std::int64_t /*prize*/)
+{
+    if (!_userModel->UserId || _userId != *_userModel->UserId)
+        return;
+    if (const auto view = ProfileView())
+        view->OnLevelUp(level);
+}
+
+void BasicGameProfileController::ShowChatBubble(const ChatMessageModel& message)
+{
+    if (message.SenderPosition != _playerBackendPosition)
+        return;
+    if (message.IsSystemMessage)
+        Logger::Info("ViewPos: {0}, Sender: {1}", message.SenderPosition, message.SenderPosition);
+    if (const auto view = ProfileView())
+        view->ShowChatBubble(message.Content, {},
+                             _activeGameModel->GameState.Value() != ActiveGameModel::State::Playing);
+}
+
+void BasicGameProfileController::OnSitButtonPressed()
+{
+    if (_requestService)
+        _requestService->SendSit(_playerBackendPosition);
+}
+
+void BasicGameProfileController::OnInviteButtonPressed()
+{
+    // The table-invitation screen is not part of the game yet; the empty seat's invite look offers nothing to press.
+    Logger::Info("[BasicGameProfileController]::OnInviteButtonPressed seat {0}", _playerBackendPosition);
+}
+
+void BasicGameProfileController::OnPlayerDetailButtonPressed()
+{
+    // The player profile screen is not part of the game yet.
+    Logger::Info("[BasicGameProfileController]::OnPlayerDetailButtonPressed {0}", _userId);
+}
+
+void BasicGameProfileController::OnGiftButtonPressed()
+{
+    Logger::Info("[BasicGameProfileController]::OnGiftButtonPressed {0}", _userId);
+}
+
+void BasicGameProfileController::UpdateGiftImage(const TablePlayerPtr& player)
+{
+    if (!player || !_activeGameModel->IsGiftActive() || _giftLookupPending || !_giftInfoProvider)
+        return;
+    const bool hasGift = player->LastGiftId > 0;
+    bool isPermanentGift = !IsNoGift(player->PermanentGift);
+    if (_userModel->UserId && std::to_string(player->UserId) == *_userModel->UserId &&
+        !IsNoGift(_userModel->PermanentGiftId))
+        isPermanentGift = true;
+    _giftLookupPending = true;
+    LookUpGift(player, hasGift, isPermanentGift);
+}
+
+Task<> BasicGameProfileController::LookUpGift(TablePlayerPtr player, bool hasGift, bool isPermanentGift)
+{
+    const auto pin = Self(this);
+    const std::uint64_t lookup = ++_giftLookup;
+    const bool themed = !hasGift && !isPermanentGift;
+    const std::string branch =
+        themed ? std::string("theme gift") : Format("hasGift: {0}, isPermanentGift: {1}", hasGift, isPermanentGift);
+    Logger::Info("[BasicGameProfileController]::UpdateGiftImage {0}", branch);
+    GiftPtr gift;
+    try {
+        if (themed)
+            gift = co_await _giftInfoProvider->GetRandomGiftByTheme(_themeService ? _themeService->GetActiveTheme()
+                                                                                  : ThemeType::Default);
+        else
+            gift = co_await _giftInfoProvider->GetGift(isPermanentGift ? player->PermanentGift : player->LastGiftId);
+    } catch (...) {
+        gift = nullptr;
+    }
+    if (lookup != _giftLookup)
+        co_return;
+    if (!gift) {
+        Logger::Info("[BasicGameProfileController]::UpdateGiftImage {0} null giftInfo", branch);
+        _giftLookupPending = false;
+        SetGiftIcon(player->UserId, std::nullopt);
+        co_return;
+    }
+    player->CurrentGift = gift;
+    std::optional<Sprite> sprite;
+    if (_giftSpriteProvider) {
+        try {
+            sprite = co_await _giftSpriteProvider->GetSprite(gift->ImageName);
+        } catch (...) {
+            sprite.reset();
+        }
+    }
+    if (lookup != _giftLookup)
+        co_return;
+    _giftLookupPending = false;
+    if (sprite)
+        Logger::Info("[BasicGameProfileController]::UpdateGiftImage {0} gift: {1}", branch, sprite->Name);
+    else
+        Logger::Info("[BasicGameProfileController]::UpdateGiftImage {0} gift sprite null", branch);
+    SetGiftIcon(player->UserId, sprite);
+}
+
+void BasicGameProfileController::SetGiftIcon(std::int64_t userId, const std::optional<Sprite>& sprite)
+{
+    // The player may have left the seat while the gift was looked up: then no button is his.
+    const auto view = ProfileView();
+    if (!view)
+        return;
+    if (const auto button = view->GetGiftButtonView(userId))
+        button->SetGiftIcon(sprite, true);
+}
+
+} // namespace Quadrel::Core

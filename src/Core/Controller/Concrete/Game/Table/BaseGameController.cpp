@@ -1,0 +1,259 @@
+#include "Core/Controller/Concrete/Game/Table/BaseGameController.h"
+
+#include "Core/Contexts/Game/IGameContext.h"
+#include "Core/Contexts/ITransitionManager.h"
+#include "Core/Logging/Logger.h"
+#include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/Game/InfoBarModel.h"
+#include "Core/Model/Rooms/RoomModel.h"
+#include "Core/Model/Server/ServerMaintenanceModel.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/Request/IRequestService.h"
+#include "Core/Service/Session/ISessionService.h"
+#include "Core/Service/Tracking/ITrackService.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/Util.h"
+
+#include <algorithm>
+
+namespace Quadrel::Core {
+
+BaseGameController::BaseGameController(const std::shared_ptr<ServiceLocator>& serviceLocator,
+                                       Handle<IContext> context) :
+    BaseController(serviceLocator, std::move(context)),
+    GameServerRequestService(serviceLocator->Get<IRequestService>()),
+    BasicPopupManager(serviceLocator->Get<IBasicPopupManager>()), InfoBar(serviceLocator->Get<InfoBarModel>()),
+    TransitionManager(serviceLocator->Get<ITransitionManager>()), RemoteLayer(serviceLocator->Get<IRemoteLayer>()),
+    TrackService(serviceLocator->Get<ITrackService>()), ActiveGame(serviceLocator->Get<ActiveGameModel>()),
+    User(serviceLocator->Get<UserModel>()), SessionService(serviceLocator->Get<ISessionService>()),
+    _loadingController(serviceLocator->Get<ILoadingController>()),
+    _serverMaintenanceModel(serviceLocator->Get<ServerMaintenanceModel>())
+{}
+
+void BaseGameController::OnViewLoaded()
+{
+    if (_subscribed)
+        return;
+    _subscribed = true;
+    ActiveGame->OnGameStart.Add(this, &BaseGameController::OnGameStart);
+    ActiveGame->OnGameEnd.Add(this, [this] { OnGameEnd(); });
+    ActiveGame->OnGameFinishError.Add(this, &BaseGameController::OnGameFinishError);
+    ActiveGame->OnPlayerJoined.Add(this, &BaseGameController::OnPlayerJoined);
+    ActiveGame->OnPlayerLeft.Add(this, &BaseGameController::OnPlayerLeft);
+    if (_serverMaintenanceModel)
+        _serverMaintenanceModel->OnMaintenanceReceived.Add(this, &BaseGameController::ShowServerMaintenancePopup);
+    ActiveGame->OnGameEndFailed.Add(this, &BaseGameController::OnGameEndFailed);
+    _gameState = ActiveGame->GameState.Subscribe(this, &BaseGameController::OnInternalGameStateChanged, true);
+    if (ActiveGame->AmIGoingDouble && User->UserId)
+        if (const auto me = ActiveGame->GetPlayerFromUserId(*User->UserId))
+            ActiveGame->PlayerGoingDouble(me);
+}
+
+void BaseGameController::OnViewShown()
+{
+    BaseController::OnViewShown();
+    RearrangeTable();
+}
+
+void BaseGameController::OnViewUnloadStarted()
+{
+    UnregisterListeners();
+}
+
+void BaseGameController::OnDisconnected()
+{
+    UnregisterListeners();
+}
+
+void BaseGameController::UnregisterListeners()
+{
+    if (!_subscribed)
+        return;
+    _subscribed = false;
+    ActiveGame->OnGameStart.RemoveAll(this);
+    ActiveGame->OnGameEnd.RemoveAll(this);
+    ActiveGame->OnGameFinishError.RemoveAll(this);
+    ActiveGame->OnPlayerJoined.RemoveAll(this);
+    ActiveGame->OnPlayerLeft.RemoveAll(this);
+    ActiveGame->OnGameEndFailed.RemoveAll(this);
+    ActiveGame->GameState.Unsubscribe(_gameState);
+    if (_serverMaintenanceModel)
+        _serverMaintenanceModel->OnMaintenanceReceived.RemoveAll(this);
+}
+
+void BaseGameController::RearrangeTable()
+{
+    if (const auto game = As<IGameContext>(Context.Lock()))
+        game->ReArrangeAllGameItemConnections();
+}
+
+void BaseGameController::OnInternalGameStateChanged(const ActiveGameModel::State& state)
+{
+    OnGameStateChanged(state, ActiveGame->GameId);
+}
+
+void BaseGameController::OnGameStateChanged(ActiveGameModel::State state, std::int64_t /*gameId*/)
+{
+    switch (state) {
+    case ActiveGameModel::State::Starting: return;
+    case ActiveGameModel::State::Playing:
+    case ActiveGameModel::State::Ending: RearrangeTable(); return;
+    }
+    throw ArgumentOutOfRangeException("state");
+}
+
+void BaseGameController::OnGameStart(int /*startSeat*/)
+{
+    if (ActiveGame->AmISpectator())
+        return;
+    if (SessionService)
+        SessionService->IncrementGameCount();
+}
+
+void BaseGameController::OnPlayerJoined(const TablePlayerPtr& player)
+{
+    if (ActiveGame->GameState.Value() != ActiveGameModel::State::Playing || ActiveGame->AmISpectator())
+        RearrangeTable();
+    InternalOnPlayerJoined(player);
+}
+
+void BaseGameController::OnPlayerLeft(const TablePlayerPtr& player)
+{
+    RearrangeTable();
+    InternalOnPlayerLeft(player);
+}
+
+bool BaseGameController::IsSpecialRoom() const
+{
+    return ActiveGame->RoomId == RoomModel::VipRoomId || ActiveGame->RoomId == RoomModel::PlusRoomId;
+}
+
+std::string BaseGameController::SpecialOrClassic() const
+{
+    return IsSpecialRoom() ? "special" : "classic";
+}
+
+void BaseGameController::OnGameEnd()
+{
+    TrackDoubleClickThrowTilesEvent();
+}
+
+void BaseGameController::TrackDoubleClickThrowTilesEvent()
+{
+    if (!TrackService)
+        return;
+    const bool isDefault = ActiveGame->GameType == ActiveGameModel::GameMode::Default;
+    const std::int64_t safeReward = ActiveGame->IsSafeEarned ? ActiveGame->GamePotData.Reward() : 0;
+    const auto& thrown = ActiveGame->ThrowedTileList;
+    const auto byDoubleClick = std::ranges::count(thrown, true);
+    TrackService->Track(
+        {.Counter = "discarded_tiles",
+         .Kingdom = isDefault ? SpecialOrClassic() : std::string(EnumName(ActiveGame->GameType)),
+         .Phylum =
+             Format("{0}:{1}:{2}", isDefault ? Util::Localized(Format("room_{0}", ActiveGame->RoomId)) : std::string(),
+                    ActiveGame->Source(), safeReward),
+         .Class = std::to_string(ActiveGame->GetPlayers().size()),
+         .Family = Format("{0}:{1}", thrown.size(), byDoubleClick),
+         .Genus = User->Genus(),
+         .Value = ActiveGame->GamePotData.Reward(),
+         .Attribute = std::to_string(ActiveGame->GameId)});
+}
+
+void BaseGameController::OnGameEndFailed(GameEndFailReasons reason)
+{
+    if (reason == GameEndFailReasons::InvalidHand && InfoBar)
+        InfoBar->AddMessage(Util::Localized("alert_invalid_hand"));
+}
+
+void BaseGameController::OnGameFinishError(Constants::GameEndStatus status)
+{
+    if (status == Constants::GameEndStatus::GameNull) {
+        const auto requests = GameServerRequestService;
+        auto popup = BasicPopupModel::Builder()
+                         .SetMessage(Util::Localized("vured_closed_table_error"))
+                         .SetRightButton({.Type = PopupButtonType::Check,
+                                          .ButtonAction =
+                                              [requests] {
+                                                  if (!requests)
+                                                      return;
+                                                  requests->SendReturnToRoom();
+                                                  requests->SendGetChips();
+                                              },
+                                          .IsDisposableOnAction = true})
+                         .WithOnTop()
+                         .Build();
+        BasicPopupManager->CreateBasicPopup(std::move(popup), false);
+    } else if (status == Constants::GameEndStatus::HandIsNotValid && InfoBar) {
+        InfoBar->AddMessage(Util::Localized("game_end_error_1"));
+    }
+}
+
+void BaseGameController::ReturnToRoom()
+{
+    if (RemoteLayer)
+        RemoteLayer->Pause();
+    // The chip-offer campaign check runs before the lobby opens once campaigns are part of the game.
+    if (const auto transitions = TransitionManager.Lock())
+        transitions->Switch(ContextInitializerType::Menu, true);
+}
+
+void BaseGameController::OnFeedbackPressed(std::vector<std::uint8_t> /*screenshot*/)
+{
+    // The feedback form is not part of the game yet; the menu does not offer it.
+    Logger::Info("[BaseGameController]::OnFeedbackPressed");
+}
+
+void BaseGameController::OnSettingsPressed()
+{
+    // The settings screen is not part of the game yet; the menu does not offer it.
+    Logger::Info("[BaseGameController]::OnSettingsPressed");
+}
+
+void BaseGameController::OnBuyPressed()
+{
+    // The store is not part of the game yet; the menu does not offer it.
+    Logger::Info("[BaseGameController]::OnBuyPressed");
+}
+
+void BaseGameController::OnChatPressed()
+{
+    // Seam: the table chat opens here once its controller is part of the game.
+    Logger::Info("[BaseGameController]::OnChatPressed");
+}
+
+void BaseGameController::OnGoToDoublePressed()
+{
+    if (!ActiveGame->IsGameActive)
+        return;
+    const auto requests = GameServerRequestService;
+    auto popup = BasicPopupModel::Builder()
+                     .SetMessage(Util::Localized("double"))
+                     .SetRightButton({.Type = PopupButtonType::GreenWithText,
+                                      .ButtonText = Util::Localized("ingame_menu_gotodouble"),
+                                      .ButtonAction =
+                                          [requests] {
+                                              if (requests)
+                                                  requests->SendGoToDouble();
+                                          },
+                                      .IsDisposableOnAction = true})
+                     .SetLeftButton({.Type = PopupButtonType::Close, .IsDisposableOnAction = true})
+                     .Build();
+    BasicPopupManager->CreateBasicPopup(std::move(popup), false);
+}
+
+void BaseGameController::ShowServerMaintenancePopup()
+{
+    if (_loadingController)
+        _loadingController->Hide();
+    auto popup = BasicPopupModel::Builder()
+                     .SetMessage(_serverMaintenanceModel->Message())
+                     .SetRightButton({.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
+                     .WithOnTop()
+                     .Build();
+    BasicPopupManager->CreateBasicPopup(std::move(popup), false);
+}
+
+} // namespace Quadrel::Core

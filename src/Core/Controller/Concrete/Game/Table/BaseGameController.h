@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Core/Controller/BaseController.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/View/Interface/Game/TableScreenViews.h"
+
+#include <memory>
+
+namespace Quadrel::Core {
+
+class IBasicPopupManager;
+class IRemoteLayer;
+class IRequestService;
+class ISessionService;
+class ITrackService;
+class ITransitionManager;
+class InfoBarModel;
+class ServerMaintenanceModel;
+class UserModel;
+
+/// Marks the one controller that runs a table screen; the game context registers it under this key.
+class IGameController : public virtual Object
+{};
+
+/// What every table screen shares, whatever its kind: the table menu's buttons, the reactions to the table model's
+/// state, game start, game end, finish errors and players coming and going (which relink the board and seats), the
+/// server-maintenance popup and the way back to the lobby.
+class BaseGameController : public BaseController<>, public IGameController, public virtual IGameListener
+{
+public:
+    BaseGameController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
+
+    virtual std::shared_ptr<IBaseGameUIView> BaseGameUIView() const = 0;
+
+    void OnBuyPressed() override;
+    void OnFeedbackPressed(std::vector<std::uint8_t> screenshot) override;
+    void OnSettingsPressed() override;
+    virtual void OnChatPressed();
+    virtual void OnGoToDoublePressed();
+    void OnDisconnected() override;
+
+protected:
+    void OnViewLoaded() override;
+    void OnViewUnloadStarted() override;
+    void OnViewShown() override;
+
+    virtual void InternalOnPlayerJoined(const TablePlayerPtr& /*player*/) {}
+    virtual void InternalOnPlayerLeft(const TablePlayerPtr& /*player*/) {}
+    /// Throws `ArgumentOutOfRangeException` for a state outside the three.
+    virtual void OnGameStateChanged(ActiveGameModel::State state, std::int64_t gameId);
+    /// Pauses the message layer and goes back to the lobby behind the curtain.
+    virtual void ReturnToRoom();
+    virtual void OnGameEnd();
+
+    /// Asks the game context to relink the board and the seats to who sits where now.
+    void RearrangeTable();
+    bool IsSpecialRoom() const;
+    /// "special" for the special rooms, else "classic".
+    std::string SpecialOrClassic() const;
+
+    std::shared_ptr<IRequestService> GameServerRequestService;
+    std::shared_ptr<IBasicPopupManager> BasicPopupManager;
+    std::shared_ptr<InfoBarModel> InfoBar;
+    Handle<ITransitionManager> TransitionManager;
+    std::shared_ptr<IRemoteLayer> RemoteLayer;
+    std::shared_ptr<ITrackService> TrackService;
+    std::shared_ptr<ActiveGameModel> ActiveGame;
+    std::shared_ptr<UserModel> User;
+    std::shared_ptr<ISessionService> SessionService;
+    /// Never assigned: the classic table reports it as its player view position.
+    Platform::Vector3 PlayerBasicViewPosition;
+
+private:
+    void OnGameStart(int startSeat);
+    void OnInternalGameStateChanged(const ActiveGameModel::State& state);
+    void OnGameFinishError(Constants::GameEndStatus status);
+    void OnGameEndFailed(GameEndFailReasons reason);
+    void OnPlayerJoined(const TablePlayerPtr& player);
+    void OnPlayerLeft(const TablePlayerPtr& player);
+    void ShowServerMaintenancePopup();
+    void TrackDoubleClickThrowTilesEvent();
+    void UnregisterListeners();
+
+    std::shared_ptr<ILoadingController> _loadingController;
+    std::shared_ptr<ServerMaintenanceModel> _serverMaintenanceModel;
+    Runtime::SubscriptionId _gameState{};
+    bool _subscribed = false;
+};
+
+} // namespace Quadrel::Core

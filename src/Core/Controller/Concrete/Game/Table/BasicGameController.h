@@ -1,0 +1,143 @@
+#pragma once
+
+#include "Core/Controller/Concrete/Game/Table/BaseGameController.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Quadrel::Core {
+
+class CurrentRoomModel;
+class IApplicationEventHandler;
+class IRoomsService;
+class ITimingManager;
+class ITransitionController;
+class SettingsModel;
+
+/// The refusals of a sit or join request, by the reply's error code.
+enum class SitError {
+    GameAlreadyStarted = 4,
+    NotEnough = 5,
+    SameIp = 6,
+    NotEnoughForPlusTable = 8,
+    TooGoodForRoom = 10,
+    NotEnoughForVip = 11,
+    TableRestrictionSameIp = 90,
+    TableRestrictionSameDevice = 91,
+    TableRestrictionFriend = 92,
+    TableRestrictionRecentUser = 93,
+    UserLevelNotEnoughToJoinRoom = 101,
+    UserLevelTooHighToJoinRoom = 102,
+    UserChipNotEnoughToJoinRoom = 103,
+    UserChipTooHighToJoinRoom = 104,
+    UserLevelNotEnoughOrRequireToBuyChip = 105,
+    GameHasStarted = 110,
+};
+QUADREL_ENUM(SitError, GameAlreadyStarted, NotEnough, SameIp, NotEnoughForPlusTable, TooGoodForRoom, NotEnoughForVip,
+             TableRestrictionSameIp, TableRestrictionSameDevice, TableRestrictionFriend, TableRestrictionRecentUser,
+             UserLevelNotEnoughToJoinRoom, UserLevelTooHighToJoinRoom, UserChipNotEnoughToJoinRoom,
+             UserChipTooHighToJoinRoom, UserLevelNotEnoughOrRequireToBuyChip, GameHasStarted)
+
+/// The screen of an ordinary table: the felt and the HUD, the stake and the safe, the course of a game (start, the
+/// safe won, the end of a hand), leaving with its confirmation, the refusals of a sit with their popups, the short
+/// alerts of the info bar, and the way back to the lobby once the server has let the player go.
+class BasicGameController final : public BaseGameController, public IBasicGameListener
+{
+public:
+    /// After the local player left, the return to the room is asked for this much later unless the server's comes
+    /// first.
+    static constexpr TimeSpan ReturnRoomDelay = TimeSpan::FromSeconds(4);
+    /// The game-start event waits this long, so that it counts the seats of the game that started.
+    static constexpr TimeSpan GameStartTrackDelay = TimeSpan::FromSeconds(1);
+
+    BasicGameController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
+    ~BasicGameController() override;
+
+    std::shared_ptr<IBaseGameUIView> BaseGameUIView() const override { return _basicGameView.Lock(); }
+
+    // IBasicGameListener
+    Platform::Vector3 PlayerViewPosition() const override { return PlayerBasicViewPosition; }
+    void OnChatPressed() override { BaseGameController::OnChatPressed(); }
+    void OnGoToDoublePressed() override { BaseGameController::OnGoToDoublePressed(); }
+    void OnFillTableButtonPressed() override;
+    void OnLeaveTablePressed() override;
+    void OnBuyPressed() override { BaseGameController::OnBuyPressed(); }
+    void OnFeedbackPressed(std::vector<std::uint8_t> screenshot) override
+    {
+        BaseGameController::OnFeedbackPressed(std::move(screenshot));
+    }
+    void OnSettingsPressed() override { BaseGameController::OnSettingsPressed(); }
+
+    void ChangeRenderMode(bool isRendering) override;
+    void OnDisconnected() override;
+
+    /// The safe of the hand that ended last, as it was before the safe animation emptied it.
+    std::int64_t LastSafeReward() const { return _lastSafeReward; }
+    bool HasAlreadyStartedPopupShown() const { return _hasAlreadyStartedPopupShown; }
+    bool IsReturnToRoomPending() const { return _returnRoomDelayTiming != nullptr; }
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override;
+    void OnViewLoaded() override;
+    void OnViewUnloadStarted() override;
+    void InternalOnPlayerJoined(const TablePlayerPtr& player) override;
+    void InternalOnPlayerLeft(const TablePlayerPtr& player) override;
+    void OnGameStateChanged(ActiveGameModel::State state, std::int64_t gameId) override;
+    void OnGameEnd() override;
+
+private:
+    Task<std::optional<ViewData>> LoadBothViews();
+    std::shared_ptr<IBasicGameUiView> Hud() const { return _basicGameView.Lock(); }
+    void PrepareAndFillUiStuff();
+    void SetGameData(bool showFullGameCount);
+    void GameStart();
+    Task<> PlaySafeWon();
+    /// Seam: the chips of a won safe fly to the player's seat once the currency fly-ins are part of the game.
+    Task<> PlayChipFlyIn(std::int64_t amount);
+    /// Seam: the end-of-game popup opens here, with the safe reward that this hand paid out, once its controller is
+    /// part of the game.
+    void OpenEndGamePopup(std::int64_t safeReward);
+    void RemoveViewListeners();
+
+    void OnLanguageChanged();
+    void OnGameInitCompleted();
+    void OnTrumpShowed(int position);
+    void OnPlayerGoingDouble(int position);
+    void OnSitError(int errorCode);
+    void OnReturnToRoom();
+    void OnGamePotDataUpdated();
+    void OnApplicationQuit();
+    void OnTransitionCompleted();
+
+    void ShowDoYouWannaLeavePopup();
+    void ShowAlreadyStarted();
+    void ShowSameIpErrorPopup();
+    void ShowRestrictionWarningPopup();
+    void ShowSitErrorPopup(SitError sitError, const std::string& reason);
+    void PlayNow();
+
+    void TrackGameStart(int suggestedBet);
+    void TrackGameEnd(const std::string& kind, std::int64_t value);
+    void TrackLeaveClick();
+    void TrackSitFailure(const std::string& kind);
+    void TrackClick(std::string kingdom, std::string phylum, std::string kind);
+    std::string PlayerName(int position) const;
+
+    Handle<IBasicGameBaseUIView> _baseView;
+    Handle<IBasicGameUiView> _basicGameView;
+    std::shared_ptr<ITimingManager> _timingManager;
+    std::shared_ptr<IApplicationEventHandler> _applicationEventHandler;
+    std::shared_ptr<CurrentRoomModel> _currentRoomModel;
+    std::shared_ptr<ITransitionController> _transitionController;
+    std::shared_ptr<IRoomsService> _roomsService;
+    std::shared_ptr<SettingsModel> _settingsModel;
+    std::shared_ptr<IDisposable> _returnRoomDelayTiming;
+    std::shared_ptr<IDisposable> _gameStartTrackTiming;
+    std::int64_t _lastSafeReward = 0;
+    bool _hasAlreadyStartedPopupShown = false;
+    bool _listening = false;
+};
+
+} // namespace Quadrel::Core

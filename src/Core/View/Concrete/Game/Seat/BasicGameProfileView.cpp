@@ -1,0 +1,356 @@
+#include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
+
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Node.h"
+#include "Runtime/MainLoop.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quadrel::Core {
+
+using namespace Platform;
+
+namespace {
+
+constexpr Color Green{17 / 255.0f, 193 / 255.0f, 27 / 255.0f, 1};
+constexpr Color Yellow{1, 1, 0, 1};
+constexpr Color Red{1, 0, 0, 1};
+
+Color Lerp(Color from, Color to, float t)
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    return {from.R + (to.R - from.R) * t, from.G + (to.G - from.G) * t, from.B + (to.B - from.B) * t,
+            from.A + (to.A - from.A) * t};
+}
+
+int FrameIndex(const std::optional<std::string>& type, int current)
+{
+    if (!type)
+        return 4;
+    if (*type == "diamond")
+        return 0;
+    if (*type == "gold")
+        return 1;
+    if (*type == "silver")
+        return 2;
+    if (*type == "bronze")
+        return 3;
+    return current;
+}
+
+/// The first character of a name, upper-cased, for a seat without a picture.
+QString Initial(std::string_view name)
+{
+    const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
+    if (text.isEmpty())
+        return {};
+    const int length = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    return text.left(length).toUpper();
+}
+
+} // namespace
+
+void GiftButtonView::SetGiftIcon(const std::optional<Sprite>& sprite, bool isActive)
+{
+    _shown = sprite;
+    if (!_seat)
+        return;
+    _seat->setProperty("giftShown", isActive && sprite.has_value());
+    _seat->setProperty("giftSource", QString::fromStdString(sprite ? sprite->Reference : std::string()));
+}
+
+template <TablePosition Position> PlacedProfileView<Position>::PlacedProfileView()
+{
+    switch (Position) {
+    case TablePosition::Bottom:
+        Place = {-2.65f, -0.78f, 0};
+        SpectatorPlace = {-2.65f, -2.6f, 0};
+        break;
+    case TablePosition::Right: Place = SpectatorPlace = {3.05f, 0.5f, 0}; break;
+    case TablePosition::Top: Place = SpectatorPlace = {-2.55f, 3.2f, 0}; break;
+    default: Place = SpectatorPlace = {-3.05f, 0.5f, 0}; break;
+    }
+}
+
+template class PlacedProfileView<TablePosition::Bottom>;
+template class PlacedProfileView<TablePosition::Right>;
+template class PlacedProfileView<TablePosition::Top>;
+template class PlacedProfileView<TablePosition::Left>;
+
+void BasicGameProfileView::Awake()
+{
+    ObjectView::Awake();
+    _giftButton = New<GiftButtonView>(Root());
+    Node& node = GetNode();
+    auto& sit = Engine::UiButton::Attach(node, Field("sitButton"));
+    sit.Item()->setProperty("text", QString::fromStdString(Util::Localized("seat_sit")));
+    sit.AddOnClickListener(Weak(this, [this] {
+        if (const auto listener = _listener.Lock())
+            listener->OnSitButtonPressed();
+    }));
+    _sitButton = &sit;
+    _avatar = &Field("avatarButton");
+    auto& avatar = Engine::UiButton::Attach(node, *_avatar);
+    avatar.AddOnClickListener(Weak(this, [this] {
+        if (const auto listener = _listener.Lock())
+            listener->OnPlayerDetailButtonPressed();
+    }));
+    auto& gift = Engine::UiButton::Attach(node, Field("giftButton"));
+    gift.AddOnClickListener(Weak(this, [this] {
+        if (const auto listener = _listener.Lock())
+            listener->OnGiftButtonPressed();
+    }));
+}
+
+void BasicGameProfileView::Initialize()
+{
+    if (IsInitialized())
+        return;
+    ObjectView::Initialize();
+    GetNode().SetLocalPosition(_isSpectator ? SpectatorPlace : Place);
+    GetNode().SetSorting(SeatSorting);
+    SetState(State::Sit);
+}
+
+Task<> BasicGameProfileView::Show()
+{
+    GetNode().SetActive(true);
+    RefreshTimerVisibility();
+    SetState(State::Sit);
+    return Task<>::Completed();
+}
+
+Task<> BasicGameProfileView::Hide()
+{
+    GetNode().SetActive(false);
+    return Task<>::Completed();
+}
+
+void BasicGameProfileView::SetState(State state)
+{
+    _state = state;
+    if (QQuickItem* root = Root()) {
+        root->setProperty("look", static_cast<int>(state));
+        const char* empty = state == State::Continuous ? "seat_waiting_player" : "seat_empty";
+        root->setProperty("emptyText", QString::fromStdString(Util::Localized(empty)));
+    }
+}
+
+void BasicGameProfileView::SetLabel(QQuickItem* label, std::string_view text)
+{
+    if (label)
+        SetPlainText(*label, text);
+}
+
+void BasicGameProfileView::SetGiftState(bool isGiftActive)
+{
+    if (QQuickItem* root = Root())
+        root->setProperty("giftShown", isGiftActive && _giftButton->Shown().has_value());
+}
+
+void BasicGameProfileView::StartTimer()
+{
+    _lastFiveSecondsTriggered = false;
+    _canAnimateTimer = true;
+    _timerStarted = GetNode().ActiveInHierarchy();
+    _timerStart = Runtime::MainLoop::RealTime();
+    _remainingTime = 0;
+    if (QQuickItem* root = Root()) {
+        root->setProperty("timerUsed", 0.0);
+        const QColor start = QColor::fromRgbF(Green.R, Green.G, Green.B);
+        root->setProperty("timerColor", start);
+    }
+    RefreshTimerVisibility();
+}
+
+void BasicGameProfileView::StopTimer()
+{
+    _timerStarted = false;
+    _canAnimateTimer = false;
+    _remainingTime = 0;
+    RefreshTimerVisibility();
+}
+
+void BasicGameProfileView::SetTimerDuration(float seconds)
+{
+    _totalTime = seconds < 1 ? DefaultTimerSeconds : seconds;
+    _remainingTime = 0;
+}
+
+void BasicGameProfileView::RefreshTimerVisibility()
+{
+    if (QQuickItem* root = Root())
+        root->setProperty("timerShown", _canAnimateTimer);
+}
+
+Color BasicGameProfileView::TimerColor(float elapsed, float total)
+{
+    const float half = total / 2;
+    if (half <= 0)
+        return Red;
+    return elapsed < half ? Lerp(Green, Yellow, elapsed / half) : Lerp(Yellow, Red, (elapsed - half) / half);
+}
+
+void BasicGameProfileView::Update()
+{
+    ObjectView::Update();
+    if (_canAnimateTimer)
+        StepTimer();
+}
+
+void BasicGameProfileView::StepTimer()
+{
+    const double now = Runtime::MainLoop::RealTime();
+    if (!_timerStarted) {
+        // Started while the seat was hidden: the ring begins when the seat is seen.
+        _timerStarted = true;
+        _timerStart = now;
+    }
+    const float elapsed = static_cast<float>(now - _timerStart);
+    _remainingTime = elapsed;
+    if (elapsed < _totalTime) {
+        if (QQuickItem* root = Root()) {
+            root->setProperty("timerUsed", static_cast<double>(elapsed / _totalTime * 360));
+            const Color color = TimerColor(elapsed, _totalTime);
+            root->setProperty("timerColor", QColor::fromRgbF(color.R, color.G, color.B, color.A));
+        }
+    }
+    if (elapsed > _totalTime - LastFiveSeconds && !_lastFiveSecondsTriggered) {
+        _lastFiveSecondsTriggered = true;
+        if (const auto listener = _listener.Lock())
+            listener->OnLastFiveSeconds();
+    }
+}
+
+void BasicGameProfileView::FillUserData(const SeatPlayerData& player)
+{
+    _userUid = player.UserId;
+    SetLabel(OptionalField("nameLabel"), player.UserName);
+    SetChips(player.Chips);
+    SetLabel(OptionalField("levelLabel"), player.Level);
+    SetState(State::Default);
+    if (QQuickItem* root = Root()) {
+        root->setProperty("initial", Initial(player.UserName));
+        root->setProperty("pictureUrl", QString::fromStdString(player.AvatarUrl));
+        root->setProperty("frame", FrameIndex(player.LeaderboardType, root->property("frame").toInt()));
+        root->setProperty("crownShown", player.HasVedozoCrown);
+    }
+    _giftButton->Id = std::to_string(player.UserId);
+    if (player.IsGiftAvailable)
+        _giftButton->SetGiftIcon(player.GiftIcon, true);
+    else
+        _giftButton->SetGiftIcon(std::nullopt, false);
+}
+
+void BasicGameProfileView::Reset()
+{
+    SetLabel(OptionalField("nameLabel"), "");
+    SetLabel(OptionalField("chipsLabel"), "");
+    SetLabel(OptionalField("levelLabel"), "");
+    _userUid = 0;
+    _giftButton->SetGiftIcon(std::nullopt, true);
+    SetState(State::Invite);
+    _giftButton->Id.clear();
+    if (QQuickItem* root = Root()) {
+        root->setProperty("initial", QString());
+        root->setProperty("pictureUrl", QString());
+        root->setProperty("bubbleShown", false);
+    }
+}
+
+void BasicGameProfileView::ShowChatBubble(const std::string& message, std::function<void()> onRemoved,
+                                          bool /*isGameNotPlaying*/)
+{
+    if (!GetNode().ActiveInHierarchy())
+        return;
+    SetLabel(OptionalField("bubbleLabel"), message);
+    if (QQuickItem* root = Root())
+        root->setProperty("bubbleShown", true);
+    const std::uint64_t bubble = ++_bubble;
+    StartRoutine([](BasicGameProfileView* self, std::uint64_t shown, std::function<void()> removed) -> Routine {
+        co_await Wait::Seconds{BubbleSeconds};
+        if (shown != self->_bubble)
+            co_return;
+        if (QQuickItem* root = self->Root())
+            root->setProperty("bubbleShown", false);
+        if (removed)
+            removed();
+    }(this, bubble, std::move(onRemoved)));
+}
+
+void BasicGameProfileView::GoToDouble(bool isActive)
+{
+    if (QQuickItem* root = Root())
+        root->setProperty("doubleShown", isActive);
+}
+
+void BasicGameProfileView::SetSpectator(bool isSpectator)
+{
+    _isSpectator = isSpectator;
+    GetNode().SetLocalPosition(isSpectator ? SpectatorPlace : Place);
+}
+
+std::shared_ptr<IGiftButtonView> BasicGameProfileView::GetGiftButtonView(std::int64_t userId)
+{
+    return userId == _userUid ? _giftButton : nullptr;
+}
+
+void BasicGameProfileView::OnLevelUp(int newLevel)
+{
+    SetLabel(OptionalField("levelLabel"), std::to_string(newLevel));
+}
+
+Vector3 BasicGameProfileView::GetPosition() const
+{
+    return GetNode().Position();
+}
+
+void BasicGameProfileView::SetChips(std::int64_t amount)
+{
+    SetLabel(OptionalField("chipsLabel"), Util::ChipFormat(amount, false, false));
+}
+
+Task<bool> BasicGameProfileView::StartCoinPurchaseAnimation(std::int64_t currentChips, std::int64_t added)
+{
+    return CountUp(OptionalField("chipsLabel"), currentChips, added, false);
+}
+
+Task<bool> BasicGameProfileView::StartTicketPurchaseAnimation(std::int64_t currentTickets, std::int64_t added)
+{
+    return CountUp(OptionalField("ticketLabel"), currentTickets, added, true);
+}
+
+Task<bool> BasicGameProfileView::CountUp(QQuickItem* label, std::int64_t from, std::int64_t added, bool tickets)
+{
+    if (!label || !GetNode().ActiveInHierarchy())
+        return Task<bool>::FromResult(true);
+    const TaskCompletionSource<bool> done;
+    if (tickets)
+        if (QQuickItem* root = Root())
+            root->setProperty("ticketShown", true);
+    StartRoutine([](BasicGameProfileView* self, QPointer<QQuickItem> text, std::int64_t start, std::int64_t amount,
+                    bool isTickets, TaskCompletionSource<bool> completion) -> Routine {
+        for (double progress = 0; progress < CountUpSeconds; progress += Runtime::MainLoop::DeltaTime()) {
+            if (text)
+                SetPlainText(
+                    *text, Util::NumberToString(start + static_cast<std::int64_t>(std::floor(
+                                                            progress / CountUpSeconds * static_cast<double>(amount)))));
+            co_await Wait::Frame{};
+        }
+        if (text)
+            SetPlainText(*text, Util::NumberToString(start + amount));
+        if (isTickets)
+            if (QQuickItem* root = self->Root())
+                root->setProperty("ticketShown", false);
+        completion.TrySetResult(true);
+    }(this, label, from, added, tickets, done));
+    return done.GetTask();
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Interface/Game/SeatViews.h"
+#include "Core/View/Interface/Game/TableViews.h"
+#include "Platform/Scene/Sorting.h"
+
+#include <QPointer>
+
+#include <optional>
+
+namespace Quadrel::Engine {
+class UiButton;
+}
+
+namespace Quadrel::Core {
+
+/// The gift button of a seat: the picture of the gift that the player shows, or the button's own.
+class GiftButtonView final : public IGiftButtonView
+{
+public:
+    explicit GiftButtonView(QQuickItem* seat) : _seat(seat) {}
+    void SetGiftIcon(const std::optional<Sprite>& sprite, bool isActive) override;
+    const std::optional<Sprite>& Shown() const { return _shown; }
+    std::string Id;
+
+private:
+    QPointer<QQuickItem> _seat;
+    std::optional<Sprite> _shown;
+};
+
+/// One seat at the table, in the world beside its rack: the seated player (picture or initial, name, chips, level,
+/// going-double mark, gift, chat bubble) or an empty seat, and the turn ring, which runs from green through yellow to
+/// red and tells the listener once when five seconds are left. Fields of its QML: `nameLabel`, `chipsLabel`,
+/// `ticketLabel`, `levelLabel`, `sitButton`, `avatarButton`, `giftButton`, `bubbleLabel`, and the properties that the
+/// seat's looks read.
+class BasicGameProfileView : public ObjectView, public IBasicGameProfileView
+{
+public:
+    static constexpr float LastFiveSeconds = 5.0f;
+    static constexpr float DefaultTimerSeconds = 10.0f;
+    static constexpr double BubbleSeconds = 4.0;
+    static constexpr double CountUpSeconds = 1.0;
+    static constexpr Platform::Sorting SeatSorting{Platform::SortingLayer::GameProfile, 0};
+
+    /// Where the seat stands in the layout parent's space, and where the bottom seat stands for a spectator.
+    Platform::Vector3 Place;
+    Platform::Vector3 SpectatorPlace;
+
+    void Initialize() override;
+    Task<> Show() override;
+    Task<> Hide() override;
+
+    void SetGiftState(bool isGiftActive) override;
+    void SetListener(Handle<IBasicGameProfileListener> listener) override { _listener = std::move(listener); }
+    void StartTimer() override;
+    void StopTimer() override;
+    void SetGift(const std::optional<Sprite>& sprite) override { _giftButton->SetGiftIcon(sprite, true); }
+    void SetTimerDuration(float seconds) override;
+    void FillUserData(const SeatPlayerData& player) override;
+    void ShowChatBubble(const std::string& message, std::function<void()> onRemoved, bool isGameNotPlaying) override;
+    void SwitchToInviteView() override { SetState(State::Invite); }
+    void SwitchToSitView() override { SetState(State::Sit); }
+    void SwitchToContinuousView() override { SetState(State::Continuous); }
+    void Reset() override;
+    void OnUserChipUpdated(std::int64_t chips) override { SetChips(chips); }
+    void GoToDouble(bool isActive) override;
+    void SetSpectator(bool isSpectator) override;
+    std::shared_ptr<IGiftButtonView> GetGiftButtonView(std::int64_t userId) override;
+    void OnLevelUp(int newLevel) override;
+    Platform::Vector3 GetPosition() const override;
+    void SetChips(std::int64_t amount) override;
+    Task<bool> StartCoinPurchaseAnimation(std::int64_t currentChips, std::int64_t added) override;
+    Task<bool> StartTicketPurchaseAnimation(std::int64_t currentTickets, std::int64_t added) override;
+    State CurrentState() const override { return _state; }
+
+    // What tests read.
+    bool IsTimerRunning() const { return _canAnimateTimer; }
+    float TotalTime() const { return _totalTime; }
+    float RemainingTime() const { return _remainingTime; }
+    std::int64_t UserUid() const { return _userUid; }
+    Engine::UiButton* SitButton() const { return _sitButton.Get(); }
+    QQuickItem* AvatarItem() const { return _avatar.data(); }
+
+    /// The ring's colour after `elapsed` of `total` seconds: green, yellow at half time, red at the end.
+    static Platform::Color TimerColor(float elapsed, float total);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void SetState(State state);
+    void RefreshTimerVisibility();
+    void StepTimer();
+    void SetLabel(QQuickItem* label, std::string_view text);
+    Task<bool> CountUp(QQuickItem* label, std::int64_t from, std::int64_t added, bool tickets);
+
+    Handle<IBasicGameProfileListener> _listener;
+    std::shared_ptr<GiftButtonView> _giftButton;
+    Handle<Engine::UiButton> _sitButton;
+    QPointer<QQuickItem> _avatar;
+    State _state = State::Sit;
+    std::int64_t _userUid = 0;
+    bool _canAnimateTimer = false;
+    bool _timerStarted = false;
+    float _totalTime = DefaultTimerSeconds;
+    float _remainingTime = 0;
+    double _timerStart = 0;
+    bool _lastFiveSecondsTriggered = true;
+    bool _isSpectator = false;
+    std::uint64_t _bubble = 0;
+};
+
+/// The seat view for one place at the table.
+template <TablePosition Position> class PlacedProfileView final : public BasicGameProfileView
+{
+public:
+    PlacedProfileView();
+};
+
+using BasicGameProfileViewBottom = PlacedProfileView<TablePosition::Bottom>;
+using BasicGameProfileViewRight = PlacedProfileView<TablePosition::Right>;
+using BasicGameProfileViewTop = PlacedProfileView<TablePosition::Top>;
+using BasicGameProfileViewLeft = PlacedProfileView<TablePosition::Left>;
+
+} // namespace Quadrel::Core
