@@ -8,6 +8,8 @@ Item {
     property bool fillsCanvas: true
     property bool menuOpen: false
     property bool chatShown: false
+    // Where the menu panel stands; it slides between its closed and open places
+    property real menuX: -360
     property bool safeShown: false
     property bool progressShown: false
     property bool fullShown: false
@@ -52,8 +54,7 @@ Item {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -3
             spacing: 7
-            rotation: hud.menuOpen ? 90 : 0
-            Behavior on rotation { NumberAnimation { duration: 250 } }
+            rotation: (hud.menuX + 360) / 378 * 90
             Repeater {
                 model: 3
                 Rectangle { width: 38; height: 6; radius: 3; color: Theme.textDark }
@@ -64,8 +65,7 @@ Item {
     // The slide-out menu
     Item {
         id: panel
-        x: hud.menuOpen ? 18 : -360; y: 110
-        Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
+        x: hud.menuX; y: 110
         width: 340; height: entries.height + 2 * Theme.spacing
         visible: x > -width
         Rectangle {

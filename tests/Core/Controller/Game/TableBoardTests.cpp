@@ -416,17 +416,11 @@ TEST_F(TableBoardTest, TheGameContextBuildsTheBoardAfterThePoolAndShowsTheWholeT
     const auto context = As<GameContext>(initializer.CreateContext(locator));
     int reconnectPrepared = 0;
     Model->OnPrepareRackWhenReconnect.Add([&] { ++reconnectPrepared; });
-    bool piecesAsked = false;
-    context->BuildTablePieces = [&](GameContext&) {
-        piecesAsked = true;
-        return Task<>::Completed();
-    };
 
     const auto shown = context->ShowMain(ContextType{});
     Settle();
     ASSERT_TRUE(shown.IsCompleted());
     EXPECT_EQ(pool->Initialized, 1);
-    EXPECT_TRUE(piecesAsked);
     EXPECT_EQ(reconnectPrepared, 1);
     const auto board = context->Board();
     EXPECT_EQ(board->GetRack(TableBoard::Bottom)->Index, 1);

@@ -6,6 +6,7 @@
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Routine.h"
+#include "Platform/Tween/Tweens.h"
 #include "Runtime/MainLoop.h"
 
 #include <algorithm>
@@ -156,8 +157,18 @@ void BaseGameUIView::Awake()
 void BaseGameUIView::SetMenuOpen(bool open)
 {
     _isMenuOpen = open;
-    if (QQuickItem* root = Root())
-        root->setProperty("menuOpen", open);
+    QQuickItem* root = Root();
+    if (!root)
+        return;
+    root->setProperty("menuOpen", open);
+    if (_menuTween)
+        _menuTween->Kill();
+    const float from = root->property("menuX").toFloat();
+    QPointer<QQuickItem> hud = root;
+    _menuTween = Platform::Tweens::Value(this, from, open ? MenuOpenX : MenuClosedX, MenuSlideSeconds, [hud](float x) {
+        if (hud)
+            hud->setProperty("menuX", static_cast<double>(x));
+    });
 }
 
 void BaseGameUIView::OnMenuPressed()

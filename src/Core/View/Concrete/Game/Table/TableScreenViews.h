@@ -54,6 +54,9 @@ class BaseGameUIView : public MonoView, public virtual IBaseGameUIView
 {
 public:
     static constexpr int ScreenShotQuality = 10;
+    static constexpr double MenuSlideSeconds = 0.25;
+    static constexpr float MenuClosedX = -360;
+    static constexpr float MenuOpenX = 18;
 
     bool IsMenuOpen() const { return _isMenuOpen; }
     void OnMenuPressed();
@@ -76,6 +79,7 @@ private:
 
     Handle<Engine::UiButton> _menu;
     Handle<Engine::UiButton> _leave;
+    Platform::TweenHandle _menuTween;
     bool _isMenuOpen = false;
 };
 

@@ -1,0 +1,464 @@
+#include "Core/Contexts/Game/GameContext.h"
+#include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
+#include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
+#include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/RecordingRequests.h"
+#include "Core/Fakes/ShellTest.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Game/InfoBarModel.h"
+#include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Service/Popup/BasicPopupManager.h"
+#include "Core/Service/Profile/Gift.h"
+#include "Core/Service/Profile/GiftInfoProvider.h"
+#include "Core/Service/Timing/TweenTimingManager.h"
+#include "Core/Service/Tracking/ITrackService.h"
+#include "Core/View/Interface/Game/TableViews.h"
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+
+namespace {
+
+class FakeSeatView final : public FakeView, public IBasicGameProfileView
+{
+public:
+    class Button final : public IGiftButtonView
+    {
+    public:
+        void SetGiftIcon(const std::optional<Sprite>& sprite, bool) override { Icons.push_back(sprite); }
+        std::vector<std::optional<Sprite>> Icons;
+    };
+
+    void SetGiftState(bool active) override { GiftActive = active; }
+    void SetListener(Handle<IBasicGameProfileListener> listener) override { Listener = std::move(listener); }
+    void StartTimer() override { TimerRunning = true; }
+    void StopTimer() override { TimerRunning = false; }
+    void SetGift(const std::optional<Sprite>&) override {}
+    void SetTimerDuration(float seconds) override { TimerSeconds = seconds; }
+    void FillUserData(const SeatPlayerData& player) override
+    {
+        Player = player;
+        State = State::Default;
+    }
+    void ShowChatBubble(const std::string& message, std::function<void()>, bool) override { Bubble = message; }
+    void SwitchToInviteView() override { State = State::Invite; }
+    void SwitchToSitView() override { State = State::Sit; }
+    void SwitchToContinuousView() override { State = State::Continuous; }
+    void Reset() override
+    {
+        Player = {};
+        State = State::Invite;
+    }
+    void OnUserChipUpdated(std::int64_t chips) override { Player.Chips = chips; }
+    void GoToDouble(bool active) override { Double = active; }
+    void SetSpectator(bool spectator) override { Spectator = spectator; }
+    std::shared_ptr<IGiftButtonView> GetGiftButtonView(std::int64_t userId) override
+    {
+        return userId == Player.UserId && Player.UserId != 0 ? GiftButton : nullptr;
+    }
+    void OnLevelUp(int) override {}
+    Platform::Vector3 GetPosition() const override { return {}; }
+    void SetChips(std::int64_t chips) override { Player.Chips = chips; }
+    Task<bool> StartCoinPurchaseAnimation(std::int64_t, std::int64_t) override { return Task<bool>::FromResult(true); }
+    Task<bool> StartTicketPurchaseAnimation(std::int64_t, std::int64_t) override
+    {
+        return Task<bool>::FromResult(true);
+    }
+    IBasicGameProfileView::State CurrentState() const override { return State; }
+
+    Handle<IBasicGameProfileListener> Listener;
+    SeatPlayerData Player;
+    IBasicGameProfileView::State State = IBasicGameProfileView::State::Sit;
+    std::shared_ptr<Button> GiftButton = New<Button>();
+    std::string Bubble;
+    float TimerSeconds = -1;
+    bool TimerRunning = false;
+    bool GiftActive = false;
+    bool Double = false;
+    bool Spectator = false;
+};
+
+class FakeHudView final : public FakeView, public IBasicGameUiView
+{
+public:
+    void SetListener(Handle<IBasicGameListener> listener) override { Listener = std::move(listener); }
+    void SetGameData(std::int64_t bet, const GamePotData& pot, bool showFull, ActiveGameModel::GameMode) override
+    {
+        Bet = bet;
+        Reward = pot.Reward();
+        ShowFull = showFull;
+    }
+    void GameStarted(bool spectator) override { Spectator = spectator; }
+    Task<bool> PlaySafeAnimation() override
+    {
+        ++SafeAnimations;
+        return Safe.GetTask();
+    }
+    void SetFillButtonActive(bool) override {}
+
+    Handle<IBasicGameListener> Listener;
+    TaskCompletionSource<bool> Safe;
+    std::int64_t Bet = -1, Reward = -2;
+    bool ShowFull = false, Spectator = false;
+    int SafeAnimations = 0;
+};
+
+class FakeFeltView final : public FakeView, public IBasicGameBaseUIView
+{
+public:
+    void ShowPremiumView() override { Premium = true; }
+    bool Premium = false;
+};
+
+class FakeTilePool final : public ITilePool
+{
+public:
+    TileViewHandle GetTileView() override { return {}; }
+    void AddToPool(const TileViewHandle&) override {}
+    Task<> Initialize() override { return Task<>::Completed(); }
+    void Dispose() override {}
+};
+
+class RecordingTracker final : public ITrackService
+{
+public:
+    void Track(AnalyticsEvent event) override { Events.push_back(std::move(event)); }
+    std::vector<AnalyticsEvent> Events;
+};
+
+/// Gifts that arrive when the test says so.
+class HeldGifts final : public IGiftInfoProvider
+{
+public:
+    Task<> Init() override { return Task<>::Completed(); }
+    void UpdateGifts(std::optional<std::vector<Gift>>) override {}
+    Task<GiftPtr> GetGift(std::int32_t id) override
+    {
+        Asked.push_back(id);
+        Pending.emplace_back();
+        return Pending.back().GetTask();
+    }
+    Task<std::vector<GiftPtr>> GetGifts() override { return Task<std::vector<GiftPtr>>::FromResult({}); }
+    Task<GiftPtr> GetRandomGiftByTheme(ThemeType) override { return GetGift(0); }
+    void Clear() override {}
+
+    std::vector<int> Asked;
+    std::vector<TaskCompletionSource<GiftPtr>> Pending;
+};
+
+TablePlayerPtr Player(std::int64_t userId, int position, std::string name)
+{
+    auto player = std::make_shared<TablePlayer>();
+    player->UserId = userId;
+    player->Position = position;
+    player->UserName = std::move(name);
+    player->Chips = 1000 * (position + 1);
+    return player;
+}
+
+/// A table of the game context with its seats and its controller over fake views: the user (id 7) sits at seat 1
+/// of a four-seat table, with three more players.
+class TableControllersTest : public ShellTest
+{
+protected:
+    TableControllersTest()
+    {
+        MasterBound->Add(Model);
+        MasterBound->Add(InfoBar);
+        MasterBound->Add(User);
+        MasterBound->Add(New<CurrentRoomModel>());
+        MasterBound->Add<IPrefs>(New<MemoryPrefs>());
+        MasterBound->Add<IRequestService>(Requests);
+        MasterBound->Add<ITimingManager>(Timing);
+        MasterBound->Add<ITrackService>(Tracker);
+        MasterBound->Add<IGiftInfoProvider>(Gifts);
+        Popups = New<BasicPopupManager>(MasterBound);
+        MasterBound->Add<IBasicPopupManager>(Popups);
+        for (ViewName seat : {ViewName::BasicGameProfileViewBottom, ViewName::BasicGameProfileViewRight,
+                              ViewName::BasicGameProfileViewTop, ViewName::BasicGameProfileViewLeft})
+            Views->Makers[seat] = [] { return New<FakeSeatView>(); };
+        Views->Makers[ViewName::BasicGameView] = [] { return New<FakeHudView>(); };
+        Views->Makers[ViewName::BasicGameBase] = [] { return New<FakeFeltView>(); };
+        Remote->Connected.Raise();
+
+        User->UserId = "7";
+        Model->MaxPlayerCount = 4;
+        Model->GameCost = 500;
+        Model->RoomId = 3;
+        Model->GameType = ActiveGameModel::GameMode::Default;
+    }
+    ~TableControllersTest() override
+    {
+        if (Context)
+            Context->Dispose();
+    }
+
+    void Open(std::vector<TablePlayerPtr> players, int myPosition)
+    {
+        Model->MyPosition = myPosition;
+        Model->InitPlayers(players);
+        GameContextInitializer initializer([](const auto&) { return New<FakeTilePool>(); });
+        Context = As<GameContext>(initializer.CreateContext(initializer.Initialize(MasterLocator)));
+        Context->ShowMain(ContextType{});
+        Settle(5);
+    }
+
+    void OpenFullTable()
+    {
+        Open({Player(7, 1, "Me"), Player(-1, 2, "Ada"), Player(-2, 3, "Bora"), Player(-3, 0, "Can")}, 1);
+    }
+
+    std::shared_ptr<FakeSeatView> SeatView(ViewName name) const { return Views->Last<FakeSeatView>(name); }
+    std::shared_ptr<FakeHudView> Hud() const { return Views->Last<FakeHudView>(ViewName::BasicGameView); }
+    std::shared_ptr<BasicGameController> Game() const
+    {
+        return As<BasicGameController>(Context->Find(typeid(IGameController)));
+    }
+    std::vector<std::shared_ptr<FakePopupView>> PopupViews() const
+    {
+        return Views->All<FakePopupView>(ViewName::BasicPopupView);
+    }
+    std::vector<std::string> Sent() { return Requests->Take(); }
+
+    std::shared_ptr<ActiveGameModel> Model = New<ActiveGameModel>();
+    std::shared_ptr<InfoBarModel> InfoBar = New<InfoBarModel>();
+    std::shared_ptr<UserModel> User = New<UserModel>();
+    std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
+    std::shared_ptr<TweenTimingManager> Timing = New<TweenTimingManager>();
+    std::shared_ptr<RecordingTracker> Tracker = New<RecordingTracker>();
+    std::shared_ptr<HeldGifts> Gifts = New<HeldGifts>();
+    std::shared_ptr<BasicPopupManager> Popups;
+    std::shared_ptr<GameContext> Context;
+};
+
+TEST(SeatTurnTimer, TimersFromTheThresholdOnAreMilliseconds)
+{
+    const std::pair<int, int> cases[] = {{30000, 30}, {25, 25}, {999, 999}, {1000, 1}, {1999, 1}};
+    for (const auto& [timer, seconds] : cases)
+        EXPECT_EQ(BasicGameProfileController::TurnSeconds(timer), seconds) << timer;
+}
+
+TEST_F(TableControllersTest, TheSeatsRunCounterClockwiseFromTheLocalSeatAndShowTheirPlayers)
+{
+    OpenFullTable();
+    const auto bottom = SeatView(ViewName::BasicGameProfileViewBottom);
+    const auto right = SeatView(ViewName::BasicGameProfileViewRight);
+    const auto top = SeatView(ViewName::BasicGameProfileViewTop);
+    const auto left = SeatView(ViewName::BasicGameProfileViewLeft);
+    ASSERT_TRUE(bottom && right && top && left);
+    EXPECT_EQ(bottom->Player.UserName, "Me");
+    EXPECT_EQ(right->Player.UserName, "Ada");
+    EXPECT_EQ(top->Player.UserName, "Bora");
+    EXPECT_EQ(left->Player.UserName, "Can");
+    EXPECT_EQ(right->Player.AvatarUrl, "") << "bots have no picture";
+    EXPECT_TRUE(bottom->Shown && right->Shown && top->Shown && left->Shown);
+}
+
+TEST_F(TableControllersTest, AFreeSeatInvitesBetweenGamesHidesDuringOneAndOffersASeatToAWatcher)
+{
+    Open({Player(7, 1, "Me"), Player(-1, 2, "Ada")}, 1);
+    const auto top = SeatView(ViewName::BasicGameProfileViewTop);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->CurrentState(), IBasicGameProfileView::State::Invite);
+    EXPECT_TRUE(top->Shown);
+
+    Model->IsGameActive = true;
+    Model->GameState.SetValue(ActiveGameModel::State::Playing);
+    Settle();
+    EXPECT_FALSE(top->Shown) << "a free seat is hidden while a game runs";
+
+    Model->IsGameActive = false;
+    Model->GameState.SetValue(ActiveGameModel::State::Ending);
+    Settle();
+    EXPECT_TRUE(top->Shown);
+    EXPECT_EQ(top->CurrentState(), IBasicGameProfileView::State::Invite);
+}
+
+TEST_F(TableControllersTest, ATwoSeatTableHidesTheSideSeatsForGood)
+{
+    Model->MaxPlayerCount = 2;
+    Open({Player(7, 0, "Me"), Player(-1, 2, "Ada")}, 0);
+    EXPECT_FALSE(SeatView(ViewName::BasicGameProfileViewLeft)->Shown);
+    EXPECT_FALSE(SeatView(ViewName::BasicGameProfileViewRight)->Shown);
+    Model->OnPlayerLeftFromGame(-1);
+    Model->PlayerLeft(Player(-1, 3, "Ada"));
+    Settle();
+    EXPECT_FALSE(SeatView(ViewName::BasicGameProfileViewLeft)->Shown) << "a deactivated seat never shows again";
+}
+
+TEST_F(TableControllersTest, OnlyTheSeatOnTurnRunsItsTimer)
+{
+    OpenFullTable();
+    Model->TurnStarted(2, 30000);
+    EXPECT_TRUE(SeatView(ViewName::BasicGameProfileViewRight)->TimerRunning);
+    EXPECT_EQ(SeatView(ViewName::BasicGameProfileViewRight)->TimerSeconds, 30);
+    EXPECT_FALSE(SeatView(ViewName::BasicGameProfileViewBottom)->TimerRunning);
+    Model->TurnStarted(1, 25);
+    EXPECT_FALSE(SeatView(ViewName::BasicGameProfileViewRight)->TimerRunning);
+    EXPECT_TRUE(SeatView(ViewName::BasicGameProfileViewBottom)->TimerRunning);
+}
+
+TEST_F(TableControllersTest, AGiftThatArrivesAfterItsPlayerLeftLandsOnNoSeatAndTheNextLookupStarts)
+{
+    OpenFullTable();
+    const auto right = SeatView(ViewName::BasicGameProfileViewRight);
+    ASSERT_FALSE(Gifts->Pending.empty());
+    const std::size_t before = Gifts->Asked.size();
+    // Ada leaves while her gift is looked up.
+    Model->OnPlayerLeftFromGame(-1);
+    Model->PlayerLeft(Player(-1, 2, "Ada"));
+    right->Reset();
+    for (auto& pending : Gifts->Pending)
+        pending.TrySetResult(nullptr);
+    Settle();
+    EXPECT_TRUE(right->GiftButton->Icons.empty()) << "no icon is set for a player who is gone";
+
+    auto next = Player(-5, 2, "Deniz");
+    next->LastGiftId = 4;
+    Model->OnPlayerJoinToGame(next);
+    Model->PlayerJoined(next);
+    Settle();
+    const auto asked = std::vector<int>(Gifts->Asked.begin() + static_cast<std::ptrdiff_t>(before), Gifts->Asked.end());
+    EXPECT_NE(std::ranges::find(asked, 4), asked.end()) << "the finished lookup was forgotten";
+}
+
+TEST_F(TableControllersTest, LeavingDuringAGameAsksFirstAndLeavingBetweenGamesDoesNot)
+{
+    OpenFullTable();
+    Sent();
+    Model->IsGameActive = false;
+    Game()->OnLeaveTablePressed();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"1009"});
+
+    Model->IsGameActive = true;
+    Game()->OnLeaveTablePressed();
+    Settle();
+    EXPECT_TRUE(Sent().empty());
+    ASSERT_EQ(PopupViews().size(), 1u);
+    PopupViews().back()->PressRight();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"1009"});
+    ASSERT_FALSE(Tracker->Events.empty());
+    EXPECT_EQ(Tracker->Events.back().Class, "leave");
+    EXPECT_EQ(Tracker->Events.back().Value, -500);
+}
+
+TEST_F(TableControllersTest, AfterThePlayerLeftTheReturnIsAskedFourSecondsLaterUnlessTheServerSendsItFirst)
+{
+    OpenFullTable();
+    Sent();
+    Model->PlayerLeft(Player(7, 1, "Me"));
+    AdvanceSeconds(3.5);
+    EXPECT_TRUE(Sent().empty());
+    AdvanceSeconds(1);
+    EXPECT_EQ(Sent(), std::vector<std::string>{"1009"});
+
+    Model->PlayerLeft(Player(7, 1, "Me"));
+    EXPECT_TRUE(Game()->IsReturnToRoomPending());
+    Model->ReturnToRoom();
+    EXPECT_FALSE(Game()->IsReturnToRoomPending());
+    AdvanceSeconds(5);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(TableControllersTest, AWonSafeKeepsItsRewardForThePayoutAfterTheSafeIsEmptied)
+{
+    OpenFullTable();
+    Model->GamePotData.SetReward(2400);
+    Model->IsSafeEarned = true;
+    Model->GamePot = 1800;
+    Model->LastWinnerData =
+        std::make_shared<WinnerData>(std::nullopt, Model->GetPlayerFromPosition(1), 5, false, false, false);
+    int potUpdates = 0;
+    Model->OnGamePotDataUpdated.Add([&](const GamePotData&) { ++potUpdates; });
+    Model->GameState.SetValue(ActiveGameModel::State::Ending);
+    Settle();
+    ASSERT_EQ(Hud()->SafeAnimations, 1);
+    Hud()->Safe.TrySetResult(true);
+    Settle();
+    EXPECT_EQ(Model->GamePotData.Reward(), 0) << "the safe shows empty";
+    EXPECT_EQ(potUpdates, 1);
+    EXPECT_EQ(Game()->LastSafeReward(), 2400) << "the payout still knows what the safe held";
+}
+
+TEST_F(TableControllersTest, AWatcherIsToldOnceThatTheGameHasStarted)
+{
+    Open({Player(-1, 0, "Ada"), Player(-2, 1, "Bora")}, -1);
+    Model->OnSitError.Raise(4);
+    Settle();
+    ASSERT_EQ(PopupViews().size(), 1u) << "the refused sit shows the popup";
+    Model->GameState.SetValue(ActiveGameModel::State::Playing);
+    Settle();
+    EXPECT_EQ(PopupViews().size(), 1u) << "not again at the start that follows";
+    Model->GameState.SetValue(ActiveGameModel::State::Ending);
+    Model->GameState.SetValue(ActiveGameModel::State::Playing);
+    Settle();
+    EXPECT_EQ(PopupViews().size(), 2u) << "but at the next start";
+}
+
+TEST_F(TableControllersTest, SitRefusalsAreCountedUnderTheirOwnNames)
+{
+    OpenFullTable();
+    const std::pair<int, std::string> cases[] = {{6, "same_ip"},
+                                                 {90, "restriction_90"},
+                                                 {93, "restriction_93"},
+                                                 {103, "not_enough_chip"},
+                                                 {77, "generic_error"}};
+    for (const auto& [code, kind] : cases) {
+        Tracker->Events.clear();
+        Model->SitError(code);
+        Settle();
+        ASSERT_EQ(Tracker->Events.size(), 1u) << code;
+        EXPECT_EQ(Tracker->Events[0].Kingdom, "table");
+        EXPECT_EQ(Tracker->Events[0].Class, kind);
+    }
+    Tracker->Events.clear();
+    Model->SitError(101);
+    Settle();
+    EXPECT_TRUE(Tracker->Events.empty()) << "a level too low is not counted";
+    Model->SitError(102);
+    Settle();
+    ASSERT_EQ(Tracker->Events.size(), 1u);
+    EXPECT_EQ(Tracker->Events[0].Kingdom, "failure");
+    EXPECT_EQ(Tracker->Events[0].Phylum, "too_good_for_room");
+}
+
+TEST_F(TableControllersTest, AClosedTableOffersTheWayBackToTheRoomAndFreshChips)
+{
+    OpenFullTable();
+    Sent();
+    Model->GameFinishError(Constants::GameEndStatus::GameNull);
+    Settle();
+    ASSERT_EQ(PopupViews().size(), 1u);
+    PopupViews().back()->PressRight();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"1009", "1017"}));
+}
+
+TEST_F(TableControllersTest, GoingDoubleIsOfferedOnlyWhileTheGameIsOn)
+{
+    OpenFullTable();
+    Model->IsGameActive = false;
+    Game()->OnGoToDoublePressed();
+    Settle();
+    EXPECT_TRUE(PopupViews().empty());
+    Model->IsGameActive = true;
+    Game()->OnGoToDoublePressed();
+    Settle();
+    ASSERT_EQ(PopupViews().size(), 1u);
+    Sent();
+    PopupViews().back()->PressRight();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"2006"});
+}
+
+TEST_F(TableControllersTest, OthersComingAndGoingAreAnnouncedByName)
+{
+    OpenFullTable();
+    while (!InfoBar->GetCurrentMessage().empty()) {
+    }
+    Model->PlayerLeft(Player(-2, 3, "Bora"));
+    Model->PlayerJoined(Player(-9, 3, "Deniz"));
+    EXPECT_NE(InfoBar->GetCurrentMessage().find("Bora"), std::string::npos);
+    EXPECT_NE(InfoBar->GetCurrentMessage().find("Deniz"), std::string::npos);
+}
+
+} // namespace

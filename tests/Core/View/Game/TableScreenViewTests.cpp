@@ -1,0 +1,237 @@
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
+#include "Core/View/Concrete/Game/Table/TableScreenViews.h"
+#include "Core/View/Concrete/Game/Table/TableViews.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/Views.h"
+
+#include <QTest>
+
+using namespace Quadrel::Core;
+using namespace Platform;
+
+namespace {
+
+class SeatListener final : public IBasicGameProfileListener
+{
+public:
+    void TimesUp() override {}
+    void OnInviteButtonPressed() override { Heard.push_back("invite"); }
+    void OnSitButtonPressed() override { Heard.push_back("sit"); }
+    void OnLastFiveSeconds() override { ++FiveSeconds; }
+    void OnPlayerDetailButtonPressed() override { Heard.push_back("detail"); }
+    void OnGiftButtonPressed() override { Heard.push_back("gift"); }
+    std::vector<std::string> Heard;
+    int FiveSeconds = 0;
+};
+
+class HudListener final : public IBasicGameListener
+{
+public:
+    void OnBuyPressed() override {}
+    void OnLeaveTablePressed() override { Heard.push_back("leave"); }
+    void OnFeedbackPressed(std::vector<std::uint8_t>) override {}
+    void OnSettingsPressed() override {}
+    Platform::Vector3 PlayerViewPosition() const override { return {}; }
+    void OnChatPressed() override { Heard.push_back("chat"); }
+    void OnGoToDoublePressed() override { Heard.push_back("double"); }
+    void OnFillTableButtonPressed() override {}
+    std::vector<std::string> Heard;
+};
+
+/// The table's screen views and a seat with their packaged looks and texts, on the offscreen window.
+class TableScreenViewTest : public QuickTest
+{
+protected:
+    TableScreenViewTest()
+    {
+        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
+        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
+        _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+        _bottom->SetTag(CanvasFactory::DefaultCanvasTag);
+        _factory = &_scene->Add<CanvasFactory>(*_bottom);
+        _generator = New<ViewGenerator>(*_factory, TablePieceViews(), std::vector<ThemeViewRefPair>{}, *_layout);
+    }
+    ~TableScreenViewTest() override
+    {
+        _layout->Destroy();
+        Step(2);
+    }
+
+    std::shared_ptr<BasicGameProfileView> LoadSeat()
+    {
+        const ObjectViewData data = Await(
+            _generator->GetViewInWorld(ViewName::BasicGameProfileViewBottom, ViewType::Of<IBasicGameProfileView>()));
+        const auto seat = As<BasicGameProfileView>(data.ObjectView.Lock());
+        seat->SetListener(_seatListener);
+        Await(seat->Show());
+        Step();
+        return seat;
+    }
+
+    std::shared_ptr<BasicGameUIView> LoadHud()
+    {
+        const ViewData data = Await(
+            _generator->GetView(ViewName::BasicGameView, LayerName::MiddleUI, 0, ViewType::Of<IBasicGameUiView>()));
+        const auto hud = As<BasicGameUIView>(data.View.Lock());
+        hud->SetListener(_hudListener);
+        Await(hud->Show());
+        Step();
+        return hud;
+    }
+
+    void Click(QQuickItem& item)
+    {
+        const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
+        Step();
+    }
+
+    static QQuickItem* Part(const BasicGameProfileView& seat, const char* field)
+    {
+        return qvariant_cast<QQuickItem*>(seat.Root()->property(field));
+    }
+
+    std::shared_ptr<Node> _scene = Node::Create("Scene");
+    std::shared_ptr<Node> _bottom = Node::Create("Bottom");
+    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
+    CanvasFactory* _factory = nullptr;
+    std::shared_ptr<ViewGenerator> _generator;
+    std::shared_ptr<SeatListener> _seatListener = New<SeatListener>();
+    std::shared_ptr<HudListener> _hudListener = New<HudListener>();
+};
+
+TEST(TurnRing, GoesFromGreenThroughYellowToRed)
+{
+    const Color start = BasicGameProfileView::TimerColor(0, 20);
+    const Color half = BasicGameProfileView::TimerColor(10, 20);
+    const Color end = BasicGameProfileView::TimerColor(20, 20);
+    EXPECT_NEAR(start.G, 193 / 255.0f, 1e-4);
+    EXPECT_NEAR(start.R, 17 / 255.0f, 1e-4);
+    EXPECT_EQ(half, (Color{1, 1, 0, 1}));
+    EXPECT_EQ(end, (Color{1, 0, 0, 1}));
+}
+
+TEST(SafeProgress, ShownHandsCountTheEndedHandOnlyAtTheEndAndStayInRange)
+{
+    GamePotData pot;
+    pot.RequiredPlayerHandCount = 5;
+    struct Case
+    {
+        int Played;
+        bool Full;
+        int Shown;
+    };
+    for (const Case& c : {Case{3, false, 2}, Case{3, true, 3}, Case{0, false, 0}, Case{9, true, 5}}) {
+        pot.PlayerHandCount = c.Played;
+        EXPECT_EQ(GamePotView::ShownHands(pot, c.Full), c.Shown) << c.Played << " " << c.Full;
+    }
+}
+
+TEST_F(TableScreenViewTest, TheRingTellsOnceWhenFiveSecondsAreLeft)
+{
+    const auto seat = LoadSeat();
+    seat->SetTimerDuration(0.5f);
+    EXPECT_EQ(seat->TotalTime(), 10.0f) << "a duration below a second gives ten";
+    seat->SetTimerDuration(25);
+    seat->StartTimer();
+    AdvanceSeconds(19.5);
+    EXPECT_EQ(_seatListener->FiveSeconds, 0);
+    AdvanceSeconds(1);
+    EXPECT_EQ(_seatListener->FiveSeconds, 1);
+    AdvanceSeconds(10);
+    EXPECT_EQ(_seatListener->FiveSeconds, 1);
+    seat->StopTimer();
+    EXPECT_FALSE(seat->Root()->property("timerShown").toBool());
+}
+
+TEST_F(TableScreenViewTest, ASeatDrawsItsPlayerLiterallyAndItsGiftButtonServesOnlyThatPlayer)
+{
+    const auto seat = LoadSeat();
+    seat->FillUserData({.UserId = 42,
+                        .UserName = "<b>Can</b> <img src=x>",
+                        .Chips = 12'500,
+                        .Level = "7",
+                        .LeaderboardType = std::string("bronze")});
+    Step();
+    QQuickItem* name = Part(*seat, "nameLabel");
+    EXPECT_EQ(name->property("text").toString(), "<b>Can</b> <img src=x>");
+    EXPECT_EQ(name->property("textFormat").toInt(), Qt::PlainText) << "a name is never markup";
+    EXPECT_EQ(seat->Root()->property("initial").toString(), "<");
+    EXPECT_EQ(seat->Root()->property("frame").toInt(), 3);
+    EXPECT_EQ(seat->CurrentState(), IBasicGameProfileView::State::Default);
+    EXPECT_NE(seat->GetGiftButtonView(42), nullptr);
+    EXPECT_EQ(seat->GetGiftButtonView(43), nullptr);
+
+    seat->ShowChatBubble("<font size=90>hi</font>", {}, false);
+    EXPECT_EQ(Part(*seat, "bubbleLabel")->property("textFormat").toInt(), Qt::PlainText);
+
+    seat->Reset();
+    EXPECT_EQ(seat->GetGiftButtonView(42), nullptr);
+    EXPECT_EQ(seat->CurrentState(), IBasicGameProfileView::State::Invite);
+}
+
+TEST_F(TableScreenViewTest, AnEmptySeatOffersToSitAndAPlayersPictureOpensHisDetails)
+{
+    const auto seat = LoadSeat();
+    seat->SwitchToSitView();
+    Step();
+    ASSERT_TRUE(seat->SitButton()->Item()->isVisible());
+    Click(*seat->SitButton()->Item());
+    seat->FillUserData({.UserId = 5, .UserName = "Ada"});
+    Step();
+    EXPECT_FALSE(seat->SitButton()->Item()->isVisible());
+    Click(*seat->AvatarItem());
+    EXPECT_EQ(_seatListener->Heard, (std::vector<std::string>{"sit", "detail"}));
+}
+
+TEST_F(TableScreenViewTest, TheMenuOpensClosesBesideItAndLeaves)
+{
+    const auto hud = LoadHud();
+    Click(*hud->MenuButton()->Item());
+    EXPECT_TRUE(hud->IsMenuOpen());
+    QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, QPoint(660, 400));
+    Step();
+    EXPECT_FALSE(hud->IsMenuOpen()) << "a press beside the menu closes it";
+    Click(*hud->MenuButton()->Item());
+    AdvanceSeconds(0.5);
+    Click(*hud->LeaveButton()->Item());
+    EXPECT_EQ(_hudListener->Heard, std::vector<std::string>{"leave"});
+    EXPECT_FALSE(hud->IsMenuOpen());
+}
+
+TEST_F(TableScreenViewTest, TheSafeShowsItsProgressAndWhatItStillNeeds)
+{
+    const auto hud = LoadHud();
+    GamePotData pot;
+    pot.SetReward(24'000);
+    pot.PlayerCount = 4;
+    pot.MinPlayerCountForSafe = 3;
+    pot.PlayerHandCount = 3;
+    pot.RequiredPlayerHandCount = 5;
+    hud->SetGameData(1'500, pot, false, ActiveGameModel::GameMode::Default);
+    Step();
+    QQuickItem* root = hud->Root();
+    const auto text = [root](const char* field) {
+        return qvariant_cast<QQuickItem*>(root->property(field))->property("text").toString();
+    };
+    EXPECT_EQ(text("progressLabel"), "2/5");
+    EXPECT_DOUBLE_EQ(root->property("progress").toDouble(), 0.4);
+    EXPECT_TRUE(text("descriptionLabel").contains("5"));
+    EXPECT_TRUE(root->property("safeShown").toBool());
+
+    pot.PlayerCount = 2;
+    hud->SetGameData(1'500, pot, true, ActiveGameModel::GameMode::Default);
+    EXPECT_EQ(text("progressLabel"), "3/5");
+    EXPECT_TRUE(text("descriptionLabel").contains("3")) << "fewer players than the safe needs";
+
+    pot.SetReward(-1);
+    hud->SetGameData(1'500, pot, true, ActiveGameModel::GameMode::Default);
+    EXPECT_FALSE(root->property("safeShown").toBool()) << "a table without a safe";
+}
+
+} // namespace
