@@ -381,7 +381,7 @@ void BasicGameController::OnSitError(int errorCode)
         return;
     case SitError::SameIp:
         TrackSitFailure("same_ip");
-        ShowSameIpErrorPopup();
+        ShowPlayNowPopup(Util::Localized("sit_error_6"), Util::Localized("popup_change_table"));
         return;
     case SitError::TableRestrictionSameIp:
     case SitError::TableRestrictionSameDevice:
@@ -408,24 +408,15 @@ void BasicGameController::OnSitError(int errorCode)
 void BasicGameController::ShowAlreadyStarted()
 {
     _hasAlreadyStartedPopupShown = true;
-    auto popup = BasicPopupModel::Builder()
-                     .SetMessage(Util::Localized("spectator_dialog"))
-                     .SetRightButton({.Type = PopupButtonType::GreenWithText,
-                                      .ButtonText = Util::Localized("sit_error_popup_cta_button"),
-                                      .ButtonAction = Weak(this, &BasicGameController::PlayNow),
-                                      .IsDisposableOnAction = true})
-                     .SetLeftButton({.Type = PopupButtonType::Close, .IsDisposableOnAction = true})
-                     .WithBackground()
-                     .Build();
-    BasicPopupManager->CreateBasicPopup(std::move(popup), false);
+    ShowPlayNowPopup(Util::Localized("spectator_dialog"), Util::Localized("sit_error_popup_cta_button"));
 }
 
-void BasicGameController::ShowSameIpErrorPopup()
+void BasicGameController::ShowPlayNowPopup(std::string message, std::string buttonText)
 {
     auto popup = BasicPopupModel::Builder()
-                     .SetMessage(Util::Localized("sit_error_6"))
+                     .SetMessage(std::move(message))
                      .SetRightButton({.Type = PopupButtonType::GreenWithText,
-                                      .ButtonText = Util::Localized("popup_change_table"),
+                                      .ButtonText = std::move(buttonText),
                                       .ButtonAction = Weak(this, &BasicGameController::PlayNow),
                                       .IsDisposableOnAction = true})
                      .SetLeftButton({.Type = PopupButtonType::Close, .IsDisposableOnAction = true})
@@ -478,16 +469,7 @@ void BasicGameController::ShowSitErrorPopup(SitError sitError, const std::string
         message = Util::Localized("generic_error");
         break;
     }
-    auto popup = BasicPopupModel::Builder()
-                     .SetMessage(std::move(message))
-                     .SetLeftButton({.Type = PopupButtonType::Close, .IsDisposableOnAction = true})
-                     .SetRightButton({.Type = PopupButtonType::GreenWithText,
-                                      .ButtonText = Util::Localized("sit_error_popup_cta_button"),
-                                      .ButtonAction = Weak(this, &BasicGameController::PlayNow),
-                                      .IsDisposableOnAction = true})
-                     .WithBackground()
-                     .Build();
-    BasicPopupManager->CreateBasicPopup(std::move(popup), false);
+    ShowPlayNowPopup(std::move(message), Util::Localized("sit_error_popup_cta_button"));
 }
 
 void BasicGameController::PlayNow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Concrete/Game/Table/BaseGameController.h"
+#include "Core/Remote/Game/Response/TableEntryResponses.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,30 +16,6 @@ class IRoomsService;
 class ITimingManager;
 class ITransitionController;
 class SettingsModel;
-
-/// The refusals of a sit or join request, by the reply's error code.
-enum class SitError {
-    GameAlreadyStarted = 4,
-    NotEnough = 5,
-    SameIp = 6,
-    NotEnoughForPlusTable = 8,
-    TooGoodForRoom = 10,
-    NotEnoughForVip = 11,
-    TableRestrictionSameIp = 90,
-    TableRestrictionSameDevice = 91,
-    TableRestrictionFriend = 92,
-    TableRestrictionRecentUser = 93,
-    UserLevelNotEnoughToJoinRoom = 101,
-    UserLevelTooHighToJoinRoom = 102,
-    UserChipNotEnoughToJoinRoom = 103,
-    UserChipTooHighToJoinRoom = 104,
-    UserLevelNotEnoughOrRequireToBuyChip = 105,
-    GameHasStarted = 110,
-};
-QUADREL_ENUM(SitError, GameAlreadyStarted, NotEnough, SameIp, NotEnoughForPlusTable, TooGoodForRoom, NotEnoughForVip,
-             TableRestrictionSameIp, TableRestrictionSameDevice, TableRestrictionFriend, TableRestrictionRecentUser,
-             UserLevelNotEnoughToJoinRoom, UserLevelTooHighToJoinRoom, UserChipNotEnoughToJoinRoom,
-             UserChipTooHighToJoinRoom, UserLevelNotEnoughOrRequireToBuyChip, GameHasStarted)
 
 /// The screen of an ordinary table: the felt and the HUD, the stake and the safe, the course of a game (start, the
 /// safe won, the end of a hand), leaving with its confirmation, the refusals of a sit with their popups, the short
@@ -113,7 +90,8 @@ private:
 
     void ShowDoYouWannaLeavePopup();
     void ShowAlreadyStarted();
-    void ShowSameIpErrorPopup();
+    /// A refusal that offers play now at another table beside the close button.
+    void ShowPlayNowPopup(std::string message, std::string buttonText);
     void ShowRestrictionWarningPopup();
     void ShowSitErrorPopup(SitError sitError, const std::string& reason);
     void PlayNow();
