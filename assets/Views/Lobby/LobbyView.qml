@@ -15,6 +15,8 @@ Item {
     property Item card2: c2
     property Item backButton: back
     property Item playNowButton: playNow
+    property Item createTableButton: createTable
+    property Item filterButton: filter
     width: 1334
     height: 750
 
@@ -82,12 +84,31 @@ Item {
         TableCard { id: c2 }
     }
 
-    UiButton {
-        id: playNow
+    Row {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.spacing
-        width: 320
-        height: 100
+        spacing: Theme.spacing * 2
+        UiButton {
+            id: createTable
+            anchors.verticalCenter: parent.verticalCenter
+            width: 280
+            height: 88
+            sprite: "Art/Buttons/Gray.svg"
+            pressedSprite: "Art/Buttons/GrayPressed.svg"
+        }
+        UiButton {
+            id: playNow
+            width: 320
+            height: 100
+        }
+        UiButton {
+            id: filter
+            anchors.verticalCenter: parent.verticalCenter
+            width: 280
+            height: 88
+            sprite: "Art/Buttons/Gray.svg"
+            pressedSprite: "Art/Buttons/GrayPressed.svg"
+        }
     }
 }

@@ -8,6 +8,7 @@ Item {
     property Item subtitleLabel: subtitle
     property Item playerCountLabel: players
     property Item joinButton: join
+    property Item secondaryButton: secondary
     property Item lockedBadge: badge
     property Item lockedLabel: lockText
     property color accent: Theme.gold
@@ -41,16 +42,16 @@ Item {
     Image {
         id: art
         anchors.top: parent.top
-        anchors.topMargin: 30
+        anchors.topMargin: 22
         anchors.horizontalCenter: parent.horizontalCenter
         source: Qt.resolvedUrl("../../" + card.emblem)
-        sourceSize.width: 120
-        sourceSize.height: 120
+        sourceSize.width: 100
+        sourceSize.height: 100
     }
     Label {
         id: title
         anchors.top: art.bottom
-        anchors.topMargin: Theme.spacing / 2
+        anchors.topMargin: 4
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: Theme.spacing * 2
@@ -65,6 +66,7 @@ Item {
     Label {
         id: subtitle
         anchors.top: title.bottom
+        anchors.topMargin: 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: Theme.spacing * 2
@@ -79,7 +81,7 @@ Item {
     Label {
         id: players
         anchors.bottom: join.top
-        anchors.bottomMargin: Theme.spacing
+        anchors.bottomMargin: Theme.spacing / 2
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: Theme.spacing * 2
@@ -90,16 +92,30 @@ Item {
     }
     UiButton {
         id: join
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 28
+        anchors.bottom: secondary.top
+        anchors.bottomMargin: Theme.spacing / 2
         anchors.horizontalCenter: parent.horizontalCenter
         width: 320
-        height: 100
+        height: 96
+    }
+    UiButton {
+        id: secondary
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 280
+        height: 76
+        sprite: "Art/Buttons/Gray.svg"
+        pressedSprite: "Art/Buttons/GrayPressed.svg"
+        disabledSprite: "Art/Buttons/Gray.svg"
     }
     Rectangle {
         id: badge
         visible: false
-        anchors.fill: join
+        anchors.top: join.top
+        anchors.bottom: secondary.bottom
+        anchors.left: join.left
+        anchors.right: join.right
         radius: height / 2
         color: "#99000000"
         border.color: Theme.goldDark

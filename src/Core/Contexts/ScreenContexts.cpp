@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Controller/Concrete/Legal/LegalController.h"
+#include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyController.h"
 #include "Core/Controller/Concrete/Lobby/MainController.h"
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
@@ -27,6 +28,7 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<IMainController>(New<MainController>(ServiceLocator, Handle<IContext>(this)));
     Add<ISelectRoomController>(New<SelectRoomController>(ServiceLocator, Handle<IContext>(this)));
     Add<ILobbyController>(New<LobbyController>(ServiceLocator, Handle<IContext>(this)));
+    Add<ICreateTableController>(New<CreateTableController>(ServiceLocator, Handle<IContext>(this)));
     if (const auto vuredPopups = ServiceLocator->Get<IVuredPopupService>())
         vuredPopups->SetContext(Handle<IContext>(this));
 }

@@ -1,4 +1,5 @@
 #include "Core/Contexts/BaseContext.h"
+#include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/MainController.h"
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
 #include "Core/Fakes/RecordingRequests.h"
@@ -9,6 +10,7 @@
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
+#include "Core/Utils/Util.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -29,6 +31,16 @@ public:
     int Redraws = 0;
 };
 
+class FakeCreateTableView final : public FakeView, public ICreateTableView
+{
+public:
+    void SetListener(Handle<ICreateTableListener>) override {}
+    void SetRoomContent(const CreateTableRoomContent&) override {}
+    void SetNavigationButtonsActive(bool) override {}
+    void SetHeader(const std::string&, const std::string&, const std::string&) override {}
+    void SetButtonsInteractable(bool, bool) override {}
+};
+
 class MenuTestContext final : public BaseContext
 {
 public:
@@ -36,6 +48,7 @@ public:
     {
         Add<IMainController>(New<MainController>(ServiceLocator, Handle<IContext>(this)));
         Add<ISelectRoomController>(New<SelectRoomController>(ServiceLocator, Handle<IContext>(this)));
+        Add<ICreateTableController>(New<CreateTableController>(ServiceLocator, Handle<IContext>(this)));
     }
     Task<> ShowMain(ContextType) override
     {
@@ -57,6 +70,7 @@ protected:
         Popups = New<BasicPopupManager>(MasterBound);
         MasterBound->Add<IBasicPopupManager>(Popups);
         Views->Makers[ViewName::MainView] = [] { return New<FakeMainView>(); };
+        Views->Makers[ViewName::CreateTableView] = [] { return New<FakeCreateTableView>(); };
         Remote->Connected.Raise();
         User->Level = 4;
         auto room = New<RoomModel>();
@@ -123,6 +137,52 @@ TEST_F(MainControllerTest, TheBackKeyAsksOnceWhetherToQuit)
     ASSERT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), 1u);
     Views->Last<FakePopupView>(ViewName::BasicPopupView)->PressLeft();
     EXPECT_TRUE(AppEvents->QuitAsked);
+}
+
+TEST_F(MainControllerTest, TheCreateTableButtonOpensTheCreationPopupForTheCardsKind)
+{
+    View()->Listener->OnRegularRoomCreateTableSelected();
+    Settle();
+    EXPECT_TRUE(Context->IsOpen<CreateTableController>());
+    EXPECT_EQ(Rooms->SelectedItemType(), MenuItemType::ClassicRooms);
+}
+
+TEST_F(MainControllerTest, APrivateTableRefusalIsExplainedHereOnlyWhileTheCreationPopupIsClosed)
+{
+    View()->Listener->OnRegularRoomCreateTableSelected();
+    Settle();
+    Rooms->OnCreateTableResulted(5);
+    Settle();
+    EXPECT_TRUE(Views->All<FakePopupView>(ViewName::BasicPopupView).empty()) << "the creation popup explains it";
+
+    Context->Close<ICreateTableController>();
+    Settle();
+    Rooms->OnCreateTableResulted(5);
+    Settle();
+    ASSERT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), 1u);
+    EXPECT_EQ(Views->Last<FakePopupView>(ViewName::BasicPopupView)->Message,
+              Util::Localized("chip_ticket_exchange_error"));
+}
+
+TEST_F(MainControllerTest, JoinErrorsShowTheirOwnMessage)
+{
+    struct Case
+    {
+        JoinTableError Error;
+        const char* Message;
+    };
+    for (const Case& c : {Case{JoinTableError::TableClosed, "join_table_error"},
+                          Case{JoinTableError::TableRestrictionSameDevice, "table_restriction_error_message"},
+                          Case{JoinTableError::InvitedTableClosed, "invited_to_table_error"},
+                          Case{static_cast<JoinTableError>(3), "generic_error"}}) {
+        Rooms->JoinError(c.Error, "Classic");
+        Settle();
+        const auto popup = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->Message, Util::Localized(c.Message)) << static_cast<int>(c.Error);
+        (popup->Left.Present ? popup->PressLeft() : popup->PressRight());
+        Settle();
+    }
 }
 
 } // namespace

@@ -21,6 +21,8 @@ public:
     void OnPlayNowButtonPressed() override { Heard.push_back("play now"); }
     void OnRegularRoomsSelected() override { Heard.push_back("classic"); }
     void OnSpecialRoomSelected() override { Heard.push_back("special"); }
+    void OnRegularRoomCreateTableSelected() override { Heard.push_back("classic create"); }
+    void OnSpecialRoomCreateTableSelected() override { Heard.push_back("special create"); }
     std::vector<std::string> Heard;
 };
 

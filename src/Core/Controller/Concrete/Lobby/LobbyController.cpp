@@ -261,6 +261,22 @@ void LobbyController::OnPlayNowButtonPressed()
     _requestService->SendQuickPlay();
 }
 
+void LobbyController::OnCreateTableButtonPressed()
+{
+    Track({.Counter = "click",
+           .Kingdom = TrackingName(),
+           .Phylum = "create_table",
+           .Class = "room_type:" + _currentRoomModel->Name});
+    if (const auto context = Context.Lock())
+        context->Open<ICreateTableController>(CreateTableControllerData{.Source = MenuItemType::None});
+}
+
+void LobbyController::OnFilterTableButtonPressed()
+{
+    if (const auto context = Context.Lock())
+        context->Open<ITableFilterController>();
+}
+
 void LobbyController::OnBackButtonPressed()
 {
     LeaveRoom("back button");

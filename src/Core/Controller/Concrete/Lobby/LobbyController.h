@@ -41,8 +41,8 @@ public:
     void OnProfileRequested(const std::string& userId) override;
     void OnSitRequested(int seatIndex, const std::shared_ptr<TableModel>& table) override;
     void OnPlayNowButtonPressed() override;
-    void OnCreateTableButtonPressed() override {}
-    void OnFilterTableButtonPressed() override {}
+    void OnCreateTableButtonPressed() override;
+    void OnFilterTableButtonPressed() override;
     void OnFriendButtonPressed() override {}
     void OnFeedbackButtonPressed() override {}
     void OnBackButtonPressed() override;

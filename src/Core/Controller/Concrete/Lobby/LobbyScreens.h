@@ -15,6 +15,21 @@ class ISelectRoomController : public virtual Object
 class ILobbyController : public virtual Object
 {};
 
+/// The private table creation popup.
+class ICreateTableController : public virtual Object
+{};
+
+/// The table filter popup of a room's table list.
+class ITableFilterController : public virtual Object
+{};
+
+/// Open data of the table creation popup: `None` from a room's table list, for the current room; a room kind from
+/// the main screen, for the rooms of that kind that the player may join.
+struct CreateTableControllerData
+{
+    MenuItemType Source = MenuItemType::None;
+};
+
 /// Open data of the room selection card.
 struct SelectRoomControllerData
 {

@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
+#include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
@@ -21,7 +22,7 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _requestService(serviceLocator->Get<IRequestService>()),
     _basicPopupManager(serviceLocator->Get<IBasicPopupManager>()),
     _applicationEventHandler(serviceLocator->Get<IApplicationEventHandler>()),
-    _transitionManager(serviceLocator->Get<ITransitionManager>())
+    _trackService(serviceLocator->Get<ITrackService>()), _transitionManager(serviceLocator->Get<ITransitionManager>())
 {
     ViewName = Core::ViewName::MainView;
 }
@@ -40,6 +41,8 @@ void MainController::OnViewLoaded()
     _roomsService->OnRoomsUpdated().Add(this, &MainController::OnRoomsUpdated);
     _roomsService->OnRoomCardsInfoChanged().Add(this, &MainController::OnRoomCardsChanged);
     _activeGameModel->OnGameInitCompleted.Add(this, [this](ActiveGameModel::GameMode) { OnGameInitCompleted(); });
+    _roomsService->OnJoinError().Add(this, &MainController::OnJoinError);
+    _roomsService->OnCreateTableResult().Add(this, &MainController::OnCreateTableResult);
     BuildMenuItems();
     RefreshCounts();
     _roomsService->StartInterval();
@@ -52,6 +55,8 @@ void MainController::OnViewUnloadStarted()
     _roomsService->StopInterval();
     _roomsService->OnRoomsUpdated().RemoveAll(this);
     _roomsService->OnRoomCardsInfoChanged().RemoveAll(this);
+    _roomsService->OnJoinError().RemoveAll(this);
+    _roomsService->OnCreateTableResult().RemoveAll(this);
     _activeGameModel->OnGameInitCompleted.RemoveAll(this);
 }
 
@@ -129,17 +134,136 @@ void MainController::OnGameInitCompleted()
         transitions->Switch(ContextInitializerType::Game, true);
 }
 
+void MainController::Track(AnalyticsEvent event) const
+{
+    if (!_trackService)
+        return;
+    event.Genus = _userModel->Genus();
+    _trackService->Track(std::move(event));
+}
+
+void MainController::TrackWarning(const std::string& className, const std::string& family) const
+{
+    Track({.Counter = "warning",
+           .Kingdom = "lobby",
+           .Phylum = _activeGameModel->SourceValue,
+           .Class = className,
+           .Family = family});
+}
+
 void MainController::OnPlayNowButtonPressed()
 {
+    Track({.Counter = "click", .Kingdom = "lobby", .Phylum = "play_now"});
     _activeGameModel->SourceValue = "play_now_lobby";
     _requestService->SendQuickPlay();
 }
 
-void MainController::SelectRooms(MenuItemType type)
+void MainController::OnRegularRoomsSelected()
+{
+    Track({.Counter = "click", .Kingdom = "lobby", .Phylum = "classic_choose_table"});
+    SelectRooms(MenuItemType::ClassicRooms, false);
+}
+
+void MainController::OnSpecialRoomSelected()
+{
+    Track({.Counter = "click", .Kingdom = "lobby", .Phylum = "classic_choose_table"});
+    SelectRooms(MenuItemType::SpecialRooms, false);
+}
+
+void MainController::OnRegularRoomCreateTableSelected()
+{
+    Track({.Counter = "click", .Kingdom = "lobby", .Phylum = "classic_create_table"});
+    SelectRooms(MenuItemType::ClassicRooms, true);
+}
+
+void MainController::OnSpecialRoomCreateTableSelected()
+{
+    SelectRooms(MenuItemType::SpecialRooms, true);
+}
+
+void MainController::SelectRooms(MenuItemType type, bool createTable)
 {
     _roomsService->SetSelectedItemType(type);
-    if (const auto context = Context.Lock())
+    const auto context = Context.Lock();
+    if (!context)
+        return;
+    if (createTable)
+        context->Open<ICreateTableController>(CreateTableControllerData{.Source = type});
+    else
         context->Open<ISelectRoomController>(SelectRoomControllerData{.IsFromRoomCard = true, .CardType = type});
+}
+
+void MainController::ShowPopup(const std::string& message, bool closeOnLeft, std::function<void()> onClose)
+{
+    BasicPopupButton close{.Type = PopupButtonType::Close, .IsDisposableOnAction = true};
+    if (onClose)
+        close.ButtonAction = std::move(onClose);
+    auto builder = BasicPopupModel::Builder().SetMessage(message).WithOnTop();
+    if (closeOnLeft)
+        builder.SetLeftButton(std::move(close)).WithBackground();
+    else
+        builder.SetRightButton(std::move(close));
+    _basicPopupManager->CreateBasicPopup(builder.Build(), false);
+}
+
+void MainController::ShowNotEnoughChipsPopup()
+{
+    // The store is not part of the game yet, so the popup explains and closes, without its buy button.
+    ShowPopup(Util::Localized("chip_ticket_exchange_error"), true);
+}
+
+void MainController::OnJoinError(JoinTableError error, const std::string& /*gameType*/)
+{
+    const std::string family = EnumName(error) + "_" + std::to_string(static_cast<std::int32_t>(error));
+    switch (error) {
+    case JoinTableError::Closed:
+    case JoinTableError::NullRoom:
+    case JoinTableError::TableClosed:
+        ShowPopup(Util::Localized("join_table_error"), true,
+                  Weak(this, [this] { _roomsService->HandleTableClosed(); }));
+        TrackWarning("table_closed", family);
+        return;
+    case JoinTableError::NotEnoughChips:
+        ShowNotEnoughChipsPopup();
+        TrackWarning("not_enough", family);
+        return;
+    case JoinTableError::InvitedTableClosed:
+        ShowPopup(Util::Localized("invited_to_table_error"), false);
+        TrackWarning("invitation", family);
+        return;
+    case JoinTableError::TableRestrictionSameIp:
+    case JoinTableError::TableRestrictionSameDevice:
+    case JoinTableError::TableRestrictionFriend:
+    case JoinTableError::TableRestrictionRecentUser:
+        ShowPopup(Util::Localized("table_restriction_error_message"), false);
+        TrackWarning("restriction", family);
+        return;
+    default: ShowPopup(Util::Localized("generic_error"), true); return;
+    }
+}
+
+void MainController::OnCreateTableResult(CreateTableStatus status)
+{
+    // The creation popup shows its own messages.
+    if (const auto context = Context.Lock(); !context || context->IsOpen<CreateTableController>())
+        return;
+    const std::string family = EnumName(status) + "_" + std::to_string(static_cast<std::int32_t>(status));
+    switch (status) {
+    case CreateTableStatus::Success: return;
+    case CreateTableStatus::ChipBellowGameCost:
+    case CreateTableStatus::HasNotJoinedRoom:
+        ShowNotEnoughChipsPopup();
+        TrackWarning("not_enough", family);
+        return;
+    case CreateTableStatus::GamesCostBelowMinBet:
+    case CreateTableStatus::GameCostAboveMaxBet:
+    case CreateTableStatus::TryingCreateRiskyGame:
+    case CreateTableStatus::GenericError:
+    case CreateTableStatus::RequestDoesNotContainsGameCost:
+        ShowPopup(Util::Localized("generic_error"), true);
+        TrackWarning("generic_error", family);
+        return;
+    }
 }
 
 void MainController::OnAndroidBack()

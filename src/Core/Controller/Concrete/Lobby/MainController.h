@@ -2,6 +2,8 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
+#include "Core/Service/Rooms/RoomResults.h"
+#include "Core/Service/Tracking/ITrackService.h"
 #include "Core/View/Interface/Lobby/MainView.h"
 
 namespace Quadrel::Core {
@@ -36,8 +38,10 @@ public:
     void OnAndroidBack() override;
 
     void OnPlayNowButtonPressed() override;
-    void OnRegularRoomsSelected() override { SelectRooms(MenuItemType::ClassicRooms); }
-    void OnSpecialRoomSelected() override { SelectRooms(MenuItemType::SpecialRooms); }
+    void OnRegularRoomsSelected() override;
+    void OnSpecialRoomSelected() override;
+    void OnRegularRoomCreateTableSelected() override;
+    void OnSpecialRoomCreateTableSelected() override;
 
     const MenuItemList& MenuItems() const { return _menuItems; }
 
@@ -52,7 +56,13 @@ private:
     void OnRoomsUpdated();
     void OnRoomCardsChanged();
     void OnGameInitCompleted();
-    void SelectRooms(MenuItemType type);
+    void SelectRooms(MenuItemType type, bool createTable);
+    void OnJoinError(JoinTableError error, const std::string& gameType);
+    void OnCreateTableResult(CreateTableStatus status);
+    void ShowPopup(const std::string& message, bool closeOnLeft, std::function<void()> onClose = {});
+    void ShowNotEnoughChipsPopup();
+    void Track(AnalyticsEvent event) const;
+    void TrackWarning(const std::string& className, const std::string& family) const;
 
     std::shared_ptr<UserModel> _userModel;
     std::shared_ptr<IRoomsService> _roomsService;
@@ -60,6 +70,7 @@ private:
     std::shared_ptr<IRequestService> _requestService;
     std::shared_ptr<IBasicPopupManager> _basicPopupManager;
     std::shared_ptr<IApplicationEventHandler> _applicationEventHandler;
+    std::shared_ptr<ITrackService> _trackService;
     /// Held weakly: the manager holds the context that holds this screen.
     Handle<ITransitionManager> _transitionManager;
     MenuItemList _menuItems;

@@ -104,7 +104,9 @@ void LobbyView::Awake()
     };
     _back = attach("backButton", &ILobbyListener::OnBackButtonPressed);
     _playNow = attach("playNowButton", &ILobbyListener::OnPlayNowButtonPressed);
-    _playNow->Item()->setProperty("text", QString::fromStdString(Util::Localized("main_play_now")));
+    _create = attach("createTableButton", &ILobbyListener::OnCreateTableButtonPressed);
+    _filter = attach("filterButton", &ILobbyListener::OnFilterTableButtonPressed);
+    LocalizeButtons();
     for (int index = 0; index < MaxTableViewCount; ++index)
         SetVisible(OptionalField(("card" + std::to_string(index)).c_str()), false);
 }
@@ -182,7 +184,16 @@ void LobbyView::OnLanguageChanged(const std::string& playerCountText)
     SetCcu(playerCountText);
     if (_roomId >= 0)
         SetRoom(_roomId);
-    _playNow->Item()->setProperty("text", QString::fromStdString(Util::Localized("main_play_now")));
+    LocalizeButtons();
+}
+
+void LobbyView::LocalizeButtons()
+{
+    for (auto [button, term] : {std::pair{_playNow.Get(), "main_play_now"},
+                                {_create.Get(), "lobby_create_table"},
+                                {_filter.Get(), "lobby_filter"}})
+        if (button)
+            button->Item()->setProperty("text", QString::fromStdString(Util::Localized(term)));
 }
 
 } // namespace Quadrel::Core

@@ -55,7 +55,7 @@ private:
 
 /// A room's screen: the room's name and players online, three recycled table cards showing its tables, and the
 /// lobby's buttons. Fields of its QML: `roomNameLabel`, `ccuLabel`, `plusBackground`, `cardRow`, `card0`..`card2`,
-/// and the UiButtons `backButton` and `playNowButton`.
+/// and the UiButtons `backButton`, `playNowButton`, `createTableButton` and `filterButton`.
 class LobbyView final : public MonoView, public ILobbyView
 {
 public:
@@ -75,15 +75,18 @@ public:
     const std::vector<std::shared_ptr<LobbyTableCard>>& Cards() const { return _cards; }
     Engine::UiButton* BackButton() const { return _back.Get(); }
     Engine::UiButton* PlayNowButton() const { return _playNow.Get(); }
+    Engine::UiButton* CreateTableButton() const { return _create.Get(); }
+    Engine::UiButton* FilterButton() const { return _filter.Get(); }
 
 protected:
     void Awake() override;
 
 private:
     void RefreshCards();
+    void LocalizeButtons();
 
     Handle<ILobbyListener> _listener;
-    Handle<Engine::UiButton> _back, _playNow;
+    Handle<Engine::UiButton> _back, _playNow, _create, _filter;
     std::vector<std::shared_ptr<LobbyTableCard>> _cards;
     std::shared_ptr<TableList> _tables;
     RoomModel::SpecialRoomType _roomType = RoomModel::SpecialRoomType::None;

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 
 #include "Core/View/Concrete/Hud/HudView.h"
+#include "Core/View/Concrete/Lobby/CreateTableView.h"
 #include "Core/View/Concrete/Lobby/LobbyView.h"
 #include "Core/View/Concrete/Lobby/MainView.h"
 #include "Core/View/Concrete/Lobby/SelectRoomView.h"
@@ -14,6 +15,7 @@ std::vector<ViewRefPair> LobbyViews()
         {ViewName::SelectRoomView, ViewOf<SelectRoomView>("Lobby", "SelectRoomView")},
         {ViewName::LobbyView, ViewOf<LobbyView>("Lobby", "LobbyView")},
         {ViewName::HudView, ViewOf<HudView>("Hud", "HudView")},
+        {ViewName::CreateTableView, ViewOf<CreateTableView>("Lobby", "CreateTableView")},
     };
 }
 

@@ -33,27 +33,39 @@ void MainView::Awake()
     }));
     playNow.Item()->setProperty("text", QString::fromStdString(Util::Localized("main_play_now")));
     _playNow = &playNow;
-    AttachCard(MenuItemType::ClassicRooms, "classicCard", &IMainListener::OnRegularRoomsSelected);
-    AttachCard(MenuItemType::SpecialRooms, "specialCard", &IMainListener::OnSpecialRoomSelected);
+    AttachCard(MenuItemType::ClassicRooms, "classicCard", &IMainListener::OnRegularRoomsSelected,
+               &IMainListener::OnRegularRoomCreateTableSelected);
+    AttachCard(MenuItemType::SpecialRooms, "specialCard", &IMainListener::OnSpecialRoomSelected,
+               &IMainListener::OnSpecialRoomCreateTableSelected);
 }
 
-void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)())
+void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)(),
+                          void (IMainListener::*reportSecondary)())
 {
     QQuickItem* card = OptionalField(field);
     QQuickItem* join = Part(card, "joinButton");
     if (!card || !join)
         return;
-    auto& button = Engine::UiButton::Attach(GetNode(), *join);
-    button.AddOnClickListener(Weak(this, [this, report] {
-        if (const auto listener = _listener.Lock())
-            ((*listener).*report)();
-    }));
+    const auto attach = [this](QQuickItem& item, void (IMainListener::*pressed)()) {
+        auto& button = Engine::UiButton::Attach(GetNode(), item);
+        button.AddOnClickListener(Weak(this, [this, pressed] {
+            if (const auto listener = _listener.Lock())
+                ((*listener).*pressed)();
+        }));
+        return &button;
+    };
+    auto& button = *attach(*join, report);
     join->setProperty("text", QString::fromStdString(Util::Localized("main_choose_room")));
+    Engine::UiButton* secondary = nullptr;
+    if (QQuickItem* create = Part(card, "secondaryButton")) {
+        secondary = attach(*create, reportSecondary);
+        create->setProperty("text", QString::fromStdString(Util::Localized("main_create_table")));
+    }
     const bool classic = type == MenuItemType::ClassicRooms;
     SetText(Part(card, "titleLabel"), Util::Localized(classic ? "main_classic_title" : "main_special_title"));
     SetText(Part(card, "subtitleLabel"), Util::Localized(classic ? "main_classic_subtitle" : "main_special_subtitle"));
     card->setVisible(false);
-    _cards[type] = {card, &button};
+    _cards[type] = {card, &button, secondary};
 }
 
 Task<> MainView::Show()
@@ -66,6 +78,12 @@ Engine::UiButton* MainView::JoinButton(MenuItemType type) const
 {
     const auto found = _cards.find(type);
     return found == _cards.end() ? nullptr : found->second.Join.Get();
+}
+
+Engine::UiButton* MainView::SecondaryButton(MenuItemType type) const
+{
+    const auto found = _cards.find(type);
+    return found == _cards.end() ? nullptr : found->second.Secondary.Get();
 }
 
 QQuickItem* MainView::Card(MenuItemType type) const
@@ -119,6 +137,10 @@ void MainView::UpdateMenuItem(const MenuItemPtr& item)
     if (const auto join = found->second.Join) {
         join->SetInteractable(item->IsActive);
         join->SetActive(!locked);
+    }
+    if (const auto secondary = found->second.Secondary) {
+        secondary->SetInteractable(item->IsSecondActive);
+        secondary->SetActive(!locked);
     }
     if (QQuickItem* badge = Part(card, "lockedBadge"))
         badge->setVisible(locked);

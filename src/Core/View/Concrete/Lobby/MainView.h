@@ -13,7 +13,7 @@ namespace Quadrel::Core {
 
 /// The main screen: the players online, play now, and one card per game mode that the menu offers. Fields of its
 /// QML: `ccuLabel`, `playNowButton`, `cardRow`, and per card (`classicCard`, `specialCard`) an item with the fields
-/// `playerCountLabel`, `joinButton`, `lockedBadge` and `lockedLabel`.
+/// `playerCountLabel`, `joinButton`, `secondaryButton` (create a table), `lockedBadge` and `lockedLabel`.
 class MainView final : public MonoView, public IMainView
 {
 public:
@@ -26,6 +26,7 @@ public:
     Engine::UiButton* PlayNowButton() const { return _playNow.Get(); }
     /// The join button of the card of that type, or null when the layout has no such card.
     Engine::UiButton* JoinButton(MenuItemType type) const;
+    Engine::UiButton* SecondaryButton(MenuItemType type) const;
     QQuickItem* Card(MenuItemType type) const;
 
 protected:
@@ -36,9 +37,11 @@ private:
     {
         QPointer<QQuickItem> Item;
         Handle<Engine::UiButton> Join;
+        Handle<Engine::UiButton> Secondary;
     };
 
-    void AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)());
+    void AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)(),
+                    void (IMainListener::*reportSecondary)());
 
     Handle<IMainListener> _listener;
     Handle<Engine::UiButton> _playNow;

@@ -18,6 +18,8 @@ public:
     virtual void OnPlayNowButtonPressed() = 0;
     virtual void OnRegularRoomsSelected() = 0;
     virtual void OnSpecialRoomSelected() = 0;
+    virtual void OnRegularRoomCreateTableSelected() = 0;
+    virtual void OnSpecialRoomCreateTableSelected() = 0;
 };
 
 /// The main screen: the players online and the game-mode cards, one per menu item, in the items' order.

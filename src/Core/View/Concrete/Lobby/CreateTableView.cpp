@@ -1,0 +1,178 @@
+#include "Core/View/Concrete/Lobby/CreateTableView.h"
+
+#include "Core/Utils/Util.h"
+#include "Core/View/Interface/Lobby/StakeSlider.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Engine/Text/SignalRelay.h"
+#include "Engine/Text/TextWidgets.h"
+#include "Engine/UI/TwoButtonField.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Scene/Node.h"
+
+namespace Quadrel::Core {
+
+namespace {
+
+QQuickItem* Part(QQuickItem* item, const char* field)
+{
+    return item ? qvariant_cast<QQuickItem*>(item->property(field)) : nullptr;
+}
+
+void SetVisible(QQuickItem* item, bool visible)
+{
+    if (item)
+        item->setVisible(visible);
+}
+
+} // namespace
+
+void CreateTableView::Awake()
+{
+    AnimatedPopupMonoView::Awake();
+    _previous = &AttachButton("previousButton", &ICreateTableListener::OnPrevTableButtonPressed);
+    _next = &AttachButton("nextButton", &ICreateTableListener::OnNextTableButtonPressed);
+    _create = &AttachButton("createButton", &ICreateTableListener::OnCreateRequested);
+    _close = &AttachButton("closeButton", &ICreateTableListener::OnCloseRequested);
+    _create->Item()->setProperty("text", QString());
+    _create->Item()->setProperty("icon", QStringLiteral("Art/Icons/Check.svg"));
+
+    auto& field = GetNode().Add<Engine::InputFieldFormatter>(Field("stakeField"));
+    field.OnNumberChanged.Add(this, &CreateTableView::OnStakeEntered);
+    _stakeField = &field;
+
+    QQuickItem& slider = Field("stakeSlider");
+    Engine::SignalRelay::Connect(slider, SIGNAL(moved()), Weak(this, [this] {
+                                     if (QQuickItem* item = OptionalField("stakeSlider"))
+                                         OnSliderMoved(item->property("position").toFloat());
+                                 }));
+
+    QQuickItem* seatRow = OptionalField("seatRow");
+    auto& left = Engine::UiButton::Attach(GetNode(), *Part(seatRow, "seatLeft"));
+    auto& right = Engine::UiButton::Attach(GetNode(), *Part(seatRow, "seatRight"));
+    auto& seats = GetNode().Add<Engine::TwoButtonField>(Part(seatRow, "seatLabel"), nullptr, left, right);
+    seats.Localize = false;
+    std::vector<Engine::TextSpritePair> counts;
+    for (int seatCount = 2; seatCount <= 4; ++seatCount)
+        counts.push_back({Util::LocalizedFormat("create_table_seats", seatCount), {}});
+    seats.SetValues(std::move(counts));
+    seats.OnSelected.Add(this, [this](int index) {
+        if (const auto listener = _listener.Lock())
+            listener->OnPlayerCountChanged(index);
+    });
+    _seats = &seats;
+
+    const auto label = [this](const char* field, std::string_view term) {
+        if (QQuickItem* item = OptionalField(field))
+            Platform::SetPlainText(*item, Util::Localized(term));
+    };
+    label("stakeCaption", "create_table_stake");
+    label("minLevelCaption", "select_room_min_level");
+    label("seatCaption", "create_table_seat_count");
+}
+
+Engine::UiButton& CreateTableView::AttachButton(const char* field, void (ICreateTableListener::*report)())
+{
+    auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
+    button.AddOnClickListener(Weak(this, [this, report] {
+        if (const auto listener = _listener.Lock())
+            ((*listener).*report)();
+    }));
+    return button;
+}
+
+AnimatedPopupData CreateTableView::GetAnimatedPopupData()
+{
+    return {.Content = OptionalField("contentParent"), .StartDelayTime = 0, .LeftButton = {}, .RightButton = {}};
+}
+
+void CreateTableView::SetHeader(const std::string& header, const std::string& roomName, const std::string& playerCount)
+{
+    Platform::SetPlainText(Field("headerLabel"), header);
+    Platform::SetPlainText(Field("roomNameLabel"), roomName);
+    Platform::SetPlainText(Field("playerCountLabel"), playerCount);
+}
+
+void CreateTableView::SetButtonsInteractable(bool previousEnabled, bool nextEnabled)
+{
+    _previous->SetInteractable(previousEnabled);
+    _next->SetInteractable(nextEnabled);
+}
+
+void CreateTableView::SetNavigationButtonsActive(bool active)
+{
+    _previous->SetActive(active);
+    _next->SetActive(active);
+}
+
+void CreateTableView::SetRoomContent(const CreateTableRoomContent& content)
+{
+    SetNavigationButtonsActive(content.FromMainScreen);
+    _minimum = content.MinStake;
+    _maximum = content.MaxStake;
+    if (QQuickItem* minimum = OptionalField("minStakeLabel"))
+        Platform::SetPlainText(*minimum,
+                               Util::LocalizedFormat("create_table_min_stake", Util::NumberToString(content.MinStake)));
+    if (const auto field = _stakeField.Lock()) {
+        field->SetMinValue(_minimum);
+        field->SetMaxValue(_maximum);
+    }
+    SetVisible(OptionalField("minLevelRow"), content.RoomType == RoomModel::SpecialRoomType::Vip);
+    if (QQuickItem* level = OptionalField("minLevelLabel"))
+        Platform::SetPlainText(*level, std::to_string(content.MinLevel));
+    SetVisible(OptionalField("seatRow"), content.RoomType == RoomModel::SpecialRoomType::Plus);
+    if (const auto seats = _seats.Lock())
+        seats->SetIndex(0);
+
+    const std::int64_t initial = StakeSlider::InitialStake(content.UserChips, _minimum, _maximum);
+    if (const auto field = _stakeField.Lock())
+        field->SetValue(initial);
+    OnStakeEntered(initial);
+}
+
+void CreateTableView::OnStakeEntered(std::int64_t stake)
+{
+    const float position = StakeSlider::PositionOf(stake, _minimum, _maximum);
+    if (StakeSlider::AtOrPastAnEnd(position)) {
+        // At an end the slider reports the stake, so that the field and the stake agree with the slider's clamp.
+        SetSliderPosition(position);
+        OnSliderMoved(position);
+        return;
+    }
+    SetSliderPosition(position);
+    Report(stake);
+}
+
+void CreateTableView::OnSliderMoved(float position)
+{
+    const std::int64_t stake = StakeSlider::StakeAt(position, _minimum, _maximum);
+    SetSliderPosition(position);
+    Report(stake);
+    if (const auto field = _stakeField.Lock())
+        field->SetValue(stake);
+}
+
+void CreateTableView::Report(std::int64_t stake)
+{
+    if (const auto listener = _listener.Lock())
+        listener->OnBetOptionChanged(stake);
+}
+
+void CreateTableView::SetSliderPosition(float position)
+{
+    if (QQuickItem* slider = OptionalField("stakeSlider"))
+        slider->setProperty("position", static_cast<double>(std::clamp(position, 0.0f, StakeSlider::StakeSliderMax)));
+}
+
+float CreateTableView::SliderPosition() const
+{
+    QQuickItem* slider = OptionalField("stakeSlider");
+    return slider ? slider->property("position").toFloat() : 0;
+}
+
+std::string CreateTableView::StakeText() const
+{
+    QQuickItem* field = OptionalField("stakeField");
+    return field ? field->property("text").toString().toStdString() : "";
+}
+
+} // namespace Quadrel::Core

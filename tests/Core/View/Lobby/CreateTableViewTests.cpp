@@ -1,0 +1,120 @@
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Lobby/CreateTableView.h"
+#include "Core/View/Concrete/Lobby/LobbyViews.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Interface/Lobby/StakeSlider.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/Views.h"
+
+using namespace Quadrel::Core;
+using namespace Platform;
+
+namespace {
+
+TEST(StakeSlider, MapsTheRangeAndHoldsOneStakeForARangeOfZeroWidth)
+{
+    EXPECT_FLOAT_EQ(StakeSlider::PositionOf(550, 100, 1'000), 500'000);
+    EXPECT_EQ(StakeSlider::StakeAt(500'000, 100, 1'000), 550);
+    EXPECT_EQ(StakeSlider::StakeAt(StakeSlider::StakeSliderMax, 100, 1'000), 1'000);
+    EXPECT_EQ(StakeSlider::StakeAt(999'999, 100, 1'000), 999) << "truncated toward zero";
+
+    EXPECT_EQ(StakeSlider::PositionOf(500, 500, 500), 0.0f);
+    EXPECT_EQ(StakeSlider::StakeAt(0, 500, 500), 500);
+    EXPECT_EQ(StakeSlider::StakeAt(StakeSlider::StakeSliderMax, 500, 500), 500);
+
+    EXPECT_EQ(StakeSlider::InitialStake(400, 100, 1'000), 100);
+    EXPECT_EQ(StakeSlider::InitialStake(4'000, 100, 1'000), 1'000);
+    EXPECT_EQ(StakeSlider::InitialStake(2'000, 100, 1'000), 500);
+}
+
+class Listener final : public ICreateTableListener
+{
+public:
+    void OnCreateRequested() override { ++Creates; }
+    void OnCloseRequested() override {}
+    void OnBetOptionChanged(std::int64_t stake) override { Stakes.push_back(stake); }
+    void OnPlayerCountChanged(int index) override { Seats.push_back(index); }
+    void OnPrevTableButtonPressed() override {}
+    void OnNextTableButtonPressed() override {}
+    std::vector<std::int64_t> Stakes;
+    std::vector<int> Seats;
+    int Creates = 0;
+};
+
+/// The table creation popup with its packaged looks and texts, on the offscreen window.
+class CreateTableViewTest : public QuickTest
+{
+protected:
+    CreateTableViewTest()
+    {
+        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
+        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
+        _top->Add<Canvas>(Sorting{SortingLayer::TopUI, 0});
+        _factory = &_scene->Add<CanvasFactory>(*_top);
+        _generator = New<ViewGenerator>(*_factory, LobbyViews(), std::vector<ThemeViewRefPair>{}, *_layout);
+        const ViewData data = Await(
+            _generator->GetView(ViewName::CreateTableView, LayerName::TopUI, 0, ViewType::Of<ICreateTableView>()));
+        _view = As<CreateTableView>(data.View.Lock());
+        _view->SetListener(_listener);
+        _view->SetHeader("Klasik Salonlar", "Amatör", "1.500 oyuncu");
+    }
+
+    void Save(const char* name)
+    {
+        if (const char* folder = std::getenv("QUADREL_SHOTS"))
+            _window->Grab().save(QString(folder) + "/" + name + ".png");
+    }
+
+    std::shared_ptr<Node> _scene = Node::Create("Scene");
+    std::shared_ptr<Node> _top = Node::Create("Top");
+    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
+    CanvasFactory* _factory = nullptr;
+    std::shared_ptr<ViewGenerator> _generator;
+    std::shared_ptr<CreateTableView> _view;
+    std::shared_ptr<Listener> _listener = New<Listener>();
+};
+
+TEST_F(CreateTableViewTest, StartsAtAQuarterOfTheChipsAndKeepsFieldAndSliderInStep)
+{
+    _view->SetRoomContent({.MinStake = 100, .MaxStake = 1'000, .UserChips = 2'000});
+    Step();
+    ASSERT_FALSE(_listener->Stakes.empty());
+    EXPECT_EQ(_listener->Stakes.back(), 500);
+    EXPECT_EQ(_view->StakeText(), "500");
+    EXPECT_NEAR(_view->SliderPosition(), 444'444, 1);
+    Save("create-table");
+
+    _view->OnSliderMoved(StakeSlider::StakeSliderMax);
+    EXPECT_EQ(_listener->Stakes.back(), 1'000) << "the right end is exactly the maximum";
+    EXPECT_EQ(_view->StakeText(), "1.000");
+    _view->OnStakeEntered(100);
+    EXPECT_EQ(_listener->Stakes.back(), 100);
+    EXPECT_EQ(_view->SliderPosition(), 0.0f);
+}
+
+TEST_F(CreateTableViewTest, ARangeOfZeroWidthPutsTheSliderAtZeroAndReportsTheMinimum)
+{
+    _view->SetRoomContent({.MinStake = 500, .MaxStake = 500, .UserChips = 500});
+    EXPECT_EQ(_listener->Stakes.back(), 500);
+    EXPECT_EQ(_view->SliderPosition(), 0.0f);
+    _view->OnSliderMoved(StakeSlider::StakeSliderMax / 2);
+    EXPECT_EQ(_listener->Stakes.back(), 500);
+    for (const std::int64_t stake : _listener->Stakes)
+        EXPECT_EQ(stake, 500);
+}
+
+TEST_F(CreateTableViewTest, ShowsTheSeatRowOnlyInThePlusRoomAndReportsItsChoice)
+{
+    const auto seatRow = [this] { return qvariant_cast<QQuickItem*>(_view->Root()->property("seatRow")); };
+    _view->SetRoomContent(
+        {.RoomType = RoomModel::SpecialRoomType::Plus, .MinStake = 1'000, .MaxStake = 50'000, .UserChips = 100'000});
+    Step();
+    EXPECT_TRUE(seatRow()->isVisible());
+    Save("create-table-plus");
+    _view->SetRoomContent({.MinStake = 100, .MaxStake = 1'000, .UserChips = 100'000});
+    EXPECT_FALSE(seatRow()->isVisible());
+}
+
+} // namespace
