@@ -6,6 +6,7 @@
 #include "Core/Controller/Concrete/Lobby/LobbyController.h"
 #include "Core/Controller/Concrete/Lobby/MainController.h"
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
+#include "Core/Controller/Concrete/Lobby/TableFilterController.h"
 #include "Core/Controller/Concrete/Login/LoginController.h"
 #include "Core/Service/Vured/IVuredPopupService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -29,6 +30,7 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<ISelectRoomController>(New<SelectRoomController>(ServiceLocator, Handle<IContext>(this)));
     Add<ILobbyController>(New<LobbyController>(ServiceLocator, Handle<IContext>(this)));
     Add<ICreateTableController>(New<CreateTableController>(ServiceLocator, Handle<IContext>(this)));
+    Add<ITableFilterController>(New<TableFilterController>(ServiceLocator, Handle<IContext>(this)));
     if (const auto vuredPopups = ServiceLocator->Get<IVuredPopupService>())
         vuredPopups->SetContext(Handle<IContext>(this));
 }

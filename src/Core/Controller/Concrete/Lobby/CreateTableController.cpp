@@ -146,8 +146,7 @@ Task<> CreateTableController::Create()
         }
         _activeGameModel->SourceValue = "create_table_lobby";
     } else {
-        const bool special = _currentRoomModel->SpecialRoomType != RoomModel::SpecialRoomType::None;
-        _activeGameModel->SourceValue = std::string("create_table_") + (special ? "special" : "classic");
+        _activeGameModel->SourceValue = CreateTableSource(LobbyTrackingName(_currentRoomModel->SpecialRoomType));
     }
     _activeGameModel->AmITableOwner = true;
     _activeGameModel->AmICreateTable = true;

@@ -59,7 +59,7 @@ Task<std::optional<ViewData>> LobbyController::LoadView()
 
 std::string LobbyController::TrackingName() const
 {
-    return _currentRoomModel->SpecialRoomType != RoomModel::SpecialRoomType::None ? "special_room" : "classic_room";
+    return LobbyTrackingName(_currentRoomModel->SpecialRoomType);
 }
 
 void LobbyController::Track(AnalyticsEvent event) const
@@ -227,10 +227,7 @@ void LobbyController::OnSitRequested(int /*seatIndex*/, const std::shared_ptr<Ta
         _activeGameModel->AmITableOwner = true;
         _activeGameModel->AmICreateTable = true;
         _activeGameModel->GameCost = table->GameCost;
-        std::string page = TrackingName();
-        for (auto at = page.find("_room"); at != std::string::npos; at = page.find("_room"))
-            page.erase(at, 5);
-        _activeGameModel->SourceValue = "create_table_" + page;
+        _activeGameModel->SourceValue = CreateTableSource(TrackingName());
         (void)_roomsService->CreateTable("and", table->MaxPlayerCount, table->GameCost);
         return;
     }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Core/Model/Rooms/RoomCards.h"
+#include "Core/Model/Rooms/RoomModel.h"
 #include "Runtime/Object.h"
+
+#include <string>
 
 namespace Quadrel::Core {
 
@@ -14,6 +17,21 @@ class ISelectRoomController : public virtual Object
 /// A room's table list.
 class ILobbyController : public virtual Object
 {};
+
+/// "special_room" or "classic_room": the page name of a room's table list, the kingdom of its analytics.
+inline std::string LobbyTrackingName(RoomModel::SpecialRoomType roomType)
+{
+    return roomType != RoomModel::SpecialRoomType::None ? "special_room" : "classic_room";
+}
+
+/// The game's source for analytics when the player makes a table from a room's table list: "create_table_" and the
+/// page name without "_room".
+inline std::string CreateTableSource(std::string page)
+{
+    for (auto at = page.find("_room"); at != std::string::npos; at = page.find("_room"))
+        page.erase(at, 5);
+    return "create_table_" + page;
+}
 
 /// The private table creation popup.
 class ICreateTableController : public virtual Object

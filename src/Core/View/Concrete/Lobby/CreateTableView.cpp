@@ -1,4 +1,5 @@
 #include "Core/View/Concrete/Lobby/CreateTableView.h"
+#include "Core/View/Concrete/Lobby/SeatSelector.h"
 
 #include "Core/Utils/Util.h"
 #include "Core/View/Interface/Lobby/StakeSlider.h"
@@ -12,11 +13,6 @@
 namespace Quadrel::Core {
 
 namespace {
-
-QQuickItem* Part(QQuickItem* item, const char* field)
-{
-    return item ? qvariant_cast<QQuickItem*>(item->property(field)) : nullptr;
-}
 
 void SetVisible(QQuickItem* item, bool visible)
 {
@@ -46,15 +42,7 @@ void CreateTableView::Awake()
                                          OnSliderMoved(item->property("position").toFloat());
                                  }));
 
-    QQuickItem* seatRow = OptionalField("seatRow");
-    auto& left = Engine::UiButton::Attach(GetNode(), *Part(seatRow, "seatLeft"));
-    auto& right = Engine::UiButton::Attach(GetNode(), *Part(seatRow, "seatRight"));
-    auto& seats = GetNode().Add<Engine::TwoButtonField>(Part(seatRow, "seatLabel"), nullptr, left, right);
-    seats.Localize = false;
-    std::vector<Engine::TextSpritePair> counts;
-    for (int seatCount = 2; seatCount <= 4; ++seatCount)
-        counts.push_back({Util::LocalizedFormat("create_table_seats", seatCount), {}});
-    seats.SetValues(std::move(counts));
+    auto& seats = AttachSeatSelector(GetNode(), Field("seatRow"));
     seats.OnSelected.Add(this, [this](int index) {
         if (const auto listener = _listener.Lock())
             listener->OnPlayerCountChanged(index);

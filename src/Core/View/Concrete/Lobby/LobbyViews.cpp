@@ -5,6 +5,7 @@
 #include "Core/View/Concrete/Lobby/LobbyView.h"
 #include "Core/View/Concrete/Lobby/MainView.h"
 #include "Core/View/Concrete/Lobby/SelectRoomView.h"
+#include "Core/View/Concrete/Lobby/TableFilterView.h"
 
 namespace Quadrel::Core {
 
@@ -16,6 +17,7 @@ std::vector<ViewRefPair> LobbyViews()
         {ViewName::LobbyView, ViewOf<LobbyView>("Lobby", "LobbyView")},
         {ViewName::HudView, ViewOf<HudView>("Hud", "HudView")},
         {ViewName::CreateTableView, ViewOf<CreateTableView>("Lobby", "CreateTableView")},
+        {ViewName::TableFilterView, ViewOf<TableFilterView>("Lobby", "TableFilterView")},
     };
 }
 
