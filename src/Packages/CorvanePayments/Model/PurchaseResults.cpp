@@ -36,6 +36,18 @@ std::string DiagnosticInfo::ToString() const
            ", PendingSave: " + std::to_string(PendingSave) + ", PendingComplete: " + std::to_string(PendingComplete);
 }
 
+std::string ExceptionMessage(const std::exception_ptr& error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        return failure.what();
+    } catch (...) {
+    }
+    return {};
+}
+
 std::string GetSanitizedProductId(const std::string& productId)
 {
     std::vector<std::string_view> parts;

@@ -95,6 +95,9 @@ struct CatalogEventArgs
     PurchasableItemsStatus Status = PurchasableItemsStatus::Unknown;
 };
 
+/// The message of the exception, empty for none or one that is no `std::exception`.
+std::string ExceptionMessage(const std::exception_ptr& error);
+
 /// The product id with its "." parts in reverse order, cut to 45 characters: com.example.coins100 becomes
 /// coins100.example.com. Tracking puts it in the "class" of its events.
 std::optional<std::string> GetSanitizedProductId(const std::optional<std::string>& productId);
