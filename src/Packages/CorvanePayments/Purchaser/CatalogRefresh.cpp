@@ -44,7 +44,8 @@ void InAppPurchaser::PopulateCatalog(const CachedCatalog& catalog, PurchasableIt
     RaiseCatalogUpdated({std::move(previous), _items, status});
 }
 
-FetchProductsResult InAppPurchaser::CurrentItems(PurchasableItemsStatus status, std::vector<std::string> invalidIds) const
+FetchProductsResult InAppPurchaser::CurrentItems(PurchasableItemsStatus status,
+                                                 std::vector<std::string> invalidIds) const
 {
     return FetchProductsResult::Success({_items, std::move(invalidIds), status});
 }
@@ -66,12 +67,13 @@ Task<FetchProductsResult> InAppPurchaser::FetchProductsWithDelay(TimeSpan curren
     const auto productsEvent = [this](std::string phylum, std::optional<std::string> className = std::nullopt,
                                       std::optional<std::string> family = std::nullopt,
                                       std::optional<std::string> genus = std::nullopt, bool withSession = true) {
-        Track(CountEvent("count.iap_get_products", {.Kingdom = "get_products",
-                                                    .Phylum = std::move(phylum),
-                                                    .Class = std::move(className),
-                                                    .Family = std::move(family),
-                                                    .Genus = std::move(genus),
-                                                    .Milestone = withSession ? std::optional(_sessionId) : std::nullopt}));
+        Track(CountEvent("count.iap_get_products",
+                         {.Kingdom = "get_products",
+                          .Phylum = std::move(phylum),
+                          .Class = std::move(className),
+                          .Family = std::move(family),
+                          .Genus = std::move(genus),
+                          .Milestone = withSession ? std::optional(_sessionId) : std::nullopt}));
     };
     productsEvent("started");
     return WaitForStoreInit().Callback([weak = std::weak_ptr(Self(this)), currentDelay, productsEvent](
@@ -99,7 +101,8 @@ Task<FetchProductsResult> InAppPurchaser::FetchProductsWithDelay(TimeSpan curren
             PurchasableItemsStatus status = PurchasableItemsStatus::Unknown;
             std::vector<std::string> invalidIds;
             if (!done.IsSucceeded()) {
-                productsEvent("failed", "store_products_exception", ExceptionMessage(done.Error()), std::nullopt, false);
+                productsEvent("failed", "store_products_exception", ExceptionMessage(done.Error()), std::nullopt,
+                              false);
                 self->KickOffCatalogRefresh(currentDelay, false);
             } else if (const FetchProductsResult& result = done.Result(); result.IsSuccessful()) {
                 const FetchProductsSuccess& fetched = result.SuccessValue();

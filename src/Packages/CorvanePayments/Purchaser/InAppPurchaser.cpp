@@ -1,12 +1,12 @@
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
 
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
-#include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
 #include "Packages/CorvanePayments/Stores/GooglePlayStore.h"
 #include "Packages/CorvanePayments/Stores/SimulationStore.h"
 #include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
 #include "Packages/CorvanePayments/Transactions/TransactionFactoryBase.h"
+#include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Platform/Assets/AssetLoader.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Platform/Host/Services.h"
@@ -107,8 +107,7 @@ InAppPurchaser::InAppPurchaser(Collaborators collaborators, std::optional<Cached
     // The records always live in the preferences: file storage is not offered on this platform.
     static_cast<void>(forceInMemoryStorage);
     const auto storage = std::make_shared<PreferencesIOService>("", _collaborators.Preferences);
-    const auto legacy =
-        New<PurchaseRequestLegacySerializer>(storage, settings.Values().PurchaseRequestsPreferencesKey);
+    const auto legacy = New<PurchaseRequestLegacySerializer>(storage, settings.Values().PurchaseRequestsPreferencesKey);
     _repository = New<PassthroughDataRepository>(storage, settings.Values().PassthroughDataRepositoryFileKey, legacy);
     _store = CreateStore();
 
@@ -126,7 +125,8 @@ InAppPurchaser::InAppPurchaser(Collaborators collaborators, std::optional<Cached
             const auto self = weak.lock();
             return self ? self->InitializeStore() : Task<Result<>>::Canceled();
         },
-        init.MaxRetries, init.InitialDelay, init.Multiplier, init.MaxDelay, nullptr, settings.Values().ThreadDispatcher);
+        init.MaxRetries, init.InitialDelay, init.Multiplier, init.MaxDelay, nullptr,
+        settings.Values().ThreadDispatcher);
 
     if (settings.Values().InitializeInAppPurchaserOnConstruct)
         Initialize();
@@ -140,9 +140,12 @@ InAppPurchaser::~InAppPurchaser()
 
 std::shared_ptr<StoreBase> InAppPurchaser::CreateStore()
 {
-    const StoreContext context{std::weak_ptr<InAppPurchaserBase>(Self(this)), _collaborators.Service,
-                               _collaborators.Settings,                         _repository,
-                               _collaborators.Tracker,                         _collaborators.CatalogService};
+    const StoreContext context{std::weak_ptr<InAppPurchaserBase>(Self(this)),
+                               _collaborators.Service,
+                               _collaborators.Settings,
+                               _repository,
+                               _collaborators.Tracker,
+                               _collaborators.CatalogService};
     const IAP::Store kind = _collaborators.Settings->ActiveStore();
     if (kind == IAP::Store::GooglePlay)
         return New<GooglePlayStore>(context);
@@ -186,9 +189,9 @@ void InAppPurchaser::TrackPurchase(const std::string& phylum, const std::string&
                                             .Milestone = std::move(milestone)}));
 }
 
-void InAppPurchaser::TrackFinish(const std::string& phylum, const std::string& product, std::optional<std::string> family,
-                                 std::optional<std::string> genus, const std::string& requestId,
-                                 std::optional<std::int64_t> value) const
+void InAppPurchaser::TrackFinish(const std::string& phylum, const std::string& product,
+                                 std::optional<std::string> family, std::optional<std::string> genus,
+                                 const std::string& requestId, std::optional<std::int64_t> value) const
 {
     Track(CountEvent("count.iap_finish_purchase", {.Kingdom = "finishPurchase",
                                                    .Phylum = phylum,
@@ -201,8 +204,9 @@ void InAppPurchaser::TrackFinish(const std::string& phylum, const std::string& p
 
 CachedCatalog InAppPurchaser::ChooseStartingCatalog()
 {
-    const CatalogLoadResult cached = _collaborators.CatalogSerializer ? _collaborators.CatalogSerializer->Load()
-                                                                      : CatalogLoadResult::Error(CatalogSerializerError::NoCacheFound);
+    const CatalogLoadResult cached = _collaborators.CatalogSerializer
+                                         ? _collaborators.CatalogSerializer->Load()
+                                         : CatalogLoadResult::Error(CatalogSerializerError::NoCacheFound);
     const bool initialUsable = _initialCatalog && !_initialCatalog->IsEmpty();
     std::string className;
     CachedCatalog chosen;
@@ -363,9 +367,15 @@ void InAppPurchaser::Dispose()
     if (const auto factory = Store()->TransactionFactory())
         factory->Dispose();
     Store()->Dispose();
-    // Both retriers stop, so that nothing calls the disposed store again.
-    _storeInitRetryer->Stop();
-    _transactionCompleteRetryer->Stop();
+    // The retriers stop, so that nothing calls the disposed store again; a wait under way ends now.
+    for (const auto& retrier : {_storeInitRetryer, _transactionCompleteRetryer}) {
+        retrier->Stop();
+        retrier->ForceRetryNow();
+    }
+    if (_introPricingRetryer) {
+        _introPricingRetryer->Stop();
+        _introPricingRetryer->ForceRetryNow();
+    }
     if (_readySubscription != Runtime::SubscriptionId::None)
         _collaborators.ServiceClient->Ready().Remove(std::exchange(_readySubscription, Runtime::SubscriptionId::None));
     _isDisposed = true;

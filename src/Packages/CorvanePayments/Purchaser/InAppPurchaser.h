@@ -65,10 +65,9 @@ public:
 
     /// With the built-in catalogue of the directory ("IAP" when empty) and the settings' catalogue file, when the
     /// reader (`FindResource` when none) has one.
-    static std::shared_ptr<InAppPurchaser> CreateWithCatalogFromFile(Collaborators collaborators,
-                                                                     std::optional<std::string> directory = std::nullopt,
-                                                                     ResourceReader findResource = nullptr,
-                                                                     bool forceInMemoryStorage = false);
+    static std::shared_ptr<InAppPurchaser>
+    CreateWithCatalogFromFile(Collaborators collaborators, std::optional<std::string> directory = std::nullopt,
+                              ResourceReader findResource = nullptr, bool forceInMemoryStorage = false);
     static std::shared_ptr<InAppPurchaser> CreateWithCatalogJSON(Collaborators collaborators,
                                                                  const std::string& catalogJson,
                                                                  bool forceInMemoryStorage = false);
@@ -86,7 +85,10 @@ public:
 
     const std::vector<PurchasableItem>& PurchasableItems() const override { return _items; }
     PurchasableItemsStatus ItemsStatus() const override { return _itemsStatus; }
-    const std::map<std::string, PurchasableItem>& PurchasableItemsByProductCode() const override { return _itemsByCode; }
+    const std::map<std::string, PurchasableItem>& PurchasableItemsByProductCode() const override
+    {
+        return _itemsByCode;
+    }
     const std::map<std::string, PurchasableItem>& PurchasableItemsByProductId() const override { return _itemsById; }
     const std::optional<Core::VariantMap>& SubscriptionIntroductoryPricingEligibility() const override
     {
@@ -136,7 +138,8 @@ public:
     std::size_t GetPendingCompletionCount() const { return _pendingCompletion.size(); }
 
     /// "u-" and the SHA-1 of the session's maker-wide user id in hexadecimal; none without a session.
-    static std::optional<std::string> ComputeUserHash(const std::shared_ptr<Services::ServiceClientBase>& serviceClient);
+    static std::optional<std::string>
+    ComputeUserHash(const std::shared_ptr<Services::ServiceClientBase>& serviceClient);
     static std::optional<std::string> GetProductUrl(const InAppPurchaseServiceResult& prePurchase);
     static std::string GetRequestId(const TransactionPtr& transaction, const std::optional<PassthroughData>& record);
     static std::optional<PurchaseRequestInfo> GetPurchaseRequestInfo(const TransactionPtr& transaction,
@@ -193,6 +196,7 @@ private:
     std::shared_ptr<StoreBase> _store;
     std::shared_ptr<Core::RetryHelper<Core::Result<>>> _transactionCompleteRetryer;
     std::shared_ptr<Core::RetryHelper<Core::Result<>>> _storeInitRetryer;
+    std::shared_ptr<Core::RetryHelper<InAppPurchaseServiceResult>> _introPricingRetryer;
     std::optional<Runtime::TaskCompletionSource<Core::Result<>>> _storeInitSource;
     std::optional<Runtime::Task<Core::Result<>>> _storeInitTask;
     bool _storeInitBegun = false;

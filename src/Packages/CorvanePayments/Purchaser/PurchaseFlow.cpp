@@ -1,12 +1,12 @@
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
-#include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
 #include "Packages/CorvanePayments/Stores/StoreBase.h"
 #include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
 #include "Packages/CorvanePayments/Transactions/TransactionFactoryBase.h"
+#include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Platform/Crypto/Encoding.h"
 
@@ -61,7 +61,8 @@ Task<Core::ErrorInfoPtr> InAppPurchaser::RunPurchase(std::shared_ptr<PurchaseReq
         if (const auto found = _itemsById.find(request->ProductId); found != _itemsById.end())
             request->Item = found->second;
     const std::string product = GetSanitizedProductId(request->ProductId);
-    TrackPurchase("initiated", product, _collaborators.Settings->Values().GameVersion, std::nullopt, request->RequestId);
+    TrackPurchase("initiated", product, _collaborators.Settings->Values().GameVersion, std::nullopt,
+                  request->RequestId);
     TrackPurchase("initiated_detail", product, request->RequestId, std::nullopt, _sessionId);
 
     Task<InAppPurchaseServiceResult> call;
@@ -89,8 +90,10 @@ Task<Core::ErrorInfoPtr> InAppPurchaser::RunPurchase(std::shared_ptr<PurchaseReq
     if (const auto url = GetProductUrl(prePurchase); url && !url->empty())
         request->ProductUrl = url;
     if (prePurchase.PeekSuccessful())
-        if (const VariantMap* microsoft = CollectionsUtil::GetDictionary(prePurchase.SuccessValue().Response, "microsoft"))
-            if (auto token = CollectionsUtil::FindString(*microsoft, "collection_access_token"); token && !token->empty())
+        if (const VariantMap* microsoft =
+                CollectionsUtil::GetDictionary(prePurchase.SuccessValue().Response, "microsoft"))
+            if (auto token = CollectionsUtil::FindString(*microsoft, "collection_access_token");
+                token && !token->empty())
                 request->MicrosoftCollectionsToken = std::move(token);
     co_return co_await RunStoreStep(request, prePurchase);
 }
@@ -176,7 +179,8 @@ bool InAppPurchaser::ShouldBlockBasedOnScreenCache()
         const auto cachedAt = stamp ? Runtime::DateTime::TryParse(*stamp) : std::nullopt;
         if (!cachedAt)
             return true;
-        const bool recent = Runtime::DateTime::UtcNow() - *cachedAt < _collaborators.Settings->Values().ScreenResultCacheTime;
+        const bool recent =
+            Runtime::DateTime::UtcNow() - *cachedAt < _collaborators.Settings->Values().ScreenResultCacheTime;
         // A recent rejection is still a rejection.
         return !(recent && SuccessOf(CollectionsUtil::GetDictionary(*entry, "result")));
     } catch (const std::exception&) {
@@ -211,7 +215,8 @@ void InAppPurchaser::CacheScreenResult(const VariantMap& screenResult)
                     const auto cachedAt = Runtime::DateTime::TryParse(*stamp);
                     if (!cachedAt)
                         return;
-                    if (Runtime::DateTime::UtcNow() - *cachedAt >= _collaborators.Settings->Values().ScreenResultCacheTime)
+                    if (Runtime::DateTime::UtcNow() - *cachedAt >=
+                        _collaborators.Settings->Values().ScreenResultCacheTime)
                         continue;
                 }
                 kept.Set(key, value);
@@ -262,8 +267,8 @@ Task<Core::ErrorInfoPtr> InAppPurchaser::RunStoreStep(std::shared_ptr<PurchaseRe
     const std::optional<std::string> userHash = _collaborators.Settings->Values().DetectIrregularActivity
                                                     ? ComputeUserHash(_collaborators.ServiceClient)
                                                     : std::nullopt;
-    TrackPurchase("store_purchase_started", product, "",
-                  userHash ? *userHash : std::string(UserHashingDisabled), request->RequestId);
+    TrackPurchase("store_purchase_started", product, "", userHash ? *userHash : std::string(UserHashingDisabled),
+                  request->RequestId);
     const auto parameters = std::make_shared<AdditionalPurchaseParams>(
         userHash, prePurchase.PeekSuccessful() ? prePurchase.SuccessValue().Response : VariantMap());
     const Task<Result<>> purchase = store->Purchase(request, parameters);
@@ -271,7 +276,8 @@ Task<Core::ErrorInfoPtr> InAppPurchaser::RunStoreStep(std::shared_ptr<PurchaseRe
     co_return nullptr;
 }
 
-std::optional<std::string> InAppPurchaser::ComputeUserHash(const std::shared_ptr<Services::ServiceClientBase>& serviceClient)
+std::optional<std::string>
+InAppPurchaser::ComputeUserHash(const std::shared_ptr<Services::ServiceClientBase>& serviceClient)
 {
     if (!Core::Preconditions::NotNull(serviceClient, "Invalid service client input - service client cannot be null"))
         return std::nullopt;

@@ -50,7 +50,8 @@ std::optional<PurchaseRequestInfo> InAppPurchaser::GetPurchaseRequestInfo(const 
     return std::nullopt;
 }
 
-std::string InAppPurchaser::GetRequestId(const TransactionPtr& transaction, const std::optional<PassthroughData>& record)
+std::string InAppPurchaser::GetRequestId(const TransactionPtr& transaction,
+                                         const std::optional<PassthroughData>& record)
 {
     if (transaction && transaction->Request)
         return transaction->Request->RequestId;
@@ -69,7 +70,8 @@ void InAppPurchaser::OnPurchaseWarningEvent(TransactionPtr transaction, std::opt
     args.RequestInfo = GetPurchaseRequestInfo(transaction, record);
     args.WarningMessage = message;
     RaiseToEveryListener(PurchaseWarningOccurred, args);
-    TrackPurchase("warning", transaction->SanitizedProductId(), message, std::nullopt, GetRequestId(transaction, record));
+    TrackPurchase("warning", transaction->SanitizedProductId(), message, std::nullopt,
+                  GetRequestId(transaction, record));
 }
 
 void InAppPurchaser::OnPurchaseFailedEvent(TransactionPtr transaction, std::optional<PassthroughData> record)
@@ -128,10 +130,9 @@ void InAppPurchaser::OnPurchasePendingApprovalEvent(TransactionPtr transaction, 
         !Preconditions::NotNull(transaction->Purchase, "transactionData.Purchase"))
         return;
     const PurchaseData& purchase = *transaction->Purchase;
-    const PurchasePendingApprovalEventArgs args(transaction->ProductId, GetPurchaseRequestInfo(transaction, record),
-                                                purchase.TransactionId, purchase.ReceiptData, purchase.Date,
-                                                purchase.GooglePlay ? purchase.GooglePlay->Signature : std::string(),
-                                                "");
+    const PurchasePendingApprovalEventArgs args(
+        transaction->ProductId, GetPurchaseRequestInfo(transaction, record), purchase.TransactionId,
+        purchase.ReceiptData, purchase.Date, purchase.GooglePlay ? purchase.GooglePlay->Signature : std::string(), "");
     RaiseToEveryListener(PurchasePendingApprovalOccurred, args);
     TrackPurchase("pending_approval", transaction->SanitizedProductId(), _sessionId, purchase.TransactionId,
                   GetRequestId(transaction, record));
@@ -164,7 +165,8 @@ Task<Result<>> InAppPurchaser::CompleteTransaction()
     if (!PurchaseCompleted.HasListeners())
         return Task<Result<>>::FromResult(Result<>::Error({}, "Complete Transaction task cannot complete"));
     // A copy: a listener may finish a purchase, which changes the map, while the others are announced.
-    const std::vector<std::pair<std::string, PendingEntry>> entries(_pendingCompletion.begin(), _pendingCompletion.end());
+    const std::vector<std::pair<std::string, PendingEntry>> entries(_pendingCompletion.begin(),
+                                                                    _pendingCompletion.end());
     for (const auto& [transactionId, entry] : entries) {
         const auto& [transaction, record] = entry;
         if (!transaction->Purchase)
@@ -216,8 +218,8 @@ Task<Result<>> InAppPurchaser::RunFinish(std::string transactionId)
     }
     if (!init->IsSuccessful()) {
         TrackFinish("failed", product, "store_init_failed", std::nullopt, requestId);
-        co_return Result<>::Error({}, "Store failed to initialize. Not finishing transaction for product ID " + product +
-                                          ", transaction_id=" + transactionId +
+        co_return Result<>::Error({}, "Store failed to initialize. Not finishing transaction for product ID " +
+                                          product + ", transaction_id=" + transactionId +
                                           ". code=finish_transaction_store_init_failed");
     }
     Task<Result<>> finish;

@@ -2,11 +2,11 @@
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
 #include "Packages/CorvaneCore/Text/HttpUtility.h"
-#include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
 #include "Packages/CorvanePayments/Stores/StoreBase.h"
 #include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
+#include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Platform/Net/Uri.h"
 
 #include <algorithm>
@@ -41,7 +41,8 @@ Task<FetchProductsResult> InAppPurchaser::FetchAfterWebUpdate()
 Task<FetchProductsResult> InAppPurchaser::UpdateWebCurrency(std::string currency)
 {
     Core::MultiPreconditions checks;
-    checks.True(!currency.empty(), "Unable to update the Web Store's Currency. code=iap_update_web_currency_null_or_empty");
+    checks.True(!currency.empty(),
+                "Unable to update the Web Store's Currency. code=iap_update_web_currency_null_or_empty");
     checks.False(_collaborators.Settings->IsActiveStoreMobile(),
                  "Unable to update the Locale for Mobile Stores. code=iap_update_web_currency_unsupported");
     if (!checks.IsSuccessful())
@@ -58,20 +59,22 @@ Task<FetchProductsResult> InAppPurchaser::UpdateWebLocale(std::string locale)
                  "Unable to update the Locale for Mobile Stores. code=iap_update_web_locale_unsupported");
     if (!checks.IsSuccessful())
         return Refused(checks);
-    return Store()->UpdateLocale(locale).Callback([weak = std::weak_ptr(Self(this)), locale](const Task<bool>& updated) {
-        const auto self = weak.lock();
-        if (!self || !updated.IsSucceeded() || !updated.Result())
-            return Task<FetchProductsResult>::FromResult(FetchProductsResult::Error(
-                FetchProductsError::FetchCatalogFailed, "Failed to update locale, not fetching catalog"));
-        self->WebLocale = locale;
-        return self->FetchAfterWebUpdate();
-    });
+    return Store()->UpdateLocale(locale).Callback(
+        [weak = std::weak_ptr(Self(this)), locale](const Task<bool>& updated) {
+            const auto self = weak.lock();
+            if (!self || !updated.IsSucceeded() || !updated.Result())
+                return Task<FetchProductsResult>::FromResult(FetchProductsResult::Error(
+                    FetchProductsError::FetchCatalogFailed, "Failed to update locale, not fetching catalog"));
+            self->WebLocale = locale;
+            return self->FetchAfterWebUpdate();
+        });
 }
 
 Task<FetchProductsResult> InAppPurchaser::UpdateWebCountry(std::string country)
 {
     Core::MultiPreconditions checks;
-    checks.True(!country.empty(), "Unable to update the Web Store's Country. code=iap_update_web_country_null_or_empty");
+    checks.True(!country.empty(),
+                "Unable to update the Web Store's Country. code=iap_update_web_country_null_or_empty");
     checks.False(_collaborators.Settings->IsActiveStoreMobile(),
                  "Unable to update the Country for Mobile Stores. code=iap_update_web_country_unsupported");
     if (!checks.IsSuccessful())
@@ -80,9 +83,9 @@ Task<FetchProductsResult> InAppPurchaser::UpdateWebCountry(std::string country)
     return FetchAfterWebUpdate();
 }
 
-Task<VStoreDataResult> InAppPurchaser::GetVStoreData(
-    std::string deepLinkUri, bool includePlayerId, bool includeLocale,
-    std::optional<std::vector<std::pair<std::string, std::string>>> additionalQueryParams)
+Task<VStoreDataResult>
+InAppPurchaser::GetVStoreData(std::string deepLinkUri, bool includePlayerId, bool includeLocale,
+                              std::optional<std::vector<std::pair<std::string, std::string>>> additionalQueryParams)
 {
     if (!_storeInitTask)
         return Task<VStoreDataResult>::FromResult(VStoreDataResult::Error({}, "InAppPurchaser was not initialized"));
@@ -92,18 +95,20 @@ Task<VStoreDataResult> InAppPurchaser::GetVStoreData(
         const auto self = weak.lock();
         if (!self)
             return VStoreDataResult::Error({}, "The purchaser is gone");
-        return self->BuildVStoreLink(deepLinkUri, includePlayerId, includeLocale, additionalQueryParams, currency, country);
+        return self->BuildVStoreLink(deepLinkUri, includePlayerId, includeLocale, additionalQueryParams, currency,
+                                     country);
     };
     const auto timeout = _collaborators.Settings->Values().VStoreDataTimeout;
     const auto dispatcher = _collaborators.Settings->Values().ThreadDispatcher;
-    return WaitForStoreInit().Callback([weak = std::weak_ptr(Self(this)), build, timeout,
-                                        dispatcher](const Task<std::optional<Result<>>>& waited) -> Task<VStoreDataResult> {
+    return WaitForStoreInit().Callback([weak = std::weak_ptr(Self(this)), build, timeout, dispatcher](
+                                           const Task<std::optional<Result<>>>& waited) -> Task<VStoreDataResult> {
         const auto self = weak.lock();
         if (!self || !waited.Result() || !waited.Result()->IsSuccessful())
             return Task<VStoreDataResult>::FromResult(build(std::nullopt, std::nullopt));
         return Core::Timeout(self->Store()->GetVStoreData(), timeout, dispatcher)
             .Callback([build](const Task<Task<VStoreDataResult>>& answered) {
-                if (answered.IsSucceeded() && answered.Result().IsSucceeded() && answered.Result().Result().IsSuccessful()) {
+                if (answered.IsSucceeded() && answered.Result().IsSucceeded() &&
+                    answered.Result().Result().IsSuccessful()) {
                     const VStoreData& data = answered.Result().Result().SuccessValue();
                     return build(data.Currency, data.CountryOfPurchase);
                 }
@@ -112,11 +117,10 @@ Task<VStoreDataResult> InAppPurchaser::GetVStoreData(
     });
 }
 
-VStoreDataResult InAppPurchaser::BuildVStoreLink(const std::string& deepLinkUri, bool includePlayerId,
-                                                 bool includeLocale,
-                                                 const std::optional<std::vector<std::pair<std::string, std::string>>>& extra,
-                                                 const std::optional<std::string>& currency,
-                                                 const std::optional<std::string>& country)
+VStoreDataResult
+InAppPurchaser::BuildVStoreLink(const std::string& deepLinkUri, bool includePlayerId, bool includeLocale,
+                                const std::optional<std::vector<std::pair<std::string, std::string>>>& extra,
+                                const std::optional<std::string>& currency, const std::optional<std::string>& country)
 {
     if (deepLinkUri.empty())
         return VStoreDataResult::Error({}, "Invalid deepLinkURI");
@@ -186,8 +190,9 @@ Task<FetchTransactionHistoryResult> InAppPurchaser::FetchTransactionHistory(Tran
                 entry.os = CollectionsUtil::FindString(*fields, "os");
                 entry.ProductId = CollectionsUtil::FindString(*fields, "product_id");
                 entry.Store = CollectionsUtil::FindString(*fields, "store");
-                entry.Status = Runtime::ParseEnum<TransactionStatus>(CollectionsUtil::GetString(*fields, "status"), true)
-                                   .value_or(TransactionStatus::Unknown);
+                entry.Status =
+                    Runtime::ParseEnum<TransactionStatus>(CollectionsUtil::GetString(*fields, "status"), true)
+                        .value_or(TransactionStatus::Unknown);
                 entry.TransactionDateTimeOffset =
                     Runtime::DateTime::TryParse(CollectionsUtil::GetString(*fields, "occurred_at"))
                         .value_or(Runtime::DateTime::UtcNow());
@@ -201,11 +206,14 @@ Task<FetchTransactionHistoryResult> InAppPurchaser::FetchTransactionHistory(Tran
 void InAppPurchaser::GetSubscriptionIntroductoryPricingEligibility()
 {
     const RetryPolicy& policy = _collaborators.Settings->Values().SubscriptionIntroPricingEligibility;
+    if (_introPricingRetryer)
+        _introPricingRetryer->Stop();
     const auto retrier = New<Core::RetryHelper<InAppPurchaseServiceResult>>(
         [service = _collaborators.Service] { return service->GetSubscriptionIntroductoryPricingStatus(); },
         policy.MaxRetries, policy.InitialDelay, policy.Multiplier, policy.MaxDelay, nullptr,
         _collaborators.Settings->Values().ThreadDispatcher);
-    retrier->RunTask().Callback([weak = std::weak_ptr(Self(this)), retrier](const Task<InAppPurchaseServiceResult>& done) {
+    _introPricingRetryer = retrier;
+    retrier->RunTask().Callback([weak = std::weak_ptr(Self(this))](const Task<InAppPurchaseServiceResult>& done) {
         const auto self = weak.lock();
         if (self && done.IsSucceeded() && done.Result().IsSuccessful())
             self->_introPricingEligibility = done.Result().SuccessValue().Response;

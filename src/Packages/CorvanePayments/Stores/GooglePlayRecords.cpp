@@ -93,8 +93,10 @@ TransactionPtr GooglePlayTransactionFactory::CreateGooglePlayComplete(std::strin
                                                                       std::int64_t purchaseTime,
                                                                       std::string purchaseToken)
 {
-    auto purchase = std::make_shared<IAP::PurchaseData>(std::move(transactionId), std::move(receiptData), std::move(date));
-    purchase->GooglePlay = GooglePlayData{std::move(signature), std::move(packageName), purchaseTime, std::move(purchaseToken)};
+    auto purchase =
+        std::make_shared<IAP::PurchaseData>(std::move(transactionId), std::move(receiptData), std::move(date));
+    purchase->GooglePlay =
+        GooglePlayData{std::move(signature), std::move(packageName), purchaseTime, std::move(purchaseToken)};
     return std::make_shared<TransactionData>(std::move(productId), TransactionState::Completed, nullptr,
                                              std::move(purchase));
 }

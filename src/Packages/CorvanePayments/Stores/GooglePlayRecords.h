@@ -56,7 +56,10 @@ struct PurchaseGoogleCallbackResponse
 
     void SetPurchaseRequestData(std::shared_ptr<PurchaseRequest> request);
 
-    bool IsPurchaseSuccess() const { return Status && ResultCode == ResultOk && ResponseCode == BillingResponseResultOk; }
+    bool IsPurchaseSuccess() const
+    {
+        return Status && ResultCode == ResultOk && ResponseCode == BillingResponseResultOk;
+    }
     bool IsPurchaseCancelled() const
     {
         return (ResultCode == ResultOk || ResultCode == ResultCancelled) &&

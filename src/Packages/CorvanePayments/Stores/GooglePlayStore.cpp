@@ -45,8 +45,8 @@ GooglePlayStore::GooglePlayStore(StoreContext context, std::shared_ptr<GooglePla
     StoreCommon(std::move(context)), _transactionFactory(std::move(factory))
 {
     if (!_transactionFactory)
-        _transactionFactory = New<GooglePlayTransactionFactory>(Context().Purchaser, Context().Service, Context().Tracker,
-                                                                Context().Settings);
+        _transactionFactory = New<GooglePlayTransactionFactory>(Context().Purchaser, Context().Service,
+                                                                Context().Tracker, Context().Settings);
     try {
         _billingService = Platform::Get<Platform::JavaBridge>().NewObject(
             JavaClass, {std::string(Core::PluginCallbackBridge::BridgeObjectName),
@@ -70,32 +70,19 @@ void GooglePlayStore::CallJava(std::string_view method, const std::vector<std::s
 std::string GooglePlayStore::GetMessageForNativeLogCode(int code) const
 {
     switch (code) {
-    case -2:
-        return "Billing is not supported for this device";
-    case 3:
-        return "Billing unavailable";
-    case 5:
-        return "Developer error";
-    case 7:
-        return "Item already owned";
-    case UnexpectedException:
-        return "Unexpected Exception occurred in the native plugin";
-    case RemoteException:
-        return "Remote Exception occurred in the native plugin due to connection error";
-    case JsonException:
-        return "Json parse exception occurred in the native plugin";
-    case InvalidSignature:
-        return "Receipt signature validation failed. Please make sure the GooglePlayKey is valid";
-    case NullInAppBillingService:
-        return "InAppBillingService is null";
-    case BillingServiceDisconnected:
-        return "Google Billing service disconnected";
-    case BillingServiceReconnected:
-        return "Google Billing service reconnected";
-    case BillingServiceConnected:
-        return "Google Billing service connected";
-    default:
-        return "Error message not found";
+    case -2: return "Billing is not supported for this device";
+    case 3: return "Billing unavailable";
+    case 5: return "Developer error";
+    case 7: return "Item already owned";
+    case UnexpectedException: return "Unexpected Exception occurred in the native plugin";
+    case RemoteException: return "Remote Exception occurred in the native plugin due to connection error";
+    case JsonException: return "Json parse exception occurred in the native plugin";
+    case InvalidSignature: return "Receipt signature validation failed. Please make sure the GooglePlayKey is valid";
+    case NullInAppBillingService: return "InAppBillingService is null";
+    case BillingServiceDisconnected: return "Google Billing service disconnected";
+    case BillingServiceReconnected: return "Google Billing service reconnected";
+    case BillingServiceConnected: return "Google Billing service connected";
+    default: return "Error message not found";
     }
 }
 
@@ -126,7 +113,8 @@ Task<Result<>> GooglePlayStore::Initialize()
         CallJava("startServiceConnection");
     } catch (const std::exception& failure) {
         ReleaseInitialization(attempt);
-        source.TrySetResult(Result<>::Error({}, "Exception in GooglePlayStore.Initialize: " + std::string(failure.what()),
+        source.TrySetResult(Result<>::Error({},
+                                            "Exception in GooglePlayStore.Initialize: " + std::string(failure.what()),
                                             nullptr, std::current_exception()));
     }
     return _initializationTask;
@@ -147,9 +135,8 @@ void GooglePlayStore::OnInitializationCallback(const Reply& reply)
     }
     const int code = CollectionsUtil::GetInt(*merged, "errorCode", 0);
     const std::string message = CollectionsUtil::GetString(*merged, "errorMessage");
-    source.TrySetResult(Result<>::Error(
-        {}, code == -2 ? GetNativeLogCodeMessage(-2, "") + ", SubMessage : " + message
-                       : GetNativeLogCodeMessage(code, message)));
+    source.TrySetResult(Result<>::Error({}, code == -2 ? GetNativeLogCodeMessage(-2, "") + ", SubMessage : " + message
+                                                       : GetNativeLogCodeMessage(code, message)));
 }
 
 bool GooglePlayStore::PostInitialize()
@@ -196,17 +183,16 @@ Task<FetchStoreProductsResult> GooglePlayStore::FetchStoreProducts(std::vector<s
                                                        "FetchProducts: bad response=" + *text + " code=" + failureCode +
                                                            " category=fetch_products_bad_response");
             if (!CollectionsUtil::GetBool(*response, "status", false))
-                return FetchStoreProductsResult::Error(FetchStoreProductsError::InvalidResponse,
-                                                       "FetchProducts: response has status false, response_string=" +
-                                                           *text + " code=" + failureCode +
-                                                           " category=fetch_products_response_status_false");
-            const VariantList* products = CollectionsUtil::GetList(*response, "products");
-            if (!products)
                 return FetchStoreProductsResult::Error(
                     FetchStoreProductsError::InvalidResponse,
-                    "FetchProducts: missing list of products, response_string=" +
-                        CollectionsUtil::GetString(*response, "products") + " code=" + failureCode +
-                        " category=products_list_missing");
+                    "FetchProducts: response has status false, response_string=" + *text + " code=" + failureCode +
+                        " category=fetch_products_response_status_false");
+            const VariantList* products = CollectionsUtil::GetList(*response, "products");
+            if (!products)
+                return FetchStoreProductsResult::Error(FetchStoreProductsError::InvalidResponse,
+                                                       "FetchProducts: missing list of products, response_string=" +
+                                                           CollectionsUtil::GetString(*response, "products") +
+                                                           " code=" + failureCode + " category=products_list_missing");
             StoreProducts result;
             for (const Variant& entry : *products) {
                 const VariantMap* fields = entry.AsDictionary();
@@ -214,11 +200,10 @@ Task<FetchStoreProductsResult> GooglePlayStore::FetchStoreProducts(std::vector<s
                     continue;
                 const auto micros = Decimal::Parse(CollectionsUtil::GetString(*fields, "price_amount_micros", "0"));
                 const Decimal price = Decimal::FromMicros(micros ? micros->Micros() / MicroUnits : 0);
-                StoreProduct product(CollectionsUtil::FindString(*fields, "productId"),
-                                     CollectionsUtil::FindString(*fields, "title"),
-                                     CollectionsUtil::FindString(*fields, "description"),
-                                     CollectionsUtil::FindString(*fields, "price"),
-                                     CollectionsUtil::FindString(*fields, "price_currency_code"), price);
+                StoreProduct product(
+                    CollectionsUtil::FindString(*fields, "productId"), CollectionsUtil::FindString(*fields, "title"),
+                    CollectionsUtil::FindString(*fields, "description"), CollectionsUtil::FindString(*fields, "price"),
+                    CollectionsUtil::FindString(*fields, "price_currency_code"), price);
                 (product.IsValid() ? result.Valid : result.Invalid).push_back(std::move(product));
             }
             return FetchStoreProductsResult::Success(std::move(result));
@@ -230,11 +215,10 @@ void GooglePlayStore::OnGetProductsCallback(const Reply& reply)
     if (!_nativeFetchProducts || _nativeFetchProducts->GetTask().IsCompleted())
         return;
     const auto merged = GetMergedDataErrorDictionary(&reply);
-    _nativeFetchProducts->TrySetResult(merged ? JsonText(*merged)
-                                              : "Invalid callback response, data=" +
-                                                    std::string(reply.DataAsString() ? *reply.DataAsString() : "") +
-                                                    " error=" +
-                                                    std::string(reply.ErrorAsString() ? *reply.ErrorAsString() : ""));
+    _nativeFetchProducts->TrySetResult(
+        merged ? JsonText(*merged)
+               : "Invalid callback response, data=" + std::string(reply.DataAsString() ? *reply.DataAsString() : "") +
+                     " error=" + std::string(reply.ErrorAsString() ? *reply.ErrorAsString() : ""));
 }
 
 std::size_t GooglePlayStore::QueuedPurchases() const
@@ -243,7 +227,8 @@ std::size_t GooglePlayStore::QueuedPurchases() const
     return _requestsPendingUpdate.size();
 }
 
-Task<Result<>> GooglePlayStore::Purchase(std::shared_ptr<PurchaseRequest> request, std::shared_ptr<AdditionalPurchaseParams>)
+Task<Result<>> GooglePlayStore::Purchase(std::shared_ptr<PurchaseRequest> request,
+                                         std::shared_ptr<AdditionalPurchaseParams>)
 {
     const auto [source, created] = CreateOrGetPurchaseTaskForProductId(request->ProductId);
     static_cast<void>(created);
@@ -251,7 +236,9 @@ Task<Result<>> GooglePlayStore::Purchase(std::shared_ptr<PurchaseRequest> reques
     const VariantMap parameters{{"product_id", request->ProductId}, {"request_id", request->RequestId}};
     const std::scoped_lock lock(_queueLock);
     _requestsPendingUpdate.push_back(
-        {request->RequestId, request->ProductId, Runtime::DateTime::UtcNow(),
+        {request->RequestId,
+         request->ProductId,
+         Runtime::DateTime::UtcNow(),
          {JsonText(parameters), std::string(subscription ? ItemTypeSubs : ItemTypeInApp), std::string()}});
     if (_requestsPendingUpdate.size() == 1)
         PumpQueue();
@@ -277,8 +264,8 @@ void GooglePlayStore::PumpQueue()
 
 void GooglePlayStore::FailQueued(const QueuedPurchase& purchase, const std::string& message)
 {
-    const auto record = Context().Repository ? Context().Repository->FindByPurchaseRequestId(purchase.RequestId)
-                                             : std::nullopt;
+    const auto record =
+        Context().Repository ? Context().Repository->FindByPurchaseRequestId(purchase.RequestId) : std::nullopt;
     const TransactionPtr failed =
         _transactionFactory->CreateFailed(purchase.ProductId, TransactionErrorType::PurchaseError, message);
     failed->SetRequest(RequestData{purchase.RequestId, {}, std::nullopt});
@@ -307,7 +294,8 @@ std::optional<PassthroughData> GooglePlayStore::RecordForReply(const Response& r
         // Two purchases of one product may be queued: the reply answers the head, not the newest record.
         const QueuedPurchase& head = _requestsPendingUpdate.front();
         const auto headRecord = repository->FindByPurchaseRequestId(head.RequestId);
-        const bool namesAnother = response.RequestId && !response.RequestId->empty() && *response.RequestId != head.RequestId;
+        const bool namesAnother =
+            response.RequestId && !response.RequestId->empty() && *response.RequestId != head.RequestId;
         if (headRecord && headRecord->ProductId == *response.ProductId && !namesAnother) {
             if (!orderId.empty())
                 repository->Associate(headRecord->PurchaseRequestId, orderId);
@@ -376,7 +364,8 @@ void GooglePlayStore::OnPurchaseCallback(const Reply& reply)
                 CheckAndCompletePurchaseTask(transaction);
             }
         } catch (const std::exception& failure) {
-            Runtime::Console::Warning(std::string("A Google Play purchase reply could not be handled: ") + failure.what());
+            Runtime::Console::Warning(std::string("A Google Play purchase reply could not be handled: ") +
+                                      failure.what());
             if (productId)
                 FailPurchaseTask(*productId, std::current_exception());
             if (!matchedHead) {
@@ -407,12 +396,14 @@ void GooglePlayStore::OnPurchaseCallback(const Reply& reply)
     }
 }
 
-TransactionPtr GooglePlayStore::DecideTransaction(const Response& response, const std::string& productId, const Reply& reply)
+TransactionPtr GooglePlayStore::DecideTransaction(const Response& response, const std::string& productId,
+                                                  const Reply& reply)
 {
     const std::string orderId = response.OrderId.value_or("");
     const std::string purchaseData = response.PurchaseData.value_or("");
     if (response.IsPurchaseStatePending())
-        return _transactionFactory->CreatePendingApproval(productId, orderId, purchaseData, response.ISO8601_PurchaseTime());
+        return _transactionFactory->CreatePendingApproval(productId, orderId, purchaseData,
+                                                          response.ISO8601_PurchaseTime());
     if (response.IsPurchaseSuccess())
         return _transactionFactory->CreateGooglePlayComplete(
             productId, orderId, purchaseData, response.ISO8601_PurchaseTime(), response.Signature.value_or(""),
@@ -449,7 +440,8 @@ std::string GooglePlayStore::PurchaseMessage(const Response& response, const std
 {
     const std::string requestId = response.Request ? response.Request->RequestId : "null";
     const std::string code = FailureCode(PurchaseFailureString);
-    const bool knownResult = response.ResultCode == Response::ResultOk || response.ResultCode == Response::ResultCancelled;
+    const bool knownResult =
+        response.ResultCode == Response::ResultOk || response.ResultCode == Response::ResultCancelled;
     if (knownResult && response.ResponseCode <= 1)
         return "NativeError=" + GetNativeLogCodeMessage(response.ErrorCode, response.ErrorMessage.value_or(""));
     if (response.ResultCode == Response::ResultCancelled && response.ResponseCode == 5 && response.OldGooglePlayVersion)
@@ -504,7 +496,8 @@ Task<Result<>> GooglePlayStore::FinishPurchase(TransactionPtr transaction)
         }
     };
     const auto purchaser = Purchaser();
-    const auto lookUp = [weak = std::weak_ptr(purchaser), productId = transaction->ProductId]() -> std::optional<PurchasableItem> {
+    const auto lookUp = [weak = std::weak_ptr(purchaser),
+                         productId = transaction->ProductId]() -> std::optional<PurchasableItem> {
         const auto owner = weak.lock();
         if (!owner)
             return std::nullopt;
@@ -514,15 +507,15 @@ Task<Result<>> GooglePlayStore::FinishPurchase(TransactionPtr transaction)
     if (const auto item = lookUp()) {
         finish(item);
     } else if (purchaser) {
-        purchaser->FetchProducts().Callback([finish, lookUp, token, weak = std::weak_ptr(Self(this))](
-                                                const Task<FetchProductsResult>& done) {
-            if (!done.IsSucceeded()) {
-                if (const auto self = weak.lock())
-                    self->CheckAndSetFinishTaskResult(token, Result<>::Error({}, "Error trying to fetchproducts"));
-                return;
-            }
-            finish(lookUp());
-        });
+        purchaser->FetchProducts().Callback(
+            [finish, lookUp, token, weak = std::weak_ptr(Self(this))](const Task<FetchProductsResult>& done) {
+                if (!done.IsSucceeded()) {
+                    if (const auto self = weak.lock())
+                        self->CheckAndSetFinishTaskResult(token, Result<>::Error({}, "Error trying to fetchproducts"));
+                    return;
+                }
+                finish(lookUp());
+            });
     } else {
         finish(std::nullopt);
     }
@@ -534,9 +527,10 @@ void GooglePlayStore::OnFinishPurchaseCallback(const Reply& reply)
     const auto merged = GetMergedDataErrorDictionary(&reply);
     if (!merged)
         return;
-    const Result<> result = CollectionsUtil::GetBool(*merged, "status", false)
-                                ? Result<>::Success()
-                                : Result<>::Error({}, "ErrorCode = " + CollectionsUtil::GetString(*merged, "errorCode"));
+    const Result<> result =
+        CollectionsUtil::GetBool(*merged, "status", false)
+            ? Result<>::Success()
+            : Result<>::Error({}, "ErrorCode = " + CollectionsUtil::GetString(*merged, "errorCode"));
     CheckAndSetFinishTaskResult(CollectionsUtil::GetString(*merged, "token"), result);
 }
 
@@ -639,7 +633,8 @@ Task<VStoreDataResult> GooglePlayStore::GetVStoreData()
     const auto purchaser = Purchaser();
     if (!purchaser)
         return Task<VStoreDataResult>::FromResult(VStoreDataResult::Error({}, "The purchaser is gone"));
-    const auto ask = [service = Context().Service](const std::weak_ptr<InAppPurchaserBase>& weak) -> Task<VStoreDataResult> {
+    const auto ask = [service =
+                          Context().Service](const std::weak_ptr<InAppPurchaserBase>& weak) -> Task<VStoreDataResult> {
         const auto owner = weak.lock();
         if (!owner || owner->ItemsStatus() != PurchasableItemsStatus::Successful)
             return Task<VStoreDataResult>::FromResult(

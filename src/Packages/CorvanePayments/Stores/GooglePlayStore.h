@@ -38,7 +38,8 @@ public:
     Runtime::Task<Core::Result<>> Initialize() override;
     bool PostInitialize() override;
     void Dispose() override;
-    Runtime::Task<FetchStoreProductsResult> FetchStoreProducts(std::vector<std::optional<std::string>> productIds) override;
+    Runtime::Task<FetchStoreProductsResult>
+    FetchStoreProducts(std::vector<std::optional<std::string>> productIds) override;
     Runtime::Task<Core::Result<>> Purchase(std::shared_ptr<PurchaseRequest> request,
                                            std::shared_ptr<AdditionalPurchaseParams> prePurchaseParams) override;
     Runtime::Task<Core::Result<>> FinishPurchase(TransactionPtr transaction) override;

@@ -50,7 +50,8 @@ Task<FetchStoreProductsResult> SimulationStore::FetchStoreProducts(std::vector<s
     for (const auto& id : productIds)
         if (id)
             ids.push_back(*id);
-    return Context().Service->FetchProducts(ids, std::nullopt, std::nullopt)
+    return Context()
+        .Service->FetchProducts(ids, std::nullopt, std::nullopt)
         .Callback([](const Task<InAppPurchaseServiceResult>& done) {
             if (!done.IsSucceeded() || !done.Result().IsSuccessful())
                 return FetchStoreProductsResult::Error(FetchStoreProductsError::InvalidResponse);
@@ -74,11 +75,12 @@ Task<Result<>> SimulationStore::Purchase(std::shared_ptr<PurchaseRequest> reques
     if (!Core::Preconditions::NotNull(request, "purchaseRequest"))
         return Task<Result<>>::FromResult(Result<>::Error({}, "No purchase request"));
     const auto purchaser = Purchaser();
-    Track(CountEvent("count.iap_purchase", {.Kingdom = "purchase",
-                                            .Phylum = "purchase_callback",
-                                            .Class = "",
-                                            .Family = "start",
-                                            .Milestone = purchaser ? std::optional(purchaser->SessionId()) : std::nullopt}));
+    Track(CountEvent("count.iap_purchase",
+                     {.Kingdom = "purchase",
+                      .Phylum = "purchase_callback",
+                      .Class = "",
+                      .Family = "start",
+                      .Milestone = purchaser ? std::optional(purchaser->SessionId()) : std::nullopt}));
     return Settings()
         .Values()
         .SimulatorStoreController->OnPurchase(request, std::move(prePurchaseParams))
@@ -106,20 +108,21 @@ Result<> SimulationStore::DoTransaction(const Task<SimulatorPurchaseConfig>& dec
     TransactionPtr transaction;
     bool dropMetadata = false;
     if (decision.IsFaulted()) {
-        transaction = _transactionFactory->CreateFailed(productId, TransactionErrorType::PurchaseError, "Simulated Failure");
+        transaction =
+            _transactionFactory->CreateFailed(productId, TransactionErrorType::PurchaseError, "Simulated Failure");
     } else if (decision.IsCanceled()) {
         transaction = _transactionFactory->CreateCancelled(productId);
     } else {
         const SimulatorPurchaseConfig& config = decision.Result();
         dropMetadata = config.DropMetadata;
         if (config.DelayDuration) {
-            transaction = _transactionFactory->CreateSimulatorComplete(productId, Platform::NewGuid(), "", now,
-                                                                       Runtime::DateTime::UtcNow() + *config.DelayDuration);
+            transaction = _transactionFactory->CreateSimulatorComplete(
+                productId, Platform::NewGuid(), "", now, Runtime::DateTime::UtcNow() + *config.DelayDuration);
         } else {
             switch (config.Status) {
             case SimulatorPurchaseStatus::Failed:
-                transaction =
-                    _transactionFactory->CreateFailed(productId, TransactionErrorType::PurchaseError, "Simulated Failure");
+                transaction = _transactionFactory->CreateFailed(productId, TransactionErrorType::PurchaseError,
+                                                                "Simulated Failure");
                 break;
             case SimulatorPurchaseStatus::Cancelled:
                 transaction = _transactionFactory->CreateCancelled(productId);
@@ -131,8 +134,7 @@ Result<> SimulationStore::DoTransaction(const Task<SimulatorPurchaseConfig>& dec
                 warning = "Simulated Warning";
                 transaction = _transactionFactory->CreateWarning(productId, Platform::NewGuid(), "", now);
                 break;
-            case SimulatorPurchaseStatus::Unknown:
-                return Result<>::Success();
+            case SimulatorPurchaseStatus::Unknown: return Result<>::Success();
             case SimulatorPurchaseStatus::Success:
                 transaction = _transactionFactory->CreateComplete(productId, Platform::NewGuid(), "", now);
                 break;
@@ -167,9 +169,9 @@ Task<Result<>> SimulationStore::FinishPurchase(TransactionPtr)
 Task<VStoreDataResult> SimulationStore::GetVStoreData()
 {
     const auto purchaser = Purchaser();
-    return Task<VStoreDataResult>::FromResult(VStoreDataResult::Success(
-        {"", purchaser ? std::optional(purchaser->WebCountry) : std::nullopt,
-         purchaser ? std::optional(purchaser->WebCurrency) : std::nullopt}));
+    return Task<VStoreDataResult>::FromResult(
+        VStoreDataResult::Success({"", purchaser ? std::optional(purchaser->WebCountry) : std::nullopt,
+                                   purchaser ? std::optional(purchaser->WebCurrency) : std::nullopt}));
 }
 
 } // namespace Corvane::Payments::IAP

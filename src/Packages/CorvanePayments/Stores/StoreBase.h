@@ -26,7 +26,8 @@ public:
     virtual Runtime::Task<Core::Result<>> Initialize() = 0;
     virtual bool PostInitialize() = 0;
     virtual Runtime::Task<FetchProductsResult> FetchProducts() = 0;
-    virtual Runtime::Task<FetchStoreProductsResult> FetchStoreProducts(std::vector<std::optional<std::string>> productIds) = 0;
+    virtual Runtime::Task<FetchStoreProductsResult>
+    FetchStoreProducts(std::vector<std::optional<std::string>> productIds) = 0;
     virtual Runtime::Task<InAppPurchaseServiceResult> InitializePurchase(std::shared_ptr<PurchaseRequest> request) = 0;
     virtual Runtime::Task<Core::Result<>> Purchase(std::shared_ptr<PurchaseRequest> request,
                                                    std::shared_ptr<AdditionalPurchaseParams> prePurchaseParams) = 0;

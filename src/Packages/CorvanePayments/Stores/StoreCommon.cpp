@@ -164,7 +164,8 @@ std::string StoreCommon::GetMergedDataErrorDictionaryAsString(const Reply* reply
     return merged ? Core::Json::Serialize(*merged) : std::string();
 }
 
-std::pair<TaskCompletionSource<Result<>>, bool> StoreCommon::CreateOrGetPurchaseTaskForProductId(const std::string& productId)
+std::pair<TaskCompletionSource<Result<>>, bool>
+StoreCommon::CreateOrGetPurchaseTaskForProductId(const std::string& productId)
 {
     if (const auto found = _currentPurchases.find(productId); found != _currentPurchases.end())
         return {found->second, false};
@@ -173,7 +174,8 @@ std::pair<TaskCompletionSource<Result<>>, bool> StoreCommon::CreateOrGetPurchase
     return {source, true};
 }
 
-std::optional<TaskCompletionSource<Result<>>> StoreCommon::GetPurchaseCompletionSourceForProductId(const std::string& productId)
+std::optional<TaskCompletionSource<Result<>>>
+StoreCommon::GetPurchaseCompletionSourceForProductId(const std::string& productId)
 {
     const auto found = _currentPurchases.find(productId);
     return found == _currentPurchases.end() ? std::nullopt : std::optional(found->second);
@@ -187,10 +189,8 @@ bool StoreCommon::CheckAndCompletePurchaseTask(const TransactionPtr& transaction
     case TransactionState::Failed:
     case TransactionState::Pending:
     case TransactionState::Cancelled:
-    case TransactionState::Completed:
-        break;
-    default:
-        return false;
+    case TransactionState::Completed: break;
+    default: return false;
     }
     const auto found = _currentPurchases.find(transaction->ProductId);
     if (found == _currentPurchases.end())
@@ -256,10 +256,10 @@ std::optional<PassthroughData> StoreCommon::FindPassthroughData(const std::strin
         record = _context.Repository->FindByTransactionId(transactionId);
     if (record)
         return record;
-    for (const PassthroughData& candidate : _context.Repository->SelectMany(
-             [&](const PassthroughData& data, const std::optional<std::string>& bound) {
-                 return !bound && std::optional(data.ProductId) == productId;
-             }))
+    for (const PassthroughData& candidate :
+         _context.Repository->SelectMany([&](const PassthroughData& data, const std::optional<std::string>& bound) {
+             return !bound && std::optional(data.ProductId) == productId;
+         }))
         if (!record || candidate.StartTime > record->StartTime)
             record = candidate;
     if (record && !transactionId.empty())
@@ -267,8 +267,8 @@ std::optional<PassthroughData> StoreCommon::FindPassthroughData(const std::strin
     return record;
 }
 
-Result<std::vector<VariantMap>, Core::ErrorCode> StoreCommon::FetchProductResultToProductsList(
-    const std::optional<VariantMap>& response, std::string_view productsKey)
+Result<std::vector<VariantMap>, Core::ErrorCode>
+StoreCommon::FetchProductResultToProductsList(const std::optional<VariantMap>& response, std::string_view productsKey)
 {
     using ListResult = Result<std::vector<VariantMap>, Core::ErrorCode>;
     const VariantList* list = response ? CollectionsUtil::GetList(*response, productsKey) : nullptr;
@@ -308,32 +308,33 @@ Task<FetchProductsResult> StoreCommon::FetchProducts()
     } catch (...) {
         catalog = Task<FetchCatalogProductsResult>::FromException(std::current_exception());
     }
-    _fetchProductsTask = catalog.Callback([weak = std::weak_ptr(Self(this))](const Task<FetchCatalogProductsResult>& done)
-                                              -> Task<FetchProductsResult> {
-        const auto self = weak.lock();
-        if (!self)
-            return Task<FetchProductsResult>::Canceled();
-        try {
-            std::optional<std::vector<CatalogProduct>> products;
-            if (done.IsFaulted()) {
-                self->Track(ProductsEvent("failed", "catalog_products_exception", ExceptionMessage(done.Error())));
-                products = self->FallbackCatalog();
-            } else if (done.IsCanceled()) {
-                self->Track(ProductsEvent("failed", "catalog_products_canceled"));
-                products = self->FallbackCatalog();
-            } else if (done.Result().IsSuccessful()) {
-                products = done.Result().SuccessValue().Products;
-            } else {
-                self->Track(ProductsEvent("failed", "catalog_products_not_found", Runtime::EnumName(done.Result().ErrorValue())));
-                products = self->FallbackCatalog();
+    _fetchProductsTask = catalog.Callback(
+        [weak = std::weak_ptr(Self(this))](const Task<FetchCatalogProductsResult>& done) -> Task<FetchProductsResult> {
+            const auto self = weak.lock();
+            if (!self)
+                return Task<FetchProductsResult>::Canceled();
+            try {
+                std::optional<std::vector<CatalogProduct>> products;
+                if (done.IsFaulted()) {
+                    self->Track(ProductsEvent("failed", "catalog_products_exception", ExceptionMessage(done.Error())));
+                    products = self->FallbackCatalog();
+                } else if (done.IsCanceled()) {
+                    self->Track(ProductsEvent("failed", "catalog_products_canceled"));
+                    products = self->FallbackCatalog();
+                } else if (done.Result().IsSuccessful()) {
+                    products = done.Result().SuccessValue().Products;
+                } else {
+                    self->Track(ProductsEvent("failed", "catalog_products_not_found",
+                                              Runtime::EnumName(done.Result().ErrorValue())));
+                    products = self->FallbackCatalog();
+                }
+                return self->FetchFromStore(std::move(products));
+            } catch (...) {
+                return Task<FetchProductsResult>::FromResult(FetchProductsResult::Error(
+                    FetchProductsError::FetchCatalogFailed, ExceptionMessage(std::current_exception()), nullptr,
+                    std::current_exception()));
             }
-            return self->FetchFromStore(std::move(products));
-        } catch (...) {
-            return Task<FetchProductsResult>::FromResult(FetchProductsResult::Error(
-                FetchProductsError::FetchCatalogFailed, ExceptionMessage(std::current_exception()), nullptr,
-                std::current_exception()));
-        }
-    });
+        });
     return _fetchProductsTask;
 }
 
@@ -372,7 +373,8 @@ Task<FetchProductsResult> StoreCommon::FetchFromStore(std::optional<std::vector<
                     found.try_emplace(*product.ProductId, product);
             status = PurchasableItemsStatus::Successful;
         } else {
-            self->Track(ProductsEvent("failed", "store_products_not_found", Runtime::EnumName(done.Result().ErrorValue()),
+            self->Track(ProductsEvent("failed", "store_products_not_found",
+                                      Runtime::EnumName(done.Result().ErrorValue()),
                                       done.Result().ErrorInfo()->Message()));
         }
         FetchProductsSuccess success;

@@ -68,8 +68,10 @@ public:
     static std::string GetMergedDataErrorDictionaryAsString(const Reply* reply);
 
     /// The completion source of the product's open purchase, and whether it was made now.
-    std::pair<Runtime::TaskCompletionSource<Core::Result<>>, bool> CreateOrGetPurchaseTaskForProductId(const std::string& productId);
-    std::optional<Runtime::TaskCompletionSource<Core::Result<>>> GetPurchaseCompletionSourceForProductId(const std::string& productId);
+    std::pair<Runtime::TaskCompletionSource<Core::Result<>>, bool>
+    CreateOrGetPurchaseTaskForProductId(const std::string& productId);
+    std::optional<Runtime::TaskCompletionSource<Core::Result<>>>
+    GetPurchaseCompletionSourceForProductId(const std::string& productId);
     /// Completes the product's purchase task when the transaction's state ends a purchase.
     bool CheckAndCompletePurchaseTask(const TransactionPtr& transaction);
     /// Fails the product's purchase task and forgets it, so that the next purchase gets a new one.
@@ -83,7 +85,8 @@ public:
                                           const std::exception_ptr& error);
 
     /// The record bound to the transaction id, else the newest unbound record of the product, which is then bound.
-    std::optional<PassthroughData> FindPassthroughData(const std::string& transactionId, const std::optional<std::string>& productId);
+    std::optional<PassthroughData> FindPassthroughData(const std::string& transactionId,
+                                                       const std::optional<std::string>& productId);
 
     static Core::Result<std::vector<Core::VariantMap>, Core::ErrorCode>
     FetchProductResultToProductsList(const std::optional<Core::VariantMap>& response, std::string_view productsKey);

@@ -15,8 +15,8 @@ namespace {
 
 std::string Ids(const std::string& requestId, const TransactionPtr& transaction)
 {
-    return "request_id=" + requestId + " transaction_id=" +
-           (transaction->Purchase ? transaction->Purchase->TransactionId : std::string()) +
+    return "request_id=" + requestId +
+           " transaction_id=" + (transaction->Purchase ? transaction->Purchase->TransactionId : std::string()) +
            " product_id=" + transaction->SanitizedProductId();
 }
 
@@ -26,8 +26,7 @@ TransactionFactoryBase::TransactionFactoryBase(std::weak_ptr<InAppPurchaserBase>
                                                std::shared_ptr<InAppPurchaseServiceBase> service,
                                                std::shared_ptr<IPurchaseTracker> tracker,
                                                std::shared_ptr<const InAppPurchaseSettings> settings,
-                                               TaskDelayer taskDelayer) :
-    _taskDelayer(std::move(taskDelayer))
+                                               TaskDelayer taskDelayer) : _taskDelayer(std::move(taskDelayer))
 {
     Core::MultiPreconditions checks;
     checks.True(!purchaser.expired(), "inAppPurchaser");
@@ -55,9 +54,9 @@ TransactionPtr TransactionFactoryBase::CreateUnknown(std::string productId)
 TransactionPtr TransactionFactoryBase::CreateFailed(std::string productId, TransactionErrorType error,
                                                     std::string errorMessage, std::shared_ptr<PurchaseData> purchase)
 {
-    return std::make_shared<TransactionData>(std::move(productId), TransactionState::Failed,
-                                             std::make_shared<const FailedData>(FailedData{error, std::move(errorMessage)}),
-                                             std::move(purchase));
+    return std::make_shared<TransactionData>(
+        std::move(productId), TransactionState::Failed,
+        std::make_shared<const FailedData>(FailedData{error, std::move(errorMessage)}), std::move(purchase));
 }
 
 TransactionPtr TransactionFactoryBase::CreateComplete(std::string productId, std::string transactionId,
@@ -98,7 +97,8 @@ TransactionPtr TransactionFactoryBase::CreateWarning(std::string productId, std:
                                              std::move(purchase));
 }
 
-std::optional<PassthroughData> TransactionFactoryBase::CreatePassthroughData(const std::shared_ptr<PurchaseRequest>& request)
+std::optional<PassthroughData>
+TransactionFactoryBase::CreatePassthroughData(const std::shared_ptr<PurchaseRequest>& request)
 {
     if (!request)
         return std::nullopt;
@@ -127,25 +127,26 @@ void TransactionFactoryBase::Save(TransactionPtr transaction, std::optional<Pass
         policy.MaxRetries, policy.InitialDelay, policy.Multiplier, policy.MaxDelay, nullptr,
         _settings->Values().ThreadDispatcher, _taskDelayer);
     _saveRetriers.push_back(retrier);
-    retrier->RunTask().Callback([weak = std::weak_ptr(Self(this)), retrier, transaction, record](const Task<Result<>>& done) {
-        const auto self = weak.lock();
-        if (!self)
-            return;
-        std::erase(self->_saveRetriers, retrier);
-        if (done.IsSucceeded() && done.Result().IsSuccessful())
-            return;
-        std::string message;
-        if (done.IsFaulted())
-            message = "Validate Transaction Retry Task has faulted. transactionData=" + transaction->ToString();
-        else if (done.IsCanceled())
-            message = "Validate Transaction Retry Task was canceled. transactionData=" + transaction->ToString();
-        else
-            message = "Validate Transaction Retry Task was unsuccessful. errorInfo=" +
-                      done.Result().ErrorInfo()->ToString() + ", transactionData=" + transaction->ToString();
-        self->Report(self->CreateFailed(transaction->ProductId, TransactionErrorType::FinishRetryExceeded, message,
-                                        transaction->Purchase),
-                     record, "");
-    });
+    retrier->RunTask().Callback(
+        [weak = std::weak_ptr(Self(this)), retrier, transaction, record](const Task<Result<>>& done) {
+            const auto self = weak.lock();
+            if (!self)
+                return;
+            std::erase(self->_saveRetriers, retrier);
+            if (done.IsSucceeded() && done.Result().IsSuccessful())
+                return;
+            std::string message;
+            if (done.IsFaulted())
+                message = "Validate Transaction Retry Task has faulted. transactionData=" + transaction->ToString();
+            else if (done.IsCanceled())
+                message = "Validate Transaction Retry Task was canceled. transactionData=" + transaction->ToString();
+            else
+                message = "Validate Transaction Retry Task was unsuccessful. errorInfo=" +
+                          done.Result().ErrorInfo()->ToString() + ", transactionData=" + transaction->ToString();
+            self->Report(self->CreateFailed(transaction->ProductId, TransactionErrorType::FinishRetryExceeded, message,
+                                            transaction->Purchase),
+                         record, "");
+        });
 }
 
 Task<Result<>> TransactionFactoryBase::Validate(TransactionPtr transaction, std::optional<PassthroughData> record,
@@ -161,8 +162,9 @@ Task<Result<>> TransactionFactoryBase::Validate(TransactionPtr transaction, std:
         Report(transaction, record, warningMessage);
         return Task<Result<>>::FromResult(Result<>::Success());
     }
-    const std::string requestId =
-        transaction->Request ? transaction->Request->RequestId : record ? record->PurchaseRequestId : std::string();
+    const std::string requestId = transaction->Request ? transaction->Request->RequestId
+                                  : record             ? record->PurchaseRequestId
+                                                       : std::string();
     SendSaveEvent("validation_started", transaction, 1, std::nullopt, requestId);
     Task<CreateTransactionResult> answer;
     try {
@@ -170,13 +172,13 @@ Task<Result<>> TransactionFactoryBase::Validate(TransactionPtr transaction, std:
     } catch (...) {
         answer = Task<CreateTransactionResult>::FromException(std::current_exception());
     }
-    return answer.Callback([weak = std::weak_ptr(Self(this)), transaction, record,
-                            requestId](const Task<CreateTransactionResult>& done) {
-        const auto self = weak.lock();
-        if (!self)
-            return Result<>::Error({}, "The transaction factory is gone");
-        return self->HandleValidation(done, transaction, record, requestId);
-    });
+    return answer.Callback(
+        [weak = std::weak_ptr(Self(this)), transaction, record, requestId](const Task<CreateTransactionResult>& done) {
+            const auto self = weak.lock();
+            if (!self)
+                return Result<>::Error({}, "The transaction factory is gone");
+            return self->HandleValidation(done, transaction, record, requestId);
+        });
 }
 
 Result<> TransactionFactoryBase::HandleValidation(const Task<CreateTransactionResult>& answer,
@@ -187,7 +189,8 @@ Result<> TransactionFactoryBase::HandleValidation(const Task<CreateTransactionRe
     try {
         if (answer.IsFaulted()) {
             SendSaveEvent("failed", transaction, 1, ExceptionMessage(answer.Error()), requestId);
-            Report(CreateWarning(transaction->ProductId, transaction->Purchase), record, "Exception during validation.");
+            Report(CreateWarning(transaction->ProductId, transaction->Purchase), record,
+                   "Exception during validation.");
             return Result<>::Error({},
                                    "Exception during validation, code=validating_transaction_exception, " +
                                        Ids(requestId, transaction),
@@ -227,15 +230,15 @@ Result<> TransactionFactoryBase::HandleValidation(const Task<CreateTransactionRe
             Report(CreateWarning(transaction->ProductId, transaction->Purchase), record, "Validation failed.");
             return Result<>::Error({}, "Validate transaction failed, code=validating_transaction_failed, " +
                                            Ids(requestId, transaction));
-        default:
-            return Result<>::Error({}, "Unhandled Create Transaction Request.");
+        default: return Result<>::Error({}, "Unhandled Create Transaction Request.");
         }
     } catch (const std::exception& failure) {
         SendSaveEvent("failed", transaction, 1, failure.what(), std::nullopt);
         Report(CreateWarning(transaction->ProductId, transaction->Purchase), record,
                "Exception during saving transaction.");
-        return Result<>::Error({}, "Error saving transaction, code=saving_transaction_failure " + Ids(requestId, transaction),
-                               nullptr, std::current_exception());
+        return Result<>::Error(
+            {}, "Error saving transaction, code=saving_transaction_failure " + Ids(requestId, transaction), nullptr,
+            std::current_exception());
     }
 }
 
@@ -246,29 +249,18 @@ void TransactionFactoryBase::Report(const TransactionPtr& transaction, const std
     if (!transaction || !purchaser)
         return;
     switch (transaction->State) {
-    case TransactionState::Failed:
-        purchaser->OnPurchaseFailedEvent(transaction, record);
-        break;
+    case TransactionState::Failed: purchaser->OnPurchaseFailedEvent(transaction, record); break;
     case TransactionState::Pending: {
         const Store store = _settings->ActiveStore();
         if (store == Store::DirectPay || store == Store::StripeAndroid)
             purchaser->OnPurchasePendingEvent(transaction, record, false);
         break;
     }
-    case TransactionState::PendingApproval:
-        purchaser->OnPurchasePendingApprovalEvent(transaction, record);
-        break;
-    case TransactionState::Cancelled:
-        purchaser->OnPurchaseCancelledEvent(transaction, record);
-        break;
-    case TransactionState::Warning:
-        purchaser->OnPurchaseWarningEvent(transaction, record, warningMessage);
-        break;
-    case TransactionState::Completed:
-        purchaser->OnPurchaseCompletedEvent(transaction, record);
-        break;
-    case TransactionState::Unknown:
-        break;
+    case TransactionState::PendingApproval: purchaser->OnPurchasePendingApprovalEvent(transaction, record); break;
+    case TransactionState::Cancelled: purchaser->OnPurchaseCancelledEvent(transaction, record); break;
+    case TransactionState::Warning: purchaser->OnPurchaseWarningEvent(transaction, record, warningMessage); break;
+    case TransactionState::Completed: purchaser->OnPurchaseCompletedEvent(transaction, record); break;
+    case TransactionState::Unknown: break;
     }
 }
 
@@ -288,8 +280,12 @@ void TransactionFactoryBase::SendSaveEvent(const std::string& phylum, const Tran
 
 void TransactionFactoryBase::Dispose()
 {
-    for (const auto& retrier : _saveRetriers)
+    // A copy: a save whose wait ends now leaves the list while it is walked.
+    const auto retriers = _saveRetriers;
+    for (const auto& retrier : retriers) {
         retrier->Stop();
+        retrier->ForceRetryNow();
+    }
 }
 
 } // namespace Corvane::Payments::IAP

@@ -24,8 +24,8 @@ class TransactionFactoryBase : public IDisposable
 public:
     using TaskDelayer = Core::RetryHelper<Core::Result<>>::TaskDelayer;
 
-    TransactionFactoryBase(std::weak_ptr<InAppPurchaserBase> purchaser, std::shared_ptr<InAppPurchaseServiceBase> service,
-                           std::shared_ptr<IPurchaseTracker> tracker,
+    TransactionFactoryBase(std::weak_ptr<InAppPurchaserBase> purchaser,
+                           std::shared_ptr<InAppPurchaseServiceBase> service, std::shared_ptr<IPurchaseTracker> tracker,
                            std::shared_ptr<const InAppPurchaseSettings> settings, TaskDelayer taskDelayer = nullptr);
 
     virtual TransactionPtr CreateCancelled(std::string productId);
@@ -63,8 +63,9 @@ private:
 
     Runtime::Task<Core::Result<>> Validate(TransactionPtr transaction, std::optional<PassthroughData> record,
                                            std::string warningMessage);
-    Core::Result<> HandleValidation(const Runtime::Task<CreateTransactionResult>& answer, const TransactionPtr& transaction,
-                                    const std::optional<PassthroughData>& record, const std::string& requestId);
+    Core::Result<> HandleValidation(const Runtime::Task<CreateTransactionResult>& answer,
+                                    const TransactionPtr& transaction, const std::optional<PassthroughData>& record,
+                                    const std::string& requestId);
     void Report(const TransactionPtr& transaction, const std::optional<PassthroughData>& record,
                 const std::string& warningMessage);
     void SendSaveEvent(const std::string& phylum, const TransactionPtr& transaction, std::optional<std::int64_t> value,
