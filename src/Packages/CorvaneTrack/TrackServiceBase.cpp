@@ -13,4 +13,14 @@ Task<Core::Result<>> TrackServiceBase::PreconditionFailed()
         Core::Result<>::Error(Core::ErrorCode(TrackCallDroppedCause::PreconditionFailed), "Precondition failed"));
 }
 
+Task<LogEventsOutcome> TrackServiceBase::LogVTrackEvents(const std::vector<std::shared_ptr<VTrackEvent>>& trackEvents)
+{
+    TrackEvents converted;
+    for (const auto& event : trackEvents)
+        if (event)
+            if (auto built = event->ToTrackEvent())
+                converted.push_back(std::move(built));
+    return LogEvents(std::move(converted));
+}
+
 } // namespace Corvane::Services::Track

@@ -3,6 +3,7 @@
 #include "Packages/CorvaneCore/Json/Variant.h"
 #include "Packages/CorvaneTrack/TrackCallFactory.h"
 #include "Packages/CorvaneTrack/TrackEvent.h"
+#include "Packages/CorvaneTrack/VTrackEvent.h"
 #include "Runtime/Task.h"
 
 namespace Corvane::Services::Track {
@@ -92,6 +93,12 @@ public:
     virtual Task<TrackEventResult> LogEvent(std::optional<std::string> eventNamespace, std::string eventName,
                                             std::optional<Core::VariantMap> eventData) = 0;
     virtual Task<LogEventsOutcome> LogEvents(std::optional<TrackEvents> trackEvents) = 0;
+    /// A typed event, by the track event it makes.
+    Task<TrackEventResult> LogVTrackEvent(const VTrackEvent& trackEvent)
+    {
+        return LogEvent(TrackEventPtr(trackEvent.ToTrackEvent()));
+    }
+    Task<LogEventsOutcome> LogVTrackEvents(const std::vector<std::shared_ptr<VTrackEvent>>& trackEvents);
 
     /// None once the service is disposed.
     virtual std::shared_ptr<TrackCallFactoryBase> GetTrackCallFactory() = 0;

@@ -34,6 +34,12 @@ struct BatchedTrackSettings
     static std::shared_ptr<BatchedTrackSettings> Build(BatchedTrackSettings settings);
 };
 
+/// The batched settings that the package builds its own from; a game registers another to change the defaults.
+struct BatchedTrackSettingsBuilder : BatchedTrackSettings
+{
+    BatchedTrackSettingsBuilder() : BatchedTrackSettings(Defaults()) {}
+};
+
 /// The tracking package's settings.
 struct TrackSettings
 {

@@ -35,13 +35,20 @@ protected:
     std::shared_ptr<Services::Track::TrackServiceJson>
     MakeDirect(std::shared_ptr<Services::Track::BatchedTrackSettings> settings = nullptr)
     {
-        return New<Services::Track::TrackServiceJson>(_client, _appLoadIds, _hooks, New<Core::DeviceInfoDefault>(),
+        return New<Services::Track::TrackServiceJson>(_client, IdProvider(), _hooks, New<Core::DeviceInfoDefault>(),
                                                       nullptr, nullptr, std::move(settings));
+    }
+
+    std::shared_ptr<Services::Track::TrackAppLoadIdProviderBase> IdProvider()
+    {
+        return _idProvider ? _idProvider : _appLoadIds;
     }
 
     std::string LastBodyText() { return Core::Json::Serialize(LastBody()); }
 
     std::shared_ptr<FixedAppLoadIdProvider> _appLoadIds = New<FixedAppLoadIdProvider>();
+    /// When set, in place of the fixed ids.
+    std::shared_ptr<Services::Track::TrackAppLoadIdProviderBase> _idProvider;
     std::shared_ptr<Services::Track::TrackHooks> _hooks = New<Services::Track::TrackHooks>();
 };
 
