@@ -1,29 +1,22 @@
 #pragma once
 
-#include "Runtime/Enum.h"
+#include "Core/Model/Currency/CurrencyAnimation.h"
 #include "Runtime/Object.h"
 #include "Runtime/Task.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Quadrel::Core {
 
-/// The kinds of currency fly-in.
-enum class Currency : std::int32_t { Chip = 0, Ticket = 1, Vip = 2, LevelUp = 3 };
-QUADREL_ENUM(Currency, Chip, Ticket, Vip, LevelUp)
-
-struct CurrencyAnimationData
-{
-    Core::Currency Currency = Core::Currency::Chip;
-    std::int64_t Amount = 0;
-    bool operator==(const CurrencyAnimationData&) const = default;
-};
-
-/// Plays the fly-ins of granted currencies one after the other. The server credits the amounts; the fly-in only
+/// Plays the fly-ins of granted currencies one after the other through the current animator, and brings the figures
+/// up to date from the game server when the queue has run empty. The server credits the amounts; the fly-in only
 /// shows them.
 class ICurrencyAnimationService : public virtual Object
 {
 public:
+    /// Sets or, with null, clears the animator; VIP points that waited for one are played at once.
+    virtual void SetAnimator(std::shared_ptr<ICurrencyAnimator> animator) = 0;
     /// Queues a fly-in; the task completes when the whole current burst has played.
     virtual Task<> PlayCurrencyAnimation(Currency currency, std::int64_t amount) = 0;
     /// The task of the current burst, completed when nothing is queued.

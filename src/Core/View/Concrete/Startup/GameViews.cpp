@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/Game/GameBoardViews.h"
+#include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
 #include "Core/View/Concrete/Game/Table/TableViews.h"
 #include "Core/View/Concrete/Legal/LegalPopupView.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
@@ -26,6 +27,8 @@ std::vector<ViewRefPair> GameViews()
     for (auto& view : TablePieceViews())
         views.push_back(std::move(view));
     for (auto& view : LobbyViews())
+        views.push_back(std::move(view));
+    for (auto& view : TablePopupViews())
         views.push_back(std::move(view));
     return views;
 }

@@ -1,0 +1,76 @@
+import QtQuick
+import Widgets
+
+// The result of a hand over the table: the players' rows (the winner's first), the countdown line, the leave button
+// and the toggle that fades the popup out to look at the final table and back.
+Item {
+    id: popup
+    property bool fillsCanvas: true
+    property bool hasOpenCloseAnim: true
+    property Item popupWrapper: frame
+    property Item fadeGroup: fader
+    property Item playerAreaContainer: rows
+    property Item area0: winner
+    property Item area1: second
+    property Item area2: third
+    property Item area3: fourth
+    property Item area4: fifth
+    property Item infoText: info
+    property Item browseTableButton: browse
+    property Item leaveButton: leave
+    width: 1334
+    height: 750
+
+    Item {
+        id: fader
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#80081a12" }
+        PopupFrame {
+            id: frame
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: -50
+            width: 940
+            height: 468
+            Column {
+                id: rows
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 0
+                EndGamePlayerArea { id: winner; winnerLayout: true; height: 100 }
+                EndGamePlayerArea { id: second }
+                EndGamePlayerArea { id: third }
+                EndGamePlayerArea { id: fourth }
+                EndGamePlayerArea { id: fifth }
+            }
+            Label {
+                id: info
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 44
+                textFormat: Text.StyledText
+                font.pixelSize: Theme.captionSize + 2
+                text: ""
+            }
+        }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 14
+        spacing: Theme.spacing * 2
+        UiButton {
+            id: leave
+            width: 300
+            sprite: "Art/Buttons/Red.svg"
+            pressedSprite: "Art/Buttons/RedPressed.svg"
+        }
+        UiButton {
+            id: browse
+            width: 360
+            sprite: "Art/Buttons/Gray.svg"
+            pressedSprite: "Art/Buttons/GrayPressed.svg"
+        }
+    }
+}

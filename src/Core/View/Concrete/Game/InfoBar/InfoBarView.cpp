@@ -1,0 +1,66 @@
+#include "Core/View/Concrete/Game/InfoBar/InfoBarView.h"
+
+#include "Platform/Quick/Text.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Tween/Tweens.h"
+
+#include <QQuickItem>
+
+namespace Quadrel::Core {
+
+void InfoBarView::Awake()
+{
+    BaseView::Awake();
+    _bar = &Field("bar");
+    _text = &Field("messageText");
+}
+
+void InfoBarView::Initialize()
+{
+    if (!_bar)
+        return;
+    _initialX = _bar->x();
+    _waitX = _initialX - WaitOffset;
+    _bar->setVisible(false);
+}
+
+void InfoBarView::ShowMessage(const std::string& message)
+{
+    _message = message;
+    if (!_bar || !_text)
+        return;
+    Platform::SetPlainText(*_text, message);
+    _bar->setVisible(true);
+    _bar->setX(_waitX);
+    if (_routine)
+        StopRoutine(_routine);
+    _routine = StartRoutine(ShowRoutine());
+}
+
+Task<> InfoBarView::Slide(double from, double to)
+{
+    if (_slide)
+        _slide->Kill();
+    _slide = Platform::Tweens::Value(this, static_cast<float>(from), static_cast<float>(to), SlideSeconds,
+                                     [bar = _bar](float x) {
+                                         if (bar)
+                                             bar->setX(x);
+                                     });
+    return _slide->Completion();
+}
+
+Platform::Routine InfoBarView::ShowRoutine()
+{
+    GetNode().SetAsLastSibling();
+    co_await Platform::Wait::EndOfFrame{};
+    const double hidden = _initialX - (_bar ? _bar->width() : 0.0);
+    Slide(hidden, _initialX).Forget();
+    co_await Platform::Wait::Seconds{HoldSeconds};
+    co_await Slide(_initialX, hidden);
+    if (_bar)
+        _bar->setVisible(false);
+    if (const auto listener = _listener.Lock())
+        listener->OnMessageShowed();
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Interface/InfoBar/IInfoBarView.h"
+#include "Platform/Tween/Tween.h"
+
+#include <QPointer>
+
+namespace Quadrel::Core {
+
+/// The info bar's looks: `bar` (the sliding strip, at rest where the QML puts it) and `messageText`. A text slides
+/// in from the left in `SlideSeconds`, stays until `HoldSeconds` after the slide began, and slides back out.
+class InfoBarView final : public BaseView, public IInfoBarView
+{
+public:
+    static constexpr double SlideSeconds = 0.3;
+    static constexpr double HoldSeconds = 2.3;
+    /// How far left of its place the strip waits between texts.
+    static constexpr double WaitOffset = 1000;
+
+    void Initialize() override;
+    void SetListener(Handle<IInfoBarListener> listener) override { _listener = std::move(listener); }
+    void ShowMessage(const std::string& message) override;
+
+    const std::string& Message() const { return _message; }
+
+protected:
+    void Awake() override;
+
+private:
+    Platform::Routine ShowRoutine();
+    Task<> Slide(double from, double to);
+
+    Handle<IInfoBarListener> _listener;
+    QPointer<QQuickItem> _bar;
+    QPointer<QQuickItem> _text;
+    Platform::RoutineHandle _routine;
+    Platform::TweenHandle _slide;
+    double _initialX = 0;
+    double _waitX = -WaitOffset;
+    std::string _message;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,152 @@
+#include "Core/View/Concrete/Game/Popups/StartGamePopUpView.h"
+
+#include "Core/Utils/Constants.h"
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Scene/Node.h"
+
+#include <QQuickItem>
+
+namespace Quadrel::Core {
+
+void StartGamePopUpView::Awake()
+{
+    AnimatedPopupMonoView::Awake();
+    _wrapper = &Field("popupWrapper");
+    _info = &Field("infoText");
+    const auto attach = [this](const char* field, void (IStartGamePopUpListener::*press)(), std::string_view term) {
+        auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
+        button.AddOnClickListener(Weak(this, [this, press] {
+            if (const auto listener = _listener.Lock())
+                ((*listener).*press)();
+        }));
+        button.Item()->setProperty("text", QString::fromStdString(Util::Localized(term)));
+        return &button;
+    };
+    _leave = attach("leaveButton", &IStartGamePopUpListener::OnLeaveButtonPressed, "game_start_leave");
+    _start = attach("startButton", &IStartGamePopUpListener::OnStartGameButtonPressed, "game_start_start");
+    if (QQuickItem* caption = OptionalField("stakeCaption"))
+        Platform::SetPlainText(*caption, Util::Localized("game_start_stake"));
+    if (QQuickItem* caption = OptionalField("potCaption"))
+        Platform::SetPlainText(*caption, Util::Localized("game_start_safe"));
+}
+
+AnimatedPopupData StartGamePopUpView::GetAnimatedPopupData()
+{
+    return {.Content = _wrapper,
+            .StartDelayTime = 0,
+            .LeftButton = _leave ? _leave->Item() : nullptr,
+            .RightButton = _start ? _start->Item() : nullptr};
+}
+
+std::string StartGamePopUpView::InfoText() const
+{
+    return _info ? _info->property("text").toString().toStdString() : std::string();
+}
+
+void StartGamePopUpView::SetInfo(const std::string& text)
+{
+    if (_info)
+        Platform::SetPlainText(*_info, text);
+}
+
+void StartGamePopUpView::SetText(const std::string& infoKey, std::int64_t betAmount, std::int64_t potAmount,
+                                 int commissionPercent)
+{
+    _infoStr = infoKey;
+    SetInfo(infoKey.empty() ? std::string() : Util::Localized(infoKey));
+    Platform::SetPlainText(Field("stakeText"), Util::NumberToString(betAmount));
+    Platform::SetPlainText(Field("potText"), Util::ChipFormat(potAmount, false, false));
+    Platform::SetPlainText(Field("commissionText"), Util::LocalizedFormat(CommissionTextKey, commissionPercent));
+}
+
+void StartGamePopUpView::OnLanguageUpdate(std::int64_t betAmount, std::int64_t potAmount, int commissionPercent)
+{
+    SetText(_infoStr, betAmount, potAmount, commissionPercent);
+    if (const auto leave = _leave.Lock())
+        leave->Item()->setProperty("text", QString::fromStdString(Util::Localized("game_start_leave")));
+    if (const auto start = _start.Lock())
+        start->Item()->setProperty("text", QString::fromStdString(Util::Localized("game_start_start")));
+    if (QQuickItem* caption = OptionalField("stakeCaption"))
+        Platform::SetPlainText(*caption, Util::Localized("game_start_stake"));
+    if (QQuickItem* caption = OptionalField("potCaption"))
+        Platform::SetPlainText(*caption, Util::Localized("game_start_safe"));
+}
+
+void StartGamePopUpView::SetLeaveButtonActive(bool isActive)
+{
+    if (const auto leave = _leave.Lock())
+        leave->SetActive(isActive);
+}
+
+void StartGamePopUpView::SetStartButtonActive(bool isActive)
+{
+    if (const auto start = _start.Lock())
+        start->SetActive(isActive);
+}
+
+void StartGamePopUpView::Reset()
+{
+    // The empty key shows no line: a bare "0" would be a placeholder on screen.
+    SetText({}, 0, 0, 0);
+    if (_countdown)
+        StopRoutine(_countdown);
+    _countdown = {};
+    SetLeaveButtonActive(false);
+    SetStartButtonActive(false);
+}
+
+void StartGamePopUpView::StartTimer(float duration)
+{
+    if (!IsActiveAndEnabled())
+        return;
+    if (_countdown)
+        StopRoutine(_countdown);
+    _countdown = StartRoutine(Countdown(duration));
+}
+
+Platform::Routine StartGamePopUpView::Countdown(float duration)
+{
+    int countdown =
+        duration == 0 ? static_cast<int>(Constants::StartGamePopUp::CountdownDuration) : static_cast<int>(duration);
+    SetInfo(Util::LocalizedFormat(Constants::StartGamePopUp::WaitingForTimer, countdown));
+    if (const auto listener = _listener.Lock())
+        listener->OnCountdownStarted();
+    while (countdown > 0) {
+        SetInfo(Util::LocalizedFormat(Constants::StartGamePopUp::WaitingForTimer, countdown));
+        if (countdown == 1)
+            SetLeaveButtonActive(false);
+        --countdown;
+        co_await Platform::Wait::Seconds{1};
+    }
+    _countdown = {};
+    if (const auto listener = _listener.Lock())
+        listener->OnTimerFinished();
+}
+
+void StartGamePopUpView::SetPotInfo(bool isSafeAvailable, int minPlayerCountForSafe)
+{
+    _isSafeAvailable = isSafeAvailable;
+    _minPlayerCountForSafe = minPlayerCountForSafe;
+    Platform::SetPlainText(Field("potRuleText"),
+                           isSafeAvailable ? Util::LocalizedFormat("game_start_pot_break_rule", minPlayerCountForSafe)
+                                           : Util::Localized("game_pot_not_available"));
+    Field("safeBackground").setVisible(isSafeAvailable);
+    Field("emptyLayout").setVisible(!isSafeAvailable);
+}
+
+Task<> StartGamePopUpView::Show()
+{
+    Task<> shown = AnimatedPopupMonoView::Show();
+    Reset();
+    return shown;
+}
+
+Task<> StartGamePopUpView::Hide()
+{
+    Reset();
+    return AnimatedPopupMonoView::Hide();
+}
+
+} // namespace Quadrel::Core

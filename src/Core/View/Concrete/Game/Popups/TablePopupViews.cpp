@@ -1,0 +1,20 @@
+#include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
+
+#include "Core/View/Concrete/Game/InfoBar/InfoBarView.h"
+#include "Core/View/Concrete/Game/Popups/EndGamePopupView.h"
+#include "Core/View/Concrete/Game/Popups/StartGamePopUpView.h"
+#include "Core/View/Concrete/LevelUp/LevelUpView.h"
+
+namespace Quadrel::Core {
+
+std::vector<ViewRefPair> TablePopupViews()
+{
+    return {
+        {ViewName::EndGamePopup, ViewOf<EndGamePopupView>("GamePopups", "EndGamePopup")},
+        {ViewName::StartGamePopUp, ViewOf<StartGamePopUpView>("GamePopups", "StartGamePopUp")},
+        {ViewName::InfoBar, ViewOf<InfoBarView>("InfoBar", "InfoBar")},
+        {ViewName::LevelUp, ViewOf<LevelUpView>("LevelUp", "LevelUpView")},
+    };
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Core/View/Concrete/ViewRefPair.h"
+
+#include <vector>
+
+namespace Quadrel::Core {
+
+/// The table's popups and strips with their looks: the pre-game and result popups, the info bar and the level-up
+/// popup.
+std::vector<ViewRefPair> TablePopupViews();
+
+} // namespace Quadrel::Core

@@ -1,0 +1,232 @@
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Game/InfoBar/InfoBarView.h"
+#include "Core/View/Concrete/Game/Popups/EndGamePopupView.h"
+#include "Core/View/Concrete/Game/Popups/StartGamePopUpView.h"
+#include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
+#include "Core/View/Concrete/LevelUp/LevelUpView.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/Views.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace Quadrel::Core;
+using namespace Platform;
+
+namespace {
+
+class EndListener final : public IEndGamePopupListener
+{
+public:
+    void OnClickNewGame() override { Heard.push_back("new game"); }
+    void OnClickLeaveTable() override { Heard.push_back("leave"); }
+    void OnLeaveTableForContinuousGame() override { Heard.push_back("leave for continuous"); }
+    void UpdateCountDown(int remaining) override { Remaining = remaining; }
+    std::vector<std::string> Heard;
+    int Remaining = -1;
+};
+
+class StartListener final : public IStartGamePopUpListener
+{
+public:
+    void OnLeaveButtonPressed() override {}
+    void OnStartGameButtonPressed() override {}
+    void OnCountdownStarted() override {}
+    void OnTimerFinished() override { ++Finished; }
+    int Finished = 0;
+};
+
+class BarListener final : public IInfoBarListener
+{
+public:
+    void OnMessageShowed() override { ++Showed; }
+    int Showed = 0;
+};
+
+TablePlayerPtr Player(std::int64_t id, std::string name, std::int64_t experience)
+{
+    auto player = std::make_shared<TablePlayer>();
+    player->UserId = id;
+    player->UserName = std::move(name);
+    player->GainedExperienceAmount = experience;
+    return player;
+}
+
+std::string TextOf(QQuickItem& area, const char* field)
+{
+    return FieldOf(area, field).property("text").toString().toStdString();
+}
+
+/// The table's popups with their packaged looks and texts, on the offscreen window.
+class TablePopupViewsTest : public QuickTest
+{
+protected:
+    TablePopupViewsTest()
+    {
+        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
+        Provide<Localization>(_texts);
+        _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+        _factory = &_scene->Add<CanvasFactory>(*_bottom);
+        _generator = New<ViewGenerator>(*_factory, TablePopupViews(), std::vector<ThemeViewRefPair>{}, *_layout);
+    }
+
+    template <class T, class I> std::shared_ptr<T> Load(ViewName name)
+    {
+        const ViewData data = Await(_generator->GetView(name, LayerName::MiddleUI, 0, ViewType::Of<I>()));
+        return As<T>(data.View.Lock());
+    }
+
+    void Click(QPoint point)
+    {
+        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, point);
+        Step();
+    }
+
+    void Save(const std::string& name)
+    {
+        if (const char* folder = std::getenv("QUADREL_SHOTS"))
+            _window->Grab().save(QString(folder) + "/" + QString::fromStdString(name) + ".png");
+    }
+
+    std::shared_ptr<Localization> _texts =
+        std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts");
+    std::shared_ptr<Node> _scene = Node::Create("Scene");
+    std::shared_ptr<Node> _bottom = Node::Create("Bottom");
+    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
+    CanvasFactory* _factory = nullptr;
+    std::shared_ptr<ViewGenerator> _generator;
+};
+
+TEST_F(TablePopupViewsTest, TheResultShowsTheWinnerLiterallyAndCountsDownToTheNextHand)
+{
+    for (const char* language : {"tr", "en"}) {
+        _texts->SetCurrentLanguageCode(language);
+        const auto view = Load<EndGamePopupView, IEndGamePopupView>(ViewName::EndGamePopup);
+        ASSERT_TRUE(view);
+        const auto listener = New<EndListener>();
+        view->SetEndGamePopupListener(listener);
+        Await(view->Show());
+        view->Fill({Player(1, "<color=red>Mert</color>", 40), Player(2, "Ayşe Yılmaz", 12), Player(3, "Bot", 12)},
+                   1'500, true, 250'000, false, ActiveGameModel::GameMode::Default);
+        view->DisposeAfterCountdown();
+        Step();
+        QQuickItem& winner = FieldOf(*view->Root(), "area0");
+        EXPECT_EQ(TextOf(winner, "nameText"), "<color=red>Mert</color>");
+        EXPECT_EQ(FieldOf(winner, "nameText").property("textFormat").toInt(), Qt::PlainText);
+        EXPECT_TRUE(FieldOf(winner, "crown").isVisible());
+        EXPECT_FALSE(FieldOf(FieldOf(*view->Root(), "area1"), "crown").isVisible());
+        EXPECT_FALSE(FieldOf(*view->Root(), "area3").isVisible());
+        EXPECT_EQ(view->RemainingTime(), 3);
+        Advance(TimeSpan::FromSeconds(1));
+        Save(std::string("end-game-popup-") + language);
+
+        // A broken safe counts four seconds; then the next hand starts by itself.
+        Advance(TimeSpan::FromSeconds(4));
+        EXPECT_EQ(listener->Heard, std::vector<std::string>{"new game"});
+        view->Dispose();
+        Step();
+    }
+}
+
+TEST_F(TablePopupViewsTest, ADrawLeavesTheWinnersRowOutAndTheBrowseToggleFadesThePopup)
+{
+    _texts->SetCurrentLanguageCode("en");
+    const auto view = Load<EndGamePopupView, IEndGamePopupView>(ViewName::EndGamePopup);
+    Await(view->Show());
+    view->Fill({Player(1, "Mert", 5), Player(2, "Ayşe", 5)}, 0, false, 0, true, ActiveGameModel::GameMode::WatchPlay);
+    Step();
+    EXPECT_FALSE(FieldOf(*view->Root(), "area0").isVisible());
+    EXPECT_EQ(TextOf(FieldOf(*view->Root(), "area1"), "resultText"), "Draw");
+    EXPECT_TRUE(FieldOf(*view->Root(), "area2").isVisible());
+    Save("end-game-popup-draw-en");
+
+    QQuickItem& browse = FieldOf(*view->Root(), "browseTableButton");
+    const QPointF centre = browse.mapToScene(QPointF(browse.width() / 2, browse.height() / 2));
+    Click(centre.toPoint());
+    EXPECT_TRUE(view->IsBrowsingTable());
+    EXPECT_EQ(FieldOf(*view->Root(), "fadeGroup").opacity(), 0);
+    EXPECT_FALSE(FieldOf(*view->Root(), "leaveButton").isVisible());
+    Click(centre.toPoint());
+    EXPECT_FALSE(view->IsBrowsingTable());
+    view->Dispose();
+    Step();
+}
+
+TEST_F(TablePopupViewsTest, ThePreGameCountdownHidesLeaveAtTheLastSecondAndReportsItsEnd)
+{
+    for (const char* language : {"tr", "en"}) {
+        _texts->SetCurrentLanguageCode(language);
+        const auto view = Load<StartGamePopUpView, IStartGamePopUpView>(ViewName::StartGamePopUp);
+        const auto listener = New<StartListener>();
+        view->SetListener(listener);
+        Await(view->Show());
+        view->SetPotInfo(true, 3);
+        view->SetText("owner_start_game", 25'000, 1'250'000, 5);
+        view->SetLeaveButtonActive(true);
+        view->SetStartButtonActive(true);
+        Step();
+        Save(std::string("start-game-popup-") + language);
+
+        view->Reset();
+        view->StartTimer(0);
+        view->SetLeaveButtonActive(true);
+        Step();
+        EXPECT_FALSE(view->InfoText().empty());
+        Advance(TimeSpan::FromSeconds(3.5));
+        EXPECT_TRUE(FieldOf(*view->Root(), "leaveButton").isVisible());
+        Advance(TimeSpan::FromSeconds(1));
+        EXPECT_FALSE(FieldOf(*view->Root(), "leaveButton").isVisible());
+        EXPECT_EQ(listener->Finished, 0);
+        Advance(TimeSpan::FromSeconds(1));
+        EXPECT_EQ(listener->Finished, 1);
+        view->Dispose();
+        Step();
+    }
+}
+
+TEST_F(TablePopupViewsTest, TheLevelUpPrizeCanBeCollectedOnlyAfterTheGain)
+{
+    for (const char* language : {"tr", "en"}) {
+        _texts->SetCurrentLanguageCode(language);
+        const auto view = Load<LevelUpView, ILevelUpView>(ViewName::LevelUp);
+        Await(view->Show());
+        view->ShowLevelUp("Deniz", 9, 10, 5'000);
+        view->SetVip(VipGradeType::Bronze, VipLevel{.LevelBonusGiftPercentage = 10});
+        EXPECT_FALSE(view->CanCollect());
+        EXPECT_EQ(FieldOf(*view->Root(), "gradeText").property("text").toString().toStdString().find('1') !=
+                      std::string::npos,
+                  true);
+        Advance(TimeSpan::FromSeconds(1.5));
+        EXPECT_TRUE(view->CanCollect());
+        Save(std::string("level-up-popup-") + language);
+        view->Dispose();
+        Step();
+    }
+}
+
+TEST_F(TablePopupViewsTest, TheInfoBarSlidesATextInAndOutAndSaysWhenItIsFree)
+{
+    _texts->SetCurrentLanguageCode("en");
+    const auto view = Load<InfoBarView, IInfoBarView>(ViewName::InfoBar);
+    const auto listener = New<BarListener>();
+    view->SetListener(listener);
+    Await(view->Show());
+    view->Initialize();
+    view->ShowMessage("<b>Ayşe</b> joined the table");
+    Advance(TimeSpan::FromSeconds(1));
+    QQuickItem& bar = FieldOf(*view->Root(), "bar");
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(FieldOf(*view->Root(), "messageText").property("textFormat").toInt(), Qt::PlainText);
+    Save("info-bar-en");
+    EXPECT_EQ(listener->Showed, 0);
+    Advance(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(listener->Showed, 1);
+    EXPECT_FALSE(bar.isVisible());
+    view->Dispose();
+    Step();
+}
+
+} // namespace
