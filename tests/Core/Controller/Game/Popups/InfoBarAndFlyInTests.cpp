@@ -12,6 +12,7 @@
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
+using namespace Quadrel::Core::Testing::Popups;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Quadrel::Core::Testing {
+namespace Quadrel::Core::Testing::Popups {
 
 /// Sound effects by name, in the order they were asked for.
 class RecordingAudio final : public IAudioController
@@ -60,4 +60,4 @@ public:
     std::optional<UserVipInfo> Info;
 };
 
-} // namespace Quadrel::Core::Testing
+} // namespace Quadrel::Core::Testing::Popups
