@@ -16,7 +16,9 @@ class UserModel;
 
 /// The queue of currency fly-ins, with the VIP points gathered from the VIP service's progress until an animator has
 /// shown them. One burst shares one task; the server is asked for fresh chips, rooms and room cards after each.
-class CurrencyAnimationService final : public ICurrencyAnimationService, public IDisposable
+class CurrencyAnimationService final : public ICurrencyAnimationService,
+                                       public ICurrencyAnimatorHost,
+                                       public IDisposable
 {
 public:
     /// Runs after every other queued step.

@@ -34,7 +34,6 @@ public:
 class RecordingFlyIns final : public ICurrencyAnimationService
 {
 public:
-    void SetAnimator(std::shared_ptr<ICurrencyAnimator>) override {}
     Task<> PlayCurrencyAnimation(Currency currency, std::int64_t amount) override
     {
         Played.push_back({currency, amount});

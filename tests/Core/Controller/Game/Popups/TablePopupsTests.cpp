@@ -94,7 +94,6 @@ public:
 class RecordingCurrencyAnimations final : public ICurrencyAnimationService
 {
 public:
-    void SetAnimator(std::shared_ptr<ICurrencyAnimator>) override {}
     Task<> PlayCurrencyAnimation(Currency currency, std::int64_t amount) override
     {
         Played.push_back({currency, amount});
