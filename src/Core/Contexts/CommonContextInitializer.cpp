@@ -56,6 +56,7 @@
 #include "Core/Service/Profile/GiftSpriteProvider.h"
 #include "Core/Service/Profile/ProfileService.h"
 #include "Core/Service/Request/IRequestService.h"
+#include "Core/Service/RewardCenter/RewardCenterService.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Session/SessionService.h"
 #include "Core/Service/Theme/ThemeService.h"
@@ -66,6 +67,7 @@
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"
+#include "Core/Service/UserFeatures/UserFeatureService.h"
 #include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Service/Vibration/MobileVibrationService.h"
 #include "Core/Service/Vip/VipService.h"
@@ -83,6 +85,8 @@
 #include "Platform/Sdks/LocalNotifications.h"
 #include "Platform/Sdks/PushNotifications.h"
 #include "Platform/Storage/ProtectedStore.h"
+
+#include <charconv>
 
 namespace Quadrel::Core {
 namespace {
@@ -235,6 +239,32 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
         New<MobileInviteService>(common->Get<IAppsFlyerTrackService>(), Platform::Find<Platform::IShareSheet>()));
 }
 
+std::vector<LoginEvent::Fetch> CommonContextInitializer::LoginFetches(const std::shared_ptr<Locator>& common)
+{
+    // The services are registered after the sign-in chain, so each fetch finds its service when it runs.
+    const Handle<Locator> services(common);
+    return {
+        [services]() -> Task<> {
+            const auto locator = services.Lock();
+            const auto features = locator ? locator->Get<IUserFeatureService>() : nullptr;
+            return features ? Task<>(features->SendUserFeaturesRequest()) : Task<>::Completed();
+        },
+        [services]() -> Task<> {
+            const auto locator = services.Lock();
+            const auto rewardCenter = locator ? locator->Get<IRewardCenterService>() : nullptr;
+            if (!rewardCenter)
+                return Task<>::Completed();
+            ExtendedLoginData loginData;
+            if (const auto user = locator->Get<UserModel>(); user && user->UserId) {
+                const std::string& id = *user->UserId;
+                std::from_chars(id.data(), id.data() + id.size(), loginData.UserInfo.Uid);
+            }
+            rewardCenter->SetLoginData(loginData);
+            return Task<>(rewardCenter->InitializeDataAsync());
+        },
+    };
+}
+
 void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& common)
 {
     const auto user = common->Get<UserModel>();
@@ -255,6 +285,7 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                   .DeviceInfo = common->Get<TarvoDeviceInfo>(),
                   .Friends = common->Get<IFriendsManager>(),
                   .LoginHashSalt = WebSalts::FromSettings(Platform::Get<Platform::Settings>()).Login,
+                  .Fetches = LoginFetches(common),
                   .OnMakerAccount =
                       [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>())](const CorvaneModel& account,
                                                                                           std::int64_t uid) {
@@ -360,6 +391,8 @@ void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& 
     common->Add<IProfileService>(New<ProfileService>(*common));
     common->Add<IVipService>(New<VipService>(*common));
     common->Add<IVedozoService>(New<VedozoService>(*common));
+    common->Add<IUserFeatureService>(New<UserFeatureService>(common->Get<IWebService>()));
+    common->Add<IRewardCenterService>(New<RewardCenterService>(*common));
     RegisterVured(*common);
     RegisterTimeBonus(common);
 

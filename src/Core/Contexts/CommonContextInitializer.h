@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Core/Contexts/IContextInitializer.h"
+#include "Core/Service/Login/LoginEvent.h"
+
+#include <vector>
 
 namespace Quadrel::Engine {
 class IAudioMixerService;
@@ -43,6 +46,8 @@ private:
     void RegisterPlatformAndAccount(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// The login service over the sign-in chain, once everything the chain uses is registered.
     static void RegisterLogin(const std::shared_ptr<IContextInitializer::Locator>& common);
+    /// The fetches that run beside the connection after each web login.
+    static std::vector<LoginEvent::Fetch> LoginFetches(const std::shared_ptr<IContextInitializer::Locator>& common);
     void RegisterFeatures(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// The Vured mode's model, tile rules and schedule, which the sign-in fills.
     static void RegisterVured(IContextInitializer::Locator& common);

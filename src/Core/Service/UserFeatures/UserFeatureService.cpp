@@ -1,0 +1,137 @@
+#include "Core/Service/UserFeatures/UserFeatureService.h"
+
+#include "Core/Logging/Logger.h"
+#include "Core/Remote/Web/Bonus/BonusRequests.h"
+#include "Core/Remote/Web/IWebService.h"
+#include "Core/Utils/Events/Error.h"
+#include "Core/Utils/Timer.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Quadrel::Core {
+
+namespace {
+
+DailyBonusExtraChipOffer OfferOf(const std::optional<DailyBonusExtraChipFeature>& feature)
+{
+    if (!feature)
+        return {};
+    DailyBonusExtraChipOffer offer{
+        .IsActive = feature->IsActive, .Countdown = feature->Countdown, .PackageType = feature->PackageType};
+    if (feature->Data) {
+        offer.OfferInfo = {.Multiplier = feature->Data->Multiplier,
+                           .DurationInDays = feature->Data->DurationInDays,
+                           .IntervalInHours = feature->Data->IntervalInHours};
+    }
+    return offer;
+}
+
+} // namespace
+
+UserFeatureService::UserFeatureService(std::shared_ptr<IWebService> webService) : _webService(std::move(webService)) {}
+
+UserFeatureService::~UserFeatureService()
+{
+    StopBoosterTimer();
+}
+
+Task<std::optional<DailyBonusExtraChipOffer>> UserFeatureService::GetDailyBonusExtraChipOfferAsync()
+{
+    if (!_pending.empty())
+        return _pending.back()->GetTask();
+    return Task<std::optional<DailyBonusExtraChipOffer>>::FromResult(_offer);
+}
+
+Task<std::optional<DailyBonusExtraChipOffer>> UserFeatureService::SendUserFeaturesRequest()
+{
+    const auto request = std::make_shared<Completion>();
+    _pending.push_back(request);
+    const auto task = request->GetTask();
+    if (!_webService) {
+        OnReply(request, std::nullopt, "no web service");
+        return task;
+    }
+    _webService->SendRequest<UserFeatureResponse>(New<UserFeatureRequest>(),
+                                                  Runtime::Weak(this,
+                                                                [this, request](UserFeatureResponse reply) {
+                                                                    if (reply.Success())
+                                                                        OnReply(request, reply, "");
+                                                                    else
+                                                                        OnReply(request, std::nullopt,
+                                                                                reply.ErrorMessage().value_or(""));
+                                                                }),
+                                                  Runtime::Weak(this, [this, request](const WebError& error) {
+                                                      OnReply(request, std::nullopt, error.ErrorMessage());
+                                                  }));
+    return task;
+}
+
+void UserFeatureService::OnReply(const std::shared_ptr<Completion>& request,
+                                 const std::optional<UserFeatureResponse>& reply, const std::string& failure)
+{
+    _offer.reset();
+    ApplyBooster(reply ? reply->XpBooster : std::nullopt);
+    _isReady = true;
+    _onGameFeaturesUpdated.Raise();
+    std::erase(_pending, request);
+    if (!reply) {
+        request->TrySetException(Error(
+            ErrorType::Default, Format("UserFeatureService status: {0}, Exception {1}", "GenericError", failure)));
+        return;
+    }
+    _offer = OfferOf(reply->DailyBonusExtraChipPackage);
+    request->TrySetResult(_offer);
+}
+
+void UserFeatureService::ApplyBooster(const std::optional<ExpBoostPackageData>& booster)
+{
+    const DateTime now = DateTime::Now();
+    if (!booster || !booster->IsValid()) {
+        _expBoostModel = ExpBoostModel::Inactive(now);
+        StopBoosterTimer();
+        return;
+    }
+    const auto seconds = [](std::int64_t value) { return TimeSpan::FromSeconds(static_cast<double>(value)); };
+    _expBoostModel = ExpBoostModel(booster->IsActive, now + seconds(booster->Countdown - booster->Duration()),
+                                   now + seconds(booster->Countdown), booster->ExpBoostMultiplier());
+    if (booster->Countdown >= 1)
+        StartBoosterTimer(booster->Countdown);
+}
+
+void UserFeatureService::StartBoosterTimer(std::int64_t seconds)
+{
+    Logger::Info("[GameFeaturesManager]::CreateTimerForExpBoostFeature remainingTime: {0}", seconds);
+    // The reply's seconds are read as a 32-bit number, whose largest value means no real booster.
+    const auto remaining = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    if (remaining < 1 || remaining > 2147483646 || static_cast<float>(remaining) > Timer::MaxSeconds) {
+        Logger::Error("[GameFeaturesManager]::CreateTimerForExpBoostFeature Invalid timer remainingTime {0}", seconds);
+        return;
+    }
+    StopBoosterTimer();
+    _boosterTimer = New<Timer>(static_cast<float>(remaining), Runtime::Weak(this, [this] { OnBoosterEnded(); }));
+    _boosterTimer->Start();
+}
+
+void UserFeatureService::OnBoosterEnded()
+{
+    Logger::Info("[GameFeaturesManager]::OnTimerExpired payload");
+    _boosterTimer.reset();
+    _expBoostModel = ExpBoostModel::Inactive(DateTime::Now());
+    _onGameFeaturesUpdated.Raise();
+}
+
+void UserFeatureService::StopBoosterTimer()
+{
+    if (_boosterTimer)
+        std::exchange(_boosterTimer, nullptr)->Stop();
+}
+
+void UserFeatureService::Clear()
+{
+    StopBoosterTimer();
+    _isReady = false;
+}
+
+} // namespace Quadrel::Core
