@@ -8,6 +8,10 @@
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
 #include "Core/Controller/Concrete/Lobby/TableFilterController.h"
 #include "Core/Controller/Concrete/Login/LoginController.h"
+#include "Core/Controller/Concrete/Vured/VuredInfoController.h"
+#include "Core/Controller/Concrete/Vured/VuredLobbyController.h"
+#include "Core/Controller/Concrete/Vured/VuredTutorialController.h"
+#include "Core/Model/Vured/VuredModel.h"
 #include "Core/Service/Vured/IVuredPopupService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 
@@ -31,8 +35,19 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<ILobbyController>(New<LobbyController>(ServiceLocator, Handle<IContext>(this)));
     Add<ICreateTableController>(New<CreateTableController>(ServiceLocator, Handle<IContext>(this)));
     Add<ITableFilterController>(New<TableFilterController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVuredLobbyController>(New<VuredLobbyController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVuredInfoController>(New<VuredInfoController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVuredTutorialController>(New<VuredTutorialController>(ServiceLocator, Handle<IContext>(this)));
     if (const auto vuredPopups = ServiceLocator->Get<IVuredPopupService>())
         vuredPopups->SetContext(Handle<IContext>(this));
+    // The Vured lobby takes over the menu whenever the mode is entered.
+    if (const auto vured = ServiceLocator->Get<VuredModel>()) {
+        vured->OnLobbyStateChanged.Add(this, [this, model = Handle<VuredModel>(vured)] {
+            const auto current = model.Lock();
+            if (!IsDisposed() && current && current->IsActive && !IsOpen<VuredLobbyController>())
+                Open<IVuredLobbyController>();
+        });
+    }
 }
 
 Task<> MenuContext::ShowMain(ContextType previous)
@@ -49,6 +64,8 @@ Task<> MenuContext::Start(ContextType /*previous*/)
     // screen is the front screen, which takes the back key.
     OpenController(Find(typeid(IHudController)));
     OpenController(Find(typeid(IMainController)));
+    if (const auto vured = ServiceLocator->Get<VuredModel>(); vured && vured->IsActive)
+        OpenController(Find(typeid(IVuredLobbyController)));
     co_return;
 }
 

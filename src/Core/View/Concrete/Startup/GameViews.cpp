@@ -8,6 +8,7 @@
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Login/LoginView.h"
 #include "Core/View/Concrete/TimeBonus/TimeBonusView.h"
+#include "Core/View/Concrete/Vured/VuredViews.h"
 
 namespace Quadrel::Core {
 
@@ -29,6 +30,8 @@ std::vector<ViewRefPair> GameViews()
     for (auto& view : LobbyViews())
         views.push_back(std::move(view));
     for (auto& view : TablePopupViews())
+        views.push_back(std::move(view));
+    for (auto& view : VuredViews())
         views.push_back(std::move(view));
     return views;
 }

@@ -1,0 +1,135 @@
+import QtQuick
+import Widgets
+
+// One Vured table: its stake in large digits, the balances it admits, and the button to ask for a seat.
+Item {
+    id: card
+    property bool front: false
+    property Item betText: bet
+    property Item minText: minRow.value
+    property Item maxText: maxRow.value
+    property Item betCaption: betCaptionText
+    property Item playNowButton: play
+    property Item cancelPlayNowButton: cancel
+    property Item fillTableButton: fill
+    width: 340
+    height: 420
+    scale: front ? 1.0 : 0.92
+    opacity: front ? 1.0 : 0.85
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: Theme.shadowOffset
+        radius: Theme.panelRadius
+        color: Theme.shadow
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: Theme.shadowOffset
+        radius: Theme.panelRadius
+        border.width: Theme.panelBorder
+        border.color: card.front ? Theme.goldLight : "#8f6bbf"
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#5b2a8c" }
+            GradientStop { position: 1.0; color: "#2a1046" }
+        }
+    }
+
+    Label {
+        id: betCaptionText
+        anchors.top: parent.top
+        anchors.topMargin: Theme.spacing * 1.5
+        anchors.horizontalCenter: parent.horizontalCenter
+        color: Theme.textMuted
+        font.pixelSize: Theme.captionSize
+        wrapMode: Text.NoWrap
+        text: ""
+    }
+    Label {
+        id: bet
+        anchors.top: betCaptionText.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - Theme.spacing * 2
+        height: 72
+        color: Theme.goldLight
+        font.pixelSize: Theme.headingSize + 4
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 24
+        wrapMode: Text.NoWrap
+        style: Text.Raised; styleColor: "#66000000"
+        text: ""
+    }
+
+    Column {
+        anchors.top: bet.bottom
+        anchors.topMargin: Theme.spacing
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - Theme.spacing * 3
+        spacing: Theme.spacing / 2
+
+        component Range: Rectangle {
+            property alias caption: captionLabel
+            property alias value: valueLabel
+            width: parent ? parent.width : 0
+            height: 64
+            radius: 32
+            color: "#40000000"
+            border.color: "#55f8dc85"
+            border.width: 2
+            Label {
+                id: captionLabel
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.spacing * 1.5
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width * 0.4
+                horizontalAlignment: Text.AlignLeft
+                color: Theme.textMuted
+                font.pixelSize: Theme.captionSize
+                wrapMode: Text.NoWrap
+                text: ""
+            }
+            Label {
+                id: valueLabel
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spacing * 1.5
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width * 0.55
+                horizontalAlignment: Text.AlignRight
+                font.pixelSize: Theme.captionSize + 2
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16
+                wrapMode: Text.NoWrap
+                text: ""
+            }
+        }
+        Range { id: minRow }
+        Range { id: maxRow }
+    }
+    property Item minCaption: minRow.caption
+    property Item maxCaption: maxRow.caption
+
+    UiButton {
+        id: play
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacing * 2
+        width: 260
+        height: 92
+    }
+    UiButton {
+        id: cancel
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacing * 2
+        width: 260
+        height: 92
+        sprite: "Art/Buttons/Red.svg"
+        pressedSprite: "Art/Buttons/RedPressed.svg"
+    }
+    UiButton {
+        id: fill
+        visible: false
+        width: 1
+        height: 1
+    }
+}

@@ -1,0 +1,238 @@
+#include "Core/Controller/Concrete/Vured/VuredLobbyController.h"
+
+#include "Core/Contexts/IContext.h"
+#include "Core/Controller/Concrete/Hud/HudController.h"
+#include "Core/Logging/Logger.h"
+#include "Core/Model/Legal/TosPpModel.h"
+#include "Core/Model/Settings/SettingsModel.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Model/Vured/VuredHelper.h"
+#include "Core/Model/Vured/VuredModel.h"
+#include "Core/Preferences/IPrefs.h"
+#include "Core/Service/Friends/IFriendsManager.h"
+#include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Request/IRequestService.h"
+#include "Core/Service/Session/ISessionService.h"
+#include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Service/Vured/IVuredPopupService.h"
+#include "Core/Service/Vured/IVuredTimeManager.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+
+namespace Quadrel::Core {
+
+VuredLobbyController::VuredLobbyController(const std::shared_ptr<ServiceLocator>& serviceLocator,
+                                           Handle<IContext> context) :
+    DisposableBaseController(serviceLocator, std::move(context)), _schedule(serviceLocator->Get<IVuredTimeManager>()),
+    _popups(serviceLocator->Get<IVuredPopupService>()), _vured(serviceLocator->Get<VuredModel>()),
+    _user(serviceLocator->Get<UserModel>()), _friends(serviceLocator->Get<IFriendsManager>()),
+    _prefs(serviceLocator->Get<IPrefs>()), _tosPp(serviceLocator->Get<TosPpModel>()),
+    _transitions(serviceLocator->Get<ITransitionController>()), _requests(serviceLocator->Get<IRequestService>()),
+    _tracking(serviceLocator->Get<ITrackService>()), _settings(serviceLocator->Get<SettingsModel>()),
+    _session(serviceLocator->Get<ISessionService>())
+{
+    ViewName = Core::ViewName::VuredLobbyView;
+}
+
+Task<std::optional<ViewData>> VuredLobbyController::LoadView()
+{
+    const auto pin = Self(this);
+    const ViewData data = co_await ViewGenerator->GetViewFromBottom<IVuredLobbyView>(Core::ViewName::VuredLobbyView, 5);
+    if (const auto view = As<IVuredLobbyView>(data.View.Lock())) {
+        if (_transitions)
+            _transitions->OnTransitionAnimationCompleted().Add(this, &VuredLobbyController::OnTransitionFinished);
+        view->SetListener(Handle<IVuredLobbyListener>(this));
+        if (_session)
+            _session->SetLobbyState(LobbyState::Vured);
+    }
+    co_return data;
+}
+
+void VuredLobbyController::OnViewLoaded()
+{
+    _view = ViewAs<IVuredLobbyView>();
+    if (!_view)
+        return;
+    if (_settings)
+        _settings->OnLanguageChanged.Add(this, [this] {
+            if (_view)
+                _view->OnLanguageChanged();
+        });
+    if (_session)
+        _session->SetLobbyBeforeGame(LobbyState::Vured);
+    if (_schedule)
+        _schedule->OnVuredTick().Add(this, &VuredLobbyController::OnVuredTick);
+    if (_friends)
+        _friends->OnFriendListUpdated().Add(this, &VuredLobbyController::UpdateBadges);
+    if (_vured) {
+        _vured->OnLobbyStateChanged.Add(this, &VuredLobbyController::OnLobbyStateChanged);
+        _matchmaking = _vured->IsMatchmaking.Subscribe(this, &VuredLobbyController::OnMatchmakingChanged);
+    }
+    _subscribed = true;
+    if (_schedule)
+        _view->UpdateVuredTime(_schedule->TimeLeft());
+}
+
+void VuredLobbyController::OnViewShown()
+{
+    DisposableBaseController::OnViewShown();
+    if (!_view || !_vured || !_user)
+        return;
+    if (const auto context = Context.Lock())
+        context->Open<IHudController>();
+    if (_prefs && !_prefs->GetBool(TutorialShownKey, false) && !_vured->ShouldStartMatchmaking) {
+        if (const auto context = Context.Lock())
+            context->Open<IVuredTutorialController>();
+        _prefs->SetBool(TutorialShownKey, true);
+    }
+    const std::vector<VuredTableModel> all = _vured->VuredTables.value_or(std::vector<VuredTableModel>{});
+    int count = 0;
+    std::vector<VuredTableModel> shown = VuredHelper::GetEligibleTables(all, _user->Chips(), count);
+    if (count == 0)
+        shown = all;
+    _view->UpdateTables(shown, VuredHelper::GetEligibleTableIndexForUser(all, _user->Chips()));
+    UpdateBadges();
+}
+
+void VuredLobbyController::OnViewUnloadStarted()
+{
+    if (_session)
+        _session->SetLobbyState(LobbyState::None);
+    if (_transitions)
+        _transitions->OnTransitionAnimationCompleted().Remove(this, &VuredLobbyController::OnTransitionFinished);
+    if (_subscribed) {
+        if (_settings)
+            _settings->OnLanguageChanged.RemoveAll(this);
+        if (_schedule)
+            _schedule->OnVuredTick().Remove(this, &VuredLobbyController::OnVuredTick);
+        if (_friends)
+            _friends->OnFriendListUpdated().Remove(this, &VuredLobbyController::UpdateBadges);
+        if (_vured) {
+            _vured->OnLobbyStateChanged.Remove(this, &VuredLobbyController::OnLobbyStateChanged);
+            _vured->IsMatchmaking.Unsubscribe(_matchmaking);
+        }
+        _subscribed = false;
+    }
+    _view.reset();
+}
+
+void VuredLobbyController::OnTransitionFinished()
+{
+    if (!_vured || !_vured->ShouldStartMatchmaking)
+        return;
+    AutoPlay();
+    _vured->ShouldStartMatchmaking = false;
+}
+
+void VuredLobbyController::AutoPlay()
+{
+    if (!_view || !_vured || !_user)
+        return;
+    const std::vector<VuredTableModel> all = _vured->VuredTables.value_or(std::vector<VuredTableModel>{});
+    _view->SetAutoPlay(VuredHelper::GetEligibleTableIndexForUser(all, _user->Chips()));
+}
+
+void VuredLobbyController::OnPlayButtonPressed(std::int64_t tableId)
+{
+    if (!_vured || !_user)
+        return;
+    const std::vector<VuredTableModel> all = _vured->VuredTables.value_or(std::vector<VuredTableModel>{});
+    const std::optional<VuredTableModel> table = VuredHelper::GetTableById(all, tableId);
+    _vured->CurrentTable = table.value_or(VuredTableModel{});
+    if (_schedule && _schedule->State() == VuredState::Passive) {
+        if (_popups)
+            _popups->ShowVuredEndInfoPopup();
+        return;
+    }
+    if (!table)
+        return;
+    const std::int64_t chips = _user->Chips();
+    if (VuredHelper::IsUserEligible(*table, chips)) {
+        _requests->SendVuredPlayNow(table->Id);
+        Track(_vured->ShouldStartMatchmaking ? "game_end_popup" : "risky_lobby", "play_now", *table);
+    } else if (chips < table->MinEntry) {
+        if (_popups)
+            _popups->ShowOutOfChipsPopup(table->MinEntry);
+        Track("warning_popup", "seen", *table, "under_qualified");
+    } else {
+        Track("warning_popup", "seen", *table, "over_qualified");
+        if (_popups) {
+            _popups->ShowTooGoodPopup(Weak(this,
+                                           [this, table = *table] {
+                                               AutoPlay();
+                                               Track("warning_popup", "play_now", table);
+                                           }),
+                                      Weak(this, [this, table = *table] { Track("warning_popup", "close", table); }));
+        }
+    }
+}
+
+void VuredLobbyController::OnPlayCancelButtonPressed()
+{
+    _requests->SendVuredCancelPlayNow();
+}
+
+void VuredLobbyController::OnBackButtonPressed()
+{
+    // The screen closes when the answer leaves the mode.
+    _requests->SendVuredLeave();
+}
+
+void VuredLobbyController::OnInfoButtonPressed()
+{
+    if (const auto context = Context.Lock())
+        context->Open<IVuredInfoController>();
+}
+
+void VuredLobbyController::OnTutorialButtonPressed()
+{
+    if (const auto context = Context.Lock())
+        context->Open<IVuredTutorialController>();
+}
+
+void VuredLobbyController::OnFillTableButtonPressed()
+{
+    _requests->SendFillBotPlayersForRiskyAndVedozoGameRequest();
+}
+
+void VuredLobbyController::OnMatchmakingChanged(const bool& isMatchmaking)
+{
+    if (_view)
+        _view->SetMatchMakingState(isMatchmaking);
+}
+
+void VuredLobbyController::OnLobbyStateChanged()
+{
+    if (_vured && !_vured->IsActive)
+        if (const auto context = Context.Lock())
+            context->Close<IVuredLobbyController>();
+}
+
+void VuredLobbyController::OnVuredTick(const std::string& text)
+{
+    if (_view)
+        _view->UpdateVuredTime(text);
+}
+
+void VuredLobbyController::UpdateBadges()
+{
+    if (!_view)
+        return;
+    const bool legalUpdated = _tosPp && (_tosPp->PpUpdated || _tosPp->TosUpdated);
+    _view->UpdateBadges(_friends ? _friends->OnlineCount() : 0, legalUpdated);
+}
+
+void VuredLobbyController::Track(std::string_view kingdom, std::string_view phylum, const VuredTableModel& table,
+                                 std::string_view family)
+{
+    if (!_tracking)
+        return;
+    _tracking->Track({.Counter = "risky",
+                      .Kingdom = std::string(kingdom),
+                      .Phylum = std::string(phylum),
+                      .Class = Runtime::Format("{0}:{1}:{2}", table.Bet, table.MinEntry, table.MaxEntry),
+                      .Family = std::string(family),
+                      .Genus = _user ? _user->Genus() : std::string(),
+                      .Attribute = _vured ? _vured->Id : std::string()});
+}
+
+} // namespace Quadrel::Core

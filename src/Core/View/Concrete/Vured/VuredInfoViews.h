@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Vured/VuredLobbyView.h"
+
+namespace Quadrel::Engine {
+class UiButton;
+}
+
+namespace Quadrel::Core {
+
+/// The base of the Vured lobby's two full-screen pages: the mode's logo fitted to its frame, the window's
+/// countdown and a back button. Fields of its QML: `vuredParentRect`, `vuredLogo`, `vuredTimeText`, `backButton`.
+class VuredPageView : public MonoView
+{
+public:
+    Engine::UiButton* BackButton() const { return _back.Get(); }
+
+protected:
+    void Awake() override;
+    void SetTime(const std::string& text);
+    void SetPageListener(Handle<IVuredInfoListener> listener) { _listener = std::move(listener); }
+
+private:
+    Handle<IVuredInfoListener> _listener;
+    Handle<Engine::UiButton> _back;
+};
+
+/// The rules of the Vured mode. Adds the field `infoText`.
+class VuredInfoView final : public VuredPageView, public IVuredInfoView
+{
+public:
+    void SetListener(Handle<IVuredInfoListener> listener) override { SetPageListener(std::move(listener)); }
+    void SetInfoText(const std::string& rules) override;
+    void UpdateVuredTime(const std::string& text) override { SetTime(text); }
+};
+
+/// The tutorial pages, whose pictures are the QML's own artwork. Adds the fields `page1Text`..`page3Text`.
+class VuredTutorialView final : public VuredPageView, public IVuredTutorialView
+{
+public:
+    static constexpr int Pages = 3;
+
+    void SetListener(Handle<IVuredInfoListener> listener) override { SetPageListener(std::move(listener)); }
+    void UpdateVuredTime(const std::string& text) override { SetTime(text); }
+
+protected:
+    void Awake() override;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,230 @@
+#include "Core/View/Concrete/Vured/VuredLobbyView.h"
+
+#include "Core/Utils/Util.h"
+#include "Core/View/Interface/Vured/VuredCarousel.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Tween/Tweens.h"
+
+#include <algorithm>
+
+namespace Quadrel::Core {
+
+namespace {
+
+QQuickItem& Child(QQuickItem& item, const char* field)
+{
+    auto* child = qvariant_cast<QQuickItem*>(item.property(field));
+    if (!child)
+        throw Platform::ViewLoadException(std::string("A Vured table card has no ") + field + ".");
+    return *child;
+}
+
+std::string ChipsText(std::int64_t chips)
+{
+    return Util::LocalizedFormat("vured_chips", Util::ChipFormat(chips));
+}
+
+} // namespace
+
+// One card
+
+VuredRoomView::VuredRoomView(Platform::Node& node, QQuickItem& item) : _item(&item)
+{
+    _play = &Engine::UiButton::Attach(node, Child(item, "playNowButton"));
+    _cancel = &Engine::UiButton::Attach(node, Child(item, "cancelPlayNowButton"));
+    _fill = &Engine::UiButton::Attach(node, Child(item, "fillTableButton"));
+    _play->AddOnClickListener(Weak(this, [this] {
+        if (_table)
+            OnPlayRequested.Raise(*this, _table->Id);
+    }));
+    _cancel->AddOnClickListener(Weak(this, [this] { OnCancelRequested.Raise(); }));
+    // Filling a table with bots is not offered from the cards.
+    _fill->SetActive(false);
+    _play->Item()->setProperty("text", QString::fromStdString(Util::Localized("play_now")));
+    _cancel->Item()->setProperty("text", QString::fromStdString(Util::Localized("vured_cancel")));
+    for (const auto& [field, term] :
+         {std::pair{"betCaption", "vured_bet"}, {"minCaption", "vured_min_entry"}, {"maxCaption", "vured_max_entry"}})
+        Platform::SetPlainText(Child(item, field), Util::Localized(term));
+    SetButtonState(true);
+}
+
+void VuredRoomView::SetTable(const VuredTableModel& table)
+{
+    _table = table;
+    Platform::SetPlainText(Child(*_item, "betText"), ChipsText(table.Bet));
+    Platform::SetPlainText(Child(*_item, "minText"), ChipsText(table.MinEntry));
+    Platform::SetPlainText(Child(*_item, "maxText"), table.MaxEntry == 0 ? "---" : ChipsText(table.MaxEntry));
+}
+
+void VuredRoomView::SetButtonState(bool play)
+{
+    _play->SetActive(play);
+    _cancel->SetActive(!play);
+    _fill->SetActive(false);
+}
+
+// The lobby
+
+void VuredLobbyView::Awake()
+{
+    MonoView::Awake();
+    const auto attach = [this](const char* field, void (IVuredLobbyListener::*report)()) {
+        auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
+        button.AddOnClickListener(Weak(this, [this, report] { Report(report); }));
+        return &button;
+    };
+    _back = attach("backButton", &IVuredLobbyListener::OnBackButtonPressed);
+    _info = attach("infoButton", &IVuredLobbyListener::OnInfoButtonPressed);
+    _tutorial = attach("tutorialButton", &IVuredLobbyListener::OnTutorialButtonPressed);
+    _previous = &Engine::UiButton::Attach(GetNode(), Field("previousButton"));
+    _previous->AddOnClickListener(Weak(this, [this] { OnScrollIndexChanged(_scrollIndex - 1); }));
+    _next = &Engine::UiButton::Attach(GetNode(), Field("nextButton"));
+    _next->AddOnClickListener(Weak(this, [this] { OnScrollIndexChanged(_scrollIndex + 1); }));
+    for (const auto& [field, term] :
+         {std::pair{"titleText", "vured_title"}, {"matchMakingText", "vured_matchmaking"}}) {
+        if (QQuickItem* item = OptionalField(field))
+            Platform::SetPlainText(*item, Util::Localized(term));
+    }
+    Field("matchMakingBackground").setVisible(false);
+    Field("friendBadge").setVisible(false);
+    Field("tosPpBadge").setVisible(false);
+    for (int index = 0; index < MaxTableViewCount; ++index)
+        Field(("card" + std::to_string(index)).c_str()).setVisible(false);
+}
+
+void VuredLobbyView::Report(void (IVuredLobbyListener::*report)())
+{
+    if (const auto listener = _listener.Lock())
+        ((*listener).*report)();
+}
+
+void VuredLobbyView::UpdateTables(const std::vector<VuredTableModel>& tables, int index)
+{
+    _rooms = tables;
+    const int wanted = std::min<int>(static_cast<int>(tables.size()), MaxTableViewCount);
+    while (static_cast<int>(_roomViews.size()) < wanted) {
+        QQuickItem& item = Field(("card" + std::to_string(_roomViews.size())).c_str());
+        auto card = New<VuredRoomView>(GetNode(), item);
+        card->OnPlayRequested.Add(this, &VuredLobbyView::OnPlayRequested);
+        card->OnCancelRequested.Add(this, [this] { Report(&IVuredLobbyListener::OnPlayCancelButtonPressed); });
+        _roomViews.push_back(std::move(card));
+    }
+    while (static_cast<int>(_roomViews.size()) > wanted) {
+        if (_currentActiveRoom == _roomViews.back().get())
+            _currentActiveRoom = nullptr;
+        _roomViews.back()->Item()->setVisible(false);
+        _roomViews.pop_back();
+    }
+    _tableViewCount = wanted;
+    FillContent();
+    _scrollIndex = index;
+    ApplyTurn(index, index);
+}
+
+void VuredLobbyView::FillContent()
+{
+    for (const auto& card : _roomViews)
+        card->Item()->setVisible(false);
+    if (_roomViews.empty())
+        return;
+    for (std::size_t table = 0; table < _rooms.size(); ++table) {
+        VuredRoomView& card = *_roomViews[std::min(table, _roomViews.size() - 1)];
+        card.Item()->setVisible(true);
+        card.SetTable(_rooms[table]);
+    }
+    const bool turns = _rooms.size() > _roomViews.size();
+    _previous->SetActive(turns);
+    _next->SetActive(turns);
+}
+
+void VuredLobbyView::Fill(int from, int to)
+{
+    const VuredCarousel carousel(_tableViewCount, static_cast<int>(_rooms.size()));
+    for (const auto& [card, table] : carousel.Fill(from, to))
+        _roomViews[static_cast<std::size_t>(card)]->SetTable(_rooms[static_cast<std::size_t>(table)]);
+}
+
+void VuredLobbyView::ApplyTurn(int previous, int index)
+{
+    if (_roomViews.empty())
+        return;
+    const VuredCarousel carousel(_tableViewCount, static_cast<int>(_rooms.size()));
+    for (const auto& [card, table] : carousel.Turn(previous, index))
+        _roomViews[static_cast<std::size_t>(card)]->SetTable(_rooms[static_cast<std::size_t>(table)]);
+    // The card in front stands out.
+    const int front = VuredCarousel::Wrap(index, _tableViewCount);
+    for (int card = 0; card < _tableViewCount; ++card)
+        _roomViews[static_cast<std::size_t>(card)]->Item()->setProperty("front", card == front);
+}
+
+void VuredLobbyView::OnScrollIndexChanged(int index)
+{
+    if (_isMatchmaking || _roomViews.empty())
+        return;
+    ApplyTurn(_scrollIndex, index);
+    _scrollIndex = index;
+}
+
+VuredRoomView* VuredLobbyView::CurrentCard() const
+{
+    return _currentActiveRoom;
+}
+
+void VuredLobbyView::SetAutoPlay(int index)
+{
+    if (_roomViews.empty())
+        return;
+    Fill(_scrollIndex, index);
+    OnScrollIndexChanged(index);
+    _currentActiveRoom = _roomViews[static_cast<std::size_t>(VuredCarousel::Wrap(index, _tableViewCount))].get();
+    if (_autoPlay)
+        _autoPlay->Kill();
+    _autoPlay = Platform::Tweens::DelayedCall(this, AutoPlayDelaySeconds, [this] {
+        const auto listener = _listener.Lock();
+        if (listener && _currentActiveRoom && _currentActiveRoom->Table())
+            listener->OnPlayButtonPressed(_currentActiveRoom->Table()->Id);
+    });
+}
+
+void VuredLobbyView::OnPlayRequested(VuredRoomView& card, std::int64_t tableId)
+{
+    _currentActiveRoom = &card;
+    if (const auto listener = _listener.Lock())
+        listener->OnPlayButtonPressed(tableId);
+}
+
+void VuredLobbyView::SetMatchMakingState(bool isActive)
+{
+    if (!_currentActiveRoom)
+        return;
+    _isMatchmaking = isActive;
+    Field("matchMakingBackground").setVisible(isActive);
+    _currentActiveRoom->SetButtonState(!isActive);
+    // The cards do not turn while the server looks for a table.
+    const bool turns = !isActive && _rooms.size() > _roomViews.size();
+    _previous->SetActive(turns);
+    _next->SetActive(turns);
+}
+
+void VuredLobbyView::UpdateBadges(int onlineFriends, bool tosPpUpdated)
+{
+    // The friends list is not part of this lobby yet, so its badge stays hidden.
+    static_cast<void>(onlineFriends);
+    Field("tosPpBadge").setVisible(tosPpUpdated);
+}
+
+void VuredLobbyView::UpdateVuredTime(const std::string& text)
+{
+    Platform::SetPlainText(Field("vuredTimeText"), text);
+}
+
+void VuredLobbyView::OnLanguageChanged()
+{
+    FillContent();
+    ApplyTurn(_scrollIndex, _scrollIndex);
+}
+
+} // namespace Quadrel::Core

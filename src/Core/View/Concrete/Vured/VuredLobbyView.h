@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Vured/VuredLobbyView.h"
+#include "Platform/Tween/Tween.h"
+
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+namespace Quadrel::Engine {
+class UiButton;
+}
+
+namespace Quadrel::Core {
+
+/// One table card of the Vured lobby: the stake, the smallest and largest balance, and the play or cancel button.
+/// Fields of its QML item: `betText`, `minText`, `maxText`, and the UiButtons `playNowButton`,
+/// `cancelPlayNowButton` and `fillTableButton`.
+class VuredRoomView final : public Object
+{
+public:
+    VuredRoomView(Platform::Node& node, QQuickItem& item);
+
+    void SetTable(const VuredTableModel& table);
+    const std::optional<VuredTableModel>& Table() const { return _table; }
+    /// The play button for true, the cancel button for false.
+    void SetButtonState(bool play);
+
+    QQuickItem* Item() const { return _item; }
+    Engine::UiButton* PlayButton() const { return _play.Get(); }
+    Engine::UiButton* CancelButton() const { return _cancel.Get(); }
+
+    Runtime::Event<VuredRoomView&, std::int64_t> OnPlayRequested;
+    Runtime::Event<> OnCancelRequested;
+
+private:
+    QPointer<QQuickItem> _item;
+    Handle<Engine::UiButton> _play, _cancel, _fill;
+    std::optional<VuredTableModel> _table;
+};
+
+/// The Vured lobby: three recycled table cards that turn over the period's tables, the window's countdown, the
+/// matchmaking overlay, and the buttons to leave, read the rules and see the tutorial. Fields of its QML:
+/// `card0`..`card2`, `vuredTimeText`, `matchMakingBackground`, `friendBadge`, `tosPpBadge`, and the UiButtons
+/// `backButton`, `infoButton`, `tutorialButton`, `previousButton` and `nextButton`.
+class VuredLobbyView final : public MonoView, public IVuredLobbyView
+{
+public:
+    static constexpr int MaxTableViewCount = 3;
+    static constexpr int MinTableViewCount = 1;
+    /// How long the automatic play waits after turning to its card, in seconds.
+    static constexpr double AutoPlayDelaySeconds = 0.25;
+
+    void SetListener(Handle<IVuredLobbyListener> listener) override { _listener = std::move(listener); }
+    void UpdateTables(const std::vector<VuredTableModel>& tables, int index) override;
+    void UpdateBadges(int onlineFriends, bool tosPpUpdated) override;
+    void UpdateVuredTime(const std::string& text) override;
+    void SetMatchMakingState(bool isActive) override;
+    void SetAutoPlay(int index) override;
+    void OnLanguageChanged() override;
+
+    /// Turns the cards to the carousel index `index`.
+    void OnScrollIndexChanged(int index);
+
+    const std::vector<std::shared_ptr<VuredRoomView>>& Cards() const { return _roomViews; }
+    int TableViewCount() const { return _tableViewCount; }
+    /// The card in front.
+    VuredRoomView* CurrentCard() const;
+    Engine::UiButton* BackButton() const { return _back.Get(); }
+    Engine::UiButton* NextButton() const { return _next.Get(); }
+    Engine::UiButton* PreviousButton() const { return _previous.Get(); }
+
+protected:
+    void Awake() override;
+
+private:
+    void FillContent();
+    void Fill(int from, int to);
+    void ApplyTurn(int previous, int index);
+    void OnPlayRequested(VuredRoomView& card, std::int64_t tableId);
+    void Report(void (IVuredLobbyListener::*report)());
+
+    Handle<IVuredLobbyListener> _listener;
+    std::vector<std::shared_ptr<VuredRoomView>> _roomViews;
+    std::vector<VuredTableModel> _rooms;
+    int _tableViewCount = 0;
+    int _scrollIndex = 0;
+    VuredRoomView* _currentActiveRoom = nullptr;
+    bool _isMatchmaking = false;
+    Handle<Engine::UiButton> _back, _info, _tutorial, _previous, _next;
+    Platform::TweenHandle _autoPlay;
+};
+
+} // namespace Quadrel::Core
