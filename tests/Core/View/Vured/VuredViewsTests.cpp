@@ -1,0 +1,130 @@
+#include "Core/Controller/Concrete/Vured/VuredInfoController.h"
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Concrete/Vured/VuredInfoViews.h"
+#include "Core/View/Concrete/Vured/VuredLobbyView.h"
+#include "Core/View/Concrete/Vured/VuredViews.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/Views.h"
+
+#include <QTest>
+
+using namespace Quadrel::Core;
+using namespace Platform;
+
+namespace {
+
+class Listener final : public IVuredLobbyListener, public IVuredInfoListener
+{
+public:
+    void OnPlayButtonPressed(std::int64_t tableId) override { Heard.push_back("play " + std::to_string(tableId)); }
+    void OnPlayCancelButtonPressed() override { Heard.push_back("cancel"); }
+    void OnBackButtonPressed() override { Heard.push_back("back"); }
+    void OnInfoButtonPressed() override { Heard.push_back("info"); }
+    void OnTutorialButtonPressed() override { Heard.push_back("tutorial"); }
+    void OnFillTableButtonPressed() override { Heard.push_back("fill"); }
+
+    std::vector<std::string> Heard;
+};
+
+/// The Vured lobby's views with their packaged looks and texts, on the offscreen window, in the language of the
+/// test's parameter.
+class VuredViewsTest : public QuickTest, public testing::WithParamInterface<const char*>
+{
+protected:
+    VuredViewsTest()
+    {
+        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
+        auto texts = std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts");
+        texts->SetCurrentLanguageCode(GetParam());
+        Provide<Localization>(texts);
+        _layer->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+        _factory = &_scene->Add<CanvasFactory>(*_layer);
+        _generator = New<ViewGenerator>(*_factory, VuredViews(), std::vector<ThemeViewRefPair>{}, *_layout);
+    }
+
+    template <class T, class I> std::shared_ptr<T> Load(ViewName name)
+    {
+        const ViewData data = Await(_generator->GetView(name, LayerName::BottomUI, 0, ViewType::Of<I>()));
+        auto view = As<T>(data.View.Lock());
+        Await(view->Show());
+        Step();
+        return view;
+    }
+
+    void Click(const Quadrel::Engine::UiButton* button)
+    {
+        QQuickItem& item = *button->Item();
+        const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
+        Step();
+    }
+
+    void Save(const std::string& name)
+    {
+        if (const char* folder = std::getenv("QUADREL_SHOTS"))
+            _window->Grab().save(QString::fromStdString(std::string(folder) + "/" + name + "-" + GetParam() + ".png"));
+    }
+
+    std::shared_ptr<Node> _scene = Node::Create("Scene");
+    std::shared_ptr<Node> _layer = Node::Create("Bottom");
+    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
+    CanvasFactory* _factory = nullptr;
+    std::shared_ptr<ViewGenerator> _generator;
+    std::shared_ptr<Listener> _listener = New<Listener>();
+};
+
+TEST_P(VuredViewsTest, TheLobbyShowsThreeCardsAndReportsThePressedTable)
+{
+    const auto lobby = Load<VuredLobbyView, IVuredLobbyView>(ViewName::VuredLobbyView);
+    lobby->SetListener(_listener);
+    lobby->UpdateVuredTime("10:00");
+    lobby->UpdateTables({{1, 100, 5'000, 1'000}, {2, 500, 20'000, 5'000}, {3, 2'000, 0, 20'000}, {4, 5'000, 0, 50'000}},
+                        1);
+    Step();
+    Save("vured-lobby");
+    ASSERT_EQ(lobby->Cards().size(), 3U);
+    EXPECT_TRUE(lobby->NextButton()->Item()->isVisible()) << "four tables on three cards turn";
+    const std::string maxText = qvariant_cast<QQuickItem*>(lobby->Cards()[2]->Item()->property("maxText"))
+                                    ->property("text")
+                                    .toString()
+                                    .toStdString();
+    EXPECT_EQ(maxText, "---") << "a table without an upper limit";
+
+    Click(lobby->Cards()[1]->PlayButton());
+    lobby->SetMatchMakingState(true);
+    Step();
+    Save("vured-lobby-matchmaking");
+    EXPECT_FALSE(lobby->Cards()[1]->PlayButton()->Item()->isVisible());
+    Click(lobby->Cards()[1]->CancelButton());
+    Click(lobby->BackButton());
+    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"play 2", "cancel", "back"}));
+}
+
+TEST_P(VuredViewsTest, TheRulesAndTheTutorialShowTheirTextsAndGoBack)
+{
+    const auto rules = Load<VuredInfoView, IVuredInfoView>(ViewName::VuredInfoView);
+    rules->SetListener(_listener);
+    rules->SetInfoText(VuredInfoController::BuildRules(10));
+    rules->UpdateVuredTime("10:00");
+    Step();
+    Save("vured-rules");
+    Click(rules->BackButton());
+    rules->Dispose();
+    Step();
+
+    const auto tutorial = Load<VuredTutorialView, IVuredTutorialView>(ViewName::VuredTutorialView);
+    tutorial->SetListener(_listener);
+    tutorial->UpdateVuredTime("10:00");
+    Step();
+    Save("vured-tutorial");
+    Click(tutorial->BackButton());
+    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"back", "back"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, VuredViewsTest, testing::Values("tr", "en"));
+
+} // namespace
