@@ -59,6 +59,7 @@ Platform::JsonValue ClientSettings(WebServers& servers, const GameWebOptions& ga
         {"CorvaneServiceUrl", servers.MakerBaseUrl()},
         {"CorvaneJwtServiceUrl", servers.MakerBaseUrl()},
         {"CorvanePrivacyPortalUrl", servers.MakerBaseUrl() + "portal"},
+        {"CorvaneInternalServiceUrl", servers.MakerBaseUrl()},
         {"DevCorvaneAppId", std::to_string(appId)},
         {"ProdCorvaneAppId", std::to_string(appId)},
         {"LoginHashSalt", game.LoginHashSalt},

@@ -27,10 +27,11 @@ HttpReply GatewayRefusal(int status, std::string category, std::string message)
 namespace {
 
 /// Paths whose callers may come without a user's sign-in: the remote log, tracking, experiments, the e-mail codes of a
-/// sign-in by e-mail and the ad engine's configuration.
+/// sign-in by e-mail, the ad engine's configuration and the allow list of traced players.
 bool AllowsAnonymous(std::string_view path)
 {
-    for (std::string_view prefix : {"log/", "track/", "optimize/", "mellic/", "adEngine/", "adEngine-staging/"})
+    for (std::string_view prefix :
+         {"log/", "track/", "optimize/", "mellic/", "adEngine/", "adEngine-staging/", "splunkadmintool-staging/"})
         if (path.starts_with(prefix))
             return true;
     return false;
@@ -48,6 +49,8 @@ MakerApi::MakerApi(State& state, MakerApiOptions options) : _state(state), _opti
     AddAdEngineRoutes();
     // Answered with no variables, so that the analytics package stops asking for it.
     SetAssignment("all_games_vsk_ua_config", {"default", {}});
+    // Nothing of what the tracking package collects by itself is switched off.
+    SetAssignment("all_games_vsk_analytics_auto_collected_events", {"default", {}});
 }
 
 HttpReply MakerApi::Handle(HttpRequest& request)

@@ -67,6 +67,7 @@ private:
     /// Marketing opt-out per player: 1 out, 0 in.
     std::map<std::int64_t, int> _optOuts;
     std::map<std::int64_t, std::string> _pins;
+    std::int64_t _sendKeys = 0;
 };
 
 } // namespace Sandbox

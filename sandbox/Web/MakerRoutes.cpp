@@ -127,6 +127,24 @@ void MakerApi::AddTrackingRoutes()
                     return HttpReply::Json(JsonObject{{"batches", static_cast<std::int64_t>(CountOf(body, "batches"))},
                                                       {"batchResults", JsonArray{}}});
                 }));
+    // A send key names one invitation; a rebuilt key names the same one again.
+    _router.Add("POST", "track/buildSendKey", WithBody([this](HttpRequest&, const RouteValues&, const JsonValue& body) {
+                    std::lock_guard lock(_mutex);
+                    return HttpReply::Text("sk-" + std::to_string(++_sendKeys) + "-" + TextOf(body, "channel"), 200);
+                }));
+    _router.Add("POST", "track/rebuildSendKey", WithBody([](HttpRequest&, const RouteValues&, const JsonValue& body) {
+                    return HttpReply::Text(TextOf(body, "sendKeyOld"), 200);
+                }));
+    // Every app of the sandbox is counted in its sandbox flow.
+    auto flow = [](HttpRequest&, const RouteValues&, const JsonValue& body) {
+        return HttpReply::Json(JsonObject{
+            {"data", JsonObject{{"analyticsFlow", "sandbox_" + TextOf(body, "appId")}, {"isSandbox", true}}}});
+    };
+    _router.Add("POST", "track/getAnalyticsFlow", WithBody(flow));
+    _router.Add("POST", "track/getSandboxAndAnalyticsFlow", WithBody(flow));
+    // Traced players are kept whatever the request names.
+    _router.Add("POST", "splunkadmintool-staging/addToAllowplayers",
+                WithBody([](HttpRequest&, const RouteValues&, const JsonValue&) { return Succeeded(); }));
     // The single calls of the tracking API: each is taken, and a multi call answers for each of its calls.
     _router.Add("POST", "track/{call}", WithBody([](HttpRequest&, const RouteValues& values, const JsonValue& body) {
                     const auto call = values["call"];

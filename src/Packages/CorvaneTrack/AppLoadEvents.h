@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneTrack/VTrackNamedEvent.h"
+#include "Runtime/DateTime.h"
 
 #include <array>
 
@@ -278,6 +279,8 @@ class VTrackPlayerDemographics final : public VTrackNamedEvent<VTrackDemographic
 public:
     enum class ESourceLocation { Internal = 0, External = 1 };
     static constexpr std::array<std::string_view, 2> ESourceLocationMap = {"internal", "external"};
+    enum class EGender { Other = 0, Male = 1, Female = 2 };
+    static constexpr std::array<std::string_view, 3> EGenderMap = {"other", "male", "female"};
 
     VTrackPlayerDemographics() : VTrackNamedEvent("demographic.player_demographics", "1.0.0", {}) {}
     void SourceAppId(std::string value)
@@ -296,6 +299,23 @@ public:
         WriteChannel();
     }
     void PlayerId(std::optional<std::int64_t> value) { Write("playerId", value); }
+    void Age(std::optional<std::int64_t> value) { Write("age", value); }
+    /// The default date clears it.
+    void BirthDate(DateTime date)
+    {
+        Write("birthDate",
+              date == DateTime() ? std::nullopt : std::optional<Core::Variant>(date.ToString("yyyy-MM-dd")));
+    }
+    void City(std::string value) { Write("city", Core::Variant(std::move(value))); }
+    void Country(std::string value) { Write("country", Core::Variant(std::move(value))); }
+    void Email(std::string value) { Write("email", Core::Variant(std::move(value))); }
+    void FirstName(std::string value) { Write("firstName", Core::Variant(std::move(value))); }
+    void Gender(EGender value) { Write("gender", Core::Variant(WireValue(EGenderMap, value))); }
+    void IP(std::string value) { Write("ip", Core::Variant(std::move(value))); }
+    void LastName(std::string value) { Write("lastName", Core::Variant(std::move(value))); }
+    void Phone(std::string value) { Write("phone", Core::Variant(std::move(value))); }
+    void State(std::string value) { Write("state", Core::Variant(std::move(value))); }
+    void ZipCode(std::string value) { Write("zip", Core::Variant(std::move(value))); }
 
 private:
     void WriteChannel()

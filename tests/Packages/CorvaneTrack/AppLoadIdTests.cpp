@@ -1,5 +1,6 @@
 #include "Packages/CorvaneCore/Modules/CoreDependencies.h"
 #include "Packages/CorvaneTrack/AppLoadEvents.h"
+#include "Packages/CorvaneTrack/PlayerEvents.h"
 #include "Packages/CorvaneTrack/TrackAppLoadIdProvider.h"
 #include "Packages/CorvaneTrack/TrackHeartbeat.h"
 #include "Packages/CorvaneTrack/VskDependencyServicesTrack.h"
@@ -229,6 +230,40 @@ TEST_F(AppLoadIdTest, TheContainerHandsOutOneBatchedServiceUnderEveryName)
     EXPECT_TRUE(vsk->Get<TrackHeartbeatBase>());
     EXPECT_TRUE(Await(batched->LogCount(CountCall{.Counter = "c"})).IsSuccessful());
     vsk->Dispose();
+}
+
+} // namespace
+
+namespace {
+
+using namespace Corvane::Services::Track;
+
+TEST(NamedTrackEventTest, PropertiesLandInTheirKindsFields)
+{
+    VTrackGameEconomy economy;
+    economy.Family(7);
+    economy.Amount(30);
+    economy.AggregateTotalStartingBalance(1070);
+    economy.CurrencyFlow(VTrackGameEconomy::ECurrencyFlow::Mixed);
+    economy.SetCustomData("ns", Corvane::Core::VariantMap{{"k", 1}});
+    const auto built = economy.ToTrackEvent();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->EventNamespace, std::optional<std::string>("ns"));
+    EXPECT_EQ(built->EventName, "economy.game_economy");
+    const std::string data = built->SerializeData();
+    for (std::string_view member : {R"("family":"7")", R"("amount1":30)", R"("currency3":"1070")",
+                                    R"("currencyFlow":"mixed")", R"("eventData":{"k":1})"})
+        EXPECT_NE(data.find(member), std::string::npos) << member;
+    EXPECT_EQ(built->StructureType(), EventStructureType::Extension);
+    economy.Family(std::nullopt);
+    EXPECT_EQ(economy.ToTrackEvent()->SerializeData().find("family"), std::string::npos);
+
+    VTrackTermsOfService terms;
+    terms.Action(VTrackTermsOfService::EAction::Accept);
+    EXPECT_NE(terms.ToTrackEvent()->SerializeData().find(R"("counter":"TOS","kingdom":"accept")"), std::string::npos);
+    VTrackGamePerformance performance;
+    performance.GamePhase(99);
+    EXPECT_NE(performance.ToTrackEvent()->SerializeData().find(R"("class":"InGame")"), std::string::npos);
 }
 
 } // namespace

@@ -161,6 +161,13 @@ TEST_F(MakerApiTest, TheSingleTrackingCallsAndTheAdEngineAreAnswered)
         At(MakerPost("track/logBatch", R"({"batches":[{"batchUuid":"x","records":[]}]})").Json(), "batches").AsInt64(),
         1);
     EXPECT_EQ(MakerPost("track/unknown", "{}").Status, 404);
+    const auto key = MakerPost("track/buildSendKey", R"({"channel":"mail","vyid":"5"})").Body;
+    EXPECT_TRUE(key.ends_with("-mail"));
+    EXPECT_EQ(MakerPost("track/rebuildSendKey", R"({"sendKeyOld":")" + key + R"("})").Body, key);
+    const auto flow = MakerPost("track/getAnalyticsFlow", R"({"appId":"1"})").Json();
+    EXPECT_TRUE(At(At(flow, "data"), "isSandbox").AsBool());
+    EXPECT_EQ(MakerPost("splunkadmintool-staging/addToAllowplayers", R"({"keys":[{"vyid":"5","gid":"1"}]})").Status,
+              200);
     // The events call keeps its own answer.
     EXPECT_TRUE(MakerPost("track/events", R"({"batches":[]})").Json().Find("batchResults"));
     EXPECT_EQ(MakerPost("adEngine/getInitConfig", "{}").Body, "{}");
