@@ -31,7 +31,7 @@
 #include "Core/Service/Audio/AudioController.h"
 #include "Core/Service/AutoDisplay/AutoDisplayService.h"
 #include "Core/Service/Corvane/CorvaneService.h"
-#include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/CurrencyAnimation/CurrencyAnimationService.h"
 #include "Core/Service/DeepLink/DeepLinkFactory.h"
 #include "Core/Service/DeepLink/DeepLinkService.h"
 #include "Core/Service/DeviceId/AndroidDeviceIdService.h"
@@ -390,6 +390,9 @@ void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& 
     common->Add<ILevelService>(New<LevelService>(*common));
     common->Add<IProfileService>(New<ProfileService>(*common));
     common->Add<IVipService>(New<VipService>(*common));
+    const auto flyIns = New<CurrencyAnimationService>(*common);
+    common->Add<ICurrencyAnimationService>(flyIns);
+    common->Add<ICurrencyAnimatorHost>(flyIns);
     common->Add<IVedozoService>(New<VedozoService>(*common));
     common->Add<IUserFeatureService>(New<UserFeatureService>(common->Get<IWebService>()));
     common->Add<IRewardCenterService>(New<RewardCenterService>(*common));

@@ -1,13 +1,18 @@
 #include "Core/Contexts/Game/GameContext.h"
 
 #include "Core/Contexts/ContextInitializers.h"
+#include "Core/Controller/Concrete/Game/Chat/ChatController.h"
+#include "Core/Controller/Concrete/Game/InfoBar/InfoBarController.h"
 #include "Core/Controller/Concrete/Game/PlayerRackController.h"
 #include "Core/Controller/Concrete/Game/PoolPile.h"
+#include "Core/Controller/Concrete/Game/Popups/EndGamePopupController.h"
+#include "Core/Controller/Concrete/Game/Popups/StartGamePopUpController.h"
 #include "Core/Controller/Concrete/Game/RemoteRack.h"
 #include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
 #include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
+#include "Core/Controller/Concrete/LevelUp/LevelUpController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -70,11 +75,22 @@ Task<> GameContext::BuildTablePieces()
     _gameController = game;
     Add<IGameController>(game);
 
+    // The popups of the table open by the game's course (the classic controller's popup sequencer) or on request;
+    // the info bar is there for the whole table screen.
+    Add<EndGamePopupController>(New<EndGamePopupController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IStartGamePopUpController>(New<StartGamePopUpController>(ServiceLocator, Handle<IContext>(this)));
+    Add<ILevelUpController>(New<LevelUpController>(ServiceLocator, Handle<IContext>(this)));
+    Add<ChatController>(New<ChatController>(ServiceLocator, Handle<IContext>(this)));
+    const auto infoBar = New<InfoBarController>(ServiceLocator, Handle<IContext>(this));
+    Add<InfoBarController>(infoBar);
+
     std::vector<Task<>> shown;
     for (const auto& controller : {bottom, right, top, left})
         shown.push_back(controller->Show());
     OpenController(game);
     shown.push_back(game->Show());
+    OpenController(infoBar);
+    shown.push_back(infoBar->Show());
     co_await WhenAll(std::move(shown));
     if (!IsDisposed())
         bottom->SetSpectatorPosition(model && model->AmISpectator());

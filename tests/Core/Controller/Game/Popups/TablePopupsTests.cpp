@@ -1,4 +1,5 @@
 #include "Core/Contexts/BaseContext.h"
+#include "Core/Controller/Concrete/Game/Chat/ChatController.h"
 #include "Core/Controller/Concrete/Game/Popups/EndGamePopupController.h"
 #include "Core/Controller/Concrete/Game/Popups/InGamePopupManager.h"
 #include "Core/Controller/Concrete/Game/Popups/StartGamePopUpController.h"
@@ -91,6 +92,26 @@ public:
     std::optional<VipGradeType> Grade;
 };
 
+class FakeChatView final : public FakeView, public IChatView
+{
+public:
+    void OnMessageReceived(const ChatMessageModel& model) override { Lines.push_back(model.Content); }
+    void OnSpectatorUpdated() override { ++SpectatorReloads; }
+    void SetListener(Handle<IChatListener> listener, Handle<IChatReportButtonClickListener>) override
+    {
+        Listener = std::move(listener);
+    }
+    void SetOnSpectatorSelectedAction(std::function<void(std::int64_t)>) override {}
+    void SetActive(bool isActive) override { On = isActive; }
+    void SetSpectatorSectionActive(bool isActive) override { SpectatorTab = isActive; }
+
+    Handle<IChatListener> Listener;
+    std::vector<std::string> Lines;
+    int SpectatorReloads = 0;
+    bool On = false;
+    bool SpectatorTab = false;
+};
+
 class RecordingCurrencyAnimations final : public ICurrencyAnimationService
 {
 public:
@@ -112,6 +133,7 @@ public:
         Add<EndGamePopupController>(New<EndGamePopupController>(ServiceLocator, Handle<IContext>(this)));
         Add<IStartGamePopUpController>(New<StartGamePopUpController>(ServiceLocator, Handle<IContext>(this)));
         Add<ILevelUpController>(New<LevelUpController>(ServiceLocator, Handle<IContext>(this)));
+        Add<ChatController>(New<ChatController>(ServiceLocator, Handle<IContext>(this)));
     }
     Task<> ShowMain(ContextType) override { return Task<>::Completed(); }
 };
@@ -123,6 +145,15 @@ TablePlayerPtr Player(std::int64_t id, int seat, std::string name)
     player->Position = seat;
     player->UserName = std::move(name);
     return player;
+}
+
+ChatMessageModel Line(std::string name, std::string content)
+{
+    ChatMessageModel line;
+    line.SenderName = std::move(name);
+    line.Content = std::move(content);
+    line.SenderPosition = 1;
+    return line;
 }
 
 class TablePopupsTest : public ShellTest
@@ -144,9 +175,11 @@ protected:
         MasterBound->Add<ILevelService>(Levels);
         MasterBound->Add<IVipService>(Vip);
         MasterBound->Add<ICurrencyAnimationService>(Animations);
+        MasterBound->Add(Chat);
         Views->Makers[ViewName::EndGamePopup] = [] { return New<FakeEndGameView>(); };
         Views->Makers[ViewName::StartGamePopUp] = [] { return New<FakeStartView>(); };
         Views->Makers[ViewName::LevelUp] = [] { return New<FakeLevelUpView>(); };
+        Views->Makers[ViewName::ChatView] = [] { return New<FakeChatView>(); };
         Remote->Connected.Raise();
         Vip->Info = UserVipInfo{.Point = 10, .Level = VipGradeType::Gold};
         Vip->Level = VipLevel{.LevelName = VipGradeType::Gold, .LevelBonusGiftPercentage = 15};
@@ -188,6 +221,7 @@ protected:
     std::shared_ptr<LevelService> Levels = New<LevelService>(User, nullptr, nullptr, nullptr);
     std::shared_ptr<FakeVipService> Vip = New<FakeVipService>();
     std::shared_ptr<RecordingCurrencyAnimations> Animations = New<RecordingCurrencyAnimations>();
+    std::shared_ptr<GameChatMessages> Chat = New<GameChatMessages>();
     std::shared_ptr<TableTestContext> Context;
     std::shared_ptr<InGamePopupManager> Popups;
 };
@@ -380,6 +414,31 @@ TEST_F(TablePopupsTest, ALevelUpPopupThatIsRefusedOrClosedUncollectedStillEndsIt
     EXPECT_TRUE(opened->IsCanceled());
     EXPECT_TRUE(Animations->Played.empty());
     EXPECT_EQ(User->Chips(), 12000);
+}
+
+TEST_F(TablePopupsTest, TheChatFollowsTheTablesLinesSendsAndHandsItsTranscriptToAReport)
+{
+    Chat->AddMessage(Line("Ayşe", "selam"));
+    EXPECT_TRUE(Context->OpenOrClose<ChatController>());
+    Settle();
+    const auto view = Views->Last<FakeChatView>(ViewName::ChatView);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->On);
+    EXPECT_TRUE(view->SpectatorTab);
+    EXPECT_EQ(view->Listener->GetMessageList().size(), 1U);
+
+    Chat->AddMessage(Line("Bot", "iyi oyunlar"));
+    EXPECT_EQ(view->Lines, std::vector<std::string>{"iyi oyunlar"});
+    view->Listener->SendChatMessage("merhaba");
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"2004"});
+    ASSERT_TRUE(Game->OnChatRequested);
+    EXPECT_EQ(Game->OnChatRequested(), "Ayşe: selam\nBot: iyi oyunlar\n");
+
+    // Closing slides the panel away and keeps the view for the next open.
+    EXPECT_FALSE(Context->OpenOrClose<ChatController>());
+    Settle();
+    EXPECT_FALSE(view->On);
+    EXPECT_EQ(Views->Last<FakeChatView>(ViewName::ChatView), view);
 }
 
 } // namespace

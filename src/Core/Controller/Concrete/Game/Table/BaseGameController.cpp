@@ -1,5 +1,7 @@
 #include "Core/Controller/Concrete/Game/Table/BaseGameController.h"
 
+#include "Core/Controller/Concrete/Game/Chat/ChatController.h"
+
 #include "Core/Contexts/Game/IGameContext.h"
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Logging/Logger.h"
@@ -220,8 +222,9 @@ void BaseGameController::OnBuyPressed()
 
 void BaseGameController::OnChatPressed()
 {
-    // Seam: the table chat opens here once its controller is part of the game.
     Logger::Info("[BaseGameController]::OnChatPressed");
+    if (const auto context = Context.Lock())
+        context->OpenOrClose<ChatController>();
 }
 
 void BaseGameController::OnGoToDoublePressed()

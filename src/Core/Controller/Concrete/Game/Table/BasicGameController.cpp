@@ -1,6 +1,8 @@
 #include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
 
 #include "Core/Contexts/ITransitionManager.h"
+#include "Core/Controller/Concrete/Game/Popups/EndGamePopupController.h"
+#include "Core/Controller/Concrete/Game/Popups/InGamePopupManager.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
@@ -9,6 +11,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
+#include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
@@ -40,7 +43,9 @@ BasicGameController::BasicGameController(const std::shared_ptr<ServiceLocator>& 
     _applicationEventHandler(serviceLocator->Get<IApplicationEventHandler>()),
     _currentRoomModel(serviceLocator->Get<CurrentRoomModel>()),
     _transitionController(serviceLocator->Get<ITransitionController>()),
-    _roomsService(serviceLocator->Get<IRoomsService>()), _settingsModel(serviceLocator->Get<SettingsModel>())
+    _roomsService(serviceLocator->Get<IRoomsService>()), _settingsModel(serviceLocator->Get<SettingsModel>()),
+    _currencyAnimations(serviceLocator->Get<ICurrencyAnimationService>()),
+    _popupManager(New<InGamePopupManager>(serviceLocator, Context))
 {
     ViewName = Core::ViewName::BasicGameView;
 }
@@ -65,7 +70,7 @@ Task<std::optional<ViewData>> BasicGameController::LoadBothViews()
     _basicGameView = As<IBasicGameUiView>(hudData.View.Lock());
     if (const auto view = Hud())
         view->SetListener(Handle<IBasicGameListener>(this));
-    // Seam: the in-game popup sequencer starts here with the HUD once it is part of the game.
+    _popupManager->Initialize();
     PrepareAndFillUiStuff();
     co_return hudData;
 }
@@ -131,6 +136,7 @@ void BasicGameController::RemoveViewListeners()
 void BasicGameController::OnViewUnloadStarted()
 {
     BaseGameController::OnViewUnloadStarted();
+    _popupManager->Dispose();
     if (_returnRoomDelayTiming)
         std::exchange(_returnRoomDelayTiming, nullptr)->Dispose();
     if (_gameStartTrackTiming)
@@ -233,12 +239,16 @@ Task<> BasicGameController::PlaySafeWon()
 Task<> BasicGameController::PlayChipFlyIn(std::int64_t amount)
 {
     Logger::Info("[BasicGameController]::PlayChipFlyIn {0}", amount);
-    return Task<>::Completed();
+    if (!_currencyAnimations)
+        return Task<>::Completed();
+    return _currencyAnimations->PlayCurrencyAnimation(Currency::Chip, amount);
 }
 
 void BasicGameController::OpenEndGamePopup(std::int64_t safeReward)
 {
     Logger::Info("[BasicGameController]::OpenEndGamePopup safe reward {0}", safeReward);
+    if (const auto context = Context.Lock())
+        context->Open<EndGamePopupController>(EndGamePopupOpenData{.SafeReward = safeReward});
 }
 
 void BasicGameController::OnGameEnd()

@@ -12,6 +12,8 @@ namespace Quadrel::Core {
 
 class CurrentRoomModel;
 class IApplicationEventHandler;
+class ICurrencyAnimationService;
+class InGamePopupManager;
 class IRoomsService;
 class ITimingManager;
 class ITransitionController;
@@ -71,10 +73,9 @@ private:
     void SetGameData(bool showFullGameCount);
     void GameStart();
     Task<> PlaySafeWon();
-    /// Seam: the chips of a won safe fly to the player's seat once the currency fly-ins are part of the game.
+    /// The chips of a won safe fly in; completes when the fly-ins queued so far have played.
     Task<> PlayChipFlyIn(std::int64_t amount);
-    /// Seam: the end-of-game popup opens here, with the safe reward that this hand paid out, once its controller is
-    /// part of the game.
+    /// Opens the end-of-game popup with the safe reward that this hand paid out.
     void OpenEndGamePopup(std::int64_t safeReward);
     void RemoveViewListeners();
 
@@ -111,6 +112,10 @@ private:
     std::shared_ptr<ITransitionController> _transitionController;
     std::shared_ptr<IRoomsService> _roomsService;
     std::shared_ptr<SettingsModel> _settingsModel;
+    std::shared_ptr<ICurrencyAnimationService> _currencyAnimations;
+    /// Opens the pre-game, end-of-game and level-up popups as the table moves through its states, from the
+    /// creation of the table's views to their unloading.
+    std::shared_ptr<InGamePopupManager> _popupManager;
     std::shared_ptr<IDisposable> _returnRoomDelayTiming;
     std::shared_ptr<IDisposable> _gameStartTrackTiming;
     std::int64_t _lastSafeReward = 0;

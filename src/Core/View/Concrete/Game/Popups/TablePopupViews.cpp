@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
 
+#include "Core/View/Concrete/Game/Chat/ChatView.h"
 #include "Core/View/Concrete/Game/InfoBar/InfoBarView.h"
 #include "Core/View/Concrete/Game/Popups/EndGamePopupView.h"
 #include "Core/View/Concrete/Game/Popups/StartGamePopUpView.h"
@@ -14,6 +15,7 @@ std::vector<ViewRefPair> TablePopupViews()
         {ViewName::StartGamePopUp, ViewOf<StartGamePopUpView>("GamePopups", "StartGamePopUp")},
         {ViewName::InfoBar, ViewOf<InfoBarView>("InfoBar", "InfoBar")},
         {ViewName::LevelUp, ViewOf<LevelUpView>("LevelUp", "LevelUpView")},
+        {ViewName::ChatView, ViewOf<ChatView>("Chat", "ChatView")},
     };
 }
 

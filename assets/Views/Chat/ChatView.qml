@@ -1,0 +1,225 @@
+import QtQuick
+import Widgets
+
+// The table chat: a panel against the right edge with the chat and spectators tabs, the table's lines, ready-made
+// phrases and a line to type in; the spectators tab lists who watches. Every name and line is drawn as plain text.
+Item {
+    id: root
+    property Item panel: sheet
+    property Item messageList: messages
+    property Item spectatorList: spectators
+    property QtObject messageModel: messageLines
+    property QtObject spectatorModel: spectatorLines
+    property Item inputField: input
+    property Item inputPlaceholder: placeholder
+    property Item inputArea: typing
+    property Item phraseContainer: phrases
+    property Item sendButton: send
+    property Item closeButton: close
+    property Item chatTab: chatTabButton
+    property Item spectatorsTab: spectatorsTabButton
+    property Item noSpectatorsText: noSpectators
+    property Item phrase0: p0
+    property Item phrase1: p1
+    property Item phrase2: p2
+    property Item phrase3: p3
+    property Item phrase4: p4
+    property Item phrase5: p5
+    width: 1334
+    height: 750
+
+    ListModel { id: messageLines }
+    ListModel { id: spectatorLines }
+    // The C++ side fills the lists through these; a cell holds plain values only.
+    function appendTo(list, cell) { list.append(cell) }
+    function clearList(list) { list.clear() }
+
+    Item {
+        id: sheet
+        x: parent.width - width
+        y: 0
+        width: 540
+        height: parent.height
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.rightMargin: -Theme.panelRadius
+            radius: Theme.panelRadius
+            border.color: Theme.gold
+            border.width: Theme.panelBorder
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.panelTop }
+                GradientStop { position: 1.0; color: Theme.panelBottom }
+            }
+        }
+        // Swallows presses, so that none reaches the table under the panel.
+        MouseArea { anchors.fill: parent }
+
+        Row {
+            id: tabs
+            x: 24
+            y: 18
+            spacing: Theme.spacing
+            ChatTab { id: chatTabButton; selected: true }
+            ChatTab { id: spectatorsTabButton }
+        }
+        UiButton {
+            id: close
+            anchors.right: parent.right
+            anchors.rightMargin: 18
+            anchors.verticalCenter: tabs.verticalCenter
+            width: 72
+            height: 72
+            implicitWidth: 72
+            sprite: "Art/Buttons/Red.svg"
+            pressedSprite: "Art/Buttons/RedPressed.svg"
+            icon: "Art/Icons/Close.svg"
+        }
+
+        ListView {
+            id: messages
+            x: 24
+            y: tabs.y + tabs.height + Theme.spacing
+            width: parent.width - 48
+            height: phrases.y - y - Theme.spacing
+            clip: true
+            spacing: 8
+            model: messageLines
+            delegate: Column {
+                width: messages.width
+                Text {
+                    width: parent.width
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: model.colour
+                    font.family: Theme.fontFamily
+                    font.weight: Theme.fontWeight
+                    font.pixelSize: Theme.captionSize - 4
+                    text: model.mark.length > 0 ? model.name + " (" + model.mark + ")" : model.name
+                }
+                Text {
+                    width: parent.width
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 6
+                    elide: Text.ElideRight
+                    color: model.system ? Theme.textMuted : Theme.textLight
+                    font.family: Theme.fontFamily
+                    font.weight: Theme.fontWeight
+                    font.pixelSize: Theme.captionSize
+                    text: model.line
+                }
+            }
+        }
+
+        ListView {
+            id: spectators
+            visible: false
+            x: 24
+            y: messages.y
+            width: messages.width
+            height: parent.height - y - Theme.spacing * 2
+            clip: true
+            spacing: 8
+            model: spectatorLines
+            delegate: Rectangle {
+                width: spectators.width
+                height: 64
+                radius: 18
+                color: "#30000000"
+                Text {
+                    x: Theme.spacing
+                    width: parent.width * 0.5
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Theme.textLight
+                    font.family: Theme.fontFamily
+                    font.weight: Theme.fontWeight
+                    font.pixelSize: Theme.captionSize
+                    text: model.name
+                }
+                Text {
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    color: Theme.goldLight
+                    font.family: Theme.fontFamily
+                    font.weight: Theme.fontWeight
+                    font.pixelSize: Theme.captionSize - 2
+                    text: model.chips + "   " + model.level
+                }
+            }
+        }
+        Label {
+            id: noSpectators
+            visible: false
+            anchors.centerIn: spectators
+            width: spectators.width
+            color: Theme.textMuted
+            font.pixelSize: Theme.captionSize
+            text: ""
+        }
+
+        Flow {
+            id: phrases
+            x: 24
+            width: parent.width - 48
+            y: typing.y - height - Theme.spacing
+            spacing: 10
+            ChatPhrase { id: p0 }
+            ChatPhrase { id: p1 }
+            ChatPhrase { id: p2 }
+            ChatPhrase { id: p3 }
+            ChatPhrase { id: p4 }
+            ChatPhrase { id: p5 }
+        }
+
+        Item {
+            id: typing
+            x: 24
+            width: parent.width - 48
+            height: 76
+            y: parent.height - height - Theme.spacing * 1.5
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: send.left
+                anchors.rightMargin: Theme.spacing
+                height: parent.height
+                radius: height / 2
+                color: Theme.ivory
+                TextInput {
+                    id: input
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.spacing * 1.5
+                    anchors.rightMargin: Theme.spacing * 1.5
+                    verticalAlignment: TextInput.AlignVCenter
+                    clip: true
+                    color: Theme.textDark
+                    font.family: Theme.fontFamily
+                    font.weight: Theme.fontWeight
+                    font.pixelSize: Theme.captionSize
+                    maximumLength: 120
+                }
+                Label {
+                    id: placeholder
+                    anchors.fill: input
+                    horizontalAlignment: Text.AlignLeft
+                    visible: input.text.length === 0 && !input.activeFocus
+                    color: "#998a7a5a"
+                    font.pixelSize: Theme.captionSize
+                    text: ""
+                }
+            }
+            UiButton {
+                id: send
+                anchors.right: parent.right
+                width: 140
+                height: parent.height
+                implicitWidth: 140
+                icon: "Art/Icons/Check.svg"
+            }
+        }
+    }
+}

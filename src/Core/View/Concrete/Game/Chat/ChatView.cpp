@@ -1,0 +1,289 @@
+#include "Core/View/Concrete/Game/Chat/ChatView.h"
+
+#include "Core/Utils/TextHelpers.h"
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Tween/Tweens.h"
+#include "Runtime/DateTime.h"
+
+#include <QQuickItem>
+#include <QVariantMap>
+
+namespace Quadrel::Core {
+
+namespace {
+
+QString Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void ChatView::Awake()
+{
+    BaseView::Awake();
+    _panel = &Field("panel");
+    _input = &Field("inputField");
+    _width = _panel->width();
+    _restX = _panel->x();
+    _panel->setX(_restX + _width);
+    _panel->setVisible(false);
+    const auto attach = [this](const char* field, std::function<void()> press) {
+        auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
+        button.AddOnClickListener(Weak(this, std::move(press)));
+        return &button;
+    };
+    attach("sendButton", [this] { PressSend(); });
+    attach("closeButton", [this] {
+        if (const auto listener = _listener.Lock())
+            listener->OnCloseButtonPressed();
+    });
+    _chatTab = attach("chatTab", [this] { SelectChatTab(); });
+    _spectatorsTab = attach("spectatorsTab", [this] { SelectSpectatorsTab(); });
+    for (int i = 0; i < PhraseCount; ++i)
+        _phrases[i] = attach(("phrase" + std::to_string(i)).c_str(), [this, i] { PressPhrase(i); });
+    Relabel();
+    PaintTabs();
+}
+
+void ChatView::Relabel()
+{
+    for (int i = 0; i < PhraseCount; ++i)
+        if (const auto phrase = _phrases[i].Lock())
+            phrase->Item()->setProperty("text", Q(Util::Localized("chat_phrase_" + std::to_string(i + 1))));
+    if (const auto tab = _chatTab.Lock())
+        tab->Item()->setProperty("text", Q(Util::Localized("chat_tab_chat")));
+    if (const auto tab = _spectatorsTab.Lock())
+        tab->Item()->setProperty("text", Q(Util::Localized("chat_tab_spectators")));
+    if (QQuickItem* placeholder = OptionalField("inputPlaceholder"))
+        Platform::SetPlainText(*placeholder, Util::Localized("chat_input_placeholder"));
+    if (QQuickItem* empty = OptionalField("noSpectatorsText"))
+        Platform::SetPlainText(*empty, Util::Localized("chat_no_spectators"));
+}
+
+QObject* ChatView::Model(const char* name) const
+{
+    QQuickItem* root = Root();
+    return root ? root->property(name).value<QObject*>() : nullptr;
+}
+
+void ChatView::Append(QObject* list, const QVariantMap& cell) const
+{
+    if (QQuickItem* root = Root())
+        QMetaObject::invokeMethod(root, "appendTo", Q_ARG(QVariant, QVariant::fromValue(list)), Q_ARG(QVariant, cell));
+}
+
+void ChatView::Clear(QObject* list) const
+{
+    if (QQuickItem* root = Root())
+        QMetaObject::invokeMethod(root, "clearList", Q_ARG(QVariant, QVariant::fromValue(list)));
+}
+
+void ChatView::SetListener(Handle<IChatListener> listener, Handle<IChatReportButtonClickListener> clickListener)
+{
+    _listener = std::move(listener);
+    _clickListener = std::move(clickListener);
+}
+
+Task<> ChatView::Show()
+{
+    return BaseView::Show();
+}
+
+Task<> ChatView::Hide()
+{
+    _isOn = false;
+    Animate(false);
+    return Task<>::Completed();
+}
+
+void ChatView::SetActive(bool isActive)
+{
+    _isOn = isActive;
+    if (!isActive) {
+        Animate(false);
+        return;
+    }
+    GetNode().SetAsLastSibling();
+    Relabel();
+    if (_input)
+        _input->setProperty("text", QString());
+    ReloadMessages();
+    ReloadSpectators();
+    for (const auto& phrase : _phrases)
+        if (const auto button = phrase.Lock())
+            button->SetInteractable(true);
+    Animate(true);
+}
+
+void ChatView::Animate(bool on)
+{
+    if (!_panel)
+        return;
+    if (on)
+        _panel->setVisible(true);
+    if (_slide)
+        _slide->Kill();
+    const auto from = static_cast<float>(_panel->x());
+    const auto to = static_cast<float>(on ? _restX : _restX + _width);
+    _slide = Platform::Tweens::Value(this, from, to, AnimationDuration, [panel = _panel](float x) {
+        if (panel)
+            panel->setX(std::round(x));
+    });
+    _slide->SetEase(Platform::Ease::OutQuad);
+    if (!on)
+        _slide->OnComplete(Weak(this, [this] {
+            if (_panel && !_isOn)
+                _panel->setVisible(false);
+        }));
+}
+
+void ChatView::SetSpectatorSectionActive(bool isActive)
+{
+    if (const auto tab = _spectatorsTab.Lock())
+        tab->SetActive(isActive);
+}
+
+void ChatView::OnMessageReceived(const ChatMessageModel& model)
+{
+    QObject* messages = Model("messageModel");
+    if (!messages)
+        return;
+    // Name, spectator mark and line are separate plain values: whatever a player typed stays text.
+    const PlayerColor colour =
+        model.IsSystemMessage ? model.Color : PlayerColorUtils::ColorForPosition(model.SenderPosition);
+    QVariantMap cell;
+    cell["name"] = Q(Util::NameFormat(model.SenderName));
+    cell["mark"] = model.SenderPosition < 0 && !model.IsSystemMessage ? Q(Util::Localized("spectator")) : QString();
+    cell["line"] = Q(model.Content);
+    cell["colour"] = Q(PlayerColorUtils::HexColor(colour));
+    cell["system"] = model.IsSystemMessage;
+    Append(messages, cell);
+    if (QQuickItem* list = OptionalField("messageList"); list && list->isVisible())
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+}
+
+int ChatView::MessageCount() const
+{
+    QObject* messages = Model("messageModel");
+    return messages ? messages->property("count").toInt() : 0;
+}
+
+void ChatView::ReloadMessages()
+{
+    QObject* messages = Model("messageModel");
+    const auto listener = _listener.Lock();
+    if (!messages || !listener)
+        return;
+    Clear(messages);
+    for (const ChatMessageModel& message : listener->GetMessageList())
+        OnMessageReceived(message);
+}
+
+void ChatView::OnSpectatorUpdated()
+{
+    ReloadSpectators();
+}
+
+void ChatView::ReloadSpectators()
+{
+    QObject* spectators = Model("spectatorModel");
+    const auto listener = _listener.Lock();
+    if (!spectators || !listener)
+        return;
+    Clear(spectators);
+    for (const TablePlayerPtr& spectator : listener->GetSpectators()) {
+        if (!spectator)
+            continue;
+        QVariantMap cell;
+        cell["name"] = Q(Util::NameFormat(spectator->UserName.value_or(std::string())));
+        cell["chips"] = Q(Util::ChipFormat(spectator->Chips, false, false));
+        cell["level"] = Q(Util::LocalizedFormat("chat_spectator_level", spectator->Level));
+        Append(spectators, cell);
+    }
+    if (QQuickItem* empty = OptionalField("noSpectatorsText"))
+        empty->setVisible(!_chatTabSelected && spectators->property("count").toInt() == 0);
+}
+
+bool ChatView::TryConsumeSendSlot()
+{
+    const std::int64_t now = DateTime::UtcNow().ToUnixSeconds();
+    if (_lastMessageSentTimestamp != 0 && now - _lastMessageSentTimestamp <= SecondsBetweenMessages)
+        return false;
+    _lastMessageSentTimestamp = now;
+    return true;
+}
+
+void ChatView::SetInput(const std::string& text)
+{
+    if (_input)
+        _input->setProperty("text", Q(text));
+}
+
+std::string ChatView::Input() const
+{
+    return _input ? _input->property("text").toString().toStdString() : std::string();
+}
+
+void ChatView::PressSend()
+{
+    if (!TryConsumeSendSlot())
+        return;
+    const std::string text = Input();
+    if (!text.empty())
+        if (const auto listener = _listener.Lock())
+            listener->SendChatMessage(text);
+    SetInput({});
+}
+
+void ChatView::PressPhrase(int index)
+{
+    if (index < 0 || index >= PhraseCount || !TryConsumeSendSlot())
+        return;
+    const auto phrase = _phrases[index].Lock();
+    const auto listener = _listener.Lock();
+    if (phrase && listener)
+        listener->SendChatMessage(phrase->Item()->property("text").toString().toStdString());
+}
+
+void ChatView::SelectChatTab()
+{
+    if (_chatTabSelected)
+        return;
+    _chatTabSelected = true;
+    Field("messageList").setVisible(true);
+    Field("spectatorList").setVisible(false);
+    Field("inputArea").setVisible(true);
+    Field("phraseContainer").setVisible(true);
+    if (QQuickItem* empty = OptionalField("noSpectatorsText"))
+        empty->setVisible(false);
+    PaintTabs();
+}
+
+void ChatView::SelectSpectatorsTab()
+{
+    if (!_chatTabSelected)
+        return;
+    _chatTabSelected = false;
+    Field("messageList").setVisible(false);
+    Field("spectatorList").setVisible(true);
+    Field("inputArea").setVisible(false);
+    Field("phraseContainer").setVisible(false);
+    ReloadSpectators();
+    PaintTabs();
+}
+
+void ChatView::PaintTabs()
+{
+    const auto paint = [](const Handle<Engine::UiButton>& tab, bool selected) {
+        if (const auto button = tab.Lock())
+            button->Item()->setProperty("selected", selected);
+    };
+    paint(_chatTab, _chatTabSelected);
+    paint(_spectatorsTab, !_chatTabSelected);
+}
+
+} // namespace Quadrel::Core

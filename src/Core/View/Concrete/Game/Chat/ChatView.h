@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Interface/Chat/IChatView.h"
+#include "Platform/Tween/Tween.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+#include <array>
+
+namespace Quadrel::Engine {
+class UiButton;
+}
+
+namespace Quadrel::Core {
+
+/// The table chat's looks. Fields of its QML: `panel` (the sliding part, at rest against the right edge), the
+/// lists `messageList` and `spectatorList` with the models `messageModel` and `spectatorModel`, `inputField`,
+/// `inputArea`, `phraseContainer`, the buttons `sendButton`, `closeButton`, `chatTab`, `spectatorsTab` and
+/// `phrase0` to `phrase5`. Lines and names go into the models as plain values, which the cells draw literally.
+///
+/// A send is allowed when the last allowed one was more than `SecondsBetweenMessages` whole seconds ago.
+class ChatView final : public BaseView, public IChatView
+{
+public:
+    static constexpr double AnimationDuration = 0.25;
+    static constexpr std::int64_t SecondsBetweenMessages = 2;
+    static constexpr int PhraseCount = 6;
+
+    void OnMessageReceived(const ChatMessageModel& model) override;
+    void OnSpectatorUpdated() override;
+    void SetListener(Handle<IChatListener> listener, Handle<IChatReportButtonClickListener> clickListener) override;
+    void SetOnSpectatorSelectedAction(std::function<void(std::int64_t)> onSpectatorSelected) override
+    {
+        _onSpectatorSelected = std::move(onSpectatorSelected);
+    }
+    void SetActive(bool isActive) override;
+    void SetSpectatorSectionActive(bool isActive) override;
+    Task<> Show() override;
+    /// Slides the panel out; the view stays loaded and drawn until the slide has ended.
+    Task<> Hide() override;
+
+    bool IsOn() const { return _isOn; }
+    bool IsChatTabSelected() const { return _chatTabSelected; }
+    int MessageCount() const;
+    /// What the player typed, and the press of the send button or of a phrase.
+    void SetInput(const std::string& text);
+    std::string Input() const;
+    void PressSend();
+    void PressPhrase(int index);
+
+protected:
+    void Awake() override;
+
+private:
+    /// Puts the texts of the current language on the panel's own labels.
+    void Relabel();
+    bool TryConsumeSendSlot();
+    void Animate(bool on);
+    void ReloadMessages();
+    void ReloadSpectators();
+    void SelectChatTab();
+    void SelectSpectatorsTab();
+    void PaintTabs();
+    QObject* Model(const char* name) const;
+    void Append(QObject* list, const QVariantMap& cell) const;
+    void Clear(QObject* list) const;
+
+    Handle<IChatListener> _listener;
+    Handle<IChatReportButtonClickListener> _clickListener;
+    std::function<void(std::int64_t)> _onSpectatorSelected;
+    QPointer<QQuickItem> _panel;
+    QPointer<QQuickItem> _input;
+    Handle<Engine::UiButton> _chatTab;
+    Handle<Engine::UiButton> _spectatorsTab;
+    std::array<Handle<Engine::UiButton>, PhraseCount> _phrases;
+    Platform::TweenHandle _slide;
+    double _width = 0;
+    double _restX = 0;
+    std::int64_t _lastMessageSentTimestamp = 0;
+    bool _isOn = false;
+    bool _chatTabSelected = true;
+};
+
+} // namespace Quadrel::Core

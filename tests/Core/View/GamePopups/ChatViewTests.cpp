@@ -1,0 +1,174 @@
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Game/Chat/ChatView.h"
+#include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/Views.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace Quadrel::Core;
+using namespace Platform;
+
+namespace {
+
+class ChatListener final : public IChatListener
+{
+public:
+    const std::vector<ChatMessageModel>& GetMessageList() const override { return Lines; }
+    std::vector<TablePlayerPtr> GetSpectators() const override { return Spectators; }
+    void SendChatMessage(const std::string& message) override { Sent.push_back(message); }
+    void OnCloseButtonPressed() override { ++Closes; }
+
+    std::vector<ChatMessageModel> Lines;
+    std::vector<TablePlayerPtr> Spectators;
+    std::vector<std::string> Sent;
+    int Closes = 0;
+};
+
+class ReportListener final : public IChatReportButtonClickListener
+{
+public:
+    void OnReportButtonClicked(const ChatMessageModel&) override {}
+};
+
+ChatMessageModel Line(std::string name, std::string content, int seat)
+{
+    ChatMessageModel line;
+    line.SenderId = "7";
+    line.SenderName = std::move(name);
+    line.Content = std::move(content);
+    line.SenderPosition = seat;
+    return line;
+}
+
+/// Every text item under `item` that shows `text`.
+void CollectTexts(QQuickItem& item, const QString& text, std::vector<QQuickItem*>& found)
+{
+    LayOutNow(item);
+    if (item.property("text").toString() == text)
+        found.push_back(&item);
+    for (QQuickItem* child : item.childItems())
+        CollectTexts(*child, text, found);
+}
+
+class ChatViewTest : public QuickTest
+{
+protected:
+    ChatViewTest()
+    {
+        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
+        Provide<Localization>(_texts);
+        _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+        _factory = &_scene->Add<CanvasFactory>(*_bottom);
+        _generator = New<ViewGenerator>(*_factory, TablePopupViews(), std::vector<ThemeViewRefPair>{}, *_layout);
+        const ViewData data =
+            Await(_generator->GetView(ViewName::ChatView, LayerName::MiddleUI, 1, ViewType::Of<IChatView>()));
+        _view = As<ChatView>(data.View.Lock());
+        _view->SetListener(_listener, _reports);
+        Await(_view->Show());
+    }
+    ~ChatViewTest() override { _view->Dispose(); }
+
+    void Save(const std::string& name)
+    {
+        if (const char* folder = std::getenv("QUADREL_SHOTS"))
+            _window->Grab().save(QString(folder) + "/" + QString::fromStdString(name) + ".png");
+    }
+
+    std::shared_ptr<Localization> _texts =
+        std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts");
+    std::shared_ptr<Node> _scene = Node::Create("Scene");
+    std::shared_ptr<Node> _bottom = Node::Create("Bottom");
+    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
+    CanvasFactory* _factory = nullptr;
+    std::shared_ptr<ViewGenerator> _generator;
+    std::shared_ptr<ChatView> _view;
+    std::shared_ptr<ChatListener> _listener = New<ChatListener>();
+    std::shared_ptr<ReportListener> _reports = New<ReportListener>();
+};
+
+TEST_F(ChatViewTest, AnotherPlayersNameAndLineAreDrawnLiterallyNeverAsMarkup)
+{
+    _texts->SetCurrentLanguageCode("en");
+    const std::string name = "<color=#ff0000>Sistem</color>";
+    const std::string content = "<size=200>HUGE</size><sprite=1>";
+    _listener->Lines = {Line(name, content, 1), Line("Watcher", "hi", -1)};
+    _view->SetActive(true);
+    Advance(TimeSpan::FromSeconds(0.5));
+    EXPECT_EQ(_view->MessageCount(), 2);
+    Save("chat-view-en");
+
+    std::vector<QQuickItem*> names, lines;
+    CollectTexts(FieldOf(*_view->Root(), "messageList"), QString::fromStdString(name), names);
+    CollectTexts(FieldOf(*_view->Root(), "messageList"), QString::fromStdString(content), lines);
+    ASSERT_EQ(names.size(), 1U);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(names[0]->property("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(lines[0]->property("textFormat").toInt(), Qt::PlainText);
+    std::vector<QQuickItem*> spectator;
+    CollectTexts(FieldOf(*_view->Root(), "messageList"), "Watcher (spectator)", spectator);
+    EXPECT_EQ(spectator.size(), 1U);
+}
+
+TEST_F(ChatViewTest, SendsAreThrottledByWholeSecondsAndARefusedSendKeepsTheText)
+{
+    _texts->SetCurrentLanguageCode("en");
+    _view->SetActive(true);
+    Step();
+    _view->SetInput("merhaba");
+    _view->PressSend();
+    EXPECT_EQ(_listener->Sent, std::vector<std::string>{"merhaba"});
+    EXPECT_EQ(_view->Input(), "");
+
+    _view->SetInput("again");
+    AdvanceSeconds(1);
+    _view->PressSend();
+    _view->PressPhrase(0);
+    EXPECT_EQ(_listener->Sent.size(), 1U);
+    EXPECT_EQ(_view->Input(), "again");
+
+    AdvanceSeconds(2.5);
+    _view->PressPhrase(0);
+    EXPECT_EQ(_listener->Sent.back(), "Hello!");
+    // An empty send still takes the slot.
+    AdvanceSeconds(3);
+    _view->SetInput("");
+    _view->PressSend();
+    _view->SetInput("later");
+    _view->PressSend();
+    EXPECT_EQ(_listener->Sent.size(), 2U);
+}
+
+TEST_F(ChatViewTest, ThePanelSlidesOutOnHideAndTheSpectatorsTabListsTheWatchers)
+{
+    auto watcher = std::make_shared<TablePlayer>();
+    watcher->UserName = "İzleyen";
+    watcher->Chips = 12'500;
+    watcher->Level = 4;
+    _listener->Spectators = {watcher};
+    _texts->SetCurrentLanguageCode("tr");
+    _view->SetActive(true);
+    Advance(TimeSpan::FromSeconds(0.5));
+    QQuickItem& panel = FieldOf(*_view->Root(), "panel");
+    EXPECT_TRUE(panel.isVisible());
+    QQuickItem& tab = FieldOf(*_view->Root(), "spectatorsTab");
+    QTest::mouseClick(&_window->Window(), Qt::LeftButton, {},
+                      tab.mapToScene(QPointF(tab.width() / 2, tab.height() / 2)).toPoint());
+    Advance(TimeSpan::FromSeconds(0.2));
+    EXPECT_FALSE(_view->IsChatTabSelected());
+    Save("chat-view-spectators-tr");
+    std::vector<QQuickItem*> found;
+    CollectTexts(FieldOf(*_view->Root(), "spectatorList"), "İzleyen", found);
+    EXPECT_EQ(found.size(), 1U);
+
+    static_cast<void>(_view->Hide());
+    EXPECT_FALSE(_view->IsOn());
+    Advance(TimeSpan::FromSeconds(0.5));
+    EXPECT_FALSE(panel.isVisible());
+}
+
+} // namespace
