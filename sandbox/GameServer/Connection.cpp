@@ -77,6 +77,11 @@ void Connection::Dispatch(int command, const Json& request)
         if (table && table->OwnerUid() == _uid)
             table->FillWithBots();
         break;
+    case 7101:
+        // The timed mode's tables fill with bots for whoever asks.
+        if (table && table->Settings().Vured)
+            table->FillWithBots();
+        break;
     case 1017: SendChips(); break;
     case 2002:
         if (table)

@@ -297,6 +297,10 @@ void Table::AddRestoreFields(std::int64_t uid, Json& message) const
     message["gameId"] = _handId;
     if (_settings.Vured)
         message["gameType"] = "R";
+    if (_vuredMultipliers && _hand && seat >= 0) {
+        message["multiplier"] = _vuredMultipliers->Table();
+        message["active_zadevi_tiles"] = _vuredMultipliers->Active(_hand->Rack(seat));
+    }
     message["tableId"] = _settings.Id;
     message["roomId"] = _settings.RoomId;
     message["maxPlayerCount"] = _settings.Seats;

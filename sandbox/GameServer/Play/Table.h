@@ -3,6 +3,7 @@
 #include "Hand.h"
 #include "Member.h"
 #include "Pace.h"
+#include "VuredMultipliers.h"
 
 #include "Runtime/Clock.h"
 #include "Runtime/Event.h"
@@ -153,6 +154,8 @@ private:
     std::int64_t _pot = 0;
     std::int64_t _safe = 0;
     int _handsTowardsSafe = 0;
+    /// The multipliers of the Vured hand in play; none at other tables.
+    std::optional<VuredMultipliers> _vuredMultipliers;
     TableTally _tally;
 
     std::optional<Runtime::TimeSpan> _dealAt;

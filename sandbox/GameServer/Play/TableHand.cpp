@@ -56,6 +56,8 @@ void Table::Deal()
                 _pot += _settings.Stake;
             }
     _hand.emplace(seated, starter, _random);
+    if (_settings.Vured)
+        _vuredMultipliers.emplace(_hand->Indicator());
     ++_handId;
     for (int seat = -1; seat < Hand::MostSeats; ++seat) {
         if (seat >= 0 && !_seats[static_cast<std::size_t>(seat)])
@@ -139,6 +141,8 @@ bool Table::ApplyDiscard(int seat, int tile, bool automatic)
 {
     if (!_hand->Discard(seat, tile))
         return false;
+    if (_vuredMultipliers)
+        _vuredMultipliers->Discarded(tile);
     Json thrown = Wire::Message(2003, automatic ? AutomaticMove : 0);
     thrown["token"] = tile;
     thrown["from"] = seat;
@@ -334,9 +338,10 @@ void Table::EndHand(std::optional<int> winner, int lastThrown, const std::vector
 
 void Table::SettleVured(std::optional<int> winner, int lastThrown, const std::vector<std::vector<int>>& sets)
 {
-    const int tableMultiplier = 1;
-    const int handMultiplier = winner && _hand->IsGoingDouble(*winner) ? 2 : 1;
-    const int thrownMultiplier = winner && Tiles::IsWild(lastThrown, _hand->Indicator()) ? 2 : 1;
+    const VuredMultipliers counted = _vuredMultipliers.value_or(VuredMultipliers(_hand->Indicator()));
+    const int tableMultiplier = counted.Table();
+    const int handMultiplier = winner ? counted.WinnerHand(sets, lastThrown) : 0;
+    const int thrownMultiplier = winner ? counted.Thrown(lastThrown) : 0;
     const int multiplier = tableMultiplier + handMultiplier + thrownMultiplier;
     std::array<std::int64_t, Hand::MostSeats> change{};
     if (winner) {
