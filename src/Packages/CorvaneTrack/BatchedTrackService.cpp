@@ -366,12 +366,14 @@ void BatchedTrackService::CompleteBatch(LaneId laneId, const std::vector<TrackEv
     Lane& lane = *_lanes[laneId];
     const bool delivered = sent.IsSucceeded() && sent.Result().IsSuccessful();
     const bool retry = !sent.IsSucceeded() || (!delivered && sent.Result().ErrorValue().IsRetryable);
-    for (const TrackEventPtr& event : batch)
-        event->SetState(retry ? EntryState::Waiting : EntryState::Finished);
+    // The batch's own entries are still in flight here, so only the others of the closed file are kept; those
+    // that go back to the lane are stored again below.
     if (closedBatch && !lane.Storage->IsDisposed()) {
         KeepWaitingEntries(lane, closedGeneration);
         lane.Storage->EndBatch(*closedBatch);
     }
+    for (const TrackEventPtr& event : batch)
+        event->SetState(retry ? EntryState::Waiting : EntryState::Finished);
     if (retry) {
         done(BatchRetryType::CountedRetry);
         for (const TrackEventPtr& event : batch)

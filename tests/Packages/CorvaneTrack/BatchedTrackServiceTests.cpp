@@ -128,7 +128,7 @@ TEST_F(BatchedTrackServiceTest, ARefusalThatRetryingCannotMendEndsTheEntriesWith
 TEST_F(BatchedTrackServiceTest, RetryableFailuresSendAgainUntilTheRetriesRunOut)
 {
     _settings->NormalPrioritySettings->MaxRetries = 2;
-    const auto service = Start(false);
+    const auto service = Start();
     SignIn(8);
     LogCounts(*service, 1);
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -136,6 +136,8 @@ TEST_F(BatchedTrackServiceTest, RetryableFailuresSendAgainUntilTheRetriesRunOut)
         ASSERT_EQ(_web->Requests.size(), static_cast<std::size_t>(attempt + 1));
         _web->Last().Fail(Corvane::Core::WebError::Timeout);
         Step(1);
+        // Written back once, never twice.
+        EXPECT_EQ(LinesOnDisk(FileTrackStorage::NormalPriorityFolder), 1U);
     }
     ASSERT_EQ(Dropped.size(), 1U);
     EXPECT_EQ(Dropped[0].Cause, TrackCallDroppedCause::MaxRetriesReached);
