@@ -9,15 +9,20 @@
 #include "Core/Model/BuildInfo.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
+#include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Model/Game/InfoBarModel.h"
+#include "Core/Model/Leaderboard/LeaderboardCategories.h"
+#include "Core/Model/Leaderboard/Top25Model.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Legal/UserBannedData.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/Server/ServerRestartModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
+#include "Core/Model/Store/ProductsData.h"
+#include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Model/Vured/VuredTileHelper.h"
@@ -59,6 +64,7 @@
 #include "Core/Service/RewardCenter/RewardCenterService.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Session/SessionService.h"
+#include "Core/Service/Store/PurchaseEvents.h"
 #include "Core/Service/Theme/ThemeService.h"
 #include "Core/Service/TimeBonus/TimeBonusManager.h"
 #include "Core/Service/TimeBonus/TimeBonusNotificationCenter.h"
@@ -173,6 +179,16 @@ void CommonContextInitializer::RegisterModels(Locator& common)
     common.Add(New<CorvaneModel>());
     common.Add(New<InfoBarModel>());
     common.Add(New<ServerMaintenanceModel>());
+    // The lists and invitations of the lobby are kept for the whole run, so that a reply that comes while the
+    // lobby is being rebuilt still has its model.
+    common.Add(New<LeaderboardCategories>());
+    common.Add(New<Top25Model>());
+    common.Add(New<PreviousTop25Model>());
+    common.Add(New<InviteTablePlayers>());
+    common.Add(New<InviteFromTableQueue>());
+    common.Add(New<FeedbackModel>());
+    common.Add(New<ProductsData>());
+    common.Add(New<PaymentInfoModel>());
 }
 
 void CommonContextInitializer::RegisterPresentation(const std::shared_ptr<Locator>& common)
@@ -239,6 +255,28 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
         New<MobileInviteService>(common->Get<IAppsFlyerTrackService>(), Platform::Find<Platform::IShareSheet>()));
 }
 
+namespace {
+
+/// The catalogue and the payment summary that the sign-in fetches before connecting.
+std::vector<LoginEvent::Fetch> StoreFetches(const std::shared_ptr<Locator>& common)
+{
+    // The billing service is not part of this build: the catalogue only fills the products model.
+    const StoreServices store{.Web = common->Get<IWebService>(),
+                              .User = common->Get<UserModel>(),
+                              .Popups = common->Get<IBasicPopupManager>(),
+                              .Tracking = common->Get<ITrackService>(),
+                              .Device = common->Get<TarvoDeviceInfo>(),
+                              .Products = common->Get<ProductsData>(),
+                              .PaymentInfo = common->Get<PaymentInfoModel>(),
+                              .PaymentInfoSalt =
+                                  WebSalts::FromSettings(Platform::Get<Platform::Settings>()).PaymentInfo};
+    const auto run = [](QueueableEventPtr event) { return ExecuteAsTask(event).Then([](const ErrorPtr&) {}); };
+    return {[store, run] { return run(New<FetchProductsEvent>(store)); },
+            [store, run] { return run(New<PaymentInfoEvent>(store, nullptr)); }};
+}
+
+} // namespace
+
 std::vector<LoginEvent::Fetch> CommonContextInitializer::LoginFetches(const std::shared_ptr<Locator>& common)
 {
     // The services are registered after the sign-in chain, so each fetch finds its service when it runs.
@@ -285,7 +323,13 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                   .DeviceInfo = common->Get<TarvoDeviceInfo>(),
                   .Friends = common->Get<IFriendsManager>(),
                   .LoginHashSalt = WebSalts::FromSettings(Platform::Get<Platform::Settings>()).Login,
-                  .Fetches = LoginFetches(common),
+                  .Fetches =
+                      [&] {
+                          auto fetches = LoginFetches(common);
+                          for (auto& fetch : StoreFetches(common))
+                              fetches.push_back(std::move(fetch));
+                          return fetches;
+                      }(),
                   .OnMakerAccount =
                       [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>())](const CorvaneModel& account,
                                                                                           std::int64_t uid) {
@@ -299,7 +343,17 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                       .CurrentRoom = common->Get<CurrentRoomModel>(),
                       .ActiveGame = common->Get<ActiveGameModel>(),
                       .Friends = common->Get<IFriendsManager>(),
-                      .Transitions = common->Get<ITransitionManager>()},
+                      .Transitions = common->Get<ITransitionManager>(),
+                      // The VIP service comes later in the start-up: looked up when the sign-in needs it.
+                      .FetchVipData =
+                          [locator = std::weak_ptr<Locator>(common)] {
+                              const auto held = locator.lock();
+                              const auto vip = held ? held->Get<IVipService>() : nullptr;
+                              if (!vip)
+                                  return Task<>::Completed();
+                              vip->KillVipDataRequest();
+                              return vip->GetVipData(true);
+                          }},
         .TosPp = common->Get<TosPpModel>(),
         .Session = common->Get<ISessionService>(),
         .Settings = common->Get<SettingsModel>(),
