@@ -169,6 +169,8 @@ struct BillingPlugin::State
         case BillingOutcome::Error:
             Send(Reply::Purchase, Refusal(0, 6, requestId, "Fatal error during the API action"));
             break;
+        case BillingOutcome::Lost: break;
+        case BillingOutcome::Refused: throw Platform::JavaException("The billing client is not ready");
         case BillingOutcome::Malformed: Send(Reply::Purchase, "{\"RESULT_CODE\": -1, \"INAPP_PURCHASE_DATA\": "); break;
         }
     }

@@ -29,6 +29,10 @@ enum class BillingOutcome {
     NoReply,
     /// A reply whose data is no JSON object.
     Malformed,
+    /// The `purchase` call itself fails, as the Java side throws.
+    Refused,
+    /// The call is lost: nothing is bought and nothing comes back.
+    Lost,
 };
 
 struct BillingProduct

@@ -34,7 +34,7 @@ void InAppPurchaser::PopulateCatalog(const CachedCatalog& catalog, PurchasableIt
     CatalogTimestamp = catalog.CatalogTimestamp;
 
     const Result<> saved = _collaborators.CatalogSerializer ? _collaborators.CatalogSerializer->Save(catalog)
-                                                            : Result<>::Error({}, "No catalogue store");
+                                                            : Result<>::Error({}, std::string("No catalogue store"));
     const bool ok = saved.IsSuccessful();
     Track(CountEvent("count.iap_catalog_cache", {.Kingdom = "catalog_cache",
                                                  .Phylum = "save",

@@ -301,7 +301,7 @@ void InAppPurchaser::BeginStoreInitialization()
             return;
         }
         self->TrackInitialize("failed", "Max retries");
-        self->_storeInitSource->TrySetResult(Result<>::Error({}, "store initization failed"));
+        self->_storeInitSource->TrySetResult(Result<>::Error({}, std::string("store initization failed")));
     });
 }
 
@@ -309,7 +309,7 @@ Task<Result<>> InAppPurchaser::InitializeStore()
 {
     // A disposed purchaser's store is no longer touched, whatever attempt was still due.
     if (_isDisposed)
-        return Task<Result<>>::FromResult(Result<>::Error({}, "InAppPurchaser was disposed"));
+        return Task<Result<>>::FromResult(Result<>::Error({}, std::string("InAppPurchaser was disposed")));
     Task<Result<>> attempt;
     try {
         attempt = Store()->Initialize();
@@ -319,7 +319,7 @@ Task<Result<>> InAppPurchaser::InitializeStore()
     return attempt.Callback([weak = std::weak_ptr(Self(this))](const Task<Result<>>& done) -> Result<> {
         const auto self = weak.lock();
         if (!self || self->_isDisposed)
-            return Result<>::Error({}, "InAppPurchaser was disposed");
+            return Result<>::Error({}, std::string("InAppPurchaser was disposed"));
         if (done.IsFaulted()) {
             self->TrackInitialize("failed", ExceptionMessage(done.Error()));
             std::rethrow_exception(done.Error());
@@ -363,6 +363,7 @@ void InAppPurchaser::Dispose()
 {
     if (_isDisposed)
         return;
+    _isDisposed = true;
     CancelCatalogRefresh();
     if (const auto factory = Store()->TransactionFactory())
         factory->Dispose();
@@ -378,7 +379,6 @@ void InAppPurchaser::Dispose()
     }
     if (_readySubscription != Runtime::SubscriptionId::None)
         _collaborators.ServiceClient->Ready().Remove(std::exchange(_readySubscription, Runtime::SubscriptionId::None));
-    _isDisposed = true;
 }
 
 DiagnosticInfo InAppPurchaser::GetDiagnosticInfo() const

@@ -163,7 +163,8 @@ void InAppPurchaser::OnPurchaseCompletedEvent(TransactionPtr transaction, std::o
 Task<Result<>> InAppPurchaser::CompleteTransaction()
 {
     if (!PurchaseCompleted.HasListeners())
-        return Task<Result<>>::FromResult(Result<>::Error({}, "Complete Transaction task cannot complete"));
+        return Task<Result<>>::FromResult(
+            Result<>::Error({}, std::string("Complete Transaction task cannot complete")));
     // A copy: a listener may finish a purchase, which changes the map, while the others are announced.
     const std::vector<std::pair<std::string, PendingEntry>> entries(_pendingCompletion.begin(),
                                                                     _pendingCompletion.end());
@@ -187,7 +188,7 @@ Task<Result<>> InAppPurchaser::CompleteTransaction()
 Task<Result<>> InAppPurchaser::FinishTransaction(std::string transactionId)
 {
     if (!_storeInitTask)
-        return Task<Result<>>::FromResult(Result<>::Error({}, "InAppPurchaser was not initialized"));
+        return Task<Result<>>::FromResult(Result<>::Error({}, std::string("InAppPurchaser was not initialized")));
     if (!_pendingCompletion.Contains(transactionId)) {
         TrackFinish("initiated", "", _sessionId, transactionId, "");
         TrackFinish("failed", "", "could_not_find_transaction", transactionId, "");
@@ -231,7 +232,7 @@ Task<Result<>> InAppPurchaser::RunFinish(std::string transactionId)
     co_await finish.Callback([] {});
     const Result<> finished = finish.IsSucceeded() ? finish.Result()
                               : finish.IsFaulted() ? Result<>::Error({}, ExceptionMessage(finish.Error()))
-                                                   : Result<>::Error({}, "The finish was cancelled");
+                                                   : Result<>::Error({}, std::string("The finish was cancelled"));
     if (!finished.IsSuccessful()) {
         const std::string message = finished.ErrorInfo()->Message();
         TrackFinish("failed", product, message, transactionId, requestId);

@@ -3,6 +3,7 @@
 #include "Packages/CorvanePayments/Catalog/CachedCatalog.h"
 #include "Packages/CorvanePayments/Model/PurchaseEnums.h"
 #include "Packages/CorvanePayments/Model/PurchaseRequest.h"
+#include "Packages/CorvanePayments/Records/PassthroughData.h"
 #include "Packages/CorvanePayments/Server/PurchaseServiceResults.h"
 #include "Runtime/Task.h"
 
@@ -15,7 +16,6 @@
 namespace Corvane::Payments::IAP {
 
 class TransactionData;
-struct PassthroughData;
 
 /// The library's contract with the purchase server, which screens a buyer, records and validates store transactions,
 /// restores purchases and serves the web store. Operations answer their failures in their results and never throw.

@@ -492,7 +492,7 @@ Task<Result<>> GooglePlayStore::FinishPurchase(TransactionPtr transaction)
         try {
             self->CallJava("consumeAsync", {JsonText(consume)});
         } catch (const std::exception& failure) {
-            self->CheckAndSetFinishTaskResult(token, Result<>::Error({}, failure.what()));
+            self->CheckAndSetFinishTaskResult(token, Result<>::Error({}, std::string(failure.what())));
         }
     };
     const auto purchaser = Purchaser();
@@ -511,7 +511,8 @@ Task<Result<>> GooglePlayStore::FinishPurchase(TransactionPtr transaction)
             [finish, lookUp, token, weak = std::weak_ptr(Self(this))](const Task<FetchProductsResult>& done) {
                 if (!done.IsSucceeded()) {
                     if (const auto self = weak.lock())
-                        self->CheckAndSetFinishTaskResult(token, Result<>::Error({}, "Error trying to fetchproducts"));
+                        self->CheckAndSetFinishTaskResult(
+                            token, Result<>::Error({}, std::string("Error trying to fetchproducts")));
                     return;
                 }
                 finish(lookUp());

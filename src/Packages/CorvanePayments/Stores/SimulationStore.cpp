@@ -73,7 +73,7 @@ Task<Result<>> SimulationStore::Purchase(std::shared_ptr<PurchaseRequest> reques
                                          std::shared_ptr<AdditionalPurchaseParams> prePurchaseParams)
 {
     if (!Core::Preconditions::NotNull(request, "purchaseRequest"))
-        return Task<Result<>>::FromResult(Result<>::Error({}, "No purchase request"));
+        return Task<Result<>>::FromResult(Result<>::Error({}, std::string("No purchase request")));
     const auto purchaser = Purchaser();
     Track(CountEvent("count.iap_purchase",
                      {.Kingdom = "purchase",
@@ -86,7 +86,8 @@ Task<Result<>> SimulationStore::Purchase(std::shared_ptr<PurchaseRequest> reques
         .SimulatorStoreController->OnPurchase(request, std::move(prePurchaseParams))
         .Callback([weak = std::weak_ptr(Self(this)), request](const Task<SimulatorPurchaseConfig>& decision) {
             const auto self = weak.lock();
-            return self ? self->DoTransaction(decision, request) : Result<>::Error({}, "The store is gone");
+            return self ? self->DoTransaction(decision, request)
+                        : Result<>::Error({}, std::string("The store is gone"));
         });
 }
 
@@ -95,7 +96,8 @@ Task<Result<>> SimulationStore::CompleteUnconsumedPurchase(std::shared_ptr<Purch
     return Settings().Values().SimulatorStoreController->OnUnconsumed(request).Callback(
         [weak = std::weak_ptr(Self(this)), request](const Task<SimulatorPurchaseConfig>& decision) {
             const auto self = weak.lock();
-            return self ? self->DoTransaction(decision, request) : Result<>::Error({}, "The store is gone");
+            return self ? self->DoTransaction(decision, request)
+                        : Result<>::Error({}, std::string("The store is gone"));
         });
 }
 

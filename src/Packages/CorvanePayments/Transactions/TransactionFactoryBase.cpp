@@ -176,7 +176,7 @@ Task<Result<>> TransactionFactoryBase::Validate(TransactionPtr transaction, std:
         [weak = std::weak_ptr(Self(this)), transaction, record, requestId](const Task<CreateTransactionResult>& done) {
             const auto self = weak.lock();
             if (!self)
-                return Result<>::Error({}, "The transaction factory is gone");
+                return Result<>::Error({}, std::string("The transaction factory is gone"));
             return self->HandleValidation(done, transaction, record, requestId);
         });
 }
@@ -219,7 +219,7 @@ Result<> TransactionFactoryBase::HandleValidation(const Task<CreateTransactionRe
         case CreateTransactionError::Pending:
             if (const auto purchaser = Purchaser())
                 purchaser->OnPurchasePendingEvent(transaction, record, true);
-            return Result<>::Error({}, "Validate Transaction Pending.");
+            return Result<>::Error({}, std::string("Validate Transaction Pending."));
         case CreateTransactionError::InvalidTransaction:
             SendSaveEvent("validation_failed", transaction, 1, std::nullopt, requestId);
             Report(CreateFailed(transaction->ProductId, TransactionErrorType::ReceiptValidationError,
@@ -230,7 +230,7 @@ Result<> TransactionFactoryBase::HandleValidation(const Task<CreateTransactionRe
             Report(CreateWarning(transaction->ProductId, transaction->Purchase), record, "Validation failed.");
             return Result<>::Error({}, "Validate transaction failed, code=validating_transaction_failed, " +
                                            Ids(requestId, transaction));
-        default: return Result<>::Error({}, "Unhandled Create Transaction Request.");
+        default: return Result<>::Error({}, std::string("Unhandled Create Transaction Request."));
         }
     } catch (const std::exception& failure) {
         SendSaveEvent("failed", transaction, 1, failure.what(), std::nullopt);
