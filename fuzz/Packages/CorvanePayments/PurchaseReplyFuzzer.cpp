@@ -79,15 +79,15 @@ struct World
             folder / "billing.json",
             std::vector<Sandbox::BillingProduct>{{Product, "Chips", "Chips", "$1", "USD", 1'000'000}});
         billing->Define(Platform::Get<Platform::JavaBridge>());
-        dispatcher = New<Corvane::Core::NovumThreadDispatcher>();
+        dispatcher = Runtime::New<Corvane::Core::NovumThreadDispatcher>();
         InAppPurchaseSettings::Builder builder(Corvane::Core::DevicePlatform::Android, folder.string());
         builder.ThreadDispatcher = dispatcher;
         builder.Transaction =
             RetryPolicy{2, Runtime::TimeSpan::FromMilliseconds(10), 1.0, Runtime::TimeSpan::FromMilliseconds(10)};
         purchaser = InAppPurchaser::CreateWithCatalogJSON(
-            {New<NoCatalog>(), New<AcceptingServer>(), New<SilentTracker>(),
+            {Runtime::New<NoCatalog>(), Runtime::New<AcceptingServer>(), Runtime::New<SilentTracker>(),
              std::make_shared<const InAppPurchaseSettings>(builder.Build()), nullptr,
-             New<Corvane::Core::InMemoryPreferences>(), dispatcher, nullptr, folder.string()},
+             Runtime::New<Corvane::Core::InMemoryPreferences>(), dispatcher, nullptr, folder.string()},
             "");
         purchaser->PurchaseCompleted.Add(
             [this](const PurchaseCompleteEventArgs& args) { purchaser->FinishTransaction(args.TransactionId); });

@@ -2,6 +2,8 @@
 
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
+#include "Packages/CorvanePayments/Stores/AmazonStore.h"
+#include "Packages/CorvanePayments/Stores/AppleStore.h"
 #include "Packages/CorvanePayments/Stores/GooglePlayStore.h"
 #include "Packages/CorvanePayments/Stores/SimulationStore.h"
 #include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
@@ -147,8 +149,15 @@ std::shared_ptr<StoreBase> InAppPurchaser::CreateStore()
                                _collaborators.Tracker,
                                _collaborators.CatalogService};
     const IAP::Store kind = _collaborators.Settings->ActiveStore();
-    if (kind == IAP::Store::GooglePlay)
-        return New<GooglePlayStore>(context);
+    switch (kind) {
+    case IAP::Store::Apple:
+    case IAP::Store::AppleMac:
+        return New<AppleStore>(context, AppleStoreAdapter::CreateInstance(_collaborators.ThreadDispatcher),
+                               kind == IAP::Store::AppleMac);
+    case IAP::Store::GooglePlay: return New<GooglePlayStore>(context);
+    case IAP::Store::Amazon: return New<AmazonStore>(context);
+    default: break;
+    }
     if (Overrides().Factory)
         if (auto store = Overrides().Factory(kind, context))
             return store;

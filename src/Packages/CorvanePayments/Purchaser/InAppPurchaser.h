@@ -3,6 +3,7 @@
 #include "Packages/CorvaneCore/Tasks/RetryHelper.h"
 #include "Packages/CorvanePayments/Catalog/CachedCatalog.h"
 #include "Packages/CorvanePayments/Model/InAppPurchaseSettings.h"
+#include "Packages/CorvanePayments/PackageInfo.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"
 #include "Packages/CorvanePayments/Records/PassthroughDataRepository.h"
 #include "Runtime/OrderedMap.h"
@@ -42,7 +43,7 @@ public:
     static constexpr std::string_view UserHashPrefix = "u-";
     static constexpr std::string_view UserHashingDisabled = "UserHashingDisabled";
     /// The package version that the tracking events name.
-    static constexpr std::string_view PackageVersion = "2025.1.0";
+    static constexpr std::string_view PackageVersion = PackageInfo::PackageVersion;
     static constexpr std::size_t ScreenCacheEntriesBeforePruning = 100;
 
     /// Everything the purchaser works with. `PersistentDataPath` holds the risk-screen cache.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvanePayments/Model/InAppPurchaseSettings.h"
+#include "Packages/CorvanePayments/PackageInfo.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
 #include "Packages/CorvaneServices/Common/ServiceClientResult.h"
 
@@ -22,7 +23,7 @@ class InAppPurchaseService final : public InAppPurchaseServiceBase
 {
 public:
     static constexpr std::string_view IapUserAgent = "IAP/2025.1.0";
-    static constexpr std::string_view SdkVersion = "2025.1.0";
+    static constexpr std::string_view SdkVersion = PackageInfo::PackageVersion;
 
     InAppPurchaseService(std::shared_ptr<Services::ServiceClientBase> serviceClient,
                          std::shared_ptr<const InAppPurchaseSettings> settings,
