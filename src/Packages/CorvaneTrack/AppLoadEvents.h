@@ -50,6 +50,27 @@ QUADREL_COUNT_FACT(VTrackIdfv, "count.idfv", "1.0.0", "idfv", Idfv)
 QUADREL_COUNT_FACT(VTrackTimeZone, "count.time_zone", "1.0.0", "time_zone", TimeZone)
 #undef QUADREL_COUNT_FACT
 
+class VTrackWindowsAid final : public VTrackNamedEvent<VTrackCount>
+{
+public:
+    VTrackWindowsAid() : VTrackNamedEvent("count.windows_aid", "1.0.1", {{"counter", "windows_aid"}}) {}
+    QUADREL_TEXT_PROPERTY(WindowsAid, "kingdom")
+    QUADREL_TEXT_PROPERTY(WindowsReferrer, "phylum")
+};
+
+class VTrackUserAgent final : public VTrackNamedEvent<VTrackCount>
+{
+public:
+    VTrackUserAgent() : VTrackNamedEvent("count.user_agent", "1.0.0", {{"counter", "user_agent"}}) {}
+    QUADREL_TEXT_PROPERTY(Browser, "kingdom")
+    QUADREL_TEXT_PROPERTY(BrowserVersion, "phylum")
+    QUADREL_TEXT_PROPERTY(OperatingSystem, "class")
+    QUADREL_TEXT_PROPERTY(Locale, "family")
+    QUADREL_TEXT_PROPERTY(UserAgent, "genus")
+    QUADREL_NUMBER_PROPERTY(ClientId, "clientId")
+    QUADREL_NUMBER_PROPERTY(PlayerId, "playerId")
+};
+
 class VTrackClientOsVersion final : public VTrackNamedEvent<VTrackCount>
 {
 public:

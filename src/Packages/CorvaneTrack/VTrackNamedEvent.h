@@ -4,6 +4,29 @@
 
 #include <initializer_list>
 
+// Properties of named events, each writing one field of the kind.
+#define QUADREL_TEXT_PROPERTY(Name, Key)                                                                               \
+    void Name(std::string value)                                                                                       \
+    {                                                                                                                  \
+        Write(Key, Core::Variant(std::move(value)));                                                                   \
+    }
+#define QUADREL_NUMBER_PROPERTY(Name, Key)                                                                             \
+    void Name(std::optional<std::int64_t> value)                                                                       \
+    {                                                                                                                  \
+        Write(Key, value);                                                                                             \
+    }
+#define QUADREL_DECIMAL_PROPERTY(Name, Key)                                                                            \
+    void Name(std::optional<double> value)                                                                             \
+    {                                                                                                                  \
+        Write(Key, value);                                                                                             \
+    }
+/// An enumeration through its value table; a member outside the table writes the table's first value.
+#define QUADREL_ENUM_PROPERTY(Name, Key, Enum, Map)                                                                    \
+    void Name(Enum value)                                                                                              \
+    {                                                                                                                  \
+        Write(Key, Core::Variant(WireValue(Map, value)));                                                              \
+    }
+
 namespace Corvane::Services::Track {
 
 /// A named typed event: a fixed name and version on one kind, fixed fields written at creation, and properties
