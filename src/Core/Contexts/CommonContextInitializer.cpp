@@ -22,6 +22,7 @@
 #include "Core/Model/Server/ServerRestartModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/Store/ProductsData.h"
+#include "Core/Model/Store/StoreData.h"
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
@@ -55,6 +56,7 @@
 #include "Core/Service/Notification/LocalNotificationsAdapter.h"
 #include "Core/Service/Notification/MobileRemoteNotificationService.h"
 #include "Core/Service/Notification/PushNotificationService.h"
+#include "Core/Service/Partner/PartnerService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
@@ -78,9 +80,12 @@
 #include "Core/Service/Vibration/MobileVibrationService.h"
 #include "Core/Service/Vip/VipService.h"
 #include "Core/Service/Vured/VuredTimeManager.h"
+#include "Core/Utils/Constants.h"
+#include "Core/Utils/Util.h"
 #include "Core/View/Interface/IViewGenerator.h"
 #include "Core/View/ViewGeneratorThemeDecorator.h"
 #include "Packages/CorvaneCore/Logging/Config.h"
+#include "Packages/KvrRemoteLogger/IRemoteLogger.h"
 #include "Platform/Assets/AssetLoader.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Devices.h"
@@ -188,7 +193,15 @@ void CommonContextInitializer::RegisterModels(Locator& common)
     common.Add(New<InviteFromTableQueue>());
     common.Add(New<FeedbackModel>());
     common.Add(New<ProductsData>());
+    common.Add(New<StoreData>());
     common.Add(New<PaymentInfoModel>());
+    // Before the friends service, which reads the gift-chip flag through it.
+    common.Add<IPartnerService>(New<PartnerService>(
+        PartnerService::Services{.Web = common.Get<IWebService>(),
+                                 .User = common.Get<UserModel>(),
+                                 .RemoteLogger = common.Get<Kvr::RemoteLogging::IRemoteLogger>(),
+                                 .Salt = Constants::Partner::FizzoHash(),
+                                 .Localize = [](std::string_view key) { return Util::Localized(key); }}));
 }
 
 void CommonContextInitializer::RegisterPresentation(const std::shared_ptr<Locator>& common)
@@ -282,6 +295,11 @@ std::vector<LoginEvent::Fetch> CommonContextInitializer::LoginFetches(const std:
     // The services are registered after the sign-in chain, so each fetch finds its service when it runs.
     const Handle<Locator> services(common);
     return {
+        [services]() -> Task<> {
+            const auto locator = services.Lock();
+            const auto partners = locator ? As<PartnerService>(locator->Get<IPartnerService>()) : nullptr;
+            return partners ? Task<>(partners->CheckPartners()) : Task<>::Completed();
+        },
         [services]() -> Task<> {
             const auto locator = services.Lock();
             const auto features = locator ? locator->Get<IUserFeatureService>() : nullptr;

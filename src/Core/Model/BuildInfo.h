@@ -2,6 +2,7 @@
 
 #include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Core/Remote/Web/WebTypes.h"
+#include "Packages/CorvanePayments/Model/PurchaseEnums.h"
 #include "Packages/KvrBuild/GameVersionBase.h"
 
 #include <string>
@@ -30,6 +31,11 @@ public:
     /// 0 when the record's number is no number.
     static int BuildNumber();
     static std::string_view ClientOs() { return ClientOsTypeAndroid; }
+    /// The store that sells the build's in-app products.
+    static Corvane::Payments::IAP::AndroidStore GetAndroidStore()
+    {
+        return Corvane::Payments::IAP::AndroidStore::GooglePlay;
+    }
 };
 
 } // namespace Quadrel::Core

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Core/Model/Store/PurchaseCurrency.h"
 #include "Core/Remote/Web/Store/StoreResponses.h"
+#include "Core/Utils/Clearable.h"
 #include "Runtime/Event.h"
 #include "Runtime/Object.h"
 
@@ -10,56 +12,80 @@
 
 namespace Quadrel::Core {
 
-/// What a catalogue product buys.
-enum class ProductType { Chip = 0, Ticket = 1, Wheel = 2, Campaign = 3 };
+/// A product as the store's catalogue prices it.
+struct StoreCatalogItem
+{
+    std::string ProductId;
+    double PriceAmount = 0;
+    std::string LocalizedPrice;
+    std::string IsoCurrencyCode;
+};
 
-/// The store's catalogue as the server last sent it, and the product the user is about to buy.
-class ProductsData final : public Object
+/// Every product the game can sell as the web API sent it, with the store's price attached once the catalogue has
+/// been matched, and the product of the purchase in progress.
+class ProductsData : public virtual Object
 {
 public:
+    static constexpr const char* ChipOfferWallProductId = "TAPJOY_CHIP_OFFER";
+    static constexpr const char* TicketOfferWallProductId = "TAPJOY_TICKET_OFFER";
+
     std::vector<ProductItem> Chips;
     std::vector<ProductItem> Tickets;
-    std::vector<ProductItem> WheelProducts;
+    std::optional<std::vector<ProductItem>> WheelProducts;
     std::optional<ProductPackage> ChipOffer;
     std::optional<ProductPackage> AutoCampaignOffer;
     std::optional<ProductPackage> DailyBonusOffer;
-
-    const std::optional<ProductItem>& SelectedProductItem() const { return _selected; }
-    ProductType SelectedProductType() const { return _selectedType; }
-    void SetSelectedProduct(ProductItem product, ProductType type)
-    {
-        _selected = std::move(product);
-        _selectedType = type;
-    }
     const std::optional<ProductItem>& DailyBonusOfferProduct() const { return _dailyBonusOfferProduct; }
-    void SetDailyBonusOfferProduct(ProductItem product) { _dailyBonusOfferProduct = std::move(product); }
-    /// Tells the listeners that a new catalogue is in.
-    void OnFilledProducts() { OnProductsFilled.Raise(); }
+    const std::optional<ProductItem>& SelectedProductItem() const { return _selectedProductItem; }
+    PurchaseCurrency SelectedProductType() const { return _selectedProductType; }
+    bool IsMobileProductsReady() const { return _isMobileProductsReady; }
+    bool Filled() const { return !Chips.empty(); }
 
     Event<> OnProductsFilled;
+    Event<> OnMobileProductsReady;
+
+    /// Takes a products reply: each package replaces its part, a reply without tickets keeps the earlier ones, and
+    /// the offer wall stands last in the chip and ticket lists. Raises `OnProductsFilled`.
+    void Fill(const FetchProductsResponse& response);
+    void OnFilledProducts() { OnProductsFilled.Raise(); }
+    void SetDailyBonusOfferProduct(std::optional<ProductItem> product) { _dailyBonusOfferProduct = std::move(product); }
+    /// The offer packages win over the ordinary lists; among those a wheel product wins over a ticket, which wins
+    /// over a chip product. No match leaves no selection.
+    void SetSelectedProduct(const std::optional<std::string>& productId);
+    /// Selects a product found elsewhere.
+    void SetSelectedProduct(ProductItem product, PurchaseCurrency type);
+    /// Attaches the store's prices to every product they name, then marks the products ready.
+    void UpdateProductsPrices(const std::vector<StoreCatalogItem>& purchasableItems);
+    void AddProducts(const std::vector<ProductItem>& productItems);
+
+    /// The offer wall's stand-in in the store's lists.
+    static ProductItem OfferWallProduct(const char* id, const char* title);
 
 private:
-    std::optional<ProductItem> _selected;
-    ProductType _selectedType = ProductType::Chip;
+    void Select(const ProductItem& product, PurchaseCurrency type, const char* log);
+
     std::optional<ProductItem> _dailyBonusOfferProduct;
+    std::optional<ProductItem> _selectedProductItem;
+    PurchaseCurrency _selectedProductType = PurchaseCurrency::None;
+    bool _isMobileProductsReady = false;
 };
 
-/// The user's payment summary: when the account was made and when it last bought.
-class PaymentInfoModel final : public Object
+/// The player's payment dates, refilled after each purchase flow from the payment-info answer.
+class PaymentInfoModel : public IClearable
 {
 public:
     std::string Uid;
-    /// Unix milliseconds as the server sends them.
+    /// Unix seconds.
     std::int64_t UserCreateDate = 0;
+    /// Unix seconds; 0 or less without a purchase.
     std::int64_t LastPurchaseDate = 0;
 
-    void Fill(std::string uid, std::int64_t userCreateDate, std::int64_t lastPurchaseDate)
-    {
-        Uid = std::move(uid);
-        UserCreateDate = userCreateDate;
-        LastPurchaseDate = lastPurchaseDate;
-        OnFilled.Raise();
-    }
+    void Fill(std::string uid, std::int64_t userCreateDate, std::int64_t lastPurchaseDate);
+    void Clear() override;
+    /// Seconds since the account was made.
+    std::int64_t LifeTime() const;
+    /// Seconds since the last purchase; 0 without one.
+    std::int64_t LastPurchaseTime() const;
 
     Event<> OnFilled;
 };

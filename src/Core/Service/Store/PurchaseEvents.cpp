@@ -179,7 +179,7 @@ void PurchaseEvent::OnPurchased(const BillingResult& result)
     const ProductItem& product = *_s.Products->SelectedProductItem();
     if (_s.TrackPurchase)
         _s.TrackPurchase("purchase", product.PriceAmount(), product.Currency(), product.Id);
-    if (_s.Products->SelectedProductType() == ProductType::Chip)
+    if (_s.Products->SelectedProductType() == PurchaseCurrency::Chip)
         _s.User->BoughtChips += product.AmountAsLong();
     Report(*this).Then([&] { OnEventSucceeded(); }).Then([&] { OnSucceededWithResult.RaiseToAll(result); }).Finish();
 }

@@ -45,8 +45,20 @@ public:
 class FakePartner final : public IPartnerService
 {
 public:
+    Event<>& OnPartnersReceived() override { return _received; }
+    Event<PartnerType>& OnPartnerCodeSucceed() override { return _succeeded; }
+    Event<PartnerType, ErrorPtr>& OnPartnerCodeFailed() override { return _failed; }
     bool IsShowFriendGiftChipActive() const override { return Active; }
+    void SetPartners(std::vector<PartnerData>) override {}
+    void VerifyCode(PartnerType, const std::string&) override {}
+    std::optional<PartnerData> GetPartner(PartnerType) const override { return std::nullopt; }
+    void SetFriendGiftChipStatus(bool isActive) override { Active = isActive; }
     bool Active = true;
+
+private:
+    Event<> _received;
+    Event<PartnerType> _succeeded;
+    Event<PartnerType, ErrorPtr> _failed;
 };
 
 FriendPtr Friend(std::int64_t uid, FriendStatus status, std::int64_t lastSeen = 0, std::int32_t level = 1,

@@ -68,7 +68,7 @@ protected:
         ProductItem chips;
         chips.Id = "chips_1";
         chips.Interval = "5000";
-        Products->SetSelectedProduct(chips, ProductType::Chip);
+        Products->SetSelectedProduct(chips, PurchaseCurrency::Chip);
     }
 
     StoreServices Services()
