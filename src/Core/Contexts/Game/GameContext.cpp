@@ -1,6 +1,7 @@
 #include "Core/Contexts/Game/GameContext.h"
 
 #include "Core/Contexts/ContextInitializers.h"
+#include "Core/Controller/Concrete/Animations/SeatCurrencyAnimator.h"
 #include "Core/Controller/Concrete/Game/Chat/ChatController.h"
 #include "Core/Controller/Concrete/Game/InfoBar/InfoBarController.h"
 #include "Core/Controller/Concrete/Game/PlayerRackController.h"
@@ -15,6 +16,7 @@
 #include "Core/Controller/Concrete/LevelUp/LevelUpController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/View/Interface/Game/TableViews.h"
 #include "Core/View/Interface/IViewGenerator.h"
@@ -69,6 +71,10 @@ Task<> GameContext::BuildTablePieces()
     Add<IBasicGameRightProfileController>(right);
     Add<IBasicGameTopProfileController>(top);
     Add<IBasicGameLeftProfileController>(left);
+    if (const auto flyIns = ServiceLocator->Get<ICurrencyAnimatorHost>()) {
+        _seatAnimator = New<SeatCurrencyAnimator>(bottom);
+        flyIns->SetAnimator(_seatAnimator);
+    }
 
     // Every kind of table is run by the classic controller until the timed mode and the tournament bring their own.
     const auto game = New<BasicGameController>(ServiceLocator, Handle<IContext>(this));
@@ -196,6 +202,9 @@ void GameContext::Dispose()
     const auto pin = Self(this);
     BaseContext::Dispose();
     WorldSpaceItemsRenderingEnabled(true);
+    if (const auto flyIns = ServiceLocator->Get<ICurrencyAnimatorHost>(); flyIns && _seatAnimator)
+        flyIns->RemoveAnimator(*_seatAnimator);
+    _seatAnimator.reset();
     _seats = {};
     _gameController.reset();
     _board.reset();

@@ -10,6 +10,8 @@
 
 namespace Quadrel::Core {
 
+class ICurrencyAnimator;
+
 class IBasicGameProfileController;
 class IController;
 class ITilePool;
@@ -59,6 +61,8 @@ private:
     std::shared_ptr<TableBoard> _board;
     std::array<std::shared_ptr<IBasicGameProfileController>, 4> _seats;
     std::shared_ptr<IController> _gameController;
+    /// Plays the table's fly-ins on the player's own seat while this screen lasts.
+    std::shared_ptr<ICurrencyAnimator> _seatAnimator;
 };
 
 /// Makes the game context's locator with the table's own pool of tile views, which the host supplies since it is

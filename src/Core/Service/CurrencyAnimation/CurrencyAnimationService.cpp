@@ -46,6 +46,12 @@ void CurrencyAnimationService::SetAnimator(std::shared_ptr<ICurrencyAnimator> an
         PlayCurrencyAnimation(Currency::Vip, _vipPointDelta).Forget();
 }
 
+void CurrencyAnimationService::RemoveAnimator(const ICurrencyAnimator& animator)
+{
+    if (_animator.get() == &animator)
+        _animator.reset();
+}
+
 Task<> CurrencyAnimationService::PlayCurrencyAnimation(Currency currency, std::int64_t amount)
 {
     if (!_tcs || _tcs->GetTask().IsCompleted())

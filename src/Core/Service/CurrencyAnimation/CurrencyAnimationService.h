@@ -30,6 +30,7 @@ public:
     ~CurrencyAnimationService() override;
 
     void SetAnimator(std::shared_ptr<ICurrencyAnimator> animator) override;
+    void RemoveAnimator(const ICurrencyAnimator& animator) override;
     Task<> PlayCurrencyAnimation(Currency currency, std::int64_t amount) override;
     Task<> CurrentAnimationsTask() const override;
     void Dispose() override;

@@ -28,6 +28,9 @@ class ICurrencyAnimatorHost : public virtual Object
 public:
     /// Sets or, with null, clears the animator; VIP points that waited for one are played at once.
     virtual void SetAnimator(std::shared_ptr<ICurrencyAnimator> animator) = 0;
+    /// Clears the animator only when it is still `animator`: a screen that goes after the next one came leaves the
+    /// next one's animator in place.
+    virtual void RemoveAnimator(const ICurrencyAnimator& animator) = 0;
 };
 
 } // namespace Quadrel::Core

@@ -1,0 +1,102 @@
+#include "Core/View/Concrete/Animations/GainLoseAnimations.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Node.h"
+
+#include <QQuickItem>
+
+using namespace Quadrel::Core;
+using namespace Platform;
+
+namespace {
+
+class SmallAnimationsTest : public QuickTest
+{
+protected:
+    SmallAnimationsTest()
+    {
+        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
+        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
+        Find<Localization>()->SetCurrentLanguageCode("en");
+        _canvas->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+    }
+
+    QQuickItem& Load(const char* name)
+    {
+        _views.push_back(Await(LoadView("Animations", name, _canvas.get())));
+        return *_views.back()->Get<Visual>()->Item();
+    }
+
+    std::shared_ptr<Node> _canvas = Node::Create("Canvas");
+    std::vector<std::shared_ptr<Node>> _views;
+};
+
+TEST_F(SmallAnimationsTest, TheBurstsAmountShowsTheSignAndTheWhole64BitMagnitude)
+{
+    const struct
+    {
+        std::int64_t Amount;
+        const char* Text;
+    } cases[] = {{1'500'000, "+1.50 M"},
+                 {0, "-0"},
+                 {-2'500, "-2,500"},
+                 {2'147'483'648, "+2.15 B"},
+                 {-9'000'000'000'000, "-9,000.00 B"},
+                 {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036.85 B"}};
+    for (const auto& each : cases)
+        EXPECT_EQ(GainLoseAmountText(each.Amount), each.Text) << each.Amount;
+}
+
+TEST_F(SmallAnimationsTest, ABurstTellsItsCallerAtItsMarksOnceAndSwitchesOff)
+{
+    QQuickItem& holder = Load("GainLoseHolder");
+    const auto view = New<GameProfileGainLoseAnimationView>(holder);
+    int finished = 0, updated = 0;
+    double length = -1;
+    view->Animate(
+        {.Amount = 4'000, .GainLoseType = GameProfileGainLoseType::GainCoin}, [&] { ++finished; }, length,
+        [&] { ++updated; });
+    EXPECT_DOUBLE_EQ(length, GameProfileGainLoseAnimation::ClipLength);
+    EXPECT_EQ(view->Burst(GameProfileGainLoseType::GainCoin)->AmountText(), "+4,000");
+    EXPECT_TRUE(view->IsAnimating());
+    AdvanceSeconds(1);
+    EXPECT_EQ(updated, 1);
+    EXPECT_EQ(finished, 0);
+    AdvanceSeconds(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(view->IsAnimating());
+    EXPECT_FALSE(holder.isVisible());
+    view->Clear();
+    EXPECT_EQ(finished, 1);
+
+    view->Animate({.Amount = 5, .GainLoseType = static_cast<GameProfileGainLoseType>(7)}, [&] { ++finished; }, length,
+                  {});
+    EXPECT_EQ(length, 0);
+    EXPECT_TRUE(view->IsAnimating());
+}
+
+TEST_F(SmallAnimationsTest, TheMultiplierShowsOneDigitBelowTenAndIsClampedTo99)
+{
+    QQuickItem& item = Load("VuredMultiplier");
+    const auto multiplier = New<VuredMultiplierAnimation>(item);
+    const auto shown = [&] {
+        std::string text = FieldOf(item, "firstDigit").property("digit").toString().toStdString();
+        if (FieldOf(item, "secondDigitParent").isVisible())
+            text += FieldOf(item, "secondDigit").property("digit").toString().toStdString();
+        return text;
+    };
+    const std::pair<int, const char*> cases[] = {{12, "12"}, {3, "3"}, {100, "99"}, {250, "99"}, {-4, "0"}, {10, "10"}};
+    for (const auto& [value, text] : cases) {
+        multiplier->IncreaseMultiplier(value);
+        EXPECT_EQ(shown(), text) << value;
+    }
+    multiplier->Play(7);
+    AdvanceSeconds(1);
+    EXPECT_EQ(shown(), "7");
+    EXPECT_DOUBLE_EQ(FieldOf(item, "firstDigit").scale(), 1.0);
+}
+
+} // namespace
