@@ -95,4 +95,29 @@ TEST_F(PurchaseServiceTest, ATransactionAnswerReadsAsItsValidationVerdict)
     EXPECT_EQ(*body.Find("receipt_signature")->AsString(), "sig");
 }
 
+TEST_F(PurchaseServiceTest, AWebPaymentNamesItsSourceByVendor)
+{
+    const auto service = Service();
+    struct Case
+    {
+        std::string Vendor;
+        bool SavedCard;
+        std::string SourceKey;
+        bool Intent;
+    };
+    for (const Case& c :
+         {Case{"BRAINTREE", false, "braintree_nonce", false}, Case{"STRIPE", true, "card_to_charge", false},
+          Case{"APPLE_PAY_STRIPE", false, "payment_source_id", true}}) {
+        const auto answer =
+            service->MakeWebPurchase("src-1", "", "req-1", "p", c.SavedCard, true, c.Vendor, std::nullopt, "intent-1");
+        RunUntil([&] { return !_web->Requests.empty() && !_web->Last().IsAnswered(); });
+        _web->Last().Reply(201, "{}");
+        EXPECT_EQ(Await(answer).SuccessValue().StatusCode, MakeWebPurchaseResult::ReviewState);
+        const auto body = LastBody();
+        EXPECT_EQ(*body.Find(c.SourceKey)->AsString(), "src-1") << c.Vendor;
+        EXPECT_EQ(body.Contains("payment_intent_id"), c.Intent) << c.Vendor;
+        EXPECT_EQ(*body.Find("save_card")->AsBool(), !c.SavedCard) << c.Vendor;
+    }
+}
+
 } // namespace

@@ -101,7 +101,7 @@ public:
     void SetSession(std::shared_ptr<Corvane::Services::ServiceSession>) override {}
     void SetVtAppLoadId(std::optional<std::int64_t>) override {}
     bool HasUserAuth() const override { return UserAuth; }
-    std::shared_ptr<Corvane::Services::ServiceSession> Session() const override { return nullptr; }
+    std::shared_ptr<Corvane::Services::ServiceSession> Session() const override { return SessionValue; }
     std::shared_ptr<Corvane::Services::ServicesSettings> Settings() const override { return nullptr; }
     Runtime::Event<>& Ready() override { return _ready; }
     Runtime::Event<>& ReadyInternalAuth() override { return _ready; }
@@ -113,6 +113,7 @@ public:
 
     Runtime::TaskCompletionSource<bool> Waiting;
     bool UserAuth = false;
+    std::shared_ptr<Corvane::Services::ServiceSession> SessionValue;
 
 private:
     Runtime::Event<> _ready;
@@ -236,6 +237,27 @@ TEST_F(PurchaserTest, OverlappingFetchesLeaveOneRefreshChain)
     // A success waits five minutes before the next fetch; one chain makes one fetch then.
     Advance(Runtime::TimeSpan::FromMinutes(5) + Runtime::TimeSpan::FromSeconds(1));
     EXPECT_EQ(_store->ProductFetches, fetched + 1);
+}
+
+TEST_F(PurchaserTest, TheWebStoreLinkCarriesTheSessionAndTheDeepLinkCampaignEncoded)
+{
+    const auto client = New<ReadyLaterClient>();
+    auto session = New<Corvane::Services::ServiceSession>(
+        "", Corvane::Services::Vyid(12), Corvane::Core::Snid::Pellacor, Corvane::Services::Snuid("12"), std::nullopt);
+    session->SetToken("tok&en=1", Runtime::DateTime::MaxValue());
+    session->SetPlayerId(Corvane::Services::Pid(34));
+    client->SessionValue = session;
+    client->UserAuth = true;
+    client->Waiting.TrySetResult(true);
+    Build(client);
+    const auto link = Await(
+        _purchaser->GetVStoreData("https://tarvo.example/open?vt=V%201&duuid=D&utm_source=mail&metadata_x=1&campaign=c",
+                                  true, true, std::vector<std::pair<std::string, std::string>>{{"k", "v&w"}}));
+    ASSERT_TRUE(link.IsSuccessful());
+    EXPECT_EQ(link.SuccessValue().VStoreURI, "https://127.0.0.1/store/?vt=V+1&duuid=D&token=tok%26en%3d1&player_id=34"
+                                             "&locale=en_US&k=v%26w&utm_source=mail&metadata_x=1");
+    EXPECT_EQ(InAppPurchaser::ComputeUserHash(client), "u-7b52009b64fd0a2a49e6d8a939753077792b0554");
+    EXPECT_FALSE(Await(_purchaser->GetVStoreData("", true, true, std::nullopt)).IsSuccessful());
 }
 
 } // namespace

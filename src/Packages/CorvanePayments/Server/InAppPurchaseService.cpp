@@ -614,6 +614,59 @@ InAppPurchaseService::ResultTask InAppPurchaseService::ScreenUser(std::string st
     return Forward("/v3/screen", WebMethod::Post, std::move(body));
 }
 
+Task<Result<MakeWebPurchaseResult, Core::ErrorCode>>
+InAppPurchaseService::MakeWebPurchase(std::string id, std::string email, std::string requestId, std::string productId,
+                                      bool isUsingSavedCard, bool shouldSaveCard, std::string vendor,
+                                      std::optional<VariantMap> metadata, std::string intentId)
+{
+    using Answer = Result<MakeWebPurchaseResult, Core::ErrorCode>;
+    VariantMap body{{"device", DeviceRecord()},
+                    {"product_id", productId},
+                    {"request_id", requestId},
+                    {"client_id", _deviceInfo ? _deviceInfo->ClientId().Value() : 0},
+                    {"save_card", shouldSaveCard && !isUsingSavedCard},
+                    {"vendor", vendor}};
+    static constexpr std::string_view intentVendors[]{"GOOGLE_WALLET_STRIPE", "ALIPAY_STRIPE", "APPLE_PAY_STRIPE",
+                                                      "AMAZON_PAY_STRIPE", "CASH_APP_PAY_STRIPE"};
+    if (vendor == "BRAINTREE") {
+        body.Set("braintree_nonce", id);
+    } else {
+        body.Set(isUsingSavedCard ? "card_to_charge" : "payment_source_id", id);
+        if (std::ranges::find(intentVendors, vendor) != std::end(intentVendors))
+            body.Set("payment_intent_id", intentId);
+    }
+    if (!email.empty())
+        body.Set("receipt_email", email);
+    if (metadata)
+        body.Set("metadata", *metadata);
+    return Request("/v3/purchases", WebMethod::Post, std::move(body)).Callback([](const Task<ServiceJsonResult>& done) {
+        if (!done.IsSucceeded())
+            return Answer::Error({}, std::string("MakeWebPurchase Web Request task was cancelled or faulted."));
+        const ServiceJsonResult& result = done.Result();
+        if (result.IsSuccessful())
+            return Answer::Success({StatusOf(result), result.ResponseValue()});
+        const auto& response = result.Response();
+        return Answer::Error({}, response && response->Text() ? *response->Text() : std::string("Unknown"),
+                             std::static_pointer_cast<const Core::ErrorInfo<>>(result.ErrorInfo()));
+    });
+}
+
+Task<std::optional<std::vector<WebStoreCardInfo>>>
+InAppPurchaseService::DeleteSavedCard(std::vector<std::string> cardIds)
+{
+    return Request("/v3/cards", WebMethod::Post, VariantMap{{"cards_to_delete", Texts(cardIds)}})
+        .Callback([](const Task<ServiceJsonResult>& done) -> std::optional<std::vector<WebStoreCardInfo>> {
+            if (!done.IsSucceeded() || !done.Result().IsSuccessful())
+                return std::nullopt;
+            std::vector<WebStoreCardInfo> cards;
+            if (const VariantList* active = CollectionsUtil::GetList(done.Result().ResponseValue(), "active_cards"))
+                for (const Variant& card : *active)
+                    if (const VariantMap* fields = card.AsDictionary())
+                        cards.push_back(WebStoreCardInfo::FromDictionary(*fields, WebStoreCardInfo::ServerKeySchema));
+            return cards;
+        });
+}
+
 InAppPurchaseService::ResultTask InAppPurchaseService::GetConfig(std::string locale)
 {
     if (!_serviceClient || !_serviceClient->HasUserAuth())

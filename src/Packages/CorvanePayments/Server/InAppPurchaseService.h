@@ -56,7 +56,13 @@ public:
     GetUserSubscriptionsInformation(bool active) override;
     Runtime::Task<Core::Result<SubscriptionList, Core::ErrorCode>> GetUserSubscriptions(bool active) override;
     ResultTask ScreenUser(std::string storeName, std::optional<double> usdAmount) override;
+    Runtime::Task<Core::Result<MakeWebPurchaseResult, Core::ErrorCode>>
+    MakeWebPurchase(std::string id, std::string email, std::string requestId, std::string productId,
+                    bool isUsingSavedCard, bool shouldSaveCard, std::string vendor,
+                    std::optional<Core::VariantMap> metadata, std::string intentId) override;
     ResultTask GetConfig(std::string locale) override;
+    Runtime::Task<std::optional<std::vector<WebStoreCardInfo>>>
+    DeleteSavedCard(std::vector<std::string> cardIds) override;
     Runtime::Task<VStoreDataResult> GetCountryOfPurchase(std::string currency,
                                                          std::optional<std::string> preferredCountry) override;
 

@@ -104,6 +104,18 @@ InAppPurchaseServiceBase::ResultTask InAppPurchaseServiceBase::ScreenUser(std::s
     return Unavailable<InAppPurchaseServiceResult>();
 }
 
+Task<Core::Result<MakeWebPurchaseResult, Core::ErrorCode>>
+InAppPurchaseServiceBase::MakeWebPurchase(std::string, std::string, std::string, std::string, bool, bool, std::string,
+                                          std::optional<Core::VariantMap>, std::string)
+{
+    return Unavailable<Core::Result<MakeWebPurchaseResult, Core::ErrorCode>>();
+}
+
+Task<std::optional<std::vector<WebStoreCardInfo>>> InAppPurchaseServiceBase::DeleteSavedCard(std::vector<std::string>)
+{
+    return Task<std::optional<std::vector<WebStoreCardInfo>>>::FromResult(std::nullopt);
+}
+
 InAppPurchaseServiceBase::ResultTask InAppPurchaseServiceBase::GetConfig(std::string)
 {
     return Unavailable<InAppPurchaseServiceResult>();

@@ -51,7 +51,14 @@ public:
     GetUserSubscriptionsInformation(bool active);
     virtual Runtime::Task<Core::Result<SubscriptionList, Core::ErrorCode>> GetUserSubscriptions(bool active);
     virtual ResultTask ScreenUser(std::string storeName, std::optional<double> usdAmount);
+    virtual Runtime::Task<Core::Result<MakeWebPurchaseResult, Core::ErrorCode>>
+    MakeWebPurchase(std::string id, std::string email, std::string requestId, std::string productId,
+                    bool isUsingSavedCard, bool shouldSaveCard, std::string vendor,
+                    std::optional<Core::VariantMap> metadata, std::string intentId);
     virtual ResultTask GetConfig(std::string locale);
+    /// The cards still saved, none when the request failed.
+    virtual Runtime::Task<std::optional<std::vector<WebStoreCardInfo>>>
+    DeleteSavedCard(std::vector<std::string> cardIds);
     virtual Runtime::Task<VStoreDataResult> GetCountryOfPurchase(std::string currency,
                                                                  std::optional<std::string> preferredCountry);
 

@@ -137,6 +137,18 @@ struct SubscriptionList
     std::string ToString() const { return std::to_string(Subscriptions.size()) + " subscriptions"; }
 };
 
+/// The web store's answer to a payment: its HTTP status and its object.
+struct MakeWebPurchaseResult
+{
+    static constexpr int ReviewState = 201;
+    static constexpr int RequiresAuthAction = 202;
+
+    int StatusCode = 0;
+    Core::VariantMap Response;
+
+    std::string ToString() const { return "[StatusCode=" + std::to_string(StatusCode) + "]"; }
+};
+
 /// 2024-03-01T12:00:05Z: the value in UTC.
 std::string FormatServerDateTime(Runtime::DateTime value);
 
