@@ -3,6 +3,7 @@
 #include "Platform/Quick/Views.h"
 #include "Tools/Board/TableScenario.h"
 #include "Tools/Demo/DemoTable.h"
+#include "Tools/TablePopups/TablePopupScenario.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -39,10 +40,32 @@ Task<> ShowTable()
     return table->Show();
 }
 
+/// A table popup in one language, over the dealt table.
+template <Quadrel::Tools::TablePopupScenario::Kind kind, const char* language> Task<> ShowTablePopup()
+{
+    const auto popup = New<Quadrel::Tools::TablePopupScenario>(kind, language);
+    Platform::Node::Create("Table popup scenario")->Add<Keeper>(popup);
+    return popup->Show();
+}
+
+constexpr char Turkish[] = "tr";
+constexpr char English[] = "en";
+using PopupKind = Quadrel::Tools::TablePopupScenario::Kind;
+
 const Shot Shots[] = {
     {"demo-table", [] { return Quadrel::Tools::ShowDemoTable(); }},
     {"table", ShowTable},
     {"login-first-run", [] { return Quadrel::Core::StartGame(); }},
+    {"table-end-game-popup-tr", ShowTablePopup<PopupKind::EndGame, Turkish>},
+    {"table-end-game-popup-en", ShowTablePopup<PopupKind::EndGame, English>},
+    {"table-start-game-popup-tr", ShowTablePopup<PopupKind::StartGame, Turkish>},
+    {"table-start-game-popup-en", ShowTablePopup<PopupKind::StartGame, English>},
+    {"table-level-up-popup-tr", ShowTablePopup<PopupKind::LevelUp, Turkish>},
+    {"table-level-up-popup-en", ShowTablePopup<PopupKind::LevelUp, English>},
+    {"table-chat-tr", ShowTablePopup<PopupKind::Chat, Turkish>},
+    {"table-chat-en", ShowTablePopup<PopupKind::Chat, English>},
+    {"table-info-bar-tr", ShowTablePopup<PopupKind::InfoBar, Turkish>},
+    {"table-info-bar-en", ShowTablePopup<PopupKind::InfoBar, English>},
 };
 
 /// Enough stepped time for what a screen animates as it opens.

@@ -1,0 +1,149 @@
+#include "Tools/TablePopups/TablePopupScenario.h"
+
+#include "Core/Utils/Util.h"
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Game/Chat/ChatView.h"
+#include "Core/View/Concrete/Game/InfoBar/InfoBarView.h"
+#include "Core/View/Concrete/Game/Popups/EndGamePopupView.h"
+#include "Core/View/Concrete/Game/Popups/StartGamePopUpView.h"
+#include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
+#include "Core/View/Concrete/LevelUp/LevelUpView.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/Views.h"
+#include "Tools/Board/TableScenario.h"
+
+namespace Quadrel::Tools {
+
+using namespace Core;
+using namespace Platform;
+
+namespace {
+
+TablePlayerPtr Player(std::int64_t id, std::string name, std::int64_t experience)
+{
+    auto player = std::make_shared<TablePlayer>();
+    player->UserId = id;
+    player->UserName = std::move(name);
+    player->GainedExperienceAmount = experience;
+    return player;
+}
+
+/// Lines and listeners that the sample chat reads.
+class SampleChat final : public IChatListener
+{
+public:
+    SampleChat()
+    {
+        const auto line = [](std::string name, std::string text, int seat) {
+            ChatMessageModel message;
+            message.SenderName = std::move(name);
+            message.Content = std::move(text);
+            message.SenderPosition = seat;
+            return message;
+        };
+        Lines = {line("Ada", "Merhaba herkese!", 1), line("Bora", "Bol şans :)", 2),
+                 line("İzleyen Can", "Güzel el", -1), line("Cemre", "Teşekkürler, size de!", 3)};
+    }
+    const std::vector<ChatMessageModel>& GetMessageList() const override { return Lines; }
+    std::vector<TablePlayerPtr> GetSpectators() const override { return {}; }
+    void SendChatMessage(const std::string&) override {}
+    void OnCloseButtonPressed() override {}
+
+    std::vector<ChatMessageModel> Lines;
+};
+
+} // namespace
+
+struct TablePopupScenario::Parts
+{
+    Kind Kind = Kind::EndGame;
+    std::shared_ptr<TableScenario> Table = New<TableScenario>();
+    std::shared_ptr<Node> Canvas = Node::Create("Popups");
+    std::shared_ptr<Node> Layout = Node::Create("PopupLayout");
+    std::shared_ptr<ViewGenerator> Generator;
+    std::shared_ptr<SampleChat> Chat = New<SampleChat>();
+    std::shared_ptr<IView> View;
+};
+
+TablePopupScenario::TablePopupScenario(Kind kind, std::string language) : _parts(std::make_unique<Parts>())
+{
+    Get<Localization>().SetCurrentLanguageCode(language);
+    Parts& parts = *_parts;
+    parts.Kind = kind;
+    parts.Canvas->Add<Canvas>(Sorting{SortingLayer::MiddleUI, 0});
+    parts.Canvas->SetTag(CanvasFactory::DefaultCanvasTag);
+    auto& factory = parts.Canvas->Add<CanvasFactory>(*parts.Canvas);
+    parts.Generator = New<ViewGenerator>(factory, TablePopupViews(), std::vector<ThemeViewRefPair>{}, *parts.Layout);
+}
+
+TablePopupScenario::~TablePopupScenario()
+{
+    if (_parts->View)
+        _parts->View->Dispose();
+    _parts->Layout->Destroy();
+    _parts->Canvas->Destroy();
+}
+
+Task<> TablePopupScenario::Show()
+{
+    const auto pin = Self(this);
+    Parts& parts = *_parts;
+    co_await parts.Table->Show();
+    const auto load = [&](ViewName name, ViewType type) {
+        return parts.Generator->GetView(name, LayerName::MiddleUI, 0, type);
+    };
+    switch (parts.Kind) {
+    case Kind::EndGame: {
+        const ViewData data = co_await load(ViewName::EndGamePopup, ViewType::Of<IEndGamePopupView>());
+        const auto view = As<EndGamePopupView>(data.View.Lock());
+        parts.View = view;
+        co_await view->Show();
+        view->Fill(
+            {Player(10, "Ayşe Yılmaz", 40), Player(11, "Bora", 12), Player(12, "Cemre", 12), Player(13, "Deniz", 12)},
+            12'500, false, 0, false, ActiveGameModel::GameMode::Default);
+        break;
+    }
+    case Kind::StartGame: {
+        const ViewData data = co_await load(ViewName::StartGamePopUp, ViewType::Of<IStartGamePopUpView>());
+        const auto view = As<StartGamePopUpView>(data.View.Lock());
+        parts.View = view;
+        co_await view->Show();
+        view->SetPotInfo(true, 3);
+        view->SetText("owner_start_game", 2'500, 125'000, 5);
+        view->SetLeaveButtonActive(true);
+        view->SetStartButtonActive(true);
+        break;
+    }
+    case Kind::LevelUp: {
+        const ViewData data = co_await load(ViewName::LevelUp, ViewType::Of<ILevelUpView>());
+        const auto view = As<LevelUpView>(data.View.Lock());
+        parts.View = view;
+        co_await view->Show();
+        view->ShowLevelUp("Ayşe", 9, 10, 5'000);
+        view->SetVip(VipGradeType::Gold, VipLevel{.LevelBonusGiftPercentage = 15});
+        break;
+    }
+    case Kind::Chat: {
+        const ViewData data = co_await load(ViewName::ChatView, ViewType::Of<IChatView>());
+        const auto view = As<ChatView>(data.View.Lock());
+        parts.View = view;
+        view->SetListener(parts.Chat, nullptr);
+        co_await view->Show();
+        view->SetActive(true);
+        break;
+    }
+    case Kind::InfoBar: {
+        const ViewData data = co_await load(ViewName::InfoBar, ViewType::Of<IInfoBarView>());
+        const auto view = As<InfoBarView>(data.View.Lock());
+        parts.View = view;
+        co_await view->Show();
+        view->Initialize();
+        view->ShowMessage(Util::LocalizedFormat("alert_joined_game", "Ayşe"));
+        break;
+    }
+    }
+}
+
+} // namespace Quadrel::Tools

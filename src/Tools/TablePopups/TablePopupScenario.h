@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Runtime/Task.h"
+
+#include <memory>
+#include <string>
+
+namespace Quadrel::Tools {
+
+/// A table popup over the dealt table of `TableScenario`, filled with sample players in one language: the result
+/// of a won hand, the pre-game popup, the level-up popup, the chat with a few lines, or the info bar with a text.
+/// It talks to no server and lives until it is destroyed.
+class TablePopupScenario final : public Runtime::Object
+{
+public:
+    enum class Kind { EndGame, StartGame, LevelUp, Chat, InfoBar };
+
+    TablePopupScenario(Kind kind, std::string language);
+    ~TablePopupScenario() override;
+
+    /// Completes once the table and the popup are on screen.
+    Runtime::Task<> Show();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace Quadrel::Tools
