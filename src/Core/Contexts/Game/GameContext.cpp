@@ -12,11 +12,13 @@
 #include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
 #include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
+#include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
 #include "Core/Controller/Concrete/LevelUp/LevelUpController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/View/Interface/Game/TableViews.h"
 #include "Core/View/Interface/IViewGenerator.h"
@@ -76,6 +78,9 @@ Task<> GameContext::BuildTablePieces()
         flyIns->SetAnimator(_seatAnimator);
     }
 
+    if (!model || model->GameType != ActiveGameModel::GameMode::Vedozo)
+        Add<IGoingDoublePopupController>(New<GoingDoublePopupController>(ServiceLocator, Handle<IContext>(this)));
+
     // Every kind of table is run by the classic controller until the timed mode and the tournament bring their own.
     const auto game = New<BasicGameController>(ServiceLocator, Handle<IContext>(this));
     _gameController = game;
@@ -98,8 +103,16 @@ Task<> GameContext::BuildTablePieces()
     OpenController(infoBar);
     shown.push_back(infoBar->Show());
     co_await WhenAll(std::move(shown));
-    if (!IsDisposed())
-        bottom->SetSpectatorPosition(model && model->AmISpectator());
+    if (IsDisposed())
+        co_return;
+    bottom->SetSpectatorPosition(model && model->AmISpectator());
+    const auto timeBonus = ServiceLocator->Get<ITimeBonusManager>();
+    const bool hasChest = model && (model->GameType == ActiveGameModel::GameMode::Default ||
+                                    model->GameType == ActiveGameModel::GameMode::Vured);
+    if (timeBonus && hasChest)
+        co_await timeBonus->CreateTimeBonus(
+            Handle<IContext>(this), bottom->GetPosition(),
+            Weak(bottom.get(), &BasicGameProfileController::GetOnTimeBonusAnimationEnded));
 }
 
 void GameContext::PlaceSeats()
@@ -165,9 +178,16 @@ Task<> GameContext::ReArrangeAllGameItemConnections()
     _board->Relink();
     if (model && model->MyPosition >= 0)
         PlaceSeats();
-    if (const auto& bottom = _seats[TableBoard::Bottom])
+    if (const auto& bottom = _seats[TableBoard::Bottom]) {
         if (const auto seat = As<IBasicGameBottomProfileController>(bottom))
             seat->SetSpectatorPosition(model && model->AmISpectator());
+        if (const auto timeBonus = ServiceLocator->Get<ITimeBonusManager>())
+            timeBonus->SetParticleTargetPosition(bottom->GetPosition());
+    }
+    if (const auto goingDouble = TryGet<IGoingDoublePopupController>()) {
+        goingDouble->SetStackViews(StackViews());
+        goingDouble->UpdateTilesAtStack();
+    }
 }
 
 void GameContext::RegisterBoard()
@@ -205,6 +225,9 @@ void GameContext::Dispose()
     if (const auto flyIns = ServiceLocator->Get<ICurrencyAnimatorHost>(); flyIns && _seatAnimator)
         flyIns->RemoveAnimator(*_seatAnimator);
     _seatAnimator.reset();
+    if (_seats[TableBoard::Bottom])
+        if (const auto timeBonus = ServiceLocator->Get<ITimeBonusManager>())
+            timeBonus->DestroyView();
     _seats = {};
     _gameController.reset();
     _board.reset();

@@ -1,6 +1,8 @@
 #include "Core/Contexts/Game/GameContext.h"
+#include "Core/Controller/Concrete/Game/PlayerRackController.h"
 #include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
 #include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
+#include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
@@ -111,6 +113,21 @@ public:
     bool Premium = false;
 };
 
+class FakeGoingDoubleView final : public FakeView, public IGoingDoublePopup
+{
+public:
+    void UpdateTilesAtStacks(const ActiveGameModel::StackList&, int position) override
+    {
+        ++Refreshes;
+        Position = position;
+    }
+    void SetStackViewPositions(const TableStackViews& views) override { Placed = views; }
+
+    int Refreshes = 0;
+    int Position = -1;
+    TableStackViews Placed;
+};
+
 class FakeTilePool final : public ITilePool
 {
 public:
@@ -180,6 +197,7 @@ protected:
             Views->Makers[seat] = [] { return New<FakeSeatView>(); };
         Views->Makers[ViewName::BasicGameView] = [] { return New<FakeHudView>(); };
         Views->Makers[ViewName::BasicGameBase] = [] { return New<FakeFeltView>(); };
+        Views->Makers[ViewName::GoingDoublePopup] = [] { return New<FakeGoingDoubleView>(); };
         Remote->Connected.Raise();
 
         User->UserId = "7";
@@ -459,6 +477,42 @@ TEST_F(TableControllersTest, OthersComingAndGoingAreAnnouncedByName)
     Model->PlayerJoined(Player(-9, 3, "Deniz"));
     EXPECT_NE(InfoBar->GetCurrentMessage().find("Bora"), std::string::npos);
     EXPECT_NE(InfoBar->GetCurrentMessage().find("Deniz"), std::string::npos);
+}
+
+TEST_F(TableControllersTest, TheDoubleButtonOfAPlayerGoingDoubleTogglesTheStripsWhichFollowTheStacksUntilTheEnd)
+{
+    OpenFullTable();
+    Model->AmIGoingDouble = true;
+    Model->IsGameActive = true;
+    const auto rack = As<BasicPlayerRackController>(Context->Find(typeid(BasicPlayerRackController)));
+    ASSERT_TRUE(rack);
+    int turned = 0;
+    rack->GoToDouble([&] { ++turned; }, true);
+    Settle();
+    ASSERT_TRUE(Context->IsOpen<GoingDoublePopupController>());
+    const auto popup = Views->Last<FakeGoingDoubleView>(ViewName::GoingDoublePopup);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(turned, 1);
+    EXPECT_EQ(popup->Position, 1);
+    EXPECT_EQ(popup->Placed, Context->StackViews());
+
+    const int refreshes = popup->Refreshes;
+    Model->ThrowTile(5, 2, false, 25);
+    EXPECT_EQ(popup->Refreshes, refreshes + 1) << "every discard";
+    Model->PickTile(true, 7, 1, false);
+    EXPECT_EQ(popup->Refreshes, refreshes + 1) << "not a draw from the pile";
+    Model->PickTile(false, 5, 0, false);
+    EXPECT_EQ(popup->Refreshes, refreshes + 2) << "a draw from a stack";
+
+    rack->GoToDouble([&] { ++turned; }, false);
+    Settle();
+    EXPECT_FALSE(Context->IsOpen<GoingDoublePopupController>());
+    rack->GoToDouble({}, true);
+    Settle();
+    ASSERT_TRUE(Context->IsOpen<GoingDoublePopupController>());
+    Model->GameState.SetValue(ActiveGameModel::State::Ending);
+    Settle();
+    EXPECT_FALSE(Context->IsOpen<GoingDoublePopupController>()) << "the hand's end closes it";
 }
 
 } // namespace

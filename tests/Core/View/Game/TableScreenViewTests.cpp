@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
+#include "Core/View/Concrete/Game/Table/GoingDoublePopupView.h"
 #include "Core/View/Concrete/Game/Table/TableScreenViews.h"
 #include "Core/View/Concrete/Game/Table/TableViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
@@ -232,6 +233,36 @@ TEST_F(TableScreenViewTest, TheSafeShowsItsProgressAndWhatItStillNeeds)
     pot.SetReward(-1);
     hud->SetGameData(1'500, pot, true, ActiveGameModel::GameMode::Default);
     EXPECT_FALSE(root->property("safeShown").toBool()) << "a table without a safe";
+}
+
+TEST_F(TableScreenViewTest, GoingDoubleStripsListTheTilesUnderEachTopNewestFirstAndFillTheShownStrips)
+{
+    const ViewData data = Await(
+        _generator->GetView(ViewName::GoingDoublePopup, LayerName::MiddleUI, 0, ViewType::Of<IGoingDoublePopup>()));
+    const auto popup = As<GoingDoublePopupView>(data.View.Lock());
+    Await(popup->Show());
+    const auto strip = [&](int index) {
+        return qvariant_cast<QQuickItem*>(popup->Root()->property(("strip" + std::to_string(index)).c_str()));
+    };
+    // A table of two, the user at seat 2 and the other player at seat 0, across the table: only the bottom-right
+    // and bottom-left stacks are in play.
+    strip(0)->setVisible(true);
+    strip(3)->setVisible(true);
+    ActiveGameModel::StackList stacks;
+    stacks[2] = {0, 1, 2};
+    stacks[0] = {5, 6};
+    popup->UpdateTilesAtStacks(stacks, 2);
+    Step();
+    EXPECT_EQ(popup->StripTiles(0), (std::vector<int>{1, 0})) << "own stack, top left out, newest first";
+    EXPECT_EQ(popup->StripTiles(3), (std::vector<int>{5})) << "the other stack fills the next shown strip";
+    EXPECT_FALSE(strip(2)->isVisible());
+    EXPECT_EQ(strip(0)->property("tiles").toList().size(), 2);
+
+    stacks[0] = {};
+    stacks[2] = {7};
+    popup->UpdateTilesAtStacks(stacks, 2);
+    EXPECT_TRUE(popup->StripTiles(0).empty()) << "a stack of its top tile alone shows an empty strip";
+    EXPECT_EQ(popup->StripTiles(3), (std::vector<int>{5})) << "an empty stack leaves its strip as it was";
 }
 
 } // namespace

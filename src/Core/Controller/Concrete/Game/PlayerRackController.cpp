@@ -1,6 +1,9 @@
 #include "Core/Controller/Concrete/Game/PlayerRackController.h"
 
+#include "Core/Contexts/Game/IGameContext.h"
+#include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
+#include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
@@ -292,8 +295,15 @@ void BasicPlayerRackController::OnPlayerGoingDouble(int position)
 void BasicPlayerRackController::GoToDouble(std::function<void()> onDouble, bool /*show*/)
 {
     if (ActiveGameModel->AmIGoingDouble) {
-        // Showing and hiding the going-double popup belongs to the table controllers, which open it through the
-        // context; the rack only turns the label of its button.
+        // The button shows and hides the strips of the tiles under each discard stack.
+        if (const auto context = Context.Lock()) {
+            if (context->IsOpen<GoingDoublePopupController>()) {
+                context->Close<IGoingDoublePopupController>();
+            } else if (const auto popup = context->Open<IGoingDoublePopupController>()) {
+                if (const auto table = As<IGameContext>(context))
+                    popup->SetStackViews(table->StackViews());
+            }
+        }
         if (onDouble)
             onDouble();
         return;

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Game/Table/TableViews.h"
 
 #include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
+#include "Core/View/Concrete/Game/Table/GoingDoublePopupView.h"
 #include "Core/View/Concrete/Game/Table/TableScreenViews.h"
 
 namespace Quadrel::Core {
@@ -11,6 +12,7 @@ std::vector<ViewRefPair> TablePieceViews()
     return {
         {ViewName::BasicGameBase, ViewOf<BasicGameBaseUIView>("Game", "TableBackground")},
         {ViewName::BasicGameView, ViewOf<BasicGameUIView>("Game", "TableHud")},
+        {ViewName::GoingDoublePopup, ViewOf<GoingDoublePopupView>("Game", "GoingDoublePopup")},
         {ViewName::BasicGameProfileViewBottom, ViewOf<BasicGameProfileViewBottom>("Game", "Seat", inWorld)},
         {ViewName::BasicGameProfileViewRight, ViewOf<BasicGameProfileViewRight>("Game", "Seat", inWorld)},
         {ViewName::BasicGameProfileViewTop, ViewOf<BasicGameProfileViewTop>("Game", "Seat", inWorld)},

@@ -1,0 +1,87 @@
+#include "Core/View/Concrete/Game/Table/GoingDoublePopupView.h"
+
+#include "Core/Game/Tile.h"
+#include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Interface/Game/TableViews.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Node.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace Quadrel::Core {
+
+void GoingDoublePopupView::Awake()
+{
+    MonoView::Awake();
+    for (int index = 0; index < StripCount; ++index) {
+        const std::string field = "strip" + std::to_string(index);
+        _strips[static_cast<std::size_t>(index)] = &Field(field.c_str());
+    }
+}
+
+bool GoingDoublePopupView::IsStripShown(int index) const
+{
+    const QQuickItem* strip = _strips.at(static_cast<std::size_t>(index));
+    return strip && strip->isVisible();
+}
+
+void GoingDoublePopupView::SetStackViewPositions(const TableStackViews& stackViews)
+{
+    using Platform::Camera;
+    for (int index = 0; index < StripCount; ++index) {
+        QQuickItem* strip = _strips[static_cast<std::size_t>(index)];
+        const auto stack = As<ObjectView>(stackViews[static_cast<std::size_t>(index)].Lock());
+        if (!strip || !stack)
+            continue;
+        const Platform::Vector3 world = stack->GetNode().Position();
+        const double x = Camera::ReferenceResolution.X / 2 + world.X * Camera::CanvasUnitsPerWorldUnit;
+        const double y = Camera::ReferenceResolution.Y / 2 - world.Y * Camera::CanvasUnitsPerWorldUnit;
+        // A strip runs from its stack towards the middle of the table.
+        const bool towardsLeft = x > Camera::ReferenceResolution.X / 2;
+        strip->setProperty("towardsLeft", towardsLeft);
+        strip->setX(towardsLeft ? x - StackHalfWidth - StackGap - strip->width() : x + StackHalfWidth + StackGap);
+        strip->setY(y - strip->height() / 2);
+        strip->setVisible(stack->GetNode().ActiveInHierarchy());
+    }
+}
+
+void GoingDoublePopupView::UpdateTilesAtStacks(const ActiveGameModel::StackList& stackTileIds, int position)
+{
+    for (int index = 0; index < StripCount; ++index) {
+        const auto& stack = stackTileIds[static_cast<std::size_t>((position + index) % StripCount)];
+        if (stack.empty())
+            continue;
+        // The top tile lies open on the table.
+        std::vector<int> under(stack.begin(), stack.end() - 1);
+        // At tables of two or three the stacks of empty seats are hidden and the shown strips take their place.
+        for (int target = index; target < StripCount; ++target) {
+            if (IsStripShown(target)) {
+                ShowStrip(target, std::move(under));
+                break;
+            }
+        }
+    }
+}
+
+void GoingDoublePopupView::ShowStrip(int index, std::vector<int> tileIds)
+{
+    std::ranges::reverse(tileIds);
+    QVariantList tiles;
+    for (const int id : tileIds) {
+        const Tile tile(id);
+        QVariantMap face;
+        face["number"] = tile.IsFakeJoker() ? 0 : tile.Index();
+        face["colorIndex"] = static_cast<int>(tile.Color());
+        face["fakeJoker"] = tile.IsFakeJoker();
+        tiles.push_back(face);
+    }
+    _shown[static_cast<std::size_t>(index)] = std::move(tileIds);
+    if (QQuickItem* strip = _strips[static_cast<std::size_t>(index)]) {
+        strip->setVisible(true);
+        strip->setProperty("tiles", tiles);
+    }
+}
+
+} // namespace Quadrel::Core
