@@ -2,7 +2,9 @@
 
 #include "Core/Contexts/ContextType.h"
 #include "Core/Controller/Concrete/Game/PlayerRackController.h"
+#include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
+#include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
@@ -14,12 +16,14 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Game/GameBoardViews.h"
 #include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/Table/TableViews.h"
 #include "Core/View/Concrete/Game/TilePool.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/Async.h"
 
 namespace Quadrel::Tools {
 
@@ -115,9 +119,14 @@ public:
 
 TablePlayerPtr Seat(std::int64_t userId, int position)
 {
+    static constexpr const char* Names[] = {"Deniz", "Ada Yılmaz", "Bora", "Cemre Kaya"};
+    static constexpr std::int64_t Chips[] = {12'450, 48'200, 7'900, 1'250'000};
     auto player = std::make_shared<TablePlayer>();
     player->UserId = userId;
     player->Position = position;
+    player->UserName = Names[position % 4];
+    player->Chips = Chips[position % 4];
+    player->Level = 3 + 7 * position;
     return player;
 }
 
@@ -137,21 +146,31 @@ struct TableScenario::Parts
     std::shared_ptr<ActiveGameModel> Model = New<ActiveGameModel>();
     std::shared_ptr<TilePool> Pool;
     std::shared_ptr<TableBoard> Board;
+    std::shared_ptr<BasicGameController> Game;
+    std::vector<std::shared_ptr<BasicGameProfileController>> Seats;
+    bool TablePieces = false;
 };
 
-TableScenario::TableScenario() : _parts(std::make_unique<Parts>())
+TableScenario::TableScenario(TableScenarioOptions options) : _parts(std::make_unique<Parts>())
 {
+    _parts->TablePieces = options.TablePieces;
     if (!Find<Localization>())
         Provide<Localization>(std::make_shared<Localization>(QmlEngine::Assets() / "Texts"));
     Parts& parts = *_parts;
     parts.Bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
     parts.Bottom->SetTag(CanvasFactory::DefaultCanvasTag);
     auto& factory = parts.Bottom->Add<CanvasFactory>(*parts.Bottom);
-    parts.Generator = New<ViewGenerator>(factory, GameBoardViews(), std::vector<ThemeViewRefPair>{}, *parts.Layout);
+    std::vector<ViewRefPair> views = GameBoardViews();
+    if (options.TablePieces)
+        for (auto& view : TablePieceViews())
+            views.push_back(std::move(view));
+    parts.Generator = New<ViewGenerator>(factory, std::move(views), std::vector<ThemeViewRefPair>{}, *parts.Layout);
     parts.Locator->Add<IViewGenerator>(parts.Generator);
     parts.Locator->Add(parts.Model);
     parts.Locator->Add(New<InfoBarModel>());
-    parts.Locator->Add(New<UserModel>());
+    const auto user = New<UserModel>();
+    user->UserId = "10";
+    parts.Locator->Add(user);
     parts.Locator->Add<IPrefs>(New<NoPrefs>());
     parts.Locator->Add<IRequestService>(New<NoRequests>());
     parts.Pool = New<TilePool>(parts.Generator);
@@ -163,10 +182,20 @@ TableScenario::TableScenario() : _parts(std::make_unique<Parts>())
     model.InitPlayers(std::vector<TablePlayerPtr>{Seat(10, 0), Seat(11, 1), Seat(12, 2), Seat(13, 3)});
     model.IsGameActive = true;
     model.SetTrump(Indicator);
+    model.GameCost = 2'500;
+    model.GamePotData.SetReward(36'000);
+    model.GamePotData.PlayerCount = 4;
+    model.GamePotData.MinPlayerCountForSafe = 3;
+    model.GamePotData.PlayerHandCount = 3;
+    model.GamePotData.RequiredPlayerHandCount = 5;
 }
 
 TableScenario::~TableScenario()
 {
+    for (const auto& seat : _parts->Seats)
+        seat->Dispose();
+    if (_parts->Game)
+        _parts->Game->Dispose();
     _parts->Pool->Dispose();
     _parts->Layout->Destroy();
     _parts->Bottom->Destroy();
@@ -178,10 +207,25 @@ Task<> TableScenario::Show()
 {
     const auto pin = Self(this);
     Parts& parts = *_parts;
-    const auto felt = LoadView("Game", "Felt", nullptr, ViewSpace::World);
-    co_await parts.Pool->Initialize();
-    parts.Felt = co_await felt;
-    parts.Felt->SetSorting(Sorting{SortingLayer::Default, 0});
+    if (parts.TablePieces) {
+        co_await parts.Pool->Initialize();
+        parts.Game = New<BasicGameController>(parts.Locator, nullptr);
+        std::vector<Task<>> shown{parts.Game->Show()};
+        const ViewName seats[] = {ViewName::BasicGameProfileViewBottom, ViewName::BasicGameProfileViewRight,
+                                  ViewName::BasicGameProfileViewTop, ViewName::BasicGameProfileViewLeft};
+        for (int place = 0; place < 4; ++place) {
+            parts.Seats.push_back(New<BasicGameProfileController>(parts.Locator, nullptr, seats[place], place));
+            shown.push_back(parts.Seats.back()->Show());
+        }
+        co_await WhenAll(std::move(shown));
+        for (const auto& seat : parts.Seats)
+            seat->SetTableBackendPosition(seat->BackendPosition());
+    } else {
+        const auto felt = LoadView("Game", "Felt", nullptr, ViewSpace::World);
+        co_await parts.Pool->Initialize();
+        parts.Felt = co_await felt;
+        parts.Felt->SetSorting(Sorting{SortingLayer::Default, 0});
+    }
     parts.Board = New<TableBoard>(parts.Locator, nullptr);
     co_await parts.Board->Show();
     parts.Board->LinkFullTable();
@@ -197,6 +241,8 @@ Task<> TableScenario::Show()
     model.SetCurrentPlayingPosition(0);
     model.AmIDraw = true;
     model.GameState.SetValue(ActiveGameModel::State::Playing);
+    if (parts.TablePieces)
+        model.TurnStarted(0, 25);
 }
 
 std::shared_ptr<TableBoard> TableScenario::Board() const

@@ -14,10 +14,17 @@ namespace Quadrel::Tools {
 /// A table of four seated players in the middle of a hand, built from the real board: felt, the player's rack with
 /// fifteen tiles, the opponents' racks, a dozen tiles on each stack and the pile. It talks to no server. It lives
 /// until it is destroyed, which takes its views down.
+struct TableScenarioOptions
+{
+    /// Also the table's own pieces: the felt and HUD of the classic table controller and the four seats, with named
+    /// players, a stake and a safe, in place of the plain felt.
+    bool TablePieces = false;
+};
+
 class TableScenario final : public Runtime::Object
 {
 public:
-    TableScenario();
+    explicit TableScenario(TableScenarioOptions options = {});
     ~TableScenario() override;
 
     /// Completes once every view has loaded and the hand is dealt.

@@ -1,4 +1,6 @@
 #include "Core/View/Concrete/Startup/GameScene.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/Quick/DesktopApp.h"
 #include "Platform/Quick/Views.h"
 #include "Tools/Board/TableScenario.h"
@@ -33,9 +35,9 @@ private:
     std::shared_ptr<Object> _kept;
 };
 
-Task<> ShowTable()
+Task<> ShowTable(Quadrel::Tools::TableScenarioOptions options = {})
 {
-    const auto table = New<Quadrel::Tools::TableScenario>();
+    const auto table = New<Quadrel::Tools::TableScenario>(options);
     Platform::Node::Create("Table scenario")->Add<Keeper>(table);
     return table->Show();
 }
@@ -52,9 +54,23 @@ constexpr char Turkish[] = "tr";
 constexpr char English[] = "en";
 using PopupKind = Quadrel::Tools::TablePopupScenario::Kind;
 
+/// The screen as a player sees it in that language.
+std::function<Task<>()> InLanguage(std::string language, std::function<Task<>()> show)
+{
+    return [language = std::move(language), show = std::move(show)] {
+        if (!Platform::Find<Platform::Localization>())
+            Platform::Provide<Platform::Localization>(
+                std::make_shared<Platform::Localization>(Platform::QmlEngine::Assets() / "Texts"));
+        Platform::Find<Platform::Localization>()->SetCurrentLanguageCode(language);
+        return show();
+    };
+}
+
 const Shot Shots[] = {
     {"demo-table", [] { return Quadrel::Tools::ShowDemoTable(); }},
-    {"table", ShowTable},
+    {"table", [] { return ShowTable(); }},
+    {"table-screen-tr", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); })},
+    {"table-screen-en", InLanguage("en", [] { return ShowTable({.TablePieces = true}); })},
     {"login-first-run", [] { return Quadrel::Core::StartGame(); }},
     {"table-end-game-popup-tr", ShowTablePopup<PopupKind::EndGame, Turkish>},
     {"table-end-game-popup-en", ShowTablePopup<PopupKind::EndGame, English>},

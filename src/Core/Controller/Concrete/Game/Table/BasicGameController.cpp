@@ -182,9 +182,9 @@ void BasicGameController::OnGameStateChanged(ActiveGameModel::State state, std::
         GameStart();
         if (const auto view = Hud())
             view->SetFillButtonActive(false);
-        const auto& tables = *_currentRoomModel->Tables;
+        const auto* tables = _currentRoomModel ? _currentRoomModel->Tables.get() : nullptr;
         const int suggestedBet =
-            !tables.empty() && tables.front() && tables.front()->Id == ActiveGame->CurrentTableId ? 1 : 0;
+            tables && !tables->empty() && tables->front() && tables->front()->Id == ActiveGame->CurrentTableId ? 1 : 0;
         if (_timingManager) {
             if (_gameStartTrackTiming)
                 _gameStartTrackTiming->Dispose();
@@ -310,7 +310,8 @@ void BasicGameController::OnReturnToRoom()
 {
     if (_returnRoomDelayTiming)
         std::exchange(_returnRoomDelayTiming, nullptr)->Dispose();
-    if (SessionService && SessionService->LobbyBeforeGame() == LobbyState::None && _currentRoomModel->Id != -1)
+    if (SessionService && SessionService->LobbyBeforeGame() == LobbyState::None && _currentRoomModel &&
+        _currentRoomModel->Id != -1)
         GameServerRequestService->SendLeaveRoom();
     if (const auto view = Hud())
         view->SetFillButtonActive(false);
