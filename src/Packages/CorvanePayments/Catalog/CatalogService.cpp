@@ -51,9 +51,14 @@ Task<FetchCatalogProductsResult> CatalogService::FetchProducts()
     Task<WebResult> download;
     try {
         const RetryPolicy& policy = _settings->Values().Catalog;
-        _retrier = New<Core::RetryHelper<WebResult>>([self = Self(this)] { return self->Download(); },
-                                                     policy.MaxRetries, policy.InitialDelay, policy.Multiplier,
-                                                     policy.MaxDelay, nullptr, _settings->Values().ThreadDispatcher);
+        // Held weakly: the source holds its retrier, so that a disposed web client can stop it.
+        _retrier = New<Core::RetryHelper<WebResult>>(
+            [weak = std::weak_ptr(Self(this))] {
+                const auto self = weak.lock();
+                return self ? self->Download() : Task<WebResult>::Canceled();
+            },
+            policy.MaxRetries, policy.InitialDelay, policy.Multiplier, policy.MaxDelay, nullptr,
+            _settings->Values().ThreadDispatcher);
         download = _retrier->RunTask();
     } catch (const std::exception& failure) {
         download = Task<WebResult>::FromResult(WebResult(nullptr, nullptr, true, Core::WebError::UnknownError,
