@@ -26,6 +26,20 @@ void CheckPartnerTicketRequest::SetTicket(const std::string& clientOs, std::int3
     AddParameter("hash", Util::Md5(userId + std::to_string(unixSeconds) + salt));
 }
 
+void CheckPartnerTicketRequest::SetDeepLinkTicket(const std::string& clientOs, std::int32_t buildNumber,
+                                                  const std::string& code, const std::string& userId,
+                                                  std::int64_t unixSeconds, const std::string& salt)
+{
+    constexpr int RequestVersion = 2;
+    const std::string time = std::to_string(unixSeconds);
+    AddParameter("hash", Util::Md5(userId + time + salt));
+    AddParameter("client_os", clientOs);
+    AddParameter("client_app_version", buildNumber);
+    AddParameter("timestamp", time);
+    AddParameter("fizzo_ticket", code);
+    AddParameter("request_version", RequestVersion);
+}
+
 void FriendGiftChipStatusResponse::MapJson(Platform::JsonFields& json)
 {
     json("remaining_send_count", RemainingSendCount);

@@ -77,6 +77,9 @@ public:
     /// Adds the code with its digest over the user id, the time and the partner salt; the time is not sent.
     void SetTicket(const std::string& clientOs, std::int32_t buildNumber, const std::string& code,
                    const std::string& userId, std::int64_t unixSeconds, const std::string& salt);
+    /// The same code from a link: the time goes along, with the version of the link's request.
+    void SetDeepLinkTicket(const std::string& clientOs, std::int32_t buildNumber, const std::string& code,
+                           const std::string& userId, std::int64_t unixSeconds, const std::string& salt);
 };
 
 struct FriendGiftChipStatusResponse
