@@ -1,4 +1,5 @@
 #include "Core/Contexts/BaseContext.h"
+#include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
 #include "Core/Controller/Concrete/Game/Chat/ChatController.h"
 #include "Core/Controller/Concrete/Game/Popups/EndGamePopupController.h"
 #include "Core/Controller/Concrete/Game/Popups/InGamePopupManager.h"
@@ -112,6 +113,21 @@ public:
     bool SpectatorTab = false;
 };
 
+class FakeFlyInView final : public FakeView, public ICurrencyAnimationView
+{
+public:
+    void SetListener(Handle<ICurrencyAnimationListener> listener) override { Listener = std::move(listener); }
+    Task<CurrencyAnimationData> StartAnimation(CurrencyAnimationData data) override
+    {
+        Started = data;
+        return Done.emplace().GetTask();
+    }
+
+    Handle<ICurrencyAnimationListener> Listener;
+    std::optional<CurrencyAnimationData> Started;
+    std::optional<TaskCompletionSource<CurrencyAnimationData>> Done;
+};
+
 class RecordingCurrencyAnimations final : public ICurrencyAnimationService
 {
 public:
@@ -134,6 +150,8 @@ public:
         Add<IStartGamePopUpController>(New<StartGamePopUpController>(ServiceLocator, Handle<IContext>(this)));
         Add<ILevelUpController>(New<LevelUpController>(ServiceLocator, Handle<IContext>(this)));
         Add<ChatController>(New<ChatController>(ServiceLocator, Handle<IContext>(this)));
+        Add<IChipsCurrencyAnimationController>(
+            New<ChipsCurrencyAnimationController>(ServiceLocator, Handle<IContext>(this)));
     }
     Task<> ShowMain(ContextType) override { return Task<>::Completed(); }
 };
@@ -180,6 +198,7 @@ protected:
         Views->Makers[ViewName::StartGamePopUp] = [] { return New<FakeStartView>(); };
         Views->Makers[ViewName::LevelUp] = [] { return New<FakeLevelUpView>(); };
         Views->Makers[ViewName::ChatView] = [] { return New<FakeChatView>(); };
+        Views->Makers[ViewName::ChipsAnim] = [] { return New<FakeFlyInView>(); };
         Remote->Connected.Raise();
         Vip->Info = UserVipInfo{.Point = 10, .Level = VipGradeType::Gold};
         Vip->Level = VipLevel{.LevelName = VipGradeType::Gold, .LevelBonusGiftPercentage = 15};
@@ -439,6 +458,41 @@ TEST_F(TablePopupsTest, TheChatFollowsTheTablesLinesSendsAndHandsItsTranscriptTo
     Settle();
     EXPECT_FALSE(view->On);
     EXPECT_EQ(Views->Last<FakeChatView>(ViewName::ChatView), view);
+}
+
+TEST_F(TablePopupsTest, AChipFlyInStartsWithItsDataReportsProgressAndEndsWhenItsViewHasPlayed)
+{
+    const auto flyIn = As<ChipsCurrencyAnimationController>(Context->Find(typeid(IChipsCurrencyAnimationController)));
+    const Task<CurrencyAnimationData> started = flyIn->AnimationStartedTask();
+    const Task<CurrencyAnimationData> ended = flyIn->AnimationEndedTask();
+    std::vector<float> progress;
+    flyIn->OnCurrencyAnimationProgress().Add([&](CurrencyAnimationData, float value) { progress.push_back(value); });
+    ASSERT_TRUE(Context->Open<IChipsCurrencyAnimationController>(CurrencyAnimationData{Currency::Chip, 750}));
+    Settle();
+    const auto view = Views->Last<FakeFlyInView>(ViewName::ChipsAnim);
+    ASSERT_TRUE(view && view->Started);
+    EXPECT_EQ(view->Started->Amount, 750);
+    EXPECT_TRUE(started.IsSucceeded());
+    view->Listener->OnAnimationProgress(0.5F);
+    EXPECT_EQ(progress, std::vector<float>{0.5F});
+    EXPECT_FALSE(ended.IsCompleted());
+
+    view->Done->TrySetResult(*view->Started);
+    Settle();
+    ASSERT_TRUE(ended.IsSucceeded());
+    EXPECT_EQ(ended.Result().Amount, 750);
+    EXPECT_FALSE(Context->IsOpen<ChipsCurrencyAnimationController>());
+}
+
+TEST_F(TablePopupsTest, AChipFlyInOpenedWithTicketsShowsNothingAndCancelsItsTasks)
+{
+    const auto flyIn = As<ChipsCurrencyAnimationController>(Context->Find(typeid(IChipsCurrencyAnimationController)));
+    const Task<CurrencyAnimationData> ended = flyIn->AnimationEndedTask();
+    EXPECT_FALSE(Context->Open<IChipsCurrencyAnimationController>(CurrencyAnimationData{Currency::Ticket, 3}));
+    Settle();
+    EXPECT_TRUE(ended.IsCanceled());
+    EXPECT_TRUE(flyIn->AnimationStartedTask().IsCompleted() == false);
+    EXPECT_FALSE(Views->Last<FakeFlyInView>(ViewName::ChipsAnim));
 }
 
 } // namespace

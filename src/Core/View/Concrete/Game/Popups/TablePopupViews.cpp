@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
 
+#include "Core/View/Concrete/Animations/CurrencyAnimationView.h"
 #include "Core/View/Concrete/Game/Chat/ChatView.h"
 #include "Core/View/Concrete/Game/InfoBar/InfoBarView.h"
 #include "Core/View/Concrete/Game/Popups/EndGamePopupView.h"
@@ -16,6 +17,9 @@ std::vector<ViewRefPair> TablePopupViews()
         {ViewName::InfoBar, ViewOf<InfoBarView>("InfoBar", "InfoBar")},
         {ViewName::LevelUp, ViewOf<LevelUpView>("LevelUp", "LevelUpView")},
         {ViewName::ChatView, ViewOf<ChatView>("Chat", "ChatView")},
+        {ViewName::ChipsAnim, ViewOf<CurrencyAnimationView>("Animations", "ChipsAnim")},
+        {ViewName::TicketsAnim, ViewOf<CurrencyAnimationView>("Animations", "TicketsAnim")},
+        {ViewName::VipPointAnim, ViewOf<CurrencyAnimationView>("Animations", "VipPointAnim")},
     };
 }
 
