@@ -1,8 +1,8 @@
 import QtQuick
 import Widgets
 
-// The time-bonus chest beside the local seat: the chest with its countdown and progress line; a tap opens the list
-// of stages above it, or claims the prize when the chest is open.
+// The time-bonus chest at the left, under the table menu: the chest with its countdown and progress line; a tap
+// opens the list of stages below it, or claims the prize when the chest is open.
 Item {
     id: view
     property bool fillsCanvas: true
@@ -26,9 +26,9 @@ Item {
 
     UiButton {
         id: chest
-        x: 28
-        y: 452
-        width: 132
+        x: 8
+        y: 118
+        width: 126
         height: 132
         sprite: ""
         pressedSprite: ""
@@ -99,7 +99,7 @@ Item {
         x: chest.x
         width: 372
         height: stages.height + 32
-        y: chest.y - height - 12
+        y: chest.y + chest.height + 12
         radius: 22
         color: Theme.panelBottom
         border.color: Theme.gold

@@ -134,6 +134,8 @@ private:
     void EndHand(std::optional<int> winner, int lastThrown, const std::vector<std::vector<int>>& sets);
     void SettleVured(std::optional<int> winner, int lastThrown, const std::vector<std::vector<int>>& sets);
     void AfterHand();
+    /// A Vured table plays one hand: its people go back to the Vured lobby, and the table closes behind them.
+    void ReleaseVuredPlayers();
     void RemoveSeat(int seat, int cause, bool announceStand);
 
     TableSettings _settings;

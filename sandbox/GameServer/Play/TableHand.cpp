@@ -273,6 +273,7 @@ void Table::EndHand(std::optional<int> winner, int lastThrown, const std::vector
         ++_tally.EmptyPiles;
     if (_settings.Vured) {
         SettleVured(winner, lastThrown, sets);
+        ReleaseVuredPlayers();
         AfterHand();
         return;
     }
@@ -383,6 +384,21 @@ void Table::SettleVured(std::optional<int> winner, int lastThrown, const std::ve
     end["resultDataList"] = results;
     end["players"] = players;
     SendAll(end);
+}
+
+void Table::ReleaseVuredPlayers()
+{
+    for (int seat = 0; seat < Hand::MostSeats; ++seat) {
+        const std::shared_ptr<Member> member = _seats[static_cast<std::size_t>(seat)];
+        if (!member || member->IsBot())
+            continue;
+        // Nobody is told: the end popup takes each player back to the Vured lobby.
+        _seats[static_cast<std::size_t>(seat)] = nullptr;
+        OnLeft.Raise(member->Uid());
+    }
+    for (const auto& member : std::vector(_spectators))
+        OnLeft.Raise(member->Uid());
+    _spectators.clear();
 }
 
 void Table::AfterHand()

@@ -15,7 +15,11 @@
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
 #include "Core/Controller/Concrete/LevelUp/LevelUpController.h"
+#include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
+#include "Core/Controller/Concrete/Vured/VuredGameController.h"
+#include "Core/Controller/Concrete/Vured/VuredGameEndPopupController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
@@ -81,8 +85,17 @@ Task<> GameContext::BuildTablePieces()
     if (!model || model->GameType != ActiveGameModel::GameMode::Vedozo)
         Add<IGoingDoublePopupController>(New<GoingDoublePopupController>(ServiceLocator, Handle<IContext>(this)));
 
-    // Every kind of table is run by the classic controller until the timed mode and the tournament bring their own.
-    const auto game = New<BasicGameController>(ServiceLocator, Handle<IContext>(this));
+    // A Vured table has its own controller, multiplier keeper and end popup; every other kind is run by the classic
+    // controller until the tournament brings its own.
+    std::shared_ptr<BaseGameController> game;
+    if (model && model->GameType == ActiveGameModel::GameMode::Vured) {
+        ServiceLocator->Add<IVuredAnimationManager>(
+            New<VuredAnimationManager>(model, ServiceLocator->Get<VuredTileHelper>()));
+        game = New<VuredGameController>(ServiceLocator, Handle<IContext>(this));
+        Add<IVuredGameEndPopupController>(New<VuredGameEndPopupController>(ServiceLocator, Handle<IContext>(this)));
+    } else {
+        game = New<BasicGameController>(ServiceLocator, Handle<IContext>(this));
+    }
     _gameController = game;
     Add<IGameController>(game);
 

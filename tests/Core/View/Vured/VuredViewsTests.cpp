@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Concrete/Vured/VuredInfoViews.h"
 #include "Core/View/Concrete/Vured/VuredLobbyView.h"
+#include "Core/View/Concrete/Vured/VuredTableViews.h"
 #include "Core/View/Concrete/Vured/VuredViews.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Host/Services.h"
@@ -126,5 +127,71 @@ TEST_P(VuredViewsTest, TheRulesAndTheTutorialShowTheirTextsAndGoBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VuredViewsTest, testing::Values("tr", "en"));
+
+} // namespace
+
+namespace {
+
+class EndListener final : public IVuredGameEndListener, public IVuredGameListener
+{
+public:
+    void OnClickNewGame() override { Heard.push_back("new game"); }
+    void OnClickLeaveTable() override { Heard.push_back("leave"); }
+    void OnGoToDoublePressed() override { Heard.push_back("double"); }
+    void OnChatPressed() override { Heard.push_back("chat"); }
+    void OnBuyPressed() override {}
+    void OnLeaveTablePressed() override {}
+    void OnFeedbackPressed(std::vector<std::uint8_t>) override {}
+    void OnSettingsPressed() override {}
+
+    std::vector<std::string> Heard;
+};
+
+std::string TextOf(QQuickItem* root, const char* field)
+{
+    return qvariant_cast<QQuickItem*>(root->property(field))->property("text").toString().toStdString();
+}
+
+TEST_P(VuredViewsTest, TheEndPopupCountsTheStarsUpToTheServersTotalAndOffersBothWaysBack)
+{
+    const auto felt = Load<VuredGameBaseUIView, IVuredGameBaseUIView>(ViewName::VuredGameBase);
+    const auto hud = Load<VuredGameUIView, IVuredGameUIView>(ViewName::VuredGameView);
+    const auto listener = New<EndListener>();
+    hud->SetListener(listener);
+    hud->SetGameData(5'000);
+    hud->SetMultiplier(3, true);
+    Step();
+    Save("vured-table-hud");
+    EXPECT_EQ(TextOf(hud->Root(), "multiplierText"), "x3");
+
+    const auto popup = Load<VuredGameEndPopup, IVuredGameEndPopup>(ViewName::VuredEndGamePopup);
+    popup->SetVuredGameEndListener(listener);
+    const std::vector<VuredGameEndRow> rows = {{"Ayşe", "+13.500", "+10 XP", {}},
+                                               {"<b>Bora</b>", "-4.500", "+2 XP", {}},
+                                               {"Can", "-4.500", "+2 XP", {}},
+                                               {"Deniz", "-4.500", "+2 XP", {}}};
+    popup->Initialize(rows, 3, {4, 5, 7}, false, 9);
+    EXPECT_EQ(popup->ShownMultiplier(), 3);
+    Advance(TimeSpan::FromSeconds(0.1));
+    EXPECT_EQ(popup->ShownMultiplier(), 4);
+    Advance(TimeSpan::FromSeconds(0.2));
+    EXPECT_EQ(popup->ShownMultiplier(), 5);
+    Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(popup->ShownMultiplier(), 9) << "the digits settle on the server's total";
+    Save("vured-end-popup");
+    QQuickItem* second = qvariant_cast<QQuickItem*>(popup->Root()->property("row1"));
+    EXPECT_EQ(TextOf(second, "username"), "<b>Bora</b>") << "names are drawn literally";
+    EXPECT_FALSE(qvariant_cast<QQuickItem*>(second->property("crown"))->isVisible());
+
+    Click(popup->NewGameButton());
+    Click(popup->LeaveButton());
+    EXPECT_EQ(listener->Heard, (std::vector<std::string>{"new game", "leave"}));
+
+    popup->Initialize(rows, 3, {}, true, 3);
+    EXPECT_EQ(popup->ShownMultiplier(), 3);
+    QQuickItem* first = qvariant_cast<QQuickItem*>(popup->Root()->property("row0"));
+    EXPECT_TRUE(qvariant_cast<QQuickItem*>(first->property("drawText"))->isVisible());
+    EXPECT_FALSE(qvariant_cast<QQuickItem*>(first->property("crown"))->isVisible()) << "a draw has no winner";
+}
 
 } // namespace

@@ -15,6 +15,10 @@ class IVuredLobbyController : public virtual Object
 class IVuredInfoController : public virtual Object
 {};
 
+/// The popup that ends a Vured hand, in the game context.
+class IVuredGameEndPopupController : public virtual Object
+{};
+
 /// The pages that introduce the Vured mode.
 class IVuredTutorialController : public virtual Object
 {};

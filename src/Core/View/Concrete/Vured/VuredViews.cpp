@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/Vured/VuredInfoViews.h"
 #include "Core/View/Concrete/Vured/VuredLobbyView.h"
+#include "Core/View/Concrete/Vured/VuredTableViews.h"
 
 namespace Quadrel::Core {
 
@@ -11,6 +12,9 @@ std::vector<ViewRefPair> VuredViews()
         {ViewName::VuredLobbyView, ViewOf<VuredLobbyView>("Vured", "VuredLobbyView")},
         {ViewName::VuredInfoView, ViewOf<VuredInfoView>("Vured", "VuredInfoView")},
         {ViewName::VuredTutorialView, ViewOf<VuredTutorialView>("Vured", "VuredTutorialView")},
+        {ViewName::VuredGameBase, ViewOf<VuredGameBaseUIView>("Vured", "VuredGameBase")},
+        {ViewName::VuredGameView, ViewOf<VuredGameUIView>("Vured", "VuredGameView")},
+        {ViewName::VuredEndGamePopup, ViewOf<VuredGameEndPopup>("Vured", "VuredEndGamePopup")},
     };
 }
 

@@ -1,0 +1,93 @@
+import QtQuick
+import Widgets
+
+// The end of a Vured hand: the four players, winner first, the multiplier counted up star by star, and the ways
+// back to the Vured lobby.
+Item {
+    id: view
+    property bool fillsCanvas: true
+    property bool hasOpenCloseAnim: true
+    property Item popup: frame
+    property Item row0: r0
+    property Item row1: r1
+    property Item row2: r2
+    property Item row3: r3
+    property Item multiplierCaption: caption
+    property Item multiplierText: digits
+    property Item newGameButton: newGame
+    property Item leaveButton: leave
+    width: 1334
+    height: 750
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.backdrop
+    }
+    MouseArea { anchors.fill: parent }
+
+    PopupFrame {
+        id: frame
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 48
+        width: 800
+        height: 560
+
+        Row {
+            id: header
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 24
+            spacing: Theme.spacing
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                source: "../../Art/Vured/Logo.svg"
+                sourceSize.height: 84
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                Label {
+                    id: caption
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.captionSize
+                    wrapMode: Text.NoWrap
+                    text: ""
+                }
+                Label {
+                    id: digits
+                    color: Theme.goldLight
+                    font.pixelSize: 64
+                    wrapMode: Text.NoWrap
+                    style: Text.Raised; styleColor: "#88000000"
+                    text: ""
+                }
+            }
+        }
+
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: header.bottom
+            anchors.topMargin: Theme.spacing * 1.5
+            spacing: 10
+            VuredEndRow { id: r0 }
+            VuredEndRow { id: r1 }
+            VuredEndRow { id: r2 }
+            VuredEndRow { id: r3 }
+        }
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: frame.bottom
+        anchors.topMargin: Theme.spacing
+        spacing: Theme.spacing * 2
+        UiButton {
+            id: leave
+            width: 280; height: 92
+            sprite: "Art/Buttons/Gray.svg"
+            pressedSprite: "Art/Buttons/GrayPressed.svg"
+        }
+        UiButton {
+            id: newGame
+            width: 280; height: 92
+        }
+    }
+}

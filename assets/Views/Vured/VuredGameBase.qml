@@ -1,0 +1,41 @@
+import QtQuick
+import Widgets
+
+// The felt of a Vured table: a deep violet cloth with a gold inlay and the mode's star faint in the middle.
+Item {
+    id: background
+    property bool fillsCanvas: true
+    width: 1334
+    height: 750
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#1d0838" }
+            GradientStop { position: 0.45; color: "#44186f" }
+            GradientStop { position: 1.0; color: "#1d0838" }
+        }
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width * 0.86
+        height: parent.height * 0.8
+        radius: height / 2
+        color: "#14ffffff"
+    }
+    Image {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -40
+        source: "../../Art/Vured/Logo.svg"
+        sourceSize.width: 300
+        opacity: 0.1
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 10
+        radius: 48
+        color: "transparent"
+        border.color: "#88f0c454"
+        border.width: 4
+    }
+}

@@ -1,0 +1,108 @@
+import QtQuick
+import Widgets
+
+// The Vured table's HUD: the table's multiplier beside the stake at the top right, chat and go double at the right.
+Item {
+    id: hud
+    property bool fillsCanvas: true
+    property Item gameUiElements: elements
+    property Item betCaption: betTitle
+    property Item betText: bet
+    property Item multiplierCaption: multiplierTitle
+    property Item multiplierText: multiplier
+    property Item chatButton: chat
+    property Item doubleButton: goDouble
+    width: 1334
+    height: 750
+
+    component Pill: Item {
+        default property alias content: inside.data
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 6; anchors.bottomMargin: -6
+            radius: 26
+            color: Theme.shadow
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 26
+            color: "#d91d0838"
+            border.color: Theme.gold; border.width: 3
+        }
+        Item { id: inside; anchors.fill: parent }
+    }
+
+    // The multiplier of the table
+    Pill {
+        x: 872; y: 14
+        width: 190; height: 96
+        Image {
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            source: "../../Art/Sprites/icons/4.svg"
+            sourceSize.height: 52
+        }
+        Label {
+            id: multiplierTitle
+            x: 70; y: 8
+            width: parent.width - 82; height: 28
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+            color: Theme.textMuted
+            font.pixelSize: 20
+        }
+        Label {
+            id: multiplier
+            x: 70; y: 36
+            width: parent.width - 82; height: 50
+            wrapMode: Text.NoWrap
+            color: Theme.goldLight
+            font.pixelSize: Theme.headingSize
+            style: Text.Raised; styleColor: "#88000000"
+        }
+    }
+
+    // The stake of the table
+    Pill {
+        x: 1078; y: 14
+        width: 238; height: 96
+        Label {
+            id: betTitle
+            x: 16; y: 8
+            width: parent.width - 32; height: 28
+            wrapMode: Text.NoWrap
+            color: Theme.textMuted
+            font.pixelSize: 20
+        }
+        Label {
+            id: bet
+            x: 16; y: 38
+            width: parent.width - 32; height: 44
+            wrapMode: Text.NoWrap
+            color: Theme.goldLight
+            font.pixelSize: Theme.bodySize
+        }
+    }
+
+    Item {
+        id: elements
+        anchors.fill: parent
+        UiButton {
+            id: chat
+            x: 1232; y: 470
+            width: 84; height: 84
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Vured/Chat.svg"
+        }
+        UiButton {
+            id: goDouble
+            x: 1232; y: 376
+            width: 84; height: 84
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Vured/Double.svg"
+        }
+    }
+}

@@ -1,0 +1,190 @@
+#include "Core/View/Concrete/Vured/VuredTableViews.h"
+
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Tween/Tweens.h"
+
+#include <cctype>
+
+namespace Quadrel::Core {
+
+namespace {
+
+/// The digits swell by this much at their pop.
+constexpr float PopScale = 1.45f;
+
+QQuickItem* ChildOf(QQuickItem* item, const char* field)
+{
+    return item ? qvariant_cast<QQuickItem*>(item->property(field)) : nullptr;
+}
+
+void SetChildText(QQuickItem* item, const char* field, const std::string& text)
+{
+    if (QQuickItem* child = ChildOf(item, field))
+        Platform::SetPlainText(*child, text);
+}
+
+void SetChildVisible(QQuickItem* item, const char* field, bool visible)
+{
+    if (QQuickItem* child = ChildOf(item, field))
+        child->setVisible(visible);
+}
+
+/// The first letter or digit of a name, as whole UTF-8 bytes; "?" when it has none.
+std::string Initial(const std::string& name)
+{
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(name[at]);
+        if (lead < 0x80) {
+            if (std::isalnum(lead))
+                return name.substr(at, 1);
+            continue;
+        }
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length > 0 && at + length <= name.size())
+            return name.substr(at, length);
+    }
+    return "?";
+}
+
+} // namespace
+
+// The digits
+
+void VuredMultiplierDigits::Show(const Object* owner, int multiplier, bool animate)
+{
+    _shown = multiplier;
+    if (!_text)
+        return;
+    Platform::SetPlainText(*_text, "x" + std::to_string(multiplier));
+    if (_pop)
+        _pop->Kill();
+    _text->setScale(1);
+    if (!animate)
+        return;
+    QPointer<QQuickItem> text(_text);
+    _pop = Platform::Tweens::Value(owner, 0, 1, PopSeconds, [text](float t) {
+        // Up to the swell and back again.
+        if (text)
+            text->setScale(1 + (PopScale - 1) * (t < 0.5f ? t * 2 : (1 - t) * 2));
+    });
+    _pop->SetEase(Platform::Ease::Linear);
+}
+
+// The HUD
+
+void VuredGameUIView::Awake()
+{
+    MonoView::Awake();
+    _digits = VuredMultiplierDigits(Field("multiplierText"));
+    const auto attach = [this](const char* field, void (IVuredGameListener::*report)()) {
+        auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
+        button.AddOnClickListener(Weak(this, [this, report] {
+            if (const auto listener = _listener.Lock())
+                ((*listener).*report)();
+        }));
+    };
+    attach("chatButton", &IVuredGameListener::OnChatPressed);
+    attach("doubleButton", &IVuredGameListener::OnGoToDoublePressed);
+    Platform::SetPlainText(Field("betCaption"), Util::Localized("vured_bet"));
+    Platform::SetPlainText(Field("multiplierCaption"), Util::Localized("vured_multiplier"));
+}
+
+void VuredGameUIView::SetGameData(std::int64_t bet)
+{
+    Platform::SetPlainText(Field("betText"), Util::ChipFormat(bet));
+    Field("gameUiElements").setVisible(true);
+}
+
+void VuredGameUIView::SetMultiplier(int multiplier, bool triggerAnimation)
+{
+    _digits.Show(this, multiplier, triggerAnimation);
+}
+
+void VuredGameUIView::OnVuredGameEnded()
+{
+    Field("gameUiElements").setVisible(false);
+}
+
+// The end popup
+
+void VuredGameEndPopup::Awake()
+{
+    AnimatedPopupMonoView::Awake();
+    _digits = VuredMultiplierDigits(Field("multiplierText"));
+    _newGame = &Engine::UiButton::Attach(GetNode(), Field("newGameButton"));
+    _newGame->AddOnClickListener(Weak(this, [this] {
+        if (const auto listener = _listener.Lock())
+            listener->OnClickNewGame();
+    }));
+    _leave = &Engine::UiButton::Attach(GetNode(), Field("leaveButton"));
+    _leave->AddOnClickListener(Weak(this, [this] {
+        if (const auto listener = _listener.Lock())
+            listener->OnClickLeaveTable();
+    }));
+    _newGame->Item()->setProperty("text", QString::fromStdString(Util::Localized("vured_new_game")));
+    _leave->Item()->setProperty("text", QString::fromStdString(Util::Localized("vured_leave")));
+    if (QQuickItem* caption = OptionalField("multiplierCaption"))
+        Platform::SetPlainText(*caption, Util::Localized("vured_multiplier"));
+}
+
+AnimatedPopupData VuredGameEndPopup::GetAnimatedPopupData()
+{
+    return {.Content = &Field("popup"), .StartDelayTime = 0, .LeftButton = _leave->Item(), .RightButton = {}};
+}
+
+void VuredGameEndPopup::Initialize(const std::vector<VuredGameEndRow>& rows, int tableMultiplier,
+                                   std::vector<int> steps, bool isDraw, int totalMultiplier)
+{
+    UpdatePlayers(rows, isDraw);
+    _digits.Show(this, tableMultiplier, false);
+    if (_stars)
+        _stars->Kill();
+    _stars.reset();
+    if (isDraw || steps.empty())
+        return;
+    _stars = Platform::Tweens::NewSequence(this);
+    for (const int step : steps) {
+        _stars->AppendCallback(Weak(this, [this, step] { _digits.Show(this, step, true); }));
+        _stars->AppendInterval(StarPauseSeconds);
+    }
+    // After the last star the digits settle on the server's count.
+    _stars->AppendInterval(VuredMultiplierDigits::PopSeconds);
+    _stars->AppendCallback(Weak(this, [this, totalMultiplier] { _digits.Show(this, totalMultiplier, false); }));
+}
+
+void VuredGameEndPopup::UpdatePlayers(const std::vector<VuredGameEndRow>& rows, bool isDraw)
+{
+    for (int index = 0; index < Rows; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        ShowRow(index, at < rows.size() ? &rows[at] : nullptr, index == 0, isDraw);
+    }
+}
+
+void VuredGameEndPopup::ShowRow(int index, const VuredGameEndRow* row, bool isWinner, bool isDraw)
+{
+    QQuickItem& item = Field(("row" + std::to_string(index)).c_str());
+    item.setVisible(row != nullptr);
+    if (!row)
+        return;
+    const bool winner = isWinner && !isDraw;
+    SetChildVisible(&item, "winnerBg", winner);
+    SetChildVisible(&item, "winnerText", winner);
+    SetChildVisible(&item, "crown", winner);
+    SetChildVisible(&item, "drawText", isDraw);
+    SetChildText(&item, "winnerText", Util::Localized("vured_winner"));
+    SetChildText(&item, "drawText", Util::Localized("vured_draw"));
+    SetChildText(&item, "username", row->UserName);
+    SetChildText(&item, "userChip", row->ChipChange);
+    SetChildText(&item, "experienceText", row->Experience);
+    SetChildText(&item, "initial", Initial(row->UserName));
+}
+
+void VuredGameEndPopup::SetMultiplier(int multiplier, bool /*triggerAnimation*/)
+{
+    _digits.Show(this, multiplier, true);
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Vured/VuredTableViews.h"
+#include "Platform/Tween/Tween.h"
+
+#include <QPointer>
+
+#include <vector>
+
+namespace Quadrel::Engine {
+class UiButton;
+}
+
+namespace Quadrel::Core {
+
+/// The felt of a Vured table.
+class VuredGameBaseUIView final : public BaseView, public IVuredGameBaseUIView
+{};
+
+/// The multiplier's digits, which pop when they change. Fields: `multiplierText`, and the star `multiplierStar`.
+class VuredMultiplierDigits final
+{
+public:
+    /// How long the digits' pop lasts, in seconds.
+    static constexpr double PopSeconds = 0.35;
+
+    VuredMultiplierDigits() = default;
+    explicit VuredMultiplierDigits(QQuickItem& text) : _text(&text) {}
+
+    void Show(const Object* owner, int multiplier, bool animate);
+    int Shown() const { return _shown; }
+
+private:
+    QPointer<QQuickItem> _text;
+    Platform::TweenHandle _pop;
+    int _shown = 0;
+};
+
+/// The Vured table's HUD: the stake, the multiplier, and the chat and go-double buttons. Fields of its QML:
+/// `gameUiElements`, `betCaption`, `betText`, `multiplierCaption`, `multiplierText`, and the UiButtons `chatButton`
+/// and `doubleButton`.
+class VuredGameUIView final : public MonoView, public IVuredGameUIView
+{
+public:
+    void SetListener(Handle<IVuredGameListener> listener) override { _listener = std::move(listener); }
+    void SetGameData(std::int64_t bet) override;
+    void SetMultiplier(int multiplier, bool triggerAnimation) override;
+    void OnVuredGameEnded() override;
+
+    int ShownMultiplier() const { return _digits.Shown(); }
+
+protected:
+    void Awake() override;
+
+private:
+    Handle<IVuredGameListener> _listener;
+    VuredMultiplierDigits _digits;
+};
+
+/// The popup that ends a Vured hand. Fields of its QML: `popup`, `row0`..`row3` (each with `userProfile`,
+/// `username`, `userChip`, `experienceText`, `winnerText`, `drawText`, `crown`, `winnerBg`), `multiplierText`, and
+/// the UiButtons `newGameButton` and `leaveButton`.
+class VuredGameEndPopup final : public AnimatedPopupMonoView, public IVuredGameEndPopup
+{
+public:
+    static constexpr int Rows = 4;
+    /// The pause after each star, in seconds.
+    static constexpr double StarPauseSeconds = 0.2;
+
+    void SetVuredGameEndListener(Handle<IVuredGameEndListener> listener) override { _listener = std::move(listener); }
+    void Initialize(const std::vector<VuredGameEndRow>& rows, int tableMultiplier, std::vector<int> steps, bool isDraw,
+                    int totalMultiplier) override;
+    void UpdatePlayers(const std::vector<VuredGameEndRow>& rows, bool isDraw) override;
+    void SetMultiplier(int multiplier, bool triggerAnimation) override;
+
+    int ShownMultiplier() const { return _digits.Shown(); }
+    Engine::UiButton* NewGameButton() const { return _newGame.Get(); }
+    Engine::UiButton* LeaveButton() const { return _leave.Get(); }
+
+protected:
+    void Awake() override;
+    AnimatedPopupData GetAnimatedPopupData() override;
+
+private:
+    void ShowRow(int index, const VuredGameEndRow* row, bool isWinner, bool isDraw);
+
+    Handle<IVuredGameEndListener> _listener;
+    Handle<Engine::UiButton> _newGame, _leave;
+    VuredMultiplierDigits _digits;
+    std::shared_ptr<Platform::Sequence> _stars;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Core/View/Interface/Game/TableScreenViews.h"
+#include "Core/View/Interface/IView.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The views of a Vured table: its felt, its HUD with the stake and the multiplier, and the popup that ends each hand.
+namespace Quadrel::Core {
+
+/// What the Vured HUD reports besides the table menu.
+class IVuredGameListener : public virtual IGameListener
+{
+public:
+    virtual void OnGoToDoublePressed() = 0;
+    virtual void OnChatPressed() = 0;
+};
+
+/// Whatever shows the table's multiplier: the HUD during the hand, the end popup after it.
+class IVuredTileAnimationView : public virtual Object
+{
+public:
+    /// With `triggerAnimation` the digits pop to the new value; otherwise they change at once.
+    virtual void SetMultiplier(int multiplier, bool triggerAnimation) = 0;
+};
+
+class IVuredGameUIView : public virtual IBaseGameUIView, public virtual IVuredTileAnimationView
+{
+public:
+    virtual void SetListener(Handle<IVuredGameListener> listener) = 0;
+    virtual void SetGameData(std::int64_t bet) = 0;
+    /// Hides the HUD's controls once the hand is over.
+    virtual void OnVuredGameEnded() = 0;
+};
+
+/// The felt of a Vured table; its looks are all its own.
+class IVuredGameBaseUIView : public virtual IView
+{};
+
+class IVuredGameEndListener : public virtual Object
+{
+public:
+    virtual void OnClickNewGame() = 0;
+    virtual void OnClickLeaveTable() = 0;
+};
+
+/// One player of the end popup, winner first. Texts arrive localised; the name is drawn literally.
+struct VuredGameEndRow
+{
+    std::string UserName;
+    std::string ChipChange;
+    std::string Experience;
+    std::optional<std::string> PictureUrl;
+};
+
+/// The popup that ends a Vured hand: the players with their chips and experience, and the multiplier counted up star
+/// by star to the server's total.
+class IVuredGameEndPopup : public virtual IView, public virtual IVuredTileAnimationView
+{
+public:
+    virtual void SetVuredGameEndListener(Handle<IVuredGameEndListener> listener) = 0;
+    /// Shows the rows and `tableMultiplier`, then plays one star for each value of `steps`, 0.2 s apart, and settles
+    /// on `totalMultiplier`. A draw plays no star.
+    virtual void Initialize(const std::vector<VuredGameEndRow>& rows, int tableMultiplier, std::vector<int> steps,
+                            bool isDraw, int totalMultiplier) = 0;
+    virtual void UpdatePlayers(const std::vector<VuredGameEndRow>& rows, bool isDraw) = 0;
+};
+
+} // namespace Quadrel::Core
