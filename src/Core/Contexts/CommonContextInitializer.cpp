@@ -56,6 +56,7 @@
 #include "Core/Service/Notification/LocalNotificationsAdapter.h"
 #include "Core/Service/Notification/MobileRemoteNotificationService.h"
 #include "Core/Service/Notification/PushNotificationService.h"
+#include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Partner/PartnerService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
@@ -349,10 +350,14 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                           return fetches;
                       }(),
                   .OnMakerAccount =
-                      [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>())](const CorvaneModel& account,
-                                                                                          std::int64_t uid) {
+                      [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>()),
+                       services = Handle<Locator>(common)](const CorvaneModel& account, std::int64_t uid) {
                           if (const auto service = corvane.Lock())
                               service->Login(account.Vyid, account.VToken, uid);
+                          // The experiments are asked for as soon as the maker's session exists.
+                          const auto locator = services.Lock();
+                          if (const auto experiments = locator ? locator->Get<OptimizationServiceBase>() : nullptr)
+                              experiments->Init().Forget();
                       }},
         .PostLogin = {.User = user,
                       .Requests = requests,
@@ -456,8 +461,35 @@ void CommonContextInitializer::RegisterDeepLinksAndNotifications(const std::shar
     common->Add<IPushNotificationService>(New<PushNotificationService>(remote, local, applicationEvents));
 }
 
+void CommonContextInitializer::RegisterExperiments(const std::shared_ptr<Locator>& common)
+{
+    const auto experiments =
+        New<OptimizationService>(common->Get<ICorvanePackageProvider>()->DravexService(), common->Get<IPrefs>(),
+                                 common->Get<CorvaneModel>(), BuildInfo::Version());
+    common->Add<OptimizationServiceBase>(experiments);
+    // The features that follow an experiment take its value, or their default without one, after every request.
+    experiments->OnExperimentsReady().Add(
+        experiments.get(), [weak = Handle<OptimizationServiceBase>(experiments),
+                            theme = Handle<IThemeService>(common->Get<IThemeService>()),
+                            tosPp = Handle<TosPpModel>(common->Get<TosPpModel>())] {
+            const auto service = weak.Lock();
+            if (!service)
+                return;
+            if (const auto themes = As<ThemeService>(theme.Lock())) {
+                const auto experiment = service->GetExperiment<ThemeExperiment>();
+                themes->OnExperimentsReady(experiment ? std::optional(experiment->ThemeType) : std::nullopt);
+            }
+            if (const auto model = tosPp.Lock()) {
+                const auto experiment = service->GetExperiment<KestalPrivacyPolicyUpdateExperiment>();
+                model->SetExperiment(experiment ? std::optional<std::string_view>(experiment->Variant()) : std::nullopt,
+                                     experiment && experiment->IsActive);
+            }
+        });
+}
+
 void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& common)
 {
+    RegisterExperiments(common);
     RegisterDeepLinksAndNotifications(common);
     common->Add<ILevelService>(New<LevelService>(*common));
     common->Add<IProfileService>(New<ProfileService>(*common));

@@ -53,6 +53,8 @@ private:
     static void RegisterVured(IContextInitializer::Locator& common);
     /// The chest's manager, which makes the chest of each table.
     static void RegisterTimeBonus(const std::shared_ptr<IContextInitializer::Locator>& common);
+    /// The experiment service, and the features that take their settings from its answers.
+    static void RegisterExperiments(const std::shared_ptr<IContextInitializer::Locator>& common);
     static void RegisterDeepLinksAndNotifications(const std::shared_ptr<IContextInitializer::Locator>& common);
     static void CountSession(IContextInitializer::Locator& common);
 
