@@ -13,6 +13,22 @@ Task<Core::Result<>> TrackServiceBase::PreconditionFailed()
         Core::Result<>::Error(Core::ErrorCode(TrackCallDroppedCause::PreconditionFailed), "Precondition failed"));
 }
 
+Task<Core::Result<>> TrackServiceBase::LogConversionValue(const ConversionValue&, bool)
+{
+    return Succeeded();
+}
+
+Task<Core::Result<>> TrackServiceBase::LogIosAppTrackingTransparencyConsent(std::optional<std::string>, std::string,
+                                                                            bool)
+{
+    return Succeeded();
+}
+
+Task<Core::Result<>> TrackServiceBase::LogIosAdNetworkAttributionRegistration(bool)
+{
+    return Succeeded();
+}
+
 Task<LogEventsOutcome> TrackServiceBase::LogVTrackEvents(const std::vector<std::shared_ptr<VTrackEvent>>& trackEvents)
 {
     TrackEvents converted;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Json/Variant.h"
+#include "Packages/CorvaneTrack/ConsentEvents.h"
 #include "Packages/CorvaneTrack/TrackCallFactory.h"
 #include "Packages/CorvaneTrack/TrackEvent.h"
-#include "Packages/CorvaneTrack/VTrackEvent.h"
 #include "Runtime/Task.h"
 
 namespace Corvane::Services::Track {
@@ -28,6 +28,17 @@ class TrackAppTransparencyProviderBase : public virtual Object
 {
 public:
     virtual void LogWindowsAdTracking(TrackServiceBase& trackService, bool isAutoCollected) = 0;
+};
+
+/// A conversion value of the store's ad attribution.
+struct ConversionValue
+{
+    int FineValue = 0;
+    VTrackIosAppAdCv::EIosCoarseValue CoarseValue = VTrackIosAppAdCv::EIosCoarseValue::None;
+    bool LockWindow = false;
+    int PostbackWindow = 0;
+    std::string SkanVersion;
+    std::string UaPackageVersion;
 };
 
 using TrackCalls = std::vector<std::shared_ptr<TrackCallBase>>;
@@ -79,6 +90,12 @@ public:
     virtual Task<Core::Result<>> LogMessageClick(MessageClickCall call) = 0;
     /// Sends nothing on this platform.
     virtual Task<Core::Result<>> LogWindowsAdTracking(bool isAutoCollected) = 0;
+    /// The consent prompt and ad attribution of another platform: nothing to send here, always a success.
+    virtual Task<Core::Result<>> LogConversionValue(const ConversionValue& value, bool isAutoCollected = false);
+    virtual Task<Core::Result<>> LogIosAppTrackingTransparencyConsent(std::optional<std::string> attAuthStatus,
+                                                                      std::string attSurface,
+                                                                      bool isAutoCollected = false);
+    virtual Task<Core::Result<>> LogIosAdNetworkAttributionRegistration(bool isAutoCollected = false);
 
     virtual Task<SendKeyResult> BuildSendKey(BuildSendKeyCall call) = 0;
     virtual Task<SendKeyResult> RebuildSendKey(RebuildSendKeyCall call) = 0;
