@@ -108,6 +108,16 @@ protected:
         return lines;
     }
 
+    /// The body of a request, unzipped and parsed.
+    static Core::VariantMap BodyOf(ScriptedRequest& request)
+    {
+        std::string body = request.Bytes().value_or("");
+        if (const std::string* encoding = request.Headers().Find("Content-Encoding"); encoding && *encoding == "gzip")
+            body = Platform::Gunzip(body).value_or("");
+        const auto parsed = Core::Json::Deserialize(body);
+        return parsed.AsDictionary() ? *parsed.AsDictionary() : Core::VariantMap{};
+    }
+
     /// The records of every batch of the last request.
     std::vector<Core::VariantMap> LastRecords()
     {

@@ -1,6 +1,9 @@
 #include "Packages/CorvaneTrack/TrackEventBuilder.h"
 #include "tests/Packages/CorvaneTrack/BatchedTrackFixture.h"
 
+#include <set>
+#include <thread>
+
 using namespace Corvane::Services;
 using namespace Corvane::Services::Track;
 using Corvane::Core::VariantMap;
@@ -260,6 +263,53 @@ TEST(FloodWindowTest, CountsWhatFitsAndExpiresOnlyStrictlyOlderItems)
     FloodWindow counting;
     EXPECT_EQ(counting.Check(10, 0, minute), 0);
     EXPECT_EQ(counting.Count(), 10);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BatchedTrackServiceTest, EntriesLoggedFromSeveralThreadsEachGetTheirOwnPlaceAndAllArrive)
+{
+    const auto service = Start();
+    SignIn(21);
+    constexpr int Threads = 4;
+    constexpr int PerThread = 200;
+    std::atomic<int> running = Threads;
+    std::vector<std::thread> loggers;
+    for (int thread = 0; thread < Threads; ++thread)
+        loggers.emplace_back([&service, &running, thread] {
+            for (int index = 0; index < PerThread; ++index)
+                static_cast<void>(service->LogCount(CountCall{.Counter = "c", .Value = thread * PerThread + index}));
+            --running;
+        });
+    while (running > 0)
+        Step(1);
+    for (auto& logger : loggers)
+        logger.join();
+
+    for (int round = 0; round < 5; ++round) {
+        service->SendImmediately();
+        AcceptAll();
+        Settle();
+    }
+    std::set<std::pair<std::string, std::int64_t>> places;
+    std::set<std::int64_t> values;
+    for (const auto& request : _web->Requests) {
+        const VariantMap body = BodyOf(*request);
+        for (const auto& batch : *body.Find("batches")->AsList()) {
+            const auto& members = *batch.AsDictionary();
+            for (const auto& record : *members.Find("records")->AsList()) {
+                places.emplace(*members.Find("batchUuid")->AsString(),
+                               *record.AsDictionary()->Find("index")->AsInteger());
+                values.insert(*record.AsDictionary()->Find("value")->AsInteger());
+            }
+        }
+    }
+    EXPECT_TRUE(Dropped.empty());
+    EXPECT_EQ(values.size(), static_cast<std::size_t>(Threads * PerThread));
+    EXPECT_EQ(places.size(), values.size());
+    EXPECT_EQ(LinesOnDisk(FileTrackStorage::NormalPriorityFolder), 0U);
 }
 
 } // namespace

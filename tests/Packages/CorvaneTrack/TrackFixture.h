@@ -3,6 +3,8 @@
 #include "Packages/CorvaneTrack/TrackServiceJson.h"
 #include "tests/Packages/CorvaneServices/ServiceClientFixture.h"
 
+#include <atomic>
+
 namespace Corvane::Testing {
 
 /// Answers one fixed app-load id and counts how often it was asked.
@@ -25,7 +27,7 @@ public:
     }
 
     std::optional<std::int64_t> Id = -77;
-    int Asked = 0;
+    std::atomic<int> Asked = 0;
 };
 
 /// The direct tracking client on a real service client over scripted requests.
