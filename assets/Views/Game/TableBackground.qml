@@ -32,7 +32,7 @@ Item {
         anchors.centerIn: parent
         width: parent.width * 0.86
         height: parent.height * 0.8
-        radius: height / 2
+        radius: Math.min(width, height) / 2
         color: "#16ffffff"
     }
     Rectangle {

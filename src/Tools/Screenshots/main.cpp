@@ -2,12 +2,14 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/DesktopApp.h"
+#include "Platform/Quick/SceneWindow.h"
 #include "Platform/Quick/Views.h"
 #include "Tools/Board/TableScenario.h"
 #include "Tools/Demo/DemoTable.h"
 #include "Tools/TablePopups/TablePopupScenario.h"
 
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -23,7 +25,13 @@ struct Shot
 {
     const char* Name;
     std::function<Task<>()> Show;
+    /// The window in pixels: 16:9 unless the shot is of another screen shape.
+    QSize Size{Platform::SceneWindow::DefaultWidth, Platform::SceneWindow::DefaultHeight};
 };
+
+/// The other screen shapes that phones have, at the reference height.
+const QSize FourByThree{1000, 750};
+const QSize TwentyByNine{1667, 750};
 
 /// Keeps a scenario for as long as the scene that shows it.
 class Keeper final : public Platform::Component
@@ -71,6 +79,10 @@ const Shot Shots[] = {
     {"table", [] { return ShowTable(); }},
     {"table-screen-tr", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); })},
     {"table-screen-en", InLanguage("en", [] { return ShowTable({.TablePieces = true}); })},
+    {"table-screen-tr-4x3", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); }), FourByThree},
+    {"table-screen-en-4x3", InLanguage("en", [] { return ShowTable({.TablePieces = true}); }), FourByThree},
+    {"table-screen-tr-20x9", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); }), TwentyByNine},
+    {"table-screen-en-20x9", InLanguage("en", [] { return ShowTable({.TablePieces = true}); }), TwentyByNine},
     {"login-first-run", [] { return Quadrel::Core::StartGame(); }},
     {"table-end-game-popup-tr", ShowTablePopup<PopupKind::EndGame, Turkish>},
     {"table-end-game-popup-en", ShowTablePopup<PopupKind::EndGame, English>},
@@ -107,6 +119,14 @@ bool Photograph(const Shot& shot, const std::filesystem::path& folder)
     QTemporaryDir data;
     const auto clock = std::make_shared<SteppedClock>();
     Platform::DesktopSession session({.DataFolder = data.path().toStdString()}, clock);
+    QQuickWindow& window = session.Window().Window();
+    if (window.size() != shot.Size) {
+        const QSize before = window.size();
+        window.resize(shot.Size);
+        // A window that is never shown hears of no resize by itself.
+        QResizeEvent resized(shot.Size, before);
+        QCoreApplication::sendEvent(&window, &resized);
+    }
     const Task<> shown = shot.Show();
     for (int frame = 0; frame < MaxFrames && !shown.IsCompleted(); ++frame)
         RunFrames(session, *clock, FrameTime);
