@@ -236,12 +236,19 @@ Item {
         }
     }
 
-    // Chat, once the table chat is part of the game; filling the table with bots is never offered here.
+    // The table chat; filling the table with bots is never offered here.
     Item {
         visible: hud.chatShown
         x: 1232; y: 470
         width: 84; height: 84
-        UiButton { id: chat; anchors.fill: parent; implicitWidth: 84 }
+        UiButton {
+            id: chat
+            anchors.fill: parent
+            implicitWidth: 84
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Icons/Chat.svg"
+        }
     }
     Item {
         visible: false

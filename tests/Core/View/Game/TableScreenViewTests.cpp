@@ -205,6 +205,22 @@ TEST_F(TableScreenViewTest, TheMenuOpensClosesBesideItAndLeaves)
     EXPECT_FALSE(hud->IsMenuOpen());
 }
 
+TEST_F(TableScreenViewTest, AWatchAndPlayTableOffersNeitherLeavingNorChat)
+{
+    const auto hud = LoadHud();
+    GamePotData pot;
+    hud->SetGameData(100, pot, false, ActiveGameModel::GameMode::Default);
+    Step();
+    QQuickItem* chat = qvariant_cast<QQuickItem*>(hud->Root()->property("chatButton"));
+    EXPECT_TRUE(chat->isVisible());
+    Click(*chat);
+    EXPECT_EQ(_hudListener->Heard, std::vector<std::string>{"chat"});
+    hud->SetGameData(100, pot, false, ActiveGameModel::GameMode::WatchPlay);
+    Step();
+    EXPECT_FALSE(chat->isVisible());
+    EXPECT_FALSE(hud->LeaveButton()->Item()->isVisible());
+}
+
 TEST_F(TableScreenViewTest, TheSafeShowsItsProgressAndWhatItStillNeeds)
 {
     const auto hud = LoadHud();

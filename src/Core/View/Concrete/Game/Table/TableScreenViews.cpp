@@ -243,6 +243,8 @@ void BasicGameUIView::SetGameData(std::int64_t bet, const GamePotData& pot, bool
         gameType == ActiveGameModel::GameMode::ContinuousPlay || gameType == ActiveGameModel::GameMode::WatchPlay;
     if (QQuickItem* leave = OptionalField("leaveButton"))
         leave->setVisible(!continuous);
+    if (QQuickItem* root = Root())
+        root->setProperty("chatShown", !continuous);
 }
 
 void BasicGameUIView::SetFillButtonActive(bool /*isActive*/)
