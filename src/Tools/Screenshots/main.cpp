@@ -7,6 +7,7 @@
 #include "Tools/Board/TableScenario.h"
 #include "Tools/Demo/DemoTable.h"
 #include "Tools/TablePopups/TablePopupScenario.h"
+#include "Tools/Vured/VuredScenario.h"
 
 #include <QGuiApplication>
 #include <QResizeEvent>
@@ -58,9 +59,18 @@ template <Quadrel::Tools::TablePopupScenario::Kind kind, const char* language> T
     return popup->Show();
 }
 
+/// A Vured screen, or the time-bonus chest, in one language.
+template <Quadrel::Tools::VuredScenario::Kind kind, const char* language> Task<> ShowVured()
+{
+    const auto scenario = New<Quadrel::Tools::VuredScenario>(kind, language);
+    Platform::Node::Create("Vured scenario")->Add<Keeper>(scenario);
+    return scenario->Show();
+}
+
 constexpr char Turkish[] = "tr";
 constexpr char English[] = "en";
 using PopupKind = Quadrel::Tools::TablePopupScenario::Kind;
+using VuredKind = Quadrel::Tools::VuredScenario::Kind;
 
 /// The screen as a player sees it in that language.
 std::function<Task<>()> InLanguage(std::string language, std::function<Task<>()> show)
@@ -94,6 +104,18 @@ const Shot Shots[] = {
     {"table-chat-en", ShowTablePopup<PopupKind::Chat, English>},
     {"table-info-bar-tr", ShowTablePopup<PopupKind::InfoBar, Turkish>},
     {"table-info-bar-en", ShowTablePopup<PopupKind::InfoBar, English>},
+    {"vured-lobby-tr", ShowVured<VuredKind::Lobby, Turkish>},
+    {"vured-lobby-en", ShowVured<VuredKind::Lobby, English>},
+    {"vured-rules-tr", ShowVured<VuredKind::Rules, Turkish>},
+    {"vured-rules-en", ShowVured<VuredKind::Rules, English>},
+    {"vured-tutorial-tr", ShowVured<VuredKind::Tutorial, Turkish>},
+    {"vured-tutorial-en", ShowVured<VuredKind::Tutorial, English>},
+    {"vured-table-tr", ShowVured<VuredKind::Table, Turkish>},
+    {"vured-table-en", ShowVured<VuredKind::Table, English>},
+    {"vured-end-popup-tr", ShowVured<VuredKind::EndPopup, Turkish>},
+    {"vured-end-popup-en", ShowVured<VuredKind::EndPopup, English>},
+    {"time-bonus-chest-tr", ShowVured<VuredKind::Chest, Turkish>},
+    {"time-bonus-chest-en", ShowVured<VuredKind::Chest, English>},
 };
 
 /// Enough stepped time for what a screen animates as it opens.

@@ -1,0 +1,154 @@
+#include "Tools/Vured/VuredScenario.h"
+
+#include "Core/Controller/Concrete/Vured/VuredInfoController.h"
+#include "Core/Model/TimeBonus/TimeBonusModel.h"
+#include "Core/Utils/Util.h"
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/TimeBonus/TimeBonusView.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Concrete/Vured/VuredInfoViews.h"
+#include "Core/View/Concrete/Vured/VuredLobbyView.h"
+#include "Core/View/Concrete/Vured/VuredTableViews.h"
+#include "Core/View/Concrete/Vured/VuredViews.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/Views.h"
+#include "Tools/Board/TableScenario.h"
+
+namespace Quadrel::Tools {
+
+using namespace Core;
+using namespace Platform;
+
+namespace {
+
+std::vector<ViewRefPair> Views()
+{
+    std::vector<ViewRefPair> views = VuredViews();
+    views.push_back({ViewName::TimeBonus, ViewOf<TimeBonusView>("TimeBonus", "TimeBonusView")});
+    return views;
+}
+
+/// Hears nothing: the sample screens are only looked at.
+class Silent final : public ITimeBonusListener
+{
+public:
+    void OnClick() override {}
+    void OnFinishAnimation() override {}
+    Vector3 GetTargetPosition() const override { return {}; }
+    void OnTimerCompleted() override {}
+    void OnTick(int, int) override {}
+};
+
+} // namespace
+
+struct VuredScenario::Parts
+{
+    Kind Kind = Kind::Lobby;
+    std::shared_ptr<TableScenario> Table;
+    std::shared_ptr<Node> Canvas = Node::Create("Vured");
+    std::shared_ptr<Node> Layout = Node::Create("VuredLayout");
+    std::shared_ptr<ViewGenerator> Generator;
+    std::vector<std::shared_ptr<IView>> Views;
+    std::shared_ptr<Silent> Listener = New<Silent>();
+    std::shared_ptr<TimeBonusModel> Chest = std::make_shared<TimeBonusModel>();
+};
+
+VuredScenario::VuredScenario(Kind kind, std::string language) : _parts(std::make_unique<Parts>())
+{
+    Get<Localization>().SetCurrentLanguageCode(language);
+    Parts& parts = *_parts;
+    parts.Kind = kind;
+    parts.Canvas->Add<Canvas>(Sorting{SortingLayer::MiddleUI, 0});
+    parts.Canvas->SetTag(CanvasFactory::DefaultCanvasTag);
+    auto& factory = parts.Canvas->Add<CanvasFactory>(*parts.Canvas);
+    parts.Generator = New<ViewGenerator>(factory, Views(), std::vector<ThemeViewRefPair>{}, *parts.Layout);
+}
+
+VuredScenario::~VuredScenario()
+{
+    for (const auto& view : _parts->Views)
+        view->Dispose();
+    _parts->Layout->Destroy();
+    _parts->Canvas->Destroy();
+}
+
+Task<> VuredScenario::Show()
+{
+    const auto pin = Self(this);
+    Parts& parts = *_parts;
+    const auto load = [&](ViewName name, ViewType type) {
+        return parts.Generator->GetView(name, LayerName::MiddleUI, 0, type);
+    };
+    const std::vector<VuredTableModel> tables = {
+        {1, 500, 50'000, 5'000}, {2, 5'000, 500'000, 50'000}, {3, 50'000, 0, 500'000}};
+    switch (parts.Kind) {
+    case Kind::Lobby: {
+        const auto view =
+            As<VuredLobbyView>((co_await load(ViewName::VuredLobbyView, ViewType::Of<IVuredLobbyView>())).View.Lock());
+        parts.Views.push_back(view);
+        co_await view->Show();
+        view->UpdateTables(tables, 1);
+        view->UpdateVuredTime(Util::Localized("maincard_timer_to_end_text") + ": 05:42:10");
+        break;
+    }
+    case Kind::Rules: {
+        const auto view =
+            As<VuredInfoView>((co_await load(ViewName::VuredInfoView, ViewType::Of<IVuredInfoView>())).View.Lock());
+        parts.Views.push_back(view);
+        co_await view->Show();
+        view->SetInfoText(VuredInfoController::BuildRules(10));
+        view->UpdateVuredTime(Util::Localized("maincard_timer_to_end_text") + ": 05:42:10");
+        break;
+    }
+    case Kind::Tutorial: {
+        const auto view = As<VuredTutorialView>(
+            (co_await load(ViewName::VuredTutorialView, ViewType::Of<IVuredTutorialView>())).View.Lock());
+        parts.Views.push_back(view);
+        co_await view->Show();
+        view->UpdateVuredTime(Util::Localized("maincard_timer_to_start_text") + ": 12:00");
+        break;
+    }
+    case Kind::Table:
+    case Kind::EndPopup: {
+        const auto felt = As<VuredGameBaseUIView>(
+            (co_await load(ViewName::VuredGameBase, ViewType::Of<IVuredGameBaseUIView>())).View.Lock());
+        parts.Views.push_back(felt);
+        co_await felt->Show();
+        const auto hud =
+            As<VuredGameUIView>((co_await load(ViewName::VuredGameView, ViewType::Of<IVuredGameUIView>())).View.Lock());
+        parts.Views.push_back(hud);
+        co_await hud->Show();
+        hud->SetGameData(5'000);
+        hud->SetMultiplier(4, false);
+        if (parts.Kind == Kind::Table)
+            break;
+        const auto popup = As<VuredGameEndPopup>(
+            (co_await load(ViewName::VuredEndGamePopup, ViewType::Of<IVuredGameEndPopup>())).View.Lock());
+        parts.Views.push_back(popup);
+        co_await popup->Show();
+        const std::string xp = Util::Localized("experience_shortened_uppercase_text");
+        popup->Initialize({{"Ayşe Yılmaz", "+40.500", "+10 " + xp, {}},
+                           {"Bora", "-13.500", "+2 " + xp, {}},
+                           {"Cemre", "-13.500", "+2 " + xp, {}},
+                           {"Deniz", "-13.500", "+2 " + xp, {}}},
+                          9, {}, false, 9);
+        break;
+    }
+    case Kind::Chest: {
+        parts.Table = New<TableScenario>();
+        co_await parts.Table->Show();
+        const std::vector<TimeBonusPhase> phases{{1'000, 300}, {2'500, 600}, {5'000, 900}, {10'000, 1'800}};
+        parts.Chest->SetData(phases, 250, 2'500, false);
+        const auto view =
+            As<TimeBonusView>((co_await load(ViewName::TimeBonus, ViewType::Of<ITimeBonusView>())).View.Lock());
+        parts.Views.push_back(view);
+        co_await view->Show();
+        view->Initialize(parts.Chest, {}, parts.Listener, ActiveGameModel::GameMode::Default);
+        view->Tap();
+        break;
+    }
+    }
+}
+
+} // namespace Quadrel::Tools
