@@ -99,5 +99,21 @@ TEST_F(GooglePlayReplies, ASecondUnconsumedQueryShareTheOpenOne)
     EXPECT_EQ(firstIds.SuccessValue().UnconsumedProductIds, std::vector<std::string>{Chips});
 }
 
+TEST_F(GooglePlayReplies, ARestoreReclaimsWhatTheStoreStillHolds)
+{
+    Settle();
+    _billing->ScriptPurchases({BillingOutcome::Pending});
+    Buy(Chips);
+    Settle();
+    std::vector<PurchaseRestoredEventArgs> restored;
+    _purchaser->PurchaseRestored.Add([&](const PurchaseRestoredEventArgs& args) { restored.push_back(args); });
+    _purchaser->RestorePurchases();
+    ASSERT_TRUE(RunUntil([&] { return !restored.empty(); }));
+    EXPECT_TRUE(restored[0].Restored);
+    ASSERT_TRUE(restored[0].RestoredProductIds);
+    ASSERT_EQ(restored[0].RestoredProductIds->size(), 1u);
+    EXPECT_EQ(restored[0].RestoredProductIds->at(0).ProductId, Chips);
+}
+
 } // namespace
 } // namespace PurchaseTesting

@@ -98,6 +98,21 @@ SandboxPurchaseServer::CreateTransaction(std::shared_ptr<const TransactionData> 
     return later.GetTask();
 }
 
+Task<RestorePurchasesResult> SandboxPurchaseServer::Reclaim(std::optional<std::string>,
+                                                            std::optional<std::vector<VariantMap>> receiptsData)
+{
+    RestoredPurchases restored;
+    for (const VariantMap& pair : receiptsData.value_or(std::vector<VariantMap>{})) {
+        const auto* data = pair.Find("receipt_data");
+        const auto purchase = Corvane::Core::Json::Deserialize(data && data->AsString() ? *data->AsString() : "");
+        const auto* fields = purchase.AsDictionary();
+        if (fields)
+            restored.Purchases.push_back(
+                {*fields->Find("productId")->AsString(), "inapp", *fields->Find("orderId")->AsString()});
+    }
+    return Task<RestorePurchasesResult>::FromResult(RestorePurchasesResult::Success(std::move(restored)));
+}
+
 PurchaseFixture::PurchaseFixture()
 {
     _api = std::make_unique<Sandbox::GameWebApi>(_sandbox, Sandbox::GameWebOptions{});

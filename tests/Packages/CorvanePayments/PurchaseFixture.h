@@ -69,6 +69,10 @@ public:
     ResultTask ScreenUser(std::string, std::optional<double>) override;
     Runtime::Task<CreateTransactionResult> CreateTransaction(std::shared_ptr<const TransactionData> transaction,
                                                              std::optional<PassthroughData> record) override;
+    /// Every receipt pair restores the purchase that its data names.
+    Runtime::Task<RestorePurchasesResult>
+    Reclaim(std::optional<std::string> receipts,
+            std::optional<std::vector<Corvane::Core::VariantMap>> receiptsData) override;
 
     int Validations = 0;
 

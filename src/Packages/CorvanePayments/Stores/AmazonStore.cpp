@@ -5,7 +5,6 @@
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
-#include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Runtime/Console.h"
@@ -245,13 +244,7 @@ Task<Result<>> AmazonStore::Purchase(std::shared_ptr<PurchaseRequest> request,
 
 void AmazonStore::OnPurchaseCallback(const Reply& reply)
 {
-    const auto purchaser = Purchaser();
-    const std::string sessionId = purchaser ? purchaser->SessionId() : std::string();
-    Track(CountEvent("count.iap_purchase", {.Kingdom = "purchase",
-                                            .Phylum = "purchase_callback",
-                                            .Class = "",
-                                            .Family = "start",
-                                            .Milestone = sessionId}));
+    TrackPurchaseCallbackStart();
     std::optional<std::string> productId;
     std::optional<std::string> requestId;
     bool completed = false;
@@ -295,18 +288,7 @@ void AmazonStore::OnPurchaseCallback(const Reply& reply)
                 FailPurchaseTask(*productId, std::current_exception());
         }
     }
-    const CountFields end{.Kingdom = "purchase",
-                          .Phylum = "purchase_callback",
-                          .Class = GetSanitizedProductId(productId),
-                          .Family = "amazon_store",
-                          .Milestone = requestId};
-    Track(CountEvent("count.iap_purchase", end));
-    if (completed) {
-        CountFields complete = end;
-        complete.Family = "complete";
-        complete.Genus = sessionId;
-        Track(CountEvent("count.iap_purchase", complete));
-    }
+    TrackPurchaseCallbackEnd(productId, "amazon_store", std::nullopt, requestId, completed);
 }
 
 Task<Result<>> AmazonStore::FinishPurchase(TransactionPtr transaction)
@@ -385,41 +367,20 @@ Task<VStoreDataResult> AmazonStore::GetVStoreData()
     } catch (const std::exception& failure) {
         source.TrySetResult(UserDataResult::Error({}, std::string(failure.what())));
     }
-    return source.GetTask().Callback([weak = std::weak_ptr(Self(this))](
-                                         const Task<UserDataResult>& done) -> Task<VStoreDataResult> {
-        const auto self = weak.lock();
-        const auto purchaser = self ? self->Purchaser() : nullptr;
-        if (!purchaser)
-            return Task<VStoreDataResult>::Canceled();
-        if (!done.IsSucceeded())
-            return Task<VStoreDataResult>::FromResult(
-                VStoreDataResult::Error({}, std::string("Task faulted or cancelled")));
-        if (!done.Result().IsSuccessful())
-            return Task<VStoreDataResult>::FromResult(
-                VStoreDataResult::Error({}, done.Result().ErrorInfo()->Message(),
-                                        std::static_pointer_cast<const Core::ErrorInfo<>>(done.Result().ErrorInfo())));
-        const auto country = ThreeLetterRegion(done.Result().SuccessValue().Marketplace);
-        const auto ask = [service = self->Context().Service,
-                          country](const std::weak_ptr<InAppPurchaserBase>& weakOwner) {
-            const auto owner = weakOwner.lock();
-            if (!owner || owner->ItemsStatus() != PurchasableItemsStatus::Successful)
+    return source.GetTask().Callback(
+        [weak = std::weak_ptr(Self(this))](const Task<UserDataResult>& done) -> Task<VStoreDataResult> {
+            const auto self = weak.lock();
+            if (!self)
+                return Task<VStoreDataResult>::Canceled();
+            if (!done.IsSucceeded())
                 return Task<VStoreDataResult>::FromResult(
-                    VStoreDataResult::Error({}, std::string("FetchProducts unsuccessful. Unable to get currency.")));
-            if (owner->PurchasableItems().empty())
-                return Task<VStoreDataResult>::FromResult(
-                    VStoreDataResult::Error({}, std::string("Catalog is empty. Unable to get currency.")));
-            return service->GetCountryOfPurchase(owner->PurchasableItems().front().Currency.value_or(""), country)
-                .Callback([](const Task<VStoreDataResult>& answer) {
-                    return answer.IsSucceeded()
-                               ? answer.Result()
-                               : VStoreDataResult::Error({}, std::string("Task faulted or cancelled."));
-                });
-        };
-        if (purchaser->ItemsStatus() == PurchasableItemsStatus::Successful)
-            return ask(purchaser);
-        return purchaser->FetchProducts().Callback(
-            [ask, weakOwner = std::weak_ptr(purchaser)] { return ask(weakOwner); });
-    });
+                    VStoreDataResult::Error({}, std::string("Task faulted or cancelled")));
+            if (!done.Result().IsSuccessful())
+                return Task<VStoreDataResult>::FromResult(VStoreDataResult::Error(
+                    {}, done.Result().ErrorInfo()->Message(),
+                    std::static_pointer_cast<const Core::ErrorInfo<>>(done.Result().ErrorInfo())));
+            return self->CountryOfPurchaseForFirstItem(ThreeLetterRegion(done.Result().SuccessValue().Marketplace));
+        });
 }
 
 } // namespace Corvane::Payments::IAP

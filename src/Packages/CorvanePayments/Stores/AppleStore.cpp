@@ -2,7 +2,6 @@
 
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
-#include "Packages/CorvaneCore/Tasks/RetryHelper.h"
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
@@ -215,13 +214,7 @@ Task<Result<>> AppleStore::FinishPurchase(TransactionPtr transaction)
 
 void AppleStore::OnPurchaseCallback(const Reply& reply)
 {
-    const auto purchaser = Purchaser();
-    const std::string sessionId = purchaser ? purchaser->SessionId() : std::string();
-    Track(CountEvent("count.iap_purchase", {.Kingdom = "purchase",
-                                            .Phylum = "purchase_callback",
-                                            .Class = "",
-                                            .Family = "start",
-                                            .Milestone = sessionId}));
+    TrackPurchaseCallbackStart();
     std::optional<std::string> productId;
     std::optional<std::string> requestId;
     std::optional<std::string> stateText;
@@ -274,19 +267,7 @@ void AppleStore::OnPurchaseCallback(const Reply& reply)
                 FailPurchaseTask(*productId, std::current_exception());
         }
     }
-    const CountFields end{.Kingdom = "purchase",
-                          .Phylum = "purchase_callback",
-                          .Class = GetSanitizedProductId(productId),
-                          .Family = "ios_store",
-                          .Genus = stateText,
-                          .Milestone = requestId};
-    Track(CountEvent("count.iap_purchase", end));
-    if (completed) {
-        CountFields complete = end;
-        complete.Family = "complete";
-        complete.Genus = sessionId;
-        Track(CountEvent("count.iap_purchase", complete));
-    }
+    TrackPurchaseCallbackEnd(productId, "ios_store", stateText, requestId, completed);
 }
 
 void AppleStore::OnRestorePurchaseCallback(const Reply& reply)
@@ -300,23 +281,7 @@ void AppleStore::OnRestorePurchaseCallback(const Reply& reply)
         purchaser->OnPurchaseRestoredEvent(false, std::nullopt);
         return;
     }
-    const RetryPolicy& policy = Settings().Values().Transaction;
-    const auto retrier = New<Core::RetryHelper<RestorePurchasesResult>>(
-        [service = Context().Service, receipt] { return service->Reclaim(receipt, std::nullopt); }, policy.MaxRetries,
-        policy.InitialDelay, policy.Multiplier, policy.MaxDelay, nullptr, Settings().Values().ThreadDispatcher);
-    retrier->RunTask().Callback([weak = std::weak_ptr(purchaser), retrier](const Task<RestorePurchasesResult>& done) {
-        const auto owner = weak.lock();
-        if (!owner)
-            return;
-        if (!done.IsSucceeded() || !done.Result().IsSuccessful()) {
-            owner->OnPurchaseRestoredEvent(false, std::nullopt);
-            return;
-        }
-        std::vector<IAP::PurchaseRestored> restored;
-        for (const RestoredPurchase& purchase : done.Result().SuccessValue().Purchases)
-            restored.push_back({purchase.ProductId, purchase.Type, purchase.TransactionId});
-        owner->OnPurchaseRestoredEvent(true, std::move(restored));
-    });
+    ReclaimAndReport(receipt, std::nullopt, Settings().Values().Transaction.MaxRetries);
 }
 
 void AppleStore::OnFinishPurchaseCallback(const Reply& reply)
@@ -338,30 +303,8 @@ void AppleStore::OnFinishPurchaseCallback(const Reply& reply)
 
 Task<VStoreDataResult> AppleStore::GetVStoreData()
 {
-    const auto purchaser = Purchaser();
-    if (!purchaser)
-        return Task<VStoreDataResult>::FromResult(VStoreDataResult::Error({}, std::string("The purchaser is gone")));
-    const auto ask = [service = Context().Service, adapter = _adapter](const std::weak_ptr<InAppPurchaserBase>& weak) {
-        const auto owner = weak.lock();
-        if (!owner || owner->ItemsStatus() != PurchasableItemsStatus::Successful)
-            return Task<VStoreDataResult>::FromResult(
-                VStoreDataResult::Error({}, std::string("FetchProducts unsuccessful. Unable to get currency.")));
-        if (owner->PurchasableItems().empty())
-            return Task<VStoreDataResult>::FromResult(
-                VStoreDataResult::Error({}, std::string("Catalog is empty. Unable to get currency.")));
-        const std::string currency = owner->PurchasableItems().front().Currency.value_or("");
-        if (currency.empty())
-            return Task<VStoreDataResult>::FromResult(VStoreDataResult::Error({}, std::string("Currency is invalid")));
-        if (const auto country = adapter->GetCountryOfPurchase())
-            return Task<VStoreDataResult>::FromResult(VStoreDataResult::Success({"", country, currency}));
-        return service->GetCountryOfPurchase(currency, std::nullopt).Callback([](const Task<VStoreDataResult>& answer) {
-            return answer.IsSucceeded() ? answer.Result()
-                                        : VStoreDataResult::Error({}, std::string("Task faulted or cancelled."));
-        });
-    };
-    if (purchaser->ItemsStatus() == PurchasableItemsStatus::Successful)
-        return ask(purchaser);
-    return purchaser->FetchProducts().Callback([ask, weak = std::weak_ptr(purchaser)] { return ask(weak); });
+    return CountryOfPurchaseForFirstItem(std::nullopt,
+                                         [adapter = _adapter] { return adapter->GetCountryOfPurchase(); });
 }
 
 } // namespace Corvane::Payments::IAP

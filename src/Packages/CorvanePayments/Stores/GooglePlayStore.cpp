@@ -2,7 +2,6 @@
 
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
-#include "Packages/CorvaneCore/Tasks/RetryHelper.h"
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
@@ -307,13 +306,7 @@ std::optional<PassthroughData> GooglePlayStore::RecordForReply(const Response& r
 
 void GooglePlayStore::OnPurchaseCallback(const Reply& reply)
 {
-    const auto purchaser = Purchaser();
-    const std::string sessionId = purchaser ? purchaser->SessionId() : std::string();
-    Track(CountEvent("count.iap_purchase", {.Kingdom = "purchase",
-                                            .Phylum = "purchase_callback",
-                                            .Class = "",
-                                            .Family = "start",
-                                            .Milestone = sessionId}));
+    TrackPurchaseCallbackStart();
     std::optional<std::string> productId;
     std::optional<std::string> requestId;
     std::optional<std::string> resultCode;
@@ -374,19 +367,7 @@ void GooglePlayStore::OnPurchaseCallback(const Reply& reply)
         }
     }
 
-    Track(CountEvent("count.iap_purchase", {.Kingdom = "purchase",
-                                            .Phylum = "purchase_callback",
-                                            .Class = GetSanitizedProductId(productId),
-                                            .Family = "google_play_store",
-                                            .Genus = resultCode,
-                                            .Milestone = requestId}));
-    if (createdWithPurchase)
-        Track(CountEvent("count.iap_purchase", {.Kingdom = "purchase",
-                                                .Phylum = "purchase_callback",
-                                                .Class = GetSanitizedProductId(productId),
-                                                .Family = "complete",
-                                                .Genus = sessionId,
-                                                .Milestone = requestId}));
+    TrackPurchaseCallbackEnd(productId, "google_play_store", resultCode, requestId, createdWithPurchase);
     if (matchedHead) {
         const std::scoped_lock lock(_queueLock);
         if (!_requestsPendingUpdate.empty() && _requestsPendingUpdate.front().RequestId == *matchedHead) {
@@ -568,23 +549,7 @@ void GooglePlayStore::OnRestorePurchaseCallback(const Reply& reply)
         purchaser->OnPurchaseRestoredEvent(true, std::nullopt);
         return;
     }
-    const RetryPolicy& policy = Settings().Values().Transaction;
-    const auto retrier = New<Core::RetryHelper<RestorePurchasesResult>>(
-        [service = Context().Service, receipts] { return service->Reclaim(std::nullopt, receipts); }, ReclaimMaxRetries,
-        policy.InitialDelay, policy.Multiplier, policy.MaxDelay, nullptr, Settings().Values().ThreadDispatcher);
-    retrier->RunTask().Callback([weak = std::weak_ptr(purchaser), retrier](const Task<RestorePurchasesResult>& done) {
-        const auto owner = weak.lock();
-        if (!owner)
-            return;
-        if (!done.IsSucceeded() || !done.Result().IsSuccessful()) {
-            owner->OnPurchaseRestoredEvent(false, std::nullopt);
-            return;
-        }
-        std::vector<IAP::PurchaseRestored> restored;
-        for (const RestoredPurchase& purchase : done.Result().SuccessValue().Purchases)
-            restored.push_back({purchase.ProductId, purchase.Type, purchase.TransactionId});
-        owner->OnPurchaseRestoredEvent(true, std::move(restored));
-    });
+    ReclaimAndReport(std::nullopt, std::move(receipts), ReclaimMaxRetries);
 }
 
 Task<GetUnconsumedProductsResult> GooglePlayStore::GetUnconsumedProducts()
@@ -631,28 +596,7 @@ void GooglePlayStore::OnGetUnconsumedProductsCallback(const Reply& reply)
 
 Task<VStoreDataResult> GooglePlayStore::GetVStoreData()
 {
-    const auto purchaser = Purchaser();
-    if (!purchaser)
-        return Task<VStoreDataResult>::FromResult(VStoreDataResult::Error({}, "The purchaser is gone"));
-    const auto ask = [service =
-                          Context().Service](const std::weak_ptr<InAppPurchaserBase>& weak) -> Task<VStoreDataResult> {
-        const auto owner = weak.lock();
-        if (!owner || owner->ItemsStatus() != PurchasableItemsStatus::Successful)
-            return Task<VStoreDataResult>::FromResult(
-                VStoreDataResult::Error({}, "FetchProducts unsuccessful. Unable to get currency."));
-        if (owner->PurchasableItems().empty())
-            return Task<VStoreDataResult>::FromResult(
-                VStoreDataResult::Error({}, "Catalog is empty. Unable to get currency."));
-        return service->GetCountryOfPurchase(owner->PurchasableItems().front().Currency.value_or(""), std::nullopt)
-            .Callback([](const Task<VStoreDataResult>& done) {
-                if (!done.IsSucceeded())
-                    return VStoreDataResult::Error({}, "Task faulted or cancelled.");
-                return done.Result();
-            });
-    };
-    if (purchaser->ItemsStatus() == PurchasableItemsStatus::Successful)
-        return ask(purchaser);
-    return purchaser->FetchProducts().Callback([ask, weak = std::weak_ptr(purchaser)] { return ask(weak); });
+    return CountryOfPurchaseForFirstItem(std::nullopt);
 }
 
 void GooglePlayStore::OnNativeLogCallback(const Reply& reply)

@@ -2,7 +2,6 @@
 
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
-#include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
 #include "Platform/Crypto/Crypto.h"
 
 namespace Corvane::Payments::IAP {
@@ -74,13 +73,7 @@ Task<Result<>> SimulationStore::Purchase(std::shared_ptr<PurchaseRequest> reques
 {
     if (!Core::Preconditions::NotNull(request, "purchaseRequest"))
         return Task<Result<>>::FromResult(Result<>::Error({}, std::string("No purchase request")));
-    const auto purchaser = Purchaser();
-    Track(CountEvent("count.iap_purchase",
-                     {.Kingdom = "purchase",
-                      .Phylum = "purchase_callback",
-                      .Class = "",
-                      .Family = "start",
-                      .Milestone = purchaser ? std::optional(purchaser->SessionId()) : std::nullopt}));
+    TrackPurchaseCallbackStart();
     return Settings()
         .Values()
         .SimulatorStoreController->OnPurchase(request, std::move(prePurchaseParams))
@@ -147,19 +140,9 @@ Result<> SimulationStore::DoTransaction(const Task<SimulatorPurchaseConfig>& dec
     _transactionFactory->Save(transaction, record, warning);
     CheckAndCompletePurchaseTask(transaction);
     const auto purchaser = Purchaser();
-    const std::optional<std::string> session = purchaser ? std::optional(purchaser->SessionId()) : std::nullopt;
-    const CountFields end{.Kingdom = "purchase",
-                          .Phylum = "purchase_callback",
-                          .Class = GetSanitizedProductId(productId),
-                          .Family = "simulator_store",
-                          .Genus = session,
-                          .Milestone = request->RequestId};
-    Track(CountEvent("count.iap_purchase", end));
-    if (transaction->State == TransactionState::Completed) {
-        CountFields complete = end;
-        complete.Family = "complete";
-        Track(CountEvent("count.iap_purchase", complete));
-    }
+    TrackPurchaseCallbackEnd(productId, "simulator_store",
+                             purchaser ? std::optional(purchaser->SessionId()) : std::nullopt, request->RequestId,
+                             transaction->State == TransactionState::Completed);
     return Result<>::Success();
 }
 

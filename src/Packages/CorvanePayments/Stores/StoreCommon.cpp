@@ -47,6 +47,95 @@ void StoreCommon::Track(const PurchaseTrackEvent& event) const
         _context.Tracker->LogEvent(event);
 }
 
+void StoreCommon::TrackPurchaseCallbackStart() const
+{
+    const auto purchaser = Purchaser();
+    Track(CountEvent("count.iap_purchase",
+                     {.Kingdom = "purchase",
+                      .Phylum = "purchase_callback",
+                      .Class = "",
+                      .Family = "start",
+                      .Milestone = purchaser ? std::optional(purchaser->SessionId()) : std::nullopt}));
+}
+
+void StoreCommon::TrackPurchaseCallbackEnd(const std::optional<std::string>& productId, std::string storeFamily,
+                                           std::optional<std::string> genus,
+                                           const std::optional<std::string>& requestId, bool complete) const
+{
+    CountFields fields{.Kingdom = "purchase",
+                       .Phylum = "purchase_callback",
+                       .Class = GetSanitizedProductId(productId),
+                       .Family = std::move(storeFamily),
+                       .Genus = std::move(genus),
+                       .Milestone = requestId};
+    Track(CountEvent("count.iap_purchase", fields));
+    if (!complete)
+        return;
+    const auto purchaser = Purchaser();
+    fields.Family = "complete";
+    fields.Genus = purchaser ? std::optional(purchaser->SessionId()) : std::nullopt;
+    Track(CountEvent("count.iap_purchase", fields));
+}
+
+void StoreCommon::ReclaimAndReport(std::optional<std::string> receipt,
+                                   std::optional<std::vector<VariantMap>> receiptsData, int maxRetries)
+{
+    const RetryPolicy& policy = Settings().Values().Transaction;
+    const auto retrier = New<Core::RetryHelper<RestorePurchasesResult>>(
+        [service = _context.Service, receipt, receiptsData] { return service->Reclaim(receipt, receiptsData); },
+        maxRetries, policy.InitialDelay, policy.Multiplier, policy.MaxDelay, nullptr,
+        Settings().Values().ThreadDispatcher);
+    retrier->RunTask().Callback([purchaser = _context.Purchaser, retrier](const Task<RestorePurchasesResult>& done) {
+        const auto owner = purchaser.lock();
+        if (!owner)
+            return;
+        if (!done.IsSucceeded() || !done.Result().IsSuccessful()) {
+            owner->OnPurchaseRestoredEvent(false, std::nullopt);
+            return;
+        }
+        std::vector<PurchaseRestored> restored;
+        for (const RestoredPurchase& purchase : done.Result().SuccessValue().Purchases)
+            restored.push_back({purchase.ProductId, purchase.Type, purchase.TransactionId});
+        owner->OnPurchaseRestoredEvent(true, std::move(restored));
+    });
+}
+
+Task<VStoreDataResult>
+StoreCommon::CountryOfPurchaseForFirstItem(std::optional<std::string> preferredCountry,
+                                           std::function<std::optional<std::string>()> storeCountry)
+{
+    const auto purchaser = Purchaser();
+    if (!purchaser)
+        return Task<VStoreDataResult>::FromResult(VStoreDataResult::Error({}, std::string("The purchaser is gone")));
+    const auto ask = [service = _context.Service, preferredCountry,
+                      storeCountry](const std::weak_ptr<InAppPurchaserBase>& weak) -> Task<VStoreDataResult> {
+        const auto owner = weak.lock();
+        if (!owner || owner->ItemsStatus() != PurchasableItemsStatus::Successful)
+            return Task<VStoreDataResult>::FromResult(
+                VStoreDataResult::Error({}, std::string("FetchProducts unsuccessful. Unable to get currency.")));
+        if (owner->PurchasableItems().empty())
+            return Task<VStoreDataResult>::FromResult(
+                VStoreDataResult::Error({}, std::string("Catalog is empty. Unable to get currency.")));
+        const std::string currency = owner->PurchasableItems().front().Currency.value_or("");
+        if (storeCountry) {
+            if (currency.empty())
+                return Task<VStoreDataResult>::FromResult(
+                    VStoreDataResult::Error({}, std::string("Currency is invalid")));
+            if (auto country = storeCountry())
+                return Task<VStoreDataResult>::FromResult(
+                    VStoreDataResult::Success({"", std::move(country), currency}));
+        }
+        return service->GetCountryOfPurchase(currency, preferredCountry)
+            .Callback([](const Task<VStoreDataResult>& answer) {
+                return answer.IsSucceeded() ? answer.Result()
+                                            : VStoreDataResult::Error({}, std::string("Task faulted or cancelled."));
+            });
+    };
+    if (purchaser->ItemsStatus() == PurchasableItemsStatus::Successful)
+        return ask(purchaser);
+    return purchaser->FetchProducts().Callback([ask, weak = std::weak_ptr(purchaser)] { return ask(weak); });
+}
+
 Task<InAppPurchaseServiceResult> StoreCommon::InitializePurchase(std::shared_ptr<PurchaseRequest> request)
 {
     std::optional<std::string> locale;

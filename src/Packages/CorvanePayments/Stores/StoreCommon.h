@@ -5,6 +5,7 @@
 #include "Packages/CorvanePayments/Records/PassthroughDataRepository.h"
 #include "Packages/CorvanePayments/Stores/StoreBase.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -99,6 +100,20 @@ protected:
     const StoreContext& Context() const { return _context; }
     const InAppPurchaseSettings& Settings() const { return *_context.Settings; }
     void Track(const struct PurchaseTrackEvent& event) const;
+    /// The start of a purchase reply, under the purchaser's session.
+    void TrackPurchaseCallbackStart() const;
+    /// The end of a purchase reply under the store's family, then the complete event when a purchase came of it.
+    void TrackPurchaseCallbackEnd(const std::optional<std::string>& productId, std::string storeFamily,
+                                  std::optional<std::string> genus, const std::optional<std::string>& requestId,
+                                  bool complete) const;
+    /// Restores the receipts with the purchase server under retry and reports the outcome through the purchaser.
+    void ReclaimAndReport(std::optional<std::string> receipt, std::optional<std::vector<Core::VariantMap>> receiptsData,
+                          int maxRetries);
+    /// The purchase server's country and currency for the currency of the purchaser's first item, the products
+    /// fetched first when they are not complete. `storeCountry` answers first when it knows the country.
+    Runtime::Task<VStoreDataResult>
+    CountryOfPurchaseForFirstItem(std::optional<std::string> preferredCountry,
+                                  std::function<std::optional<std::string>()> storeCountry = nullptr);
 
 private:
     Runtime::Task<FetchProductsResult> FetchFromStore(std::optional<std::vector<CatalogProduct>> catalog);
