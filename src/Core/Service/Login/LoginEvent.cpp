@@ -158,7 +158,34 @@ void LoginEvent::OnWebLoginReply(WebLoginResponse response)
         _d.User->UserId = std::to_string(_response.User.Uid);
     _d.Web->SetWebToken(_response.WebToken);
     StoreIdentity();
-    StartFetches();
+    AwaitConsents();
+}
+
+void LoginEvent::AwaitConsents()
+{
+    if (!_d.AwaitConsents) {
+        StartFetches();
+        return;
+    }
+    const auto self = Runtime::Self(this);
+    Task<bool> waits;
+    try {
+        waits = _d.AwaitConsents(_response);
+    } catch (const std::exception& error) {
+        waits = Task<bool>::FromException(std::runtime_error(error.what()));
+    }
+    waits.Callback([self](const Task<bool>& done) {
+        if (self->_finished)
+            return;
+        if (done.IsCanceled() || done.IsFaulted()) {
+            Logger::Error("[LoginEvent] The consent and age-gate waits ended without an answer; the sign-in goes on");
+            self->StartFetches();
+        } else if (done.Result()) {
+            self->StartFetches();
+        } else {
+            Logger::Info("[LoginEvent] The sign-in waits for the privacy or age-gate decision");
+        }
+    });
 }
 
 void LoginEvent::StoreIdentity()

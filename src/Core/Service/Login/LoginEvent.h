@@ -65,6 +65,11 @@ public:
         std::string LoginHashSalt;
         /// Started together once the web login succeeded; the connection waits until all have ended.
         std::vector<Fetch> Fetches;
+        /// The waits between the web login and the fetches: the experiment assignments, the video-privacy
+        /// consent, the age gate and its legal acceptance. True goes on; false leaves the sign-in where it is,
+        /// since a privacy or age-gate popup owns what follows; a fault or a cancellation is logged and the
+        /// sign-in goes on. Empty while the experiments, consent and age-gate services are not part of the build.
+        std::function<Task<bool>(const WebLoginResponse&)> AwaitConsents;
         /// Hands the maker's account to the maker's service client; may be empty.
         std::function<void(const CorvaneModel&, std::int64_t uid)> OnMakerAccount;
     };
@@ -82,6 +87,7 @@ private:
     void OnWebLoginReply(WebLoginResponse response);
     void OnWebLoginFailure(const ErrorPtr& error);
     void StoreIdentity();
+    void AwaitConsents();
     void StartFetches();
     void Connect();
     void OnConnected();

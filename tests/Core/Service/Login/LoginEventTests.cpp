@@ -46,6 +46,7 @@ protected:
                                                .Corvane = _corvane,
                                                .LoginHashSalt = Salt,
                                                .Fetches = _fetches,
+                                               .AwaitConsents = _consents,
                                            });
         event->OnProgressUpdate.Add([this](int progress) { _progress.push_back(progress); });
         event->OnSucceeded.Add([this] { _outcome = "succeeded"; });
@@ -74,6 +75,7 @@ protected:
     std::shared_ptr<UserBannedData> _banned = New<UserBannedData>();
     std::shared_ptr<CorvaneModel> _corvane = New<CorvaneModel>();
     std::vector<LoginEvent::Fetch> _fetches;
+    std::function<Task<bool>(const WebLoginResponse&)> _consents;
     std::vector<int> _progress;
     std::string _outcome = "running";
 };
@@ -135,6 +137,39 @@ TEST_F(LoginEventTest, TheConnectionWaitsForEveryFetchWhateverItsOutcome)
     slow.SetResult();
     Step();
     EXPECT_THAT(_remote->Log, ElementsAre("connect"));
+}
+
+TEST_F(LoginEventTest, TheFetchesWaitForTheConsentsAndAPendingDecisionHoldsTheSignIn)
+{
+    int fetched = 0;
+    _fetches = {[&fetched] {
+        ++fetched;
+        return Task<>::Completed();
+    }};
+    for (const char* ending : {"approved", "faulted", "declined"}) {
+        TaskCompletionSource<bool> decision;
+        std::string seenToken;
+        _consents = [&](const WebLoginResponse& reply) {
+            seenToken = reply.WebToken;
+            return decision.GetTask();
+        };
+        _remote->Log.clear();
+        const auto event = Make(LoginType::Guest);
+        event->Execute();
+        _web->Answer(Accepted);
+        Step();
+        EXPECT_EQ(seenToken, "web-token");
+        EXPECT_TRUE(_remote->Log.empty()) << ending;
+        if (std::string_view(ending) == "approved")
+            decision.SetResult(true);
+        else if (std::string_view(ending) == "faulted")
+            decision.SetException(std::make_exception_ptr(std::runtime_error("no age gate")));
+        else
+            decision.SetResult(false);
+        Step();
+        EXPECT_EQ(_remote->Log.empty(), std::string_view(ending) == "declined") << ending;
+    }
+    EXPECT_EQ(fetched, 2);
 }
 
 TEST_F(LoginEventTest, ASocialNetworkSignInWhileTheNetworkIsDownSendsTheStoredIdAndNoToken)
