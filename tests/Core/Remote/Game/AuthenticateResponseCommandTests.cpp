@@ -1,5 +1,7 @@
 #include "HandlerTest.h"
 
+#include "Core/Service/Vedozo/VedozoService.h"
+
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -79,6 +81,18 @@ TEST_F(AuthenticateResponseCommandTest, ASignInWithoutATableFillsTheLobbyAndSucc
     EXPECT_TRUE(Legal->TosUpdated);
     EXPECT_THAT(Game->GetPlayers(), IsEmpty());
     EXPECT_FALSE(Game->IsReconnect);
+}
+
+TEST_F(AuthenticateResponseCommandTest, TheRaceSummaryReachesTheTournamentServiceAndItsAbsenceClosesTheRace)
+{
+    const auto vedozo = New<VedozoService>(VedozoService::Collaborators{});
+    Services->Add<IVedozoService>(vedozo);
+    std::vector<std::string> summaries;
+    vedozo->OnVedozoSummaryChanged().Add(
+        [&](bool active, std::int64_t remaining) { summaries.push_back(Format("{0} {1}", active, remaining)); });
+    ASSERT_TRUE(SignIn(R"(,"treasureTour":{"active":true,"remaining":600})"));
+    ASSERT_TRUE(SignIn());
+    EXPECT_THAT(summaries, ElementsAre("True 600", "False -1"));
 }
 
 TEST_F(AuthenticateResponseCommandTest, ASeatedUsersRunningTableIsRestored)

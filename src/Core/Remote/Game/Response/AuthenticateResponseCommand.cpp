@@ -20,6 +20,7 @@
 #include "Core/Service/Session/ISessionService.h"
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Service/Vedozo/IVedozoService.h"
 #include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/Utils/Constants.h"
 #include "Platform/Json/Json.h"
@@ -271,6 +272,12 @@ void AuthenticateResponseCommand::ApplyUser(const AuthenticateResponse& reply) c
                        experience.RequiredExperience);
     user->LeaderBoardReward = reply.LeaderboardReward;
     user->HasVedozoCrown = reply.HasVedozoCrown;
+    if (const auto vedozo = OptionalService<IVedozoService>(_locator)) {
+        if (reply.TreasureTour)
+            vedozo->SetVedozoSummary(reply.TreasureTour->IsActive, reply.TreasureTour->Remaining);
+        else
+            vedozo->SetVedozoSummary(false, -1);
+    }
     TrackSignIn();
 }
 
