@@ -57,6 +57,7 @@
 #include "Core/Service/Notification/MobileRemoteNotificationService.h"
 #include "Core/Service/Notification/PushNotificationService.h"
 #include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/Partner/DeepLinkFizzoEvent.h"
 #include "Core/Service/Partner/PartnerService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
@@ -430,6 +431,18 @@ void CommonContextInitializer::RegisterDeepLinksAndNotifications(const std::shar
     };
     const std::string giftLinkSalt = WebSalts::FromSettings(Platform::Get<Platform::Settings>()).GiftLink;
     const auto deepLinks = New<DeepLinkService>(New<DeepLinkFactory>(DeepLinkFactory::Makers{
+        .Fizzo = make([](Locator& locator, const std::string& url) {
+            return New<DeepLinkFizzoEvent>(
+                DeepLinkFizzoEvent::Services{.Web = locator.Get<IWebService>(),
+                                             .User = locator.Get<UserModel>(),
+                                             .Partners = locator.Get<IPartnerService>(),
+                                             .RemoteLogger = locator.Get<Kvr::RemoteLogging::IRemoteLogger>(),
+                                             .Popups = locator.Get<IBasicPopupManager>(),
+                                             .CurrencyAnimation = locator.Get<ICurrencyAnimationService>(),
+                                             .PartnerSalt = Constants::Partner::FizzoHash(),
+                                             .NowUnixSeconds = [] { return DateTime::UtcNow().ToUnixSeconds(); }},
+                url);
+        }),
         .NotificationKey = make([](Locator& locator, const std::string& url) {
             return New<DeepLinkNotificationKeyEvent>(url, locator.Get<ITrackService>(), locator.Get<UserModel>());
         }),
