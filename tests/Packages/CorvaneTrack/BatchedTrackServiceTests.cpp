@@ -213,6 +213,25 @@ TEST_F(BatchedTrackServiceTest, AfterDisposalCallsAreRefusedAndNothingIsSent)
     EXPECT_EQ(LinesOnDisk(FileTrackStorage::NormalPriorityFolder), 1U);
 }
 
+TEST_F(BatchedTrackServiceTest, InTraceModeBatchesWaitUntilThePlayerIsOnTheAllowList)
+{
+    _settings->EnableVtrackTrace = true;
+    const auto service = Start(false);
+    LogCounts(*service, 1);
+    SignIn(31);
+    ASSERT_EQ(_web->Requests.size(), 1U);
+    EXPECT_EQ(_web->Last().Url(), "https://internal.example/splunkadmintool-staging/addToAllowplayers");
+    EXPECT_EQ(Corvane::Core::Json::Serialize(LastBody()), R"({"keys":[{"vyid":"31","gid":"app-7"}]})");
+    service->SendImmediately();
+    EXPECT_EQ(_web->Requests.size(), 1U);
+
+    _web->Last().Reply(500, "");
+    Step(1);
+    service->SendImmediately();
+    ASSERT_EQ(_web->Requests.size(), 2U);
+    EXPECT_EQ(*_web->Last().Headers().Find("vtrack-event-logging"), "true");
+}
+
 TEST(TrackJobSerializerTest, StoredLinesComeBackAsTheEntriesTheyWere)
 {
     TrackJobSerializer serializer(std::make_shared<JsonTrackCallFactory>());
