@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/Game/Popups/EndGamePopupView.h"
 #include "Core/View/Concrete/Game/Popups/StartGamePopUpView.h"
 #include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
+#include "Core/View/Concrete/LevelUp/HowToPlayView.h"
 #include "Core/View/Concrete/LevelUp/LevelUpView.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Platform/Host/Services.h"
@@ -227,6 +228,53 @@ TEST_F(TablePopupViewsTest, TheInfoBarSlidesATextInAndOutAndSaysWhenItIsFree)
     EXPECT_FALSE(bar.isVisible());
     view->Dispose();
     Step();
+}
+
+} // namespace
+
+namespace {
+
+class RulesListener final : public IHowToPlayListener
+{
+public:
+    void OnBackButtonPressed() override { ++Backs; }
+    int Backs = 0;
+};
+
+TEST_F(TablePopupViewsTest, TheRulesKeepTheCurrentPageAndItsNeighboursActiveAndMarkThePagesReached)
+{
+    for (const char* language : {"tr", "en"}) {
+        _texts->SetCurrentLanguageCode(language);
+        const auto view = Load<HowToPlayView, IHowToPlayView>(ViewName::HowToPlayView);
+        const auto listener = New<RulesListener>();
+        view->SetListener(listener);
+        Await(view->Show());
+        Step();
+        Save(std::string("how-to-play-") + language);
+        const auto active = [&] {
+            std::string pages;
+            for (int i = 0; i < HowToPlayView::PageCount; ++i)
+                pages += view->IsPageActive(i) ? '1' : '0';
+            return pages;
+        };
+        const auto marks = [&] {
+            std::string shown;
+            for (int i = 0; i < HowToPlayView::PageCount; ++i)
+                shown += view->IsIndicatorShown(i) ? '1' : '0';
+            return shown;
+        };
+        EXPECT_EQ(active(), "11000");
+        view->OnPageChanged(1);
+        view->OnPageChanged(2);
+        view->OnPageChanged(1);
+        EXPECT_EQ(marks(), "11000");
+        EXPECT_EQ(active(), "11100");
+        view->OnPageChanged(3);
+        EXPECT_EQ(marks(), "11010");
+        EXPECT_EQ(active(), "01111");
+        view->Dispose();
+        Step();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Core/View/Concrete/Game/InfoBar/InfoBarView.h"
 #include "Core/View/Concrete/Game/Popups/EndGamePopupView.h"
 #include "Core/View/Concrete/Game/Popups/StartGamePopUpView.h"
+#include "Core/View/Concrete/LevelUp/HowToPlayView.h"
 #include "Core/View/Concrete/LevelUp/LevelUpView.h"
 
 namespace Quadrel::Core {
@@ -16,6 +17,7 @@ std::vector<ViewRefPair> TablePopupViews()
         {ViewName::StartGamePopUp, ViewOf<StartGamePopUpView>("GamePopups", "StartGamePopUp")},
         {ViewName::InfoBar, ViewOf<InfoBarView>("InfoBar", "InfoBar")},
         {ViewName::LevelUp, ViewOf<LevelUpView>("LevelUp", "LevelUpView")},
+        {ViewName::HowToPlayView, ViewOf<HowToPlayView>("LevelUp", "HowToPlayView")},
         {ViewName::ChatView, ViewOf<ChatView>("Chat", "ChatView")},
         {ViewName::ChipsAnim, ViewOf<CurrencyAnimationView>("Animations", "ChipsAnim")},
         {ViewName::TicketsAnim, ViewOf<CurrencyAnimationView>("Animations", "TicketsAnim")},

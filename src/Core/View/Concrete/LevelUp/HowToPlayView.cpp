@@ -1,0 +1,102 @@
+#include "Core/View/Concrete/LevelUp/HowToPlayView.h"
+
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Node.h"
+
+#include <QQuickItem>
+
+namespace Quadrel::Core {
+
+void HowToPlayView::Awake()
+{
+    MonoView::Awake();
+    auto& back = Engine::UiButton::Attach(GetNode(), Field("backButton"));
+    back.AddOnClickListener(Weak(this, [this] {
+        if (const auto listener = _listener.Lock())
+            listener->OnBackButtonPressed();
+    }));
+    if (QQuickItem* title = OptionalField("titleText"))
+        Platform::SetPlainText(*title, Util::Localized("how_to_play_title"));
+    // The row also holds what makes the marks; a mark is what has `reached`.
+    for (QQuickItem* indicator : Field("indicators").childItems())
+        if (indicator->property("reached").isValid())
+            _indicators.emplace_back(indicator);
+    _pager = &Field("pager");
+}
+
+void HowToPlayView::Update()
+{
+    if (!_pager)
+        return;
+    const int index = _pager->property("currentIndex").toInt();
+    if (index >= 0 && index != _lastPageIndex)
+        OnPageChanged(index);
+}
+
+void HowToPlayView::SetListener(Handle<IHowToPlayListener> listener)
+{
+    _listener = std::move(listener);
+    _pages.clear();
+    for (int i = 0; i < PageCount; ++i) {
+        QQuickItem* page = OptionalField(("page" + std::to_string(i)).c_str());
+        _pages.emplace_back(page);
+        if (!page)
+            continue;
+        const std::string n = std::to_string(i + 1);
+        Platform::SetPlainText(Platform::FieldOf(*page, "pageTitle"),
+                               Util::Localized("how_to_play_page_" + n + "_title"));
+        Platform::SetPlainText(Platform::FieldOf(*page, "pageText"),
+                               Util::Localized("how_to_play_page_" + n + "_text"));
+        page->setProperty("active", i <= 1);
+    }
+    for (std::size_t i = 0; i < _indicators.size(); ++i)
+        SetIndicator(static_cast<int>(i), i == 0);
+}
+
+void HowToPlayView::SetPageActive(int index, bool active)
+{
+    if (index >= 0 && index < static_cast<int>(_pages.size()) && _pages[index])
+        _pages[index]->setProperty("active", active);
+}
+
+void HowToPlayView::SetIndicator(int index, bool shown)
+{
+    if (index >= 0 && index < static_cast<int>(_indicators.size()) && _indicators[index])
+        _indicators[index]->setProperty("reached", shown);
+}
+
+bool HowToPlayView::IsPageActive(int index) const
+{
+    return index >= 0 && index < static_cast<int>(_pages.size()) && _pages[index] &&
+           _pages[index]->property("active").toBool();
+}
+
+bool HowToPlayView::IsIndicatorShown(int index) const
+{
+    return index >= 0 && index < static_cast<int>(_indicators.size()) && _indicators[index] &&
+           _indicators[index]->property("reached").toBool();
+}
+
+void HowToPlayView::OnPageChanged(int index)
+{
+    const int last = _lastPageIndex;
+    if (index == last)
+        return;
+    // The page itself too: a fast flick may jump past a page that was never a neighbour.
+    SetPageActive(index, true);
+    if (index > last) {
+        SetIndicator(index, true);
+        SetPageActive(index + 1, true);
+        SetPageActive(last - 1, false);
+    } else {
+        SetIndicator(last, false);
+        SetPageActive(index - 1, true);
+        SetPageActive(last + 1, false);
+    }
+    _lastPageIndex = index;
+}
+
+} // namespace Quadrel::Core
