@@ -3,6 +3,7 @@
 #include "Core/Contexts/ContextInitializers.h"
 #include "Core/Controller/Concrete/Animations/SeatCurrencyAnimator.h"
 #include "Core/Controller/Concrete/Game/Chat/ChatController.h"
+#include "Core/Controller/Concrete/Game/Chat/SpectatorBubbleController.h"
 #include "Core/Controller/Concrete/Game/InfoBar/InfoBarController.h"
 #include "Core/Controller/Concrete/Game/PlayerRackController.h"
 #include "Core/Controller/Concrete/Game/PoolPile.h"
@@ -107,6 +108,8 @@ Task<> GameContext::BuildTablePieces()
     Add<ChatController>(New<ChatController>(ServiceLocator, Handle<IContext>(this)));
     const auto infoBar = New<InfoBarController>(ServiceLocator, Handle<IContext>(this));
     Add<InfoBarController>(infoBar);
+    const auto spectatorBubble = New<SpectatorBubbleController>(ServiceLocator, Handle<IContext>(this));
+    Add<ISpectatorChatBubble>(spectatorBubble);
 
     std::vector<Task<>> shown;
     for (const auto& controller : {bottom, right, top, left})
@@ -115,6 +118,8 @@ Task<> GameContext::BuildTablePieces()
     shown.push_back(game->Show());
     OpenController(infoBar);
     shown.push_back(infoBar->Show());
+    OpenController(spectatorBubble);
+    shown.push_back(spectatorBubble->Show());
     co_await WhenAll(std::move(shown));
     if (IsDisposed())
         co_return;

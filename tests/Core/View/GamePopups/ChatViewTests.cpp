@@ -1,4 +1,5 @@
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Game/Chat/ChatBubbleView.h"
 #include "Core/View/Concrete/Game/Chat/ChatView.h"
 #include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
@@ -169,6 +170,35 @@ TEST_F(ChatViewTest, ThePanelSlidesOutOnHideAndTheSpectatorsTabListsTheWatchers)
     EXPECT_FALSE(_view->IsOn());
     Advance(TimeSpan::FromSeconds(0.5));
     EXPECT_FALSE(panel.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChatViewTest, TheSpectatorsBubbleShowsALineLiterallyAndGoesAfterItsTime)
+{
+    const ViewData data =
+        Await(_generator->GetView(ViewName::SpectatorBubble, LayerName::MiddleUI, 2, ViewType::Of<IChatBubbleView>()));
+    const auto bubble = As<ChatBubbleView>(data.View.Lock());
+    ASSERT_TRUE(bubble);
+    Await(bubble->Show());
+    int removed = 0;
+    bubble->ShowBubble("<b>selam</b>", [&] { ++removed; });
+    Step();
+    EXPECT_TRUE(bubble->IsBubbleShown());
+    EXPECT_EQ(bubble->BubbleText(), "<b>selam</b>");
+    EXPECT_EQ(FieldOf(*bubble->Root(), "bubbleText").property("textFormat").toInt(), Qt::PlainText);
+    AdvanceSeconds(2);
+    // A second line restarts the time.
+    bubble->ShowBubble("again");
+    AdvanceSeconds(2);
+    EXPECT_TRUE(bubble->IsBubbleShown());
+    AdvanceSeconds(2);
+    EXPECT_FALSE(bubble->IsBubbleShown());
+    EXPECT_EQ(removed, 0);
+    bubble->Dispose();
+    Step();
 }
 
 } // namespace

@@ -43,3 +43,16 @@ public:
 };
 
 } // namespace Quadrel::Core
+
+namespace Quadrel::Core {
+
+/// The bubble that shows a spectator's chat line for a few seconds; it shows and hides itself.
+class IChatBubbleView : public virtual IView
+{
+public:
+    /// Shows the line (laid out for a bubble, drawn as plain text) and restarts the bubble's time; `onRemoved` runs
+    /// when the bubble goes.
+    virtual void ShowBubble(const std::string& message, std::function<void()> onRemoved = {}) = 0;
+};
+
+} // namespace Quadrel::Core

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
 
 #include "Core/View/Concrete/Animations/CurrencyAnimationView.h"
+#include "Core/View/Concrete/Game/Chat/ChatBubbleView.h"
 #include "Core/View/Concrete/Game/Chat/ChatView.h"
 #include "Core/View/Concrete/Game/InfoBar/InfoBarView.h"
 #include "Core/View/Concrete/Game/Popups/EndGamePopupView.h"
@@ -19,6 +20,7 @@ std::vector<ViewRefPair> TablePopupViews()
         {ViewName::LevelUp, ViewOf<LevelUpView>("LevelUp", "LevelUpView")},
         {ViewName::HowToPlayView, ViewOf<HowToPlayView>("LevelUp", "HowToPlayView")},
         {ViewName::ChatView, ViewOf<ChatView>("Chat", "ChatView")},
+        {ViewName::SpectatorBubble, ViewOf<ChatBubbleView>("Chat", "SpectatorBubble")},
         {ViewName::ChipsAnim, ViewOf<CurrencyAnimationView>("Animations", "ChipsAnim")},
         {ViewName::TicketsAnim, ViewOf<CurrencyAnimationView>("Animations", "TicketsAnim")},
         {ViewName::VipPointAnim, ViewOf<CurrencyAnimationView>("Animations", "VipPointAnim")},

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Core/Controller/BaseController.h"
+#include "Core/View/Interface/Chat/IChatView.h"
+
+namespace Quadrel::Core {
+
+class GameChatMessages;
+
+/// The key under which a table knows its spectators' bubble.
+class ISpectatorChatBubble : public virtual Object
+{};
+
+/// Shows what spectators write in one shared bubble, since they have no seat to speak from. Lines of the table's
+/// own are never shown there.
+class SpectatorBubbleController final : public BaseController<>, public ISpectatorChatBubble
+{
+public:
+    SpectatorBubbleController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
+
+    bool IsWidget() const override { return true; }
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override;
+    void OnViewLoaded() override;
+    void OnViewUnloadStarted() override;
+
+private:
+    void OnMessageReceived(const ChatMessageModel& message);
+
+    std::shared_ptr<GameChatMessages> _messages;
+    std::shared_ptr<IChatBubbleView> _chatBubble;
+};
+
+} // namespace Quadrel::Core
