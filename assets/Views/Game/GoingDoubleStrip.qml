@@ -7,8 +7,13 @@ Item {
     id: strip
     property var tiles: []
     property bool towardsLeft: false
-    width: 420
-    height: 90
+    // The end of the strip next to its stack
+    property real stackEdge: 0
+    x: towardsLeft ? stackEdge - width : stackEdge
+    // Five tiles fit; more scroll. The strip is only as long as its tiles need.
+    readonly property int cell: 48
+    width: Math.max(72, Math.min(5, tiles.length) * cell + 16)
+    height: 76
     visible: false
 
     Rectangle {
@@ -19,16 +24,16 @@ Item {
     }
     ListView {
         anchors.fill: parent
-        anchors.margins: 10
+        anchors.margins: 8
         orientation: ListView.Horizontal
         layoutDirection: strip.towardsLeft ? Qt.RightToLeft : Qt.LeftToRight
-        spacing: 6
+        spacing: 4
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: strip.tiles
         delegate: Rectangle {
             readonly property var inks: ["#c8322a", "#2459b8", "#23201c", "#e0a012", "#7a3fb0"]
-            width: 50; height: 70; radius: 8
+            width: 44; height: 60; radius: 7
             color: Theme.ivory
             border.color: "#c9b88c"; border.width: 2
             Text {
@@ -37,13 +42,13 @@ Item {
                 y: 2
                 text: modelData.number
                 color: parent.inks[Math.max(0, Math.min(4, modelData.colorIndex))]
-                font.family: Theme.fontFamily; font.weight: Font.Black; font.pixelSize: 36
+                font.family: Theme.fontFamily; font.weight: Font.Black; font.pixelSize: 30
             }
             Rectangle {
                 visible: !modelData.fakeJoker
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 48
-                width: 14; height: 14; radius: 7
+                y: 40
+                width: 12; height: 12; radius: 6
                 color: "transparent"
                 border.color: parent.inks[Math.max(0, Math.min(4, modelData.colorIndex))]; border.width: 3
             }
@@ -52,7 +57,7 @@ Item {
                 anchors.centerIn: parent
                 text: "\u2605"
                 color: Theme.gold
-                font.pixelSize: 34
+                font.pixelSize: 28
             }
         }
     }

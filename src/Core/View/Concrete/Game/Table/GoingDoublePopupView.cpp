@@ -41,7 +41,7 @@ void GoingDoublePopupView::SetStackViewPositions(const TableStackViews& stackVie
         // A strip runs from its stack towards the middle of the table.
         const bool towardsLeft = x > Camera::ReferenceResolution.X / 2;
         strip->setProperty("towardsLeft", towardsLeft);
-        strip->setX(towardsLeft ? x - StackHalfWidth - StackGap - strip->width() : x + StackHalfWidth + StackGap);
+        strip->setProperty("stackEdge", towardsLeft ? x - StackHalfWidth - StackGap : x + StackHalfWidth + StackGap);
         strip->setY(y - strip->height() / 2);
         strip->setVisible(stack->GetNode().ActiveInHierarchy());
     }

@@ -12,8 +12,8 @@ namespace Quadrel::Core {
 
 /// The going-double popup: four strips of small tiles, one beside each discard stack, newest tile first, each
 /// scrolling sideways when it holds more than it can show. Fields of its QML: `strip0` to `strip3`, each with the
-/// properties `tiles` (the list of tiles, each a map of `number`, `colorIndex` and `fakeJoker`) and `towardsLeft`
-/// (the strip runs from its stack to the left).
+/// properties `tiles` (the list of tiles, each a map of `number`, `colorIndex` and `fakeJoker`), `towardsLeft`
+/// (the strip runs from its stack to the left) and `stackEdge` (where its stack's end of the strip stands).
 class GoingDoublePopupView final : public MonoView, public IGoingDoublePopup
 {
 public:
