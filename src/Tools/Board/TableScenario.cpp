@@ -5,6 +5,7 @@
 #include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
 #include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
+#include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
@@ -148,12 +149,13 @@ struct TableScenario::Parts
     std::shared_ptr<TableBoard> Board;
     std::shared_ptr<BasicGameController> Game;
     std::vector<std::shared_ptr<BasicGameProfileController>> Seats;
-    bool TablePieces = false;
+    std::shared_ptr<GoingDoublePopupController> GoingDouble;
+    TableScenarioOptions Options;
 };
 
 TableScenario::TableScenario(TableScenarioOptions options) : _parts(std::make_unique<Parts>())
 {
-    _parts->TablePieces = options.TablePieces;
+    _parts->Options = options;
     if (!Find<Localization>())
         Provide<Localization>(std::make_shared<Localization>(QmlEngine::Assets() / "Texts"));
     Parts& parts = *_parts;
@@ -194,6 +196,8 @@ TableScenario::~TableScenario()
 {
     for (const auto& seat : _parts->Seats)
         seat->Dispose();
+    if (_parts->GoingDouble)
+        _parts->GoingDouble->Dispose();
     if (_parts->Game)
         _parts->Game->Dispose();
     _parts->Pool->Dispose();
@@ -207,7 +211,7 @@ Task<> TableScenario::Show()
 {
     const auto pin = Self(this);
     Parts& parts = *_parts;
-    if (parts.TablePieces) {
+    if (parts.Options.TablePieces) {
         co_await parts.Pool->Initialize();
         parts.Game = New<BasicGameController>(parts.Locator, nullptr);
         std::vector<Task<>> shown{parts.Game->Show()};
@@ -229,20 +233,35 @@ Task<> TableScenario::Show()
     parts.Board = New<TableBoard>(parts.Locator, nullptr);
     co_await parts.Board->Show();
     parts.Board->LinkFullTable();
+    ActiveGameModel::StackList thrown;
     for (int corner = TableBoard::BottomRight; corner <= TableBoard::BottomLeft; ++corner) {
         std::vector<TilePtr> tiles;
-        for (int id = 0; id < TilesPerStack; ++id)
+        for (int id = 0; id < TilesPerStack; ++id) {
             tiles.push_back(std::make_shared<Tile>(corner * 13 + id, Indicator));
+            thrown[static_cast<std::size_t>(corner)].push_back(corner * 13 + id);
+        }
         parts.Board->GetStack(static_cast<TableBoard::Corner>(corner))->Fill(std::move(tiles));
     }
+    parts.Model->SetStackTileIds(thrown);
     ActiveGameModel& model = *parts.Model;
     model.TileIds = {0, 1, 2, 13, 14, 15, 26, 27, 3, 16, 29, 5, 18, 31, 104};
     model.PileCount = ActiveGameModel::TilesBeforeDeal - 4 * ActiveGameModel::TilesPerPlayer - 1;
     model.SetCurrentPlayingPosition(0);
     model.AmIDraw = true;
     model.GameState.SetValue(ActiveGameModel::State::Playing);
-    if (parts.TablePieces)
+    if (parts.Options.TablePieces)
         model.TurnStarted(0, 25);
+    if (parts.Options.TablePieces && parts.Options.GoingDouble) {
+        model.AmIGoingDouble = true;
+        model.PlayerGoingDouble(model.GetPlayerFromPosition(0));
+        parts.GoingDouble = New<GoingDoublePopupController>(parts.Locator, nullptr);
+        TableStackViews stacks;
+        for (int corner = TableBoard::BottomRight; corner <= TableBoard::BottomLeft; ++corner)
+            stacks[static_cast<std::size_t>(corner)] =
+                parts.Board->GetStack(static_cast<TableBoard::Corner>(corner))->GetStackView();
+        parts.GoingDouble->SetStackViews(stacks);
+        co_await parts.GoingDouble->Show();
+    }
 }
 
 std::shared_ptr<TableBoard> TableScenario::Board() const

@@ -19,6 +19,8 @@ struct TableScenarioOptions
     /// Also the table's own pieces: the felt and HUD of the classic table controller and the four seats, with named
     /// players, a stake and a safe, in place of the plain felt.
     bool TablePieces = false;
+    /// The player goes double and has the strips of the tiles under the stacks open (with `TablePieces`).
+    bool GoingDouble = false;
 };
 
 class TableScenario final : public Runtime::Object

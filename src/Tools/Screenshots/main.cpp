@@ -89,6 +89,8 @@ const Shot Shots[] = {
     {"table", [] { return ShowTable(); }},
     {"table-screen-tr", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); })},
     {"table-screen-en", InLanguage("en", [] { return ShowTable({.TablePieces = true}); })},
+    {"table-going-double-tr", InLanguage("tr", [] { return ShowTable({.TablePieces = true, .GoingDouble = true}); })},
+    {"table-going-double-en", InLanguage("en", [] { return ShowTable({.TablePieces = true, .GoingDouble = true}); })},
     {"table-screen-tr-4x3", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); }), FourByThree},
     {"table-screen-en-4x3", InLanguage("en", [] { return ShowTable({.TablePieces = true}); }), FourByThree},
     {"table-screen-tr-20x9", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); }), TwentyByNine},

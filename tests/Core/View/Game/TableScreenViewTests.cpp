@@ -262,8 +262,8 @@ TEST_F(TableScreenViewTest, GoingDoubleStripsListTheTilesUnderEachTopNewestFirst
     };
     // A table of two, the user at seat 2 and the other player at seat 0, across the table: only the bottom-right
     // and bottom-left stacks are in play.
-    strip(0)->setVisible(true);
-    strip(3)->setVisible(true);
+    popup->SetStripShown(0, true);
+    popup->SetStripShown(3, true);
     ActiveGameModel::StackList stacks;
     stacks[2] = {0, 1, 2};
     stacks[0] = {5, 6};

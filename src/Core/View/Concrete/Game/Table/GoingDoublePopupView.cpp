@@ -23,8 +23,14 @@ void GoingDoublePopupView::Awake()
 
 bool GoingDoublePopupView::IsStripShown(int index) const
 {
-    const QQuickItem* strip = _strips.at(static_cast<std::size_t>(index));
-    return strip && strip->isVisible();
+    return _stripShown.at(static_cast<std::size_t>(index));
+}
+
+void GoingDoublePopupView::SetStripShown(int index, bool shown)
+{
+    _stripShown.at(static_cast<std::size_t>(index)) = shown;
+    if (QQuickItem* strip = _strips.at(static_cast<std::size_t>(index)))
+        strip->setVisible(shown);
 }
 
 void GoingDoublePopupView::SetStackViewPositions(const TableStackViews& stackViews)
@@ -43,7 +49,7 @@ void GoingDoublePopupView::SetStackViewPositions(const TableStackViews& stackVie
         strip->setProperty("towardsLeft", towardsLeft);
         strip->setProperty("stackEdge", towardsLeft ? x - StackHalfWidth - StackGap : x + StackHalfWidth + StackGap);
         strip->setY(y - strip->height() / 2);
-        strip->setVisible(stack->GetNode().ActiveInHierarchy());
+        SetStripShown(index, stack->GetNode().ActiveInHierarchy());
     }
 }
 
@@ -78,10 +84,9 @@ void GoingDoublePopupView::ShowStrip(int index, std::vector<int> tileIds)
         tiles.push_back(face);
     }
     _shown[static_cast<std::size_t>(index)] = std::move(tileIds);
-    if (QQuickItem* strip = _strips[static_cast<std::size_t>(index)]) {
-        strip->setVisible(true);
+    SetStripShown(index, true);
+    if (QQuickItem* strip = _strips[static_cast<std::size_t>(index)])
         strip->setProperty("tiles", tiles);
-    }
 }
 
 } // namespace Quadrel::Core

@@ -29,6 +29,8 @@ public:
     /// The tile ids that strip `index` shows, newest first.
     const std::vector<int>& StripTiles(int index) const { return _shown.at(static_cast<std::size_t>(index)); }
     bool IsStripShown(int index) const;
+    /// For a strip whose stack is shown or hidden without a stack view to tell.
+    void SetStripShown(int index, bool shown);
 
 protected:
     void Awake() override;
@@ -38,6 +40,8 @@ private:
 
     std::array<QPointer<QQuickItem>, StripCount> _strips;
     std::array<std::vector<int>, StripCount> _shown;
+    /// Whether each strip is meant to be seen, which its item cannot tell while the whole popup is still hidden.
+    std::array<bool, StripCount> _stripShown{};
 };
 
 } // namespace Quadrel::Core
