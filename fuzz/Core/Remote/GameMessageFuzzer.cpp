@@ -1,11 +1,15 @@
 #include "Core/Contexts/ContextType.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
+#include "Core/Model/Game/InfoBarModel.h"
+#include "Core/Model/Leaderboard/LeaderboardCategories.h"
+#include "Core/Model/Leaderboard/Top25Model.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Legal/UserBannedData.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/Server/ServerRestartModel.h"
+#include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/BinaryPrefs.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
@@ -14,7 +18,11 @@
 #include "Core/Remote/SocketService.h"
 #include "Core/Service/Friends/FriendsManager.h"
 #include "Core/Service/Level/LevelService.h"
+#include "Core/Service/Profile/IProfileService.h"
 #include "Core/Service/Rooms/RoomsService.h"
+#include "Core/Service/TableInvitation/IInvitePlayersService.h"
+#include "Core/Service/Timing/TimerManager.h"
+#include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
@@ -32,6 +40,28 @@ namespace {
 
 /// The client's side of the game-server link without a socket: bytes go in as one read would deliver them, through
 /// framing, identification and the message layer, to the real handlers over the real models.
+/// Takes every profile and keeps the last, as the profile service would hand it on.
+class LastProfile final : public IProfileService
+{
+public:
+    Task<UserProfile> GetProfile(std::int64_t, bool) override { return Task<UserProfile>::Canceled(); }
+    void ReceiveProfile(UserProfile userProfile) override { Last = std::move(userProfile); }
+    std::int64_t LastRequestedUid() const override { return 0; }
+    void SetLastRequestedId(std::int64_t) override {}
+
+    UserProfile Last;
+};
+
+/// Lets everyone be invited whose chips are positive.
+class AnyoneWithChips final : public IInvitePlayersService
+{
+public:
+    bool IsOtherPlayerEligibleForInvitation(std::int64_t userChips, std::int64_t, std::int64_t) const override
+    {
+        return userChips > 0;
+    }
+};
+
 struct Client
 {
     using Master = Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitializerType>;
@@ -54,6 +84,16 @@ struct Client
         Services->Add<IFriendsManager>(New<FriendsManager>(FriendsManager::Services{
             .Prefs = New<BinaryPrefs>(std::filesystem::temp_directory_path() / "game-message-fuzzer",
                                       New<EmptyFileSystemSyncer>())}));
+        Services->Add<InfoBarModel>(New<InfoBarModel>());
+        Services->Add<LeaderboardCategories>(New<LeaderboardCategories>());
+        Services->Add<Top25Model>(New<Top25Model>());
+        Services->Add<PreviousTop25Model>(New<PreviousTop25Model>());
+        Services->Add<InviteTablePlayers>(New<InviteTablePlayers>());
+        Services->Add<InviteFromTableQueue>(New<InviteFromTableQueue>());
+        Services->Add<IInvitePlayersService>(New<AnyoneWithChips>());
+        Services->Add<IProfileService>(New<LastProfile>());
+        Services->Add<IVedozoService>(
+            New<VedozoService>(VedozoService::Collaborators{.UserModel = User, .TimerManager = New<TimerManager>()}));
         Common = New<CommonResponseFactory>(Services, Socket);
         if (atTable)
             Table = New<GameResponseFactory>(Services, Socket);
