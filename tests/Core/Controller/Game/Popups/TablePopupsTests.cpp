@@ -207,7 +207,9 @@ protected:
         Game->GamePotData.SetReward(-1);
         Context = New<TableTestContext>(BoundTo(ContextInitializerType::Game));
         Popups = New<InGamePopupManager>(BoundTo(ContextInitializerType::Game), Handle<IContext>(Context.get()));
+        // Nothing covers the screen here: the sequencer applies the table's state at once.
         Popups->Initialize();
+        Settle();
     }
     ~TablePopupsTest() override
     {
@@ -333,6 +335,13 @@ TEST_F(TablePopupsTest, ABrokenSafeAddsTheRewardTheTableRememberedBeforeClearing
     EXPECT_EQ(Tracking->Events[0].Class, "win:tarvo");
     Settings->SetLanguageCode("tr");
     EXPECT_EQ(view->LanguageChips, 5500);
+}
+
+TEST_F(TablePopupsTest, ATableEnteredBetweenGamesShowsThePreGamePopupOnceTheScreenIsUncovered)
+{
+    ASSERT_TRUE(StartView());
+    EXPECT_TRUE(StartView()->Shown);
+    EXPECT_EQ(StartView()->Info, "owner_waiting");
 }
 
 TEST_F(TablePopupsTest, AHandWithoutChipsInThePotShowsNoResultAndPlayingClosesBothPopups)

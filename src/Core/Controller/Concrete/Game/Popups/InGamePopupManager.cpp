@@ -29,14 +29,17 @@ void InGamePopupManager::Initialize()
     if (_initialized)
         return;
     _initialized = true;
-    if (_transitions)
-        _transitions->OnTransitionAnimationCompleted().Add(this, &InGamePopupManager::OnTransitionCompleted);
     if (_game) {
         _game->GameState.Subscribe(this, &InGamePopupManager::OnGameStateChanged);
         _game->OnPlayerJoined.Add(this, &InGamePopupManager::OnPlayerJoined);
     }
     if (_levelService)
         _levelService->OnLevelUp().Add(this, &InGamePopupManager::OnLevelUp);
+    // The current state is applied once the screen is uncovered; at once when nothing covers it any more.
+    if (!_transitions || _transitions->GetState() == ITransitionController::State::Closed)
+        OnTransitionCompleted();
+    else
+        _transitions->OnTransitionAnimationCompleted().Add(this, &InGamePopupManager::OnTransitionCompleted);
 }
 
 void InGamePopupManager::Dispose()
