@@ -204,6 +204,34 @@ TEST_F(TrackServiceJsonTest, AnEventsRequestGroupsByBatchAndReadsEachRecordsOutc
     EXPECT_FALSE(failed.ErrorValue().IsRetryable);
 }
 
+TEST_F(TrackServiceJsonTest, ABatchRequestPlacesItsCallsAndFailsThoseOfARefusedBatch)
+{
+    const auto direct = MakeDirect();
+    SignIn(12);
+    auto placed = JsonTrackCallFactory().Create(LevelCall{.Level = 2});
+    placed->BatchUuid = "u-9";
+    placed->BatchIndex = 7;
+    auto loose = JsonTrackCallFactory().Create(CountCall{.Counter = "c"});
+    loose->AddTag(TrackCallTag::HeartbeatStat);
+    const auto sent = direct->LogBatch(TrackCalls{placed, loose});
+    EXPECT_EQ(loose->BatchIndex, 0);
+    ASSERT_FALSE(loose->BatchUuid.empty());
+    const VariantMap body = LastBody();
+    const auto& batches = *body.Find("batches")->AsList();
+    ASSERT_EQ(batches.size(), 2U);
+    const auto& record = *(*batches[1].AsDictionary()->Find("records")->AsList())[0].AsDictionary();
+    EXPECT_EQ(*record.Find("vtrackEvent")->AsString(), "count");
+    EXPECT_TRUE(record.Contains("phylum"));
+    _web->Last().Reply(200, R"({"batches":2,"batchResults":[{"batchUuid":"u-9","httpCode":500,"errorCode":4,)"
+                            R"("errorMsg":"down","records":[]}]})");
+    const LogBatchOutcome outcome = Await(sent);
+    ASSERT_TRUE(outcome.IsSuccessful());
+    const auto& results = outcome.SuccessValue().CallResults;
+    ASSERT_EQ(results.size(), 2U);
+    EXPECT_EQ(results[0].ErrorValue().Code, 4);
+    EXPECT_TRUE(results[1].IsSuccessful());
+}
+
 TEST_F(TrackServiceJsonTest, SendKeysComeBackAsTextOrAsNone)
 {
     const auto direct = MakeDirect();
