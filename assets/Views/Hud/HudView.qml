@@ -79,10 +79,12 @@ Item {
                 font.pixelSize: Theme.headingSize
                 text: avatarFrame.initial.toUpperCase()
             }
+            // A square picture stands inside the round frame, which the software renderer cannot clip to.
             Image {
                 id: picture
-                anchors.fill: parent
-                anchors.margins: 6
+                anchors.centerIn: parent
+                width: parent.width * 0.68
+                height: width
                 fillMode: Image.PreserveAspectCrop
                 source: avatarFrame.pictureUrl
             }
@@ -172,10 +174,10 @@ Item {
             anchors.centerIn: parent
             wrapMode: Text.NoWrap
             font.pixelSize: 46
-            font.letterSpacing: 4
+            font.letterSpacing: 1
             color: logoMark.condolences ? Theme.textMuted : Theme.goldLight
             style: Text.Raised; styleColor: logoMark.condolences ? "#88000000" : Theme.goldDark
-            text: "TARVO"
+            text: "Quadrel"
         }
     }
 

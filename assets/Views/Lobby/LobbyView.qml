@@ -37,78 +37,84 @@ Item {
         }
     }
 
-    UiButton {
-        id: back
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.spacing * 2
-        // Below the top bar.
-        anchors.top: parent.top
-        anchors.topMargin: 116
-        width: 84; height: 84
-        sprite: "Art/Lobby/RoundGold.svg"
-        pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
-        icon: "Art/Lobby/ArrowLeft.svg"
-    }
-    Column {
-        anchors.left: back.right
-        anchors.leftMargin: Theme.spacing
-        anchors.verticalCenter: back.verticalCenter
-        spacing: 0
-        Label {
-            id: roomName
-            font.pixelSize: Theme.headingSize
-            color: Theme.goldLight
-            style: Text.Raised; styleColor: "#66000000"
-            wrapMode: Text.NoWrap
-            text: ""
-        }
-        Label {
-            id: ccu
-            font.pixelSize: Theme.captionSize
-            color: Theme.textMuted
-            wrapMode: Text.NoWrap
-            text: ""
-        }
-    }
+    FittedStage {
+        id: stage
+        topInset: 104
+        height: 646
 
-    Row {
-        id: cards
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: 212
-        spacing: Theme.spacing * 2
-        scale: 0.84
-        transformOrigin: Item.Top
-        TableCard { id: c0 }
-        TableCard { id: c1 }
-        TableCard { id: c2 }
-    }
+        UiButton {
+            id: back
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing * 2
+            // Below the top bar.
+            anchors.top: parent.top
+            anchors.topMargin: 12
+            width: 84; height: 84
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Lobby/ArrowLeft.svg"
+        }
+        Column {
+            anchors.left: back.right
+            anchors.leftMargin: Theme.spacing
+            anchors.verticalCenter: back.verticalCenter
+            spacing: 0
+            Label {
+                id: roomName
+                font.pixelSize: Theme.headingSize
+                color: Theme.goldLight
+                style: Text.Raised; styleColor: "#66000000"
+                wrapMode: Text.NoWrap
+                text: ""
+            }
+            Label {
+                id: ccu
+                font.pixelSize: Theme.captionSize
+                color: Theme.textMuted
+                wrapMode: Text.NoWrap
+                text: ""
+            }
+        }
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.spacing
-        spacing: Theme.spacing * 2
-        UiButton {
-            id: createTable
-            anchors.verticalCenter: parent.verticalCenter
-            width: 280
-            height: 88
-            sprite: "Art/Buttons/Gray.svg"
-            pressedSprite: "Art/Buttons/GrayPressed.svg"
+        Row {
+            id: cards
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 108
+            spacing: Theme.spacing * 2
+            scale: 0.84
+            transformOrigin: Item.Top
+            TableCard { id: c0 }
+            TableCard { id: c1 }
+            TableCard { id: c2 }
         }
-        UiButton {
-            id: playNow
-            width: 320
-            height: 100
-        }
-        UiButton {
-            id: filter
-            anchors.verticalCenter: parent.verticalCenter
-            width: 280
-            height: 88
-            sprite: "Art/Buttons/Gray.svg"
-            pressedSprite: "Art/Buttons/GrayPressed.svg"
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spacing
+            spacing: Theme.spacing * 2
+            UiButton {
+                id: createTable
+                anchors.verticalCenter: parent.verticalCenter
+                width: 280
+                height: 88
+                sprite: "Art/Buttons/Gray.svg"
+                pressedSprite: "Art/Buttons/GrayPressed.svg"
+            }
+            UiButton {
+                id: playNow
+                width: 320
+                height: 100
+            }
+            UiButton {
+                id: filter
+                anchors.verticalCenter: parent.verticalCenter
+                width: 280
+                height: 88
+                sprite: "Art/Buttons/Gray.svg"
+                pressedSprite: "Art/Buttons/GrayPressed.svg"
+            }
         }
     }
 }

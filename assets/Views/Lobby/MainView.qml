@@ -29,57 +29,63 @@ Item {
         color: "#14ffffff"
     }
 
-    Rectangle {
-        id: ccuPill
-        anchors.top: parent.top
-        anchors.topMargin: 120
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: ccu.implicitWidth + Theme.spacing * 4
-        height: 52
-        radius: 26
-        color: "#55000000"
-        border.color: "#66f8dc85"
-        border.width: 2
-        Label {
-            id: ccu
-            anchors.centerIn: parent
-            font.pixelSize: Theme.captionSize
-            color: Theme.goldLight
-            wrapMode: Text.NoWrap
-            text: ""
-        }
-    }
+    FittedStage {
+        id: stage
+        topInset: 104
+        height: 646
 
-    Row {
-        id: cards
-        anchors.top: ccuPill.bottom
-        anchors.topMargin: Theme.spacing * 2
-        anchors.left: parent.left
-        anchors.leftMargin: 80
-        spacing: Theme.spacing * 2
-        RoomModeCard { id: classic; emblem: "Art/Lobby/ClassicEmblem.svg" }
-        RoomModeCard { id: special; emblem: "Art/Lobby/SpecialEmblem.svg"; accent: Theme.goldLight }
-    }
-
-    Item {
-        anchors.left: cards.right
-        anchors.right: parent.right
-        anchors.top: cards.top
-        anchors.bottom: cards.bottom
-        Image {
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: -70
-            source: Qt.resolvedUrl("../../Art/Lobby/PlayNowTiles.svg")
-            sourceSize.width: 300
-            sourceSize.height: 220
-        }
-        UiButton {
-            id: playNow
+        Rectangle {
+            id: ccuPill
+            anchors.top: parent.top
+            anchors.topMargin: 16
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 28
-            width: 340
-            height: 120
+            width: ccu.implicitWidth + Theme.spacing * 4
+            height: 52
+            radius: 26
+            color: "#55000000"
+            border.color: "#66f8dc85"
+            border.width: 2
+            Label {
+                id: ccu
+                anchors.centerIn: parent
+                font.pixelSize: Theme.captionSize
+                color: Theme.goldLight
+                wrapMode: Text.NoWrap
+                text: ""
+            }
+        }
+
+        Row {
+            id: cards
+            anchors.top: ccuPill.bottom
+            anchors.topMargin: Theme.spacing * 2
+            anchors.left: parent.left
+            anchors.leftMargin: 80
+            spacing: Theme.spacing * 2
+            RoomModeCard { id: classic; emblem: "Art/Lobby/ClassicEmblem.svg" }
+            RoomModeCard { id: special; emblem: "Art/Lobby/SpecialEmblem.svg"; accent: Theme.goldLight }
+        }
+
+        Item {
+            anchors.left: cards.right
+            anchors.right: parent.right
+            anchors.top: cards.top
+            anchors.bottom: cards.bottom
+            Image {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -70
+                source: Qt.resolvedUrl("../../Art/Lobby/PlayNowTiles.svg")
+                sourceSize.width: 300
+                sourceSize.height: 220
+            }
+            UiButton {
+                id: playNow
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 28
+                width: 340
+                height: 120
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "Platform/Quick/Views.h"
 #include "Tools/Board/TableScenario.h"
 #include "Tools/Demo/DemoTable.h"
+#include "Tools/Lobby/LobbyScenario.h"
 #include "Tools/TablePopups/TablePopupScenario.h"
 #include "Tools/Vured/VuredScenario.h"
 
@@ -24,7 +25,7 @@ using namespace Runtime;
 /// A screen to photograph: how to lay it out, and how it is named on disk.
 struct Shot
 {
-    const char* Name;
+    std::string Name;
     std::function<Task<>()> Show;
     /// The window in pixels: 16:9 unless the shot is of another screen shape.
     QSize Size{Platform::SceneWindow::DefaultWidth, Platform::SceneWindow::DefaultHeight};
@@ -84,7 +85,7 @@ std::function<Task<>()> InLanguage(std::string language, std::function<Task<>()>
     };
 }
 
-const Shot Shots[] = {
+const Shot FixedShots[] = {
     {"demo-table", [] { return Quadrel::Tools::ShowDemoTable(); }},
     {"table", [] { return ShowTable(); }},
     {"table-screen-tr", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); })},
@@ -119,6 +120,42 @@ const Shot Shots[] = {
     {"time-bonus-chest-tr", ShowVured<VuredKind::Chest, Turkish>},
     {"time-bonus-chest-en", ShowVured<VuredKind::Chest, English>},
 };
+
+/// The lobby's screens, in both languages and at the three screen shapes.
+std::vector<Shot> LobbyShots()
+{
+    using Quadrel::Tools::LobbyScenario;
+    const std::pair<const char*, LobbyScenario::Screen> screens[] = {
+        {"lobby-main", LobbyScenario::Screen::Main},
+        {"lobby-table-list", LobbyScenario::Screen::TableList},
+        {"lobby-create-table", LobbyScenario::Screen::CreateTable},
+        {"lobby-create-plus-table", LobbyScenario::Screen::CreatePlusTable},
+        {"lobby-table-filter", LobbyScenario::Screen::TableFilter}};
+    const std::pair<const char*, QSize> shapes[] = {
+        {"", {Platform::SceneWindow::DefaultWidth, Platform::SceneWindow::DefaultHeight}},
+        {"-4x3", FourByThree},
+        {"-20x9", TwentyByNine}};
+    std::vector<Shot> shots;
+    for (const auto& [name, screen] : screens)
+        for (const char* language : {"tr", "en"})
+            for (const auto& [shape, size] : shapes) {
+                const auto show = [screen] {
+                    const auto lobby = New<LobbyScenario>();
+                    Platform::Node::Create("Lobby scenario")->Add<Keeper>(lobby);
+                    return lobby->Show(screen);
+                };
+                shots.push_back({std::string(name) + "-" + language + shape, InLanguage(language, show), size});
+            }
+    return shots;
+}
+
+std::vector<Shot> Shots()
+{
+    std::vector<Shot> shots(std::begin(FixedShots), std::end(FixedShots));
+    for (Shot& shot : LobbyShots())
+        shots.push_back(std::move(shot));
+    return shots;
+}
 
 /// Enough stepped time for what a screen animates as it opens.
 constexpr TimeSpan SettleTime = TimeSpan::FromSeconds(2);
@@ -160,7 +197,7 @@ bool Photograph(const Shot& shot, const std::filesystem::path& folder)
         return false;
     }
     RunFrames(session, *clock, SettleTime);
-    const auto file = folder / (std::string(shot.Name) + ".png");
+    const auto file = folder / (shot.Name + ".png");
     if (!session.Window().Grab().save(QString::fromStdString(file.string()))) {
         std::cerr << "Cannot write " << file << "\n";
         return false;
@@ -184,7 +221,7 @@ int main(int argc, char** argv)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     bool allWritten = true;
-    for (const Shot& shot : Shots) {
+    for (const Shot& shot : Shots()) {
         try {
             allWritten = Photograph(shot, folder) && allWritten;
         } catch (const std::exception& failure) {

@@ -48,6 +48,15 @@ protected:
         _view->SetBetParameters(1, {"Tümü", "100 - 900", "1.000 - 10.000"}, TablePlayerCountFilter::All);
     }
 
+    /// Shows the popup as the controller does, to the end of its opening.
+    void Open()
+    {
+        const Task<> shown = _view->Show();
+        AdvanceSeconds(1);
+        EXPECT_TRUE(shown.IsSucceeded());
+        Step();
+    }
+
     void Click(QQuickItem& item)
     {
         const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
@@ -75,16 +84,17 @@ TEST_F(TableFilterViewTest, ARangeTappedInTheListIsReportedAndConfirmReportsTheS
                            .RoomName = "Amatör",
                            .PlayerCount = "12500 oyuncu",
                            .MinStake = "En düşük bahis: 100"});
-    Step(3);
+    Open();
     Save("table-filter");
     Quadrel::Engine::DropDown& ranges = *_view->Ranges();
     ranges.OnButtonClicked();
     Step();
     ASSERT_TRUE(ranges.IsOpen());
     Save("table-filter-open");
-    Click(*ranges.Row(2)->Item());
+    // Picked without a click: two clicks in a row on the offscreen window would be read as a double click.
+    ranges.Row(2)->OnButtonPressed();
     EXPECT_FALSE(ranges.IsOpen());
-
+    Step();
     Click(*_view->ConfirmButton()->Item());
     EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"range 2", "seats 0", "confirm"}));
 }

@@ -34,6 +34,7 @@ protected:
 
 private:
     void OnConfirm();
+    void SetRowsActive(bool active);
 
     Handle<ITableFilterListener> _listener;
     Handle<Engine::DropDown> _ranges;

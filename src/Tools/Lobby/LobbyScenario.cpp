@@ -1,0 +1,162 @@
+#include "Tools/Lobby/LobbyScenario.h"
+
+#include "Core/Model/Rooms/MenuItems.h"
+#include "Core/Model/Rooms/TableModels.h"
+#include "Core/Utils/Util.h"
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Lobby/LobbyViews.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Interface/Hud/HudView.h"
+#include "Core/View/Interface/Lobby/CreateTableView.h"
+#include "Core/View/Interface/Lobby/LobbyView.h"
+#include "Core/View/Interface/Lobby/MainView.h"
+#include "Core/View/Interface/Lobby/TableFilterView.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Scene.h"
+
+#include <vector>
+
+namespace Quadrel::Tools {
+
+using namespace Platform;
+using namespace Quadrel::Core;
+
+namespace {
+
+constexpr int HudSortingOrder = 50;
+constexpr int TableListSortingOrder = 5;
+
+MenuItemPtr RoomItem(MenuItemType type, int order, std::int64_t players)
+{
+    auto item = std::make_shared<MenuItem>(type, order);
+    item->Mode = MenuItemMode::Enter;
+    item->IsSecondActive = true;
+    item->MiddleContent = Util::NumberToString(players);
+    return item;
+}
+
+std::shared_ptr<TableModel> Table(std::int32_t id, std::int64_t stake, std::int64_t safe,
+                                  std::vector<std::optional<TableSeatPlayerModel>> users)
+{
+    auto table = std::make_shared<TableModel>();
+    table->Id = id;
+    table->GameCost = stake;
+    table->ChipsForTarvo = safe;
+    table->MaxPlayerCount = 4;
+    table->Users = std::move(users);
+    return table;
+}
+
+TableSeatPlayerModel Player(const char* id, const char* name)
+{
+    return TableSeatPlayerModel{.UserId = id, .Name = name, .FacebookImageUrl = ""};
+}
+
+} // namespace
+
+struct LobbyScenario::Parts
+{
+    std::shared_ptr<Node> Layout = Node::Create("GameLayout");
+    std::shared_ptr<Node> Bottom = Node::Create("Bottom");
+    std::shared_ptr<ViewGenerator> Generator;
+    std::vector<Handle<IView>> Views;
+};
+
+LobbyScenario::LobbyScenario() : _parts(std::make_unique<Parts>())
+{
+    if (!Find<Localization>())
+        Provide<Localization>(std::make_shared<Localization>(QmlEngine::Assets() / "Texts"));
+    Parts& parts = *_parts;
+    parts.Bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+    parts.Bottom->SetTag(CanvasFactory::DefaultCanvasTag);
+    auto& factory = parts.Bottom->Add<CanvasFactory>(*parts.Bottom);
+    parts.Generator = New<ViewGenerator>(factory, LobbyViews(), std::vector<ThemeViewRefPair>{}, *parts.Layout);
+}
+
+LobbyScenario::~LobbyScenario()
+{
+    for (const auto& view : _parts->Views)
+        if (const auto live = view.Lock())
+            live->Dispose();
+    _parts->Layout->Destroy();
+    _parts->Bottom->Destroy();
+}
+
+Task<> LobbyScenario::Show(Screen screen)
+{
+    const auto pin = Self(this);
+    Parts& parts = *_parts;
+    const auto load = [&parts](ViewName name, LayerName layer, int order, ViewType type) -> Task<ViewData> {
+        return parts.Generator->GetView(name, layer, order, type);
+    };
+
+    const bool onTableList = screen == Screen::TableList || screen == Screen::TableFilter;
+    if (onTableList) {
+        const ViewData data =
+            co_await load(ViewName::LobbyView, LayerName::BottomUI, TableListSortingOrder, ViewType::Of<ILobbyView>());
+        const auto view = As<ILobbyView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        view->SetRoom(3);
+        view->SetLobbyParameters(Util::LocalizedFormat("players_count", Util::ChipFormat(1'540)), "",
+                                 RoomModel::SpecialRoomType::None);
+        const auto tables = std::make_shared<TableList>(TableList{
+            Table(11, 5'000, 120'000, {Player("21", "Mehmet Ali Kaya"), std::nullopt, Player("22", "Zeynep")}),
+            Table(12, 2'500'000, 9'800'000, {Player("23", "Elif"), Player("24", "Burak"), Player("25", "Deniz")}),
+            Table(13, 10'000, 0, {})});
+        view->SetTablesStatus(tables);
+        view->OpenAvailableRoom();
+        co_await view->Show();
+    } else {
+        const ViewData data = co_await load(ViewName::MainView, LayerName::BottomUI, 0, ViewType::Of<IMainView>());
+        const auto view = As<IMainView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        view->SetCcu(18'250);
+        view->SetMenuItems(
+            {RoomItem(MenuItemType::ClassicRooms, 1, 12'840), RoomItem(MenuItemType::SpecialRooms, 2, 3'410)});
+        co_await view->Show();
+    }
+
+    const ViewData hudData =
+        co_await load(ViewName::HudView, LayerName::BottomUI, HudSortingOrder, ViewType::Of<IHudView>());
+    const auto hud = As<IHudView>(hudData.View.Lock());
+    parts.Views.push_back(hudData.View);
+    hud->SetMainLogo(HudMainLogoType::TarvoDefault);
+    hud->SetStats({.DisplayName = "Ayşe Yılmaz", .Level = 12, .Chips = 1'250'000, .Tickets = 40, .Exp = 64});
+    hud->SetUserVipData(VipProgress{320, 500});
+    co_await hud->SetVipGrade3dIcon(VipGradeType::Gold);
+    co_await hud->Show();
+
+    if (screen == Screen::CreateTable || screen == Screen::CreatePlusTable) {
+        const ViewData data =
+            co_await load(ViewName::CreateTableView, LayerName::TopUI, 0, ViewType::Of<ICreateTableView>());
+        const auto view = As<ICreateTableView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        const bool plus = screen == Screen::CreatePlusTable;
+        view->SetHeader(Util::Localized(plus ? "special_rooms" : "classic_rooms"),
+                        Util::Localized(plus ? "room_13" : "room_3"),
+                        Util::LocalizedFormat("players_count_short", Util::ChipFormat(plus ? 980 : 1'540)));
+        view->SetRoomContent({.RoomType = plus ? RoomModel::SpecialRoomType::Plus : RoomModel::SpecialRoomType::None,
+                              .MinStake = plus ? 10'000 : 500,
+                              .MaxStake = plus ? 500'000 : 5'000,
+                              .FromMainScreen = true,
+                              .UserChips = 1'250'000});
+        view->SetButtonsInteractable(true, !plus);
+        co_await view->Show();
+    } else if (screen == Screen::TableFilter) {
+        const ViewData data =
+            co_await load(ViewName::TableFilterView, LayerName::TopUI, 0, ViewType::Of<ITableFilterView>());
+        const auto view = As<ITableFilterView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        view->SetBetParameters(1, {Util::Localized("no_option"), "500 - 1.000", "1.000 - 5.000"},
+                               TablePlayerCountFilter::All);
+        view->SetRoomContent({.Header = Util::Localized("classic_rooms"),
+                              .RoomName = Util::Localized("room_3"),
+                              .PlayerCount = Util::LocalizedFormat("players_count_short", "1540"),
+                              .MinStake = Util::LocalizedFormat("create_table_min_stake", Util::NumberToString(500))});
+        co_await view->Show();
+    }
+}
+
+} // namespace Quadrel::Tools

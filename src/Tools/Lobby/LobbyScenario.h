@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Runtime/Task.h"
+
+#include <memory>
+
+namespace Quadrel::Tools {
+
+/// The lobby's screens as a player sees them, built from the real views and filled with a sample player, rooms and
+/// tables: the top bar over the main screen or a room's table list, and the popups over them. It talks to no server
+/// and lives until it is destroyed, which takes its views down.
+class LobbyScenario final : public Runtime::Object
+{
+public:
+    enum class Screen { Main, TableList, CreateTable, CreatePlusTable, TableFilter };
+
+    LobbyScenario();
+    ~LobbyScenario() override;
+
+    /// Completes once every view of the screen has loaded and been filled.
+    Runtime::Task<> Show(Screen screen);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace Quadrel::Tools
