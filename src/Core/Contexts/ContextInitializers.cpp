@@ -2,6 +2,8 @@
 
 #include "Core/Contexts/ScreenContexts.h"
 #include "Core/Model/Rooms/TableFilter.h"
+#include "Core/Remote/Game/ResponseFactories.h"
+#include "Core/Remote/ISocketService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Vured/VuredPopupService.h"
@@ -33,6 +35,10 @@ MenuContextInitializer::Initialize(const std::shared_ptr<Master>& masterServiceL
     auto locator = BindContext(ContextInitializerType::Menu, masterServiceLocator);
     // The table filter starts empty in every menu context.
     locator->Add<ITableFilter>(New<TableFilter>());
+    // The replies that only the menu's screens wait for (joining and leaving a room, its table list, the rooms, the
+    // top lists) are read while this context lives; the context's end disposes the table, which stops reading them.
+    if (const auto socket = locator->Get<ISocketService>())
+        locator->Add<MenuResponseFactory>(New<MenuResponseFactory>(locator, socket));
     locator->Add<IVuredPopupService>(
         New<VuredPopupService>(locator->Get<IBasicPopupManager>(), locator->Get<IRequestService>()));
     return locator;
