@@ -234,26 +234,6 @@ Item {
                     }
                 }
             }
-
-            // The open list of ranges, over the rows below the closed control.
-            Rectangle {
-                id: rangeList
-                visible: false
-                x: rows.x + rangeRowFrame.width - width - Theme.spacing / 2
-                y: rows.y + rangeRowFrame.height
-                width: rangeColumn.width + Theme.spacing
-                height: rangeColumn.height + Theme.spacing
-                radius: 24
-                color: Theme.panelBottom
-                border.color: Theme.gold
-                border.width: 3
-                Column {
-                    id: rangeColumn
-                    x: Theme.spacing / 2
-                    y: Theme.spacing / 2
-                    spacing: 4
-                }
-            }
         }
 
         UiButton {
@@ -272,6 +252,27 @@ Item {
             anchors.horizontalCenter: frame.horizontalCenter
             anchors.verticalCenter: frame.bottom
             width: 320; height: 110
+        }
+
+        // The open list of ranges, over the rows below the closed control and over the confirm button.
+        Rectangle {
+            id: rangeList
+            visible: false
+            // Read again whenever the list opens, under the row of the closed control.
+            x: visible ? rangeRowFrame.mapToItem(stage, rangeRowFrame.width - width - Theme.spacing / 2, 0).x : 0
+            y: visible ? rangeRowFrame.mapToItem(stage, 0, rangeRowFrame.height).y : 0
+            width: rangeColumn.width + Theme.spacing
+            height: rangeColumn.height + Theme.spacing
+            radius: 24
+            color: Theme.panelBottom
+            border.color: Theme.gold
+            border.width: 3
+            Column {
+                id: rangeColumn
+                x: Theme.spacing / 2
+                y: Theme.spacing / 2
+                spacing: 4
+            }
         }
     }
 }
