@@ -33,6 +33,7 @@
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Remote/Web/WebSalts.h"
 #include "Core/Remote/Web/WebService.h"
+#include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/ApplicationEvents/MonoApplicationEventHandler.h"
 #include "Core/Service/Audio/AudioController.h"
 #include "Core/Service/AutoDisplay/AutoDisplayService.h"
@@ -44,6 +45,7 @@
 #include "Core/Service/Executors/FrameExecutors.h"
 #include "Core/Service/Facebook/FacebookService.h"
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
+#include "Core/Service/FortuneWheel/FortuneWheelService.h"
 #include "Core/Service/Friends/FriendsManager.h"
 #include "Core/Service/Invite/MobileInviteService.h"
 #include "Core/Service/Level/LevelService.h"
@@ -272,19 +274,24 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
 
 namespace {
 
+/// What the store's operations work with. The billing service is not part of this build.
+StoreServices StoreServicesOf(const std::shared_ptr<Locator>& common)
+{
+    return StoreServices{.Web = common->Get<IWebService>(),
+                         .User = common->Get<UserModel>(),
+                         .Popups = common->Get<IBasicPopupManager>(),
+                         .Tracking = common->Get<ITrackService>(),
+                         .Device = common->Get<TarvoDeviceInfo>(),
+                         .Products = common->Get<ProductsData>(),
+                         .PaymentInfo = common->Get<PaymentInfoModel>(),
+                         .PaymentInfoSalt = WebSalts::FromSettings(Platform::Get<Platform::Settings>()).PaymentInfo};
+}
+
 /// The catalogue and the payment summary that the sign-in fetches before connecting.
 std::vector<LoginEvent::Fetch> StoreFetches(const std::shared_ptr<Locator>& common)
 {
-    // The billing service is not part of this build: the catalogue only fills the products model.
-    const StoreServices store{.Web = common->Get<IWebService>(),
-                              .User = common->Get<UserModel>(),
-                              .Popups = common->Get<IBasicPopupManager>(),
-                              .Tracking = common->Get<ITrackService>(),
-                              .Device = common->Get<TarvoDeviceInfo>(),
-                              .Products = common->Get<ProductsData>(),
-                              .PaymentInfo = common->Get<PaymentInfoModel>(),
-                              .PaymentInfoSalt =
-                                  WebSalts::FromSettings(Platform::Get<Platform::Settings>()).PaymentInfo};
+    // Without the billing service the catalogue only fills the products model.
+    const StoreServices store = StoreServicesOf(common);
     const auto run = [](QueueableEventPtr event) { return ExecuteAsTask(event).Then([](const ErrorPtr&) {}); };
     return {[store, run] { return run(New<FetchProductsEvent>(store)); },
             [store, run] { return run(New<PaymentInfoEvent>(store, nullptr)); }};
@@ -301,6 +308,11 @@ std::vector<LoginEvent::Fetch> CommonContextInitializer::LoginFetches(const std:
             const auto locator = services.Lock();
             const auto partners = locator ? As<PartnerService>(locator->Get<IPartnerService>()) : nullptr;
             return partners ? Task<>(partners->CheckPartners()) : Task<>::Completed();
+        },
+        [services]() -> Task<> {
+            const auto locator = services.Lock();
+            const auto wheels = locator ? locator->Get<IFortuneWheelService>() : nullptr;
+            return wheels ? Task<>(wheels->GetFreshUserData()) : Task<>::Completed();
         },
         [services]() -> Task<> {
             const auto locator = services.Lock();
@@ -513,6 +525,18 @@ void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& 
     common->Add<IVedozoService>(New<VedozoService>(*common));
     common->Add<IUserFeatureService>(New<UserFeatureService>(common->Get<IWebService>()));
     common->Add<IRewardCenterService>(New<RewardCenterService>(*common));
+    common->Add<IFortuneWheelService>(New<FortuneWheelService>(FortuneWheelService::Services{
+        .Web = common->Get<IWebService>(),
+        .User = common->Get<UserModel>(),
+        .Products = common->Get<ProductsData>(),
+        .Executor = common->Get<IEventExecutor>(),
+        .Tracking = common->Get<ITrackService>(),
+        .RewardedAds = common->Get<IRewardedAdService>(),
+        .Timing = common->Get<ITimingManager>(),
+        .MakeInAppPurchase = [services = Handle<Locator>(common)]() -> std::shared_ptr<PurchaseFlowEvent> {
+            const auto locator = services.Lock();
+            return locator ? New<PurchaseFlowEvent>(StoreServicesOf(locator), PurchaseLocation::FortuneWheel) : nullptr;
+        }}));
     RegisterVured(*common);
     RegisterTimeBonus(common);
 
