@@ -151,6 +151,7 @@ void PurchaseFixture::Start()
         _folder.Path() / "billing.json",
         std::vector<Sandbox::BillingProduct>{{Chips, "120,000 chips", "A bag of chips", "$4.99", "USD", 4'990'000},
                                              {OtherChips, "20,000 chips", "A few chips", "$0.99", "USD", 990'000}});
+    _billing->SetConnectable(_connectable);
     _billing->Define(Platform::Get<Platform::JavaBridge>());
     InAppPurchaser::Collaborators collaborators{
         New<FixedCatalog>(

@@ -118,6 +118,8 @@ protected:
     std::shared_ptr<InAppPurchaser> _purchaser;
     std::shared_ptr<Corvane::Core::NovumThreadDispatcher> _dispatcher;
     bool _finishAutomatically = true;
+    /// Whether the plug-in of the next start connects.
+    bool _connectable = true;
 
     std::vector<PurchaseCompleteEventArgs> _completed;
     std::vector<PurchaseFailedEventArgs> _failed;

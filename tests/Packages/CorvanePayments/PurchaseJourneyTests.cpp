@@ -115,6 +115,37 @@ TEST_F(PurchaseJourney, TwoQueuedPurchasesOfOneProductAnswerTheirOwnRequests)
     EXPECT_EQ(_billing->PurchaseCalls(), 2);
 }
 
+TEST_F(PurchaseJourney, FinishingTwiceBeforeTheStoreAnswersConsumesOnceAndSucceedsTwice)
+{
+    Settle();
+    _finishAutomatically = false;
+    Buy(Chips);
+    ASSERT_TRUE(RunUntil([this] { return !_completed.empty(); }));
+    const auto first = _purchaser->FinishTransaction(_completed[0].TransactionId);
+    const auto second = _purchaser->FinishTransaction(_completed[0].TransactionId);
+    EXPECT_TRUE(Await(first).IsSuccessful());
+    EXPECT_TRUE(Await(second).IsSuccessful());
+    EXPECT_EQ(_billing->ConsumedCount(), 1);
+    const auto again = Await(_purchaser->FinishTransaction(_completed[0].TransactionId));
+    ASSERT_FALSE(again.IsSuccessful());
+    EXPECT_EQ(again.ErrorInfo()->Message(),
+              "Unable to FinishTransaction because it is not valid. TransactionId=" + _completed[0].TransactionId);
+}
+
+TEST_F(PurchaseJourney, APurchaseCutsTheStoreInitialisationWaitShort)
+{
+    _connectable = false;
+    Restart();
+    AdvanceSeconds(20);
+    EXPECT_FALSE(_purchaser->GetDiagnosticInfo().IsStoreInitialized);
+    const int attempts = _billing->ConnectCalls();
+    _billing->SetConnectable(true);
+    // The next attempt would come 16 seconds after the last; the purchase asks for it at once.
+    Buy(Chips);
+    ASSERT_TRUE(RunUntil([this] { return !_completed.empty(); }, Runtime::TimeSpan::FromSeconds(5)));
+    EXPECT_EQ(_billing->ConnectCalls(), attempts + 1);
+}
+
 /// Where the app dies on the way of one purchase.
 enum class StopAt { BeforeTheStoreAnswers, WhileTheServerValidates, BeforeTheGameFinishes, WhileTheStoreConsumes };
 

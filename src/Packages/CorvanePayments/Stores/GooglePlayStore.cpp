@@ -149,6 +149,15 @@ bool GooglePlayStore::PostInitialize()
 void GooglePlayStore::Dispose()
 {
     UnregisterCallbacks();
+    // No reply can come any more: what waits for one ends now.
+    if (_initialization)
+        std::exchange(_initialization, std::nullopt)
+            ->TrySetResult(Result<>::Error({}, std::string("The Google Play store was disposed")));
+    if (_nativeFetchProducts)
+        _nativeFetchProducts->TrySetResult(std::nullopt);
+    if (_unconsumedProducts)
+        _unconsumedProducts->TrySetResult(
+            GetUnconsumedProductsResult::Error({}, std::string("The Google Play store was disposed")));
     try {
         if (_billingService)
             CallJava("destroy");
