@@ -11,6 +11,7 @@ Item {
     property Item cardRow: cards
     property Item classicCard: classic
     property Item specialCard: special
+    property Item vuredCard: vured
     width: 1334
     height: 750
 
@@ -64,6 +65,7 @@ Item {
             spacing: Theme.spacing * 2
             RoomModeCard { id: classic; emblem: "Art/Lobby/ClassicEmblem.svg" }
             RoomModeCard { id: special; emblem: "Art/Lobby/SpecialEmblem.svg"; accent: Theme.goldLight }
+            RoomModeCard { id: vured; emblem: "Art/Vured/Logo.svg"; accent: "#c9a4ff" }
         }
 
         Item {

@@ -23,6 +23,7 @@ public:
     void OnSpecialRoomSelected() override { Heard.push_back("special"); }
     void OnRegularRoomCreateTableSelected() override { Heard.push_back("classic create"); }
     void OnSpecialRoomCreateTableSelected() override { Heard.push_back("special create"); }
+    void OnVuredSelected() override { Heard.push_back("vured"); }
     std::vector<std::string> Heard;
 };
 
@@ -107,6 +108,27 @@ TEST_F(MainViewTest, ALockedCardShowsItsLevelInPlaceOfTheButtonAndAMissingItemHi
     EXPECT_FALSE(_view->JoinButton(MenuItemType::SpecialRooms)->Item()->isVisible());
     QQuickItem* badge = qvariant_cast<QQuickItem*>(_view->Card(MenuItemType::SpecialRooms)->property("lockedBadge"));
     EXPECT_TRUE(badge->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainViewTest, TheVuredCardShowsItsCountdownAndEntersTheMode)
+{
+    auto vured = Item(MenuItemType::Vured, 2, MenuItemMode::Enter);
+    vured->MiddleContent = "Kapanışa: 05:00";
+    _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter), vured});
+    Await(_view->Show());
+    Step();
+    Save("main-view-vured");
+    QQuickItem* card = _view->Card(MenuItemType::Vured);
+    ASSERT_TRUE(card && card->isVisible());
+    EXPECT_EQ(qvariant_cast<QQuickItem*>(card->property("playerCountLabel"))->property("text").toString(),
+              "Kapanışa: 05:00");
+    EXPECT_EQ(_view->SecondaryButton(MenuItemType::Vured), nullptr) << "no table is created in the timed mode";
+    Click(_view->JoinButton(MenuItemType::Vured));
+    EXPECT_EQ(_listener->Heard, std::vector<std::string>{"vured"});
 }
 
 } // namespace

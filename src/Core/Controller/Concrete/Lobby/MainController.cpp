@@ -11,6 +11,7 @@
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Rooms/IRoomsService.h"
+#include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
 
@@ -22,7 +23,8 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _requestService(serviceLocator->Get<IRequestService>()),
     _basicPopupManager(serviceLocator->Get<IBasicPopupManager>()),
     _applicationEventHandler(serviceLocator->Get<IApplicationEventHandler>()),
-    _trackService(serviceLocator->Get<ITrackService>()), _transitionManager(serviceLocator->Get<ITransitionManager>())
+    _trackService(serviceLocator->Get<ITrackService>()), _transitionManager(serviceLocator->Get<ITransitionManager>()),
+    _vuredSchedule(serviceLocator->Get<IVuredTimeManager>())
 {
     ViewName = Core::ViewName::MainView;
 }
@@ -43,6 +45,10 @@ void MainController::OnViewLoaded()
     _activeGameModel->OnGameInitCompleted.Add(this, [this](ActiveGameModel::GameMode) { OnGameInitCompleted(); });
     _roomsService->OnJoinError().Add(this, &MainController::OnJoinError);
     _roomsService->OnCreateTableResult().Add(this, &MainController::OnCreateTableResult);
+    if (_vuredSchedule) {
+        _vuredSchedule->OnVuredTick().Add(this, &MainController::RefreshVuredCard);
+        _vuredSchedule->OnVuredTickEnd().Add(this, &MainController::RefreshVuredCard);
+    }
     BuildMenuItems();
     RefreshCounts();
     _roomsService->StartInterval();
@@ -58,6 +64,10 @@ void MainController::OnViewUnloadStarted()
     _roomsService->OnJoinError().RemoveAll(this);
     _roomsService->OnCreateTableResult().RemoveAll(this);
     _activeGameModel->OnGameInitCompleted.RemoveAll(this);
+    if (_vuredSchedule) {
+        _vuredSchedule->OnVuredTick().RemoveAll(this);
+        _vuredSchedule->OnVuredTickEnd().RemoveAll(this);
+    }
 }
 
 void MainController::Focus()
@@ -91,6 +101,8 @@ void MainController::BuildMenuItems()
                 type = MenuItemType::ClassicRooms;
             else if (card->CardId == RoomCardId::Plus)
                 type = MenuItemType::SpecialRooms;
+            else if (card->CardId == RoomCardId::Vured && _vuredSchedule)
+                type = MenuItemType::Vured;
             else
                 continue;
             auto item = std::make_shared<MenuItem>(type, card->Order);
@@ -110,11 +122,34 @@ void MainController::RefreshCounts()
     if (!view)
         return;
     view->SetCcu(_roomsService->TotalCcu());
+    RefreshVuredCard();
     for (const auto& item : _menuItems) {
+        if (item->Type == MenuItemType::Vured)
+            continue;
         item->MiddleContent = Util::NumberToString(_roomsService->GetActiveUserCount(item->Type));
         item->IsSecondActive = _roomsService->HasAnyRoomForJoin(item->Type);
         view->UpdateMenuItem(item);
     }
+}
+
+void MainController::RefreshVuredCard()
+{
+    const auto view = ViewAs<IMainView>();
+    if (!view || !_vuredSchedule)
+        return;
+    for (const auto& item : _menuItems) {
+        if (item->Type != MenuItemType::Vured)
+            continue;
+        item->MiddleContent = _vuredSchedule->TimeLeft();
+        item->IsActive = _vuredSchedule->State() == VuredState::Active;
+        view->UpdateMenuItem(item);
+    }
+}
+
+void MainController::OnVuredSelected()
+{
+    // The Vured lobby opens on the answer, which brings the period's tables.
+    _requestService->SendVuredEnter();
 }
 
 void MainController::OnRoomsUpdated()

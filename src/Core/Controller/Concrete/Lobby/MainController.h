@@ -14,6 +14,7 @@ class IBasicPopupManager;
 class IRequestService;
 class IRoomsService;
 class ITransitionManager;
+class IVuredTimeManager;
 class UserModel;
 
 class IMainController : public virtual Object
@@ -42,6 +43,7 @@ public:
     void OnSpecialRoomSelected() override;
     void OnRegularRoomCreateTableSelected() override;
     void OnSpecialRoomCreateTableSelected() override;
+    void OnVuredSelected() override;
 
     const MenuItemList& MenuItems() const { return _menuItems; }
 
@@ -52,6 +54,8 @@ protected:
 
 private:
     void BuildMenuItems();
+    /// The Vured card follows its window: open while the window is, with the countdown as its text.
+    void RefreshVuredCard();
     void RefreshCounts();
     void OnRoomsUpdated();
     void OnRoomCardsChanged();
@@ -73,6 +77,7 @@ private:
     std::shared_ptr<ITrackService> _trackService;
     /// Held weakly: the manager holds the context that holds this screen.
     Handle<ITransitionManager> _transitionManager;
+    std::shared_ptr<IVuredTimeManager> _vuredSchedule;
     MenuItemList _menuItems;
 };
 

@@ -37,6 +37,7 @@ void MainView::Awake()
                &IMainListener::OnRegularRoomCreateTableSelected);
     AttachCard(MenuItemType::SpecialRooms, "specialCard", &IMainListener::OnSpecialRoomSelected,
                &IMainListener::OnSpecialRoomCreateTableSelected);
+    AttachCard(MenuItemType::Vured, "vuredCard", &IMainListener::OnVuredSelected, nullptr);
 }
 
 void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)(),
@@ -57,13 +58,23 @@ void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListe
     auto& button = *attach(*join, report);
     join->setProperty("text", QString::fromStdString(Util::Localized("main_choose_room")));
     Engine::UiButton* secondary = nullptr;
-    if (QQuickItem* create = Part(card, "secondaryButton")) {
+    QQuickItem* create = Part(card, "secondaryButton");
+    if (create && !reportSecondary)
+        create->setVisible(false);
+    else if (create) {
         secondary = attach(*create, reportSecondary);
         create->setProperty("text", QString::fromStdString(Util::Localized("main_create_table")));
     }
-    const bool classic = type == MenuItemType::ClassicRooms;
-    SetText(Part(card, "titleLabel"), Util::Localized(classic ? "main_classic_title" : "main_special_title"));
-    SetText(Part(card, "subtitleLabel"), Util::Localized(classic ? "main_classic_subtitle" : "main_special_subtitle"));
+    const char* title = type == MenuItemType::ClassicRooms ? "main_classic_title"
+                        : type == MenuItemType::Vured      ? "vured_title"
+                                                           : "main_special_title";
+    const char* subtitle = type == MenuItemType::ClassicRooms ? "main_classic_subtitle"
+                           : type == MenuItemType::Vured      ? "main_vured_subtitle"
+                                                              : "main_special_subtitle";
+    if (type == MenuItemType::Vured)
+        join->setProperty("text", QString::fromStdString(Util::Localized("vured_enter")));
+    SetText(Part(card, "titleLabel"), Util::Localized(title));
+    SetText(Part(card, "subtitleLabel"), Util::Localized(subtitle));
     card->setVisible(false);
     _cards[type] = {card, &button, secondary};
 }
@@ -133,7 +144,10 @@ void MainView::UpdateMenuItem(const MenuItemPtr& item)
     QQuickItem* card = found->second.Item;
     card->setVisible(true);
     const bool locked = item->Mode == MenuItemMode::Locked;
-    SetText(Part(card, "playerCountLabel"), Util::LocalizedFormat("players_count_card", item->MiddleContent));
+    // The Vured card shows its window's countdown where the others count their players.
+    SetText(Part(card, "playerCountLabel"), item->Type == MenuItemType::Vured
+                                                ? item->MiddleContent
+                                                : Util::LocalizedFormat("players_count_card", item->MiddleContent));
     if (const auto join = found->second.Join) {
         join->SetInteractable(item->IsActive);
         join->SetActive(!locked);

@@ -20,6 +20,8 @@ public:
     virtual void OnSpecialRoomSelected() = 0;
     virtual void OnRegularRoomCreateTableSelected() = 0;
     virtual void OnSpecialRoomCreateTableSelected() = 0;
+    /// The Vured card's button: enter the timed mode's lobby.
+    virtual void OnVuredSelected() = 0;
 };
 
 /// The main screen: the players online and the game-mode cards, one per menu item, in the items' order.
