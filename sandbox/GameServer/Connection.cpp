@@ -135,6 +135,19 @@ void Connection::Dispatch(int command, const Json& request)
     case 5004: VuredPlayNow(request); break;
     case 5006: Send(Wire::Message(5006)); break;
     case 5003: LeaveVured(); break;
+    case 4101:
+    case 4102:
+    case 4103:
+    case 4104:
+    case 4106:
+    case 4108:
+    case 4109:
+    case 4110:
+    case 4111:
+    case 4112:
+    case 4113:
+    case 4120:
+    case 4121: HandleRace(command, request); break;
     default: break; // Requests that need no answer, and ids this server does not know.
     }
 }

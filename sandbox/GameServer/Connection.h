@@ -5,6 +5,7 @@
 #include "Runtime/TimeSpan.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,10 +73,31 @@ private:
     void VuredPlayNow(const Json& request);
     void LeaveVured();
 
+    // The ladder tournament: one race, this connection's run in it, and its games against a bot.
+    /// The run as every tournament message carries it.
+    Json RaceUser() const;
+    void HandleRace(int command, const Json& request);
+    void EnterRace();
+    void StartRace();
+    void MatchRace();
+    void OnRaceGameEnd(std::optional<std::int64_t> winnerUid, int lastThrown, const std::vector<std::vector<int>>& sets,
+                       const std::string& opponentName);
+
     GameServer& _server;
     std::shared_ptr<IClientLink> _link;
     std::shared_ptr<Human> _human;
     std::int64_t _uid = 0;
+    /// The run of this connection: its status (0 not started, 1 climbing, 5 final prize due, 6 won, 7 lost), lives
+    /// and step, and the counters over all runs.
+    struct Race
+    {
+        int Status = 0;
+        int Life = 0;
+        int Step = 1;
+        int Joins = 0;
+        int Losses = 0;
+        int Retries = 0;
+    } _race;
     int _roomId = 0;
     std::vector<std::pair<Runtime::TimeSpan, std::string>> _held;
 };

@@ -261,6 +261,8 @@ Json Table::JoinMessage(std::int64_t uid) const
     message["ownerPos"] = _ownerSeat;
     if (_settings.Vured)
         message["gameType"] = "R";
+    else if (_raceGameEnd)
+        message["gameType"] = "T";
     Json players = Json::array();
     Json lastTiles = Json::array();
     for (int seat = 0; seat < Hand::MostSeats; ++seat) {
@@ -297,6 +299,8 @@ void Table::AddRestoreFields(std::int64_t uid, Json& message) const
     message["gameId"] = _handId;
     if (_settings.Vured)
         message["gameType"] = "R";
+    else if (_raceGameEnd)
+        message["gameType"] = "T";
     if (_vuredMultipliers && _hand && seat >= 0) {
         message["multiplier"] = _vuredMultipliers->Table();
         message["active_zadevi_tiles"] = _vuredMultipliers->Active(_hand->Rack(seat));

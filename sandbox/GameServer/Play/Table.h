@@ -112,6 +112,14 @@ public:
     /// A user left the table, by request or because the hand ended while they were away.
     Runtime::Event<std::int64_t> OnLeft;
 
+    /// How a race game ended: the winner's user id (none when the pile ran out), the tile that ended it and the
+    /// winner's sets.
+    using RaceGameEnd = std::function<void(std::optional<std::int64_t> winnerUid, int lastThrown,
+                                           const std::vector<std::vector<int>>& sets)>;
+    /// Plays one hand of the ladder tournament: no stake moves, the people leave when it ends, and `onEnd`
+    /// reports the end in place of the table's own message.
+    void PlayAsRaceGame(RaceGameEnd onEnd) { _raceGameEnd = std::move(onEnd); }
+
 private:
     Json SeatJson(int seat) const;
     Json PersonJson(const Member& member, int position) const;
@@ -158,6 +166,8 @@ private:
     int _handsTowardsSafe = 0;
     /// The multipliers of the Vured hand in play; none at other tables.
     std::optional<VuredMultipliers> _vuredMultipliers;
+    /// Set at a tournament table; it reports the hand's end.
+    RaceGameEnd _raceGameEnd;
     TableTally _tally;
 
     std::optional<Runtime::TimeSpan> _dealAt;

@@ -271,6 +271,18 @@ void Table::EndHand(std::optional<int> winner, int lastThrown, const std::vector
         ++_tally.Finishes;
     else
         ++_tally.EmptyPiles;
+    if (_raceGameEnd) {
+        const std::optional<std::int64_t> winnerUid =
+            winner ? std::optional(_seats[static_cast<std::size_t>(*winner)]->Uid()) : std::nullopt;
+        for (int seat = 0; seat < Hand::MostSeats; ++seat)
+            if (const std::shared_ptr<Member>& member = _seats[static_cast<std::size_t>(seat)])
+                member->RecordHand(winner == seat ? WinnerExperience : PlayerExperience, {.Won = winner == seat});
+        const RaceGameEnd report = _raceGameEnd;
+        ReleaseVuredPlayers();
+        AfterHand();
+        report(winnerUid, lastThrown, sets);
+        return;
+    }
     if (_settings.Vured) {
         SettleVured(winner, lastThrown, sets);
         ReleaseVuredPlayers();
