@@ -39,6 +39,7 @@
 #include "Core/Service/AutoDisplay/AutoDisplayService.h"
 #include "Core/Service/Corvane/CorvaneService.h"
 #include "Core/Service/CurrencyAnimation/CurrencyAnimationService.h"
+#include "Core/Service/DailyBonus/DailyBonusService.h"
 #include "Core/Service/DeepLink/DeepLinkFactory.h"
 #include "Core/Service/DeepLink/DeepLinkService.h"
 #include "Core/Service/DeviceId/AndroidDeviceIdService.h"
@@ -311,6 +312,12 @@ std::vector<LoginEvent::Fetch> CommonContextInitializer::LoginFetches(const std:
         },
         [services]() -> Task<> {
             const auto locator = services.Lock();
+            const auto bonus = locator ? locator->Get<IDailyBonusService>() : nullptr;
+            return bonus ? Task<>(bonus->SendDailyBonusRequest(DailyBonusRequestType::Info, false))
+                         : Task<>::Completed();
+        },
+        [services]() -> Task<> {
+            const auto locator = services.Lock();
             const auto wheels = locator ? locator->Get<IFortuneWheelService>() : nullptr;
             return wheels ? Task<>(wheels->GetFreshUserData()) : Task<>::Completed();
         },
@@ -523,6 +530,8 @@ void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& 
     common->Add<ICurrencyAnimationService>(flyIns);
     common->Add<ICurrencyAnimatorHost>(flyIns);
     common->Add<IVedozoService>(New<VedozoService>(*common));
+    common->Add<IDailyBonusService>(New<DailyBonusService>(common->Get<ILoadingController>(),
+                                                           common->Get<IWebService>(), common->Get<IVipService>()));
     common->Add<IUserFeatureService>(New<UserFeatureService>(common->Get<IWebService>()));
     common->Add<IRewardCenterService>(New<RewardCenterService>(*common));
     common->Add<IFortuneWheelService>(New<FortuneWheelService>(FortuneWheelService::Services{
