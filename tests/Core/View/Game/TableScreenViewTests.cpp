@@ -176,6 +176,24 @@ TEST_F(TableScreenViewTest, ASeatDrawsItsPlayerLiterallyAndItsGiftButtonServesOn
     EXPECT_EQ(seat->CurrentState(), IBasicGameProfileView::State::Invite);
 }
 
+TEST_F(TableScreenViewTest, AChipCountUpEndsAtTheSumAndEndsAlsoWhenTheSeatIsHiddenMidWay)
+{
+    const auto seat = LoadSeat();
+    seat->FillUserData({.UserId = 5, .UserName = "Ada", .Chips = 5'000});
+    const Task<bool> counted = seat->StartCoinPurchaseAnimation(5'000, 1'000);
+    AdvanceSeconds(0.5);
+    EXPECT_FALSE(counted.IsCompleted());
+    AdvanceSeconds(0.7);
+    ASSERT_TRUE(counted.IsCompleted()) << "about one second";
+    EXPECT_TRUE(Part(*seat, "chipsLabel")->property("text").toString().startsWith("6"));
+
+    const Task<bool> cut = seat->StartCoinPurchaseAnimation(6'000, 1'000);
+    Step();
+    Await(seat->Hide());
+    Step(2);
+    EXPECT_TRUE(cut.IsCompleted()) << "nobody waits for a count that can no longer run";
+}
+
 TEST_F(TableScreenViewTest, AnEmptySeatOffersToSitAndAPlayersPictureOpensHisDetails)
 {
     const auto seat = LoadSeat();

@@ -9,9 +9,12 @@
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/Rooms/RoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
+#include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Notification/IPushNotificationService.h"
+#include "Core/Service/Notification/LocalNotificationCenter.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Session/ISessionService.h"
@@ -32,7 +35,9 @@ BaseGameController::BaseGameController(const std::shared_ptr<ServiceLocator>& se
     TrackService(serviceLocator->Get<ITrackService>()), ActiveGame(serviceLocator->Get<ActiveGameModel>()),
     User(serviceLocator->Get<UserModel>()), SessionService(serviceLocator->Get<ISessionService>()),
     _loadingController(serviceLocator->Get<ILoadingController>()),
-    _serverMaintenanceModel(serviceLocator->Get<ServerMaintenanceModel>())
+    _serverMaintenanceModel(serviceLocator->Get<ServerMaintenanceModel>()),
+    _gameNotificationCenter(New<GameNotificationCenter>(serviceLocator->Get<IPushNotificationService>(),
+                                                        serviceLocator->Get<SettingsModel>(), ActiveGame))
 {}
 
 void BaseGameController::OnViewLoaded()
@@ -63,6 +68,7 @@ void BaseGameController::OnViewShown()
 void BaseGameController::OnViewUnloadStarted()
 {
     UnregisterListeners();
+    _gameNotificationCenter->Clear();
 }
 
 void BaseGameController::OnDisconnected()

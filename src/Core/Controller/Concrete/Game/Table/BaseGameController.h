@@ -8,6 +8,7 @@
 
 namespace Quadrel::Core {
 
+class GameNotificationCenter;
 class IBasicPopupManager;
 class IRemoteLayer;
 class IRequestService;
@@ -83,6 +84,8 @@ private:
 
     std::shared_ptr<ILoadingController> _loadingController;
     std::shared_ptr<ServerMaintenanceModel> _serverMaintenanceModel;
+    /// The turn reminder while the app is in the background; owned, cleared when the view unloads.
+    std::shared_ptr<GameNotificationCenter> _gameNotificationCenter;
     Runtime::SubscriptionId _gameState{};
     bool _subscribed = false;
 };

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
 
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Game/Table/CompletesOnExit.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
@@ -335,7 +336,7 @@ Task<bool> BasicGameProfileView::CountUp(QQuickItem* label, std::int64_t from, s
         if (QQuickItem* root = Root())
             root->setProperty("ticketShown", true);
     StartRoutine([](BasicGameProfileView* self, QPointer<QQuickItem> text, std::int64_t start, std::int64_t amount,
-                    bool isTickets, TaskCompletionSource<bool> completion) -> Routine {
+                    bool isTickets, CompletesOnExit completion) -> Routine {
         for (double progress = 0; progress < CountUpSeconds; progress += Runtime::MainLoop::DeltaTime()) {
             if (text)
                 SetPlainText(
@@ -348,8 +349,8 @@ Task<bool> BasicGameProfileView::CountUp(QQuickItem* label, std::int64_t from, s
         if (isTickets)
             if (QQuickItem* root = self->Root())
                 root->setProperty("ticketShown", false);
-        completion.TrySetResult(true);
-    }(this, label, from, added, tickets, done));
+        static_cast<void>(completion);
+    }(this, label, from, added, tickets, CompletesOnExit(done)));
     return done.GetTask();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Game/Table/CompletesOnExit.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
@@ -273,7 +274,7 @@ Task<bool> BasicGameUIView::PlaySafeAnimation()
     if (!GetNode().ActiveInHierarchy())
         return Task<bool>::FromResult(true);
     const TaskCompletionSource<bool> done;
-    StartRoutine([](BasicGameUIView* self, TaskCompletionSource<bool> completion) -> Platform::Routine {
+    StartRoutine([](BasicGameUIView* self, CompletesOnExit completion) -> Platform::Routine {
         for (double elapsed = 0; elapsed < SafeAnimationSeconds; elapsed += Runtime::MainLoop::DeltaTime()) {
             // Two swells that settle back.
             const double pulse = 1 + 0.18 * std::abs(std::sin(elapsed / SafeAnimationSeconds * 2 * 3.14159265));
@@ -283,8 +284,8 @@ Task<bool> BasicGameUIView::PlaySafeAnimation()
         }
         if (QQuickItem* root = self->Root())
             root->setProperty("safePulse", 1.0);
-        completion.TrySetResult(true);
-    }(this, done));
+        static_cast<void>(completion);
+    }(this, CompletesOnExit(done)));
     return done.GetTask();
 }
 
