@@ -6,6 +6,7 @@
 #include "Core/Logging/FpsLogger.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Logging/RemoteLogging.h"
+#include "Core/Model/Announcement/Announcements.h"
 #include "Core/Model/BuildInfo.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
@@ -31,6 +32,7 @@
 #include "Core/Remote/Events/DeepLink/DeepLinkEvents.h"
 #include "Core/Remote/GameServerConnection.h"
 #include "Core/Remote/IRemoteLayer.h"
+#include "Core/Remote/Web/RewardCenter/RewardCenterRequests.h"
 #include "Core/Remote/Web/WebSalts.h"
 #include "Core/Remote/Web/WebService.h"
 #include "Core/Service/Ad/IRewardedAdService.h"
@@ -197,6 +199,7 @@ void CommonContextInitializer::RegisterModels(Locator& common)
     common.Add(New<InviteTablePlayers>());
     common.Add(New<InviteFromTableQueue>());
     common.Add(New<FeedbackModel>());
+    common.Add(New<Announcements>());
     common.Add(New<ProductsData>());
     common.Add(New<StoreData>());
     common.Add(New<PaymentInfoModel>());
@@ -309,6 +312,23 @@ std::vector<LoginEvent::Fetch> CommonContextInitializer::LoginFetches(const std:
             const auto locator = services.Lock();
             const auto partners = locator ? As<PartnerService>(locator->Get<IPartnerService>()) : nullptr;
             return partners ? Task<>(partners->CheckPartners()) : Task<>::Completed();
+        },
+        [services]() -> Task<> {
+            const auto locator = services.Lock();
+            const auto announcements = locator ? locator->Get<Announcements>() : nullptr;
+            const auto web = locator ? locator->Get<IWebService>() : nullptr;
+            if (!announcements || !web)
+                return Task<>::Completed();
+            // A failed fetch keeps the list the player had.
+            TaskCompletionSource<> done;
+            web->SendRequest<AnnouncementWebResponse>(
+                New<AnnouncementWebRequest>(BuildInfo::Version(), std::string(BuildInfo::ClientOs())),
+                [announcements, done](AnnouncementWebResponse reply) {
+                    announcements->Fill(AnnouncementFactory::CreateAll(reply.Announcements));
+                    done.TrySetResult();
+                },
+                [done](const WebError&) { done.TrySetResult(); });
+            return done.GetTask();
         },
         [services]() -> Task<> {
             const auto locator = services.Lock();
