@@ -49,6 +49,7 @@
 #include "Core/Service/Facebook/FacebookService.h"
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Service/FortuneWheel/FortuneWheelService.h"
+#include "Core/Service/Friends/FriendGiftChipEvents.h"
 #include "Core/Service/Friends/FriendsManager.h"
 #include "Core/Service/Invite/MobileInviteService.h"
 #include "Core/Service/Level/LevelService.h"
@@ -226,6 +227,7 @@ void CommonContextInitializer::RegisterPresentation(const std::shared_ptr<Locato
     GameServerConnection::Register(common, common->Get<ICorvanePackageProvider>()->ThreadDispatcher());
     common->Add<ISessionService>(New<SessionService>(*common));
     common->Add<IRoomsService>(New<RoomsService>(*common));
+    common->Add<IFriendGiftChipOperations>(New<FriendGiftChipOperations>(common->Get<IWebService>()));
     common->Add<IFriendsManager>(New<FriendsManager>(*common));
 }
 
