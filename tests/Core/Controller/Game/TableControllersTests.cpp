@@ -293,6 +293,29 @@ TEST_F(TableControllersTest, AFreeSeatInvitesBetweenGamesHidesDuringOneAndOffers
     EXPECT_EQ(top->CurrentState(), IBasicGameProfileView::State::Invite);
 }
 
+TEST_F(TableControllersTest, AWatcherSitsDownAtAFreeSeatAndTheSeatsTurnAroundHim)
+{
+    Open({Player(-1, 0, "Ada"), Player(-2, 1, "Bora")}, -1);
+    const auto top = SeatView(ViewName::BasicGameProfileViewTop);
+    EXPECT_EQ(top->CurrentState(), IBasicGameProfileView::State::Sit) << "seat 2 is free";
+    EXPECT_TRUE(SeatView(ViewName::BasicGameProfileViewBottom)->Spectator);
+    Sent();
+    top->Listener->OnSitButtonPressed();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"1019"});
+
+    // The server seats him at seat 2.
+    const auto me = Player(7, 2, "Me");
+    Model->MyPosition = 2;
+    Model->OnPlayerJoinToGame(me);
+    Model->PlayerJoined(me);
+    Settle(5);
+    const auto bottom = SeatView(ViewName::BasicGameProfileViewBottom);
+    EXPECT_EQ(bottom->Player.UserName, "Me");
+    EXPECT_FALSE(bottom->Spectator);
+    EXPECT_EQ(SeatView(ViewName::BasicGameProfileViewTop)->Player.UserName, "Ada");
+    EXPECT_EQ(SeatView(ViewName::BasicGameProfileViewLeft)->Player.UserName, "Bora");
+}
+
 TEST_F(TableControllersTest, ATwoSeatTableHidesTheSideSeatsForGood)
 {
     Model->MaxPlayerCount = 2;
