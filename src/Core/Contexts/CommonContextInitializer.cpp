@@ -6,6 +6,7 @@
 #include "Core/Logging/FpsLogger.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Logging/RemoteLogging.h"
+#include "Core/Model/Ads/AdPlacementModels.h"
 #include "Core/Model/Announcement/Announcements.h"
 #include "Core/Model/BuildInfo.h"
 #include "Core/Model/CorvaneModel.h"
@@ -201,6 +202,7 @@ void CommonContextInitializer::RegisterModels(Locator& common)
     common.Add(New<InviteFromTableQueue>());
     common.Add(New<FeedbackModel>());
     common.Add(New<Announcements>());
+    common.Add(New<AdmobModelList>());
     common.Add(New<ProductsData>());
     common.Add(New<StoreData>());
     common.Add(New<PaymentInfoModel>());
