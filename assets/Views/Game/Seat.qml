@@ -66,6 +66,9 @@ Item {
                 width: parent.width - 76; height: 32
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.NoWrap
+                // A longer name gets a smaller face before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 17
                 font.pixelSize: Theme.captionSize
             }
             Row {
