@@ -39,6 +39,12 @@ public:
         const Call call = Take();
         call.Read(body)();
     }
+    /// Answers the oldest open call with an accepted empty reply.
+    void AnswerEmpty()
+    {
+        const Call call = Take();
+        call.Read(std::nullopt)();
+    }
     void Fail(WebError error)
     {
         const Call call = Take();
