@@ -12,6 +12,9 @@ Item {
     property Item classicCard: classic
     property Item specialCard: special
     property Item vuredCard: vured
+    property Item tesmorCard: tesmor
+    property Item drovaneCard: drovane
+    property Item quilletCard: quillet
     width: 1334
     height: 750
 
@@ -56,23 +59,41 @@ Item {
             }
         }
 
-        Row {
-            id: cards
+        // The game-mode cards, in the order the server gives.
+        Flickable {
+            id: cardScroller
             anchors.top: ccuPill.bottom
             anchors.topMargin: Theme.spacing * 2
             anchors.left: parent.left
-            anchors.leftMargin: 80
-            spacing: Theme.spacing * 2
-            RoomModeCard { id: classic; emblem: "Art/Lobby/ClassicEmblem.svg" }
-            RoomModeCard { id: special; emblem: "Art/Lobby/SpecialEmblem.svg"; accent: Theme.goldLight }
-            RoomModeCard { id: vured; emblem: "Art/Vured/Logo.svg"; accent: "#c9a4ff" }
+            anchors.leftMargin: 60
+            width: 880
+            height: cards.height + Theme.shadowOffset
+            contentWidth: cards.width * cards.scale + 40
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Row {
+                id: cards
+                x: 20
+                // More cards than the row holds at full size shrink together, so that none is out of sight.
+                scale: Math.min(1, (cardScroller.width - 40) / Math.max(1, width))
+                transformOrigin: Item.TopLeft
+                spacing: Theme.spacing * 2
+                RoomModeCard { id: classic; emblem: "Art/Lobby/ClassicEmblem.svg" }
+                RoomModeCard { id: special; emblem: "Art/Lobby/SpecialEmblem.svg"; accent: Theme.goldLight }
+                RoomModeCard { id: vured; emblem: "Art/Vured/Logo.svg"; accent: "#c9a4ff" }
+                CrossPromoCard { id: tesmor; initial: "T"; accent: "#d9534f" }
+                CrossPromoCard { id: drovane; initial: "D"; accent: "#3b7bd6" }
+                CrossPromoCard { id: quillet; initial: "Q"; accent: "#e5b34c" }
+            }
         }
 
         Item {
-            anchors.left: cards.right
+            anchors.left: cardScroller.right
             anchors.right: parent.right
-            anchors.top: cards.top
-            anchors.bottom: cards.bottom
+            anchors.top: cardScroller.top
+            anchors.bottom: cardScroller.bottom
             Image {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -70

@@ -113,8 +113,9 @@ Task<> LobbyScenario::Show(Screen screen)
         const auto view = As<IMainView>(data.View.Lock());
         parts.Views.push_back(data.View);
         view->SetCcu(18'250);
-        view->SetMenuItems(
-            {RoomItem(MenuItemType::ClassicRooms, 1, 12'840), RoomItem(MenuItemType::SpecialRooms, 2, 3'410)});
+        view->SetMenuItems({RoomItem(MenuItemType::ClassicRooms, 1, 12'840),
+                            RoomItem(MenuItemType::SpecialRooms, 2, 3'410),
+                            std::make_shared<CrossPromoMenuItem>(MenuItemType::CrossPromoTesmor, 3)});
         co_await view->Show();
     }
 

@@ -6,6 +6,7 @@
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Rooms/RoomsService.h"
@@ -41,6 +42,13 @@ public:
     void SetButtonsInteractable(bool, bool) override {}
 };
 
+class RecordingTracker final : public ITrackService
+{
+public:
+    void Track(AnalyticsEvent event) override { Events.push_back(std::move(event)); }
+    std::vector<AnalyticsEvent> Events;
+};
+
 class MenuTestContext final : public BaseContext
 {
 public:
@@ -64,6 +72,8 @@ protected:
     {
         MasterBound->Add<UserModel>(User);
         MasterBound->Add<CurrentRoomModel>(New<CurrentRoomModel>());
+        MasterBound->Add<ServerMaintenanceModel>(Maintenance);
+        MasterBound->Add<ITrackService>(Tracker);
         MasterBound->Add<ActiveGameModel>(Game);
         MasterBound->Add<IRequestService>(Requests);
         MasterBound->Add<IRoomsService>(Rooms);
@@ -77,9 +87,11 @@ protected:
         room->Id = 1;
         room->CanJoin = true;
         Rooms->SetRooms({room});
-        Rooms->OnRoomInfoReceived({std::make_shared<RegularRoomCard>(RoomCardId::Vured, 1, 0, 10),
-                                   std::make_shared<RegularRoomCard>(RoomCardId::Plus, 3, 5, 20),
-                                   std::make_shared<RegularRoomCard>(RoomCardId::Classic, 2, 0, 30)});
+        Rooms->OnRoomInfoReceived(
+            {std::make_shared<RegularRoomCard>(RoomCardId::Vured, 1, 0, 10),
+             std::make_shared<RegularRoomCard>(RoomCardId::Plus, 3, 5, 20),
+             std::make_shared<RegularRoomCard>(RoomCardId::Classic, 2, 0, 30),
+             std::make_shared<CrossPromoRoomCard>(RoomCardId::TesmorXPromo, 4, "file:///etc/passwd", 7)});
         Context = New<MenuTestContext>(BoundTo(ContextInitializerType::Menu));
         Context->ShowMain(ContextType::Login);
         Settle();
@@ -87,9 +99,19 @@ protected:
     ~MainControllerTest() override { Context->Dispose(); }
 
     std::shared_ptr<FakeMainView> View() const { return Views->Last<FakeMainView>(ViewName::MainView); }
+    /// Back to the main screen, as after a game.
+    void Reopen()
+    {
+        Context->Close<IMainController>();
+        Settle();
+        Context->Open<IMainController>();
+        Settle();
+    }
 
     std::shared_ptr<UserModel> User = New<UserModel>();
     std::shared_ptr<ActiveGameModel> Game = New<ActiveGameModel>();
+    std::shared_ptr<ServerMaintenanceModel> Maintenance = New<ServerMaintenanceModel>();
+    std::shared_ptr<RecordingTracker> Tracker = New<RecordingTracker>();
     std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
     std::shared_ptr<TweenTimingManager> Timing = New<TweenTimingManager>();
     std::shared_ptr<RoomsService> Rooms = New<RoomsService>(Requests, Remote, Timing, User);
@@ -102,7 +124,8 @@ TEST_F(MainControllerTest, CardsFollowTheServersOrderAndLockBelowTheirLevel)
     const auto view = View();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Ccu, 60) << "the players of every card";
-    ASSERT_EQ(view->Items.size(), 2u) << "only the room cards lead somewhere yet";
+    ASSERT_EQ(view->Items.size(), 3u) << "the room cards and the cross-promotion card lead somewhere";
+    EXPECT_EQ(view->Items[2]->Type, MenuItemType::CrossPromoTesmor);
     EXPECT_EQ(view->Items[0]->Type, MenuItemType::ClassicRooms);
     EXPECT_EQ(view->Items[0]->Mode, MenuItemMode::Enter);
     EXPECT_TRUE(view->Items[0]->IsSecondActive);
@@ -183,6 +206,53 @@ TEST_F(MainControllerTest, JoinErrorsShowTheirOwnMessage)
         (popup->Left.Present ? popup->PressLeft() : popup->PressRight());
         Settle();
     }
+}
+
+TEST_F(MainControllerTest, AKickIsExplainedOnceWithTheWinnersNameAndANotEnoughChipsKickNever)
+{
+    Game->KickReason = KickReason::NotEnoughChip;
+    Reopen();
+    EXPECT_TRUE(Views->All<FakePopupView>(ViewName::BasicPopupView).empty());
+    EXPECT_EQ(Game->KickReason, KickReason::NotEnoughChip) << "the table list explains that one";
+
+    Game->KickReason = KickReason::ThreeAutoPlay;
+    Game->LastWinnerName = "Ece";
+    Reopen();
+    ASSERT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), 1u);
+    EXPECT_EQ(Views->Last<FakePopupView>(ViewName::BasicPopupView)->Message, Util::LocalizedFormat("kicked_0", "Ece"));
+    EXPECT_EQ(Game->KickReason, KickReason::None);
+    Views->Last<FakePopupView>(ViewName::BasicPopupView)->PressRight();
+    Settle();
+    Reopen();
+    EXPECT_TRUE(Views->All<FakePopupView>(ViewName::BasicPopupView).empty()) << "explained once";
+}
+
+TEST_F(MainControllerTest, AComingMaintenanceIsAnnouncedOnceAndAPastOneNot)
+{
+    Maintenance->SetMaintenance(DateTime::Now() - TimeSpan::FromMinutes(1));
+    Settle();
+    EXPECT_TRUE(Views->All<FakePopupView>(ViewName::BasicPopupView).empty());
+    Maintenance->SetMaintenance(DateTime::Now() + TimeSpan::FromMinutes(10));
+    Maintenance->SetMaintenance(DateTime::Now() + TimeSpan::FromMinutes(10));
+    Settle();
+    ASSERT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), 1u);
+    EXPECT_EQ(Views->Last<FakePopupView>(ViewName::BasicPopupView)->Message, Maintenance->Message());
+}
+
+TEST_F(MainControllerTest, ACrossPromotionCardIsSeenAndItsClickTrackedWhileItsLocalAddressIsNotOpened)
+{
+    const auto views = [this] {
+        return std::ranges::count_if(Tracker->Events, [](const AnalyticsEvent& e) { return e.Counter == "view"; });
+    };
+    EXPECT_EQ(views(), 1) << "one registered card, one view";
+    Tracker->Events.clear();
+    View()->Listener->OnCrossPromoButtonPressed(RoomCardId::QuilletXPromo);
+    EXPECT_TRUE(Tracker->Events.empty()) << "no such card";
+    // The card's address names a local file, which the opener refuses; the host's opener is never reached here.
+    View()->Listener->OnCrossPromoButtonPressed(RoomCardId::TesmorXPromo);
+    ASSERT_EQ(Tracker->Events.size(), 1u);
+    EXPECT_EQ(Tracker->Events.front().Counter, "click");
+    EXPECT_EQ(Tracker->Events.front().Phylum, "7");
 }
 
 } // namespace

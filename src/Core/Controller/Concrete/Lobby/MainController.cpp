@@ -3,11 +3,17 @@
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
+#include "Core/Controller/Concrete/Lobby/CrossPromoHelper.h"
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
 #include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Model/Vured/VuredModel.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
+#include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Rooms/IRoomsService.h"
@@ -23,10 +29,17 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _requestService(serviceLocator->Get<IRequestService>()),
     _basicPopupManager(serviceLocator->Get<IBasicPopupManager>()),
     _applicationEventHandler(serviceLocator->Get<IApplicationEventHandler>()),
-    _trackService(serviceLocator->Get<ITrackService>()), _transitionManager(serviceLocator->Get<ITransitionManager>()),
+    _trackService(serviceLocator->Get<ITrackService>()), _currentRoomModel(serviceLocator->Get<CurrentRoomModel>()),
+    _vuredModel(serviceLocator->Get<VuredModel>()), _maintenanceModel(serviceLocator->Get<ServerMaintenanceModel>()),
+    _loadingController(serviceLocator->Get<ILoadingController>()),
+    _transitionManager(serviceLocator->Get<ITransitionManager>()),
     _vuredSchedule(serviceLocator->Get<IVuredTimeManager>())
 {
     ViewName = Core::ViewName::MainView;
+    const auto device = serviceLocator->Get<TarvoDeviceInfo>();
+    _crossPromoHelper = New<CrossPromoHelper>(_trackService, _userModel,
+                                              device ? device->GetDeviceIdForTaxonomy()
+                                                     : std::string(TarvoDeviceInfo::UnknownTaxonomyId));
 }
 
 Task<std::optional<ViewData>> MainController::LoadView()
@@ -49,7 +62,11 @@ void MainController::OnViewLoaded()
         _vuredSchedule->OnVuredTick().Add(this, &MainController::RefreshVuredCard);
         _vuredSchedule->OnVuredTickEnd().Add(this, &MainController::RefreshVuredCard);
     }
+    if (_maintenanceModel)
+        _maintenanceModel->OnMaintenanceReceived.Add(this, &MainController::ShowMaintenanceNotice);
+    ShowMaintenanceNotice();
     BuildMenuItems();
+    _crossPromoHelper->SendCrossPromoViewTrack();
     RefreshCounts();
     _roomsService->StartInterval();
 }
@@ -63,6 +80,8 @@ void MainController::OnViewUnloadStarted()
     _roomsService->OnRoomCardsInfoChanged().RemoveAll(this);
     _roomsService->OnJoinError().RemoveAll(this);
     _roomsService->OnCreateTableResult().RemoveAll(this);
+    if (_maintenanceModel)
+        _maintenanceModel->OnMaintenanceReceived.RemoveAll(this);
     _activeGameModel->OnGameInitCompleted.RemoveAll(this);
     if (_vuredSchedule) {
         _vuredSchedule->OnVuredTick().RemoveAll(this);
@@ -91,10 +110,19 @@ void MainController::OnDisconnected()
 void MainController::BuildMenuItems()
 {
     _menuItems.clear();
+    _crossPromoHelper->Clear();
     if (const auto& cards = _roomsService->GetRoomCards()) {
         for (const auto& card : *cards) {
             if (!card)
                 continue;
+            if (const auto promo = std::dynamic_pointer_cast<const CrossPromoRoomCard>(card)) {
+                const MenuItemType promoType = RoomCardIdExtension::GetMenuItemType(promo->CardId);
+                if (promoType == MenuItemType::None)
+                    continue;
+                _crossPromoHelper->AddActiveCrossPromo(promo);
+                _menuItems.push_back(std::make_shared<CrossPromoMenuItem>(promoType, card->Order));
+                continue;
+            }
             // The other modes' cards lead to screens that are not part of this lobby yet.
             MenuItemType type = MenuItemType::None;
             if (card->CardId == RoomCardId::Classic)
@@ -124,7 +152,7 @@ void MainController::RefreshCounts()
     view->SetCcu(_roomsService->TotalCcu());
     RefreshVuredCard();
     for (const auto& item : _menuItems) {
-        if (item->Type == MenuItemType::Vured)
+        if (item->Type != MenuItemType::ClassicRooms && item->Type != MenuItemType::SpecialRooms)
             continue;
         item->MiddleContent = Util::NumberToString(_roomsService->GetActiveUserCount(item->Type));
         item->IsSecondActive = _roomsService->HasAnyRoomForJoin(item->Type);
@@ -299,6 +327,58 @@ void MainController::OnCreateTableResult(CreateTableStatus status)
         TrackWarning("generic_error", family);
         return;
     }
+}
+
+void MainController::OnCrossPromoButtonPressed(RoomCardId cardId)
+{
+    if (!_crossPromoHelper->IsCrossPromoAvailable())
+        return;
+    const auto card = _crossPromoHelper->TryGetCrossPromo(cardId);
+    if (!card)
+        return;
+    _crossPromoHelper->OnCrossPromoClicked(cardId);
+    _crossPromoHelper->OpenStorePage(card->Url);
+}
+
+void MainController::OnViewShown()
+{
+    BaseController::OnViewShown();
+    ShowKickNotice();
+}
+
+void MainController::ShowKickNotice()
+{
+    // In a room the table list explains the kick; in the timed mode its lobby does.
+    if ((_currentRoomModel && _currentRoomModel->IsInLobby()) || (_vuredModel && _vuredModel->IsActive))
+        return;
+    const KickReason reason = _activeGameModel->KickReason;
+    if (reason == KickReason::None || reason == KickReason::NotEnoughChip)
+        return;
+    auto popup = BasicPopupModel::Builder()
+                     .SetMessage(Util::LocalizedFormat("kicked_" + std::to_string(static_cast<int>(reason)),
+                                                       _activeGameModel->LastWinnerName))
+                     .SetRightButton(BasicPopupButton{.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
+                     .WithOnTop()
+                     .Build();
+    _basicPopupManager->CreateBasicPopup(std::move(popup), false);
+    _activeGameModel->KickReason = KickReason::None;
+    _activeGameModel->LastWinnerName.clear();
+    _activeGameModel->Reset();
+}
+
+void MainController::ShowMaintenanceNotice()
+{
+    if (!_maintenanceModel || !_maintenanceModel->MaintenanceOnServer())
+        return;
+    if (_loadingController)
+        _loadingController->Hide();
+    auto popup = BasicPopupModel::Builder()
+                     .SetMessage(_maintenanceModel->Message())
+                     .SetRightButton(BasicPopupButton{.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
+                     .WithOnTop()
+                     .WithUniqueId("maintenance")
+                     .Build();
+    _basicPopupManager->CreateBasicPopup(std::move(popup), false);
 }
 
 void MainController::OnAndroidBack()

@@ -9,6 +9,11 @@
 namespace Quadrel::Core {
 
 class ActiveGameModel;
+class CrossPromoHelper;
+class CurrentRoomModel;
+class ILoadingController;
+class ServerMaintenanceModel;
+class VuredModel;
 class IApplicationEventHandler;
 class IBasicPopupManager;
 class IRequestService;
@@ -44,13 +49,17 @@ public:
     void OnRegularRoomCreateTableSelected() override;
     void OnSpecialRoomCreateTableSelected() override;
     void OnVuredSelected() override;
+    void OnCrossPromoButtonPressed(RoomCardId cardId) override;
 
     const MenuItemList& MenuItems() const { return _menuItems; }
+    const std::shared_ptr<CrossPromoHelper>& CrossPromos() const { return _crossPromoHelper; }
 
 protected:
     Task<std::optional<ViewData>> LoadView() override;
     void OnViewLoaded() override;
     void OnViewUnloadStarted() override;
+    /// Explains, once, why the player was taken from the last table.
+    void OnViewShown() override;
 
 private:
     void BuildMenuItems();
@@ -67,6 +76,8 @@ private:
     void ShowNotEnoughChipsPopup();
     void Track(AnalyticsEvent event) const;
     void TrackWarning(const std::string& className, const std::string& family) const;
+    void ShowKickNotice();
+    void ShowMaintenanceNotice();
 
     std::shared_ptr<UserModel> _userModel;
     std::shared_ptr<IRoomsService> _roomsService;
@@ -75,6 +86,11 @@ private:
     std::shared_ptr<IBasicPopupManager> _basicPopupManager;
     std::shared_ptr<IApplicationEventHandler> _applicationEventHandler;
     std::shared_ptr<ITrackService> _trackService;
+    std::shared_ptr<CurrentRoomModel> _currentRoomModel;
+    std::shared_ptr<VuredModel> _vuredModel;
+    std::shared_ptr<ServerMaintenanceModel> _maintenanceModel;
+    std::shared_ptr<ILoadingController> _loadingController;
+    std::shared_ptr<CrossPromoHelper> _crossPromoHelper;
     /// Held weakly: the manager holds the context that holds this screen.
     Handle<ITransitionManager> _transitionManager;
     std::shared_ptr<IVuredTimeManager> _vuredSchedule;

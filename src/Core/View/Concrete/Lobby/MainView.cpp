@@ -38,6 +38,9 @@ void MainView::Awake()
     AttachCard(MenuItemType::SpecialRooms, "specialCard", &IMainListener::OnSpecialRoomSelected,
                &IMainListener::OnSpecialRoomCreateTableSelected);
     AttachCard(MenuItemType::Vured, "vuredCard", &IMainListener::OnVuredSelected, nullptr);
+    AttachCrossPromoCard(MenuItemType::CrossPromoTesmor, "tesmorCard", "tesmor");
+    AttachCrossPromoCard(MenuItemType::CrossPromoDrovane, "drovaneCard", "drovane");
+    AttachCrossPromoCard(MenuItemType::CrossPromoQuillet, "quilletCard", "quillet");
 }
 
 void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)(),
@@ -77,6 +80,25 @@ void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListe
     SetText(Part(card, "subtitleLabel"), Util::Localized(subtitle));
     card->setVisible(false);
     _cards[type] = {card, &button, secondary};
+}
+
+void MainView::AttachCrossPromoCard(MenuItemType type, const char* field, std::string_view game)
+{
+    QQuickItem* card = OptionalField(field);
+    QQuickItem* play = Part(card, "playButton");
+    if (!card || !play)
+        return;
+    auto& button = Engine::UiButton::Attach(GetNode(), *play);
+    const RoomCardId cardId = RoomCardIdExtension::GetRoomCardId(type);
+    button.AddOnClickListener(Weak(this, [this, cardId] {
+        if (const auto listener = _listener.Lock())
+            listener->OnCrossPromoButtonPressed(cardId);
+    }));
+    play->setProperty("text", QString::fromStdString(Util::Localized("cross_promo_play")));
+    SetText(Part(card, "titleLabel"), Util::Localized("cross_promo_" + std::string(game) + "_title"));
+    SetText(Part(card, "subtitleLabel"), Util::Localized("cross_promo_" + std::string(game) + "_subtitle"));
+    card->setVisible(false);
+    _cards[type] = {card, &button, nullptr};
 }
 
 Task<> MainView::Show()
@@ -143,6 +165,8 @@ void MainView::UpdateMenuItem(const MenuItemPtr& item)
         return;
     QQuickItem* card = found->second.Item;
     card->setVisible(true);
+    if (std::dynamic_pointer_cast<CrossPromoMenuItem>(item))
+        return;
     const bool locked = item->Mode == MenuItemMode::Locked;
     // The Vured card shows its window's countdown where the others count their players.
     SetText(Part(card, "playerCountLabel"), item->Type == MenuItemType::Vured

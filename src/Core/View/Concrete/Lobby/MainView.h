@@ -13,7 +13,8 @@ namespace Quadrel::Core {
 
 /// The main screen: the players online, play now, and one card per game mode that the menu offers. Fields of its
 /// QML: `ccuLabel`, `playNowButton`, `cardRow`, and per card (`classicCard`, `specialCard`) an item with the fields
-/// `playerCountLabel`, `joinButton`, `secondaryButton` (create a table), `lockedBadge` and `lockedLabel`.
+/// `playerCountLabel`, `joinButton`, `secondaryButton` (create a table), `lockedBadge` and `lockedLabel`; per
+/// cross-promotion card (`tesmorCard`, `drovaneCard`, `quilletCard`) `titleLabel`, `subtitleLabel` and `playButton`.
 class MainView final : public MonoView, public IMainView
 {
 public:
@@ -42,6 +43,7 @@ private:
 
     void AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)(),
                     void (IMainListener::*reportSecondary)());
+    void AttachCrossPromoCard(MenuItemType type, const char* field, std::string_view game);
 
     Handle<IMainListener> _listener;
     Handle<Engine::UiButton> _playNow;

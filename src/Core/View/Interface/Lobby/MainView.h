@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Rooms/MenuItems.h"
+#include "Core/Model/Rooms/RoomCards.h"
 #include "Core/View/Interface/IView.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ public:
     virtual void OnSpecialRoomCreateTableSelected() = 0;
     /// The Vured card's button: enter the timed mode's lobby.
     virtual void OnVuredSelected() = 0;
+    virtual void OnCrossPromoButtonPressed(RoomCardId cardId) = 0;
 };
 
 /// The main screen: the players online and the game-mode cards, one per menu item, in the items' order.
