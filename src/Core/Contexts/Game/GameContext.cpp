@@ -21,7 +21,9 @@
 #include "Core/Controller/Concrete/Vured/VuredGameEndPopupController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Vured/VuredTileHelper.h"
+#include "Core/Remote/Game/ResponseFactories.h"
 #include "Core/Remote/IRemoteLayer.h"
+#include "Core/Remote/ISocketService.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -255,6 +257,10 @@ std::shared_ptr<IContextInitializer::Locator>
 GameContextInitializer::Initialize(const std::shared_ptr<Master>& masterServiceLocator)
 {
     auto locator = BindContext(ContextInitializerType::Game, masterServiceLocator);
+    // The replies that only the table waits for (its chat, the time bonus's claim) are read while this context
+    // lives; the context's end disposes the table, which stops reading them.
+    if (const auto socket = locator->Get<ISocketService>())
+        locator->Add<GameResponseFactory>(New<GameResponseFactory>(locator, socket));
     if (_makeTilePool)
         locator->Add<ITilePool>(_makeTilePool(locator));
     return locator;

@@ -4,6 +4,7 @@
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
+#include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/DateTime.h"
@@ -27,6 +28,9 @@ void ChatView::Awake()
     BaseView::Awake();
     _panel = &Field("panel");
     _input = &Field("inputField");
+    // The field's presses go to Qt, which places the caret and gives it the keys.
+    if (auto* field = Platform::AddTouchTarget(GetNode(), *_input).Get<Platform::ItemTouchArea>())
+        field->PassPointerToQt = true;
     _width = _panel->width();
     _restX = _panel->x();
     _panel->setX(_restX + _width);
