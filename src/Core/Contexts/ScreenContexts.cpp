@@ -1,5 +1,6 @@
 #include "Core/Contexts/ScreenContexts.h"
 
+#include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
 #include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Controller/Concrete/Legal/LegalController.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
@@ -30,6 +31,12 @@ Task<> LoginContext::ShowMain(ContextType /*previous*/)
 MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : BaseContext(std::move(serviceLocator))
 {
     Add<IHudController>(New<HudController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IChipsCurrencyAnimationController>(
+        New<ChipsCurrencyAnimationController>(ServiceLocator, Handle<IContext>(this)));
+    Add<ITicketCurrencyAnimationController>(
+        New<TicketCurrencyAnimationController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVipPointCurrencyAnimationController>(
+        New<VipPointCurrencyAnimationController>(ServiceLocator, Handle<IContext>(this)));
     Add<IMainController>(New<MainController>(ServiceLocator, Handle<IContext>(this)));
     Add<ISelectRoomController>(New<SelectRoomController>(ServiceLocator, Handle<IContext>(this)));
     Add<ILobbyController>(New<LobbyController>(ServiceLocator, Handle<IContext>(this)));

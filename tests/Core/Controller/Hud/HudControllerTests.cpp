@@ -1,4 +1,5 @@
 #include "Core/Contexts/BaseContext.h"
+#include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
 #include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
@@ -25,11 +26,15 @@ public:
     void SetMainLogo(HudMainLogoType logoType) override { Logo = logoType; }
     void AnimateLevelProgressBar(const LevelProgressAnimation& animation) override { Animations.push_back(animation); }
     void OnLanguageChanged() override { ++LanguageChanges; }
-    void OnCurrencyAnimationStarted(Currency) override {}
-    void OnCurrencyAnimationEnded(Currency) override {}
+    void OnCurrencyAnimationStarted(Currency currency) override { Canvas.push_back("up " + EnumName(currency)); }
+    void OnCurrencyAnimationEnded(Currency currency) override { Canvas.push_back("down " + EnumName(currency)); }
     void ResetAllCurrencyCanvas() override {}
     void SetUserVipData(const std::optional<VipProgress>& progress) override { Vip = progress; }
-    Task<bool> SetProgressData(VipProgress, VipProgress) override { return Task<bool>::FromResult(true); }
+    Task<bool> SetProgressData(VipProgress old, VipProgress next) override
+    {
+        Moves.emplace_back(old, next);
+        return BarMoved.GetTask();
+    }
     Task<> SetVipGrade3dIcon(VipGradeType grade) override
     {
         Grade = grade;
@@ -44,6 +49,29 @@ public:
     std::vector<LevelProgressAnimation> Animations;
     std::optional<VipProgress> Vip;
     std::optional<VipGradeType> Grade;
+    std::vector<std::string> Canvas;
+    std::vector<std::pair<VipProgress, VipProgress>> Moves;
+    TaskCompletionSource<bool> BarMoved;
+};
+
+/// A fly-in that the test plays by hand: it starts, reports progress and ends when told.
+class FakeFlyIn final : public DisposableBaseController<CurrencyAnimationData>,
+                        public IChipsCurrencyAnimationController,
+                        public IVipPointCurrencyAnimationController
+{
+public:
+    using DisposableBaseController::DisposableBaseController;
+    Event<CurrencyAnimationData, float>& OnCurrencyAnimationProgress() override { return Progress; }
+    Task<CurrencyAnimationData> AnimationStartedTask() override { return Started.GetTask(); }
+    Task<CurrencyAnimationData> AnimationEndedTask() override { return Ended.GetTask(); }
+    void Close() override {}
+
+    Event<CurrencyAnimationData, float> Progress;
+    TaskCompletionSource<CurrencyAnimationData> Started, Ended;
+
+protected:
+    void OnViewLoaded() override {}
+    void OnViewUnloadStarted() override {}
 };
 
 /// The experience history of the level service: one change, until the bar clears it.
@@ -88,7 +116,7 @@ public:
     Event<std::optional<UserVipInfo>, std::optional<VipLevel>>& OnVipDataReady() override { return Ready; }
     std::int64_t ConsumablePoint() const override { return 0; }
     Task<> GetVipData(bool) override { return Task<>::Completed(); }
-    std::optional<VipLevel> GetCurrentLevel() const override { return std::nullopt; }
+    std::optional<VipLevel> GetCurrentLevel() const override { return Level; }
     std::optional<VipLevel> GetNextLevel() const override { return std::nullopt; }
     std::optional<VipProgress> GetProgressData() const override { return Progress; }
     void AddVipPoint(std::int64_t, const std::string&) override {}
@@ -104,6 +132,7 @@ public:
     Event<std::optional<UserVipInfo>, std::optional<VipLevel>> Ready;
     std::optional<VipProgress> Progress;
     std::optional<UserVipInfo> Info;
+    std::optional<VipLevel> Level;
 
 private:
     Event<UserVipInfo, bool, std::optional<VipProgress>, std::optional<VipProgress>> _progress;
@@ -132,7 +161,11 @@ public:
     {
         Add<IHudController>(New<HudController>(ServiceLocator, Handle<IContext>(this)));
         Add<OpaqueScreen>(New<OpaqueScreen>(ServiceLocator, Handle<IContext>(this)));
+        Add<IChipsCurrencyAnimationController>(FlyIn);
+        Add<IVipPointCurrencyAnimationController>(FlyIn);
     }
+
+    std::shared_ptr<FakeFlyIn> FlyIn = New<FakeFlyIn>(ServiceLocator, Handle<IContext>(this));
     Task<> ShowMain(ContextType) override { return Task<>::Completed(); }
 };
 
@@ -232,6 +265,48 @@ TEST_F(HudControllerTest, StaysDrawnOverAFullScreenOpenedAfterIt)
     Context->Open<OpaqueScreen>();
     Settle();
     EXPECT_TRUE(View()->Rendering);
+}
+
+TEST_F(HudControllerTest, AChipFlyInCountsTheBalanceUpAndLiftsItsCounterWhileItPlays)
+{
+    Open();
+    const auto hud = As<HudController>(Context->Find(typeid(IHudController)));
+    EXPECT_TRUE(hud->PlayCurrencyAnimation(Currency::Vip, 10).IsSucceeded()) << "only chips and tickets fly in here";
+    const Task<> played = hud->PlayCurrencyAnimation(Currency::Chip, 5'000);
+    Settle();
+    Context->FlyIn->Started.SetResult({Currency::Chip, 5'000});
+    Context->FlyIn->Progress.Raise({Currency::Chip, 5'000}, 0.5f);
+    EXPECT_EQ(View()->Chips, 22'500);
+    EXPECT_FALSE(played.IsCompleted());
+    Context->FlyIn->Ended.SetResult({Currency::Chip, 5'000});
+    Settle();
+    EXPECT_TRUE(played.IsSucceeded());
+    EXPECT_EQ(View()->Canvas, (std::vector<std::string>{"up Chip", "down Chip"}));
+    Context->FlyIn->Progress.Raise({Currency::Chip, 5'000}, 1.0f);
+    EXPECT_EQ(View()->Chips, 22'500) << "an ended fly-in counts no more";
+}
+
+TEST_F(HudControllerTest, AVipFlyInNeedsBothProgressesAndALevelAndMovesTheBarOnce)
+{
+    Open();
+    const auto hud = As<HudController>(Context->Find(typeid(IHudController)));
+    const Task<bool> refused = hud->PlayVipAnimation(VipProgress{100, 1'000}, VipProgress{300, 500}, {}, 50);
+    ASSERT_TRUE(refused.IsSucceeded());
+    EXPECT_FALSE(refused.Result()) << "no current level";
+
+    Vip->Level = VipLevel{};
+    const Task<bool> played = hud->PlayVipAnimation(VipProgress{100, 1'000}, VipProgress{300, 500}, {}, 50);
+    Settle();
+    EXPECT_EQ(View()->Vip, (VipProgress{300, 500})) << "the bar starts where the points were";
+    Context->FlyIn->Progress.Raise({Currency::Vip, 50}, 0.0f);
+    View()->BarMoved.SetResult(true);
+    Context->FlyIn->Progress.Raise({Currency::Vip, 50}, 0.0f);
+    ASSERT_EQ(View()->Moves.size(), 1u);
+    EXPECT_EQ(View()->Moves.front().second, (VipProgress{100, 1'000}));
+    Context->FlyIn->Ended.SetResult({Currency::Vip, 50});
+    Settle();
+    ASSERT_TRUE(played.IsSucceeded());
+    EXPECT_TRUE(played.Result());
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "Core/Controller/Concrete/Hud/HudController.h"
 
+#include "Core/Contexts/IContext.h"
+#include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
+#include "Core/Logging/Logger.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
@@ -8,6 +12,7 @@
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Runtime/Async.h"
 
 namespace Quadrel::Core {
 
@@ -22,7 +27,8 @@ HudController::HudController(const std::shared_ptr<ServiceLocator>& serviceLocat
     BaseController(serviceLocator, std::move(context)), _userModel(serviceLocator->Get<UserModel>()),
     _facebookService(serviceLocator->Get<IFacebookService>()), _vipService(serviceLocator->Get<IVipService>()),
     _levelService(serviceLocator->Get<ILevelService>()),
-    _linkingEmailService(serviceLocator->Get<ILinkingEmailService>())
+    _linkingEmailService(serviceLocator->Get<ILinkingEmailService>()),
+    _animatorHost(serviceLocator->Get<ICurrencyAnimatorHost>())
 {
     ViewName = Core::ViewName::HudView;
 }
@@ -37,6 +43,8 @@ void HudController::OnViewLoaded()
     const auto view = ViewAs<IHudView>();
     if (!view)
         return;
+    if (_animatorHost)
+        _animatorHost->SetAnimator(Self(this));
     view->SetMainLogo(HudMainLogoType::TarvoDefault);
     view->ResetAllCurrencyCanvas();
     DrawVip();
@@ -55,6 +63,8 @@ void HudController::OnViewLoaded()
 
 void HudController::OnViewUnloadStarted()
 {
+    if (_animatorHost)
+        _animatorHost->RemoveAnimator(*this);
     _userModel->OnChipsUpdated.RemoveAll(this);
     _userModel->OnTicketsUpdated.RemoveAll(this);
     if (_linkingEmailService)
@@ -131,6 +141,100 @@ void HudController::OnLanguageChanged()
     view->OnLanguageChanged();
     if (_vipService)
         view->SetUserVipData(_vipService->GetProgressData());
+}
+
+Task<> HudController::PlayCurrencyAnimation(Currency currency, std::int64_t amount)
+{
+    const auto context = Context.Lock();
+    if (!ViewAs<IHudView>() || !context || (currency != Currency::Chip && currency != Currency::Ticket))
+        co_return;
+    const CurrencyAnimationData data{.Currency = currency, .Amount = amount};
+    std::shared_ptr<ICurrencyAnimationController> flyIn;
+    if (currency == Currency::Chip)
+        flyIn = context->Open<IChipsCurrencyAnimationController>(data);
+    else
+        flyIn = context->Open<ITicketCurrencyAnimationController>(data);
+    if (!flyIn)
+        co_return;
+    flyIn->AnimationStartedTask().Callback(Weak(this, [this](const Task<CurrencyAnimationData>& started) {
+        if (const auto view = ViewAs<IHudView>(); view && started.IsSucceeded())
+            view->OnCurrencyAnimationStarted(started.Result().Currency);
+    }));
+    flyIn->OnCurrencyAnimationProgress().Add(this, &HudController::ShowCounted);
+    const Task<CurrencyAnimationData> ended = flyIn->AnimationEndedTask();
+    co_await WhenAny({Task<>(ended)});
+    flyIn->OnCurrencyAnimationProgress().RemoveAll(this);
+    Logger::Info("[HudController]::OnCurrencyAnimationCompleted " + EnumName(currency));
+    if (const auto view = ViewAs<IHudView>())
+        view->OnCurrencyAnimationEnded(currency);
+}
+
+void HudController::ShowCounted(const CurrencyAnimationData& data, float progress)
+{
+    const auto view = ViewAs<IHudView>();
+    if (!view)
+        return;
+    // The user model still holds the balance from before the grant while the fly-ins play.
+    const auto counted = static_cast<std::int64_t>(static_cast<double>(data.Amount) * progress);
+    if (data.Currency == Currency::Chip)
+        view->SetUserChips(_userModel->Chips() + counted);
+    else if (data.Currency == Currency::Ticket)
+        view->SetUserTickets(_userModel->Tickets() + counted);
+}
+
+Task<bool> HudController::PlayVipAnimation(std::optional<VipProgress> currentProgress,
+                                           std::optional<VipProgress> prevProgress, UserVipInfo userVipInfo,
+                                           std::int64_t amount)
+{
+    const auto view = ViewAs<IHudView>();
+    const auto context = Context.Lock();
+    const std::optional<VipLevel> level = _vipService ? _vipService->GetCurrentLevel() : std::nullopt;
+    if (!prevProgress || !currentProgress || !level || !view || !context) {
+        Logger::Info("StartVipPointAnimation: " + std::string(prevProgress ? "False" : "True") + ":" +
+                     (currentProgress ? "False" : "True") + ":" + (level ? "False" : "True"));
+        co_return false;
+    }
+    view->SetUserVipData(prevProgress);
+    _prevProgress = prevProgress;
+    _currentProgress = currentProgress;
+    _userVipInfo = userVipInfo;
+    const std::shared_ptr<ICurrencyAnimationController> flyIn = context->Open<IVipPointCurrencyAnimationController>(
+        CurrencyAnimationData{.Currency = Currency::Vip, .Amount = amount});
+    if (!flyIn)
+        co_return false;
+    flyIn->AnimationStartedTask().Callback(Weak(this, [this](const Task<CurrencyAnimationData>& started) {
+        if (const auto shown = ViewAs<IHudView>(); shown && started.IsSucceeded())
+            shown->OnCurrencyAnimationStarted(Currency::Vip);
+    }));
+    flyIn->OnCurrencyAnimationProgress().Add(this,
+                                             [this](const CurrencyAnimationData&, float) { OnVipFlyInStarted(); });
+    const Task<CurrencyAnimationData> ended = flyIn->AnimationEndedTask();
+    co_await WhenAny({Task<>(ended)});
+    flyIn->OnCurrencyAnimationProgress().RemoveAll(this);
+    Logger::Info("[HudController]::OnCurrencyAnimationCompleted " + EnumName(Currency::Vip));
+    if (_vipService) {
+        _vipService->ClearConsumablePoints();
+        _vipService->GetVipData(true).Forget();
+    }
+    if (const auto shown = ViewAs<IHudView>())
+        shown->OnCurrencyAnimationEnded(Currency::Vip);
+    co_return true;
+}
+
+void HudController::OnVipFlyInStarted()
+{
+    const auto view = ViewAs<IHudView>();
+    if (!view || !_prevProgress || !_currentProgress)
+        return;
+    view->SetProgressData(*_prevProgress, *_currentProgress).Callback(Weak(this, [this](const Task<bool>&) {
+        _prevProgress.reset();
+        _currentProgress.reset();
+    }));
+}
+
+Task<bool> HudController::ShowVipLevelUpAnimation(UserVipInfo /*userVipInfo*/)
+{
+    return Task<bool>::FromResult(false);
 }
 
 } // namespace Quadrel::Core
