@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Widgets
+import "../Animations"
 
 // One seat at the table: the player's round picture (or initial) inside the turn ring, a plate with the name and
 // chips, the level badge and the going-double mark; or, for an empty seat, a button to sit or a quiet placeholder.
@@ -34,6 +35,7 @@ Item {
     property Item avatarButton: avatar
     property Item giftButton: gift
     property Item bubbleLabel: bubbleText
+    property Item gainLoseHolder: gainLose
     readonly property var frameColors: ["#9fe8ff", Theme.gold, "#d9dde3", "#c98a4b", Theme.gold]
 
     width: 250
@@ -268,6 +270,13 @@ Item {
             maximumLineCount: 2
             text: seat.emptyText
         }
+    }
+
+    // The chips or tickets that came in, bursting over the seat
+    GainLoseHolder {
+        id: gainLose
+        x: (seat.width - width) / 2
+        y: -height / 2
     }
 
     // What the player said last

@@ -176,15 +176,16 @@ TEST_F(TableScreenViewTest, ASeatDrawsItsPlayerLiterallyAndItsGiftButtonServesOn
     EXPECT_EQ(seat->CurrentState(), IBasicGameProfileView::State::Invite);
 }
 
-TEST_F(TableScreenViewTest, AChipCountUpEndsAtTheSumAndEndsAlsoWhenTheSeatIsHiddenMidWay)
+TEST_F(TableScreenViewTest, ChipsBurstAndCountUpToTheSumAndThePurchaseEndsAlsoWhenTheSeatIsHiddenMidWay)
 {
     const auto seat = LoadSeat();
     seat->FillUserData({.UserId = 5, .UserName = "Ada", .Chips = 5'000});
     const Task<bool> counted = seat->StartCoinPurchaseAnimation(5'000, 1'000);
     AdvanceSeconds(0.5);
     EXPECT_FALSE(counted.IsCompleted());
-    AdvanceSeconds(0.7);
-    ASSERT_TRUE(counted.IsCompleted()) << "about one second";
+    EXPECT_TRUE(Part(*seat, "gainLoseHolder")->isVisible()) << "the chips burst over the seat";
+    AdvanceSeconds(1.5);
+    ASSERT_TRUE(counted.IsCompleted()) << "when the burst has played";
     EXPECT_TRUE(Part(*seat, "chipsLabel")->property("text").toString().startsWith("6"));
 
     const Task<bool> cut = seat->StartCoinPurchaseAnimation(6'000, 1'000);

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
 
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Animations/GainLoseAnimations.h"
 #include "Core/View/Concrete/Game/Table/CompletesOnExit.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
@@ -84,9 +85,14 @@ template class PlacedProfileView<TablePosition::Right>;
 template class PlacedProfileView<TablePosition::Top>;
 template class PlacedProfileView<TablePosition::Left>;
 
+BasicGameProfileView::BasicGameProfileView() = default;
+BasicGameProfileView::~BasicGameProfileView() = default;
+
 void BasicGameProfileView::Awake()
 {
     ObjectView::Awake();
+    if (QQuickItem* holder = OptionalField("gainLoseHolder"))
+        _gainLoseAnimationView = New<GameProfileGainLoseAnimationView>(*holder);
     _giftButton = New<GiftButtonView>(Root());
     Node& node = GetNode();
     auto& sit = Engine::UiButton::Attach(node, Field("sitButton"));
@@ -129,6 +135,10 @@ Task<> BasicGameProfileView::Show()
 
 Task<> BasicGameProfileView::Hide()
 {
+    // A hidden seat shows no burst; whoever waits for it hears that it ended.
+    if (_gainLoseAnimationView)
+        _gainLoseAnimationView->Clear();
+    _pendingBurst.reset();
     GetNode().SetActive(false);
     return Task<>::Completed();
 }
@@ -319,12 +329,45 @@ void BasicGameProfileView::SetChips(std::int64_t amount)
 
 Task<bool> BasicGameProfileView::StartCoinPurchaseAnimation(std::int64_t currentChips, std::int64_t added)
 {
-    return CountUp(OptionalField("chipsLabel"), currentChips, added, false);
+    return PlayPurchase(currentChips, added, false);
 }
 
 Task<bool> BasicGameProfileView::StartTicketPurchaseAnimation(std::int64_t currentTickets, std::int64_t added)
 {
-    return CountUp(OptionalField("ticketLabel"), currentTickets, added, true);
+    if (QQuickItem* tickets = OptionalField("ticketLabel"))
+        SetPlainText(*tickets, Util::NumberToString(currentTickets));
+    return PlayPurchase(currentTickets, added, true);
+}
+
+Task<bool> BasicGameProfileView::PlayPurchase(std::int64_t current, std::int64_t added, bool tickets)
+{
+    QQuickItem* label = OptionalField(tickets ? "ticketLabel" : "chipsLabel");
+    if (!_gainLoseAnimationView || !GetNode().ActiveInHierarchy())
+        return CountUp(label, current, added, tickets);
+    const TaskCompletionSource<bool> done;
+    // A burst that still plays ends now; its caller hears that it has.
+    _pendingBurst = std::make_shared<CompletesOnExit>(done);
+    if (tickets)
+        if (QQuickItem* root = Root())
+            root->setProperty("ticketShown", true);
+    double length = 0;
+    _gainLoseAnimationView->Animate(
+        {.Amount = added,
+         .GainLoseType = tickets ? GameProfileGainLoseType::GainTicket : GameProfileGainLoseType::GainCoin},
+        Weak(this,
+             [this, tickets] {
+                 if (tickets)
+                     if (QQuickItem* root = Root())
+                         root->setProperty("ticketShown", false);
+                 _pendingBurst.reset();
+             }),
+        length,
+        // Halfway through the burst the figure counts up; the burst's end, not the count's, ends the purchase.
+        Weak(this,
+             [this, label = QPointer<QQuickItem>(label), current, added] { CountUp(label, current, added, false); }));
+    if (length <= 0)
+        _pendingBurst.reset();
+    return done.GetTask();
 }
 
 Task<bool> BasicGameProfileView::CountUp(QQuickItem* label, std::int64_t from, std::int64_t added, bool tickets)

@@ -15,6 +15,9 @@ class UiButton;
 
 namespace Quadrel::Core {
 
+class CompletesOnExit;
+class GameProfileGainLoseAnimationView;
+
 /// The gift button of a seat: the picture of the gift that the player shows, or the button's own.
 class GiftButtonView final : public IGiftButtonView
 {
@@ -37,6 +40,9 @@ private:
 class BasicGameProfileView : public ObjectView, public IBasicGameProfileView
 {
 public:
+    BasicGameProfileView();
+    ~BasicGameProfileView() override;
+
     static constexpr float LastFiveSeconds = 5.0f;
     static constexpr float DefaultTimerSeconds = 10.0f;
     static constexpr double BubbleSeconds = 4.0;
@@ -95,6 +101,8 @@ private:
     void StepTimer();
     void SetLabel(QQuickItem* label, std::string_view text);
     Task<bool> CountUp(QQuickItem* label, std::int64_t from, std::int64_t added, bool tickets);
+    /// The burst over the seat, with the count-up at its mark; without a burst the count-up alone.
+    Task<bool> PlayPurchase(std::int64_t current, std::int64_t added, bool tickets);
 
     Handle<IBasicGameProfileListener> _listener;
     std::shared_ptr<GiftButtonView> _giftButton;
@@ -110,6 +118,9 @@ private:
     bool _lastFiveSecondsTriggered = true;
     bool _isSpectator = false;
     std::uint64_t _bubble = 0;
+    std::shared_ptr<GameProfileGainLoseAnimationView> _gainLoseAnimationView;
+    /// Completes the burst that plays, when it ends, is replaced or the view goes.
+    std::shared_ptr<CompletesOnExit> _pendingBurst;
 };
 
 /// The seat view for one place at the table.
