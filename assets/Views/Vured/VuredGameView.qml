@@ -1,7 +1,8 @@
 import QtQuick
 import Widgets
 
-// The Vured table's HUD: the table's multiplier beside the stake at the top right, chat and go double at the right.
+// The Vured table's HUD: the table's multiplier beside the stake at the top right, and chat at the right. Going
+// double is the rack's own button, so the HUD's stays hidden.
 Item {
     id: hud
     property bool fillsCanvas: true
@@ -98,6 +99,7 @@ Item {
         }
         UiButton {
             id: goDouble
+            visible: false
             x: 1232; y: 376
             width: 84; height: 84
             sprite: "Art/Lobby/RoundGold.svg"

@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Vured/VuredViews.h"
 
+#include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/Vured/VuredInfoViews.h"
 #include "Core/View/Concrete/Vured/VuredLobbyView.h"
 #include "Core/View/Concrete/Vured/VuredTableViews.h"
@@ -8,7 +9,10 @@ namespace Quadrel::Core {
 
 std::vector<ViewRefPair> VuredViews()
 {
+    constexpr bool inWorld = true;
     return {
+        // The local player's rack is the ordinary one.
+        {ViewName::VuredRack, ViewOf<BasicPlayerRackView>("Game", "Rack", inWorld)},
         {ViewName::VuredLobbyView, ViewOf<VuredLobbyView>("Vured", "VuredLobbyView")},
         {ViewName::VuredInfoView, ViewOf<VuredInfoView>("Vured", "VuredInfoView")},
         {ViewName::VuredTutorialView, ViewOf<VuredTutorialView>("Vured", "VuredTutorialView")},
