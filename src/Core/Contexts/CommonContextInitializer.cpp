@@ -40,6 +40,7 @@
 #include "Core/Service/ApplicationEvents/MonoApplicationEventHandler.h"
 #include "Core/Service/Audio/AudioController.h"
 #include "Core/Service/AutoDisplay/AutoDisplayService.h"
+#include "Core/Service/Campaign/CampaignService.h"
 #include "Core/Service/Corvane/CorvaneService.h"
 #include "Core/Service/CurrencyAnimation/CurrencyAnimationService.h"
 #include "Core/Service/DailyBonus/DailyBonusService.h"
@@ -557,6 +558,11 @@ void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& 
     common->Add<IDailyBonusService>(New<DailyBonusService>(common->Get<ILoadingController>(),
                                                            common->Get<IWebService>(), common->Get<IVipService>()));
     common->Add<IUserFeatureService>(New<UserFeatureService>(common->Get<IWebService>()));
+    const auto campaignProvider = New<CampaignProvider>();
+    common->Add<ICampaignProvider>(campaignProvider);
+    common->Add<ICampaignService>(New<CampaignService>(common->Get<ProductsData>(), common->Get<IDailyBonusService>(),
+                                                       common->Get<UserModel>(), campaignProvider));
+    common->Add(New<ShownPopupList>());
     common->Add<IRewardCenterService>(New<RewardCenterService>(*common));
     common->Add<IFortuneWheelService>(New<FortuneWheelService>(FortuneWheelService::Services{
         .Web = common->Get<IWebService>(),
