@@ -421,6 +421,12 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                                   return Task<>::Completed();
                               vip->KillVipDataRequest();
                               return vip->GetVipData(true);
+                          },
+                      .FetchWheelUserData =
+                          [locator = std::weak_ptr<Locator>(common)] {
+                              const auto held = locator.lock();
+                              const auto wheels = held ? held->Get<IFortuneWheelService>() : nullptr;
+                              return wheels ? Task<>(wheels->GetFreshUserData()) : Task<>::Completed();
                           }},
         .TosPp = common->Get<TosPpModel>(),
         .Session = common->Get<ISessionService>(),
