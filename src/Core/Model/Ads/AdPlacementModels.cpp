@@ -28,8 +28,7 @@ void AdmobModelList::AddAdmobModel(std::optional<AdmobModel> model)
         OnListUpdated.Raise(false);
         return;
     }
-    Logger::Info("[AdmobModelList]::AddAdmobModel: {0}, {1}", model->ToString(),
-                 model->IsAvailable() ? "True" : "False");
+    Logger::Info("[AdmobModelList]::AddAdmobModel: {0}, {1}", model->ToString(), model->IsAvailable());
     _model = std::move(model);
     OnListUpdated.Raise(true);
 }
@@ -43,7 +42,7 @@ void AdmobModelList::RemoveAdmobModel()
 std::string RewardedPlaceAdRules::ToString() const
 {
     return Format("{0}, {1}, {2}, {3}, {4}, {5}", EnumName(Place), EnumName(Currency), RewardedAmount, AdTypeStr,
-                  UntilSeconds, IsActive ? "True" : "False");
+                  UntilSeconds, IsActive);
 }
 
 void Config::MapJson(Platform::JsonFields& json)

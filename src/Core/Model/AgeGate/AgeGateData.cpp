@@ -109,8 +109,8 @@ void AgeGateData::SetAgeRanges()
 
 std::string AgeGateData::ToString() const
 {
-    return Format("min_age: {0}, show: {1}, cooldown: {2}, ranges: {3}, version: {4}, type: {5}", MinAge,
-                  Show ? "True" : "False", Cooldown, RawRanges, Version, EnumName(Type));
+    return Format("min_age: {0}, show: {1}, cooldown: {2}, ranges: {3}, version: {4}, type: {5}", MinAge, Show,
+                  Cooldown, RawRanges, Version, EnumName(Type));
 }
 
 void AgeGateData::MapJson(Platform::JsonFields& json)

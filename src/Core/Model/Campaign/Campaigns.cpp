@@ -114,8 +114,7 @@ ChipOfferCampaign::ChipOfferCampaign(ProductPackage package, CampaignDetails det
 bool ChipOfferCampaign::CanShow() const
 {
     const bool current = Details.ExpireTime() > DateTime::Now();
-    Logger::Info("[ChipOfferCampaign]::{0}::{1}::{2}", current ? "True" : "False", ShowCount,
-                 ShowStatus ? "True" : "False");
+    Logger::Info("[ChipOfferCampaign]::{0}::{1}::{2}", current, ShowCount, ShowStatus);
     return current && ShowCount < 1 && ShowStatus;
 }
 

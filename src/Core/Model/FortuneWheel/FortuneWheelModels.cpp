@@ -55,7 +55,7 @@ void FortuneWheelUserData::Fill(const FortuneWheelUserResponse& response)
     IsIndefinite = response.IsIndefinite;
     DefaultWheel = response.DefaultWheel ? *response.DefaultWheel : Core::DefaultWheel();
     IsFirstWheel = IsFirstWheel || response.IsFirstTime;
-    Logger::Info("[FortuneWheelUserData]::Fill is Ad null: {0}", AdData ? "False" : "True");
+    Logger::Info("[FortuneWheelUserData]::Fill is Ad null: {0}", !AdData.has_value());
     OnDataUpdated.Raise();
 }
 

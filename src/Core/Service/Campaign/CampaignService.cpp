@@ -163,7 +163,7 @@ void CampaignService::OnProductsReady()
         return stale;
     });
     if (chipOffer) {
-        Logger::Info("[CampaignService] Remote campaign is added {0}", chipOffer->ShowStatus ? "True" : "False");
+        Logger::Info("[CampaignService] Remote campaign is added {0}", chipOffer->ShowStatus);
         Remove(CampaignId::ChipOfferCampaign);
         _campaigns.push_back(chipOffer);
     }
@@ -191,7 +191,7 @@ void CampaignService::UpdateChipOfferStatus(bool isAvailable)
         std::dynamic_pointer_cast<Core::ChipOfferCampaign>(GetCampaign(CampaignId::ChipOfferCampaign));
     if (!chipOffer)
         return;
-    Logger::Info("[CampaignService]::UpdateChipOfferStatus: {0}", isAvailable ? "True" : "False");
+    Logger::Info("[CampaignService]::UpdateChipOfferStatus: {0}", isAvailable);
     chipOffer->ShowStatus = isAvailable;
     chipOffer->Details = DetailsWithCountdown(isAvailable ? ChipOfferShowSeconds : -1);
     RebuildOfferProxies();

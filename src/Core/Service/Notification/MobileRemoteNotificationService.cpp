@@ -18,11 +18,6 @@ namespace {
 constexpr const char* GiftLinkKey = "gift_link";
 constexpr const char* GiftLinkFormat = "merrowin-quadrel://gift_by_link?eventId={0}&token={1}";
 
-const char* Bool(bool value)
-{
-    return value ? "True" : "False";
-}
-
 /// A value placed into the link's query: the four characters that would end it or start another parameter are
 /// percent-encoded, the rest stays as it is; the link parser decodes them.
 std::string QueryValue(std::string_view value)
@@ -84,7 +79,7 @@ MobileRemoteNotificationService::MobileRemoteNotificationService(
         MainLoop::Invoke(Runtime::Weak(this, [this, click] { OnNotificationClicked(click); }));
     });
     sdk->OnPermissionChanged.Add(this, [](bool permission) {
-        Logger::Info("[RemoteNotificationService]::OnPermissionChanged => {0}", Bool(permission));
+        Logger::Info("[RemoteNotificationService]::OnPermissionChanged => {0}", permission);
     });
     sdk->ClearAllNotifications();
     if (GetPermissionStatus() == NotificationPermissionStatus::Authorized)
@@ -102,8 +97,8 @@ NotificationPermissionStatus MobileRemoteNotificationService::GetPermissionStatu
     Logger::Info("[RemoteNotificationService]::GetPermissionStatus: Results; NotificationPermission: {0}, "
                  "PushSubscriptionState: {1}\nRaws; Permission: {2}, NotificationPermission: {3},"
                  "PushSubscriptionState: OptedIn: {4}, CanRequest: {5}",
-                 EnumName(status), Bool(sdk->IsOptedIn()), Bool(sdk->HasPermission()),
-                 static_cast<int>(sdk->NativePermission()), Bool(sdk->IsOptedIn()), Bool(sdk->CanRequestPermission()));
+                 EnumName(status), sdk->IsOptedIn(), sdk->HasPermission(), static_cast<int>(sdk->NativePermission()),
+                 sdk->IsOptedIn(), sdk->CanRequestPermission());
     return status;
 }
 
@@ -118,11 +113,11 @@ void MobileRemoteNotificationService::PromptForPermission(std::function<void(boo
     }
     const bool isDenied = GetPermissionStatus() == NotificationPermissionStatus::Denied;
     const bool canRequest = sdk->CanRequestPermission();
-    Logger::Info("[RemoteNotificationService]::PromptForPermission, isDenied: {0}, canRequest: {1}", Bool(isDenied),
-                 Bool(canRequest));
+    Logger::Info("[RemoteNotificationService]::PromptForPermission, isDenied: {0}, canRequest: {1}", isDenied,
+                 canRequest);
     sdk->RequestPermission(!canRequest, [onUserResponse = std::move(onUserResponse)](bool result) {
         MainLoop::Invoke([onUserResponse, result] {
-            Logger::Info("[RemoteNotificationService]::PromptForPermission => {0}", Bool(result));
+            Logger::Info("[RemoteNotificationService]::PromptForPermission => {0}", result);
             if (onUserResponse)
                 onUserResponse(result);
         });

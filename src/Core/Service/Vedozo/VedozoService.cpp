@@ -32,11 +32,6 @@ bool IsOutOfRace(UserStatus status)
     return status == UserStatus::NotStarted || status == UserStatus::Lost || status == UserStatus::LostDueToDeadline;
 }
 
-const char* Bool(bool value)
-{
-    return value ? "True" : "False";
-}
-
 } // namespace
 
 VedozoService::VedozoService(Collaborators collaborators) : _services(std::move(collaborators))
@@ -68,7 +63,7 @@ std::string VedozoService::UserKey(std::string_view format) const
 
 void VedozoService::SetVedozoLobbyActive(bool value)
 {
-    Logger::Info("[VedozoService]::IsVedozoLobbyActive: old: {0}, new: {1}", Bool(_isVedozoLobbyActive), Bool(value));
+    Logger::Info("[VedozoService]::IsVedozoLobbyActive: old: {0}, new: {1}", _isVedozoLobbyActive, value);
     _isVedozoLobbyActive = value;
     _onLobbyStateChanged.Raise(value);
 }
