@@ -224,13 +224,26 @@ TEST_F(VuredLobbyTest, FollowsMatchmakingAndClosesWhenTheModeIsLeft)
 TEST_F(VuredLobbyTest, ANewGameFromTheEndPopupPlaysByItselfAfterTheTransitionWithoutTheTutorial)
 {
     Vured->ShouldStartMatchmaking = true;
+    Curtain->AnimateOpen();
+    Settle();
     const auto view = Open();
     EXPECT_FALSE(TutorialOpen());
-    Curtain->OnTransitionAnimationCompleted().Raise();
+    EXPECT_TRUE(view->AutoPlays.empty()) << "the curtain still covers the lobby";
+    Curtain->AnimateClose();
+    Settle();
+    EndCurtainClose();
     EXPECT_THAT(view->AutoPlays, ElementsAre(1));
     EXPECT_FALSE(Vured->ShouldStartMatchmaking);
     Curtain->OnTransitionAnimationCompleted().Raise();
     EXPECT_THAT(view->AutoPlays, ElementsAre(1)) << "the flag is used once";
+}
+
+TEST_F(VuredLobbyTest, ANewGameWhoseCurtainIsAlreadyGonePlaysAsSoonAsTheLobbyIsUp)
+{
+    Vured->ShouldStartMatchmaking = true;
+    const auto view = Open();
+    EXPECT_THAT(view->AutoPlays, ElementsAre(1));
+    EXPECT_FALSE(Vured->ShouldStartMatchmaking);
 }
 
 TEST(VuredCarouselTest, TurningRefillsTheNeighboursAndWrapsCardsAndTables)

@@ -91,6 +91,9 @@ void VuredLobbyController::OnViewShown()
         shown = all;
     _view->UpdateTables(shown, VuredHelper::GetEligibleTableIndexForUser(all, _user->Chips()));
     UpdateBadges();
+    // After a new game the curtain may already be gone by the time the lobby is up; its end is then not heard.
+    if (!_transitions || _transitions->GetState() == ITransitionController::State::Closed)
+        OnTransitionFinished();
 }
 
 void VuredLobbyController::OnViewUnloadStarted()
