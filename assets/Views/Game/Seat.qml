@@ -280,9 +280,14 @@ Item {
     }
 
     // What the player said last
+    // 0 above, 1 beside on the right, 2 below, 3 above and ending at the plate's right, each kept off the
+    // neighbouring seats and stacks
+    property int bubblePlace: 0
     Rectangle {
         visible: seat.bubbleShown && seat.look === 0
-        x: 40; y: -62
+        x: seat.bubblePlace === 1 ? seat.width + 8
+                                  : seat.bubblePlace === 3 ? seat.width - width - 30 : 40
+        y: seat.bubblePlace === 1 ? 30 : seat.bubblePlace === 2 ? seat.height + 6 : -62
         width: Math.min(320, bubbleText.implicitWidth + 32); height: 52
         radius: 24
         color: Theme.ivory

@@ -73,9 +73,16 @@ template <TablePosition Position> PlacedProfileView<Position>::PlacedProfileView
     case TablePosition::Bottom:
         Place = {-2.65f, -0.78f, 0};
         SpectatorPlace = {-2.65f, -2.6f, 0};
+        BubblePlace = 1;
         break;
-    case TablePosition::Right: Place = SpectatorPlace = {3.05f, 0.5f, 0}; break;
-    case TablePosition::Top: Place = SpectatorPlace = {-2.55f, 3.2f, 0}; break;
+    case TablePosition::Right:
+        Place = SpectatorPlace = {3.05f, 0.5f, 0};
+        BubblePlace = 3;
+        break;
+    case TablePosition::Top:
+        Place = SpectatorPlace = {-2.55f, 3.2f, 0};
+        BubblePlace = 2;
+        break;
     default: Place = SpectatorPlace = {-3.05f, 0.5f, 0}; break;
     }
 }
@@ -122,6 +129,8 @@ void BasicGameProfileView::Initialize()
     ObjectView::Initialize();
     GetNode().SetLocalPosition(_isSpectator ? SpectatorPlace : Place);
     GetNode().SetSorting(SeatSorting);
+    if (QQuickItem* root = Root())
+        root->setProperty("bubblePlace", BubblePlace);
     SetState(State::Sit);
 }
 

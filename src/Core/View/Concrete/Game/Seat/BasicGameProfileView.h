@@ -52,6 +52,9 @@ public:
     /// Where the seat stands in the layout parent's space, and where the bottom seat stands for a spectator.
     Platform::Vector3 Place;
     Platform::Vector3 SpectatorPlace;
+    /// Where the chat bubble opens, so that it clears the neighbouring seats: 0 above, 1 to the right, 2 below,
+    /// 3 above and ending at the plate's right end.
+    int BubblePlace = 0;
 
     void Initialize() override;
     Task<> Show() override;
