@@ -17,6 +17,7 @@ Item {
     property Item playNowButton: playNow
     property Item createTableButton: createTable
     property Item filterButton: filter
+    property Item leaderboardButton: leaderboard
     width: 1334
     height: 750
 
@@ -87,6 +88,18 @@ Item {
             TableCard { id: c0 }
             TableCard { id: c1 }
             TableCard { id: c2 }
+        }
+
+        UiButton {
+            id: leaderboard
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing * 2
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spacing + 6
+            width: 88; height: 88
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Icons/Leaderboard.svg"
         }
 
         Row {

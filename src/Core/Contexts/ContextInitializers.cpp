@@ -1,9 +1,12 @@
 #include "Core/Contexts/ContextInitializers.h"
 
 #include "Core/Contexts/ScreenContexts.h"
+#include "Core/Model/Leaderboard/LeaderboardCategories.h"
+#include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Rooms/TableFilter.h"
 #include "Core/Remote/Game/ResponseFactories.h"
 #include "Core/Remote/ISocketService.h"
+#include "Core/Service/Leaderboard/LeaderboardService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Vured/VuredPopupService.h"
@@ -41,6 +44,9 @@ MenuContextInitializer::Initialize(const std::shared_ptr<Master>& masterServiceL
         locator->Add<MenuResponseFactory>(New<MenuResponseFactory>(locator, socket));
     locator->Add<IVuredPopupService>(
         New<VuredPopupService>(locator->Get<IBasicPopupManager>(), locator->Get<IRequestService>()));
+    // The leaderboards' cache lasts as long as this context: its end empties the lists.
+    locator->Add<ILeaderboardService>(New<LeaderboardService>(
+        locator->Get<LeaderboardCategories>(), locator->Get<CurrentRoomModel>(), locator->Get<IRequestService>()));
     return locator;
 }
 

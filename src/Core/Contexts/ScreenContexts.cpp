@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
 #include "Core/Controller/Concrete/Hud/HudController.h"
+#include "Core/Controller/Concrete/Leaderboard/LeaderboardController.h"
 #include "Core/Controller/Concrete/Legal/LegalController.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyController.h"
@@ -45,6 +46,7 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<IVuredLobbyController>(New<VuredLobbyController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVuredInfoController>(New<VuredInfoController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVuredTutorialController>(New<VuredTutorialController>(ServiceLocator, Handle<IContext>(this)));
+    Add<ILeaderboardController>(New<LeaderboardController>(ServiceLocator, Handle<IContext>(this)));
     if (const auto vuredPopups = ServiceLocator->Get<IVuredPopupService>())
         vuredPopups->SetContext(Handle<IContext>(this));
     // The Vured lobby takes over the menu whenever the mode is entered.

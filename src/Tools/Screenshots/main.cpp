@@ -7,6 +7,7 @@
 #include "Tools/Board/TableScenario.h"
 #include "Tools/Demo/DemoTable.h"
 #include "Tools/Lobby/LobbyScenario.h"
+#include "Tools/Social/SocialScenario.h"
 #include "Tools/TablePopups/TablePopupScenario.h"
 #include "Tools/Vured/VuredScenario.h"
 
@@ -149,10 +150,37 @@ std::vector<Shot> LobbyShots()
     return shots;
 }
 
+/// The social screens, in both languages and at the three screen shapes.
+std::vector<Shot> SocialShots()
+{
+    using Quadrel::Tools::SocialScenario;
+    const std::pair<const char*, SocialScenario::Screen> screens[] = {
+        {"leaderboard", SocialScenario::Screen::Leaderboard},
+        {"leaderboard-in-room", SocialScenario::Screen::LeaderboardInRoom}};
+    const std::pair<const char*, QSize> shapes[] = {
+        {"", {Platform::SceneWindow::DefaultWidth, Platform::SceneWindow::DefaultHeight}},
+        {"-4x3", FourByThree},
+        {"-20x9", TwentyByNine}};
+    std::vector<Shot> shots;
+    for (const auto& [name, screen] : screens)
+        for (const char* language : {"tr", "en"})
+            for (const auto& [shape, size] : shapes) {
+                const auto show = [screen] {
+                    const auto social = New<SocialScenario>();
+                    Platform::Node::Create("Social scenario")->Add<Keeper>(social);
+                    return social->Show(screen);
+                };
+                shots.push_back({std::string(name) + "-" + language + shape, InLanguage(language, show), size});
+            }
+    return shots;
+}
+
 std::vector<Shot> Shots()
 {
     std::vector<Shot> shots(std::begin(FixedShots), std::end(FixedShots));
     for (Shot& shot : LobbyShots())
+        shots.push_back(std::move(shot));
+    for (Shot& shot : SocialShots())
         shots.push_back(std::move(shot));
     return shots;
 }

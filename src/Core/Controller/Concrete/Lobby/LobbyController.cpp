@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Lobby/LobbyController.h"
 
 #include "Core/Contexts/IContext.h"
+#include "Core/Controller/Concrete/Leaderboard/LeaderboardController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
@@ -372,6 +373,17 @@ void LobbyController::OnScrollIndexChanged(int previousIndex, int newIndex, cons
 void LobbyController::OnProfileRequested(const std::string& /*userId*/)
 {
     // Player profiles are not part of this lobby yet.
+}
+
+void LobbyController::OnLeaderboardButtonPressed()
+{
+    const auto context = Context.Lock();
+    if (!context)
+        return;
+    if (context->IsOpen<LeaderboardController>())
+        context->Close<ILeaderboardController>();
+    else
+        context->Open<ILeaderboardController>();
 }
 
 } // namespace Quadrel::Core

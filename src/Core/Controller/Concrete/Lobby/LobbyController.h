@@ -47,7 +47,7 @@ public:
     void OnFeedbackButtonPressed() override {}
     void OnBackButtonPressed() override;
     void OnSettingsButtonPressed() override {}
-    void OnLeaderboardButtonPressed() override {}
+    void OnLeaderboardButtonPressed() override;
     void OnStoreButtonPressed() override {}
     void OnScrollIndexChanged(int previousIndex, int newIndex, const TableCards& cards,
                               const TableList& tables) override;

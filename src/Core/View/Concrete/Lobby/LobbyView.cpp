@@ -106,6 +106,8 @@ void LobbyView::Awake()
     _playNow = attach("playNowButton", &ILobbyListener::OnPlayNowButtonPressed);
     _create = attach("createTableButton", &ILobbyListener::OnCreateTableButtonPressed);
     _filter = attach("filterButton", &ILobbyListener::OnFilterTableButtonPressed);
+    if (OptionalField("leaderboardButton"))
+        attach("leaderboardButton", &ILobbyListener::OnLeaderboardButtonPressed);
     LocalizeButtons();
     for (int index = 0; index < MaxTableViewCount; ++index)
         SetVisible(OptionalField(("card" + std::to_string(index)).c_str()), false);

@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Game/GameBoardViews.h"
 #include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
 #include "Core/View/Concrete/Game/Table/TableViews.h"
+#include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/Concrete/Legal/LegalPopupView.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Login/LoginView.h"
@@ -32,6 +33,8 @@ std::vector<ViewRefPair> GameViews()
     for (auto& view : TablePopupViews())
         views.push_back(std::move(view));
     for (auto& view : VuredViews())
+        views.push_back(std::move(view));
+    for (auto& view : SocialViews())
         views.push_back(std::move(view));
     return views;
 }

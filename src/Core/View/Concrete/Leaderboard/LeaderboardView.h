@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Leaderboard/ILeaderboardView.h"
+
+#include <array>
+#include <optional>
+
+namespace Quadrel::Engine {
+class UiButton;
+}
+
+namespace Quadrel::Core {
+
+/// The leaderboard popup's looks. Fields of its QML: `contentParent`, `titleText`, the section toggles `topButton`,
+/// `roomButton` and `dailyButton` (each with `selected`), `arrow`, `closeButton`, `emptyText` and the list `cells`
+/// whose model is `cellModel`; the root's signal `cellPressed(int index)` reports a tap on a cell. Names and
+/// numbers go into the model as plain values, which the cells draw literally.
+class LeaderboardView final : public AnimatedPopupMonoView, public ILeaderboardView
+{
+public:
+    /// Where the pointer arrow stands under the top players' button, with and without the in-room section.
+    static constexpr double BottomArrowLobby = 245;
+    static constexpr double BottomArrowMenu = 145;
+
+    void SetContext(bool isInRoom) override;
+    void FillView(const std::vector<LeaderboardPlayer>& players) override;
+    void SetListener(Handle<ILeaderboardListener> listener) override { _listener = std::move(listener); }
+    void OnPlayerButtonPressed(std::int64_t userId) override;
+
+    /// What a press of a section's toggle does.
+    void SelectSection(LeaderboardType type);
+    /// What a tap on cell `index` does.
+    void OnCellPressed(int index);
+    int ShownCellCount() const { return _shownCells; }
+    std::optional<LeaderboardType> Selected() const { return _selected; }
+    bool IsRoomSectionOffered() const;
+
+protected:
+    void Awake() override;
+    AnimatedPopupData GetAnimatedPopupData() override;
+
+private:
+    Engine::UiButton& SectionButton(LeaderboardType type) const;
+
+    Handle<ILeaderboardListener> _listener;
+    std::array<Engine::UiButton*, 3> _sections{};
+    std::vector<std::int64_t> _cellUserIds;
+    int _shownCells = 0;
+    std::optional<LeaderboardType> _selected;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Core/Model/Leaderboard/LeaderboardCategories.h"
+#include "Core/View/Interface/IView.h"
+
+#include <vector>
+
+namespace Quadrel::Core {
+
+class ILeaderboardListener : public virtual Object
+{
+public:
+    virtual void OnLeaderBoardSectionPressed(LeaderboardType type) = 0;
+    virtual void OnPlayerDetailButtonPressed(std::int64_t userId) = 0;
+    virtual void OnCloseButtonPressed() = 0;
+};
+
+/// The leaderboard popup: three section toggles and the ranked players of the selected section.
+class ILeaderboardView : public virtual IView
+{
+public:
+    /// In a room (or the timed mode) the in-room section is offered; the top players are selected in either case.
+    virtual void SetContext(bool isInRoom) = 0;
+    virtual void FillView(const std::vector<LeaderboardPlayer>& players) = 0;
+    virtual void SetListener(Handle<ILeaderboardListener> listener) = 0;
+    virtual void OnPlayerButtonPressed(std::int64_t userId) = 0;
+};
+
+} // namespace Quadrel::Core

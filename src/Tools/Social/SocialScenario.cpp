@@ -1,0 +1,85 @@
+#include "Tools/Social/SocialScenario.h"
+
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Leaderboard/SocialViews.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Interface/Leaderboard/ILeaderboardView.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Scene.h"
+
+#include <vector>
+
+namespace Quadrel::Tools {
+
+using namespace Platform;
+using namespace Quadrel::Core;
+
+namespace {
+
+/// Takes the section presses of the popup and answers none of them.
+class IdleListener final : public ILeaderboardListener
+{
+public:
+    void OnLeaderBoardSectionPressed(LeaderboardType) override {}
+    void OnPlayerDetailButtonPressed(std::int64_t) override {}
+    void OnCloseButtonPressed() override {}
+};
+
+std::vector<LeaderboardPlayer> SamplePlayers()
+{
+    return {{.Uid = 101, .Name = "Mehmet Ali Kaya", .Chips = 9'480'000'000, .Level = 87, .Rank = 1},
+            {.Uid = 102, .Name = "Zeynep", .Chips = 2'150'000'000, .Level = 64, .Rank = 2},
+            {.Uid = 103, .Name = "Elif Şahin", .Chips = 845'000'000, .Level = 52, .Rank = 3},
+            {.Uid = 104, .Name = "Burak", .Chips = 120'500'000, .Level = 41, .Rank = 4},
+            {.Uid = 105, .Name = "Deniz Yıldırım Öztürk", .Chips = 9'800'000, .Level = 23, .Rank = 5},
+            {.Uid = 106, .Name = "Can", .Chips = 640'000, .Level = 9, .Rank = 0}};
+}
+
+} // namespace
+
+struct SocialScenario::Parts
+{
+    std::shared_ptr<Node> Layout = Node::Create("GameLayout");
+    std::shared_ptr<Node> Middle = Node::Create("Middle");
+    std::shared_ptr<ViewGenerator> Generator;
+    std::shared_ptr<IdleListener> Listener = New<IdleListener>();
+    std::vector<Handle<IView>> Views;
+};
+
+SocialScenario::SocialScenario() : _parts(std::make_unique<Parts>())
+{
+    if (!Find<Localization>())
+        Provide<Localization>(std::make_shared<Localization>(QmlEngine::Assets() / "Texts"));
+    Parts& parts = *_parts;
+    parts.Middle->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+    parts.Middle->SetTag(CanvasFactory::DefaultCanvasTag);
+    auto& factory = parts.Middle->Add<CanvasFactory>(*parts.Middle);
+    parts.Generator = New<ViewGenerator>(factory, SocialViews(), std::vector<ThemeViewRefPair>{}, *parts.Layout);
+}
+
+SocialScenario::~SocialScenario()
+{
+    for (const auto& view : _parts->Views)
+        if (const auto live = view.Lock())
+            live->Dispose();
+    _parts->Layout->Destroy();
+    _parts->Middle->Destroy();
+}
+
+Task<> SocialScenario::Show(Screen screen)
+{
+    const auto pin = Self(this);
+    Parts& parts = *_parts;
+    const ViewData data = co_await parts.Generator->GetView(ViewName::Leaderboard, LayerName::MiddleUI, 0,
+                                                            ViewType::Of<ILeaderboardView>());
+    const auto view = As<ILeaderboardView>(data.View.Lock());
+    parts.Views.push_back(data.View);
+    view->SetListener(parts.Listener);
+    view->SetContext(screen == Screen::LeaderboardInRoom);
+    view->FillView(SamplePlayers());
+    co_await view->Show();
+}
+
+} // namespace Quadrel::Tools
