@@ -1,5 +1,6 @@
 import QtQuick
 import Widgets
+import "../Lobby"
 
 // The leaderboard popup: three section toggles over the ranked players of the selected section, each row with its
 // rank, picture, name, level and chips.
@@ -12,7 +13,6 @@ Item {
     property Item topButton: topSection
     property Item dailyButton: dailySection
     property Item roomButton: roomSection
-    property Item arrow: pointer
     property Item closeButton: close
     property Item emptyText: empty
     property Item cells: list
@@ -33,144 +33,144 @@ Item {
     Rectangle { anchors.fill: parent; color: Theme.backdrop }
     MouseArea { anchors.fill: parent }
 
-    PopupFrame {
-        id: frame
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 40
-        width: 900
-        height: 670
+    FittedStage {
+        id: stage
+        height: 750
 
-        Label {
-            id: title
+        PopupFrame {
+            id: frame
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 18
-            width: 700
-            height: 56
-            color: Theme.goldLight
-            font.pixelSize: Theme.headingSize
-            text: ""
-        }
-        SectionToggle { id: topSection; x: 40; y: 84 }
-        SectionToggle { id: dailySection; x: topSection.x + topSection.width + Theme.spacing; y: 84 }
-        SectionToggle { id: roomSection; x: dailySection.x + dailySection.width + Theme.spacing; y: 84 }
-        Rectangle {
-            id: pointer
-            x: 145
-            y: 166
-            width: 24
-            height: 24
-            rotation: 45
-            color: Theme.ivoryShade
-            visible: false
-        }
-        Rectangle {
-            id: sheet
-            x: 30
-            y: 176
-            width: parent.width - 60
-            height: parent.height - 206
-            radius: 24
-            color: Theme.feltDark
-            clip: true
+            y: 40
+            width: 900
+            height: 670
 
-            ListView {
-                id: list
-                anchors.fill: parent
-                anchors.margins: 8
-                model: rows
-                spacing: 4
-                boundsBehavior: Flickable.StopAtBounds
-                delegate: Item {
-                    width: list.width
-                    height: model.shown ? 76 : 0
-                    visible: model.shown
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 18
-                        color: model.secondRow ? Theme.panelBottom : Theme.panelTop
-                    }
-                    Label {
-                        id: rankText
-                        x: 12
-                        width: 86
-                        height: parent.height
-                        color: Theme.goldLight
-                        text: model.rank
-                    }
-                    Rectangle {
-                        id: face
-                        x: 104
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 60
-                        height: 60
-                        radius: 30
-                        color: Theme.wood
-                        border.color: Theme.gold
-                        border.width: 3
-                        Label {
-                            anchors.fill: parent
-                            visible: picture.status !== Image.Ready
-                            text: model.initial
-                        }
-                        Image {
-                            id: picture
-                            anchors.fill: parent
-                            anchors.margins: 3
-                            source: model.picture
-                            fillMode: Image.PreserveAspectCrop
-                            visible: status === Image.Ready
-                        }
-                    }
-                    Label {
-                        x: 182
-                        width: 300
-                        height: parent.height
-                        horizontalAlignment: Text.AlignLeft
-                        wrapMode: Text.NoWrap
-                        text: model.name
-                    }
-                    Label {
-                        x: 490
-                        width: 110
-                        height: parent.height
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.captionSize
-                        text: model.level
-                    }
-                    Label {
-                        x: 600
-                        width: parent.width - 620
-                        height: parent.height
-                        horizontalAlignment: Text.AlignRight
-                        wrapMode: Text.NoWrap
-                        color: Theme.goldLight
-                        text: model.chips
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: { popup.pressedCell = index; popup.cellPressed() }
-                    }
-                }
-            }
             Label {
-                id: empty
-                anchors.centerIn: parent
-                width: parent.width - 80
-                color: Theme.textMuted
-                visible: false
+                id: title
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 18
+                width: 700
+                height: 56
+                color: Theme.goldLight
+                font.pixelSize: Theme.headingSize
                 text: ""
             }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 84
+                spacing: Theme.spacing
+                SectionToggle { id: topSection }
+                SectionToggle { id: dailySection }
+                SectionToggle { id: roomSection }
+            }
+            Rectangle {
+                id: sheet
+                x: 30
+                y: 176
+                width: parent.width - 60
+                height: parent.height - 206
+                radius: 24
+                color: Theme.feltDark
+                clip: true
+
+                ListView {
+                    id: list
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    model: rows
+                    spacing: 4
+                    boundsBehavior: Flickable.StopAtBounds
+                    delegate: Item {
+                        width: list.width
+                        height: model.shown ? 76 : 0
+                        visible: model.shown
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 18
+                            color: model.secondRow ? Theme.panelBottom : Theme.panelTop
+                        }
+                        Label {
+                            id: rankText
+                            x: 12
+                            width: 86
+                            height: parent.height
+                            color: Theme.goldLight
+                            text: model.rank
+                        }
+                        Rectangle {
+                            id: face
+                            x: 104
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 60
+                            height: 60
+                            radius: 30
+                            color: Theme.wood
+                            border.color: Theme.gold
+                            border.width: 3
+                            Label {
+                                anchors.fill: parent
+                                visible: picture.status !== Image.Ready
+                                text: model.initial
+                            }
+                            Image {
+                                id: picture
+                                anchors.fill: parent
+                                anchors.margins: 3
+                                source: model.picture
+                                fillMode: Image.PreserveAspectCrop
+                                visible: status === Image.Ready
+                            }
+                        }
+                        Label {
+                            x: 182
+                            width: 280
+                            height: parent.height
+                            horizontalAlignment: Text.AlignLeft
+                            wrapMode: Text.NoWrap
+                            text: model.name
+                        }
+                        Label {
+                            x: 470
+                            width: 90
+                            height: parent.height
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.captionSize
+                            text: model.level
+                        }
+                        Label {
+                            x: 570
+                            width: parent.width - 586
+                            height: parent.height
+                            horizontalAlignment: Text.AlignRight
+                            wrapMode: Text.NoWrap
+                            color: Theme.goldLight
+                            text: model.chips
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: { popup.pressedCell = index; popup.cellPressed() }
+                        }
+                    }
+                }
+                Label {
+                    id: empty
+                    anchors.centerIn: parent
+                    width: parent.width - 80
+                    color: Theme.textMuted
+                    visible: false
+                    text: ""
+                }
+            }
         }
-    }
-    UiButton {
-        id: close
-        anchors.horizontalCenter: frame.right
-        anchors.horizontalCenterOffset: -20
-        anchors.verticalCenter: frame.top
-        anchors.verticalCenterOffset: 20
-        width: 96; height: 96
-        sprite: "Art/Lobby/RoundRed.svg"
-        pressedSprite: "Art/Lobby/RoundRedPressed.svg"
-        icon: "Art/Icons/Close.svg"
+        UiButton {
+            id: close
+            anchors.horizontalCenter: frame.right
+            anchors.horizontalCenterOffset: -20
+            anchors.verticalCenter: frame.top
+            anchors.verticalCenterOffset: 20
+            width: 96; height: 96
+            sprite: "Art/Lobby/RoundRed.svg"
+            pressedSprite: "Art/Lobby/RoundRedPressed.svg"
+            icon: "Art/Icons/Close.svg"
+        }
     }
 }

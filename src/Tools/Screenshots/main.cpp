@@ -122,16 +122,11 @@ const Shot FixedShots[] = {
     {"time-bonus-chest-en", ShowVured<VuredKind::Chest, English>},
 };
 
-/// The lobby's screens, in both languages and at the three screen shapes.
-std::vector<Shot> LobbyShots()
+/// Each screen of a scenario, in both languages and at the three screen shapes.
+template <class Scenario>
+std::vector<Shot>
+EveryLanguageAndShape(std::initializer_list<std::pair<const char*, typename Scenario::Screen>> screens)
 {
-    using Quadrel::Tools::LobbyScenario;
-    const std::pair<const char*, LobbyScenario::Screen> screens[] = {
-        {"lobby-main", LobbyScenario::Screen::Main},
-        {"lobby-table-list", LobbyScenario::Screen::TableList},
-        {"lobby-create-table", LobbyScenario::Screen::CreateTable},
-        {"lobby-create-plus-table", LobbyScenario::Screen::CreatePlusTable},
-        {"lobby-table-filter", LobbyScenario::Screen::TableFilter}};
     const std::pair<const char*, QSize> shapes[] = {
         {"", {Platform::SceneWindow::DefaultWidth, Platform::SceneWindow::DefaultHeight}},
         {"-4x3", FourByThree},
@@ -141,38 +136,30 @@ std::vector<Shot> LobbyShots()
         for (const char* language : {"tr", "en"})
             for (const auto& [shape, size] : shapes) {
                 const auto show = [screen] {
-                    const auto lobby = New<LobbyScenario>();
-                    Platform::Node::Create("Lobby scenario")->Add<Keeper>(lobby);
-                    return lobby->Show(screen);
+                    const auto scenario = New<Scenario>();
+                    Platform::Node::Create("Scenario")->Add<Keeper>(scenario);
+                    return scenario->Show(screen);
                 };
                 shots.push_back({std::string(name) + "-" + language + shape, InLanguage(language, show), size});
             }
     return shots;
 }
 
-/// The social screens, in both languages and at the three screen shapes.
+std::vector<Shot> LobbyShots()
+{
+    using Quadrel::Tools::LobbyScenario;
+    return EveryLanguageAndShape<LobbyScenario>({{"lobby-main", LobbyScenario::Screen::Main},
+                                                 {"lobby-table-list", LobbyScenario::Screen::TableList},
+                                                 {"lobby-create-table", LobbyScenario::Screen::CreateTable},
+                                                 {"lobby-create-plus-table", LobbyScenario::Screen::CreatePlusTable},
+                                                 {"lobby-table-filter", LobbyScenario::Screen::TableFilter}});
+}
+
 std::vector<Shot> SocialShots()
 {
     using Quadrel::Tools::SocialScenario;
-    const std::pair<const char*, SocialScenario::Screen> screens[] = {
-        {"leaderboard", SocialScenario::Screen::Leaderboard},
-        {"leaderboard-in-room", SocialScenario::Screen::LeaderboardInRoom}};
-    const std::pair<const char*, QSize> shapes[] = {
-        {"", {Platform::SceneWindow::DefaultWidth, Platform::SceneWindow::DefaultHeight}},
-        {"-4x3", FourByThree},
-        {"-20x9", TwentyByNine}};
-    std::vector<Shot> shots;
-    for (const auto& [name, screen] : screens)
-        for (const char* language : {"tr", "en"})
-            for (const auto& [shape, size] : shapes) {
-                const auto show = [screen] {
-                    const auto social = New<SocialScenario>();
-                    Platform::Node::Create("Social scenario")->Add<Keeper>(social);
-                    return social->Show(screen);
-                };
-                shots.push_back({std::string(name) + "-" + language + shape, InLanguage(language, show), size});
-            }
-    return shots;
+    return EveryLanguageAndShape<SocialScenario>({{"leaderboard", SocialScenario::Screen::Leaderboard},
+                                                  {"leaderboard-in-room", SocialScenario::Screen::LeaderboardInRoom}});
 }
 
 std::vector<Shot> Shots()

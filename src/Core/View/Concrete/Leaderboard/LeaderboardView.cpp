@@ -76,8 +76,6 @@ bool LeaderboardView::IsRoomSectionOffered() const
 void LeaderboardView::SetContext(bool isInRoom)
 {
     SectionButton(LeaderboardType::Room).Item()->setVisible(isInRoom);
-    if (QQuickItem* arrow = OptionalField("arrow"))
-        arrow->setX(isInRoom ? BottomArrowLobby : BottomArrowMenu);
     SelectSection(LeaderboardType::Top25);
 }
 

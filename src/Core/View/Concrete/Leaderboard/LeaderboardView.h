@@ -13,16 +13,12 @@ class UiButton;
 namespace Quadrel::Core {
 
 /// The leaderboard popup's looks. Fields of its QML: `contentParent`, `titleText`, the section toggles `topButton`,
-/// `roomButton` and `dailyButton` (each with `selected`), `arrow`, `closeButton`, `emptyText` and the list `cells`
+/// `roomButton` and `dailyButton` (each with `selected`), `closeButton`, `emptyText` and the list `cells`
 /// whose model is `cellModel`; the root's signal `cellPressed(int index)` reports a tap on a cell. Names and
 /// numbers go into the model as plain values, which the cells draw literally.
 class LeaderboardView final : public AnimatedPopupMonoView, public ILeaderboardView
 {
 public:
-    /// Where the pointer arrow stands under the top players' button, with and without the in-room section.
-    static constexpr double BottomArrowLobby = 245;
-    static constexpr double BottomArrowMenu = 145;
-
     void SetContext(bool isInRoom) override;
     void FillView(const std::vector<LeaderboardPlayer>& players) override;
     void SetListener(Handle<ILeaderboardListener> listener) override { _listener = std::move(listener); }
