@@ -1,5 +1,7 @@
 #include "Core/Controller/Concrete/Vured/VuredInfoController.h"
+#include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Concrete/Vured/VuredInfoViews.h"
 #include "Core/View/Concrete/Vured/VuredLobbyView.h"
@@ -192,6 +194,21 @@ TEST_P(VuredViewsTest, TheEndPopupCountsTheStarsUpToTheServersTotalAndOffersBoth
     QQuickItem* first = qvariant_cast<QQuickItem*>(popup->Root()->property("row0"));
     EXPECT_TRUE(qvariant_cast<QQuickItem*>(first->property("drawText"))->isVisible());
     EXPECT_FALSE(qvariant_cast<QQuickItem*>(first->property("crown"))->isVisible()) << "a draw has no winner";
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(VuredViewsTest, TheModesPopupsHaveTheirOwnLooks)
+{
+    const auto popup = Load<BasicPopupView, IBasicPopupView>(ViewName::VuredPopupView);
+    popup->SetMessage(Util::LocalizedFormat("chip_room_reject", Util::ChipFormat(5'000)));
+    popup->AddLeftButton(PopupButtonType::Close, "");
+    popup->AddRightButton(PopupButtonType::GreenWithText, Util::Localized("buy_now"));
+    Step();
+    Save("vured-popup");
+    EXPECT_TRUE(popup->Root()->isVisible());
 }
 
 } // namespace

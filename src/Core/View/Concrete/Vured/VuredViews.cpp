@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Vured/VuredViews.h"
 
+#include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/Vured/VuredInfoViews.h"
 #include "Core/View/Concrete/Vured/VuredLobbyView.h"
@@ -13,6 +14,8 @@ std::vector<ViewRefPair> VuredViews()
     return {
         // The local player's rack is the ordinary one.
         {ViewName::VuredRack, ViewOf<BasicPlayerRackView>("Game", "Rack", inWorld)},
+        // The mode's message popups are the generic popup in the mode's looks.
+        {ViewName::VuredPopupView, ViewOf<BasicPopupView>("Vured", "VuredPopupView")},
         {ViewName::VuredLobbyView, ViewOf<VuredLobbyView>("Vured", "VuredLobbyView")},
         {ViewName::VuredInfoView, ViewOf<VuredInfoView>("Vured", "VuredInfoView")},
         {ViewName::VuredTutorialView, ViewOf<VuredTutorialView>("Vured", "VuredTutorialView")},
