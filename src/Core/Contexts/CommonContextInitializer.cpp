@@ -108,6 +108,7 @@
 #include "Platform/Storage/ProtectedStore.h"
 
 #include <charconv>
+#include <limits>
 
 namespace Quadrel::Core {
 namespace {
@@ -308,6 +309,30 @@ std::vector<LoginEvent::Fetch> StoreFetches(const std::shared_ptr<Locator>& comm
 
 } // namespace
 
+std::function<void(const WebLoginResponse&)>
+CommonContextInitializer::OnWebLogin(const std::shared_ptr<Locator>& common)
+{
+    return [services = Handle<Locator>(common)](const WebLoginResponse& response) {
+        const auto locator = services.Lock();
+        if (!locator)
+            return;
+        // A login without a personal reward gets one that never shows.
+        if (const auto campaigns = locator->Get<ICampaignProvider>()) {
+            if (response.ForYouPopup)
+                campaigns->SetJustForYouCampaign(response.ForYouPopup->IsClaimed, response.ForYouPopup->MinLevel,
+                                                 response.ForYouPopup->Amount);
+            else
+                campaigns->SetJustForYouCampaign(true, std::numeric_limits<std::int32_t>::max(), 0);
+        }
+        // The experiments are asked for once the maker's session exists, with what the web login adds.
+        if (const auto experiments = locator->Get<OptimizationServiceBase>()) {
+            experiments->AddAdditionalAttributes(response.GetDravexAttributes());
+            experiments->AddAdditionalExperiments(response.GetDravexExperiments());
+            experiments->Init().Forget();
+        }
+    };
+}
+
 std::vector<LoginEvent::Fetch> CommonContextInitializer::LoginFetches(const std::shared_ptr<Locator>& common)
 {
     // The services are registered after the sign-in chain, so each fetch finds its service when it runs.
@@ -395,15 +420,12 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                           return fetches;
                       }(),
                   .OnMakerAccount =
-                      [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>()),
-                       services = Handle<Locator>(common)](const CorvaneModel& account, std::int64_t uid) {
+                      [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>())](const CorvaneModel& account,
+                                                                                          std::int64_t uid) {
                           if (const auto service = corvane.Lock())
                               service->Login(account.Vyid, account.VToken, uid);
-                          // The experiments are asked for as soon as the maker's session exists.
-                          const auto locator = services.Lock();
-                          if (const auto experiments = locator ? locator->Get<OptimizationServiceBase>() : nullptr)
-                              experiments->Init().Forget();
-                      }},
+                      },
+                  .OnWebLoginSucceeded = OnWebLogin(common)},
         .PostLogin = {.User = user,
                       .Requests = requests,
                       .RemoteLayer = remoteLayer,

@@ -46,6 +46,9 @@ private:
     void RegisterPlatformAndAccount(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// The login service over the sign-in chain, once everything the chain uses is registered.
     static void RegisterLogin(const std::shared_ptr<IContextInitializer::Locator>& common);
+    /// What a successful web login hands to the campaigns and the experiments.
+    static std::function<void(const WebLoginResponse&)>
+    OnWebLogin(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// The fetches that run beside the connection after each web login.
     static std::vector<LoginEvent::Fetch> LoginFetches(const std::shared_ptr<IContextInitializer::Locator>& common);
     void RegisterFeatures(const std::shared_ptr<IContextInitializer::Locator>& common);

@@ -158,6 +158,8 @@ void LoginEvent::OnWebLoginReply(WebLoginResponse response)
         _d.User->UserId = std::to_string(_response.User.Uid);
     _d.Web->SetWebToken(_response.WebToken);
     StoreIdentity();
+    if (_d.OnWebLoginSucceeded)
+        _d.OnWebLoginSucceeded(_response);
     AwaitConsents();
 }
 

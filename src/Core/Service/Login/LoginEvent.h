@@ -72,6 +72,8 @@ public:
         std::function<Task<bool>(const WebLoginResponse&)> AwaitConsents;
         /// Hands the maker's account to the maker's service client; may be empty.
         std::function<void(const CorvaneModel&, std::int64_t uid)> OnMakerAccount;
+        /// Hands a successful web login's answer to the services that take their settings from it; may be empty.
+        std::function<void(const WebLoginResponse&)> OnWebLoginSucceeded;
     };
 
     LoginEvent(LoginType loginType, Dependencies dependencies, std::optional<std::string> testUserId = std::nullopt);

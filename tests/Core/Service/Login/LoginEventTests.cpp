@@ -47,6 +47,7 @@ protected:
                                                .LoginHashSalt = Salt,
                                                .Fetches = _fetches,
                                                .AwaitConsents = _consents,
+                                               .OnWebLoginSucceeded = [this](const WebLoginResponse&) { ++_webLogins; },
                                            });
         event->OnProgressUpdate.Add([this](int progress) { _progress.push_back(progress); });
         event->OnSucceeded.Add([this] { _outcome = "succeeded"; });
@@ -75,6 +76,7 @@ protected:
     std::shared_ptr<UserBannedData> _banned = New<UserBannedData>();
     std::shared_ptr<CorvaneModel> _corvane = New<CorvaneModel>();
     std::vector<LoginEvent::Fetch> _fetches;
+    int _webLogins = 0;
     std::function<Task<bool>(const WebLoginResponse&)> _consents;
     std::vector<int> _progress;
     std::string _outcome = "running";
@@ -137,6 +139,7 @@ TEST_F(LoginEventTest, TheConnectionWaitsForEveryFetchWhateverItsOutcome)
     slow.SetResult();
     Step();
     EXPECT_THAT(_remote->Log, ElementsAre("connect"));
+    EXPECT_EQ(_webLogins, 1);
 }
 
 TEST_F(LoginEventTest, TheFetchesWaitForTheConsentsAndAPendingDecisionHoldsTheSignIn)
@@ -212,6 +215,7 @@ TEST_F(LoginEventTest, RefusedWebLoginsFailWithWhatTheLoginScreenTells)
         EXPECT_EQ(_banned->Type(), ban) << code;
         EXPECT_TRUE(_remote->Log.empty()) << code;
     }
+    EXPECT_EQ(_webLogins, 0);
 }
 
 TEST_F(LoginEventTest, AFailedWebCallEndsTheSignInWithItsError)
