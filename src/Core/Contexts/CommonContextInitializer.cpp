@@ -449,6 +449,12 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                               const auto held = locator.lock();
                               const auto wheels = held ? held->Get<IFortuneWheelService>() : nullptr;
                               return wheels ? Task<>(wheels->GetFreshUserData()) : Task<>::Completed();
+                          },
+                      .OnRequestsEnded =
+                          [locator = std::weak_ptr<Locator>(common)] {
+                              const auto held = locator.lock();
+                              if (const auto vip = held ? held->Get<IVipService>() : nullptr)
+                                  vip->TrackVipEligibleEvent();
                           }},
         .TosPp = common->Get<TosPpModel>(),
         .Session = common->Get<ISessionService>(),

@@ -53,6 +53,14 @@ void PostLoginEvent::Execute()
 
 void PostLoginEvent::Finish()
 {
+    if (_d.OnRequestsEnded) {
+        try {
+            _d.OnRequestsEnded();
+        } catch (const std::exception& error) {
+            Logger::Error(std::string("[PostLoginEvent] The end of the requests could not be recorded: ") +
+                          error.what());
+        }
+    }
     AskLastWinners();
     OnEventSucceeded();
 }

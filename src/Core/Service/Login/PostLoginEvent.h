@@ -44,6 +44,8 @@ public:
         /// Fresh VIP data and wheel data; each may be empty. Awaited, whatever their outcome.
         std::function<Task<>()> FetchVipData;
         std::function<Task<>()> FetchWheelUserData;
+        /// Runs once the awaited requests have ended, before the success: the VIP eligibility record. May be empty.
+        std::function<void()> OnRequestsEnded;
         /// Whether last week's winners are due again (their stored expiry has passed); empty means always.
         std::function<bool()> LastWinnersDue;
     };

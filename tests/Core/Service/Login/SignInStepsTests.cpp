@@ -260,6 +260,7 @@ protected:
             .Transitions = std::move(transitions),
             .FetchVipData = [this] { return _vip.GetTask(); },
             .FetchWheelUserData = [this] { return _wheel.GetTask(); },
+            .OnRequestsEnded = [this] { _endedBeforeSuccess = !_succeeded; },
         });
         event->OnSucceeded.Add([this] { _succeeded = true; });
         return event;
@@ -274,6 +275,7 @@ protected:
     std::shared_ptr<ActiveGameModel> _game = New<ActiveGameModel>();
     TaskCompletionSource<> _vip, _wheel;
     bool _succeeded = false;
+    std::optional<bool> _endedBeforeSuccess;
 };
 
 TEST_F(PostLoginTest, TheLobbysRequestsGoOutAndTheSignInEndsWhenTheAwaitedOnesHaveEnded)
@@ -294,9 +296,11 @@ TEST_F(PostLoginTest, TheLobbysRequestsGoOutAndTheSignInEndsWhenTheAwaitedOnesHa
     _rooms->OnRoomInfoReceived({});
     Step();
     EXPECT_FALSE(_succeeded);
+    EXPECT_FALSE(_endedBeforeSuccess);
     _rooms->OnJoinRoomResulted(0);
     Step();
     EXPECT_TRUE(_succeeded);
+    EXPECT_EQ(_endedBeforeSuccess, true);
     // From the menu the answer about last week's winners is read at once.
     EXPECT_THAT(_requests->Take(), ElementsAre("1060"));
 }
