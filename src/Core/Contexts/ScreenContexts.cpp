@@ -13,7 +13,10 @@
 #include "Core/Controller/Concrete/Vured/VuredInfoController.h"
 #include "Core/Controller/Concrete/Vured/VuredLobbyController.h"
 #include "Core/Controller/Concrete/Vured/VuredTutorialController.h"
+#include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
+#include "Core/Service/Session/ISessionService.h"
 #include "Core/Service/Vured/IVuredPopupService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 
@@ -73,9 +76,25 @@ Task<> MenuContext::Start(ContextType /*previous*/)
     // screen is the front screen, which takes the back key.
     OpenController(Find(typeid(IHudController)));
     OpenController(Find(typeid(IMainController)));
-    if (const auto vured = ServiceLocator->Get<VuredModel>(); vured && vured->IsActive)
+    if (ReturnsToRoom())
+        OpenController(Find(typeid(ILobbyController)));
+    else if (const auto vured = ServiceLocator->Get<VuredModel>(); vured && vured->IsActive)
         OpenController(Find(typeid(IVuredLobbyController)));
+    else if (const auto session = ServiceLocator->Get<ISessionService>())
+        session->SetLobbyState(LobbyState::None);
     co_return;
+}
+
+bool MenuContext::ReturnsToRoom() const
+{
+    const auto session = ServiceLocator->Get<ISessionService>();
+    const auto room = ServiceLocator->Get<CurrentRoomModel>();
+    const auto user = ServiceLocator->Get<UserModel>();
+    if (!session || !room || !user || session->LobbyBeforeGame() != LobbyState::Default || !room->IsInLobby())
+        return false;
+    // A player whose chips left the room's limits at the table goes back to the main screen.
+    const std::int64_t chips = user->Chips();
+    return chips >= room->MinChips && (room->MaxChips == -1 || chips <= room->MaxChips);
 }
 
 } // namespace Quadrel::Core

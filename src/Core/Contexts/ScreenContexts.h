@@ -32,6 +32,8 @@ public:
 
 private:
     Task<> Start(ContextType previous);
+    /// Back from a table to the room the player sat down from, while the chips still fit the room.
+    bool ReturnsToRoom() const;
 
     Task<> _start;
 };

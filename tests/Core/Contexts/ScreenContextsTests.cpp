@@ -1,8 +1,16 @@
 #include "Core/Contexts/ScreenContexts.h"
 #include "Core/Contexts/TransitionManager.h"
+#include "Core/Controller/Concrete/Lobby/LobbyController.h"
+#include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
+#include "Core/Service/Rooms/RoomsService.h"
+#include "Core/Service/Session/SessionService.h"
+#include "Core/Service/Timing/TweenTimingManager.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -14,12 +22,13 @@ class ScreenContextsTest : public ShellTest
 protected:
     ScreenContextsTest()
     {
-        MasterBound->Add<UserModel>(New<UserModel>());
+        MasterBound->Add<UserModel>(_user);
         MasterBound->Add<ITransitionManager>(_transitions);
         MasterBound->Add<IBasicPopupManager>(_popups);
         _transitions->Initialize(MasterLocator);
     }
 
+    std::shared_ptr<UserModel> _user = New<UserModel>();
     std::shared_ptr<TransitionManager> _transitions = New<TransitionManager>();
     std::shared_ptr<BasicPopupManager> _popups = New<BasicPopupManager>(MasterBound);
 };
@@ -40,6 +49,38 @@ TEST_F(ScreenContextsTest, TheLoginScreenIgnoresTheGameServerConnection)
     Remote->Disconnected.Raise();
     Settle();
     EXPECT_EQ(_popups->Count(), 1u) << "the menu shows the disconnected popup";
+}
+
+TEST_F(ScreenContextsTest, BackFromATableTheMenuReopensTheRoomWhileTheChipsStillFitIt)
+{
+    const auto session = New<SessionService>(New<MemoryPrefs>(), _user);
+    const auto room = New<CurrentRoomModel>();
+    MasterBound->Add<ISessionService>(session);
+    MasterBound->Add<CurrentRoomModel>(room);
+    const auto requests = New<RecordingRequests>();
+    MasterBound->Add<ActiveGameModel>(New<ActiveGameModel>());
+    MasterBound->Add<IRequestService>(requests);
+    MasterBound->Add<IRoomsService>(New<RoomsService>(requests, Remote, New<TweenTimingManager>(), _user));
+    RoomModel amateur;
+    amateur.Id = 3;
+    amateur.MinChips = 1'000;
+    amateur.MaxChips = 50'000;
+    room->FillRoomData(&amateur);
+    session->SetLobbyBeforeGame(LobbyState::Default);
+
+    struct Case
+    {
+        std::int64_t Chips;
+        bool Room;
+    };
+    for (const Case& c : {Case{20'000, true}, Case{999, false}, Case{50'001, false}}) {
+        _user->SetChips(c.Chips);
+        _transitions->Switch(ContextInitializerType::Menu, false);
+        Settle();
+        const auto menu = As<MenuContext>(_transitions->CurrentContext());
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->IsOpen<LobbyController>(), c.Room) << c.Chips;
+    }
 }
 
 } // namespace
