@@ -5,6 +5,7 @@ import Widgets
 // phrases and a line to type in; the spectators tab lists who watches. Every name and line is drawn as plain text.
 Item {
     id: root
+    property bool fillsCanvas: true
     property Item panel: sheet
     property Item messageList: messages
     property Item spectatorList: spectators

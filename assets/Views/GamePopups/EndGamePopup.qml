@@ -48,6 +48,7 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
+                anchors.bottomMargin: 16
                 height: 44
                 textFormat: Text.StyledText
                 font.pixelSize: Theme.captionSize + 2
@@ -57,8 +58,9 @@ Item {
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 14
+        anchors.top: parent.verticalCenter
+        // Over the frame's lower rim, as the other popups' buttons sit, so that a short screen keeps them in view.
+        anchors.topMargin: frame.height / 2 - 50 - Theme.buttonHeight / 2
         spacing: Theme.spacing * 2
         UiButton {
             id: leave

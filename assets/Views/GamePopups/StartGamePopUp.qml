@@ -5,6 +5,7 @@ import Widgets
 // rule and the house commission, the leave button and, for the table's owner, the start button.
 Item {
     id: popup
+    property bool fillsCanvas: true
     property bool hasOpenCloseAnim: true
     property Item popupWrapper: frame
     property Item infoText: info

@@ -53,14 +53,6 @@ Task<> ShowTable(Quadrel::Tools::TableScenarioOptions options = {})
     return table->Show();
 }
 
-/// A table popup in one language, over the dealt table.
-template <Quadrel::Tools::TablePopupScenario::Kind kind, const char* language> Task<> ShowTablePopup()
-{
-    const auto popup = New<Quadrel::Tools::TablePopupScenario>(kind, language);
-    Platform::Node::Create("Table popup scenario")->Add<Keeper>(popup);
-    return popup->Show();
-}
-
 /// A Vured screen, or the time-bonus chest, in one language.
 template <Quadrel::Tools::VuredScenario::Kind kind, const char* language> Task<> ShowVured()
 {
@@ -71,7 +63,6 @@ template <Quadrel::Tools::VuredScenario::Kind kind, const char* language> Task<>
 
 constexpr char Turkish[] = "tr";
 constexpr char English[] = "en";
-using PopupKind = Quadrel::Tools::TablePopupScenario::Kind;
 using VuredKind = Quadrel::Tools::VuredScenario::Kind;
 
 /// The screen as a player sees it in that language.
@@ -98,16 +89,6 @@ const Shot FixedShots[] = {
     {"table-screen-tr-20x9", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); }), TwentyByNine},
     {"table-screen-en-20x9", InLanguage("en", [] { return ShowTable({.TablePieces = true}); }), TwentyByNine},
     {"login-first-run", [] { return Quadrel::Core::StartGame(); }},
-    {"table-end-game-popup-tr", ShowTablePopup<PopupKind::EndGame, Turkish>},
-    {"table-end-game-popup-en", ShowTablePopup<PopupKind::EndGame, English>},
-    {"table-start-game-popup-tr", ShowTablePopup<PopupKind::StartGame, Turkish>},
-    {"table-start-game-popup-en", ShowTablePopup<PopupKind::StartGame, English>},
-    {"table-level-up-popup-tr", ShowTablePopup<PopupKind::LevelUp, Turkish>},
-    {"table-level-up-popup-en", ShowTablePopup<PopupKind::LevelUp, English>},
-    {"table-chat-tr", ShowTablePopup<PopupKind::Chat, Turkish>},
-    {"table-chat-en", ShowTablePopup<PopupKind::Chat, English>},
-    {"table-info-bar-tr", ShowTablePopup<PopupKind::InfoBar, Turkish>},
-    {"table-info-bar-en", ShowTablePopup<PopupKind::InfoBar, English>},
     {"vured-lobby-tr", ShowVured<VuredKind::Lobby, Turkish>},
     {"vured-lobby-en", ShowVured<VuredKind::Lobby, English>},
     {"vured-rules-tr", ShowVured<VuredKind::Rules, Turkish>},
@@ -162,12 +143,40 @@ std::vector<Shot> SocialShots()
                                                   {"leaderboard-in-room", SocialScenario::Screen::LeaderboardInRoom}});
 }
 
+/// The table's popups over the dealt table, and the rules screen, in both languages and at the three screen shapes.
+std::vector<Shot> TablePopupShots()
+{
+    using Kind = Quadrel::Tools::TablePopupScenario::Kind;
+    const std::pair<const char*, Kind> popups[] = {
+        {"table-end-game-popup", Kind::EndGame}, {"table-start-game-popup", Kind::StartGame},
+        {"table-level-up-popup", Kind::LevelUp}, {"table-chat", Kind::Chat},
+        {"table-info-bar", Kind::InfoBar},       {"how-to-play", Kind::Rules}};
+    const std::pair<const char*, QSize> shapes[] = {
+        {"", {Platform::SceneWindow::DefaultWidth, Platform::SceneWindow::DefaultHeight}},
+        {"-4x3", FourByThree},
+        {"-20x9", TwentyByNine}};
+    std::vector<Shot> shots;
+    for (const auto& [name, kind] : popups)
+        for (const char* language : {"tr", "en"})
+            for (const auto& [shape, size] : shapes) {
+                const auto show = [kind, language] {
+                    const auto popup = New<Quadrel::Tools::TablePopupScenario>(kind, language);
+                    Platform::Node::Create("Table popup scenario")->Add<Keeper>(popup);
+                    return popup->Show();
+                };
+                shots.push_back({std::string(name) + "-" + language + shape, show, size});
+            }
+    return shots;
+}
+
 std::vector<Shot> Shots()
 {
     std::vector<Shot> shots(std::begin(FixedShots), std::end(FixedShots));
     for (Shot& shot : LobbyShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : SocialShots())
+        shots.push_back(std::move(shot));
+    for (Shot& shot : TablePopupShots())
         shots.push_back(std::move(shot));
     return shots;
 }

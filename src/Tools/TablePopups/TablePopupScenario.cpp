@@ -7,6 +7,7 @@
 #include "Core/View/Concrete/Game/Popups/EndGamePopupView.h"
 #include "Core/View/Concrete/Game/Popups/StartGamePopUpView.h"
 #include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
+#include "Core/View/Concrete/LevelUp/HowToPlayView.h"
 #include "Core/View/Concrete/LevelUp/LevelUpView.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Platform/Host/Services.h"
@@ -132,6 +133,14 @@ Task<> TablePopupScenario::Show()
         view->SetListener(parts.Chat, nullptr);
         co_await view->Show();
         view->SetActive(true);
+        break;
+    }
+    case Kind::Rules: {
+        const ViewData data = co_await load(ViewName::HowToPlayView, ViewType::Of<IHowToPlayView>());
+        const auto view = As<HowToPlayView>(data.View.Lock());
+        parts.View = view;
+        view->SetListener({});
+        co_await view->Show();
         break;
     }
     case Kind::InfoBar: {

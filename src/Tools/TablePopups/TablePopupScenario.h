@@ -8,12 +8,12 @@
 namespace Quadrel::Tools {
 
 /// A table popup over the dealt table of `TableScenario`, filled with sample players in one language: the result
-/// of a won hand, the pre-game popup, the level-up popup, the chat with a few lines, or the info bar with a text.
-/// It talks to no server and lives until it is destroyed.
+/// of a won hand, the pre-game popup, the level-up popup, the chat with a few lines, the info bar with a text, or the
+/// rules screen. It talks to no server and lives until it is destroyed.
 class TablePopupScenario final : public Runtime::Object
 {
 public:
-    enum class Kind { EndGame, StartGame, LevelUp, Chat, InfoBar };
+    enum class Kind { EndGame, StartGame, LevelUp, Chat, InfoBar, Rules };
 
     TablePopupScenario(Kind kind, std::string language);
     ~TablePopupScenario() override;

@@ -32,8 +32,7 @@ void ChatView::Awake()
     if (auto* field = Platform::AddTouchTarget(GetNode(), *_input).Get<Platform::ItemTouchArea>())
         field->PassPointerToQt = true;
     _width = _panel->width();
-    _restX = _panel->x();
-    _panel->setX(_restX + _width);
+    _panel->setX(RestX() + _width);
     _panel->setVisible(false);
     const auto attach = [this](const char* field, std::function<void()> press) {
         auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
@@ -66,6 +65,13 @@ void ChatView::Relabel()
         Platform::SetPlainText(*placeholder, Util::Localized("chat_input_placeholder"));
     if (QQuickItem* empty = OptionalField("noSpectatorsText"))
         Platform::SetPlainText(*empty, Util::Localized("chat_no_spectators"));
+}
+
+double ChatView::RestX() const
+{
+    // Against the right edge of the canvas, whose width follows the screen's shape.
+    QQuickItem* root = Root();
+    return root ? root->width() - _width : 0;
 }
 
 QObject* ChatView::Model(const char* name) const
@@ -132,7 +138,7 @@ void ChatView::Animate(bool on)
     if (_slide)
         _slide->Kill();
     const auto from = static_cast<float>(_panel->x());
-    const auto to = static_cast<float>(on ? _restX : _restX + _width);
+    const auto to = static_cast<float>(on ? RestX() : RestX() + _width);
     _slide = Platform::Tweens::Value(this, from, to, AnimationDuration, [panel = _panel](float x) {
         if (panel)
             panel->setX(std::round(x));

@@ -63,6 +63,7 @@ private:
     void SelectChatTab();
     void SelectSpectatorsTab();
     void PaintTabs();
+    double RestX() const;
     QObject* Model(const char* name) const;
     void Append(QObject* list, const QVariantMap& cell) const;
     void Clear(QObject* list) const;
@@ -77,7 +78,6 @@ private:
     std::array<Handle<Engine::UiButton>, PhraseCount> _phrases;
     Platform::TweenHandle _slide;
     double _width = 0;
-    double _restX = 0;
     std::int64_t _lastMessageSentTimestamp = 0;
     bool _isOn = false;
     bool _chatTabSelected = true;

@@ -18,8 +18,8 @@ class EndGamePopupView final : public AnimatedPopupMonoView, public IEndGamePopu
 {
 public:
     static constexpr std::string_view TimerColor = "#24BF00";
-    /// Room for the frame's rim and the countdown line below the rows.
-    static constexpr double PopupChrome = 140;
+    /// Room for the frame's rim, the countdown line below the rows and the buttons over the lower rim.
+    static constexpr double PopupChrome = 156;
     static constexpr int AreaCount = 5;
     static constexpr int SafeBrokenSeconds = 4;
     static constexpr int CountdownSeconds = 8;
