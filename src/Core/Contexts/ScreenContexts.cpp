@@ -10,6 +10,7 @@
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
 #include "Core/Controller/Concrete/Lobby/TableFilterController.h"
 #include "Core/Controller/Concrete/Login/LoginController.h"
+#include "Core/Controller/Concrete/Privacy/BanPopupController.h"
 #include "Core/Controller/Concrete/Vured/VuredInfoController.h"
 #include "Core/Controller/Concrete/Vured/VuredLobbyController.h"
 #include "Core/Controller/Concrete/Vured/VuredTutorialController.h"
@@ -27,6 +28,7 @@ Task<> LoginContext::ShowMain(ContextType /*previous*/)
     if (!TryGet<LoginController>()) {
         Add<LoginController>(New<LoginController>(ServiceLocator, Handle<IContext>(this)));
         Add<LegalController>(New<LegalController>(ServiceLocator, Handle<IContext>(this)));
+        Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
     }
     Open<LoginController>();
     return Task<>::Completed();
@@ -50,6 +52,7 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<IVuredInfoController>(New<VuredInfoController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVuredTutorialController>(New<VuredTutorialController>(ServiceLocator, Handle<IContext>(this)));
     Add<ILeaderboardController>(New<LeaderboardController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
     if (const auto vuredPopups = ServiceLocator->Get<IVuredPopupService>())
         vuredPopups->SetContext(Handle<IContext>(this));
     // The Vured lobby takes over the menu whenever the mode is entered.

@@ -140,7 +140,9 @@ std::vector<Shot> SocialShots()
 {
     using Quadrel::Tools::SocialScenario;
     return EveryLanguageAndShape<SocialScenario>({{"leaderboard", SocialScenario::Screen::Leaderboard},
-                                                  {"leaderboard-in-room", SocialScenario::Screen::LeaderboardInRoom}});
+                                                  {"leaderboard-in-room", SocialScenario::Screen::LeaderboardInRoom},
+                                                  {"ban-chat", SocialScenario::Screen::ChatBan},
+                                                  {"ban-account", SocialScenario::Screen::AccountBan}});
 }
 
 /// The table's popups over the dealt table, and the rules screen, in both languages and at the three screen shapes.

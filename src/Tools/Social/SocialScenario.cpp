@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardView.h"
+#include "Core/View/Interface/Privacy/IBanPopupView.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
@@ -18,13 +19,15 @@ using namespace Quadrel::Core;
 
 namespace {
 
-/// Takes the section presses of the popup and answers none of them.
-class IdleListener final : public ILeaderboardListener
+/// Takes the presses of the popups and answers none of them.
+class IdleListener final : public ILeaderboardListener, public IBanPopupListener
 {
 public:
     void OnLeaderBoardSectionPressed(LeaderboardType) override {}
     void OnPlayerDetailButtonPressed(std::int64_t) override {}
     void OnCloseButtonPressed() override {}
+    void OnDataRequestPressed() override {}
+    void OnClosePressed() override {}
 };
 
 std::vector<LeaderboardPlayer> SamplePlayers()
@@ -72,6 +75,19 @@ Task<> SocialScenario::Show(Screen screen)
 {
     const auto pin = Self(this);
     Parts& parts = *_parts;
+    if (screen == Screen::ChatBan || screen == Screen::AccountBan) {
+        UserBannedData ban;
+        constexpr std::int64_t endsIn2030 = 1'893'456'000'000;
+        ban.SetBan(screen == Screen::ChatBan ? 71 : 82, endsIn2030, false);
+        const ViewData data = co_await parts.Generator->GetView(ViewName::BanPopup, LayerName::MiddleUI, 0,
+                                                                ViewType::Of<IBanPopupView>());
+        const auto view = As<IBanPopupView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        view->SetListener(parts.Listener);
+        view->SetBanMessage(ban.Type(), ban.Message());
+        co_await view->Show();
+        co_return;
+    }
     const ViewData data = co_await parts.Generator->GetView(ViewName::Leaderboard, LayerName::MiddleUI, 0,
                                                             ViewType::Of<ILeaderboardView>());
     const auto view = As<ILeaderboardView>(data.View.Lock());

@@ -6,12 +6,12 @@
 
 namespace Quadrel::Tools {
 
-/// The social screens as a player sees them, built from the real views and filled with sample players. It talks to
-/// no server and lives until it is destroyed, which takes its views down.
+/// The social and privacy screens as a player sees them, built from the real views and filled with sample players. It
+/// talks to no server and lives until it is destroyed, which takes its views down.
 class SocialScenario final : public Runtime::Object
 {
 public:
-    enum class Screen { Leaderboard, LeaderboardInRoom };
+    enum class Screen { Leaderboard, LeaderboardInRoom, ChatBan, AccountBan };
 
     SocialScenario();
     ~SocialScenario() override;

@@ -16,6 +16,7 @@
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
 #include "Core/Controller/Concrete/LevelUp/LevelUpController.h"
+#include "Core/Controller/Concrete/Privacy/BanPopupController.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
 #include "Core/Controller/Concrete/Vured/VuredGameController.h"
 #include "Core/Controller/Concrete/Vured/VuredGameEndPopupController.h"
@@ -48,6 +49,8 @@ Task<> GameContext::Build()
         co_return;
     _board = New<TableBoard>(ServiceLocator, Handle<IContext>(this));
     RegisterBoard();
+    // A ban reported at the table shows its notice here.
+    Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
     std::vector<Task<>> shown;
     shown.push_back(_board->Show());
     shown.push_back(BuildTablePieces());

@@ -6,7 +6,7 @@
 
 namespace Quadrel::Core {
 
-/// The views of the social screens: the leaderboards.
+/// The views of the social and privacy screens: the leaderboards and the ban notice.
 std::vector<ViewRefPair> SocialViews();
 
 } // namespace Quadrel::Core
