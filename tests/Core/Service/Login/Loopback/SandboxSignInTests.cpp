@@ -3,6 +3,8 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Model/CorvaneModel.h"
+#include "Core/Model/Leaderboard/LeaderboardCategories.h"
+#include "Core/Model/Leaderboard/Top25Model.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/Game/ResponseFactories.h"
 #include "Core/Remote/RemoteLayer.h"
@@ -12,7 +14,9 @@
 #include "Core/Service/Login/LoginFlowFactory.h"
 #include "Core/Service/Login/LoginService.h"
 #include "Core/Service/Request/GameServerRequestService.h"
+#include "Core/Service/Timing/TimerManager.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
+#include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Utils/Constants.h"
 #include "Core/Utils/Events/EventExecutor.h"
 #include "Packages/CorvaneCore/Net/NovumWebRequest.h"
@@ -226,6 +230,35 @@ TEST_F(SandboxSignInTest, AGuestSignsInAndTheLobbyHasItsRooms)
     EXPECT_FALSE(_rooms->GetRooms(MenuItemType::ClassicRooms).empty());
     EXPECT_TRUE(_rooms->GetRoomCards());
     EXPECT_EQ(_login->GetLoginType(), LoginType::Guest);
+}
+
+TEST_F(SandboxSignInTest, TheLobbysRankingsAndTheTournamentRaceArriveFromTheSandboxInTheirModels)
+{
+    MakeLogin();
+    ASSERT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginSuccess"));
+    const auto categories = New<LeaderboardCategories>();
+    const auto thisWeek = New<Top25Model>();
+    const auto race = New<VedozoService>(VedozoService::Collaborators{
+        .RequestService = _requests, .UserModel = _user, .TimerManager = New<TimerManager>()});
+    _services->Add<LeaderboardCategories>(categories);
+    _services->Add<Top25Model>(thisWeek);
+    _services->Add<IVedozoService>(race);
+    const auto menu = New<MenuResponseFactory>(_services, _socket);
+    _requests->SendLeaderboard();
+    _requests->SendWeeklyLeaderboard({"ARN", "CHIP", "SAFE"});
+    _requests->SendVedozoEnter();
+    EXPECT_TRUE(PumpUntil([&] {
+        return categories->GetCategory(LeaderboardType::Top25)->LastUpdatedTime() != DateTime::MinValue() &&
+               thisWeek->Chip() && race->IsVedozoLobbyActive();
+    }));
+    EXPECT_FALSE(categories->GetCategory(LeaderboardType::Top25)->Players().empty());
+    EXPECT_FALSE(thisWeek->IsUpdateRequired());
+    EXPECT_EQ(race->GetVedozoData()->Step, 5);
+
+    _requests->SendVedozoStart("C");
+    EXPECT_TRUE(PumpUntil([&] { return race->VedozoUserStatus() == UserStatus::InProgress; }));
+    EXPECT_EQ(race->GetVedozoUserData()->Life, 3);
+    menu->Dispose();
 }
 
 TEST_F(SandboxSignInTest, ABannedPlayerIsToldSo)
