@@ -20,6 +20,7 @@ Item {
     property Item chatTab: chatTabButton
     property Item spectatorsTab: spectatorsTabButton
     property Item noSpectatorsText: noSpectators
+    property Item noMessagesText: noMessages
     property Item phrase0: p0
     property Item phrase1: p1
     property Item phrase2: p2
@@ -152,6 +153,15 @@ Item {
                     text: model.chips + "   " + model.level
                 }
             }
+        }
+        Label {
+            id: noMessages
+            visible: false
+            anchors.centerIn: messages
+            width: messages.width
+            color: Theme.textMuted
+            font.pixelSize: Theme.captionSize
+            text: ""
         }
         Label {
             id: noSpectators

@@ -120,6 +120,10 @@ TEST_F(ChatViewTest, SendsAreThrottledByWholeSecondsAndARefusedSendKeepsTheText)
     _texts->SetCurrentLanguageCode("en");
     _view->SetActive(true);
     Step();
+    // Nobody has written yet: the panel says so rather than stand empty.
+    EXPECT_TRUE(FieldOf(*_view->Root(), "noMessagesText").isVisible());
+    _view->OnMessageReceived(Line("Ada", "selam", 1));
+    EXPECT_FALSE(FieldOf(*_view->Root(), "noMessagesText").isVisible());
     _view->SetInput("merhaba");
     _view->PressSend();
     EXPECT_EQ(_listener->Sent, std::vector<std::string>{"merhaba"});

@@ -65,6 +65,14 @@ void ChatView::Relabel()
         Platform::SetPlainText(*placeholder, Util::Localized("chat_input_placeholder"));
     if (QQuickItem* empty = OptionalField("noSpectatorsText"))
         Platform::SetPlainText(*empty, Util::Localized("chat_no_spectators"));
+    if (QQuickItem* empty = OptionalField("noMessagesText"))
+        Platform::SetPlainText(*empty, Util::Localized("chat_no_messages"));
+}
+
+void ChatView::ShowEmptyChat()
+{
+    if (QQuickItem* empty = OptionalField("noMessagesText"))
+        empty->setVisible(_chatTabSelected && MessageCount() == 0);
 }
 
 double ChatView::RestX() const
@@ -172,6 +180,7 @@ void ChatView::OnMessageReceived(const ChatMessageModel& model)
     cell["colour"] = Q(PlayerColorUtils::HexColor(colour));
     cell["system"] = model.IsSystemMessage;
     Append(messages, cell);
+    ShowEmptyChat();
     if (QQuickItem* list = OptionalField("messageList"); list && list->isVisible())
         QMetaObject::invokeMethod(list, "positionViewAtEnd");
 }
@@ -191,6 +200,7 @@ void ChatView::ReloadMessages()
     Clear(messages);
     for (const ChatMessageModel& message : listener->GetMessageList())
         OnMessageReceived(message);
+    ShowEmptyChat();
 }
 
 void ChatView::OnSpectatorUpdated()
@@ -270,6 +280,7 @@ void ChatView::SelectChatTab()
     Field("phraseContainer").setVisible(true);
     if (QQuickItem* empty = OptionalField("noSpectatorsText"))
         empty->setVisible(false);
+    ShowEmptyChat();
     PaintTabs();
 }
 
@@ -282,6 +293,8 @@ void ChatView::SelectSpectatorsTab()
     Field("spectatorList").setVisible(true);
     Field("inputArea").setVisible(false);
     Field("phraseContainer").setVisible(false);
+    if (QQuickItem* empty = OptionalField("noMessagesText"))
+        empty->setVisible(false);
     ReloadSpectators();
     PaintTabs();
 }

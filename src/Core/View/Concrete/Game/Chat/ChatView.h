@@ -56,6 +56,8 @@ protected:
 private:
     /// Puts the texts of the current language on the panel's own labels.
     void Relabel();
+    /// Says that nobody has written yet, while the chat tab shows no line.
+    void ShowEmptyChat();
     bool TryConsumeSendSlot();
     void Animate(bool on);
     void ReloadMessages();
