@@ -8,6 +8,7 @@ Item {
     property bool hasOpenCloseAnim: true
     property Item ccuLabel: ccu
     property Item playNowButton: playNow
+    property Item howToPlayButton: howToPlay
     property Item cardRow: cards
     property Item classicCard: classic
     property Item specialCard: special
@@ -38,6 +39,17 @@ Item {
         topInset: 104
         height: 646
 
+        // The rules of the game.
+        UiButton {
+            id: howToPlay
+            anchors.left: parent.left
+            anchors.leftMargin: 60
+            anchors.verticalCenter: ccuPill.verticalCenter
+            width: 72; height: 72
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            text: "?"
+        }
         Rectangle {
             id: ccuPill
             anchors.top: parent.top

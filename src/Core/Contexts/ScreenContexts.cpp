@@ -4,6 +4,7 @@
 #include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Controller/Concrete/Leaderboard/LeaderboardController.h"
 #include "Core/Controller/Concrete/Legal/LegalController.h"
+#include "Core/Controller/Concrete/LevelUp/HowToPlayController.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyController.h"
 #include "Core/Controller/Concrete/Lobby/MainController.h"
@@ -48,6 +49,7 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<ILobbyController>(New<LobbyController>(ServiceLocator, Handle<IContext>(this)));
     Add<ICreateTableController>(New<CreateTableController>(ServiceLocator, Handle<IContext>(this)));
     Add<ITableFilterController>(New<TableFilterController>(ServiceLocator, Handle<IContext>(this)));
+    Add<HowToPlayController>(New<HowToPlayController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVuredLobbyController>(New<VuredLobbyController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVuredInfoController>(New<VuredInfoController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVuredTutorialController>(New<VuredTutorialController>(ServiceLocator, Handle<IContext>(this)));

@@ -1,4 +1,5 @@
 #include "Core/Contexts/BaseContext.h"
+#include "Core/Controller/Concrete/LevelUp/HowToPlayController.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/MainController.h"
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
@@ -57,6 +58,7 @@ public:
         Add<IMainController>(New<MainController>(ServiceLocator, Handle<IContext>(this)));
         Add<ISelectRoomController>(New<SelectRoomController>(ServiceLocator, Handle<IContext>(this)));
         Add<ICreateTableController>(New<CreateTableController>(ServiceLocator, Handle<IContext>(this)));
+        Add<HowToPlayController>(New<HowToPlayController>(ServiceLocator, Handle<IContext>(this)));
     }
     Task<> ShowMain(ContextType) override
     {
@@ -253,6 +255,15 @@ TEST_F(MainControllerTest, ACrossPromotionCardIsSeenAndItsClickTrackedWhileItsLo
     ASSERT_EQ(Tracker->Events.size(), 1u);
     EXPECT_EQ(Tracker->Events.front().Counter, "click");
     EXPECT_EQ(Tracker->Events.front().Phylum, "7");
+}
+
+TEST_F(MainControllerTest, TheRulesButtonOpensTheRulesScreen)
+{
+    View()->Listener->OnHowToPlayButtonPressed();
+    Settle();
+    EXPECT_TRUE(Context->IsOpen<HowToPlayController>());
+    ASSERT_FALSE(Tracker->Events.empty());
+    EXPECT_EQ(Tracker->Events.back().Phylum, "how_to_play");
 }
 
 } // namespace

@@ -24,6 +24,7 @@ public:
     void OnRegularRoomCreateTableSelected() override { Heard.push_back("classic create"); }
     void OnSpecialRoomCreateTableSelected() override { Heard.push_back("special create"); }
     void OnVuredSelected() override { Heard.push_back("vured"); }
+    void OnHowToPlayButtonPressed() override { Heard.push_back("how to play"); }
     void OnCrossPromoButtonPressed(RoomCardId id) override
     {
         Heard.push_back("promo " + std::to_string(static_cast<int>(id)));

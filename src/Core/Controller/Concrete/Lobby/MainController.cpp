@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
+#include "Core/Controller/Concrete/LevelUp/HowToPlayController.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/CrossPromoHelper.h"
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
@@ -338,6 +339,13 @@ void MainController::OnCrossPromoButtonPressed(RoomCardId cardId)
         return;
     _crossPromoHelper->OnCrossPromoClicked(cardId);
     _crossPromoHelper->OpenStorePage(card->Url);
+}
+
+void MainController::OnHowToPlayButtonPressed()
+{
+    if (const auto context = Context.Lock())
+        context->Open<HowToPlayController>();
+    Track({.Counter = "click", .Kingdom = "lobby", .Phylum = "how_to_play"});
 }
 
 void MainController::OnViewShown()

@@ -50,6 +50,7 @@ public:
     void OnSpecialRoomCreateTableSelected() override;
     void OnVuredSelected() override;
     void OnCrossPromoButtonPressed(RoomCardId cardId) override;
+    void OnHowToPlayButtonPressed() override;
 
     const MenuItemList& MenuItems() const { return _menuItems; }
     const std::shared_ptr<CrossPromoHelper>& CrossPromos() const { return _crossPromoHelper; }

@@ -33,6 +33,14 @@ void MainView::Awake()
     }));
     playNow.Item()->setProperty("text", QString::fromStdString(Util::Localized("main_play_now")));
     _playNow = &playNow;
+    if (QQuickItem* rules = OptionalField("howToPlayButton")) {
+        auto& howToPlay = Engine::UiButton::Attach(GetNode(), *rules);
+        howToPlay.AddOnClickListener(Weak(this, [this] {
+            if (const auto listener = _listener.Lock())
+                listener->OnHowToPlayButtonPressed();
+        }));
+        _howToPlay = &howToPlay;
+    }
     AttachCard(MenuItemType::ClassicRooms, "classicCard", &IMainListener::OnRegularRoomsSelected,
                &IMainListener::OnRegularRoomCreateTableSelected);
     AttachCard(MenuItemType::SpecialRooms, "specialCard", &IMainListener::OnSpecialRoomSelected,

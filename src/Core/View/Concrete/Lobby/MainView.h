@@ -12,9 +12,10 @@ class UiButton;
 namespace Quadrel::Core {
 
 /// The main screen: the players online, play now, and one card per game mode that the menu offers. Fields of its
-/// QML: `ccuLabel`, `playNowButton`, `cardRow`, and per card (`classicCard`, `specialCard`) an item with the fields
-/// `playerCountLabel`, `joinButton`, `secondaryButton` (create a table), `lockedBadge` and `lockedLabel`; per
-/// cross-promotion card (`tesmorCard`, `drovaneCard`, `quilletCard`) `titleLabel`, `subtitleLabel` and `playButton`.
+/// QML: `ccuLabel`, `playNowButton`, `howToPlayButton`, `cardRow`, and per card (`classicCard`, `specialCard`) an item
+/// with the fields `playerCountLabel`, `joinButton`, `secondaryButton` (create a table), `lockedBadge` and
+/// `lockedLabel`; per cross-promotion card (`tesmorCard`, `drovaneCard`, `quilletCard`) `titleLabel`, `subtitleLabel`
+/// and `playButton`.
 class MainView final : public MonoView, public IMainView
 {
 public:
@@ -25,6 +26,7 @@ public:
     Task<> Show() override;
 
     Engine::UiButton* PlayNowButton() const { return _playNow.Get(); }
+    Engine::UiButton* HowToPlayButton() const { return _howToPlay.Get(); }
     /// The join button of the card of that type, or null when the layout has no such card.
     Engine::UiButton* JoinButton(MenuItemType type) const;
     Engine::UiButton* SecondaryButton(MenuItemType type) const;
@@ -47,6 +49,7 @@ private:
 
     Handle<IMainListener> _listener;
     Handle<Engine::UiButton> _playNow;
+    Handle<Engine::UiButton> _howToPlay;
     std::map<MenuItemType, CardParts> _cards;
 };
 

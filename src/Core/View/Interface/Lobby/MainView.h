@@ -24,6 +24,7 @@ public:
     /// The Vured card's button: enter the timed mode's lobby.
     virtual void OnVuredSelected() = 0;
     virtual void OnCrossPromoButtonPressed(RoomCardId cardId) = 0;
+    virtual void OnHowToPlayButtonPressed() = 0;
 };
 
 /// The main screen: the players online and the game-mode cards, one per menu item, in the items' order.
