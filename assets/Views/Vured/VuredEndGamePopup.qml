@@ -25,69 +25,78 @@ Item {
     }
     MouseArea { anchors.fill: parent }
 
-    PopupFrame {
-        id: frame
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 48
-        width: 800
-        height: 560
+    // The reference layout, shrunk to fit a screen shorter or narrower than 16:9.
+    Item {
+        id: stage
+        width: 1334
+        height: 750
+        anchors.centerIn: parent
+        scale: Math.min(1, parent.width / width, parent.height / height)
+
+        PopupFrame {
+            id: frame
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 48
+            width: 800
+            height: 560
+
+            Row {
+                id: header
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 24
+                spacing: Theme.spacing
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: "../../Art/Vured/Logo.svg"
+                    sourceSize.height: 84
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    Label {
+                        id: caption
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.captionSize
+                        wrapMode: Text.NoWrap
+                        text: ""
+                    }
+                    Label {
+                        id: digits
+                        color: Theme.goldLight
+                        font.pixelSize: 64
+                        wrapMode: Text.NoWrap
+                        style: Text.Raised; styleColor: "#88000000"
+                        text: ""
+                    }
+                }
+            }
+
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: header.bottom
+                anchors.topMargin: Theme.spacing * 1.5
+                spacing: 10
+                VuredEndRow { id: r0 }
+                VuredEndRow { id: r1 }
+                VuredEndRow { id: r2 }
+                VuredEndRow { id: r3 }
+            }
+        }
 
         Row {
-            id: header
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 24
-            spacing: Theme.spacing
-            Image {
-                anchors.verticalCenter: parent.verticalCenter
-                source: "../../Art/Vured/Logo.svg"
-                sourceSize.height: 84
+            anchors.top: frame.bottom
+            anchors.topMargin: Theme.spacing
+            spacing: Theme.spacing * 2
+            UiButton {
+                id: leave
+                width: 280; height: 92
+                sprite: "Art/Buttons/Gray.svg"
+                pressedSprite: "Art/Buttons/GrayPressed.svg"
             }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                Label {
-                    id: caption
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.captionSize
-                    wrapMode: Text.NoWrap
-                    text: ""
-                }
-                Label {
-                    id: digits
-                    color: Theme.goldLight
-                    font.pixelSize: 64
-                    wrapMode: Text.NoWrap
-                    style: Text.Raised; styleColor: "#88000000"
-                    text: ""
-                }
+            UiButton {
+                id: newGame
+                width: 280; height: 92
             }
-        }
-
-        Column {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: header.bottom
-            anchors.topMargin: Theme.spacing * 1.5
-            spacing: 10
-            VuredEndRow { id: r0 }
-            VuredEndRow { id: r1 }
-            VuredEndRow { id: r2 }
-            VuredEndRow { id: r3 }
-        }
-    }
-
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: frame.bottom
-        anchors.topMargin: Theme.spacing
-        spacing: Theme.spacing * 2
-        UiButton {
-            id: leave
-            width: 280; height: 92
-            sprite: "Art/Buttons/Gray.svg"
-            pressedSprite: "Art/Buttons/GrayPressed.svg"
-        }
-        UiButton {
-            id: newGame
-            width: 280; height: 92
         }
     }
 }

@@ -39,167 +39,176 @@ Item {
         opacity: 0.08
     }
 
-    UiButton {
-        id: back
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.spacing * 2
-        anchors.top: parent.top
-        anchors.topMargin: 116
-        width: 84; height: 84
-        sprite: "Art/Lobby/RoundGold.svg"
-        pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
-        icon: "Art/Lobby/ArrowLeft.svg"
-    }
-    Row {
-        anchors.left: back.right
-        anchors.leftMargin: Theme.spacing
-        anchors.verticalCenter: back.verticalCenter
-        spacing: Theme.spacing
-        Image {
-            anchors.verticalCenter: parent.verticalCenter
-            source: "../../Art/Vured/Logo.svg"
-            sourceSize.height: 76
-        }
-        Label {
-            id: title
-            anchors.verticalCenter: parent.verticalCenter
-            font.pixelSize: Theme.headingSize
-            color: Theme.goldLight
-            style: Text.Raised; styleColor: "#66000000"
-            wrapMode: Text.NoWrap
-            text: ""
-        }
-    }
+    // The reference layout, shrunk to fit a screen shorter or narrower than 16:9.
+    Item {
+        id: stage
+        width: 1334
+        height: 750
+        anchors.centerIn: parent
+        scale: Math.min(1, parent.width / width, parent.height / height)
 
-    Rectangle {
-        id: timeHolder
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: 206
-        width: Math.max(360, time.implicitWidth + 110)
-        height: 60
-        radius: 30
-        color: "#66000000"
-        border.color: Theme.gold
-        border.width: 2
-        Image {
-            id: clock
+        UiButton {
+            id: back
             anchors.left: parent.left
-            anchors.leftMargin: 14
-            anchors.verticalCenter: parent.verticalCenter
-            source: "../../Art/Vured/Clock.svg"
-            sourceSize.height: 40
-        }
-        Label {
-            id: time
-            anchors.left: clock.right
-            anchors.leftMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            font.pixelSize: Theme.captionSize + 2
-            wrapMode: Text.NoWrap
-            text: ""
-        }
-    }
-
-    Row {
-        id: cards
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: timeHolder.bottom
-        anchors.topMargin: Theme.spacing * 1.5
-        spacing: Theme.spacing * 2
-        scale: 0.96
-        transformOrigin: Item.Top
-        VuredRoomCard { id: c0 }
-        VuredRoomCard { id: c1 }
-        VuredRoomCard { id: c2 }
-    }
-
-    UiButton {
-        id: previous
-        anchors.right: cards.left
-        anchors.rightMargin: Theme.spacing
-        anchors.verticalCenter: cards.verticalCenter
-        width: 84; height: 84
-        sprite: "Art/Lobby/RoundGold.svg"
-        pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
-        icon: "Art/Lobby/ArrowLeft.svg"
-    }
-    UiButton {
-        id: next
-        anchors.left: cards.right
-        anchors.leftMargin: Theme.spacing
-        anchors.verticalCenter: cards.verticalCenter
-        width: 84; height: 84
-        sprite: "Art/Lobby/RoundGold.svg"
-        pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
-        icon: "Art/Lobby/ArrowRight.svg"
-    }
-
-    Column {
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.spacing * 2
-        anchors.top: parent.top
-        anchors.topMargin: 116
-        spacing: Theme.spacing
-        UiButton {
-            id: info
+            anchors.leftMargin: Theme.spacing * 2
+            anchors.top: parent.top
+            anchors.topMargin: 116
             width: 84; height: 84
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
-            icon: "Art/Vured/Info.svg"
+            icon: "Art/Lobby/ArrowLeft.svg"
         }
-        UiButton {
-            id: tutorial
-            width: 84; height: 84
-            sprite: "Art/Lobby/RoundGold.svg"
-            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
-            icon: "Art/Vured/Book.svg"
-        }
-    }
-
-    Rectangle {
-        id: friends
-        width: 1; height: 1
-        color: "transparent"
-    }
-    Rectangle {
-        id: legal
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.spacing * 2
-        anchors.top: parent.top
-        anchors.topMargin: 110
-        width: 24; height: 24
-        radius: 12
-        color: "#d9463a"
-        border.color: Theme.ivory
-        border.width: 2
-    }
-
-    // A note at the foot of the screen while the server looks for a table; the cards stay pressable.
-    Rectangle {
-        id: veil
-        anchors.fill: parent
-        color: "transparent"
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.spacing
-            width: veilText.implicitWidth + Theme.spacing * 4
-            height: 56
-            radius: 28
-            color: "#99000000"
+        Row {
+            anchors.left: back.right
+            anchors.leftMargin: Theme.spacing
+            anchors.verticalCenter: back.verticalCenter
+            spacing: Theme.spacing
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                source: "../../Art/Vured/Logo.svg"
+                sourceSize.height: 76
+            }
             Label {
-                id: veilText
-                anchors.centerIn: parent
-                font.pixelSize: Theme.captionSize
+                id: title
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: Theme.headingSize
                 color: Theme.goldLight
+                style: Text.Raised; styleColor: "#66000000"
                 wrapMode: Text.NoWrap
                 text: ""
-                SequentialAnimation on opacity {
-                    running: veil.visible
-                    loops: Animation.Infinite
-                    NumberAnimation { from: 1; to: 0.4; duration: 700 }
-                    NumberAnimation { from: 0.4; to: 1; duration: 700 }
+            }
+        }
+
+        Rectangle {
+            id: timeHolder
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 206
+            width: Math.max(360, time.implicitWidth + 110)
+            height: 60
+            radius: 30
+            color: "#66000000"
+            border.color: Theme.gold
+            border.width: 2
+            Image {
+                id: clock
+                anchors.left: parent.left
+                anchors.leftMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                source: "../../Art/Vured/Clock.svg"
+                sourceSize.height: 40
+            }
+            Label {
+                id: time
+                anchors.left: clock.right
+                anchors.leftMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: Theme.captionSize + 2
+                wrapMode: Text.NoWrap
+                text: ""
+            }
+        }
+
+        Row {
+            id: cards
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: timeHolder.bottom
+            anchors.topMargin: Theme.spacing * 1.5
+            spacing: Theme.spacing * 2
+            scale: 0.96
+            transformOrigin: Item.Top
+            VuredRoomCard { id: c0 }
+            VuredRoomCard { id: c1 }
+            VuredRoomCard { id: c2 }
+        }
+
+        UiButton {
+            id: previous
+            anchors.right: cards.left
+            anchors.rightMargin: Theme.spacing
+            anchors.verticalCenter: cards.verticalCenter
+            width: 84; height: 84
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Lobby/ArrowLeft.svg"
+        }
+        UiButton {
+            id: next
+            anchors.left: cards.right
+            anchors.leftMargin: Theme.spacing
+            anchors.verticalCenter: cards.verticalCenter
+            width: 84; height: 84
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Lobby/ArrowRight.svg"
+        }
+
+        Column {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing * 2
+            anchors.top: parent.top
+            anchors.topMargin: 116
+            spacing: Theme.spacing
+            UiButton {
+                id: info
+                width: 84; height: 84
+                sprite: "Art/Lobby/RoundGold.svg"
+                pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+                icon: "Art/Vured/Info.svg"
+            }
+            UiButton {
+                id: tutorial
+                width: 84; height: 84
+                sprite: "Art/Lobby/RoundGold.svg"
+                pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+                icon: "Art/Vured/Book.svg"
+            }
+        }
+
+        Rectangle {
+            id: friends
+            width: 1; height: 1
+            color: "transparent"
+        }
+        Rectangle {
+            id: legal
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing * 2
+            anchors.top: parent.top
+            anchors.topMargin: 110
+            width: 24; height: 24
+            radius: 12
+            color: "#d9463a"
+            border.color: Theme.ivory
+            border.width: 2
+        }
+
+        // A note at the foot of the screen while the server looks for a table; the cards stay pressable.
+        Rectangle {
+            id: veil
+            anchors.fill: parent
+            color: "transparent"
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.spacing
+                width: veilText.implicitWidth + Theme.spacing * 4
+                height: 56
+                radius: 28
+                color: "#99000000"
+                Label {
+                    id: veilText
+                    anchors.centerIn: parent
+                    font.pixelSize: Theme.captionSize
+                    color: Theme.goldLight
+                    wrapMode: Text.NoWrap
+                    text: ""
+                    SequentialAnimation on opacity {
+                        running: veil.visible
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 1; to: 0.4; duration: 700 }
+                        NumberAnimation { from: 0.4; to: 1; duration: 700 }
+                    }
                 }
             }
         }

@@ -25,71 +25,80 @@ Item {
     }
     MouseArea { anchors.fill: parent }
 
-    UiButton {
-        id: back
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.spacing * 2
-        anchors.top: parent.top
-        anchors.topMargin: Theme.spacing * 2
-        width: 84; height: 84
-        sprite: "Art/Lobby/RoundGold.svg"
-        pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
-        icon: "Art/Lobby/ArrowLeft.svg"
-    }
+    // The reference layout, shrunk to fit a screen shorter or narrower than 16:9.
     Item {
-        id: logoFrame
-        anchors.left: back.right
-        anchors.leftMargin: Theme.spacing
-        anchors.verticalCenter: back.verticalCenter
-        width: 110
-        height: 110
-        Image {
-            id: logo
-            anchors.centerIn: parent
-            source: "../../Art/Vured/Logo.svg"
-            sourceSize.height: 110
-            height: 110
-            width: 110
+        id: stage
+        width: 1334
+        height: 750
+        anchors.centerIn: parent
+        scale: Math.min(1, parent.width / width, parent.height / height)
+
+        UiButton {
+            id: back
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing * 2
+            anchors.top: parent.top
+            anchors.topMargin: Theme.spacing * 2
+            width: 84; height: 84
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Lobby/ArrowLeft.svg"
         }
-    }
-    Label {
-        id: title
-        property string term: page.titleTerm
-        anchors.left: logoFrame.right
-        anchors.leftMargin: Theme.spacing
-        anchors.verticalCenter: back.verticalCenter
-        font.pixelSize: Theme.headingSize
-        color: Theme.goldLight
-        style: Text.Raised; styleColor: "#66000000"
-        wrapMode: Text.NoWrap
-        text: ""
-    }
-    Rectangle {
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.spacing * 2
-        anchors.verticalCenter: back.verticalCenter
-        width: time.implicitWidth + 48
-        height: 56
-        radius: 28
-        color: "#66000000"
-        border.color: Theme.gold
-        border.width: 2
+        Item {
+            id: logoFrame
+            anchors.left: back.right
+            anchors.leftMargin: Theme.spacing
+            anchors.verticalCenter: back.verticalCenter
+            width: 110
+            height: 110
+            Image {
+                id: logo
+                anchors.centerIn: parent
+                source: "../../Art/Vured/Logo.svg"
+                sourceSize.height: 110
+                height: 110
+                width: 110
+            }
+        }
         Label {
-            id: time
-            anchors.centerIn: parent
-            font.pixelSize: Theme.captionSize
+            id: title
+            property string term: page.titleTerm
+            anchors.left: logoFrame.right
+            anchors.leftMargin: Theme.spacing
+            anchors.verticalCenter: back.verticalCenter
+            font.pixelSize: Theme.headingSize
+            color: Theme.goldLight
+            style: Text.Raised; styleColor: "#66000000"
             wrapMode: Text.NoWrap
             text: ""
         }
-    }
+        Rectangle {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing * 2
+            anchors.verticalCenter: back.verticalCenter
+            width: time.implicitWidth + 48
+            height: 56
+            radius: 28
+            color: "#66000000"
+            border.color: Theme.gold
+            border.width: 2
+            Label {
+                id: time
+                anchors.centerIn: parent
+                font.pixelSize: Theme.captionSize
+                wrapMode: Text.NoWrap
+                text: ""
+            }
+        }
 
-    Item {
-        id: body
-        anchors.top: back.bottom
-        anchors.topMargin: Theme.spacing * 2
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.spacing * 2
+        Item {
+            id: body
+            anchors.top: back.bottom
+            anchors.topMargin: Theme.spacing * 2
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.spacing * 2
+        }
     }
 }

@@ -101,6 +101,22 @@ const Shot FixedShots[] = {
     {"vured-end-popup-en", ShowVured<VuredKind::EndPopup, English>},
     {"time-bonus-chest-tr", ShowVured<VuredKind::Chest, Turkish>},
     {"time-bonus-chest-en", ShowVured<VuredKind::Chest, English>},
+    {"vured-lobby-tr-4x3", ShowVured<VuredKind::Lobby, Turkish>, FourByThree},
+    {"vured-lobby-tr-20x9", ShowVured<VuredKind::Lobby, Turkish>, TwentyByNine},
+    {"vured-lobby-en-4x3", ShowVured<VuredKind::Lobby, English>, FourByThree},
+    {"vured-lobby-en-20x9", ShowVured<VuredKind::Lobby, English>, TwentyByNine},
+    {"vured-table-tr-4x3", ShowVured<VuredKind::Table, Turkish>, FourByThree},
+    {"vured-table-tr-20x9", ShowVured<VuredKind::Table, Turkish>, TwentyByNine},
+    {"vured-table-en-4x3", ShowVured<VuredKind::Table, English>, FourByThree},
+    {"vured-table-en-20x9", ShowVured<VuredKind::Table, English>, TwentyByNine},
+    {"vured-end-popup-tr-4x3", ShowVured<VuredKind::EndPopup, Turkish>, FourByThree},
+    {"vured-end-popup-tr-20x9", ShowVured<VuredKind::EndPopup, Turkish>, TwentyByNine},
+    {"vured-end-popup-en-4x3", ShowVured<VuredKind::EndPopup, English>, FourByThree},
+    {"vured-end-popup-en-20x9", ShowVured<VuredKind::EndPopup, English>, TwentyByNine},
+    {"time-bonus-chest-tr-4x3", ShowVured<VuredKind::Chest, Turkish>, FourByThree},
+    {"time-bonus-chest-tr-20x9", ShowVured<VuredKind::Chest, Turkish>, TwentyByNine},
+    {"time-bonus-chest-en-4x3", ShowVured<VuredKind::Chest, English>, FourByThree},
+    {"time-bonus-chest-en-20x9", ShowVured<VuredKind::Chest, English>, TwentyByNine},
 };
 
 /// Each screen of a scenario, in both languages and at the three screen shapes.
