@@ -18,6 +18,7 @@ Item {
     property Item createTableButton: createTable
     property Item filterButton: filter
     property Item leaderboardButton: leaderboard
+    property Item settingsButton: settings
     width: 1334
     height: 750
 
@@ -90,6 +91,17 @@ Item {
             TableCard { id: c2 }
         }
 
+        UiButton {
+            id: settings
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing * 2
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spacing + 6
+            width: 88; height: 88
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Icons/Settings.svg"
+        }
         UiButton {
             id: leaderboard
             anchors.right: parent.right

@@ -158,7 +158,8 @@ std::vector<Shot> SocialShots()
     return EveryLanguageAndShape<SocialScenario>({{"leaderboard", SocialScenario::Screen::Leaderboard},
                                                   {"leaderboard-in-room", SocialScenario::Screen::LeaderboardInRoom},
                                                   {"ban-chat", SocialScenario::Screen::ChatBan},
-                                                  {"ban-account", SocialScenario::Screen::AccountBan}});
+                                                  {"ban-account", SocialScenario::Screen::AccountBan},
+                                                  {"settings", SocialScenario::Screen::Settings}});
 }
 
 /// The table's popups over the dealt table, and the rules screen, in both languages and at the three screen shapes.

@@ -1,10 +1,14 @@
 #include "Tools/Social/SocialScenario.h"
 
+#include "Core/Model/Settings/SettingsModel.h"
+#include "Core/Preferences/IPrefs.h"
+#include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardView.h"
 #include "Core/View/Interface/Privacy/IBanPopupView.h"
+#include "Core/View/Interface/Settings/ISettingsView.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
@@ -20,14 +24,37 @@ using namespace Quadrel::Core;
 namespace {
 
 /// Takes the presses of the popups and answers none of them.
-class IdleListener final : public ILeaderboardListener, public IBanPopupListener
+class IdleListener final : public ILeaderboardListener, public IBanPopupListener, public ISettingsListener
 {
 public:
+    void OnBackButtonPressed() override {}
+    void OnTosButtonPressed() override {}
+    void OnPrivacyPolicyButtonPressed() override {}
+    void OnLogoutButtonPressed() override {}
+    void OnLanguageButtonPressed(int) override {}
+    void ChangeVolume(bool) override {}
+    void ChangeVibration(bool) override {}
+    void ChangeChat(bool) override {}
+    void ChangeFriendRequest(bool) override {}
+    void ChangeInvite(bool) override {}
     void OnLeaderBoardSectionPressed(LeaderboardType) override {}
     void OnPlayerDetailButtonPressed(std::int64_t) override {}
     void OnCloseButtonPressed() override {}
     void OnDataRequestPressed() override {}
     void OnClosePressed() override {}
+};
+
+/// Answers every setting with its default: the screen shows a first start.
+class DefaultPrefs final : public IPrefs
+{
+public:
+    std::vector<std::string> GetAllKeys() const override { return {}; }
+    bool HasKey(std::string_view) const override { return false; }
+    void DeleteKey(std::string_view) override {}
+    void DeleteAll() override {}
+    void Save() override {}
+    const PrefValue* Find(std::string_view) const override { return nullptr; }
+    void SetValue(std::string_view, PrefValue) override {}
 };
 
 std::vector<LeaderboardPlayer> SamplePlayers()
@@ -75,6 +102,23 @@ Task<> SocialScenario::Show(Screen screen)
 {
     const auto pin = Self(this);
     Parts& parts = *_parts;
+    if (screen == Screen::Settings) {
+        const ViewData data = co_await parts.Generator->GetView(ViewName::SettingsView, LayerName::TopUI, 10,
+                                                                ViewType::Of<ISettingsView>());
+        const auto view = As<ISettingsView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        const auto localization = Find<Localization>();
+        SettingsModel settings(std::make_shared<DefaultPrefs>(),
+                               localization ? localization->CurrentLanguageCode() : "tr");
+        settings.IsChatActive = false;
+        view->SetListener(parts.Listener);
+        view->FillView(settings, {Util::Localized("tr"), Util::Localized("en")}, settings.LanguageCode() == "en");
+        view->ConfigureBadges(false, true);
+        view->SetInfo(48'213'775, "1.4.0(212)");
+        view->SetLogoutButtonActive(true);
+        co_await view->Show();
+        co_return;
+    }
     if (screen == Screen::ChatBan || screen == Screen::AccountBan) {
         UserBannedData ban;
         constexpr std::int64_t endsIn2030 = 1'893'456'000'000;

@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/Leaderboard/LeaderboardController.h"
+#include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
@@ -384,6 +385,12 @@ void LobbyController::OnLeaderboardButtonPressed()
         context->Close<ILeaderboardController>();
     else
         context->Open<ILeaderboardController>();
+}
+
+void LobbyController::OnSettingsButtonPressed()
+{
+    if (const auto context = Context.Lock())
+        context->Open<ISettingsController>(SettingsControllerData{.IsLogoutButtonEnabled = true});
 }
 
 } // namespace Quadrel::Core

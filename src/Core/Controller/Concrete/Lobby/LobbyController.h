@@ -46,7 +46,7 @@ public:
     void OnFriendButtonPressed() override {}
     void OnFeedbackButtonPressed() override {}
     void OnBackButtonPressed() override;
-    void OnSettingsButtonPressed() override {}
+    void OnSettingsButtonPressed() override;
     void OnLeaderboardButtonPressed() override;
     void OnStoreButtonPressed() override {}
     void OnScrollIndexChanged(int previousIndex, int newIndex, const TableCards& cards,

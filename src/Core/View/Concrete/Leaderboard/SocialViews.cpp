@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/Leaderboard/LeaderboardView.h"
 #include "Core/View/Concrete/Privacy/BanPopupView.h"
+#include "Core/View/Concrete/Settings/SettingsView.h"
 
 namespace Quadrel::Core {
 
@@ -10,6 +11,7 @@ std::vector<ViewRefPair> SocialViews()
     return {
         {ViewName::Leaderboard, ViewOf<LeaderboardView>("Leaderboard", "Leaderboard")},
         {ViewName::BanPopup, ViewOf<BanPopupView>("Privacy", "BanPopup")},
+        {ViewName::SettingsView, ViewOf<SettingsView>("Settings", "SettingsView")},
     };
 }
 

@@ -6,7 +6,7 @@
 
 namespace Quadrel::Core {
 
-/// The views of the social and privacy screens: the leaderboards and the ban notice.
+/// The views of the social and privacy screens: the leaderboards, the ban notice and the settings.
 std::vector<ViewRefPair> SocialViews();
 
 } // namespace Quadrel::Core

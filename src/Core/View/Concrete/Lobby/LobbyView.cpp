@@ -108,6 +108,8 @@ void LobbyView::Awake()
     _filter = attach("filterButton", &ILobbyListener::OnFilterTableButtonPressed);
     if (OptionalField("leaderboardButton"))
         attach("leaderboardButton", &ILobbyListener::OnLeaderboardButtonPressed);
+    if (OptionalField("settingsButton"))
+        attach("settingsButton", &ILobbyListener::OnSettingsButtonPressed);
     LocalizeButtons();
     for (int index = 0; index < MaxTableViewCount; ++index)
         SetVisible(OptionalField(("card" + std::to_string(index)).c_str()), false);

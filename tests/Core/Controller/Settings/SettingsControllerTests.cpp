@@ -1,0 +1,161 @@
+#include "Core/Contexts/BaseContext.h"
+#include "Core/Contexts/ITransitionManager.h"
+#include "Core/Controller/Concrete/Settings/SettingsController.h"
+#include "Core/Fakes/FakeLoginService.h"
+#include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/ShellTest.h"
+#include "Core/Model/Settings/SettingsModel.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Service/Tracking/ITrackService.h"
+
+using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class FakeSettingsView final : public FakeView, public ISettingsView
+{
+public:
+    void InitializeSwitchActions() override {}
+    void FillView(const SettingsModel& model, const std::vector<std::string>& names, int selected) override
+    {
+        Sound = model.IsSoundActive();
+        Languages = names;
+        Selected = selected;
+    }
+    void ConfigureBadges(bool, bool) override {}
+    void SetListener(Handle<ISettingsListener> listener) override { Listener = std::move(listener); }
+    void SetInfo(std::int64_t, const std::string&) override {}
+    void SetLogoutButtonActive(bool isActive) override { LogoutShown = isActive; }
+
+    std::shared_ptr<ISettingsListener> Listening() const { return Listener.Lock(); }
+
+    Handle<ISettingsListener> Listener;
+    std::optional<bool> Sound;
+    std::vector<std::string> Languages;
+    int Selected = -1;
+    std::optional<bool> LogoutShown;
+};
+
+class FakeTransitions final : public ITransitionManager
+{
+public:
+    Event<std::shared_ptr<IContext>>& OnContextChanged() override { return _changed; }
+    Event<ContextType, ContextType>& OnTransitionCompleted() override { return _completed; }
+    Event<>& OnAnimationClosed() override { return _closed; }
+    void Initialize(std::shared_ptr<MasterServiceLocator>) override {}
+    void Switch(ContextInitializerType target, bool, Task<>) override { Switches.push_back(target); }
+
+    std::vector<ContextInitializerType> Switches;
+
+private:
+    Event<std::shared_ptr<IContext>> _changed;
+    Event<ContextType, ContextType> _completed;
+    Event<> _closed;
+};
+
+class RecordingTracking final : public ITrackService
+{
+public:
+    void Track(AnalyticsEvent event) override
+    {
+        Events.push_back(Format("{0}/{1}/{2}/{3}", event.Kingdom, event.Phylum, event.Class, event.Family));
+    }
+    std::vector<std::string> Events;
+};
+
+class SettingsContext final : public BaseContext
+{
+public:
+    explicit SettingsContext(std::shared_ptr<ServiceLocatorType> locator) : BaseContext(std::move(locator))
+    {
+        Add<ISettingsController>(New<SettingsController>(ServiceLocator, Handle<IContext>(this)));
+    }
+    Task<> ShowMain(ContextType) override { return Task<>::Completed(); }
+};
+
+class SettingsScreenTest : public ShellTest
+{
+protected:
+    SettingsScreenTest()
+    {
+        MasterBound->Add<SettingsModel>(Settings);
+        MasterBound->Add<UserModel>(New<UserModel>());
+        MasterBound->Add<ITransitionManager>(Transitions);
+        MasterBound->Add<ILoginService>(Login);
+        MasterBound->Add<ITrackService>(Tracking);
+        Views->Makers[ViewName::SettingsView] = [] { return New<FakeSettingsView>(); };
+        Remote->Connected.Raise();
+        Context = New<SettingsContext>(BoundTo(ContextInitializerType::Menu));
+    }
+    ~SettingsScreenTest() override { Context->Dispose(); }
+
+    std::shared_ptr<FakeSettingsView> Open(bool logout = true)
+    {
+        Context->Open<ISettingsController>(SettingsControllerData{.IsLogoutButtonEnabled = logout});
+        Settle();
+        return Views->Last<FakeSettingsView>(ViewName::SettingsView);
+    }
+    /// The settings as the next start reads them.
+    std::shared_ptr<SettingsModel> Stored() const { return New<SettingsModel>(Prefs, "tr"); }
+
+    std::shared_ptr<MemoryPrefs> Prefs = New<MemoryPrefs>();
+    std::shared_ptr<SettingsModel> Settings = New<SettingsModel>(Prefs, "tr");
+    std::shared_ptr<FakeTransitions> Transitions = New<FakeTransitions>();
+    std::shared_ptr<FakeLoginService> Login = New<FakeLoginService>();
+    std::shared_ptr<RecordingTracking> Tracking = New<RecordingTracking>();
+    std::shared_ptr<SettingsContext> Context;
+};
+
+TEST_F(SettingsScreenTest, OpensOnlyWithItsDataAndShowsTheSettingsAndLanguages)
+{
+    Context->Open<ISettingsController>();
+    Settle();
+    EXPECT_EQ(Views->Last<FakeSettingsView>(ViewName::SettingsView), nullptr);
+
+    Settings->SetLanguageCode("en");
+    const auto view = Open(false);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Sound, true);
+    EXPECT_EQ(view->Languages.size(), 2U);
+    EXPECT_EQ(view->Selected, 1);
+    EXPECT_EQ(view->LogoutShown, false) << "from the table";
+    view->Listening()->OnLogoutButtonPressed();
+    EXPECT_EQ(Login->Logouts, 0);
+}
+
+TEST_F(SettingsScreenTest, LeavingByBackStoresTheSettingsAndReportsOnlyARealChange)
+{
+    auto view = Open();
+    view->Listening()->ChangeVolume(false);
+    view->Listening()->ChangeVolume(true);
+    view->Listening()->OnBackButtonPressed();
+    Settle();
+    EXPECT_THAT(Tracking->Events, IsEmpty()) << "sound off and on again is no change";
+
+    view = Open();
+    view->Listening()->ChangeChat(false);
+    view->Listening()->OnLanguageButtonPressed(1);
+    view->Listening()->OnBackButtonPressed();
+    Settle();
+    EXPECT_FALSE(Stored()->IsChatActive);
+    EXPECT_EQ(Stored()->LanguageCode(), "en");
+    ASSERT_EQ(Tracking->Events.size(), 1U);
+    EXPECT_EQ(Tracking->Events[0], "/settings/c-1:v-1:f-1:s-1:i-1/c-0:v-1:f-1:s-1:i-1");
+}
+
+TEST_F(SettingsScreenTest, SigningOutStoresWhatWasSwitchedInThisVisit)
+{
+    const auto view = Open();
+    view->Listening()->ChangeVolume(false);
+    view->Listening()->OnLanguageButtonPressed(1);
+    view->Listening()->OnLogoutButtonPressed();
+    EXPECT_THAT(Transitions->Switches, ElementsAre(ContextInitializerType::Login));
+    EXPECT_EQ(Login->Logouts, 1);
+    EXPECT_FALSE(Stored()->IsSoundActive());
+    EXPECT_EQ(Stored()->LanguageCode(), "en");
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Model/Settings/SettingsModel.h"
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Leaderboard/SocialViews.h"
+#include "Core/View/Concrete/Settings/SettingsView.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Engine/Buttons/UiSwitchButton.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/Views.h"
+
+#include <QTest>
+
+using namespace Quadrel::Core;
+using namespace Platform;
+
+namespace {
+
+class Listener final : public ISettingsListener
+{
+public:
+    void OnBackButtonPressed() override { Heard.push_back("back"); }
+    void OnTosButtonPressed() override { Heard.push_back("tos"); }
+    void OnPrivacyPolicyButtonPressed() override { Heard.push_back("pp"); }
+    void OnLogoutButtonPressed() override { Heard.push_back("logout"); }
+    void OnLanguageButtonPressed(int index) override
+    {
+        Heard.push_back("language " + std::to_string(index));
+        Find<Localization>()->SetCurrentLanguageCode(index == 0 ? "tr" : "en");
+    }
+    void ChangeVolume(bool on) override { Heard.push_back(std::string("sound ") + (on ? "on" : "off")); }
+    void ChangeVibration(bool) override { Heard.push_back("vibration"); }
+    void ChangeChat(bool on) override { Heard.push_back(std::string("chat ") + (on ? "on" : "off")); }
+    void ChangeFriendRequest(bool) override { Heard.push_back("friend"); }
+    void ChangeInvite(bool) override { Heard.push_back("invite"); }
+    std::vector<std::string> Heard;
+};
+
+/// The settings screen with its packaged looks and texts, on the offscreen window.
+class SettingsViewTest : public QuickTest
+{
+protected:
+    SettingsViewTest()
+    {
+        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
+        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
+        Find<Localization>()->SetCurrentLanguageCode("tr");
+        _top->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+        _factory = &_scene->Add<CanvasFactory>(*_top);
+        _generator = New<ViewGenerator>(*_factory, SocialViews(), std::vector<ThemeViewRefPair>{}, *_layout);
+        const ViewData data =
+            Await(_generator->GetView(ViewName::SettingsView, LayerName::TopUI, 10, ViewType::Of<ISettingsView>()));
+        _view = As<SettingsView>(data.View.Lock());
+        _view->SetListener(_listener);
+        Await(_view->Show());
+        Step();
+    }
+
+    void Click(QQuickItem& item)
+    {
+        const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
+        Step();
+    }
+    QQuickItem& Item(const char* field) const { return *qvariant_cast<QQuickItem*>(_view->Root()->property(field)); }
+
+    std::shared_ptr<Node> _scene = Node::Create("Scene");
+    std::shared_ptr<Node> _top = Node::Create("Top");
+    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
+    CanvasFactory* _factory = nullptr;
+    std::shared_ptr<ViewGenerator> _generator;
+    std::shared_ptr<SettingsView> _view;
+    std::shared_ptr<Listener> _listener = New<Listener>();
+};
+
+TEST_F(SettingsViewTest, FillingReportsNothingThenSwitchesAndLanguagesReportAndTheTextsFollowTheLanguage)
+{
+    SettingsModel settings(std::make_shared<Quadrel::Core::Testing::MemoryPrefs>(), "tr");
+    settings.IsChatActive = false;
+    _view->FillView(settings, {"Türkçe", "English"}, 0);
+    _view->InitializeSwitchActions();
+    Step();
+    EXPECT_TRUE(_listener->Heard.empty()) << "setting the switches reports nothing";
+    EXPECT_TRUE(_view->Switch(SettingsView::Option::Sound).IsOn());
+    EXPECT_FALSE(_view->Switch(SettingsView::Option::Chat).IsOn());
+    EXPECT_EQ(Item("titleText").property("text").toString(), "Ayarlar");
+
+    Click(Item("soundSwitch"));
+    Click(Item("chatSwitch"));
+    Click(*_view->LanguageButton(1).Item());
+    Click(*_view->LanguageButton(1).Item());
+    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"sound off", "chat on", "language 1"}))
+        << "the chosen language is not reported twice";
+    EXPECT_EQ(Item("titleText").property("text").toString(), "Settings");
+
+    _view->SetLogoutButtonActive(false);
+    EXPECT_FALSE(_view->LogoutButton().Item()->isVisible());
+}
+
+} // namespace
