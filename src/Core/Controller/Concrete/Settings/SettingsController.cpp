@@ -145,8 +145,8 @@ void SettingsController::OnLogoutButtonPressed()
     if (_tracking)
         _tracking->Track({.Counter = "click", .Kingdom = "account_logout", .Genus = _user ? _user->Genus() : ""});
     const auto pin = Self(this);
-    if (_transitions)
-        _transitions->Switch(ContextInitializerType::Login, true);
+    if (const auto transitions = _transitions.Lock())
+        transitions->Switch(ContextInitializerType::Login, true);
     if (_user)
         _user->Source = "settings";
     if (_loginService)

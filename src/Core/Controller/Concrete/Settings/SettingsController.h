@@ -74,7 +74,8 @@ private:
     std::shared_ptr<TosPpModel> _tosPp;
     std::shared_ptr<UserModel> _user;
     std::shared_ptr<CorvaneModel> _corvane;
-    std::shared_ptr<ITransitionManager> _transitions;
+    /// Weak: the transition manager holds the context that holds this screen.
+    Handle<ITransitionManager> _transitions;
     std::shared_ptr<ILoginService> _loginService;
     std::shared_ptr<ITrackService> _tracking;
     std::shared_ptr<ILocalTrackingService> _localTracking;
