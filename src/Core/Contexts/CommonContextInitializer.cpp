@@ -85,6 +85,7 @@
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"
+#include "Core/Service/Tracking/VTrackAnalyticsService.h"
 #include "Core/Service/UserFeatures/UserFeatureService.h"
 #include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Service/Vibration/MobileVibrationService.h"
@@ -256,6 +257,15 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
         prefs, [device = common->Get<TarvoDeviceInfo>()] { return device->DeviceUniqueIdentifier(); });
     common->Add<IDeviceIdProviderService>(deviceIds);
     common->Add<IDeviceIdFetcherService>(deviceIds);
+    common->Add<ITrackService>(
+        New<VTrackAnalyticsService>(VTrackAnalyticsServices{.Corvane = common->Get<ICorvanePackageProvider>(),
+                                                            .AppEvents = common->Get<IApplicationEventHandler>(),
+                                                            .RemoteLayer = common->Get<IRemoteLayer>(),
+                                                            .LocalTracking = common->Get<ILocalTrackingService>(),
+                                                            .User = common->Get<UserModel>(),
+                                                            .Prefs = prefs,
+                                                            .DeviceIds = deviceIds,
+                                                            .BuildNumber = BuildInfo::BuildNumber()}));
     common->Add<IEventExecutor>(New<MonoEventExecutor>());
     common->Add<IFpsLogger>(New<FpsLogger>());
     common->Add<IFacebookService>(New<FacebookService>(

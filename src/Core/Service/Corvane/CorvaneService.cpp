@@ -7,6 +7,7 @@
 #include "Packages/CorvaneServices/Dravex/VskDependencyServicesDravex.h"
 #include "Packages/CorvaneServices/Log/VskDependencyServicesLog.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
+#include "Packages/CorvaneTrack/VskDependencyServicesTrack.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 
@@ -41,13 +42,14 @@ std::string CorvaneService::AppIdFor(Core::Environment environment)
 CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(options.Environment))
 {
     Vsk::Builder builder(Corvane::Core::VskSettings(_appId, options.Version));
-    // The tracking, analytics, compliance and user-acquisition packages join this list as they are built.
+    // The analytics and user-acquisition packages join this list as they are built.
     builder.Register<Corvane::Services::VskDependencyServicesLog>();
     builder.Register<Corvane::Services::VskDependencyServicesDravex>();
     builder.Register<Corvane::Core::VskDependencyCoreUtilNovum>();
     builder.Register<Corvane::Core::VskDependencyCoreNetNovum>();
     builder.Register<Corvane::Services::VskDependencyServicesCompliance>();
     builder.Register<Corvane::Services::VskDependencyServicesMessaging>();
+    builder.Register<Corvane::Services::Track::VskDependencyServicesTrack>();
 
     auto reachability = options.Reachability ? std::move(options.Reachability) : &HostReachability;
     builder.SetFactory<Corvane::Core::NetStatusBase>(
@@ -135,6 +137,11 @@ std::shared_ptr<Corvane::Services::CompliancePinCacheBase> CorvaneService::Compl
 std::shared_ptr<Corvane::Services::MessagingServiceBase> CorvaneService::MessagingService() const
 {
     return _vsk->Get<Corvane::Services::MessagingServiceBase>();
+}
+
+std::shared_ptr<Corvane::Services::Track::BatchedTrackServiceBase> CorvaneService::BatchedTrackService() const
+{
+    return _vsk->Get<Corvane::Services::Track::BatchedTrackServiceBase>();
 }
 
 std::shared_ptr<Corvane::Core::DeviceInfoBase> CorvaneService::DeviceInfo() const

@@ -8,6 +8,7 @@
 #include "Packages/CorvaneServices/Dravex/DravexService.h"
 #include "Packages/CorvaneServices/Log/LogService.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
+#include "Packages/CorvaneTrack/BatchedTrackServiceBase.h"
 #include "Runtime/Event.h"
 
 #include <cstdint>
@@ -51,6 +52,8 @@ public:
     virtual std::shared_ptr<Corvane::Services::DravexServiceBase> DravexService() const = 0;
     virtual std::shared_ptr<Corvane::Services::MessagingServiceBase> MessagingService() const = 0;
     virtual std::shared_ptr<Corvane::Services::CompliancePinCacheBase> CompliancePinCache() const = 0;
+    /// The tracking package's batched service, which queues every analytics record on disk until it is delivered.
+    virtual std::shared_ptr<Corvane::Services::Track::BatchedTrackServiceBase> BatchedTrackService() const = 0;
 };
 
 } // namespace Quadrel::Core

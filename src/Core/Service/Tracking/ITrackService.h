@@ -18,6 +18,11 @@ struct AnalyticsEvent
     std::string Genus;
     std::int64_t Value = 0;
     std::string Attribute;
+
+    /// True for the record whose texts are all empty and whose value is 0.
+    bool IsEmpty() const;
+    /// Eight lines from the counter to the value, as the debug log shows them.
+    std::string ToString() const;
 };
 
 /// Queues analytics events for delivery.
