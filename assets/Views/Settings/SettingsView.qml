@@ -26,6 +26,7 @@ Item {
     property Item language1: secondLanguage
     property Item tosButton: tos
     property Item ppButton: pp
+    property Item feedbackButton: feedback
     property Item tosBadge: tosMark
     property Item ppBadge: ppMark
     property Item logoutButton: logout
@@ -84,41 +85,47 @@ Item {
             Label {
                 id: languageCaption
                 x: 40
-                y: 30
+                y: 0
                 width: parent.width - 80
-                height: 48
+                height: 44
                 color: Theme.goldLight
                 font.pixelSize: Theme.captionSize
                 text: ""
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 84
+                y: 46
                 spacing: Theme.spacing
                 SectionToggle { id: firstLanguage; width: 220 }
                 SectionToggle { id: secondLanguage; width: 220 }
             }
             Column {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 182
-                spacing: 12
+                y: 142
+                spacing: 8
                 UiButton {
                     id: tos
-                    width: 456; height: 84
+                    width: 456; height: 76
                     sprite: "Art/Buttons/Gray.svg"
                     pressedSprite: "Art/Buttons/GrayPressed.svg"
                     Rectangle { id: tosMark; width: 28; height: 28; radius: 14; x: parent.width - 34; y: -4; color: "#d9412b"; visible: false }
                 }
                 UiButton {
                     id: pp
-                    width: 456; height: 84
+                    width: 456; height: 76
                     sprite: "Art/Buttons/Gray.svg"
                     pressedSprite: "Art/Buttons/GrayPressed.svg"
                     Rectangle { id: ppMark; width: 28; height: 28; radius: 14; x: parent.width - 34; y: -4; color: "#d9412b"; visible: false }
                 }
                 UiButton {
+                    id: feedback
+                    width: 456; height: 76
+                    sprite: "Art/Buttons/Gray.svg"
+                    pressedSprite: "Art/Buttons/GrayPressed.svg"
+                }
+                UiButton {
                     id: logout
-                    width: 456; height: 84
+                    width: 456; height: 76
                     sprite: "Art/Buttons/Red.svg"
                     pressedSprite: "Art/Buttons/RedPressed.svg"
                 }

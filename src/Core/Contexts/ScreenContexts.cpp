@@ -1,6 +1,7 @@
 #include "Core/Contexts/ScreenContexts.h"
 
 #include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
+#include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Controller/Concrete/Leaderboard/LeaderboardController.h"
 #include "Core/Controller/Concrete/Legal/LegalController.h"
@@ -31,6 +32,8 @@ Task<> LoginContext::ShowMain(ContextType /*previous*/)
         Add<LoginController>(New<LoginController>(ServiceLocator, Handle<IContext>(this)));
         Add<LegalController>(New<LegalController>(ServiceLocator, Handle<IContext>(this)));
         Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
+        // Before sign-in the report carries no user.
+        Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), false));
     }
     Open<LoginController>();
     return Task<>::Completed();
@@ -56,6 +59,7 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<IVuredTutorialController>(New<VuredTutorialController>(ServiceLocator, Handle<IContext>(this)));
     Add<ILeaderboardController>(New<LeaderboardController>(ServiceLocator, Handle<IContext>(this)));
     Add<ISettingsController>(New<SettingsController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), true));
     Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
     if (const auto vuredPopups = ServiceLocator->Get<IVuredPopupService>())
         vuredPopups->SetContext(Handle<IContext>(this));

@@ -159,7 +159,8 @@ std::vector<Shot> SocialShots()
                                                   {"leaderboard-in-room", SocialScenario::Screen::LeaderboardInRoom},
                                                   {"ban-chat", SocialScenario::Screen::ChatBan},
                                                   {"ban-account", SocialScenario::Screen::AccountBan},
-                                                  {"settings", SocialScenario::Screen::Settings}});
+                                                  {"settings", SocialScenario::Screen::Settings},
+                                                  {"feedback", SocialScenario::Screen::Feedback}});
 }
 
 /// The table's popups over the dealt table, and the rules screen, in both languages and at the three screen shapes.

@@ -6,6 +6,7 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Interface/Feedback/IFeedbackView.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardView.h"
 #include "Core/View/Interface/Privacy/IBanPopupView.h"
 #include "Core/View/Interface/Settings/ISettingsView.h"
@@ -37,6 +38,7 @@ public:
     void ChangeChat(bool) override {}
     void ChangeFriendRequest(bool) override {}
     void ChangeInvite(bool) override {}
+    void OnFeedbackButtonPressed() override {}
     void OnLeaderBoardSectionPressed(LeaderboardType) override {}
     void OnPlayerDetailButtonPressed(std::int64_t) override {}
     void OnCloseButtonPressed() override {}
@@ -102,6 +104,15 @@ Task<> SocialScenario::Show(Screen screen)
 {
     const auto pin = Self(this);
     Parts& parts = *_parts;
+    if (screen == Screen::Feedback) {
+        const ViewData data = co_await parts.Generator->GetView(ViewName::FeedbackView, LayerName::TopUI, 30,
+                                                                ViewType::Of<IFeedbackView>());
+        const auto view = As<IFeedbackView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        view->SetContent("");
+        co_await view->Show();
+        co_return;
+    }
     if (screen == Screen::Settings) {
         const ViewData data = co_await parts.Generator->GetView(ViewName::SettingsView, LayerName::TopUI, 10,
                                                                 ViewType::Of<ISettingsView>());

@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/ContextInitializers.h"
 #include "Core/Controller/Concrete/Animations/SeatCurrencyAnimator.h"
+#include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Game/Chat/ChatController.h"
 #include "Core/Controller/Concrete/Game/Chat/SpectatorBubbleController.h"
 #include "Core/Controller/Concrete/Game/InfoBar/InfoBarController.h"
@@ -51,6 +52,7 @@ Task<> GameContext::Build()
     RegisterBoard();
     // A ban reported at the table shows its notice here.
     Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), true));
     std::vector<Task<>> shown;
     shown.push_back(_board->Show());
     shown.push_back(BuildTablePieces());

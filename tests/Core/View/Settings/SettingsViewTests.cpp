@@ -35,6 +35,7 @@ public:
     void ChangeChat(bool on) override { Heard.push_back(std::string("chat ") + (on ? "on" : "off")); }
     void ChangeFriendRequest(bool) override { Heard.push_back("friend"); }
     void ChangeInvite(bool) override { Heard.push_back("invite"); }
+    void OnFeedbackButtonPressed() override { Heard.push_back("feedback"); }
     std::vector<std::string> Heard;
 };
 

@@ -2,7 +2,9 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
+#include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Model/CorvaneModel.h"
+#include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
@@ -20,9 +22,9 @@ SettingsController::SettingsController(const std::shared_ptr<ServiceLocator>& se
                                        Handle<IContext> context) :
     DisposableBaseController(serviceLocator, std::move(context)), _settings(serviceLocator->Get<SettingsModel>()),
     _tosPp(serviceLocator->Get<TosPpModel>()), _user(serviceLocator->Get<UserModel>()),
-    _corvane(serviceLocator->Get<CorvaneModel>()), _transitions(serviceLocator->Get<ITransitionManager>()),
-    _loginService(serviceLocator->Get<ILoginService>()), _tracking(serviceLocator->Get<ITrackService>()),
-    _localTracking(serviceLocator->Get<ILocalTrackingService>())
+    _corvane(serviceLocator->Get<CorvaneModel>()), _feedback(serviceLocator->Get<FeedbackModel>()),
+    _transitions(serviceLocator->Get<ITransitionManager>()), _loginService(serviceLocator->Get<ILoginService>()),
+    _tracking(serviceLocator->Get<ITrackService>()), _localTracking(serviceLocator->Get<ILocalTrackingService>())
 {
     ViewName = Core::ViewName::SettingsView;
 }
@@ -151,6 +153,15 @@ void SettingsController::OnLogoutButtonPressed()
         _user->Source = "settings";
     if (_loginService)
         _loginService->Logout();
+}
+
+void SettingsController::OnFeedbackButtonPressed()
+{
+    TrackClick("feedback");
+    if (_feedback)
+        _feedback->Origin = "settings";
+    if (const auto context = Context.Lock())
+        context->Open<IFeedbackController>();
 }
 
 void SettingsController::OnLanguageButtonPressed(int index)

@@ -10,6 +10,7 @@
 namespace Quadrel::Core {
 
 class CorvaneModel;
+class FeedbackModel;
 class ILoginService;
 class ITrackService;
 class ITransitionManager;
@@ -56,6 +57,7 @@ public:
     void ChangeChat(bool on) override;
     void ChangeFriendRequest(bool on) override;
     void ChangeInvite(bool on) override;
+    void OnFeedbackButtonPressed() override;
     void OnAndroidBack() override { OnBackButtonPressed(); }
     std::string TrackingName() const override { return "settings"; }
 
@@ -74,6 +76,7 @@ private:
     std::shared_ptr<TosPpModel> _tosPp;
     std::shared_ptr<UserModel> _user;
     std::shared_ptr<CorvaneModel> _corvane;
+    std::shared_ptr<FeedbackModel> _feedback;
     /// Weak: the transition manager holds the context that holds this screen.
     Handle<ITransitionManager> _transitions;
     std::shared_ptr<ILoginService> _loginService;

@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 
+#include "Core/View/Concrete/Feedback/FeedbackPopupView.h"
 #include "Core/View/Concrete/Leaderboard/LeaderboardView.h"
 #include "Core/View/Concrete/Privacy/BanPopupView.h"
 #include "Core/View/Concrete/Settings/SettingsView.h"
@@ -12,6 +13,7 @@ std::vector<ViewRefPair> SocialViews()
         {ViewName::Leaderboard, ViewOf<LeaderboardView>("Leaderboard", "Leaderboard")},
         {ViewName::BanPopup, ViewOf<BanPopupView>("Privacy", "BanPopup")},
         {ViewName::SettingsView, ViewOf<SettingsView>("Settings", "SettingsView")},
+        {ViewName::FeedbackView, ViewOf<FeedbackPopupView>("Feedback", "FeedbackPopup")},
     };
 }
 

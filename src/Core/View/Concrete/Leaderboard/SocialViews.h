@@ -6,7 +6,7 @@
 
 namespace Quadrel::Core {
 
-/// The views of the social and privacy screens: the leaderboards, the ban notice and the settings.
+/// The views of the social and privacy screens: the leaderboards, the ban notice, the settings and the feedback popup.
 std::vector<ViewRefPair> SocialViews();
 
 } // namespace Quadrel::Core

@@ -40,6 +40,7 @@ void SettingsView::Awake()
     attach("backButton", &ISettingsListener::OnBackButtonPressed);
     attach("tosButton", &ISettingsListener::OnTosButtonPressed);
     attach("ppButton", &ISettingsListener::OnPrivacyPolicyButtonPressed);
+    attach("feedbackButton", &ISettingsListener::OnFeedbackButtonPressed);
     _logout = attach("logoutButton", &ISettingsListener::OnLogoutButtonPressed);
     for (int i = 0; i < static_cast<int>(_languages.size()); ++i) {
         auto& button = Engine::UiButton::Attach(GetNode(), Field(("language" + std::to_string(i)).c_str()));
@@ -73,6 +74,7 @@ void SettingsView::Relabel()
     Platform::SetPlainText(Field("languageLabel"), Util::Localized("settings_language"));
     Field("tosButton").setProperty("text", Q(Util::Localized("settings_terms")));
     Field("ppButton").setProperty("text", Q(Util::Localized("settings_privacy_policy")));
+    Field("feedbackButton").setProperty("text", Q(Util::Localized("settings_feedback")));
     _logout->Item()->setProperty("text", Q(Util::Localized("settings_sign_out")));
 }
 

@@ -14,8 +14,8 @@ namespace Quadrel::Core {
 
 /// The settings screen's looks. Fields of its QML: the Switch widgets `soundSwitch`, `vibrationSwitch`,
 /// `chatSwitch`, `friendSwitch`, `inviteSwitch` with their captions `soundLabel` to `inviteLabel`; the UiButtons
-/// `backButton`, `tosButton`, `ppButton`, `logoutButton`, `language0` and `language1`; the badges `tosBadge` and
-/// `ppBadge`; `titleText`, `languageLabel`, `idLabel` and `versionLabel`.
+/// `backButton`, `tosButton`, `ppButton`, `feedbackButton`, `logoutButton`, `language0` and `language1`; the badges
+/// `tosBadge` and `ppBadge`; `titleText`, `languageLabel`, `idLabel` and `versionLabel`.
 class SettingsView final : public MonoView, public ISettingsView
 {
 public:

@@ -24,6 +24,7 @@ public:
     virtual void ChangeChat(bool on) = 0;
     virtual void ChangeFriendRequest(bool on) = 0;
     virtual void ChangeInvite(bool on) = 0;
+    virtual void OnFeedbackButtonPressed() = 0;
 };
 
 /// The settings screen: five switches, the languages, the legal pages, sign-out and the player's id and the version.

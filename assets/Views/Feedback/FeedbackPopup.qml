@@ -1,0 +1,130 @@
+import QtQuick
+import Widgets
+import "../Lobby"
+
+// The feedback popup: the reply address, the message, and cancel and send below the panel.
+Item {
+    id: popup
+    property bool fillsCanvas: true
+    property bool hasOpenCloseAnim: true
+    property Item contentParent: frame
+    property Item titleText: title
+    property Item emailField: email
+    property Item messageField: message
+    property Item emailHint: emailPlaceholder
+    property Item messageHint: messagePlaceholder
+    property Item sendButton: send
+    property Item cancelButton: cancel
+    width: 1334
+    height: 750
+
+    Rectangle { anchors.fill: parent; color: Theme.backdrop }
+    MouseArea { anchors.fill: parent }
+
+    FittedStage {
+        height: 750
+
+        PopupFrame {
+            id: frame
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 40
+            width: 900
+            height: 560
+
+            Label {
+                id: title
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 24
+                width: 700
+                height: 60
+                color: Theme.goldLight
+                font.pixelSize: Theme.headingSize
+                text: ""
+            }
+            Rectangle {
+                id: emailBox
+                x: 50
+                y: 104
+                width: parent.width - 100
+                height: 84
+                radius: 20
+                color: email.readOnly ? Theme.ivoryShade : Theme.ivory
+                border.color: email.activeFocus ? Theme.gold : Theme.goldDark
+                border.width: 3
+                TextInput {
+                    id: email
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.spacing * 1.5
+                    anchors.rightMargin: Theme.spacing * 1.5
+                    verticalAlignment: TextInput.AlignVCenter
+                    color: Theme.textDark
+                    font.family: Theme.fontFamily
+                    font.weight: Theme.fontWeight
+                    font.pixelSize: Theme.bodySize
+                    inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                    maximumLength: 120
+                    clip: true
+                }
+                Label {
+                    id: emailPlaceholder
+                    anchors.fill: email
+                    horizontalAlignment: Text.AlignLeft
+                    color: "#8a7a5c"
+                    visible: email.text.length === 0
+                    text: ""
+                }
+            }
+            Rectangle {
+                x: 50
+                y: 206
+                width: parent.width - 100
+                height: 270
+                radius: 20
+                color: Theme.ivory
+                border.color: message.activeFocus ? Theme.gold : Theme.goldDark
+                border.width: 3
+                clip: true
+                TextEdit {
+                    id: message
+                    anchors.fill: parent
+                    anchors.margins: Theme.spacing * 1.5
+                    color: Theme.textDark
+                    font.family: Theme.fontFamily
+                    font.weight: Theme.fontWeight
+                    font.pixelSize: Theme.bodySize
+                    wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
+                }
+                Label {
+                    id: messagePlaceholder
+                    anchors.left: message.left
+                    anchors.right: message.right
+                    anchors.top: message.top
+                    height: 48
+                    horizontalAlignment: Text.AlignLeft
+                    verticalAlignment: Text.AlignTop
+                    color: "#8a7a5c"
+                    visible: message.text.length === 0
+                    text: ""
+                }
+            }
+        }
+        Row {
+            anchors.horizontalCenter: frame.horizontalCenter
+            anchors.top: frame.bottom
+            anchors.topMargin: 20
+            spacing: Theme.spacing * 2
+            UiButton {
+                id: cancel
+                width: 280
+                sprite: "Art/Buttons/Red.svg"
+                pressedSprite: "Art/Buttons/RedPressed.svg"
+                icon: "Art/Icons/Close.svg"
+            }
+            UiButton {
+                id: send
+                width: 320
+            }
+        }
+    }
+}

@@ -1,0 +1,99 @@
+#include "Core/View/Concrete/Feedback/FeedbackPopupView.h"
+
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Engine/Text/SignalRelay.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Node.h"
+
+#include <QQuickItem>
+
+namespace Quadrel::Core {
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+void FeedbackPopupView::Awake()
+{
+    AnimatedPopupMonoView::Awake();
+    _send = &Engine::UiButton::Attach(GetNode(), Field("sendButton"));
+    _send->Item()->setProperty("text", Q(Util::Localized("feedback_send")));
+    _send->AddOnClickListener(Weak(this, [this] {
+        if (!_sendEnabled)
+            return;
+        if (const auto listener = _listener.Lock())
+            listener->OnSendFeedbackPressed();
+        SetSendEnabled(false);
+    }));
+    _cancel = &Engine::UiButton::Attach(GetNode(), Field("cancelButton"));
+    _cancel->AddOnClickListener(Weak(this, [this] {
+        if (const auto listener = _listener.Lock())
+            listener->OnPopupCloseButtonPressed();
+    }));
+    for (const char* field : {"emailField", "messageField"}) {
+        QQuickItem& input = Field(field);
+        // Typing, the caret and the selection belong to Qt.
+        Platform::AddTouchTarget(GetNode(), input).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
+        Engine::SignalRelay::Connect(input, SIGNAL(textChanged()), Weak(this, [this] { Validate(); }));
+    }
+    Platform::SetPlainText(Field("titleText"), Util::Localized("feedback_title"));
+    Platform::SetPlainText(Field("emailHint"), Util::Localized("feedback_email_hint"));
+    Platform::SetPlainText(Field("messageHint"), Util::Localized("feedback_message_hint"));
+    SetSendEnabled(false);
+}
+
+AnimatedPopupData FeedbackPopupView::GetAnimatedPopupData()
+{
+    return {.Content = OptionalField("contentParent"),
+            .StartDelayTime = 0,
+            .LeftButton = _cancel->Item(),
+            .RightButton = _send->Item()};
+}
+
+std::string FeedbackPopupView::Text(const char* field) const
+{
+    return Field(field).property("text").toString().toStdString();
+}
+
+void FeedbackPopupView::SetContent(const std::string& userMail)
+{
+    QQuickItem& email = Field("emailField");
+    Field("messageField").setProperty("text", QString());
+    email.setProperty("text", Q(userMail));
+    email.setProperty("readOnly", !userMail.empty());
+    email.setEnabled(userMail.empty());
+    SetSendEnabled(false);
+}
+
+void FeedbackPopupView::SetFields(const std::string& email, const std::string& message)
+{
+    if (IsEmailEditable())
+        Field("emailField").setProperty("text", Q(email));
+    Field("messageField").setProperty("text", Q(message));
+}
+
+bool FeedbackPopupView::IsEmailEditable() const
+{
+    return !Field("emailField").property("readOnly").toBool();
+}
+
+void FeedbackPopupView::Validate()
+{
+    const auto listener = _listener.Lock();
+    SetSendEnabled(listener && listener->ValidateMailAndMessage(Text("emailField"), Text("messageField")));
+}
+
+void FeedbackPopupView::SetSendEnabled(bool enabled)
+{
+    _sendEnabled = enabled;
+    _send->SetInteractable(enabled);
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Feedback/IFeedbackView.h"
+
+namespace Quadrel::Engine {
+class UiButton;
+}
+
+namespace Quadrel::Core {
+
+/// The feedback popup's looks. Fields of its QML: `contentParent`, `titleText`, the text fields `emailField` (a
+/// TextInput) and `messageField` (a TextEdit) with their hints `emailHint` and `messageHint`, and the UiButtons
+/// `sendButton` and `cancelButton`. The send button is enabled only while the two fields are valid, and again only
+/// by a change after a send.
+class FeedbackPopupView final : public AnimatedPopupMonoView, public IFeedbackView
+{
+public:
+    void SetListener(Handle<IFeedbackListener> listener) override { _listener = std::move(listener); }
+    void SetContent(const std::string& userMail) override;
+
+    bool IsSendEnabled() const { return _sendEnabled; }
+    bool IsEmailEditable() const;
+    /// What typing into the fields does.
+    void SetFields(const std::string& email, const std::string& message);
+
+protected:
+    void Awake() override;
+    AnimatedPopupData GetAnimatedPopupData() override;
+
+private:
+    void Validate();
+    void SetSendEnabled(bool enabled);
+    std::string Text(const char* field) const;
+
+    Handle<IFeedbackListener> _listener;
+    Engine::UiButton* _send = nullptr;
+    Engine::UiButton* _cancel = nullptr;
+    bool _sendEnabled = false;
+};
+
+} // namespace Quadrel::Core
