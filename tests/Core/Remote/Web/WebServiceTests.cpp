@@ -1,5 +1,6 @@
 #include "WebServiceTest.h"
 
+#include "Core/Fakes/LoggedDuring.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Remote/Web/WebRequest.h"
 #include "Platform/Crypto/Encoding.h"
@@ -215,26 +216,7 @@ TEST_F(WebServiceTest, UploadsOnlyToWebAddressesWithoutTheGameHeaders)
 
 namespace {
 
-/// The lines that the game's log kept while `act` ran.
-template <class Act> std::string LoggedDuring(Act act)
-{
-    TemporaryFolder folder;
-    Platform::Settings settings;
-    settings.Set(std::string(Logger::EncryptionKeySetting), Platform::ToHex("0123456789abcdef"));
-    settings.Set(std::string(Logger::InitializationVectorSetting), Platform::ToHex("fedcba9876543210"));
-    Logger::Init(folder.Path(), settings);
-    std::mutex mutex;
-    std::string lines;
-    const auto subscription = Logger::Subscribe([&](auto, const std::string& line) {
-        std::lock_guard lock(mutex);
-        lines += line + "\n";
-    });
-    act();
-    Logger::Unsubscribe(subscription);
-    Logger::Terminate();
-    std::lock_guard lock(mutex);
-    return lines;
-}
+using Testing::LoggedDuring;
 
 TEST_F(WebServiceTest, AnUnreadableReplyReachesTheLogOnlyWhenTheRequestAllowsIt)
 {
