@@ -1,5 +1,5 @@
 #include "Packages/CorvaneAnalytics/FrameTimeSampler.h"
-#include "tests/Packages/CorvaneTrack/TrackFixture.h"
+#include "tests/Packages/CorvaneAnalytics/AnalyticsFixture.h"
 
 using namespace Corvane::Metrics::Analytics;
 
@@ -42,38 +42,12 @@ TEST(FrameStatisticsTest, PercentilesAreTheBucketsOfTheTargetFrames)
     EXPECT_EQ(three->Maximum, 29);
 }
 
-/// The sampler over the direct tracking client, whose every count and event is one scripted request.
-class FrameTimeSamplerTest : public Corvane::Testing::TrackFixture
+class FrameTimeSamplerTest : public Corvane::Testing::AnalyticsFixture
 {
 protected:
-    FrameTimeSamplerTest() { SignIn(); }
-
     FrameTimeSampler Make(FrameSamplingSettings settings = {})
     {
         return FrameTimeSampler(settings, MakeDirect(), [] { return std::optional<std::string>("session-1"); });
-    }
-
-    /// The bodies of the requests to `path`, answered as the service would.
-    std::vector<Corvane::Core::VariantMap> Sent(std::string_view path)
-    {
-        std::vector<Corvane::Core::VariantMap> bodies;
-        for (const auto& request : _web->Requests) {
-            if (!request->Url().ends_with(path))
-                continue;
-            std::string body = request->Bytes().value_or("");
-            if (const std::string* encoding = request->Headers().Find("Content-Encoding");
-                encoding && *encoding == "gzip")
-                body = Platform::Gunzip(body).value_or("");
-            const auto parsed = Corvane::Core::Json::Deserialize(body);
-            bodies.push_back(parsed.AsDictionary() ? *parsed.AsDictionary() : Corvane::Core::VariantMap{});
-        }
-        return bodies;
-    }
-
-    static std::string Text(const Corvane::Core::VariantMap& body, const std::string& key)
-    {
-        const auto* found = body.Find(key);
-        return found ? Corvane::Core::Json::Serialize(*found) : "";
     }
 
     DateTime Start = DateTime::FromTicks(638'000'000'000'000'000, DateTimeKind::Utc);
