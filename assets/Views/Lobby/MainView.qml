@@ -9,6 +9,7 @@ Item {
     property Item ccuLabel: ccu
     property Item playNowButton: playNow
     property Item howToPlayButton: howToPlay
+    property Item top25Button: top25
     property Item cardRow: cards
     property Item classicCard: classic
     property Item specialCard: special
@@ -49,6 +50,17 @@ Item {
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
             text: "?"
+        }
+        // The weekly top lists.
+        UiButton {
+            id: top25
+            anchors.left: howToPlay.right
+            anchors.leftMargin: Theme.spacing
+            anchors.verticalCenter: ccuPill.verticalCenter
+            width: 72; height: 72
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Icons/Leaderboard.svg"
         }
         Rectangle {
             id: ccuPill

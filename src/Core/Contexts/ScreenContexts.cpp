@@ -4,6 +4,7 @@
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Controller/Concrete/Leaderboard/LeaderboardController.h"
+#include "Core/Controller/Concrete/Leaderboard/Top25Controller.h"
 #include "Core/Controller/Concrete/Legal/LegalController.h"
 #include "Core/Controller/Concrete/LevelUp/HowToPlayController.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
@@ -58,6 +59,7 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<IVuredInfoController>(New<VuredInfoController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVuredTutorialController>(New<VuredTutorialController>(ServiceLocator, Handle<IContext>(this)));
     Add<ILeaderboardController>(New<LeaderboardController>(ServiceLocator, Handle<IContext>(this)));
+    Add<ITop25Controller>(New<Top25Controller>(ServiceLocator, Handle<IContext>(this)));
     Add<ISettingsController>(New<SettingsController>(ServiceLocator, Handle<IContext>(this)));
     Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), true));
     Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));

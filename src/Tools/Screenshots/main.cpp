@@ -160,7 +160,8 @@ std::vector<Shot> SocialShots()
                                                   {"ban-chat", SocialScenario::Screen::ChatBan},
                                                   {"ban-account", SocialScenario::Screen::AccountBan},
                                                   {"settings", SocialScenario::Screen::Settings},
-                                                  {"feedback", SocialScenario::Screen::Feedback}});
+                                                  {"feedback", SocialScenario::Screen::Feedback},
+                                                  {"weekly-top-lists", SocialScenario::Screen::WeeklyTopLists}});
 }
 
 /// The table's popups over the dealt table, and the rules screen, in both languages and at the three screen shapes.

@@ -8,6 +8,7 @@
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Interface/Feedback/IFeedbackView.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardView.h"
+#include "Core/View/Interface/Leaderboard/ITop25View.h"
 #include "Core/View/Interface/Privacy/IBanPopupView.h"
 #include "Core/View/Interface/Settings/ISettingsView.h"
 #include "Platform/Host/Services.h"
@@ -104,6 +105,22 @@ Task<> SocialScenario::Show(Screen screen)
 {
     const auto pin = Self(this);
     Parts& parts = *_parts;
+    if (screen == Screen::WeeklyTopLists) {
+        const ViewData data =
+            co_await parts.Generator->GetView(ViewName::Top25View, LayerName::TopUI, 0, ViewType::Of<ITop25View>());
+        const auto view = As<ITop25View>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        auto list = std::make_shared<std::vector<Top25ItemModel>>();
+        for (const LeaderboardPlayer& player : SamplePlayers())
+            list->push_back({.UserId = player.Uid,
+                             .Name = player.Name,
+                             .Score = player.Chips / 1'000,
+                             .Rank = player.Rank > 0 ? player.Rank : 6});
+        const auto weekEnd = DateTime::UtcNow() + TimeSpan::FromHours(2 * 24 + 5);
+        view->OpenCurrentWeekTab(list, list, list, weekEnd.ToUnixMilliseconds(), "104");
+        co_await view->Show();
+        co_return;
+    }
     if (screen == Screen::Feedback) {
         const ViewData data = co_await parts.Generator->GetView(ViewName::FeedbackView, LayerName::TopUI, 30,
                                                                 ViewType::Of<IFeedbackView>());

@@ -11,7 +11,7 @@ namespace Quadrel::Tools {
 class SocialScenario final : public Runtime::Object
 {
 public:
-    enum class Screen { Leaderboard, LeaderboardInRoom, ChatBan, AccountBan, Settings, Feedback };
+    enum class Screen { Leaderboard, LeaderboardInRoom, ChatBan, AccountBan, Settings, Feedback, WeeklyTopLists };
 
     SocialScenario();
     ~SocialScenario() override;

@@ -25,6 +25,7 @@ public:
     void OnSpecialRoomCreateTableSelected() override { Heard.push_back("special create"); }
     void OnVuredSelected() override { Heard.push_back("vured"); }
     void OnHowToPlayButtonPressed() override { Heard.push_back("how to play"); }
+    void OnTop25ButtonPressed() override { Heard.push_back("top lists"); }
     void OnCrossPromoButtonPressed(RoomCardId id) override
     {
         Heard.push_back("promo " + std::to_string(static_cast<int>(id)));

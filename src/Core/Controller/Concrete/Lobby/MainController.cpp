@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
+#include "Core/Controller/Concrete/Leaderboard/Top25Controller.h"
 #include "Core/Controller/Concrete/LevelUp/HowToPlayController.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/CrossPromoHelper.h"
@@ -346,6 +347,17 @@ void MainController::OnHowToPlayButtonPressed()
     if (const auto context = Context.Lock())
         context->Open<HowToPlayController>();
     Track({.Counter = "click", .Kingdom = "lobby", .Phylum = "how_to_play"});
+}
+
+void MainController::OnTop25ButtonPressed()
+{
+    const auto context = Context.Lock();
+    if (!context)
+        return;
+    if (context->IsOpen<Top25Controller>())
+        context->Close<ITop25Controller>();
+    else
+        context->Open<ITop25Controller>();
 }
 
 void MainController::OnViewShown()

@@ -51,6 +51,7 @@ public:
     void OnVuredSelected() override;
     void OnCrossPromoButtonPressed(RoomCardId cardId) override;
     void OnHowToPlayButtonPressed() override;
+    void OnTop25ButtonPressed() override;
 
     const MenuItemList& MenuItems() const { return _menuItems; }
     const std::shared_ptr<CrossPromoHelper>& CrossPromos() const { return _crossPromoHelper; }

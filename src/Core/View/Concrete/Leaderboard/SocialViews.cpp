@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/Feedback/FeedbackPopupView.h"
 #include "Core/View/Concrete/Leaderboard/LeaderboardView.h"
+#include "Core/View/Concrete/Leaderboard/Top25View.h"
 #include "Core/View/Concrete/Privacy/BanPopupView.h"
 #include "Core/View/Concrete/Settings/SettingsView.h"
 
@@ -11,6 +12,7 @@ std::vector<ViewRefPair> SocialViews()
 {
     return {
         {ViewName::Leaderboard, ViewOf<LeaderboardView>("Leaderboard", "Leaderboard")},
+        {ViewName::Top25View, ViewOf<Top25View>("Top25", "Top25View")},
         {ViewName::BanPopup, ViewOf<BanPopupView>("Privacy", "BanPopup")},
         {ViewName::SettingsView, ViewOf<SettingsView>("Settings", "SettingsView")},
         {ViewName::FeedbackView, ViewOf<FeedbackPopupView>("Feedback", "FeedbackPopup")},

@@ -33,6 +33,13 @@ void MainView::Awake()
     }));
     playNow.Item()->setProperty("text", QString::fromStdString(Util::Localized("main_play_now")));
     _playNow = &playNow;
+    if (QQuickItem* top = OptionalField("top25Button")) {
+        auto& button = Engine::UiButton::Attach(GetNode(), *top);
+        button.AddOnClickListener(Weak(this, [this] {
+            if (const auto listener = _listener.Lock())
+                listener->OnTop25ButtonPressed();
+        }));
+    }
     if (QQuickItem* rules = OptionalField("howToPlayButton")) {
         auto& howToPlay = Engine::UiButton::Attach(GetNode(), *rules);
         howToPlay.AddOnClickListener(Weak(this, [this] {

@@ -25,6 +25,8 @@ public:
     virtual void OnVuredSelected() = 0;
     virtual void OnCrossPromoButtonPressed(RoomCardId cardId) = 0;
     virtual void OnHowToPlayButtonPressed() = 0;
+    /// The weekly top lists.
+    virtual void OnTop25ButtonPressed() = 0;
 };
 
 /// The main screen: the players online and the game-mode cards, one per menu item, in the items' order.

@@ -1,0 +1,189 @@
+#include "Core/View/Concrete/Leaderboard/Top25View.h"
+
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Scene/Node.h"
+
+#include <QQuickItem>
+#include <QVariantMap>
+
+namespace Quadrel::Core {
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+constexpr std::array<const char*, 3> TabTexts{"top100_tab_current_week", "top100_tab_previous_week",
+                                              "top100_tab_rules"};
+constexpr std::array<const char*, 3> Panels{"currentPanel", "previousPanel", "rulesPanel"};
+
+std::string ListTitle(Top100LeaderboardType type)
+{
+    switch (type) {
+    case Top100LeaderboardType::Chip: return Util::Localized("top100_most_chip_winner");
+    case Top100LeaderboardType::Safe: return Util::Localized("top100_most_safe_winner");
+    case Top100LeaderboardType::Vedozo: break;
+    }
+    return Util::Localized("top100_most_tournament_winner");
+}
+
+/// The frame a rank earns: the podium, the top hundred, the top thousand, the top three thousand, the rest.
+int RankTier(int rank)
+{
+    if (rank <= 3)
+        return 0;
+    if (rank <= 100)
+        return 1;
+    if (rank <= 1'000)
+        return 2;
+    return rank <= 3'000 ? 3 : 4;
+}
+
+std::string TwoDigits(int value)
+{
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+} // namespace
+
+void Top25View::Awake()
+{
+    MonoView::Awake();
+    for (int i = 0; i < static_cast<int>(TabTexts.size()); ++i) {
+        auto& tab = Engine::UiButton::Attach(GetNode(), Field(("tab" + std::to_string(i)).c_str()));
+        tab.Item()->setProperty("text", Q(Util::Localized(TabTexts[static_cast<std::size_t>(i)])));
+        tab.AddOnClickListener(Weak(this, [this, i] {
+            if (const auto listener = _listener.Lock())
+                listener->OnTabSelected(i);
+        }));
+    }
+    auto& close = Engine::UiButton::Attach(GetNode(), Field("closeButton"));
+    close.AddOnClickListener(Weak(this, [this] {
+        if (const auto listener = _listener.Lock())
+            listener->OnClosed();
+    }));
+    Platform::SetPlainText(Field("titleText"), Util::Localized("top100_title"));
+    std::string text;
+    for (int i = 1; i <= RuleCount; ++i)
+        text += "\u2022 " + Util::Localized("top100_rulestab_rule_" + std::to_string(i)) + "\n\n";
+    Platform::SetPlainText(Field("rulesText"), text);
+    ShowTab(-1);
+}
+
+void Top25View::ShowTab(int index)
+{
+    for (int i = 0; i < static_cast<int>(Panels.size()); ++i) {
+        Field(Panels[static_cast<std::size_t>(i)]).setVisible(i == index);
+        Field(("tab" + std::to_string(i)).c_str()).setProperty("selected", i == index);
+    }
+}
+
+void Top25View::Fill(const char* model, Top100LeaderboardType type, const Top25List& list, const std::string& myUserId)
+{
+    QQuickItem* root = Root();
+    QObject* rows = root ? root->property(model).value<QObject*>() : nullptr;
+    if (!rows)
+        return;
+    QMetaObject::invokeMethod(root, "clearList", Q_ARG(QVariant, QVariant::fromValue(rows)));
+    if (!list)
+        return;
+    bool ownFound = false;
+    for (const Top25ItemModel& item : *list) {
+        const bool own = !ownFound && !myUserId.empty() && std::to_string(item.UserId) == myUserId;
+        ownFound = ownFound || own;
+        QVariantMap row;
+        row["rank"] = item.Rank;
+        row["tier"] = RankTier(item.Rank);
+        row["name"] = Q(item.Name.value_or(""));
+        row["score"] =
+            Q(type == Top100LeaderboardType::Chip ? Util::ChipFormat(item.Score) : Util::NumberToString(item.Score));
+        row["own"] = own;
+        QMetaObject::invokeMethod(root, "appendTo", Q_ARG(QVariant, QVariant::fromValue(rows)), Q_ARG(QVariant, row));
+    }
+}
+
+void Top25View::OpenCurrentWeekTab(const Top25List& tournament, const Top25List& safe, const Top25List& chips,
+                                   std::int64_t expireTime, const std::string& myUserId)
+{
+    ShowTab(0);
+    const std::array<std::pair<Top100LeaderboardType, const Top25List*>, 3> lists{
+        {{Top100LeaderboardType::Vedozo, &tournament},
+         {Top100LeaderboardType::Safe, &safe},
+         {Top100LeaderboardType::Chip, &chips}}};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        Platform::SetPlainText(Field(("currentTitle" + std::to_string(i)).c_str()), ListTitle(lists[i].first));
+        Fill(("current" + std::to_string(i)).c_str(), lists[i].first, *lists[i].second, myUserId);
+    }
+    _expiry = DateTime::FromUnixMilliseconds(expireTime).ToLocalTime();
+    _shownSeconds = -1;
+    RefreshCountdown();
+}
+
+void Top25View::OpenPrevWeekTab(const Top25List& tournament, const Top25List& safe, const Top25List& chips,
+                                const std::string& myUserId)
+{
+    ShowTab(1);
+    _expiry.reset();
+    const std::array<std::pair<Top100LeaderboardType, const Top25List*>, 3> lists{
+        {{Top100LeaderboardType::Vedozo, &tournament},
+         {Top100LeaderboardType::Safe, &safe},
+         {Top100LeaderboardType::Chip, &chips}}};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        Platform::SetPlainText(Field(("previousTitle" + std::to_string(i)).c_str()), ListTitle(lists[i].first));
+        Fill(("previous" + std::to_string(i)).c_str(), lists[i].first, *lists[i].second, myUserId);
+    }
+}
+
+void Top25View::OpenRulesTab()
+{
+    ShowTab(2);
+    _expiry.reset();
+}
+
+std::string Top25View::CountdownText(TimeSpan left, bool& lastDay)
+{
+    constexpr std::int64_t SecondsPerDay = 86'400;
+    const auto total = static_cast<std::int64_t>(left.TotalSeconds());
+    lastDay = total < SecondsPerDay;
+    std::string text = Util::Localized("top100_remaining_time");
+    if (!lastDay) {
+        text += std::to_string(left.Days()) + " " + Util::Localized("top100_counter_day");
+        if (left.Hours() >= 1)
+            text += " " + std::to_string(left.Hours()) + " " + Util::Localized("top100_counter_hour");
+        return text;
+    }
+    return text + TwoDigits(left.Hours()) + ":" + TwoDigits(left.Minutes()) + ":" + TwoDigits(left.Seconds());
+}
+
+std::string Top25View::Countdown() const
+{
+    return Field("countdownText").property("text").toString().toStdString();
+}
+
+void Top25View::Update()
+{
+    if (_expiry)
+        RefreshCountdown();
+}
+
+void Top25View::RefreshCountdown()
+{
+    const TimeSpan left = *_expiry - DateTime::Now();
+    // The countdown stops at the end of the week; the screen then asks for the new lists.
+    if (left < TimeSpan::Zero())
+        return;
+    const auto seconds = static_cast<std::int64_t>(left.TotalSeconds());
+    if (seconds == _shownSeconds)
+        return;
+    _shownSeconds = seconds;
+    bool lastDay = false;
+    QQuickItem& countdown = Field("countdownText");
+    Platform::SetPlainText(countdown, CountdownText(left, lastDay));
+    countdown.setProperty("lastDay", lastDay);
+}
+
+} // namespace Quadrel::Core
