@@ -1,11 +1,13 @@
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
 
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
+#include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneCore/Text/ConvertInvariant.h"
 #include "Packages/CorvaneServices/Common/PercentEncoding.h"
 #include "Packages/CorvaneServices/Common/ServiceUtils.h"
 #include "Packages/CorvaneServices/Common/ServicesPreconditions.h"
+#include "Runtime/Exception.h"
 
 #include <algorithm>
 
@@ -34,6 +36,28 @@ std::optional<std::int64_t> IntOf(const VariantMap& object, std::string_view key
     return value && value->AsInteger() ? std::optional(*value->AsInteger()) : std::nullopt;
 }
 
+/// What both opt-in replies share: the data object and the global opt-out, which decides alone when it is set.
+struct OptInHead
+{
+    const VariantMap* Data = nullptr;
+    bool GloballyOptedOut = false;
+    std::optional<std::string> Failure;
+};
+
+OptInHead ReadOptInHead(const VariantMap& reply)
+{
+    const VariantMap* data = ObjectOf(reply, "data");
+    if (!data)
+        return {.Failure = "unable to parse data"};
+    const VariantMap* global = ObjectOf(*data, "global");
+    if (!global)
+        return {.Failure = "unable to parse global"};
+    const auto globalOptOut = IntOf(*global, "opt_out");
+    if (!globalOptOut)
+        return {.Failure = "unable to parse opt_out inside global"};
+    return {.Data = data, .GloballyOptedOut = *globalOptOut == 1};
+}
+
 } // namespace
 
 MessagingService::MessagingService(std::shared_ptr<ServiceClientBase> serviceClient,
@@ -56,6 +80,19 @@ std::string MessagingService::EmailPath() const
     return "messaging/v1/app/" + AppId() + "/channel/" + std::string(EmailChannel);
 }
 
+std::string MessagingService::ChannelPath(std::string_view channel) const
+{
+    return "messaging/v1/app/" + AppId() + "/channel/" + std::string(channel);
+}
+
+std::string MessagingService::VyidText(const std::optional<Vyid>& target) const
+{
+    if (target)
+        return target->ToString();
+    const auto session = _client->Session();
+    return session ? session->Vyid().ToString() : Vyid().ToString();
+}
+
 std::string MessagingService::PlayerIdText(const std::optional<Pid>& target) const
 {
     if (target)
@@ -67,6 +104,293 @@ std::string MessagingService::PlayerIdText(const std::optional<Pid>& target) con
 std::string MessagingService::EncodePathSegment(std::string_view text)
 {
     return PercentEncode(text, "-._~@+");
+}
+
+Task<Result<SavePushNotificationContactError>>
+MessagingService::SavePushNotificationContact(PushNotificationPlatform platform, std::string productId,
+                                              std::string token, std::string locale, std::optional<Vyid> appAuthTarget)
+{
+    using E = SavePushNotificationContactError;
+    Core::MultiPreconditions checks;
+    checks.True(platform != PushNotificationPlatform::Unknown, "Unknown push notification platform");
+    checks.NotNullOrEmpty(productId, "productId");
+    checks.NotNullOrEmpty(token, "token");
+    checks.NotNullOrEmpty(locale, "locale");
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get(), appAuthTarget);
+    if (!checks.IsSuccessful())
+        return Refused<E>(checks);
+    const VariantMap body{{"client_id", _deviceInfo ? _deviceInfo->ClientId().Value() : 0},
+                          {"platform", WireName(platform).value_or("")},
+                          {"product_id", productId},
+                          {"token", token},
+                          {"locale", locale}};
+    return ServiceUtils::CheckIfResponseSuccessful(
+        ServiceUtils::CallbackDisposeRequestOnSuccess(
+            _client->RequestJson(ChannelPath(PushNotificationChannel) + "/id/" + VyidText(appAuthTarget),
+                                 Core::WebMethod::Put, {.Params = body})),
+        E::Unknown, E::InternalError);
+}
+
+Task<Result<EmailContact, GetEmailContactError>> MessagingService::GetEmailContact(std::optional<Vyid> appAuthVyid)
+{
+    using E = GetEmailContactError;
+    Core::MultiPreconditions checks;
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get(), appAuthVyid);
+    if (!checks.IsSuccessful())
+        return Task<Result<EmailContact, E>>::FromResult(
+            Result<EmailContact, E>::Error(E::PreconditionFailure, checks.ErrorMessage()));
+    return ServiceUtils::ExtractResponse<EmailContact, E, VariantMap>(
+        ServiceUtils::CallbackDisposeRequestOnSuccess(
+            _client->RequestJson(EmailPath() + "/id/" + VyidText(appAuthVyid), Core::WebMethod::Get)),
+        E::Unknown, E::InternalError, [](const VariantMap& reply) {
+            const VariantMap& data = Core::CollectionsUtil::GetDictionaryOrThrow(reply, "data");
+            return EmailContact{Vyid(Core::CollectionsUtil::GetLongOrThrow(data, "vyid")),
+                                Core::CollectionsUtil::GetStringOrThrow(data, "email"),
+                                Core::CollectionsUtil::GetStringOrThrow(data, "locale")};
+        });
+}
+
+Task<Result<IamContact, IamApiError>> MessagingService::SaveIamContact(std::string locale,
+                                                                       std::optional<Vyid> appAuthVyid)
+{
+    using E = IamApiError;
+    Core::MultiPreconditions checks;
+    checks.NotNullOrEmpty(locale, "locale");
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get(), appAuthVyid);
+    if (!checks.IsSuccessful())
+        return Task<Result<IamContact, E>>::FromResult(
+            Result<IamContact, E>::Error(E::PreconditionFailure, checks.ErrorMessage()));
+    return ServiceUtils::ExtractResponse<IamContact, E, VariantMap>(
+        ServiceUtils::CallbackDisposeRequestOnSuccess(
+            _client->RequestJson(ChannelPath("iam") + "/id/" + VyidText(appAuthVyid), Core::WebMethod::Put,
+                                 {.Params = VariantMap{{"locale", locale}}})),
+        E::Unknown, E::InternalError, [](const VariantMap& reply) {
+            const VariantMap& data = Core::CollectionsUtil::GetDictionaryOrThrow(reply, "data");
+            return IamContact{Vyid(Core::CollectionsUtil::GetLongOrThrow(data, "vyid")),
+                              Core::CollectionsUtil::GetStringOrThrow(data, "id")};
+        });
+}
+
+template <class TError, class TParameters>
+Task<Result<TError>> MessagingService::Send(std::string_view channel, Pid recipient, const TParameters& parameters)
+{
+    Core::MultiPreconditions checks;
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get());
+    checks.NotNullOrEmpty(std::string(channel), "channel");
+    if (!checks.IsSuccessful())
+        return Refused<TError>(checks);
+    return ServiceUtils::CheckIfResponseSuccessful(
+        ServiceUtils::CallbackDisposeRequestOnSuccess(
+            _client->RequestJson(ChannelPath(channel) + "/id/" + recipient.ToString() + "/send", Core::WebMethod::Post,
+                                 {.Params = parameters.ToDictionary(std::nullopt)})),
+        TError::Unknown, TError::InternalError);
+}
+
+template <class TItemError> std::vector<Result<TItemError>> MessagingService::ReadBatch(const VariantMap& reply)
+{
+    const Core::VariantList* data = Core::CollectionsUtil::GetList(reply, "data");
+    if (!data)
+        throw Exception("The batch reply has no list of results.");
+    std::vector<Result<TItemError>> results;
+    results.reserve(data->size());
+    for (const Variant& item : *data) {
+        const VariantMap* element = item.AsDictionary();
+        if (!element)
+            throw Exception("A batch result is not an object.");
+        if (Core::CollectionsUtil::GetIntOrThrow(*element, "status_code") == 0)
+            results.push_back(Result<TItemError>::Success());
+        else
+            results.push_back(Result<TItemError>::Error(ServiceUtils::GetErrorInfo(*element, TItemError::Unknown)));
+    }
+    return results;
+}
+
+template <class TItemError, class TBatchError>
+Task<BatchSendResult<TItemError, TBatchError>> MessagingService::SendBatch(std::string_view channel,
+                                                                           Core::VariantList requests)
+{
+    using Out = BatchSendResult<TItemError, TBatchError>;
+    Core::MultiPreconditions checks;
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get());
+    checks.NotNullOrEmpty(std::string(channel), "channel");
+    if (!checks.IsSuccessful())
+        return Task<Out>::FromResult(Out::Error(TBatchError::PreconditionFailure, checks.ErrorMessage()));
+    // The body is a JSON array, which the body parameters cannot carry: it goes as text.
+    return ServiceUtils::ExtractResponse<std::vector<Result<TItemError>>, TBatchError, VariantMap>(
+        _client->RequestJson(ChannelPath(channel) + "/batchsend", Core::WebMethod::Post,
+                             {.Text = Core::Json::Serialize(Variant(std::move(requests)))}),
+        TBatchError::Unknown, TBatchError::InternalError, &ReadBatch<TItemError>);
+}
+
+template <class TItemError, class TBatchError, class TParameters>
+Task<BatchSendResult<TItemError, TBatchError>>
+MessagingService::SendBatch(std::string_view channel, const std::vector<Pid>& recipients, const TParameters& parameters)
+{
+    Core::VariantList requests;
+    for (const Pid& recipient : recipients)
+        requests.emplace_back(parameters.ToDictionary(recipient));
+    return SendBatch<TItemError, TBatchError>(channel, std::move(requests));
+}
+
+template <class TItemError, class TBatchError, class TParameters>
+Task<BatchSendResult<TItemError, TBatchError>>
+MessagingService::SendBatch(std::string_view channel, const std::vector<std::pair<Pid, TParameters>>& batchParameters)
+{
+    Core::VariantList requests;
+    for (const auto& [recipient, parameters] : batchParameters)
+        requests.emplace_back(parameters.ToDictionary(recipient));
+    return SendBatch<TItemError, TBatchError>(channel, std::move(requests));
+}
+
+Task<Result<SendPushNotificationError>> MessagingService::SendPushNotification(Pid recipient,
+                                                                               PushNotificationParameters parameters)
+{
+    return Send<SendPushNotificationError>(PushNotificationChannel, recipient, parameters);
+}
+
+Task<BatchSendResult<SendPushNotificationError, SendBatchPushNotificationError>>
+MessagingService::SendBatchPushNotification(std::vector<Pid> recipients, PushNotificationParameters parameters)
+{
+    return SendBatch<SendPushNotificationError, SendBatchPushNotificationError>(PushNotificationChannel, recipients,
+                                                                                parameters);
+}
+
+Task<BatchSendResult<SendPushNotificationError, SendBatchPushNotificationError>>
+MessagingService::SendBatchPushNotification(std::vector<std::pair<Pid, PushNotificationParameters>> batchParameters)
+{
+    return SendBatch<SendPushNotificationError, SendBatchPushNotificationError>(PushNotificationChannel,
+                                                                                batchParameters);
+}
+
+Task<Result<SendEmailError>> MessagingService::SendEmail(Pid recipient, BasicNotificationParameters parameters)
+{
+    return Send<SendEmailError>(EmailChannel, recipient, parameters);
+}
+
+Task<BatchSendResult<SendEmailError, SendBatchEmailError>>
+MessagingService::SendBatchEmail(std::vector<Pid> recipients, BasicNotificationParameters parameters)
+{
+    return SendBatch<SendEmailError, SendBatchEmailError>(EmailChannel, recipients, parameters);
+}
+
+Task<BatchSendResult<SendEmailError, SendBatchEmailError>>
+MessagingService::SendBatchEmail(std::vector<std::pair<Pid, BasicNotificationParameters>> batchParameters)
+{
+    return SendBatch<SendEmailError, SendBatchEmailError>(EmailChannel, batchParameters);
+}
+
+Task<Result<SendA2UError>> MessagingService::SendA2U(Pid recipient, BasicNotificationParameters parameters)
+{
+    return Send<SendA2UError>(AppToUserChannel, recipient, parameters);
+}
+
+Task<BatchSendResult<SendA2UError, SendBatchA2UError>>
+MessagingService::SendBatchA2U(std::vector<Pid> recipients, BasicNotificationParameters parameters)
+{
+    return SendBatch<SendA2UError, SendBatchA2UError>(AppToUserChannel, recipients, parameters);
+}
+
+Task<BatchSendResult<SendA2UError, SendBatchA2UError>>
+MessagingService::SendBatchA2U(std::vector<std::pair<Pid, BasicNotificationParameters>> batchParameters)
+{
+    return SendBatch<SendA2UError, SendBatchA2UError>(AppToUserChannel, batchParameters);
+}
+
+Task<Result<OptInStatusError>> MessagingService::SetOptInStatus(bool optIn, OptOutStatusInputType type,
+                                                                std::optional<Pid> appAuthPid)
+{
+    using E = OptInStatusError;
+    Core::MultiPreconditions checks;
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get(), appAuthPid);
+    if (!checks.IsSuccessful())
+        return Refused<E>(checks);
+    const OptOutStatusParams body{{{AppId(), optIn ? 0 : 1}}, type};
+    return ServiceUtils::CheckIfResponseSuccessful(ServiceUtils::CallbackDisposeRequestOnSuccess(_client->RequestJson(
+                                                       EmailPath() + "/id/" + PlayerIdText(appAuthPid) + "/optouts",
+                                                       Core::WebMethod::Post, {.Params = body.ToDictionary(!optIn)})),
+                                                   E::Unknown, E::InternalError);
+}
+
+template <class TResult>
+Task<Result<TResult, OptInStatusError>> MessagingService::ReadOptIn(std::optional<Pid> appAuthPid,
+                                                                    std::string_view suffix, OptInReader<TResult> read)
+{
+    using E = OptInStatusError;
+    using Out = Result<TResult, E>;
+    Core::MultiPreconditions checks;
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get(), appAuthPid);
+    if (!checks.IsSuccessful())
+        co_return Out::Error(E::PreconditionFailure);
+    const ServiceJsonResult reply = co_await ServiceUtils::CallbackDisposeRequestOnSuccess(_client->RequestJson(
+        EmailPath() + "/id/" + PlayerIdText(appAuthPid) + std::string(suffix), Core::WebMethod::Get));
+    if (!reply.PeekSuccessful())
+        co_return Out::Error(E::InternalError, std::nullopt, reply.ErrorInfo());
+    if (const auto status = ServiceUtils::CheckStatus(reply.ResponseValue(), E::Unknown, E::InternalError);
+        !status.IsSuccessful())
+        co_return Out::Error(E::InternalError, status.ErrorInfo()->Message());
+    co_return read(reply.ResponseValue(), AppId());
+}
+
+Task<Result<OptInStatusResult, OptInStatusError>> MessagingService::GetOptInStatus(std::optional<Pid> appAuthPid)
+{
+    return ReadOptIn<OptInStatusResult>(appAuthPid, "/optouts", &ReadOptInV1);
+}
+
+Task<Result<IamApiError>> MessagingService::UpdateIamMetadata(int messageId, bool isGlobal, int viewCount,
+                                                              DateTime lastViewedTimeStampUtc)
+{
+    using E = IamApiError;
+    Core::MultiPreconditions checks;
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get());
+    checks.True(messageId >= 0, "messageId >= 0");
+    checks.True(viewCount > 0, "viewCount > 0");
+    checks.True(lastViewedTimeStampUtc <= DateTime::UtcNow(), "lastViewedTimeStampUtc <= UtcNow");
+    if (!checks.IsSuccessful())
+        return Refused<E>(checks);
+    const VariantMap body{{"global", isGlobal},
+                          {"count", viewCount},
+                          {"lastread", lastViewedTimeStampUtc.ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ss'Z'")}};
+    return ServiceUtils::CheckIfResponseSuccessful(
+        ServiceUtils::CallbackDisposeRequestOnSuccess(_client->RequestJson(
+            ChannelPath("iam") + "/id/" + VyidText(std::nullopt) + "/message/" + std::to_string(messageId) + "/meta",
+            Core::WebMethod::Put, {.Params = body})),
+        E::Unknown, E::InternalError);
+}
+
+Task<Result<GetEmailVerificationStatusResponse, GetEmailVerificationStatusError>>
+MessagingService::GetEmailVerificationStatus()
+{
+    using E = GetEmailVerificationStatusError;
+    using Out = Result<GetEmailVerificationStatusResponse, E>;
+    Core::MultiPreconditions checks;
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get());
+    if (!checks.IsSuccessful())
+        return Task<Out>::FromResult(Out::Error(E::PreconditionFailure, checks.ErrorMessage()));
+    return ServiceUtils::ExtractResponse<GetEmailVerificationStatusResponse, E, VariantMap>(
+        ServiceUtils::CallbackDisposeRequestOnSuccess(
+            _client->RequestJson(EmailPath() + "/id/" + VyidText(std::nullopt) + "/verify", Core::WebMethod::Get)),
+        E::Unknown, E::InternalError, [](const VariantMap& reply) {
+            const VariantMap& data = Core::CollectionsUtil::GetDictionaryOrThrow(reply, "data");
+            return GetEmailVerificationStatusResponse{
+                Core::CollectionsUtil::GetBoolOrThrow(data, "verified"),
+                Core::CollectionsUtil::GetStringOrThrow(data, "email"),
+                Core::CollectionsUtil::GetBoolOrThrow(data, "verification_in_progress"),
+                Core::CollectionsUtil::FindString(data, "new_email")};
+        });
+}
+
+Task<Result<ResendEmailError>> MessagingService::ResendEmail()
+{
+    using E = ResendEmailError;
+    Core::MultiPreconditions checks;
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get());
+    if (!checks.IsSuccessful())
+        return Refused<E>(checks);
+    return ServiceUtils::CheckIfResponseSuccessful(
+        ServiceUtils::CallbackDisposeRequestOnSuccess(
+            _client->RequestJson(EmailPath() + "/id/" + VyidText(std::nullopt) + "/resend", Core::WebMethod::Post,
+                                 {.Params = VariantMap{{"event", "emailverification"}}})),
+        E::Unknown, E::InternalError);
 }
 
 Task<Result<SaveEmailContactError>> MessagingService::SaveEmailContact(std::string emailAddress, std::string locale,
@@ -165,20 +489,7 @@ Task<Result<OptInStatusError>> MessagingService::SetOptInStatusV2(bool optIn, Op
 
 Task<Result<OptInStatusV2Result, OptInStatusError>> MessagingService::GetOptInStatusV2(std::optional<Pid> appAuthPid)
 {
-    using E = OptInStatusError;
-    using Out = Result<OptInStatusV2Result, E>;
-    Core::MultiPreconditions checks;
-    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get(), appAuthPid);
-    if (!checks.IsSuccessful())
-        co_return Out::Error(E::PreconditionFailure);
-    const ServiceJsonResult reply = co_await ServiceUtils::CallbackDisposeRequestOnSuccess(
-        _client->RequestJson(EmailPath() + "/id/" + PlayerIdText(appAuthPid) + "/optouts_v2", Core::WebMethod::Get));
-    if (!reply.PeekSuccessful())
-        co_return Out::Error(E::InternalError, std::nullopt, reply.ErrorInfo());
-    if (const auto status = ServiceUtils::CheckStatus(reply.ResponseValue(), E::Unknown, E::InternalError);
-        !status.IsSuccessful())
-        co_return Out::Error(E::InternalError, status.ErrorInfo()->Message());
-    co_return ReadOptInV2(reply.ResponseValue(), AppId());
+    return ReadOptIn<OptInStatusV2Result>(appAuthPid, "/optouts_v2", &ReadOptInV2);
 }
 
 Result<OptInStatusV2Result, OptInStatusError> MessagingService::ReadOptInV2(const VariantMap& reply,
@@ -188,16 +499,11 @@ Result<OptInStatusV2Result, OptInStatusError> MessagingService::ReadOptInV2(cons
     const auto fail = [](std::string message) {
         return Out::Error(OptInStatusError::InternalError, std::move(message));
     };
-    const VariantMap* data = ObjectOf(reply, "data");
-    if (!data)
-        return fail("unable to parse data");
-    const VariantMap* global = ObjectOf(*data, "global");
-    if (!global)
-        return fail("unable to parse global");
-    const auto globalOptOut = IntOf(*global, "opt_out");
-    if (!globalOptOut)
-        return fail("unable to parse opt_out inside global");
-    if (*globalOptOut == 1)
+    const OptInHead head = ReadOptInHead(reply);
+    if (head.Failure)
+        return fail(*head.Failure);
+    const VariantMap* data = head.Data;
+    if (head.GloballyOptedOut)
         return Out::Success(OptInStatusV2Result{false, std::nullopt});
     const VariantMap* apps = ObjectOf(*data, "apps");
     if (!apps)
@@ -217,6 +523,37 @@ Result<OptInStatusV2Result, OptInStatusError> MessagingService::ReadOptInV2(cons
         category = CategoryOptouts{number("marketing"), number("vip")};
     }
     return Out::Success(OptInStatusV2Result{*optOut != 1, category});
+}
+
+Result<OptInStatusResult, OptInStatusError> MessagingService::ReadOptInV1(const VariantMap& reply,
+                                                                          const std::string& appId)
+{
+    using Out = Result<OptInStatusResult, OptInStatusError>;
+    const auto fail = [](std::string message) {
+        return Out::Error(OptInStatusError::InternalError, std::move(message));
+    };
+    const OptInHead head = ReadOptInHead(reply);
+    if (head.Failure)
+        return fail(*head.Failure);
+    const VariantMap* data = head.Data;
+    if (head.GloballyOptedOut)
+        return Out::Success(OptInStatusResult{false});
+    const Core::VariantList* apps = Core::CollectionsUtil::GetList(*data, "apps");
+    if (!apps)
+        return fail("unable to parse list of apps");
+    for (const Variant& entry : *apps) {
+        const VariantMap* app = entry.AsDictionary();
+        const auto id = app ? Core::CollectionsUtil::FindString(*app, "app_id") : std::nullopt;
+        if (!id)
+            return fail("unable to parse app_id inside apps");
+        if (*id != appId)
+            continue;
+        const auto optOut = IntOf(*app, "opt_out");
+        if (!optOut)
+            return fail("unable to parse opt_out inside app_id : " + appId);
+        return Out::Success(OptInStatusResult{*optOut != 1});
+    }
+    return fail("Didn't find app_id : " + appId + " in the response.");
 }
 
 Task<Result<GetCampaignStatusResponse, GetCampaignStatusError>>

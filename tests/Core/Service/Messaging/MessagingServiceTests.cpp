@@ -56,6 +56,74 @@ public:
     {
         return nullptr;
     }
+    // The game uses none of the operations below.
+    Task<Corvane::Core::Result<SavePushNotificationContactError>>
+    SavePushNotificationContact(PushNotificationPlatform, std::string, std::string, std::string,
+                                std::optional<Vyid>) override
+    {
+        return nullptr;
+    }
+    Task<Corvane::Core::Result<SendPushNotificationError>> SendPushNotification(Pid,
+                                                                                PushNotificationParameters) override
+    {
+        return nullptr;
+    }
+    Task<BatchSendResult<SendPushNotificationError, SendBatchPushNotificationError>>
+    SendBatchPushNotification(std::vector<Pid>, PushNotificationParameters) override
+    {
+        return nullptr;
+    }
+    Task<BatchSendResult<SendPushNotificationError, SendBatchPushNotificationError>>
+    SendBatchPushNotification(std::vector<std::pair<Pid, PushNotificationParameters>>) override
+    {
+        return nullptr;
+    }
+    Task<Corvane::Core::Result<EmailContact, GetEmailContactError>> GetEmailContact(std::optional<Vyid>) override
+    {
+        return nullptr;
+    }
+    Task<Corvane::Core::Result<SendEmailError>> SendEmail(Pid, BasicNotificationParameters) override { return nullptr; }
+    Task<BatchSendResult<SendEmailError, SendBatchEmailError>> SendBatchEmail(std::vector<Pid>,
+                                                                              BasicNotificationParameters) override
+    {
+        return nullptr;
+    }
+    Task<BatchSendResult<SendEmailError, SendBatchEmailError>>
+    SendBatchEmail(std::vector<std::pair<Pid, BasicNotificationParameters>>) override
+    {
+        return nullptr;
+    }
+    Task<Corvane::Core::Result<SendA2UError>> SendA2U(Pid, BasicNotificationParameters) override { return nullptr; }
+    Task<BatchSendResult<SendA2UError, SendBatchA2UError>> SendBatchA2U(std::vector<Pid>,
+                                                                        BasicNotificationParameters) override
+    {
+        return nullptr;
+    }
+    Task<BatchSendResult<SendA2UError, SendBatchA2UError>>
+    SendBatchA2U(std::vector<std::pair<Pid, BasicNotificationParameters>>) override
+    {
+        return nullptr;
+    }
+    Task<Corvane::Core::Result<OptInStatusError>> SetOptInStatus(bool, OptOutStatusInputType,
+                                                                 std::optional<Pid>) override
+    {
+        return nullptr;
+    }
+    Task<Corvane::Core::Result<OptInStatusResult, OptInStatusError>> GetOptInStatus(std::optional<Pid>) override
+    {
+        return nullptr;
+    }
+    Task<Corvane::Core::Result<IamContact, IamApiError>> SaveIamContact(std::string, std::optional<Vyid>) override
+    {
+        return nullptr;
+    }
+    Task<Corvane::Core::Result<IamApiError>> UpdateIamMetadata(int, bool, int, DateTime) override { return nullptr; }
+    Task<Corvane::Core::Result<GetEmailVerificationStatusResponse, GetEmailVerificationStatusError>>
+    GetEmailVerificationStatus() override
+    {
+        return nullptr;
+    }
+    Task<Corvane::Core::Result<ResendEmailError>> ResendEmail() override { return nullptr; }
 
 private:
     template <class E> Task<Corvane::Core::Result<E>> Answer()

@@ -95,4 +95,117 @@ TEST_F(MessagingServiceTest, CampaignIdsAreQueryValuesAndAnErrorReplyIsNoEmptyLi
     EXPECT_EQ(_messaging->GetIamMetadata(0, 0, 0).Result().ErrorValue(), IamApiError::PreconditionFailure);
 }
 
+TEST_F(MessagingServiceTest, PushContactsNameThePlatformAndReadTheirOwnErrorCodes)
+{
+    auto saved = _messaging->SavePushNotificationContact(PushNotificationPlatform::ApnsSandbox, "prod", "tok", "en",
+                                                         std::nullopt);
+    EXPECT_EQ(_web->Last().Url(), "https://api.example/messaging/v1/app/app-7/channel/pn/id/12");
+    EXPECT_EQ(Json::Serialize(LastBody()),
+              R"({"client_id":0,"platform":"APNS_SANDBOX","product_id":"prod","token":"tok","locale":"en"})");
+    const std::string notFound = R"({"status":1,"error":{"code":-407,"message":"gone"}})";
+    _web->Last().Reply(200, notFound);
+    EXPECT_EQ(saved.Result().ErrorValue(), SavePushNotificationContactError::ResourceNotFound);
+
+    auto email = _messaging->SaveEmailContact("p@x.io", "en", std::nullopt, std::nullopt, std::nullopt);
+    _web->Last().Reply(200, notFound);
+    EXPECT_EQ(email.Result().ErrorValue(), SaveEmailContactError::Unknown);
+    EXPECT_EQ(email.Result().ErrorInfo()->Message(), "[Unknown Error Code: -407] gone");
+
+    const std::size_t sent = _web->Requests.size();
+    const auto unknown =
+        _messaging->SavePushNotificationContact(PushNotificationPlatform::Unknown, "prod", "tok", "en", std::nullopt)
+            .Result();
+    EXPECT_EQ(unknown.ErrorValue(), SavePushNotificationContactError::PreconditionFailure);
+    EXPECT_THAT(unknown.ErrorInfo()->Message(), testing::HasSubstr("Unknown push notification platform"));
+    EXPECT_EQ(_messaging->SavePushNotificationContact(PushNotificationPlatform::Gcm, "prod", "tok", "en", Vyid(5))
+                  .Result()
+                  .ErrorValue(),
+              SavePushNotificationContactError::PreconditionFailure);
+    EXPECT_EQ(_web->Requests.size(), sent);
+}
+
+TEST_F(MessagingServiceTest, BatchSendsGiveOneResultPerRecipient)
+{
+    PushNotificationParameters parameters;
+    parameters.TemplateId = 3;
+    parameters.Locale = "tr";
+    parameters.AndroidOptions = PnOptionsAndroid{"k"};
+    auto batch = _messaging->SendBatchPushNotification({Pid(4), Pid(5)}, parameters);
+    EXPECT_EQ(_web->Last().Url(), "https://api.example/messaging/v1/app/app-7/channel/pn/batchsend");
+    EXPECT_EQ(_web->Last().Bytes().value_or(""),
+              R"([{"template_id":3,"locale":"tr","vyid":"4","android":{"collapse_key":"k"}},)"
+              R"({"template_id":3,"locale":"tr","vyid":"5","android":{"collapse_key":"k"}}])");
+    _web->Last().Reply(200, R"({"status":0,"data":[{"status_code":0},)"
+                            R"({"status_code":1,"error":{"code":-4047,"message":"slow"}}]})");
+    const auto& results = batch.Result().SuccessValue();
+    ASSERT_EQ(results.size(), 2U);
+    EXPECT_TRUE(results[0].IsSuccessful());
+    EXPECT_EQ(results[1].ErrorValue(), SendPushNotificationError::RequestThrottled);
+
+    BasicNotificationParameters mail;
+    mail.TemplateId = 8;
+    auto unreadable = _messaging->SendBatchEmail({{Pid(6), mail}});
+    EXPECT_EQ(_web->Last().Bytes().value_or(""), R"([{"template_id":8,"vyid":"6"}])");
+    _web->Last().Reply(200, R"({"status":0,"data":[{"status_code":0},{}]})");
+    EXPECT_EQ(unreadable.Result().ErrorValue(), SendBatchEmailError::Unknown);
+
+    static_cast<void>(_messaging->SendA2U(Pid(9), mail));
+    EXPECT_EQ(_web->Last().Url(), "https://api.example/messaging/v1/app/app-7/channel/a2u/id/9/send");
+    EXPECT_EQ(Json::Serialize(LastBody()), R"({"template_id":8})");
+}
+
+TEST_F(MessagingServiceTest, TheFirstOptInVersionListsTheApps)
+{
+    static_cast<void>(_messaging->SetOptInStatus(true, OptOutStatusInputType::GameFlow, std::nullopt));
+    EXPECT_EQ(_web->Last().Url(), "https://api.example/messaging/v1/app/app-7/channel/email/id/12/optouts");
+    EXPECT_EQ(Json::Serialize(LastBody()), R"({"apps":[{"app_id":"app-7","opt_out":0}],"global":{"opt_out":0},)"
+                                           R"("origin":{"portal":"marketing_opt_in","type":"game_flow"}})");
+    static_cast<void>(_messaging->SetOptInStatus(false, OptOutStatusInputType::GameFlow, std::nullopt));
+    EXPECT_EQ(Json::Serialize(LastBody()), R"({"apps":[{"app_id":"app-7","opt_out":1}]})");
+
+    const auto read = [](std::string text) {
+        return MessagingService::ReadOptInV1(*Json::Deserialize(text).AsDictionary(), "app-7");
+    };
+    EXPECT_TRUE(read(R"({"data":{"global":{"opt_out":0},"apps":[{"app_id":"x","opt_out":1},)"
+                     R"({"app_id":"app-7","opt_out":0}]}})")
+                    .SuccessValue()
+                    .OptIn);
+    EXPECT_FALSE(read(R"({"data":{"global":{"opt_out":1}}})").SuccessValue().OptIn);
+    EXPECT_EQ(read(R"({"data":{"global":{"opt_out":0},"apps":[{"app_id":"app-7"}]}})").ErrorInfo()->Message(),
+              "unable to parse opt_out inside app_id : app-7");
+    EXPECT_EQ(read(R"({"data":{"global":{"opt_out":0},"apps":{}}})").ErrorInfo()->Message(),
+              "unable to parse list of apps");
+}
+
+TEST_F(MessagingServiceTest, ContactsVerificationAndReadMetadata)
+{
+    auto contact = _messaging->GetEmailContact(std::nullopt);
+    EXPECT_EQ(_web->Last().Url(), "https://api.example/messaging/v1/app/app-7/channel/email/id/12");
+    _web->Last().Reply(200, R"({"status":0,"data":{"vyid":12,"email":"p@x.io","locale":"tr"}})");
+    EXPECT_EQ(contact.Result().SuccessValue().Email, "p@x.io");
+
+    auto iam = _messaging->SaveIamContact("en", std::nullopt);
+    EXPECT_EQ(_web->Last().Url(), "https://api.example/messaging/v1/app/app-7/channel/iam/id/12");
+    _web->Last().Reply(200, R"({"status":0,"data":{"vyid":12}})");
+    EXPECT_EQ(iam.Result().ErrorValue(), IamApiError::Unknown);
+
+    auto verification = _messaging->GetEmailVerificationStatus();
+    EXPECT_THAT(_web->Last().Url(), testing::EndsWith("/channel/email/id/12/verify"));
+    _web->Last().Reply(200, R"({"status":0,"data":{"verified":false,"email":"a@b.c",)"
+                            R"("verification_in_progress":true}})");
+    EXPECT_TRUE(verification.Result().SuccessValue().VerificationInProgress);
+    EXPECT_FALSE(verification.Result().SuccessValue().NewEmail.has_value());
+
+    static_cast<void>(_messaging->ResendEmail());
+    EXPECT_THAT(_web->Last().Url(), testing::EndsWith("/channel/email/id/12/resend"));
+    EXPECT_EQ(Json::Serialize(LastBody()), R"({"event":"emailverification"})");
+
+    static_cast<void>(_messaging->UpdateIamMetadata(7, true, 2, DateTime(2024, 5, 1, 10, 0, 0, DateTimeKind::Utc)));
+    EXPECT_THAT(_web->Last().Url(), testing::EndsWith("/channel/iam/id/12/message/7/meta"));
+    EXPECT_EQ(Json::Serialize(LastBody()), R"({"global":true,"count":2,"lastread":"2024-05-01T10:00:00Z"})");
+    EXPECT_EQ(
+        _messaging->UpdateIamMetadata(7, true, 2, DateTime::UtcNow() + TimeSpan::FromMinutes(1)).Result().ErrorValue(),
+        IamApiError::PreconditionFailure);
+}
+
 } // namespace
