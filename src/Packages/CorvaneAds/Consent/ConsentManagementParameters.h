@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Packages/CorvaneAds/Model/AdLogger.h"
+#include "Packages/CorvaneAds/Model/Text.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Corvane::Ads {
+
+/// What a consent run sends to the ad decision engine: one shared instance, written by the runner before each run.
+struct ConsentManagementParameters
+{
+    std::string AuthToken;
+    std::int32_t ClientId = 0;
+    std::string PlayerId;
+
+    bool IsValid() const
+    {
+        if (!Runtime::IsBlank(AuthToken))
+            return true;
+        AdLogger::Warning("Required ConsentManagementParameters are either null or whitespaces");
+        return false;
+    }
+
+    static ConsentManagementParameters& Shared()
+    {
+        static ConsentManagementParameters parameters;
+        return parameters;
+    }
+};
+
+} // namespace Corvane::Ads
