@@ -21,9 +21,14 @@ void KvrTcpSocketHandler::Connect(const std::string& host, int port, bool tls, b
         _socket = transportFactory->CreateTransport();
         KvrLogger::Info(Format("[TcpSocketHandler]::Connect {0}:{1}", host, port));
         const Transport socket = _socket;
+        // The socket owns its pending tasks, so their continuations hold it weakly; a socket that is gone is no
+        // longer this handler's.
         socket->Connect(host, port)
-            .Callback(Weak(
-                this, [this, socket](const Task<Corvane::Core::Result<>>& done) { OnConnectResult(socket, done); }))
+            .Callback(Weak(this,
+                           [this, weak = std::weak_ptr(socket)](const Task<Corvane::Core::Result<>>& done) {
+                               if (const auto socket = weak.lock())
+                                   OnConnectResult(socket, done);
+                           }))
             .Forget();
     } catch (...) {
         KvrLogger::Error(Format("[TcpSocketHandler]::Connect Failed to connect {0}", std::current_exception()));
@@ -64,8 +69,9 @@ void KvrTcpSocketHandler::BeginReceive()
     try {
         socket->Read(_buffer, 0, static_cast<std::size_t>(_bufferSize))
             .Callback(Weak(this,
-                           [this, socket](const Task<Corvane::Core::TransportReadResult>& done) {
-                               ReceiveCallback(socket, done);
+                           [this, weak = std::weak_ptr(socket)](const Task<Corvane::Core::TransportReadResult>& done) {
+                               if (const auto socket = weak.lock())
+                                   ReceiveCallback(socket, done);
                            }))
             .Forget();
     } catch (...) {
@@ -121,7 +127,11 @@ void KvrTcpSocketHandler::WriteNext()
     std::string bytes = std::move(_writes.front());
     _writes.pop_front();
     socket->Write(bytes)
-        .Callback(Weak(this, [this, socket](const Task<Corvane::Core::Result<>>& done) { OnSendResult(socket, done); }))
+        .Callback(Weak(this,
+                       [this, weak = std::weak_ptr(socket)](const Task<Corvane::Core::Result<>>& done) {
+                           if (const auto socket = weak.lock())
+                               OnSendResult(socket, done);
+                       }))
         .Forget();
 }
 

@@ -51,9 +51,12 @@ Task<Result<>> TcpTransport::Connect(std::string host, int port)
         return Task<Result<>>::FromResult(Failure(
             Format("Exception occurred attempting to connect to {0}:{1}", host, port), std::current_exception()));
     }
-    return connecting.Callback([self = Self(this), host, port](const Task<>& done) {
-        // Disposed during the attempt: whatever the socket did, there is no connection to report.
-        if (self->_disposed)
+    // The socket holds the pending task and the transport holds the socket, so the continuations hold the transport
+    // only weakly: otherwise a read that never ends would keep both alive for ever.
+    return connecting.Callback([weak = std::weak_ptr(Self(this)), host, port](const Task<>& done) {
+        // Disposed or gone during the attempt: whatever the socket did, there is no connection to report.
+        const auto self = weak.lock();
+        if (!self || self->_disposed)
             return Failure(std::string(Disposed));
         if (!done.IsSucceeded())
             return Failure(Format("Error connecting to {0}:{1}", host, port),
@@ -74,20 +77,22 @@ Task<TransportReadResult> TcpTransport::Read(std::shared_ptr<std::string> readBu
         return Task<TransportReadResult>::FromResult(
             ReadFailure("Exception occured attempting to read.", std::current_exception()));
     }
-    return reading.Callback([self = Self(this), readBuffer, offset, size](const Task<std::string>& done) {
-        if (self->_disposed)
-            return TransportReadResult(0);
-        if (!done.IsSucceeded())
-            return ReadFailure(Format("Error reading {0} bytes from the input stream.", size),
-                               done.IsFaulted() ? done.Error() : std::make_exception_ptr(CanceledException()));
-        const std::string& bytes = done.Result();
-        if (readBuffer) {
-            if (readBuffer->size() < offset + bytes.size())
-                readBuffer->resize(offset + bytes.size());
-            readBuffer->replace(offset, bytes.size(), bytes);
-        }
-        return TransportReadResult(static_cast<int>(bytes.size()));
-    });
+    return reading.Callback(
+        [weak = std::weak_ptr(Self(this)), readBuffer, offset, size](const Task<std::string>& done) {
+            const auto self = weak.lock();
+            if (!self || self->_disposed)
+                return TransportReadResult(0);
+            if (!done.IsSucceeded())
+                return ReadFailure(Format("Error reading {0} bytes from the input stream.", size),
+                                   done.IsFaulted() ? done.Error() : std::make_exception_ptr(CanceledException()));
+            const std::string& bytes = done.Result();
+            if (readBuffer) {
+                if (readBuffer->size() < offset + bytes.size())
+                    readBuffer->resize(offset + bytes.size());
+                readBuffer->replace(offset, bytes.size(), bytes);
+            }
+            return TransportReadResult(static_cast<int>(bytes.size()));
+        });
 }
 
 Task<Result<>> TcpTransport::Write(std::string_view bytes, std::size_t offset, std::size_t size)
@@ -100,8 +105,9 @@ Task<Result<>> TcpTransport::Write(std::string_view bytes, std::size_t offset, s
     } catch (...) {
         return Task<Result<>>::FromResult(Failure("Exception occured attempting to write.", std::current_exception()));
     }
-    return writing.Callback([self = Self(this)](const Task<>& done) {
-        if (self->_disposed || done.IsSucceeded())
+    return writing.Callback([weak = std::weak_ptr(Self(this))](const Task<>& done) {
+        const auto self = weak.lock();
+        if (!self || self->_disposed || done.IsSucceeded())
             return Result<>::Success();
         return Failure("Error writing bytes to the input stream.",
                        done.IsFaulted() ? done.Error() : std::make_exception_ptr(CanceledException()));

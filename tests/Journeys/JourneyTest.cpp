@@ -1,0 +1,307 @@
+#include "JourneyTest.h"
+
+#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/TileView.h"
+#include "Core/View/Concrete/Startup/GameScene.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Host/Settings.h"
+#include "Platform/Json/JsonValue.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/SceneWindow.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Storage/Files.h"
+#include "sandbox/GameServer/Play/Table.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+using namespace Runtime;
+
+/// Views are compiled on Qt's loader thread, which a stepped frame waits for.
+constexpr std::chrono::seconds LoaderLimit{30};
+/// Real time each stepped frame spends on Qt's events.
+constexpr std::chrono::milliseconds NetworkShare{1};
+
+QGuiApplication& GuiApplication()
+{
+    static int argc = 1;
+    static char name[] = "journeys_tests";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    // Never destroyed: Qt's input devices do not survive being torn down among the static destructors.
+    static auto* application = new QGuiApplication(argc, argv);
+    return *application;
+}
+
+/// The QML warnings of the journey under way; any one fails it.
+std::mutex WarningsMutex;
+std::vector<std::string> Warnings;
+QtMessageHandler PreviousHandler = nullptr;
+
+void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const std::string_view category = context.category ? context.category : "";
+    const bool fromQml = category.starts_with("qml") || category.starts_with("js") || message.contains(".qml");
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml) {
+        std::lock_guard lock(WarningsMutex);
+        Warnings.push_back(message.toStdString());
+    }
+    if (PreviousHandler)
+        PreviousHandler(type, context, message);
+}
+
+/// Every item under `item`, depth first.
+void Collect(QQuickItem* item, std::vector<QQuickItem*>& items)
+{
+    items.push_back(item);
+    for (QQuickItem* child : item->childItems())
+        Collect(child, items);
+}
+
+bool IsShown(const QQuickItem* item)
+{
+    return item && item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
+}
+
+} // namespace
+
+JourneyTest::JourneyTest() : _state(Sandbox::StateOptions{.Seed = 11, .Clock = _clock.get()})
+{
+    GuiApplication();
+    {
+        std::lock_guard lock(WarningsMutex);
+        Warnings.clear();
+    }
+    PreviousHandler = qInstallMessageHandler(CollectWarnings);
+
+    // The client's packaged salts are the servers' too, as the sandbox program arranges.
+    Platform::Settings packaged;
+    packaged.MergeFolder(std::filesystem::path(QUADREL_ASSETS_DIR) / "Settings");
+    Sandbox::WebServerOptions web;
+    web.Game.LoginHashSalt = packaged.GetString("LoginHashSalt", "");
+    web.Game.PaymentInfoSalt = packaged.GetString("PaymentInfoSalt", "");
+    web.Game.GiftLinkSalt = packaged.GetString("GiftLinkSalt", "");
+    web.Game.PartnerSalt = packaged.GetString("FizzoHash", "");
+    web.Game.FeedbackSalt = packaged.GetString("FeedbackSalt", "");
+    web.Game.ReportSalt = packaged.GetString("ReportSalt", "");
+    const auto appId = std::stoll(packaged.GetString("ProdCorvaneAppId", "1"));
+    web.Game.MakerAppId = appId;
+    web.Maker.AppId = appId;
+    _web = std::make_unique<Sandbox::WebServers>(_state, web);
+    _web->Start();
+
+    // Bots think at once, so that a journey spends its stepped time on the player's own moves.
+    Sandbox::Pace pace = Sandbox::Pace::Instant();
+    pace.NextHand = TimeSpan::FromSeconds(11);
+    _game = New<Sandbox::GameServer>(Sandbox::GameServerOptions{.Seed = 5, .Pace = pace}, _state, *_clock);
+    _game->Open();
+    _web->Game().SetGameServers({{"127.0.0.1", _game->Port(), false}});
+
+    const auto web_ = _web->GameBaseUrl();
+    const auto maker = _web->MakerBaseUrl();
+    const Platform::JsonValue settings = Platform::JsonValue::Members{
+        {"DevWebServerBaseUrl", web_},
+        {"TestWebServerBaseUrl", web_},
+        {"ProdWebServerBaseUrl", web_},
+        {"CorvaneServiceUrl", maker},
+        {"CorvaneJwtServiceUrl", maker},
+        {"CorvanePrivacyPortalUrl", maker + "portal"},
+        {"CorvaneInternalServiceUrl", maker},
+        {"DevCorvaneAppId", std::to_string(appId)},
+        {"ProdCorvaneAppId", std::to_string(appId)},
+        {"FacebookGraphUrl", web_},
+        {"LogCollectionBaseUrl", web_},
+        {"SandboxHost", "127.0.0.1"},
+        {"SandboxWebApiPort", _web->GamePort()},
+        {"SandboxMakerApiPort", _web->MakerPort()},
+        {"SandboxGameServerPort", _game->Port()},
+    };
+    _settings = std::filesystem::path(_data.path().toStdString()) / "settings.json";
+    Platform::WriteFileAtomically(_settings, settings.ToString());
+}
+
+JourneyTest::~JourneyTest()
+{
+    if (_session) {
+        if (const auto texts = Platform::Find<Platform::Localization>()) {
+            for (const auto& term : texts->MissingTerms())
+                ADD_FAILURE() << "No text for the key " << term;
+        }
+    }
+    Quit();
+    _game->Stop();
+    _web->Stop();
+    qInstallMessageHandler(PreviousHandler);
+    std::lock_guard lock(WarningsMutex);
+    for (const auto& warning : Warnings)
+        ADD_FAILURE() << "QML warning: " << warning;
+}
+
+void JourneyTest::Launch()
+{
+    ASSERT_FALSE(_session) << "the program runs already";
+    const auto data = std::filesystem::path(_data.path().toStdString()) / "app";
+    _session = std::make_unique<Platform::DesktopSession>(
+        Platform::DesktopOptions{.DataFolder = data, .SettingsOverride = _settings}, _clock);
+    _session->Start([] { Quadrel::Core::StartGame().Forget(); });
+    RunFrame();
+}
+
+void JourneyTest::Quit()
+{
+    if (!_session)
+        return;
+    _session.reset();
+}
+
+void JourneyTest::RunFrame()
+{
+    _clock->Advance(FrameTime);
+    // The web servers answer on their own threads in real time, while the client's time-outs run on the stepped
+    // clock: each frame lends the sockets a little real time, so that a reply on loopback is never "late".
+    QEventLoop network;
+    QTimer::singleShot(NetworkShare, &network, &QEventLoop::quit);
+    network.exec();
+    Platform::WaitForCompiledViews(LoaderLimit);
+    if (_session)
+        _session->RunFrame();
+    // The game server lives longer than any one run of the program, so the journey polls it itself.
+    _game->Poll();
+}
+
+void JourneyTest::Wait(TimeSpan span)
+{
+    for (TimeSpan passed; passed < span; passed += FrameTime)
+        RunFrame();
+}
+
+bool JourneyTest::WaitUntil(const std::function<bool()>& done, TimeSpan limit)
+{
+    for (TimeSpan passed; passed < limit; passed += FrameTime) {
+        if (done())
+            return true;
+        RunFrame();
+    }
+    return done();
+}
+
+QQuickItem* JourneyTest::Shown(const char* field) const
+{
+    if (!_session)
+        return nullptr;
+    std::vector<QQuickItem*> items;
+    Collect(_session->Window().Window().contentItem(), items);
+    // The front-most view that has the field wins: later items draw above earlier ones.
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const QVariant value = (*it)->property(field);
+        if (!value.isValid())
+            continue;
+        auto* item = value.value<QQuickItem*>();
+        bool visibleUpTo = IsShown(item);
+        for (QQuickItem* parent = item ? item->parentItem() : nullptr; visibleUpTo && parent;
+             parent = parent->parentItem())
+            visibleUpTo = parent->isVisible() && parent->opacity() > 0;
+        if (visibleUpTo)
+            return item;
+    }
+    return nullptr;
+}
+
+void JourneyTest::Tap(const char* field)
+{
+    QQuickItem* item = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (item = Shown(field)) != nullptr; })) << field << " never showed" << Keep(field);
+    // An opening popup slides and fades in: let it come to rest before aiming at it.
+    Wait(TimeSpan::FromSeconds(1));
+    item = Shown(field);
+    ASSERT_TRUE(item) << field << " went away";
+    TapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+}
+
+void JourneyTest::TapAt(QPointF window)
+{
+    auto& target = _session->Window().Window();
+    QTest::mousePress(&target, Qt::LeftButton, {}, window.toPoint());
+    RunFrame();
+    QTest::mouseRelease(&target, Qt::LeftButton, {}, window.toPoint());
+    RunFrame();
+}
+
+std::string JourneyTest::Keep(const std::string& name)
+{
+    const char* folder = std::getenv("JOURNEY_SHOTS");
+    if (!folder || !_session)
+        return {};
+    const auto file = std::filesystem::path(folder) / (name + ".png");
+    _session->Window().Grab().save(QString::fromStdString(file.string()));
+    return " (screen in " + file.string() + ")";
+}
+
+void JourneyTest::PressBack()
+{
+    QTest::keyClick(&_session->Window().Window(), Qt::Key_Escape);
+    RunFrame();
+}
+
+void JourneyTest::SignInAsNewGuest()
+{
+    Launch();
+    Tap("acceptButton");
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return PlayerUid() != 0; }))
+        << "the guest never reached the game server" << Keep("guest");
+}
+
+void JourneyTest::SitDownByPlayNow()
+{
+    Tap("playNowButton");
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto* table = PlayerTable();
+        return table && table->IsPlaying() && table->SeatOf(PlayerUid());
+    })) << "the player was never seated at a dealt hand";
+}
+
+std::int64_t JourneyTest::PlayerUid() const
+{
+    const auto online = _game->OnlineUsers();
+    return online.empty() ? 0 : online.front();
+}
+
+Sandbox::Table* JourneyTest::PlayerTable()
+{
+    const auto uid = PlayerUid();
+    return uid ? _game->TableOf(uid) : nullptr;
+}
+
+std::vector<int> JourneyTest::ServerRack()
+{
+    auto* table = PlayerTable();
+    const auto seat = table ? table->SeatOf(PlayerUid()) : std::nullopt;
+    if (!seat || !table->IsPlaying())
+        return {};
+    auto rack = table->CurrentHand()->Rack(*seat);
+    std::ranges::sort(rack);
+    return rack;
+}
+
+std::vector<int> JourneyTest::ScreenRack() const
+{
+    std::vector<int> rack;
+    for (const auto* tile : Platform::Scene::Current().FindAll<Quadrel::Core::TileView>()) {
+        if (tile->GetTile() && dynamic_cast<Quadrel::Core::BasicPlayerRackView*>(tile->GetContainer()))
+            rack.push_back(tile->GetTile()->Id());
+    }
+    std::ranges::sort(rack);
+    return rack;
+}

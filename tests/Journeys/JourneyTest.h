@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Platform/Quick/DesktopApp.h"
+#include "Runtime/Clock.h"
+#include "sandbox/GameServer/GameServer.h"
+#include "sandbox/State/State.h"
+#include "sandbox/Web/WebServers.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QQuickItem;
+
+namespace Sandbox {
+class Table;
+}
+
+/// A journey: the desktop program's first scene and composition root in an offscreen window on the stepped clock,
+/// against the sandbox's web and game servers in this process. The player is driven only by pointer and keys
+/// through the window; the servers are read to check the outcome. A QML warning or a text without a translation
+/// fails the journey.
+class JourneyTest : public testing::Test
+{
+protected:
+    /// Longest stepped time a journey waits for one thing to happen on screen.
+    static constexpr Runtime::TimeSpan PatienceLimit = Runtime::TimeSpan::FromSeconds(60);
+    static constexpr Runtime::TimeSpan FrameTime = Runtime::TimeSpan::FromMilliseconds(16);
+
+    JourneyTest();
+    ~JourneyTest() override;
+
+    /// Starts the program on the journey's data folder, as a launch by the player would.
+    void Launch();
+    /// Ends the program as closing the window does; the data folder and the servers stay.
+    void Quit();
+
+    /// Runs frames for that much stepped time.
+    void Wait(Runtime::TimeSpan span);
+    /// Runs frames until `done` holds; false after `limit` of stepped time.
+    bool WaitUntil(const std::function<bool()>& done, Runtime::TimeSpan limit = PatienceLimit);
+
+    /// The visible item that a view exposes under `field` (its QML property), if one is on screen.
+    QQuickItem* Shown(const char* field) const;
+    /// Waits until the view field is on screen and taps its middle; fails the journey when it never shows.
+    void Tap(const char* field);
+    void TapAt(QPointF window);
+    void PressBack();
+    /// Writes the screen as it is now into the folder named by JOURNEY_SHOTS, if set, for a failure's message.
+    std::string Keep(const std::string& name);
+
+    /// The journeys' shared road: terms accepted, signed in as a guest, on the main screen.
+    void SignInAsNewGuest();
+    /// From the main screen: play now, until the player is seated at a table whose hand is dealt.
+    void SitDownByPlayNow();
+
+    std::int64_t PlayerUid() const;
+    Sandbox::Table* PlayerTable();
+    /// The player's tiles as the server holds them, sorted; empty when not seated at a hand.
+    std::vector<int> ServerRack();
+    /// The tiles drawn in the player's rack on screen, sorted.
+    std::vector<int> ScreenRack() const;
+
+    Sandbox::GameServer& GameServer() { return *_game; }
+
+private:
+    void RunFrame();
+
+    QTemporaryDir _data;
+    std::shared_ptr<Runtime::SteppedClock> _clock = std::make_shared<Runtime::SteppedClock>();
+    Sandbox::State _state;
+    std::unique_ptr<Sandbox::WebServers> _web;
+    std::shared_ptr<Sandbox::GameServer> _game;
+    std::unique_ptr<Platform::DesktopSession> _session;
+    std::filesystem::path _settings;
+};
