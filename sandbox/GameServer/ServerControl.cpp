@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "GameServer.h"
+#include "Play/Table.h"
 
 namespace Sandbox {
 
@@ -35,6 +36,23 @@ void ServerControl::Push(std::int64_t uid, const std::string& text)
 {
     if (const std::shared_ptr<Connection> connection = _server.ConnectionOf(uid))
         connection->SendRaw(text);
+}
+
+bool ServerControl::Win(std::int64_t uid)
+{
+    Table* table = _server.TableOf(uid);
+    const std::optional<int> seat = table ? table->SeatOf(uid) : std::nullopt;
+    return seat && table->IsPlaying() && table->CurrentHand()->Turn() == *seat && table->FinishFor(*seat);
+}
+
+bool ServerControl::Lose(std::int64_t uid)
+{
+    Table* table = _server.TableOf(uid);
+    const std::optional<int> seat = table ? table->SeatOf(uid) : std::nullopt;
+    if (!seat || !table->IsPlaying())
+        return false;
+    const int turn = table->CurrentHand()->Turn();
+    return turn != *seat && table->FinishFor(turn);
 }
 
 std::vector<ServerControl::Received> ServerControl::ReceivedWith(int command) const

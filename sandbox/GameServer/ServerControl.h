@@ -40,6 +40,11 @@ public:
     void Cut(std::int64_t uid);
     /// Sends the text as it stands, zero byte added: any message, malformed ones included.
     void Push(std::int64_t uid, const std::string& text);
+    /// Ends the hand at the user's table at once, finished by whoever's turn it is, as the protocol tells the winner:
+    /// `Win` on the user's own turn, `Lose` on another player's. False when the turn is not such, or the user sits
+    /// at no hand in play.
+    bool Win(std::int64_t uid);
+    bool Lose(std::int64_t uid);
 
     /// The requests so far, signed-in or not (uid 0), in arrival order; a long run keeps the latest `MostLogged`.
     const std::deque<Received>& Log() const { return _received; }

@@ -11,6 +11,7 @@
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Files.h"
+#include "sandbox/GameServer/Play/Member.h"
 #include "sandbox/GameServer/Play/Table.h"
 
 #include <QCoreApplication>
@@ -101,8 +102,9 @@ JourneyTest::JourneyTest() : _state(Sandbox::StateOptions{.Seed = 11, .Clock = _
     _web = std::make_unique<Sandbox::WebServers>(_state, web);
     _web->Start();
 
-    // Bots think at once, so that a journey spends its stepped time on the player's own moves.
+    // Bots think for a stepped second, so that a journey sees each of their turns, and deal at once.
     Sandbox::Pace pace = Sandbox::Pace::Instant();
+    pace.BotThink = TimeSpan::FromSeconds(1);
     pace.NextHand = TimeSpan::FromSeconds(11);
     _game = New<Sandbox::GameServer>(Sandbox::GameServerOptions{.Seed = 5, .Pace = pace}, _state, *_clock);
     _game->Open();
@@ -218,6 +220,13 @@ QQuickItem* JourneyTest::Shown(const char* field) const
     return nullptr;
 }
 
+std::string JourneyTest::TextOf(const char* field, const char* label) const
+{
+    const QQuickItem* item = Shown(field);
+    const auto* text = item ? item->property(label).value<QQuickItem*>() : nullptr;
+    return text ? text->property("text").toString().toStdString() : std::string();
+}
+
 void JourneyTest::Tap(const char* field)
 {
     QQuickItem* item = nullptr;
@@ -276,6 +285,13 @@ std::int64_t JourneyTest::PlayerUid() const
 {
     const auto online = _game->OnlineUsers();
     return online.empty() ? 0 : online.front();
+}
+
+std::string JourneyTest::PlayerName()
+{
+    auto* table = PlayerTable();
+    const auto member = table ? table->Find(PlayerUid()) : nullptr;
+    return member ? member->Name() : std::string();
 }
 
 Sandbox::Table* JourneyTest::PlayerTable()

@@ -47,6 +47,8 @@ protected:
 
     /// The visible item that a view exposes under `field` (its QML property), if one is on screen.
     QQuickItem* Shown(const char* field) const;
+    /// The text of `label`, a field of the view item `field` on screen; empty when either is missing.
+    std::string TextOf(const char* field, const char* label) const;
     /// Waits until the view field is on screen and taps its middle; fails the journey when it never shows.
     void Tap(const char* field);
     void TapAt(QPointF window);
@@ -60,6 +62,8 @@ protected:
     void SitDownByPlayNow();
 
     std::int64_t PlayerUid() const;
+    /// The player's name as the table shows it to the others.
+    std::string PlayerName();
     Sandbox::Table* PlayerTable();
     /// The player's tiles as the server holds them, sorted; empty when not seated at a hand.
     std::vector<int> ServerRack();

@@ -1,5 +1,6 @@
 #include "JourneyTest.h"
 
+#include "sandbox/GameServer/Play/Member.h"
 #include "sandbox/GameServer/Play/Table.h"
 
 #include <gmock/gmock.h>
@@ -8,12 +9,15 @@ using Runtime::TimeSpan;
 
 namespace {
 
+/// What the sandbox gives a new guest.
+constexpr std::int64_t StartingChips = 10'000;
+
 /// Longer than the server's turn: its timer plays for a player who does nothing.
 constexpr TimeSpan PastTheTurn = TimeSpan::FromSeconds(30);
 
 } // namespace
 
-TEST_F(JourneyTest, ANewPlayerSignsInAsAGuestSitsDownByPlayNowAndHoldsTheDealtRack)
+TEST_F(JourneyTest, ANewPlayerSitsDownByPlayNowHoldsTheDealtRackAndWinsTheHand)
 {
     SignInAsNewGuest();
     SitDownByPlayNow();
@@ -21,6 +25,46 @@ TEST_F(JourneyTest, ANewPlayerSignsInAsAGuestSitsDownByPlayNowAndHoldsTheDealtRa
         << "the rack on screen never matched the server's hand: " << testing::PrintToString(ScreenRack()) << " vs "
         << testing::PrintToString(ServerRack()) << Keep("rack");
     EXPECT_GE(ServerRack().size(), 14U);
+    const std::string name = PlayerName();
+
+    ASSERT_TRUE(WaitUntil([&] { return GameServer().Control().Win(PlayerUid()); })) << "the player's turn never came";
+    ASSERT_TRUE(WaitUntil([&] { return TextOf("area0", "nameText") == name; }))
+        << "the result popup never named the player as the winner" << Keep("won");
+    EXPECT_GT(PlayerTable()->Find(PlayerUid())->Chips(), StartingChips);
+}
+
+TEST_F(JourneyTest, AHandLostToAnotherPlayerShowsThemAsTheWinner)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    const std::string name = PlayerName();
+    ASSERT_TRUE(WaitUntil([&] { return GameServer().Control().Lose(PlayerUid()); }, PastTheTurn))
+        << "no other player's turn came";
+    ASSERT_TRUE(WaitUntil([&] { return !TextOf("area0", "nameText").empty(); })) << "no result popup" << Keep("lost");
+    EXPECT_NE(TextOf("area0", "nameText"), name);
+    EXPECT_LT(PlayerTable()->Find(PlayerUid())->Chips(), StartingChips);
+}
+
+TEST_F(JourneyTest, APlayerWhoseConnectionDropsInMidHandIsBackInTheSameSeatWithTheSameRack)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    const auto uid = PlayerUid();
+    const auto* table = PlayerTable();
+    const int seat = *table->SeatOf(uid);
+    const int handId = table->HandId();
+    ASSERT_TRUE(WaitUntil([&] { return ScreenRack() == ServerRack(); }));
+
+    GameServer().Control().Cut(uid);
+    // The game says that the connection went and reconnects when the player confirms.
+    Tap("rightButton");
+    ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == uid; })) << "the game never reconnected" << Keep("drop");
+
+    ASSERT_EQ(PlayerTable(), table);
+    EXPECT_EQ(table->SeatOf(uid), seat);
+    EXPECT_EQ(table->HandId(), handId);
+    EXPECT_TRUE(WaitUntil([&] { return !ScreenRack().empty() && ScreenRack() == ServerRack(); }))
+        << testing::PrintToString(ScreenRack()) << " vs " << testing::PrintToString(ServerRack()) << Keep("dropped");
 }
 
 TEST_F(JourneyTest, ATurnLeftToRunOutIsPlayedByTheServerAndTheRackFollows)

@@ -101,6 +101,18 @@ FinishVerdict Hand::Finish(int seat, int lastThrown, const std::vector<std::vect
     return verdict;
 }
 
+std::optional<int> Hand::FinishWithoutJudging(int seat)
+{
+    if (_over || !IsSeated(seat) || Rack(seat).empty())
+        return std::nullopt;
+    std::vector<int>& rack = _racks[static_cast<std::size_t>(seat)];
+    const int last = rack.back();
+    rack.pop_back();
+    _stacks[static_cast<std::size_t>(seat)].push_back(last);
+    _over = true;
+    return last;
+}
+
 bool Hand::GoDouble(int seat)
 {
     if (_over || !IsSeated(seat) || _double[static_cast<std::size_t>(seat)])

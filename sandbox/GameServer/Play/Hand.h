@@ -38,6 +38,9 @@ public:
     bool Discard(int seat, int tile);
     /// Ends the hand when the verdict is a success.
     FinishVerdict Finish(int seat, int lastThrown, const std::vector<std::vector<int>>& sets);
+    /// Ends the hand as a win of `seat` without judging its rack, for a test that needs a chosen outcome: the seat's
+    /// last tile goes to its stack as the finishing tile, which is answered, and the rest stays as the winner's set.
+    std::optional<int> FinishWithoutJudging(int seat);
     /// Once per hand; from then on the seat can only finish in pairs.
     bool GoDouble(int seat);
     /// The indicator's twin may be shown by the seat whose first turn it is.

@@ -101,6 +101,8 @@ public:
     void Discard(std::int64_t uid, int tile);
     void Finish(std::int64_t uid, int lastThrown, const std::vector<std::vector<int>>& sets);
     void GoDouble(std::int64_t uid);
+    /// Ends the hand in play at once as a win of `seat`, whatever its rack holds; false without a hand or that seat.
+    bool FinishFor(int seat);
     void ShowIndicator(std::int64_t uid);
     void Chat(std::int64_t uid, const std::string& text);
 

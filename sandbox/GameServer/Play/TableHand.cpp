@@ -203,6 +203,18 @@ void Table::Finish(std::int64_t uid, int lastThrown, const std::vector<std::vect
     EndHand(*seat, lastThrown, sets);
 }
 
+bool Table::FinishFor(int seat)
+{
+    if (!IsPlaying())
+        return false;
+    const std::optional<int> lastThrown = _hand->FinishWithoutJudging(seat);
+    if (!lastThrown)
+        return false;
+    OnMove.Raise(*this);
+    EndHand(seat, *lastThrown, {_hand->Rack(seat)});
+    return true;
+}
+
 void Table::GoDouble(std::int64_t uid)
 {
     const std::optional<int> seat = SeatOf(uid);

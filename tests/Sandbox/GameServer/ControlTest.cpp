@@ -1,5 +1,7 @@
 #include "ServerFixture.h"
 
+#include "sandbox/GameServer/Play/Table.h"
+
 using namespace Sandbox;
 
 namespace {
@@ -70,4 +72,21 @@ TEST_F(ControlTest, PushesAnyTextCutsTheLinkAndListsWhatArrived)
     EXPECT_TRUE(_client->Closed);
     _client->Say(Json{{"command", 6002}});
     EXPECT_TRUE(_client->All(6002).empty()) << "a cut link is heard no more";
+}
+
+TEST_F(ControlTest, EndsTheHandInPlayWithTheOutcomeAskedOnlyOnTheMatchingTurn)
+{
+    _client->Say(Json{{"command", 1020}});
+    Take(*_client, 3003);
+    const Table* table = _server->TableOf(Guest);
+    ASSERT_TRUE(table);
+    // Bots play at once, so the turn is the user's whenever the loop is at rest.
+    ASSERT_TRUE(RunUntil([&] { return table->CurrentHand()->Turn() == *table->SeatOf(Guest); }));
+    EXPECT_FALSE(_server->Control().Lose(Guest)) << "another player cannot finish on the user's turn";
+    ASSERT_TRUE(_server->Control().Win(Guest));
+    const Json won = Take(*_client, 2007);
+    EXPECT_GT(won["balance"].get<std::int64_t>(), 10'000) << "the pot went to the user";
+    EXPECT_TRUE(table->CurrentHand()->TilesAccountedFor());
+    EXPECT_FALSE(_server->Control().Win(Guest)) << "the hand is over";
+    EXPECT_FALSE(_server->Control().Win(1002)) << "nobody of that id sits anywhere";
 }
