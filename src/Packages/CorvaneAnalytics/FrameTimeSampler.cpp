@@ -1,6 +1,6 @@
 #include "Packages/CorvaneAnalytics/FrameTimeSampler.h"
 
-#include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Packages/CorvaneAnalytics/AnalyticsChecks.h"
 #include "Packages/CorvaneTrack/PlayerEvents.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"
 
@@ -11,7 +11,6 @@
 namespace Corvane::Metrics::Analytics {
 
 namespace Track = Services::Track;
-using Core::Preconditions;
 
 namespace {
 
@@ -52,10 +51,9 @@ int FrameTimeSampler::BucketOf(double frameTimeInMs, int bucketCount)
 
 bool FrameTimeSampler::Sample(GamePhase phase, std::string_view userData, double frameTimeInMs, DateTime now)
 {
-    const bool started = static_cast<bool>(Preconditions::True(_started, "mSharedState.HasStarted"));
-    const bool bucketsValid = static_cast<bool>(
-        Preconditions::True(_settings.MaxFrameTimeStored >= 0, "mSharedState.Settings.MaxFrameTimeStored"));
-    const bool timeValid = static_cast<bool>(Preconditions::True(frameTimeInMs >= 0, "Passed frame time is negative."));
+    const bool started = Holds(_started, "mSharedState.HasStarted");
+    const bool bucketsValid = Holds(_settings.MaxFrameTimeStored >= 0, "mSharedState.Settings.MaxFrameTimeStored");
+    const bool timeValid = Holds(frameTimeInMs >= 0, "Passed frame time is negative.");
     if (!started || !bucketsValid || !timeValid)
         return false;
     if (_settings.MaxFrameTimeStored == 0)

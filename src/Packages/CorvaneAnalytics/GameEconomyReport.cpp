@@ -1,6 +1,6 @@
 #include "Packages/CorvaneAnalytics/GameEconomyReport.h"
 
-#include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Packages/CorvaneAnalytics/AnalyticsChecks.h"
 #include "Packages/CorvaneTrack/PlayerEvents.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"
 #include "Runtime/Strings.h"
@@ -10,14 +10,8 @@
 namespace Corvane::Metrics::Analytics {
 
 namespace Track = Services::Track;
-using Core::Preconditions;
 
 namespace {
-
-bool Check(bool condition, std::string_view message)
-{
-    return static_cast<bool>(Preconditions::True(condition, message));
-}
 
 /// The trimmed part at `index`, when there is one that is not blank.
 std::string SafePart(const std::vector<std::string>& parts, std::size_t index)
@@ -28,14 +22,14 @@ std::string SafePart(const std::vector<std::string>& parts, std::size_t index)
 std::optional<Track::Taxonomy> TaxonomyOf(std::string_view categoryAndFeaturePath)
 {
     const std::string path = Runtime::Trim(categoryAndFeaturePath);
-    if (!Check(!path.starts_with('@'), "Category should be set, even if there is an @feature name."))
+    if (!Holds(!path.starts_with('@'), "Category should be set, even if there is an @feature name."))
         return std::nullopt;
     const auto sections = Runtime::Split(path, '@');
-    if (!Check(sections.size() <= 2, "Category can contain only at most one '@featureName'."))
+    if (!Holds(sections.size() <= 2, "Category can contain only at most one '@featureName'."))
         return std::nullopt;
     const std::string& categories = sections[0];
-    if (!Check(!categories.empty(), "Non empty category should be provided.") ||
-        !Check(categories.find('\\') == std::string::npos, "Category should be using '/' and not '\\'."))
+    if (!Holds(!categories.empty(), "Non empty category should be provided.") ||
+        !Holds(categories.find('\\') == std::string::npos, "Category should be using '/' and not '\\'."))
         return std::nullopt;
     const auto parts = Runtime::Split(categories, '/');
     Track::Taxonomy taxonomy{.Kingdom = SafePart(parts, 0),
@@ -43,7 +37,7 @@ std::optional<Track::Taxonomy> TaxonomyOf(std::string_view categoryAndFeaturePat
                              .Class = SafePart(parts, 2),
                              .Family = SafePart(parts, 3),
                              .Genus = sections.size() == 2 ? "@" + sections[1] : std::string()};
-    if (!Check(!taxonomy.Kingdom.empty(), "Non empty top category should be provided."))
+    if (!Holds(!taxonomy.Kingdom.empty(), "Non empty top category should be provided."))
         return std::nullopt;
     return taxonomy;
 }
@@ -78,9 +72,9 @@ EconomyAggregates AggregatesOf(GameEconomy economy, double amount, double balanc
 
 bool ReportGameEconomyAction(Track::TrackServiceBase& trackService, const GameEconomyAction& action)
 {
-    const bool balanceValid = Check(action.BalanceAfter >= 0, "balanceAfter >= 0");
-    const bool currencyGiven = Check(!action.Currency.empty(), "Currency can't be null or empty.");
-    const bool categoryGiven = Check(!action.CategoryAndFeaturePath.empty(), "Category can't be null or empty.");
+    const bool balanceValid = Holds(action.BalanceAfter >= 0, "balanceAfter >= 0");
+    const bool currencyGiven = Holds(!action.Currency.empty(), "Currency can't be null or empty.");
+    const bool categoryGiven = Holds(!action.CategoryAndFeaturePath.empty(), "Category can't be null or empty.");
     if (!balanceValid || !currencyGiven || !categoryGiven)
         return false;
     auto taxonomy = TaxonomyOf(action.CategoryAndFeaturePath);
@@ -94,7 +88,7 @@ bool ReportGameEconomyAction(Track::TrackServiceBase& trackService, const GameEc
     auto eventFlow = Track::VTrackGameEconomy::ECurrencyFlow::Free;
     switch (action.Economy) {
     case GameEconomy::MixedSpend:
-        if (!Check(hasPaid, "paidAmountIfMixed should be set for GameEconomy.MixedSpend."))
+        if (!Holds(hasPaid, "paidAmountIfMixed should be set for GameEconomy.MixedSpend."))
             return false;
         flow = "mixed_spend";
         paidPart = *action.PaidAmountIfMixedSpend;
@@ -102,14 +96,14 @@ bool ReportGameEconomyAction(Track::TrackServiceBase& trackService, const GameEc
         eventFlow = Track::VTrackGameEconomy::ECurrencyFlow::Mixed;
         break;
     case GameEconomy::Paid:
-        if (!Check(!hasPaid, "paidAmountIfMixed can only be set for GameEconomy.MixedSpend."))
+        if (!Holds(!hasPaid, "paidAmountIfMixed can only be set for GameEconomy.MixedSpend."))
             return false;
         flow = action.Amount < 0 ? "paid_spend" : "paid_credit";
         paidPart = action.Amount;
         eventFlow = Track::VTrackGameEconomy::ECurrencyFlow::Paid;
         break;
     case GameEconomy::Free:
-        if (!Check(!hasPaid, "paidAmountIfMixed can only be set for GameEconomy.MixedSpend."))
+        if (!Holds(!hasPaid, "paidAmountIfMixed can only be set for GameEconomy.MixedSpend."))
             return false;
         flow = action.Amount < 0 ? "free_spend" : "free_credit";
         freePart = action.Amount;
