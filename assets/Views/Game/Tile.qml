@@ -1,8 +1,9 @@
 import QtQuick
 import Widgets
 
-// One tile: ivory face with a large numeral in its colour, the fake joker's star, or the green back. C++ sets every
-// property below; the marks are drawn over the face.
+// One tile: ivory face with a large numeral in its colour, the fake joker's star, or the green back; a Vured tile
+// of the timed mode wears a gold rim and a star in its corner. C++ sets every property below; the marks are drawn
+// over the face.
 Item {
     id: tile
     property int number: 1
@@ -13,6 +14,7 @@ Item {
     property bool picked: false
     property bool joinable: false
     property bool pick: false
+    property bool vured: false
     readonly property var inks: ["#c8322a", "#2459b8", "#23201c", "#e0a012", "#7a3fb0"]
     readonly property color ink: inks[Math.max(0, Math.min(4, colorIndex))]
     width: 136
@@ -85,6 +87,27 @@ Item {
                 color: Theme.goldLight
                 font.pixelSize: 70
             }
+        }
+    }
+    // A Vured tile: worth a star to the table's multiplier when it is played
+    Rectangle {
+        visible: tile.vured && !tile.back
+        anchors.fill: body
+        radius: 18
+        color: "transparent"
+        border.color: Theme.gold; border.width: 7
+    }
+    Rectangle {
+        visible: tile.vured && !tile.back
+        x: body.width - 46; y: -8
+        width: 50; height: 50; radius: 25
+        color: "#3b2914"
+        border.color: Theme.gold; border.width: 3
+        Text {
+            anchors.centerIn: parent
+            text: "\u2605"
+            color: Theme.goldLight
+            font.pixelSize: 36
         }
     }
     // The tile that came into the rack last

@@ -60,6 +60,7 @@ Task<> GameContext::Build()
     if (IsDisposed())
         co_return;
     _board->LinkFullTable();
+    FollowVuredStacks();
     DeactivateUnusedSeats();
     if (const auto model = ServiceLocator->Get<ActiveGameModel>(); model && model->AmISpectator())
         PlaceSeats();
@@ -168,6 +169,12 @@ void GameContext::DeactivateUnusedSeats()
     }
 }
 
+void GameContext::FollowVuredStacks()
+{
+    if (const auto animations = ServiceLocator->Get<IVuredAnimationManager>())
+        animations->SetStackViews(StackViews());
+}
+
 std::array<Handle<IStackPileView>, 4> GameContext::StackViews() const
 {
     std::array<Handle<IStackPileView>, 4> views;
@@ -201,6 +208,7 @@ Task<> GameContext::ReArrangeAllGameItemConnections()
             co_return;
     }
     _board->Relink();
+    FollowVuredStacks();
     if (model && model->MyPosition >= 0)
         PlaceSeats();
     if (const auto& bottom = _seats[TableBoard::Bottom]) {

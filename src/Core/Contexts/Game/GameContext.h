@@ -56,6 +56,8 @@ private:
     void PlaceSeats();
     /// Hides the seats that the table's size leaves empty for good.
     void DeactivateUnusedSeats();
+    /// At a Vured table the stars of landed Vured tiles fly from the stacks of the current board.
+    void FollowVuredStacks();
 
     Task<> _gameInitializeTask;
     std::shared_ptr<TableBoard> _board;

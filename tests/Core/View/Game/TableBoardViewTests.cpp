@@ -3,11 +3,13 @@
 #include "Core/Controller/Concrete/Game/PoolPile.h"
 #include "Core/Controller/Concrete/Game/RemoteRack.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
+#include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
 #include "Core/Controller/Game/TableRequestRecorder.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Core/View/Concrete/CanvasFactory.h"
@@ -23,6 +25,7 @@
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/SceneWindow.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Scene.h"
 #include "Support/TemporaryFolder.h"
 
@@ -40,7 +43,7 @@ using Master = Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitia
 class TableBoardViewTest : public QuickTest
 {
 protected:
-    TableBoardViewTest()
+    explicit TableBoardViewTest(ActiveGameModel::GameMode mode = ActiveGameModel::GameMode::Default)
     {
         QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
         Provide<Localization>(std::make_shared<Localization>(_texts.Path()));
@@ -54,7 +57,12 @@ protected:
         Locator->Add(New<UserModel>());
         Locator->Add<IPrefs>(New<MemoryPrefs>());
         Locator->Add<IRequestService>(Requests);
-        Pool = New<TilePool>(Generator);
+        Model->GameType = mode;
+        if (mode == ActiveGameModel::GameMode::Vured) {
+            VuredTiles = New<VuredTileHelper>(Model);
+            Locator->Add(VuredTiles);
+        }
+        Pool = New<TilePool>(Generator, Model, VuredTiles);
         Locator->Add<ITilePool>(Pool);
 
         Model->MaxPlayerCount = 2;
@@ -175,6 +183,7 @@ protected:
     std::shared_ptr<ActiveGameModel> Model = New<ActiveGameModel>();
     std::shared_ptr<InfoBarModel> InfoBar = New<InfoBarModel>();
     std::shared_ptr<TableRequestRecorder> Requests = New<TableRequestRecorder>();
+    std::shared_ptr<VuredTileHelper> VuredTiles;
     std::shared_ptr<TilePool> Pool;
     std::shared_ptr<BasicPlayerRackController> Rack;
     std::shared_ptr<BasicRightRackController> Opponent;
@@ -591,6 +600,129 @@ TEST_F(TableBoardViewTest, TappingTheSortButtonsSortsTheRack)
     Tap(*runButton);
     Settle(40);
     EXPECT_EQ(Model->LastSortType, TarvoSorter::SortType::Regular);
+}
+
+} // namespace
+
+namespace {
+
+/// Where the multiplier of a Vured table's HUD stands.
+class MultiplierSpot final : public IVuredTileAnimationView
+{
+public:
+    void SetMultiplier(int multiplier, bool) override { Shown = multiplier; }
+    std::optional<Vector3> MultiplierWorldPosition() const override { return Vector3{-3, 3, 0}; }
+    int Shown = 0;
+};
+
+/// The same board at a Vured table: the indicator is 40 (a yellow 2), so the threes are its Vured tiles.
+class VuredBoardViewTest : public TableBoardViewTest
+{
+protected:
+    VuredBoardViewTest() : TableBoardViewTest(ActiveGameModel::GameMode::Vured) {}
+
+    static bool ShowsVuredFace(const TileView& view)
+    {
+        return view.GetNode().Get<Visual>()->Item()->property("vured").toBool();
+    }
+    static bool HasCopy(const TileView& view)
+    {
+        const auto& children = view.GetNode().Children();
+        return std::ranges::any_of(
+            children, [](const auto& child) { return child->Name() == "temp" && !child->IsDestroyPending(); });
+    }
+    StackView& Stack() const { return dynamic_cast<StackView&>(*ThrowStack->GetStackView().Lock()); }
+
+    std::shared_ptr<MultiplierSpot> Spot = New<MultiplierSpot>();
+    std::shared_ptr<VuredAnimationManager> Animations = New<VuredAnimationManager>(Model, nullptr);
+};
+
+TEST_F(VuredBoardViewTest, ADiscardedVuredTileLandsAndSendsItsStarToTheMultiplier)
+{
+    Deal(Hand);
+    TileView* three = ViewOfTile(2);
+    ASSERT_TRUE(three && ViewOfTile(9));
+    EXPECT_TRUE(three->IsVuredTile());
+    EXPECT_TRUE(ShowsVuredFace(*three));
+    EXPECT_FALSE(ViewOfTile(9)->IsVuredTile());
+    Animations->SetUIView(Handle<IVuredTileAnimationView>(Spot));
+    Animations->SetStackViews({ThrowStack->GetStackView(), {}, {}, {}});
+    int landed = 0;
+    Stack().OnVuredTileThrown.Add(Spot.get(), [&](const TileViewHandle&) { ++landed; });
+
+    Drag(ScreenOf(*three), ScreenOf(Stack().GetNode().Position()), 8);
+    ASSERT_THAT(Requests->Log, ElementsAre("throw 2"));
+    EXPECT_EQ(landed, 1);
+    EXPECT_TRUE(three->IsStarFlying());
+    EXPECT_TRUE(HasCopy(*three));
+    EXPECT_FALSE(ShowsVuredFace(*three)) << "under the fading copy the tile shows its plain face";
+
+    AdvanceSeconds(3);
+    Settle();
+    const Node* star = three->GetNode().Find("star");
+    ASSERT_TRUE(star);
+    EXPECT_FALSE(three->IsStarFlying());
+    EXPECT_FALSE(HasCopy(*three)) << "the copy goes when the flight ends";
+    EXPECT_FALSE(star->ActiveSelf());
+}
+
+TEST_F(VuredBoardViewTest, ResettingTheViewMidFlightRemovesTheCopyAndTheStar)
+{
+    Deal(Hand);
+    const auto view = Pool->GetTileView().Lock();
+    view->SetTile(std::make_shared<Tile>(15, Indicator));
+    ASSERT_TRUE(view->IsVuredTile());
+    bool completed = false;
+    view->TriggerVuredAnimation({0, 3, 0}, [&] { completed = true; });
+    ASSERT_TRUE(HasCopy(*view));
+    Pool->AddToPool(view);
+    Settle();
+    EXPECT_FALSE(HasCopy(*view));
+    EXPECT_FALSE(view->IsStarFlying());
+    EXPECT_FALSE(view->GetNode().Find("star")->ActiveSelf());
+    AdvanceSeconds(3);
+    Settle();
+    EXPECT_FALSE(completed) << "a flight cut short by the pool reports nothing";
+
+    // Each flight makes one copy, however often the view flies, and the star reaches the target before it fades.
+    const auto again = Pool->GetTileView().Lock();
+    again->SetTile(std::make_shared<Tile>(15, Indicator));
+    again->TriggerVuredAnimation({0, 3, 0});
+    again->TriggerVuredAnimation({0, 3, 0});
+    EXPECT_EQ(
+        std::ranges::count_if(again->GetNode().Children(),
+                              [](const auto& child) { return child->Name() == "temp" && !child->IsDestroyPending(); }),
+        1);
+    AdvanceSeconds(TileView::StarFadeInSeconds + TileView::VuredFaceFadeSeconds + TileView::StarFlightSeconds + 0.02);
+    EXPECT_LT(Vector3::Distance(again->GetNode().Find("star")->Position(), Vector3{0, 3, 0}), 1e-3f);
+}
+
+TEST_F(VuredBoardViewTest, AHandThatEndsWhileAVuredTileFliesToTheStackRaisesNoStar)
+{
+    Deal(Hand);
+    int landed = 0;
+    Stack().OnVuredTileThrown.Add(Spot.get(), [&](const TileViewHandle&) { ++landed; });
+    const auto view = Pool->GetTileView().Lock();
+    view->SetTile(std::make_shared<Tile>(28, Indicator));
+    ASSERT_TRUE(view->IsVuredTile());
+    const auto move = Stack().GetPushCommand(view);
+    move->Execute();
+    Stack().Reset();
+    Settle();
+    EXPECT_EQ(landed, 0);
+    EXPECT_FALSE(view->GetTile());
+}
+
+TEST_F(VuredBoardViewTest, ARebuiltStacksTopTileIsSpent)
+{
+    Deal(Hand);
+    ThrowStack->Fill({std::make_shared<Tile>(41, Indicator)});
+    Tile sameFace(41, Indicator);
+    VuredTiles->SetIsVured(sameFace);
+    EXPECT_FALSE(sameFace.IsVured());
+    Tile other(28, Indicator);
+    VuredTiles->SetIsVured(other);
+    EXPECT_TRUE(other.IsVured());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Core/Controller/Concrete/Game/Rack.h"
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
 #include "Core/Logging/Logger.h"
+#include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Service/Executors/FrameExecutors.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -13,7 +14,8 @@ namespace Quadrel::Core {
 
 StackPile::StackPile(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
     BaseController(serviceLocator, std::move(context)), ActiveGameModel(serviceLocator->Get<Core::ActiveGameModel>()),
-    TilePool(serviceLocator->Get<ITilePool>()), _eventExecutor(New<GameEventExecutor>())
+    VuredTiles(serviceLocator->Get<VuredTileHelper>()), TilePool(serviceLocator->Get<ITilePool>()),
+    _eventExecutor(New<GameEventExecutor>())
 {}
 
 StackPile::~StackPile() = default;
@@ -82,6 +84,10 @@ void StackPile::Reset()
 void StackPile::Fill(std::vector<TilePtr> tiles)
 {
     _tileStack = std::move(tiles);
+    // The tile on top of a rebuilt stack was played already: its star is spent.
+    if (!_tileStack.empty() && _tileStack.back() && VuredTiles && ActiveGameModel &&
+        ActiveGameModel->GameType == Core::ActiveGameModel::GameMode::Vured)
+        VuredTiles->UpdateUsedVured(*_tileStack.back());
     if (const auto view = StackPileView())
         view->OnFilled(_tileStack);
 }

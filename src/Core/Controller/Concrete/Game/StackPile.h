@@ -9,6 +9,8 @@
 
 namespace Quadrel::Core {
 
+class VuredTileHelper;
+
 class GameEventExecutor;
 class IRequestService;
 class Rack;
@@ -60,6 +62,7 @@ protected:
     void AdoptView(const ObjectViewData& data);
 
     std::shared_ptr<Core::ActiveGameModel> ActiveGameModel;
+    std::shared_ptr<VuredTileHelper> VuredTiles;
     std::shared_ptr<ITilePool> TilePool;
     Handle<IStackPileView> _stackPileView;
 

@@ -16,6 +16,33 @@ VuredAnimationManager::VuredAnimationManager(std::shared_ptr<ActiveGameModel> ga
 VuredAnimationManager::~VuredAnimationManager()
 {
     _game->OnThrowTile.Remove(this, &VuredAnimationManager::OnThrowTile);
+    LeaveStacks();
+}
+
+void VuredAnimationManager::SetStackViews(const std::array<Handle<IStackPileView>, 4>& stacks)
+{
+    LeaveStacks();
+    _stacks = stacks;
+    for (const Handle<IStackPileView>& handle : _stacks) {
+        const auto stack = handle.Lock();
+        if (!stack)
+            continue;
+        // The multiplier counted the throw already; the landing only sends the tile's star to it.
+        stack->OnVuredTileThrown.Add(this, [this, handle](const TileViewHandle& tileView) {
+            const auto target = _target.Lock();
+            const std::optional<Platform::Vector3> to = target ? target->MultiplierWorldPosition() : std::nullopt;
+            if (const auto view = handle.Lock(); view && to)
+                view->PlayVuredStar(tileView, *to);
+        });
+    }
+}
+
+void VuredAnimationManager::LeaveStacks()
+{
+    for (const Handle<IStackPileView>& handle : _stacks)
+        if (const auto stack = handle.Lock())
+            stack->OnVuredTileThrown.RemoveAll(this);
+    _stacks = {};
 }
 
 void VuredAnimationManager::OnThrowTile(int tileId, int /*nextSeat*/, bool /*autoPlay*/)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Core/View/Interface/Game/TableViews.h"
 #include "Core/View/Interface/Vured/VuredTableViews.h"
 #include "Runtime/Object.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,6 +25,8 @@ public:
     /// (two for the wild tile). Tiles that are not Vured tiles, or were spent, add nothing. The caller plays the
     /// stars; the target is not told.
     virtual std::vector<int> PlayGameEndStars(const std::vector<std::vector<int>>& winnerHand, int lastThrown) = 0;
+    /// The discard stacks whose landed Vured tiles send their star to the multiplier; replaces the earlier ones.
+    virtual void SetStackViews(const std::array<Handle<IStackPileView>, 4>& stacks) = 0;
 };
 
 /// The game context's multiplier keeper; it follows the table model's discards for the life of the context.
@@ -34,6 +38,7 @@ public:
 
     void SetUIView(Handle<IVuredTileAnimationView> view) override { _target = std::move(view); }
     std::vector<int> PlayGameEndStars(const std::vector<std::vector<int>>& winnerHand, int lastThrown) override;
+    void SetStackViews(const std::array<Handle<IStackPileView>, 4>& stacks) override;
 
     /// One star for the tile: spends it and raises the multiplier by one, or two for a wild tile at the finish.
     /// Absent when the tile is not a live Vured tile.
@@ -42,10 +47,12 @@ public:
 private:
     std::optional<int> SpendTile(int tileId, bool isJoker);
     void OnThrowTile(int tileId, int nextSeat, bool autoPlay);
+    void LeaveStacks();
 
     std::shared_ptr<ActiveGameModel> _game;
     std::shared_ptr<VuredTileHelper> _tiles;
     Handle<IVuredTileAnimationView> _target;
+    std::array<Handle<IStackPileView>, 4> _stacks;
 };
 
 } // namespace Quadrel::Core

@@ -11,8 +11,11 @@ std::vector<ViewRefPair> GameBoardViews()
 {
     constexpr bool inWorld = true;
     return {
+        // A Vured table's tiles and rack are the ordinary ones; its tiles show their Vured face by themselves.
         {ViewName::Tile, ViewOf<TileView>("Game", "Tile", inWorld)},
+        {ViewName::VuredTile, ViewOf<TileView>("Game", "Tile", inWorld)},
         {ViewName::Rack, ViewOf<BasicPlayerRackView>("Game", "Rack", inWorld)},
+        {ViewName::VuredRack, ViewOf<BasicPlayerRackView>("Game", "Rack", inWorld)},
         {ViewName::VedozoRack, ViewOf<BasicPlayerRackView>("Game", "Rack", inWorld)},
         {ViewName::RemoteRack, ViewOf<BasicRemoteRackView>("Game", "RemoteRack", inWorld)},
         {ViewName::PlayerStack, ViewOf<BasicPlayerStackView>("Game", "Stack", inWorld)},

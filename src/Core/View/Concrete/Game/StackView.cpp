@@ -89,7 +89,18 @@ TileMoveEventPtr StackView::GetPushCommand(const TileViewHandle& tileView)
     view->SetInputEnabled(true);
     const auto move = GetPushMoveEvent(view);
     _latestMove = move;
+    // A hand that ends while the tile flies pools the view first; a view without a tile then counts as ordinary.
+    move->OnCompleted.Add(this, [this, tileView] {
+        if (const auto landed = tileView.Lock(); landed && landed->IsVuredTile())
+            OnVuredTileThrown.Raise(tileView);
+    });
     return move;
+}
+
+void StackView::PlayVuredStar(const TileViewHandle& tileView, Vector3 target)
+{
+    if (const auto view = tileView.Lock())
+        view->TriggerVuredAnimation(target);
 }
 
 std::shared_ptr<TileMoveEvent> StackView::GetPushMoveEvent(const TileViewHandle& tileView)

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Game/TilePool.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Core/View/Interface/IViewGenerator.h"
 #include "Platform/Scene/Node.h"
@@ -13,22 +14,32 @@ using namespace Platform;
 
 namespace {
 
-Task<> LoadTemplate(std::shared_ptr<IViewGenerator> generator, std::function<void(Handle<TileView>)> adopt)
+Task<> LoadTemplate(std::shared_ptr<IViewGenerator> generator, ViewName name,
+                    std::function<void(Handle<TileView>)> adopt)
 {
-    const ObjectViewData data = co_await generator->GetViewInWorld<TileView>(ViewName::Tile);
+    const ObjectViewData data = co_await generator->GetViewInWorld<TileView>(name);
     adopt(As<TileView>(data.ObjectView));
 }
 
 } // namespace
 
-TilePool::TilePool(std::shared_ptr<IViewGenerator> viewGenerator) : _viewGenerator(std::move(viewGenerator)) {}
+TilePool::TilePool(std::shared_ptr<IViewGenerator> viewGenerator, std::shared_ptr<ActiveGameModel> game,
+                   std::shared_ptr<VuredTileHelper> vuredTileHelper) :
+    _viewGenerator(std::move(viewGenerator)), _game(std::move(game)), _vuredTileHelper(std::move(vuredTileHelper))
+{}
+
+bool TilePool::IsVuredTable() const
+{
+    return _game && _game->GameType == ActiveGameModel::GameMode::Vured;
+}
 
 TilePool::~TilePool() = default;
 
 Task<> TilePool::Initialize()
 {
-    Logger::Info("TilePool Initialize Default");
-    return LoadTemplate(_viewGenerator, Weak(this, [this](Handle<TileView> loaded) {
+    Logger::Info("TilePool Initialize " + std::to_string(_game ? static_cast<int>(_game->GameType) : 0));
+    return LoadTemplate(_viewGenerator, IsVuredTable() ? ViewName::VuredTile : ViewName::Tile,
+                        Weak(this, [this](Handle<TileView> loaded) {
                             const auto view = loaded.Lock();
                             if (!view || _disposed)
                                 return;
@@ -72,6 +83,8 @@ TileViewHandle TilePool::GetTileView()
     if (!view || view->IsDestroyed())
         return {};
     view->GetNode().SetActive(true);
+    if (IsVuredTable())
+        view->SetVuredHelper(_vuredTileHelper);
     _inUse.push_back(view);
     return view;
 }

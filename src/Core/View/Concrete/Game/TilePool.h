@@ -12,8 +12,10 @@ class Node;
 
 namespace Quadrel::Core {
 
+class ActiveGameModel;
 class IViewGenerator;
 class TileView;
+class VuredTileHelper;
 
 /// The table's store of tile views: 50 copies of the template are made when the table is built, handed out oldest
 /// idle first, made on demand when none is idle, and reset when they come back. Disposing it destroys them all and
@@ -23,7 +25,9 @@ class TilePool final : public ITilePool
 public:
     static constexpr int PoolSize = 50;
 
-    explicit TilePool(std::shared_ptr<IViewGenerator> viewGenerator);
+    /// With the table's model and the Vured helper, the views handed out at a Vured table mark its Vured tiles.
+    explicit TilePool(std::shared_ptr<IViewGenerator> viewGenerator, std::shared_ptr<ActiveGameModel> game = nullptr,
+                      std::shared_ptr<VuredTileHelper> vuredTileHelper = nullptr);
     ~TilePool() override;
 
     TileViewHandle GetTileView() override;
@@ -36,7 +40,11 @@ public:
 private:
     std::shared_ptr<TileView> MakeCopy();
 
+    bool IsVuredTable() const;
+
     std::shared_ptr<IViewGenerator> _viewGenerator;
+    std::shared_ptr<ActiveGameModel> _game;
+    std::shared_ptr<VuredTileHelper> _vuredTileHelper;
     Handle<TileView> _template;
     std::deque<std::shared_ptr<TileView>> _idle;
     std::vector<std::shared_ptr<TileView>> _inUse;

@@ -1,10 +1,15 @@
 #include "Core/View/Concrete/Game/TileView.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Model/Vured/VuredTileHelper.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/MainLoop.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -18,6 +23,21 @@ namespace {
 constexpr double FlipLiftSeconds = 0.2;
 constexpr double FlipTurnSeconds = 0.15;
 constexpr float FlipLift = 1;
+
+/// A world object drawn by one of the board's QML files, made at once: the file is local and compiled once.
+std::shared_ptr<Node> MakeWorldItem(const char* file, std::string name, Node& parent)
+{
+    QQmlEngine& engine = QmlEngine::Get();
+    const std::filesystem::path path = QmlEngine::Assets() / "Views" / "Game" / file;
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QString::fromStdString(path.string())));
+    auto* item = qobject_cast<QQuickItem*>(component.create(engine.rootContext()));
+    if (!item)
+        throw ViewLoadException("The view " + path.string() +
+                                " does not load: " + component.errorString().toStdString());
+    auto node = Node::Create(std::move(name), &parent);
+    node->Add<Visual>(item).PixelSize = {static_cast<float>(item->width()), static_cast<float>(item->height())};
+    return node;
+}
 
 } // namespace
 
@@ -46,7 +66,71 @@ void TileView::Initialize()
 void TileView::SetTile(TilePtr tile)
 {
     _tile = std::move(tile);
+    _plainFace = false;
+    if (_tile && _vuredTileHelper)
+        _vuredTileHelper->SetIsVured(*_tile);
     Redraw();
+}
+
+Node& TileView::StarNode()
+{
+    if (!_star) {
+        const auto star = MakeWorldItem("TileStar.qml", "star", GetNode());
+        star->SetActive(false);
+        _star = star.get();
+    }
+    return *_star;
+}
+
+std::shared_ptr<Sequence> TileView::TriggerVuredAnimation(Vector3 target, Action onCompleted)
+{
+    EndVuredAnimation();
+    Node& node = GetNode();
+    const Sorting own = CurrentSorting();
+
+    Node& star = StarNode();
+    star.SetLocalPosition({});
+    star.SetOpacity(0);
+    star.SetSorting(Sorting{SortingLayer::MiddleUI, own.Order + 1});
+    star.SetActive(true);
+
+    // The copy keeps the Vured face over the tile while the tile itself already shows its plain one.
+    const auto face = MakeWorldItem("Tile.qml", "temp", node);
+    face->SetSorting(Sorting{SortingLayer::Tile, own.Order + 1});
+    if (QQuickItem* mine = Root())
+        for (const char* property : {"number", "colorIndex", "back", "fakeJoker", "vured"})
+            face->Get<Visual>()->Item()->setProperty(property, mine->property(property));
+    _vuredFace = face.get();
+    _plainFace = true;
+    Redraw();
+
+    const auto flight = Tweens::NewSequence(&node);
+    flight->Append(*Tweens::Fade(star, 1, StarFadeInSeconds));
+    flight->Append(*Tweens::Fade(*face, 0, VuredFaceFadeSeconds));
+    flight->Append(*Tweens::Move(star, target, StarFlightSeconds));
+    flight->Append(*Tweens::Fade(star, 0, StarFadeOutSeconds));
+    flight->OnComplete(Weak(this, [this, onCompleted = std::move(onCompleted)] {
+        _starFlight.reset();
+        EndVuredAnimation();
+        if (onCompleted)
+            onCompleted();
+    }));
+    _starFlight = flight;
+    return flight;
+}
+
+void TileView::EndVuredAnimation()
+{
+    if (const auto flight = std::move(_starFlight))
+        flight->Kill();
+    if (_vuredFace) {
+        _vuredFace->Destroy();
+        _vuredFace = nullptr;
+    }
+    if (_star) {
+        _star->SetActive(false);
+        _star->SetLocalPosition({});
+    }
 }
 
 void TileView::SetIsAutoMove(bool value)
@@ -181,6 +265,8 @@ void TileView::PrepareForGameEnd()
 
 void TileView::Reset()
 {
+    // The tile goes first: a move that ends because its tweens are killed here must find the view empty.
+    _tile.reset();
     StopLongPress();
     // A pooled view must come back opaque and still, whatever it showed before.
     if (_flip) {
@@ -188,13 +274,14 @@ void TileView::Reset()
         _flip.reset();
     }
     Tweens::Kill(GetNode());
+    EndVuredAnimation();
+    _plainFace = false;
     _isFlipAnimationContinue = false;
     SetTransparency(0);
     SetInputEnabled(true);
     _pulled = _joinable = _selected = _showPick = _onPick = false;
     _showingBack = false;
     GetNode().SetSorting(Sorting{SortingLayer::Tile, 0});
-    _tile.reset();
     _onPointerDown = _onPointerUp = _onDrag = false;
     InputListener.Reset();
     Redraw();
@@ -325,6 +412,7 @@ void TileView::Redraw() const
     item->setProperty("picked", _pulled);
     item->setProperty("joinable", _joinable);
     item->setProperty("pick", _showPick);
+    item->setProperty("vured", !faceDown && !_plainFace && _tile->IsVured());
     Scene::Current().MarkChanged();
 }
 

@@ -15,6 +15,7 @@ namespace Quadrel::Core {
 
 class TileView;
 class TileViewContainer;
+class VuredTileHelper;
 
 /// Whoever holds a tile view now (the player's rack view, a stack view, the pile view) hears its gestures. Positions
 /// are world positions.
@@ -82,6 +83,10 @@ public:
     static constexpr float HeightMultiplier = 0.5443254f;
     /// The art of a tile at scale 1, in world units.
     static constexpr Platform::Vector2 ArtSize{1.36f, 1.84f};
+    static constexpr double StarFadeInSeconds = 0.5;
+    static constexpr double VuredFaceFadeSeconds = 0.75;
+    static constexpr double StarFlightSeconds = 1;
+    static constexpr double StarFadeOutSeconds = 0.2;
 
     void Initialize() override;
     std::shared_ptr<Component> Clone() const override;
@@ -89,6 +94,15 @@ public:
     const TilePtr& GetTile() const { return _tile; }
     void SetTile(TilePtr tile);
     Handle<ITileInputListener> InputListener;
+
+    /// On a Vured table every tile the view is given is marked by the helper; the view then shows its Vured face.
+    void SetVuredHelper(std::shared_ptr<VuredTileHelper> helper) { _vuredTileHelper = std::move(helper); }
+    /// False while the view shows no tile, as a pooled view does.
+    bool IsVuredTile() const { return _tile && _tile->IsVured(); }
+    /// The star leaves the tile for `target` (world), while a copy of the Vured face fades to the tile's plain face.
+    /// The copy is gone when the flight ends or the view is reset; `onCompleted` runs only when it ends.
+    std::shared_ptr<Platform::Sequence> TriggerVuredAnimation(Platform::Vector3 target, Action onCompleted = {});
+    bool IsStarFlying() const { return _vuredFace != nullptr; }
 
     bool IsAutoMove() const { return _tile && _tile->IsAutoMove(); }
     void SetIsAutoMove(bool value);
@@ -139,6 +153,8 @@ private:
     Platform::Routine LongPress();
     void StopLongPress();
     void Redraw() const;
+    void EndVuredAnimation();
+    Platform::Node& StarNode();
     static Platform::Vector3 WorldOf(const Platform::PointerEvent& event);
     double Now() const;
 
@@ -149,6 +165,7 @@ private:
     bool _joinable = false;
     bool _pulled = false;
     bool _showingBack = false;
+    bool _plainFace = false;
     float _transparency = 0;
     bool _onPointerDown = false;
     bool _onPointerUp = false;
@@ -158,6 +175,10 @@ private:
     bool _isFlipAnimationContinue = false;
     Platform::TweenHandle _flip;
     Platform::RoutineHandle _longPressRoutine;
+    std::shared_ptr<VuredTileHelper> _vuredTileHelper;
+    std::shared_ptr<Platform::Sequence> _starFlight;
+    Platform::Node* _star = nullptr;
+    Platform::Node* _vuredFace = nullptr;
 };
 
 } // namespace Quadrel::Core

@@ -2,6 +2,8 @@
 
 #include "Core/Contexts/Game/GameContext.h"
 #include "Core/Contexts/MainStarter.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Service/Timing/TimerManager.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Game/TilePool.h"
@@ -56,9 +58,12 @@ Task<> StartGame()
         .ViewGenerator = New<ViewGenerator>(canvases, GameViews(), std::vector<ThemeViewRefPair>{}, *layout),
         .TimerManager = New<TimerManager>(),
         .AudioMixer = Self(&mixer),
-        .GameContext = New<GameContextInitializer>(
-            [](const std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator>& locator)
-                -> std::shared_ptr<ITilePool> { return New<TilePool>(locator->Get<IViewGenerator>()); }),
+        .GameContext =
+            New<GameContextInitializer>([](const std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator>& locator)
+                                            -> std::shared_ptr<ITilePool> {
+                return New<TilePool>(locator->Get<IViewGenerator>(), locator->Get<ActiveGameModel>(),
+                                     locator->Get<VuredTileHelper>());
+            }),
     };
     root->Add<GameEntry>(New<MainStarter>(std::move(services), [background = Handle<Node>(background.get())] {
         if (const auto node = background.Lock())

@@ -4,6 +4,7 @@
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tweens.h"
 
 #include <cctype>
@@ -96,6 +97,16 @@ void VuredGameUIView::SetGameData(std::int64_t bet)
 {
     Platform::SetPlainText(Field("betText"), Util::ChipFormat(bet));
     Field("gameUiElements").setVisible(true);
+}
+
+std::optional<Platform::Vector3> VuredGameUIView::MultiplierWorldPosition() const
+{
+    const QQuickItem* text = Root() ? &Field("multiplierText") : nullptr;
+    if (!text)
+        return std::nullopt;
+    const QPointF centre = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
+    return Platform::Scene::Current().MainCamera().ScreenToWorld(
+        {static_cast<float>(centre.x()), static_cast<float>(centre.y())});
 }
 
 void VuredGameUIView::SetMultiplier(int multiplier, bool triggerAnimation)

@@ -48,6 +48,7 @@ public:
     void SetMultiplier(int multiplier, bool triggerAnimation) override;
     void OnVuredGameEnded() override;
 
+    std::optional<Platform::Vector3> MultiplierWorldPosition() const override;
     int ShownMultiplier() const { return _digits.Shown(); }
 
 protected:

@@ -143,6 +143,11 @@ public:
     virtual void SetStackPile(const Handle<IStackPile>& stackPile) = 0;
     /// The move that brings a discarded tile onto this stack, for the thrower's rack to queue.
     virtual TileMoveEventPtr GetPushCommand(const TileViewHandle& tileView) = 0;
+    /// The star of a Vured tile that has landed here flies to `target` (world).
+    virtual void PlayVuredStar(const TileViewHandle& tileView, Platform::Vector3 target) = 0;
+
+    /// A Vured tile has landed on the stack; raised once its move has completed.
+    Runtime::Event<const TileViewHandle&> OnVuredTileThrown;
 };
 
 /// The seated player's own stack view, from which the top tile is dragged.

@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/Game/TableScreenViews.h"
 #include "Core/View/Interface/IView.h"
+#include "Platform/Scene/Geometry.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,8 @@ class IVuredTileAnimationView : public virtual Object
 public:
     /// With `triggerAnimation` the digits pop to the new value; otherwise they change at once.
     virtual void SetMultiplier(int multiplier, bool triggerAnimation) = 0;
+    /// Where the stars of played Vured tiles fly to, in world space; absent where none fly.
+    virtual std::optional<Platform::Vector3> MultiplierWorldPosition() const { return std::nullopt; }
 };
 
 class IVuredGameUIView : public virtual IBaseGameUIView, public virtual IVuredTileAnimationView
