@@ -16,6 +16,30 @@ enum class Access {
     SignedIn,
 };
 
+/// A receipt parameter as the log keeps it: the store's token, receipt and signature become "*".
+std::string MaskedReceiptParameter(const std::string& name, const std::string& value)
+{
+    static constexpr std::array<std::string_view, 4> secrets = {"purchaseToken", "receipt", "signature", "token"};
+    const auto isSecret = [](std::string_view key) {
+        return std::find(secrets.begin(), secrets.end(), key) != secrets.end();
+    };
+    if (isSecret(name))
+        return value.empty() ? "" : "*";
+    if (name != "json")
+        return value;
+    try {
+        Platform::JsonValue json = Platform::JsonValue::Parse(value);
+        if (!json.IsObject())
+            return "*";
+        for (const auto key : secrets)
+            if (json.Find(key))
+                json.Set(key, "*");
+        return json.ToString();
+    } catch (const Platform::JsonException&) {
+        return "*";
+    }
+}
+
 Access AccessOf(const std::string& path)
 {
     static constexpr std::array<std::string_view, 9> open = {
@@ -72,11 +96,16 @@ HttpReply GameWebApi::Handle(HttpRequest& request)
             return *routed;
         return HttpReply::NotFound();
     }();
-    // Sign-in requests carry credentials, so only their names are kept, not their values.
+    // Sign-in requests carry credentials, so only their names are kept, not their values; a store receipt keeps
+    // what names the order, but not its token, receipt or signature.
     const bool secret = path == "login" || path.starts_with("fpt/");
+    const bool receipt = path == "purchase/mobile/callback";
     ReceivedRequest received{request.Method, request.Path,    request.Query,
-                             request.Form(), request.Headers, secret ? "" : request.Body,
+                             request.Form(), request.Headers, secret || receipt ? "" : request.Body,
                              std::nullopt,   reply.Status};
+    if (receipt)
+        for (auto& [name, value] : received.Form)
+            value = MaskedReceiptParameter(name, value);
     if (secret)
         for (auto* parameters : {&received.Form, &received.Query})
             for (auto& [name, value] : *parameters)

@@ -69,6 +69,15 @@ int SuperWheelSegmentOf(std::string_view productId);
 /// The store package of the super wheels.
 Platform::JsonValue WheelProducts();
 
+/// A product that the store sells, with its price in US dollars as the catalogue quotes it ("4.99").
+struct StorePrice
+{
+    std::string ProductId;
+    std::string Usd;
+};
+/// Every chip and ticket product of the catalogue, for a stand-in store that must price them.
+std::vector<StorePrice> StorePrices();
+
 /// The access token that the social network's stand-in gives the user with that social id.
 std::string SocialAccessToken(std::string_view key, std::string_view socialUid);
 

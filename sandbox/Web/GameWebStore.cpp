@@ -97,6 +97,17 @@ const Product* FindProduct(std::string_view id, bool& isTicket)
 
 } // namespace
 
+std::vector<StorePrice> StorePrices()
+{
+    std::vector<StorePrice> prices;
+    for (const auto list : {std::span<const Product>(ChipProducts), std::span<const Product>(ChipOfferProducts),
+                            std::span<const Product>(CampaignProducts), std::span<const Product>(DailyBonusProducts),
+                            std::span<const Product>(TicketProducts)})
+        for (const auto& product : list)
+            prices.push_back({product.Id, product.Usd});
+    return prices;
+}
+
 void GameWebApi::AddStoreRoutes()
 {
     _router.Add("GET", "product/mobile", [this](HttpRequest&, const RouteValues&) {

@@ -1,7 +1,38 @@
 #include "Core/View/Concrete/Startup/GameScene.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Java/JavaBridge.h"
 #include "Platform/Quick/DesktopApp.h"
+#include "sandbox/Plugins/BillingPlugin.h"
+#include "sandbox/Web/GameWebApi.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// The desktop has no store: purchases go to the stand-in billing plug-in, which prices the sandbox's catalogue and
+/// keeps its unconsumed purchases beside the game's data.
+void DefineStandInStore()
+{
+    std::vector<Sandbox::BillingProduct> products;
+    for (const Sandbox::StorePrice& price : Sandbox::StorePrices()) {
+        const auto micros = static_cast<std::int64_t>(std::llround(std::stod(price.Usd) * 1'000'000));
+        products.push_back({price.ProductId, price.ProductId, price.ProductId, "$" + price.Usd, "USD", micros});
+    }
+    static const auto billing = std::make_unique<Sandbox::BillingPlugin>(
+        Platform::Get<Platform::Application>().DataFolder() / "sandbox-billing.json", std::move(products));
+    billing->Define(Platform::Get<Platform::JavaBridge>());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    return Platform::RunDesktopApp(argc, argv, [] { Quadrel::Core::StartGame().Forget(); });
+    return Platform::RunDesktopApp(argc, argv, [] {
+        DefineStandInStore();
+        Quadrel::Core::StartGame().Forget();
+    });
 }

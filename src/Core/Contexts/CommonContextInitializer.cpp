@@ -40,8 +40,11 @@
 #include "Core/Service/ApplicationEvents/MonoApplicationEventHandler.h"
 #include "Core/Service/Audio/AudioController.h"
 #include "Core/Service/AutoDisplay/AutoDisplayService.h"
+#include "Core/Service/Billing/GamePurchaseTracker.h"
+#include "Core/Service/Billing/MobileBillingService.h"
 #include "Core/Service/Campaign/CampaignService.h"
 #include "Core/Service/Corvane/CorvaneService.h"
+#include "Core/Service/CrashReport/ICrashReportService.h"
 #include "Core/Service/CurrencyAnimation/CurrencyAnimationService.h"
 #include "Core/Service/DailyBonus/DailyBonusService.h"
 #include "Core/Service/DeepLink/DeepLinkFactory.h"
@@ -209,6 +212,7 @@ void CommonContextInitializer::RegisterModels(Locator& common)
     common.Add(New<ProductsData>());
     common.Add(New<StoreData>());
     common.Add(New<PaymentInfoModel>());
+    RegisterBilling(common);
     // Before the friends service, which reads the gift-chip flag through it.
     common.Add<IPartnerService>(New<PartnerService>(
         PartnerService::Services{.Web = common.Get<IWebService>(),
@@ -216,6 +220,28 @@ void CommonContextInitializer::RegisterModels(Locator& common)
                                  .RemoteLogger = common.Get<Kvr::RemoteLogging::IRemoteLogger>(),
                                  .Salt = Constants::Partner::FizzoHash(),
                                  .Localize = [](std::string_view key) { return Util::Localized(key); }}));
+}
+
+void CommonContextInitializer::RegisterBilling(Locator& common)
+{
+    const auto corvane = common.Get<ICorvanePackageProvider>();
+    const auto user = common.Get<UserModel>();
+    const auto device = common.Get<TarvoDeviceInfo>();
+    common.Add<IBillingService>(New<MobileBillingService>(MobileBillingService::Services{
+        .ThreadDispatcher = corvane->ThreadDispatcher(),
+        .ServiceClient = corvane->ServicesCommon(),
+        .Preferences = corvane->Preferences(),
+        .Tracker = New<GamePurchaseTracker>(common.Get<ITrackService>(), user),
+        .Products = common.Get<ProductsData>(),
+        .User = user,
+        .Web = common.Get<IWebService>(),
+        .Platform = device->Platform(),
+        .PersistentDataPath = device->PersistentDataPath(),
+        .CrashReports = common.Get<ICrashReportService>(),
+        .RemoteLogger = common.Get<Kvr::RemoteLogging::IRemoteLogger>(),
+        .GooglePublicKey =
+            Platform::Get<Platform::Settings>().GetString(MobileBillingService::GooglePublicKeySetting, ""),
+        .FindResource = nullptr}));
 }
 
 void CommonContextInitializer::RegisterPresentation(const std::shared_ptr<Locator>& common)
@@ -294,7 +320,7 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
 
 namespace {
 
-/// What the store's operations work with. The billing service is not part of this build.
+/// What the store's operations work with.
 StoreServices StoreServicesOf(const std::shared_ptr<Locator>& common)
 {
     return StoreServices{.Web = common->Get<IWebService>(),
@@ -303,6 +329,7 @@ StoreServices StoreServicesOf(const std::shared_ptr<Locator>& common)
                          .Tracking = common->Get<ITrackService>(),
                          .Device = common->Get<TarvoDeviceInfo>(),
                          .Products = common->Get<ProductsData>(),
+                         .Billing = common->Get<IBillingService>(),
                          .PaymentInfo = common->Get<PaymentInfoModel>(),
                          .PaymentInfoSalt = WebSalts::FromSettings(Platform::Get<Platform::Settings>()).PaymentInfo};
 }
@@ -310,7 +337,7 @@ StoreServices StoreServicesOf(const std::shared_ptr<Locator>& common)
 /// The catalogue and the payment summary that the sign-in fetches before connecting.
 std::vector<LoginEvent::Fetch> StoreFetches(const std::shared_ptr<Locator>& common)
 {
-    // Without the billing service the catalogue only fills the products model.
+    // The fetched catalogue fills the products model, then prepares the store for it.
     const StoreServices store = StoreServicesOf(common);
     const auto run = [](QueueableEventPtr event) { return ExecuteAsTask(event).Then([](const ErrorPtr&) {}); };
     return {[store, run] { return run(New<FetchProductsEvent>(store)); },

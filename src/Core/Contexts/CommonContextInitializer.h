@@ -42,6 +42,8 @@ public:
 private:
     void RegisterFoundations(IContextInitializer::Locator& common);
     void RegisterModels(IContextInitializer::Locator& common);
+    /// The store purchases, built over the models just registered.
+    static void RegisterBilling(IContextInitializer::Locator& common);
     void RegisterPresentation(const std::shared_ptr<IContextInitializer::Locator>& common);
     void RegisterPlatformAndAccount(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// The login service over the sign-in chain, once everything the chain uses is registered.

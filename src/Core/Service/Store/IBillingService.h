@@ -22,12 +22,19 @@ enum class BillingStatus {
 QUADREL_ENUM(BillingStatus, Cancel, Ok, Banned, Limit, TransactionError, VerificationError, NotInitialized,
              NetworkFailed)
 
-/// The end of one store purchase that the server has verified.
+/// The end of one store purchase that the server has verified. The last four are filled only by the payments of the
+/// social network's canvas.
 struct BillingResult
 {
     BillingStatus Status = BillingStatus::Ok;
     /// The store's id of the transaction.
     std::string PaymentId;
+    std::string RequestId;
+    std::string ErrorCode;
+    /// The payment dialog's signed proof, a credential: never logged.
+    std::string SignedRequest;
+    /// The payment dialog's status text.
+    std::string PaymentStatus;
 };
 
 /// The game's door to the store: a purchase with its server verification, and the catalogue the store offers.
