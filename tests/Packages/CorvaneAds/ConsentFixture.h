@@ -26,6 +26,7 @@ public:
     {
         Applied.push_back(consentJson + (isSubjectToGdpr ? " gdpr" : " no-gdpr"));
     }
+    void ApplyDefaultConsent() override { ++Defaults; }
     void SetShouldCollectConsent(bool value) override { ShouldCollect = value; }
     void SetConsentManagementConfigAttributes(const std::string& vendor, bool enabled, bool reprompt) override
     {
@@ -41,6 +42,7 @@ public:
     }
 
     int Resets = 0;
+    int Defaults = 0;
     std::vector<std::string> Applied;
     std::optional<bool> ShouldCollect;
     std::string Attributes;

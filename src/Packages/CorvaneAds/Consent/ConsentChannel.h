@@ -18,6 +18,8 @@ public:
     virtual void ResetConsent() = 0;
     /// `consentJson` is a JSON object of network name -> granted.
     virtual void ApplyConsent(const std::string& consentJson, bool isSubjectToGdpr) = 0;
+    /// Lets the ads SDK apply its own consent handling.
+    virtual void ApplyDefaultConsent() = 0;
     virtual void SetShouldCollectConsent(bool shouldCollectConsent) = 0;
     virtual void SetConsentManagementConfigAttributes(const std::string& vendor, bool enabled, bool shouldReprompt) = 0;
     /// A reporting event; nothing is sent for an empty attribute object.

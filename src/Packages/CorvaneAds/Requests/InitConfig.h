@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Packages/CorvaneAds/Consent/ConsentRecords.h"
+#include "Packages/CorvaneAds/Model/AdLogger.h"
+#include "Packages/CorvaneAds/Requests/AdEngineRequest.h"
+#include "Packages/CorvaneCore/Json/Variant.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Corvane::Ads {
+
+/// Asks the ad decision engine for the ads runtime's init configuration.
+class GetConfigRequest final : public BaseAdEngineRequest
+{
+public:
+    static constexpr const char* GET_CONFIG_PATH = "getInitConfig";
+    static constexpr const char* PLAYER_ID_KEY = "alternateUserId.playerId";
+
+    /// A blank player id sends no player entry.
+    GetConfigRequest(AdEngineEndpoint endpoint, const std::string& playerId, std::string authToken);
+};
+
+/// The answer to the init-config request: its text and, when it holds one, its JSON object.
+struct GetConfigResponse
+{
+    std::optional<Core::VariantMap> Object;
+
+    static GetConfigResponse Parse(const std::optional<std::string>& text);
+};
+
+/// The whole top-level configuration, read with typed defaults.
+class InitializationConfiguration
+{
+public:
+    InitializationConfiguration(std::string name, Implementation type, Core::VariantMap configurations);
+
+    const std::string& Name() const { return _name; }
+    Implementation Type() const { return _type; }
+    const Core::VariantMap& Configurations() const { return _configurations; }
+
+    bool GetConfig(std::string_view key, bool defaultValue) const;
+    std::string GetConfig(std::string_view key, const std::string& defaultValue) const;
+
+private:
+    std::string _name;
+    Implementation _type;
+    Core::VariantMap _configurations;
+};
+
+/// Turns the init-config answer into the runtime's entities.
+struct AdEntityMapper
+{
+    static InitializationConfiguration ToInitializationConfiguration(const GetConfigResponse& response);
+    /// The default configuration when the answer lacks a required consent key.
+    static ConsentManagementConfiguration ToConsentManagementConfiguration(const GetConfigResponse& response);
+};
+
+} // namespace Corvane::Ads
