@@ -23,7 +23,7 @@ Item {
         width: parent.width
         height: parent.height - 50
         radius: 20
-        color: Theme.feltDark
+        color: Theme.shadow
         clip: true
         ListView {
             anchors.fill: parent

@@ -122,6 +122,7 @@ Item {
                 anchors.margins: 40
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignTop
+                elide: Text.ElideNone
                 font.pixelSize: Theme.captionSize
                 text: ""
             }

@@ -69,7 +69,7 @@ void Top25View::Awake()
     Platform::SetPlainText(Field("titleText"), Util::Localized("top100_title"));
     std::string text;
     for (int i = 1; i <= RuleCount; ++i)
-        text += "\u2022 " + Util::Localized("top100_rulestab_rule_" + std::to_string(i)) + "\n\n";
+        text += (i > 1 ? "\n\n\u2022 " : "\u2022 ") + Util::Localized("top100_rulestab_rule_" + std::to_string(i));
     Platform::SetPlainText(Field("rulesText"), text);
     ShowTab(-1);
 }
