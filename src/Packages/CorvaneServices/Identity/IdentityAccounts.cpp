@@ -1,8 +1,6 @@
 #include "Packages/CorvaneServices/Identity/IdentityAccounts.h"
 
-#include "Packages/CorvaneCore/Json/Json.h"
-
-#include <charconv>
+#include "Packages/CorvaneServices/Identity/IdentityJson.h"
 
 namespace Corvane::Services {
 
@@ -40,26 +38,14 @@ void ReadText(const Variant& value, std::optional<std::string>& field)
 /// Identifiers travel as decimal text; one that does not parse is left unset.
 void ReadVyid(const Variant& value, std::optional<Vyid>& field)
 {
-    const std::string* text = value.AsString();
-    if (!text)
-        return;
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
-    if (error == std::errc() && end == text->data() + text->size() && !text->empty())
-        field = Vyid(number);
+    if (const auto id = IdentityJson::ReadIdentifier(value))
+        field = Vyid(*id);
 }
 
 void WriteText(VariantMap& object, const std::string& key, const std::optional<std::string>& text)
 {
     if (text)
         object.Set(key, *text);
-}
-
-template <class T> std::optional<T> ParseText(const std::string& text)
-{
-    if (text.empty())
-        return std::nullopt;
-    return T::Parse(Core::Json::Deserialize(text));
 }
 
 } // namespace
@@ -80,7 +66,7 @@ std::optional<EmailState> EmailState::Parse(const Variant& value)
 
 std::optional<EmailState> EmailState::Parse(const std::string& text)
 {
-    return ParseText<EmailState>(text);
+    return IdentityJson::ParseText<EmailState>(text);
 }
 
 VariantMap EmailState::ToJson() const
@@ -200,7 +186,7 @@ std::optional<UserAccount> UserAccount::Parse(const Variant& value)
 
 std::optional<UserAccount> UserAccount::Parse(const std::string& text)
 {
-    return ParseText<UserAccount>(text);
+    return IdentityJson::ParseText<UserAccount>(text);
 }
 
 VariantMap UserAccount::ToJson() const
