@@ -40,6 +40,13 @@ public:
     std::vector<TileViewHandle> GetTileViews() const override { return {}; }
     void OnPlayerGoDouble() override {}
     void OnEndGameTilesAdded(const std::vector<TileSetPtr>& sets) override { EndSets = sets; }
+    void OnVuredGameEnd(const std::vector<TileSetPtr>& sets, const TilePtr& lastThrown) override
+    {
+        EndSets = sets;
+        VuredLastThrown = lastThrown;
+    }
+    TileViewHandle GetLastThrownTileView() const override { return {}; }
+    TilePtr VuredLastThrown;
     void PushWithDrag(const TileViewHandle&, Platform::Vector3) override {}
     void RefreshPositionsByIndex() override {}
     void UpdateLastPulledFromPoolTile(const TilePtr& tile) override { Named.push_back(tile->Id()); }

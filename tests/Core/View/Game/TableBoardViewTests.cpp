@@ -725,4 +725,35 @@ TEST_F(VuredBoardViewTest, ARebuiltStacksTopTileIsSpent)
     EXPECT_TRUE(other.IsVured());
 }
 
+TEST_F(VuredBoardViewTest, AtTheEndTheRackShrinksForTheFinishingTileAndTheNextHandGetsItsSizeBack)
+{
+    Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
+    const auto view = RackView();
+    const Vector3 scale = view->GetNode().LocalScale();
+    const auto tiles = [](std::vector<int> ids) {
+        std::vector<TilePtr> list;
+        for (const int id : ids)
+            list.push_back(std::make_shared<Tile>(id, Indicator));
+        return std::make_shared<TileSet>(std::move(list), Indicator);
+    };
+    Rack->Reset();
+    Rack->AddTilesForGameEnd({tiles({0, 1, 2}), tiles({13, 14, 15})}, std::make_shared<Tile>(16, Indicator));
+    Settle();
+    EXPECT_FLOAT_EQ(view->GetNode().LocalScale().X, scale.X * 0.8f);
+    EXPECT_EQ(view->GetTileViews().size(), 6u);
+    const auto last = view->GetLastThrownTileView().Lock();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->GetTile()->Id(), 16);
+    EXPECT_FALSE(last->InputEnabled());
+    for (const auto& handle : view->GetTileViews())
+        EXPECT_LT(handle.Lock()->GetNode().LocalPosition().X, last->GetNode().LocalPosition().X)
+            << "the finishing tile stands right of the hand";
+
+    // Another hand at the same table must not shrink the rack further.
+    Rack->Reset();
+    EXPECT_FLOAT_EQ(view->GetNode().LocalScale().X, scale.X);
+    EXPECT_FALSE(view->GetLastThrownTileView().Lock());
+    EXPECT_FALSE(last->GetTile()) << "the finishing tile's view went back to the pool";
+}
+
 } // namespace

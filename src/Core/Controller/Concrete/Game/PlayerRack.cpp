@@ -250,14 +250,18 @@ void PlayerRack::AddTiles(const std::vector<TilePtr>& tiles)
     OnSorted();
 }
 
-void PlayerRack::AddTilesForGameEnd(const std::vector<TileSetPtr>& sets, const TilePtr& /*lastThrownTile*/)
+void PlayerRack::AddTilesForGameEnd(const std::vector<TileSetPtr>& sets, const TilePtr& lastThrownTile)
 {
     for (const auto& set : sets)
         for (const auto& tile : set->GetTiles())
             AddTile(tile);
-    // The timed mode's own end-of-game animations belong to its table controller; every table lays the hand out.
-    if (const auto view = PlayerRackView())
-        view->OnEndGameTilesAdded(sets);
+    // The stars of a Vured hand are counted by its end popup; the rack lays the hand out with the finishing tile.
+    if (const auto view = PlayerRackView()) {
+        if (ActiveGameModel && ActiveGameModel->GameType == Core::ActiveGameModel::GameMode::Vured)
+            view->OnVuredGameEnd(sets, lastThrownTile);
+        else
+            view->OnEndGameTilesAdded(sets);
+    }
     SetSets(sets);
     UpdateSets();
 }

@@ -39,6 +39,8 @@ private:
 };
 
 constexpr float LiftedScale = 1.05f;
+/// How much the rack shrinks when a Vured hand ends, to leave room for the finishing tile beside it.
+constexpr float VuredEndScale = 0.8f;
 constexpr float SetSpread = 0.065f;
 constexpr float SettledDistance = 0.01f;
 
@@ -311,6 +313,14 @@ void BasicPlayerRackView::Reset()
     }
     _tileViews.clear();
     _lastPulledTileView.Reset();
+    if (const auto last = _lastThrownTileViewForVured.Lock(); last && rack)
+        rack->AddToPool(last);
+    _lastThrownTileViewForVured.Reset();
+    if (const auto before = std::exchange(_beforeVuredEnd, std::nullopt)) {
+        GetNode().SetLocalScale(before->first);
+        GetNode().SetLocalPosition(before->second);
+        CalculateTileSlotPositions();
+    }
 }
 
 void BasicPlayerRackView::SetStackView(const Handle<IStackPileView>& stackView)
@@ -377,6 +387,34 @@ void BasicPlayerRackView::OnEndGameTilesAdded(const std::vector<TileSetPtr>& set
         }
         ++column;
     }
+}
+
+void BasicPlayerRackView::OnVuredGameEnd(const std::vector<TileSetPtr>& sets, const TilePtr& lastThrownTile)
+{
+    Node& node = GetNode();
+    const Vector3 scale = node.LocalScale();
+    const Vector3 position = node.LocalPosition();
+    if (!_beforeVuredEnd)
+        _beforeVuredEnd = std::pair{scale, position};
+    const Vector3 smaller = scale * VuredEndScale;
+    node.SetLocalScale(smaller);
+    node.SetLocalPosition(position - (scale - smaller));
+    OnEndGameTilesAdded(sets);
+
+    const auto rack = Rack.Lock();
+    const auto last = rack && lastThrownTile ? rack->GetTileView().Lock() : nullptr;
+    if (!last)
+        return;
+    last->SetTile(lastThrownTile);
+    last->QuickFlipTile(false);
+    last->SetWidth(_slotWidth);
+    last->SetHeight(_slotHeight);
+    last->InputListener = Handle<ITileInputListener>(this);
+    last->SetInputEnabled(false);
+    last->GetNode().SetLocalPosition(
+        {node.LocalPosition().X + 0.5f * _initialRackWidth + last->GetNode().LocalScale().X, CellPosition({0, 0}).Y,
+         0});
+    _lastThrownTileViewForVured = last;
 }
 
 // Placement

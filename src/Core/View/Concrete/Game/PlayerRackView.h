@@ -54,6 +54,8 @@ public:
     std::vector<TileViewHandle> GetTileViews() const override;
     void OnPlayerGoDouble() override;
     void OnEndGameTilesAdded(const std::vector<TileSetPtr>& sets) override;
+    void OnVuredGameEnd(const std::vector<TileSetPtr>& sets, const TilePtr& lastThrownTile) override;
+    TileViewHandle GetLastThrownTileView() const override { return _lastThrownTileViewForVured; }
     void PushWithDrag(const TileViewHandle& tileView, Platform::Vector3 position) override;
     void RefreshPositionsByIndex() override;
     void UpdateLastPulledFromPoolTile(const TilePtr& tile) override;
@@ -136,6 +138,9 @@ private:
     std::uint64_t _cameraRevision = 0;
     float _initialRackWidth = 0;
     float _initialRackHeight = 0;
+    TileViewHandle _lastThrownTileViewForVured;
+    /// The rack's scale and place before a Vured hand's end shrank it; the next hand gets them back.
+    std::optional<std::pair<Platform::Vector3, Platform::Vector3>> _beforeVuredEnd;
 };
 
 } // namespace Quadrel::Core

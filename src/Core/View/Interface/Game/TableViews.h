@@ -117,6 +117,10 @@ public:
     virtual std::vector<TileViewHandle> GetTileViews() const = 0;
     virtual void OnPlayerGoDouble() = 0;
     virtual void OnEndGameTilesAdded(const std::vector<TileSetPtr>& sets) = 0;
+    /// The winning hand of a Vured table: the rack shrinks a little and the finishing tile stands beside it.
+    virtual void OnVuredGameEnd(const std::vector<TileSetPtr>& sets, const TilePtr& lastThrownTile) = 0;
+    /// The finishing tile shown beside the rack at the end of a Vured hand, or none.
+    virtual TileViewHandle GetLastThrownTileView() const = 0;
     virtual void PushWithDrag(const TileViewHandle& tileView, Platform::Vector3 position) = 0;
     virtual void RefreshPositionsByIndex() = 0;
     /// The server named the tile drawn face down from the pile.
