@@ -10,6 +10,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
@@ -175,7 +176,13 @@ TableScenario::TableScenario(TableScenarioOptions options) : _parts(std::make_un
     parts.Locator->Add(user);
     parts.Locator->Add<IPrefs>(New<NoPrefs>());
     parts.Locator->Add<IRequestService>(New<NoRequests>());
-    parts.Pool = New<TilePool>(parts.Generator);
+    std::shared_ptr<VuredTileHelper> vuredTiles;
+    if (options.Vured) {
+        parts.Model->GameType = ActiveGameModel::GameMode::Vured;
+        vuredTiles = New<VuredTileHelper>(parts.Model);
+        parts.Locator->Add(vuredTiles);
+    }
+    parts.Pool = New<TilePool>(parts.Generator, parts.Model, vuredTiles);
     parts.Locator->Add<ITilePool>(parts.Pool);
 
     ActiveGameModel& model = *parts.Model;

@@ -80,6 +80,7 @@ std::function<Task<>()> InLanguage(std::string language, std::function<Task<>()>
 const Shot FixedShots[] = {
     {"demo-table", [] { return Quadrel::Tools::ShowDemoTable(); }},
     {"table", [] { return ShowTable(); }},
+    {"table-vured", [] { return ShowTable({.Vured = true}); }},
     {"table-screen-tr", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); })},
     {"table-screen-en", InLanguage("en", [] { return ShowTable({.TablePieces = true}); })},
     {"table-going-double-tr", InLanguage("tr", [] { return ShowTable({.TablePieces = true, .GoingDouble = true}); })},
