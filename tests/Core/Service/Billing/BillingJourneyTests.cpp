@@ -61,14 +61,14 @@ TEST_F(BillingJourney, CancelPendingOwnedAndStoreErrorsEndTheirPurchaseWithoutCr
     EXPECT_EQ(_crashes->Reports.size(), 2u);
 
     // Approved while the app was closed: the next start credits it once, and the purchase of another product that
-    // runs meanwhile hears only its own outcome.
+    // waits for its own approval meanwhile hears only its own outcome.
     ASSERT_TRUE(_billing->ApprovePending(Chips));
     Restart();
-    _billing->ScriptPurchases({BillingOutcome::Cancelled});
+    _billing->ScriptPurchases({BillingOutcome::Pending});
     _failures.clear();
     Buy(OtherChips);
     Settle();
-    EXPECT_THAT(_failures, ElementsAre(BillingStatus::Cancel));
+    EXPECT_THAT(_failures, ElementsAre(BillingStatus::NetworkFailed));
     EXPECT_THAT(_successes, IsEmpty());
     EXPECT_EQ(SandboxChips(), before + ChipsAmount);
     EXPECT_EQ(_billing->ConsumedCount(), 1);
