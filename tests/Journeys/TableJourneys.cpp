@@ -84,3 +84,20 @@ TEST_F(JourneyTest, ATurnLeftToRunOutIsPlayedByTheServerAndTheRackFollows)
     EXPECT_TRUE(WaitUntil([&] { return ScreenRack() == ServerRack(); }))
         << "the rack did not follow the automatic move";
 }
+
+TEST_F(JourneyTest, GoingDoubleFromTheRackMarksThePlayerAndThenShowsTheDiscardStrips)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    const auto* table = PlayerTable();
+    const int seat = *table->SeatOf(PlayerUid());
+    ASSERT_TRUE(WaitUntil([&] { return table->CurrentHand()->Turn() == seat; }, PastTheTurn));
+    Tap("doubleButton");
+    const auto goneDouble = [&] { return table->CurrentHand()->IsGoingDouble(seat); };
+    if (!WaitUntil(goneDouble, TimeSpan::FromSeconds(3)) && Shown("rightButton"))
+        Tap("rightButton");
+    ASSERT_TRUE(WaitUntil(goneDouble)) << "the server never heard of the double" << Keep("double");
+    // Once doubled, the same button lays out the discards of every seat in strips.
+    Tap("doubleButton");
+    EXPECT_TRUE(WaitUntil([&] { return Shown("strip0") != nullptr; })) << "no going-double strip" << Keep("strip");
+}
