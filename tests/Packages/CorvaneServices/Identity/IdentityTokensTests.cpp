@@ -1,0 +1,38 @@
+#include "Packages/CorvaneCore/Json/Json.h"
+#include "Packages/CorvaneServices/Identity/IdentityTokens.h"
+
+#include <gtest/gtest.h>
+
+using namespace Corvane::Services;
+using Corvane::TimeSpan;
+using Corvane::Core::Json;
+
+namespace {
+
+TEST(IdentityTokensTest, TokensKeepWholeSecondsAndDropUnknownLogins)
+{
+    const auto token = VyisToken::Parse(std::string(
+        R"({"token":"t","issued_at":"1700000000","expires_at":"1700003600","auth_context":["FB","NOPE","ANON"]})"));
+    ASSERT_TRUE(token.has_value());
+    EXPECT_EQ(token->AuthenticationContexts, std::set{AuthenticationMethod::Facebook});
+    EXPECT_EQ(Json::Serialize(token->ToJson()),
+              R"({"token":"t","issued_at":"1700000000","expires_at":"1700003600","auth_context":["FB"]})");
+    EXPECT_EQ(VyisToken::Parse(Json::Serialize(token->ToJson())), token);
+
+    VyisToken later = *token;
+    later.ExpiresAt = later.ExpiresAt + TimeSpan::FromMilliseconds(800);
+    EXPECT_EQ(later, *token);
+    later.ExpiresAt = later.ExpiresAt + TimeSpan::FromSeconds(2);
+    EXPECT_NE(later, *token);
+}
+
+TEST(IdentityTokensTest, AnAnonLoginIsWrittenButReadsBackAsSso)
+{
+    const LoginCredentials anon{AuthenticationMethod::LegacyAnon, "5", std::nullopt, std::nullopt};
+    EXPECT_EQ(Json::Serialize(anon.ToJson()), R"({"type":"ANON","id":"5"})");
+    EXPECT_EQ(LoginCredentials::Parse(anon.ToJson())->Type, AuthenticationMethod::CorvaneSso);
+    EXPECT_EQ(LoginCredentials::Parse(Json::Deserialize(R"({"type":"GPG","extra":{"k":[1]}})"))->ExtraMetaData,
+              (Corvane::Core::VariantMap{{"k", Corvane::Core::VariantList{1}}}));
+}
+
+} // namespace
