@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view NoFetchProducts =
     "Fetch Products called only from simulation store and it is not in use in test mode";
 constexpr std::string_view NoFailedTransactions = "Tesmor IAP Service does not track failed transactions";
+constexpr std::string_view NoSubscriptions = "Task faulted or cancelled.";
 
 /// The verdict of a reply body: its "status" when it names one, none when the body is no JSON object. A body without
 /// "status" (a gateway's {"message": ...}) is no verdict on the receipt, so it asks for a retry.
@@ -172,6 +173,56 @@ Task<FetchUnconsumedResult> TarvoIAPService::FetchUnconsumed(std::optional<std::
 TarvoIAPService::ResultTask TarvoIAPService::GetSubscriptionIntroductoryPricingStatus()
 {
     return ResultTask::FromResult(InAppPurchaseServiceResult::Success({}));
+}
+
+TarvoIAPService::ResultTask TarvoIAPService::FetchTransactionHistory(int, int, TransactionStatus, std::string)
+{
+    return Refused<InAppPurchaseServiceResult>("History not available");
+}
+
+Task<Corvane::Core::Result<>> TarvoIAPService::SubscriptionReclaim(std::string)
+{
+    return Refused<Corvane::Core::Result<>>("No Apple restore action available in the game");
+}
+
+Task<Corvane::Core::Result<>> TarvoIAPService::SubscriptionReclaim(std::vector<VariantMap>)
+{
+    return Refused<Corvane::Core::Result<>>("No Google Play restore action available in the game");
+}
+
+Task<RestorePurchasesResult> TarvoIAPService::Reclaim(std::optional<std::string>,
+                                                      std::optional<std::vector<VariantMap>>)
+{
+    return Refused<RestorePurchasesResult>("No reclaim action available in the game");
+}
+
+Task<Corvane::Core::Result<SubscriptionsById, Corvane::Core::ErrorCode>>
+TarvoIAPService::GetUserSubscriptionsInformation(bool)
+{
+    return Refused<Corvane::Core::Result<SubscriptionsById, Corvane::Core::ErrorCode>>(NoSubscriptions);
+}
+
+Task<Corvane::Core::Result<SubscriptionList, Corvane::Core::ErrorCode>> TarvoIAPService::GetUserSubscriptions(bool)
+{
+    return Refused<Corvane::Core::Result<SubscriptionList, Corvane::Core::ErrorCode>>(NoSubscriptions);
+}
+
+Task<Corvane::Core::Result<MakeWebPurchaseResult, Corvane::Core::ErrorCode>>
+TarvoIAPService::MakeWebPurchase(std::string, std::string, std::string, std::string, bool, bool, std::string,
+                                 std::optional<VariantMap>, std::string)
+{
+    return Refused<Corvane::Core::Result<MakeWebPurchaseResult, Corvane::Core::ErrorCode>>(
+        "MakeWebPurchase Web Request task was cancelled or faulted.");
+}
+
+TarvoIAPService::ResultTask TarvoIAPService::GetConfig(std::string)
+{
+    return Refused<InAppPurchaseServiceResult>("No config available.");
+}
+
+Task<VStoreDataResult> TarvoIAPService::GetCountryOfPurchase(std::string, std::optional<std::string>)
+{
+    return Refused<VStoreDataResult>("No country of purchase available in the game");
 }
 
 TarvoIAPService::ResultTask TarvoIAPService::ScreenUser(std::string, std::optional<double>)

@@ -44,8 +44,27 @@ public:
                                  std::optional<PassthroughData> record) override;
     Runtime::Task<Corvane::Payments::IAP::FetchUnconsumedResult>
     FetchUnconsumed(std::optional<std::string> token) override;
+    ResultTask FetchTransactionHistory(int page, int perPage, Corvane::Payments::IAP::TransactionStatus status,
+                                       std::string gameSku) override;
+    Runtime::Task<Corvane::Core::Result<>> SubscriptionReclaim(std::string appReceipt) override;
+    Runtime::Task<Corvane::Core::Result<>>
+    SubscriptionReclaim(std::vector<Corvane::Core::VariantMap> receiptsData) override;
+    Runtime::Task<Corvane::Payments::IAP::RestorePurchasesResult>
+    Reclaim(std::optional<std::string> receipts,
+            std::optional<std::vector<Corvane::Core::VariantMap>> receiptsData) override;
     ResultTask GetSubscriptionIntroductoryPricingStatus() override;
+    Runtime::Task<Corvane::Core::Result<Corvane::Payments::IAP::SubscriptionsById, Corvane::Core::ErrorCode>>
+    GetUserSubscriptionsInformation(bool active) override;
+    Runtime::Task<Corvane::Core::Result<Corvane::Payments::IAP::SubscriptionList, Corvane::Core::ErrorCode>>
+    GetUserSubscriptions(bool active) override;
     ResultTask ScreenUser(std::string storeName, std::optional<double> usdAmount) override;
+    Runtime::Task<Corvane::Core::Result<Corvane::Payments::IAP::MakeWebPurchaseResult, Corvane::Core::ErrorCode>>
+    MakeWebPurchase(std::string id, std::string email, std::string requestId, std::string productId,
+                    bool isUsingSavedCard, bool shouldSaveCard, std::string vendor,
+                    std::optional<Corvane::Core::VariantMap> metadata, std::string intentId) override;
+    ResultTask GetConfig(std::string locale) override;
+    Runtime::Task<Corvane::Payments::IAP::VStoreDataResult>
+    GetCountryOfPurchase(std::string currency, std::optional<std::string> preferredCountry) override;
 
 private:
     Runtime::Task<CreateTransactionResult> ValidateTransaction(const TransactionData& transaction);

@@ -136,6 +136,11 @@ TEST_F(TarvoIAPServiceTest, TheRiskScreenPassesAndUnusedOperationsAreRefused)
     EXPECT_EQ(_service->FetchUnconsumed(std::nullopt).Result().ErrorValue(), FetchUnconsumedError::EmptyResponse);
     EXPECT_EQ(_service->Consume("GPA.1", false).Result(), ConsumeResult::Failed);
     EXPECT_FALSE(_service->FailedTransaction(Transaction(), std::nullopt).Result().IsSuccessful());
+    const auto reclaim = _service->Reclaim(std::nullopt, std::nullopt).Result();
+    ASSERT_FALSE(reclaim.IsSuccessful());
+    EXPECT_EQ(reclaim.ErrorInfo()->Message(), "No reclaim action available in the game");
+    EXPECT_FALSE(_service->SubscriptionReclaim(std::string("receipt")).Result().IsSuccessful());
+    EXPECT_FALSE(_service->GetCountryOfPurchase("USD", std::nullopt).Result().IsSuccessful());
 }
 
 } // namespace
