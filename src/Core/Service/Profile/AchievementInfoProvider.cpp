@@ -50,6 +50,9 @@ Task<> AchievementInfoProvider::Init()
 Task<> AchievementInfoProvider::Load()
 {
     try {
+        // A locator without the packaged assets (a tool, a test) leaves the catalogue empty.
+        if (!_platformLoader)
+            throw InvalidOperationException("There is no asset loader to read the achievements from");
         const auto text = co_await _loader.GetAsset();
         for (Achievement& achievement : ParseAchievements(text->Text)) {
             _achievementsByCategory[achievement.Type].push_back(achievement);

@@ -108,6 +108,14 @@ TEST_F(CatalogueTest, AchievementsKeepFileOrderPerGrade)
     EXPECT_FALSE(achievements->GetAchievement(3));
 }
 
+TEST_F(CatalogueTest, AchievementsWithoutAnAssetLoaderAreAnEmptyCatalogue)
+{
+    const auto achievements = New<AchievementInfoProvider>(nullptr);
+    Await(achievements->Init());
+    EXPECT_TRUE(achievements->GetAchievementsByCategory().empty());
+    EXPECT_FALSE(achievements->GetAchievement(1));
+}
+
 TEST_F(CatalogueTest, GiftSpritesFallBackToTheThemeAtlas)
 {
     Write("Art/Atlases/Gifts_ipad.json", R"({"sprites":{"tea":"Art/Gifts/tea.svg"}})");
