@@ -1,4 +1,5 @@
 #include "Packages/CorvaneCore/Json/Json.h"
+#include "Packages/CorvaneServices/Identity/IdentityAnswers.h"
 #include "Packages/CorvaneServices/Identity/IdentityTokens.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,21 @@ TEST(IdentityTokensTest, AnAnonLoginIsWrittenButReadsBackAsSso)
     EXPECT_EQ(LoginCredentials::Parse(anon.ToJson())->Type, AuthenticationMethod::CorvaneSso);
     EXPECT_EQ(LoginCredentials::Parse(Json::Deserialize(R"({"type":"GPG","extra":{"k":[1]}})"))->ExtraMetaData,
               (Corvane::Core::VariantMap{{"k", Corvane::Core::VariantList{1}}}));
+}
+
+TEST(IdentityTokensTest, AnAccountAnswerKeepsItsPartsButNotTheVerificationMethod)
+{
+    const auto answer = AccountCreated::Parse(Json::Deserialize(
+        R"({"install_credentials":{"id":"3","secret":"s"},"user_account":{"id":"12","email":{"id":"p@x.io",)"
+        R"("attributed":true}},"verification_method":"link","other":1})"));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->Verification, VerificationMethod::Link);
+    EXPECT_TRUE(answer->User->Email->Attributed);
+    const auto stored = AccountCreated::Parse(answer->ToJson());
+    EXPECT_FALSE(stored->Verification.has_value());
+    EXPECT_EQ(stored->User, answer->User);
+    EXPECT_EQ(stored->Credentials, answer->Credentials);
+    EXPECT_EQ(StringToVerificationMethod("LINK"), VerificationMethod::Code);
 }
 
 } // namespace
