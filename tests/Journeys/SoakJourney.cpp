@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QQuickItem>
+
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -61,9 +63,10 @@ protected:
                 const auto* table = PlayerTable();
                 if (table && table->IsPlaying() && table->SeatOf(PlayerUid()))
                     return true;
+                // Popups come and go by themselves here, so a way out is tapped at once, as soon as it shows.
                 for (const char* way : {"rightButton", "playNowButton", "browseTableButton"}) {
-                    if (Shown(way)) {
-                        Tap(way);
+                    if (const QQuickItem* item = Shown(way)) {
+                        TapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
                         return false;
                     }
                 }
