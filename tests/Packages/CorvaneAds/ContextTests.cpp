@@ -1,7 +1,6 @@
 #include "AdsSdkFixture.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementParameters.h"
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
-#include "Packages/CorvaneAds/Context/AdsRuntimeHooks.h"
 #include "Packages/CorvaneAds/Context/NativeContexts.h"
 #include "Packages/CorvaneAds/Context/SdkReports.h"
 #include "Packages/CorvaneAds/Context/ZuvaContext.h"
@@ -131,31 +130,6 @@ TEST_F(NativeContexts, ACopiedPlayerIdIsSentButItsCompletionReachesNoOne)
     user->SetImplementation(Implementation::Native);
     EXPECT_THAT(MethodsCalledOn("UserContext"), Contains("setPlayerId"));
     EXPECT_EQ(completions, 0);
-}
-
-TEST_F(NativeContexts, AManagedPlayerIdAfterTheNoticeRunsConsentWithTheRecordsToken)
-{
-    const auto user = New<UserContext>();
-    user->SetUserAuthInfo("sn", "vyid", "auth-token", "uid");
-    std::vector<bool> completions;
-    user->SetPlayerIdCompleted.Add([&](UserContext&, bool cmpEnabled) { completions.push_back(cmpEnabled); });
-    AdsRuntimeHooks& hooks = AdsRuntimeHooks::Current();
-    std::function<void()> pending;
-    hooks.InitiateConsentManagement = [&](std::function<void()> onComplete) { pending = std::move(onComplete); };
-    ConsentManager::Instance()->CmpEnabled = true;
-    AdsRunnerShared& shared = AdsRunnerShared::Current();
-    int mediatorNotices = 0;
-    shared.MediatorSdkInitializationFinished.Add(
-        [&](ZuvaConstants::SDK, const std::string&, bool) { ++mediatorNotices; });
-    shared.MediatorNotice.hasReceivedCallback = true;
-
-    user->SetPlayerId("p9");
-    EXPECT_EQ(ConsentManagementParameters::Shared().AuthToken, "auth-token");
-    EXPECT_TRUE(completions.empty());
-    ASSERT_TRUE(pending);
-    pending();
-    EXPECT_EQ(mediatorNotices, 1);
-    EXPECT_THAT(completions, ElementsAre(true));
 }
 
 TEST_F(NativeContexts, TheWholeContextHandsTheSdkItsPartsTwins)

@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAds/Context/UserContext.h"
 
 #include "Packages/CorvaneAds/Consent/ConsentManagementParameters.h"
+#include "Packages/CorvaneAds/Consent/ConsentManagementUtils.h"
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
 #include "Packages/CorvaneAds/Context/AdsRuntimeHooks.h"
 #include "Packages/CorvaneAds/Context/NativeContexts.h"
@@ -58,17 +59,13 @@ void UserContext::SetPlayerId(OptionalText value)
     AdsRunnerShared& shared = AdsRunnerShared::Current();
     ConsentManagementParameters& parameters = ConsentManagementParameters::Shared();
     parameters.PlayerId = value.value_or("");
-    const AdsRuntimeHooks& hooks = AdsRuntimeHooks::Current();
     if (shared.MediatorNotice.hasReceivedCallback) {
         parameters.AuthToken = _userAuthInfo.SnAuthToken.value_or("");
         // A record that is not shared (none made by the game) runs the completion without a user context.
         const auto owner = weak_from_this().lock();
         auto completion =
             shared.ConsentManagementActionCompleteCallback(owner ? std::shared_ptr<UserContext>(owner, this) : nullptr);
-        if (hooks.InitiateConsentManagement)
-            hooks.InitiateConsentManagement(std::move(completion));
-        else
-            completion();
+        ConsentManagementUtils::InitiateConsentManagement(parameters, std::move(completion));
         return;
     }
     if (SetPlayerIdCompleted.HasListeners())

@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneAds/Consent/ConsentRecords.h"
 #include "Packages/CorvaneAds/Context/ZuvaConstants.h"
+#include "Packages/CorvaneAds/Model/AdRecords.h"
 #include "Runtime/Event.h"
 
 #include <functional>
@@ -49,6 +50,7 @@ struct AdsRunnerShared
     Event<const std::string&> RequestIDFATrackingAuthorizationCompletion;
     Event<const std::string&, const std::string&> DidTrackImpression;
     Event<const std::optional<ConsentManagementStatus>&> ConsentChanged;
+    Event<const AdImpressionData&> DidTrackImpressionData;
     Event<const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
           const std::string&, const std::string&, const std::string&>
         MakeTrackCall;

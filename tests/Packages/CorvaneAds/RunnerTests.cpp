@@ -1,0 +1,175 @@
+#include "AdsSdkFixture.h"
+#include "Packages/CorvaneAds/Consent/ConsentManagementParameters.h"
+#include "Packages/CorvaneAds/Consent/ConsentManagementUtils.h"
+#include "Packages/CorvaneAds/Consent/ConsentManager.h"
+#include "Packages/CorvaneAds/Native/NativeMessageReceiver.h"
+#include "Packages/CorvaneAds/Runner/AdsRunner.h"
+#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Support/FakeHttpClient.h"
+#include "sandbox/Plugins/ConsentPlatform.h"
+
+namespace {
+
+using namespace Corvane::Ads;
+using testing::ElementsAre;
+
+struct Notice
+{
+    ZuvaConstants::SDK Sdk;
+    std::string Message;
+    bool Initialized;
+    bool operator==(const Notice&) const = default;
+};
+
+class AdsStartUp : public AdsSdkTest
+{
+protected:
+    AdsStartUp()
+    {
+        ConsentManager::InstallEnvironment({std::make_shared<Sandbox::ConsentPlatform>(),
+                                            std::make_shared<NativeConsentChannel>(),
+                                            std::make_shared<Corvane::Core::InMemoryPreferences>()});
+        ConsentManagementUtils::ResetForTests();
+        ConsentManagementUtils::SetEndpoint({_http, "https://ads.test", false, "42"});
+        _http->On("/adEngine-staging/getInitConfig", "{}");
+        AdsRunnerShared& shared = AdsRunnerShared::Current();
+        shared.MediatorSdkInitializationFinished.Add(
+            [this](ZuvaConstants::SDK sdk, const std::string& message, bool initialized) {
+                _notices.push_back({sdk, message, initialized});
+            });
+        shared.ConsentChanged.Add([this](const std::optional<ConsentManagementStatus>&) { ++_consentChanges; });
+    }
+    ~AdsStartUp() override { ConsentManagementUtils::ResetForTests(); }
+
+    std::shared_ptr<AdsRunner> StartRunner()
+    {
+        auto runner = New<AdsRunner>();
+        runner->Start(
+            New<ZuvaContext>(New<UserContext>(), "2.0", MediatorContext::CreateAppLovinMediatorAsDefault("k"), false),
+            "app-1", 7, "1.0");
+        return runner;
+    }
+
+    std::shared_ptr<FakeHttpClient> _http = std::make_shared<FakeHttpClient>();
+    std::vector<Notice> _notices;
+    int _consentChanges = 0;
+};
+
+TEST_F(AdsStartUp, TheNoticeReachesTheGameOnceAfterTheSessionAndTheConsentRun)
+{
+    const auto runner = StartRunner();
+    EXPECT_TRUE(_notices.empty()) << "the SDK answers in a later frame";
+    ASSERT_TRUE(RunUntil([&] { return !_notices.empty(); }));
+    Step(5);
+    EXPECT_THAT(_notices, ElementsAre(Notice{ZuvaConstants::SDK::applovin, "mediator ready", true}));
+    EXPECT_EQ(_consentChanges, 1);
+    EXPECT_EQ(ConsentManagementParameters::Shared().AuthToken, _sdk.LastAuthToken());
+    EXPECT_EQ(_sdk.CallsOf("start").size(), 1u);
+    const auto report = _sdk.CallsOf("reportEvent");
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report[0].Arguments[0].AsString(), "initializedConfig");
+    EXPECT_TRUE(runner->Started());
+
+    // A later player change runs the session and consent again for that user, without a second notice.
+    int completions = 0;
+    const auto& user = runner->Context()->GetUserContext();
+    user->SetPlayerIdCompleted.Add([&](UserContext&, bool) { ++completions; });
+    user->SetPlayerId("player-2");
+    ASSERT_TRUE(RunUntil([&] { return completions > 0; }));
+    EXPECT_EQ(_notices.size(), 1u);
+    EXPECT_EQ(_consentChanges, 2);
+    EXPECT_EQ(_sdk.CallsOf("retrieveAuthSession").size(), 2u);
+}
+
+TEST_F(AdsStartUp, AFailedSessionStartOrAuthFetchIsReportedAndAHeldNoticeStillInitialisesLater)
+{
+    _sdk.ScriptSessionStart(false);
+    _sdk.ScriptAuthSessions({false, true});
+    const auto runner = StartRunner();
+    ASSERT_TRUE(RunUntil([&] { return _notices.size() >= 2; }));
+    EXPECT_THAT(_notices, ElementsAre(Notice{ZuvaConstants::SDK::unknown, "session refused", false},
+                                      Notice{ZuvaConstants::SDK::unknown, "auth service unavailable", false}));
+
+    runner->Context()->GetUserContext()->SetPlayerId("player-1");
+    ASSERT_TRUE(RunUntil([&] { return _notices.size() >= 3; }));
+    EXPECT_EQ(_notices.back(), (Notice{ZuvaConstants::SDK::applovin, "mediator ready", true}));
+
+    // Once forwarded, a later failure no longer reaches the game.
+    _sdk.Send("OnSessionStartFailure", R"({"sdk":"gam","isInitSuccessful":false,"message":"late"})");
+    Step(3);
+    EXPECT_EQ(_notices.size(), 3u);
+}
+
+TEST_F(AdsStartUp, AManagedPlayerIdAfterTheNoticeRunsConsentWithTheRecordsToken)
+{
+    const auto user = New<UserContext>();
+    user->SetUserAuthInfo("sn", "vyid", "auth-token", "uid");
+    std::vector<bool> completions;
+    user->SetPlayerIdCompleted.Add([&](UserContext&, bool cmpEnabled) { completions.push_back(cmpEnabled); });
+    AdsRunnerShared::Current().MediatorNotice.hasReceivedCallback = true;
+
+    user->SetPlayerId("p9");
+    EXPECT_EQ(ConsentManagementParameters::Shared().AuthToken, "auth-token");
+    EXPECT_TRUE(completions.empty());
+    ASSERT_TRUE(RunUntil([&] { return !completions.empty(); }));
+    EXPECT_EQ(_notices.size(), 1u);
+    EXPECT_THAT(completions, ElementsAre(false));
+    EXPECT_EQ(_http->Last("/adEngine-staging/getInitConfig").Headers.size() > 0, true);
+}
+
+TEST_F(AdsStartUp, MalformedRunnerCallbacksAreDropped)
+{
+    const auto runner = StartRunner();
+    ASSERT_TRUE(RunUntil([&] { return !_notices.empty(); }));
+    AdsRunnerShared& shared = AdsRunnerShared::Current();
+    std::vector<std::string> tracked;
+    shared.MakeTrackCall.Add([&](const std::string& counter, const std::string&, const std::string&, const std::string&,
+                                 const std::string&, const std::string&, const std::string&,
+                                 const std::string& milestone) { tracked.push_back(counter + "|" + milestone); });
+    std::vector<std::string> impressions;
+    shared.DidTrackImpression.Add(
+        [&](const std::string& json, const std::string& source) { impressions.push_back(source + "|" + json); });
+
+    _sdk.Send("OnMakeTrackCall", "a:b:c");
+    _sdk.Send("OnMakeTrackCall", "c:k:p:cl:f:g:v:m:with:colons");
+    _sdk.Send("OnDidTrackImpression", "no colon here");
+    _sdk.Send("OnDidTrackImpression", R"(max:{"a":"b:c"})");
+    _sdk.Send("OnMediatorSdkInitializationFinished", "{broken");
+    Step(3);
+    EXPECT_THAT(tracked, ElementsAre("c|m:with:colons"));
+    EXPECT_THAT(impressions, ElementsAre(R"(max|{"a":"b:c"})"));
+    EXPECT_FALSE(*shared.MediatorNotice.initialized);
+    EXPECT_EQ(shared.MediatorNotice.sdk, ZuvaConstants::SDK::unknown);
+}
+
+TEST_F(AdsStartUp, AnAdThatDropsItsDispatcherInsideItsOwnEventIsSafe)
+{
+    const auto runner = StartRunner();
+    Step();
+    // The dispatcher owns the ad's state and is replaced, and so destroyed, while it runs.
+    auto ad = std::make_shared<std::string>("rewarded");
+    int deliveries = 0;
+    NativeMessageReceiver::SetAdDispatcher(NativeAdClass::Rewarded, NativeMessageForm::Text,
+                                           [ad = std::move(ad), &deliveries](const std::optional<std::string>&, int) {
+                                               NativeMessageReceiver::SetAdDispatcher(NativeAdClass::Rewarded,
+                                                                                      NativeMessageForm::Text, nullptr);
+                                               ++deliveries;
+                                               EXPECT_EQ(*ad, "rewarded");
+                                           });
+    NativeMessageReceiver::SetAdDispatcher(NativeAdClass::Interstitial, NativeMessageForm::Json,
+                                           [](const std::optional<std::string>&, int) {
+                                               throw FormatException("The ad handle \"x\" is not a 32-bit number");
+                                           });
+    TakeWarnings();
+    _sdk.Send("OnInterstitialAdLoaded", R"({"objectHashCode":"x"})");
+    _sdk.Send("OnRewardedAdDismissed", "417:1:menu:x7");
+    _sdk.Send("OnRewardedAdDismissed", "417:1:menu:x7");
+    Step(3);
+    EXPECT_EQ(deliveries, 1);
+    const auto warnings = TakeWarnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("NativeMessageReceiver: dropped the OnInterstitialAdLoaded callback"))
+        << warnings[0];
+}
+
+} // namespace
