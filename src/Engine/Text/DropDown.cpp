@@ -88,6 +88,8 @@ void DropDown::UpdateItems(std::vector<std::string> texts, bool updateSelectedFi
         auto& row = node.Add<DropDownItem>(*item);
         button.AddOnClickListener(Weak(&row, &DropDownItem::OnButtonPressed));
         row.OnSelected.Add(this, [this](int index) { OnItemSelected(index); });
+        if (_parts.DropDownHolder)
+            node.SetActive(IsOpen());
         _currentItems.emplace_back(&row);
     }
     Fill();
@@ -189,6 +191,7 @@ void DropDown::Open()
     OnDropdownOpened.Raise();
     if (_parts.DropDownHolder)
         _parts.DropDownHolder->setVisible(true);
+    SetRowsActive(true);
     // The rows catch the pointer where QML lays them out, which must be known before the first press.
     if (_parts.Content)
         Platform::LayOutNow(*_parts.Content);
@@ -199,6 +202,16 @@ void DropDown::CloseDropdown()
     OnDropdownClosed.Raise();
     if (_parts.DropDownHolder)
         _parts.DropDownHolder->setVisible(false);
+    SetRowsActive(false);
+}
+
+void DropDown::SetRowsActive(bool active)
+{
+    if (!_parts.DropDownHolder)
+        return;
+    for (const auto& handle : _currentItems)
+        if (DropDownItem* row = handle.Get())
+            row->GetNode().SetActive(active);
 }
 
 void DropDown::OnButtonClicked()

@@ -93,6 +93,8 @@ private:
     void Open();
     void UpdateFrame();
     void RemoveLastItem();
+    /// A closed list switches its rows' pointer nodes off with their items, so that they catch nothing beneath.
+    void SetRowsActive(bool active);
 
     Handle<Platform::Node> _view;
     Parts _parts;

@@ -69,4 +69,26 @@ TEST_F(DropDownTest, SeveralChoicesShowInListOrderAndKeepTheListOpen)
     EXPECT_EQ(Chosen(), "Istanbul");
 }
 
+TEST_F(DropDownTest, AClosedListsRowsCatchNoPointer)
+{
+    const auto rowsActive = [this] {
+        std::vector<bool> active;
+        for (std::size_t index = 0; index < _dropDown->RowCount(); ++index)
+            active.push_back(_dropDown->Row(index)->GetNode().ActiveSelf());
+        return active;
+    };
+    EXPECT_EQ(rowsActive(), std::vector<bool>(3, false)) << "rows made while the list is closed";
+    _dropDown->OnButtonClicked();
+    EXPECT_EQ(rowsActive(), std::vector<bool>(3, true));
+    _dropDown->UpdateItems({"Istanbul", "Ankara", "Izmir", "Bursa"}, true);
+    EXPECT_EQ(rowsActive(), std::vector<bool>(4, true)) << "a row added to the open list";
+    _dropDown->OnButtonClicked();
+    EXPECT_EQ(rowsActive(), std::vector<bool>(4, false));
+
+    std::vector<int> selected;
+    _dropDown->OnSelected.Add([&](int index) { selected.push_back(index); });
+    Click(*_dropDown->Row(1)->Item());
+    EXPECT_TRUE(selected.empty()) << "a press where a hidden row lies selects nothing";
+}
+
 } // namespace

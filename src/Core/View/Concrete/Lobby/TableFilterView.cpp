@@ -48,9 +48,6 @@ void TableFilterView::Awake()
         if (const auto listener = _listener.Lock())
             listener->OnBetOptionChanged(index);
     });
-    // A closed list only hides its rows; their pointer nodes would still catch presses over what lies beneath.
-    ranges.OnDropdownOpened.Add(this, [this] { SetRowsActive(true); });
-    ranges.OnDropdownClosed.Add(this, [this] { SetRowsActive(false); });
     _ranges = &ranges;
     auto& open = Engine::UiButton::Attach(GetNode(), Field("rangeButton"));
     open.AddOnClickListener(Weak(this, [this] {
@@ -78,7 +75,6 @@ void TableFilterView::SetBetParameters(int selectedIndex, const std::vector<std:
     if (const auto list = _ranges.Lock()) {
         list->UpdateItems(rangeTexts, false);
         list->SetIndex(selectedIndex);
-        SetRowsActive(list->IsOpen());
     }
     _pendingPlayerCount = playerCountFilter;
 }
@@ -97,16 +93,6 @@ void TableFilterView::SetRoomContent(const TableFilterRoomContent& content)
         seatRow->setVisible(plus);
     if (const auto seats = _seats.Lock(); seats && plus)
         _pendingPlayerCount = PlayerCountFilterAt(seats->Index());
-}
-
-void TableFilterView::SetRowsActive(bool active)
-{
-    const auto list = _ranges.Lock();
-    if (!list)
-        return;
-    for (std::size_t index = 0; index < list->RowCount(); ++index)
-        if (Engine::DropDownItem* row = list->Row(index))
-            row->GetNode().SetActive(active);
 }
 
 void TableFilterView::OnConfirm()

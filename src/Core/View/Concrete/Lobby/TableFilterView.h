@@ -34,7 +34,6 @@ protected:
 
 private:
     void OnConfirm();
-    void SetRowsActive(bool active);
 
     Handle<ITableFilterListener> _listener;
     Handle<Engine::DropDown> _ranges;
