@@ -2,6 +2,28 @@
 
 namespace Corvane::Services {
 
+namespace {
+
+/// Each member that is text, by key; others are skipped.
+template <class T> std::optional<T> ReadTexts(const Core::Variant& value, auto assign)
+{
+    const Core::VariantMap* object = value.AsDictionary();
+    if (!object)
+        return std::nullopt;
+    T record;
+    for (const auto& [key, member] : *object)
+        if (const std::string* text = member.AsString())
+            assign(record, key, *text);
+    return record;
+}
+
+Core::Variant TextOrNull(const std::optional<std::string>& text)
+{
+    return text ? Core::Variant(*text) : Core::Variant(nullptr);
+}
+
+} // namespace
+
 std::string VerificationMethodToString(VerificationMethod method)
 {
     return method == VerificationMethod::Link ? "link" : "code";
@@ -49,6 +71,82 @@ Core::VariantMap AccountCreated::ToJson() const
     if (Sso)
         object.Set("sso_token", Sso->ToJson());
     return object;
+}
+
+std::optional<Brelin5Account> Brelin5Account::Parse(const Core::Variant& value)
+{
+    const Core::VariantMap* object = value.AsDictionary();
+    if (!object)
+        return std::nullopt;
+    Brelin5Account account;
+    for (const auto& [key, member] : *object) {
+        const std::string* text = member.AsString();
+        if (key == "vyid" && member.AsInteger())
+            account.Id = Vyid(*member.AsInteger());
+        else if (key == "token" && text)
+            account.Token = *text;
+        else if (key == "userId" && text)
+            account.UserId = *text;
+        else if (key == "password" && text)
+            account.Password = *text;
+    }
+    return account;
+}
+
+Core::VariantMap Brelin5Account::ToJson() const
+{
+    return {{"token", TextOrNull(Token)},
+            {"userId", TextOrNull(UserId)},
+            {"vyid", Id ? Core::Variant(Id->Value()) : Core::Variant(nullptr)},
+            {"password", TextOrNull(Password)}};
+}
+
+std::optional<WebAuthDetails> WebAuthDetails::Parse(const Core::Variant& value)
+{
+    return ReadTexts<WebAuthDetails>(value,
+                                     [](WebAuthDetails& details, const std::string& key, const std::string& text) {
+                                         if (key == "url")
+                                             details.Url = text;
+                                         else if (key == "session_id")
+                                             details.SessionId = text;
+                                         else if (key == "auth_code")
+                                             details.AuthCode = text;
+                                     });
+}
+
+std::optional<LinkingCodeDetails> LinkingCodeDetails::Parse(const Core::Variant& value)
+{
+    return ReadTexts<LinkingCodeDetails>(
+        value, [](LinkingCodeDetails& details, const std::string& key, const std::string& text) {
+            if (key == "linking_code")
+                details.Code = text;
+            else if (key == "session_id")
+                details.SessionId = text;
+        });
+}
+
+std::optional<InitEmailAuthResult> InitEmailAuthResult::Parse(const Core::Variant& value)
+{
+    const Core::VariantMap* object = value.AsDictionary();
+    if (!object)
+        return std::nullopt;
+    InitEmailAuthResult result;
+    for (const auto& [key, member] : *object) {
+        if (key == "verification_required" && member.AsBool())
+            result.RequireVerification = *member.AsBool();
+        else if (key == "method" && member.AsString())
+            result.Verification = StringToVerificationMethod(*member.AsString());
+    }
+    return result;
+}
+
+std::optional<VerifyEmailAuthResult> VerifyEmailAuthResult::Parse(const Core::Variant& value)
+{
+    return ReadTexts<VerifyEmailAuthResult>(
+        value, [](VerifyEmailAuthResult& result, const std::string& key, const std::string& text) {
+            if (key == "email_token")
+                result.Token = text;
+        });
 }
 
 } // namespace Corvane::Services

@@ -30,4 +30,50 @@ struct AccountCreated
     bool operator==(const AccountCreated&) const = default;
 };
 
+/// An account of the legacy system; unlike every other identifier here, "vyid" is a JSON number.
+struct Brelin5Account
+{
+    std::optional<std::string> Token;
+    std::optional<std::string> UserId;
+    std::optional<Vyid> Id;
+    std::optional<std::string> Password;
+
+    static std::optional<Brelin5Account> Parse(const Core::Variant& value);
+    Core::VariantMap ToJson() const;
+    bool operator==(const Brelin5Account&) const = default;
+};
+
+/// The answers of the web sign-in, the linking code and the e-mail sign-in.
+struct WebAuthDetails
+{
+    std::optional<std::string> Url;
+    std::optional<std::string> SessionId;
+    std::optional<std::string> AuthCode;
+
+    static std::optional<WebAuthDetails> Parse(const Core::Variant& value);
+};
+
+struct LinkingCodeDetails
+{
+    std::optional<std::string> Code;
+    std::optional<std::string> SessionId;
+
+    static std::optional<LinkingCodeDetails> Parse(const Core::Variant& value);
+};
+
+struct InitEmailAuthResult
+{
+    bool RequireVerification = false;
+    VerificationMethod Verification = VerificationMethod::Code;
+
+    static std::optional<InitEmailAuthResult> Parse(const Core::Variant& value);
+};
+
+struct VerifyEmailAuthResult
+{
+    std::optional<std::string> Token;
+
+    static std::optional<VerifyEmailAuthResult> Parse(const Core::Variant& value);
+};
+
 } // namespace Corvane::Services

@@ -51,4 +51,16 @@ TEST(IdentityTokensTest, AnAccountAnswerKeepsItsPartsButNotTheVerificationMethod
     EXPECT_EQ(StringToVerificationMethod("LINK"), VerificationMethod::Code);
 }
 
+TEST(IdentityTokensTest, TheLegacyAccountWritesItsIdAsANumber)
+{
+    const Brelin5Account legacy{"t", "u", Vyid(9), std::nullopt};
+    EXPECT_EQ(Json::Serialize(legacy.ToJson()), R"({"token":"t","userId":"u","vyid":9,"password":null})");
+    EXPECT_EQ(Brelin5Account::Parse(legacy.ToJson()), legacy);
+    EXPECT_EQ(LinkingCodeDetails::Parse(Json::Deserialize(R"({"linking_code":"AB12","session_id":7})"))->SessionId,
+              std::nullopt);
+    EXPECT_EQ(InitEmailAuthResult::Parse(Json::Deserialize(R"({"verification_required":true,"method":"link"})"))
+                  ->Verification,
+              VerificationMethod::Link);
+}
+
 } // namespace
