@@ -1,8 +1,9 @@
 import QtQuick
 import Widgets
 
-// The time-bonus chest at the left, under the table menu: the chest with its countdown and progress line; a tap
-// opens the list of stages below it, or claims the prize when the chest is open.
+// The time-bonus chest at the right, under the stake and right of the top-right stack, where neither the menu's
+// panel nor the info bar reach at any screen shape: the chest with its countdown and progress line; a tap opens the
+// list of stages below it, or claims the prize when the chest is open.
 Item {
     id: view
     property bool fillsCanvas: true
@@ -26,10 +27,11 @@ Item {
 
     UiButton {
         id: chest
-        x: 8
-        y: 118
-        width: 126
-        height: 132
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        y: 116
+        width: 112
+        height: 114
         sprite: ""
         pressedSprite: ""
 
@@ -43,28 +45,28 @@ Item {
         Image {
             id: closedPicture
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 6
+            y: 2
             source: "../../Art/TimeBonus/ChestClosed.svg"
-            sourceSize.width: 96
+            sourceSize.width: 80
         }
         Image {
             id: openPicture
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 6
+            y: 2
             source: "../../Art/TimeBonus/ChestOpen.svg"
-            sourceSize.width: 96
+            sourceSize.width: 80
         }
         Image {
             id: disabledPicture
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 6
+            y: 2
             source: "../../Art/TimeBonus/ChestDisabled.svg"
-            sourceSize.width: 96
+            sourceSize.width: 80
         }
         Label {
             id: countdown
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 88
+            y: 70
             width: parent.width - 8
             height: 28
             font.pixelSize: Theme.captionSize
@@ -76,7 +78,7 @@ Item {
         }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 118
+            y: 100
             width: parent.width - 24
             height: 8
             radius: 4
@@ -96,7 +98,7 @@ Item {
 
     Rectangle {
         id: list
-        x: chest.x
+        x: chest.x + chest.width - width
         width: 372
         height: stages.height + 32
         y: chest.y + chest.height + 12
