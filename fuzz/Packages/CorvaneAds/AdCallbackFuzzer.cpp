@@ -69,5 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // Whatever the callback started (an auth-session answer starts a consent run) moves on in later frames.
     harness.clock->Advance(Runtime::TimeSpan::FromMilliseconds(20));
     harness.loop.RunFrame();
+    harness.sdk.ClearCalls();
     return 0;
 }

@@ -2,10 +2,14 @@
 #include "Packages/CorvaneAds/Consent/ConsentManagementParameters.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementUtils.h"
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
+#include "Packages/CorvaneAds/Engine/UniZuvaAdsRunner.h"
 #include "Packages/CorvaneAds/Native/NativeMessageReceiver.h"
 #include "Packages/CorvaneAds/Runner/AdsRunner.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Storage/PlayerPreferences.h"
 #include "Support/FakeHttpClient.h"
+#include "Support/TemporaryFolder.h"
 #include "sandbox/Plugins/ConsentPlatform.h"
 
 namespace {
@@ -170,6 +174,38 @@ TEST_F(AdsStartUp, AnAdThatDropsItsDispatcherInsideItsOwnEventIsSafe)
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(warnings[0].starts_with("NativeMessageReceiver: dropped the OnInterstitialAdLoaded callback"))
         << warnings[0];
+}
+
+class RevenueDetails : public AdsSdkTest
+{
+protected:
+    RevenueDetails()
+    {
+        Platform::Provide<Platform::PlayerPreferences>(
+            std::make_shared<Platform::PlayerPreferences>(_folder.Path() / "prefs.json"));
+    }
+
+    TemporaryFolder _folder;
+};
+
+TEST_F(RevenueDetails, TheLatestImpressionIsKeptPerKindOfSlotAndTheManagedMediatorIsTheDefault)
+{
+    const auto impression = [](const std::string& slotType, const std::string& id) {
+        return AdImpressionData(R"({"impressionDetails":"{\"impressionId\":\")" + id + R"(\",\"slotType\":\")" +
+                                slotType + R"(\"}","revenueDetails":"{\"revenue\":0.5,\"currencyType\":\"USD\"}"})");
+    };
+    auto& preferences = Platform::Get<Platform::PlayerPreferences>();
+    const std::pair<std::string, std::string> cases[] = {
+        {"Banner", "bannerRevenueData"}, {"1", "bannerRevenueData"}, {"2", "fullScreenRevenueData"}};
+    for (const auto& [slotType, key] : cases) {
+        const AdImpressionData data = impression(slotType, "imp-" + slotType);
+        AdsRunnerBase::PersistRevenueDetailsInPlayerPref(&data);
+        EXPECT_NE(preferences.GetString(key).find("imp-" + slotType), std::string::npos) << slotType;
+    }
+    const AdImpressionData skipped = impression("0", "imp-0");
+    AdsRunnerBase::PersistRevenueDetailsInPlayerPref(&skipped);
+    EXPECT_EQ(preferences.GetString("fullScreenRevenueData").find("imp-0"), std::string::npos);
+    EXPECT_EQ(UniZuvaAdsRunner::MediatorString(), "applovin");
 }
 
 } // namespace

@@ -88,7 +88,8 @@ static_assert(std::size(Routes) == 57, "the SDK sends 57 callbacks");
 
 struct ReceiverState
 {
-    Handle<AdsRunnerBase> Runner;
+    /// Held for the run: a later runner is not attached, so the first must keep answering the runner callbacks.
+    std::shared_ptr<AdsRunnerBase> Runner;
     std::map<std::pair<NativeAdClass, NativeMessageForm>, NativeMessageReceiver::Dispatcher> Dispatchers;
 };
 
@@ -103,7 +104,8 @@ void NativeMessageReceiver::Create(AdsRunnerBase& runner)
 {
     if (NativeInterface::CreatedMessageReceiver())
         return;
-    State().Runner = Handle<AdsRunnerBase>(&runner);
+    const auto owner = runner.weak_from_this().lock();
+    State().Runner = owner ? std::shared_ptr<AdsRunnerBase>(owner, &runner) : nullptr;
     const std::string object(NativeInterface::NativeMessageReceiverObjectName);
     for (const Route& route : Routes) {
         const std::string_view handler = route.Handler;

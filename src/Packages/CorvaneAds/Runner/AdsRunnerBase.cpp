@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
 #include "Packages/CorvaneAds/Context/AdsRuntimeHooks.h"
+#include "Packages/CorvaneAds/Engine/Commons.h"
 #include "Packages/CorvaneAds/Model/AdRecords.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"
 #include "Packages/CorvaneAds/Util/CollectionUtil.h"
@@ -264,7 +265,8 @@ void AdsRunnerBase::PersistRevenueDetailsInPlayerPref(const AdImpressionData* im
         Core::VariantMap entry;
         entry.Set(*details->impressionId, Core::Json::Deserialize(revenue->ToString()));
         Platform::Get<Platform::PlayerPreferences>().SetString(
-            std::string(banner ? BannerRevenueDataKey : FullScreenRevenueDataKey), Core::Json::Serialize(entry));
+            std::string(banner ? Commons::BannerRevenueDataKey : Commons::FullScreenRevenueDataKey),
+            Core::Json::Serialize(entry));
     } catch (const std::exception& exception) {
         Console::Warning(std::string("AdsRunnerBase PersistRevenueDetailsInPlayerPref: unable to set revenue details "
                                      "in player pref. ") +

@@ -24,9 +24,6 @@ class AdsRunnerBase : public IDisposable
 public:
     static constexpr std::string_view LOG_TAG = "AdsRunnerBase";
     static constexpr std::string_view NovumSDKVersionKey = "client.novumVersion";
-    /// Preference keys of the latest revenue details, per kind of slot.
-    static constexpr std::string_view BannerRevenueDataKey = "bannerRevenueData";
-    static constexpr std::string_view FullScreenRevenueDataKey = "fullScreenRevenueData";
 
     enum class NativeMessageType {
         SessionStartSuccess = 0,
