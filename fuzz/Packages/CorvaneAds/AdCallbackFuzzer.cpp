@@ -41,7 +41,7 @@ struct Harness
                         NativeHandle::CreateWithNativeMessage(text->substr(0, text->find_first_of(":|")));
                 });
         runner = Runtime::New<AdsRunner>();
-        runner->Start(Runtime::New<ZuvaContext>(), "app", 1, "1.0");
+        runner->Start(Runtime::New<ZuvaContext>(), "app", 1, nullptr, "1.0");
         AdsRunnerShared::Current().MakeTrackCall.Add([](const std::string&, const std::string&, const std::string&,
                                                         const std::string&, const std::string&, const std::string&,
                                                         const std::string&, const std::string&) {});

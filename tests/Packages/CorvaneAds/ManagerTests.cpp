@@ -57,6 +57,13 @@ TEST_F(AdsManager, StartUpRunsToItsEndAndInitialisesOnce)
     EXPECT_EQ(start[0].Arguments[2].AsString(), "app-1");
     EXPECT_EQ(start[0].Arguments[3].AsInt(), 42);
     EXPECT_EQ(_sdk.CallsOf("setEnvironment").at(0).Arguments[0].AsString(), "production");
+    EXPECT_FALSE(start[0].Arguments[4].IsNull()) << "the native client options";
+
+    // Switches set after the start reach the SDK's options; purchase tracking has no counterpart there.
+    _sdk.ClearCalls();
+    _manager->SetNetworksTestModeEnabled(true);
+    _manager->SetAutomatedInAppPurchaseTrackingEnabled(true);
+    EXPECT_THAT(MethodsCalledOn("ClientConfigOptions"), ElementsAre("setNetworksTestModeEnabled"));
 }
 
 TEST_F(AdsManager, InvalidParametersAreRefusedWithEveryReason)

@@ -50,7 +50,7 @@ protected:
         auto runner = New<AdsRunner>();
         runner->Start(
             New<ZuvaContext>(New<UserContext>(), "2.0", MediatorContext::CreateAppLovinMediatorAsDefault("k"), false),
-            "app-1", 7, "1.0");
+            "app-1", 7, std::make_shared<AdClientConfigOptions>(), "1.0");
         return runner;
     }
 

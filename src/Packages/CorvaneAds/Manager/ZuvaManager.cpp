@@ -89,6 +89,9 @@ void ZuvaManager::InitializeSDKWithZuvaContext(int clientID, std::shared_ptr<Zuv
     client.SdkVersion = std::string(ZuvaConstants::NOVUM_SDK_VERSION);
     client.NovumVersion = std::string(EngineVersion);
     client.AppId = _appID;
+    _adClientConfigOptions->SetDevelopmentModeEnabled(_developmentModeEnabled);
+    _adClientConfigOptions->SetContinueLoadingI12Enabled(_continueLoadingI12Enabled);
+    _adClientConfigOptions->SetNetworksTestModeEnabled(_networksTestModeEnabled);
     SubscribeToRunner();
     StartRunner();
 }
@@ -179,8 +182,9 @@ void ZuvaManager::StartRunner()
     SetExtendedCallbacksEnabled(_isExtendedCallbacksEnabled);
     _adsRunner->SetEnvironment(_environment);
     const ClientParameters& client = ClientParameters::Instance();
-    _adsRunner->Start(_zuvaContext, _appID, client.ClientId, client.AppVersion);
+    _adsRunner->Start(_zuvaContext, _appID, client.ClientId, _adClientConfigOptions, client.AppVersion);
     Console::Log("Using AdsRunner");
+    _adClientConfigOptions->SetAutomatedInAppPurchaseTrackingEnabled(_automatedInAppPurchaseTrackingEnabled);
 }
 
 void ZuvaManager::SetEnvironment(ZuvaConstants::QELEnvironment environment)
@@ -188,6 +192,30 @@ void ZuvaManager::SetEnvironment(ZuvaConstants::QELEnvironment environment)
     _environment = environment;
     if (_adsRunner)
         _adsRunner->SetEnvironment(environment);
+}
+
+void ZuvaManager::SetDevelopmentModeEnabled(bool enabled)
+{
+    _developmentModeEnabled = enabled;
+    _adClientConfigOptions->SetDevelopmentModeEnabled(enabled);
+}
+
+void ZuvaManager::SetContinueLoadingI12Enabled(bool enabled)
+{
+    _continueLoadingI12Enabled = enabled;
+    _adClientConfigOptions->SetContinueLoadingI12Enabled(enabled);
+}
+
+void ZuvaManager::SetAutomatedInAppPurchaseTrackingEnabled(bool enabled)
+{
+    _automatedInAppPurchaseTrackingEnabled = enabled;
+    _adClientConfigOptions->SetAutomatedInAppPurchaseTrackingEnabled(enabled);
+}
+
+void ZuvaManager::SetNetworksTestModeEnabled(bool enabled)
+{
+    _networksTestModeEnabled = enabled;
+    _adClientConfigOptions->SetNetworksTestModeEnabled(enabled);
 }
 
 void ZuvaManager::SetExtendedCallbacksEnabled(bool enabled)

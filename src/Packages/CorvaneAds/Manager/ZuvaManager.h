@@ -3,6 +3,7 @@
 #include "Packages/CorvaneAds/Consent/ConsentRecords.h"
 #include "Packages/CorvaneAds/Context/SdkReports.h"
 #include "Packages/CorvaneAds/Context/ZuvaContext.h"
+#include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
 #include "Packages/CorvaneAds/Model/AdRecords.h"
 #include "Runtime/Event.h"
 
@@ -42,10 +43,11 @@ public:
 
     void SetEnvironment(ZuvaConstants::QELEnvironment environment);
     ZuvaConstants::QELEnvironment GetEnvironment() const { return _environment; }
-    void SetDevelopmentModeEnabled(bool enabled) { _developmentModeEnabled = enabled; }
-    void SetContinueLoadingI12Enabled(bool enabled) { _continueLoadingI12Enabled = enabled; }
-    void SetAutomatedInAppPurchaseTrackingEnabled(bool enabled) { _automatedInAppPurchaseTrackingEnabled = enabled; }
-    void SetNetworksTestModeEnabled(bool enabled) { _networksTestModeEnabled = enabled; }
+    void SetDevelopmentModeEnabled(bool enabled);
+    void SetContinueLoadingI12Enabled(bool enabled);
+    void SetAutomatedInAppPurchaseTrackingEnabled(bool enabled);
+    void SetNetworksTestModeEnabled(bool enabled);
+    const std::shared_ptr<AdClientConfigOptions>& ClientConfigOptions() const { return _adClientConfigOptions; }
     void SetExtendedCallbacksEnabled(bool enabled);
     void SetDefaultMediator(ZuvaConstants::Mediator mediator);
     static void SetAppID(OptionalText appId);
@@ -113,6 +115,7 @@ private:
     bool _isExtendedCallbacksEnabled = false;
     bool _disposed = false;
     std::shared_ptr<ZuvaContext> _zuvaContext;
+    std::shared_ptr<AdClientConfigOptions> _adClientConfigOptions = std::make_shared<AdClientConfigOptions>();
     std::shared_ptr<AdsRunnerBase> _adsRunner;
     std::vector<std::pair<Detail::EventBase*, SubscriptionId>> _runnerSubscriptions;
 };

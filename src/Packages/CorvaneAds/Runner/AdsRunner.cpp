@@ -17,6 +17,8 @@ AdsRunner::AdsRunner()
     AdsRunnerShared::Current().RunnerImplementation = Implementation::Native;
     ConsentManager::Instance()->SetImplementation(Implementation::Native);
     NativeInterface::Initialize();
+    AdClientConfigOptions::SetNativeFactory(
+        [](const AdClientConfigOptions& source) { return std::make_shared<NativeAdClientConfigOptions>(source); });
 }
 
 bool AdsRunner::Started()
@@ -31,20 +33,24 @@ bool AdsRunner::Paused()
 }
 
 void AdsRunner::Start(std::shared_ptr<ZuvaContext> zuvaContext, const OptionalText& appId, int clientId,
-                      const OptionalText& appVersion)
+                      std::shared_ptr<AdClientConfigOptions> options, const OptionalText& appVersion)
 {
     const auto mediator = AdsRunnerShared::Current().DefaultMediatorType;
     SetDefaultMediator(static_cast<ZuvaConstants::Mediator>(static_cast<int>(mediator)));
     _zuvaContext = zuvaContext ? std::move(zuvaContext) : New<ZuvaContext>();
     _zuvaContext->SetImplementation(Implementation::Native);
+    if (options)
+        options->SetImplementation(Implementation::Native);
     _zuvaContext->GetUserContext()->AddCustomTargetingParameter(
         {std::string(NovumSDKVersionKey), std::string(ZuvaConstants::NOVUM_SDK_VERSION)});
     UpdateShouldCallSetUserConsentFalse(*_zuvaContext);
     NativeMessageReceiver::Create(*this);
     const auto* twin = dynamic_cast<NativeZuvaContext*>(_zuvaContext->RawImplementation());
-    // The client options are not part of this runner yet: the SDK takes its defaults.
-    NativeInterface::StartAdsRunner(twin ? twin->Handle() : NativeHandle::Zero(), appId, clientId, NativeHandle::Zero(),
-                                    appVersion, std::nullopt, false, false);
+    const auto* nativeOptions =
+        options ? dynamic_cast<NativeAdClientConfigOptions*>(options->RawImplementation().get()) : nullptr;
+    NativeInterface::StartAdsRunner(twin ? twin->Handle() : NativeHandle::Zero(), appId, clientId,
+                                    nativeOptions ? nativeOptions->Handle() : NativeHandle::Zero(), appVersion,
+                                    std::nullopt, false, false);
     Console::Log("ZUVA SDK version: " + NativeInterface::Version().value_or(""));
 }
 

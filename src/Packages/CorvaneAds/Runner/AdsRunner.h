@@ -17,7 +17,7 @@ public:
     bool Started() override;
     bool Paused() override;
     void Start(std::shared_ptr<ZuvaContext> zuvaContext, const OptionalText& appId, int clientId,
-               const OptionalText& appVersion) override;
+               std::shared_ptr<AdClientConfigOptions> options, const OptionalText& appVersion) override;
     void OnMediatorSdkInitializationFinished() override;
 
     /// Stores the token for consent management and starts a run that completes for `userContext`.

@@ -3,6 +3,7 @@
 #include "Packages/CorvaneAds/Consent/ConsentChannel.h"
 #include "Packages/CorvaneAds/Context/SdkReports.h"
 #include "Packages/CorvaneAds/Context/ZuvaContext.h"
+#include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
 #include "Packages/CorvaneAds/Runner/AdsRunnerShared.h"
 #include "Runtime/Object.h"
 
@@ -57,7 +58,7 @@ public:
     virtual bool Started() = 0;
     virtual bool Paused() = 0;
     virtual void Start(std::shared_ptr<ZuvaContext> zuvaContext, const OptionalText& appId, int clientId,
-                       const OptionalText& appVersion) = 0;
+                       std::shared_ptr<AdClientConfigOptions> options, const OptionalText& appVersion) = 0;
     virtual void StartStandInAdLoad();
     virtual void Pause();
     virtual void Resume();
