@@ -59,6 +59,7 @@
 #include "Core/Service/Invite/MobileInviteService.h"
 #include "Core/Service/Level/LevelService.h"
 #include "Core/Service/Loading/LoadingController.h"
+#include "Core/Service/Localization/LocalizationController.h"
 #include "Core/Service/Login/LoginFlowFactory.h"
 #include "Core/Service/Login/LoginService.h"
 #include "Core/Service/LoginWithEmail/LoginWithEmailService.h"
@@ -192,8 +193,11 @@ void CommonContextInitializer::RegisterModels(Locator& common)
     common.Add(activeGame);
     common.Add(New<TosPpModel>());
     common.Add(New<UserBannedData>());
-    common.Add(New<SettingsModel>(common.Get<IPrefs>(),
-                                  TarvoDeviceInfo::LanguageOf(common.Get<TarvoDeviceInfo>()->LocaleCode())));
+    const auto settings = New<SettingsModel>(common.Get<IPrefs>(),
+                                             TarvoDeviceInfo::LanguageOf(common.Get<TarvoDeviceInfo>()->LocaleCode()));
+    common.Add(settings);
+    // The stored choice (or the device's language) decides which texts show, from the first screen on.
+    common.Add<ILocalizationController>(New<LocalizationController>(settings));
     common.Add(New<GameChatMessages>());
     common.Add(New<ServerRestartModel>());
     common.Add(New<CorvaneModel>());

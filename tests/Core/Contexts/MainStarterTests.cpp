@@ -2,6 +2,7 @@
 #include "Core/Contexts/TransitionManager.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/BuildInfo.h"
+#include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/Login/ILoginService.h"
@@ -12,6 +13,7 @@
 #include "Packages/CorvaneCore/Device/DeviceInfoNovumAndroid.h"
 #include "Packages/CorvaneCore/Reflection/ReflectionHelper.h"
 #include "Platform/Assets/AssetLoader.h"
+#include "Platform/Localization/Localization.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,28 @@ TEST_F(MainStarterTest, TheFirstStartIsMarkedOnceAndEveryStartEndsOnTheLoginScre
     EXPECT_FALSE(second->IsFirstInstall());
     const std::string counter = std::string(CommonContextInitializer::SessionCounterKeyPrefix) + BuildInfo::Version();
     EXPECT_EQ(second->Common()->Get<IPrefs>()->GetInt(counter, 0), 2);
+}
+
+TEST_F(MainStarterTest, TheTextsStartInTheStoredLanguageAndTheSettingsAgreeWithThem)
+{
+    auto& localization = Platform::Get<Platform::Localization>();
+    auto first = Start();
+    const auto firstSettings = first->Common()->Get<SettingsModel>();
+    ASSERT_TRUE(firstSettings);
+    EXPECT_EQ(localization.CurrentLanguageCode(), firstSettings->LanguageCode());
+
+    // A choice stored in an earlier run, while the texts come up in the other language.
+    const std::string device = firstSettings->LanguageCode();
+    const std::string chosen = device == "tr" ? "en" : "tr";
+    firstSettings->SetLanguageCode(chosen);
+    firstSettings->SaveAsPrefs();
+    first.reset();
+    Settle();
+    localization.SetCurrentLanguageCode(device);
+
+    const auto second = Start();
+    EXPECT_EQ(second->Common()->Get<SettingsModel>()->LanguageCode(), chosen);
+    EXPECT_EQ(localization.CurrentLanguageCode(), chosen);
 }
 
 } // namespace
