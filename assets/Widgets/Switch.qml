@@ -2,7 +2,8 @@ import QtQuick
 import Widgets
 
 // An on/off switch: a gold knob on a rounded track that fills green as it turns on. Its UiSwitchButton component
-// slides the knob and sizes the two fills; the knob is laid out in the off position.
+// slides the knob, sizes the two fills and writes the two marks in the current language; the knob is laid out in the
+// off position, and each mark shrinks to fit the room beside the knob.
 Item {
     id: root
     property Item backgroundImage: track
@@ -43,8 +44,11 @@ Item {
             id: onMark
             visible: false
             anchors.verticalCenter: parent.verticalCenter
-            x: 18
-            text: qsTr("ON")
+            x: 14
+            width: parent.width - 64 - 22
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14
+            text: ""
             color: Theme.textLight
             font.family: Theme.fontFamily; font.weight: Theme.fontWeight; font.pixelSize: Theme.captionSize
         }
@@ -52,8 +56,11 @@ Item {
             id: offMark
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
-            anchors.rightMargin: 14
-            text: qsTr("OFF")
+            anchors.rightMargin: 10
+            width: parent.width - 64 - 18
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14
+            text: ""
             color: Theme.textMuted
             font.family: Theme.fontFamily; font.weight: Theme.fontWeight; font.pixelSize: Theme.captionSize
         }

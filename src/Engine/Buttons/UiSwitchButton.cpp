@@ -1,5 +1,8 @@
 #include "Engine/Buttons/UiSwitchButton.h"
 
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Tween/Tweens.h"
@@ -21,9 +24,30 @@ void UiSwitchButton::Awake()
 
 void UiSwitchButton::OnEnable()
 {
+    if (const auto localization = Platform::Find<Platform::Localization>()) {
+        localization->OnLanguageChanged.Add(this, [this] { Label(); });
+        Label();
+    }
     // Switched off before the end of its first frame, the switch lost its measuring routine with the others.
     if (!_measured && !_drawingRoutine.IsRunning())
         _drawingRoutine = StartRoutine(Measure());
+}
+
+void UiSwitchButton::OnDisable()
+{
+    if (const auto localization = Platform::Find<Platform::Localization>())
+        localization->OnLanguageChanged.RemoveAll(this);
+}
+
+void UiSwitchButton::Label()
+{
+    const auto localization = Platform::Find<Platform::Localization>();
+    if (!localization)
+        return;
+    if (_parts.SwitchOnImage && _parts.SwitchOnImage->property("text").isValid())
+        Platform::SetPlainText(*_parts.SwitchOnImage, localization->Translate(OnTextKey));
+    if (_parts.SwitchOffImage && _parts.SwitchOffImage->property("text").isValid())
+        Platform::SetPlainText(*_parts.SwitchOffImage, localization->Translate(OffTextKey));
 }
 
 Platform::Routine UiSwitchButton::Measure()

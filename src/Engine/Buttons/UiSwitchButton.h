@@ -18,7 +18,8 @@ namespace Quadrel::Engine {
 ///
 /// Its QML lays the indicator out in the off position; the switch spends its first frame measuring that, and the
 /// on position mirrors it about the centre. Changes asked for before the measurement are applied once it is done,
-/// also when the switch was switched off and on again meanwhile.
+/// also when the switch was switched off and on again meanwhile. Its "on" and "off" marks read the current language's
+/// `OnTextKey` and `OffTextKey` and follow a change of language.
 class UiSwitchButton final : public Platform::Component, public Platform::IPointerDownHandler
 {
 public:
@@ -31,6 +32,9 @@ public:
         QPointer<QQuickItem> SwitchOnImage;
         QPointer<QQuickItem> SwitchOffImage;
     };
+
+    static constexpr const char* OnTextKey = "switch_on";
+    static constexpr const char* OffTextKey = "switch_off";
 
     explicit UiSwitchButton(Parts parts) : _parts(std::move(parts)) {}
     /// A switch on a `Switch` widget of a view (assets/Widgets/Switch.qml), on a node that catches the pointer.
@@ -61,6 +65,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Change
@@ -73,6 +78,7 @@ private:
     Platform::Routine Measure();
     void Apply(Change change);
     void Move(bool isOn, bool animate);
+    void Label();
     /// The indicator's x relative to its parent's centre, which is where the two ends mirror.
     double IndicatorX() const;
     void SetIndicatorX(double x);

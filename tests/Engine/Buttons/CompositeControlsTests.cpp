@@ -3,6 +3,8 @@
 #include "Engine/UI/TabView.h"
 #include "Engine/UI/TwoButtonField.h"
 #include "Engine/WidgetTest.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 
 using namespace Quadrel::Engine;
 using namespace Platform;
@@ -42,6 +44,27 @@ Item {
 })");
     }
 };
+
+TEST_F(CompositeControlsTest, ASwitchWritesItsMarksInTheCurrentLanguageAndFollowsAChange)
+{
+    const auto localization = std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts");
+    Provide<Localization>(localization);
+    UiSwitchButton::Attach(*_view, Item("toggle"));
+    const auto mark = [&](const char* part) {
+        return qvariant_cast<QQuickItem*>(Item("toggle").property(part))->property("text").toString().toStdString();
+    };
+    EXPECT_EQ(mark("switchOnImage"), "AÇIK");
+    EXPECT_EQ(mark("switchOffImage"), "KAPALI");
+    localization->SetCurrentLanguageCode("en");
+    EXPECT_EQ(mark("switchOnImage"), "ON");
+    EXPECT_EQ(mark("switchOffImage"), "OFF");
+
+    _view->SetActive(false);
+    localization->SetCurrentLanguageCode("tr");
+    _view->SetActive(true);
+    EXPECT_EQ(mark("switchOffImage"), "KAPALI") << "a change while hidden shows once the switch is back";
+    EXPECT_TRUE(localization->MissingTerms().empty());
+}
 
 TEST_F(CompositeControlsTest, ASwitchSetBeforeItsMeasurementMovesOnceMeasuredAlsoAfterBeingSwitchedOff)
 {
