@@ -1,3 +1,4 @@
+#include "Core/Model/Leaderboard/LeaderboardCategories.h"
 #include "Core/Remote/Game/Response/TableRecords.h"
 #include "HandlerTest.h"
 #include "Platform/Json/Json.h"
@@ -76,6 +77,21 @@ TEST_F(RoomCommandsTest, LeavingTheRoomAlwaysResetsItsFiltersButOnlySuccessLeave
     Receive(R"({"command":1018})");
     EXPECT_EQ(session->LobbyBeforeGame(), LobbyState::None);
     EXPECT_THAT(leaves, ElementsAre(1, 0));
+}
+
+TEST_F(RoomCommandsTest, OnlyASuccessfulLeaveEmptiesTheRoomsLeaderboardSection)
+{
+    const auto leaderboards = New<LeaderboardCategories>();
+    Services->Add<LeaderboardCategories>(leaderboards);
+    for (const LeaderboardType type : {LeaderboardType::Top25, LeaderboardType::Daily, LeaderboardType::Room})
+        leaderboards->GetCategory(type)->AddPlayer({.Uid = 7, .Name = "Ayla"});
+    const auto count = [&](LeaderboardType type) { return leaderboards->GetCategory(type)->Players().size(); };
+    Receive(R"({"command":1018,"resultCode":1})");
+    EXPECT_EQ(count(LeaderboardType::Room), 1u);
+    Receive(R"({"command":1018})");
+    EXPECT_EQ(count(LeaderboardType::Room), 0u);
+    EXPECT_EQ(count(LeaderboardType::Top25), 1u);
+    EXPECT_EQ(count(LeaderboardType::Daily), 1u);
 }
 
 TEST_F(RoomCommandsTest, TheRoomListRefreshesTheKnownRooms)

@@ -124,13 +124,18 @@ void JoinRoomResponseCommand::ExecuteCommand(JoinRoomResponse& reply)
 
 LeaveRoomResponseCommand::LeaveRoomResponseCommand(const ServiceLocatorPtr& locator) :
     _currentRoom(RequireService<CurrentRoomModel>(locator, "the current room")),
-    _session(OptionalService<ISessionService>(locator))
+    _session(OptionalService<ISessionService>(locator)), _leaderboards(OptionalService<LeaderboardCategories>(locator))
 {}
 
 void LeaveRoomResponseCommand::ExecuteCommand(LeaveRoomResponse& reply)
 {
     if (reply.ErrorCode == 0 && _session)
         _session->SetLobbyBeforeGame(LobbyState::None);
+    // The room's players are those of the room just left; the next look at that section asks again.
+    if (reply.ErrorCode == 0 && _leaderboards) {
+        if (const auto room = _leaderboards->GetCategory(LeaderboardType::Room))
+            room->Clear();
+    }
     _currentRoom->LeaveRoom(reply.ErrorCode);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/Leaderboard/LeaderboardCategories.h"
 #include "Core/Model/Rooms/RoomCards.h"
 #include "Core/Remote/Game/AbstractResponseCommand.h"
 #include "Core/Remote/Game/Response/ResponseServices.h"
@@ -69,6 +70,7 @@ protected:
 private:
     std::shared_ptr<CurrentRoomModel> _currentRoom;
     std::shared_ptr<ISessionService> _session;
+    std::shared_ptr<LeaderboardCategories> _leaderboards;
 };
 
 /// The main menu's cards. A card whose data does not read is left out, and the list always reaches the rooms
