@@ -22,7 +22,6 @@ Item {
             anchors.right: parent.right
             anchors.bottom: track.top
             anchors.bottomMargin: Theme.spacing
-            text: qsTr("The table is being updated. We will seat you again in a moment.")
         }
         Rectangle {
             id: track

@@ -1,4 +1,5 @@
 #include "Core/View/Concrete/FrameworkViews.h"
+#include "Core/Utils/Util.h"
 
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
@@ -247,6 +248,8 @@ void ServerUpdateView::Initialize(Handle<IServerUpdateListener> listener, int se
 {
     _listener = std::move(listener);
     _popupLoadingBarTime = static_cast<float>(seconds);
+    if (QQuickItem* message = OptionalField("messageLabel"))
+        Platform::SetPlainText(*message, Util::Localized("server_update_message"));
 }
 
 void ServerUpdateView::Update()
