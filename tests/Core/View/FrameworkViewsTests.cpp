@@ -2,6 +2,8 @@
 #include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 
@@ -31,6 +33,7 @@ protected:
     FrameworkViewsTest()
     {
         QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
+        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
         _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
         _factory = &_scene->Add<CanvasFactory>(*_bottom);
         _generator = New<ViewGenerator>(
@@ -144,6 +147,9 @@ TEST_F(FrameworkViewsTest, TheServerUpdateBarFillsAndAsksToReconnectAtTheEndOfEa
 {
     const auto notice = Load<ServerUpdateView>(ViewName::ServerUpdate, LayerName::TopUI);
     notice->Initialize(_listener, 10);
+    const auto message =
+        qvariant_cast<QQuickItem*>(notice->Root()->property("messageLabel"))->property("text").toString();
+    EXPECT_EQ(message.toStdString(), "Masa güncelleniyor. Birazdan seni yeniden masaya oturtacağız.");
     Await(notice->Show());
     AdvanceSeconds(5);
     const double value = qvariant_cast<QQuickItem*>(notice->Root()->property("slider"))->property("value").toDouble();
