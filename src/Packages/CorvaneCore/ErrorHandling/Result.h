@@ -59,8 +59,10 @@ public:
         return Result(std::make_shared<const Core::ErrorInfo<>>(std::move(error), std::move(message),
                                                                 std::move(innerError), std::move(e)));
     }
-    /// `useErrorInfo` only tells this form apart from the one above.
-    static Result Error(ErrorInfoPtr errorInfo, [[maybe_unused]] bool useErrorInfo = true)
+    /// `useErrorInfo` only tells this form apart from the one above. It takes a `bool` and nothing that converts to
+    /// one, so that `Error({}, "text")` means a code and a message and never a missing error information.
+    template <std::same_as<bool> TFlag = bool>
+    static Result Error(ErrorInfoPtr errorInfo, [[maybe_unused]] TFlag useErrorInfo = true)
     {
         return Result(std::move(errorInfo));
     }

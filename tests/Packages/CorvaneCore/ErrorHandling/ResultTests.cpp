@@ -34,6 +34,22 @@ TEST(ResultTest, TextFormsOfSuccessesAndFailures)
     EXPECT_EQ(Result<>::Error(ErrorInfoPtr()).ToString(), "Error: ");
 }
 
+template <class First> constexpr bool AcceptsTextAfter = requires(First first) { Result<>::Error(first, "text"); };
+
+// A code left empty with a literal message must make a failure with that message, not one without error information.
+TEST(ResultTest, AnEmptyCodeWithALiteralMessageKeepsTheMessage)
+{
+    const Result<> failed = Result<>::Error({}, "No store is available.");
+    ASSERT_NE(failed.ErrorInfo(), nullptr);
+    EXPECT_EQ(failed.ErrorInfo()->Message(), "No store is available.");
+    EXPECT_FALSE(failed.ErrorValue().HasValue());
+
+    const auto info = std::make_shared<const ErrorInfo<>>(7, "kept");
+    EXPECT_EQ(Result<>::Error(info).ErrorInfo(), info);
+    EXPECT_EQ(Result<>::Error(info, true).ErrorInfo(), info);
+    static_assert(!AcceptsTextAfter<ErrorInfoPtr>, "error information and a text is no overload");
+}
+
 TEST(ResultTest, MessageFallsBackFromCodeToInnerErrorToException)
 {
     const auto inner = std::make_shared<const ErrorInfo<>>(nullptr, "inner");
