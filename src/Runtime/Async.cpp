@@ -9,10 +9,17 @@ Task<> Delay(TimeSpan delay, CancellationToken token)
     if (token.IsCanceled())
         return Task<>::Canceled();
     const TaskCompletionSource<> source;
-    const TimerId timer = MainLoop::Schedule(delay, [source] { source.TrySetResult(); });
-    const SubscriptionId registration = token.Register([source, timer] {
+    // Only the loop's timer owns the source. The token's listener looks it up weakly: the token's owner is often
+    // reachable from the delay's continuations, and a loop that ends before the delay would otherwise leave the
+    // source, the token and whatever the continuations hold keeping each other alive.
+    const auto pending = std::make_shared<const TaskCompletionSource<>>(source);
+    const TimerId timer = MainLoop::Schedule(delay, [pending] { pending->TrySetResult(); });
+    const SubscriptionId registration = token.Register([weak = std::weak_ptr(pending), timer] {
+        const auto owned = weak.lock();
+        if (!owned)
+            return;
         MainLoop::Unschedule(timer);
-        MainLoop::Invoke([source] { source.TrySetCanceled(); });
+        MainLoop::Invoke([owned] { owned->TrySetCanceled(); });
     });
     if (registration != SubscriptionId::None) {
         // Through the loop and not the task, which the token's listener already holds: that would be a cycle.

@@ -3,6 +3,7 @@
 #include "Packages/CorvaneCore/Tasks/TaskUtil.h"
 #include "Packages/CorvaneCore/Util/Option.h"
 
+#include <atomic>
 #include <optional>
 
 // Continuations of tasks with callbacks, error forwarding and time-outs. A continuation runs on the thread that
@@ -129,18 +130,32 @@ Task<T> CallbackWithTimeout(const Task<T>& task, Action action, TimeSpan timeout
         });
         return answer.GetTask();
     }
+    // Whichever comes first wins the right to finish; the other finds nothing left to do. The task's own
+    // continuation must not hold the task (it would keep itself alive for as long as it is pending), so the task
+    // reaches `action` through the continuation that completes it, or through the time-out that holds it.
+    struct Race
+    {
+        std::atomic<bool> Claimed = false;
+        std::function<void(const Task<T>&, bool)> Finish;
+
+        void Once(const Task<T>& awaited, bool timedOut)
+        {
+            if (Claimed.exchange(true))
+                return;
+            const auto finish = std::exchange(Finish, nullptr);
+            finish(awaited, timedOut);
+        }
+    };
+    const auto race = std::make_shared<Race>();
     const CancellationSource delayCancellation;
-    const TaskCompletionSource<> forced;
-    const SubscriptionId forcing = forceTimeout.Register([forced] { forced.TrySetResult(); });
-    const Task<> timer = Runtime::WhenAny(std::vector<Task<>>{
-        TaskUtil::Delay(timeout, delayCancellation.Token(), std::move(threadDispatcher)), forced.GetTask()});
-    const auto finish = std::make_shared<std::function<void(bool)>>();
-    *finish = [answer, task, action = std::move(action), delayCancellation, forceTimeout, forcing](bool timedOut) {
-        forceTimeout.Unregister(forcing);
+    const auto forcing = std::make_shared<std::atomic<SubscriptionId>>(SubscriptionId::None);
+    race->Finish = [answer, action = std::move(action), delayCancellation, forceTimeout,
+                    forcing](const Task<T>& awaited, bool timedOut) mutable {
+        forceTimeout.Unregister(forcing->load());
         if (!timedOut)
             delayCancellation.Cancel();
         try {
-            action(task, timedOut);
+            action(awaited, timedOut);
         } catch (...) {
             answer.TrySetException(std::current_exception());
             return;
@@ -148,22 +163,15 @@ Task<T> CallbackWithTimeout(const Task<T>& task, Action action, TimeSpan timeout
         if (timedOut)
             answer.TrySetCanceled();
         else
-            MarshalResults(answer, task);
+            MarshalResults(answer, awaited);
     };
-    // Whichever comes first wins the right to finish; the other finds nothing left to do.
-    const auto claimed = std::make_shared<std::atomic<bool>>(false);
-    const auto once = [finish, claimed](bool timedOut) {
-        if (!claimed->exchange(true)) {
-            (*finish)(timedOut);
-            *finish = nullptr;
-        }
-    };
-    task.Callback([once] { once(false); });
-    timer.Callback([once, forced](const Task<>& elapsed) {
-        if (elapsed.IsSucceeded())
-            once(true);
-        forced.TrySetCanceled();
-    });
+    TaskUtil::Delay(timeout, delayCancellation.Token(), std::move(threadDispatcher))
+        .Callback([race, task](const Task<>& elapsed) {
+            if (elapsed.IsSucceeded())
+                race->Once(task, true);
+        });
+    forcing->store(forceTimeout.Register([race, task] { race->Once(task, true); }));
+    task.Callback([race](const Task<T>& done) { race->Once(done, false); });
     return answer.GetTask();
 }
 

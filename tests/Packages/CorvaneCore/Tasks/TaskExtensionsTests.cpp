@@ -96,6 +96,28 @@ TEST_F(TaskExtensionsTest, CallbackWithTimeoutReportsWhoseTurnCameFirst)
     EXPECT_TRUE(throwing.IsFaulted());
 }
 
+// A wait that is still pending when the app ends, as a web queue waiting to be online: neither the waited-for task
+// nor the dispatcher that its delay completes on may be kept alive by the wait itself.
+TEST_F(TaskExtensionsTest, AWaitPendingWhenTheLoopEndsKeepsNothingAlive)
+{
+    auto sentinel = std::make_shared<int>(0);
+    const std::weak_ptr<int> action = sentinel;
+    std::weak_ptr<NovumThreadDispatcher> dispatcher = _dispatcher;
+    std::optional<TaskCompletionSource<>> producer(std::in_place);
+    CallbackWithTimeout(
+        producer->GetTask(), [sentinel = std::move(sentinel)](const Task<>&, bool) {}, TimeSpan::FromSeconds(30),
+        _dispatcher)
+        .Forget();
+    Timeout(producer->GetTask(), TimeSpan::FromSeconds(30), _dispatcher).Forget();
+    _dispatcher.reset();
+    AdvanceSeconds(1);
+    RestartLoop();
+    EXPECT_TRUE(dispatcher.expired());
+    EXPECT_FALSE(action.expired()) << "the producer still owns the task and so its continuations";
+    producer.reset();
+    EXPECT_TRUE(action.expired());
+}
+
 TEST_F(TaskExtensionsTest, WithTimeoutGivesTheValueOrNoneAndCancelsTheProducer)
 {
     const TaskCompletionSource<int> pending;
