@@ -101,3 +101,27 @@ TEST_F(JourneyTest, GoingDoubleFromTheRackMarksThePlayerAndThenShowsTheDiscardSt
     Tap("doubleButton");
     EXPECT_TRUE(WaitUntil([&] { return Shown("strip0") != nullptr; })) << "no going-double strip" << Keep("strip");
 }
+
+TEST_F(JourneyTest, APlayerWhoRestartsTheGameInMidHandIsBackInTheSameSeatWithTheSameRack)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    const auto uid = PlayerUid();
+    const auto* table = PlayerTable();
+    const int seat = *table->SeatOf(uid);
+    const int handId = table->HandId();
+    ASSERT_TRUE(WaitUntil([&] { return !ScreenRack().empty() && ScreenRack() == ServerRack(); }));
+
+    Quit();
+    ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == 0; })) << "the server never saw the program go";
+    // The terms were accepted on the first start: the login screen offers the guest's sign-in at once.
+    Launch();
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == uid; })) << "the guest never came back" << Keep("restarted");
+
+    ASSERT_EQ(PlayerTable(), table);
+    EXPECT_EQ(table->SeatOf(uid), seat);
+    EXPECT_EQ(table->HandId(), handId);
+    EXPECT_TRUE(WaitUntil([&] { return !ScreenRack().empty() && ScreenRack() == ServerRack(); }))
+        << testing::PrintToString(ScreenRack()) << " vs " << testing::PrintToString(ServerRack()) << Keep("back");
+}

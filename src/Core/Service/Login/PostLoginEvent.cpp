@@ -69,13 +69,14 @@ void PostLoginEvent::AskLastWinners()
 {
     if (_d.LastWinnersDue && !_d.LastWinnersDue())
         return;
-    if (_d.User->CurrentContext != ContextType::Login || !_d.Transitions) {
+    const auto transitions = _d.Transitions.Lock();
+    if (_d.User->CurrentContext != ContextType::Login || !transitions) {
         _d.Requests->SendPreviousWeekLeaderboard(LastWinnersTypes);
         return;
     }
-    // Holds this event until the menu is up, or the player is back at the login screen.
+    // Holds this event until the menu is up, or the player is back at the login screen, or the app ends.
     const auto self = Runtime::Self(this);
-    _transition = _d.Transitions->OnTransitionCompleted().Add(
+    _transition = transitions->OnTransitionCompleted().Add(
         this, [self](ContextType, ContextType current) { self->OnTransitionCompleted(current); });
 }
 
@@ -83,7 +84,8 @@ void PostLoginEvent::OnTransitionCompleted(ContextType current)
 {
     if (current == ContextType::Game)
         return;
-    _d.Transitions->OnTransitionCompleted().Remove(std::exchange(_transition, {}));
+    if (const auto transitions = _d.Transitions.Lock())
+        transitions->OnTransitionCompleted().Remove(std::exchange(_transition, {}));
     if (current == ContextType::Menu)
         _d.Requests->SendPreviousWeekLeaderboard(LastWinnersTypes);
 }

@@ -39,8 +39,9 @@ public:
         std::shared_ptr<ActiveGameModel> ActiveGame;
         /// May be absent.
         std::shared_ptr<IFriendsManager> Friends;
-        /// Tells when the menu is up; absent, last week's winners are asked for at once.
-        std::shared_ptr<ITransitionManager> Transitions;
+        /// Tells when the menu is up; absent, last week's winners are asked for at once. Held weakly: a sign-in that
+        /// waits for the menu listens to the manager, which must not be kept alive by its own listener.
+        Handle<ITransitionManager> Transitions;
         /// Fresh VIP data and wheel data; each may be empty. Awaited, whatever their outcome.
         std::function<Task<>()> FetchVipData;
         std::function<Task<>()> FetchWheelUserData;

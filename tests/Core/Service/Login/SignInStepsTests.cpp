@@ -402,3 +402,24 @@ TEST_F(SignInStepsTest, AFailedPreLoginStillGivesAResultThatHoldsOnlyTheError)
 }
 
 } // namespace
+
+TEST_F(PostLoginTest, ASignInWaitingForTheMenuGoesWithTheTransitionManagerWhenTheAppEndsAtATable)
+{
+    _user->CurrentContext = ContextType::Login;
+    auto transitions = New<ScriptedTransitions>();
+    auto event = Make(transitions);
+    event->Execute();
+    _vip.SetResult();
+    _wheel.SetResult();
+    _rooms->OnRoomInfoReceived({});
+    Step();
+    ASSERT_TRUE(_succeeded);
+    transitions->Completed.Raise(ContextType::Login, ContextType::Game);
+
+    const std::weak_ptr<PostLoginEvent> waiting = event;
+    const std::weak_ptr<ScriptedTransitions> manager = transitions;
+    event.reset();
+    transitions.reset();
+    EXPECT_TRUE(manager.expired()) << "the waiting sign-in keeps the transition manager alive";
+    EXPECT_TRUE(waiting.expired());
+}
