@@ -180,6 +180,8 @@ void BaseContext::OnAndroidBack()
     if (LoadingController && LoadingController->IsActive())
         return;
     const auto pin = Self(this);
+    if (TakesBackFirst())
+        return;
     if (_activeControllers.empty()) {
         OnContextBack();
         return;

@@ -58,6 +58,8 @@ protected:
     virtual void WorldSpaceItemsRenderingEnabled(bool /*enabled*/) {}
     /// The back key when no open controller takes it.
     virtual void OnContextBack() {}
+    /// Asked for the back key before the open controllers, for popups that live outside their list; true when taken.
+    virtual bool TakesBackFirst() { return false; }
 
     template <class T> void Add(std::shared_ptr<IController> controller)
     {

@@ -1,5 +1,6 @@
 #include "Core/Contexts/ScreenContexts.h"
 
+#include "Core/Controller/Campaign/CampaignControllerListener.h"
 #include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Hud/HudController.h"
@@ -21,6 +22,7 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
+#include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/Session/ISessionService.h"
 #include "Core/Service/Vured/IVuredPopupService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -73,6 +75,21 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
                 Open<IVuredLobbyController>();
         });
     }
+    _campaignPopups = New<CampaignControllerListener>(ServiceLocator);
+}
+
+MenuContext::~MenuContext() = default;
+
+void MenuContext::Dispose()
+{
+    BaseContext::Dispose();
+    if (_campaignPopups)
+        _campaignPopups->Dispose();
+}
+
+bool MenuContext::TakesBackFirst()
+{
+    return _campaignPopups && _campaignPopups->OnAndroidBack();
 }
 
 Task<> MenuContext::ShowMain(ContextType previous)
@@ -83,19 +100,33 @@ Task<> MenuContext::ShowMain(ContextType previous)
     return _start;
 }
 
-Task<> MenuContext::Start(ContextType /*previous*/)
+Task<> MenuContext::Start(ContextType previous)
 {
     // The views arrive in a later frame; the start does not wait for them. The top bar opens first, so that the main
     // screen is the front screen, which takes the back key.
     OpenController(Find(typeid(IHudController)));
     OpenController(Find(typeid(IMainController)));
+    const auto vured = ServiceLocator->Get<VuredModel>();
     if (ReturnsToRoom())
         OpenController(Find(typeid(ILobbyController)));
-    else if (const auto vured = ServiceLocator->Get<VuredModel>(); vured && vured->IsActive)
+    else if (vured && vured->IsActive)
         OpenController(Find(typeid(IVuredLobbyController)));
     else if (const auto session = ServiceLocator->Get<ISessionService>())
         session->SetLobbyState(LobbyState::None);
+    if (const auto campaigns = ServiceLocator->Get<ICampaignService>())
+        campaigns->EnterLocation(ArrivalLocation(previous, ReturnsToRoom(), vured && vured->IsActive));
     co_return;
+}
+
+CampaignShowLocation MenuContext::ArrivalLocation(ContextType previous, bool inRoom, bool inVured)
+{
+    using enum CampaignShowLocation;
+    switch (previous) {
+    case ContextType::Game: return inRoom ? LobbyAfterGame : inVured ? RiskyLobbyAfterGame : MainAfterGame;
+    case ContextType::Menu:
+        return inRoom ? LobbyAfterReconnect : inVured ? RiskyLobbyAfterReconnect : MainAfterReconnect;
+    default: return MainFirstEnter;
+    }
 }
 
 bool MenuContext::ReturnsToRoom() const

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Core/Contexts/BaseContext.h"
+#include "Core/Model/Campaign/Campaigns.h"
 
 namespace Quadrel::Core {
+
+class CampaignControllerListener;
 
 /// The sign-in screen. A slow, dropped or failed game-server connection shows nothing here and starts no reconnect:
 /// the user is not signed in to the game server yet.
@@ -27,8 +30,17 @@ class MenuContext final : public BaseContext
 {
 public:
     explicit MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator);
+    ~MenuContext() override;
 
     Task<> ShowMain(ContextType previous) override;
+    /// Also takes the campaign popups down, after the screens.
+    void Dispose() override;
+
+    /// Where the lobby announces the player's arrival: by the context he came from and the screen he lands on.
+    static CampaignShowLocation ArrivalLocation(ContextType previous, bool inRoom, bool inVured);
+
+protected:
+    bool TakesBackFirst() override;
 
 private:
     Task<> Start(ContextType previous);
@@ -36,6 +48,7 @@ private:
     bool ReturnsToRoom() const;
 
     Task<> _start;
+    std::shared_ptr<CampaignControllerListener> _campaignPopups;
 };
 
 } // namespace Quadrel::Core

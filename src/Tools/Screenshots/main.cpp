@@ -162,7 +162,9 @@ std::vector<Shot> SocialShots()
                                                   {"ban-account", SocialScenario::Screen::AccountBan},
                                                   {"settings", SocialScenario::Screen::Settings},
                                                   {"feedback", SocialScenario::Screen::Feedback},
-                                                  {"weekly-top-lists", SocialScenario::Screen::WeeklyTopLists}});
+                                                  {"weekly-top-lists", SocialScenario::Screen::WeeklyTopLists},
+                                                  {"welcome-gift", SocialScenario::Screen::WelcomeGift},
+                                                  {"special-day-gift", SocialScenario::Screen::SpecialDayGift}});
 }
 
 /// The table's popups over the dealt table, and the rules screen, in both languages and at the three screen shapes.
@@ -259,15 +261,19 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: quadrel-screenshots DIR\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: quadrel-screenshots DIR [NAME-PREFIX]\n";
         return 2;
     }
+    // A prefix renders only the shots whose names start with it.
+    const std::string only = argc == 3 ? argv[2] : "";
     const std::filesystem::path folder = argv[1];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     bool allWritten = true;
     for (const Shot& shot : Shots()) {
+        if (!shot.Name.starts_with(only))
+            continue;
         try {
             allWritten = Photograph(shot, folder) && allWritten;
         } catch (const std::exception& failure) {

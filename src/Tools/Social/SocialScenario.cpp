@@ -6,6 +6,7 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Interface/Announcement/IAnnouncementViews.h"
 #include "Core/View/Interface/Feedback/IFeedbackView.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardView.h"
 #include "Core/View/Interface/Leaderboard/ITop25View.h"
@@ -118,6 +119,28 @@ Task<> SocialScenario::Show(Screen screen)
                              .Rank = player.Rank > 0 ? player.Rank : 6});
         const auto weekEnd = DateTime::UtcNow() + TimeSpan::FromHours(2 * 24 + 5);
         view->OpenCurrentWeekTab(list, list, list, weekEnd.ToUnixMilliseconds(), "104");
+        co_await view->Show();
+        co_return;
+    }
+    if (screen == Screen::WelcomeGift) {
+        const ViewData data = co_await parts.Generator->GetView(ViewName::WelcomeToNovumView, LayerName::TopUI, 0,
+                                                                ViewType::Of<IWelcomeToNovumView>());
+        const auto view = As<IWelcomeToNovumView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        const auto localization = Find<Localization>();
+        const bool english = localization && localization->CurrentLanguageCode() == "en";
+        view->Fill(english ? "Welcome to Quadrel! Your gift is waiting."
+                           : "Quadrel'e hoş geldin! Hediyen seni bekliyor.",
+                   25'000);
+        co_await view->Show();
+        co_return;
+    }
+    if (screen == Screen::SpecialDayGift) {
+        const ViewData data = co_await parts.Generator->GetView(ViewName::RepublicDay, LayerName::TopUI, 0,
+                                                                ViewType::Of<IRepublicDayAnnouncementPopup>());
+        const auto view = As<IRepublicDayAnnouncementPopup>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        view->SetAmount(1'923'000);
         co_await view->Show();
         co_return;
     }

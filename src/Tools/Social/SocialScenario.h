@@ -11,7 +11,17 @@ namespace Quadrel::Tools {
 class SocialScenario final : public Runtime::Object
 {
 public:
-    enum class Screen { Leaderboard, LeaderboardInRoom, ChatBan, AccountBan, Settings, Feedback, WeeklyTopLists };
+    enum class Screen {
+        Leaderboard,
+        LeaderboardInRoom,
+        ChatBan,
+        AccountBan,
+        Settings,
+        Feedback,
+        WeeklyTopLists,
+        WelcomeGift,
+        SpecialDayGift
+    };
 
     SocialScenario();
     ~SocialScenario() override;

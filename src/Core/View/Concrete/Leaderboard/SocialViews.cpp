@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 
+#include "Core/View/Concrete/Announcement/AnnouncementViews.h"
 #include "Core/View/Concrete/Feedback/FeedbackPopupView.h"
 #include "Core/View/Concrete/Leaderboard/LeaderboardView.h"
 #include "Core/View/Concrete/Leaderboard/Top25View.h"
@@ -16,6 +17,8 @@ std::vector<ViewRefPair> SocialViews()
         {ViewName::BanPopup, ViewOf<BanPopupView>("Privacy", "BanPopup")},
         {ViewName::SettingsView, ViewOf<SettingsView>("Settings", "SettingsView")},
         {ViewName::FeedbackView, ViewOf<FeedbackPopupView>("Feedback", "FeedbackPopup")},
+        {ViewName::WelcomeToNovumView, ViewOf<WelcomeToNovumView>("Announcement", "WelcomeToNovum")},
+        {ViewName::RepublicDay, ViewOf<RepublicDayAnnouncementPopup>("Announcement", "RepublicDay")},
     };
 }
 

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The special-day gift, under the colours of the day.
+GiftAnnouncement {
+    accent: "#d9453a"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The welcome gift of a new player.
+GiftAnnouncement {
+    accent: "#2fa36b"
+}

@@ -1,0 +1,28 @@
+#include "Core/Controller/Campaign/CampaignControllerFactory.h"
+
+#include "Core/Controller/Concrete/Announcement/AnnouncementControllers.h"
+#include "Core/Logging/Logger.h"
+#include "Runtime/Enum.h"
+
+namespace Quadrel::Core {
+
+CampaignControllerFactory::CampaignControllerFactory(std::shared_ptr<ServiceLocator> serviceLocator,
+                                                     Handle<IControllerListener> owner) :
+    _serviceLocator(std::move(serviceLocator)), _owner(std::move(owner))
+{}
+
+std::shared_ptr<BaseCampaignController> CampaignControllerFactory::Create(const CampaignPtr& campaign)
+{
+    if (!campaign)
+        return nullptr;
+    Logger::Info("[CampaignControllerFactory]::Create {0}", EnumName(campaign->Id));
+    const auto owner = _owner.Lock();
+    // The kinds whose popups are not in the game yet make none; the queue skips them.
+    switch (campaign->Id) {
+    case CampaignId::SpecialDayCampaign: return New<RepublicDayAnnouncementController>(_serviceLocator, owner);
+    case CampaignId::WelcomeToNovumCampaign: return New<WelcomeToNovumController>(_serviceLocator, owner);
+    default: return nullptr;
+    }
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,209 @@
+#include "Core/Controller/Campaign/CampaignControllerListener.h"
+
+#include "Core/Controller/IBackButtonClickable.h"
+#include "Core/Logging/Logger.h"
+#include "Core/Service/Campaign/ICampaignService.h"
+#include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Enum.h"
+
+namespace Quadrel::Core {
+
+CampaignControllerListener::CampaignControllerListener(std::shared_ptr<ServiceLocator> serviceLocator,
+                                                       std::shared_ptr<ICampaignControllerFactory> factory) :
+    _campaignService(serviceLocator->Get<ICampaignService>()),
+    _currencyAnimations(serviceLocator->Get<ICurrencyAnimationService>()), _factory(std::move(factory))
+{
+    if (!_factory)
+        _factory = New<CampaignControllerFactory>(serviceLocator, Handle<IControllerListener>(this));
+    if (_campaignService) {
+        _campaignService->OnLocationEntered().Add(
+            this, [this](std::vector<CampaignPtr> campaigns) { OnLocationEntered(std::move(campaigns)).Forget(); });
+        _campaignService->OnPlayerRequestedToOpenCampaign().Add(
+            this, &CampaignControllerListener::OnPlayerRequestedToOpenCampaign);
+    }
+}
+
+CampaignControllerListener::~CampaignControllerListener() = default;
+
+void CampaignControllerListener::Dispose()
+{
+    if (_disposed)
+        return;
+    _disposed = true;
+    Clear();
+    if (_requestedController) {
+        _requestedController->OnViewClosed().Remove(_requestedClosed);
+        _requestedController->Dispose();
+        _requestedController.reset();
+    }
+    _requestedCampaign.reset();
+    _nextRequested.reset();
+    if (_campaignService) {
+        _campaignService->OnLocationEntered().RemoveAll(this);
+        _campaignService->OnPlayerRequestedToOpenCampaign().RemoveAll(this);
+    }
+}
+
+bool CampaignControllerListener::OnAndroidBack()
+{
+    // The requested popup opens over a queued one, so it is the front one when both are up.
+    for (const auto& controller : {_requestedController, _currentController}) {
+        if (!controller || !controller->IsActive())
+            continue;
+        if (const auto clickable = As<IBackButtonClickable>(controller))
+            clickable->OnAndroidBack();
+        return true;
+    }
+    return false;
+}
+
+Task<> CampaignControllerListener::OnLocationEntered(std::vector<CampaignPtr> campaigns)
+{
+    const auto pin = Self(this);
+    // Each arrival waits for the fly-ins running when it came, whatever their end; the arrivals resume in the order
+    // they came and each one clears what the one before started.
+    if (_currencyAnimations) {
+        const Task<> animations = _currencyAnimations->CurrentAnimationsTask();
+        TaskCompletionSource<> landed;
+        animations.Callback([landed](const Task<>&) { landed.TrySetResult(); });
+        co_await landed.GetTask();
+    }
+    if (_disposed)
+        co_return;
+    Logger::Info("[CampaignControllerListener]::OnLocationEntered campaign count: {0}]", campaigns.size());
+    Clear();
+    for (auto& campaign : campaigns)
+        _queue.push_back(std::move(campaign));
+    ShowNextCampaign();
+}
+
+void CampaignControllerListener::Clear()
+{
+    _queue.clear();
+    _currentCampaign.reset();
+    if (const auto controller = std::exchange(_currentController, nullptr)) {
+        controller->OnViewOpened().Remove(_currentOpened);
+        controller->OnViewClosed().Remove(_currentClosed);
+        controller->Dispose();
+    }
+}
+
+void CampaignControllerListener::ForgetCurrent()
+{
+    _currentCampaign.reset();
+    _currentController.reset();
+}
+
+void CampaignControllerListener::ShowNextCampaign()
+{
+    Logger::Info("[CampaignControllerListener]::ShowNextCampaign campaign count: {0}]", _queue.size());
+    while (!_queue.empty() && !_disposed) {
+        const CampaignPtr campaign = _queue.front();
+        _queue.pop_front();
+        const CampaignId prerequisite = campaign->ShowOnlyAfterCampaign;
+        // A follower shows only right after its prerequisite or after another follower of the same prerequisite.
+        if (prerequisite != CampaignId::None &&
+            !(_currentCampaign &&
+              (_currentCampaign->Id == prerequisite || _currentCampaign->ShowOnlyAfterCampaign == prerequisite)))
+            continue;
+        const auto controller = _factory->Create(campaign);
+        campaign->ShownSource = _currentCampaign && _currentCampaign->Id == prerequisite
+                                    ? CampaignShownSource::ShowOnlyAfter
+                                    : CampaignShownSource::FromQueue;
+        campaign->PreviousCampaignId = _currentCampaign ? _currentCampaign->Id : CampaignId::None;
+        if (!controller) {
+            campaign->PreviousCampaignId = CampaignId::None;
+            continue;
+        }
+        if (!controller->CanShow()) {
+            campaign->PreviousCampaignId = CampaignId::None;
+            controller->Dispose();
+            continue;
+        }
+        Logger::Info("[CampaignControllerListener]::ShowNextCampaign campaign on show {0}", EnumName(campaign->Id));
+        ++campaign->ShowCount;
+        _currentCampaign = campaign;
+        _currentController = controller;
+        _currentOpened =
+            controller->OnViewOpened().Add(this, [this, shown = Handle<BaseCampaignController>(controller)] {
+                Logger::Info("[CampaignControllerListener]:OnCurrentCampaignOpened");
+                if (const auto live = shown.Lock())
+                    live->OnViewOpened().Remove(_currentOpened);
+            });
+        _currentClosed =
+            controller->OnViewClosed().Add(this, [this, closed = Handle<BaseCampaignController>(controller)] {
+                if (const auto live = closed.Lock())
+                    OnCurrentClosed(live);
+            });
+        controller->Show().Forget();
+        return;
+    }
+    ForgetCurrent();
+}
+
+void CampaignControllerListener::OnCurrentClosed(std::shared_ptr<BaseCampaignController> controller)
+{
+    controller->OnViewClosed().Remove(_currentClosed);
+    controller->PostCloseTask().Callback(
+        Weak(this, [this, closed = Handle<BaseCampaignController>(controller)](const Task<>&) {
+            // A new arrival may have taken the queue over meanwhile.
+            if (_disposed || !closed || closed.Lock() != _currentController)
+                return;
+            ShowNextCampaign();
+        }));
+}
+
+void CampaignControllerListener::OnPlayerRequestedToOpenCampaign(CampaignPtr campaign, bool forced)
+{
+    Logger::Info("[CampaignControllerListener]::OnPlayerRequestedToOpenCampaign campaign: {0}", EnumName(campaign->Id));
+    if (IsRunActive())
+        return;
+    if (_requestedController) {
+        _nextRequested = std::move(campaign);
+        _nextForced = forced;
+        return;
+    }
+    OpenRequested(campaign, CampaignId::None, forced);
+}
+
+void CampaignControllerListener::OpenRequested(const CampaignPtr& campaign, CampaignId previous, bool forced)
+{
+    const auto controller = _factory->Create(campaign);
+    campaign->ShownSource = CampaignShownSource::UserClicked;
+    campaign->PreviousCampaignId = previous;
+    if (!controller) {
+        campaign->PreviousCampaignId = CampaignId::None;
+        _requestedCampaign.reset();
+        _requestedController.reset();
+        return;
+    }
+    if (!forced && !controller->CanShow()) {
+        campaign->PreviousCampaignId = CampaignId::None;
+        _requestedCampaign.reset();
+        _requestedController.reset();
+        controller->Dispose();
+        return;
+    }
+    _requestedCampaign = campaign;
+    _requestedController = controller;
+    _requestedClosed = controller->OnViewClosed().Add(this, &CampaignControllerListener::OnRequestedClosed);
+    controller->Show().Forget();
+}
+
+void CampaignControllerListener::OnRequestedClosed()
+{
+    if (_requestedController)
+        _requestedController->OnViewClosed().Remove(_requestedClosed);
+    const CampaignPtr closed = std::exchange(_requestedCampaign, nullptr);
+    _requestedController.reset();
+    if (_nextRequested && !IsRunActive()) {
+        const CampaignPtr next = std::exchange(_nextRequested, nullptr);
+        OpenRequested(next, closed ? closed->Id : CampaignId::None, std::exchange(_nextForced, false));
+        return;
+    }
+    _nextRequested.reset();
+    _nextForced = false;
+}
+
+} // namespace Quadrel::Core
