@@ -36,10 +36,8 @@ constexpr std::string_view PlainMethods[] = {"initializeAuthManager",
                                              "didSurface",
                                              "didSurfaceClick",
                                              "didNotOfferAd",
-                                             "notifyCreditProcessed",
                                              "precacheDAP",
                                              "showIfAvailable",
-                                             "validateCredit",
                                              "addCustomTargetingParameterToUserContext",
                                              "setConsentManagementConfigAttributes",
                                              "setShouldCollectConsent",
@@ -75,6 +73,10 @@ struct AdsSdkPlugin::State : std::enable_shared_from_this<State>
     bool SessionStarts = true;
     std::deque<bool> AuthSessions;
     bool PrestitialLoads = false;
+    bool RewardedWatched = true;
+    std::optional<std::string> CreditFailure;
+    /// The slot of each rewarded ad, by hash.
+    std::map<std::int32_t, std::string> RewardedSlots;
     bool Started = false;
     bool Paused = false;
     int NextHash = 1001;
@@ -219,7 +221,12 @@ void AdsSdkPlugin::Define(Platform::JavaBridge& bridge)
     define("createDAPView", [](State& state, const JavaArguments&) { return state.CreateAd("DAP"); });
     define("createInterstitialAd", [](State& state, const JavaArguments&) { return state.CreateAd("Interstitial"); });
     define("createPrestitialAd", [](State& state, const JavaArguments&) { return state.CreateAd("Prestitial"); });
-    define("createRewardedAd", [](State& state, const JavaArguments&) { return state.CreateAd("Rewarded"); });
+    define("createRewardedAd", [](State& state, const JavaArguments& arguments) {
+        JavaValue ad = state.CreateAd("Rewarded");
+        state.RewardedSlots[static_cast<std::int32_t>(ad.AsObject()->Call("hashCode").AsInt())] =
+            arguments.size() > 1 ? arguments[1].AsString() : std::string();
+        return ad;
+    });
     const auto loaded = [](std::string kind, bool loads) {
         return std::string("On") + kind + (loads ? "AdLoaded" : "AdFailedToLoad");
     };
@@ -255,10 +262,29 @@ void AdsSdkPlugin::Define(Platform::JavaBridge& bridge)
     define("showRewardedAd", [](State& state, const JavaArguments& arguments) {
         const std::string hash = std::to_string(state.HashOf(arguments, 0));
         const std::string surface = arguments.size() > 2 ? arguments[2].AsString() : std::string();
-        State::Send("OnRewardedAdDisplayed", hash + ":" + surface + ":imp-" + hash);
-        State::Send("OnRewardedAdDismissed", hash + ":1:" + surface + ":imp-" + hash);
+        const std::string impression = "imp-" + hash;
+        State::Send("OnRewardedAdDisplayed", hash + ":" + surface + ":" + impression);
+        State::Send("OnRewardedAdDismissed",
+                    hash + ":" + (state.RewardedWatched ? "1" : "0") + ":" + surface + ":" + impression);
+        if (state.RewardedWatched)
+            State::Send("OnCreditAvailable", R"({"impressionId":")" + impression + R"(","slotName":")" +
+                                                 state.RewardedSlots[state.HashOf(arguments, 0)] +
+                                                 R"(","surfaceName":")" + surface +
+                                                 R"(","rewardClaim":"claim","rewardClaimSignature":"sig"})");
         return JavaValue();
     });
+    define("validateCredit", [](State& state, const JavaArguments& arguments) {
+        const std::string impression = arguments.size() > 1 ? arguments[1].AsString() : std::string();
+        if (state.CreditFailure)
+            State::Send("OnValidationFailure", R"({"impressionId":")" + impression + R"(","errorCode":")" +
+                                                   *state.CreditFailure + R"(","errorMsg":"refused"})");
+        else
+            State::Send("OnValidationSuccess",
+                        R"({"impressionId":")" + impression +
+                            R"(","reward":{"type":"chips","value":"100","validity":"v1","validitySignature":"vs"}})");
+        return JavaValue();
+    });
+    define("notifyCreditProcessed", nullptr);
 
     for (const std::string_view className :
          {"UserContext", "DravexContext", "MediatorContext", "ZuvaContext", "ClientConfigOptions"}) {
@@ -294,6 +320,16 @@ void AdsSdkPlugin::ScriptAuthSessions(std::vector<bool> outcomes)
 void AdsSdkPlugin::ScriptPrestitialLoads(bool loads)
 {
     _state->PrestitialLoads = loads;
+}
+
+void AdsSdkPlugin::ScriptRewardedWatched(bool watched)
+{
+    _state->RewardedWatched = watched;
+}
+
+void AdsSdkPlugin::ScriptCreditValidation(std::optional<std::string> failureCode)
+{
+    _state->CreditFailure = std::move(failureCode);
 }
 
 void AdsSdkPlugin::FailCalls(std::string method)

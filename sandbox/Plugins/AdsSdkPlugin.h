@@ -22,8 +22,9 @@ struct AdsSdkCall
 
 /// The stand-in of the native ads SDK: defines its helper class and its configuration classes on the Java bridge,
 /// records every call, and answers through the native callback receiver in a later frame, never inside the call.
-/// By default the start succeeds, the auth session is fetched, full-screen ads load and show, and no prestitial
-/// loads. Tests script other outcomes and can send any callback text as a misbehaving SDK would.
+/// By default the start succeeds, the auth session is fetched, full-screen ads load and show, a rewarded show is
+/// watched to the end and its credit validates, and no prestitial loads. Tests script other outcomes and can send any
+/// callback text as a misbehaving SDK would.
 class AdsSdkPlugin
 {
 public:
@@ -41,6 +42,11 @@ public:
     /// How the next auth-session fetches answer, in order; once used up every fetch succeeds.
     void ScriptAuthSessions(std::vector<bool> outcomes);
     void ScriptPrestitialLoads(bool loads);
+    /// Whether the player watches the next rewarded shows to the end: then the dismissal reports the credit and the
+    /// credit is announced after it; a skipped show reports none. Watched by default.
+    void ScriptRewardedWatched(bool watched);
+    /// How credit validations answer: none succeeds with a reward of "chips" worth "100", a code fails with it.
+    void ScriptCreditValidation(std::optional<std::string> failureCode);
     /// Makes every later call of the method throw, as a failing SDK would.
     void FailCalls(std::string method);
     /// Sends a callback text to the receiver, delivered in a later frame.

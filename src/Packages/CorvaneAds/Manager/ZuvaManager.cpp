@@ -6,6 +6,8 @@
 #include "Packages/CorvaneAds/Model/Text.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"
 #include "Packages/CorvaneAds/Runner/AdsRunner.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Host/Settings.h"
 #include "Runtime/Console.h"
 #include "Runtime/MainLoop.h"
 
@@ -20,8 +22,14 @@ struct ManagerRegistry
     std::shared_ptr<ZuvaManager> Instance;
 };
 
-/// The engine's version that the SDK and the ads API are told.
-constexpr std::string_view EngineVersion = "2022.3";
+/// The packaged setting of the engine's version that the SDK and the ads API are told; empty without one.
+constexpr std::string_view EngineVersionKey = "EngineVersion";
+
+std::string EngineVersion()
+{
+    const auto settings = Platform::Find<Platform::Settings>();
+    return settings ? settings->GetString(EngineVersionKey, "") : std::string();
+}
 
 } // namespace
 
@@ -87,7 +95,7 @@ void ZuvaManager::InitializeSDKWithZuvaContext(int clientID, std::shared_ptr<Zuv
     client.ClientId = clientID;
     client.AppVersion = appVersion;
     client.SdkVersion = std::string(ZuvaConstants::NOVUM_SDK_VERSION);
-    client.NovumVersion = std::string(EngineVersion);
+    client.NovumVersion = EngineVersion();
     client.AppId = _appID;
     _adClientConfigOptions->SetDevelopmentModeEnabled(_developmentModeEnabled);
     _adClientConfigOptions->SetContinueLoadingI12Enabled(_continueLoadingI12Enabled);
@@ -185,6 +193,7 @@ void ZuvaManager::StartRunner()
     _adsRunner->Start(_zuvaContext, _appID, client.ClientId, _adClientConfigOptions, client.AppVersion);
     Console::Log("Using AdsRunner");
     _adClientConfigOptions->SetAutomatedInAppPurchaseTrackingEnabled(_automatedInAppPurchaseTrackingEnabled);
+    ResetStartTimeTables();
 }
 
 void ZuvaManager::SetEnvironment(ZuvaConstants::QELEnvironment environment)
@@ -379,6 +388,7 @@ void ZuvaManager::Dispose()
         _adsRunner->Dispose();
     _adsRunner = nullptr;
     _disposed = true;
+    Credit::CreditAvailable().RemoveAll(this);
 }
 
 } // namespace Corvane::Ads

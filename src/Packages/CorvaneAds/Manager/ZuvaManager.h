@@ -3,7 +3,9 @@
 #include "Packages/CorvaneAds/Consent/ConsentRecords.h"
 #include "Packages/CorvaneAds/Context/SdkReports.h"
 #include "Packages/CorvaneAds/Context/ZuvaContext.h"
+#include "Packages/CorvaneAds/Formats/Credit.h"
 #include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
+#include "Packages/CorvaneAds/Model/AdInterfaces.h"
 #include "Packages/CorvaneAds/Model/AdRecords.h"
 #include "Runtime/Event.h"
 
@@ -88,7 +90,50 @@ public:
     void AddCustomTargetingParameter(std::string key, std::string value);
     void RemoveCustomTargetingParameter(const std::string& key);
 
-    /// Lets go of the runner and of the runner's notifications, once.
+    // Full-screen ads by slot. A slot is compared exactly; an empty or missing one is refused with a warning. Before
+    // the runner's first start there are no tables: queries answer false or none, other calls warn and do nothing.
+    bool IsInterstitialAdExists(const OptionalText& slot) const;
+    std::shared_ptr<InterstitialAd> GetInterstitialAd(const OptionalText& slot) const;
+    bool IsInterstitialAdAvailable(const OptionalText& slot) const;
+    void CreateInterstitialAd(const OptionalText& slot);
+    std::shared_ptr<InterstitialAd> CreateInterstitialAdIfNotExists(const OptionalText& slot);
+    void PrecacheInterstitialAd(const OptionalText& slot);
+    void ShowInterstitialAd(const OptionalText& slot, const OptionalText& surfaceName);
+    /// Removes the ad, detaches the manager and disposes it (which destroys its SDK peer).
+    void DestroyInterstitialAd(const OptionalText& slot);
+    OptionalText GetInterstitialImageURL(const OptionalText& slot) const;
+    std::optional<BrandedHudIcon> GetInterstitialBrandedHudIcon(const OptionalText& slot) const;
+
+    bool IsPrestitialAdExists(const OptionalText& slot) const;
+    std::shared_ptr<PrestitialAd> GetPrestitialAd(const OptionalText& slot) const;
+    bool IsPrestitialAdAvailable(const OptionalText& slot) const;
+    void CreatePrestitialAd(const OptionalText& slot);
+    std::shared_ptr<PrestitialAd> CreatePrestitialAdIfNotExists(const OptionalText& slot);
+    void PrecachePrestitialAd(const OptionalText& slot);
+    /// Shows it when it has loaded.
+    void ShowPrestitialAd(const OptionalText& slot);
+    void DestroyPrestitialAd(const OptionalText& slot);
+
+    bool IsRewardedAdExists(const OptionalText& slot) const;
+    std::shared_ptr<RewardedAd> GetRewardedAd(const OptionalText& slot) const;
+    bool IsRewardedAdAvailable(const OptionalText& slot) const;
+    void CreateRewardedAd(const OptionalText& slot);
+    std::shared_ptr<RewardedAd> CreateRewardedAdIfNotExists(const OptionalText& slot);
+    void PrecacheRewardedAd(const OptionalText& slot);
+    void ShowRewardedAd(const OptionalText& slot, const OptionalText& surfaceName);
+    void DestroyRewardedAd(const OptionalText& slot);
+    OptionalText GetRewardedAdImageURL(const OptionalText& slot) const;
+    std::optional<BrandedHudIcon> GetRewardedAdBrandedHudIcon(const OptionalText& slot) const;
+    // How the game offered a rewarded ad; each does nothing for a slot without ad.
+    void DidPromptRewardedAd(const OptionalText& slot, const OptionalText& surfaceName);
+    void DidPromptAcceptRewardedAd(const OptionalText& slot, const OptionalText& surfaceName);
+    void DidSurfaceRewardedAd(const OptionalText& slot, const OptionalText& surfaceName);
+    void DidSurfaceClickRewardedAd(const OptionalText& slot, const OptionalText& surfaceName);
+    void DidNotOfferAdRewardedAd(const OptionalText& slot);
+
+    static bool IsNullOrEmptyAdSlot(const OptionalText& slot) { return !slot || slot->empty(); }
+
+    /// Lets go of the runner and of the runner's notifications, once. The ads in the tables stay.
     void Dispose() override;
 
     Event<ZuvaConstants::SDK, const std::string&> OnSDKInitialized;
@@ -99,11 +144,52 @@ public:
     Event<const std::string&> OnInvalidToken;
     Event<UserContext&, bool> OnSetPlayerIdCompleted;
 
+    // The ads' events, relayed with the ad as sender; the ad is alive while they run and may be destroyed there.
+    Event<InterstitialAd&, const AdEventArgs&> OnInterstitialAdLoaded;
+    Event<InterstitialAd&, const AdEventArgs&> OnInterstitialAdDismissed;
+    Event<InterstitialAd&, const AdEventArgs&> OnInterstitialAdDisplayed;
+    Event<InterstitialAd&, const AdEventArgs&> OnInterstitialAdFailedToDisplay;
+    Event<InterstitialAd&, const AdEventArgs&> OnInterstitialAdClicked;
+    Event<InterstitialAd&, const AdEventArgs&> OnInterstitialAdFailedMemoryThreshold;
+    Event<InterstitialAd&> OnInterstitialAdFailedToLoad;
+    Event<InterstitialAd&> OnInterstitialAdSkipped;
+
+    Event<PrestitialAd&> OnPrestitialAdLoaded;
+    Event<PrestitialAd&> OnPrestitialAdDismissed;
+    Event<PrestitialAd&> OnPrestitialAdDisplayed;
+    Event<PrestitialAd&> OnPrestitialAdFailedToDisplay;
+    Event<PrestitialAd&> OnPrestitialAdFailedToLoad;
+    Event<PrestitialAd&> OnPrestitialAdSkipped;
+    Event<PrestitialAd&> OnPrestitialAdClicked;
+
+    Event<RewardedAd&, const RewardedAdEventArgs&> OnRewardedAdLoaded;
+    Event<RewardedAd&, const RewardedAdEventArgs&> OnRewardedAdDisplayed;
+    Event<RewardedAd&, const RewardedAdEventArgs&> OnRewardedAdFailedToDisplay;
+    Event<RewardedAd&, const RewardedAdEventArgs&> OnRewardedAdFailedToLoad;
+    Event<RewardedAd&, const RewardedAdEventArgs&> OnRewardedAdDismissedWithResult;
+    Event<RewardedAd&, const RewardedAdEventArgs&> OnRewardedAdFailedMemoryThreshold;
+    Event<RewardedAd&, const RewardedAdEventArgs&> OnRewardedAdClicked;
+
+    /// A rewarded credit that the SDK validated; the game grants from the dismissal and its own server instead.
+    Event<const CreditSuccessEventArgs&> OnCreditValidationSuccess;
+    Event<const CreditFailureEventArgs&> OnCreditValidationFailure;
+
+    static constexpr std::string_view VALIDATION_ERROR_STRING = "Validation Error";
+
 private:
     static void CascadeContext(UserContext* source, UserContext* destination);
     void SubscribeToRunner();
     void UnsubscribeFromRunner();
     void StartRunner();
+    /// New start-time tables and the credit handler attached once.
+    void ResetStartTimeTables();
+    void OnCreditAvailable(const std::shared_ptr<Credit>& credit);
+    void Attach(InterstitialAd& ad);
+    void Attach(PrestitialAd& ad);
+    void Attach(RewardedAd& ad);
+    void Detach(InterstitialAd& ad) const;
+    void Detach(PrestitialAd& ad) const;
+    void Detach(RewardedAd& ad) const;
 
     OptionalText _appID;
     ZuvaConstants::QELEnvironment _environment = ZuvaConstants::QELEnvironment::production;
