@@ -49,6 +49,12 @@ MakerApi::MakerApi(State& state, MakerApiOptions options) : _state(state), _opti
     AddAdEngineRoutes();
     // Answered with no variables, so that the analytics package stops asking for it.
     SetAssignment("all_games_vsk_ua_config", {"default", {}});
+    // The attribution partner is on, and the player is under no regional privacy rule.
+    SetAssignment("all_games_mmp_config", {"default", {{"appsflyer_enabled", "True"}, {"adjust_enabled", "True"}}});
+    SetAssignment(
+        "all_games_ua_compliance",
+        {"default",
+         {{"enableCMPConsent", "True"}, {"isGdprUser", "False"}, {"isCcpaUser", "False"}, {"ccpaStatus", "0"}}});
     // Nothing of what the tracking package collects by itself is switched off.
     SetAssignment("all_games_vsk_analytics_auto_collected_events", {"default", {}});
 }

@@ -3,6 +3,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Quick/DesktopApp.h"
+#include "sandbox/Plugins/AttributionSdk.h"
 #include "sandbox/Plugins/BillingPlugin.h"
 #include "sandbox/Web/GameWebApi.h"
 
@@ -27,12 +28,19 @@ void DefineStandInStore()
     billing->Define(Platform::Get<Platform::JavaBridge>());
 }
 
+/// Nor an attribution SDK: the stand-in records what the game reports and makes invite links.
+void ProvideStandInAttribution()
+{
+    Platform::Provide<Corvane::Metrics::UserAcquisition::IAttributionSdk>(Runtime::New<Sandbox::AttributionSdk>());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     return Platform::RunDesktopApp(argc, argv, [] {
         DefineStandInStore();
+        ProvideStandInAttribution();
         Quadrel::Core::StartGame().Forget();
     });
 }

@@ -174,8 +174,10 @@ void CommonContextInitializer::RegisterFoundations(Locator& common)
     ConfigureKitLogging();
 
     common.Add<IPrefs>(New<BinaryPrefs>(dataFolder, std::make_shared<EmptyFileSystemSyncer>()));
-    const auto corvane = New<CorvaneService>(CorvaneServiceOptions{
-        .Environment = BuildInfo::Environment, .Version = BuildInfo::Version(), .DeviceInfo = device});
+    const auto corvane = New<CorvaneService>(CorvaneServiceOptions{.Environment = BuildInfo::Environment,
+                                                                   .Version = BuildInfo::Version(),
+                                                                   .BuildNumber = BuildInfo::BuildNumber(),
+                                                                   .DeviceInfo = device});
     common.Add<ICorvaneService>(corvane);
     common.Add<ICorvanePackageProvider>(corvane);
     RegisterRemoteLogger(common);
@@ -466,7 +468,12 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                           if (const auto service = corvane.Lock())
                               service->Login(account.Vyid, account.VToken, uid);
                       },
-                  .OnWebLoginSucceeded = OnWebLogin(common)},
+                  .OnWebLoginSucceeded = OnWebLogin(common),
+                  .OnPrivacyCleared =
+                      [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>())] {
+                          if (const auto service = corvane.Lock())
+                              service->EnableUAPackage();
+                      }},
         .PostLogin = {.User = user,
                       .Requests = requests,
                       .RemoteLayer = remoteLayer,

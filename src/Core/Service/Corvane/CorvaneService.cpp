@@ -1,5 +1,6 @@
 #include "Core/Service/Corvane/CorvaneService.h"
 
+#include "Core/Logging/Logger.h"
 #include "Core/Utils/Constants.h"
 #include "Packages/CorvaneCore/Modules/CoreDependencies.h"
 #include "Packages/CorvaneCore/Net/NetSettings.h"
@@ -8,8 +9,10 @@
 #include "Packages/CorvaneServices/Log/VskDependencyServicesLog.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
 #include "Packages/CorvaneTrack/VskDependencyServicesTrack.h"
+#include "Packages/CorvaneUserAcquisition/VskDependencyMetricsUserAcquisitionNovum.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Host/Settings.h"
 
 namespace Quadrel::Core {
 
@@ -32,6 +35,27 @@ Corvane::Core::NetworkReachability HostReachability()
     return Corvane::Core::NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
+/// The attribution account's developer key, a build setting.
+constexpr std::string_view AttributionDevKeySetting = "AttributionDevKey";
+constexpr std::string_view DefaultAttributionDevKey = "Rk7PqWm2TdVn8HxYc3LbNf";
+/// Events the attribution SDK keeps in memory until it has started.
+constexpr int AttributionQueueSize = 500;
+
+std::string AttributionDevKey()
+{
+    const auto settings = Platform::Find<Platform::Settings>();
+    return settings ? settings->GetString(std::string(AttributionDevKeySetting), std::string(DefaultAttributionDevKey))
+                    : std::string(DefaultAttributionDevKey);
+}
+
+std::optional<std::string> InviteTemplateId()
+{
+    const auto settings = Platform::Find<Platform::Settings>();
+    if (!settings || !settings->Has("AppInviteOneLinkId"))
+        return std::nullopt;
+    return Constants::Marketing::AppInviteOneLinkID();
+}
+
 } // namespace
 
 std::string CorvaneService::AppIdFor(Core::Environment environment)
@@ -41,8 +65,20 @@ std::string CorvaneService::AppIdFor(Core::Environment environment)
 
 CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(options.Environment))
 {
+    using namespace Corvane::Metrics::UserAcquisition;
+    AppsFlyerSettings::Builder attribution(AttributionDevKey(), std::string(), false, AttributionQueueSize, true);
+    attribution.OneLinkTemplateID = InviteTemplateId();
+    attribution.CorvaneGameId = _appId;
+    attribution.GameBundleVersion = std::to_string(options.BuildNumber);
+    attribution.DeeplinkEventHandler =
+        [handle = Handle<CorvaneService>(this)](const AttributionDeepLinkEventArgs& arguments) {
+            if (const auto self = handle.Lock())
+                self->DeeplinkEventHandler(arguments);
+        };
+    _attributionSettings = attribution.Build();
+
     Vsk::Builder builder(Corvane::Core::VskSettings(_appId, options.Version));
-    // The analytics and user-acquisition packages join this list as they are built.
+    // The analytics package joins this list as it is built.
     builder.Register<Corvane::Services::VskDependencyServicesLog>();
     builder.Register<Corvane::Services::VskDependencyServicesDravex>();
     builder.Register<Corvane::Core::VskDependencyCoreUtilNovum>();
@@ -50,6 +86,7 @@ CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(
     builder.Register<Corvane::Services::VskDependencyServicesCompliance>();
     builder.Register<Corvane::Services::VskDependencyServicesMessaging>();
     builder.Register<Corvane::Services::Track::VskDependencyServicesTrack>();
+    builder.Register<VskDependencyMetricsUserAcquisitionNovum>();
 
     auto reachability = options.Reachability ? std::move(options.Reachability) : &HostReachability;
     builder.SetFactory<Corvane::Core::NetStatusBase>(
@@ -59,6 +96,7 @@ CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(
         });
     if (options.DeviceInfo)
         builder.Set<Corvane::Core::DeviceInfoBase>(options.DeviceInfo);
+    builder.Set<AppsFlyerSettings>(_attributionSettings);
     if (options.Customize)
         options.Customize(builder);
 
@@ -80,6 +118,32 @@ void CorvaneService::Login(std::int64_t vyid, std::string token, std::int64_t us
     session->SetToken(std::move(token), DateTime::MaxValue());
     session->SetPlayerId(Corvane::Services::Pid(vyid));
     ServicesCommon()->SetSession(std::move(session));
+}
+
+void CorvaneService::EnableUAPackage()
+{
+    Logger::Info("[CorvaneService]::EnableUAPackage");
+    if (const auto tracker = UATracker())
+        tracker->Enable();
+}
+
+void CorvaneService::DeeplinkEventHandler(
+    const Corvane::Metrics::UserAcquisition::AttributionDeepLinkEventArgs& arguments)
+{
+    Logger::Info("[CorvaneService]::DeeplinkEventHandler");
+    if (_deepLinkReceived.HasListeners())
+        _deepLinkReceived.Raise(arguments);
+}
+
+std::shared_ptr<Corvane::Metrics::UserAcquisition::UAComplianceRemoteConfigProvider>
+CorvaneService::ComplianceRemoteConfigProvider() const
+{
+    return _vsk->Get<Corvane::Metrics::UserAcquisition::UAComplianceRemoteConfigProvider>();
+}
+
+std::shared_ptr<Corvane::Metrics::UserAcquisition::UATrackerBase> CorvaneService::UATracker() const
+{
+    return _vsk->Get<Corvane::Metrics::UserAcquisition::UATrackerBase>();
 }
 
 void CorvaneService::GameServerLogin()

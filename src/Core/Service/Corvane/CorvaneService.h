@@ -4,6 +4,7 @@
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Packages/CorvaneCore/Dependency/Vsk.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
+#include "Packages/CorvaneUserAcquisition/AppsFlyerSettings.h"
 
 #include <functional>
 
@@ -14,6 +15,8 @@ struct CorvaneServiceOptions
 {
     Core::Environment Environment = Core::Environment::Production;
     std::string Version;
+    /// Reported to the attribution SDK as the game's version.
+    int BuildNumber = 0;
     std::shared_ptr<Corvane::Core::DeviceInfoBase> DeviceInfo;
     /// The host's internet reachability, polled by the network status.
     std::function<Corvane::Core::NetworkReachability()> Reachability;
@@ -39,6 +42,14 @@ public:
     std::shared_ptr<Corvane::Services::ServicesSettings> ServicesSettings() const override;
     std::shared_ptr<Corvane::Core::PreferencesBase> Preferences() const override { return _preferences; }
     std::shared_ptr<Corvane::Services::LogServiceBase> LogService() const override;
+    Event<const Corvane::Metrics::UserAcquisition::AttributionDeepLinkEventArgs&>& OnDeeplinkReceivedHandler() override
+    {
+        return _deepLinkReceived;
+    }
+    void EnableUAPackage() override;
+    std::shared_ptr<Corvane::Metrics::UserAcquisition::UAComplianceRemoteConfigProvider>
+    ComplianceRemoteConfigProvider() const override;
+    std::shared_ptr<Corvane::Metrics::UserAcquisition::UATrackerBase> UATracker() const override;
 
     Event<>& CorvaneAuthenticated() override { return _authenticated; }
     std::shared_ptr<Corvane::Core::ThreadDispatcherBase> ThreadDispatcher() const override;
@@ -57,13 +68,22 @@ public:
 
     /// The maker app id of a build: the production id for a production build, the development id otherwise.
     static std::string AppIdFor(Core::Environment environment);
+    /// The attribution SDK's settings of this build.
+    std::shared_ptr<Corvane::Metrics::UserAcquisition::AppsFlyerSettings> AttributionSettings() const
+    {
+        return _attributionSettings;
+    }
 
 private:
+    void DeeplinkEventHandler(const Corvane::Metrics::UserAcquisition::AttributionDeepLinkEventArgs& arguments);
+
     std::string _appId;
+    std::shared_ptr<Corvane::Metrics::UserAcquisition::AppsFlyerSettings> _attributionSettings;
     std::shared_ptr<Corvane::Core::Vsk> _vsk;
     std::shared_ptr<Corvane::Core::IHeartBeat> _heartBeat;
     std::shared_ptr<Corvane::Core::PreferencesBase> _preferences;
     Event<> _authenticated;
+    Event<const Corvane::Metrics::UserAcquisition::AttributionDeepLinkEventArgs&> _deepLinkReceived;
 };
 
 } // namespace Quadrel::Core

@@ -9,6 +9,9 @@
 #include "Packages/CorvaneServices/Log/LogService.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
 #include "Packages/CorvaneTrack/BatchedTrackServiceBase.h"
+#include "Packages/CorvaneUserAcquisition/AttributionSdk.h"
+#include "Packages/CorvaneUserAcquisition/UAComplianceRemoteConfig.h"
+#include "Packages/CorvaneUserAcquisition/UATrackerBase.h"
 #include "Runtime/Event.h"
 
 #include <cstdint>
@@ -32,6 +35,15 @@ public:
     virtual std::shared_ptr<Corvane::Core::PreferencesBase> Preferences() const = 0;
     /// The batched remote log.
     virtual std::shared_ptr<Corvane::Services::LogServiceBase> LogService() const = 0;
+
+    /// Deep links that the attribution SDK resolved, passed on unchanged.
+    virtual Event<const Corvane::Metrics::UserAcquisition::AttributionDeepLinkEventArgs&>&
+    OnDeeplinkReceivedHandler() = 0;
+    /// Switches the user-acquisition tracker on; only when the player's privacy state allows attribution.
+    virtual void EnableUAPackage() = 0;
+    virtual std::shared_ptr<Corvane::Metrics::UserAcquisition::UAComplianceRemoteConfigProvider>
+    ComplianceRemoteConfigProvider() const = 0;
+    virtual std::shared_ptr<Corvane::Metrics::UserAcquisition::UATrackerBase> UATracker() const = 0;
 };
 
 /// Plain access to the services the kit's container built.

@@ -166,6 +166,7 @@ void LoginEvent::OnWebLoginReply(WebLoginResponse response)
 void LoginEvent::AwaitConsents()
 {
     if (!_d.AwaitConsents) {
+        PrivacyCleared();
         StartFetches();
         return;
     }
@@ -183,11 +184,23 @@ void LoginEvent::AwaitConsents()
             Logger::Error("[LoginEvent] The consent and age-gate waits ended without an answer; the sign-in goes on");
             self->StartFetches();
         } else if (done.Result()) {
+            self->PrivacyCleared();
             self->StartFetches();
         } else {
             Logger::Info("[LoginEvent] The sign-in waits for the privacy or age-gate decision");
         }
     });
+}
+
+void LoginEvent::PrivacyCleared()
+{
+    if (!_d.OnPrivacyCleared)
+        return;
+    try {
+        _d.OnPrivacyCleared();
+    } catch (const std::exception& error) {
+        Logger::Error(std::string("[LoginEvent] Starting attribution failed: ") + error.what());
+    }
 }
 
 void LoginEvent::StoreIdentity()

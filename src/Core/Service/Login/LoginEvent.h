@@ -74,6 +74,9 @@ public:
         std::function<void(const CorvaneModel&, std::int64_t uid)> OnMakerAccount;
         /// Hands a successful web login's answer to the services that take their settings from it; may be empty.
         std::function<void(const WebLoginResponse&)> OnWebLoginSucceeded;
+        /// The consent and age-gate waits let the sign-in go on: attribution may start. Not called when they
+        /// ended without an answer. May be empty.
+        std::function<void()> OnPrivacyCleared;
     };
 
     LoginEvent(LoginType loginType, Dependencies dependencies, std::optional<std::string> testUserId = std::nullopt);
@@ -90,6 +93,7 @@ private:
     void OnWebLoginFailure(const ErrorPtr& error);
     void StoreIdentity();
     void AwaitConsents();
+    void PrivacyCleared();
     void StartFetches();
     void Connect();
     void OnConnected();
