@@ -5,15 +5,20 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
+#include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/AgeGate/IAgeGateService.h"
+#include "Core/Service/AgeGate/PrivacyGate.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
+#include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/ServerUpdate/IServerUpdateManager.h"
 #include "Core/Service/Session/ISessionService.h"
+#include "Core/Service/Vppa/IVppaService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Interface/IViewGenerator.h"
@@ -41,6 +46,52 @@ BaseContext::BaseContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : S
         RemoteLayer->OnDisconnected().Add(this, &BaseContext::OnDisconnected);
         RemoteLayer->OnConnectionFailed().Add(this, &BaseContext::OnConnectionFailed);
         RemoteLayer->OnSlowConnection().Add(this, &BaseContext::OnSlowConnection);
+    }
+    ListenForSignInPopups();
+}
+
+void BaseContext::ListenForSignInPopups()
+{
+    const auto request = [this](auto& event, SubscriptionId id) {
+        _signInPopupRequests.push_back([&event, id] { event.Remove(id); });
+    };
+    if (const auto tosPp = ServiceLocator->Get<TosPpModel>()) {
+        request(tosPp->OnTosPpRequired, tosPp->OnTosPpRequired.Add(this, [this] { OnSignInPopupRequested(true); }));
+        request(tosPp->OnTossPpAfterAgeGate,
+                tosPp->OnTossPpAfterAgeGate.Add(this, [this] { OnSignInPopupRequested(false); }));
+    }
+    if (const auto legal = ServiceLocator->Get<ILegalDataProvider>()) {
+        request(legal->OnGdprDataInitialized(), legal->OnGdprDataInitialized().Add(this, [this, legal = legal.get()] {
+            if (legal->GetGdprState() != GdprState::None)
+                OnSignInPopupRequested(false);
+        }));
+    }
+    if (const auto ageGate = ServiceLocator->Get<IAgeGateService>())
+        request(ageGate->OnAgeGateShowRequired(),
+                ageGate->OnAgeGateShowRequired().Add(this, [this] { OnSignInPopupRequested(false); }));
+    if (const auto vppa = ServiceLocator->Get<IVppaService>())
+        request(vppa->OnVppaDialogShowRequired(),
+                vppa->OnVppaDialogShowRequired().Add(this, [this] { OnSignInPopupRequested(false); }));
+}
+
+void BaseContext::StopListeningForSignInPopups()
+{
+    for (const auto& unsubscribe : std::exchange(_signInPopupRequests, {}))
+        unsubscribe();
+}
+
+void BaseContext::OnSignInPopupRequested(bool isTermsCheck)
+{
+    if (!_isReconnectFlow || _disposed)
+        return;
+    // Only the login screen shows these popups, so the background sign-in ends as failed; its failure takes the
+    // player to the login screen, where the next sign-in asks again.
+    Logger::Error("[BaseContext] The background sign-in needs a popup of the login screen: it ends as failed");
+    if (isTermsCheck) {
+        if (const auto tosPp = ServiceLocator->Get<TosPpModel>())
+            tosPp->Confirmed(false);
+    } else if (const auto gate = ServiceLocator->Get<PrivacyGate>()) {
+        gate->Abandon();
     }
 }
 
@@ -345,6 +396,7 @@ void BaseContext::Dispose()
         _applicationEventHandler->AndroidBack().RemoveAll(this);
         _applicationEventHandler->ApplicationPause().RemoveAll(this);
     }
+    StopListeningForSignInPopups();
     if (RemoteLayer)
         for (Event<>* event : {&RemoteLayer->OnConnected(), &RemoteLayer->OnDisconnected(),
                                &RemoteLayer->OnConnectionFailed(), &RemoteLayer->OnSlowConnection()})

@@ -97,11 +97,17 @@ private:
     void OnAndroidBack();
     void OnApplicationPauseChanged(bool paused);
     void RemoveSuperior(const std::shared_ptr<IController>& controller);
+    /// A sign-in in the background cannot show the chain's legal, privacy, video-privacy or age-gate popups.
+    void ListenForSignInPopups();
+    void StopListeningForSignInPopups();
+    void OnSignInPopupRequested(bool isTermsCheck);
 
     std::shared_ptr<IApplicationEventHandler> _applicationEventHandler;
     std::vector<std::shared_ptr<IController>> _activeControllers;
     OrderedMap<std::type_index, std::shared_ptr<IController>> _controllers;
     std::vector<std::shared_ptr<IController>> _superiorControllers;
+    /// Each ends one subscription.
+    std::vector<std::function<void()>> _signInPopupRequests;
     bool _isReconnectFlow = false;
     float _timeInBackground = 0;
     bool _disposed = false;

@@ -37,6 +37,7 @@
 #include "Core/Remote/Web/WebSalts.h"
 #include "Core/Remote/Web/WebService.h"
 #include "Core/Service/Ad/IRewardedAdService.h"
+#include "Core/Service/AgeGate/PrivacyGate.h"
 #include "Core/Service/ApplicationEvents/MonoApplicationEventHandler.h"
 #include "Core/Service/Audio/AudioController.h"
 #include "Core/Service/AutoDisplay/AutoDisplayService.h"
@@ -57,6 +58,7 @@
 #include "Core/Service/Friends/FriendGiftChipEvents.h"
 #include "Core/Service/Friends/FriendsManager.h"
 #include "Core/Service/Invite/MobileInviteService.h"
+#include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Level/LevelService.h"
 #include "Core/Service/Loading/LoadingController.h"
 #include "Core/Service/Localization/LocalizationController.h"
@@ -316,6 +318,8 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
     common->Add<IVibrationService>(
         New<MobileVibrationService>(common->Get<SettingsModel>(), Platform::Find<Platform::IVibrator>()));
     common->Add<IIdfaAuthorizationService>(New<IdfaDummyAuthorizationService>());
+    RegisterExperiments(common);
+    RegisterPrivacy(common);
     RegisterLogin(common);
 
     common->Add<IAutoDisplayViewService>(New<AutoDisplayService>(common));
@@ -367,11 +371,11 @@ CommonContextInitializer::OnWebLogin(const std::shared_ptr<Locator>& common)
             else
                 campaigns->SetJustForYouCampaign(true, std::numeric_limits<std::int32_t>::max(), 0);
         }
-        // The experiments are asked for once the maker's session exists, with what the web login adds.
+        // The experiments are asked for once the maker's session exists, with what the web login adds; the
+        // privacy gate asks, since its waits follow the answer.
         if (const auto experiments = locator->Get<OptimizationServiceBase>()) {
             experiments->AddAdditionalAttributes(response.GetDravexAttributes());
             experiments->AddAdditionalExperiments(response.GetDravexExperiments());
-            experiments->Init().Forget();
         }
     };
 }
@@ -454,6 +458,7 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                   .Corvane = corvaneModel,
                   .DeviceInfo = common->Get<TarvoDeviceInfo>(),
                   .Friends = common->Get<IFriendsManager>(),
+                  .LegalData = common->Get<ILegalDataProvider>(),
                   .LoginHashSalt = WebSalts::FromSettings(Platform::Get<Platform::Settings>()).Login,
                   .Fetches =
                       [&] {
@@ -462,6 +467,11 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                               fetches.push_back(std::move(fetch));
                           return fetches;
                       }(),
+                  .AwaitConsents =
+                      [gate = Handle<PrivacyGate>(common->Get<PrivacyGate>())](const WebLoginResponse&) {
+                          const auto held = gate.Lock();
+                          return held ? held->Await() : Task<bool>::FromResult(true);
+                      },
                   .OnMakerAccount =
                       [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>())](const CorvaneModel& account,
                                                                                           std::int64_t uid) {
@@ -628,7 +638,6 @@ void CommonContextInitializer::RegisterExperiments(const std::shared_ptr<Locator
 
 void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& common)
 {
-    RegisterExperiments(common);
     RegisterDeepLinksAndNotifications(common);
     common->Add<ILevelService>(New<LevelService>(*common));
     common->Add<IProfileService>(New<ProfileService>(*common));

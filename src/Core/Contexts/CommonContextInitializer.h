@@ -60,6 +60,8 @@ private:
     static void RegisterTimeBonus(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// The experiment service, and the features that take their settings from its answers.
     static void RegisterExperiments(const std::shared_ptr<IContextInitializer::Locator>& common);
+    /// The privacy state, the video-privacy consent, the age gate and the sign-in's wait for them.
+    static void RegisterPrivacy(const std::shared_ptr<IContextInitializer::Locator>& common);
     static void RegisterDeepLinksAndNotifications(const std::shared_ptr<IContextInitializer::Locator>& common);
     static void CountSession(IContextInitializer::Locator& common);
 

@@ -14,7 +14,9 @@
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
 #include "Core/Controller/Concrete/Lobby/TableFilterController.h"
 #include "Core/Controller/Concrete/Login/LoginController.h"
+#include "Core/Controller/Concrete/Privacy/AgeGateController.h"
 #include "Core/Controller/Concrete/Privacy/BanPopupController.h"
+#include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Controller/Concrete/Vured/VuredInfoController.h"
 #include "Core/Controller/Concrete/Vured/VuredLobbyController.h"
@@ -35,6 +37,11 @@ Task<> LoginContext::ShowMain(ContextType /*previous*/)
         Add<LoginController>(New<LoginController>(ServiceLocator, Handle<IContext>(this)));
         Add<LegalController>(New<LegalController>(ServiceLocator, Handle<IContext>(this)));
         Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
+        Add<VppaController>(New<VppaController>(ServiceLocator, Handle<IContext>(this)));
+        Add<IAgeGateController>(New<AgeGateController>(ServiceLocator, Handle<IContext>(this)));
+        Add<ISuspendedPopupController>(New<SuspendedPopupController>(ServiceLocator, Handle<IContext>(this)));
+        Add<IDeleteRequestPopupController>(New<DeleteRequestPopupController>(ServiceLocator, Handle<IContext>(this)));
+        Add<IGdprPopupController>(New<GdprPopupController>(ServiceLocator, Handle<IContext>(this)));
         // Before sign-in the report carries no user.
         Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), false));
     }
@@ -65,6 +72,7 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<ISettingsController>(New<SettingsController>(ServiceLocator, Handle<IContext>(this)));
     Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), true));
     Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IGdprPopupController>(New<GdprPopupController>(ServiceLocator, Handle<IContext>(this)));
     if (const auto vuredPopups = ServiceLocator->Get<IVuredPopupService>())
         vuredPopups->SetContext(Handle<IContext>(this));
     // The Vured lobby takes over the menu whenever the mode is entered.

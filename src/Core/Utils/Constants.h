@@ -117,6 +117,8 @@ struct Constants
         static constexpr std::string_view AttributesMinDobPrefsKey = "{0}_AttributesMinDOBPrefsKey";
         static constexpr std::string_view AttributesMaxDobPrefsKey = "{0}_AttributesMaxDOBPrefsKey";
         static constexpr std::string_view AgeGateTosPpPrefsKey = "{0}_AgeGateTosPpPrefsKey";
+        /// The video-privacy consent's time; spelled so on purpose.
+        static constexpr std::string_view VppaAcceptedTimestampPrefsKey = "{0}_VVPA_AcceptedTimestampPrefsKey";
     };
 
     struct Settings

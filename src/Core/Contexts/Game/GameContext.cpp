@@ -18,6 +18,7 @@
 #include "Core/Controller/Concrete/Game/TableBoard.h"
 #include "Core/Controller/Concrete/LevelUp/LevelUpController.h"
 #include "Core/Controller/Concrete/Privacy/BanPopupController.h"
+#include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
 #include "Core/Controller/Concrete/Vured/VuredGameController.h"
 #include "Core/Controller/Concrete/Vured/VuredGameEndPopupController.h"
@@ -52,6 +53,7 @@ Task<> GameContext::Build()
     RegisterBoard();
     // A ban reported at the table shows its notice here.
     Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IGdprPopupController>(New<GdprPopupController>(ServiceLocator, Handle<IContext>(this)));
     Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), true));
     std::vector<Task<>> shown;
     shown.push_back(_board->Show());

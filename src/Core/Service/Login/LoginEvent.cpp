@@ -13,6 +13,7 @@
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
+#include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Utils/Constants.h"
@@ -131,6 +132,9 @@ void LoginEvent::OnWebLoginReply(WebLoginResponse response)
                      response.Corvane.GdprSupportUrl, response.Corvane.GdprPortalUrl, response.Corvane.GdprPinUrl);
     if (_d.OnMakerAccount)
         _d.OnMakerAccount(*_d.Corvane, response.User.Uid);
+    if (_d.LegalData)
+        _d.LegalData->InitializeLegalData(response.Gdpr.PopupUrl, response.Corvane.GdprPortalUrl,
+                                          response.Corvane.GdprSupportUrl, response.Gdpr.Status);
 
     if (!response.Success()) {
         const int code = response.ErrorCode();
@@ -180,7 +184,10 @@ void LoginEvent::AwaitConsents()
     waits.Callback([self](const Task<bool>& done) {
         if (self->_finished)
             return;
-        if (done.IsCanceled() || done.IsFaulted()) {
+        if (done.IsCanceled()) {
+            Logger::Info("[LoginEvent] The consent and age-gate waits were abandoned");
+            self->Fail(std::make_shared<Error>(ErrorType::Default));
+        } else if (done.IsFaulted()) {
             Logger::Error("[LoginEvent] The consent and age-gate waits ended without an answer; the sign-in goes on");
             self->StartFetches();
         } else if (done.Result()) {

@@ -17,6 +17,7 @@ class IAppleLoginService;
 class IDeviceIdProviderService;
 class IFacebookService;
 class IFriendsManager;
+class ILegalDataProvider;
 class ILoginService;
 class IPrefs;
 class IRemoteLayer;
@@ -61,14 +62,16 @@ public:
         std::shared_ptr<TarvoDeviceInfo> DeviceInfo;
         /// May be absent.
         std::shared_ptr<IFriendsManager> Friends;
+        /// Told the account's privacy state from every web login reply, also a refused one; may be absent.
+        std::shared_ptr<ILegalDataProvider> LegalData;
         /// The integrity salt of the web login, shared with the server.
         std::string LoginHashSalt;
         /// Started together once the web login succeeded; the connection waits until all have ended.
         std::vector<Fetch> Fetches;
         /// The waits between the web login and the fetches: the experiment assignments, the video-privacy
         /// consent, the age gate and its legal acceptance. True goes on; false leaves the sign-in where it is,
-        /// since a privacy or age-gate popup owns what follows; a fault or a cancellation is logged and the
-        /// sign-in goes on. Empty while the experiments, consent and age-gate services are not part of the build.
+        /// since a privacy or age-gate popup owns what follows; a fault is logged and the sign-in goes on; a
+        /// cancellation means the sign-in was abandoned, and it fails. May be empty.
         std::function<Task<bool>(const WebLoginResponse&)> AwaitConsents;
         /// Hands the maker's account to the maker's service client; may be empty.
         std::function<void(const CorvaneModel&, std::int64_t uid)> OnMakerAccount;

@@ -11,12 +11,6 @@
 
 namespace Quadrel::Core {
 
-namespace {
-
-constexpr const char* VppaAcceptedTimestampKey = "{0}_VVPA_AcceptedTimestampPrefsKey";
-
-} // namespace
-
 OptimizationServiceBase::OptimizationServiceBase(std::shared_ptr<Corvane::Services::DravexServiceBase> dravex,
                                                  std::shared_ptr<ExperimentFactoryBase> factory) :
     _dravex(std::move(dravex)), _factory(std::move(factory))
@@ -92,7 +86,7 @@ std::optional<Corvane::Services::StringMap> OptimizationService::Attributes() co
                            answered ? _prefs->GetString(key(Keys::AttributesMaxDobPrefsKey), "").value_or("") : "");
             attributes.Set("request.custom.collected_ts", Format("{0}", collected));
         }
-        const std::int64_t vppaAccepted = _prefs->GetLong(key(VppaAcceptedTimestampKey), -1);
+        const std::int64_t vppaAccepted = _prefs->GetLong(key(Keys::VppaAcceptedTimestampPrefsKey), -1);
         if (vppaAccepted != -1)
             attributes.Set("request.custom.vppa_accept_ts", Format("{0}", vppaAccepted));
     }

@@ -1,5 +1,6 @@
 #include "Core/Contexts/BaseContext.h"
 #include "Core/Controller/Concrete/Privacy/BanPopupController.h"
+#include "Core/Fakes/FakeLegalData.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
 
@@ -24,17 +25,6 @@ public:
     Handle<IBanPopupListener> Listener;
     std::optional<BanType> Type;
     std::string Message;
-};
-
-class FakeLegalData final : public ILegalDataProvider
-{
-public:
-    Task<std::string> GetDataRequestUrl() override
-    {
-        ++Asked;
-        return Task<std::string>::FromResult("https://privacy.example/request");
-    }
-    int Asked = 0;
 };
 
 class BanContext final : public BaseContext

@@ -149,7 +149,7 @@ TEST_F(LoginEventTest, TheFetchesWaitForTheConsentsAndAPendingDecisionHoldsTheSi
         ++fetched;
         return Task<>::Completed();
     }};
-    for (const char* ending : {"approved", "faulted", "declined"}) {
+    for (const char* ending : {"approved", "faulted", "declined", "abandoned"}) {
         TaskCompletionSource<bool> decision;
         std::string seenToken;
         _consents = [&](const WebLoginResponse& reply) {
@@ -158,6 +158,8 @@ TEST_F(LoginEventTest, TheFetchesWaitForTheConsentsAndAPendingDecisionHoldsTheSi
         };
         _remote->Log.clear();
         const auto event = Make(LoginType::Guest);
+        bool failed = false;
+        event->OnFailed.Add([&](const ErrorPtr&) { failed = true; });
         event->Execute();
         _web->Answer(Accepted);
         Step();
@@ -167,10 +169,15 @@ TEST_F(LoginEventTest, TheFetchesWaitForTheConsentsAndAPendingDecisionHoldsTheSi
             decision.SetResult(true);
         else if (std::string_view(ending) == "faulted")
             decision.SetException(std::make_exception_ptr(std::runtime_error("no age gate")));
-        else
+        else if (std::string_view(ending) == "declined")
             decision.SetResult(false);
+        else
+            decision.TrySetCanceled();
         Step();
-        EXPECT_EQ(_remote->Log.empty(), std::string_view(ending) == "declined") << ending;
+        const bool holds = std::string_view(ending) == "declined" || std::string_view(ending) == "abandoned";
+        EXPECT_EQ(_remote->Log.empty(), holds) << ending;
+        // An abandoned wait ends the sign-in, so that whoever gave it up can start another.
+        EXPECT_EQ(failed, std::string_view(ending) == "abandoned") << ending;
     }
     EXPECT_EQ(fetched, 2);
 }

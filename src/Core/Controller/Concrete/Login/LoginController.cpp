@@ -3,16 +3,22 @@
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/Concrete/Legal/LegalController.h"
+#include "Core/Controller/Concrete/Privacy/AgeGateController.h"
+#include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/AgeGate/IAgeGateService.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
+#include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
+#include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Service/Vppa/IVppaService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Constants.h"
 #include "Core/Utils/Util.h"
@@ -27,7 +33,9 @@ LoginController::LoginController(const std::shared_ptr<ServiceLocator>& serviceL
     _activeGame(serviceLocator->Get<ActiveGameModel>()), _popups(serviceLocator->Get<IBasicPopupManager>()),
     _corvane(serviceLocator->Get<ICorvanePackageProvider>()), _tosPp(serviceLocator->Get<TosPpModel>()),
     _prefs(serviceLocator->Get<IPrefs>()), _deviceIds(serviceLocator->Get<IDeviceIdFetcherService>()),
-    _requests(serviceLocator->Get<IRequestService>())
+    _requests(serviceLocator->Get<IRequestService>()), _legalData(serviceLocator->Get<ILegalDataProvider>()),
+    _ageGate(serviceLocator->Get<IAgeGateService>()), _vppa(serviceLocator->Get<IVppaService>()),
+    _tracking(serviceLocator->Get<ITrackService>())
 {
     ViewName = Core::ViewName::LoginView;
 }
@@ -44,6 +52,7 @@ Task<std::optional<ViewData>> LoginController::LoadView()
 void LoginController::OnViewLoaded()
 {
     _loginView = ViewAs<ILoginView>();
+    ListenToTheChain();
     if (!_loginView)
         return;
     // A guest is told apart by this installation's id, which every sign-in sends.
@@ -72,7 +81,77 @@ void LoginController::OpenLegalForNewPlayer()
 
 void LoginController::OnViewUnloadStarted()
 {
+    StopListeningToTheChain();
     _loginView.reset();
+}
+
+void LoginController::ListenToTheChain()
+{
+    if (_tosPp)
+        _tosPpSubscription = _tosPp->OnTosPpRequired.Add(this, &LoginController::OnTosPpRequired);
+    if (_legalData)
+        _gdprSubscription = _legalData->OnGdprDataInitialized().Add(this, &LoginController::OnGdprDataInitialized);
+    if (_ageGate)
+        _ageGateSubscription = _ageGate->OnAgeGateShowRequired().Add(this, &LoginController::OnAgeGateShowRequired);
+    if (_vppa)
+        _vppaSubscription = _vppa->OnVppaDialogShowRequired().Add(this, &LoginController::OnVppaDialogShowRequired);
+}
+
+void LoginController::StopListeningToTheChain()
+{
+    if (_tosPp) {
+        _tosPp->OnTosPpRequired.Remove(std::exchange(_tosPpSubscription, {}));
+        _tosPp->OnTossPpAfterAgeGate.Remove(std::exchange(_afterAgeGateSubscription, {}));
+    }
+    if (_legalData)
+        _legalData->OnGdprDataInitialized().Remove(std::exchange(_gdprSubscription, {}));
+    if (_ageGate)
+        _ageGate->OnAgeGateShowRequired().Remove(std::exchange(_ageGateSubscription, {}));
+    if (_vppa)
+        _vppa->OnVppaDialogShowRequired().Remove(std::exchange(_vppaSubscription, {}));
+}
+
+void LoginController::OnGdprDataInitialized()
+{
+    const auto context = Context.Lock();
+    if (!context || !_legalData)
+        return;
+    switch (_legalData->GetGdprState()) {
+    case GdprState::Deleted: context->Open<IDeleteRequestPopupController>(); break;
+    case GdprState::Suspended: context->Open<ISuspendedPopupController>(); break;
+    case GdprState::None: break;
+    }
+}
+
+void LoginController::OnVppaDialogShowRequired()
+{
+    if (_tracking)
+        _tracking->Track({.Counter = "vppa", .Kingdom = "view"});
+    if (const auto context = Context.Lock())
+        context->Open<VppaController>();
+}
+
+void LoginController::OnAgeGateShowRequired()
+{
+    if (_tosPp && _afterAgeGateSubscription == SubscriptionId{})
+        _afterAgeGateSubscription = _tosPp->OnTossPpAfterAgeGate.Add(this, &LoginController::OnTossPpAfterAgeGate);
+    if (const auto context = Context.Lock())
+        context->Open<IAgeGateController>();
+}
+
+void LoginController::OnTossPpAfterAgeGate()
+{
+    if (_tosPp)
+        _tosPp->OnTossPpAfterAgeGate.Remove(std::exchange(_afterAgeGateSubscription, {}));
+    Logger::Info("Opening LegalController reason: Mandatory status due to after age gate.");
+    if (const auto context = Context.Lock())
+        context->Open<LegalController>();
+}
+
+void LoginController::OnTosPpRequired()
+{
+    if (const auto context = Context.Lock())
+        context->Open<LegalController>();
 }
 
 void LoginController::ShowButtons()

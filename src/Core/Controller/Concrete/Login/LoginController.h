@@ -8,7 +8,11 @@
 namespace Quadrel::Core {
 
 class ActiveGameModel;
+class IAgeGateService;
 class IBasicPopupManager;
+class ILegalDataProvider;
+class ITrackService;
+class IVppaService;
 class ICorvanePackageProvider;
 class IRemoteLayer;
 class IDeviceIdFetcherService;
@@ -51,6 +55,14 @@ private:
     Task<> FinishLogin();
     void ShowPopup(std::string messageKey, std::string uniqueId);
     bool IsOnline() const;
+    /// The sign-in chain's requests for the privacy-state, video-privacy, age-gate and terms popups.
+    void ListenToTheChain();
+    void StopListeningToTheChain();
+    void OnGdprDataInitialized();
+    void OnVppaDialogShowRequired();
+    void OnAgeGateShowRequired();
+    void OnTossPpAfterAgeGate();
+    void OnTosPpRequired();
 
     std::shared_ptr<ILoginView> _loginView;
     std::shared_ptr<ILoginService> _loginService;
@@ -63,6 +75,12 @@ private:
     std::shared_ptr<IPrefs> _prefs;
     std::shared_ptr<IDeviceIdFetcherService> _deviceIds;
     std::shared_ptr<IRequestService> _requests;
+    std::shared_ptr<ILegalDataProvider> _legalData;
+    std::shared_ptr<IAgeGateService> _ageGate;
+    std::shared_ptr<IVppaService> _vppa;
+    std::shared_ptr<ITrackService> _tracking;
+    SubscriptionId _gdprSubscription{}, _vppaSubscription{}, _ageGateSubscription{}, _afterAgeGateSubscription{},
+        _tosPpSubscription{};
     bool _hasLoginFlowStarted = false;
 };
 

@@ -8,6 +8,7 @@
 #include "Core/View/Concrete/Legal/LegalPopupView.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Login/LoginView.h"
+#include "Core/View/Concrete/Privacy/PrivacyViews.h"
 #include "Core/View/Concrete/TimeBonus/TimeBonusView.h"
 #include "Core/View/Concrete/Vured/VuredViews.h"
 
@@ -35,6 +36,8 @@ std::vector<ViewRefPair> GameViews()
     for (auto& view : VuredViews())
         views.push_back(std::move(view));
     for (auto& view : SocialViews())
+        views.push_back(std::move(view));
+    for (auto& view : PrivacyViews())
         views.push_back(std::move(view));
     return views;
 }

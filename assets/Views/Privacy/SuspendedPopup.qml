@@ -1,0 +1,56 @@
+import QtQuick
+import Widgets
+import "../Lobby"
+
+// The notice of a suspended account: what happened and the player's maker id, grey label first. No button: the
+// account cannot be played.
+Item {
+    id: root
+    property bool fillsCanvas: true
+    property Item titleText: title
+    property Item messageText: message
+    property Item vyidLabel: label
+    property Item vyidText: vyid
+    width: 1334
+    height: 750
+
+    Rectangle { anchors.fill: parent; color: Theme.backdrop }
+    MouseArea { anchors.fill: parent }
+
+    FittedStage {
+        height: 750
+
+        PopupFrame {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 150
+            width: 820
+            height: 430
+
+            Label {
+                id: title
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 720
+                height: 60
+                color: Theme.gold
+                font.pixelSize: Theme.headingSize
+                text: ""
+            }
+            Label {
+                id: message
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 70
+                width: 720
+                height: 200
+                text: ""
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.spacing
+                spacing: Theme.spacing / 2
+                Label { id: label; color: "#5b5b5b"; wrapMode: Text.NoWrap; text: "" }
+                Label { id: vyid; wrapMode: Text.NoWrap; text: "" }
+            }
+        }
+    }
+}
