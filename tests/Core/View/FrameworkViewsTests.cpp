@@ -1,10 +1,10 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
-#include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 
 #include <QTest>
@@ -27,13 +27,11 @@ public:
 };
 
 /// The framework's own views, with their packaged looks.
-class FrameworkViewsTest : public QuickTest
+class FrameworkViewsTest : public PackagedViewTest
 {
 protected:
     FrameworkViewsTest()
     {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
         _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
         _factory = &_scene->Add<CanvasFactory>(*_bottom);
         _generator = New<ViewGenerator>(
@@ -56,12 +54,6 @@ protected:
     {
         const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
         QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
-    }
-
-    void Save(const char* name)
-    {
-        if (const char* folder = std::getenv("QUADREL_SHOTS"))
-            _window->Grab().save(QString(folder) + "/" + name + ".png");
     }
 
     std::shared_ptr<Node> _scene = Node::Create("Scene");

@@ -4,10 +4,10 @@
 #include "Core/View/Concrete/Game/Table/TableScreenViews.h"
 #include "Core/View/Concrete/Game/Table/TableViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
-#include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 
 #include <QTest>
@@ -45,13 +45,11 @@ public:
 };
 
 /// The table's screen views and a seat with their packaged looks and texts, on the offscreen window.
-class TableScreenViewTest : public QuickTest
+class TableScreenViewTest : public PackagedViewTest
 {
 protected:
     TableScreenViewTest()
     {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
         _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
         _bottom->SetTag(CanvasFactory::DefaultCanvasTag);
         _factory = &_scene->Add<CanvasFactory>(*_bottom);

@@ -3,9 +3,9 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/PackagedViewTest.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
-#include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 
 using namespace Quadrel::Core;
@@ -34,13 +34,11 @@ public:
     std::vector<float> Values;
 };
 
-class CurrencyFlyInTest : public QuickTest
+class CurrencyFlyInTest : public PackagedViewTest
 {
 protected:
     CurrencyFlyInTest()
     {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
         Get<Localization>().SetCurrentLanguageCode("en");
         _bottom->Add<Canvas>(Sorting{SortingLayer::TopUI, 0});
         _factory = &_scene->Add<CanvasFactory>(*_bottom);

@@ -1,7 +1,7 @@
 #include "Core/View/Concrete/Animations/GainLoseAnimations.h"
+#include "Core/View/PackagedViewTest.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
-#include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Node.h"
@@ -13,13 +13,11 @@ using namespace Platform;
 
 namespace {
 
-class SmallAnimationsTest : public QuickTest
+class SmallAnimationsTest : public PackagedViewTest
 {
 protected:
     SmallAnimationsTest()
     {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
         Find<Localization>()->SetCurrentLanguageCode("en");
         _canvas->Add<Canvas>(Sorting{SortingLayer::UI, 0});
     }

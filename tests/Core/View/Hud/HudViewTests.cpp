@@ -3,9 +3,9 @@
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Interface/Hud/HudProgress.h"
+#include "Core/View/PackagedViewTest.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
-#include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 
 using namespace Quadrel::Core;
@@ -59,13 +59,11 @@ TEST(HudProgress, CountsGainedExperienceOverTheLevelItFallsIn)
 }
 
 /// The top bar with its packaged looks and texts, on the offscreen window.
-class HudViewTest : public QuickTest
+class HudViewTest : public PackagedViewTest
 {
 protected:
     HudViewTest()
     {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
         _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
         _factory = &_scene->Add<CanvasFactory>(*_bottom);
         _generator = New<ViewGenerator>(*_factory, LobbyViews(), std::vector<ThemeViewRefPair>{}, *_layout);
@@ -83,12 +81,6 @@ protected:
     {
         QQuickItem* bar = qvariant_cast<QQuickItem*>(_view->Root()->property("vipProgress"));
         return qvariant_cast<QQuickItem*>(bar->property("label"))->property("text").toString();
-    }
-
-    void Save(const char* name)
-    {
-        if (const char* folder = std::getenv("QUADREL_SHOTS"))
-            _window->Grab().save(QString(folder) + "/" + name + ".png");
     }
 
     std::shared_ptr<Node> _scene = Node::Create("Scene");

@@ -1,11 +1,6 @@
-#include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Leaderboard/LeaderboardView.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
-#include "Core/View/Concrete/ViewGenerator.h"
-#include "Platform/Host/Services.h"
-#include "Platform/Localization/Localization.h"
-#include "Platform/Quick/QuickTest.h"
-#include "Platform/Quick/Views.h"
+#include "Core/View/PackagedViewTest.h"
 
 #include <QAbstractItemModel>
 #include <QTest>
@@ -30,19 +25,12 @@ std::string Picture()
 }
 
 /// The leaderboard popup with its packaged looks and texts, on the offscreen window.
-class LeaderboardViewTest : public QuickTest
+class LeaderboardViewTest : public GeneratedViewTest
 {
 protected:
-    LeaderboardViewTest()
+    LeaderboardViewTest() : GeneratedViewTest(SocialViews(), SortingLayer::UI)
     {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
-        _middle->Add<Canvas>(Sorting{SortingLayer::UI, 0});
-        _factory = &_scene->Add<CanvasFactory>(*_middle);
-        _generator = New<ViewGenerator>(*_factory, SocialViews(), std::vector<ThemeViewRefPair>{}, *_layout);
-        const ViewData data =
-            Await(_generator->GetView(ViewName::Leaderboard, LayerName::MiddleUI, 0, ViewType::Of<ILeaderboardView>()));
-        _view = As<LeaderboardView>(data.View.Lock());
+        _view = LoadView<LeaderboardView, ILeaderboardView>(ViewName::Leaderboard, LayerName::MiddleUI);
         _view->SetListener(_listener);
         Await(_view->Show());
         Step();
@@ -67,17 +55,6 @@ protected:
         Step();
     }
 
-    void Save(const char* name)
-    {
-        if (const char* folder = std::getenv("QUADREL_SHOTS"))
-            _window->Grab().save(QString(folder) + "/" + name + ".png");
-    }
-
-    std::shared_ptr<Node> _scene = Node::Create("Scene");
-    std::shared_ptr<Node> _middle = Node::Create("Middle");
-    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
-    CanvasFactory* _factory = nullptr;
-    std::shared_ptr<ViewGenerator> _generator;
     std::shared_ptr<LeaderboardView> _view;
     std::shared_ptr<Listener> _listener = New<Listener>();
 };

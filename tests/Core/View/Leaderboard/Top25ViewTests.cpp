@@ -3,9 +3,9 @@
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/Concrete/Leaderboard/Top25View.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/PackagedViewTest.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
-#include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 
 #include <QAbstractItemModel>
@@ -16,13 +16,11 @@ using namespace Platform;
 namespace {
 
 /// The weekly top lists with their packaged looks and texts, on the offscreen window.
-class Top25ViewTest : public QuickTest
+class Top25ViewTest : public PackagedViewTest
 {
 protected:
     Top25ViewTest()
     {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
         Find<Localization>()->SetCurrentLanguageCode("en");
         _top->Add<Canvas>(Sorting{SortingLayer::UI, 0});
         _factory = &_scene->Add<CanvasFactory>(*_top);

@@ -1,12 +1,7 @@
-#include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Lobby/CreateTableView.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
-#include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Interface/Lobby/StakeSlider.h"
-#include "Platform/Host/Services.h"
-#include "Platform/Localization/Localization.h"
-#include "Platform/Quick/QuickTest.h"
-#include "Platform/Quick/Views.h"
+#include "Core/View/PackagedViewTest.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -44,34 +39,16 @@ public:
 };
 
 /// The table creation popup with its packaged looks and texts, on the offscreen window.
-class CreateTableViewTest : public QuickTest
+class CreateTableViewTest : public GeneratedViewTest
 {
 protected:
-    CreateTableViewTest()
+    CreateTableViewTest() : GeneratedViewTest(LobbyViews(), SortingLayer::TopUI)
     {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
-        _top->Add<Canvas>(Sorting{SortingLayer::TopUI, 0});
-        _factory = &_scene->Add<CanvasFactory>(*_top);
-        _generator = New<ViewGenerator>(*_factory, LobbyViews(), std::vector<ThemeViewRefPair>{}, *_layout);
-        const ViewData data = Await(
-            _generator->GetView(ViewName::CreateTableView, LayerName::TopUI, 0, ViewType::Of<ICreateTableView>()));
-        _view = As<CreateTableView>(data.View.Lock());
+        _view = LoadView<CreateTableView, ICreateTableView>(ViewName::CreateTableView, LayerName::TopUI);
         _view->SetListener(_listener);
         _view->SetHeader("Klasik Salonlar", "Amatör", "1.500 oyuncu");
     }
 
-    void Save(const char* name)
-    {
-        if (const char* folder = std::getenv("QUADREL_SHOTS"))
-            _window->Grab().save(QString(folder) + "/" + name + ".png");
-    }
-
-    std::shared_ptr<Node> _scene = Node::Create("Scene");
-    std::shared_ptr<Node> _top = Node::Create("Top");
-    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
-    CanvasFactory* _factory = nullptr;
-    std::shared_ptr<ViewGenerator> _generator;
     std::shared_ptr<CreateTableView> _view;
     std::shared_ptr<Listener> _listener = New<Listener>();
 };

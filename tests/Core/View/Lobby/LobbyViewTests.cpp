@@ -1,14 +1,7 @@
-#include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Lobby/LobbyView.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
-#include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
-#include "Platform/Host/Services.h"
-#include "Platform/Localization/Localization.h"
-#include "Platform/Quick/QuickTest.h"
-#include "Platform/Quick/Views.h"
-
-#include <QTest>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -58,19 +51,12 @@ TableSeatPlayerModel Player(std::string id, std::string name)
 }
 
 /// A room's screen with its packaged looks and texts, on the offscreen window.
-class LobbyViewTest : public QuickTest
+class LobbyViewTest : public GeneratedViewTest
 {
 protected:
-    LobbyViewTest()
+    LobbyViewTest() : GeneratedViewTest(LobbyViews(), SortingLayer::UI)
     {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
-        _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
-        _factory = &_scene->Add<CanvasFactory>(*_bottom);
-        _generator = New<ViewGenerator>(*_factory, LobbyViews(), std::vector<ThemeViewRefPair>{}, *_layout);
-        const ViewData data =
-            Await(_generator->GetView(ViewName::LobbyView, LayerName::BottomUI, 0, ViewType::Of<ILobbyView>()));
-        _view = As<LobbyView>(data.View.Lock());
+        _view = LoadView<LobbyView, ILobbyView>(ViewName::LobbyView, LayerName::BottomUI);
         _view->SetListener(_listener);
         _view->SetRoom(1);
         _view->SetLobbyParameters("1.204 players", "Ayşe", RoomModel::SpecialRoomType::None);
@@ -78,27 +64,8 @@ protected:
         Step();
     }
 
-    void Click(const Quadrel::Engine::UiButton* button)
-    {
-        QQuickItem& item = *button->Item();
-        const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
-        Step();
-    }
-
-    void Save(const char* name)
-    {
-        if (const char* folder = std::getenv("QUADREL_SHOTS"))
-            _window->Grab().save(QString(folder) + "/" + name + ".png");
-    }
-
     static bool Shown(const Quadrel::Engine::UiButton* button) { return button->Item()->isVisible(); }
 
-    std::shared_ptr<Node> _scene = Node::Create("Scene");
-    std::shared_ptr<Node> _bottom = Node::Create("Bottom");
-    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
-    CanvasFactory* _factory = nullptr;
-    std::shared_ptr<ViewGenerator> _generator;
     std::shared_ptr<LobbyView> _view;
     std::shared_ptr<Listener> _listener = New<Listener>();
 };

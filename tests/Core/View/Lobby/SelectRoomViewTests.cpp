@@ -1,14 +1,7 @@
-#include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Lobby/SelectRoomView.h"
-#include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
-#include "Platform/Host/Services.h"
-#include "Platform/Localization/Localization.h"
-#include "Platform/Quick/QuickTest.h"
-#include "Platform/Quick/Views.h"
-
-#include <QTest>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -29,28 +22,13 @@ public:
 };
 
 /// The room selection card with its packaged looks and texts, on the offscreen window.
-class SelectRoomViewTest : public QuickTest
+class SelectRoomViewTest : public GeneratedViewTest
 {
 protected:
-    SelectRoomViewTest()
+    SelectRoomViewTest() : GeneratedViewTest(LobbyViews(), SortingLayer::UI)
     {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
-        _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
-        _factory = &_scene->Add<CanvasFactory>(*_bottom);
-        _generator = New<ViewGenerator>(*_factory, LobbyViews(), std::vector<ThemeViewRefPair>{}, *_layout);
-        const ViewData data =
-            Await(_generator->GetView(ViewName::SelectRoomView, LayerName::TopUI, 0, ViewType::Of<ISelectRoomView>()));
-        _view = As<SelectRoomView>(data.View.Lock());
+        _view = LoadView<SelectRoomView, ISelectRoomView>(ViewName::SelectRoomView, LayerName::TopUI);
         _view->SetListener(_listener);
-    }
-
-    void Open()
-    {
-        const Task<> shown = _view->Show();
-        AdvanceSeconds(1);
-        EXPECT_TRUE(shown.IsSucceeded());
-        Step();
     }
 
     static bool Visible(const Quadrel::Engine::UiButton* button) { return button->Item()->isVisible(); }
@@ -59,25 +37,8 @@ protected:
         return qvariant_cast<QQuickItem*>(_view->Root()->property(field))->property("text").toString();
     }
 
-    void Click(const Quadrel::Engine::UiButton* button)
-    {
-        QQuickItem& item = *button->Item();
-        const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
-        Step();
-    }
+    void Open() { GeneratedViewTest::Open(*_view); }
 
-    void Save(const char* name)
-    {
-        if (const char* folder = std::getenv("QUADREL_SHOTS"))
-            _window->Grab().save(QString(folder) + "/" + name + ".png");
-    }
-
-    std::shared_ptr<Node> _scene = Node::Create("Scene");
-    std::shared_ptr<Node> _bottom = Node::Create("Bottom");
-    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
-    CanvasFactory* _factory = nullptr;
-    std::shared_ptr<ViewGenerator> _generator;
     std::shared_ptr<SelectRoomView> _view;
     std::shared_ptr<Listener> _listener = New<Listener>();
 };

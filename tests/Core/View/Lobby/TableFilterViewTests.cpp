@@ -1,16 +1,9 @@
-#include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Lobby/TableFilterView.h"
-#include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Text/DropDown.h"
 #include "Engine/UI/TwoButtonField.h"
-#include "Platform/Host/Services.h"
-#include "Platform/Localization/Localization.h"
-#include "Platform/Quick/QuickTest.h"
-#include "Platform/Quick/Views.h"
-
-#include <QTest>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -31,49 +24,18 @@ public:
 };
 
 /// The table filter popup with its packaged looks and texts, on the offscreen window.
-class TableFilterViewTest : public QuickTest
+class TableFilterViewTest : public GeneratedViewTest
 {
 protected:
-    TableFilterViewTest()
+    TableFilterViewTest() : GeneratedViewTest(LobbyViews(), SortingLayer::TopUI)
     {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
-        _top->Add<Canvas>(Sorting{SortingLayer::TopUI, 0});
-        _factory = &_scene->Add<CanvasFactory>(*_top);
-        _generator = New<ViewGenerator>(*_factory, LobbyViews(), std::vector<ThemeViewRefPair>{}, *_layout);
-        const ViewData data = Await(
-            _generator->GetView(ViewName::TableFilterView, LayerName::TopUI, 0, ViewType::Of<ITableFilterView>()));
-        _view = As<TableFilterView>(data.View.Lock());
+        _view = LoadView<TableFilterView, ITableFilterView>(ViewName::TableFilterView, LayerName::TopUI);
         _view->SetListener(_listener);
         _view->SetBetParameters(1, {"Tümü", "100 - 900", "1.000 - 10.000"}, TablePlayerCountFilter::All);
     }
 
-    /// Shows the popup as the controller does, to the end of its opening.
-    void Open()
-    {
-        const Task<> shown = _view->Show();
-        AdvanceSeconds(1);
-        EXPECT_TRUE(shown.IsSucceeded());
-        Step();
-    }
+    void Open() { GeneratedViewTest::Open(*_view); }
 
-    void Click(QQuickItem& item)
-    {
-        const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
-        Step();
-    }
-    void Save(const char* name)
-    {
-        if (const char* folder = std::getenv("QUADREL_SHOTS"))
-            _window->Grab().save(QString(folder) + "/" + name + ".png");
-    }
-
-    std::shared_ptr<Node> _scene = Node::Create("Scene");
-    std::shared_ptr<Node> _top = Node::Create("Top");
-    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
-    CanvasFactory* _factory = nullptr;
-    std::shared_ptr<ViewGenerator> _generator;
     std::shared_ptr<TableFilterView> _view;
     std::shared_ptr<Listener> _listener = New<Listener>();
 };

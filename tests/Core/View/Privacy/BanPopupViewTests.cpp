@@ -2,9 +2,9 @@
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/Concrete/Privacy/BanPopupView.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/PackagedViewTest.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
-#include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 
 using namespace Quadrel::Core;
@@ -13,13 +13,11 @@ using namespace Platform;
 namespace {
 
 /// The ban notice with its packaged looks and texts, on the offscreen window.
-class BanPopupViewTest : public QuickTest
+class BanPopupViewTest : public PackagedViewTest
 {
 protected:
     BanPopupViewTest()
     {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
         _middle->Add<Canvas>(Sorting{SortingLayer::UI, 0});
         _factory = &_scene->Add<CanvasFactory>(*_middle);
         _generator = New<ViewGenerator>(*_factory, SocialViews(), std::vector<ThemeViewRefPair>{}, *_layout);

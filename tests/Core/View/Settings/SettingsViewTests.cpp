@@ -4,11 +4,11 @@
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/Concrete/Settings/SettingsView.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Buttons/UiSwitchButton.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
-#include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 
 #include <QTest>
@@ -40,13 +40,11 @@ public:
 };
 
 /// The settings screen with its packaged looks and texts, on the offscreen window.
-class SettingsViewTest : public QuickTest
+class SettingsViewTest : public PackagedViewTest
 {
 protected:
     SettingsViewTest()
     {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
         Find<Localization>()->SetCurrentLanguageCode("tr");
         _top->Add<Canvas>(Sorting{SortingLayer::UI, 0});
         _factory = &_scene->Add<CanvasFactory>(*_top);
