@@ -58,6 +58,22 @@ template <class Read> std::string KeptText(std::optional<std::string>& cached, R
     return *cached;
 }
 
+/// Asked once; the platform's "no value" is kept as `unknown`.
+template <class E, class Read> E KeptEnum(std::optional<E>& cached, Read read, E noValue, E unknown)
+{
+    if (!cached)
+        cached = NoValueToUnknown(Guard(read, noValue), noValue, unknown);
+    return *cached;
+}
+
+/// Asked until the platform gives a positive value, which is then kept; zero until then.
+template <class T, class Read> T KeptPositive(T& cached, Read read)
+{
+    if (cached <= 0)
+        cached = std::max<T>(Guard(read, T{}), 0);
+    return cached;
+}
+
 } // namespace
 
 DeviceInfoCacheDecorator::DeviceInfoCacheDecorator(std::shared_ptr<DeviceInfoBase> wrappedInstance,
@@ -161,11 +177,8 @@ std::string DeviceInfoCacheDecorator::OperatingSystem() const
 
 DevicePlatform DeviceInfoCacheDecorator::Platform() const
 {
-    if (!_cache.Platform) {
-        const DevicePlatform read = Guard([&] { return BaseInstance()->Platform(); }, DevicePlatform::NoValue);
-        _cache.Platform = read == DevicePlatform::NoValue ? DevicePlatform::Unknown : read;
-    }
-    return *_cache.Platform;
+    return KeptEnum(
+        _cache.Platform, [&] { return BaseInstance()->Platform(); }, DevicePlatform::NoValue, DevicePlatform::Unknown);
 }
 
 std::string DeviceInfoCacheDecorator::Manufacturer() const
@@ -229,12 +242,9 @@ std::string DeviceInfoCacheDecorator::GPUManufacturer() const
 
 Core::GPUArchitecture DeviceInfoCacheDecorator::GPUArchitecture() const
 {
-    if (!_cache.GPUArchitecture) {
-        const Core::GPUArchitecture read =
-            Guard([&] { return BaseInstance()->GPUArchitecture(); }, Core::GPUArchitecture::NoValue);
-        _cache.GPUArchitecture = read == Core::GPUArchitecture::NoValue ? Core::GPUArchitecture::Unknown : read;
-    }
-    return *_cache.GPUArchitecture;
+    return KeptEnum(
+        _cache.GPUArchitecture, [&] { return BaseInstance()->GPUArchitecture(); }, Core::GPUArchitecture::NoValue,
+        Core::GPUArchitecture::Unknown);
 }
 
 std::string DeviceInfoCacheDecorator::GPUName() const
@@ -255,12 +265,9 @@ int DeviceInfoCacheDecorator::GPUMemorySize() const
 
 Core::GPUMemoryType DeviceInfoCacheDecorator::GPUMemoryType() const
 {
-    if (!_cache.GPUMemoryType) {
-        const Core::GPUMemoryType read =
-            Guard([&] { return BaseInstance()->GPUMemoryType(); }, Core::GPUMemoryType::NoValue);
-        _cache.GPUMemoryType = read == Core::GPUMemoryType::NoValue ? Core::GPUMemoryType::Unknown : read;
-    }
-    return *_cache.GPUMemoryType;
+    return KeptEnum(
+        _cache.GPUMemoryType, [&] { return BaseInstance()->GPUMemoryType(); }, Core::GPUMemoryType::NoValue,
+        Core::GPUMemoryType::Unknown);
 }
 
 std::string DeviceInfoCacheDecorator::GPUDriverVersion() const
@@ -325,26 +332,17 @@ std::string DeviceInfoCacheDecorator::CPUProcessorName() const
 
 int DeviceInfoCacheDecorator::CPUMaxClockSpeedInMhz() const
 {
-    if (_cache.CPUMaxClockSpeedInMhz <= 0)
-        _cache.CPUMaxClockSpeedInMhz =
-            std::max<int>(Guard([&] { return BaseInstance()->CPUMaxClockSpeedInMhz(); }, int{}), 0);
-    return _cache.CPUMaxClockSpeedInMhz;
+    return KeptPositive(_cache.CPUMaxClockSpeedInMhz, [&] { return BaseInstance()->CPUMaxClockSpeedInMhz(); });
 }
 
 int DeviceInfoCacheDecorator::CPUNumberOfPhysicalCores() const
 {
-    if (_cache.CPUNumberOfPhysicalCores <= 0)
-        _cache.CPUNumberOfPhysicalCores =
-            std::max<int>(Guard([&] { return BaseInstance()->CPUNumberOfPhysicalCores(); }, int{}), 0);
-    return _cache.CPUNumberOfPhysicalCores;
+    return KeptPositive(_cache.CPUNumberOfPhysicalCores, [&] { return BaseInstance()->CPUNumberOfPhysicalCores(); });
 }
 
 int DeviceInfoCacheDecorator::CPUNumberOfLogicalCores() const
 {
-    if (_cache.CPUNumberOfLogicalCores <= 0)
-        _cache.CPUNumberOfLogicalCores =
-            std::max<int>(Guard([&] { return BaseInstance()->CPUNumberOfLogicalCores(); }, int{}), 0);
-    return _cache.CPUNumberOfLogicalCores;
+    return KeptPositive(_cache.CPUNumberOfLogicalCores, [&] { return BaseInstance()->CPUNumberOfLogicalCores(); });
 }
 
 Task<int> DeviceInfoCacheDecorator::CPULoadPercentage() const
@@ -412,23 +410,17 @@ int DeviceInfoCacheDecorator::MainDisplayRefreshRate() const
 
 int DeviceInfoCacheDecorator::ScreenHeight() const
 {
-    if (_cache.ScreenHeight <= 0)
-        _cache.ScreenHeight = std::max<int>(Guard([&] { return BaseInstance()->ScreenHeight(); }, int{}), 0);
-    return _cache.ScreenHeight;
+    return KeptPositive(_cache.ScreenHeight, [&] { return BaseInstance()->ScreenHeight(); });
 }
 
 int DeviceInfoCacheDecorator::ScreenWidth() const
 {
-    if (_cache.ScreenWidth <= 0)
-        _cache.ScreenWidth = std::max<int>(Guard([&] { return BaseInstance()->ScreenWidth(); }, int{}), 0);
-    return _cache.ScreenWidth;
+    return KeptPositive(_cache.ScreenWidth, [&] { return BaseInstance()->ScreenWidth(); });
 }
 
 double DeviceInfoCacheDecorator::ScreenDpi() const
 {
-    if (_cache.ScreenDpi <= 0)
-        _cache.ScreenDpi = std::max<double>(Guard([&] { return BaseInstance()->ScreenDpi(); }, double{}), 0);
-    return _cache.ScreenDpi;
+    return KeptPositive(_cache.ScreenDpi, [&] { return BaseInstance()->ScreenDpi(); });
 }
 
 std::vector<PhysicalMemoryInfo> DeviceInfoCacheDecorator::PhysicalMemoryInfos() const
