@@ -50,30 +50,4 @@ void SpriteButton::OnPointerDownEnded()
         _iconHolder->SetLocalPosition({_defaultLocalPos, 0});
 }
 
-void SpriteToggleButton::Awake()
-{
-    SpriteButton::Awake();
-    if (OffImageDisabled.empty())
-        OffImageDisabled = OffImage;
-}
-
-void SpriteToggleButton::SetValue(bool on)
-{
-    _on = on;
-    SetSprite(GetDefaultSprite());
-}
-
-void SpriteToggleButton::Toggle()
-{
-    _on = !_on;
-    OnToggle.Raise(_on);
-    SetSprite(GetDefaultSprite());
-}
-
-void SpriteToggleButton::OnPointerDownStarted()
-{
-    SpriteButton::OnPointerDownStarted();
-    SetSprite(GetPressedSprite());
-}
-
 } // namespace Quadrel::Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Buttons/ButtonBase.h"
+#include "Engine/Buttons/ToggleButton.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -37,31 +38,11 @@ private:
     Runtime::Event<> _onClick;
 };
 
-/// A world-space button that flips between on and off with each click. It starts on.
-class SpriteToggleButton final : public SpriteButton
+/// A world-space button that flips between on and off with each click.
+class SpriteToggleButton final : public ToggleButton<SpriteButton>
 {
 public:
-    using SpriteButton::SpriteButton;
-
-    bool Value() const { return _on; }
-    void SetValue(bool on);
-    void Toggle();
-
-    Sprite OffImage;
-    Sprite OffImagePressed;
-    Sprite OffImageDisabled;
-    Runtime::Event<bool> OnToggle;
-
-protected:
-    void Awake() override;
-    Sprite GetDisabledSprite() const override { return _on ? DisabledSprite : OffImageDisabled; }
-    Sprite GetDefaultSprite() const override { return _on ? DefaultSprite : OffImage; }
-    Sprite GetPressedSprite() const override { return _on ? PressedSprite : OffImagePressed; }
-    void OnPointerDownStarted() override;
-    void OnClicked() override { Toggle(); }
-
-private:
-    bool _on = true;
+    using ToggleButton::ToggleButton;
 };
 
 } // namespace Quadrel::Engine

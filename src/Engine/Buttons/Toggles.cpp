@@ -11,32 +11,6 @@ UiToggleButton& UiToggleButton::Attach(Platform::Node& view, QQuickItem& item)
     return Platform::AddTouchTarget(view, item).Add<UiToggleButton>(item);
 }
 
-void UiToggleButton::Awake()
-{
-    UiButton::Awake();
-    if (OffImageDisabled.empty())
-        OffImageDisabled = OffImage;
-}
-
-void UiToggleButton::SetValue(bool on)
-{
-    _on = on;
-    SetSprite(GetDefaultSprite());
-}
-
-void UiToggleButton::Toggle()
-{
-    _on = !_on;
-    OnToggle.Raise(_on);
-    SetSprite(GetDefaultSprite());
-}
-
-void UiToggleButton::OnPointerDownStarted()
-{
-    UiButton::OnPointerDownStarted();
-    SetSprite(GetPressedSprite());
-}
-
 void UiButtonContentRotator::RotateContent(bool isDefault)
 {
     if (Platform::Node* content = _targetContent.Get())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Buttons/ToggleButton.h"
 #include "Engine/Buttons/UiButton.h"
 
 #include <QPointer>
@@ -9,34 +10,12 @@
 
 namespace Quadrel::Engine {
 
-/// A button that flips between on and off with each click, each state with its own looks. It starts on.
-class UiToggleButton final : public UiButton
+/// A button of a view that flips between on and off with each click.
+class UiToggleButton final : public ToggleButton<UiButton>
 {
 public:
-    using UiButton::UiButton;
+    using ToggleButton::ToggleButton;
     static UiToggleButton& Attach(Platform::Node& view, QQuickItem& item);
-
-    bool Value() const { return _on; }
-    /// Shows the state without telling anybody.
-    void SetValue(bool on);
-    /// Flips the state and tells `OnToggle` before the new look shows.
-    void Toggle();
-
-    Sprite OffImage;
-    Sprite OffImagePressed;
-    Sprite OffImageDisabled;
-    Runtime::Event<bool> OnToggle;
-
-protected:
-    void Awake() override;
-    Sprite GetDisabledSprite() const override { return _on ? DisabledSprite : OffImageDisabled; }
-    Sprite GetDefaultSprite() const override { return _on ? DefaultSprite : OffImage; }
-    Sprite GetPressedSprite() const override { return _on ? PressedSprite : OffImagePressed; }
-    void OnPointerDownStarted() override;
-    void OnClicked() override { Toggle(); }
-
-private:
-    bool _on = true;
 };
 
 /// Turns a button's content between two rotations, the shorter way round.
