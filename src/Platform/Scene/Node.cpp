@@ -300,6 +300,14 @@ Sorting Node::EffectiveSorting() const
     return {};
 }
 
+void Node::SetRendered(bool rendered)
+{
+    if (_rendered == rendered)
+        return;
+    _rendered = rendered;
+    Scene::Current().MarkChanged();
+}
+
 void Node::SetOpacity(float opacity)
 {
     opacity = std::clamp(opacity, 0.f, 1.f);

@@ -78,8 +78,11 @@ public:
     void Destroy();
     bool IsDestroyed() const { return _destroyed; }
     bool IsDestroyPending() const { return _destroyPending || _destroyed; }
-    /// False under the scene's "not rendered" node, which keeps the node active but neither draws nor hits it.
+    /// False under the scene's "not rendered" node, or below a node set not to render: it stays active and its
+    /// components run, but it is neither drawn nor hit.
     bool IsRendered() const;
+    /// Whether this node and the nodes below it are drawn and hit; they stay where they are in the tree either way.
+    void SetRendered(bool rendered);
 
     // Components
 

@@ -65,7 +65,7 @@ std::vector<Placement> Scene::DrawingOrder() const
     std::vector<Placement> placements;
     std::size_t index = 0;
     const std::function<void(Node&, Sorting, float)> walk = [&](Node& node, Sorting sorting, float opacity) {
-        if (!node.ActiveInHierarchy())
+        if (!node.ActiveInHierarchy() || !node._rendered)
             return;
         sorting = node.OwnSorting().value_or(sorting);
         opacity *= node.Opacity();

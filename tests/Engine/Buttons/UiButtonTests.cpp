@@ -1,3 +1,4 @@
+#include "Engine/Buttons/AnimatedUiButton.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/WidgetTest.h"
 
@@ -82,6 +83,50 @@ TEST_F(UiButtonTest, AFrozenButtonStillClicksAndANonInteractableOneIgnoresThePoi
     Click(*_item);
     EXPECT_EQ(_clicks, 1);
     EXPECT_EQ(_sharedClicks, 1);
+}
+
+} // namespace
+
+namespace {
+
+/// Counts the frames in which it runs.
+class Ticking final : public Component
+{
+public:
+    int Frames = 0;
+
+protected:
+    void Update() override { ++Frames; }
+};
+
+TEST_F(WidgetTest, AnAnimatedButtonHidesItsEffectsWithoutStoppingThem)
+{
+    Node& view = LoadPanel(R"(
+Item {
+    property Item okButton: ok
+    width: 600; height: 300
+    UiButton { id: ok; anchors.centerIn: parent; text: "OK"; sprite: "Art/Buttons/Green.svg" }
+})");
+    auto& button = AnimatedUiButton::Attach(view, Item("okButton"));
+    auto glow = Node::Create("glow", &view);
+    auto* glowItem = new QQuickItem;
+    glow->Add<Visual>(glowItem);
+    auto& ticking = glow->Add<Ticking>();
+    button.VfxRenderers = {glow.get()};
+    Step();
+    EXPECT_TRUE(glowItem->isVisible());
+
+    button.RenderVfxSystems(false);
+    const int before = ticking.Frames;
+    Step(3);
+    EXPECT_FALSE(glowItem->isVisible());
+    EXPECT_FALSE(glow->IsRendered());
+    EXPECT_EQ(ticking.Frames, before + 3) << "a hidden effect still runs";
+
+    button.RenderVfxSystems(true);
+    Step();
+    EXPECT_TRUE(glowItem->isVisible());
+    EXPECT_EQ(glow->EffectiveSorting().Layer, SortingLayer::UI);
 }
 
 } // namespace
