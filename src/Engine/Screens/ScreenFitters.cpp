@@ -1,6 +1,7 @@
 #include "Engine/Screens/ScreenFitters.h"
 
 #include "Engine/Screens/ScreenHandler.h"
+#include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/Console.h"
@@ -9,6 +10,41 @@
 #include <cmath>
 
 namespace Quadrel::Engine {
+
+// Screen-sized sprites
+
+void SpriteSizer::OnEnable()
+{
+    // The resolution first, so that it is current when the ratio arrives.
+    ScreenHandler& handler = ScreenHandler::Instance();
+    handler.RegisterForResolution(*this);
+    handler.RegisterForPtoU(*this);
+}
+
+void SpriteSizer::OnDisable()
+{
+    if (_unsubscribed)
+        return;
+    if (ScreenHandler* handler = ScreenHandler::Existing()) {
+        handler->UnregisterForResolution(*this);
+        handler->UnregisterForPtoU(*this);
+    }
+}
+
+void SpriteSizer::OnScreenResolutionChanged(int width, int height)
+{
+    _screenResolution = {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SpriteSizer::OnScreenPixelToUnitRatioChanged(float ratio)
+{
+    auto* sprite = GetNode().Get<Platform::Visual>();
+    if (!sprite || _drawMode == SpriteDrawMode::Simple || ratio <= 0)
+        return;
+    // The art's size is in its own pixels, of which a world unit holds `PixelsPerUnit`.
+    sprite->PixelSize = _screenResolution * (Platform::Visual::PixelsPerUnit / ratio);
+    Platform::Scene::Current().MarkChanged();
+}
 
 // Safe-area anchors
 
