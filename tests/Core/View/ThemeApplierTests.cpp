@@ -1,4 +1,5 @@
 #include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Concrete/Theme/RamazanDecoration.h"
 #include "Core/View/Concrete/Theme/WinterLights.h"
 #include "Platform/Quick/QuickTest.h"
 
@@ -44,6 +45,78 @@ TEST_F(ThemeApplierTest, WinterShowsItsDecorationAndItsLightsFadeAgainstEachOthe
     AdvanceSeconds(1);
     EXPECT_NEAR(_lights[0].opacity(), 0.5, 0.03) << "back where it started";
     EXPECT_NEAR(_lights[3].opacity(), 0.5, 0.03);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ThemeApplierTest, TheTournamentsLightsPlayOnlyAfterAnActivationThatFoundTheirContainer)
+{
+    const std::vector<QPointer<QQuickItem>> lights{&_lights[0], &_lights[1]};
+    auto& bare = _view->Add<WinterThemeApplierTournamentMain>(nullptr, lights);
+    bare.Activate();
+    bare.StartAnimations();
+    AdvanceSeconds(0.5);
+    EXPECT_EQ(_lights[0].opacity(), 0.5) << "no container, no lights";
+
+    auto& tournament = _view->Add<WinterThemeApplierTournamentMain>(_snow.get(), lights);
+    tournament.StartAnimations();
+    AdvanceSeconds(0.5);
+    EXPECT_EQ(_lights[0].opacity(), 0.5) << "not activated yet";
+    _snow->SetActive(false);
+    tournament.Activate();
+    EXPECT_TRUE(_snow->ActiveSelf());
+    tournament.StartAnimations();
+    AdvanceSeconds(1.02);
+    EXPECT_NEAR(_lights[0].opacity(), 1, 0.02);
+    EXPECT_NEAR(_lights[1].opacity(), 0, 0.02);
+}
+
+TEST_F(ThemeApplierTest, RamazanBobsItsPairsThereAndBackUntilItIsSwitchedOff)
+{
+    std::vector<std::shared_ptr<Node>> owned;
+    std::vector<Node*> elements;
+    for (int i = 0; i < 10; ++i) {
+        owned.push_back(Node::Create("lantern " + std::to_string(i), _crescent.get()));
+        owned.back()->MakeRect();
+        owned.back()->SetAnchoredPosition({0, 100});
+        elements.push_back(owned.back().get());
+    }
+    const auto decoration = Node::Create("decoration", _view.get());
+    auto& ramazan = decoration->Add<RamazanThemeApplier>(_crescent.get(), elements);
+    _crescent->SetActive(false);
+    ramazan.Activate();
+    EXPECT_TRUE(_crescent->ActiveSelf());
+
+    AdvanceSeconds(RamazanThemeApplier::BobSeconds);
+    const auto y = [&](int i) { return elements[i]->Layout().AnchoredPosition.Y; };
+    // Down: 0, 1, 4, 6, 7; up: 2, 3, 5, 8 and 9 (the last two).
+    for (const auto& [index, expected] : std::vector<std::pair<int, float>>{
+             {0, 95}, {1, 95}, {2, 105}, {3, 105}, {4, 95}, {5, 105}, {6, 95}, {7, 95}, {8, 105}, {9, 105}})
+        EXPECT_NEAR(y(index), expected, 0.1) << index;
+    AdvanceSeconds(RamazanThemeApplier::BobSeconds);
+    EXPECT_NEAR(y(0), 100, 0.1) << "back where it started";
+    AdvanceSeconds(0.75);
+    EXPECT_LT(y(0), 99) << "and bobbing again";
+
+    ramazan.Deactivate();
+    const float stopped = y(0);
+    AdvanceSeconds(1);
+    EXPECT_FALSE(decoration->ActiveSelf());
+    EXPECT_EQ(y(0), stopped) << "stopped where it stood";
+}
+
+TEST_F(ThemeApplierTest, RamazanWithoutItsFirstPairOnlyShowsTheDecoration)
+{
+    const auto lantern = Node::Create("lantern", _crescent.get());
+    lantern->MakeRect();
+    auto& ramazan = _view->Add<RamazanThemeApplier>(_crescent.get(), std::vector<Node*>{nullptr, lantern.get()});
+    _crescent->SetActive(false);
+    ramazan.Activate();
+    EXPECT_TRUE(_crescent->ActiveSelf());
+    AdvanceSeconds(1);
+    EXPECT_EQ(lantern->Layout().AnchoredPosition.Y, 0);
 }
 
 } // namespace

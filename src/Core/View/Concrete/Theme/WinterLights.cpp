@@ -5,6 +5,30 @@
 
 namespace Quadrel::Core {
 
+void WinterLightSequence::Play(const Object* owner, const std::vector<QPointer<QQuickItem>>& lights)
+{
+    Stop();
+    // Each light goes there and back on its own loop, from the alpha it has now, so that they stay in step.
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+        const QPointer<QQuickItem> light = lights[i];
+        if (!light)
+            continue;
+        const auto fade = Platform::Tweens::Value(owner, static_cast<float>(light->opacity()), i % 2 == 0 ? 1.f : 0.f,
+                                                  LightFadeSeconds, [light](float alpha) {
+                                                      if (light)
+                                                          light->setOpacity(alpha);
+                                                  });
+        fade->SetLoops(Platform::Tween::Endless, Platform::LoopType::Yoyo);
+        _fades.push_back(fade);
+    }
+}
+
+void WinterLightSequence::Stop()
+{
+    for (const auto& fade : std::exchange(_fades, {}))
+        fade->Kill();
+}
+
 void WinterThemeApplierTableView::Activate()
 {
     if (_winterUIContainer)
@@ -21,26 +45,33 @@ void WinterThemeApplierTableView::StartAnimations()
 {
     if (!NodeOrNull() || !GetNode().ActiveInHierarchy())
         return;
-    StopLights();
-    // Each light goes there and back on its own loop, from the alpha it has now, so that they stay in step.
-    for (std::size_t i = 0; i < _lights.size(); ++i) {
-        const QPointer<QQuickItem> light = _lights[i];
-        if (!light)
-            continue;
-        const auto fade = Platform::Tweens::Value(this, static_cast<float>(light->opacity()), i % 2 == 0 ? 1.f : 0.f,
-                                                  LightFadeSeconds, [light](float alpha) {
-                                                      if (light)
-                                                          light->setOpacity(alpha);
-                                                  });
-        fade->SetLoops(Platform::Tween::Endless, Platform::LoopType::Yoyo);
-        _lightSequence.push_back(fade);
-    }
+    _lightSequence.Play(this, _lights);
 }
 
-void WinterThemeApplierTableView::StopLights()
+void WinterThemeApplierTournamentMain::Activate()
 {
-    for (const auto& tween : std::exchange(_lightSequence, {}))
-        tween->Kill();
+    if (!_winterUIContainer)
+        return;
+    _lightSequence.emplace();
+    _winterUIContainer->SetActive(true);
+}
+
+void WinterThemeApplierTournamentMain::Deactivate()
+{
+    if (_winterUIContainer)
+        _winterUIContainer->SetActive(false);
+}
+
+void WinterThemeApplierTournamentMain::StartAnimations()
+{
+    if (_lightSequence)
+        _lightSequence->Play(this, _lights);
+}
+
+void WinterThemeApplierTournamentMain::OnDisable()
+{
+    if (_lightSequence)
+        _lightSequence->Stop();
 }
 
 } // namespace Quadrel::Core

@@ -6,16 +6,33 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <optional>
 #include <vector>
 
 namespace Quadrel::Core {
 
-/// The winter decoration of the table: a container of snow and garlands, and lights that fade against each other,
-/// the even ones up while the odd ones go down, and back, for as long as the decoration is shown.
-class WinterThemeApplierTableView final : public ThemeApplierBase
+/// Lights that fade against each other, the even ones up while the odd ones go down, and back, for as long as they
+/// play.
+class WinterLightSequence
 {
 public:
     static constexpr double LightFadeSeconds = 1;
+
+    /// Starts every light from the alpha it has now.
+    void Play(const Object* owner, const std::vector<QPointer<QQuickItem>>& lights);
+    /// Leaves every light where it stands.
+    void Stop();
+
+private:
+    std::vector<Platform::TweenHandle> _fades;
+};
+
+/// The winter decoration of the table: a container of snow and garlands, and its lights, for as long as the
+/// decoration is shown.
+class WinterThemeApplierTableView final : public ThemeApplierBase
+{
+public:
+    static constexpr double LightFadeSeconds = WinterLightSequence::LightFadeSeconds;
 
     WinterThemeApplierTableView(Platform::Node& winterUIContainer, std::vector<QPointer<QQuickItem>> lights) :
         _winterUIContainer(&winterUIContainer), _lights(std::move(lights))
@@ -27,14 +44,35 @@ public:
     void StartAnimations() override;
 
 protected:
-    void OnDisable() override { StopLights(); }
+    void OnDisable() override { _lightSequence.Stop(); }
 
 private:
-    void StopLights();
-
     Handle<Platform::Node> _winterUIContainer;
     std::vector<QPointer<QQuickItem>> _lights;
-    std::vector<Platform::TweenHandle> _lightSequence;
+    WinterLightSequence _lightSequence;
+};
+
+/// The winter decoration of the tournament screen. Its lights play only after an activation that found the
+/// container, whether or not the screen is shown yet.
+class WinterThemeApplierTournamentMain final : public ThemeApplierBase
+{
+public:
+    WinterThemeApplierTournamentMain(Platform::Node* winterUIContainer, std::vector<QPointer<QQuickItem>> lights) :
+        _winterUIContainer(winterUIContainer), _lights(std::move(lights))
+    {}
+
+    ThemeType GetThemeType() const override { return ThemeType::Winter; }
+    void Activate() override;
+    void Deactivate() override;
+    void StartAnimations() override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    Handle<Platform::Node> _winterUIContainer;
+    std::vector<QPointer<QQuickItem>> _lights;
+    std::optional<WinterLightSequence> _lightSequence;
 };
 
 } // namespace Quadrel::Core
