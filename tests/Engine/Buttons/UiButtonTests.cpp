@@ -7,17 +7,20 @@ using namespace Platform;
 
 namespace {
 
+/// A panel with one button in its middle, field `okButton`.
+constexpr const char* OkPanel = R"(
+Item {
+    property Item okButton: ok
+    width: 600; height: 300
+    UiButton { id: ok; anchors.centerIn: parent; text: "OK"; sprite: "Art/Buttons/Green.svg" }
+})";
+
 class UiButtonTest : public WidgetTest
 {
 protected:
     UiButtonTest()
     {
-        Node& view = LoadPanel(R"(
-Item {
-    property Item okButton: ok
-    width: 600; height: 300
-    UiButton { id: ok; anchors.centerIn: parent; text: "OK"; sprite: "Art/Buttons/Green.svg" }
-})");
+        Node& view = LoadPanel(OkPanel);
         _item = &Item("okButton");
         _button = &UiButton::Attach(view, *_item);
         _button->PressedSprite = "Art/Buttons/GreenPressed.svg";
@@ -101,12 +104,7 @@ protected:
 
 TEST_F(WidgetTest, AnAnimatedButtonHidesItsEffectsWithoutStoppingThem)
 {
-    Node& view = LoadPanel(R"(
-Item {
-    property Item okButton: ok
-    width: 600; height: 300
-    UiButton { id: ok; anchors.centerIn: parent; text: "OK"; sprite: "Art/Buttons/Green.svg" }
-})");
+    Node& view = LoadPanel(OkPanel);
     auto& button = AnimatedUiButton::Attach(view, Item("okButton"));
     auto glow = Node::Create("glow", &view);
     auto* glowItem = new QQuickItem;
