@@ -78,6 +78,7 @@
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Profile/GiftSpriteProvider.h"
 #include "Core/Service/Profile/ProfileService.h"
+#include "Core/Service/RateUs/RateUsService.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/RewardCenter/RewardCenterService.h"
 #include "Core/Service/Rooms/RoomsService.h"
@@ -110,6 +111,7 @@
 #include "Platform/Host/Settings.h"
 #include "Platform/Json/JsonSerializerService.h"
 #include "Platform/Sdks/IShareSheet.h"
+#include "Platform/Sdks/IStoreReview.h"
 #include "Platform/Sdks/LocalNotifications.h"
 #include "Platform/Sdks/PushNotifications.h"
 #include "Platform/Storage/ProtectedStore.h"
@@ -326,6 +328,9 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
 
     common->Add<IInviteService>(
         New<MobileInviteService>(common->Get<IAppsFlyerTrackService>(), Platform::Find<Platform::IShareSheet>()));
+    common->Add<IRateUsService>(New<RateUsService>(common->Get<UserModel>(), prefs,
+                                                   New<AndroidReviewService>(Platform::Find<Platform::IStoreReview>()),
+                                                   common->Get<ActiveGameModel>()));
 }
 
 namespace {

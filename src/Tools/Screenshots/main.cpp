@@ -164,7 +164,8 @@ std::vector<Shot> SocialShots()
                                                   {"feedback", SocialScenario::Screen::Feedback},
                                                   {"weekly-top-lists", SocialScenario::Screen::WeeklyTopLists},
                                                   {"welcome-gift", SocialScenario::Screen::WelcomeGift},
-                                                  {"special-day-gift", SocialScenario::Screen::SpecialDayGift}});
+                                                  {"special-day-gift", SocialScenario::Screen::SpecialDayGift},
+                                                  {"rate-us", SocialScenario::Screen::RateUs}});
 }
 
 /// The table's popups over the dealt table, and the rules screen, in both languages and at the three screen shapes.

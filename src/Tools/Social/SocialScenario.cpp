@@ -5,6 +5,7 @@
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
+#include "Core/View/Concrete/RateUs/RateUsView.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Interface/Announcement/IAnnouncementViews.h"
 #include "Core/View/Interface/Feedback/IFeedbackView.h"
@@ -16,6 +17,7 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/Async.h"
 
 #include <vector>
 
@@ -133,6 +135,17 @@ Task<> SocialScenario::Show(Screen screen)
                            : "Quadrel'e hoş geldin! Hediyen seni bekliyor.",
                    25'000);
         co_await view->Show();
+        co_return;
+    }
+    if (screen == Screen::RateUs) {
+        const ViewData data =
+            co_await parts.Generator->GetView(ViewName::RateUs, LayerName::TopUI, 0, ViewType::Of<IRateUsView>());
+        const auto view = As<RateUsView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        co_await view->Show();
+        view->PressStar(4);
+        // The swell of the lit stars settles within its second.
+        co_await Runtime::Delay(TimeSpan::FromSeconds(RateUsView::StarPopDuration + 0.5));
         co_return;
     }
     if (screen == Screen::SpecialDayGift) {

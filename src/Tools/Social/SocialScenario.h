@@ -20,7 +20,8 @@ public:
         Feedback,
         WeeklyTopLists,
         WelcomeGift,
-        SpecialDayGift
+        SpecialDayGift,
+        RateUs
     };
 
     SocialScenario();

@@ -1,15 +1,19 @@
 #include "Core/Contexts/BaseContext.h"
+#include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/LevelUp/HowToPlayController.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/MainController.h"
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
+#include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
+#include "Core/Service/RateUs/RateUsService.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
 #include "Core/Utils/Util.h"
@@ -50,6 +54,21 @@ public:
     std::vector<AnalyticsEvent> Events;
 };
 
+/// Stands for the feedback form, which the main screen only opens.
+class OpenedFeedback final : public BaseController<>, public IFeedbackController
+{
+public:
+    using BaseController::BaseController;
+
+protected:
+    void OnViewLoaded() override {}
+    void OnViewUnloadStarted() override {}
+    Task<std::optional<ViewData>> LoadView() override
+    {
+        co_return co_await ViewGenerator->GetViewFromTop<IView>(ViewName::FeedbackView);
+    }
+};
+
 class MenuTestContext final : public BaseContext
 {
 public:
@@ -59,6 +78,7 @@ public:
         Add<ISelectRoomController>(New<SelectRoomController>(ServiceLocator, Handle<IContext>(this)));
         Add<ICreateTableController>(New<CreateTableController>(ServiceLocator, Handle<IContext>(this)));
         Add<HowToPlayController>(New<HowToPlayController>(ServiceLocator, Handle<IContext>(this)));
+        Add<IFeedbackController>(New<OpenedFeedback>(ServiceLocator, Handle<IContext>(this)));
     }
     Task<> ShowMain(ContextType) override
     {
@@ -79,6 +99,8 @@ protected:
         MasterBound->Add<ActiveGameModel>(Game);
         MasterBound->Add<IRequestService>(Requests);
         MasterBound->Add<IRoomsService>(Rooms);
+        MasterBound->Add<FeedbackModel>(Feedback);
+        MasterBound->Add<IRateUsService>(RateUs);
         Popups = New<BasicPopupManager>(MasterBound);
         MasterBound->Add<IBasicPopupManager>(Popups);
         Views->Makers[ViewName::MainView] = [] { return New<FakeMainView>(); };
@@ -117,6 +139,9 @@ protected:
     std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
     std::shared_ptr<TweenTimingManager> Timing = New<TweenTimingManager>();
     std::shared_ptr<RoomsService> Rooms = New<RoomsService>(Requests, Remote, Timing, User);
+    std::shared_ptr<FeedbackModel> Feedback = New<FeedbackModel>();
+    std::shared_ptr<RateUsService> RateUs =
+        New<RateUsService>(User, std::make_shared<MemoryPrefs>(), New<DummyReviewService>(), Game);
     std::shared_ptr<BasicPopupManager> Popups;
     std::shared_ptr<MenuTestContext> Context;
 };
@@ -264,6 +289,18 @@ TEST_F(MainControllerTest, TheRulesButtonOpensTheRulesScreen)
     EXPECT_TRUE(Context->IsOpen<HowToPlayController>());
     ASSERT_FALSE(Tracker->Events.empty());
     EXPECT_EQ(Tracker->Events.back().Phylum, "how_to_play");
+}
+
+TEST_F(MainControllerTest, ALowRatingWhileTheServerAsksOpensTheFeedbackFormFromTheReview)
+{
+    User->IsRateUsActive = true;
+    EXPECT_EQ(RateUs->GetResult(2), RateUsClickedResult::Feedback);
+    Settle();
+    EXPECT_TRUE(Context->IsOpen<OpenedFeedback>());
+    EXPECT_EQ(Feedback->Origin, "review");
+    ASSERT_FALSE(Tracker->Events.empty());
+    EXPECT_EQ(Tracker->Events.back().Phylum, "feedback");
+    EXPECT_EQ(Tracker->Events.back().Family, User->Genus());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
+#include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Leaderboard/Top25Controller.h"
 #include "Core/Controller/Concrete/LevelUp/HowToPlayController.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
@@ -9,6 +10,7 @@
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
+#include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
@@ -17,8 +19,10 @@
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/RateUs/IRateUsService.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Rooms/IRoomsService.h"
+#include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
@@ -35,7 +39,8 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _vuredModel(serviceLocator->Get<VuredModel>()), _maintenanceModel(serviceLocator->Get<ServerMaintenanceModel>()),
     _loadingController(serviceLocator->Get<ILoadingController>()),
     _transitionManager(serviceLocator->Get<ITransitionManager>()),
-    _vuredSchedule(serviceLocator->Get<IVuredTimeManager>())
+    _vuredSchedule(serviceLocator->Get<IVuredTimeManager>()), _rateUs(serviceLocator->Get<IRateUsService>()),
+    _feedback(serviceLocator->Get<FeedbackModel>()), _localTracking(serviceLocator->Get<ILocalTrackingService>())
 {
     ViewName = Core::ViewName::MainView;
     const auto device = serviceLocator->Get<TarvoDeviceInfo>();
@@ -66,6 +71,8 @@ void MainController::OnViewLoaded()
     }
     if (_maintenanceModel)
         _maintenanceModel->OnMaintenanceReceived.Add(this, &MainController::ShowMaintenanceNotice);
+    if (_rateUs)
+        _rateUs->OnFeedbackRequested().Add(this, &MainController::OnRateUsFeedbackRequested);
     ShowMaintenanceNotice();
     BuildMenuItems();
     _crossPromoHelper->SendCrossPromoViewTrack();
@@ -84,6 +91,8 @@ void MainController::OnViewUnloadStarted()
     _roomsService->OnCreateTableResult().RemoveAll(this);
     if (_maintenanceModel)
         _maintenanceModel->OnMaintenanceReceived.RemoveAll(this);
+    if (_rateUs)
+        _rateUs->OnFeedbackRequested().RemoveAll(this);
     _activeGameModel->OnGameInitCompleted.RemoveAll(this);
     if (_vuredSchedule) {
         _vuredSchedule->OnVuredTick().RemoveAll(this);
@@ -205,6 +214,20 @@ void MainController::Track(AnalyticsEvent event) const
         return;
     event.Genus = _userModel->Genus();
     _trackService->Track(std::move(event));
+}
+
+void MainController::OnRateUsFeedbackRequested()
+{
+    if (_trackService)
+        _trackService->Track({.Counter = "click",
+                              .Kingdom = _localTracking ? _localTracking->GetParentPath().value_or("") : "",
+                              .Phylum = "feedback",
+                              .Class = "click",
+                              .Family = _userModel->Genus()});
+    if (_feedback)
+        _feedback->Origin = "review";
+    if (const auto context = Context.Lock())
+        context->Open<IFeedbackController>();
 }
 
 void MainController::TrackWarning(const std::string& className, const std::string& family) const

@@ -11,6 +11,9 @@ namespace Quadrel::Core {
 class ActiveGameModel;
 class CrossPromoHelper;
 class CurrentRoomModel;
+class FeedbackModel;
+class ILocalTrackingService;
+class IRateUsService;
 class ILoadingController;
 class ServerMaintenanceModel;
 class VuredModel;
@@ -80,6 +83,8 @@ private:
     void TrackWarning(const std::string& className, const std::string& family) const;
     void ShowKickNotice();
     void ShowMaintenanceNotice();
+    /// A low rating while the server asks for feedback: the feedback form, from the review.
+    void OnRateUsFeedbackRequested();
 
     std::shared_ptr<UserModel> _userModel;
     std::shared_ptr<IRoomsService> _roomsService;
@@ -96,6 +101,9 @@ private:
     /// Held weakly: the manager holds the context that holds this screen.
     Handle<ITransitionManager> _transitionManager;
     std::shared_ptr<IVuredTimeManager> _vuredSchedule;
+    std::shared_ptr<IRateUsService> _rateUs;
+    std::shared_ptr<FeedbackModel> _feedback;
+    std::shared_ptr<ILocalTrackingService> _localTracking;
     MenuItemList _menuItems;
 };
 

@@ -5,6 +5,7 @@
 #include "Core/View/Concrete/Leaderboard/LeaderboardView.h"
 #include "Core/View/Concrete/Leaderboard/Top25View.h"
 #include "Core/View/Concrete/Privacy/BanPopupView.h"
+#include "Core/View/Concrete/RateUs/RateUsView.h"
 #include "Core/View/Concrete/Settings/SettingsView.h"
 
 namespace Quadrel::Core {
@@ -19,6 +20,7 @@ std::vector<ViewRefPair> SocialViews()
         {ViewName::FeedbackView, ViewOf<FeedbackPopupView>("Feedback", "FeedbackPopup")},
         {ViewName::WelcomeToNovumView, ViewOf<WelcomeToNovumView>("Announcement", "WelcomeToNovum")},
         {ViewName::RepublicDay, ViewOf<RepublicDayAnnouncementPopup>("Announcement", "RepublicDay")},
+        {ViewName::RateUs, ViewOf<RateUsView>("RateUs", "RateUs")},
     };
 }
 
