@@ -270,8 +270,9 @@ void Connection::SendRooms()
 void Connection::SendRoomCards()
 {
     int users = 0;
+    int specialUsers = 0;
     for (const Room& room : _server.Lobby().Rooms())
-        users += _server.Lobby().UsersIn(room.Id);
+        (room.Special ? specialUsers : users) += _server.Lobby().UsersIn(room.Id);
     Json cards = Json::array();
     cards.push_back(Json{{"id", 1},
                          {"name", "Classic"},
@@ -279,11 +280,17 @@ void Connection::SendRoomCards()
                          {"order", 1},
                          {"minLevel", 1},
                          {"data", Json{{"userCount", users}}}});
+    cards.push_back(Json{{"id", 2},
+                         {"name", "Plus"},
+                         {"type", "PLUS_ROOMS"},
+                         {"order", 2},
+                         {"minLevel", 1},
+                         {"data", Json{{"userCount", specialUsers}}}});
     if (_server.Options().VuredOpen)
         cards.push_back(Json{{"id", 4},
                              {"name", "Vured"},
                              {"type", "ZADEVI"},
-                             {"order", 2},
+                             {"order", 3},
                              {"minLevel", 1},
                              {"data", Json{{"userCount", 0}}}});
     Json reply = Wire::Message(1070);

@@ -21,6 +21,8 @@ class Table;
 class Connection final : public std::enable_shared_from_this<Connection>
 {
 public:
+    /// The room whose lobby the user is in; 0 outside every room.
+    int RoomId() const { return _roomId; }
     Connection(GameServer& server, std::shared_ptr<IClientLink> link);
 
     void Handle(const std::string& text);

@@ -44,6 +44,14 @@ Lobby::Lobby(const Pace& pace, const Runtime::IClock& clock, std::mt19937_64& ra
              .MinLevel = 10,
              .BetSplit = {250'000, 500'000},
              .Vip = true},
+        // The id that the client knows as its two-to-four-seat room.
+        Room{.Id = 13,
+             .Name = "Plus",
+             .Priority = 5,
+             .MinCost = 500,
+             .MaxCost = 5'000,
+             .BetSplit = {1'000},
+             .Special = true},
     };
 }
 
@@ -57,7 +65,7 @@ const Room& Lobby::RoomFor(std::int64_t chips) const
 {
     const Room* best = &_rooms.front();
     for (const Room& room : _rooms)
-        if (chips >= room.MinCost * HandsToAfford && chips >= room.MinChips)
+        if (!room.Special && chips >= room.MinCost * HandsToAfford && chips >= room.MinChips)
             best = &room;
     return *best;
 }

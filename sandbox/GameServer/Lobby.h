@@ -26,6 +26,8 @@ struct Room
     int Commission = 10;
     std::vector<std::int64_t> BetSplit;
     bool Vip = false;
+    /// A room of the main screen's special card, where tables may have fewer seats: play now never picks it.
+    bool Special = false;
 };
 
 /// The rooms and every table in them, public and private, and the bots that fill them.

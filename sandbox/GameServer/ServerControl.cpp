@@ -4,6 +4,8 @@
 #include "GameServer.h"
 #include "Play/Table.h"
 
+#include <algorithm>
+
 namespace Sandbox {
 
 void ServerControl::Refuse(int command, int resultCode, int times)
@@ -53,6 +55,26 @@ bool ServerControl::Lose(std::int64_t uid)
         return false;
     const int turn = table->CurrentHand()->Turn();
     return turn != *seat && table->FinishFor(turn);
+}
+
+bool ServerControl::BringBot(std::int64_t uid)
+{
+    Table* table = _server.TableOf(uid);
+    if (!table || table->SeatedCount() >= table->Settings().Seats)
+        return false;
+    return table->Sit(_server.Lobby().MakeBot(table->Settings().Stake * Table::BotStakes)).has_value();
+}
+
+int ServerControl::OpenTableOfBots(std::int64_t uid, int bots, std::int64_t stake)
+{
+    const std::shared_ptr<Connection> connection = _server.ConnectionOf(uid);
+    const Room* room = connection ? _server.Lobby().FindRoom(connection->RoomId()) : nullptr;
+    if (!room)
+        return 0;
+    Table& table = _server.Lobby().CreateTable(*room, room->Name + " of bots", stake, Hand::MostSeats, false, false);
+    table.PlayAmongBots();
+    table.FillWithBots(Hand::MostSeats - std::clamp(bots, 2, Hand::MostSeats));
+    return table.Id();
 }
 
 std::vector<ServerControl::Received> ServerControl::ReceivedWith(int command) const

@@ -45,6 +45,12 @@ public:
     /// at no hand in play.
     bool Win(std::int64_t uid);
     bool Lose(std::int64_t uid);
+    /// A bot comes to the user's table and takes its first free seat, as a friend who joins a private table does.
+    /// False when the user is at no table or no seat is free.
+    bool BringBot(std::int64_t uid);
+    /// A public table at that stake in the room whose list the user looks at, where `bots` bots play on without
+    /// people; its id, or 0 when the user is in no room.
+    int OpenTableOfBots(std::int64_t uid, int bots, std::int64_t stake);
 
     /// The requests so far, signed-in or not (uid 0), in arrival order; a long run keeps the latest `MostLogged`.
     const std::deque<Received>& Log() const { return _received; }

@@ -220,6 +220,13 @@ QQuickItem* JourneyTest::Shown(const char* field) const
     return nullptr;
 }
 
+QQuickItem* JourneyTest::ShownIn(const char* view, const char* field) const
+{
+    const QQuickItem* parent = Shown(view);
+    auto* item = parent ? parent->property(field).value<QQuickItem*>() : nullptr;
+    return IsShown(item) ? item : nullptr;
+}
+
 std::string JourneyTest::TextOf(const char* field, const char* label) const
 {
     const QQuickItem* item = Shown(field);
@@ -235,6 +242,17 @@ void JourneyTest::Tap(const char* field)
     Wait(TimeSpan::FromSeconds(1));
     item = Shown(field);
     ASSERT_TRUE(item) << field << " went away";
+    TapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+}
+
+void JourneyTest::TapIn(const char* view, const char* field)
+{
+    QQuickItem* item = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (item = ShownIn(view, field)) != nullptr; }))
+        << view << "." << field << " never showed" << Keep(field);
+    Wait(TimeSpan::FromSeconds(1));
+    item = ShownIn(view, field);
+    ASSERT_TRUE(item) << view << "." << field << " went away";
     TapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
 }
 
@@ -270,6 +288,14 @@ void JourneyTest::SignInAsNewGuest()
     Tap("guestButton");
     ASSERT_TRUE(WaitUntil([&] { return PlayerUid() != 0; }))
         << "the guest never reached the game server" << Keep("guest");
+}
+
+void JourneyTest::EnterTableList(const char* card)
+{
+    TapIn(card, "joinButton");
+    Tap("acceptButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("createTableButton") != nullptr; }))
+        << "the room's table list never showed" << Keep("tables");
 }
 
 void JourneyTest::SitDownByPlayNow()

@@ -47,10 +47,14 @@ protected:
 
     /// The visible item that a view exposes under `field` (its QML property), if one is on screen.
     QQuickItem* Shown(const char* field) const;
+    /// The visible item `field` of the view item `view` on screen (a seat's button, a card's join button).
+    QQuickItem* ShownIn(const char* view, const char* field) const;
     /// The text of `label`, a field of the view item `field` on screen; empty when either is missing.
     std::string TextOf(const char* field, const char* label) const;
     /// Waits until the view field is on screen and taps its middle; fails the journey when it never shows.
     void Tap(const char* field);
+    /// The same for the item `field` of the view item `view`.
+    void TapIn(const char* view, const char* field);
     void TapAt(QPointF window);
     void PressBack();
     /// Writes the screen as it is now into the folder named by JOURNEY_SHOTS, if set, for a failure's message.
@@ -58,6 +62,9 @@ protected:
 
     /// The journeys' shared road: terms accepted, signed in as a guest, on the main screen.
     void SignInAsNewGuest();
+    /// From the main screen: the rooms of that card (classic or special), the room offered first, until its table
+    /// list shows.
+    void EnterTableList(const char* card = "classicCard");
     /// From the main screen: play now, until the player is seated at a table whose hand is dealt.
     void SitDownByPlayNow();
 

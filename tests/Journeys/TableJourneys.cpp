@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QQuickItem>
+
 using Runtime::TimeSpan;
 
 namespace {
@@ -124,4 +126,70 @@ TEST_F(JourneyTest, APlayerWhoRestartsTheGameInMidHandIsBackInTheSameSeatWithThe
     EXPECT_EQ(table->HandId(), handId);
     EXPECT_TRUE(WaitUntil([&] { return !ScreenRack().empty() && ScreenRack() == ServerRack(); }))
         << testing::PrintToString(ScreenRack()) << " vs " << testing::PrintToString(ServerRack()) << Keep("back");
+}
+
+TEST_F(JourneyTest, APrivateTwoSeatTableWaitsForItsOwnerWhoStartsTheHandOnceAGuestSits)
+{
+    SignInAsNewGuest();
+    // Tables of fewer seats are made in the special rooms.
+    EnterTableList("specialCard");
+    Tap("createTableButton");
+    for (int taps = 0; taps < 3 && TextOf("seatRow", "seatLabel").find('2') == std::string::npos; ++taps)
+        TapIn("seatRow", "seatLeft");
+    ASSERT_NE(TextOf("seatRow", "seatLabel").find('2'), std::string::npos) << Keep("seats");
+    Tap("createButton");
+    ASSERT_TRUE(WaitUntil([&] { return PlayerTable() != nullptr; })) << "no table was made" << Keep("created");
+    const auto* table = PlayerTable();
+    EXPECT_TRUE(table->Settings().Private);
+    EXPECT_EQ(table->Settings().Seats, 2);
+    EXPECT_EQ(table->OwnerUid(), PlayerUid());
+
+    // Alone, the owner waits; a second player comes, and the owner starts the hand.
+    Wait(TimeSpan::FromSeconds(3));
+    EXPECT_FALSE(table->IsPlaying());
+    ASSERT_TRUE(GameServer().Control().BringBot(PlayerUid()));
+    Tap("startButton");
+    ASSERT_TRUE(WaitUntil([&] { return table->IsPlaying(); })) << "the owner's start dealt no hand" << Keep("start");
+    EXPECT_EQ(table->SeatedCount(), 2);
+    EXPECT_TRUE(WaitUntil([&] { return !ScreenRack().empty() && ScreenRack() == ServerRack(); }))
+        << testing::PrintToString(ScreenRack()) << " vs " << testing::PrintToString(ServerRack()) << Keep("prack");
+}
+
+TEST_F(JourneyTest, ASpectatorWatchesAHandOfBotsThenSitsInTheFreeSeatAndIsDealtIn)
+{
+    SignInAsNewGuest();
+    EnterTableList();
+    // The list of a new guest's room shows the tables of the highest stakes that the chips allow.
+    const int tableId = GameServer().Control().OpenTableOfBots(PlayerUid(), 3, StartingChips / 2);
+    ASSERT_NE(tableId, 0);
+    Sandbox::Table* table = GameServer().Lobby().FindTable(tableId);
+    ASSERT_TRUE(WaitUntil([&] { return table->IsPlaying(); }));
+
+    // The table list refreshes by itself; its first card then shows the bots' table with its free seat.
+    const char* const seats[] = {"seat0", "seat1", "seat2", "seat3"};
+    const auto seated = [&](const char* seat) {
+        const QQuickItem* item = ShownIn("card0", seat);
+        const auto* name = item ? item->property("nameLabel").value<QQuickItem*>() : nullptr;
+        return name && !name->property("text").toString().isEmpty();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::count_if(seats, seated) == 3; }))
+        << "the list never showed the bots' table" << Keep("list");
+    TapIn("card0", *std::ranges::find_if_not(seats, seated));
+    ASSERT_TRUE(WaitUntil([&] { return PlayerTable() == table; })) << "the player never came to watch" << Keep("watch");
+    EXPECT_FALSE(table->SeatOf(PlayerUid())) << "a tap on the list's seat watches first";
+    const int watchedHand = table->HandId();
+
+    // Coming in during a hand, the spectator is told so and offered another table; staying, the free seat offers
+    // itself.
+    Tap("leftButton");
+    Tap("sitButton");
+    ASSERT_TRUE(WaitUntil([&] { return table->SeatOf(PlayerUid()).has_value(); }))
+        << "the spectator never took the seat" << Keep("sit");
+    // The bots' hand need not be played out: it ends, and the next one is dealt with the new player in it.
+    if (table->HandId() == watchedHand)
+        GameServer().Control().Lose(PlayerUid());
+    ASSERT_TRUE(WaitUntil([&] { return table->IsPlaying() && table->HandId() > watchedHand && !ServerRack().empty(); }))
+        << "the seated player was never dealt in" << Keep("dealt");
+    EXPECT_TRUE(WaitUntil([&] { return !ScreenRack().empty() && ScreenRack() == ServerRack(); }))
+        << testing::PrintToString(ScreenRack()) << " vs " << testing::PrintToString(ServerRack()) << Keep("srack");
 }

@@ -89,6 +89,8 @@ public:
     /// Bots take the free seats but `keepFree` of them.
     void FillWithBots(int keepFree = 0);
     void StartByOwner(std::int64_t uid);
+    /// From now on the table deals even when nobody but bots sits at it, and stays open without people.
+    void PlayAmongBots() { _settings.PlaysWithoutPeople = true; }
 
     /// The table as 1002 shows it to `uid`.
     Json JoinMessage(std::int64_t uid) const;

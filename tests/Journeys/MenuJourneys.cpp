@@ -1,0 +1,58 @@
+#include "JourneyTest.h"
+
+#include <QQuickItem>
+
+using Runtime::TimeSpan;
+
+namespace {
+
+std::string TextOfItem(const QQuickItem* item)
+{
+    return item ? item->property("text").toString().toStdString() : std::string();
+}
+
+} // namespace
+
+TEST_F(JourneyTest, ALanguageChosenInTheSettingsRewritesTheScreensAndHoldsAtTheNextStart)
+{
+    SignInAsNewGuest();
+    const std::string playNowBefore = TextOfItem(Shown("playNowButton"));
+    EnterTableList();
+    Tap("settingsButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("language1") != nullptr; })) << Keep("settings");
+    const std::string titleBefore = TextOfItem(Shown("titleText"));
+    const char* other = Shown("language0")->property("selected").toBool() ? "language1" : "language0";
+
+    Tap(other);
+    EXPECT_TRUE(WaitUntil([&] { return TextOfItem(Shown("titleText")) != titleBefore; }))
+        << "the settings' own texts stayed in the old language" << Keep("language");
+    EXPECT_TRUE(Shown(other)->property("selected").toBool());
+    PressBack();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("titleText") == nullptr || Shown("createTableButton"); }));
+    Tap("backButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") && !Shown("createTableButton"); }))
+        << "never back on the main screen" << Keep("main");
+    EXPECT_NE(TextOfItem(Shown("playNowButton")), playNowBefore) << "the main screen kept the old language";
+
+    Quit();
+    Launch();
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") != nullptr; })) << Keep("restarted");
+    EXPECT_NE(TextOfItem(Shown("playNowButton")), playNowBefore) << "the next start forgot the chosen language";
+}
+
+TEST_F(JourneyTest, SigningOutInTheSettingsLeavesTheServerAndTheSameGuestCanSignInAgain)
+{
+    SignInAsNewGuest();
+    const auto uid = PlayerUid();
+    EnterTableList();
+    Tap("settingsButton");
+    Tap("logoutButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("guestButton") != nullptr; }))
+        << "signing out never came back to the login screen" << Keep("signedout");
+    EXPECT_TRUE(WaitUntil([&] { return PlayerUid() == 0; })) << "the game server still holds the signed-out player";
+
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == uid; })) << "the guest could not sign in again" << Keep("again");
+    EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") != nullptr; })) << Keep("again-main");
+}
