@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Remote/Web/Ads/AdRequests.h"
-#include "Core/Service/Ad/IRewardedAdService.h"
+#include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Utils/Clearable.h"
 #include "Core/Utils/Events/Error.h"
 #include "Runtime/Event.h"

@@ -1,13 +1,10 @@
 #include "Core/Service/DailyBonus/DailyBonusService.h"
 
 #include "Core/Logging/Logger.h"
-#include "Core/Remote/Web/Bonus/BonusRequests.h"
 #include "Core/Remote/Web/IWebService.h"
+#include "Core/Service/DailyBonus/DailyBonusEvent.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Vip/IVipService.h"
-#include "Runtime/Enum.h"
-
-#include <algorithm>
 
 namespace Quadrel::Core {
 
@@ -16,13 +13,6 @@ namespace {
 bool IsClaim(DailyBonusRequestType type)
 {
     return type != DailyBonusRequestType::Info;
-}
-
-DailyBonusStatus KnownStatusOr(std::int32_t status, DailyBonusStatus fallback)
-{
-    const auto values = EnumValues<DailyBonusStatus>();
-    const auto found = std::ranges::find(values, static_cast<DailyBonusStatus>(status));
-    return found == values.end() ? fallback : *found;
 }
 
 } // namespace
@@ -72,33 +62,9 @@ void DailyBonusService::Send(DailyBonusRequestType requestType, bool showLoading
             IsClaim(requestType) ? DailyBonusStatus::ErrorOnClaim : DailyBonusStatus::Error, "no web service"));
         return;
     }
-    std::shared_ptr<WebRequest> request;
-    if (IsClaim(requestType))
-        request = New<DailyBonusClaimRequest>(requestType == DailyBonusRequestType::ClaimWithAd);
-    else
-        request = New<DailyBonusInfoRequest>();
-    _web->SendRequest<DailyBonusResponse>(
-        std::move(request),
-        Runtime::Weak(this, [this, requestType](DailyBonusResponse reply) { OnReply(requestType, reply); }),
-        Runtime::Weak(this, [this, requestType](const WebError& error) {
-            Logger::Warn("[DailyBonusService] the daily bonus call failed: {0}", error.ErrorMessage());
-            SetDailyBonusData(DailyBonusData::FromError(
-                IsClaim(requestType) ? DailyBonusStatus::ErrorOnClaim : DailyBonusStatus::Error, error.ErrorMessage()));
-        }));
-}
-
-void DailyBonusService::OnReply(DailyBonusRequestType requestType, const DailyBonusResponse& reply)
-{
-    if (reply.Error.empty() && reply.Status >= 0) {
-        SetDailyBonusData(DailyBonusData::FromResponse(reply));
-        return;
-    }
-    Logger::Warn("[DailyBonusService] the daily bonus was refused: {0}", reply.Error);
-    if (!reply.Error.empty() && reply.Status == 0 && IsClaim(requestType)) {
-        SetDailyBonusData(DailyBonusData::FromError(DailyBonusStatus::ErrorOnClaim, reply.Error));
-        return;
-    }
-    SetDailyBonusData(DailyBonusData::FromError(KnownStatusOr(reply.Status, DailyBonusStatus::Error), reply.Error));
+    // The operation always hands back a state, which ends the call in flight; the service keeps its own overlay,
+    // which stays up until the VIP figures that go with the bonus are in.
+    New<DailyBonusEvent>(requestType, nullptr, _web, Runtime::Self(this))->Execute();
 }
 
 void DailyBonusService::SetDailyBonusData(DailyBonusData dailyBonusData)

@@ -11,7 +11,6 @@ namespace Quadrel::Core {
 class ILoadingController;
 class IWebService;
 class IVipService;
-struct DailyBonusResponse;
 
 /// Keeps the last daily-bonus answer and runs its web calls, with the loading overlay for the claims.
 class DailyBonusService final : public IDailyBonusService, public IClearable
@@ -45,7 +44,6 @@ private:
     };
 
     void Send(DailyBonusRequestType requestType, bool showLoadingScreen);
-    void OnReply(DailyBonusRequestType requestType, const DailyBonusResponse& reply);
     Task<DailyBonusData> ClaimAfter(Task<DailyBonusData> info, DailyBonusRequestType requestType,
                                     bool showLoadingScreen);
     void HideLoading();

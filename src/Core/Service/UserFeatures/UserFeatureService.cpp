@@ -1,8 +1,7 @@
 #include "Core/Service/UserFeatures/UserFeatureService.h"
 
 #include "Core/Logging/Logger.h"
-#include "Core/Remote/Web/Bonus/BonusRequests.h"
-#include "Core/Remote/Web/IWebService.h"
+#include "Core/Service/UserFeatures/UserFeatureEvent.h"
 #include "Core/Utils/Events/Error.h"
 #include "Core/Utils/Timer.h"
 
@@ -10,24 +9,6 @@
 #include <limits>
 
 namespace Quadrel::Core {
-
-namespace {
-
-DailyBonusExtraChipOffer OfferOf(const std::optional<DailyBonusExtraChipFeature>& feature)
-{
-    if (!feature)
-        return {};
-    DailyBonusExtraChipOffer offer{
-        .IsActive = feature->IsActive, .Countdown = feature->Countdown, .PackageType = feature->PackageType};
-    if (feature->Data) {
-        offer.OfferInfo = {.Multiplier = feature->Data->Multiplier,
-                           .DurationInDays = feature->Data->DurationInDays,
-                           .IntervalInHours = feature->Data->IntervalInHours};
-    }
-    return offer;
-}
-
-} // namespace
 
 UserFeatureService::UserFeatureService(std::shared_ptr<IWebService> webService) : _webService(std::move(webService)) {}
 
@@ -49,38 +30,39 @@ Task<std::optional<DailyBonusExtraChipOffer>> UserFeatureService::SendUserFeatur
     _pending.push_back(request);
     const auto task = request->GetTask();
     if (!_webService) {
-        OnReply(request, std::nullopt, "no web service");
+        OnReply(request, std::nullopt, std::nullopt, "no web service");
         return task;
     }
-    _webService->SendRequest<UserFeatureResponse>(New<UserFeatureRequest>(),
-                                                  Runtime::Weak(this,
-                                                                [this, request](UserFeatureResponse reply) {
-                                                                    if (reply.Success())
-                                                                        OnReply(request, reply, "");
-                                                                    else
-                                                                        OnReply(request, std::nullopt,
-                                                                                reply.ErrorMessage().value_or(""));
-                                                                }),
-                                                  Runtime::Weak(this, [this, request](const WebError& error) {
-                                                      OnReply(request, std::nullopt, error.ErrorMessage());
-                                                  }));
+    const auto event = New<UserFeatureEvent>(_webService);
+    event->OnCompletedWithData.Add(
+        this,
+        Runtime::Weak(this, [this, request](UserFeatureEventStatus status,
+                                            const std::optional<DailyBonusExtraChipOffer>& offer,
+                                            const std::optional<ExpBoostPackageData>& booster, const ErrorPtr& error) {
+            if (status == UserFeatureEventStatus::Success)
+                OnReply(request, offer, booster, "");
+            else
+                OnReply(request, std::nullopt, std::nullopt, error ? error->ErrorMessage() : std::string());
+        }));
+    event->Execute();
     return task;
 }
 
 void UserFeatureService::OnReply(const std::shared_ptr<Completion>& request,
-                                 const std::optional<UserFeatureResponse>& reply, const std::string& failure)
+                                 const std::optional<DailyBonusExtraChipOffer>& offer,
+                                 const std::optional<ExpBoostPackageData>& booster, const std::string& failure)
 {
     _offer.reset();
-    ApplyBooster(reply ? reply->XpBooster : std::nullopt);
+    ApplyBooster(booster);
     _isReady = true;
     _onGameFeaturesUpdated.Raise();
     std::erase(_pending, request);
-    if (!reply) {
+    if (!offer) {
         request->TrySetException(Error(
             ErrorType::Default, Format("UserFeatureService status: {0}, Exception {1}", "GenericError", failure)));
         return;
     }
-    _offer = OfferOf(reply->DailyBonusExtraChipPackage);
+    _offer = offer;
     request->TrySetResult(_offer);
 }
 

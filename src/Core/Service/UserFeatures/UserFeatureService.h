@@ -34,8 +34,9 @@ public:
 private:
     using Completion = TaskCompletionSource<std::optional<DailyBonusExtraChipOffer>>;
 
-    void OnReply(const std::shared_ptr<Completion>& request, const std::optional<UserFeatureResponse>& reply,
-                 const std::string& failure);
+    /// Without an offer the request failed with `failure`.
+    void OnReply(const std::shared_ptr<Completion>& request, const std::optional<DailyBonusExtraChipOffer>& offer,
+                 const std::optional<ExpBoostPackageData>& booster, const std::string& failure);
     void ApplyBooster(const std::optional<ExpBoostPackageData>& booster);
     void StartBoosterTimer(std::int64_t seconds);
     void OnBoosterEnded();

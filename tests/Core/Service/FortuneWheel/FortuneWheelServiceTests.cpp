@@ -37,7 +37,10 @@ public:
 class ScriptedRewardedAds final : public IRewardedAdService
 {
 public:
+    Event<RewardedVideoType>& OnRewardedVideoLoaded() override { return _loaded; }
     Event<RewardedVideoType, RewardedVideoResult>& OnVideoStatusChanged() override { return _status; }
+    Event<GdprStatus>& OnTapjoyConsentAvailable() override { return _consent; }
+    bool IsRewardedAdAvailable(RewardedVideoType) override { return Available; }
     bool IsRewardedAdAvailable(std::optional<std::string>& funnelId) override
     {
         funnelId = "funnel-1";
@@ -53,7 +56,9 @@ public:
     std::vector<std::string> Clicks;
 
 private:
+    Event<RewardedVideoType> _loaded;
     Event<RewardedVideoType, RewardedVideoResult> _status;
+    Event<GdprStatus> _consent;
 };
 
 std::string UserState(const std::string& checksum, int countdown = 0, const std::string& extra = "")

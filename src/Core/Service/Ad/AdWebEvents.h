@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Core/Model/Ads/AdPlacementModels.h"
+#include "Core/Remote/Web/Ads/AdRequests.h"
+#include "Core/Remote/Web/IWebService.h"
+#include "Core/Utils/Events/QueueableWebEvent.h"
+#include "Runtime/Task.h"
+
+#include <memory>
+#include <string>
+
+namespace Quadrel::Core {
+
+class IInterstitialAdService;
+class IRewardedAdService;
+
+/// Fetches the ad configuration and refills what it rules: the place rules of the rewarded ads, the watch-and-earn
+/// offer and the interstitial placements. A failed fetch changes nothing.
+class AdStatusEvent final : public QueueableWebEvent<AdStatusResponse, IWebService>
+{
+public:
+    AdStatusEvent(std::shared_ptr<IWebService> web, std::shared_ptr<IInterstitialAdService> interstitials,
+                  std::shared_ptr<IRewardedAdService> rewardedAds, std::shared_ptr<AdmobModelList> admobModels);
+
+protected:
+    Request GenerateRequest() override { return std::make_shared<AdStatusRequest>(); }
+    void OnWebRequestSuccess(AdStatusResponse response) override;
+    void OnWebRequestFailure(WebError error) override { OnEventFailed(std::make_shared<WebError>(std::move(error))); }
+
+private:
+    std::shared_ptr<IInterstitialAdService> _interstitials;
+    std::shared_ptr<IRewardedAdService> _rewardedAds;
+    std::shared_ptr<AdmobModelList> _admobModels;
+};
+
+/// Claims the reward of a watched ad. A reply in no known currency is a successful call with a failed result; the
+/// result task is set before the outcome is reported.
+class AdClaimEvent final : public QueueableWebEvent<AdClaimResponse, IWebService>
+{
+public:
+    AdClaimEvent(std::string adType, std::shared_ptr<IWebService> web);
+
+    Task<AdClaimResult> RequestTask() const { return _result.GetTask(); }
+
+protected:
+    Request GenerateRequest() override { return std::make_shared<AdClaimRequest>(_adType); }
+    void OnWebRequestSuccess(AdClaimResponse response) override;
+    void OnWebRequestFailure(WebError error) override;
+
+private:
+    std::string _adType;
+    TaskCompletionSource<AdClaimResult> _result;
+};
+
+} // namespace Quadrel::Core

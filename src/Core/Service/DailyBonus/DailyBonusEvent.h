@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Core/Model/DailyBonus/DailyBonusData.h"
+#include "Core/Remote/Web/Bonus/BonusRequests.h"
+#include "Core/Remote/Web/IWebService.h"
+#include "Core/Utils/Events/QueueableWebEvent.h"
+
+#include <memory>
+
+namespace Quadrel::Core {
+
+class IDailyBonusService;
+
+/// Asks for the daily bonus, or claims it (with or without a watched ad), and always hands the daily-bonus service
+/// a state: the reply's, or only a status and the error's text when the server refused or the call failed.
+class DailyBonusEvent final : public QueueableWebEvent<DailyBonusResponse, IWebService>
+{
+public:
+    DailyBonusEvent(DailyBonusRequestType requestType, std::shared_ptr<ILoadingController> loading,
+                    std::shared_ptr<IWebService> web, std::shared_ptr<IDailyBonusService> dailyBonus);
+
+protected:
+    Request GenerateRequest() override;
+    void OnWebRequestSuccess(DailyBonusResponse response) override;
+    void OnWebRequestFailure(WebError error) override;
+
+private:
+    bool IsClaim() const { return _requestType != DailyBonusRequestType::Info; }
+    void Refuse(DailyBonusStatus status, const std::string& message);
+
+    DailyBonusRequestType _requestType;
+    std::shared_ptr<IDailyBonusService> _dailyBonus;
+};
+
+} // namespace Quadrel::Core
