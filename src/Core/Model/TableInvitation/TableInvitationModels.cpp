@@ -1,5 +1,6 @@
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 
+#include "Core/Logging/Logger.h"
 #include "Runtime/Exception.h"
 
 namespace Quadrel::Core {
@@ -16,6 +17,10 @@ void InviteTablePlayers::UpdateTableInvitePlayers(InviteTableType type, std::vec
 
 void InviteFromTableQueue::Add(InviteFromTableModel invitation)
 {
+    if (_queue.size() >= MaxQueued) {
+        Logger::Warn("[InviteFromTableQueue] {0} invitations are waiting; the oldest is dropped", _queue.size());
+        _queue.pop_front();
+    }
     _queue.push_back(std::move(invitation));
     OnInvitationReceived.Raise();
 }

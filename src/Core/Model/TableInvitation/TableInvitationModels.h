@@ -57,10 +57,13 @@ struct InviteFromTableModel
     std::vector<InviteTablePlayer> WaitingPlayers;
 };
 
-/// The invitations that came while the menu was open, oldest first, for the invitation popup.
+/// The invitations that came while the menu was open, oldest first, for the invitation popup. It holds at most
+/// `MaxQueued`: a flood of invitations drops the oldest, which have gone stale by then.
 class InviteFromTableQueue final : public Object
 {
 public:
+    static constexpr std::size_t MaxQueued = 20;
+
     void Add(InviteFromTableModel invitation);
     bool IsEmpty() const { return _queue.empty(); }
     std::size_t Count() const { return _queue.size(); }

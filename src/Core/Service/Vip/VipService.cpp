@@ -3,31 +3,14 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/IWebService.h"
-#include "Core/Remote/Web/RewardCenter/RewardCenterRequests.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Service/Vip/FetchVipEvent.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace Quadrel::Core {
-
-namespace {
-
-VipLevel LevelOf(const VipLevelsResponse& level)
-{
-    return VipLevel{.LevelName = VipGradeExtension::AsGradeType(level.LevelName),
-                    .MinPoint = level.MinPoint,
-                    .MaxPoint = level.MaxPoint.value_or(0),
-                    .PurchaseChipGiftPercentage = level.PurchaseChipGiftPercentage,
-                    .PurchaseTicketGiftPercentage = level.PurchaseTicketGiftPercentage,
-                    .DailyBonusGiftPercentage = level.DailyBonusGiftPercentage,
-                    .FriendChipCollectGiftPercentage = level.FriendChipCollectGiftPercentage,
-                    .LevelBonusGiftPercentage = level.LevelBonusGiftPercentage,
-                    .SpecialSupport = level.SpecialSupport};
-}
-
-} // namespace
 
 VipService::VipService(std::shared_ptr<IWebService> webService, std::shared_ptr<UserModel> userModel,
                        std::shared_ptr<ITrackService> trackService) :
@@ -55,27 +38,27 @@ Task<> VipService::GetVipData(bool forceUpdate)
     const Task<> task = _requestTask->GetTask();
     const std::uint64_t fetch = ++_fetchCount;
     _liveFetch = fetch;
-    _webService->SendRequest<FetchVipResponse>(
-        New<FetchVipRequest>(),
-        Runtime::Weak(this, [this, fetch](FetchVipResponse response) { OnRequestCompleted(fetch, response); }),
-        Runtime::Weak(this, [this, fetch](const WebError& error) {
-            Logger::Error("[VipService] vip request failed: {0}", error.ErrorMessage());
-            OnRequestCompleted(fetch, std::nullopt);
-        }));
+    New<FetchVipEvent>(_webService, nullptr,
+                       Runtime::Weak(this,
+                                     [this, fetch](const FetchVipEvent::FetchVipEventResult& result) {
+                                         if (result.Err)
+                                             Logger::Error("[VipService] vip request failed: {0}",
+                                                           result.Err->ErrorMessage());
+                                         OnRequestCompleted(fetch, result);
+                                     }))
+        ->Execute();
     return task;
 }
 
-void VipService::OnRequestCompleted(std::uint64_t fetch, const std::optional<FetchVipResponse>& response)
+void VipService::OnRequestCompleted(std::uint64_t fetch, const FetchVipEvent::FetchVipEventResult& result)
 {
     if (fetch != _liveFetch)
         return;
     _liveFetch = 0;
-    if (response && response->User && !response->Data.empty()) {
-        _userCurrentLevel = VipGradeExtension::AsGradeType(response->User->Level);
-        _userCurrentPoint = response->User->Point;
-        _vipLevels.emplace();
-        for (const VipLevelsResponse& level : response->Data)
-            _vipLevels->emplace_back(LevelOf(level));
+    if (!result.Err && result.UserVipInfo && !result.VipLevels.empty()) {
+        _userCurrentLevel = result.UserVipInfo->Level;
+        _userCurrentPoint = result.UserVipInfo->Point;
+        _vipLevels.emplace(result.VipLevels.begin(), result.VipLevels.end());
         _isRequestSuccess = true;
         if (_userModel)
             _userModel->CurrentVipPoint = _userCurrentPoint;

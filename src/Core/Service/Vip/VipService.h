@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Service/Vip/FetchVipEvent.h"
 #include "Core/Service/Vip/IVipService.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/TimeSpan.h"
@@ -15,7 +16,6 @@ namespace Quadrel::Core {
 class IWebService;
 class ITrackService;
 class UserModel;
-struct FetchVipResponse;
 
 /// Keeps the grade table and the player's VIP state in memory, adds points locally right after a gain so the
 /// progress can show before the next fetch, and sends the VIP analytics events. Stores nothing on the device.
@@ -51,7 +51,7 @@ public:
 
 private:
     bool IsVipDataValid() const;
-    void OnRequestCompleted(std::uint64_t fetch, const std::optional<FetchVipResponse>& response);
+    void OnRequestCompleted(std::uint64_t fetch, const FetchVipEvent::FetchVipEventResult& result);
     void Track(std::string kingdom, std::string phylum, std::string className, std::string family = {});
     std::string GradeText() const;
 

@@ -101,5 +101,14 @@ TEST_F(TableInvitationCommandsTest, AnInvitationIsQueuedWithItsPlayersUnlessTheU
     EXPECT_TRUE(Queue->IsEmpty());
 }
 
+TEST_F(TableInvitationCommandsTest, AFloodOfInvitationsKeepsOnlyTheNewest)
+{
+    for (int inviter = 1; inviter <= 3000; ++inviter)
+        Receive(
+            Format(R"({{"command":3017,"inviter":{0},"gameCost":500,"players":[{{"uid":{0},"name":"P"}}]}})", inviter));
+    ASSERT_EQ(Queue->Count(), InviteFromTableQueue::MaxQueued);
+    EXPECT_EQ(Queue->Take().InviterUid, 3000 - static_cast<std::int64_t>(InviteFromTableQueue::MaxQueued) + 1);
+}
+
 } // namespace
 } // namespace Quadrel::Core::Testing

@@ -44,6 +44,9 @@ std::string Reply(std::int64_t point, const std::string& level)
 class VipServiceTest : public LoopTest
 {
 protected:
+    /// An unanswered call holds its operation, which holds the web service.
+    ~VipServiceTest() override { _web->Calls.clear(); }
+
     void Load(std::int64_t point, const std::string& level)
     {
         _vip->GetVipData(true);
