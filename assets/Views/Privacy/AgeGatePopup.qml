@@ -38,7 +38,7 @@ Item {
             id: frame
             anchors.horizontalCenter: parent.horizontalCenter
             y: 40
-            width: 940
+            width: 1100
             height: 670
 
             Label {
@@ -130,10 +130,10 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 spacing: Theme.spacing / 2
-                UiButton { id: privacy; width: 200; height: 72; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
-                UiButton { id: terms; width: 200; height: 72; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
-                UiButton { id: support; width: 200; height: 72; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
-                UiButton { id: remove; width: 200; height: 72; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+                UiButton { id: privacy; width: 220; height: 80; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+                UiButton { id: terms; width: 220; height: 80; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+                UiButton { id: support; width: 220; height: 80; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+                UiButton { id: remove; width: 320; height: 80; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
             }
         }
     }

@@ -48,7 +48,7 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Theme.spacing
                 spacing: Theme.spacing / 2
-                Label { id: label; color: "#5b5b5b"; wrapMode: Text.NoWrap; text: "" }
+                Label { id: label; color: Theme.textMuted; wrapMode: Text.NoWrap; text: "" }
                 Label { id: vyid; wrapMode: Text.NoWrap; text: "" }
             }
         }

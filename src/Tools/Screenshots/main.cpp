@@ -7,6 +7,7 @@
 #include "Tools/Board/TableScenario.h"
 #include "Tools/Demo/DemoTable.h"
 #include "Tools/Lobby/LobbyScenario.h"
+#include "Tools/Privacy/PrivacyScenario.h"
 #include "Tools/Social/SocialScenario.h"
 #include "Tools/TablePopups/TablePopupScenario.h"
 #include "Tools/Vured/VuredScenario.h"
@@ -168,6 +169,17 @@ std::vector<Shot> SocialShots()
                                                   {"rate-us", SocialScenario::Screen::RateUs}});
 }
 
+std::vector<Shot> PrivacyShots()
+{
+    using Quadrel::Tools::PrivacyScenario;
+    return EveryLanguageAndShape<PrivacyScenario>({{"age-gate", PrivacyScenario::Screen::AgeGateRanges},
+                                                   {"age-gate-waiting", PrivacyScenario::Screen::AgeGateWaiting},
+                                                   {"video-privacy", PrivacyScenario::Screen::VideoPrivacy},
+                                                   {"account-suspended", PrivacyScenario::Screen::Suspended},
+                                                   {"account-deletion", PrivacyScenario::Screen::DeleteRequest},
+                                                   {"privacy-pin", PrivacyScenario::Screen::PrivacyPin}});
+}
+
 /// The table's popups over the dealt table, and the rules screen, in both languages and at the three screen shapes.
 std::vector<Shot> TablePopupShots()
 {
@@ -200,6 +212,8 @@ std::vector<Shot> Shots()
     for (Shot& shot : LobbyShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : SocialShots())
+        shots.push_back(std::move(shot));
+    for (Shot& shot : PrivacyShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : TablePopupShots())
         shots.push_back(std::move(shot));
