@@ -1,9 +1,12 @@
 #include "Core/Contexts/ContextFixture.h"
+#include "Core/Fakes/FakeLegalData.h"
 #include "Core/Fakes/FakeLoginService.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
+#include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Service/AgeGate/PrivacyGate.h"
 #include "Core/Service/Session/SessionService.h"
 
 using namespace Quadrel::Core;
@@ -23,6 +26,9 @@ protected:
         MasterBound->Add<CurrentRoomModel>(_room);
         MasterBound->Add<ActiveGameModel>(_table);
         MasterBound->Add<InfoBarModel>(_infoBar);
+        MasterBound->Add<TosPpModel>(_tosPp);
+        MasterBound->Add<ILegalDataProvider>(_legal);
+        MasterBound->Add<PrivacyGate>(_gate);
         PlayCurtainByItself();
         Transitions->Switch(ContextInitializerType::Menu, false);
         Settle();
@@ -45,6 +51,9 @@ protected:
     std::shared_ptr<CurrentRoomModel> _room = New<CurrentRoomModel>();
     std::shared_ptr<ActiveGameModel> _table = New<ActiveGameModel>();
     std::shared_ptr<InfoBarModel> _infoBar = New<InfoBarModel>();
+    std::shared_ptr<TosPpModel> _tosPp = New<TosPpModel>();
+    std::shared_ptr<FakeLegalData> _legal = New<FakeLegalData>();
+    std::shared_ptr<PrivacyGate> _gate = New<PrivacyGate>(PrivacyGate::Dependencies{.Legal = _legal, .TosPp = _tosPp});
     std::shared_ptr<TestContext> _menu;
 };
 
@@ -131,6 +140,30 @@ TEST_F(ReconnectTest, AFailedSignInOrConnectionSignsOutToTheLoginScreen)
     Settle();
     PressReconnect();
     Remote->ConnectionFailed.Raise();
+    Settle(6);
+    EXPECT_EQ(User->CurrentContext, ContextType::Login);
+}
+
+TEST_F(ReconnectTest, ASignInPopupThatABackgroundSignInMeetsEndsItInsteadOfWaitingForEver)
+{
+    // Outside a reconnect the requests belong to the login screen.
+    _legal->State = GdprState::Suspended;
+    Task<bool> held = _gate->Await();
+    _legal->InitializeLegalData("", "", "", 2);
+    EXPECT_FALSE(held.IsCompleted());
+
+    PressReconnect();
+    _login->PreLogin.SetResult({});
+    ASSERT_THAT(_login->Types, ElementsAre(LoginType::Guest));
+    // The chain's privacy-state request: the gate's wait is abandoned, which fails the sign-in.
+    _legal->InitializeLegalData("", "", "", 2);
+    EXPECT_TRUE(held.IsCanceled());
+    // The terms check after the authentication counts as not accepted.
+    std::vector<bool> answers;
+    _tosPp->OnConfirmed.Add([&](bool accepted) { answers.push_back(accepted); });
+    _tosPp->InvokeTosPpRequired();
+    EXPECT_THAT(answers, ElementsAre(false));
+    _login->OnState(LoginState::LoginFailed, 0);
     Settle(6);
     EXPECT_EQ(User->CurrentContext, ContextType::Login);
 }

@@ -1,8 +1,12 @@
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/Concrete/Login/LoginController.h"
 #include "Core/Fakes/FakeLoginService.h"
+#include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Utils/Constants.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,14 @@ private:
     Event<std::shared_ptr<IContext>> _changed;
     Event<ContextType, ContextType> _completed;
     Event<> _closed;
+};
+
+class KeptPopups final : public IBasicPopupManager
+{
+public:
+    void CreateBasicPopup(std::shared_ptr<BasicPopupModel> model, bool) override { Popups.push_back(std::move(model)); }
+    void Dispose() override {}
+    std::vector<std::shared_ptr<BasicPopupModel>> Popups;
 };
 
 class LoginControllerTest : public ShellTest
@@ -174,6 +186,42 @@ TEST_F(LoginControllerTest, AFailedPreLoginCheckStartsNoSignIn)
     PressGuest(*view, {.Error = std::make_shared<Error>(ErrorType::Default, "unreachable")});
     EXPECT_TRUE(Service->Types.empty());
     EXPECT_FALSE(Controller->HasLoginFlowStarted());
+}
+
+TEST_F(LoginControllerTest, AReturningPlayerIsOfferedEachOptionalUpdateOnceAndAForcedOneForEver)
+{
+    const auto prefs = New<MemoryPrefs>();
+    prefs->SetString(Constants::PrefKeyUserId, "7");
+    const auto popups = New<KeptPopups>();
+    MasterBound->Add<IPrefs>(prefs);
+    MasterBound->Add<IBasicPopupManager>(popups);
+    WithLoginService();
+    struct Case
+    {
+        const char* Name;
+        PreLoginResult Answer;
+        bool Popup, Closable, Buttons;
+    };
+    for (const Case& c : {
+             Case{"optional", {.HasOptionalUpdate = true, .StoreUrl = "market://q", .Version = 300}, true, true, false},
+             Case{"same build again", {.HasOptionalUpdate = true, .Version = 300}, false, false, true},
+             Case{"forced", {.HasForcedUpdate = true, .StoreUrl = "market://q", .Version = 301}, true, false, false},
+             Case{"failed", {.Error = std::make_shared<Error>(ErrorType::Default, "down")}, true, false, false},
+         }) {
+        popups->Popups.clear();
+        const auto view = Open();
+        view->ButtonsVisible = false;
+        ASSERT_FALSE(Service->Forced.empty()) << c.Name;
+        EXPECT_TRUE(Service->Forced.back()) << c.Name;
+        Service->PreLogin.TrySetResult(c.Answer);
+        Settle();
+        EXPECT_EQ(!popups->Popups.empty(), c.Popup) << c.Name;
+        EXPECT_EQ(view->ButtonsVisible, c.Buttons) << c.Name;
+        if (!popups->Popups.empty())
+            EXPECT_EQ(popups->Popups[0]->LeftButton.has_value(), c.Closable) << c.Name;
+        Controller->Dispose();
+    }
+    EXPECT_EQ(prefs->GetInt(Constants::PrefKeyNewVersionBuildNumber, 0), 300);
 }
 
 } // namespace

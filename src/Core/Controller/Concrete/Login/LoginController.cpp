@@ -12,6 +12,7 @@
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/AgeGate/IAgeGateService.h"
+#include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
@@ -21,6 +22,7 @@
 #include "Core/Service/Vppa/IVppaService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Constants.h"
+#include "Core/Utils/TextHelpers.h"
 #include "Core/Utils/Util.h"
 #include "Packages/CorvaneCore/Net/NetStatus.h"
 #include "Runtime/MainLoop.h"
@@ -35,7 +37,7 @@ LoginController::LoginController(const std::shared_ptr<ServiceLocator>& serviceL
     _prefs(serviceLocator->Get<IPrefs>()), _deviceIds(serviceLocator->Get<IDeviceIdFetcherService>()),
     _requests(serviceLocator->Get<IRequestService>()), _legalData(serviceLocator->Get<ILegalDataProvider>()),
     _ageGate(serviceLocator->Get<IAgeGateService>()), _vppa(serviceLocator->Get<IVppaService>()),
-    _tracking(serviceLocator->Get<ITrackService>())
+    _tracking(serviceLocator->Get<ITrackService>()), _applicationEvents(serviceLocator->Get<IApplicationEventHandler>())
 {
     ViewName = Core::ViewName::LoginView;
 }
@@ -64,24 +66,92 @@ void LoginController::OnViewLoaded()
     ShowButtons();
     _loginView->SetGuestButtonActive(true);
     _loginView->SetGuestButtonInteractable(_loginService != nullptr);
+    if (_applicationEvents)
+        _pauseSubscription = _applicationEvents->ApplicationPause().Add(this, &LoginController::OnApplicationPause);
     OpenLegalForNewPlayer();
 }
 
 void LoginController::OpenLegalForNewPlayer()
 {
     const auto context = Context.Lock();
-    if (!context || !_tosPp || !_prefs)
+    const bool firstRun = _prefs && _prefs->GetString(Constants::PrefKeyUserId, std::nullopt).value_or("").empty();
+    if (!firstRun || !context || !_tosPp) {
+        CheckInitialConfig(true, Weak(this, [this] { OfferSignIn(); })).Forget();
         return;
-    if (!_prefs->GetString(Constants::PrefKeyUserId, std::nullopt).value_or("").empty())
-        return;
+    }
     Logger::Info("Opening LegalController reason: empty userId");
-    _tosPp->OnNewUserLoginSuccess = Weak(this, [this] { ShowButtons(); });
+    _tosPp->OnNewUserLoginSuccess =
+        Weak(this, [this] { CheckInitialConfig(true, Weak(this, [this] { OfferSignIn(); })).Forget(); });
     context->Open<LegalController>();
+}
+
+Task<> LoginController::CheckInitialConfig(bool forcedUpdate, std::function<void()> onSuccess)
+{
+    if (!_loginService) {
+        if (onSuccess)
+            onSuccess();
+        co_return;
+    }
+    const Task<PreLoginResult> request = _loginService->RequestPreLogin(forcedUpdate);
+    co_await request.Callback([](const Task<PreLoginResult>&) {});
+    if (!IsOnline() || !request.IsSucceeded() || request.Result().Error) {
+        ShowPopup("disconnected", "disconnected");
+        co_return;
+    }
+    const PreLoginResult& result = request.Result();
+    if (result.HasForcedUpdate) {
+        ShowUpdatePopup(result.StoreUrl, false);
+        co_return;
+    }
+    if (result.HasOptionalUpdate && _prefs &&
+        _prefs->GetInt(Constants::PrefKeyNewVersionBuildNumber, 0) < result.Version) {
+        ShowUpdatePopup(result.StoreUrl, true);
+        _prefs->SetInt(Constants::PrefKeyNewVersionBuildNumber, result.Version);
+        co_return;
+    }
+    if (onSuccess)
+        onSuccess();
+}
+
+void LoginController::OfferSignIn()
+{
+    if (!_hasLoginFlowStarted)
+        ShowButtons();
+}
+
+void LoginController::ShowUpdatePopup(std::string storeUrl, bool isOptional)
+{
+    if (!_popups)
+        return;
+    // The store's page, from the server: the opener refuses anything but a web or store address.
+    BasicPopupButton update{.Type = PopupButtonType::GreenWithText,
+                            .ButtonText = Util::Localized("forced_update_popup_button"),
+                            .ButtonAction = [storeUrl] { UrlUtils::OpenUrl(storeUrl); },
+                            .IsDisposableOnAction = false};
+    auto popup = BasicPopupModel::Builder()
+                     .SetMessage(Util::Localized("forced_update_text"))
+                     .SetRightButton(std::move(update))
+                     .WithBackground()
+                     .WithOnTop();
+    if (isOptional)
+        popup.SetLeftButton({.Type = PopupButtonType::Close,
+                             .ButtonAction = Weak(this, [this] { OfferSignIn(); }),
+                             .IsDisposableOnAction = true});
+    _popups->CreateBasicPopup(popup.Build(), false);
+}
+
+void LoginController::OnApplicationPause(bool paused)
+{
+    // Back from the background before any sign-in: only an update or the connection can have changed.
+    if (!paused && !_hasLoginFlowStarted)
+        CheckInitialConfig(false, nullptr).Forget();
 }
 
 void LoginController::OnViewUnloadStarted()
 {
     StopListeningToTheChain();
+    if (_applicationEvents)
+        _applicationEvents->ApplicationPause().Remove(std::exchange(_pauseSubscription, {}));
     _loginView.reset();
 }
 
@@ -254,9 +324,15 @@ void LoginController::ShowPopup(std::string messageKey, std::string uniqueId)
 {
     if (!_popups)
         return;
+    // Its button checks again and offers the sign-in when all is well.
+    BasicPopupButton retry{
+        .Type = PopupButtonType::Check,
+        .ButtonAction =
+            Weak(this, [this] { CheckInitialConfig(true, Weak(this, [this] { OfferSignIn(); })).Forget(); }),
+        .IsDisposableOnAction = true};
     _popups->CreateBasicPopup(BasicPopupModel::Builder()
                                   .SetMessage(Util::Localized(messageKey))
-                                  .SetRightButton({.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
+                                  .SetRightButton(std::move(retry))
                                   .WithUniqueId(std::move(uniqueId))
                                   .WithBackground()
                                   .WithOnTop()

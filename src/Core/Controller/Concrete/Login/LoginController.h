@@ -9,6 +9,7 @@ namespace Quadrel::Core {
 
 class ActiveGameModel;
 class IAgeGateService;
+class IApplicationEventHandler;
 class IBasicPopupManager;
 class ILegalDataProvider;
 class ITrackService;
@@ -46,6 +47,13 @@ protected:
 
 private:
     void ShowButtons();
+    /// The pre-login check: an update popup when the store has a newer build, the connection popup when the check
+    /// fails, otherwise `onSuccess`.
+    Task<> CheckInitialConfig(bool forcedUpdate, std::function<void()> onSuccess);
+    /// Shows the buttons unless a sign-in is under way.
+    void OfferSignIn();
+    void ShowUpdatePopup(std::string storeUrl, bool isOptional);
+    void OnApplicationPause(bool paused);
     /// A player who never signed in on this device accepts the terms first.
     void OpenLegalForNewPlayer();
     Task<> RequestAndStart(LoginType type);
@@ -79,6 +87,8 @@ private:
     std::shared_ptr<IAgeGateService> _ageGate;
     std::shared_ptr<IVppaService> _vppa;
     std::shared_ptr<ITrackService> _tracking;
+    std::shared_ptr<IApplicationEventHandler> _applicationEvents;
+    SubscriptionId _pauseSubscription{};
     SubscriptionId _gdprSubscription{}, _vppaSubscription{}, _ageGateSubscription{}, _afterAgeGateSubscription{},
         _tosPpSubscription{};
     bool _hasLoginFlowStarted = false;
