@@ -48,6 +48,13 @@ Event<const std::string&>& Vsk::OnTypeConstructionFinished()
     return event;
 }
 
+const std::type_info& Vsk::ServiceType::Checked() const
+{
+    if (!Info)
+        throw ArgumentException("type");
+    return *Info;
+}
+
 void Vsk::ThrowNotRegistered(const std::string& name)
 {
     throw InvalidOperationException("Attempting to get " + name +
@@ -157,8 +164,40 @@ Vsk::Builder::Builder(VskSettings settings)
     Set(std::make_shared<VskSettings>(std::move(settings)));
 }
 
+namespace {
+
+std::vector<Vsk::Dependency::Prerequisite>& ListedDependencies()
+{
+    static std::vector<Vsk::Dependency::Prerequisite> listed;
+    return listed;
+}
+
+} // namespace
+
+std::vector<Vsk::Dependency::Prerequisite> Vsk::Builder::DefaultTypeLocator::GetTypes() const
+{
+    return ListedDependencies();
+}
+
+void Vsk::Builder::ListDependency(Dependency::Prerequisite registrationClass)
+{
+    auto& listed = ListedDependencies();
+    if (std::ranges::none_of(listed, [&](const auto& known) { return known.Type == registrationClass.Type; }))
+        listed.push_back(std::move(registrationClass));
+}
+
+void Vsk::Builder::RegisterAll(const ITypeLocator* locator)
+{
+    const DefaultTypeLocator fallback;
+    for (const Dependency::Prerequisite& type : (locator ? *locator : fallback).GetTypes())
+        if (type.Make)
+            Register(type);
+}
+
 void Vsk::Builder::Register(const Dependency::Prerequisite& dependency)
 {
+    if (!dependency.Make)
+        throw ArgumentException("type");
     if (std::ranges::find(_state->DependenciesRegistered, dependency.Type) != _state->DependenciesRegistered.end())
         return;
     // Marked before its prerequisites run, so that a cycle among registration classes ends here.
@@ -171,6 +210,29 @@ void Vsk::Builder::Register(const Dependency::Prerequisite& dependency)
     instance->Init(*this);
 }
 
+void Vsk::Builder::Set(const ServiceType& type, std::any instance)
+{
+    SetFactory(type, [instance = std::move(instance)](Initializer&) { return instance; });
+}
+
+void Vsk::Builder::SetFactory(const ServiceType& type, UntypedFactory factory)
+{
+    const std::type_info& info = type.Checked();
+    if (!factory)
+        throw ArgumentException("factory");
+    Registration& registration = Slot(info);
+    registration.Make = std::move(factory);
+    registration.DisposeInstance = type.DisposeInstance;
+}
+
+void Vsk::Builder::AddDecorator(const ServiceType& type, UntypedDecorator decorator)
+{
+    const std::type_info& info = type.Checked();
+    if (!decorator)
+        throw ArgumentException("decorator");
+    Slot(info).Decorators.push_back(std::move(decorator));
+}
+
 Vsk::Registration& Vsk::Builder::Slot(const std::type_info& type)
 {
     const auto [slot, added] = _state->FactoryMethods.try_emplace(type);
@@ -181,20 +243,21 @@ Vsk::Registration& Vsk::Builder::Slot(const std::type_info& type)
     return slot->second;
 }
 
-bool Vsk::Builder::RemoveDecorators(std::type_index type)
+bool Vsk::Builder::RemoveDecorators(const ServiceType& type)
 {
-    const auto found = _state->FactoryMethods.find(type);
+    const auto found = _state->FactoryMethods.find(type.Checked());
     if (found == _state->FactoryMethods.end() || found->second.Decorators.empty())
         return false;
     found->second.Decorators.clear();
     return true;
 }
 
-void Vsk::Builder::AddDisposalAction(std::type_index type, Action action)
+void Vsk::Builder::OnDispose(const ServiceType& type, Action action)
 {
+    const std::type_info& info = type.Checked();
     if (!action)
         throw ArgumentException("action");
-    auto& actions = _state->InstancesDisposalActions[type];
+    auto& actions = _state->InstancesDisposalActions[info];
     if (!actions)
         actions = std::make_shared<std::vector<Action>>();
     actions->push_back(std::move(action));

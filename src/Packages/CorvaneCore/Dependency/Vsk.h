@@ -55,6 +55,21 @@ public:
     template <class T> using Factory = std::function<std::shared_ptr<T>(Initializer&)>;
     template <class T> using Decorator = std::function<std::shared_ptr<T>(Initializer&, std::shared_ptr<T>)>;
 
+    /// A service type as the untyped forms take it: its identity and how an instance of it is disposed. A default
+    /// one stands for no type. An untyped instance is a `std::any` holding a `std::shared_ptr` to the type, or
+    /// nothing.
+    struct ServiceType
+    {
+        const std::type_info* Info = nullptr;
+        void (*DisposeInstance)(const std::any&) = nullptr;
+
+        template <class T> static ServiceType Of() { return {&typeid(T), &Vsk::DisposeAs<T>}; }
+        /// The type itself; an argument error for no type.
+        const std::type_info& Checked() const;
+    };
+    using UntypedFactory = std::function<std::any(Initializer&)>;
+    using UntypedDecorator = std::function<std::any(Initializer&, std::any)>;
+
     /// The base of a package's registration class: its prerequisites, and what it registers.
     class Dependency
     {
@@ -71,10 +86,14 @@ public:
         virtual std::vector<DependencyUnionExpected> UnionRules() const { return {}; }
         virtual void Init(Builder& vskBuilder) = 0;
 
+        /// An abstract class has no way to be made, and is never registered.
         template <class D> static Prerequisite PrerequisiteOf()
         {
-            return {typeid(D), TypeNameOf(typeid(D)),
-                    []() -> std::unique_ptr<Dependency> { return std::make_unique<D>(); }};
+            if constexpr (std::is_abstract_v<D>)
+                return {typeid(D), TypeNameOf(typeid(D)), nullptr};
+            else
+                return {typeid(D), TypeNameOf(typeid(D)),
+                        []() -> std::unique_ptr<Dependency> { return std::make_unique<D>(); }};
         }
     };
 
@@ -89,10 +108,13 @@ public:
     static Event<const std::string&>& OnTypeConstructionStarted();
     static Event<const std::string&>& OnTypeConstructionFinished();
 
-    /// The built instance of `T`, which may be null when its factory gave none. Builds nothing.
-    template <class T> std::shared_ptr<T> Get() const { return Cast<T>(Find(typeid(T))); }
+    /// The built instance of `T`, which may be null when its factory gave none. Builds nothing. An instance of
+    /// another type is a conversion error.
+    template <class T> std::shared_ptr<T> Get() const { return Cast<T>(Get(ServiceType::Of<T>())); }
+    std::any Get(const ServiceType& type) const { return Find(type.Checked()); }
     /// Runs `action` when the container is disposed, before the instance of `T` is.
-    template <class T> void OnDispose(Action action) { AddDisposalAction(typeid(T), std::move(action)); }
+    template <class T> void OnDispose(Action action) { OnDispose(ServiceType::Of<T>(), std::move(action)); }
+    void OnDispose(const ServiceType& type, Action action) { AddDisposalAction(type.Checked(), std::move(action)); }
 
     /// Disposes the instances, the most recently built first; actions of one type run last registered first.
     void Dispose() override;
@@ -157,8 +179,10 @@ class Vsk::Initializer : public std::enable_shared_from_this<Vsk::Initializer>
 {
 public:
     /// The instance of `T`, built first when it has not been yet.
-    template <class T> std::shared_ptr<T> Get() { return Cast<T>(Get(typeid(T))); }
-    template <class T> void OnDispose(Action action) { AddDisposalAction(typeid(T), std::move(action)); }
+    template <class T> std::shared_ptr<T> Get() { return Cast<T>(Get(ServiceType::Of<T>())); }
+    std::any Get(const ServiceType& type) { return Get(type.Checked()); }
+    template <class T> void OnDispose(Action action) { OnDispose(ServiceType::Of<T>(), std::move(action)); }
+    void OnDispose(const ServiceType& type, Action action) { AddDisposalAction(type.Checked(), std::move(action)); }
 
 private:
     friend class Vsk;
@@ -178,54 +202,80 @@ private:
 class Vsk::Builder
 {
 public:
+    /// Lists the registration classes that `RegisterAll` registers.
+    class ITypeLocator
+    {
+    public:
+        virtual ~ITypeLocator() = default;
+        virtual std::vector<Dependency::Prerequisite> GetTypes() const = 0;
+    };
+
+    /// The registration classes that the program has listed with `ListDependency`, in the order listed.
+    class DefaultTypeLocator final : public ITypeLocator
+    {
+    public:
+        std::vector<Dependency::Prerequisite> GetTypes() const override;
+    };
+
     explicit Builder(VskSettings settings);
+
+    /// Makes `D` known to the default locator, once.
+    template <std::derived_from<Dependency> D> static void ListDependency()
+    {
+        ListDependency(Dependency::PrerequisiteOf<D>());
+    }
 
     int StateDependencies() const { return static_cast<int>(_state->DependenciesRegistered.size()); }
 
     /// Registers the registration class `D`, after its prerequisites, once.
     template <std::derived_from<Dependency> D> void Register() { Register(Dependency::PrerequisiteOf<D>()); }
+    void Register(const Dependency::Prerequisite& registrationClass);
+    /// Registers every registration class that the locator lists and that can be made, in its order; without a
+    /// locator, those of the default one.
+    void RegisterAll(const ITypeLocator* locator = nullptr);
 
     template <class T> void Set(std::shared_ptr<T> instance)
     {
         SetFactory<T>([instance](Initializer&) { return instance; });
     }
+    void Set(const ServiceType& type, std::any instance);
 
     /// Replaces an earlier factory of `T`; `T` keeps the place of its first registration.
     template <class T> void SetFactory(Factory<T> factory)
     {
         if (!factory)
             throw ArgumentException("factory");
-        Registration& registration = Slot(typeid(T));
-        registration.Make = [factory = std::move(factory)](Initializer& initializer) -> std::any {
+        SetFactory(ServiceType::Of<T>(), [factory = std::move(factory)](Initializer& initializer) -> std::any {
             std::shared_ptr<T> instance = factory(initializer);
             return instance ? std::any(std::move(instance)) : std::any();
-        };
-        registration.DisposeInstance = &Vsk::DisposeAs<T>;
+        });
     }
+    void SetFactory(const ServiceType& type, UntypedFactory factory);
 
     /// Wraps each new instance of `T`; decorators run in the order added.
     template <class T> void AddDecorator(Decorator<T> decorator)
     {
         if (!decorator)
             throw ArgumentException("decorator");
-        Slot(typeid(T)).Decorators.push_back(
-            [decorator = std::move(decorator)](Initializer& initializer, std::any instance) -> std::any {
-                std::shared_ptr<T> decorated = decorator(initializer, Cast<T>(instance));
-                return decorated ? std::any(std::move(decorated)) : std::any();
-            });
+        AddDecorator(ServiceType::Of<T>(),
+                     [decorator = std::move(decorator)](Initializer& initializer, std::any instance) -> std::any {
+                         std::shared_ptr<T> decorated = decorator(initializer, Cast<T>(instance));
+                         return decorated ? std::any(std::move(decorated)) : std::any();
+                     });
     }
+    void AddDecorator(const ServiceType& type, UntypedDecorator decorator);
 
-    template <class T> bool RemoveDecorators() { return RemoveDecorators(typeid(T)); }
-    template <class T> void OnDispose(Action action) { AddDisposalAction(typeid(T), std::move(action)); }
+    template <class T> bool RemoveDecorators() { return RemoveDecorators(ServiceType::Of<T>()); }
+    bool RemoveDecorators(const ServiceType& type);
+    template <class T> void OnDispose(Action action) { OnDispose(ServiceType::Of<T>(), std::move(action)); }
+    void OnDispose(const ServiceType& type, Action action);
 
     /// Builds every registered service. With `validateDependencyUnions`, a violated union rule throws first.
     std::shared_ptr<Vsk> Build(bool validateDependencyUnions);
 
 private:
-    void Register(const Dependency::Prerequisite& dependency);
+    static void ListDependency(Dependency::Prerequisite registrationClass);
     Registration& Slot(const std::type_info& type);
-    bool RemoveDecorators(std::type_index type);
-    void AddDisposalAction(std::type_index type, Action action);
     void ValidateUnions() const;
 
     std::shared_ptr<BuilderState> _state = std::make_shared<BuilderState>();

@@ -178,3 +178,69 @@ TEST_F(VskTest, UnionRulesAreCheckedBeforeAnythingIsBuilt)
 }
 
 } // namespace
+
+namespace {
+
+struct Abstract : Vsk::Dependency
+{
+    virtual void Describe() = 0;
+};
+
+/// Lists registration classes as a program's module scan would.
+class ListedTypes final : public Vsk::Builder::ITypeLocator
+{
+public:
+    std::vector<Vsk::Dependency::Prerequisite> GetTypes() const override
+    {
+        return {Vsk::Dependency::PrerequisiteOf<Abstract>(), Vsk::Dependency::PrerequisiteOf<Engine>(),
+                Vsk::Dependency::PrerequisiteOf<Base>()};
+    }
+};
+
+TEST_F(VskTest, UntypedFormsTakeTheTypeAsAValue)
+{
+    const auto a = Vsk::ServiceType::Of<A>();
+    _builder.SetFactory(a, [](Vsk::Initializer&) { return std::any(std::make_shared<A>("untyped")); });
+    _builder.AddDecorator(a, [](Vsk::Initializer&, std::any built) {
+        return std::any(std::make_shared<A>(std::any_cast<std::shared_ptr<A>>(built)->Name + "+1"));
+    });
+    // An instance of another type under B's name is found, but is no B.
+    _builder.Set(Vsk::ServiceType::Of<B>(), std::any(std::make_shared<C>("impostor")));
+    _builder.OnDispose(a, [] { journal.push_back("action"); });
+    const auto vsk = _builder.Build(false);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<A>>(vsk->Get(a))->Name, "untyped+1");
+    EXPECT_EQ(vsk->Get<A>()->Name, "untyped+1");
+    EXPECT_THROW(vsk->Get<B>(), std::bad_any_cast);
+    vsk->Dispose();
+    EXPECT_THAT(journal, ElementsAre("action", "dispose untyped+1"));
+
+    const Vsk::ServiceType none;
+    for (const auto& misuse : std::vector<std::function<void()>>{
+             [&] { _builder.SetFactory(none, [](Vsk::Initializer&) { return std::any(); }); },
+             [&] { _builder.RemoveDecorators(none); }, [&] { vsk->Get(none); },
+             [&] { _builder.Register(Vsk::Dependency::PrerequisiteOf<Abstract>()); }}) {
+        try {
+            misuse();
+            FAIL();
+        } catch (const ArgumentException& failure) {
+            EXPECT_EQ(failure.Message(), "type");
+        }
+    }
+    EXPECT_THROW(_builder.SetFactory(a, nullptr), ArgumentException);
+}
+
+TEST_F(VskTest, RegisterAllTakesEveryClassTheLocatorListsThatCanBeMade)
+{
+    const ListedTypes locator;
+    _builder.RegisterAll(&locator);
+    EXPECT_EQ(_builder.StateDependencies(), 2);
+    EXPECT_THAT(journal, ElementsAre("init Base", "init Engine"));
+
+    Vsk::Builder::ListDependency<Ping>();
+    Vsk::Builder::ListDependency<Ping>();
+    Vsk::Builder fresh(VskSettings("app", "1.0"));
+    fresh.RegisterAll();
+    EXPECT_EQ(fresh.StateDependencies(), 2) << "Ping, and Pong before it";
+}
+
+} // namespace
