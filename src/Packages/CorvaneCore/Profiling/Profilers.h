@@ -31,6 +31,22 @@ public:
     static ProfilerState SaveState() { return Detail::NetworkCollector().SaveState(); }
     static void SetState(ProfilerState state) { Detail::NetworkCollector().SetState(std::move(state)); }
     static void Dispose() { Detail::NetworkCollector().Reset(); }
+    static std::vector<VariantMap> GetSummary(const std::string& runId)
+    {
+        return Detail::NetworkCollector().GetSummary(runId);
+    }
+};
+
+/// A named place in code whose network transfers count apart, while it lives. Does nothing while profiling is off.
+class NetworkScope final
+{
+public:
+    explicit NetworkScope(const std::string& name) :
+        _scope(Detail::NetworkCollector(), name, NetworkProfiler::IsEnabled())
+    {}
+
+private:
+    TransferScope _scope;
 };
 
 /// The same for files: bytes read and written per file and per place in code. Switched off likewise.
@@ -52,6 +68,22 @@ public:
     static ProfilerState SaveState() { return Detail::StorageCollector().SaveState(); }
     static void SetState(ProfilerState state) { Detail::StorageCollector().SetState(std::move(state)); }
     static void Dispose() { Detail::StorageCollector().Reset(); }
+    static std::vector<VariantMap> GetSummary(const std::string& runId)
+    {
+        return Detail::StorageCollector().GetSummary(runId);
+    }
+};
+
+/// A named place in code whose file transfers count apart, while it lives. Does nothing while profiling is off.
+class StorageScope final
+{
+public:
+    explicit StorageScope(const std::string& name) :
+        _scope(Detail::StorageCollector(), name, StorageProfiler::IsEnabled())
+    {}
+
+private:
+    TransferScope _scope;
 };
 
 } // namespace Corvane::Core

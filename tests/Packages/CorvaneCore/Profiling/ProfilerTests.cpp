@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace Corvane::Core;
 
 namespace {
@@ -20,7 +22,10 @@ TEST(ProfilerTest, CollectorCountsPerTargetAndInTotal)
 {
     TransferCollector collector(false);
     collector.Register(true, "https://a.test/", 100, "Client/Get");
-    collector.Register(true, "https://a.test/", 300, "Client/Get", "login");
+    {
+        const TransferScope login(collector, "login", true);
+        collector.Register(true, "https://a.test/", 300, "Client/Get");
+    }
     collector.Register(false, std::nullopt, 5, "Client/Post");
     const auto result = collector.Result();
     const auto statistics = TransferStatistics::Of(result.State.TargetInfos.at("https://a.test/").Incoming);
@@ -37,6 +42,63 @@ TEST(ProfilerTest, CollectorCountsPerTargetAndInTotal)
                                    "transfers), outgoing_average=0 bytes, incoming_average=200 bytes"));
     collector.Reset();
     EXPECT_TRUE(collector.Result().State.TargetInfos.empty());
+}
+
+TEST(ProfilerTest, ScopesNestPerThreadAndCountTheirCalls)
+{
+    TransferCollector collector(true);
+    {
+        const TransferScope save(collector, "Preferences/Save", true);
+        collector.Register(false, "playerData.dot", 40, "Store/Save");
+        {
+            const TransferScope log(collector, "Logger/Write", true);
+            collector.Register(false, "log.txt", 16, "Logger/Write");
+            // Another thread is in no scope.
+            std::thread([&] { collector.Register(false, "other.txt", 1, "Worker/Run"); }).join();
+        }
+        const TransferScope again(collector, "Logger/Write", true);
+        const TransferScope inactive(collector, "Ignored", false);
+        collector.Register(false, "log.txt", 16, "Logger/Write");
+    }
+    EXPECT_EQ(collector.CurrentScope(), "");
+    const auto scopes = collector.Result().State.UsedScopeInfos;
+    EXPECT_EQ(scopes.size(), 2U);
+    EXPECT_EQ(scopes.at("Preferences/Save").TrafficInfo.Outgoing.TransferredBytes, 40U);
+    EXPECT_EQ(scopes.at("Logger/Write").NumberOfCalls, 2U);
+    EXPECT_EQ(scopes.at("Logger/Write").TrafficInfo.Outgoing.TransferredBytes, 32U);
+
+    // Off in this system: a scope of the profiler itself leaves no trace.
+    const StorageScope off("Anything");
+    StorageProfiler::RegisterStorageOutputTransfer("playerData.dot", 1);
+    EXPECT_TRUE(StorageProfiler::GetStorageProfilingResult().State.UsedScopeInfos.empty());
+}
+
+TEST(ProfilerTest, TheSummaryHasOneMapPerTargetAndOneForAll)
+{
+    TransferCollector network(false);
+    network.Register(true, "https://a.test/", 100, "Client/Get");
+    network.Register(true, "https://a.test/", 300, "Client/Get");
+    network.Register(false, "https://b.test/", 7, "Client/Post");
+    const auto summary = network.GetSummary("run-1");
+    ASSERT_EQ(summary.size(), 3U);
+    const VariantMap& a = summary[0];
+    EXPECT_EQ(*a.Find("url")->AsString(), "https://a.test/");
+    EXPECT_EQ(*a.Find("profilingType")->AsString(), "network");
+    EXPECT_EQ(*a.Find("runId")->AsString(), "run-1");
+    EXPECT_EQ(*a.Find("incomingBytesTotal")->AsInteger(), 400);
+    EXPECT_EQ(*a.Find("incomingBytesMedian")->AsDouble(), 200);
+    EXPECT_EQ(*a.Find("outgoingTransfers")->AsInteger(), 0);
+    EXPECT_EQ(a.Find("urlCallers")->AsList()->size(), 1U);
+    EXPECT_TRUE(summary[2].Contains("incomingTransfersSummary"));
+    EXPECT_EQ(*summary[2].Find("outgoingBytesSummary")->AsDictionary()->Find("max")->AsInteger(), 7);
+
+    TransferCollector storage(true);
+    storage.Register(false, "playerData.dot", 4, "Store/Save");
+    const auto files = storage.GetSummary("run-1");
+    EXPECT_EQ(*files[0].Find("file")->AsString(), "playerData.dot");
+    EXPECT_TRUE(files[0].Contains("fileCallers"));
+    EXPECT_EQ(*files[0].Find("outputBytesTotal")->AsInteger(), 4);
+    EXPECT_TRUE(files[1].Find("storageProfilingSummary")->AsDictionary()->Contains("inputBytesSummary"));
 }
 
 } // namespace
