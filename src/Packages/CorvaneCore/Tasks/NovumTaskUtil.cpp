@@ -1,46 +1,70 @@
 #include "Packages/CorvaneCore/Tasks/NovumTaskUtil.h"
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
+#include "Runtime/Clock.h"
 
 namespace Corvane::Core {
 namespace {
 
+constexpr std::string_view RunnerName = "Novum Task Runner";
+
+Handle<NovumTaskRunnerComponent>& Instance()
+{
+    static Handle<NovumTaskRunnerComponent> instance;
+    return instance;
+}
+
 struct Routine
 {
-    NovumRoutine Step;
     TaskCompletionSource<bool> Completion;
     CancellationToken Token;
     SubscriptionId Registration = SubscriptionId::None;
 };
 
-/// Advances the routines once a frame. Lives with the run of the app.
-class NovumTaskRunner final : public Object
+/// The routines that run as tasks, by identifier, so that a cancellation or a clean-up finds them from any thread.
+class RoutineRegistry final : public Object
 {
 public:
-    NovumTaskRunner() { _frames = MainLoop::Current().OnUpdate.Add(this, &NovumTaskRunner::Update); }
-    ~NovumTaskRunner() override { Cleanup(); }
+    ~RoutineRegistry() override { Cleanup(); }
 
-    Task<bool> Start(NovumRoutine step, CancellationToken token)
+    std::optional<std::uint64_t> Add(CancellationToken token, Task<bool>& task)
     {
-        std::uint64_t id = 0;
-        Routine routine{.Step = std::move(step), .Completion = {}, .Token = token};
-        const Task<bool> task = routine.Completion.GetTask();
-        {
-            const std::scoped_lock lock(_mutex);
-            if (!Preconditions::False(_routines.size() >= NovumTaskUtil::MaxNovumCoroutines,
-                                      "Too many Novum coroutines are created {0}", _routines.size()))
-                return Task<bool>::FromException(InvalidOperationException("Too many Novum coroutines are created."));
-            id = ++_lastId;
-            _routines.emplace(id, std::move(routine));
-        }
-        const SubscriptionId registration = token.Register([id, handle = Handle<NovumTaskRunner>(this)] {
-            if (const auto runner = handle.Lock())
-                runner->Cancel(id);
-        });
+        const std::scoped_lock lock(_mutex);
+        if (!Preconditions::False(_routines.size() >= NovumTaskUtil::MaxNovumCoroutines,
+                                  "Too many Novum coroutines are created {0}", _routines.size()))
+            return std::nullopt;
+        const std::uint64_t id = ++_lastId;
+        Routine& routine = _routines[id];
+        routine.Token = std::move(token);
+        task = routine.Completion.GetTask();
+        return id;
+    }
+
+    void SetRegistration(std::uint64_t id, SubscriptionId registration)
+    {
         const std::scoped_lock lock(_mutex);
         if (const auto found = _routines.find(id); found != _routines.end())
             found->second.Registration = registration;
-        return task;
+    }
+
+    bool IsRunning(std::uint64_t id)
+    {
+        const std::scoped_lock lock(_mutex);
+        return _routines.contains(id);
+    }
+
+    /// Takes the routine out, if it still runs, and answers it.
+    std::optional<Routine> Take(std::uint64_t id)
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto found = _routines.find(id);
+        if (found == _routines.end())
+            return std::nullopt;
+        Routine routine = std::move(found->second);
+        _routines.erase(found);
+        return routine;
     }
 
     void Cleanup()
@@ -57,71 +81,112 @@ public:
     }
 
 private:
-    void Cancel(std::uint64_t id)
-    {
-        std::optional<Routine> canceled = Take(id);
-        if (canceled)
-            canceled->Completion.TrySetCanceled();
-    }
-
-    std::optional<Routine> Take(std::uint64_t id)
-    {
-        const std::scoped_lock lock(_mutex);
-        const auto found = _routines.find(id);
-        if (found == _routines.end())
-            return std::nullopt;
-        Routine routine = std::move(found->second);
-        _routines.erase(found);
-        return routine;
-    }
-
-    void Update()
-    {
-        std::vector<std::pair<std::uint64_t, NovumRoutine>> steps;
-        {
-            const std::scoped_lock lock(_mutex);
-            for (const auto& [id, routine] : _routines)
-                steps.emplace_back(id, routine.Step);
-        }
-        for (auto& [id, step] : steps) {
-            bool goesOn = false;
-            std::exception_ptr failure;
-            try {
-                goesOn = step();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (goesOn && !failure)
-                continue;
-            if (auto finished = Take(id)) {
-                finished->Token.Unregister(finished->Registration);
-                if (failure)
-                    finished->Completion.TrySetException(failure);
-                else
-                    finished->Completion.TrySetResult(true);
-            }
-        }
-    }
-
     std::mutex _mutex;
     std::map<std::uint64_t, Routine> _routines;
     std::uint64_t _lastId = 0;
-    SubscriptionId _frames;
 };
 
 } // namespace
+
+NovumTaskRunnerComponent& NovumTaskRunnerComponent::GetOrCreateInstance()
+{
+    if (NovumTaskRunnerComponent* known = Instance().Get(); known && !known->GetNode().IsDestroyPending())
+        return *known;
+    // Hidden: under the scene's undrawn node, which lives as long as the scene.
+    const auto node = Platform::Node::Create(std::string(RunnerName), &Platform::Scene::Current().NotRendered());
+    auto& runner = node->Add<NovumTaskRunnerComponent>();
+    Instance() = Handle<NovumTaskRunnerComponent>(&runner);
+    return runner;
+}
+
+void NovumTaskRunnerComponent::Cleanup()
+{
+    if (NovumTaskRunnerComponent* known = Instance().Get())
+        known->GetNode().Destroy();
+    Instance() = {};
+}
+
+void NovumTaskRunnerComponent::StartCoroutine(NovumRoutine routine)
+{
+    if (routine)
+        _routines.push_back(std::move(routine));
+}
+
+void NovumTaskRunnerComponent::Update()
+{
+    // A step may start routines; they run from the next frame on.
+    std::vector<NovumRoutine> running = std::move(_routines);
+    _routines.clear();
+    std::vector<NovumRoutine> goOn;
+    for (NovumRoutine& step : running)
+        if (step())
+            goOn.push_back(std::move(step));
+    goOn.insert(goOn.end(), std::make_move_iterator(_routines.begin()), std::make_move_iterator(_routines.end()));
+    _routines = std::move(goOn);
+}
+
+void NovumTaskRunnerComponent::OnDestroy()
+{
+    _routines.clear();
+}
 
 Task<bool> NovumTaskUtil::RunNovumCoroutine(NovumRoutine routine, CancellationToken cancellationToken)
 {
     if (cancellationToken.IsCanceled())
         return Task<bool>::Canceled();
-    return RunScoped<NovumTaskRunner>().Start(std::move(routine), std::move(cancellationToken));
+    RoutineRegistry& registry = RunScoped<RoutineRegistry>();
+    const Handle<RoutineRegistry> weak(&registry);
+    Task<bool> task;
+    const std::optional<std::uint64_t> id = registry.Add(cancellationToken, task);
+    if (!id)
+        return Task<bool>::FromException(InvalidOperationException("Too many Novum coroutines are created."));
+    registry.SetRegistration(*id, cancellationToken.Register([id = *id, weak] {
+        if (const auto owner = weak.Lock())
+            if (auto canceled = owner->Take(id))
+                canceled->Completion.TrySetCanceled();
+    }));
+    // The wrapper: one step a frame until the routine ends, fails or is no longer registered (cancelled).
+    NovumTaskRunnerProvider::Get().StartCoroutine([id = *id, weak, routine = std::move(routine)] {
+        const auto owner = weak.Lock();
+        if (!owner || !owner->IsRunning(id))
+            return false;
+        bool goesOn = false;
+        std::exception_ptr failure;
+        try {
+            goesOn = routine();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (goesOn && !failure)
+            return true;
+        if (auto finished = owner->Take(id)) {
+            finished->Token.Unregister(finished->Registration);
+            if (failure)
+                finished->Completion.TrySetException(failure);
+            else
+                finished->Completion.TrySetResult(true);
+        }
+        return false;
+    });
+    return task;
+}
+
+NovumRoutine NovumTaskUtil::ToNovumCoroutine(Task<> task, std::optional<TimeSpan> timeout)
+{
+    std::optional<TimeSpan> deadline;
+    if (timeout)
+        deadline = Clock::Current().Elapsed() + *timeout;
+    return [task = std::move(task), deadline] {
+        return task && !task.IsCompleted() && (!deadline || Clock::Current().Elapsed() < *deadline);
+    };
 }
 
 void NovumTaskUtil::Cleanup()
 {
-    if (MainLoop::Exists())
-        RunScoped<NovumTaskRunner>().Cleanup();
+    if (!MainLoop::Exists())
+        return;
+    RunScoped<RoutineRegistry>().Cleanup();
+    NovumTaskRunnerComponent::Cleanup();
 }
 
 } // namespace Corvane::Core

@@ -1,5 +1,6 @@
 #include "Packages/CorvaneCore/Tasks/NovumTaskUtil.h"
 #include "Packages/CorvaneCore/Tasks/RetryHelper.h"
+#include "Platform/Scene/Node.h"
 #include "Support/LoopTest.h"
 
 #include <thread>
@@ -179,6 +180,37 @@ TEST_F(TaskQueueTest, EngineRoutinesStepOnceAFrame)
     Step(2);
     EXPECT_TRUE(finished.Result());
     EXPECT_EQ(steps, 3);
+}
+
+TEST_F(TaskQueueTest, RoutinesRunOnOneHiddenRunnerAndCanWaitForATask)
+{
+    const TaskCompletionSource<> answer;
+    const auto waited = NovumTaskUtil::RunNovumCoroutine(NovumTaskUtil::ToNovumCoroutine(answer.GetTask()));
+    const auto timedOut = NovumTaskUtil::RunNovumCoroutine(
+        NovumTaskUtil::ToNovumCoroutine(TaskCompletionSource<>().GetTask(), TimeSpan::FromSeconds(1)));
+    auto& runner = NovumTaskRunnerComponent::GetOrCreateInstance();
+    EXPECT_EQ(&NovumTaskRunnerProvider::Get(), &runner);
+    EXPECT_EQ(runner.GetNode().Name(), "Novum Task Runner");
+    EXPECT_FALSE(runner.GetNode().IsRendered());
+
+    Step(3);
+    EXPECT_FALSE(waited.IsCompleted());
+    AdvanceSeconds(1);
+    EXPECT_TRUE(timedOut.Result());
+    EXPECT_FALSE(waited.IsCompleted());
+    answer.TrySetResult();
+    Step();
+    EXPECT_TRUE(waited.Result());
+
+    const auto stopped = NovumTaskUtil::RunNovumCoroutine([] { return true; });
+    NovumTaskUtil::Cleanup();
+    EXPECT_TRUE(stopped.IsCanceled());
+    const Handle<NovumTaskRunnerComponent> first(&runner);
+    Step();
+    EXPECT_EQ(first.Get(), nullptr) << "the clean-up destroys the runner";
+    const auto again = NovumTaskUtil::RunNovumCoroutine([] { return false; });
+    Step();
+    EXPECT_TRUE(again.Result()) << "on a new runner";
 }
 
 } // namespace
