@@ -3,6 +3,7 @@
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 #include "Packages/CorvaneUserAcquisition/UALogger.h"
+#include "Packages/CorvaneUserAcquisition/UATypes.h"
 #include "Runtime/MainLoop.h"
 #include "Runtime/Random.h"
 #include "Runtime/Strings.h"
@@ -26,15 +27,6 @@ struct SkadHandlers
 std::string Cut(std::string_view text)
 {
     return std::string(text.substr(0, SKAdConversionValueAdapter::ErrorTextLength));
-}
-
-std::optional<bool> ParseBool(std::string_view text)
-{
-    if (EqualsIgnoreCase(Trim(text), "true"))
-        return true;
-    if (EqualsIgnoreCase(Trim(text), "false"))
-        return false;
-    return std::nullopt;
 }
 
 std::optional<int> ParseInt(std::string_view text)
@@ -203,7 +195,7 @@ SKAdConversionValueAdapter::DravexResultToConfiguration(const std::optional<Serv
         };
     };
     read("use_corvane_cv", [&](const std::string& text) {
-        const auto value = ParseBool(text);
+        const auto value = ParseBoolean(text);
         if (value)
             config.UseCorvaneCv = *value;
         return value.has_value();
@@ -311,7 +303,7 @@ SKAdConversionValueAdapter::DravexResultToConversionValue(const std::optional<Se
         return value.has_value();
     });
     field("is_window_locked", [&](const std::string& text) {
-        const auto value = ParseBool(text);
+        const auto value = ParseBoolean(text);
         if (value)
             result.IsWindowLocked = *value;
         return value.has_value();

@@ -1,23 +1,10 @@
 #include "Packages/CorvaneUserAcquisition/UAComplianceRemoteConfig.h"
 
 #include "Packages/CorvaneUserAcquisition/UALogger.h"
+#include "Packages/CorvaneUserAcquisition/UATypes.h"
 #include "Runtime/Strings.h"
 
 namespace Corvane::Metrics::UserAcquisition {
-
-namespace {
-
-std::optional<bool> ParseBool(std::string_view text)
-{
-    const std::string trimmed = Trim(text);
-    if (EqualsIgnoreCase(trimmed, "true"))
-        return true;
-    if (EqualsIgnoreCase(trimmed, "false"))
-        return false;
-    return std::nullopt;
-}
-
-} // namespace
 
 UAComplianceRemoteConfigProvider::UAComplianceRemoteConfigProvider(
     std::shared_ptr<Services::DravexServiceBase> dravexService, std::shared_ptr<Core::PreferencesBase> prefs,
@@ -46,7 +33,7 @@ UAComplianceRemoteConfig UAComplianceRemoteConfigProvider::ParseVariables(const 
     UAComplianceRemoteConfig config;
     const auto flag = [&](std::string_view key, bool& field) {
         if (const std::string* text = variables.Find(std::string(key)))
-            if (const auto value = ParseBool(*text))
+            if (const auto value = ParseBoolean(*text))
                 field = *value;
     };
     flag("enableCMPConsent", config.EnableCMPConsent);

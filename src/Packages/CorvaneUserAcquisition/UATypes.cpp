@@ -52,6 +52,16 @@ UATrackEventInfo::UATrackEventInfo(bool success, std::string eventName, std::opt
     Guid(guid ? std::move(*guid) : Platform::NewGuid()), ErrorMessage(std::move(errorMessage))
 {}
 
+std::optional<bool> ParseBoolean(std::string_view text)
+{
+    const std::string trimmed = Trim(text);
+    if (EqualsIgnoreCase(trimmed, "true"))
+        return true;
+    if (EqualsIgnoreCase(trimmed, "false"))
+        return false;
+    return std::nullopt;
+}
+
 bool IsValidVyid(const std::optional<std::string>& vyid, VyidLogLevel unparsableLevel, std::string_view typeName,
                  std::string_view memberName)
 {

@@ -126,6 +126,9 @@ struct UATrackEventInfo
     std::optional<std::string> ErrorMessage;
 };
 
+/// "True" or "False" in any case, with white space around; nothing for other text.
+std::optional<bool> ParseBoolean(std::string_view text);
+
 /// Whether the text is a maker-wide user id: a signed 64-bit decimal whose quotient by 10^10 is 2 to 4 or 7 to
 /// 9999. Text that is no number is logged through the package's log at `unparsableLevel`; an out-of-range number
 /// is not.

@@ -1,6 +1,8 @@
 #include "Core/Service/Corvane/CorvaneService.h"
 #include "Core/Utils/Constants.h"
+#include "Platform/Crypto/Encoding.h"
 #include "Support/PlatformTest.h"
+#include "sandbox/Plugins/AttributionSdk.h"
 
 using namespace Quadrel::Core;
 using Corvane::Services::DravexAssignmentsQuery;
@@ -56,6 +58,45 @@ TEST_F(CorvaneServiceTest, TheWebLoginSignsInEveryKitServiceWithTheLatestSession
     facade->CorvaneAuthenticated().Add([&] { ++authenticated; });
     facade->GameServerLogin();
     EXPECT_EQ(authenticated, 1);
+}
+
+TEST_F(CorvaneServiceTest, AttributionStartsOnceTheSignInHasEnabledItAndTheKitIsSignedIn)
+{
+    const auto sdk = New<Sandbox::AttributionSdk>();
+    Platform::Provide<Corvane::Metrics::UserAcquisition::IAttributionSdk>(sdk);
+    Http->On("optimize/v3/assignments",
+             R"({"data":[{"experiment":"all_games_mmp_config","variant":"v","variables":{"appsflyer_enabled":"True"}},)"
+             R"({"experiment":"all_games_ua_compliance","variant":"v","variables":{"enableCMPConsent":"True",)"
+             R"("isGdprUser":"False","isCcpaUser":"True","ccpaStatus":"1"}}]})");
+    Http->On("track/events", R"({"batches":1,"batchResults":[]})");
+    const auto facade = New<CorvaneService>(
+        CorvaneServiceOptions{.Environment = Environment::Test, .Version = "1.0.0", .BuildNumber = 412});
+    EXPECT_EQ(facade->AttributionSettings()->GameId, Constants::DevCorvaneAppId());
+    EXPECT_EQ(facade->AttributionSettings()->GameVersion, "412");
+
+    facade->EnableUAPackage();
+    Step(10);
+    EXPECT_FALSE(sdk->IsStarted()) << "no tracking session before the kit is signed in";
+
+    facade->Login(20000000012, "maker-token", 7001);
+    ASSERT_TRUE(RunUntil([&] { return sdk->IsStarted(); }, TimeSpan::FromSeconds(30)));
+    EXPECT_EQ(sdk->Consent(), "non-gdpr");
+    EXPECT_EQ(sdk->SharingFilter(), std::vector<std::string>{"all"});
+    EXPECT_THAT(sdk->EventNames(), testing::ElementsAre("af_app_open", "af_dau", "appsflyer_device_tracking"));
+    EXPECT_EQ(sdk->Events().front().CustomerUserId, "20000000012");
+
+    facade->BatchedTrackService()->SendImmediately();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& exchange : Http->Exchanges)
+                if (exchange.Request.Url.find("track/events") != std::string::npos &&
+                    (Platform::Gunzip(exchange.Request.Body).value_or(exchange.Request.Body))
+                            .find(sdk->AttributionId) != std::string::npos)
+                    return true;
+            return false;
+        },
+        TimeSpan::FromSeconds(120)))
+        << "the device-tracking record reaches the tracking service";
 }
 
 } // namespace

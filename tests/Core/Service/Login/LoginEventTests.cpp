@@ -48,6 +48,7 @@ protected:
                                                .Fetches = _fetches,
                                                .AwaitConsents = _consents,
                                                .OnWebLoginSucceeded = [this](const WebLoginResponse&) { ++_webLogins; },
+                                               .OnPrivacyCleared = [this] { ++_privacyCleared; },
                                            });
         event->OnProgressUpdate.Add([this](int progress) { _progress.push_back(progress); });
         event->OnSucceeded.Add([this] { _outcome = "succeeded"; });
@@ -77,6 +78,7 @@ protected:
     std::shared_ptr<CorvaneModel> _corvane = New<CorvaneModel>();
     std::vector<LoginEvent::Fetch> _fetches;
     int _webLogins = 0;
+    int _privacyCleared = 0;
     std::function<Task<bool>(const WebLoginResponse&)> _consents;
     std::vector<int> _progress;
     std::string _outcome = "running";
@@ -103,6 +105,7 @@ TEST_F(LoginEventTest, AGuestIsLoggedInOnTheWebThenAuthenticatedOnTheGameServer)
     EXPECT_EQ(_prefs->GetString(Constants::PrefKeyUserId, std::nullopt), "1001");
     EXPECT_FALSE(_prefs->HasKey(Constants::PrefKeyFbHash));
     EXPECT_EQ(_corvane->VToken, "maker-token");
+    EXPECT_EQ(_privacyCleared, 1) << "no consent waits in this build: attribution may start";
     ASSERT_THAT(_remote->Log, ElementsAre("connect"));
     ASSERT_EQ(_remote->Servers.size(), 1U);
     EXPECT_EQ(_remote->Servers[0].Port, 7000);
@@ -144,6 +147,8 @@ TEST_F(LoginEventTest, TheConnectionWaitsForEveryFetchWhateverItsOutcome)
 
 TEST_F(LoginEventTest, TheFetchesWaitForTheConsentsAndAPendingDecisionHoldsTheSignIn)
 {
+    // Attribution may start only after an approval, not when the waits ended without an answer.
+    std::vector<int> clearedAfter;
     int fetched = 0;
     _fetches = {[&fetched] {
         ++fetched;
@@ -178,8 +183,10 @@ TEST_F(LoginEventTest, TheFetchesWaitForTheConsentsAndAPendingDecisionHoldsTheSi
         EXPECT_EQ(_remote->Log.empty(), holds) << ending;
         // An abandoned wait ends the sign-in, so that whoever gave it up can start another.
         EXPECT_EQ(failed, std::string_view(ending) == "abandoned") << ending;
+        clearedAfter.push_back(_privacyCleared);
     }
     EXPECT_EQ(fetched, 2);
+    EXPECT_THAT(clearedAfter, ElementsAre(1, 1, 1, 1));
 }
 
 TEST_F(LoginEventTest, ASocialNetworkSignInWhileTheNetworkIsDownSendsTheStoredIdAndNoToken)
