@@ -21,13 +21,18 @@
 #include "Core/Controller/Concrete/Vured/VuredInfoController.h"
 #include "Core/Controller/Concrete/Vured/VuredLobbyController.h"
 #include "Core/Controller/Concrete/Vured/VuredTutorialController.h"
+#include "Core/Model/Leaderboard/Top25Model.h"
+#include "Core/Model/Leaderboard/Top25PrefData.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
+#include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Campaign/ICampaignService.h"
+#include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Session/ISessionService.h"
 #include "Core/Service/Vured/IVuredPopupService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Async.h"
 
 namespace Quadrel::Core {
 
@@ -115,15 +120,43 @@ Task<> MenuContext::Start(ContextType previous)
     OpenController(Find(typeid(IHudController)));
     OpenController(Find(typeid(IMainController)));
     const auto vured = ServiceLocator->Get<VuredModel>();
-    if (ReturnsToRoom())
+    const bool inRoom = ReturnsToRoom();
+    const bool inVured = !inRoom && vured && vured->IsActive;
+    if (inRoom)
         OpenController(Find(typeid(ILobbyController)));
-    else if (vured && vured->IsActive)
+    else if (inVured)
         OpenController(Find(typeid(IVuredLobbyController)));
     else if (const auto session = ServiceLocator->Get<ISessionService>())
         session->SetLobbyState(LobbyState::None);
-    if (const auto campaigns = ServiceLocator->Get<ICampaignService>())
-        campaigns->EnterLocation(ArrivalLocation(previous, ReturnsToRoom(), vured && vured->IsActive));
+    AnnounceArrival(ArrivalLocation(previous, inRoom, inVured)).Forget();
     co_return;
+}
+
+Task<> MenuContext::AnnounceArrival(CampaignShowLocation location)
+{
+    if (location == CampaignShowLocation::MainFirstEnter)
+        co_await LastWeeksLists();
+    if (IsDisposed())
+        co_return;
+    if (const auto campaigns = ServiceLocator->Get<ICampaignService>())
+        campaigns->EnterLocation(location);
+}
+
+Task<> MenuContext::LastWeeksLists()
+{
+    const auto lastWeek = ServiceLocator->Get<PreviousTop25Model>();
+    const auto requests = ServiceLocator->Get<IRequestService>();
+    const auto prefs = ServiceLocator->Get<IPrefs>();
+    const auto user = ServiceLocator->Get<UserModel>();
+    if (!lastWeek || !requests || !prefs || !user || !lastWeek->IsUpdateRequired() ||
+        !Top25PrefData::Load(*prefs, user->UserId.value_or("")).ShouldShowLeaderboard())
+        co_return;
+    TaskCompletionSource<> arrived;
+    const SubscriptionId subscription = lastWeek->OnTop100Updated.Add(this, [arrived] { arrived.TrySetResult(); });
+    Runtime::Delay(LastWeeksListsTimeout).Callback([arrived](const Task<>&) { arrived.TrySetResult(); });
+    requests->SendPreviousWeekLeaderboard(Top25Controller::WeeklyLists);
+    co_await arrived.GetTask();
+    lastWeek->OnTop100Updated.Remove(subscription);
 }
 
 CampaignShowLocation MenuContext::ArrivalLocation(ContextType previous, bool inRoom, bool inVured)

@@ -29,6 +29,9 @@ protected:
 class MenuContext final : public BaseContext
 {
 public:
+    /// How long the arrival after sign-in waits for last week's lists, so that their winners may be offered.
+    static constexpr TimeSpan LastWeeksListsTimeout = TimeSpan::FromSeconds(5);
+
     explicit MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator);
     ~MenuContext() override;
 
@@ -44,6 +47,9 @@ protected:
 
 private:
     Task<> Start(ContextType previous);
+    /// Tells the campaigns where the player arrived; after sign-in, once last week's lists are in when they were due.
+    Task<> AnnounceArrival(CampaignShowLocation location);
+    Task<> LastWeeksLists();
     /// Back from a table to the room the player sat down from, while the chips still fit the room.
     bool ReturnsToRoom() const;
 

@@ -166,7 +166,8 @@ std::vector<Shot> SocialShots()
                                                   {"weekly-top-lists", SocialScenario::Screen::WeeklyTopLists},
                                                   {"welcome-gift", SocialScenario::Screen::WelcomeGift},
                                                   {"special-day-gift", SocialScenario::Screen::SpecialDayGift},
-                                                  {"rate-us", SocialScenario::Screen::RateUs}});
+                                                  {"rate-us", SocialScenario::Screen::RateUs},
+                                                  {"last-weeks-winners", SocialScenario::Screen::LastWeeksWinners}});
 }
 
 std::vector<Shot> PrivacyShots()

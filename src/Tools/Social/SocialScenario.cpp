@@ -137,6 +137,21 @@ Task<> SocialScenario::Show(Screen screen)
         co_await view->Show();
         co_return;
     }
+    if (screen == Screen::LastWeeksWinners) {
+        const ViewData data = co_await parts.Generator->GetView(ViewName::Top25WinnersView, LayerName::TopUI, 0,
+                                                                ViewType::Of<ITop25LastWinnersView>());
+        const auto view = As<ITop25LastWinnersView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        auto list = std::make_shared<std::vector<Top25ItemModel>>();
+        for (const LeaderboardPlayer& player : SamplePlayers())
+            list->push_back({.UserId = player.Uid,
+                             .Name = player.Name,
+                             .Score = player.Chips / 1'000,
+                             .Rank = player.Rank > 0 ? player.Rank : 6});
+        view->Fill(list, list, list, "104");
+        co_await view->Show();
+        co_return;
+    }
     if (screen == Screen::RateUs) {
         const ViewData data =
             co_await parts.Generator->GetView(ViewName::RateUs, LayerName::TopUI, 0, ViewType::Of<IRateUsView>());

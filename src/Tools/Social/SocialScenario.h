@@ -21,7 +21,8 @@ public:
         WeeklyTopLists,
         WelcomeGift,
         SpecialDayGift,
-        RateUs
+        RateUs,
+        LastWeeksWinners
     };
 
     SocialScenario();

@@ -5,8 +5,10 @@
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Leaderboard/Top25Model.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Session/SessionService.h"
@@ -16,6 +18,30 @@ using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
 
 namespace {
+
+/// Records where the menu says the player arrived.
+class RecordedArrivals final : public ICampaignService
+{
+public:
+    Event<std::vector<CampaignPtr>>& OnCampaignsUpdated() override { return _list; }
+    Event<std::vector<CampaignPtr>>& OnLocationEntered() override { return _list; }
+    Event<std::vector<CampaignProxy>>& OnProxyUpdated() override { return _proxies; }
+    Event<CampaignPtr, bool>& OnPlayerRequestedToOpenCampaign() override { return _requested; }
+    void EnterLocation(CampaignShowLocation location) override { Entered.push_back(location); }
+    void ExitLocation() override {}
+    const std::vector<CampaignProxy>& GetProxies() const override { return _none; }
+    void PlayerRequestsCampaignOpen(CampaignId, bool) override {}
+    void UpdateChipOfferStatus(bool) override {}
+    CampaignPtr GetCampaign(CampaignId) const override { return nullptr; }
+
+    std::vector<CampaignShowLocation> Entered;
+
+private:
+    Event<std::vector<CampaignPtr>> _list;
+    Event<std::vector<CampaignProxy>> _proxies;
+    Event<CampaignPtr, bool> _requested;
+    std::vector<CampaignProxy> _none;
+};
 
 class ScreenContextsTest : public ShellTest
 {
@@ -80,6 +106,48 @@ TEST_F(ScreenContextsTest, BackFromATableTheMenuReopensTheRoomWhileTheChipsStill
         const auto menu = As<MenuContext>(_transitions->CurrentContext());
         ASSERT_TRUE(menu);
         EXPECT_EQ(menu->IsOpen<LobbyController>(), c.Room) << c.Chips;
+    }
+}
+
+TEST(MenuArrival, IsNamedByTheContextThePlayerCameFromAndTheScreenHeLandsOn)
+{
+    using enum CampaignShowLocation;
+    EXPECT_EQ(MenuContext::ArrivalLocation(ContextType::Login, false, false), MainFirstEnter);
+    EXPECT_EQ(MenuContext::ArrivalLocation(ContextType::Game, true, false), LobbyAfterGame);
+    EXPECT_EQ(MenuContext::ArrivalLocation(ContextType::Game, false, true), RiskyLobbyAfterGame);
+    EXPECT_EQ(MenuContext::ArrivalLocation(ContextType::Game, false, false), MainAfterGame);
+    EXPECT_EQ(MenuContext::ArrivalLocation(ContextType::Menu, true, false), LobbyAfterReconnect);
+    EXPECT_EQ(MenuContext::ArrivalLocation(ContextType::Menu, false, false), MainAfterReconnect);
+}
+
+TEST_F(ScreenContextsTest, TheArrivalAfterSignInWaitsForLastWeeksListsWhenTheyAreDueAndNoLonger)
+{
+    const auto arrivals = New<RecordedArrivals>();
+    const auto lastWeek = New<PreviousTop25Model>();
+    const auto requests = New<RecordingRequests>();
+    MasterBound->Add<ICampaignService>(arrivals);
+    MasterBound->Add<PreviousTop25Model>(lastWeek);
+    MasterBound->Add<IRequestService>(requests);
+    MasterBound->Add<IPrefs>(std::make_shared<MemoryPrefs>());
+    MasterBound->Add<CurrentRoomModel>(New<CurrentRoomModel>());
+    MasterBound->Add<ActiveGameModel>(New<ActiveGameModel>());
+    MasterBound->Add<IRoomsService>(New<RoomsService>(requests, Remote, New<TweenTimingManager>(), _user));
+    _user->UserId = "42";
+    for (const bool listsCome : {true, false}) {
+        arrivals->Entered.clear();
+        requests->Sent.clear();
+        _transitions->Switch(ContextInitializerType::Login, false);
+        Settle();
+        _transitions->Switch(ContextInitializerType::Menu, false);
+        Settle();
+        EXPECT_EQ(requests->Sent, std::vector<std::string>{"1060"});
+        EXPECT_TRUE(arrivals->Entered.empty()) << "the winners need last week's lists first";
+        if (listsCome)
+            lastWeek->UpdateValues(nullptr, nullptr, nullptr, 0);
+        else
+            AdvanceSeconds(MenuContext::LastWeeksListsTimeout.TotalSeconds());
+        Settle();
+        EXPECT_EQ(arrivals->Entered, std::vector{CampaignShowLocation::MainFirstEnter}) << listsCome;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Core/Controller/Campaign/CampaignControllerFactory.h"
 
 #include "Core/Controller/Concrete/Announcement/AnnouncementControllers.h"
+#include "Core/Controller/Concrete/Leaderboard/Top25LastWinnersController.h"
 #include "Core/Controller/Concrete/RateUs/RateUsController.h"
 #include "Core/Logging/Logger.h"
 #include "Runtime/Enum.h"

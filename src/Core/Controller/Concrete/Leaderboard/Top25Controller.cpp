@@ -8,12 +8,7 @@
 
 namespace Quadrel::Core {
 
-namespace {
-
-/// The lists a weekly request asks for, in the order the server expects.
-const std::vector<std::string> WeeklyLists{"ARN", "CHIP", "SAFE"};
-
-} // namespace
+const std::vector<std::string> Top25Controller::WeeklyLists{"ARN", "CHIP", "SAFE"};
 
 Top25Controller::Top25Controller(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
     DisposableBaseController(serviceLocator, std::move(context)), _thisWeek(serviceLocator->Get<Top25Model>()),

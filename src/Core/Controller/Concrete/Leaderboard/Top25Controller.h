@@ -26,6 +26,9 @@ public:
     /// How long after a week's end its lists are asked for again: the server needs a moment to close the week.
     static constexpr TimeSpan RefreshDelayAfterExpiry = TimeSpan::FromSeconds(2);
 
+    /// The lists a weekly request asks for, in the order the server expects.
+    static const std::vector<std::string> WeeklyLists;
+
     Top25Controller(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
     ~Top25Controller() override;
 

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/Announcement/AnnouncementViews.h"
 #include "Core/View/Concrete/Feedback/FeedbackPopupView.h"
 #include "Core/View/Concrete/Leaderboard/LeaderboardView.h"
+#include "Core/View/Concrete/Leaderboard/Top25LastWinnersView.h"
 #include "Core/View/Concrete/Leaderboard/Top25View.h"
 #include "Core/View/Concrete/Privacy/BanPopupView.h"
 #include "Core/View/Concrete/RateUs/RateUsView.h"
@@ -15,6 +16,7 @@ std::vector<ViewRefPair> SocialViews()
     return {
         {ViewName::Leaderboard, ViewOf<LeaderboardView>("Leaderboard", "Leaderboard")},
         {ViewName::Top25View, ViewOf<Top25View>("Top25", "Top25View")},
+        {ViewName::Top25WinnersView, ViewOf<Top25LastWinnersView>("Top25", "Top25WinnersView")},
         {ViewName::BanPopup, ViewOf<BanPopupView>("Privacy", "BanPopup")},
         {ViewName::SettingsView, ViewOf<SettingsView>("Settings", "SettingsView")},
         {ViewName::FeedbackView, ViewOf<FeedbackPopupView>("Feedback", "FeedbackPopup")},

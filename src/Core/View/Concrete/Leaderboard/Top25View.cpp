@@ -1,5 +1,7 @@
 #include "Core/View/Concrete/Leaderboard/Top25View.h"
 
+#include "Core/View/Concrete/Leaderboard/Top25Rows.h"
+
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
@@ -20,28 +22,6 @@ QString Q(const std::string& text)
 constexpr std::array<const char*, 3> TabTexts{"top100_tab_current_week", "top100_tab_previous_week",
                                               "top100_tab_rules"};
 constexpr std::array<const char*, 3> Panels{"currentPanel", "previousPanel", "rulesPanel"};
-
-std::string ListTitle(Top100LeaderboardType type)
-{
-    switch (type) {
-    case Top100LeaderboardType::Chip: return Util::Localized("top100_most_chip_winner");
-    case Top100LeaderboardType::Safe: return Util::Localized("top100_most_safe_winner");
-    case Top100LeaderboardType::Vedozo: break;
-    }
-    return Util::Localized("top100_most_tournament_winner");
-}
-
-/// The frame a rank earns: the podium, the top hundred, the top thousand, the top three thousand, the rest.
-int RankTier(int rank)
-{
-    if (rank <= 3)
-        return 0;
-    if (rank <= 100)
-        return 1;
-    if (rank <= 1'000)
-        return 2;
-    return rank <= 3'000 ? 3 : 4;
-}
 
 std::string TwoDigits(int value)
 {
@@ -82,30 +62,6 @@ void Top25View::ShowTab(int index)
     }
 }
 
-void Top25View::Fill(const char* model, Top100LeaderboardType type, const Top25List& list, const std::string& myUserId)
-{
-    QQuickItem* root = Root();
-    QObject* rows = root ? root->property(model).value<QObject*>() : nullptr;
-    if (!rows)
-        return;
-    QMetaObject::invokeMethod(root, "clearList", Q_ARG(QVariant, QVariant::fromValue(rows)));
-    if (!list)
-        return;
-    bool ownFound = false;
-    for (const Top25ItemModel& item : *list) {
-        const bool own = !ownFound && !myUserId.empty() && std::to_string(item.UserId) == myUserId;
-        ownFound = ownFound || own;
-        QVariantMap row;
-        row["rank"] = item.Rank;
-        row["tier"] = RankTier(item.Rank);
-        row["name"] = Q(item.Name.value_or(""));
-        row["score"] =
-            Q(type == Top100LeaderboardType::Chip ? Util::ChipFormat(item.Score) : Util::NumberToString(item.Score));
-        row["own"] = own;
-        QMetaObject::invokeMethod(root, "appendTo", Q_ARG(QVariant, QVariant::fromValue(rows)), Q_ARG(QVariant, row));
-    }
-}
-
 void Top25View::OpenCurrentWeekTab(const Top25List& tournament, const Top25List& safe, const Top25List& chips,
                                    std::int64_t expireTime, const std::string& myUserId)
 {
@@ -115,8 +71,9 @@ void Top25View::OpenCurrentWeekTab(const Top25List& tournament, const Top25List&
          {Top100LeaderboardType::Safe, &safe},
          {Top100LeaderboardType::Chip, &chips}}};
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        Platform::SetPlainText(Field(("currentTitle" + std::to_string(i)).c_str()), ListTitle(lists[i].first));
-        Fill(("current" + std::to_string(i)).c_str(), lists[i].first, *lists[i].second, myUserId);
+        Platform::SetPlainText(Field(("currentTitle" + std::to_string(i)).c_str()), Top25ListTitle(lists[i].first));
+        if (QQuickItem* root = Root())
+            FillTop25Rows(*root, ("current" + std::to_string(i)).c_str(), lists[i].first, *lists[i].second, myUserId);
     }
     _expiry = DateTime::FromUnixMilliseconds(expireTime).ToLocalTime();
     _shownSeconds = -1;
@@ -133,8 +90,9 @@ void Top25View::OpenPrevWeekTab(const Top25List& tournament, const Top25List& sa
          {Top100LeaderboardType::Safe, &safe},
          {Top100LeaderboardType::Chip, &chips}}};
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        Platform::SetPlainText(Field(("previousTitle" + std::to_string(i)).c_str()), ListTitle(lists[i].first));
-        Fill(("previous" + std::to_string(i)).c_str(), lists[i].first, *lists[i].second, myUserId);
+        Platform::SetPlainText(Field(("previousTitle" + std::to_string(i)).c_str()), Top25ListTitle(lists[i].first));
+        if (QQuickItem* root = Root())
+            FillTop25Rows(*root, ("previous" + std::to_string(i)).c_str(), lists[i].first, *lists[i].second, myUserId);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/View/Concrete/Leaderboard/Top25Rows.h"
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Leaderboard/ITop25View.h"
 
@@ -9,9 +10,6 @@
 #include <optional>
 
 namespace Quadrel::Core {
-
-/// The kinds of weekly list, by the number their titles and score icons go by.
-enum class Top100LeaderboardType { Vedozo = 0, Safe = 1, Chip = 2 };
 
 /// The weekly top lists' looks. Fields of its QML: `titleText`, the UiButtons `tab0` to `tab2` (each with
 /// `selected`) and `closeButton`, the panels `currentPanel`, `previousPanel` and `rulesPanel`, the list models
@@ -41,7 +39,6 @@ protected:
 
 private:
     void ShowTab(int index);
-    void Fill(const char* model, Top100LeaderboardType type, const Top25List& list, const std::string& myUserId);
     void RefreshCountdown();
 
     Handle<ITop25Listener> _listener;

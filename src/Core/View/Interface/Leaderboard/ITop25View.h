@@ -26,4 +26,19 @@ public:
     virtual void OpenRulesTab() = 0;
 };
 
+class ITop25LastWinnerListener : public virtual Object
+{
+public:
+    virtual void OnClosed() = 0;
+};
+
+/// Last week's winners: the three lists of last week, the player's own rows marked.
+class ITop25LastWinnersView : public virtual IView
+{
+public:
+    virtual void SetListener(Handle<ITop25LastWinnerListener> listener) = 0;
+    virtual void Fill(const Top25List& tournament, const Top25List& safe, const Top25List& chips,
+                      const std::string& myUserId) = 0;
+};
+
 } // namespace Quadrel::Core

@@ -1,0 +1,81 @@
+import QtQuick
+import Widgets
+import "../Lobby"
+
+// Last week's winners: a title over the three lists of last week, and the close button.
+Item {
+    id: popup
+    property bool fillsCanvas: true
+    property bool hasOpenCloseAnim: true
+    property Item contentParent: frame
+    property Item titleText: title
+    property Item closeButton: close
+    property Item listTitle0: tournament.title
+    property Item listTitle1: safe.title
+    property Item listTitle2: chips.title
+    property QtObject list0: tournament.rows
+    property QtObject list1: safe.rows
+    property QtObject list2: chips.rows
+    width: 1334
+    height: 750
+
+    function appendTo(list, row) { list.append(row) }
+    function clearList(list) { list.clear() }
+
+    Rectangle { anchors.fill: parent; color: Theme.backdrop }
+    MouseArea { anchors.fill: parent }
+
+    FittedStage {
+        height: 750
+
+        PopupFrame {
+            id: frame
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 40
+            width: 1280
+            height: 670
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 20
+                width: 760
+                height: 72
+                radius: 36
+                color: Theme.goldDark
+                border.color: Theme.gold
+                border.width: 3
+                Label {
+                    id: title
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.spacing
+                    anchors.rightMargin: Theme.spacing
+                    color: Theme.goldLight
+                    font.pixelSize: Theme.headingSize - 4
+                    wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 22
+                    text: ""
+                }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 118
+                spacing: Theme.spacing
+                Top25List { id: tournament; height: 520 }
+                Top25List { id: safe; height: 520 }
+                Top25List { id: chips; height: 520 }
+            }
+        }
+        UiButton {
+            id: close
+            anchors.horizontalCenter: frame.right
+            anchors.horizontalCenterOffset: -20
+            anchors.verticalCenter: frame.top
+            anchors.verticalCenterOffset: 20
+            width: 96; height: 96
+            sprite: "Art/Lobby/RoundRed.svg"
+            pressedSprite: "Art/Lobby/RoundRedPressed.svg"
+            icon: "Art/Icons/Close.svg"
+        }
+    }
+}
