@@ -74,6 +74,7 @@ struct AdsSdkPlugin::State : std::enable_shared_from_this<State>
     std::deque<bool> AuthSessions;
     bool PrestitialLoads = false;
     bool RewardedWatched = true;
+    bool AdaptiveBanners = false;
     std::optional<std::string> CreditFailure;
     /// The slot of each rewarded ad, by hash.
     std::map<std::int32_t, std::string> RewardedSlots;
@@ -190,7 +191,8 @@ void AdsSdkPlugin::Define(Platform::JavaBridge& bridge)
     define("hasCalledSetUserConsentFalse", [](State&, const JavaArguments&) { return JavaValue(false); });
     define("didLastSessionCrash", [](State&, const JavaArguments&) { return JavaValue(false); });
     define("timeSinceLastCrashMs", [](State&, const JavaArguments&) { return JavaValue(std::int64_t{0}); });
-    define("isAdaptiveBannersEnabled", [](State&, const JavaArguments&) { return JavaValue(false); });
+    define("isAdaptiveBannersEnabled",
+           [](State& state, const JavaArguments&) { return JavaValue(state.AdaptiveBanners); });
     define("showMediationDebugger", [](State&, const JavaArguments&) { return JavaValue(false); });
     define("getAnonymousVyid", [](State&, const JavaArguments&) { return JavaValue("sandbox-anonymous"); });
     define("getPlayerId", [](State&, const JavaArguments&) { return JavaValue(); });
@@ -330,6 +332,11 @@ void AdsSdkPlugin::ScriptRewardedWatched(bool watched)
 void AdsSdkPlugin::ScriptCreditValidation(std::optional<std::string> failureCode)
 {
     _state->CreditFailure = std::move(failureCode);
+}
+
+void AdsSdkPlugin::ScriptAdaptiveBanners(bool enabled)
+{
+    _state->AdaptiveBanners = enabled;
 }
 
 void AdsSdkPlugin::FailCalls(std::string method)

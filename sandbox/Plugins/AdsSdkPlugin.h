@@ -47,6 +47,8 @@ public:
     void ScriptRewardedWatched(bool watched);
     /// How credit validations answer: none succeeds with a reward of "chips" worth "100", a code fails with it.
     void ScriptCreditValidation(std::optional<std::string> failureCode);
+    /// Whether the SDK lays banners out adaptively, as wide as the screen. Not by default.
+    void ScriptAdaptiveBanners(bool enabled);
     /// Makes every later call of the method throw, as a failing SDK would.
     void FailCalls(std::string method);
     /// Sends a callback text to the receiver, delivered in a later frame.

@@ -3,7 +3,10 @@
 #include "Packages/CorvaneAds/Consent/ConsentRecords.h"
 #include "Packages/CorvaneAds/Context/SdkReports.h"
 #include "Packages/CorvaneAds/Context/ZuvaContext.h"
+#include "Packages/CorvaneAds/Formats/BannerUtils.h"
 #include "Packages/CorvaneAds/Formats/Credit.h"
+#include "Packages/CorvaneAds/Formats/CustomContent.h"
+#include "Packages/CorvaneAds/Formats/DynamicAdPlacement.h"
 #include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
 #include "Packages/CorvaneAds/Model/AdInterfaces.h"
 #include "Packages/CorvaneAds/Model/AdRecords.h"
@@ -133,6 +136,46 @@ public:
 
     static bool IsNullOrEmptyAdSlot(const OptionalText& slot) { return !slot || slot->empty(); }
 
+    // Banners, which live for the whole run. Unlike the other formats an empty slot name is a slot of its own.
+    void CreateBannerAd(const OptionalText& slot, BannerPosition bannerPosition, bool useSafeAreaOnly);
+    void CreateBannerAd(const OptionalText& slot, std::optional<AdSize> adSize, BannerPosition bannerPosition,
+                        bool useSafeAreaOnly);
+    /// At `x`, `y` in pixels.
+    void CreateBannerAd(const OptionalText& slot, AdSize adSize, int x, int y);
+    bool IsBannerAdExists(const OptionalText& slot) const;
+    std::shared_ptr<BannerAd> GetBannerAd(const OptionalText& slot) const;
+    /// A new banner goes to the top of the safe area, in the default size.
+    std::shared_ptr<BannerAd> CreateBannerAdIfNotExists(const OptionalText& slot);
+    void ShowBannerAd(const OptionalText& slot);
+    void HideBannerAd(const OptionalText& slot);
+    void SetBannerPosition(const OptionalText& slot, int x, int y, int width, int height);
+    void DestroyBannerAd(const OptionalText& slot);
+    /// The SDK's answer, asked once per run.
+    static bool IsAdaptiveBannersEnabled();
+
+    // Dynamic ad placements, by slot and surface, for the whole run.
+    static constexpr int DEFAULT_MAX_AD_WIDTH = -1;
+    static constexpr int DEFAULT_MAX_AD_HEIGHT = -1;
+    bool IsDAPExists(const OptionalText& slot, const OptionalText& surface) const;
+    std::shared_ptr<DynamicAdPlacement> GetDAP(const OptionalText& slot, const OptionalText& surface) const;
+    void CreateDAPIcon(const OptionalText& slot, const OptionalText& surface, int maxAdWidth, int maxAdHeight);
+    std::shared_ptr<DynamicAdPlacement> CreateDAPIfNotExists(const OptionalText& slot, const OptionalText& surface);
+    void PrecacheDAP(const OptionalText& slot, const OptionalText& surface);
+    void ShowDAPIcon(const OptionalText& slot, const OptionalText& surface);
+    void HideDAPIcon(const OptionalText& slot, const OptionalText& surface);
+    void HideDAPsForAdSlot(const OptionalText& slot);
+    void SetDAPIconPosition(const OptionalText& slot, const OptionalText& surface, int x, int y, int width, int height);
+    void DestroyDAP(const OptionalText& slot, const OptionalText& surface);
+    void DestroyDAPsForAdSlot(const OptionalText& slot);
+
+    // Custom-content loaders by slot; their table is made at each start, like the full-screen ones.
+    bool IsCustomContentExists(const OptionalText& slot) const;
+    std::shared_ptr<CustomContentLoader> GetCustomContentLoader(const OptionalText& slot) const;
+    void CreateCustomContentLoader(const OptionalText& slot);
+    std::shared_ptr<CustomContentLoader> CreateCustomContentIfNotExists(const OptionalText& slot);
+    void LoadCustomContentLoader(const OptionalText& slot);
+    void DestroyCustomContentLoader(const OptionalText& slot);
+
     /// Lets go of the runner and of the runner's notifications, once. The ads in the tables stay.
     void Dispose() override;
 
@@ -176,6 +219,29 @@ public:
 
     static constexpr std::string_view VALIDATION_ERROR_STRING = "Validation Error";
 
+    Event<BannerAd&, const AdEventArgs&> OnBannerAdLoaded;
+    Event<BannerAd&, const AdEventArgs&> OnBannerAdFailedMemoryThreshold;
+    Event<BannerAd&> OnBannerAdDisplayed;
+    Event<BannerAd&> OnBannerAdClicked;
+    Event<BannerAd&> OnBannerAdFailedToDisplay;
+
+    Event<DynamicAdPlacement&, const DAPEventArgs&> OnDAPIconLoaded;
+    Event<DynamicAdPlacement&, const DAPEventArgs&> OnDAPIconDisplayed;
+    Event<DynamicAdPlacement&, const DAPEventArgs&> OnDAPIconClicked;
+    Event<DynamicAdPlacement&, const DAPEventArgs&> OnDAPIconFailedToDisplay;
+    Event<DynamicAdPlacement&, const DAPEventArgs&> OnDAPFailedMemoryThreshold;
+    Event<DynamicAdPlacement&, const DAPEventArgs&> OnFullScreenAdDisplayed;
+    Event<DynamicAdPlacement&, const DAPEventArgs&> OnFullScreenAdClicked;
+    Event<DynamicAdPlacement&, const DAPEventArgs&> OnFullScreenAdFailedToDisplay;
+    Event<DynamicAdPlacement&, const DAPEventArgs&> OnFullScreenAdFailedToLoad;
+    Event<DynamicAdPlacement&, const DAPEventArgs&> OnFullScreenAdLoaded;
+    Event<DynamicAdPlacement&, const DAPEventArgs&> OnFullScreenAdDismissed;
+
+    Event<CustomContentLoader&, const ContentLoadedEventArgs&> OnCustomContentFailedToLoad;
+    Event<CustomContentLoader&, const ContentLoadedEventArgs&> OnCustomContentLoaded;
+    Event<CustomContentLoader&, const ClickEventArgs&> OnCustomContentFailedHandleClick;
+    Event<CustomContentLoader&, const ClickEventArgs&> OnCustomContentHandledClick;
+
 private:
     static void CascadeContext(UserContext* source, UserContext* destination);
     void SubscribeToRunner();
@@ -190,6 +256,9 @@ private:
     void Detach(InterstitialAd& ad) const;
     void Detach(PrestitialAd& ad) const;
     void Detach(RewardedAd& ad) const;
+    void RegisterBanner(const std::string& slot, const std::shared_ptr<BannerAd>& banner);
+    void Attach(DynamicAdPlacement& dap);
+    void Attach(CustomContentLoader& loader);
 
     OptionalText _appID;
     ZuvaConstants::QELEnvironment _environment = ZuvaConstants::QELEnvironment::production;

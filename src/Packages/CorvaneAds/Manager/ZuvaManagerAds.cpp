@@ -4,6 +4,7 @@
 #include "Packages/CorvaneAds/Formats/NativePrestitialAd.h"
 #include "Packages/CorvaneAds/Formats/NativeRewardedAd.h"
 #include "Packages/CorvaneAds/Manager/AdTables.h"
+#include "Packages/CorvaneAds/Manager/ManagerRelay.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Model/Text.h"
@@ -16,6 +17,8 @@ AdTables& AdTables::Current()
 {
     return RunScoped<AdTables>();
 }
+
+using namespace ManagerRelay;
 
 namespace {
 
@@ -41,19 +44,6 @@ constexpr FormatTexts PrestitialTexts{PrestitialTag, "CreatePrestitialAd: null o
 constexpr FormatTexts RewardedTexts{RewardedTag, "CreateRewardedAd: null or empty Ad Slot.",
                                     "ZuvaManagerRewardedAd IsRewardedAdExists: null or empty Ad Slot.",
                                     "ZuvaManagerRewardedAd CreateRewardedAdIfNotExists: null or empty Ad Slot."};
-
-std::string JsonText(const OptionalText& text)
-{
-    return text ? Quoted(*text) : "null";
-}
-
-void TraceCall(std::string_view className, std::string_view method, std::initializer_list<OptionalText> arguments)
-{
-    std::vector<std::string> json;
-    for (const OptionalText& argument : arguments)
-        json.push_back(JsonText(argument));
-    AdLogger::Trace(className, method, json);
-}
 
 template <class Ad>
 bool Exists(const std::optional<SlotTable<Ad>>& table, const OptionalText& slot, const FormatTexts& texts)
@@ -117,11 +107,6 @@ void Destroy(std::optional<SlotTable<Ad>>& table, const OptionalText& slot, cons
     ad->Dispose();
 }
 
-template <class Ad, class Relay> auto Forward(const Relay& relay)
-{
-    return [&relay](Ad& ad, const auto&... args) { relay.RaiseGuarded(ad, args...); };
-}
-
 } // namespace
 
 void ZuvaManager::ResetStartTimeTables()
@@ -133,6 +118,7 @@ void ZuvaManager::ResetStartTimeTables()
     Credit::CreditAvailable().RemoveAll(this);
     Credit::CreditAvailable().Add(this, [this](const std::shared_ptr<Credit>& credit) { OnCreditAvailable(credit); });
     tables.Rewardeds.emplace();
+    NativeCustomContentLoader::RegisterCallbacks();
     NativeInterstitialAd::RegisterCallbacks();
     NativePrestitialAd::RegisterCallbacks();
     NativeRewardedAd::RegisterCallbacks();
@@ -155,10 +141,8 @@ void ZuvaManager::Attach(InterstitialAd& ad)
 
 void ZuvaManager::Detach(InterstitialAd& ad) const
 {
-    for (Detail::EventBase* event : std::initializer_list<Detail::EventBase*>{
-             &ad.AdLoaded, &ad.AdDismissed, &ad.AdDisplayed, &ad.AdFailedToDisplay, &ad.AdFailedToLoad, &ad.AdSkipped,
-             &ad.AdClicked, &ad.AdFailedMemoryThreshold})
-        event->RemoveAll(this);
+    Unsubscribe(this, ad.AdLoaded, ad.AdDismissed, ad.AdDisplayed, ad.AdFailedToDisplay, ad.AdFailedToLoad,
+                ad.AdSkipped, ad.AdClicked, ad.AdFailedMemoryThreshold);
 }
 
 bool ZuvaManager::IsInterstitialAdExists(const OptionalText& slot) const
@@ -242,10 +226,8 @@ void ZuvaManager::Attach(PrestitialAd& ad)
 
 void ZuvaManager::Detach(PrestitialAd& ad) const
 {
-    for (Detail::EventBase* event : std::initializer_list<Detail::EventBase*>{
-             &ad.AdLoaded, &ad.AdDismissed, &ad.AdDisplayed, &ad.AdFailedToDisplay, &ad.AdFailedToLoad, &ad.AdSkipped,
-             &ad.AdClicked})
-        event->RemoveAll(this);
+    Unsubscribe(this, ad.AdLoaded, ad.AdDismissed, ad.AdDisplayed, ad.AdFailedToDisplay, ad.AdFailedToLoad,
+                ad.AdSkipped, ad.AdClicked);
 }
 
 bool ZuvaManager::IsPrestitialAdExists(const OptionalText& slot) const
@@ -311,10 +293,8 @@ void ZuvaManager::Attach(RewardedAd& ad)
 
 void ZuvaManager::Detach(RewardedAd& ad) const
 {
-    for (Detail::EventBase* event : std::initializer_list<Detail::EventBase*>{
-             &ad.AdLoaded, &ad.AdDisplayed, &ad.AdFailedToDisplay, &ad.AdFailedToLoad, &ad.AdDismissedWithResult,
-             &ad.AdFailedMemoryThreshold, &ad.AdClicked})
-        event->RemoveAll(this);
+    Unsubscribe(this, ad.AdLoaded, ad.AdDisplayed, ad.AdFailedToDisplay, ad.AdFailedToLoad, ad.AdDismissedWithResult,
+                ad.AdFailedMemoryThreshold, ad.AdClicked);
 }
 
 bool ZuvaManager::IsRewardedAdExists(const OptionalText& slot) const

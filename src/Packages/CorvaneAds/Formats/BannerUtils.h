@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Corvane::Ads {
+
+/// A banner size in density-independent pixels (or, where a conversion says so, in pixels).
+struct AdSize
+{
+    static constexpr int MAX_BANNER_DEFAULT_HEIGHT_IN_DP = 90;
+    static const AdSize Standard;
+    static const AdSize Leaderboard;
+    static const AdSize Medium;
+
+    int Width = 0;
+    int Height = 0;
+
+    static std::optional<AdSize> CreateFromJson(const std::optional<std::string>& json);
+    /// As wide as the screen is now, at that height; the default size unless the SDK lays out adaptive banners.
+    static AdSize MaxWidthWithHeightInDp(int heightInDp);
+    static AdSize MaxWidthWithHeightInDp(int phoneHeightInDp, int tabletHeightInDp);
+    std::string ToString() const;
+
+    friend bool operator==(const AdSize&, const AdSize&) = default;
+};
+
+enum class BannerPosition : std::int32_t {
+    Bottom = 0,
+    Top = 1,
+    Middle = 2,
+    TopLeft = 3,
+    TopRight = 4,
+    BottomLeft = 5,
+    BottomRight = 6,
+    Unset = 7
+};
+
+/// The screen geometry that banner and placement sizing need: the screen in pixels and the safe-area offsets of the
+/// last placement, the tablet test and the conversions between dp and pixels. One set for the run.
+class BannerUtils
+{
+public:
+    static constexpr float DEFAULT_DENSITY_FACTOR = 1.0f;
+    static constexpr float MAX_PHONE_SIZE = 7;
+    static constexpr float DEFAULT_SCALE_FACTOR = 1;
+
+    static AdSize GetDefaultAdSize();
+    /// A diagonal of more than seven inches; a screen that reports no dpi counts as 96.
+    static bool IsTablet();
+    static int ScreenWidthInPoints();
+    static int ScreenHeightInPoints();
+    static int SafeAreaTopOffset();
+    static int SafeAreaBottomOffset();
+    static std::int64_t ConvertAdSizeToLong(int width, int height);
+    static float ScaleFactor() { return DEFAULT_SCALE_FACTOR; }
+    /// The SDK's conversion to pixels; none before the bridge is initialised.
+    static std::optional<AdSize> ConvertAdWidthAndHeightInDpToPixels(int bannerWidthInDp, int bannerHeightInDp);
+    static std::optional<AdSize> GetBannerWidthAndHeightInPixels(int bannerWidth, int bannerHeight);
+    static int PixelsToDp(int pixels);
+    static int DpToPixels(int adSizeUnit);
+    /// Pixels per dp, fixed at first use.
+    static float DensityFactor();
+    /// Takes the screen size and, with `useSafeAreaOnly`, the offsets of the safe area from the top and the bottom.
+    static void GetScreenInfo(bool useSafeAreaOnly);
+};
+
+} // namespace Corvane::Ads
