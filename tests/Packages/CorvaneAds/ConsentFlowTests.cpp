@@ -59,7 +59,10 @@ TEST_F(ConsentFlowTest, ARunRestoresThePlayersSessionOnTheConsentPlatformAndStor
     EXPECT_EQ(request.Url, std::string("https://ads.test") + ConfigPath);
     EXPECT_EQ(Platform::FindHeader(request.Headers, "Authorization"), "token-1");
     EXPECT_EQ(Platform::FindHeader(request.Headers, "Client-Id"), "42");
-    EXPECT_NE(request.Body.find(R"("context":{"alternateUserId.playerId":"player-1"})"), std::string::npos)
+    EXPECT_TRUE(request.Body.starts_with(R"({"misc":{"clientId":)")) << request.Body;
+    EXPECT_TRUE(request.Body.ends_with(R"("alternateUserId.playerId":"player-1",)"
+                                       R"("custom.zuva_crashData.didCrashLastSession":false,)"
+                                       R"("custom.zuva_crashData.timeSinceLastCrashMs":0}})"))
         << request.Body;
     EXPECT_EQ(_platform->Options().SettingsId, "cfg");
     EXPECT_EQ(_platform->Asked().RestoredControllerIds, std::vector<std::string>{"ctl-5"});

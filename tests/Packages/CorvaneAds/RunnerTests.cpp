@@ -5,6 +5,7 @@
 #include "Packages/CorvaneAds/Engine/UniZuvaAdsRunner.h"
 #include "Packages/CorvaneAds/Native/NativeMessageReceiver.h"
 #include "Packages/CorvaneAds/Runner/AdsRunner.h"
+#include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Storage/PlayerPreferences.h"
@@ -202,6 +203,10 @@ TEST_F(RevenueDetails, TheLatestImpressionIsKeptPerKindOfSlotAndTheManagedMediat
         AdsRunnerBase::PersistRevenueDetailsInPlayerPref(&data);
         EXPECT_NE(preferences.GetString(key).find("imp-" + slotType), std::string::npos) << slotType;
     }
+    const auto stored = Corvane::Core::Json::Deserialize(preferences.GetString("fullScreenRevenueData"));
+    ASSERT_TRUE(stored.AsDictionary() && stored.AsDictionary()->Find("imp-2"));
+    EXPECT_EQ(*stored.AsDictionary()->Find("imp-2")->AsString(),
+              R"({"revenue":0.5,"currencyType":"USD","precision":null,"countryCode":null})");
     const AdImpressionData skipped = impression("0", "imp-0");
     AdsRunnerBase::PersistRevenueDetailsInPlayerPref(&skipped);
     EXPECT_EQ(preferences.GetString("fullScreenRevenueData").find("imp-0"), std::string::npos);

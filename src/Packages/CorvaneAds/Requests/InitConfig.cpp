@@ -1,7 +1,11 @@
 #include "Packages/CorvaneAds/Requests/InitConfig.h"
 
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
+#include "Packages/CorvaneAds/Context/ClientParameters.h"
+#include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Packages/CorvaneAds/Model/Text.h"
+#include "Packages/CorvaneAds/Native/NativeInterface.h"
+#include "Packages/CorvaneAds/Requests/DeviceInfo.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Runtime/Strings.h"
 
@@ -25,8 +29,26 @@ std::optional<DpsMappings> TryGetDpsMappings(const Core::VariantMap& object)
 GetConfigRequest::GetConfigRequest(AdEngineEndpoint endpoint, const std::string& playerId, std::string authToken) :
     BaseAdEngineRequest(std::move(endpoint), GET_CONFIG_PATH, "POST", std::move(authToken))
 {
-    if (!Runtime::IsBlank(playerId))
-        AddToContext(PLAYER_ID_KEY, playerId);
+    AddExtraParameterToRequest("misc",
+                               Core::VariantMap{{"clientId", std::int64_t{ClientParameters::Instance().ClientId}}});
+    AddExtraParameterToRequest("outputFormat", "json");
+    for (const auto& [key, value] : DeviceInfo::Instance()->ToDictionary())
+        AddToContext(key, value);
+    if (const auto manager = ZuvaManager::Instance(); manager && manager->Context()) {
+        Core::VariantMap user;
+        if (const auto& context = manager->Context()->GetUserContext())
+            context->AddToDictionary(user);
+        for (const auto& [key, value] : user)
+            AddToContext(key, value);
+        if (const auto& experiment = manager->Context()->GetDravexContext())
+            for (const auto& [name, value] : experiment->Attributes())
+                AddToContext("custom." + name, value);
+    }
+    if (Runtime::IsBlank(playerId))
+        return;
+    AddToContext(PLAYER_ID_KEY, playerId);
+    AddToContext(std::string("custom.") + DID_CRASH_LAST_SESSION_TEXT, NativeInterface::DidLastSessionCrash());
+    AddToContext(std::string("custom.") + TIME_SINCE_LAST_CRASH_TEXT, NativeInterface::TimeSinceLastCrashMs());
 }
 
 GetConfigResponse GetConfigResponse::Parse(const std::optional<std::string>& text)

@@ -17,8 +17,12 @@ class GetConfigRequest final : public BaseAdEngineRequest
 public:
     static constexpr const char* GET_CONFIG_PATH = "getInitConfig";
     static constexpr const char* PLAYER_ID_KEY = "alternateUserId.playerId";
+    static constexpr const char* CRASH_DATA_TEXT = "zuva_crashData";
+    static constexpr const char* DID_CRASH_LAST_SESSION_TEXT = "zuva_crashData.didCrashLastSession";
+    static constexpr const char* TIME_SINCE_LAST_CRASH_TEXT = "zuva_crashData.timeSinceLastCrashMs";
 
-    /// A blank player id sends no player entry.
+    /// The device, the user and the experiment of the manager's context; with a player id, the id and the SDK's
+    /// crash data of the last session. A blank player id sends neither.
     GetConfigRequest(AdEngineEndpoint endpoint, const std::string& playerId, std::string authToken);
 };
 

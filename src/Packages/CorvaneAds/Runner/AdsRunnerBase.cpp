@@ -263,7 +263,8 @@ void AdsRunnerBase::PersistRevenueDetailsInPlayerPref(const AdImpressionData* im
         }
         const bool banner = ToLower(*details->slotType) == "banner" || *details->slotType == "1";
         Core::VariantMap entry;
-        entry.Set(*details->impressionId, Core::Json::Deserialize(revenue->ToString()));
+        // The stored form the debug tools read: the impression id mapped to the revenue details' JSON as a text.
+        entry.Set(*details->impressionId, revenue->ToString());
         Platform::Get<Platform::PlayerPreferences>().SetString(
             std::string(banner ? Commons::BannerRevenueDataKey : Commons::FullScreenRevenueDataKey),
             Core::Json::Serialize(entry));

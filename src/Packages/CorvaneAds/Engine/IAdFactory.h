@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Packages/CorvaneAds/Formats/BannerUtils.h"
+#include "Packages/CorvaneAds/Model/AdInterfaces.h"
+
+#include <memory>
+
+namespace Corvane::Ads {
+
+class IIncentivizedCreditQueue;
+class IReportService;
+
+/// How the managed engine makes its ad objects: one controller per ad asked for, all sharing the engine's report
+/// service and credit queue. The engine never runs in this system, so nothing implements it here.
+class IAdFactory
+{
+public:
+    virtual ~IAdFactory() = default;
+
+    virtual std::shared_ptr<IIncentivizedCreditQueue> IncentivizedCreditQueue() const = 0;
+    virtual std::shared_ptr<IReportService> ReportService() const = 0;
+    virtual void Start() = 0;
+    virtual void Destroy() = 0;
+    virtual std::shared_ptr<InterstitialAd> CreateInterstitialAd(const OptionalText& slotName) = 0;
+    virtual std::shared_ptr<PrestitialAd> CreatePrestitialAd(const OptionalText& slotName) = 0;
+    virtual std::shared_ptr<RewardedAd> CreateRewardedAd(const OptionalText& slotName) = 0;
+    virtual std::shared_ptr<BannerAd> CreateBannerAd(const OptionalText& adSlot, std::optional<AdSize> adSize,
+                                                     BannerPosition bannerPosition, bool useSafeAreaOnly) = 0;
+    virtual std::shared_ptr<BannerAd> CreateBannerAd(const OptionalText& slotName, AdSize adSize, int x, int y) = 0;
+};
+
+} // namespace Corvane::Ads
