@@ -13,6 +13,7 @@ Item {
     property color stateColor: "white"
     property point iconShift: Qt.point(0, 0)
     property string text: ""
+    property int textSize: Theme.buttonSize
     property bool textVisible: text.length > 0
     property string icon: ""
     property bool iconVisible: icon.length > 0
@@ -48,7 +49,7 @@ Item {
             style: Text.Raised; styleColor: "#55000000"
             font.family: Theme.fontFamily
             font.weight: Theme.fontWeight
-            font.pixelSize: Theme.buttonSize
+            font.pixelSize: button.textSize
         }
     }
 }

@@ -3,8 +3,8 @@ import Widgets
 import "../Lobby"
 import "../Leaderboard"
 
-// The settings screen: the five switches on the left; the language, the legal pages and sign-out on the right; the
-// player's id and the version at the foot.
+// The settings screen: the five switches on the left; the language, the legal pages, feedback, the privacy tools,
+// notifications and sign-out on the right; the player's id and the version at the foot.
 Item {
     id: root
     property bool fillsCanvas: true
@@ -27,6 +27,11 @@ Item {
     property Item tosButton: tos
     property Item ppButton: pp
     property Item feedbackButton: feedback
+    property Item dataRequestButton: dataRequest
+    property Item ccpaButton: ccpa
+    property Item cmpButton: cmp
+    property Item notificationButton: notification
+    property Item deleteAccountButton: deleteAccount
     property Item tosBadge: tosMark
     property Item ppBadge: ppMark
     property Item logoutButton: logout
@@ -44,7 +49,7 @@ Item {
         UiButton {
             id: back
             x: 32
-            y: 24
+            y: 20
             width: 84; height: 84
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
@@ -53,7 +58,7 @@ Item {
         Label {
             id: title
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 32
+            y: 28
             width: 800
             height: 68
             color: Theme.goldLight
@@ -62,81 +67,118 @@ Item {
         }
 
         PopupFrame {
-            x: 60
-            y: 130
-            width: 620
-            height: 520
+            x: 40
+            y: 112
+            width: 560
+            height: 560
             Column {
                 anchors.centerIn: parent
                 spacing: 8
-                SettingsSwitchRow { id: sound }
-                SettingsSwitchRow { id: vibration }
-                SettingsSwitchRow { id: chat }
-                SettingsSwitchRow { id: friend }
-                SettingsSwitchRow { id: invite }
+                SettingsSwitchRow { id: sound; width: 480 }
+                SettingsSwitchRow { id: vibration; width: 480 }
+                SettingsSwitchRow { id: chat; width: 480 }
+                SettingsSwitchRow { id: friend; width: 480 }
+                SettingsSwitchRow { id: invite; width: 480 }
             }
         }
 
         PopupFrame {
-            x: 720
-            y: 130
-            width: 554
-            height: 520
+            x: 620
+            y: 112
+            width: 674
+            height: 560
             Label {
                 id: languageCaption
-                x: 40
+                x: 0
                 y: 0
-                width: parent.width - 80
-                height: 44
+                width: parent.width
+                height: 36
                 color: Theme.goldLight
                 font.pixelSize: Theme.captionSize
                 text: ""
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 46
+                y: 38
                 spacing: Theme.spacing
-                SectionToggle { id: firstLanguage; width: 220 }
-                SectionToggle { id: secondLanguage; width: 220 }
+                SectionToggle { id: firstLanguage; width: 240; height: 72 }
+                SectionToggle { id: secondLanguage; width: 240; height: 72 }
             }
-            Column {
+            // The buttons flow into two columns, so that a privacy tool that is not offered leaves no hole.
+            Flow {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 142
+                y: 122
+                width: 600
                 spacing: 8
                 UiButton {
                     id: tos
-                    width: 456; height: 76
+                    width: 296; height: 64; textSize: Theme.captionSize + 2
                     sprite: "Art/Buttons/Gray.svg"
                     pressedSprite: "Art/Buttons/GrayPressed.svg"
-                    Rectangle { id: tosMark; width: 28; height: 28; radius: 14; x: parent.width - 34; y: -4; color: "#d9412b"; visible: false }
+                    Rectangle { id: tosMark; width: 26; height: 26; radius: 13; x: parent.width - 30; y: -4; color: "#d9412b"; visible: false }
                 }
                 UiButton {
                     id: pp
-                    width: 456; height: 76
+                    width: 296; height: 64; textSize: Theme.captionSize + 2
                     sprite: "Art/Buttons/Gray.svg"
                     pressedSprite: "Art/Buttons/GrayPressed.svg"
-                    Rectangle { id: ppMark; width: 28; height: 28; radius: 14; x: parent.width - 34; y: -4; color: "#d9412b"; visible: false }
+                    Rectangle { id: ppMark; width: 26; height: 26; radius: 13; x: parent.width - 30; y: -4; color: "#d9412b"; visible: false }
                 }
                 UiButton {
                     id: feedback
-                    width: 456; height: 76
+                    width: 296; height: 64; textSize: Theme.captionSize + 2
                     sprite: "Art/Buttons/Gray.svg"
                     pressedSprite: "Art/Buttons/GrayPressed.svg"
                 }
                 UiButton {
-                    id: logout
-                    width: 456; height: 76
-                    sprite: "Art/Buttons/Red.svg"
-                    pressedSprite: "Art/Buttons/RedPressed.svg"
+                    id: dataRequest
+                    width: 296; height: 64; textSize: Theme.captionSize + 2
+                    sprite: "Art/Buttons/Gray.svg"
+                    pressedSprite: "Art/Buttons/GrayPressed.svg"
                 }
+                UiButton {
+                    id: ccpa
+                    visible: false
+                    width: 296; height: 64; textSize: Theme.captionSize + 2
+                    sprite: "Art/Buttons/Gray.svg"
+                    pressedSprite: "Art/Buttons/GrayPressed.svg"
+                }
+                UiButton {
+                    id: cmp
+                    visible: false
+                    width: 296; height: 64; textSize: Theme.captionSize + 2
+                    sprite: "Art/Buttons/Gray.svg"
+                    pressedSprite: "Art/Buttons/GrayPressed.svg"
+                }
+                UiButton {
+                    id: notification
+                    visible: false
+                    width: 296; height: 64; textSize: Theme.captionSize + 2
+                    sprite: "Art/Buttons/Green.svg"
+                    pressedSprite: "Art/Buttons/GreenPressed.svg"
+                }
+                UiButton {
+                    id: deleteAccount
+                    width: 296; height: 64; textSize: Theme.captionSize + 2
+                    sprite: "Art/Buttons/Gray.svg"
+                    pressedSprite: "Art/Buttons/GrayPressed.svg"
+                }
+            }
+            UiButton {
+                id: logout
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                width: 400; height: 68
+                sprite: "Art/Buttons/Red.svg"
+                pressedSprite: "Art/Buttons/RedPressed.svg"
             }
         }
 
         Label {
             id: playerId
-            x: 60
-            y: 672
-            width: 620
+            x: 40
+            y: 688
+            width: 560
             height: 40
             horizontalAlignment: Text.AlignLeft
             color: Theme.textMuted
@@ -145,9 +187,9 @@ Item {
         }
         Label {
             id: version
-            x: 720
-            y: 672
-            width: 554
+            x: 620
+            y: 688
+            width: 674
             height: 40
             horizontalAlignment: Text.AlignRight
             color: Theme.textMuted

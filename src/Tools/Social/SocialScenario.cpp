@@ -43,6 +43,11 @@ public:
     void ChangeFriendRequest(bool) override {}
     void ChangeInvite(bool) override {}
     void OnFeedbackButtonPressed() override {}
+    void OnDataRequestButtonPressed() override {}
+    void OnCcpaButtonPressed() override {}
+    void OnCmpConsentSettingsButtonPressed() override {}
+    void OnDeleteAccountButtonPressed() override {}
+    void OnAllowNotificationPressed() override {}
     void OnLeaderBoardSectionPressed(LeaderboardType) override {}
     void OnPlayerDetailButtonPressed(std::int64_t) override {}
     void OnCloseButtonPressed() override {}
@@ -195,6 +200,9 @@ Task<> SocialScenario::Show(Screen screen)
         view->ConfigureBadges(false, true);
         view->SetInfo(48'213'775, "1.4.0(212)");
         view->SetLogoutButtonActive(true);
+        // A Californian player who has not allowed notifications yet: every privacy tool is offered.
+        view->SetCcpaButtonStatus(CcpaState::InCaNoStatus);
+        view->SetAllowNotificationButtonActive(true);
         co_await view->Show();
         co_return;
     }

@@ -1,11 +1,14 @@
 #include "Core/Contexts/BaseContext.h"
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
+#include "Core/Fakes/FakeLegalData.h"
 #include "Core/Fakes/FakeLoginService.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
 
 using namespace Quadrel::Core;
@@ -29,6 +32,9 @@ public:
     void SetListener(Handle<ISettingsListener> listener) override { Listener = std::move(listener); }
     void SetInfo(std::int64_t, const std::string&) override {}
     void SetLogoutButtonActive(bool isActive) override { LogoutShown = isActive; }
+    void SetCcpaButtonStatus(CcpaState state) override { Ccpa = state; }
+    void SetCmpButtonState(bool) override {}
+    void SetAllowNotificationButtonActive(bool isActive) override { NotificationsOffered = isActive; }
 
     std::shared_ptr<ISettingsListener> Listening() const { return Listener.Lock(); }
 
@@ -37,6 +43,8 @@ public:
     std::vector<std::string> Languages;
     int Selected = -1;
     std::optional<bool> LogoutShown;
+    std::optional<CcpaState> Ccpa;
+    std::optional<bool> NotificationsOffered;
 };
 
 class FakeTransitions final : public ITransitionManager
@@ -66,6 +74,14 @@ public:
     std::vector<std::string> Events;
 };
 
+class KeptPopups final : public IBasicPopupManager
+{
+public:
+    void CreateBasicPopup(std::shared_ptr<BasicPopupModel> model, bool) override { Popups.push_back(std::move(model)); }
+    void Dispose() override {}
+    std::vector<std::shared_ptr<BasicPopupModel>> Popups;
+};
+
 class SettingsContext final : public BaseContext
 {
 public:
@@ -86,6 +102,8 @@ protected:
         MasterBound->Add<ITransitionManager>(Transitions);
         MasterBound->Add<ILoginService>(Login);
         MasterBound->Add<ITrackService>(Tracking);
+        MasterBound->Add<ILegalDataProvider>(Legal);
+        MasterBound->Add<IBasicPopupManager>(Popups);
         Views->Makers[ViewName::SettingsView] = [] { return New<FakeSettingsView>(); };
         Remote->Connected.Raise();
         Context = New<SettingsContext>(BoundTo(ContextInitializerType::Menu));
@@ -106,6 +124,8 @@ protected:
     std::shared_ptr<FakeTransitions> Transitions = New<FakeTransitions>();
     std::shared_ptr<FakeLoginService> Login = New<FakeLoginService>();
     std::shared_ptr<RecordingTracking> Tracking = New<RecordingTracking>();
+    std::shared_ptr<FakeLegalData> Legal = New<FakeLegalData>();
+    std::shared_ptr<KeptPopups> Popups = New<KeptPopups>();
     std::shared_ptr<SettingsContext> Context;
 };
 
@@ -156,6 +176,57 @@ TEST_F(SettingsScreenTest, SigningOutStoresWhatWasSwitchedInThisVisit)
     EXPECT_EQ(Login->Logouts, 1);
     EXPECT_FALSE(Stored()->IsSoundActive());
     EXPECT_EQ(Stored()->LanguageCode(), "en");
+}
+
+using PrivacyToolsTest = SettingsScreenTest;
+
+TEST_F(PrivacyToolsTest, TheOptOutShowsForEveryCaliforniaStateAndItsPageComesUnderTheOverlay)
+{
+    auto view = Open();
+    EXPECT_EQ(view->Ccpa, CcpaState::None);
+    Context->Close<ISettingsController>();
+    Settle();
+    Legal->Ccpa = CcpaState::OptedOut;
+    view = Open();
+    EXPECT_EQ(view->Ccpa, CcpaState::OptedOut);
+
+    Legal->Pending.emplace();
+    view->Listening()->OnCcpaButtonPressed();
+    Settle();
+    EXPECT_TRUE(Loading->IsActive());
+    Legal->Pending->TrySetResult("https://privacy.example/ccpa");
+    Settle();
+    EXPECT_FALSE(Loading->IsActive());
+    EXPECT_THAT(Device->OpenedUrls, ElementsAre("https://privacy.example/ccpa"));
+}
+
+TEST_F(PrivacyToolsTest, TheDeletionPageOpensWhenItComesInTimeAndOtherwiseThePlayerIsToldOfAnError)
+{
+    const auto view = Open();
+    const auto errorsShown = [this] { return static_cast<int>(Popups->Popups.size()); };
+    view->Listening()->OnDeleteAccountButtonPressed();
+    Settle();
+    EXPECT_THAT(Device->OpenedUrls, ElementsAre("https://privacy.example/delete"));
+    EXPECT_EQ(errorsShown(), 0);
+
+    Legal->DeleteUrl.clear();
+    view->Listening()->OnDeleteAccountButtonPressed();
+    Settle();
+    EXPECT_EQ(errorsShown(), 1);
+    EXPECT_FALSE(Loading->IsActive());
+
+    // An address that takes longer than the wait is not opened.
+    Legal->Pending.emplace();
+    view->Listening()->OnDeleteAccountButtonPressed();
+    Settle();
+    EXPECT_TRUE(Loading->IsActive());
+    for (int second = 0; second < 8; ++second)
+        AdvanceSeconds(1);
+    EXPECT_FALSE(Loading->IsActive());
+    EXPECT_EQ(errorsShown(), 2);
+    Legal->Pending->TrySetResult("https://privacy.example/late");
+    Settle();
+    EXPECT_EQ(Device->OpenedUrls.size(), 1u);
 }
 
 } // namespace

@@ -36,6 +36,11 @@ public:
     void ChangeFriendRequest(bool) override { Heard.push_back("friend"); }
     void ChangeInvite(bool) override { Heard.push_back("invite"); }
     void OnFeedbackButtonPressed() override { Heard.push_back("feedback"); }
+    void OnDataRequestButtonPressed() override { Heard.push_back("data request"); }
+    void OnCcpaButtonPressed() override { Heard.push_back("ccpa"); }
+    void OnCmpConsentSettingsButtonPressed() override { Heard.push_back("consent"); }
+    void OnDeleteAccountButtonPressed() override { Heard.push_back("delete"); }
+    void OnAllowNotificationPressed() override { Heard.push_back("notifications"); }
     std::vector<std::string> Heard;
 };
 
@@ -96,6 +101,25 @@ TEST_F(SettingsViewTest, FillingReportsNothingThenSwitchesAndLanguagesReportAndT
 
     _view->SetLogoutButtonActive(false);
     EXPECT_FALSE(_view->LogoutButton().Item()->isVisible());
+}
+
+TEST_F(SettingsViewTest, ThePrivacyToolsReportTheirPressesAndTheOptionalOnesShowOnlyWhenOffered)
+{
+    EXPECT_TRUE(_view->IsOffered("dataRequestButton"));
+    EXPECT_TRUE(_view->IsOffered("deleteAccountButton"));
+    for (const char* optional : {"ccpaButton", "cmpButton", "notificationButton"})
+        EXPECT_FALSE(_view->IsOffered(optional)) << optional;
+    _view->SetCcpaButtonStatus(CcpaState::InCaNoStatus);
+    _view->SetAllowNotificationButtonActive(true);
+    // The buttons' flow moves them on its next layout, which a drawn frame would run.
+    QMetaObject::invokeMethod(Item("ccpaButton").parentItem(), "forceLayout");
+    Step();
+    EXPECT_TRUE(_view->IsOffered("ccpaButton"));
+    for (const char* button : {"dataRequestButton", "ccpaButton", "notificationButton", "deleteAccountButton"})
+        Click(Item(button));
+    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"data request", "ccpa", "notifications", "delete"}));
+    _view->SetCcpaButtonStatus(CcpaState::None);
+    EXPECT_FALSE(_view->IsOffered("ccpaButton"));
 }
 
 } // namespace

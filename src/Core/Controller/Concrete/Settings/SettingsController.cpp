@@ -3,18 +3,30 @@
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
+#include "Core/Logging/Logger.h"
+#include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
+#include "Core/Service/Legal/ILegalDataProvider.h"
+#include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Login/ILoginService.h"
+#include "Core/Service/Login/LegalEvents.h"
+#include "Core/Service/Notification/IPushNotificationService.h"
+#include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/TextHelpers.h"
 #include "Core/Utils/Util.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {
 
@@ -24,7 +36,12 @@ SettingsController::SettingsController(const std::shared_ptr<ServiceLocator>& se
     _tosPp(serviceLocator->Get<TosPpModel>()), _user(serviceLocator->Get<UserModel>()),
     _corvane(serviceLocator->Get<CorvaneModel>()), _feedback(serviceLocator->Get<FeedbackModel>()),
     _transitions(serviceLocator->Get<ITransitionManager>()), _loginService(serviceLocator->Get<ILoginService>()),
-    _tracking(serviceLocator->Get<ITrackService>()), _localTracking(serviceLocator->Get<ILocalTrackingService>())
+    _tracking(serviceLocator->Get<ITrackService>()), _localTracking(serviceLocator->Get<ILocalTrackingService>()),
+    _legalData(serviceLocator->Get<ILegalDataProvider>()), _experiments(serviceLocator->Get<OptimizationServiceBase>()),
+    _notifications(serviceLocator->Get<IPushNotificationService>()),
+    _applicationEvents(serviceLocator->Get<IApplicationEventHandler>()),
+    _loading(serviceLocator->Get<ILoadingController>()), _popups(serviceLocator->Get<IBasicPopupManager>()),
+    _requests(serviceLocator->Get<IRequestService>()), _remoteLayer(serviceLocator->Get<IRemoteLayer>())
 {
     ViewName = Core::ViewName::SettingsView;
 }
@@ -50,7 +67,21 @@ void SettingsController::OnViewLoaded()
     if (const auto view = ViewAs<ISettingsView>())
         view->InitializeSwitchActions();
     if (_settings)
-        _languageSubscription = _settings->OnLanguageChanged.Add(this, [this] { RefreshInfo(); });
+        _languageSubscription = _settings->OnLanguageChanged.Add(this, [this] {
+            RefreshInfo();
+            RefreshPrivacyButtons();
+        });
+    RefreshNotificationButton();
+    if (_experiments)
+        _experimentsSubscription = _experiments->OnExperimentsReady().Add(this, [this] { RefreshPrivacyButtons(); });
+    if (_applicationEvents) {
+        // After the permission was asked for, the player may grant it in the system's settings meanwhile.
+        _pauseSubscription = _applicationEvents->ApplicationPause().Add(this, [this](bool) {
+            if (_hasAllowNotifClicked)
+                RefreshNotificationButton();
+        });
+        _focusSubscription = _applicationEvents->ApplicationFocus().Add(this, [this](bool) { OnAppFocus(); });
+    }
 }
 
 void SettingsController::OnViewShown()
@@ -58,6 +89,7 @@ void SettingsController::OnViewShown()
     BaseController::OnViewShown();
     RefreshInfo();
     Fill();
+    RefreshPrivacyButtons();
     _initialConfig = _settings ? _settings->GetConfig() : std::string();
     if (const auto view = ViewAs<ISettingsView>())
         view->SetLogoutButtonActive(ControllerOpenData && ControllerOpenData->IsLogoutButtonEnabled);
@@ -68,6 +100,33 @@ void SettingsController::OnViewUnloadStarted()
     if (_settings)
         _settings->OnLanguageChanged.Remove(_languageSubscription);
     _languageSubscription = {};
+    if (_experiments)
+        _experiments->OnExperimentsReady().Remove(std::exchange(_experimentsSubscription, {}));
+    if (_applicationEvents) {
+        _applicationEvents->ApplicationPause().Remove(std::exchange(_pauseSubscription, {}));
+        _applicationEvents->ApplicationFocus().Remove(std::exchange(_focusSubscription, {}));
+    }
+}
+
+void SettingsController::RefreshPrivacyButtons()
+{
+    const auto view = ViewAs<ISettingsView>();
+    if (!view)
+        return;
+    view->SetCcpaButtonStatus(_legalData ? _legalData->GetCcpaState() : CcpaState::None);
+    // The advertising consent's dialog belongs to the ads runtime, which offers none in this build.
+    view->SetCmpButtonState(false);
+}
+
+void SettingsController::RefreshNotificationButton()
+{
+    const auto view = ViewAs<ISettingsView>();
+    if (!view)
+        return;
+    const auto status =
+        _notifications ? _notifications->GetPermissionStatus() : NotificationPermissionStatus::Authorized;
+    Logger::Info("[SettingsController]::OnAllowNotificationPressed: {0}", EnumName(status));
+    view->SetAllowNotificationButtonActive(status != NotificationPermissionStatus::Authorized);
 }
 
 void SettingsController::Fill()
@@ -128,6 +187,8 @@ void SettingsController::OnTosButtonPressed()
     TrackClick("terms_of_service");
     if (_settings)
         UrlUtils::OpenUrl(_settings->GetTermsOfServiceUrl());
+    if (_tosPp && _tosPp->TosUpdated)
+        AcceptUpdated(true).Forget();
 }
 
 void SettingsController::OnPrivacyPolicyButtonPressed()
@@ -135,6 +196,133 @@ void SettingsController::OnPrivacyPolicyButtonPressed()
     TrackClick("privacy_policy");
     if (_settings)
         UrlUtils::OpenUrl(_settings->GetPrivacyPolicyUrl());
+    if (_tosPp && _tosPp->PpUpdated)
+        AcceptUpdated(false).Forget();
+}
+
+Task<> SettingsController::AcceptUpdated(bool isTerms)
+{
+    if (!_requests || !_remoteLayer)
+        co_return;
+    co_await ExecuteAsTask(New<TosPpEvent>(isTerms ? LegalType::Tos : LegalType::Pp, _tosPp, _requests, _remoteLayer));
+    if (const auto view = ViewAs<ISettingsView>())
+        view->ConfigureBadges(_tosPp->PpUpdated, _tosPp->TosUpdated);
+}
+
+void SettingsController::OnDataRequestButtonPressed()
+{
+    TrackClick("data_request");
+    if (!_legalData)
+        return;
+    _legalData->GetDataRequestUrl().Callback([](const Task<std::string>& url) {
+        // The address carries the player's PIN: opened, never logged.
+        if (url.IsSucceeded() && !url.Result().empty())
+            UrlUtils::OpenDataRequestUrl(url.Result());
+    });
+}
+
+void SettingsController::OnCcpaButtonPressed()
+{
+    OpenCcpaPage().Forget();
+}
+
+Task<> SettingsController::OpenCcpaPage()
+{
+    if (!_legalData)
+        co_return;
+    if (_loading)
+        _loading->Show();
+    std::string url;
+    try {
+        url = co_await _legalData->GetCcpaUrl();
+    } catch (const std::exception& error) {
+        Logger::Error("[SettingsController]::OnCcpaButtonPressed: {0}", error.what());
+    }
+    if (_loading)
+        _loading->Hide();
+    if (!url.empty())
+        UrlUtils::OpenUrl(url);
+}
+
+void SettingsController::OnCmpConsentSettingsButtonPressed()
+{
+    Logger::Info("[SettingsController]::OnCmpConsentSettingsButtonPressed");
+}
+
+void SettingsController::OnDeleteAccountButtonPressed()
+{
+    DeleteAccount().Forget();
+}
+
+Task<> SettingsController::DeleteAccount()
+{
+    Logger::Info("[SettingsController]::OnDeleteAccountButtonPressed");
+    if (!_legalData)
+        co_return;
+    // Whichever ends first decides: the address, or the time-out.
+    TaskCompletionSource<bool> addressFirst;
+    const TimerId timeout =
+        MainLoop::Schedule(DeleteAccountTimeout, [addressFirst] { addressFirst.TrySetResult(false); });
+    const Task<std::string> address = _legalData->GetAccountDeleteUrl();
+    address.Callback([addressFirst](const Task<std::string>&) { addressFirst.TrySetResult(true); });
+    if (_loading)
+        _loading->Show();
+    const bool arrived = co_await addressFirst.GetTask();
+    std::optional<std::string> error;
+    if (!arrived) {
+        error = "[SettingsController]::OnDeleteAccountButtonPressed: timeout occurred";
+    } else {
+        MainLoop::Unschedule(timeout);
+        if (!address.IsSucceeded())
+            error = std::string("[SettingsController]::OnDeleteAccountButtonPressed: url task is not completed "
+                                "successfully: ") +
+                    (address.IsCanceled() ? "Canceled" : "Faulted");
+        else if (address.Result().empty())
+            error = "[SettingsController]::OnDeleteAccountButtonPressed: url retrieved but it is empty";
+    }
+    if (error) {
+        Logger::Error(*error);
+        ShowGenericError();
+    } else {
+        // The address carries the player's PIN: opened, never logged.
+        Logger::Info("[SettingsController]::OnDeleteAccountButtonPressed: url retrieved");
+        UrlUtils::OpenUrl(address.Result());
+    }
+    if (_loading)
+        _loading->Hide();
+}
+
+void SettingsController::ShowGenericError()
+{
+    if (!_popups)
+        return;
+    _popups->CreateBasicPopup(BasicPopupModel::Builder()
+                                  .SetMessage(Util::Localized("generic_error"))
+                                  .SetRightButton({.Type = PopupButtonType::Close, .IsDisposableOnAction = true})
+                                  .WithOnTop()
+                                  .WithBackground()
+                                  .Build(),
+                              false);
+}
+
+void SettingsController::OnAllowNotificationPressed()
+{
+    _hasAllowNotifClicked = true;
+    if (!_notifications)
+        return;
+    if (_loading)
+        _loading->ShowWithTimeout(NotificationConsentTimeoutSeconds, nullptr);
+    _notifications->GetUserConsent(Weak(this, [this](bool) {
+        RefreshNotificationButton();
+        if (_loading)
+            _loading->Hide();
+    }));
+}
+
+void SettingsController::OnAppFocus()
+{
+    if (_experiments)
+        _experiments->RestartService().Forget();
 }
 
 void SettingsController::OnLogoutButtonPressed()

@@ -11,7 +11,15 @@ namespace Quadrel::Core {
 
 class CorvaneModel;
 class FeedbackModel;
+class IApplicationEventHandler;
+class IBasicPopupManager;
+class ILegalDataProvider;
+class ILoadingController;
 class ILoginService;
+class IPushNotificationService;
+class IRemoteLayer;
+class IRequestService;
+class OptimizationServiceBase;
 class ITrackService;
 class ITransitionManager;
 class SettingsModel;
@@ -29,7 +37,9 @@ class ISettingsController : public virtual Object
 {};
 
 /// The settings screen: its switches and language act on the shared settings at once, and the settings are stored
-/// whenever the player leaves it, by back as well as by signing out.
+/// whenever the player leaves it, by back as well as by signing out. It also leads to the privacy portal's pages
+/// (data request, California opt-out, account deletion), asks for the notification permission and accepts updated
+/// terms when the player opens them.
 class SettingsController final : public DisposableBaseController<SettingsControllerData>,
                                  public ISettingsController,
                                  public ISettingsListener,
@@ -39,6 +49,10 @@ class SettingsController final : public DisposableBaseController<SettingsControl
 public:
     /// The languages offered, in the order shown; each code is also the key of its display name.
     static constexpr std::array<const char*, 2> LanguageCodes{"tr", "en"};
+    /// The deletion page's address is waited for this long at most.
+    static constexpr TimeSpan DeleteAccountTimeout = TimeSpan::FromSeconds(7);
+    /// The loading overlay of the permission request comes down by itself after this many seconds.
+    static constexpr int NotificationConsentTimeoutSeconds = 1;
 
     SettingsController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
     ~SettingsController() override;
@@ -58,6 +72,14 @@ public:
     void ChangeFriendRequest(bool on) override;
     void ChangeInvite(bool on) override;
     void OnFeedbackButtonPressed() override;
+    void OnDataRequestButtonPressed() override;
+    void OnCcpaButtonPressed() override;
+    void OnCmpConsentSettingsButtonPressed() override;
+    void OnDeleteAccountButtonPressed() override;
+    void OnAllowNotificationPressed() override;
+    /// The app gained or lost the focus: the experiments are asked for again, for the opt-out's state.
+    void OnAppFocus();
+    void OnAppFocusLost() {}
     void OnAndroidBack() override { OnBackButtonPressed(); }
     std::string TrackingName() const override { return "settings"; }
 
@@ -71,6 +93,13 @@ private:
     void Fill();
     void RefreshInfo();
     void TrackClick(std::string kind);
+    void RefreshPrivacyButtons();
+    void RefreshNotificationButton();
+    /// Opening updated terms or policy counts as accepting them.
+    Task<> AcceptUpdated(bool isTerms);
+    Task<> OpenCcpaPage();
+    Task<> DeleteAccount();
+    void ShowGenericError();
 
     std::shared_ptr<SettingsModel> _settings;
     std::shared_ptr<TosPpModel> _tosPp;
@@ -82,8 +111,20 @@ private:
     std::shared_ptr<ILoginService> _loginService;
     std::shared_ptr<ITrackService> _tracking;
     std::shared_ptr<ILocalTrackingService> _localTracking;
+    std::shared_ptr<ILegalDataProvider> _legalData;
+    std::shared_ptr<OptimizationServiceBase> _experiments;
+    std::shared_ptr<IPushNotificationService> _notifications;
+    std::shared_ptr<IApplicationEventHandler> _applicationEvents;
+    std::shared_ptr<ILoadingController> _loading;
+    std::shared_ptr<IBasicPopupManager> _popups;
+    std::shared_ptr<IRequestService> _requests;
+    std::shared_ptr<IRemoteLayer> _remoteLayer;
     std::string _initialConfig;
+    bool _hasAllowNotifClicked = false;
     SubscriptionId _languageSubscription{};
+    SubscriptionId _experimentsSubscription{};
+    SubscriptionId _pauseSubscription{};
+    SubscriptionId _focusSubscription{};
 };
 
 } // namespace Quadrel::Core

@@ -41,6 +41,15 @@ void SettingsView::Awake()
     attach("tosButton", &ISettingsListener::OnTosButtonPressed);
     attach("ppButton", &ISettingsListener::OnPrivacyPolicyButtonPressed);
     attach("feedbackButton", &ISettingsListener::OnFeedbackButtonPressed);
+    attach("dataRequestButton", &ISettingsListener::OnDataRequestButtonPressed);
+    attach("ccpaButton", &ISettingsListener::OnCcpaButtonPressed);
+    attach("cmpButton", &ISettingsListener::OnCmpConsentSettingsButtonPressed);
+    attach("deleteAccountButton", &ISettingsListener::OnDeleteAccountButtonPressed);
+    attach("notificationButton", &ISettingsListener::OnAllowNotificationPressed);
+    // The optional tools show once the controller has found them offered.
+    SetCcpaButtonStatus(CcpaState::None);
+    SetCmpButtonState(false);
+    SetAllowNotificationButtonActive(false);
     _logout = attach("logoutButton", &ISettingsListener::OnLogoutButtonPressed);
     for (int i = 0; i < static_cast<int>(_languages.size()); ++i) {
         auto& button = Engine::UiButton::Attach(GetNode(), Field(("language" + std::to_string(i)).c_str()));
@@ -75,6 +84,11 @@ void SettingsView::Relabel()
     Field("tosButton").setProperty("text", Q(Util::Localized("settings_terms")));
     Field("ppButton").setProperty("text", Q(Util::Localized("settings_privacy_policy")));
     Field("feedbackButton").setProperty("text", Q(Util::Localized("settings_feedback")));
+    Field("dataRequestButton").setProperty("text", Q(Util::Localized("settings_data_request")));
+    Field("ccpaButton").setProperty("text", Q(Util::Localized("ccpa_button_opt_out_text")));
+    Field("cmpButton").setProperty("text", Q(Util::Localized("settings_consent")));
+    Field("deleteAccountButton").setProperty("text", Q(Util::Localized("settings_delete_account")));
+    Field("notificationButton").setProperty("text", Q(Util::Localized("settings_allow_notifications")));
     _logout->Item()->setProperty("text", Q(Util::Localized("settings_sign_out")));
 }
 
@@ -120,6 +134,26 @@ void SettingsView::SetInfo(std::int64_t vyid, const std::string& version)
 void SettingsView::SetLogoutButtonActive(bool isActive)
 {
     _logout->Item()->setVisible(isActive);
+}
+
+void SettingsView::SetCcpaButtonStatus(CcpaState state)
+{
+    Field("ccpaButton").setVisible(state != CcpaState::None);
+}
+
+void SettingsView::SetCmpButtonState(bool shouldShow)
+{
+    Field("cmpButton").setVisible(shouldShow);
+}
+
+void SettingsView::SetAllowNotificationButtonActive(bool isActive)
+{
+    Field("notificationButton").setVisible(isActive);
+}
+
+bool SettingsView::IsOffered(const char* field) const
+{
+    return Field(field).isVisible();
 }
 
 Task<> SettingsView::Hide()

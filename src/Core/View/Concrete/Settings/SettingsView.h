@@ -15,7 +15,8 @@ namespace Quadrel::Core {
 /// The settings screen's looks. Fields of its QML: the Switch widgets `soundSwitch`, `vibrationSwitch`,
 /// `chatSwitch`, `friendSwitch`, `inviteSwitch` with their captions `soundLabel` to `inviteLabel`; the UiButtons
 /// `backButton`, `tosButton`, `ppButton`, `feedbackButton`, `logoutButton`, `language0` and `language1`; the badges
-/// `tosBadge` and `ppBadge`; `titleText`, `languageLabel`, `idLabel` and `versionLabel`.
+/// `tosBadge` and `ppBadge`; the privacy tools' UiButtons `dataRequestButton`, `ccpaButton`, `cmpButton`,
+/// `deleteAccountButton` and `notificationButton`; `titleText`, `languageLabel`, `idLabel` and `versionLabel`.
 class SettingsView final : public MonoView, public ISettingsView
 {
 public:
@@ -27,7 +28,13 @@ public:
     void SetListener(Handle<ISettingsListener> listener) override { _listener = std::move(listener); }
     void SetInfo(std::int64_t vyid, const std::string& version) override;
     void SetLogoutButtonActive(bool isActive) override;
+    void SetCcpaButtonStatus(CcpaState state) override;
+    void SetCmpButtonState(bool shouldShow) override;
+    void SetAllowNotificationButtonActive(bool isActive) override;
     Task<> Hide() override;
+
+    /// Whether the screen offers the button of that QML field.
+    bool IsOffered(const char* field) const;
 
     Engine::UiSwitchButton& Switch(Option option) const { return *_switches[static_cast<std::size_t>(option)]; }
     Engine::UiButton& LanguageButton(int index) const { return *_languages[static_cast<std::size_t>(index)]; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/View/Interface/IView.h"
 
 #include <cstdint>
@@ -25,9 +26,16 @@ public:
     virtual void ChangeFriendRequest(bool on) = 0;
     virtual void ChangeInvite(bool on) = 0;
     virtual void OnFeedbackButtonPressed() = 0;
+    virtual void OnDataRequestButtonPressed() = 0;
+    virtual void OnCcpaButtonPressed() = 0;
+    virtual void OnCmpConsentSettingsButtonPressed() = 0;
+    virtual void OnDeleteAccountButtonPressed() = 0;
+    virtual void OnAllowNotificationPressed() = 0;
 };
 
-/// The settings screen: five switches, the languages, the legal pages, sign-out and the player's id and the version.
+/// The settings screen: five switches, the languages, the legal pages, the privacy tools (data request, California
+/// opt-out, advertising consent, account deletion), the notification permission, sign-out and the player's id and the
+/// version.
 class ISettingsView : public virtual IView
 {
 public:
@@ -39,6 +47,10 @@ public:
     virtual void SetListener(Handle<ISettingsListener> listener) = 0;
     virtual void SetInfo(std::int64_t vyid, const std::string& version) = 0;
     virtual void SetLogoutButtonActive(bool isActive) = 0;
+    /// Hidden for `None`; otherwise shown as the opt-out.
+    virtual void SetCcpaButtonStatus(CcpaState state) = 0;
+    virtual void SetCmpButtonState(bool shouldShow) = 0;
+    virtual void SetAllowNotificationButtonActive(bool isActive) = 0;
 };
 
 } // namespace Quadrel::Core
