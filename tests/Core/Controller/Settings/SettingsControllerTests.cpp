@@ -8,6 +8,7 @@
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
 
@@ -33,7 +34,7 @@ public:
     void SetInfo(std::int64_t, const std::string&) override {}
     void SetLogoutButtonActive(bool isActive) override { LogoutShown = isActive; }
     void SetCcpaButtonStatus(CcpaState state) override { Ccpa = state; }
-    void SetCmpButtonState(bool) override {}
+    void SetCmpButtonState(bool shouldShow) override { ConsentOffered = shouldShow; }
     void SetAllowNotificationButtonActive(bool isActive) override { NotificationsOffered = isActive; }
 
     std::shared_ptr<ISettingsListener> Listening() const { return Listener.Lock(); }
@@ -45,6 +46,33 @@ public:
     std::optional<bool> LogoutShown;
     std::optional<CcpaState> Ccpa;
     std::optional<bool> NotificationsOffered;
+    std::optional<bool> ConsentOffered;
+};
+
+/// The ads runtime as far as the settings reach it: its consent dialog.
+class ConsentDialogAds final : public IRewardedAdService
+{
+public:
+    Event<RewardedVideoType>& OnRewardedVideoLoaded() override { return _loaded; }
+    Event<RewardedVideoType, RewardedVideoResult>& OnVideoStatusChanged() override { return _status; }
+    Event<GdprStatus>& OnTapjoyConsentAvailable() override { return _consent; }
+    bool IsRewardedAdAvailable(RewardedVideoType) override { return false; }
+    bool IsRewardedAdAvailable(std::optional<std::string>&) override { return false; }
+    void ShowRewardedAd(RewardedVideoType) override {}
+    void SendRewardedAdClicked(const std::string&, const std::string&, const std::string&) override {}
+    bool CanShowConsentSettingsDialog() override { return true; }
+    void ShowConsentSettingsDialog(bool showCloseButton,
+                                   std::function<void(const std::optional<std::string>&)> onDismissed) override
+    {
+        Shown.push_back(showCloseButton);
+        onDismissed(std::nullopt);
+    }
+    std::vector<bool> Shown;
+
+private:
+    Event<RewardedVideoType> _loaded;
+    Event<RewardedVideoType, RewardedVideoResult> _status;
+    Event<GdprStatus> _consent;
 };
 
 class FakeTransitions final : public ITransitionManager
@@ -227,6 +255,22 @@ TEST_F(PrivacyToolsTest, TheDeletionPageOpensWhenItComesInTimeAndOtherwiseThePla
     Legal->Pending->TrySetResult("https://privacy.example/late");
     Settle();
     EXPECT_EQ(Device->OpenedUrls.size(), 1u);
+}
+
+TEST_F(PrivacyToolsTest, TheAdvertisingConsentIsOfferedWhenTheAdsRuntimeHasItsDialogWhichOpensWithAClose)
+{
+    auto view = Open();
+    EXPECT_EQ(view->ConsentOffered, false);
+    Context->Close<ISettingsController>();
+    Settle();
+    Context->Dispose();
+    const auto ads = New<ConsentDialogAds>();
+    MasterBound->Add<IRewardedAdService>(ads);
+    Context = New<SettingsContext>(BoundTo(ContextInitializerType::Menu));
+    view = Open();
+    EXPECT_EQ(view->ConsentOffered, true);
+    view->Listening()->OnCmpConsentSettingsButtonPressed();
+    EXPECT_THAT(ads->Shown, ElementsAre(true));
 }
 
 } // namespace

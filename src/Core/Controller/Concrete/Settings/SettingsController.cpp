@@ -11,6 +11,7 @@
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Loading/ILoadingController.h"
@@ -41,7 +42,8 @@ SettingsController::SettingsController(const std::shared_ptr<ServiceLocator>& se
     _notifications(serviceLocator->Get<IPushNotificationService>()),
     _applicationEvents(serviceLocator->Get<IApplicationEventHandler>()),
     _loading(serviceLocator->Get<ILoadingController>()), _popups(serviceLocator->Get<IBasicPopupManager>()),
-    _requests(serviceLocator->Get<IRequestService>()), _remoteLayer(serviceLocator->Get<IRemoteLayer>())
+    _requests(serviceLocator->Get<IRequestService>()), _remoteLayer(serviceLocator->Get<IRemoteLayer>()),
+    _ads(serviceLocator->Get<IRewardedAdService>())
 {
     ViewName = Core::ViewName::SettingsView;
 }
@@ -114,8 +116,7 @@ void SettingsController::RefreshPrivacyButtons()
     if (!view)
         return;
     view->SetCcpaButtonStatus(_legalData ? _legalData->GetCcpaState() : CcpaState::None);
-    // The advertising consent's dialog belongs to the ads runtime, which offers none in this build.
-    view->SetCmpButtonState(false);
+    view->SetCmpButtonState(_ads && _ads->CanShowConsentSettingsDialog());
 }
 
 void SettingsController::RefreshNotificationButton()
@@ -247,6 +248,12 @@ Task<> SettingsController::OpenCcpaPage()
 void SettingsController::OnCmpConsentSettingsButtonPressed()
 {
     Logger::Info("[SettingsController]::OnCmpConsentSettingsButtonPressed");
+    if (!_ads)
+        return;
+    _ads->ShowConsentSettingsDialog(true, [](const std::optional<std::string>& message) {
+        Logger::Warn("[SettingsController]::OnCmpConsentSettingsButtonPressed Dismissed with Message: {0}",
+                     message.value_or(""));
+    });
 }
 
 void SettingsController::OnDeleteAccountButtonPressed()

@@ -18,6 +18,7 @@ class ILoadingController;
 class ILoginService;
 class IPushNotificationService;
 class IRemoteLayer;
+class IRewardedAdService;
 class IRequestService;
 class OptimizationServiceBase;
 class ITrackService;
@@ -119,6 +120,8 @@ private:
     std::shared_ptr<IBasicPopupManager> _popups;
     std::shared_ptr<IRequestService> _requests;
     std::shared_ptr<IRemoteLayer> _remoteLayer;
+    /// Its consent-management dialog is the advertising consent's settings.
+    std::shared_ptr<IRewardedAdService> _ads;
     std::string _initialConfig;
     bool _hasAllowNotifClicked = false;
     SubscriptionId _languageSubscription{};
