@@ -25,4 +25,18 @@ void ConsoleAppender::WriteMessage(LogLevel level, const std::string& name, cons
     (_out ? *_out : std::cout) << line << '\n';
 }
 
+void NovumConsoleAppender::WriteMessage(LogLevel level, const std::string& name, const std::string& message,
+                                        const std::exception_ptr& exception,
+                                        const std::optional<std::string>& stackTrace, DateTime timeOccurred)
+{
+    if (VLoggerDispatcherScript* script = _script.Get())
+        script->AddLogMessage(level, name, message, exception, stackTrace, timeOccurred);
+}
+
+void NovumConsoleAppender::ProcessLoggedMessages()
+{
+    if (VLoggerDispatcherScript* script = _script.Get(); script && VLoggerDispatcherScript::IsNovumThread())
+        script->WriteAllMessages();
+}
+
 } // namespace Corvane::Core::VLogger

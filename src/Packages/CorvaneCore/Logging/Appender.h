@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Logging/LogLevel.h"
+#include "Packages/CorvaneCore/Logging/VLoggerDispatcherScript.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Object.h"
 
@@ -53,15 +54,22 @@ private:
     std::ostream* _out;
 };
 
-/// The output to the engine's console. It writes through a dispatcher on the main thread, and no dispatcher is
+/// The output to the engine's console, through a dispatcher that writes on the main thread. No dispatcher is
 /// attached in this system, so it writes nothing.
 class NovumConsoleAppender final : public AppenderBase
 {
 public:
+    void SetScript(VLoggerDispatcherScript* script) { _script = Handle<VLoggerDispatcherScript>(script); }
+
     using AppenderBase::WriteMessage;
-    void WriteMessage(LogLevel, const std::string&, const std::string&, const std::exception_ptr&,
-                      const std::optional<std::string>&, Runtime::DateTime) override
-    {}
+    void WriteMessage(LogLevel level, const std::string& name, const std::string& message,
+                      const std::exception_ptr& exception, const std::optional<std::string>& stackTrace,
+                      Runtime::DateTime timeOccurred) override;
+    /// Writes what other threads have queued, when called on the main thread.
+    void ProcessLoggedMessages() override;
+
+private:
+    Handle<VLoggerDispatcherScript> _script;
 };
 
 } // namespace Corvane::Core::VLogger
