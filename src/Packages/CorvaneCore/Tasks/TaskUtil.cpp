@@ -1,6 +1,7 @@
 #include "Packages/CorvaneCore/Tasks/TaskUtil.h"
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Packages/CorvaneCore/Tasks/NovumTaskUtil.h"
 #include "Packages/CorvaneCore/Threading/Dispatchers.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 
@@ -109,6 +110,7 @@ void TaskUtil::ForgetExclusiveQueue(const std::string& id, const std::shared_ptr
 
 void TaskUtil::Cleanup()
 {
+    NovumTaskUtil::Cleanup();
     {
         const std::scoped_lock lock(State().ExclusiveMutex);
         State().ExclusiveTasks.clear();

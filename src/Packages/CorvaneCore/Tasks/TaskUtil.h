@@ -138,7 +138,7 @@ public:
         });
     }
 
-    /// Forgets the exclusive queues and the installed dispatcher factory.
+    /// Stops the engine routines, and forgets the exclusive queues and the installed dispatcher factory.
     static void Cleanup();
 
 private:
