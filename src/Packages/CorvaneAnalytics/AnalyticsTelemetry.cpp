@@ -1,6 +1,8 @@
 #include "Packages/CorvaneAnalytics/AnalyticsTelemetry.h"
 
+#include "Packages/CorvaneAnalytics/Adapters/LogServiceFacade.h"
 #include "Packages/CorvaneAnalytics/AnalyticsChecks.h"
+#include "Packages/CorvaneAnalytics/AnalyticsHooks.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"
 #include "Runtime/Format.h"
@@ -44,14 +46,71 @@ AnalyticsTelemetry::AnalyticsTelemetry(TelemetrySettings settings, std::shared_p
             static_cast<int>(std::floor(std::log(longest) / std::log(_settings.RecordedEventTimePowerBase))) + 1;
 }
 
+AnalyticsTelemetry::~AnalyticsTelemetry()
+{
+    Dispose();
+}
+
+void AnalyticsTelemetry::UseLogService(std::shared_ptr<Adapters::LogServiceBase> facade, MetricLabeller labeller,
+                                       bool traceLogCalls)
+{
+    _facade = std::move(facade);
+    _labeller = std::move(labeller);
+    if (!_facade || !traceLogCalls)
+        return;
+    _beginLog = _facade->BeginLog.Add(this, [this](const Services::LogEventArgs<Core::Result<>>& args) {
+        TraceLogCall(args.MethodName, args.LogTask);
+    });
+    _beginLogBatch =
+        _facade->BeginLogBatch.Add(this, [this](const Services::LogEventArgs<Services::LogBatchResult>& args) {
+            TraceLogCall(args.MethodName, args.LogTask);
+        });
+}
+
+template <class Outcome> void AnalyticsTelemetry::TraceLogCall(const std::string& methodName, const Task<Outcome>& call)
+{
+    Id flow = 0, event = 0;
+    BeginCodeFlow(methodName, LogServiceUserData, flow);
+    BeginRecordedEvent(methodName, LogServiceUserData, event);
+    static_cast<void>(call.Callback(Weak(this, [this, flow, event](const Task<Outcome>& done) {
+        if (done.IsFaulted())
+            EndCodeFlowWithFailure(flow, "TaskFaulted");
+        else if (done.IsCanceled())
+            EndCodeFlowWithFailure(flow, "TaskCanceled");
+        else if (!done.IsCompleted())
+            EndCodeFlowWithFailure(flow, "TaskNotCompleted");
+        else if (done.Result().IsSuccessful())
+            EndCodeFlowWithSuccess(flow, "success");
+        else {
+            const auto error = done.Result().ErrorInfo();
+            const std::string text = error ? error->ToString() : std::string();
+            EndCodeFlowWithFailure(flow, text.empty() ? "unknown" : text);
+        }
+        EndRecordedEvent(event);
+    })));
+}
+
+void AnalyticsTelemetry::Dispose()
+{
+    if (std::exchange(_disposed, true))
+        return;
+    if (!_facade)
+        return;
+    _facade->ClearTelemetryEvents();
+    _facade->BeginLog.Remove(std::exchange(_beginLog, SubscriptionId::None));
+    _facade->BeginLogBatch.Remove(std::exchange(_beginLogBatch, SubscriptionId::None));
+}
+
 void AnalyticsTelemetry::BeginProcessing()
 {
     _lastRecordedEventSend = _lastCodeFlowSend = DateTime::UtcNow();
     _recordedEventLimiter = _codeFlowLimiter = 1.0F;
 }
 
-bool AnalyticsTelemetry::Usable() const
+bool AnalyticsTelemetry::Usable(std::string_view operation) const
 {
+    if (_disposed)
+        return Holds(false, Runtime::Format("AnalyticsTelemetry was already disposed when calling {0}()", operation));
     return Holds(_state && _state->HasStarted, "mSharedState.HasStarted");
 }
 
@@ -80,7 +139,7 @@ int AnalyticsTelemetry::BucketOf(double milliseconds) const
 bool AnalyticsTelemetry::BeginRecordedEvent(std::string_view eventName, std::string_view eventUserData, Id& eventId)
 {
     eventId = 0;
-    const bool usable = Usable();
+    const bool usable = Usable("BeginRecordedEvent");
     const bool named = Holds(!eventName.empty(), "EventName can't be null or empty.");
     const bool room = static_cast<bool>(Preconditions::True(
         static_cast<int>(_begunEvents.size()) < _settings.TelemetryRecordEventLimit,
@@ -95,23 +154,30 @@ bool AnalyticsTelemetry::BeginRecordedEvent(std::string_view eventName, std::str
 
 bool AnalyticsTelemetry::EndRecordedEvent(Id eventId)
 {
-    if (!Usable())
+    if (!Usable("EndRecordedEvent"))
         return false;
     const auto found = _begunEvents.find(eventId);
     if (!Holds(found != _begunEvents.end(), "Analytics Telemetry: EndRecordedEvent('unknown')"))
         return false;
     const BegunEvent event = found->second;
     _begunEvents.erase(found);
-    AddDuration(event.Labels, (_elapsed() - event.BeginTime - event.Backgrounded).TotalMilliseconds());
+    const TimeSpan duration = _elapsed() - event.BeginTime - event.Backgrounded;
+    AddDuration(event.Labels, duration.TotalMilliseconds());
+    if (_hooks) {
+        const auto& [phase, userData, name, eventUserData] = event.Labels;
+        _hooks->RaiseRecordedEvent(phase, userData, name, eventUserData, duration);
+    }
     return true;
 }
 
 bool AnalyticsTelemetry::OnRecordedEvent(std::string_view eventName, std::string_view eventUserData,
                                          TimeSpan eventDuration)
 {
-    if (!Usable())
+    if (!Usable("OnRecordedEvent"))
         return false;
     AddDuration(CurrentKey(eventName, eventUserData), eventDuration.TotalMilliseconds());
+    if (_hooks)
+        _hooks->RaiseRecordedEvent(_state->Phase, _state->UserData, eventName, eventUserData, eventDuration);
     return true;
 }
 
@@ -187,7 +253,23 @@ void AnalyticsTelemetry::SendRecordedEvents()
              {"p95", static_cast<std::int64_t>(percentiles[2])},
              {"p99", static_cast<std::int64_t>(percentiles[3])},
              {"p100", static_cast<std::int64_t>(samples.MaxTime + 0.5F)}}};
-        if (_trackService)
+        if (_facade) {
+            // Labelled with what the durations were measured under, not with the phase current at the send.
+            Adapters::LogPerformanceBuilder builder;
+            if (_labeller)
+                _labeller(builder, phase, userData);
+            if (!eventUserData.empty())
+                builder.GamePhase.append("-").append(eventUserData);
+            builder.NumberOfSamples = static_cast<std::int32_t>(count);
+            _facade->StartBatch();
+            for (std::size_t i = 0; i < figures.size(); ++i) {
+                builder.Category = "event_" + name + "_" + std::string(figures[i].first);
+                builder.FrameTime =
+                    i >= 1 && i <= 4 ? static_cast<double>(percentiles[i - 1]) : static_cast<double>(figures[i].second);
+                _facade->LogPerformance(builder);
+            }
+            _facade->EndBatch();
+        } else if (_trackService)
             for (const auto& [statistic, value] : figures)
                 static_cast<void>(
                     _trackService->LogCount(Track::CountCall{.Counter = "event",
@@ -208,7 +290,7 @@ void AnalyticsTelemetry::SendRecordedEvents()
 bool AnalyticsTelemetry::BeginCodeFlow(std::string_view codeFlowName, std::string_view codeFlowUserData, Id& codeFlowId)
 {
     codeFlowId = 0;
-    const bool usable = Usable();
+    const bool usable = Usable("BeginCodeFlow");
     const bool named = Holds(!codeFlowName.empty(), "CodeFlowName can't be null or empty.");
     const bool room = static_cast<bool>(
         Preconditions::True(static_cast<int>(_begunFlows.size()) < _settings.TelemetryCodeFlowLimit,
@@ -234,7 +316,7 @@ bool AnalyticsTelemetry::EndCodeFlowWithFailure(Id codeFlowId, std::string_view 
 
 bool AnalyticsTelemetry::EndCodeFlow(Id codeFlowId, CodeFlowState state, std::string_view info)
 {
-    if (!Usable())
+    if (!Usable("EndCodeFlow"))
         return false;
     const auto found = _begunFlows.find(codeFlowId);
     if (found == _begunFlows.end())
@@ -242,6 +324,10 @@ bool AnalyticsTelemetry::EndCodeFlow(Id codeFlowId, CodeFlowState state, std::st
     const Key key = found->second.Labels;
     _begunFlows.erase(found);
     CountOutcome(key, state, info, true);
+    if (_hooks) {
+        const auto& [phase, userData, name, flowUserData] = key;
+        _hooks->RaiseCodeFlow(phase, userData, name, flowUserData, state, info);
+    }
     return true;
 }
 
@@ -277,9 +363,28 @@ void AnalyticsTelemetry::SendCodeFlows()
         std::int64_t total = 0;
         for (const auto& [outcome, count] : outcomes)
             total += count;
-        if (total == 0 || !_trackService)
+        if (total == 0)
             continue;
         const auto& [phase, userData, name, flowUserData] = key;
+        if (_facade) {
+            Adapters::LogPerformanceBuilder builder;
+            if (_labeller)
+                _labeller(builder, phase, userData);
+            if (!flowUserData.empty())
+                builder.GamePhase.append("-").append(flowUserData);
+            builder.NumberOfSamples = static_cast<std::int32_t>(total);
+            _facade->StartBatch();
+            for (const auto& [outcome, count] : outcomes) {
+                builder.Category =
+                    "codeFlow_" + name + "_" + std::string(StateName(outcome.first)) + "_" + outcome.second;
+                builder.FrameTime = count;
+                _facade->LogPerformance(builder);
+            }
+            _facade->EndBatch();
+            continue;
+        }
+        if (!_trackService)
+            continue;
         for (const auto& [outcome, count] : outcomes) {
             std::string className(StateName(outcome.first));
             if (!outcome.second.empty())
@@ -323,15 +428,23 @@ void AnalyticsTelemetry::OnHeartBeat()
         const auto& oldest = _begunEvents.begin()->second;
         if (now - oldest.BeginTime - oldest.Backgrounded < _settings.DiscardRecordedEventTimeSpan)
             break;
+        const auto [phase, userData, name, eventUserData] = oldest.Labels;
         _begunEvents.erase(_begunEvents.begin());
+        if (_hooks)
+            _hooks->RaiseDiscardedRecordedEvent(phase, userData, name, eventUserData);
     }
     std::vector<Key> missing;
     while (!_begunFlows.empty() && _begunFlows.begin()->second.BeginTime + _settings.MissingCodeFlowTimeSpan <= now) {
         missing.push_back(_begunFlows.begin()->second.Labels);
         _begunFlows.erase(_begunFlows.begin());
     }
-    for (std::size_t i = 0; i < missing.size(); ++i)
+    for (std::size_t i = 0; i < missing.size(); ++i) {
         CountOutcome(missing[i], CodeFlowState::Missing, "", i + 1 == missing.size());
+        if (_hooks) {
+            const auto& [phase, userData, name, flowUserData] = missing[i];
+            _hooks->RaiseMissingCodeFlow(phase, userData, name, flowUserData);
+        }
+    }
 }
 
 } // namespace Corvane::Metrics::Analytics

@@ -2,6 +2,8 @@
 
 #include "Packages/CorvaneAnalytics/GamePhase.h"
 #include "Runtime/DateTime.h"
+#include "Runtime/Event.h"
+#include "Runtime/Task.h"
 #include "Runtime/TimeSpan.h"
 
 #include <cstdint>
@@ -18,6 +20,12 @@ class TrackServiceBase;
 }
 
 namespace Corvane::Metrics::Analytics {
+
+class AnalyticsHooks;
+namespace Adapters {
+class LogServiceBase;
+struct LogBuilderBase;
+} // namespace Adapters
 
 /// What the measurements are labelled with: the analytics service's state at the moment they begin.
 struct AnalyticsState
@@ -44,12 +52,10 @@ struct TelemetrySettings
     TimeSpan TelemetryHeartBeatPeriod = TimeSpan::FromSeconds(1);
 };
 
-enum class CodeFlowState { Success = 0, Failure = 1, Missing = 2 };
-
 /// Measures how long named operations take, in a logarithmic histogram per key, and counts how named code flows
 /// end (success, failure, or missing when they never ended); both go out periodically as track counts, at
 /// intervals that double after every send.
-class AnalyticsTelemetry
+class AnalyticsTelemetry final : public IDisposable
 {
 public:
     /// 0 is no id.
@@ -59,6 +65,23 @@ public:
     AnalyticsTelemetry(TelemetrySettings settings, std::shared_ptr<const AnalyticsState> state,
                        std::shared_ptr<Services::Track::TrackServiceBase> trackService,
                        std::function<TimeSpan()> elapsed);
+
+    /// Fills a metric's common fields, labelled with the given phase and user data.
+    using MetricLabeller = std::function<void(Adapters::LogBuilderBase&, GamePhase, std::string_view)>;
+
+    ~AnalyticsTelemetry() override;
+
+    /// Tells the hooks of every measurement that ends or is given up.
+    void SetHooks(std::shared_ptr<AnalyticsHooks> hooks) { _hooks = std::move(hooks); }
+    /// Sends the statistics as metrics of the facade instead of track counts, each labelled with the phase and user
+    /// data that it was measured under. With `traceLogCalls`, every call of the log service is itself measured: a
+    /// code flow and a recorded event named by the call, with `LogServiceUserData` as user data.
+    void UseLogService(std::shared_ptr<Adapters::LogServiceBase> facade, MetricLabeller labeller, bool traceLogCalls);
+    std::string LogServiceUserData;
+
+    /// Refuses every later measurement and stops tracing the log service.
+    void Dispose() override;
+    bool IsActive() const { return !_disposed && _state && _state->HasStarted; }
 
     /// The app started: both send intervals begin again at their shortest.
     void BeginProcessing();
@@ -107,7 +130,8 @@ private:
     /// The outcomes of one key in the order they first came.
     using Outcomes = std::vector<std::pair<std::pair<CodeFlowState, std::string>, std::int32_t>>;
 
-    bool Usable() const;
+    bool Usable(std::string_view operation) const;
+    template <class Outcome> void TraceLogCall(const std::string& methodName, const Task<Outcome>& call);
     Key CurrentKey(std::string_view name, std::string_view userData) const;
     void AddDuration(const Key& key, double milliseconds);
     void SendRecordedEvents();
@@ -130,6 +154,11 @@ private:
     DateTime _lastRecordedEventSend, _lastCodeFlowSend;
     float _recordedEventLimiter = 1.0F, _codeFlowLimiter = 1.0F;
     TimeSpan _lastHeartBeat;
+    std::shared_ptr<AnalyticsHooks> _hooks;
+    std::shared_ptr<Adapters::LogServiceBase> _facade;
+    MetricLabeller _labeller;
+    SubscriptionId _beginLog{}, _beginLogBatch{};
+    bool _disposed = false;
 };
 
 } // namespace Corvane::Metrics::Analytics

@@ -1,5 +1,6 @@
 #include "Packages/CorvaneAnalytics/FrameTimeSampler.h"
 
+#include "Packages/CorvaneAnalytics/Adapters/LogServiceFacade.h"
 #include "Packages/CorvaneAnalytics/AnalyticsChecks.h"
 #include "Packages/CorvaneTrack/PlayerEvents.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"
@@ -141,6 +142,25 @@ void FrameTimeSampler::Send(const FrameKey& key, FrameData& data)
     const auto statistics = Summarize(data);
     if (!statistics)
         return;
+    if (_facade) {
+        Adapters::LogPerformanceBuilder builder;
+        if (_labeller)
+            _labeller(builder, key.Phase, key.UserData);
+        builder.NumberOfSamples = static_cast<std::int32_t>(statistics->Count);
+        const std::array<std::pair<std::string_view, std::int64_t>, 6> figures{{{"fps_average", statistics->Average},
+                                                                                {"fps_p50", statistics->P50},
+                                                                                {"fps_p90", statistics->P90},
+                                                                                {"fps_p95", statistics->P95},
+                                                                                {"fps_p99", statistics->P99},
+                                                                                {"fps_p100", statistics->Maximum}}};
+        _facade->StartBatch();
+        for (const auto& [category, value] : figures) {
+            builder.Category = category;
+            builder.FrameTime = static_cast<double>(value);
+            _facade->LogPerformance(builder);
+        }
+        _facade->EndBatch();
+    }
     if (_trackService) {
         struct Figure
         {
@@ -161,15 +181,16 @@ void FrameTimeSampler::Send(const FrameKey& key, FrameData& data)
         const std::string sessionId = _sessionId ? _sessionId().value_or("") : "";
         // The outcomes are the track service's to report; the sampler does not wait for them.
         for (const auto& figure : figures)
-            static_cast<void>(
-                _trackService->LogCount(Track::CountCall{.Counter = "performance",
-                                                         .Value = figure.Value,
-                                                         .Taxonomy = {.Kingdom = std::string(figure.Kingdom),
-                                                                      .Phylum = phaseLabel,
-                                                                      .Class = std::string(figure.Class),
-                                                                      .Family = countText},
-                                                         .Attribute = sessionId,
-                                                         .IsAutoCollected = true}));
+            if (!_facade)
+                static_cast<void>(
+                    _trackService->LogCount(Track::CountCall{.Counter = "performance",
+                                                             .Value = figure.Value,
+                                                             .Taxonomy = {.Kingdom = std::string(figure.Kingdom),
+                                                                          .Phylum = phaseLabel,
+                                                                          .Class = std::string(figure.Class),
+                                                                          .Family = countText},
+                                                             .Attribute = sessionId,
+                                                             .IsAutoCollected = true}));
         for (const auto& figure : figures) {
             Track::VTrackGamePerformance event;
             event.FpsCategory(figure.Category);

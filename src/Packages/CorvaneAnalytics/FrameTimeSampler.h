@@ -18,6 +18,11 @@ class TrackServiceBase;
 
 namespace Corvane::Metrics::Analytics {
 
+namespace Adapters {
+class LogServiceBase;
+struct LogBuilderBase;
+} // namespace Adapters
+
 /// How frames are sampled and how often their statistics go out.
 struct FrameSamplingSettings
 {
@@ -65,6 +70,14 @@ public:
     FrameTimeSampler(FrameSamplingSettings settings, std::shared_ptr<Services::Track::TrackServiceBase> trackService,
                      std::function<std::optional<std::string>()> sessionId);
 
+    /// Sends the statistics as metrics of the facade instead of performance counts (the typed events still go).
+    void UseLogService(std::shared_ptr<Adapters::LogServiceBase> facade,
+                       std::function<void(Adapters::LogBuilderBase&, GamePhase, std::string_view)> labeller)
+    {
+        _facade = std::move(facade);
+        _labeller = std::move(labeller);
+    }
+
     /// The app started at `now`: the interval begins again at its shortest. The histograms are kept, so frames of
     /// an earlier run go out with the next send.
     void Start(DateTime now);
@@ -96,6 +109,8 @@ private:
     double _accumulatedFrameTime = 0;
     DateTime _lastTimeSentFpsUtc;
     float _currentFrameRateLimiter = 1.0F;
+    std::shared_ptr<Adapters::LogServiceBase> _facade;
+    std::function<void(Adapters::LogBuilderBase&, GamePhase, std::string_view)> _labeller;
 };
 
 } // namespace Corvane::Metrics::Analytics

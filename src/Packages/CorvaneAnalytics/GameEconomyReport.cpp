@@ -70,7 +70,8 @@ EconomyAggregates AggregatesOf(GameEconomy economy, double amount, double balanc
     return {};
 }
 
-bool ReportGameEconomyAction(Track::TrackServiceBase& trackService, const GameEconomyAction& action)
+bool ReportGameEconomyAction(Track::TrackServiceBase& trackService, const GameEconomyAction& action,
+                             const std::function<bool()>& wanted)
 {
     const bool balanceValid = Holds(action.BalanceAfter >= 0, "balanceAfter >= 0");
     const bool currencyGiven = Holds(!action.Currency.empty(), "Currency can't be null or empty.");
@@ -109,6 +110,9 @@ bool ReportGameEconomyAction(Track::TrackServiceBase& trackService, const GameEc
         freePart = action.Amount;
         break;
     }
+
+    if (wanted && !wanted())
+        return true;
 
     Track::VTrackGameEconomy event;
     event.Currency(action.Currency);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,8 +40,9 @@ struct EconomyAggregates
 EconomyAggregates AggregatesOf(GameEconomy economy, double amount, double balanceAfter,
                                std::optional<double> paidAmount);
 
-/// Checks the report and sends it as an economy call and a typed economy event. False, with nothing sent, when a
-/// check refuses it; the track service reports the sends' own outcomes.
-bool ReportGameEconomyAction(Services::Track::TrackServiceBase& trackService, const GameEconomyAction& action);
+/// Checks the report and sends it as an economy call and a typed economy event, unless `wanted` says no. False,
+/// with nothing sent, when a check refuses it; the track service reports the sends' own outcomes.
+bool ReportGameEconomyAction(Services::Track::TrackServiceBase& trackService, const GameEconomyAction& action,
+                             const std::function<bool()>& wanted = {});
 
 } // namespace Corvane::Metrics::Analytics

@@ -25,6 +25,9 @@ enum class GamePhase {
     InPvPLoop = 15,
 };
 
+/// How a code flow ended; `Missing` when it never did.
+enum class CodeFlowState { Success = 0, Failure = 1, Missing = 2 };
+
 /// The phase's name ("InMainMenu"); the number itself for a value outside the enumeration.
 std::string GamePhaseName(GamePhase phase);
 /// The phase's name, then "-" and the user data when there is any: how the statistics label a phase.

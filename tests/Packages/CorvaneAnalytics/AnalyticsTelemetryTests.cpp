@@ -1,3 +1,4 @@
+#include "Packages/CorvaneAnalytics/Adapters/LogServiceFacade.h"
 #include "Packages/CorvaneAnalytics/AnalyticsTelemetry.h"
 #include "tests/Packages/CorvaneAnalytics/AnalyticsFixture.h"
 
@@ -112,6 +113,52 @@ TEST_F(AnalyticsTelemetryTest, AFlowThatNeverEndsIsCountedMissing)
     telemetry->OnHeartBeat();
     EXPECT_FALSE(telemetry->EndCodeFlowWithSuccess(id, "late"));
     EXPECT_EQ(Counts("code_flow"), (std::vector<std::string>{R"("purchase" "Missing" 1)"}));
+}
+
+/// Keeps "category gamePhase frameTime" of every metric it is given.
+class RecordingFacade final : public Adapters::LogServiceBase
+{
+public:
+    void AddEntryModifier(Adapters::EntryModifier) override {}
+    void LogPerformance(const Adapters::LogPerformanceBuilder& builder) override
+    {
+        Metrics.push_back(builder.Category + " " + builder.GamePhase + " " + std::to_string(builder.FrameTime));
+    }
+    void LogLoadTime(const Adapters::LogLoadTimeBuilder&) override {}
+    void LogCrash(const Adapters::LogCrashBuilder&) override {}
+    void LogMetric(std::shared_ptr<Corvane::Services::IPerformanceMetric>) override {}
+    void StartBatch() override {}
+    void EndBatch() override {}
+
+    std::vector<std::string> Metrics;
+};
+
+TEST_F(AnalyticsTelemetryTest, WithALogServiceTheStatisticsKeepThePhaseTheyWereMeasuredIn)
+{
+    const auto telemetry = Make();
+    const auto facade = New<RecordingFacade>();
+    telemetry->UseLogService(
+        facade,
+        [](Adapters::LogBuilderBase& builder, GamePhase phase, std::string_view userData) {
+            builder.GamePhase = GamePhaseLabel(phase, userData);
+        },
+        false);
+    _state->Phase = GamePhase::InMainMenu;
+    AnalyticsTelemetry::Id flow = 0;
+    ASSERT_TRUE(telemetry->BeginCodeFlow("login", "sso", flow));
+    telemetry->OnRecordedEvent("load", "", TimeSpan::FromMilliseconds(10));
+
+    _state->Phase = GamePhase::InDialog;
+    _state->UserData = "shop";
+    _clock->Advance(TimeSpan::FromSeconds(60));
+    telemetry->OnRecordedEvent("open", "", TimeSpan::FromMilliseconds(10));
+    ASSERT_TRUE(telemetry->EndCodeFlowWithFailure(flow, "timeout"));
+
+    ASSERT_EQ(facade->Metrics.size(), 13U);
+    EXPECT_EQ(facade->Metrics[0], "event_load_average InMainMenu 10.000000");
+    EXPECT_EQ(facade->Metrics[6], "event_open_average InDialog-shop 10.000000");
+    EXPECT_EQ(facade->Metrics[12], "codeFlow_login_Failure_timeout InMainMenu-sso 1.000000");
+    EXPECT_TRUE(Counts("event").empty()) << "no track counts beside the metrics";
 }
 
 TEST_F(AnalyticsTelemetryTest, NothingIsMeasuredBeforeTheStart)

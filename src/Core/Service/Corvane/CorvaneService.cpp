@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Constants.h"
+#include "Packages/CorvaneAnalytics/VskDependencyMetricsAnalytics.h"
 #include "Packages/CorvaneCore/Modules/CoreDependencies.h"
 #include "Packages/CorvaneCore/Net/NetSettings.h"
 #include "Packages/CorvaneServices/Compliance/ComplianceService.h"
@@ -78,7 +79,8 @@ CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(
     _attributionSettings = attribution.Build();
 
     Vsk::Builder builder(Corvane::Core::VskSettings(_appId, options.Version));
-    // The analytics package joins this list as it is built.
+    // The analytics package's log registration comes first, so that its metrics go to the remote log.
+    builder.Register<Corvane::Metrics::Analytics::VskDependencyMetricsAnalyticsServicesLog>();
     builder.Register<Corvane::Services::VskDependencyServicesLog>();
     builder.Register<Corvane::Services::VskDependencyServicesDravex>();
     builder.Register<Corvane::Core::VskDependencyCoreUtilNovum>();
@@ -206,6 +208,16 @@ std::shared_ptr<Corvane::Services::MessagingServiceBase> CorvaneService::Messagi
 std::shared_ptr<Corvane::Services::Track::BatchedTrackServiceBase> CorvaneService::BatchedTrackService() const
 {
     return _vsk->Get<Corvane::Services::Track::BatchedTrackServiceBase>();
+}
+
+std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsServiceBase> CorvaneService::AnalyticsService() const
+{
+    return _vsk->Get<Corvane::Metrics::Analytics::AnalyticsServiceBase>();
+}
+
+std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsSettings> CorvaneService::AnalyticsSettings() const
+{
+    return _vsk->Get<Corvane::Metrics::Analytics::AnalyticsSettings>();
 }
 
 std::shared_ptr<Corvane::Core::DeviceInfoBase> CorvaneService::DeviceInfo() const

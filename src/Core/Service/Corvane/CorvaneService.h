@@ -61,6 +61,8 @@ public:
     std::shared_ptr<Corvane::Services::MessagingServiceBase> MessagingService() const override;
     std::shared_ptr<Corvane::Services::CompliancePinCacheBase> CompliancePinCache() const override;
     std::shared_ptr<Corvane::Services::Track::BatchedTrackServiceBase> BatchedTrackService() const override;
+    std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsServiceBase> AnalyticsService() const override;
+    std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsSettings> AnalyticsSettings() const override;
 
     std::shared_ptr<Corvane::Core::DeviceInfoBase> DeviceInfo() const;
     /// The country part of the device's locale code ("tr_TR" gives "TR"); empty without one.

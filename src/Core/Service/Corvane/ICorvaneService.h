@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Packages/CorvaneAnalytics/AnalyticsServiceBase.h"
+#include "Packages/CorvaneAnalytics/AnalyticsSettings.h"
 #include "Packages/CorvaneCore/Net/NetStatus.h"
 #include "Packages/CorvaneCore/Net/WebClient.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
@@ -66,6 +68,10 @@ public:
     virtual std::shared_ptr<Corvane::Services::CompliancePinCacheBase> CompliancePinCache() const = 0;
     /// The tracking package's batched service, which queues every analytics record on disk until it is delivered.
     virtual std::shared_ptr<Corvane::Services::Track::BatchedTrackServiceBase> BatchedTrackService() const = 0;
+    /// The automatic analytics service: sessions, visits and the periodic device records.
+    virtual std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsServiceBase> AnalyticsService() const = 0;
+    /// Its settings, whose demographic record the game fills after sign-in.
+    virtual std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsSettings> AnalyticsSettings() const = 0;
 };
 
 } // namespace Quadrel::Core

@@ -8,6 +8,8 @@
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Packages/CorvaneAnalytics/AnalyticsServiceBase.h"
+#include "Packages/CorvaneAnalytics/AnalyticsSettings.h"
 #include "Packages/CorvaneTrack/TrackCalls.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Platform/Crypto/Encoding.h"
@@ -56,8 +58,15 @@ VTrackAnalyticsService::VTrackAnalyticsService(VTrackAnalyticsServices services)
 
     if (_services.Corvane)
         _authenticated = _services.Corvane->CorvaneAuthenticated().Add(this, [this] { OnCorvaneAuthenticated(); });
+    if (const auto analytics = Analytics())
+        analytics->OnAppStarted();
     if (_services.AppEvents) {
-        _paused = _services.AppEvents->ApplicationPause().Add(this, [this](bool paused) { _inBackground = paused; });
+        _paused =
+            _services.AppEvents->ApplicationPause().Add(this, [this](bool paused) { OnApplicationPause(paused); });
+        _quit = _services.AppEvents->ApplicationQuit().Add(this, [this] {
+            if (const auto analytics = Analytics())
+                analytics->OnAppShutdown();
+        });
     }
     if (_services.RemoteLayer) {
         _services.RemoteLayer->OnConnected().Add(this, [this] { OnConnected(); });
@@ -80,6 +89,7 @@ void VTrackAnalyticsService::Dispose()
         _services.Corvane->CorvaneAuthenticated().Remove(std::exchange(_authenticated, SubscriptionId::None));
     if (_services.AppEvents) {
         _services.AppEvents->ApplicationPause().Remove(std::exchange(_paused, SubscriptionId::None));
+        _services.AppEvents->ApplicationQuit().Remove(std::exchange(_quit, SubscriptionId::None));
     }
 }
 
@@ -157,8 +167,36 @@ void VTrackAnalyticsService::TrackConnection(std::string kingdom, std::string ph
                          .Attribute = std::to_string(_services.BuildNumber)});
 }
 
+std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsServiceBase> VTrackAnalyticsService::Analytics() const
+{
+    return _services.Corvane ? _services.Corvane->AnalyticsService() : nullptr;
+}
+
+void VTrackAnalyticsService::OnApplicationPause(bool paused)
+{
+    _inBackground = paused;
+    if (const auto analytics = Analytics())
+        paused ? analytics->OnAppPaused() : analytics->OnAppResumed();
+}
+
+void VTrackAnalyticsService::FillDemographic()
+{
+    const auto settings = _services.Corvane ? _services.Corvane->AnalyticsSettings() : nullptr;
+    if (!settings || !settings->Demographic)
+        return;
+    // The analytics service sends the record on its own schedule; its locale is the device's from the start.
+    auto& demographic = *settings->Demographic;
+    const auto& user = *_services.User;
+    const std::string userName = user.Username.value_or("");
+    demographic.Email = user.Email.value_or("");
+    demographic.FirstName = user.FirstName.value_or("").empty() ? userName : *user.FirstName;
+    demographic.LastName = user.LastName.value_or("");
+    demographic.UserName = userName;
+}
+
 void VTrackAnalyticsService::OnCorvaneAuthenticated()
 {
+    FillDemographic();
     if (!_deviceMappingDone)
         SendDeviceMapping();
 }

@@ -9,6 +9,10 @@
 #include <memory>
 #include <string>
 
+namespace Corvane::Metrics::Analytics {
+class AnalyticsServiceBase;
+}
+
 namespace Quadrel::Core {
 
 class IApplicationEventHandler;
@@ -36,7 +40,8 @@ struct VTrackAnalyticsServices
 
 /// Turns the game's analytics events into counts of the kit's batched track service, and owns the analytics
 /// session id that they carry: a new one at every game-server connection, the dropped one again when the same user
-/// comes back within a minute. Sends the device's association with the player once per install.
+/// comes back within a minute. Sends the device's association with the player once per install, and tells the
+/// automatic analytics service of the app's start, pauses and end and of the player's demographics.
 class VTrackAnalyticsService final : public ITrackService, public IClearable
 {
 public:
@@ -62,13 +67,16 @@ private:
     void OnConnected();
     void OnDisconnected();
     void OnCorvaneAuthenticated();
+    void OnApplicationPause(bool paused);
+    void FillDemographic();
+    std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsServiceBase> Analytics() const;
     void SendDeviceMapping();
     void TrackConnection(std::string kingdom, std::string phylum, std::string className);
 
     VTrackAnalyticsServices _services;
     bool _deviceMappingDone = false;
     bool _inBackground = false;
-    SubscriptionId _authenticated{}, _paused{};
+    SubscriptionId _authenticated{}, _paused{}, _quit{};
 };
 
 } // namespace Quadrel::Core

@@ -253,3 +253,28 @@ TEST_F(VTrackAnalyticsServiceTest, TheDeviceAssociationGoesOutOncePerInstall)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VTrackAnalyticsServiceTest, TheAppsLifeCycleAndThePlayersNamesReachTheAutomaticAnalytics)
+{
+    User->Username = "tarvo_fan";
+    User->LastName = "Yilmaz";
+    const auto service = Make();
+    AppEvents->ApplicationPause().Raise(true);
+    _clock->Advance(TimeSpan::FromSeconds(5));
+    AppEvents->ApplicationPause().Raise(false);
+    Corvane->GameServerLogin();
+    const auto demographic = Corvane->AnalyticsSettings()->Demographic;
+    EXPECT_EQ(demographic->FirstName, "tarvo_fan") << "the user name stands in for a missing first name";
+    EXPECT_EQ(demographic->LastName, "Yilmaz");
+    AppEvents->ApplicationQuit().Raise();
+
+    std::vector<std::string> steps;
+    for (const auto& record : Deliver("counter", "session"))
+        steps.push_back(Text(record, "kingdom") + " " + Text(record, "phylum"));
+    EXPECT_EQ(steps, (std::vector<std::string>{"started cold_start", "backgrounded background",
+                                               "foregrounded warm_start", "ended cold_close"}));
+}
+
+} // namespace

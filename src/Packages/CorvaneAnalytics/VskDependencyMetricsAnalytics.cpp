@@ -1,0 +1,117 @@
+#include "Packages/CorvaneAnalytics/VskDependencyMetricsAnalytics.h"
+
+#include "Packages/CorvaneAnalytics/Adapters/LogServiceFacade.h"
+#include "Packages/CorvaneAnalytics/AnalyticsService.h"
+#include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
+#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
+#include "Packages/CorvaneServices/Common/ServiceClientBase.h"
+#include "Packages/CorvaneTrack/TrackServiceBase.h"
+#include "Runtime/Stopwatch.h"
+
+namespace Corvane::Metrics::Analytics {
+
+using Core::Vsk;
+
+void VskDependencyMetricsAnalytics::Init(Vsk::Builder& vskBuilder)
+{
+    vskBuilder.SetFactory<AnalyticsSettings>([](Vsk::Initializer& vsk) {
+        const auto settings = vsk.Get<Core::VskSettings>();
+        return AnalyticsSettings::Builder(settings->AppId(), settings->AppVersion(), vsk.Get<Core::DeviceInfoBase>())
+            .Build();
+    });
+    vskBuilder.SetFactory<SharedState>([](Vsk::Initializer& vsk) {
+        return New<SharedState>(vsk.Get<AnalyticsSettings>(), vsk.Get<Services::Track::TrackServiceBase>(),
+                                vsk.Get<Core::PreferencesBase>(), vsk.Get<Core::DeviceInfoBase>());
+    });
+    vskBuilder.SetFactory<AnalyticsHooks>([](Vsk::Initializer&) { return New<AnalyticsHooks>(); });
+    vskBuilder.SetFactory<AnalyticsHooksBase>(
+        [](Vsk::Initializer& vsk) -> std::shared_ptr<AnalyticsHooksBase> { return vsk.Get<AnalyticsHooks>(); });
+    vskBuilder.SetFactory<AnalyticsSampler>([](Vsk::Initializer& vsk) {
+        const auto settings = vsk.Get<AnalyticsSettings>();
+        return New<AnalyticsSampler>(!settings || settings->TrackNonCritical);
+    });
+    vskBuilder.SetFactory<AnalyticsSamplerBase>(
+        [](Vsk::Initializer& vsk) -> std::shared_ptr<AnalyticsSamplerBase> { return vsk.Get<AnalyticsSampler>(); });
+    vskBuilder.SetFactory<AnalyticsTelemetry>([](Vsk::Initializer& vsk) {
+        const auto state = vsk.Get<SharedState>();
+        const auto settings = state ? state->Settings : nullptr;
+        auto telemetry = New<AnalyticsTelemetry>(settings ? settings->Telemetry : TelemetrySettings{}, state,
+                                                 state ? state->TrackService : nullptr,
+                                                 [watch = Stopwatch::StartNew()] { return watch.Elapsed(); });
+        telemetry->SetHooks(vsk.Get<AnalyticsHooks>());
+        if (state && state->LogServiceFacade())
+            telemetry->UseLogService(
+                state->LogServiceFacade(),
+                [weak = std::weak_ptr<SharedState>(state)](Adapters::LogBuilderBase& builder, GamePhase phase,
+                                                           std::string_view userData) {
+                    if (const auto shared = weak.lock())
+                        shared->FillBuilder(builder, phase, userData);
+                },
+                settings->LogServiceAnalyticsRequired);
+        return telemetry;
+    });
+    vskBuilder.SetFactory<AnalyticsServiceBase>([](Vsk::Initializer& vsk) -> std::shared_ptr<AnalyticsServiceBase> {
+        return New<AnalyticsService>(
+            AnalyticsService::Collaborators{.State = vsk.Get<SharedState>(),
+                                            .Hooks = vsk.Get<AnalyticsHooks>(),
+                                            .Sampler = vsk.Get<AnalyticsSampler>(),
+                                            .Telemetry = vsk.Get<AnalyticsTelemetry>(),
+                                            .ServiceClient = vsk.Get<Services::ServiceClientBase>(),
+                                            .Lifecycle = vsk.Get<Core::IApplicationLifecycleConsumer>(),
+                                            .DeviceInfo = vsk.Get<Core::DeviceInfoBase>()});
+    });
+    // The player's first sign-in of the run authenticates the analytics service, once.
+    vskBuilder.AddDecorator<AnalyticsServiceBase>(
+        [](Vsk::Initializer& vsk, std::shared_ptr<AnalyticsServiceBase> service) {
+            const auto client = vsk.Get<Services::ServiceClientBase>();
+            if (!client || !service)
+                return service;
+            auto subscription = std::make_shared<SubscriptionId>();
+            *subscription = client->Ready().Add(service.get(), [weakClient = std::weak_ptr(client),
+                                                                weakService = std::weak_ptr(service), subscription] {
+                const auto readyClient = weakClient.lock();
+                if (!readyClient || *subscription == SubscriptionId::None)
+                    return;
+                readyClient->Ready().Remove(std::exchange(*subscription, SubscriptionId::None));
+                const auto session = readyClient->Session();
+                if (const auto analytics = weakService.lock())
+                    analytics->OnUserAuthenticated(session ? session->Snid() : Core::Snid::Anonymous);
+            });
+            vsk.OnDispose<AnalyticsServiceBase>([weakClient = std::weak_ptr(client), subscription] {
+                if (const auto readyClient = weakClient.lock())
+                    readyClient->Ready().Remove(std::exchange(*subscription, SubscriptionId::None));
+            });
+            return service;
+        });
+    vskBuilder.AddDecorator<AnalyticsServiceBase>(
+        [](Vsk::Initializer& vsk, std::shared_ptr<AnalyticsServiceBase> service) {
+            const auto heartBeat = vsk.Get<Core::IHeartBeat>();
+            if (!heartBeat || !service)
+                return service;
+            const SubscriptionId beat = heartBeat->HeartBeat().Add(service.get(), [weak = std::weak_ptr(service)] {
+                if (const auto analytics = weak.lock())
+                    analytics->OnHeartBeat();
+            });
+            vsk.OnDispose<AnalyticsServiceBase>([weakBeat = std::weak_ptr(heartBeat), beat] {
+                if (const auto source = weakBeat.lock())
+                    source->HeartBeat().Remove(beat);
+            });
+            return service;
+        });
+}
+
+void VskDependencyMetricsAnalyticsServicesLog::Init(Vsk::Builder& vskBuilder)
+{
+    vskBuilder.AddDecorator<AnalyticsSettings>(
+        [](Vsk::Initializer& vsk, std::shared_ptr<AnalyticsSettings> settings) -> std::shared_ptr<AnalyticsSettings> {
+            if (!settings || settings->LogServiceFacade)
+                return settings;
+            AnalyticsSettings::Builder builder(settings);
+            builder.LogServiceFacade = New<Adapters::VskLogServiceAdapter>(
+                vsk.Get<Services::LogServiceBase>(), Adapters::VskLogServiceAdapter::DefaultBatchLimit);
+            return builder.Build();
+        });
+}
+
+} // namespace Corvane::Metrics::Analytics
