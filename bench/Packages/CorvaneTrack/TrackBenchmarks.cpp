@@ -15,6 +15,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 using namespace Corvane;
 using namespace Corvane::Services::Track;
@@ -31,6 +33,19 @@ Microseconds ThreadTime()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// The write calls that the calling thread made so far, from the kernel's per-thread I/O accounting; none where
+/// the system keeps no such count.
+std::optional<std::int64_t> ThreadWriteCalls()
+{
+    std::ifstream io("/proc/thread-self/io");
+    std::string key;
+    std::int64_t value = 0;
+    while (io >> key >> value)
+        if (key == "syscw:")
+            return value;
+    return std::nullopt;
 }
 
 class OnlineStatus final : public Core::NetStatusBase
@@ -62,8 +77,9 @@ public:
 };
 
 /// Logs counts into the batched service with its three lanes on disk, as the app does, and reports the mean, the
-/// 99th percentile and the slowest cost of one call in processor time of the calling thread. The lanes' writes run
-/// on their own queues.
+/// 99th percentile and the slowest cost of one call in processor time of the calling thread, and the write calls
+/// that thread made. The lanes' writes run on their own queues; a mean over the budget or a write on the caller
+/// fails the run.
 void LogOneCount(benchmark::State& state)
 {
     MainLoop loop;
@@ -97,6 +113,7 @@ void LogOneCount(benchmark::State& state)
     samples.reserve(static_cast<std::size_t>(state.max_iterations));
     Microseconds total{};
     std::int64_t calls = 0;
+    const auto writesBefore = ThreadWriteCalls();
     for (auto _ : state) {
         const Microseconds start = ThreadTime();
         benchmark::DoNotOptimize(service->LogCount(
@@ -106,6 +123,8 @@ void LogOneCount(benchmark::State& state)
         total += took;
         ++calls;
     }
+    const auto writesAfter = ThreadWriteCalls();
+    // Every entry reached its lane's file meanwhile, on the lane's own queue.
     service->Dispose();
     std::filesystem::remove_all(folder);
     std::ranges::sort(samples);
@@ -113,6 +132,13 @@ void LogOneCount(benchmark::State& state)
     state.counters["p99_us"] = samples.empty() ? 0 : samples[samples.size() * 99 / 100];
     state.counters["slowest_us"] = samples.empty() ? 0 : samples.back();
     state.counters["budget_us"] = CallBudget.count();
+    if (writesBefore && writesAfter)
+        state.counters["caller_writes"] = static_cast<double>(*writesAfter - *writesBefore);
+    const double mean = state.counters["mean_us"];
+    if (mean > CallBudget.count())
+        state.SkipWithError("a logging call costs the caller more than its budget");
+    else if (writesBefore && writesAfter && *writesAfter != *writesBefore)
+        state.SkipWithError("the calling thread wrote to a file");
 }
 // A lane holds 10000 entries; beyond that the oldest are dropped, which is not the common path.
 BENCHMARK(LogOneCount)->Iterations(5000);

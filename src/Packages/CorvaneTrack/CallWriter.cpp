@@ -1,5 +1,7 @@
 #include "Packages/CorvaneTrack/CallWriter.h"
 
+#include "Runtime/Format.h"
+
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
 
@@ -167,6 +169,27 @@ void CallWriter::OverrideTaxonomy(const Track::Taxonomy& taxonomy)
     Text("overrideClass", taxonomy.Class);
     Text("overrideFamily", taxonomy.Family);
     Text("overrideGenus", taxonomy.Genus);
+}
+
+bool CallWriter::Required(std::string_view key, const OptText& text)
+{
+    if (!Check(text && !text->empty(), Runtime::Format("!string.IsNullOrEmpty({0})", key)))
+        return false;
+    Always(key, text);
+    return true;
+}
+
+void CallWriter::Texts(std::initializer_list<NamedText> texts)
+{
+    for (const auto& [key, text] : texts)
+        Text(key, text.get());
+}
+
+void CallWriter::Numbered(std::string_view key, std::initializer_list<std::reference_wrapper<const std::string>> texts)
+{
+    std::size_t number = 0;
+    for (const std::string& text : texts)
+        Text(Runtime::Format("{0}{1}", key, ++number), text);
 }
 
 bool CallWriter::Check(bool holds, std::string_view message)

@@ -4,6 +4,9 @@
 
 #include "Packages/CorvaneCore/Json/JsonFragment.h"
 
+#include <functional>
+#include <initializer_list>
+
 namespace Corvane::Services::Track {
 
 /// Writes the members of a tracking call by the encodings of the tracking service: "always" members even when
@@ -40,6 +43,14 @@ public:
     void TextList(std::string_view key, const std::vector<std::string>& texts);
     void Taxonomy(const Track::Taxonomy& taxonomy);
     void OverrideTaxonomy(const Track::Taxonomy& taxonomy);
+
+    /// A text the call cannot go without: written "always", or the call is refused ("!string.IsNullOrEmpty(key)").
+    bool Required(std::string_view key, const OptText& text);
+    using NamedText = std::pair<std::string_view, std::reference_wrapper<const std::string>>;
+    /// Several texts in a row, each only when given.
+    void Texts(std::initializer_list<NamedText> texts);
+    /// Texts under one key with a running number from 1 ("clickType1", "clickType2", ...), each only when given.
+    void Numbered(std::string_view key, std::initializer_list<std::reference_wrapper<const std::string>> texts);
 
     /// A failed check of the call; it is written all the same and then refused.
     bool Check(bool holds, std::string_view message);

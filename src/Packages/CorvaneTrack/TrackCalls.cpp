@@ -28,9 +28,8 @@ bool CheckLists(CallWriter& out, const A& first, const B& second, std::string_vi
 
 bool CountCall::Write(CallWriter& out) const
 {
-    if (!out.Check(Given(Counter), "!string.IsNullOrEmpty(counter)"))
+    if (!out.Required("counter", Counter))
         return false;
-    out.Always("counter", Counter);
     out.ClientDeviceTs(OverrideFromTime);
     out.Always("value", Value);
     out.Text("attribute", Attribute);
@@ -71,9 +70,8 @@ bool PerfCall::Write(CallWriter& out) const
 
 bool LanguageCall::Write(CallWriter& out) const
 {
-    if (!out.Check(Given(Language), "!string.IsNullOrEmpty(language)"))
+    if (!out.Required("language", Language))
         return false;
-    out.Always("language", Language);
     out.ClientDeviceTs(ClientDeviceTs);
     out.Number("value1", Value1);
     out.Number("value2", Value2);
@@ -121,14 +119,14 @@ bool DemographicCall::Write(CallWriter& out) const
     out.ClientDeviceTs(ClientDeviceTs);
     out.AsText("ageMax", AgeMax ? std::optional<std::int64_t>(*AgeMax) : std::nullopt);
     out.AsText("ageMin", AgeMin ? std::optional<std::int64_t>(*AgeMin) : std::nullopt);
-    out.Text("city", City);
-    out.Text("state", State);
-    out.Text("country", Country);
-    out.Text("zip", Zip);
-    out.Text("ip", Ip);
-    out.Text("ipCountry", IpCountry);
-    out.Text("phone", Phone);
-    out.Text("pictureUrl", PictureUrl);
+    out.Texts({{"city", City},
+               {"state", State},
+               {"country", Country},
+               {"zip", Zip},
+               {"ip", Ip},
+               {"ipCountry", IpCountry},
+               {"phone", Phone},
+               {"pictureUrl", PictureUrl}});
     out.Flag("emailStatus", EmailStatus);
     out.OptionalText("education", Education);
     if (Birthdate)
@@ -196,11 +194,10 @@ bool InstallCall::Write(CallWriter& out) const
     return true;
 }
 
-bool InstallSendKeyCall::Write(CallWriter& out) const
+bool SendKeyInstallCall::Write(CallWriter& out) const
 {
-    if (!out.Check(Given(SendKey), "!string.IsNullOrEmpty(sendKey)"))
+    if (!out.Required("sendKey", SendKey))
         return false;
-    out.Always("sendKey", SendKey);
     out.ClientDeviceTs(ClientDeviceTs);
     out.Number("externalSendId", ExternalSendId);
     return true;
@@ -214,16 +211,6 @@ bool PreInstallCall::Write(CallWriter& out) const
     return true;
 }
 
-bool PreinstallSendkeyCall::Write(CallWriter& out) const
-{
-    if (!out.Check(Given(SendKey), "!string.IsNullOrEmpty(sendKey)"))
-        return false;
-    out.Always("sendKey", SendKey);
-    out.ClientDeviceTs(ClientDeviceTs);
-    out.Number("externalSendId", ExternalSendId);
-    return true;
-}
-
 bool UninstallCall::Write(CallWriter& out) const
 {
     out.ClientDeviceTs(ClientDeviceTs);
@@ -232,9 +219,8 @@ bool UninstallCall::Write(CallWriter& out) const
 
 bool AssociateCall::Write(CallWriter& out) const
 {
-    if (!out.Check(Given(Attribute), "!string.IsNullOrEmpty(attribute)"))
+    if (!out.Required("attribute", Attribute))
         return false;
-    out.Always("attribute", Attribute);
     out.Always("value1", Value1);
     out.ClientDeviceTs(ClientDeviceTs);
     out.Taxonomy(Taxonomy);
@@ -281,9 +267,8 @@ bool SocialNetworkTransitionCall::Write(CallWriter& out) const
 
 bool MilestoneCall::Write(CallWriter& out) const
 {
-    if (!out.Check(Given(Milestone), "!string.IsNullOrEmpty(milestone)"))
+    if (!out.Required("milestone", Milestone))
         return false;
-    out.Always("milestone", Milestone);
     out.Always("value", Value);
     out.ClientDeviceTs(ClientDeviceTs);
     return true;
@@ -305,8 +290,7 @@ bool SocialCall::Write(CallWriter& out) const
     out.Always("action", Action);
     out.ClientDeviceTs(ClientDeviceTs);
     out.Number("amount", Amount);
-    out.Text("actionObject", ActionObject);
-    out.Text("attribute1", Attribute1);
+    out.Texts({{"actionObject", ActionObject}, {"attribute1", Attribute1}});
     out.Flag("sampleByUser", SampleByUser);
     out.Number("sampleRate", SampleRate);
     out.Number("targetClientId", TargetClientId);
@@ -320,19 +304,18 @@ bool SocialCall::Write(CallWriter& out) const
 
 bool GoodsCall::WriteShared(CallWriter& out) const
 {
-    if (!out.Check(Given(GoodsName), "!string.IsNullOrEmpty(goodsName)"))
+    if (!out.Required("goodsName", GoodsName))
         return false;
-    out.Always("goodsName", GoodsName);
     out.Always("goodsType", std::string_view(TrackEnums::StringValue(GoodsType)));
     out.Always("goodsSubType", std::string_view(TrackEnums::StringValue(GoodsSubtype)));
     out.ClientDeviceTs(ClientDeviceTs);
     out.Number("amount1", Amount1);
     out.Number("totalAmount", TotalAmount);
-    out.Text("currency1", Currency1);
-    out.Text("currency2", Currency2);
-    out.Text("currency3", Currency3);
-    out.Text("currency4", Currency4);
-    out.Text("currencyFlow", CurrencyFlow);
+    out.Texts({{"currency1", Currency1},
+               {"currency2", Currency2},
+               {"currency3", Currency3},
+               {"currency4", Currency4},
+               {"currencyFlow", CurrencyFlow}});
     out.Number("sampleRate", SampleRate);
     out.Number("value1", Value1);
     out.Number("value2", Value2);
@@ -350,8 +333,7 @@ bool GoodsPurchaseCall::Write(CallWriter& out) const
 {
     if (!WriteShared(out))
         return false;
-    out.Text("itemCode", ItemCode);
-    out.Text("image_url", ImageUrl);
+    out.Texts({{"itemCode", ItemCode}, {"image_url", ImageUrl}});
     return true;
 }
 
@@ -371,10 +353,8 @@ bool EconomyCall::Write(CallWriter& out) const
     out.Always("currency1", Currency1);
     out.ClientDeviceTs(ClientDeviceTs);
     out.Number("totalAmount", TotalAmount);
-    out.Text("currency2", Currency2);
-    out.Text("currency3", Currency3);
-    out.Text("currency4", Currency4);
-    out.Text("currencyFlow", CurrencyFlow);
+    out.Texts(
+        {{"currency2", Currency2}, {"currency3", Currency3}, {"currency4", Currency4}, {"currencyFlow", CurrencyFlow}});
     out.Number("amount2", Amount2);
     out.Number("amount3", Amount3);
     out.Number("amount4", Amount4);
@@ -390,24 +370,17 @@ bool PaymentCall::Write(CallWriter& out) const
     out.Always("currency1", Currency1);
     out.Always("provider", std::string_view(TrackEnums::StringValue(Provider)));
     out.ClientDeviceTs(ClientDeviceTs);
-    out.Text("transId", TransId);
-    out.Text("status", Status);
-    out.Text("kingdom", Kingdom);
-    out.Text("phylum", Phylum);
+    out.Texts({{"transId", TransId}, {"status", Status}, {"kingdom", Kingdom}, {"phylum", Phylum}});
     out.Number("amount2", Amount2);
     return true;
 }
 
 bool UserAgentCall::Write(CallWriter& out) const
 {
-    if (!out.Check(Given(UserAgent), "!string.IsNullOrEmpty(userAgent)"))
+    if (!out.Required("userAgent", UserAgent))
         return false;
-    out.Always("userAgent", UserAgent);
     out.ClientDeviceTs(ClientDeviceTs);
-    out.Text("browser", Browser);
-    out.Text("version", Version);
-    out.Text("os", Os);
-    out.Text("locale", Locale);
+    out.Texts({{"browser", Browser}, {"version", Version}, {"os", Os}, {"locale", Locale}});
     return true;
 }
 
@@ -419,11 +392,7 @@ bool MessageCall::Write(CallWriter& out) const
     out.Always("channel", Channel);
     out.ClientDeviceTs(OverrideFromTime);
     out.Text("sendKey", SendKey);
-    out.Text("overrideKey1", OverrideKey1);
-    out.Text("overrideKey2", OverrideKey2);
-    out.Text("overrideKey3", OverrideKey3);
-    out.Text("overrideKey4", OverrideKey4);
-    out.Text("overrideKey5", OverrideKey5);
+    out.Numbered("overrideKey", {OverrideKey1, OverrideKey2, OverrideKey3, OverrideKey4, OverrideKey5});
     out.Number("overrideExternalSendId", OverrideExternalSendId);
     out.Number("overrideToClientId", OverrideToClientId);
     out.Number("overrideToGameId", OverrideToGameId);
@@ -451,13 +420,10 @@ bool MessageSendKeyCall::Write(CallWriter& out) const
 
 bool MessageClickSendKeyCall::Write(CallWriter& out) const
 {
-    if (!out.Check(Given(SendKey), "!string.IsNullOrEmpty(sendKey)"))
+    if (!out.Required("sendKey", SendKey))
         return false;
-    out.Always("sendKey", SendKey);
     out.ClientDeviceTs(ClientDeviceTs);
-    out.Text("clickType1", ClickType1);
-    out.Text("clickType2", ClickType2);
-    out.Text("clickType3", ClickType3);
+    out.Numbered("clickType", {ClickType1, ClickType2, ClickType3});
     out.Number("sendPrimarySn", SendPrimarySnid);
     out.Number("sendPrimaryVyid", SendPrimaryVyid);
     return true;
@@ -466,16 +432,9 @@ bool MessageClickSendKeyCall::Write(CallWriter& out) const
 bool MessageClickCall::Write(CallWriter& out) const
 {
     out.ClientDeviceTs(ClientDeviceTs);
-    out.Text("sendKey", SendKey);
-    out.Text("overrideChannel", OverrideChannel);
-    out.Text("overrideKey1", OverrideKey1);
-    out.Text("overrideKey2", OverrideKey2);
-    out.Text("overrideKey3", OverrideKey3);
-    out.Text("overrideKey4", OverrideKey4);
-    out.Text("overrideKey5", OverrideKey5);
-    out.Text("clickType1", ClickType1);
-    out.Text("clickType2", ClickType2);
-    out.Text("clickType3", ClickType3);
+    out.Texts({{"sendKey", SendKey}, {"overrideChannel", OverrideChannel}});
+    out.Numbered("overrideKey", {OverrideKey1, OverrideKey2, OverrideKey3, OverrideKey4, OverrideKey5});
+    out.Numbered("clickType", {ClickType1, ClickType2, ClickType3});
     out.Number("overrideExternalSendId", OverrideExternalSendId);
     out.Number("overrideFromSnid", OverrideFromSnid);
     out.Number("overrideFromVyid", OverrideFromVyid);
@@ -505,18 +464,13 @@ bool BuildSendKeyCall::Write(CallWriter& out) const
 
 bool RebuildSendKeyCall::Write(CallWriter& out) const
 {
-    if (!out.Check(Given(SendKeyOld), "!string.IsNullOrEmpty(sendKeyOld)"))
+    if (!out.Required("sendKeyOld", SendKeyOld))
         return false;
-    out.Always("sendKeyOld", SendKeyOld);
     out.OverrideTaxonomy(OverrideTaxonomy);
     out.Text("overrideChannel", OverrideChannel);
     out.Number("overrideExternalSendId", OverrideExternalSendId);
     out.Flag("setNewSendTime", SetNewSendTime);
-    out.Text("overrideKey1", OverrideKey1);
-    out.Text("overrideKey2", OverrideKey2);
-    out.Text("overrideKey3", OverrideKey3);
-    out.Text("overrideKey4", OverrideKey4);
-    out.Text("overrideKey5", OverrideKey5);
+    out.Numbered("overrideKey", {OverrideKey1, OverrideKey2, OverrideKey3, OverrideKey4, OverrideKey5});
     out.Number("overrideFromClientId", OverrideFromClientId);
     out.Number("overrideToClientId", OverrideToClientId);
     out.Number("overrideToGameId", OverrideToGameId);

@@ -197,13 +197,18 @@ struct InstallCall
     bool Write(CallWriter& out) const;
 };
 
-struct InstallSendKeyCall
+/// The members of the two install records that name the message an install came from.
+struct SendKeyInstallCall
 {
-    static constexpr CallKind Kind{"installSendKey", "track/logInstallSendKey"};
     OptText SendKey;
     std::optional<int> ExternalSendId;
     std::optional<DateTime> ClientDeviceTs;
     bool Write(CallWriter& out) const;
+};
+
+struct InstallSendKeyCall : SendKeyInstallCall
+{
+    static constexpr CallKind Kind{"installSendKey", "track/logInstallSendKey"};
 };
 
 struct PreInstallCall
@@ -215,13 +220,9 @@ struct PreInstallCall
     bool Write(CallWriter& out) const;
 };
 
-struct PreinstallSendkeyCall
+struct PreinstallSendkeyCall : SendKeyInstallCall
 {
     static constexpr CallKind Kind{"preinstallSendkey", "track/logPreinstallSendkey"};
-    OptText SendKey;
-    std::optional<int> ExternalSendId;
-    std::optional<DateTime> ClientDeviceTs;
-    bool Write(CallWriter& out) const;
 };
 
 struct UninstallCall

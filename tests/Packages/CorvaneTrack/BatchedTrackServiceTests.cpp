@@ -147,26 +147,37 @@ TEST_F(BatchedTrackServiceTest, RetryableFailuresSendAgainUntilTheRetriesRunOut)
     EXPECT_EQ(Flushes, (std::vector<bool>{false, false, false}));
 }
 
-TEST_F(BatchedTrackServiceTest, EntriesLoggedBeforeSignInSurviveAKilledProcessAndLeaveAfterSignIn)
+TEST_F(BatchedTrackServiceTest, EntriesLoggedBeforeSignInOrOfflineSurviveAKilledProcessAndLeaveAfterSignIn)
 {
-    {
+    for (const bool signedInButOffline : {false, true}) {
+        SCOPED_TRACE(signedInButOffline ? "offline" : "before sign-in");
+        {
+            if (signedInButOffline) {
+                SignIn(9);
+                _net->Online = false;
+            }
+            const auto service = Start();
+            LogCounts(*service, 3);
+            static_cast<void>(service->LogEvent("ns", "named", VariantMap{{"k", "v,|v2"}}));
+            AdvanceSeconds(6);
+            service->SendImmediately();
+            EXPECT_EQ(LinesOnDisk(FileTrackStorage::NormalPriorityFolder), 3U);
+            EXPECT_EQ(LinesOnDisk(FileTrackStorage::SemiStructuredEventFolder), 1U);
+            // The process is killed here: nothing is disposed.
+        }
+        EXPECT_TRUE(_web->Requests.empty());
+        _net->Online = true;
         const auto service = Start();
-        LogCounts(*service, 3);
-        static_cast<void>(service->LogEvent("ns", "named", VariantMap{{"k", "v,|v2"}}));
-        AdvanceSeconds(6);
-        EXPECT_EQ(LinesOnDisk(FileTrackStorage::NormalPriorityFolder), 3U);
-        EXPECT_EQ(LinesOnDisk(FileTrackStorage::SemiStructuredEventFolder), 1U);
-        // The process is killed here: nothing is disposed.
+        EXPECT_EQ(service->QueuedEntries(), (std::array<int, 3>{3, 0, 1}));
+        SignIn(9);
+        service->SendImmediately();
+        ASSERT_EQ(_web->Requests.size(), 2U);
+        AcceptAll();
+        EXPECT_EQ(LinesOnDisk(FileTrackStorage::NormalPriorityFolder), 0U);
+        EXPECT_EQ(LinesOnDisk(FileTrackStorage::SemiStructuredEventFolder), 0U);
+        _web->Requests.clear();
+        _client->SetSession(nullptr);
     }
-    EXPECT_TRUE(_web->Requests.empty());
-    const auto service = Start();
-    EXPECT_EQ(service->QueuedEntries(), (std::array<int, 3>{3, 0, 1}));
-    SignIn(9);
-    service->SendImmediately();
-    ASSERT_EQ(_web->Requests.size(), 2U);
-    AcceptAll();
-    EXPECT_EQ(LinesOnDisk(FileTrackStorage::NormalPriorityFolder), 0U);
-    EXPECT_EQ(LinesOnDisk(FileTrackStorage::SemiStructuredEventFolder), 0U);
 }
 
 TEST_F(BatchedTrackServiceTest, EntriesThatDidNotFitTheBatchStayOnDiskWhenItsFileIsDeleted)
