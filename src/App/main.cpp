@@ -3,8 +3,11 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Quick/DesktopApp.h"
+#include "sandbox/Plugins/AdsSdkPlugin.h"
 #include "sandbox/Plugins/AttributionSdk.h"
 #include "sandbox/Plugins/BillingPlugin.h"
+#include "sandbox/Plugins/ConsentPlatform.h"
+#include "sandbox/Plugins/OfferWallPlugin.h"
 #include "sandbox/Web/GameWebApi.h"
 
 #include <cmath>
@@ -34,6 +37,15 @@ void ProvideStandInAttribution()
     Platform::Provide<Corvane::Metrics::UserAcquisition::IAttributionSdk>(Runtime::New<Sandbox::AttributionSdk>());
 }
 
+/// Nor an ads SDK, consent platform or offer wall: the stand-ins answer as the phone's would, in later frames.
+void ProvideStandInAds()
+{
+    static const auto ads = std::make_unique<Sandbox::AdsSdkPlugin>();
+    ads->Define(Platform::Get<Platform::JavaBridge>());
+    Platform::Provide<Corvane::Ads::IConsentPlatform>(std::make_shared<Sandbox::ConsentPlatform>());
+    Platform::Provide<Platform::IOfferWallSdk>(Runtime::New<Sandbox::OfferWallPlugin>());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,6 +53,7 @@ int main(int argc, char** argv)
     return Platform::RunDesktopApp(argc, argv, [] {
         DefineStandInStore();
         ProvideStandInAttribution();
+        ProvideStandInAds();
         Quadrel::Core::StartGame().Forget();
     });
 }

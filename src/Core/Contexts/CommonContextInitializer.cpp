@@ -36,8 +36,10 @@
 #include "Core/Remote/Web/RewardCenter/RewardCenterRequests.h"
 #include "Core/Remote/Web/WebSalts.h"
 #include "Core/Remote/Web/WebService.h"
-#include "Core/Service/Ad/IRewardedAdService.h"
+#include "Core/Service/Ad/AdService.h"
+#include "Core/Service/Ad/ZuvaAdsSdk.h"
 #include "Core/Service/AgeGate/PrivacyGate.h"
+#include "Core/Service/Announcement/AnnouncementEvent.h"
 #include "Core/Service/ApplicationEvents/MonoApplicationEventHandler.h"
 #include "Core/Service/Audio/AudioController.h"
 #include "Core/Service/AutoDisplay/AutoDisplayService.h"
@@ -57,6 +59,7 @@
 #include "Core/Service/FortuneWheel/FortuneWheelService.h"
 #include "Core/Service/Friends/FriendGiftChipEvents.h"
 #include "Core/Service/Friends/FriendsManager.h"
+#include "Core/Service/Interstitial/InterstitialAdService.h"
 #include "Core/Service/Invite/MobileInviteService.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Level/LevelService.h"
@@ -84,12 +87,14 @@
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Session/SessionService.h"
 #include "Core/Service/Store/PurchaseEvents.h"
+#include "Core/Service/TapJoy/TapJoyService.h"
 #include "Core/Service/Theme/ThemeService.h"
 #include "Core/Service/TimeBonus/TimeBonusManager.h"
 #include "Core/Service/TimeBonus/TimeBonusNotificationCenter.h"
 #include "Core/Service/Timing/ITimerManager.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
+#include "Core/Service/Tracking/IFirebaseTrackService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"
 #include "Core/Service/Tracking/VTrackAnalyticsService.h"
@@ -110,9 +115,11 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
 #include "Platform/Json/JsonSerializerService.h"
+#include "Platform/Net/Http.h"
 #include "Platform/Sdks/IShareSheet.h"
 #include "Platform/Sdks/IStoreReview.h"
 #include "Platform/Sdks/LocalNotifications.h"
+#include "Platform/Sdks/OfferWall.h"
 #include "Platform/Sdks/PushNotifications.h"
 #include "Platform/Storage/ProtectedStore.h"
 
@@ -346,7 +353,13 @@ StoreServices StoreServicesOf(const std::shared_ptr<Locator>& common)
                          .Products = common->Get<ProductsData>(),
                          .Billing = common->Get<IBillingService>(),
                          .PaymentInfo = common->Get<PaymentInfoModel>(),
-                         .PaymentInfoSalt = WebSalts::FromSettings(Platform::Get<Platform::Settings>()).PaymentInfo};
+                         .PaymentInfoSalt = WebSalts::FromSettings(Platform::Get<Platform::Settings>()).PaymentInfo,
+                         // The ad service is made later in the start-up: looked up when a purchase refreshes it.
+                         .MakeAdStatusEvent = [locator = std::weak_ptr<Locator>(common)]() -> QueueableEventPtr {
+                             const auto held = locator.lock();
+                             const auto ads = held ? held->Get<IAdService>() : nullptr;
+                             return ads ? ads->GetAdStatusEvent() : nullptr;
+                         }};
 }
 
 /// The catalogue and the payment summary that the sign-in fetches before connecting.
@@ -368,6 +381,9 @@ CommonContextInitializer::OnWebLogin(const std::shared_ptr<Locator>& common)
         const auto locator = services.Lock();
         if (!locator)
             return;
+        // The ads SDK starts for this account, or takes it over when already started.
+        if (const auto ads = locator->Get<IAdService>())
+            ads->OnUserAuthenticated(std::to_string(response.Corvane.Vyid), response.Corvane.VToken);
         // A login without a personal reward gets one that never shows.
         if (const auto campaigns = locator->Get<ICampaignProvider>()) {
             if (response.ForYouPopup)
@@ -397,31 +413,22 @@ std::vector<LoginEvent::Fetch> CommonContextInitializer::LoginFetches(const std:
         },
         [services]() -> Task<> {
             const auto locator = services.Lock();
-            const auto announcements = locator ? locator->Get<Announcements>() : nullptr;
             const auto web = locator ? locator->Get<IWebService>() : nullptr;
-            if (!announcements || !web)
+            if (!web)
                 return Task<>::Completed();
-            // A failed fetch keeps the list the player had.
-            TaskCompletionSource<> done;
-            web->SendRequest<AnnouncementWebResponse>(
-                New<AnnouncementWebRequest>(BuildInfo::Version(), std::string(BuildInfo::ClientOs())),
-                [announcements, done](AnnouncementWebResponse reply) {
-                    announcements->Fill(AnnouncementFactory::CreateAll(reply.Announcements));
-                    done.TrySetResult();
-                },
-                [done](const WebError&) { done.TrySetResult(); });
-            return done.GetTask();
+            return ExecuteAsTask(New<AnnouncementEvent>(web, locator->Get<Announcements>())).Then([](const ErrorPtr&) {
+            });
+        },
+        [services]() -> Task<> {
+            const auto locator = services.Lock();
+            const auto ads = locator ? locator->Get<IRewardedAdService>() : nullptr;
+            return ads ? ads->RequestAdStatusAsync().Then([](const ErrorPtr&) {}) : Task<>::Completed();
         },
         [services]() -> Task<> {
             const auto locator = services.Lock();
             const auto bonus = locator ? locator->Get<IDailyBonusService>() : nullptr;
             return bonus ? Task<>(bonus->SendDailyBonusRequest(DailyBonusRequestType::Info, false))
                          : Task<>::Completed();
-        },
-        [services]() -> Task<> {
-            const auto locator = services.Lock();
-            const auto wheels = locator ? locator->Get<IFortuneWheelService>() : nullptr;
-            return wheels ? Task<>(wheels->GetFreshUserData()) : Task<>::Completed();
         },
         [services]() -> Task<> {
             const auto locator = services.Lock();
@@ -641,9 +648,67 @@ void CommonContextInitializer::RegisterExperiments(const std::shared_ptr<Locator
         });
 }
 
+void CommonContextInitializer::RegisterAds(const std::shared_ptr<Locator>& common)
+{
+    const Platform::Settings& settings = Platform::Get<Platform::Settings>();
+    const auto device = common->Get<TarvoDeviceInfo>();
+    const int clientId = device ? device->ClientId().Value() : 0;
+    ZuvaAdsSdk::InstallConsent({.Http = Platform::Find<Platform::IHttpClient>(),
+                                .Host = WithoutTrailingSlash(settings.GetString("CorvaneServiceUrl")),
+                                .Production = BuildInfo::Environment == Environment::Production,
+                                .ClientId = std::to_string(clientId)});
+    const auto ads = New<AdService>(AdService::Services{
+        .Sdk = New<ZuvaAdsSdk>(),
+        .Prefs = common->Get<IPrefs>(),
+        .Store = Platform::Find<Platform::ProtectedStore>(),
+        .Trackers = {.Attribution = common->Get<IAppsFlyerTrackService>(),
+                     .CrashReports = common->Get<ICrashReportService>(),
+                     .Analytics = common->Get<IFirebaseTrackService>(),
+                     .Tracking = common->Get<ITrackService>(),
+                     .User = common->Get<UserModel>(),
+                     .RemoteLogger = common->Get<Kvr::RemoteLogging::IRemoteLogger>()},
+        .ApplicationEvents = common->Get<IApplicationEventHandler>(),
+        .Web = common->Get<IWebService>(),
+        .AdmobModels = common->Get<AdmobModelList>(),
+        .Interstitials = [locator = std::weak_ptr<Locator>(common)]() -> std::shared_ptr<IInterstitialAdService> {
+            const auto held = locator.lock();
+            return held ? held->Get<IInterstitialAdService>() : nullptr;
+        },
+        .ClientId = [clientId] { return clientId; },
+        .AppId = common->Get<ICorvanePackageProvider>()->AppId(),
+        .AppVersion = BuildInfo::Version(),
+        .MediatorSdkKey = settings.GetString("AdsMediatorSdkKey"),
+        .ConsentSdkVersion = settings.GetString("ConsentSdkVersion"),
+        .EngineVersion = settings.GetString("EngineVersion")});
+    common->Add<IRewardedAdService>(ads);
+    common->Add<IAdService>(ads);
+    common->Add<IInterstitialAdService>(New<InterstitialAdService>(common->Get<IPrefs>(), common->Get<UserModel>(), ads,
+                                                                   common->Get<ISessionService>()));
+}
+
+void CommonContextInitializer::RegisterOfferWall(const std::shared_ptr<Locator>& common)
+{
+    common->Add<ITapJoyService>(New<TapJoyService>(
+        TapJoyService::Services{.Sdk = Platform::Find<Platform::IOfferWallSdk>(),
+                                .Web = common->Get<IWebService>(),
+                                .Products = common->Get<ProductsData>(),
+                                .Tracking = common->Get<ITrackService>(),
+                                .Pages = common->Get<ILocalTrackingService>(),
+                                .User = common->Get<UserModel>(),
+                                .RewardedAds = common->Get<IRewardedAdService>(),
+                                .Campaigns = common->Get<ICampaignService>(),
+                                .MakerId =
+                                    [maker = Handle<CorvaneModel>(common->Get<CorvaneModel>())] {
+                                        const auto model = maker.Lock();
+                                        return model ? model->Vyid : std::int64_t(0);
+                                    },
+                                .SdkKey = Platform::Get<Platform::Settings>().GetString("OfferWallSdkKey")}));
+}
+
 void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& common)
 {
     RegisterDeepLinksAndNotifications(common);
+    RegisterAds(common);
     common->Add<ILevelService>(New<LevelService>(*common));
     common->Add<IProfileService>(New<ProfileService>(*common));
     common->Add<IVipService>(New<VipService>(*common));
@@ -659,6 +724,7 @@ void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& 
     common->Add<ICampaignService>(New<CampaignService>(common->Get<ProductsData>(), common->Get<IDailyBonusService>(),
                                                        common->Get<UserModel>(), campaignProvider));
     common->Add(New<ShownPopupList>());
+    RegisterOfferWall(common);
     common->Add<IRewardCenterService>(New<RewardCenterService>(*common));
     common->Add<IFortuneWheelService>(New<FortuneWheelService>(FortuneWheelService::Services{
         .Web = common->Get<IWebService>(),

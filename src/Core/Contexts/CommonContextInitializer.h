@@ -54,6 +54,9 @@ private:
     /// The fetches that run beside the connection after each web login.
     static std::vector<LoginEvent::Fetch> LoginFetches(const std::shared_ptr<IContextInitializer::Locator>& common);
     void RegisterFeatures(const std::shared_ptr<IContextInitializer::Locator>& common);
+    /// The ad service with the ads SDK's consent set-up, and the interstitial rules over it.
+    static void RegisterAds(const std::shared_ptr<IContextInitializer::Locator>& common);
+    static void RegisterOfferWall(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// The Vured mode's model, tile rules and schedule, which the sign-in fills.
     static void RegisterVured(IContextInitializer::Locator& common);
     /// The chest's manager, which makes the chest of each table.

@@ -133,25 +133,30 @@ void AdService::InitZuva(const std::string& vyid, const std::string& vToken)
                             _s.AppVersion, clientId, vyid));
     _s.Trackers.RemoteInfo("InitZuva started");
 
-    if (!_s.Sdk->Exists()) {
-        _s.Sdk->Create();
-        _s.Sdk->OnSDKInitialized.Add(
-            this, [this](IAdsSdk::SdkKind sdk, const std::string& message) { OnZuvaInitialized(sdk, message); });
-        _s.Sdk->OnConsentChanged.Add(
-            this, [this](const std::optional<IAdsSdk::Consents>& status) { OnConsentChanged(status); });
-    }
+    try {
+        if (!_s.Sdk->Exists()) {
+            _s.Sdk->Create();
+            _s.Sdk->OnSDKInitialized.Add(
+                this, [this](IAdsSdk::SdkKind sdk, const std::string& message) { OnZuvaInitialized(sdk, message); });
+            _s.Sdk->OnConsentChanged.Add(
+                this, [this](const std::optional<IAdsSdk::Consents>& status) { OnConsentChanged(status); });
+        }
 
-    auto user = std::make_shared<Corvane::Ads::UserContext>();
-    user->SetPlayerId(vyid);
-    user->SetUserAuthInfo(std::string(MakerNetworkId), vyid, vToken, std::nullopt);
-    auto dravex = std::make_shared<Corvane::Ads::DravexContext>();
-    dravex->AddAttribute("name", "Quadrel");
-    dravex->AddAttribute("version", _s.AppVersion);
-    dravex->AddAttribute("novum_version", _s.EngineVersion);
-    auto context = std::make_shared<Corvane::Ads::ZuvaContext>(
-        user, dravex, _s.ConsentSdkVersion,
-        Corvane::Ads::MediatorContext::CreateAppLovinMediatorAsDefault(_s.MediatorSdkKey), false);
-    _s.Sdk->InitializeSDKWithZuvaContext(clientId, _s.AppId, std::move(context), _s.AppVersion);
+        auto user = std::make_shared<Corvane::Ads::UserContext>();
+        user->SetPlayerId(vyid);
+        user->SetUserAuthInfo(std::string(MakerNetworkId), vyid, vToken, std::nullopt);
+        auto dravex = std::make_shared<Corvane::Ads::DravexContext>();
+        dravex->AddAttribute("name", "Quadrel");
+        dravex->AddAttribute("version", _s.AppVersion);
+        dravex->AddAttribute("novum_version", _s.EngineVersion);
+        auto context = std::make_shared<Corvane::Ads::ZuvaContext>(
+            user, dravex, _s.ConsentSdkVersion,
+            Corvane::Ads::MediatorContext::CreateAppLovinMediatorAsDefault(_s.MediatorSdkKey), false);
+        _s.Sdk->InitializeSDKWithZuvaContext(clientId, _s.AppId, std::move(context), _s.AppVersion);
+    } catch (const std::exception& error) {
+        // A host without the ads SDK: the start fails like a refused one, and the sign-in goes on.
+        OnZuvaInitialized(IAdsSdk::SdkKind::unknown, error.what());
+    }
 }
 
 Task<> AdService::StartUpEnded()

@@ -6,6 +6,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Service/Ad/IRewardedAdService.h"
+#include "Core/Service/FortuneWheel/FortuneWheelEvents.h"
 #include "Core/Service/Timing/ITimingManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Events/EventExecutor.h"
@@ -76,52 +77,48 @@ Task<TaskResult<std::shared_ptr<FortuneWheelUserData>>> FortuneWheelService::Get
         CompleteFetch(MakeError(ErrorType::Default, "Fortune Wheel user response is null"));
         return task;
     }
-    _services.Web->SendRequest<FortuneWheelUserResponse>(
-        New<FortuneWheelUserDataRequest>(),
-        Runtime::Weak(this,
-                      [this, request](FortuneWheelUserResponse reply) {
-                          if (request != _liveRequest)
-                              return;
-                          if (!reply.Error.empty()) {
-                              CompleteFetch(MakeError(ErrorType::Default, "Fortune Wheel user response is null"));
-                              return;
-                          }
-                          _userData->Fill(reply);
-                          const bool stale =
-                              _wheelData->Checksum.empty() ||
-                              (!_userData->Checksum.empty() && _userData->Checksum != _wheelData->Checksum);
-                          if (stale)
-                              FetchCatalogue();
-                          else
-                              CompleteFetch(nullptr);
-                      }),
-        Runtime::Weak(this, [this, request](const WebError& error) {
-            if (request == _liveRequest)
-                CompleteFetch(std::make_shared<WebError>(error));
-        }));
+    // The service fills its model itself, so that the answer of a killed refresh is ignored.
+    const auto fetch = New<FortuneWheelUserEvent>(
+        _services.Web,
+        [weak = Handle<FortuneWheelService>(Runtime::Self(this))] {
+            const auto self = weak.Lock();
+            return self && self->IsFirstWheel();
+        },
+        nullptr);
+    fetch->OnSucceeded.Add(this, [this, request, event = fetch.get()] {
+        if (request != _liveRequest)
+            return;
+        _userData->Fill(*event->Response);
+        const bool stale = _wheelData->Checksum.empty() ||
+                           (!_userData->Checksum.empty() && _userData->Checksum != _wheelData->Checksum);
+        if (stale)
+            FetchCatalogue();
+        else
+            CompleteFetch(nullptr);
+    });
+    fetch->OnFailed.Add(this, [this, request](const ErrorPtr& error) {
+        if (request == _liveRequest)
+            CompleteFetch(error);
+    });
+    fetch->Execute();
     return task;
 }
 
 void FortuneWheelService::FetchCatalogue()
 {
     const std::uint64_t request = _liveRequest;
-    _services.Web->SendRequest<FortuneWheelGetDataResponse>(
-        New<FortuneWheelRequest>(std::string(BuildInfo::ClientOs())),
-        Runtime::Weak(this,
-                      [this, request](FortuneWheelGetDataResponse reply) {
-                          if (request != _liveRequest)
-                              return;
-                          if (!reply.Error.empty()) {
-                              CompleteFetch(MakeError(ErrorType::Default, "Fortune wheel event failed"));
-                              return;
-                          }
-                          _wheelData->Fill(reply.Checksum, reply.FreeWheels, reply.SuperWheels);
-                          CompleteFetch(nullptr);
-                      }),
-        Runtime::Weak(this, [this, request](const WebError& error) {
-            if (request == _liveRequest)
-                CompleteFetch(std::make_shared<WebError>(error));
-        }));
+    const auto fetch = New<FortuneWheelEvent>(_services.Web, nullptr);
+    fetch->OnSucceeded.Add(this, [this, request, event = fetch.get()] {
+        if (request != _liveRequest)
+            return;
+        _wheelData->Fill(event->Response->Checksum, event->Response->FreeWheels, event->Response->SuperWheels);
+        CompleteFetch(nullptr);
+    });
+    fetch->OnFailed.Add(this, [this, request](const ErrorPtr& error) {
+        if (request == _liveRequest)
+            CompleteFetch(error);
+    });
+    fetch->Execute();
 }
 
 void FortuneWheelService::CompleteFetch(ErrorPtr error)
@@ -277,16 +274,10 @@ void FortuneWheelService::SendPurchaseRequest()
         FailPurchase(ErrorType::Default, RefreshFailed);
         return;
     }
-    _services.Web->SendRequest<FortuneWheelPurchaseResponse>(
-        _lastPurchaseRequest,
-        Runtime::Weak(this,
-                      [this](FortuneWheelPurchaseResponse reply) {
-                          if (!reply.Error.empty())
-                              FailPurchase(ErrorType::Default, RefreshFailed);
-                          else
-                              RefreshAfterPurchase(true).Forget();
-                      }),
-        Runtime::Weak(this, [this](const WebError&) { FailPurchase(ErrorType::Default, RefreshFailed); }));
+    const auto purchase = New<FortuneWheelPurchaseEvent>(_services.Web, _lastPurchaseRequest);
+    purchase->OnSucceeded.Add(this, [this] { RefreshAfterPurchase(true).Forget(); });
+    purchase->OnFailed.Add(this, [this](const ErrorPtr&) { FailPurchase(ErrorType::Default, RefreshFailed); });
+    purchase->Execute();
 }
 
 Task<> FortuneWheelService::RefreshAfterPurchase(bool retry)

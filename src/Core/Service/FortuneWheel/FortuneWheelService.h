@@ -100,7 +100,7 @@ private:
     std::uint64_t _requestCount = 0;
     std::uint64_t _liveRequest = 0;
     std::optional<TaskCompletionSource<PurchaseResult>> _purchase;
-    std::shared_ptr<WebRequest> _lastPurchaseRequest;
+    std::shared_ptr<FortuneWheelPurchaseRequest> _lastPurchaseRequest;
     int _refreshRetryCount = 0;
     std::shared_ptr<IDisposable> _countdownTimer;
     Event<> _onUserWheelDataUpdated;

@@ -7,6 +7,7 @@
 #include "Core/Service/Login/ExtendedLoginData.h"
 #include "Core/Service/Notification/IPushNotificationService.h"
 #include "Core/Service/Notification/LocalNotificationCenter.h"
+#include "Core/Service/RewardCenter/RewardCenterEvents.h"
 #include "Core/Service/UserFeatures/IUserFeatureService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Timer.h"
@@ -84,18 +85,11 @@ Task<RewardCenterService::FetchOutcome> RewardCenterService::Fetch()
         done.SetResult({.Error = "no web service"});
         return done.GetTask();
     }
-    _services.Web->SendRequest<FetchRewardCenterResponse>(
-        New<RewardCenterFetchRequest>(),
-        [done](FetchRewardCenterResponse reply) {
-            if (!reply.Success()) {
-                const auto type = static_cast<RewardCenterResponseErrorType>(reply.ErrorCode());
-                done.TrySetResult({.Error = Format(" errorMessage : {0} error type : {1}",
-                                                   reply.ErrorMessage().value_or(""), EnumName(type))});
-                return;
-            }
-            done.TrySetResult({.Model = RewardCenterModel::From(reply, DateTime::Now())});
-        },
-        [done](const WebError& error) { done.TrySetResult({.Error = error.ErrorMessage()}); });
+    const auto fetch = New<RewardCenterFetchEvent>(_services.Web);
+    fetch->OnSucceeded.Add([done, event = fetch.get()] { done.TrySetResult({.Model = event->RewardCenterModel}); });
+    fetch->OnFailed.Add(
+        [done](const ErrorPtr& error) { done.TrySetResult({.Error = error ? error->ErrorMessage() : std::string()}); });
+    fetch->Execute();
     return done.GetTask();
 }
 
@@ -107,18 +101,12 @@ Task<RewardCenterService::ProgressOutcome> RewardCenterService::Progress(RewardC
         done.SetResult({.Error = "no web service"});
         return done.GetTask();
     }
-    auto request = New<RewardCenterProgressRequest>(endpoint);
-    request->SetConfigId(Format("{0}", configId));
-    _services.Web->SendRequest<RewardCenterProgressResponse>(
-        std::move(request),
-        [done](RewardCenterProgressResponse reply) {
-            if (!reply.Success()) {
-                done.TrySetResult({.Error = Format(" errorMessage : {0}", reply.ErrorMessage().value_or(""))});
-                return;
-            }
-            done.TrySetResult({.Progress = RewardCenterProgressModel::From(reply, DateTime::Now())});
-        },
-        [done](const WebError& error) { done.TrySetResult({.Error = error.ErrorMessage()}); });
+    const auto progress = New<RewardCenterProgressEvent>(_services.Web, endpoint, configId);
+    progress->OnSucceeded.Add(
+        [done, event = progress.get()] { done.TrySetResult({.Progress = event->RewardCenterProgressModel}); });
+    progress->OnFailed.Add(
+        [done](const ErrorPtr& error) { done.TrySetResult({.Error = error ? error->ErrorMessage() : std::string()}); });
+    progress->Execute();
     return done.GetTask();
 }
 

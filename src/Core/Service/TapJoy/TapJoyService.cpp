@@ -1,0 +1,369 @@
+#include "Core/Service/TapJoy/TapJoyService.h"
+
+#include "Core/Logging/Logger.h"
+#include "Core/Model/Store/ProductsData.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Service/Ad/IRewardedAdService.h"
+#include "Core/Service/Campaign/ICampaignService.h"
+#include "Core/Service/TapJoy/TapJoyStatusEvent.h"
+#include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/Service/Tracking/ITrackService.h"
+#include "Runtime/DateTime.h"
+#include "Runtime/Enum.h"
+#include "Runtime/Format.h"
+
+#include <algorithm>
+
+namespace Quadrel::Core {
+
+using TapJoy::PlacementType;
+
+namespace {
+
+std::string_view AnalyticsNameOf(PlacementType type)
+{
+    return type == PlacementType::ChipsOfferWall ? "chip_shop" : "ticket_shop";
+}
+
+} // namespace
+
+TapJoyService::TapJoyService(Services services) : _s(std::move(services))
+{
+    Log("", " Creating TapjoyService.");
+    if (_s.Products)
+        _s.Products->OnMobileProductsReady.Add(this, [this] { GetTapJoyStatusData(true).Forget(); });
+    if (_s.RewardedAds)
+        _s.RewardedAds->OnTapjoyConsentAvailable().Add(this, [this](GdprStatus status) { SetUserConsent(status); });
+    if (_s.Campaigns)
+        _s.Campaigns->OnLocationEntered().Add(this, [this](const std::vector<CampaignPtr>& campaigns) {
+            const bool checks = std::ranges::any_of(campaigns, [](const CampaignPtr& campaign) {
+                return campaign && campaign->Id == CampaignId::TapjoyCheckCampaign;
+            });
+            if (checks)
+                GetTapJoyStatusData(false).Forget();
+        });
+}
+
+TapJoyService::~TapJoyService()
+{
+    Dispose();
+}
+
+void TapJoyService::Log(std::string_view operation, const std::string& message) const
+{
+    Logger::Info("[TapJoyService]::[{0}]: {1}", operation, message);
+}
+
+void TapJoyService::OnSdkObjectCreated()
+{
+    Log("OnSdkObjectCreated", "The offer-wall SDK object has been created.");
+    if (!_s.Sdk || std::exchange(_sdkSubscribed, true))
+        return;
+    _s.Sdk->OnContentShown.Add(this, [this](const std::string& placement) {
+        Log("OnContentShown", placement + " was shown");
+        if (_onContentShown)
+            _onContentShown(true, static_cast<int>(TapJoyStatusCode::Success));
+    });
+    _s.Sdk->OnContentReady.Add(this, [this](const std::string& placement) { OnContentReady(placement); });
+    _s.Sdk->OnContentDismissed.Add(this, [this](const std::string& placement) {
+        Log("OnContentDismissed", placement + " was dismissed");
+        if (_onContentDismissed)
+            _onContentDismissed();
+    });
+    _s.Sdk->OnSetUserIdSuccess.Add(this, [this] { _onConnectionSuccess.Raise(); });
+    _s.Sdk->OnSetUserIdFailure.Add(this, [this](const std::string& message) {
+        Log("OnSetUserIDFailure", "Can not set user id to Tapjoy. " + message);
+        // Without the player's id the walls cannot pay: the caller hears a failed connection.
+        ReportConnectionFailure();
+    });
+    _s.Sdk->OnConnectSuccess.Add(this, [this] { OnConnectSuccess(); });
+    _s.Sdk->OnConnectFailure.Add(this,
+                                 [this](int code, const std::string& message) { OnConnectFailure(code, message); });
+}
+
+void TapJoyService::Connect()
+{
+    if (!_isSdkInitialized || !_s.Sdk) {
+        Logger::Error("[TapJoyService]::[Connect]: the offer-wall SDK object is not ready");
+        _onConnectionFailed.Raise();
+        return;
+    }
+    Log("Connect", "Connecting TapJoy.");
+    _hasConnectionFailed = false;
+    _s.Sdk->Connect(_s.SdkKey);
+}
+
+void TapJoyService::OnConnectSuccess()
+{
+    _hasConnectionFailed = false;
+    if (_placementsDict.empty()) {
+        for (const PlacementType type : {PlacementType::TicketsOfferWall, PlacementType::ChipsOfferWall}) {
+            const std::string name(EnumName(type));
+            _s.Sdk->CreatePlacement(name);
+            _placementsDict.emplace(type, name);
+        }
+    }
+    _s.Sdk->SetUserId(ToText(_s.MakerId ? _s.MakerId() : 0));
+    Log("OnConnectSuccess", "Connected to TapjoyService and Id set.");
+    SetUsPrivacy();
+}
+
+void TapJoyService::OnConnectFailure(int code, const std::string& message)
+{
+    if (_hasConnectionFailed) {
+        Log("OnConnectFailure", "already invoked OnConnectionFailure");
+        return;
+    }
+    Log("OnConnectFailure", Format("Couldn't connect to TapJoy Service. Code: {0} Message: {1}", code, message));
+    ReportConnectionFailure();
+}
+
+void TapJoyService::ReportConnectionFailure()
+{
+    if (std::exchange(_hasConnectionFailed, true))
+        return;
+    _onConnectionFailed.Raise();
+}
+
+void TapJoyService::SetUsPrivacy()
+{
+    auto status = _s.UsPrivacy ? _s.UsPrivacy() : Task<std::optional<UsPrivacyStatus>>::FromResult(std::nullopt);
+    status.Callback(
+        [weak = Handle<TapJoyService>(Runtime::Self(this))](const Task<std::optional<UsPrivacyStatus>>& answered) {
+            const auto self = weak.Lock();
+            if (!self || !self->_s.Sdk)
+                return;
+            std::string value(UsPrivacyNotCcpaUserValue);
+            if (answered.IsSucceeded() && answered.Result() && answered.Result()->IsCcpaUser) {
+                Logger::Debug("SetUsPrivacy: {0}", answered.Result()->IsOptedOut ? "OptedOut" : "OptedIn");
+                value = answered.Result()->IsOptedOut ? UsPrivacyCcpaOptedOutValue : UsPrivacyCcpaOptedInValue;
+            }
+            Logger::Debug("SetUsPrivacy: {0}", value);
+            self->_s.Sdk->SetUsPrivacy(value);
+        });
+}
+
+void TapJoyService::SetUserConsent(GdprStatus status)
+{
+    if (status == GdprStatus::NotSubjectToGdpr || !_s.Sdk)
+        return;
+    _s.Sdk->SetSubjectToGdpr(true);
+    _s.Sdk->SetUserConsent(status == GdprStatus::Consent);
+    if (status == GdprStatus::Consent)
+        _s.Sdk->OptOutAdvertisingId(false);
+}
+
+void TapJoyService::ShowContent(PlacementType placementType, ContentShown onContentShown,
+                                std::function<void()> onContentDismissed)
+{
+    Log("ShowContent", "Try showing offer wall...");
+    _onContentShown = std::move(onContentShown);
+    _onContentDismissed = std::move(onContentDismissed);
+    const auto fail = [this](TapJoyStatusCode code) {
+        // Every refusal ends with the dismissal, so that the caller's overlay goes.
+        if (_onContentShown)
+            _onContentShown(false, static_cast<int>(code));
+        if (_onContentDismissed)
+            _onContentDismissed();
+    };
+    if (!_isSdkInitialized || !_s.Sdk) {
+        Log("ShowContent", "the offer-wall SDK is not initialized.");
+        fail(TapJoyStatusCode::SdkNotInitialized);
+        return;
+    }
+    const auto placement = _placementsDict.find(placementType);
+    if (placement == _placementsDict.end()) {
+        Log("ShowContent", Format("Placement not found: {0}", EnumName(placementType)));
+        fail(TapJoyStatusCode::PlacementNotFound);
+        return;
+    }
+    if (!_s.Sdk->IsConnected()) {
+        Log("ShowContent", "must be connected before you can show the content.");
+        fail(TapJoyStatusCode::NotConnected);
+        return;
+    }
+    if (_s.Sdk->IsContentReady(placement->second)) {
+        _s.Sdk->ShowContent(placement->second);
+    } else {
+        Log("ShowContent", Format("requesting content: placementType: {0}.", EnumName(placementType)));
+        _s.Sdk->RequestContent(placement->second);
+    }
+}
+
+void TapJoyService::OnContentReady(const std::string& placement)
+{
+    Log("OnContentReady", placement + " is ready");
+    _s.Sdk->ShowContent(placement);
+}
+
+bool TapJoyService::IsActive(PlacementType type) const
+{
+    return std::ranges::find(_activePlacements, type) != _activePlacements.end();
+}
+
+std::map<std::string, std::int64_t> TapJoyService::Rewards() const
+{
+    // Two answers may queue rewards of one kind before a claim: they add up.
+    std::map<std::string, std::int64_t> rewards;
+    for (const auto& [placement, amount] : _rewards)
+        rewards[placement] += amount;
+    return rewards;
+}
+
+void TapJoyService::AddRewards(std::int64_t totalChip, std::int64_t totalDiamond)
+{
+    if (totalChip > 0)
+        _rewards.emplace_back("C", totalChip);
+    if (totalDiamond > 0)
+        _rewards.emplace_back("T", totalDiamond);
+}
+
+void TapJoyService::SetOpenStatus(bool isChipOpen, bool isTicketOpen)
+{
+    const auto set = [this](PlacementType type, bool open) {
+        if (open && !IsActive(type))
+            _activePlacements.push_back(type);
+        else if (!open && IsActive(type))
+            std::erase(_activePlacements, type);
+    };
+    set(PlacementType::ChipsOfferWall, isChipOpen);
+    set(PlacementType::TicketsOfferWall, isTicketOpen);
+    const bool status = !_activePlacements.empty();
+    Log("SetOpenStatus", Format("Status has changed: {0}", status));
+    _onStatus.Raise(status);
+}
+
+void TapJoyService::SetCampaign(TapjoyPromoCurrencyType currencyType, std::int32_t multiplier)
+{
+    _promoCurrencyType = currencyType;
+    _multiplier = multiplier;
+}
+
+std::vector<std::pair<Currency, std::int64_t>> TapJoyService::ClaimRewards()
+{
+    std::vector<std::pair<Currency, std::int64_t>> claimed;
+    for (const auto& [placement, amount] : _rewards)
+        claimed.emplace_back(placement == "C" ? Currency::Chip : Currency::Ticket, amount);
+    _rewards.clear();
+    return claimed;
+}
+
+Task<bool> TapJoyService::GetTapJoyStatusData(bool isForcedUpdate)
+{
+    if (_tapJoyStatusTcs)
+        return _tapJoyStatusTcs->GetTask();
+    const std::int64_t now = DateTime::UtcNow().ToUnixSeconds();
+    if (now - _lastSendTime <= StatusRefreshSeconds && !isForcedUpdate)
+        return Task<bool>::FromResult(true);
+    _promoCurrencyType = TapjoyPromoCurrencyType::None;
+    _multiplier = 0;
+    _activePlacements.clear();
+    _lastSendTime = now;
+    _tapJoyStatusTcs.emplace();
+    const auto task = _tapJoyStatusTcs->GetTask();
+    const auto status = New<TapJoyStatusEvent>(_s.Web, std::static_pointer_cast<ITapJoyService>(Runtime::Self(this)));
+    status->OnCompleted.Add(this, [this] {
+        if (const auto done = std::exchange(_tapJoyStatusTcs, std::nullopt))
+            done->TrySetResult(true);
+    });
+    status->Execute();
+    return task;
+}
+
+Task<std::pair<TapjoyPromoCurrencyType, std::int32_t>> TapJoyService::CheckForTapJoyCampaign()
+{
+    if (_campaignPopupRequest)
+        return _campaignPopupRequest->GetTask();
+    _campaignPopupRequest.emplace();
+    const auto task = _campaignPopupRequest->GetTask();
+    GetTapJoyStatusData(false).Callback([weak = Handle<TapJoyService>(Runtime::Self(this))](const Task<bool>&) {
+        const auto self = weak.Lock();
+        if (!self)
+            return;
+        const auto check = *std::exchange(self->_campaignPopupRequest, std::nullopt);
+        if (self->_multiplier > 1 && self->_promoCurrencyType != TapjoyPromoCurrencyType::None)
+            check.TrySetResult({self->_promoCurrencyType, self->_multiplier});
+        else
+            check.TrySetCanceled();
+    });
+    return task;
+}
+
+std::string TapJoyService::ClassOf(PlacementType type, bool parentPath) const
+{
+    std::string path;
+    if (_s.Pages)
+        path = parentPath ? _s.Pages->GetParentPath().value_or("") : _s.Pages->GetActivePath(1);
+    return path + ":" + std::string(AnalyticsNameOf(type));
+}
+
+void TapJoyService::Track(std::string kingdom, std::string phylum, std::string className, std::string family,
+                          std::string attribute) const
+{
+    if (!_s.Tracking)
+        return;
+    AnalyticsEvent event;
+    event.Counter = "offer_wall";
+    event.Kingdom = std::move(kingdom);
+    event.Phylum = std::move(phylum);
+    event.Class = std::move(className);
+    event.Family = std::move(family);
+    event.Genus = _s.User ? _s.User->Genus() : "";
+    event.Value = 0;
+    event.Attribute = std::move(attribute);
+    _s.Tracking->Track(std::move(event));
+}
+
+void TapJoyService::TrackSeenEvent(PlacementType placementType)
+{
+    if (placementType == PlacementType::None) {
+        Logger::Error("PlacementType can not be 'None'");
+        return;
+    }
+    const bool active = placementType == PlacementType::TicketsOfferWall ? IsTicketOfferActive() : IsChipOfferActive();
+    Track("seen", active ? "active" : "inactive", ClassOf(placementType), "", "");
+}
+
+void TapJoyService::TrackClickedEvent(PlacementType placementType)
+{
+    _uniqueId = Format("{0}{1}", _s.MakerId ? _s.MakerId() : 0, DateTime::UtcNow().ToUnixSeconds());
+    Track("click", "", ClassOf(placementType), "", _uniqueId);
+}
+
+void TapJoyService::TrackCompletedEvent(PlacementType placementType, const std::string& currency,
+                                        const std::string& amount, const std::string& taskInfo)
+{
+    Track("complete", currency + ":" + amount, ClassOf(placementType), taskInfo, _uniqueId);
+}
+
+void TapJoyService::TrackFailEvent(PlacementType placementType, const std::string& currency, const std::string& amount,
+                                   const std::string& failReason, const std::string&)
+{
+    Track("fail", currency + ":" + amount, ClassOf(placementType), failReason, _uniqueId);
+}
+
+void TapJoyService::TrackOpenedEvent(PlacementType placementType, bool isParentPath)
+{
+    Track("tapjoy_open", "", ClassOf(placementType, isParentPath), "", _uniqueId);
+}
+
+void TapJoyService::TrackOpeningFailed(PlacementType placementType, const std::string& failReason)
+{
+    Track("tapjoy_open_fail", "", ClassOf(placementType), failReason, _uniqueId);
+}
+
+void TapJoyService::Dispose()
+{
+    if (_s.Sdk) {
+        for (Runtime::Detail::EventBase* event : std::initializer_list<Runtime::Detail::EventBase*>{
+                 &_s.Sdk->OnConnectSuccess, &_s.Sdk->OnConnectFailure, &_s.Sdk->OnSetUserIdSuccess,
+                 &_s.Sdk->OnSetUserIdFailure, &_s.Sdk->OnContentReady, &_s.Sdk->OnContentShown,
+                 &_s.Sdk->OnContentDismissed})
+            event->RemoveAll(this);
+        _sdkSubscribed = false;
+    }
+    if (_s.RewardedAds)
+        _s.RewardedAds->OnTapjoyConsentAvailable().RemoveAll(this);
+}
+
+} // namespace Quadrel::Core
