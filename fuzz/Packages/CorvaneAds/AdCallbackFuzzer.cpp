@@ -1,10 +1,18 @@
 // Callbacks of the native ads SDK come from outside the program: whatever a callback holds, it is handled or logged
 // and dropped, and nothing faults. Each input is one callback: its first byte picks the handler, the rest is the
-// text, delivered to a started runner whose ad classes are all listening.
+// text, delivered to a started ads manager that holds an ad of every format. A text that starts with "#" has the
+// "#" replaced by the hash of the ad that the handler's class would find, so that most inputs reach an ad. The
+// game's habits are played along: an ad is destroyed inside its own events and made again by the next input.
+#include "Packages/CorvaneAds/Consent/ConsentManagementUtils.h"
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
-#include "Packages/CorvaneAds/Native/NativeHandle.h"
+#include "Packages/CorvaneAds/Formats/NativeBannerAd.h"
+#include "Packages/CorvaneAds/Formats/NativeInterstitialAd.h"
+#include "Packages/CorvaneAds/Formats/NativePrestitialAd.h"
+#include "Packages/CorvaneAds/Formats/NativeRewardedAd.h"
+#include "Packages/CorvaneAds/Manager/ZuvaManager.h"
+#include "Packages/CorvaneAds/Native/NativeInterface.h"
 #include "Packages/CorvaneAds/Native/NativeMessageReceiver.h"
-#include "Packages/CorvaneAds/Runner/AdsRunner.h"
+#include "Packages/CorvaneAds/Runner/AdsRunnerBase.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
@@ -20,6 +28,9 @@ using namespace Corvane::Ads;
 
 namespace {
 
+constexpr const char* Slot = "slot";
+constexpr const char* Surface = "surface";
+
 struct Harness
 {
     Harness()
@@ -27,32 +38,80 @@ struct Harness
         auto bridge = std::make_shared<Platform::JavaBridge>();
         sdk.Define(*bridge);
         Platform::Provide<Platform::JavaBridge>(bridge);
+        NativeInterface::Initialize();
         ConsentManager::InstallEnvironment({std::make_shared<Sandbox::ConsentPlatform>(),
                                             std::make_shared<NativeConsentChannel>(),
                                             std::make_shared<Corvane::Core::InMemoryPreferences>()});
-        // Every ad class reads the hash of its callback, as the ad objects do.
-        for (const NativeAdClass adClass :
-             {NativeAdClass::Banner, NativeAdClass::Interstitial, NativeAdClass::Prestitial, NativeAdClass::Rewarded,
-              NativeAdClass::DynamicAdPlacement, NativeAdClass::CustomContentLoader, NativeAdClass::Credit})
-            for (const NativeMessageForm form :
-                 {NativeMessageForm::Json, NativeMessageForm::Text, NativeMessageForm::WithParameter})
-                NativeMessageReceiver::SetAdDispatcher(adClass, form, [](const std::optional<std::string>& text, int) {
-                    if (text)
-                        NativeHandle::CreateWithNativeMessage(text->substr(0, text->find_first_of(":|")));
-                });
-        runner = Runtime::New<AdsRunner>();
-        runner->Start(Runtime::New<ZuvaContext>(), "app", 1, nullptr, "1.0");
-        AdsRunnerShared::Current().MakeTrackCall.Add([](const std::string&, const std::string&, const std::string&,
-                                                        const std::string&, const std::string&, const std::string&,
-                                                        const std::string&, const std::string&) {});
-        AdsRunnerShared::Current().DidTrackImpression.Add([](const std::string&, const std::string&) {});
+        manager = ZuvaManager::Create();
+        auto user = Runtime::New<UserContext>();
+        user->SetUserAuthInfo("9", "maker-1", "token-1", std::nullopt);
+        manager->InitializeSDKWithZuvaContext(
+            42, "app",
+            Runtime::New<ZuvaContext>(user, Runtime::New<DravexContext>(),
+                                      MediatorContext::CreateAppLovinMediatorAsDefault("k"), false),
+            "1.0");
+        // The game destroys an ad inside its own events.
+        manager->OnRewardedAdDismissedWithResult.Add(
+            [this](RewardedAd& ad, const RewardedAdEventArgs&) { manager->DestroyRewardedAd(ad.SlotName()); });
+        manager->OnInterstitialAdFailedToLoad.Add(
+            [this](InterstitialAd& ad) { manager->DestroyInterstitialAd(ad.SlotName()); });
+        manager->OnInterstitialAdDismissed.Add(
+            [this](InterstitialAd& ad, const AdEventArgs&) { manager->DestroyInterstitialAd(ad.SlotName()); });
+        manager->OnPrestitialAdDisplayed.Add([this](PrestitialAd& ad) { manager->DestroyPrestitialAd(ad.SlotName()); });
+        manager->OnDAPIconClicked.Add([this](DynamicAdPlacement& dap, const DAPEventArgs&) {
+            manager->DestroyDAP(dap.SlotName(), dap.SurfaceName());
+        });
+        manager->OnCustomContentLoaded.Add([](CustomContentLoader&, const ContentLoadedEventArgs& args) {
+            for (const auto& item : args.customContents)
+                item->Dispose();
+        });
+        manager->OnCreditValidationSuccess.Add([](const CreditSuccessEventArgs&) {});
         handlers = NativeMessageReceiver::HandlerNames();
+        for (int frame = 0; frame < 50; ++frame)
+            Frame();
+    }
+
+    void Frame()
+    {
+        clock->Advance(Runtime::TimeSpan::FromMilliseconds(20));
+        loop.RunFrame();
+    }
+
+    /// The ads of every format, made again where the last input destroyed them; the hash that a handler's class
+    /// would find.
+    std::string HashFor(std::string_view handler)
+    {
+        const auto hash = [](const NativeHandle& handle) { return std::to_string(handle.Hash()); };
+        const auto rewarded = std::static_pointer_cast<NativeRewardedAd>(manager->CreateRewardedAdIfNotExists(Slot));
+        const auto interstitial =
+            std::static_pointer_cast<NativeInterstitialAd>(manager->CreateInterstitialAdIfNotExists(Slot));
+        const auto prestitial =
+            std::static_pointer_cast<NativePrestitialAd>(manager->CreatePrestitialAdIfNotExists(Slot));
+        const auto banner = std::static_pointer_cast<NativeBannerAd>(manager->CreateBannerAdIfNotExists(Slot));
+        const auto dap =
+            std::static_pointer_cast<NativeDynamicAdPlacement>(manager->CreateDAPIfNotExists(Slot, Surface));
+        const auto loader =
+            std::static_pointer_cast<NativeCustomContentLoader>(manager->CreateCustomContentIfNotExists(Slot));
+        if (handler.find("Rewarded") != std::string_view::npos)
+            return hash(rewarded->Handle());
+        if (handler.find("Interstitial") != std::string_view::npos)
+            return hash(interstitial->Handle());
+        if (handler.find("Prestitial") != std::string_view::npos)
+            return hash(prestitial->Handle());
+        if (handler.find("Banner") != std::string_view::npos)
+            return hash(banner->Handle());
+        if (handler.find("DAP") != std::string_view::npos || handler.find("Dap") != std::string_view::npos ||
+            handler.find("FullScreen") != std::string_view::npos)
+            return hash(dap->Handle());
+        if (handler.find("Content") != std::string_view::npos || handler.find("Click") != std::string_view::npos)
+            return hash(loader->Handle());
+        return "imp-1";
     }
 
     std::shared_ptr<Runtime::SteppedClock> clock = std::make_shared<Runtime::SteppedClock>();
     Runtime::MainLoop loop{clock};
     Sandbox::AdsSdkPlugin sdk;
-    std::shared_ptr<AdsRunner> runner;
+    std::shared_ptr<ZuvaManager> manager;
     std::vector<std::string_view> handlers;
 };
 
@@ -64,11 +123,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (size == 0)
         return 0;
     const std::string_view handler = harness.handlers[bytes[0] % harness.handlers.size()];
-    const std::string text(reinterpret_cast<const char*>(bytes + 1), size - 1);
+    std::string text(reinterpret_cast<const char*>(bytes + 1), size - 1);
+    if (!text.empty() && text[0] == '#')
+        text = harness.HashFor(handler) + text.substr(1);
+    else if (text.starts_with("{\"objectHashCode\":\"#"))
+        text.replace(text.find('#'), 1, harness.HashFor(handler));
     NativeMessageReceiver::Deliver(handler, text);
-    // Whatever the callback started (an auth-session answer starts a consent run) moves on in later frames.
-    harness.clock->Advance(Runtime::TimeSpan::FromMilliseconds(20));
-    harness.loop.RunFrame();
+    // Whatever the callback started (a credit's validation, an auth-session answer's consent run) moves on later.
+    harness.Frame();
     harness.sdk.ClearCalls();
     return 0;
 }

@@ -98,8 +98,10 @@ TEST_F(FullScreenAds, ARefusedCreditIsReportedProcessedOnlyForTheWatchToEarnCode
 TEST_F(FullScreenAds, AnAdDestroyedInsideItsOwnEventIsSafeAndHearsNothingMore)
 {
     Start();
-    _manager->OnRewardedAdDisplayed.Add(
-        [this](RewardedAd& ad, const RewardedAdEventArgs&) { _manager->DestroyRewardedAd(ad.SlotName()); });
+    _manager->OnRewardedAdDisplayed.Add([this](RewardedAd& ad, const RewardedAdEventArgs&) {
+        _manager->DestroyRewardedAd(ad.SlotName());
+        EXPECT_EQ(ad.SlotName(), "reward") << "the ad outlives its destruction until its event ends";
+    });
     _manager->OnInterstitialAdLoaded.Add([this](InterstitialAd& ad, const AdEventArgs&) {
         _manager->DestroyInterstitialAd(ad.SlotName());
         EXPECT_TRUE(ad.IsDisposed()) << "the sender outlives its own destruction until the event ends";

@@ -1,4 +1,5 @@
 #include "Packages/CorvaneAds/Consent/ConsentManagementUtils.h"
+#include "Packages/CorvaneAds/Logging/EventLogger.h"
 
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
 #include "Packages/CorvaneAds/Model/Text.h"
@@ -74,8 +75,10 @@ void ConsentManagementUtils::ExecuteConsentManagement(std::function<void()> onCo
                 const GetConfigResponse response = GetConfigResponse::Parse(text);
                 const InitializationConfiguration initialization =
                     AdEntityMapper::ToInitializationConfiguration(response);
-                // The publishing logger's switches ("publishingSdkLogLevel", "publishingSdkEnabled") have no
-                // publishing logger to reach in this system.
+                EventLogger& logger = EventLogger::Instance();
+                logger.LogLevel =
+                    EventLogger::ParseLevel(initialization.GetConfig("publishingSdkLogLevel", std::string("Error")));
+                logger.SetPublishingSdkEnabled(initialization.GetConfig("publishingSdkEnabled", false));
                 ConsentManagementConfiguration configuration =
                     AdEntityMapper::ToConsentManagementConfiguration(response);
                 AdLogger::Info("Received consent management configuration: " + configuration.ToString());

@@ -1,7 +1,9 @@
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
+#include "Packages/CorvaneAds/Context/AdsRuntimeHooks.h"
 #include "Packages/CorvaneAds/Context/ClientParameters.h"
+#include "Packages/CorvaneAds/Logging/EventLogger.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Model/Text.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"
@@ -49,7 +51,11 @@ std::shared_ptr<ZuvaManager> ZuvaManager::Create()
     return registry.Instance;
 }
 
-ZuvaManager::ZuvaManager() : _zuvaContext(New<ZuvaContext>()) {}
+ZuvaManager::ZuvaManager() : _zuvaContext(New<ZuvaContext>())
+{
+    // Refreshes asked for before the init configuration chose the event logger wait for that choice.
+    AdsRuntimeHooks::Current().RefreshEventLoggerSession = [] { EventLogger::Instance().RefreshSession(); };
+}
 
 // The runner's notifications follow the manager's lifetime; they may already be gone with the run.
 ZuvaManager::~ZuvaManager() = default;
