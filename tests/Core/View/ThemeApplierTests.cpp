@@ -51,6 +51,29 @@ TEST_F(ThemeApplierTest, WinterShowsItsDecorationAndItsLightsFadeAgainstEachOthe
 
 namespace {
 
+TEST_F(ThemeApplierTest, SeasonsSwitchTheirOwnNodeAndWinterSwapsAButtonsIconWhenItHasBoth)
+{
+    auto& view = _view->Add<PlainView>();
+    const auto autumn = Node::Create("leaves", _view.get());
+    auto& leaves = autumn->Add<ThemeOwnNodeApplier>(ThemeType::Autumn);
+    const auto usual = Node::Create("icon", _view.get());
+    const auto wintry = Node::Create("snowy icon", _view.get());
+    auto& icons = _view->Add<WinterThemeApplierButtonBackground>(usual.get(), wintry.get());
+    auto& lonely = _view->Add<WinterThemeApplierButtonBackground>(usual.get(), nullptr);
+    view.ThemeAppliers = {&leaves, &icons, &lonely};
+
+    view.ApplyTheme(ThemeType::Winter);
+    EXPECT_FALSE(autumn->ActiveSelf());
+    EXPECT_FALSE(usual->ActiveSelf());
+    EXPECT_TRUE(wintry->ActiveSelf());
+    view.ApplyTheme(ThemeType::Autumn);
+    EXPECT_TRUE(autumn->ActiveSelf());
+    EXPECT_TRUE(usual->ActiveSelf());
+    EXPECT_FALSE(wintry->ActiveSelf());
+    lonely.Activate();
+    EXPECT_TRUE(usual->ActiveSelf()) << "a button without its winter icon keeps its own";
+}
+
 TEST_F(ThemeApplierTest, TheTournamentsLightsPlayOnlyAfterAnActivationThatFoundTheirContainer)
 {
     const std::vector<QPointer<QQuickItem>> lights{&_lights[0], &_lights[1]};

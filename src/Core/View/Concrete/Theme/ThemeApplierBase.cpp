@@ -29,4 +29,24 @@ void ThemeContainerApplier::Deactivate()
         _container->SetActive(false);
 }
 
+void ThemeOwnNodeApplier::Activate()
+{
+    GetNode().SetActive(true);
+}
+
+void ThemeOwnNodeApplier::Deactivate()
+{
+    GetNode().SetActive(false);
+}
+
+void WinterThemeApplierButtonBackground::ShowWinter(bool winter)
+{
+    Platform::Node* usual = _defaultIcon.Get();
+    Platform::Node* wintry = _winterIcon.Get();
+    if (!usual || !wintry)
+        return;
+    usual->SetActive(!winter);
+    wintry->SetActive(winter);
+}
+
 } // namespace Quadrel::Core
