@@ -101,6 +101,7 @@ int Run(const SandboxOptions& options)
     web.Game.AnnouncedBuild = options.AnnouncedBuild;
     web.Game.StoreUrl = packaged.GetString("AndroidStoreUrl", web.Game.StoreUrl);
     web.Game.ForcedUpdate = options.ForcedUpdate;
+    web.Game.PrivacyStatus = options.PrivacyStatus;
     web.GamePort = options.WebPort;
     web.MakerPort = options.MakerPort;
 

@@ -49,6 +49,8 @@ struct GameWebOptions
     std::string SupportUrl = "http://127.0.0.1/support";
     std::string PrivacyUrl = "http://127.0.0.1/privacy";
     std::string PinUrl = "http://127.0.0.1/portal";
+    /// The privacy status that every web login reports: 0 none, 2 suspended, 1 or 3 a deletion under way.
+    int PrivacyStatus = 0;
 };
 
 /// A gift that a link hands out to the first `Count` players who follow it, each once.

@@ -78,6 +78,8 @@ protected:
     std::vector<int> ScreenRack() const;
 
     Sandbox::GameServer& GameServer() { return *_game; }
+    /// The maker's services, whose experiment assignments a journey may set before the sign-in asks for them.
+    Sandbox::MakerApi& Maker() { return _web->Maker(); }
 
 private:
     void RunFrame();

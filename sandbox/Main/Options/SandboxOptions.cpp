@@ -39,17 +39,25 @@ that a client takes with --settings. Stops on Ctrl-C or SIGTERM.
   --tls                the game server speaks TLS, with a certificate made at start
   --announce-build N   the pre-login check announces build N (an optional update)
   --force-update       ... as a forced update
-  --experiment SPEC    assign an experiment: NAME=VARIANT[,KEY=VALUE...]; may be repeated
+  --experiment SPEC    assign an experiment: NAME=VARIANT[,KEY=VALUE...]; may be repeated; a value may be a
+                       JSON list such as ranges=[[null,12],[13,null]]
+  --privacy-status N   every web login reports the account's privacy status N (2 suspended, 1 or 3 deletion)
   --help               this text
 )";
 
 std::optional<std::pair<std::string, ExperimentAssignment>> ParseExperiment(std::string_view spec)
 {
+    // A value may be a JSON list, whose commas stay inside its brackets.
     std::vector<std::string_view> parts;
-    for (std::size_t start = 0; start <= spec.size();) {
-        const auto comma = std::min(spec.find(',', start), spec.size());
-        parts.push_back(spec.substr(start, comma - start));
-        start = comma + 1;
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t at = 0; at <= spec.size(); ++at) {
+        const char c = at < spec.size() ? spec[at] : ',';
+        depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+        if (c == ',' && depth <= 0) {
+            parts.push_back(spec.substr(start, at - start));
+            start = at + 1;
+        }
     }
     const auto equals = parts[0].find('=');
     if (equals == std::string_view::npos || equals == 0 || equals + 1 == parts[0].size())
@@ -79,9 +87,9 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             (name == "--tls" ? options.Tls : options.ForcedUpdate) = true;
             continue;
         }
-        static constexpr std::string_view valued[] = {"--data-dir",  "--settings-out",   "--assets",
-                                                      "--seed",      "--web-port",       "--maker-port",
-                                                      "--game-port", "--announce-build", "--experiment"};
+        static constexpr std::string_view valued[] = {
+            "--data-dir",   "--settings-out", "--assets",         "--seed",       "--web-port",
+            "--maker-port", "--game-port",    "--announce-build", "--experiment", "--privacy-status"};
         if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued)) {
             error = "unknown argument " + name;
             return std::nullopt;
@@ -104,6 +112,8 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             good = ReadNumber(value, options.WebPort) && options.WebPort >= 0 && options.WebPort < 65536;
         else if (name == "--maker-port")
             good = ReadNumber(value, options.MakerPort) && options.MakerPort >= 0 && options.MakerPort < 65536;
+        else if (name == "--privacy-status")
+            good = ReadNumber(value, options.PrivacyStatus) && options.PrivacyStatus >= 0;
         else if (name == "--announce-build")
             good = ReadNumber(value, options.AnnouncedBuild) && options.AnnouncedBuild > 0;
         else if (name == "--experiment") {

@@ -28,6 +28,8 @@ struct SandboxOptions
     /// A build above the client's for the pre-login check to announce, as a forced update or not.
     int AnnouncedBuild = 0;
     bool ForcedUpdate = false;
+    /// The privacy status that every web login reports; 0 is an account in good standing.
+    int PrivacyStatus = 0;
     /// Experiments to assign, by name.
     std::vector<std::pair<std::string, ExperimentAssignment>> Experiments;
     bool Help = false;

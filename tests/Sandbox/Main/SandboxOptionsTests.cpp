@@ -9,9 +9,26 @@ namespace {
 TEST(SandboxOptions, ReadsEveryOption)
 {
     std::string error;
-    const auto options = ParseOptions({"--data-dir", "/tmp/d", "--settings-out", "s.json", "--seed", "9", "--web-port",
-                                       "8080", "--game-port", "7000", "--tls", "--announce-build", "130",
-                                       "--force-update", "--experiment", "vedozo_experiment=on,EntryFeeType=T"},
+    const auto options = ParseOptions({"--data-dir",
+                                       "/tmp/d",
+                                       "--settings-out",
+                                       "s.json",
+                                       "--seed",
+                                       "9",
+                                       "--web-port",
+                                       "8080",
+                                       "--game-port",
+                                       "7000",
+                                       "--tls",
+                                       "--announce-build",
+                                       "130",
+                                       "--force-update",
+                                       "--experiment",
+                                       "vedozo_experiment=on,EntryFeeType=T",
+                                       "--experiment",
+                                       "regional_age_gate=gated,ranges=[[null,12],[13,null]],show=true",
+                                       "--privacy-status",
+                                       "2"},
                                       error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->DataFolder, "/tmp/d");
@@ -23,7 +40,10 @@ TEST(SandboxOptions, ReadsEveryOption)
     EXPECT_TRUE(options->Tls);
     EXPECT_EQ(options->AnnouncedBuild, 130);
     EXPECT_TRUE(options->ForcedUpdate);
-    ASSERT_EQ(options->Experiments.size(), 1u);
+    EXPECT_EQ(options->PrivacyStatus, 2);
+    ASSERT_EQ(options->Experiments.size(), 2u);
+    EXPECT_EQ(options->Experiments[1].second.Variables, (std::vector<std::pair<std::string, std::string>>{
+                                                            {"ranges", "[[null,12],[13,null]]"}, {"show", "true"}}));
     EXPECT_EQ(options->Experiments[0].first, "vedozo_experiment");
     EXPECT_EQ(options->Experiments[0].second.Variant, "on");
     EXPECT_EQ(options->Experiments[0].second.Variables,
