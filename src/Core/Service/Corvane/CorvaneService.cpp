@@ -7,6 +7,7 @@
 #include "Packages/CorvaneCore/Net/NetSettings.h"
 #include "Packages/CorvaneServices/Compliance/ComplianceService.h"
 #include "Packages/CorvaneServices/Dravex/VskDependencyServicesDravex.h"
+#include "Packages/CorvaneServices/Identity/IdentityService.h"
 #include "Packages/CorvaneServices/Log/VskDependencyServicesLog.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
 #include "Packages/CorvaneTrack/VskDependencyServicesTrack.h"
@@ -86,6 +87,7 @@ CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(
     builder.Register<Corvane::Core::VskDependencyCoreUtilNovum>();
     builder.Register<Corvane::Core::VskDependencyCoreNetNovum>();
     builder.Register<Corvane::Services::VskDependencyServicesCompliance>();
+    builder.Register<Corvane::Services::VskDependencyServicesIdentity>();
     builder.Register<Corvane::Services::VskDependencyServicesMessaging>();
     builder.Register<Corvane::Services::Track::VskDependencyServicesTrack>();
     builder.Register<VskDependencyMetricsUserAcquisitionNovum>();
