@@ -139,3 +139,36 @@ TEST_F(UATrackerTest, ValidUserIdsLieInTwoRanges)
 
 } // namespace
 } // namespace UserAcquisitionTesting
+
+namespace UserAcquisitionTesting {
+namespace {
+
+TEST_F(UATrackerTest, TheStaticEntryPointRunsOneTrackerAndNamesRegistrationsByTheirNetwork)
+{
+    const InitializationOptions options("20000000123", "1234567", TrackerEnvironment::Production, "310", Prefs, "aid");
+    ASSERT_TRUE(options.IsValid);
+    EXPECT_FALSE(InitializationOptions(std::nullopt, "g", TrackerEnvironment::Sandbox, "1").IsValid);
+
+    ASSERT_TRUE(Tracker::Initialize(options, {MakeStrategy()}));
+    EXPECT_FALSE(Tracker::Initialize(options, {MakeStrategy()})) << "a second start waits for a tear-down";
+    Tracker::Enable();
+    Step(5);
+    ASSERT_TRUE(Sdk->IsStarted());
+
+    EXPECT_TRUE(Tracker::OnRegistration("Facebook"));
+    EXPECT_EQ(*Sdk->Events().back().Values.Find("af_registration_method"), "Facebook");
+    EXPECT_TRUE(Tracker::OnRegistration("19"));
+    EXPECT_EQ(*Sdk->Events().back().Values.Find("af_registration_method"), "Email");
+    for (const char* refused : {"", "Myspace", "CorvaneSocial"})
+        EXPECT_FALSE(Tracker::OnRegistration(std::string(refused))) << refused;
+    EXPECT_TRUE(Tracker::OnLeveledUp(7));
+    EXPECT_EQ(*Sdk->Events().back().Values.Find("af_level"), "7");
+
+    Tracker::TearDown();
+    EXPECT_EQ(Tracker::Instance(), nullptr);
+    EXPECT_FALSE(Tracker::TrackLogin());
+    EXPECT_TRUE(Tracker::Initialize(options));
+}
+
+} // namespace
+} // namespace UserAcquisitionTesting

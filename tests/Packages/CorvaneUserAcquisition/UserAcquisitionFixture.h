@@ -6,6 +6,7 @@
 #include "Packages/CorvaneServices/Log/LogService.h"
 #include "Packages/CorvaneUserAcquisition/AppsFlyerTrackerStrategy.h"
 #include "Packages/CorvaneUserAcquisition/ExternalFacades.h"
+#include "Packages/CorvaneUserAcquisition/Tracker.h"
 #include "Packages/CorvaneUserAcquisition/UALogger.h"
 #include "Packages/CorvaneUserAcquisition/UATracker.h"
 #include "Platform/Host/Services.h"
