@@ -32,6 +32,7 @@ Item {
     property Item ticketLabel: tickets
     property Item levelLabel: level
     property Item sitButton: sit
+    property Item inviteButton: invite
     property Item avatarButton: avatar
     property Item giftButton: gift
     property Item bubbleLabel: bubbleText
@@ -253,12 +254,20 @@ Item {
             x: 7; y: 7
             width: 96; height: 96; radius: 48
             color: "#26000000"
-            border.color: "#66f8dc85"; border.width: 3
+            border.color: seat.look === 2 ? "#ccf8dc85" : "#66f8dc85"; border.width: 3
             Label {
                 anchors.centerIn: parent
-                color: "#99f8dc85"
+                color: seat.look === 2 ? Theme.goldLight : "#99f8dc85"
                 font.pixelSize: Theme.headingSize
                 text: "+"
+            }
+            // Only an empty seat of a table the player sits at invites; the waiting look of continuous play does not.
+            UiButton {
+                id: invite
+                anchors.fill: parent
+                visible: seat.look === 2
+                sprite: ""
+                pressedSprite: ""
             }
         }
         Label {

@@ -87,6 +87,7 @@
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Session/SessionService.h"
 #include "Core/Service/Store/PurchaseEvents.h"
+#include "Core/Service/TableInvitation/InvitePlayersService.h"
 #include "Core/Service/TapJoy/TapJoyService.h"
 #include "Core/Service/Theme/ThemeService.h"
 #include "Core/Service/TimeBonus/TimeBonusManager.h"
@@ -277,6 +278,15 @@ void CommonContextInitializer::RegisterPresentation(const std::shared_ptr<Locato
     common->Add<IRoomsService>(New<RoomsService>(*common));
     common->Add<IFriendGiftChipOperations>(New<FriendGiftChipOperations>(common->Get<IWebService>()));
     common->Add<IFriendsManager>(New<FriendsManager>(*common));
+    const auto invitePlayers = New<InviteTablePlayers>();
+    common->Add(invitePlayers);
+    common->Add<IInvitePlayersService>(
+        New<InvitePlayersService>(InvitePlayersService::Services{.Room = common->Get<CurrentRoomModel>(),
+                                                                 .ActiveGame = common->Get<ActiveGameModel>(),
+                                                                 .Friends = common->Get<IFriendsManager>(),
+                                                                 .Players = invitePlayers,
+                                                                 .Requests = common->Get<IRequestService>(),
+                                                                 .Timing = common->Get<ITimingManager>()}));
 }
 
 void CommonContextInitializer::CountSession(Locator& common)

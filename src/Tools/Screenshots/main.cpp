@@ -167,7 +167,8 @@ std::vector<Shot> SocialShots()
                                                   {"welcome-gift", SocialScenario::Screen::WelcomeGift},
                                                   {"special-day-gift", SocialScenario::Screen::SpecialDayGift},
                                                   {"rate-us", SocialScenario::Screen::RateUs},
-                                                  {"last-weeks-winners", SocialScenario::Screen::LastWeeksWinners}});
+                                                  {"last-weeks-winners", SocialScenario::Screen::LastWeeksWinners},
+                                                  {"invite-to-table", SocialScenario::Screen::InviteToTable}});
 }
 
 std::vector<Shot> PrivacyShots()

@@ -13,6 +13,7 @@
 #include "Core/View/Interface/Leaderboard/ITop25View.h"
 #include "Core/View/Interface/Privacy/IBanPopupView.h"
 #include "Core/View/Interface/Settings/ISettingsView.h"
+#include "Core/View/Interface/TableInvitation/IInviteToTableView.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
@@ -139,6 +140,23 @@ Task<> SocialScenario::Show(Screen screen)
         view->Fill(english ? "Welcome to Quadrel! Your gift is waiting."
                            : "Quadrel'e hoş geldin! Hediyen seni bekliyor.",
                    25'000);
+        co_await view->Show();
+        co_return;
+    }
+    if (screen == Screen::InviteToTable) {
+        const ViewData data = co_await parts.Generator->GetView(ViewName::InviteToTablePopup, LayerName::TopUI, 0,
+                                                                ViewType::Of<IInviteToTableView>());
+        const auto view = As<IInviteToTableView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        std::vector<InviteTablePlayer> players;
+        for (const LeaderboardPlayer& player : SamplePlayers())
+            players.push_back({.Uid = player.Uid,
+                               .Name = player.Name,
+                               .Chips = player.Chips / 1'000,
+                               .Level = player.Level,
+                               .IsInvited = player.Uid == 102});
+        view->Initialize();
+        view->FillView(players, false);
         co_await view->Show();
         co_return;
     }

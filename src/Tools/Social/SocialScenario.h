@@ -22,7 +22,8 @@ public:
         WelcomeGift,
         SpecialDayGift,
         RateUs,
-        LastWeeksWinners
+        LastWeeksWinners,
+        InviteToTable
     };
 
     SocialScenario();

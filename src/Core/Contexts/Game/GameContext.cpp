@@ -19,6 +19,7 @@
 #include "Core/Controller/Concrete/LevelUp/LevelUpController.h"
 #include "Core/Controller/Concrete/Privacy/BanPopupController.h"
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
+#include "Core/Controller/Concrete/TableInvitation/InviteToTableController.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
 #include "Core/Controller/Concrete/Vured/VuredGameController.h"
 #include "Core/Controller/Concrete/Vured/VuredGameEndPopupController.h"
@@ -95,6 +96,7 @@ Task<> GameContext::BuildTablePieces()
 
     if (!model || model->GameType != ActiveGameModel::GameMode::Vedozo)
         Add<IGoingDoublePopupController>(New<GoingDoublePopupController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IInviteToTableController>(New<InviteToTableController>(ServiceLocator, Handle<IContext>(this)));
 
     // A Vured table has its own controller, multiplier keeper and end popup; every other kind is run by the classic
     // controller until the tournament brings its own.

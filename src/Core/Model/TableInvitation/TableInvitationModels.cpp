@@ -1,6 +1,8 @@
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Service/Friends/FriendModels.h"
+#include "Core/Utils/Constants.h"
 #include "Runtime/Exception.h"
 
 namespace Quadrel::Core {
@@ -13,6 +15,26 @@ void InviteTablePlayers::UpdateTableInvitePlayers(InviteTableType type, std::vec
     }
     _lists[type] = std::move(players);
     OnInvitationPlayersUpdated.Raise(type);
+}
+
+InviteTablePlayer InviteTablePlayer::Builder::BuildFromFriend(const FriendModel& friendModel)
+{
+    return {.Uid = friendModel.UserId,
+            .Name = friendModel.Name,
+            .Chips = friendModel.Chips,
+            .Level = friendModel.Level,
+            .IsInvited = false,
+            .Image = friendModel.FacebookImageUrl,
+            .IsFacebookFriend = friendModel.FType == Constants::Friend::FacebookType};
+}
+
+void InviteTablePlayers::SetFriendInvitationPlayers(const std::vector<std::shared_ptr<FriendModel>>& friends)
+{
+    auto& list = _lists[InviteTableType::Friends];
+    list.clear();
+    for (const auto& friendModel : friends)
+        if (friendModel)
+            list.push_back(InviteTablePlayer::Builder::BuildFromFriend(*friendModel));
 }
 
 void InviteFromTableQueue::Add(InviteFromTableModel invitation)

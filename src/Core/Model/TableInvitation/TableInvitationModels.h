@@ -13,6 +13,8 @@
 
 namespace Quadrel::Core {
 
+struct FriendModel;
+
 /// A player the user can invite to the table, or one already sitting at a table the user is invited to.
 struct InviteTablePlayer
 {
@@ -24,6 +26,15 @@ struct InviteTablePlayer
     /// The picture address.
     std::string Image;
     bool IsFacebookFriend = false;
+
+    /// A real player with a picture address.
+    bool HasImage() const { return Uid >= 1 && !Image.empty(); }
+    bool operator==(const InviteTablePlayer& other) const { return Uid == other.Uid; }
+
+    struct Builder
+    {
+        static InviteTablePlayer BuildFromFriend(const FriendModel& friendModel);
+    };
 };
 
 enum class InviteTableType { Room = 0, Friends = 1 };
@@ -37,6 +48,8 @@ public:
     /// Stores the list, marks everyone the user has invited, and tells the listeners.
     void UpdateTableInvitePlayers(InviteTableType type, std::vector<InviteTablePlayer> players);
     void AddInvitedPlayers(std::int64_t uid) { _invited.insert(uid); }
+    /// Rebuilds the friends list from `friends`, in their order; tells nobody.
+    void SetFriendInvitationPlayers(const std::vector<std::shared_ptr<FriendModel>>& friends);
     bool IsInvited(std::int64_t uid) const { return _invited.contains(uid); }
 
     Event<InviteTableType> OnInvitationPlayersUpdated;

@@ -14,6 +14,10 @@ public:
     /// the stake and below 50 times it (no upper bound when the room's `maxChips` is -1).
     virtual bool IsOtherPlayerEligibleForInvitation(std::int64_t userChips, std::int64_t uid,
                                                     std::int64_t maxChips) const = 0;
+    /// Asks for the room's invitable players every 3 s between hands (at once too, when `startWithInvoke`); a running
+    /// interval is replaced.
+    virtual void StartInvitableUserInterval(bool startWithInvoke) = 0;
+    virtual void CancelInvitableUserInterval() = 0;
 };
 
 } // namespace Quadrel::Core

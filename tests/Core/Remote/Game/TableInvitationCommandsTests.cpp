@@ -16,6 +16,8 @@ using ::testing::IsEmpty;
 class ChipFloorEligibility final : public IInvitePlayersService
 {
 public:
+    void StartInvitableUserInterval(bool) override {}
+    void CancelInvitableUserInterval() override {}
     bool IsOtherPlayerEligibleForInvitation(std::int64_t userChips, std::int64_t, std::int64_t maxChips) const override
     {
         LastMaxChips = maxChips;

@@ -8,6 +8,7 @@
 #include "Core/View/Concrete/Privacy/BanPopupView.h"
 #include "Core/View/Concrete/RateUs/RateUsView.h"
 #include "Core/View/Concrete/Settings/SettingsView.h"
+#include "Core/View/Concrete/TableInvitation/InviteToTableView.h"
 
 namespace Quadrel::Core {
 
@@ -23,6 +24,7 @@ std::vector<ViewRefPair> SocialViews()
         {ViewName::WelcomeToNovumView, ViewOf<WelcomeToNovumView>("Announcement", "WelcomeToNovum")},
         {ViewName::RepublicDay, ViewOf<RepublicDayAnnouncementPopup>("Announcement", "RepublicDay")},
         {ViewName::RateUs, ViewOf<RateUsView>("RateUs", "RateUs")},
+        {ViewName::InviteToTablePopup, ViewOf<InviteToTableView>("TableInvitation", "InviteToTable")},
     };
 }
 

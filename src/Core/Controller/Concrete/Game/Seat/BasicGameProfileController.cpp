@@ -1,6 +1,8 @@
 #include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
 
+#include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
+#include "Core/Controller/Concrete/TableInvitation/InviteToTableController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Model/Settings/SettingsModel.h"
@@ -450,8 +452,9 @@ void BasicGameProfileController::OnSitButtonPressed()
 
 void BasicGameProfileController::OnInviteButtonPressed()
 {
-    // The table-invitation screen is not part of the game yet; the empty seat's invite look offers nothing to press.
     Logger::Info("[BasicGameProfileController]::OnInviteButtonPressed seat {0}", _playerBackendPosition);
+    if (const auto context = Context.Lock())
+        context->Open<IInviteToTableController>();
 }
 
 void BasicGameProfileController::OnPlayerDetailButtonPressed()

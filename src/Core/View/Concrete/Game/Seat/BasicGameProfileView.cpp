@@ -115,6 +115,11 @@ void BasicGameProfileView::Awake()
         if (const auto listener = _listener.Lock())
             listener->OnPlayerDetailButtonPressed();
     }));
+    if (QQuickItem* invite = OptionalField("inviteButton"))
+        Engine::UiButton::Attach(node, *invite).AddOnClickListener(Weak(this, [this] {
+            if (const auto listener = _listener.Lock())
+                listener->OnInviteButtonPressed();
+        }));
     auto& gift = Engine::UiButton::Attach(node, Field("giftButton"));
     gift.AddOnClickListener(Weak(this, [this] {
         if (const auto listener = _listener.Lock())
