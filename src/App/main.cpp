@@ -4,6 +4,7 @@
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Quick/DesktopApp.h"
 #include "sandbox/Plugins/AdsSdkPlugin.h"
+#include "sandbox/Plugins/AppAnalyticsSdk.h"
 #include "sandbox/Plugins/AttributionSdk.h"
 #include "sandbox/Plugins/BillingPlugin.h"
 #include "sandbox/Plugins/ConsentPlatform.h"
@@ -31,10 +32,11 @@ void DefineStandInStore()
     billing->Define(Platform::Get<Platform::JavaBridge>());
 }
 
-/// Nor an attribution SDK: the stand-in records what the game reports and makes invite links.
+/// Nor an attribution or app-analytics SDK: the stand-ins record what the game reports; the first makes invite links.
 void ProvideStandInAttribution()
 {
     Platform::Provide<Corvane::Metrics::UserAcquisition::IAttributionSdk>(Runtime::New<Sandbox::AttributionSdk>());
+    Platform::Provide<Platform::IAppAnalyticsSdk>(Runtime::New<Sandbox::AppAnalyticsSdk>());
 }
 
 /// Nor an ads SDK, consent platform or offer wall: the stand-ins answer as the phone's would, in later frames.

@@ -94,8 +94,11 @@
 #include "Core/Service/TimeBonus/TimeBonusNotificationCenter.h"
 #include "Core/Service/Timing/ITimerManager.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
+#include "Core/Service/Tracking/AppsFlyerTrackService.h"
+#include "Core/Service/Tracking/FirebaseTrackService.h"
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
 #include "Core/Service/Tracking/IFirebaseTrackService.h"
+#include "Core/Service/Tracking/ISumoLogicService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"
 #include "Core/Service/Tracking/VTrackAnalyticsService.h"
@@ -109,6 +112,7 @@
 #include "Core/View/Interface/IViewGenerator.h"
 #include "Core/View/ViewGeneratorThemeDecorator.h"
 #include "Packages/CorvaneCore/Logging/Config.h"
+#include "Packages/CorvaneUserAcquisition/AttributionSdk.h"
 #include "Packages/KvrRemoteLogger/IRemoteLogger.h"
 #include "Platform/Assets/AssetLoader.h"
 #include "Platform/Host/Application.h"
@@ -117,6 +121,7 @@
 #include "Platform/Host/Settings.h"
 #include "Platform/Json/JsonSerializerService.h"
 #include "Platform/Net/Http.h"
+#include "Platform/Sdks/ICrashReporter.h"
 #include "Platform/Sdks/IShareSheet.h"
 #include "Platform/Sdks/IStoreReview.h"
 #include "Platform/Sdks/LocalNotifications.h"
@@ -319,6 +324,23 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
                                                             .Prefs = prefs,
                                                             .DeviceIds = deviceIds,
                                                             .BuildNumber = BuildInfo::BuildNumber()}));
+    common->Add<ISumoLogicService>(New<DummySumoLogicService>());
+    common->Add<IAppsFlyerTrackService>(New<AppsFlyerTrackService>(AppsFlyerTrackServices{
+        .Corvane = common->Get<ICorvaneService>(),
+        .Prefs = prefs,
+        .Sdk = Platform::Find<Corvane::Metrics::UserAcquisition::IAttributionSdk>(),
+        .ClientId = [device = common->Get<TarvoDeviceInfo>()] { return device ? device->ClientId().Value() : 0; },
+        .InviteTemplateId = settings.GetString(std::string(AppsFlyerTrackService::InviteTemplateSetting),
+                                               std::string(AppsFlyerTrackServices::DefaultInviteTemplateId))}));
+    const auto firebase =
+        New<FirebaseTrackService>(FirebaseTrackServices{.Corvane = common->Get<ICorvaneService>(),
+                                                        .Prefs = prefs,
+                                                        .Sdk = Platform::Find<Platform::IAppAnalyticsSdk>(),
+                                                        .CrashReporter = Platform::Find<Platform::ICrashReporter>()});
+    common->Add<IFirebaseTrackService>(firebase);
+    // The app-analytics SDK starts with the first game-server connection; later ones find it started.
+    if (const auto remote = common->Get<IRemoteLayer>())
+        remote->OnConnected().Add(firebase.get(), [service = firebase.get()] { service->StartFirebase(); });
     common->Add<IEventExecutor>(New<MonoEventExecutor>());
     common->Add<IFpsLogger>(New<FpsLogger>());
     common->Add<IFacebookService>(New<FacebookService>(
@@ -495,10 +517,17 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                           return held ? held->Await() : Task<bool>::FromResult(true);
                       },
                   .OnMakerAccount =
-                      [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>())](const CorvaneModel& account,
-                                                                                          std::int64_t uid) {
+                      [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>()),
+                       locator = std::weak_ptr<Locator>(common)](const CorvaneModel& account, std::int64_t uid) {
                           if (const auto service = corvane.Lock())
                               service->Login(account.Vyid, account.VToken, uid);
+                          // The marketing SDKs hear of the sign-in too.
+                          const auto held = locator.lock();
+                          if (const auto appsFlyer = held ? held->Get<IAppsFlyerTrackService>() : nullptr)
+                              appsFlyer->OnUserAuthenticated("login", std::to_string(account.Vyid),
+                                                             std::to_string(uid));
+                          if (const auto firebase = held ? held->Get<IFirebaseTrackService>() : nullptr)
+                              firebase->TrackUserAuth(std::to_string(uid));
                       },
                   .OnWebLoginSucceeded = OnWebLogin(common),
                   .OnPrivacyCleared =

@@ -16,8 +16,16 @@ class FakeAttribution final : public IAppsFlyerTrackService
 public:
     void TrackEvent(std::string_view) override {}
     std::string InviteURL() const override { return Url; }
+    Event<std::string>& OnAppsflyerLinkReceived() override { return _links; }
+    void TrackEventOnce(std::string_view, std::string_view) override {}
+    void TrackPurchase(std::string_view, std::string_view, std::string_view, std::string_view) override {}
+    void TrackAdMonetization(std::string_view, std::string_view) override {}
+    void OnUserAuthenticated(std::string_view, std::string_view, std::string_view) override {}
 
     std::string Url;
+
+private:
+    Event<std::string> _links;
 };
 
 class MobileInviteServiceTest : public PlatformTest

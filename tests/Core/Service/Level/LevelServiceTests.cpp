@@ -32,8 +32,20 @@ public:
     void TrackEvent(std::string_view name) override { Events.push_back("attribution " + std::string(name)); }
     void TrackLevel(std::string_view name) override { Events.push_back("analytics " + std::string(name)); }
     std::string InviteURL() const override { return {}; }
+    Event<std::string>& OnAppsflyerLinkReceived() override { return _links; }
+    void TrackEventOnce(std::string_view, std::string_view) override {}
+    void TrackPurchase(std::string_view, std::string_view, std::string_view, std::string_view) override {}
+    void TrackAdMonetization(std::string_view, std::string_view) override {}
+    void OnUserAuthenticated(std::string_view, std::string_view, std::string_view) override {}
+    void StartFirebase() override {}
+    void TrackAdMonetization(std::string_view, std::string_view, std::string_view, double, std::string_view) override {}
+    void TrackFirstGameEnd() override {}
+    void TrackUserAuth(std::string_view) override {}
 
     std::vector<std::string> Events;
+
+private:
+    Event<std::string> _links;
 };
 
 class LevelServiceTest : public LoopTest
