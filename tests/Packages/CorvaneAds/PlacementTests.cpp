@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAds/Formats/NativeBannerAd.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "StartedManagerFixture.h"
 #include "Support/TemporaryFolder.h"
@@ -161,6 +162,32 @@ TEST_F(Placements, APlacementReportsItsIconAndItsFullScreenAd)
     _manager->SetDAPIconPosition("hud", "gone", 1, 2, 3, 4);
     EXPECT_THAT(TakeWarnings(), IsEmpty()) << "errors, not warnings";
     EXPECT_EQ(_sdk.CallsOf("createDAPView").size(), 2u);
+}
+
+TEST_F(Placements, APlacementTakesItsPlaceFromAUserInterfaceRectangle)
+{
+    Start();
+    Platform::Camera& camera = Platform::Scene::Current().MainCamera();
+    camera.SetScreen({2668, 1500});
+    const auto canvas = Platform::Node::Create("canvas");
+    canvas->Add<Platform::Canvas>(Platform::Sorting{Platform::SortingLayer::UI, 0});
+    Step();
+    // 200 × 100 canvas units, 10 right of and 20 below the canvas's top left corner, at two pixels per unit.
+    const auto icon = Platform::Node::Create("icon", canvas.get());
+    icon->SetAnchors({0, 1}, {0, 1});
+    icon->SetPivot({0, 1});
+    icon->SetSizeDelta({200, 100});
+    icon->SetAnchoredPosition({10, -20});
+    _manager->CreateDAPIcon("hud", "lobby", -1, -1);
+    _manager->SetDAPIconPosition("hud", "lobby", icon.get());
+    _manager->ShowDAPIcon("hud", "lobby");
+    const auto show = _sdk.CallsOf("showDAPIcon").at(0).Arguments;
+    EXPECT_EQ((std::vector<std::int64_t>{show[2].AsInt(), show[3].AsInt(), show[4].AsInt(), show[5].AsInt()}),
+              (std::vector<std::int64_t>{20, 40, 400, 200}));
+    _manager->SetDAPIconPosition("hud", "lobby", nullptr);
+    _manager->SetDAPIconPosition("hud", "gone", icon.get());
+    _manager->ShowDAPIcon("hud", "lobby");
+    EXPECT_EQ(_sdk.CallsOf("showDAPIcon").at(1).Arguments[4].AsInt(), 400) << "the place stays";
 }
 
 TEST_F(Placements, CustomContentDeliversTheItemsThatCanBeReadAndSkipsTheOthers)

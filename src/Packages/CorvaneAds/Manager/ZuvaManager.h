@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace Platform {
+class Node;
+}
+
 namespace Corvane::Ads {
 
 class AdsRunnerBase;
@@ -165,6 +169,8 @@ public:
     void HideDAPIcon(const OptionalText& slot, const OptionalText& surface);
     void HideDAPsForAdSlot(const OptionalText& slot);
     void SetDAPIconPosition(const OptionalText& slot, const OptionalText& surface, int x, int y, int width, int height);
+    /// Where a user-interface rectangle lies on the screen, in pixels from the top left.
+    void SetDAPIconPosition(const OptionalText& slot, const OptionalText& surface, const Platform::Node* rectTransform);
     void DestroyDAP(const OptionalText& slot, const OptionalText& surface);
     void DestroyDAPsForAdSlot(const OptionalText& slot);
 

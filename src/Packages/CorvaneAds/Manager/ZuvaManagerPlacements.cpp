@@ -4,6 +4,8 @@
 #include "Packages/CorvaneAds/Manager/ManagerRelay.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
 #include "Runtime/Format.h"
 
 namespace Corvane::Ads {
@@ -265,6 +267,37 @@ void ZuvaManager::SetDAPIconPosition(const OptionalText& slot, const OptionalTex
         return;
     }
     dap->SetPosition(x, y, width, height);
+}
+
+void ZuvaManager::SetDAPIconPosition(const OptionalText& slot, const OptionalText& surface,
+                                     const Platform::Node* rectTransform)
+{
+    const auto dap = GetDAP(slot, surface);
+    if (!dap) {
+        AdLogger::Error(
+            Format("DAP for {0} with surface name {1} not available", slot.value_or(""), surface.value_or("")));
+        return;
+    }
+    if (!rectTransform) {
+        AdLogger::Error(Format("rectTransform cannot be null for ad slot {0} with surface name {1}", *slot, *surface));
+        return;
+    }
+    // Every canvas is drawn through the main camera: the rectangle's corners in the world, seen on the screen.
+    const Platform::Camera& camera = Platform::Scene::Current().MainCamera();
+    const Platform::Rect local = rectTransform->LocalRect();
+    const auto onScreen = [&](float x, float y) {
+        return camera.WorldToScreen(rectTransform->TransformPoint({x, y, 0}));
+    };
+    const Platform::Vector2 topLeft = onScreen(local.X, local.Y + local.Height);
+    const Platform::Vector2 bottomRight = onScreen(local.X + local.Width, local.Y);
+    const float scale = BannerUtils::ScaleFactor();
+    // Whole pixels, truncated; the allowance keeps a transform's rounding noise from costing a pixel.
+    constexpr float RoundingAllowance = 1e-3f;
+    const auto scaled = [scale](float pixels) {
+        return static_cast<int>(static_cast<float>(static_cast<int>(pixels + RoundingAllowance)) / scale);
+    };
+    dap->SetPosition(scaled(topLeft.X), scaled(camera.ScreenSize().Y - topLeft.Y), scaled(bottomRight.X - topLeft.X),
+                     scaled(topLeft.Y - bottomRight.Y));
 }
 
 void ZuvaManager::DestroyDAP(const OptionalText& slot, const OptionalText& surface)
