@@ -11,6 +11,7 @@
 #include "Packages/CorvaneServices/Log/VskDependencyServicesLog.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
 #include "Packages/CorvaneTrack/VskDependencyServicesTrack.h"
+#include "Packages/CorvaneUserAcquisition/VskDependencyMetricsUserAcquisitionAnalyticsNovum.h"
 #include "Packages/CorvaneUserAcquisition/VskDependencyMetricsUserAcquisitionNovum.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
@@ -91,6 +92,7 @@ CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(
     builder.Register<Corvane::Services::VskDependencyServicesMessaging>();
     builder.Register<Corvane::Services::Track::VskDependencyServicesTrack>();
     builder.Register<VskDependencyMetricsUserAcquisitionNovum>();
+    builder.Register<VskDependencyMetricsUserAcquisitionAnalyticsNovum>();
 
     auto reachability = options.Reachability ? std::move(options.Reachability) : &HostReachability;
     builder.SetFactory<Corvane::Core::NetStatusBase>(

@@ -1,5 +1,6 @@
 #include "Core/Service/Corvane/CorvaneService.h"
 #include "Core/Utils/Constants.h"
+#include "Packages/CorvaneAnalytics/AnalyticsHooks.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Support/PlatformTest.h"
 #include "sandbox/Plugins/AttributionSdk.h"
@@ -69,8 +70,20 @@ TEST_F(CorvaneServiceTest, AttributionStartsOnceTheSignInHasEnabledItAndTheKitIs
              R"({"experiment":"all_games_ua_compliance","variant":"v","variables":{"enableCMPConsent":"True",)"
              R"("isGdprUser":"False","isCcpaUser":"True","ccpaStatus":"1"}}]})");
     Http->On("track/events", R"({"batches":1,"batchResults":[]})");
+    std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsHooks> hooks;
     const auto facade = New<CorvaneService>(
-        CorvaneServiceOptions{.Environment = Environment::Test, .Version = "1.0.0", .BuildNumber = 412});
+        CorvaneServiceOptions{.Environment = Environment::Test,
+                              .Version = "1.0.0",
+                              .BuildNumber = 412,
+                              .Customize = [&](Corvane::Core::Vsk::Builder& builder) {
+                                  builder.AddDecorator<Corvane::Metrics::Analytics::AnalyticsHooks>(
+                                      [&](Corvane::Core::Vsk::Initializer&,
+                                          std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsHooks> made) {
+                                          hooks = made;
+                                          return made;
+                                      });
+                              }});
+    ASSERT_TRUE(hooks);
     EXPECT_EQ(facade->AttributionSettings()->GameId, Constants::DevCorvaneAppId());
     EXPECT_EQ(facade->AttributionSettings()->GameVersion, "412");
 
@@ -97,6 +110,19 @@ TEST_F(CorvaneServiceTest, AttributionStartsOnceTheSignInHasEnabledItAndTheKitIs
         },
         TimeSpan::FromSeconds(120)))
         << "the device-tracking record reaches the tracking service";
+
+    // The analytics hooks' milestones reach the attribution partner.
+    hooks->RaiseLevelUp("12");
+    hooks->RaiseGameAction("spin_wheel", 5, {"A", "B"});
+    hooks->RaiseUserAuthenticated(Corvane::Core::Snid::Facebook);
+    const auto& events = sdk->Events();
+    ASSERT_GE(events.size(), 6u);
+    EXPECT_EQ(events[3].Name, "af_level_achieved");
+    EXPECT_EQ(*events[3].Values.Find("af_level"), "12");
+    EXPECT_EQ(events[4].Name, "spin_wheel");
+    EXPECT_EQ(*events[4].Values.Find("key0"), "A");
+    EXPECT_EQ(*events[4].Values.Find("key1"), "B");
+    EXPECT_EQ(events[5].Name, "af_login");
 }
 
 } // namespace
