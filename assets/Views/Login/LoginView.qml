@@ -15,6 +15,7 @@ Item {
     property Item loadingBar: bar
     property Item connectingText: connecting
     property Item tagline: subtitle
+    property Item feedbackButton: feedback
     width: 1334
     height: 750
 
@@ -134,5 +135,16 @@ Item {
             width: 620
             text: ""
         }
+    }
+
+    // Write to us, also before signing in.
+    UiButton {
+        id: feedback
+        x: 1180
+        y: 604
+        width: 84; height: 84
+        sprite: "Art/Lobby/RoundGold.svg"
+        pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+        icon: "Art/Icons/Chat.svg"
     }
 }

@@ -65,15 +65,15 @@ Item {
                     height: 80
                     text: ""
                 }
-                Grid {
+                // The ranges stand in one row; the row centres on those that are offered.
+                Row {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 100
-                    columns: 2
+                    y: 130
                     spacing: Theme.spacing
-                    UiButton { id: range0; width: 300; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
-                    UiButton { id: range1; width: 300; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
-                    UiButton { id: range2; width: 300; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
-                    UiButton { id: range3; width: 300; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+                    UiButton { id: range0; width: 220; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+                    UiButton { id: range1; width: 220; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+                    UiButton { id: range2; width: 220; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+                    UiButton { id: range3; width: 220; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
                 }
                 UiButton {
                     id: approve

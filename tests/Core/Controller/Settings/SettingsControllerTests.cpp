@@ -4,11 +4,14 @@
 #include "Core/Fakes/FakeLegalData.h"
 #include "Core/Fakes/FakeLoginService.h"
 #include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Ad/IRewardedAdService.h"
+#include "Core/Service/Notification/IPushNotificationService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
 
@@ -29,7 +32,7 @@ public:
         Languages = names;
         Selected = selected;
     }
-    void ConfigureBadges(bool, bool) override {}
+    void ConfigureBadges(bool pp, bool tos) override { Badges = {pp, tos}; }
     void SetListener(Handle<ISettingsListener> listener) override { Listener = std::move(listener); }
     void SetInfo(std::int64_t, const std::string&) override {}
     void SetLogoutButtonActive(bool isActive) override { LogoutShown = isActive; }
@@ -47,6 +50,23 @@ public:
     std::optional<CcpaState> Ccpa;
     std::optional<bool> NotificationsOffered;
     std::optional<bool> ConsentOffered;
+    std::pair<bool, bool> Badges;
+};
+
+/// The push permission as the system would keep it: a request answers after the test grants or refuses.
+class AskedPermission final : public IPushNotificationService
+{
+public:
+    NotificationPermissionStatus GetPermissionStatus() const override { return Status; }
+    void GetUserConsent(std::function<void(bool)> onConsentResult) override { Pending = std::move(onConsentResult); }
+    std::string GetUserId() const override { return {}; }
+    std::string GetDeviceToken() const override { return {}; }
+    void OnUserAuthenticated() override {}
+    std::string GetLastRespondedNotificationPayload() const override { return {}; }
+    std::shared_ptr<ILocalNotificationService> GetLocalNotificationService() const override { return nullptr; }
+
+    NotificationPermissionStatus Status = NotificationPermissionStatus::NotDetermined;
+    std::function<void(bool)> Pending;
 };
 
 /// The ads runtime as far as the settings reach it: its consent dialog.
@@ -271,6 +291,58 @@ TEST_F(PrivacyToolsTest, TheAdvertisingConsentIsOfferedWhenTheAdsRuntimeHasItsDi
     EXPECT_EQ(view->ConsentOffered, true);
     view->Listening()->OnCmpConsentSettingsButtonPressed();
     EXPECT_THAT(ads->Shown, ElementsAre(true));
+}
+
+TEST_F(PrivacyToolsTest, TheNotificationButtonShowsUntilThePermissionIsGrantedAlsoInTheSystemsSettings)
+{
+    Context->Dispose();
+    const auto push = New<AskedPermission>();
+    MasterBound->Add<IPushNotificationService>(push);
+    Context = New<SettingsContext>(BoundTo(ContextInitializerType::Menu));
+    const auto view = Open();
+    EXPECT_EQ(view->NotificationsOffered, true);
+
+    // Refused in the dialog: the button stays, and the overlay comes down.
+    view->Listening()->OnAllowNotificationPressed();
+    EXPECT_TRUE(Loading->IsActive());
+    push->Status = NotificationPermissionStatus::Denied;
+    push->Pending(false);
+    Settle();
+    EXPECT_EQ(view->NotificationsOffered, true);
+    EXPECT_FALSE(Loading->IsActive());
+
+    // Granted later in the system's settings: the return to the app hides the button.
+    push->Status = NotificationPermissionStatus::Authorized;
+    AppEvents->ApplicationPause().Raise(true);
+    AppEvents->ApplicationPause().Raise(false);
+    EXPECT_EQ(view->NotificationsOffered, false);
+
+    Context->Close<ISettingsController>();
+    Settle();
+    EXPECT_EQ(Open()->NotificationsOffered, false) << "a granted permission is not asked for again";
+}
+
+TEST_F(PrivacyToolsTest, OpeningUpdatedTermsAcceptsThemAndTheirBadgeGoesOnceTheServerConfirms)
+{
+    Context->Dispose();
+    const auto tosPp = New<TosPpModel>();
+    tosPp->TosUpdated = true;
+    const auto requests = New<RecordingRequests>();
+    MasterBound->Add(tosPp);
+    MasterBound->Add<IRequestService>(requests);
+    Context = New<SettingsContext>(BoundTo(ContextInitializerType::Menu));
+    const auto view = Open();
+    EXPECT_EQ(view->Badges, std::pair(false, true));
+
+    view->Listening()->OnPrivacyPolicyButtonPressed();
+    EXPECT_TRUE(requests->Take().empty()) << "a policy that did not change is only opened";
+    view->Listening()->OnTosButtonPressed();
+    EXPECT_THAT(requests->Take(), ElementsAre("9000"));
+    EXPECT_EQ(view->Badges, std::pair(false, true));
+    tosPp->Confirmed(true);
+    Settle();
+    EXPECT_EQ(view->Badges, std::pair(false, false));
+    EXPECT_EQ(Device->OpenedUrls.size(), 2u);
 }
 
 } // namespace

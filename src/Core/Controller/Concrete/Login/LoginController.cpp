@@ -2,11 +2,13 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
+#include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Legal/LegalController.h"
 #include "Core/Controller/Concrete/Privacy/AgeGateController.h"
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Preferences/IPrefs.h"
@@ -37,7 +39,8 @@ LoginController::LoginController(const std::shared_ptr<ServiceLocator>& serviceL
     _prefs(serviceLocator->Get<IPrefs>()), _deviceIds(serviceLocator->Get<IDeviceIdFetcherService>()),
     _requests(serviceLocator->Get<IRequestService>()), _legalData(serviceLocator->Get<ILegalDataProvider>()),
     _ageGate(serviceLocator->Get<IAgeGateService>()), _vppa(serviceLocator->Get<IVppaService>()),
-    _tracking(serviceLocator->Get<ITrackService>()), _applicationEvents(serviceLocator->Get<IApplicationEventHandler>())
+    _tracking(serviceLocator->Get<ITrackService>()),
+    _applicationEvents(serviceLocator->Get<IApplicationEventHandler>()), _feedback(serviceLocator->Get<FeedbackModel>())
 {
     ViewName = Core::ViewName::LoginView;
 }
@@ -179,6 +182,14 @@ void LoginController::StopListeningToTheChain()
         _ageGate->OnAgeGateShowRequired().Remove(std::exchange(_ageGateSubscription, {}));
     if (_vppa)
         _vppa->OnVppaDialogShowRequired().Remove(std::exchange(_vppaSubscription, {}));
+}
+
+void LoginController::OnFeedbackButtonPressed()
+{
+    if (_feedback)
+        _feedback->Origin = "prelogin";
+    if (const auto context = Context.Lock())
+        context->Open<IFeedbackController>();
 }
 
 void LoginController::OnGdprDataInitialized()

@@ -14,6 +14,7 @@ class IBasicPopupManager;
 class ILegalDataProvider;
 class ITrackService;
 class IVppaService;
+class FeedbackModel;
 class ICorvanePackageProvider;
 class IRemoteLayer;
 class IDeviceIdFetcherService;
@@ -36,7 +37,7 @@ public:
     bool IsOpaque() const override { return true; }
 
     void OnAnyLoginButtonPressed(LoginType type) override;
-    void OnFeedbackButtonPressed() override {}
+    void OnFeedbackButtonPressed() override;
 
     bool HasLoginFlowStarted() const { return _hasLoginFlowStarted; }
 
@@ -88,6 +89,7 @@ private:
     std::shared_ptr<IVppaService> _vppa;
     std::shared_ptr<ITrackService> _tracking;
     std::shared_ptr<IApplicationEventHandler> _applicationEvents;
+    std::shared_ptr<FeedbackModel> _feedback;
     SubscriptionId _pauseSubscription{};
     SubscriptionId _gdprSubscription{}, _vppaSubscription{}, _ageGateSubscription{}, _afterAgeGateSubscription{},
         _tosPpSubscription{};

@@ -40,6 +40,12 @@ void LoginView::Awake()
     _facebook = &AttachButton("facebookLoginButton", LoginType::Facebook, "login_facebook");
     _guest = &AttachButton("guestButton", LoginType::Guest, "login_guest");
     _email = &AttachButton("emailLoginButton", LoginType::Email, "login_email");
+    if (QQuickItem* feedback = OptionalField("feedbackButton")) {
+        Engine::UiButton::Attach(GetNode(), *feedback).AddOnClickListener(Weak(this, [this] {
+            if (const auto listener = _listener.Lock())
+                listener->OnFeedbackButtonPressed();
+        }));
+    }
     Platform::SetPlainText(*_connecting, Util::Localized("login_connecting"));
     if (QQuickItem* tagline = OptionalField("tagline"))
         Platform::SetPlainText(*tagline, Util::Localized("login_tagline"));

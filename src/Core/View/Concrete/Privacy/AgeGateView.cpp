@@ -103,7 +103,7 @@ void AgeGateView::SetAgeRanges(const std::vector<RegionalAgeRange>& ranges)
         const bool shown = index < ranges.size();
         button.Item()->setVisible(shown);
         button.Item()->setProperty("text", QString::fromStdString(shown ? ranges[index].RangeText : std::string()));
-        button.SetSprites(UnselectedSprite, UnselectedPressedSprite);
+        button.ChangeSprites(UnselectedSprite, UnselectedPressedSprite, UnselectedSprite);
     }
 }
 
@@ -115,8 +115,9 @@ void AgeGateView::SelectRange(int index)
     _approve->SetInteractable(true);
     for (int other = 0; other < RangeButtonCount; ++other) {
         const bool chosen = other == index;
-        _ranges[static_cast<std::size_t>(other)]->SetSprites(chosen ? SelectedSprite : UnselectedSprite,
-                                                             chosen ? SelectedPressedSprite : UnselectedPressedSprite);
+        _ranges[static_cast<std::size_t>(other)]->ChangeSprites(
+            chosen ? SelectedSprite : UnselectedSprite, chosen ? SelectedPressedSprite : UnselectedPressedSprite,
+            UnselectedSprite);
     }
 }
 
