@@ -44,6 +44,20 @@ TEST_F(AnalyticsReportsTest, RefusesReportsWhoseArgumentsDoNotHold)
     EXPECT_EQ(Text(payments[0], "amount2"), "1");
 }
 
+TEST_F(AnalyticsReportsTest, ACrashWithoutInformationIsReportedAsNone)
+{
+    std::vector<std::string> heard;
+    _hooks->Crash.Add([&](const CrashEventArgs& args) { heard.push_back(args.CrashInfo); });
+    _clock->Advance(TimeSpan::FromSeconds(12));
+    ASSERT_TRUE(_service->OnCrash(""));
+    EXPECT_EQ(heard, std::vector<std::string>{"None"});
+    const auto counts = Sent("track/logCount");
+    ASSERT_EQ(counts.size(), 1U);
+    EXPECT_EQ(Text(counts[0], "counter"), "\"crash\"");
+    EXPECT_EQ(Text(counts[0], "value"), "12") << "seconds since the session began";
+    EXPECT_EQ(Text(counts[0], "attribute"), "\"None\"");
+}
+
 TEST_F(AnalyticsReportsTest, CountsTakeTheirTaxonomyFromTheNonBlankParameters)
 {
     ASSERT_TRUE(_service->Count("coins", 2, {"  ", " shop "}));

@@ -14,6 +14,21 @@
 
 namespace Corvane::Metrics::Analytics::Adapters {
 
+/// Makes a caller name every member of a `Taxonomy`.
+enum class ParamEnforcer { UseNamedParameters = 0 };
+
+/// A five-level classification in the adapters' own form.
+struct Taxonomy
+{
+    Taxonomy(ParamEnforcer, std::string kingdom = {}, std::string phylum = {}, std::string className = {},
+             std::string family = {}, std::string genus = {}) :
+        Kingdom(std::move(kingdom)), Phylum(std::move(phylum)), Class(std::move(className)), Family(std::move(family)),
+        Genus(std::move(genus))
+    {}
+
+    std::string Kingdom, Phylum, Class, Family, Genus;
+};
+
 /// What every metric of the package carries; filled by the shared state, then by the caller.
 struct LogBuilderBase
 {

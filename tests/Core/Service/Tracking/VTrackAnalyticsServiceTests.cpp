@@ -278,3 +278,19 @@ TEST_F(VTrackAnalyticsServiceTest, TheAppsLifeCycleAndThePlayersNamesReachTheAut
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VTrackAnalyticsServiceTest, TheMakerSignInAuthenticatesTheAutomaticAnalyticsOnce)
+{
+    const auto service = Make();
+    EXPECT_EQ(Deliver("counter", "sku").size(), 1u) << "the device's sku goes out at the first sign-in";
+    Corvane->Login(12, "maker-token", 7001);
+    Corvane->BatchedTrackService()->SendImmediately();
+    Step(10);
+    EXPECT_EQ(Delivered("counter", "sku").size(), 1u) << "a second sign-in of the run sends it no more";
+    EXPECT_FALSE(Delivered("counter", "notification").empty());
+    EXPECT_NE(Corvane->AnalyticsSettings()->LogServiceFacade, nullptr) << "its metrics go to the remote log";
+}
+
+} // namespace
