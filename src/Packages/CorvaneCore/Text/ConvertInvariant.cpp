@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Corvane::Core {
 
@@ -28,8 +29,9 @@ template <class Integer> Integer IntegerFrom(std::string_view text)
 template <class Integer> Integer IntegerFrom(double value)
 {
     const double rounded = std::nearbyint(value);
-    if (!std::isfinite(rounded) || rounded < static_cast<double>(std::numeric_limits<Integer>::min()) ||
-        rounded >= -static_cast<double>(std::numeric_limits<Integer>::min()))
+    // One past the largest value is a power of two, exact as a double for every integer type.
+    const double end = std::ldexp(1.0, std::numeric_limits<Integer>::digits);
+    if (!std::isfinite(rounded) || rounded < static_cast<double>(std::numeric_limits<Integer>::min()) || rounded >= end)
         throw OverflowException(Format("Value was either too large or too small: {0}", value));
     return static_cast<Integer>(rounded);
 }
@@ -41,7 +43,7 @@ template <class Integer> Integer IntegerFrom(const Variant& value)
     case Variant::Kind::Bool: return *value.AsBool() ? 1 : 0;
     case Variant::Kind::Integer: {
         const std::int64_t integer = *value.AsInteger();
-        if (integer < std::numeric_limits<Integer>::min() || integer > std::numeric_limits<Integer>::max())
+        if (!std::in_range<Integer>(integer))
             throw OverflowException(Format("Value was either too large or too small: {0}", integer));
         return static_cast<Integer>(integer);
     }
@@ -83,6 +85,98 @@ int ConvertInvariant::ToInt32(const Variant& value)
 int ConvertInvariant::ToInt32(std::string_view text)
 {
     return IntegerFrom<int>(text);
+}
+
+std::uint8_t ConvertInvariant::ToByte(const Variant& value)
+{
+    return IntegerFrom<std::uint8_t>(value);
+}
+
+std::uint8_t ConvertInvariant::ToByte(std::string_view text)
+{
+    return IntegerFrom<std::uint8_t>(text);
+}
+
+std::int8_t ConvertInvariant::ToSByte(const Variant& value)
+{
+    return IntegerFrom<std::int8_t>(value);
+}
+
+std::int8_t ConvertInvariant::ToSByte(std::string_view text)
+{
+    return IntegerFrom<std::int8_t>(text);
+}
+
+std::int16_t ConvertInvariant::ToInt16(const Variant& value)
+{
+    return IntegerFrom<std::int16_t>(value);
+}
+
+std::int16_t ConvertInvariant::ToInt16(std::string_view text)
+{
+    return IntegerFrom<std::int16_t>(text);
+}
+
+std::uint16_t ConvertInvariant::ToUInt16(const Variant& value)
+{
+    return IntegerFrom<std::uint16_t>(value);
+}
+
+std::uint16_t ConvertInvariant::ToUInt16(std::string_view text)
+{
+    return IntegerFrom<std::uint16_t>(text);
+}
+
+std::uint32_t ConvertInvariant::ToUInt32(const Variant& value)
+{
+    return IntegerFrom<std::uint32_t>(value);
+}
+
+std::uint32_t ConvertInvariant::ToUInt32(std::string_view text)
+{
+    return IntegerFrom<std::uint32_t>(text);
+}
+
+std::uint64_t ConvertInvariant::ToUInt64(const Variant& value)
+{
+    return IntegerFrom<std::uint64_t>(value);
+}
+
+std::uint64_t ConvertInvariant::ToUInt64(std::string_view text)
+{
+    return IntegerFrom<std::uint64_t>(text);
+}
+
+char16_t ConvertInvariant::ToChar(const Variant& value)
+{
+    switch (value.GetKind()) {
+    case Variant::Kind::Null: return 0;
+    case Variant::Kind::Integer: {
+        const std::int64_t integer = *value.AsInteger();
+        if (!std::in_range<std::uint16_t>(integer))
+            throw OverflowException(Format("Value was either too large or too small for a character: {0}", integer));
+        return static_cast<char16_t>(integer);
+    }
+    case Variant::Kind::String: return ToChar(std::string_view(*value.AsString()));
+    default: throw InvalidCastException("Only an integer or a text of one character converts to a character");
+    }
+}
+
+char16_t ConvertInvariant::ToChar(std::string_view text)
+{
+    // One UTF-8 sequence of at most three bytes is one UTF-16 code unit.
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const auto continuation = [&](std::size_t index) { return (byte(index) & 0xC0U) == 0x80U; };
+    if (text.size() == 1 && byte(0) < 0x80U)
+        return byte(0);
+    if (text.size() == 2 && (byte(0) & 0xE0U) == 0xC0U && byte(0) >= 0xC2U && continuation(1))
+        return static_cast<char16_t>(((byte(0) & 0x1FU) << 6U) | (byte(1) & 0x3FU));
+    if (text.size() == 3 && (byte(0) & 0xF0U) == 0xE0U && continuation(1) && continuation(2)) {
+        const unsigned unit = ((byte(0) & 0x0FU) << 12U) | ((byte(1) & 0x3FU) << 6U) | (byte(2) & 0x3FU);
+        if (unit >= 0x800U)
+            return static_cast<char16_t>(unit);
+    }
+    throw FormatException(Format("String must be exactly one character long: '{0}'", text));
 }
 
 std::int64_t ConvertInvariant::ToInt64(const Variant& value)
@@ -145,6 +239,11 @@ std::string ConvertInvariant::ToString(double value)
 std::string ConvertInvariant::ToString(std::int64_t value)
 {
     return ToText(value);
+}
+
+std::string ConvertInvariant::ToString(std::uint64_t value)
+{
+    return std::to_string(value);
 }
 
 } // namespace Corvane::Core

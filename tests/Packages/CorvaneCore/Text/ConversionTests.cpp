@@ -38,6 +38,39 @@ TEST(ConvertInvariant, ReadsTextsTheSameInEveryLanguage)
     EXPECT_THROW(ConvertInvariant::ToBoolean(Variant(VariantList{})), InvalidCastException);
 }
 
+TEST(ConvertInvariant, KeepsEachIntegerTypeWithinItsRange)
+{
+    EXPECT_EQ(ConvertInvariant::ToByte(Variant(255)), 255);
+    EXPECT_THROW(ConvertInvariant::ToByte(Variant(256)), OverflowException);
+    EXPECT_THROW(ConvertInvariant::ToByte(" -1"), OverflowException);
+    EXPECT_EQ(ConvertInvariant::ToSByte("-128"), -128);
+    EXPECT_THROW(ConvertInvariant::ToSByte(Variant(127.5)), OverflowException) << "rounds to the even 128";
+    EXPECT_EQ(ConvertInvariant::ToInt16(Variant(-2.5)), -2);
+    EXPECT_EQ(ConvertInvariant::ToUInt16(Variant(true)), 1);
+    EXPECT_THROW(ConvertInvariant::ToUInt16(Variant(-0.6)), OverflowException);
+    EXPECT_EQ(ConvertInvariant::ToUInt16(Variant(-0.4)), 0);
+    EXPECT_EQ(ConvertInvariant::ToUInt32(Variant(4294967295.0)), 4294967295U);
+    EXPECT_THROW(ConvertInvariant::ToUInt32(Variant(4294967296.0)), OverflowException);
+    EXPECT_EQ(ConvertInvariant::ToUInt64("18446744073709551615"), 18446744073709551615ULL);
+    EXPECT_EQ(ConvertInvariant::ToUInt64(Variant(1e19)), 10000000000000000000ULL) << "beyond the signed range";
+    EXPECT_THROW(ConvertInvariant::ToUInt64(Variant(1.8446744073709552e19)), OverflowException);
+    EXPECT_THROW(ConvertInvariant::ToUInt64(Variant(-1)), OverflowException);
+    EXPECT_EQ(ConvertInvariant::ToUInt64(Variant()), 0U);
+    EXPECT_EQ(ConvertInvariant::ToString(std::uint64_t{18446744073709551615ULL}), "18446744073709551615");
+}
+
+TEST(ConvertInvariant, TakesACharacterFromOneCodeUnitOrItsNumber)
+{
+    EXPECT_EQ(ConvertInvariant::ToChar("a"), u'a');
+    EXPECT_EQ(ConvertInvariant::ToChar("\xC4\xB1"), u'\u0131');
+    EXPECT_EQ(ConvertInvariant::ToChar(Variant("\xE2\x82\xAC")), u'\u20AC');
+    EXPECT_EQ(ConvertInvariant::ToChar(Variant(65)), u'A');
+    for (const char* text : {"", "ab", "\xF0\x9F\x98\x80", "\xC4", "\xC0\x80"})
+        EXPECT_THROW(ConvertInvariant::ToChar(text), FormatException) << text;
+    EXPECT_THROW(ConvertInvariant::ToChar(Variant(65536)), OverflowException);
+    EXPECT_THROW(ConvertInvariant::ToChar(Variant(65.0)), InvalidCastException);
+}
+
 TEST(ConvertInvariant, WritesInvariantTexts)
 {
     EXPECT_EQ(ConvertInvariant::ToString(Variant()), "");
