@@ -20,6 +20,7 @@ Item {
     property bool doubleShown: false
     property bool crownShown: false
     property bool giftShown: false
+    property real giftOpacity: 1
     property string giftSource: ""
     // 0 diamond, 1 gold, 2 silver, 3 bronze, 4 none
     property int frame: 4
@@ -214,6 +215,7 @@ Item {
         // The gift the player shows
         Item {
             visible: seat.giftShown
+            opacity: seat.giftOpacity
             x: parent.width - 44; y: 56
             width: 44; height: 44
             Item {

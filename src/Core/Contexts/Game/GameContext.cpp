@@ -16,6 +16,7 @@
 #include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
+#include "Core/Controller/Concrete/Gift/GiftAnimationController.h"
 #include "Core/Controller/Concrete/LevelUp/LevelUpController.h"
 #include "Core/Controller/Concrete/Privacy/BanPopupController.h"
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
@@ -29,6 +30,7 @@
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Remote/ISocketService.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/Profile/GiftSpriteProvider.h"
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/View/Interface/Game/TableViews.h"
@@ -267,6 +269,8 @@ void GameContext::Dispose()
             timeBonus->DestroyView();
     _seats = {};
     _gameController.reset();
+    if (const auto gifts = ServiceLocator->Get<IGiftAnimationController>())
+        gifts->Dispose();
     _board.reset();
 }
 
@@ -278,6 +282,10 @@ GameContextInitializer::Initialize(const std::shared_ptr<Master>& masterServiceL
     // lives; the context's end disposes the table, which stops reading them.
     if (const auto socket = locator->Get<ISocketService>())
         locator->Add<GameResponseFactory>(New<GameResponseFactory>(locator, socket));
+    // The gift pictures of the table and their flights between the seats, made before the seats register.
+    if (!locator->Get<IGiftSpriteProvider>())
+        locator->Add<IGiftSpriteProvider>(New<GiftSpriteProvider>(*locator));
+    locator->Add<IGiftAnimationController>(New<GiftAnimationController>(*locator));
     if (_makeTilePool)
         locator->Add<ITilePool>(_makeTilePool(locator));
     return locator;

@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/Announcement/AnnouncementViews.h"
 #include "Core/View/Concrete/Feedback/FeedbackPopupView.h"
+#include "Core/View/Concrete/Gift/GiftFlightView.h"
 #include "Core/View/Concrete/Leaderboard/LeaderboardView.h"
 #include "Core/View/Concrete/Leaderboard/Top25LastWinnersView.h"
 #include "Core/View/Concrete/Leaderboard/Top25View.h"
@@ -25,6 +26,7 @@ std::vector<ViewRefPair> SocialViews()
         {ViewName::RepublicDay, ViewOf<RepublicDayAnnouncementPopup>("Announcement", "RepublicDay")},
         {ViewName::RateUs, ViewOf<RateUsView>("RateUs", "RateUs")},
         {ViewName::InviteToTablePopup, ViewOf<InviteToTableView>("TableInvitation", "InviteToTable")},
+        {ViewName::GiftPoolableItem, ViewOf<GiftFlightView>("Gift", "GiftFlight", true)},
     };
 }
 

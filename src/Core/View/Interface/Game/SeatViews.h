@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Core/Service/Profile/Assets/ProfileAssets.h"
+#include "Core/View/Interface/Game/GiftViews.h"
 #include "Core/View/Interface/IView.h"
 #include "Platform/Scene/Geometry.h"
+#include "Runtime/Enum.h"
 
 #include <cstdint>
 #include <functional>
@@ -82,6 +84,8 @@ public:
     virtual Task<bool> StartCoinPurchaseAnimation(std::int64_t currentChips, std::int64_t added) = 0;
     virtual Task<bool> StartTicketPurchaseAnimation(std::int64_t currentTickets, std::int64_t added) = 0;
     virtual State CurrentState() const = 0;
+    /// The seat's gift slot for the flights of gifts; none for a seat that has no slot.
+    virtual std::shared_ptr<IGiftPlacement> GetGiftPlacement() { return nullptr; }
 };
 
 QUADREL_ENUM(IBasicGameProfileView::State, Default, Sit, Invite, Continuous)

@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
+#include "Core/Controller/Concrete/Gift/GiftAnimationController.h"
 #include "Core/Controller/Concrete/TableInvitation/InviteToTableController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Game/GameChatMessages.h"
@@ -44,6 +45,7 @@ BasicGameProfileController::BasicGameProfileController(const std::shared_ptr<Ser
     _facebookService(serviceLocator->Get<IFacebookService>()),
     _audioController(serviceLocator->Get<IAudioController>()),
     _giftSpriteProvider(serviceLocator->Get<IGiftSpriteProvider>()),
+    _giftAnimations(serviceLocator->Get<IGiftAnimationController>()),
     _giftInfoProvider(serviceLocator->Get<IGiftInfoProvider>()), _themeService(serviceLocator->Get<IThemeService>()),
     _vibrationService(serviceLocator->Get<IVibrationService>()),
     _requestService(serviceLocator->Get<IRequestService>()),
@@ -77,6 +79,11 @@ void BasicGameProfileController::OnViewLoaded()
     if (!ProfileView() || _subscribed)
         return;
     _subscribed = true;
+    if (_giftAnimations) {
+        const auto view = ProfileView();
+        _giftAnimations->SetGiftPlacement(Handle<IBasicGameProfileView>(view));
+        _giftAnimations->AddGiftPlacement(view->GetGiftPlacement());
+    }
     _gameState = _activeGameModel->GameState.Subscribe(this, &BasicGameProfileController::OnGameStateChanged, true);
     if (_settingsModel)
         _settingsModel->OnLanguageChanged.Add(this, &BasicGameProfileController::OnLanguageChanged);

@@ -16,6 +16,7 @@ class IApplicationEventHandler;
 class IAudioController;
 class IFacebookService;
 class IGiftInfoProvider;
+class IGiftAnimationController;
 class IGiftSpriteProvider;
 class ILevelService;
 class IRequestService;
@@ -156,6 +157,7 @@ private:
     std::shared_ptr<IFacebookService> _facebookService;
     std::shared_ptr<IAudioController> _audioController;
     std::shared_ptr<IGiftSpriteProvider> _giftSpriteProvider;
+    std::shared_ptr<IGiftAnimationController> _giftAnimations;
     std::shared_ptr<IGiftInfoProvider> _giftInfoProvider;
     std::shared_ptr<IThemeService> _themeService;
     std::shared_ptr<IVibrationService> _vibrationService;

@@ -6,7 +6,9 @@
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Node.h"
+#include "Platform/Tween/Tweens.h"
 #include "Runtime/MainLoop.h"
 
 #include <QColor>
@@ -63,8 +65,38 @@ void GiftButtonView::SetGiftIcon(const std::optional<Sprite>& sprite, bool isAct
     _shown = sprite;
     if (!_seat)
         return;
+    Platform::Tweens::Kill(*this);
+    _seat->setProperty("giftOpacity", 1.0);
     _seat->setProperty("giftShown", isActive && sprite.has_value());
     _seat->setProperty("giftSource", QString::fromStdString(sprite ? sprite->Reference : std::string()));
+}
+
+Vector3 GiftButtonView::ParentPosition() const
+{
+    const auto node = _node.Lock();
+    return node ? node->Position() : Vector3{};
+}
+
+Vector3 GiftButtonView::Position() const
+{
+    // The seat's item is centred on its node, at 100 pixels to a world unit with y upwards.
+    Vector3 position = ParentPosition();
+    QQuickItem* gift = _seat ? _seat->property("giftButton").value<QQuickItem*>() : nullptr;
+    if (!gift)
+        return position;
+    const QPointF centre = gift->mapToItem(_seat, QPointF(gift->width() / 2, gift->height() / 2));
+    position.X += static_cast<float>((centre.x() - _seat->width() / 2) / Platform::Visual::PixelsPerUnit);
+    position.Y -= static_cast<float>((centre.y() - _seat->height() / 2) / Platform::Visual::PixelsPerUnit);
+    return position;
+}
+
+void GiftButtonView::FadeOut(double seconds)
+{
+    Platform::Tweens::Kill(*this);
+    Platform::Tweens::Value(this, 1, 0, seconds, [seat = _seat](float opacity) {
+        if (seat)
+            seat->setProperty("giftOpacity", opacity);
+    });
 }
 
 template <TablePosition Position> PlacedProfileView<Position>::PlacedProfileView()
@@ -100,7 +132,7 @@ void BasicGameProfileView::Awake()
     ObjectView::Awake();
     if (QQuickItem* holder = OptionalField("gainLoseHolder"))
         _gainLoseAnimationView = New<GameProfileGainLoseAnimationView>(*holder);
-    _giftButton = New<GiftButtonView>(Root());
+    _giftButton = New<GiftButtonView>(Root(), &GetNode());
     Node& node = GetNode();
     auto& sit = Engine::UiButton::Attach(node, Field("sitButton"));
     sit.Item()->setProperty("text", QString::fromStdString(Util::Localized("seat_sit")));

@@ -18,17 +18,24 @@ namespace Quadrel::Core {
 class CompletesOnExit;
 class GameProfileGainLoseAnimationView;
 
-/// The gift button of a seat: the picture of the gift that the player shows, or the button's own.
-class GiftButtonView final : public IGiftButtonView
+/// The gift button of a seat: the picture of the gift that the player shows, or the button's own. It is also the
+/// seat's slot for the flights of gifts, named by the seated player's uid.
+class GiftButtonView final : public IGiftButtonView, public IGiftPlacement
 {
 public:
-    explicit GiftButtonView(QQuickItem* seat) : _seat(seat) {}
+    GiftButtonView(QQuickItem* seat, Platform::Node* node) : _seat(seat), _node(node) {}
     void SetGiftIcon(const std::optional<Sprite>& sprite, bool isActive) override;
     const std::optional<Sprite>& Shown() const { return _shown; }
     std::string Id;
 
+    std::string PlacementId() const override { return Id; }
+    Platform::Vector3 Position() const override;
+    Platform::Vector3 ParentPosition() const override;
+    void FadeOut(double seconds) override;
+
 private:
     QPointer<QQuickItem> _seat;
+    Handle<Platform::Node> _node;
     std::optional<Sprite> _shown;
 };
 
@@ -76,6 +83,7 @@ public:
     void GoToDouble(bool isActive) override;
     void SetSpectator(bool isSpectator) override;
     std::shared_ptr<IGiftButtonView> GetGiftButtonView(std::int64_t userId) override;
+    std::shared_ptr<IGiftPlacement> GetGiftPlacement() override { return _giftButton; }
     void OnLevelUp(int newLevel) override;
     Platform::Vector3 GetPosition() const override;
     void SetChips(std::int64_t amount) override;

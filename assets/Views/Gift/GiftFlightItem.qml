@@ -1,0 +1,15 @@
+import QtQuick
+
+// A gift picture on its way across the table, fitted into one world unit.
+Item {
+    property string source: ""
+    width: 100
+    height: 100
+
+    Image {
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: 128
+        source: parent.source.length > 0 ? Qt.resolvedUrl("../../" + parent.source) : ""
+    }
+}

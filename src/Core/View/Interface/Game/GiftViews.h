@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Core/Service/Profile/Assets/ProfileAssets.h"
+#include "Core/View/Interface/IView.h"
+#include "Platform/Scene/Geometry.h"
+
+#include <optional>
+#include <string>
+
+namespace Quadrel::Core {
+
+/// A gift slot on the table: a seat's gift button, named by its player's uid in decimal (empty while the seat is
+/// free), or the spectators' bubble, named "-1".
+class IGiftPlacement : public virtual Object
+{
+public:
+    virtual std::string PlacementId() const = 0;
+    /// Where the slot is, in the world.
+    virtual Platform::Vector3 Position() const = 0;
+    /// Where the slot's holder (the seat) is, in the world.
+    virtual Platform::Vector3 ParentPosition() const = 0;
+    /// Shows the sprite (no sprite: the slot's own picture) at full opacity, or hides the slot.
+    virtual void SetGiftIcon(const std::optional<Sprite>& sprite, bool isActive) = 0;
+    /// Fades the slot's picture out over `seconds`.
+    virtual void FadeOut(double seconds) = 0;
+};
+
+/// One flight of a gift picture across the table, in world units: from `From` to `To` in `Seconds`, linearly,
+/// scaling from `StartScale` to `EndScale` and turning by `SpinDegrees` about the screen axis.
+struct GiftFlight
+{
+    Sprite Picture;
+    Platform::Vector3 From;
+    Platform::Vector3 To;
+    float StartScale = 1;
+    float EndScale = 1;
+    float SpinDegrees = 0;
+    double Seconds = 0;
+};
+
+/// The pool of flying gift pictures of a table; several may fly at once.
+class IGiftFlightView : public virtual IView
+{
+public:
+    /// The size a sprite is drawn at, before scaling, in world units.
+    virtual Platform::Vector2 SpriteSize(const Sprite& sprite) const = 0;
+    /// Flies a pooled picture; completes when it has landed and gone back to the pool.
+    virtual Task<> Fly(GiftFlight flight) = 0;
+};
+
+} // namespace Quadrel::Core
