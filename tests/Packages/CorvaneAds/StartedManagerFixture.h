@@ -26,7 +26,8 @@ protected:
     }
     ~StartedManagerTest() override { Corvane::Ads::ConsentManagementUtils::ResetForTests(); }
 
-    void Start()
+    /// Initialises the manager as the game does; the start runs in later frames.
+    void Initialize()
     {
         using namespace Corvane::Ads;
         auto user = New<UserContext>();
@@ -35,6 +36,12 @@ protected:
             42, "app-1",
             New<ZuvaContext>(user, New<DravexContext>(), MediatorContext::CreateAppLovinMediatorAsDefault("k"), false),
             "1.0");
+    }
+
+    /// Initialises and runs the start to its end, then forgets its calls and warnings.
+    void Start()
+    {
+        Initialize();
         ASSERT_TRUE(RunUntil([&] { return _started; }));
         Step(3);
         _sdk.ClearCalls();

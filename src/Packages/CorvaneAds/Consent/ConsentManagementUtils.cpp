@@ -30,6 +30,11 @@ Runtime::Task<> WaitAndExecute(std::function<void()> run)
 
 } // namespace
 
+const AdEngineEndpoint& ConsentManagementUtils::Endpoint()
+{
+    return State().Endpoint;
+}
+
 void ConsentManagementUtils::SetEndpoint(AdEngineEndpoint endpoint)
 {
     State().Endpoint = std::move(endpoint);

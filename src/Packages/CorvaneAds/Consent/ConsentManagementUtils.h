@@ -21,6 +21,7 @@ public:
 
     /// Where the init-config request goes; set by the ads manager before the first run.
     static void SetEndpoint(AdEngineEndpoint endpoint);
+    static const AdEngineEndpoint& Endpoint();
     static bool IsExecuting();
     static void ResetForTests();
 

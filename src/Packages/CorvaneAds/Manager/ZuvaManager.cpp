@@ -8,6 +8,7 @@
 #include "Packages/CorvaneAds/Model/Text.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"
 #include "Packages/CorvaneAds/Runner/AdsRunner.h"
+#include "Packages/CorvaneAds/Runner/InitializationAdsRunner.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
 #include "Runtime/Console.h"
@@ -22,6 +23,8 @@ namespace {
 struct ManagerRegistry
 {
     std::shared_ptr<ZuvaManager> Instance;
+    bool IsInitializationFlowExperimentationEnabled = false;
+    bool IsInitializationFlowForceAnonymousAuthProvider = false;
 };
 
 /// The packaged setting of the engine's version that the SDK and the ads API are told; empty without one.
@@ -38,6 +41,13 @@ std::string EngineVersion()
 std::shared_ptr<ZuvaManager> ZuvaManager::Instance()
 {
     return RunScoped<ManagerRegistry>().Instance;
+}
+
+void ZuvaManager::SetInitializationFlowExperimentation(bool enabled, bool forceAnonymousAuthProvider)
+{
+    ManagerRegistry& registry = RunScoped<ManagerRegistry>();
+    registry.IsInitializationFlowExperimentationEnabled = enabled;
+    registry.IsInitializationFlowForceAnonymousAuthProvider = forceAnonymousAuthProvider;
 }
 
 std::shared_ptr<ZuvaManager> ZuvaManager::Create()
@@ -192,12 +202,17 @@ void ZuvaManager::StartRunner()
     AdLogger::SetSessionVariables(_developmentModeEnabled ? AdLogger::LogLevel::Trace : AdLogger::LogLevel::Warning,
                                   Implementation::Native);
     Console::Log(std::string("DevelopmentModeEnabled ") + (_developmentModeEnabled ? "True" : "False"));
-    _adsRunner = New<AdsRunner>();
+    const ManagerRegistry& registry = RunScoped<ManagerRegistry>();
+    const bool initializationFlow = registry.IsInitializationFlowExperimentationEnabled;
+    if (initializationFlow)
+        _adsRunner = New<InitializationAdsRunner>(registry.IsInitializationFlowForceAnonymousAuthProvider);
+    else
+        _adsRunner = New<AdsRunner>();
     SetExtendedCallbacksEnabled(_isExtendedCallbacksEnabled);
     _adsRunner->SetEnvironment(_environment);
     const ClientParameters& client = ClientParameters::Instance();
     _adsRunner->Start(_zuvaContext, _appID, client.ClientId, _adClientConfigOptions, client.AppVersion);
-    Console::Log("Using AdsRunner");
+    Console::Log(initializationFlow ? "Using InitializationAdsRunner" : "Using AdsRunner");
     _adClientConfigOptions->SetAutomatedInAppPurchaseTrackingEnabled(_automatedInAppPurchaseTrackingEnabled);
     ResetStartTimeTables();
 }

@@ -66,6 +66,9 @@ public:
     static int GetClientId();
     static std::string_view GetSDKVersion() { return ZuvaConstants::NOVUM_SDK_VERSION; }
     bool IsUniZuva() const { return false; }
+    /// Whether the next start runs the initialisation flow (configuration and consent before the SDK starts) in
+    /// place of the default runner; only the ads debug tools switch it on.
+    static void SetInitializationFlowExperimentation(bool enabled, bool forceAnonymousAuthProvider);
 
     bool IsInitialized() const { return _isInitialized; }
     bool IsExtendedCallbacksEnabled() const { return _isExtendedCallbacksEnabled; }

@@ -32,8 +32,8 @@ bool AdsRunner::Paused()
     return NativeInterface::PausedAdsRunner();
 }
 
-void AdsRunner::Start(std::shared_ptr<ZuvaContext> zuvaContext, const OptionalText& appId, int clientId,
-                      std::shared_ptr<AdClientConfigOptions> options, const OptionalText& appVersion)
+void AdsRunner::PrepareStart(std::shared_ptr<ZuvaContext> zuvaContext,
+                             const std::shared_ptr<AdClientConfigOptions>& options)
 {
     const auto mediator = AdsRunnerShared::Current().DefaultMediatorType;
     SetDefaultMediator(static_cast<ZuvaConstants::Mediator>(static_cast<int>(mediator)));
@@ -43,6 +43,12 @@ void AdsRunner::Start(std::shared_ptr<ZuvaContext> zuvaContext, const OptionalTe
         options->SetImplementation(Implementation::Native);
     _zuvaContext->GetUserContext()->AddCustomTargetingParameter(
         {std::string(NovumSDKVersionKey), std::string(ZuvaConstants::NOVUM_SDK_VERSION)});
+}
+
+void AdsRunner::Start(std::shared_ptr<ZuvaContext> zuvaContext, const OptionalText& appId, int clientId,
+                      std::shared_ptr<AdClientConfigOptions> options, const OptionalText& appVersion)
+{
+    PrepareStart(std::move(zuvaContext), options);
     UpdateShouldCallSetUserConsentFalse(*_zuvaContext);
     NativeMessageReceiver::Create(*this);
     const auto* twin = dynamic_cast<NativeZuvaContext*>(_zuvaContext->RawImplementation());

@@ -26,11 +26,16 @@ public:
     /// The context that the last start handed to the SDK.
     const std::shared_ptr<ZuvaContext>& Context() const { return _zuvaContext; }
 
-private:
+protected:
+    /// The first steps of every native start: the default mediator, the native twins of context and options, and
+    /// the engine's version among the targeting parameters.
+    void PrepareStart(std::shared_ptr<ZuvaContext> zuvaContext, const std::shared_ptr<AdClientConfigOptions>& options);
     static void WarningMessageAction(const std::string& text);
 
-    bool _started = false;
     std::shared_ptr<ZuvaContext> _zuvaContext;
+
+private:
+    bool _started = false;
 };
 
 } // namespace Corvane::Ads
