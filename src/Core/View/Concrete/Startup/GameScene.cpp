@@ -15,6 +15,14 @@
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
 
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSaveFile>
+
+#include <ctime>
+#include <memory>
+#include <optional>
+
 namespace Quadrel::Core {
 namespace {
 
@@ -35,6 +43,68 @@ public:
 private:
     std::shared_ptr<MainStarter> _starter;
 };
+
+/// The visible item that a view on screen exposes under `field`, front-most first.
+QQuickItem* FrontMost(QQuickItem* item, const QByteArray& field)
+{
+    if (!item->isVisible())
+        return nullptr;
+    QQuickItem* front = nullptr;
+    if (auto* found = item->property(field.constData()).value<QQuickItem*>(); found && found->isVisible())
+        front = found;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FrontMost(child, field))
+            front = found;
+    return front;
+}
+
+double EffectiveOpacity(const QQuickItem* item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->isVisible() ? item->opacity() : 0;
+    return opacity;
+}
+
+/// For the launch benchmark: when QUADREL_LOGIN_DRAWN_FILE names a file, the first frame that shows the login screen
+/// whole writes its monotonic time there, in nanoseconds, so that the launcher can tell how long the launch took.
+/// The screen is whole once the item named by QUADREL_LOGIN_DRAWN_ITEM (the guest button; on a first start the terms
+/// popup's accept button) is opaque and has not moved since the frame before.
+void ReportWhenTheLoginScreenIsDrawn()
+{
+    const QString report = qEnvironmentVariable("QUADREL_LOGIN_DRAWN_FILE");
+    if (report.isEmpty())
+        return;
+    QByteArray field = qgetenv("QUADREL_LOGIN_DRAWN_ITEM");
+    if (field.isEmpty())
+        field = "guestButton";
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (!quick)
+            continue;
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        auto lastPlace = std::make_shared<std::optional<QPointF>>();
+        *connection = QObject::connect(quick, &QQuickWindow::frameSwapped, quick, [=] {
+            const QQuickItem* front = FrontMost(quick->contentItem(), field);
+            const std::optional<QPointF> place = front ? std::optional(front->mapToScene(QPointF(0, 0))) : std::nullopt;
+            const bool atRest = place && place == *lastPlace && EffectiveOpacity(front) >= 1;
+            *lastPlace = place;
+            if (!atRest) {
+                quick->update();
+                return;
+            }
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            QSaveFile file(report);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(QByteArray::number(static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec));
+                file.commit();
+            }
+            QObject::disconnect(*connection);
+        });
+        quick->update();
+    }
+}
 
 } // namespace
 
@@ -68,6 +138,7 @@ Task<> StartGame()
     root->Add<GameEntry>(New<MainStarter>(std::move(services), [background = Handle<Node>(background.get())] {
         if (const auto node = background.Lock())
             node->Destroy();
+        ReportWhenTheLoginScreenIsDrawn();
     }));
 }
 
