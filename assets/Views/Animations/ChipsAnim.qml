@@ -1,4 +1,4 @@
 import QtQuick
 
 // The chips' fly-in, into the top bar's chip counter.
-CurrencyFlyIn { targetX: 850; targetY: 52 }
+CurrencyFlyIn { targetX: width - 484; targetY: 52 }

@@ -2,11 +2,13 @@ import QtQuick
 import Widgets
 
 // A fly-in into the top bar: the amount over the screen's middle, a burst of particles that fly to the counter at
-// (targetX, targetY), and a ring that pops there as each arrives.
+// (targetX, targetY), and a ring that pops there as each arrives. It spans the canvas, so that its target follows
+// the top bar's counters, which keep to the right edge.
 Item {
     id: flyIn
+    property bool fillsCanvas: true
     property real maxCurve: 200
-    property real targetX: 850
+    property real targetX: width - 484
     property real targetY: 52
     property string particleArt: "Art/GamePopups/Chip.svg"
     property color amountColour: Theme.goldLight
@@ -18,11 +20,11 @@ Item {
     width: 1334
     height: 750
 
-    Item { id: start; x: 667 - 20; y: 420 - 20; width: 40; height: 40 }
+    Item { id: start; x: flyIn.width / 2 - 20; y: 420 - 20; width: 40; height: 40 }
     Item { id: target; x: flyIn.targetX - 20; y: flyIn.targetY - 20; width: 40; height: 40 }
     Label {
         id: amount
-        x: 667 - width / 2
+        x: flyIn.width / 2 - width / 2
         y: 330 - height / 2
         width: 600
         wrapMode: Text.NoWrap

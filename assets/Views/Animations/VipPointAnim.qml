@@ -1,4 +1,4 @@
 import QtQuick
 
 // The VIP points' fly-in, into the top bar's VIP bar.
-CurrencyFlyIn { targetX: 1250; targetY: 52; particleArt: "Art/GamePopups/Experience.svg"; amountColour: "#7fd3f5" }
+CurrencyFlyIn { targetX: width - 84; targetY: 52; particleArt: "Art/GamePopups/Experience.svg"; amountColour: "#7fd3f5" }

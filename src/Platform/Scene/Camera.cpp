@@ -77,4 +77,12 @@ Vector2 Camera::CanvasSize() const
     return {ReferenceResolution.X, SafeArea().Height / CanvasScale()};
 }
 
+Vector2 Camera::WorldToCanvas(Vector3 world) const
+{
+    const Rect safe = SafeArea();
+    const Vector2 screen = WorldToScreen(world);
+    const float scale = CanvasScale();
+    return {(screen.X - safe.X) / scale, (safe.Y + safe.Height - screen.Y) / scale};
+}
+
 } // namespace Platform

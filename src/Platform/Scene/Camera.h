@@ -49,6 +49,8 @@ public:
     float CanvasScale() const;
     /// The size of a canvas in canvas units: the reference width, and the height that the safe area gives.
     Vector2 CanvasSize() const;
+    /// Where a world point lies on a canvas, in canvas units from its top left corner, y down, as views lay out.
+    Vector2 WorldToCanvas(Vector3 world) const;
 
     /// Changes with every change of screen, insets or position.
     std::uint64_t Revision() const { return _revision; }

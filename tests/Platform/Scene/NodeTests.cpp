@@ -253,6 +253,23 @@ TEST_F(NodeTest, TheCameraRelatesScreenWorldAndCanvas)
     EXPECT_NEAR(camera.WorldToScreen(canvas->TransformPoint(Vector3(-667, 0, 0))).X, 100, 0.1f);
 }
 
+TEST_F(NodeTest, AWorldPointLiesOnTheCanvasWhereTheCanvasItselfPutsItAtEveryAspect)
+{
+    Camera& camera = World().MainCamera();
+    const auto canvas = Node::Create("canvas");
+    canvas->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+    for (const Vector2 screen : {Vector2(1334, 750), Vector2(1000, 750), Vector2(1667, 750), Vector2(3000, 1000)}) {
+        camera.SetScreen(screen);
+        canvas->Get<Canvas>()->Fit();
+        const Vector3 world(1.5f, -2, 0);
+        const Vector3 local = canvas->InverseTransformPoint(world);
+        const Vector2 size = camera.CanvasSize();
+        const Vector2 onCanvas = camera.WorldToCanvas(world);
+        EXPECT_NEAR(onCanvas.X, size.X / 2 + local.X, 0.05f) << screen.X;
+        EXPECT_NEAR(onCanvas.Y, size.Y / 2 - local.Y, 0.05f) << screen.X;
+    }
+}
+
 /// Writes the pause and focus that reach it.
 class Attentive : public Component
 {

@@ -6,6 +6,7 @@
 #include "Engine/Text/TextWidgets.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tweens.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@
 namespace Quadrel::Core {
 
 namespace {
-
-// The reference canvas, whose centre is the world's origin; 100 canvas units are one world unit.
-constexpr double CanvasWidth = 1334;
-constexpr double CanvasHeight = 750;
-constexpr double CanvasUnitsPerWorldUnit = 100;
 
 std::string ClockText(int seconds)
 {
@@ -285,7 +281,8 @@ void TimeBonusView::FlyChips()
 
 QPointF TimeBonusView::CanvasPoint(Platform::Vector3 world)
 {
-    return {CanvasWidth / 2 + world.X * CanvasUnitsPerWorldUnit, CanvasHeight / 2 - world.Y * CanvasUnitsPerWorldUnit};
+    const Platform::Vector2 place = Platform::Scene::Current().MainCamera().WorldToCanvas(world);
+    return {place.X, place.Y};
 }
 
 void TimeBonusView::StartTimer(int remainingTime)

@@ -5,6 +5,7 @@
 #include "Core/View/Interface/Game/TableViews.h"
 #include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
 
 #include <QVariantMap>
 
@@ -35,17 +36,18 @@ void GoingDoublePopupView::SetStripShown(int index, bool shown)
 
 void GoingDoublePopupView::SetStackViewPositions(const TableStackViews& stackViews)
 {
-    using Platform::Camera;
+    const Platform::Camera& camera = Platform::Scene::Current().MainCamera();
+    const float middle = camera.CanvasSize().X / 2;
     for (int index = 0; index < StripCount; ++index) {
         QQuickItem* strip = _strips[static_cast<std::size_t>(index)];
         const auto stack = As<ObjectView>(stackViews[static_cast<std::size_t>(index)].Lock());
         if (!strip || !stack)
             continue;
-        const Platform::Vector3 world = stack->GetNode().Position();
-        const double x = Camera::ReferenceResolution.X / 2 + world.X * Camera::CanvasUnitsPerWorldUnit;
-        const double y = Camera::ReferenceResolution.Y / 2 - world.Y * Camera::CanvasUnitsPerWorldUnit;
+        const Platform::Vector2 place = camera.WorldToCanvas(stack->GetNode().Position());
+        const double x = place.X;
+        const double y = place.Y;
         // A strip runs from its stack towards the middle of the table.
-        const bool towardsLeft = x > Camera::ReferenceResolution.X / 2;
+        const bool towardsLeft = x > middle;
         strip->setProperty("towardsLeft", towardsLeft);
         strip->setProperty("stackEdge", towardsLeft ? x - StackHalfWidth - StackGap : x + StackHalfWidth + StackGap);
         strip->setY(y - strip->height() / 2);
