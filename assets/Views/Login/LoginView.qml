@@ -88,7 +88,9 @@ Item {
         id: subtitle
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: logo.bottom
-        width: 900
+        anchors.topMargin: 6
+        // Wide enough for the tagline on one line in both languages; a longer one wraps.
+        width: 1160
         color: Theme.textMuted
         font.pixelSize: Theme.captionSize
         text: ""
