@@ -10,6 +10,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Utils/Util.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -242,13 +243,13 @@ TEST_F(TableBoardTest, ARefusedDrawOrDiscardTellsThePlayerWhyAndSendsNothing)
 
     EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(0), false));
     EXPECT_FALSE(Pool->TryToPushTileToPlayerRack(Pool->TopTile()));
-    EXPECT_EQ(InfoBar->GetCurrentMessage(), "alert_not_your_turn");
-    EXPECT_EQ(InfoBar->GetCurrentMessage(), "alert_not_your_turn");
+    EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_not_your_turn"));
+    EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_not_your_turn"));
 
     Model->SetCurrentPlayingPosition(0);
     PlayerRack->OnTurnStarted();
     EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(0), false));
-    EXPECT_EQ(InfoBar->GetCurrentMessage(), "alert_pick_tile");
+    EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_pick_tile"));
     EXPECT_THAT(Requests->Log, IsEmpty());
 }
 
@@ -265,7 +266,7 @@ TEST_F(TableBoardTest, APileDrawPutsThePlaceholderInTheRackUntilTheServerNamesIt
     EXPECT_THAT(Requests->Log, ElementsAre("draw 1"));
     EXPECT_TRUE(OnRack(Tile::PooledTileId));
     EXPECT_FALSE(Pool->TryToPushTileToPlayerRack(Pool->TopTile())) << "the pile has no top tile until the next throw";
-    EXPECT_EQ(InfoBar->GetCurrentMessage(), "alert_tile_already_picked");
+    EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_tile_already_picked"));
 
     Model->PileCount -= 1;
     Model->PickTile(true, 33, 1, false);
