@@ -30,8 +30,8 @@ namespace {
 /// sign-in by e-mail, the ad engine's configuration and the allow list of traced players.
 bool AllowsAnonymous(std::string_view path)
 {
-    for (std::string_view prefix :
-         {"log/", "track/", "optimize/", "mellic/", "adEngine/", "adEngine-staging/", "splunkadmintool-staging/"})
+    for (std::string_view prefix : {"log/", "track/", "optimize/", "mellic/", "vyis/", "adEngine/", "adEngine-staging/",
+                                    "splunkadmintool-staging/"})
         if (path.starts_with(prefix))
             return true;
     return false;
@@ -46,6 +46,7 @@ MakerApi::MakerApi(State& state, MakerApiOptions options) : _state(state), _opti
     AddTrackingRoutes();
     AddMessagingRoutes();
     AddAccountRoutes();
+    AddIdentityRoutes();
     AddAdEngineRoutes();
     // Answered with no variables, so that the analytics package stops asking for it.
     SetAssignment("all_games_vsk_ua_config", {"default", {}});

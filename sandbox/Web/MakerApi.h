@@ -54,6 +54,7 @@ private:
     void AddTrackingRoutes();
     void AddMessagingRoutes();
     void AddAccountRoutes();
+    void AddIdentityRoutes();
     void AddAdEngineRoutes();
     bool IsOwnApp(const RouteValues& values) const;
 
@@ -67,6 +68,9 @@ private:
     /// Marketing opt-out per player: 1 out, 0 in.
     std::map<std::int64_t, int> _optOuts;
     std::map<std::int64_t, std::string> _pins;
+    /// The identity service's accounts, by install credential id: the secret and the player.
+    std::map<std::string, std::pair<std::string, std::int64_t>, std::less<>> _installs;
+    std::int64_t _identityPlayers = 0;
     std::int64_t _sendKeys = 0;
 };
 

@@ -2,6 +2,8 @@
 #include "sandbox/Web/GameWebJson.h"
 #include "sandbox/Web/MakerApi.h"
 
+#include <ctime>
+
 namespace Sandbox {
 namespace {
 
@@ -264,6 +266,87 @@ void MakerApi::AddAccountRoutes()
                                            : std::nullopt;
                     if (!token)
                         return Refused(EmailCodeInvalid, "mellic", "The code is not valid");
+                    return Succeeded(JsonObject{{"email_token", *token}});
+                }));
+}
+
+void MakerApi::AddIdentityRoutes()
+{
+    constexpr std::string_view Base = "vyis/v2/app/{app}/";
+    constexpr std::int64_t TokenSeconds = 7200;
+    constexpr std::int64_t FirstPlayer = 70'000'000'000;
+    // A new install's account: its credentials, its game account and a fresh token.
+    const auto account = [this](const std::string& installId, const std::string& secret, std::int64_t player,
+                                bool created) {
+        const auto now = static_cast<std::int64_t>(std::time(nullptr));
+        return JsonObject{{"install_credentials", JsonObject{{"id", installId}, {"secret", secret}}},
+                          {"game_account", JsonObject{{"app_id", _options.AppId},
+                                                      {"player_id", std::to_string(player)},
+                                                      {"active", true},
+                                                      {"created", created},
+                                                      {"type", "SINGLE"},
+                                                      {"logins", JsonArray{}}}},
+                          {"vyis_token", JsonObject{{"token", "vyis-" + std::to_string(_state.NextRandom())},
+                                                    {"issued_at", std::to_string(now)},
+                                                    {"expires_at", std::to_string(now + TokenSeconds)},
+                                                    {"auth_context", JsonArray{"INSTALL_CREDENTIALS"}}}}};
+    };
+    const auto create = [this, account](HttpRequest&, const RouteValues& values, const JsonValue&) {
+        if (!IsOwnApp(values))
+            return Refused(2, "vyis.request.invalidAppId", "Not this app");
+        std::lock_guard lock(_mutex);
+        const std::int64_t player = FirstPlayer + ++_identityPlayers;
+        const std::string installId = std::to_string(1'000'000 + _identityPlayers);
+        const std::string secret = "secret-" + std::to_string(_state.NextRandom());
+        _installs[installId] = {secret, player};
+        return Succeeded(account(installId, secret, player, true));
+    };
+    _router.Add("POST", std::string(Base) + "account/create", WithBody(create));
+    _router.Add("POST", std::string(Base) + "preAuthAccount/create", WithBody(create));
+    // An install that names its credentials gets its own account back; unknown ones are refused.
+    const auto known = [this, account](HttpRequest&, const RouteValues& values, const JsonValue& body) {
+        const JsonValue* install = body.Find("install_credentials");
+        const std::string id = install ? TextOf(*install, "id") : std::string();
+        const std::string secret = install ? TextOf(*install, "secret") : std::string();
+        std::lock_guard lock(_mutex);
+        const auto found = _installs.find(id);
+        if (!IsOwnApp(values) || found == _installs.end() || found->second.first != secret)
+            return Refused(24, "vyis.auth.invalidAccountCredentials", "The install credentials are not valid");
+        return Succeeded(account(id, secret, found->second.second, false));
+    };
+    _router.Add("POST", std::string(Base) + "token/refresh/v2", WithBody(known));
+    _router.Add("POST", std::string(Base) + "account/recover_with_credentials", WithBody(known));
+    // No login of the sandbox belongs to an account yet.
+    _router.Add("PUT", std::string(Base) + "user_account/exists",
+                WithBody([](HttpRequest&, const RouteValues&, const JsonValue&) {
+                    return Succeeded(JsonObject{{"user_account_exists", false}});
+                }));
+    _router.Add("PUT", std::string(Base) + "account/game_account/exists",
+                WithBody([](HttpRequest&, const RouteValues&, const JsonValue&) {
+                    return Succeeded(JsonObject{{"game_account_exists", false}});
+                }));
+    _router.Add("POST", "vyis/v3/app/{app}/auth_code/request",
+                WithBody([](HttpRequest&, const RouteValues&, const JsonValue&) {
+                    return Succeeded(JsonObject{{"method", "code"}});
+                }));
+    // The e-mail sign-in shares the mailbox of the e-mail code service.
+    _router.Add("POST", std::string(Base) + "email_auth/initialize",
+                WithBody([this](HttpRequest&, const RouteValues& values, const JsonValue& body) {
+                    const auto email = TextOf(body, "email");
+                    if (!IsOwnApp(values) || email.find('@') == std::string::npos)
+                        return Refused(18, "vyis.emailAuth.invalidEmailAddress", "The address is not valid");
+                    const auto code = _state.IssueEmailCode(email);
+                    std::lock_guard lock(_mutex);
+                    _emailCodes[email] = code;
+                    return Succeeded(JsonObject{{"verification_required", false}, {"method", "code"}});
+                }));
+    _router.Add("POST", std::string(Base) + "email_auth/verify",
+                WithBody([this](HttpRequest&, const RouteValues& values, const JsonValue& body) {
+                    const auto token = IsOwnApp(values)
+                                           ? _state.RedeemEmailCode(TextOf(body, "email"), TextOf(body, "auth_code"))
+                                           : std::nullopt;
+                    if (!token)
+                        return Refused(19, "vyis.emailAuth.authCodeInvalid", "The code is not valid");
                     return Succeeded(JsonObject{{"email_token", *token}});
                 }));
 }

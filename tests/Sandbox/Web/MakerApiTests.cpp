@@ -198,3 +198,31 @@ TEST_F(MakerApiTest, AnotherProcessCanReadWhatArrivedAndTheMailbox)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MakerApiTest, TheIdentityServiceMakesInstallAccountsAndKnowsTheirCredentials)
+{
+    const auto created = MakerPost("vyis/v2/app/1/account/create", R"({"locale":"tr"})");
+    ASSERT_EQ(created.Status, 200);
+    const JsonValue createdJson = created.Json();
+    const auto& data = At(createdJson, "data");
+    const auto& install = At(data, "install_credentials");
+    EXPECT_EQ(At(At(data, "game_account"), "type").AsString(), "SINGLE");
+    EXPECT_FALSE(At(At(data, "vyis_token"), "token").AsString().empty());
+
+    const std::string credentials = R"({"install_credentials":{"id":")" + At(install, "id").AsString() +
+                                    R"(","secret":")" + At(install, "secret").AsString() + R"("},"token":null})";
+    const JsonValue refreshed = MakerPost("vyis/v2/app/1/token/refresh/v2", credentials).Json();
+    EXPECT_EQ(At(At(At(refreshed, "data"), "game_account"), "player_id").AsString(),
+              At(At(data, "game_account"), "player_id").AsString());
+
+    const JsonValue refused = MakerPost("vyis/v2/app/1/token/refresh/v2",
+                                        R"({"install_credentials":{"id":"1","secret":"guess"},"token":null})")
+                                  .Json();
+    EXPECT_EQ(At(At(refused, "error_data"), "category").AsString(), "vyis.auth.invalidAccountCredentials");
+    const JsonValue foreign = MakerPost("vyis/v2/app/2/account/create", "{}").Json();
+    EXPECT_EQ(At(At(foreign, "error_data"), "code").AsInt64(), 2);
+}
+
+} // namespace

@@ -123,6 +123,17 @@ TEST_F(CorvaneServiceTest, AttributionStartsOnceTheSignInHasEnabledItAndTheKitIs
     EXPECT_EQ(*events[4].Values.Find("key0"), "A");
     EXPECT_EQ(*events[4].Values.Find("key1"), "B");
     EXPECT_EQ(events[5].Name, "af_login");
+
+    // Deep links that the SDK resolves reach the facade's listeners.
+    std::vector<std::string> links;
+    facade->OnDeeplinkReceivedHandler().Add(
+        [&](const Corvane::Metrics::UserAcquisition::AttributionDeepLinkEventArgs& link) {
+            links.push_back(*link.DeepLink.Find("deep_link_value")->AsString());
+        });
+    sdk->InjectDeepLink({Corvane::Metrics::UserAcquisition::AttributionDeepLinkEventArgs::Status::Found, true,
+                         Corvane::Core::VariantMap{{"deep_link_value", "gift"}}});
+    Step(2);
+    EXPECT_EQ(links, std::vector<std::string>{"gift"});
 }
 
 } // namespace
