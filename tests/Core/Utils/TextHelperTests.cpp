@@ -1,3 +1,4 @@
+#include "Core/Utils/Extensions.h"
 #include "Core/Utils/TextHelpers.h"
 #include "Support/LoopTest.h"
 
@@ -25,6 +26,31 @@ TEST(TextHelpersTest, LanguagesAndSeatColours)
     EXPECT_EQ(PlayerColorUtils::ColorForPosition(4), PlayerColor::White);
     EXPECT_EQ(PlayerColorUtils::HexColor(PlayerColor::Orange), "#FF7F00");
     EXPECT_EQ(PlayerColorUtils::HexColor(static_cast<PlayerColor>(7)), "");
+}
+
+TEST(TextHelpersTest, StoreSectionsExperimentVariablesAndPlainFormats)
+{
+    using TapJoy::PlacementType;
+    EXPECT_EQ(EStoreExtension::GetPlacementType(EStoreSection::Chips), PlacementType::ChipsOfferWall);
+    EXPECT_EQ(EStoreExtension::GetPlacementType(EStoreSection::Tickets), PlacementType::TicketsOfferWall);
+    for (const auto section : {EStoreSection::Fizzo, EStoreSection::Velmora, EStoreSection::None}) {
+        EXPECT_EQ(EStoreExtension::GetPlacementType(section), PlacementType::None);
+        EXPECT_EQ(EStoreExtension::IsPartnerSection(section), section != EStoreSection::None);
+    }
+    EXPECT_FALSE(EStoreExtension::IsPartnerSection(EStoreSection::Chips));
+
+    const Corvane::Services::DravexAssignmentResult assigned(
+        "age-gate", "b", Corvane::Services::StringMap{{"wait", "30"}}, std::nullopt);
+    std::string value = "stale";
+    EXPECT_TRUE(DravexAssignmentResultExtension::TryGetVariableValue(&assigned, "wait", value));
+    EXPECT_EQ(value, "30");
+    EXPECT_FALSE(DravexAssignmentResultExtension::TryGetVariableValue(&assigned, "Wait", value));
+    EXPECT_EQ(value, "");
+    value = "stale";
+    EXPECT_FALSE(DravexAssignmentResultExtension::TryGetVariableValue(nullptr, "wait", value));
+    EXPECT_EQ(value, "");
+
+    EXPECT_EQ(StringExtensions::Format("{1} / {0}", 3, "dört"), "dört / 3");
 }
 
 TEST(TextHelpersTest, EnumConversionsMatchNamesIgnoringCase)
