@@ -12,6 +12,7 @@
 #include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Game/GameBoardViews.h"
 #include "Core/View/Concrete/Game/PlayerRackView.h"
@@ -310,6 +311,22 @@ TEST_F(TableBoardViewTest, DraggingThePilesTopTileDrawsItFaceDownUntilTheServerN
     EXPECT_FALSE(ViewOfTile(33)->IsShowingBack());
     EXPECT_FLOAT_EQ(ViewOfTile(33)->Transparency(), 0);
     EXPECT_FALSE(ViewOfTile(Tile::PooledTileId));
+}
+
+TEST_F(TableBoardViewTest, TappingThePileBesideItsTopTileTellsWhyNoTileMayBeDrawn)
+{
+    Deal(Hand);
+    const auto pileView = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
+    ASSERT_TRUE(pileView);
+    const Vector2 beside = ScreenOf(pileView->GetNode().Position() + Vector3{0.7f, -0.5f, 0});
+    ASSERT_FALSE(Util::Localized("alert_tile_already_picked").empty());
+    Tap(beside);
+    EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_tile_already_picked"));
+
+    Rack->OnTurnEnded();
+    Tap(beside);
+    EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_not_your_turn"));
+    EXPECT_TRUE(Requests->Log.empty()) << "a tap beside the tile draws nothing";
 }
 
 TEST_F(TableBoardViewTest, DraggingTheLeftStacksTopTileTakesIt)

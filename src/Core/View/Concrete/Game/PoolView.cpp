@@ -161,4 +161,10 @@ void BasicPlayerPoolView::OnTileBeginDrag(TileView& view, Vector3 position)
     _pushedToPlayer = false;
 }
 
+void BasicPlayerPoolView::OnEmptyButtonPressed()
+{
+    if (const auto pool = _playerPool.Lock())
+        pool->TriggerAlertIfAny();
+}
+
 } // namespace Quadrel::Core
