@@ -1,3 +1,4 @@
+#include "Core/Service/ApplicationEvents/JSMessageReceiver.h"
 #include "Core/Service/ApplicationEvents/MonoApplicationEventHandler.h"
 #include "Platform/Host/Application.h"
 #include "Support/PlatformTest.h"
@@ -47,6 +48,20 @@ TEST_F(ApplicationEventsTest, AListenerAddedDuringARaiseHearsTheNextOne)
     });
     Step(2);
     EXPECT_THAT(_log, ElementsAre("update", "update", "late"));
+}
+
+TEST(JSMessageReceiverTest, RaisesEachMessageToItsSubscribersInTheirOrder)
+{
+    MonoJSMessageReceiver receiver;
+    std::vector<std::string> heard;
+    receiver.MessageReceive().Add([&](const std::string& message) { heard.push_back("first " + message); });
+    const auto second =
+        receiver.MessageReceive().Add([&](const std::string& message) { heard.push_back("second " + message); });
+    receiver.ReceiveMessage("ready");
+    receiver.MessageReceive().Remove(second);
+    receiver.MessageReceive().Remove(SubscriptionId{12345});
+    receiver.ReceiveMessage("again");
+    EXPECT_THAT(heard, ElementsAre("first ready", "second ready", "first again"));
 }
 
 } // namespace
