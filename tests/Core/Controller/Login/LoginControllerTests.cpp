@@ -6,6 +6,7 @@
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Constants.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,16 @@ public:
     void CreateBasicPopup(std::shared_ptr<BasicPopupModel> model, bool) override { Popups.push_back(std::move(model)); }
     void Dispose() override {}
     std::vector<std::shared_ptr<BasicPopupModel>> Popups;
+};
+
+class CountedViews final : public ITrackService
+{
+public:
+    void Track(AnalyticsEvent event) override
+    {
+        Events.push_back(event.Counter + "/" + event.Kingdom + "/" + event.Class);
+    }
+    std::vector<std::string> Events;
 };
 
 class LoginControllerTest : public ShellTest
@@ -193,8 +204,10 @@ TEST_F(LoginControllerTest, AReturningPlayerIsOfferedEachOptionalUpdateOnceAndAF
     const auto prefs = New<MemoryPrefs>();
     prefs->SetString(Constants::PrefKeyUserId, "7");
     const auto popups = New<KeptPopups>();
+    const auto tracking = New<CountedViews>();
     MasterBound->Add<IPrefs>(prefs);
     MasterBound->Add<IBasicPopupManager>(popups);
+    MasterBound->Add<ITrackService>(tracking);
     WithLoginService();
     struct Case
     {
@@ -222,6 +235,8 @@ TEST_F(LoginControllerTest, AReturningPlayerIsOfferedEachOptionalUpdateOnceAndAF
         Controller->Dispose();
     }
     EXPECT_EQ(prefs->GetInt(Constants::PrefKeyNewVersionBuildNumber, 0), 300);
+    // Only the check that offered the sign-in counted a view of the login page.
+    EXPECT_EQ(tracking->Events, std::vector<std::string>{"view/login_page/0"});
 }
 
 } // namespace

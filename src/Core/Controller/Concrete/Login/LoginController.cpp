@@ -8,6 +8,7 @@
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
@@ -17,6 +18,7 @@
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
+#include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
@@ -40,7 +42,9 @@ LoginController::LoginController(const std::shared_ptr<ServiceLocator>& serviceL
     _requests(serviceLocator->Get<IRequestService>()), _legalData(serviceLocator->Get<ILegalDataProvider>()),
     _ageGate(serviceLocator->Get<IAgeGateService>()), _vppa(serviceLocator->Get<IVppaService>()),
     _tracking(serviceLocator->Get<ITrackService>()),
-    _applicationEvents(serviceLocator->Get<IApplicationEventHandler>()), _feedback(serviceLocator->Get<FeedbackModel>())
+    _applicationEvents(serviceLocator->Get<IApplicationEventHandler>()),
+    _feedback(serviceLocator->Get<FeedbackModel>()), _facebook(serviceLocator->Get<IFacebookService>()),
+    _device(serviceLocator->Get<TarvoDeviceInfo>())
 {
     ViewName = Core::ViewName::LoginView;
 }
@@ -118,8 +122,19 @@ Task<> LoginController::CheckInitialConfig(bool forcedUpdate, std::function<void
 
 void LoginController::OfferSignIn()
 {
-    if (!_hasLoginFlowStarted)
-        ShowButtons();
+    if (_hasLoginFlowStarted)
+        return;
+    ShowButtons();
+    // Every decision is counted, with whether the social network was known to be down.
+    if (!_tracking)
+        return;
+    const bool retrieved = _facebook && _facebook->IsFacebookStatusRetrieved();
+    const bool reachable = _facebook && _facebook->IsFacebookReachable();
+    const std::string device = _device ? _device->GetDeviceIdForTaxonomy() : std::string();
+    _tracking->Track(
+        {.Counter = "view", .Kingdom = "login_page", .Phylum = device, .Class = retrieved && !reachable ? "1" : "0"});
+    if (retrieved && !reachable)
+        _tracking->Track({.Counter = "email_login", .Kingdom = "seen", .Phylum = device});
 }
 
 void LoginController::ShowUpdatePopup(std::string storeUrl, bool isOptional)

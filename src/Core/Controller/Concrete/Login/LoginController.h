@@ -15,6 +15,8 @@ class ILegalDataProvider;
 class ITrackService;
 class IVppaService;
 class FeedbackModel;
+class IFacebookService;
+class TarvoDeviceInfo;
 class ICorvanePackageProvider;
 class IRemoteLayer;
 class IDeviceIdFetcherService;
@@ -90,6 +92,8 @@ private:
     std::shared_ptr<ITrackService> _tracking;
     std::shared_ptr<IApplicationEventHandler> _applicationEvents;
     std::shared_ptr<FeedbackModel> _feedback;
+    std::shared_ptr<IFacebookService> _facebook;
+    std::shared_ptr<TarvoDeviceInfo> _device;
     SubscriptionId _pauseSubscription{};
     SubscriptionId _gdprSubscription{}, _vppaSubscription{}, _ageGateSubscription{}, _afterAgeGateSubscription{},
         _tosPpSubscription{};

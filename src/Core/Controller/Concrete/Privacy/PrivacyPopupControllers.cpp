@@ -15,6 +15,10 @@ namespace Quadrel::Core {
 
 namespace {
 
+/// Above the other popups of the sign-in, and the PIN above the screens it is opened from.
+constexpr int VppaSortingOrder = 90;
+constexpr int GdprSortingOrder = 30;
+
 std::string VyidText(const std::shared_ptr<CorvaneModel>& corvane)
 {
     return std::to_string(corvane ? corvane->Vyid : 0);
@@ -30,7 +34,8 @@ VppaController::VppaController(const std::shared_ptr<ServiceLocator>& serviceLoc
 
 Task<std::optional<ViewData>> VppaController::LoadView()
 {
-    const ViewData data = co_await ViewGenerator->GetViewFromTop<IVppaPopupView>(Core::ViewName::VppaView);
+    const ViewData data =
+        co_await ViewGenerator->GetViewFromTop<IVppaPopupView>(Core::ViewName::VppaView, VppaSortingOrder);
     if (const auto view = As<IVppaPopupView>(data.View.Lock()))
         view->SetListener(Handle<IVppaListener>(this));
     co_return data;
@@ -125,7 +130,8 @@ GdprPopupController::GdprPopupController(const std::shared_ptr<ServiceLocator>& 
 
 Task<std::optional<ViewData>> GdprPopupController::LoadView()
 {
-    const ViewData data = co_await ViewGenerator->GetViewFromTop<IGdprPopupView>(Core::ViewName::GdprView);
+    const ViewData data =
+        co_await ViewGenerator->GetViewFromTop<IGdprPopupView>(Core::ViewName::GdprView, GdprSortingOrder);
     if (const auto view = As<IGdprPopupView>(data.View.Lock()))
         view->SetListener(Handle<IGdprPopupListener>(this));
     co_return data;

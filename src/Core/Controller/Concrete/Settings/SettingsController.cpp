@@ -6,6 +6,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/CorvaneModel.h"
+#include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
@@ -43,7 +44,7 @@ SettingsController::SettingsController(const std::shared_ptr<ServiceLocator>& se
     _applicationEvents(serviceLocator->Get<IApplicationEventHandler>()),
     _loading(serviceLocator->Get<ILoadingController>()), _popups(serviceLocator->Get<IBasicPopupManager>()),
     _requests(serviceLocator->Get<IRequestService>()), _remoteLayer(serviceLocator->Get<IRemoteLayer>()),
-    _ads(serviceLocator->Get<IRewardedAdService>())
+    _ads(serviceLocator->Get<IRewardedAdService>()), _device(serviceLocator->Get<TarvoDeviceInfo>())
 {
     ViewName = Core::ViewName::SettingsView;
 }
@@ -340,7 +341,12 @@ void SettingsController::OnLogoutButtonPressed()
     if (_settings)
         _settings->SaveAsPrefs();
     if (_tracking)
-        _tracking->Track({.Counter = "click", .Kingdom = "account_logout", .Genus = _user ? _user->Genus() : ""});
+        _tracking->Track(
+            {.Counter = "click",
+             .Kingdom = "account_logout",
+             .Phylum = _device ? _device->GetDeviceIdForTaxonomy() : "",
+             .Class = _loginService ? std::string(LoginTypeExtensions::Value(_loginService->GetLoginType())) : "",
+             .Genus = _user ? _user->Genus() : ""});
     const auto pin = Self(this);
     if (const auto transitions = _transitions.Lock())
         transitions->Switch(ContextInitializerType::Login, true);

@@ -24,6 +24,7 @@ class OptimizationServiceBase;
 class ITrackService;
 class ITransitionManager;
 class SettingsModel;
+class TarvoDeviceInfo;
 class TosPpModel;
 class UserModel;
 
@@ -122,6 +123,7 @@ private:
     std::shared_ptr<IRemoteLayer> _remoteLayer;
     /// Its consent-management dialog is the advertising consent's settings.
     std::shared_ptr<IRewardedAdService> _ads;
+    std::shared_ptr<TarvoDeviceInfo> _device;
     std::string _initialConfig;
     bool _hasAllowNotifClicked = false;
     SubscriptionId _languageSubscription{};
