@@ -293,6 +293,13 @@ void Connection::SendRoomCards()
                              {"order", 3},
                              {"minLevel", 1},
                              {"data", Json{{"userCount", 0}}}});
+    // A rewarded advertisement, then a table of the first room.
+    cards.push_back(Json{{"id", 5},
+                         {"name", "WatchAndPlay"},
+                         {"type", "WATCH_AND_PLAY"},
+                         {"order", 4},
+                         {"minLevel", 1},
+                         {"data", Json{{"remaining", 3}}}});
     Json reply = Wire::Message(1070);
     reply["cards"] = cards;
     Send(reply);

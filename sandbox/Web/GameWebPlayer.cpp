@@ -141,9 +141,21 @@ void GameWebApi::AddPlayerRoutes()
     });
 
     _router.Add("GET", "ad", [](HttpRequest&, const RouteValues&) {
+        // The lobby's interstitial after every second game from the third on, three a day, for players with chips.
+        const JsonObject lobbyInterstitial{
+            {"name", "interstitial_lobby"},
+            {"params", R"({"max_view_count":3,"view_frequency_by_game":2})"},
+            {"rules", JsonArray{JsonObject{{"field", "chip"}, {"relation", ">="}, {"value", 0}}}},
+            {"until_seconds", 0},
+            {"next_reward_timestamp", 0}};
         return HttpReply::Json(JsonObject{
-            {"ads", JsonArray{}},
+            {"ads", JsonArray{lobbyInterstitial}},
             {"rewarded_ads", JsonArray{JsonObject{{"ad_type", "watch_and_earn_offer"},
+                                                  {"reward_type", "chip"},
+                                                  {"status", "available"},
+                                                  {"amount", RewardedAdChips},
+                                                  {"until_seconds", 0}},
+                                       JsonObject{{"ad_type", "watch_and_earn_offer2"},
                                                   {"reward_type", "chip"},
                                                   {"status", "available"},
                                                   {"amount", RewardedAdChips},
@@ -160,6 +172,8 @@ void GameWebApi::AddPlayerRoutes()
         return HttpReply::Json(JsonObject{
             {"status", JsonObject{{"ticket", false}, {"chip", false}}},
             {"reward", JsonObject{{"chip", 0}, {"ticket", 0}}},
+            {"campaign_status", JsonObject{{"chip", false}, {"ticket", false}}},
+            {"multiplier", JsonObject{{"chip", 1}, {"ticket", 1}}},
         });
     });
 

@@ -14,6 +14,7 @@ Item {
     property Item classicCard: classic
     property Item specialCard: special
     property Item vuredCard: vured
+    property Item watchAndPlayCard: watchAndPlay
     property Item tesmorCard: tesmor
     property Item drovaneCard: drovane
     property Item quilletCard: quillet
@@ -107,6 +108,7 @@ Item {
                 RoomModeCard { id: classic; emblem: "Art/Lobby/ClassicEmblem.svg" }
                 RoomModeCard { id: special; emblem: "Art/Lobby/SpecialEmblem.svg"; accent: Theme.goldLight }
                 RoomModeCard { id: vured; emblem: "Art/Vured/Logo.svg"; accent: "#c9a4ff" }
+                RoomModeCard { id: watchAndPlay; emblem: "Art/Lobby/WatchAndPlayEmblem.svg"; accent: "#7fd4a8" }
                 CrossPromoCard { id: tesmor; initial: "T"; accent: "#d9534f" }
                 CrossPromoCard { id: drovane; initial: "D"; accent: "#3b7bd6" }
                 CrossPromoCard { id: quillet; initial: "Q"; accent: "#e5b34c" }

@@ -115,7 +115,8 @@ Task<> LobbyScenario::Show(Screen screen)
         view->SetCcu(18'250);
         view->SetMenuItems({RoomItem(MenuItemType::ClassicRooms, 1, 12'840),
                             RoomItem(MenuItemType::SpecialRooms, 2, 3'410),
-                            std::make_shared<CrossPromoMenuItem>(MenuItemType::CrossPromoTesmor, 3)});
+                            std::make_shared<WatchAndPlayMenuItem>(MenuItemType::WatchAndPlay, 3),
+                            std::make_shared<CrossPromoMenuItem>(MenuItemType::CrossPromoTesmor, 4)});
         co_await view->Show();
     }
 

@@ -12,6 +12,7 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/RateUs/RateUsService.h"
 #include "Core/Service/Rooms/RoomsService.h"
@@ -87,6 +88,39 @@ public:
     }
 };
 
+/// Rewarded ads that the test makes ready and whose results it reports.
+class ScriptedWatchAds final : public IRewardedAdService
+{
+public:
+    Event<RewardedVideoType>& OnRewardedVideoLoaded() override { return _loaded; }
+    Event<RewardedVideoType, RewardedVideoResult>& OnVideoStatusChanged() override { return _status; }
+    Event<GdprStatus>& OnTapjoyConsentAvailable() override { return _consent; }
+    bool IsRewardedAdAvailable(RewardedVideoType) override { return Ready; }
+    bool IsRewardedAdAvailable(std::optional<std::string>& funnelId) override
+    {
+        funnelId = "funnel-7";
+        return Ready;
+    }
+    void ShowRewardedAd(RewardedVideoType place) override { Shown.push_back(std::string(EnumName(place))); }
+    void SendRewardedAdClicked(const std::string& className, const std::string&, const std::string& attribute) override
+    {
+        Clicks.push_back(className + " " + attribute);
+    }
+    void Report(RewardedVideoResult result, RewardedVideoType place = RewardedVideoType::WatchAndPlay)
+    {
+        _status.Raise(place, result);
+    }
+
+    bool Ready = true;
+    std::vector<std::string> Shown;
+    std::vector<std::string> Clicks;
+
+private:
+    Event<RewardedVideoType> _loaded;
+    Event<RewardedVideoType, RewardedVideoResult> _status;
+    Event<GdprStatus> _consent;
+};
+
 class MainControllerTest : public ShellTest
 {
 protected:
@@ -101,6 +135,7 @@ protected:
         MasterBound->Add<IRoomsService>(Rooms);
         MasterBound->Add<FeedbackModel>(Feedback);
         MasterBound->Add<IRateUsService>(RateUs);
+        MasterBound->Add<IRewardedAdService>(Ads);
         Popups = New<BasicPopupManager>(MasterBound);
         MasterBound->Add<IBasicPopupManager>(Popups);
         Views->Makers[ViewName::MainView] = [] { return New<FakeMainView>(); };
@@ -142,6 +177,7 @@ protected:
     std::shared_ptr<FeedbackModel> Feedback = New<FeedbackModel>();
     std::shared_ptr<RateUsService> RateUs =
         New<RateUsService>(User, std::make_shared<MemoryPrefs>(), New<DummyReviewService>(), Game);
+    std::shared_ptr<ScriptedWatchAds> Ads = New<ScriptedWatchAds>();
     std::shared_ptr<BasicPopupManager> Popups;
     std::shared_ptr<MenuTestContext> Context;
 };
@@ -301,6 +337,62 @@ TEST_F(MainControllerTest, ALowRatingWhileTheServerAsksOpensTheFeedbackFormFromT
     ASSERT_FALSE(Tracker->Events.empty());
     EXPECT_EQ(Tracker->Events.back().Phylum, "feedback");
     EXPECT_EQ(Tracker->Events.back().Family, User->Genus());
+}
+
+TEST_F(MainControllerTest, AWatchAndPlayCardIsBuiltFromItsRoomCard)
+{
+    Rooms->OnRoomInfoReceived({std::make_shared<RegularRoomCard>(RoomCardId::Classic, 2, 0, 30),
+                               std::make_shared<WatchAndPlayRoomCard>(5, 0, 3)});
+    Settle();
+    ASSERT_EQ(View()->Items.size(), 2u);
+    EXPECT_EQ(View()->Items[1]->Type, MenuItemType::WatchAndPlay);
+}
+
+TEST_F(MainControllerTest, AWatchedAdEntersOnceAndASkippedOrFailedOneFreesTheScreen)
+{
+    Requests->Take();
+    const auto press = [&] {
+        View()->Listener->OnWatchAndPlayPlaySelected();
+        Settle();
+    };
+    press();
+    EXPECT_EQ(Ads->Shown, std::vector<std::string>{"WatchAndPlay"});
+    EXPECT_EQ(Ads->Clicks, std::vector<std::string>{"WatchAndPlay:available funnel-7"});
+    EXPECT_EQ(Game->SourceValue, "watch_and_play");
+    EXPECT_TRUE(Loading->IsActive());
+
+    for (const auto result : {RewardedVideoResult::Cancelled, RewardedVideoResult::Failed}) {
+        Ads->Report(result);
+        Settle();
+        EXPECT_FALSE(Loading->IsActive()) << EnumName(result);
+        EXPECT_TRUE(Requests->Take().empty()) << EnumName(result);
+        press();
+    }
+
+    // An ad watched to its end after an entry that led to no table still grants this one.
+    Ads->Report(RewardedVideoResult::Rewarded);
+    Ads->Report(RewardedVideoResult::Rewarded);
+    Settle();
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1025"});
+    EXPECT_FALSE(Loading->IsActive());
+    press();
+    Ads->Report(RewardedVideoResult::Rewarded, RewardedVideoType::DailyBonus);
+    Ads->Report(RewardedVideoResult::Rewarded);
+    Settle();
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1025"});
+}
+
+TEST_F(MainControllerTest, WatchAndPlayWithoutAReadyAdWaitsSevenSecondsThenSaysSo)
+{
+    Ads->Ready = false;
+    View()->Listener->OnWatchAndPlayPlaySelected();
+    Settle();
+    EXPECT_TRUE(Ads->Shown.empty());
+    EXPECT_EQ(Ads->Clicks, std::vector<std::string>{"WatchAndPlay:not_available funnel-7"});
+    AdvanceSeconds(7.5);
+    Settle();
+    EXPECT_FALSE(Loading->IsActive());
+    EXPECT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), 1u);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "Core/Contexts/ContextType.h"
 #include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/ScriptedWebService.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Ad/AdService.h"
 #include "Core/Service/Ad/ConsentManagementHelper.h"
+#include "Core/Service/Ad/DummyZuvaService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Packages/KvrRemoteLogger/IRemoteLogger.h"
 #include "Platform/Storage/ProtectedStore.h"
@@ -369,6 +372,35 @@ TEST_F(ConsentHelperTest, TheSettingsDialogOpensOnlyOnAStartedSdkWithThePlatform
     _sdk->Dialog(std::string("closed badly"));
     EXPECT_EQ(dismissed, 1);
     EXPECT_EQ(error, "closed badly");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdServiceTest, TheAdFreeServiceOffersAnAdOnlyOnceEnabledAndNeverReportsAShow)
+{
+    const auto web = New<ScriptedWebService>();
+    const auto dummy = New<DummyZuvaService>(web, New<AdmobModelList>());
+    std::vector<std::string> heard;
+    dummy->OnVideoStatusChanged().Add([&](RewardedVideoType place, RewardedVideoResult result) {
+        heard.push_back(std::string(EnumName(place)) + " " + std::string(EnumName(result)));
+    });
+    std::optional<std::string> funnel;
+    EXPECT_FALSE(dummy->IsRewardedAdAvailable(funnel));
+    dummy->EnableService();
+    EXPECT_TRUE(dummy->IsRewardedAdAvailable(funnel));
+    EXPECT_EQ(funnel, "");
+    dummy->ShowRewardedAd(RewardedVideoType::WatchAdPopup);
+    EXPECT_TRUE(heard.empty());
+
+    dummy->DisableService();
+    dummy->OnContextChanged(ContextType::Login, ContextType::Menu);
+    AdvanceSeconds(5.1);
+    EXPECT_TRUE(dummy->IsRewardedAdAvailable(funnel));
+    EXPECT_THAT(heard, ElementsAre("Any Loaded"));
+    EXPECT_FALSE(dummy->ShowInterstitial([] {}));
+    web->Calls.clear();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/CrossPromoHelper.h"
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
+#include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
@@ -16,6 +17,7 @@
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
+#include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
@@ -40,7 +42,8 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _loadingController(serviceLocator->Get<ILoadingController>()),
     _transitionManager(serviceLocator->Get<ITransitionManager>()),
     _vuredSchedule(serviceLocator->Get<IVuredTimeManager>()), _rateUs(serviceLocator->Get<IRateUsService>()),
-    _feedback(serviceLocator->Get<FeedbackModel>()), _localTracking(serviceLocator->Get<ILocalTrackingService>())
+    _feedback(serviceLocator->Get<FeedbackModel>()), _localTracking(serviceLocator->Get<ILocalTrackingService>()),
+    _rewardedAds(serviceLocator->Get<IRewardedAdService>())
 {
     ViewName = Core::ViewName::MainView;
     const auto device = serviceLocator->Get<TarvoDeviceInfo>();
@@ -60,6 +63,9 @@ void MainController::OnViewLoaded()
     if (!view || !_roomsService)
         return;
     view->SetListener(Handle<IMainListener>(this));
+    _hasRewarded = false;
+    if (_rewardedAds)
+        _rewardedAds->OnVideoStatusChanged().Add(this, &MainController::OnVideoStatusChanged);
     _roomsService->OnRoomsUpdated().Add(this, &MainController::OnRoomsUpdated);
     _roomsService->OnRoomCardsInfoChanged().Add(this, &MainController::OnRoomCardsChanged);
     _activeGameModel->OnGameInitCompleted.Add(this, [this](ActiveGameModel::GameMode) { OnGameInitCompleted(); });
@@ -82,6 +88,9 @@ void MainController::OnViewLoaded()
 
 void MainController::OnViewUnloadStarted()
 {
+    _hasRewarded = false;
+    if (_rewardedAds)
+        _rewardedAds->OnVideoStatusChanged().RemoveAll(this);
     if (!_roomsService)
         return;
     _roomsService->StopInterval();
@@ -142,9 +151,12 @@ void MainController::BuildMenuItems()
                 type = MenuItemType::SpecialRooms;
             else if (card->CardId == RoomCardId::Vured && _vuredSchedule)
                 type = MenuItemType::Vured;
+            else if (card->CardId == RoomCardId::WatchAndPlay && _rewardedAds)
+                type = MenuItemType::WatchAndPlay;
             else
                 continue;
-            auto item = std::make_shared<MenuItem>(type, card->Order);
+            auto item = type == MenuItemType::WatchAndPlay ? std::make_shared<WatchAndPlayMenuItem>(type, card->Order)
+                                                           : std::make_shared<MenuItem>(type, card->Order);
             item->Mode = _userModel->Level < card->MinLevelForEntry ? MenuItemMode::Locked : MenuItemMode::Enter;
             item->LockMessage = Util::LocalizedFormat("open_at_x_level", card->MinLevelForEntry);
             item->IsSecondActive = _roomsService->HasAnyRoomForJoin(type);
@@ -189,6 +201,65 @@ void MainController::OnVuredSelected()
 {
     // The Vured lobby opens on the answer, which brings the period's tables.
     _requestService->SendVuredEnter();
+}
+
+void MainController::OnWatchAndPlayPlaySelected()
+{
+    if (!_rewardedAds)
+        return;
+    const bool available = _rewardedAds->IsRewardedAdAvailable(_adFunnelId);
+    _rewardedAds->SendRewardedAdClicked(available ? "WatchAndPlay:available" : "WatchAndPlay:not_available", "",
+                                        _adFunnelId.value_or(""));
+    Logger::Info("[WatchAndPlay]::OnRewardedButtonPressed IsRewardedAdAvailable: {0}", available);
+    if (!available) {
+        _rewardedVideoRequested = true;
+        if (_loadingController)
+            _loadingController->ShowWithTimeout(RewardedVideoTimeoutSeconds,
+                                                Weak(this, [this] { OnRewardedVideoTimeout(); }));
+        return;
+    }
+    // Each advertisement may grant one entry, also after an earlier one that led to no table.
+    _hasRewarded = false;
+    if (_loadingController)
+        _loadingController->Show();
+    _activeGameModel->SourceValue = "watch_and_play";
+    Track({.Counter = "watch_and_play", .Kingdom = "click"});
+    _rewardedAds->ShowRewardedAd(RewardedVideoType::WatchAndPlay);
+}
+
+void MainController::OnRewardedVideoTimeout()
+{
+    if (!std::exchange(_rewardedVideoRequested, false))
+        return;
+    Logger::Info("[WatchAndPlay] Rewarded Video Timeout");
+    BasicPopupButton check{.Type = PopupButtonType::Check, .IsDisposableOnAction = true};
+    _basicPopupManager->CreateBasicPopup(BasicPopupModel::Builder()
+                                             .SetMessage(Util::Localized("video_not_ready_message"))
+                                             .SetRightButton(std::move(check))
+                                             .WithOnTop()
+                                             .Build(),
+                                         false);
+}
+
+void MainController::OnVideoStatusChanged(RewardedVideoType place, RewardedVideoResult result)
+{
+    if (place != RewardedVideoType::WatchAndPlay)
+        return;
+    switch (result) {
+    case RewardedVideoResult::Rewarded:
+        if (std::exchange(_hasRewarded, true))
+            return;
+        Logger::Info("[WatchAndPlay]::OnVideoStatusChange Rewarded");
+        _requestService->SendWatchAndPlayEnter();
+        break;
+    case RewardedVideoResult::Cancelled:
+    case RewardedVideoResult::Failed:
+        // Skipped or not shown: the screen is the player's again, and nothing is asked of the server.
+        break;
+    default: return;
+    }
+    if (_loadingController)
+        _loadingController->Hide();
 }
 
 void MainController::OnRoomsUpdated()

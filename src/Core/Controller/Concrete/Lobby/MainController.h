@@ -2,6 +2,7 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
+#include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Service/Rooms/RoomResults.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/View/Interface/Lobby/MainView.h"
@@ -18,6 +19,7 @@ class ILoadingController;
 class ServerMaintenanceModel;
 class VuredModel;
 class IApplicationEventHandler;
+class IRewardedAdService;
 class IBasicPopupManager;
 class IRequestService;
 class IRoomsService;
@@ -37,6 +39,9 @@ class MainController final : public BaseController<>,
                              public IBackButtonClickable
 {
 public:
+    /// How long the overlay waits for an advertisement that is not ready yet.
+    static constexpr int RewardedVideoTimeoutSeconds = 7;
+
     MainController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
 
     bool IsOpaque() const override { return true; }
@@ -52,6 +57,7 @@ public:
     void OnRegularRoomCreateTableSelected() override;
     void OnSpecialRoomCreateTableSelected() override;
     void OnVuredSelected() override;
+    void OnWatchAndPlayPlaySelected() override;
     void OnCrossPromoButtonPressed(RoomCardId cardId) override;
     void OnHowToPlayButtonPressed() override;
     void OnTop25ButtonPressed() override;
@@ -70,6 +76,8 @@ private:
     void BuildMenuItems();
     /// The Vured card follows its window: open while the window is, with the countdown as its text.
     void RefreshVuredCard();
+    void OnVideoStatusChanged(RewardedVideoType place, RewardedVideoResult result);
+    void OnRewardedVideoTimeout();
     void RefreshCounts();
     void OnRoomsUpdated();
     void OnRoomCardsChanged();
@@ -104,7 +112,13 @@ private:
     std::shared_ptr<IRateUsService> _rateUs;
     std::shared_ptr<FeedbackModel> _feedback;
     std::shared_ptr<ILocalTrackingService> _localTracking;
+    std::shared_ptr<IRewardedAdService> _rewardedAds;
     MenuItemList _menuItems;
+    /// A watch-and-play press found no advertisement ready and waits for the overlay's time-out.
+    bool _rewardedVideoRequested = false;
+    /// The current watch-and-play advertisement has granted its entry.
+    bool _hasRewarded = false;
+    std::optional<std::string> _adFunnelId;
 };
 
 } // namespace Quadrel::Core

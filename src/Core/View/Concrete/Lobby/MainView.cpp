@@ -53,6 +53,7 @@ void MainView::Awake()
     AttachCard(MenuItemType::SpecialRooms, "specialCard", &IMainListener::OnSpecialRoomSelected,
                &IMainListener::OnSpecialRoomCreateTableSelected);
     AttachCard(MenuItemType::Vured, "vuredCard", &IMainListener::OnVuredSelected, nullptr);
+    AttachCard(MenuItemType::WatchAndPlay, "watchAndPlayCard", &IMainListener::OnWatchAndPlayPlaySelected, nullptr);
     AttachCrossPromoCard(MenuItemType::CrossPromoTesmor, "tesmorCard", "tesmor");
     AttachCrossPromoCard(MenuItemType::CrossPromoDrovane, "drovaneCard", "drovane");
     AttachCrossPromoCard(MenuItemType::CrossPromoQuillet, "quilletCard", "quillet");
@@ -83,14 +84,18 @@ void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListe
         secondary = attach(*create, reportSecondary);
         create->setProperty("text", QString::fromStdString(Util::Localized("main_create_table")));
     }
-    const char* title = type == MenuItemType::ClassicRooms ? "main_classic_title"
-                        : type == MenuItemType::Vured      ? "vured_title"
-                                                           : "main_special_title";
-    const char* subtitle = type == MenuItemType::ClassicRooms ? "main_classic_subtitle"
-                           : type == MenuItemType::Vured      ? "main_vured_subtitle"
-                                                              : "main_special_subtitle";
+    const char* title = type == MenuItemType::ClassicRooms   ? "main_classic_title"
+                        : type == MenuItemType::Vured        ? "vured_title"
+                        : type == MenuItemType::WatchAndPlay ? "main_watch_and_play_title"
+                                                             : "main_special_title";
+    const char* subtitle = type == MenuItemType::ClassicRooms   ? "main_classic_subtitle"
+                           : type == MenuItemType::Vured        ? "main_vured_subtitle"
+                           : type == MenuItemType::WatchAndPlay ? "main_watch_and_play_subtitle"
+                                                                : "main_special_subtitle";
     if (type == MenuItemType::Vured)
         join->setProperty("text", QString::fromStdString(Util::Localized("vured_enter")));
+    if (type == MenuItemType::WatchAndPlay)
+        join->setProperty("text", QString::fromStdString(Util::Localized("main_watch_and_play_button")));
     SetText(Part(card, "titleLabel"), Util::Localized(title));
     SetText(Part(card, "subtitleLabel"), Util::Localized(subtitle));
     card->setVisible(false);

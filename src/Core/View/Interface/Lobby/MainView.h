@@ -23,6 +23,8 @@ public:
     virtual void OnSpecialRoomCreateTableSelected() = 0;
     /// The Vured card's button: enter the timed mode's lobby.
     virtual void OnVuredSelected() = 0;
+    /// The watch-and-play card's button: a rewarded advertisement, then a table.
+    virtual void OnWatchAndPlayPlaySelected() = 0;
     virtual void OnCrossPromoButtonPressed(RoomCardId cardId) = 0;
     virtual void OnHowToPlayButtonPressed() = 0;
     /// The weekly top lists.
