@@ -727,7 +727,7 @@ void CommonContextInitializer::RegisterAds(const std::shared_ptr<Locator>& commo
 
 void CommonContextInitializer::RegisterOfferWall(const std::shared_ptr<Locator>& common)
 {
-    common->Add<ITapJoyService>(New<TapJoyService>(
+    const auto offerWall = New<TapJoyService>(
         TapJoyService::Services{.Sdk = Platform::Find<Platform::IOfferWallSdk>(),
                                 .Web = common->Get<IWebService>(),
                                 .Products = common->Get<ProductsData>(),
@@ -741,7 +741,20 @@ void CommonContextInitializer::RegisterOfferWall(const std::shared_ptr<Locator>&
                                         const auto model = maker.Lock();
                                         return model ? model->Vyid : std::int64_t(0);
                                     },
-                                .SdkKey = Platform::Get<Platform::Settings>().GetString("OfferWallSdkKey")}));
+                                .SdkKey = Platform::Get<Platform::Settings>().GetString("OfferWallSdkKey")});
+    common->Add<ITapJoyService>(offerWall);
+    // The SDK is brought up the first time a wall is open, and only where the host has one.
+    offerWall->OnTapJoyServiceStatus().Add(offerWall.get(), [service = offerWall.get()](bool open) {
+        if (!open || service->IsTapJoySdkInitialized())
+            return;
+        if (!Platform::Find<Platform::IOfferWallSdk>()) {
+            Logger::Info("[TapJoyService] this host has no offer-wall SDK");
+        } else {
+            service->SetTapJoySdkInitialized(true);
+            service->OnSdkObjectCreated();
+        }
+        service->OnTapJoyServiceStatus().RemoveAll(service);
+    });
 }
 
 void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& common)

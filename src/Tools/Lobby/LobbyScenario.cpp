@@ -37,6 +37,14 @@ MenuItemPtr RoomItem(MenuItemType type, int order, std::int64_t players)
     return item;
 }
 
+MenuItemPtr WatchAndPlayItem(int order, int remaining)
+{
+    auto item = std::make_shared<WatchAndPlayMenuItem>(MenuItemType::WatchAndPlay, order);
+    item->Mode = MenuItemMode::Enter;
+    item->MiddleContent = Util::LocalizedFormat("main_watch_and_play_remaining", remaining);
+    return item;
+}
+
 std::shared_ptr<TableModel> Table(std::int32_t id, std::int64_t stake, std::int64_t safe,
                                   std::vector<std::optional<TableSeatPlayerModel>> users)
 {
@@ -114,8 +122,7 @@ Task<> LobbyScenario::Show(Screen screen)
         parts.Views.push_back(data.View);
         view->SetCcu(18'250);
         view->SetMenuItems({RoomItem(MenuItemType::ClassicRooms, 1, 12'840),
-                            RoomItem(MenuItemType::SpecialRooms, 2, 3'410),
-                            std::make_shared<WatchAndPlayMenuItem>(MenuItemType::WatchAndPlay, 3),
+                            RoomItem(MenuItemType::SpecialRooms, 2, 3'410), WatchAndPlayItem(3, 3),
                             std::make_shared<CrossPromoMenuItem>(MenuItemType::CrossPromoTesmor, 4)});
         co_await view->Show();
     }

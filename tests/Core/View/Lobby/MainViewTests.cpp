@@ -17,6 +17,7 @@ public:
     void OnRegularRoomCreateTableSelected() override { Heard.push_back("classic create"); }
     void OnSpecialRoomCreateTableSelected() override { Heard.push_back("special create"); }
     void OnVuredSelected() override { Heard.push_back("vured"); }
+    void OnWatchAndPlayPlaySelected() override { Heard.push_back("watch and play"); }
     void OnHowToPlayButtonPressed() override { Heard.push_back("how to play"); }
     void OnTop25ButtonPressed() override { Heard.push_back("top lists"); }
     void OnCrossPromoButtonPressed(RoomCardId id) override
@@ -102,6 +103,26 @@ TEST_F(MainViewTest, TheVuredCardShowsItsCountdownAndEntersTheMode)
     EXPECT_EQ(_view->SecondaryButton(MenuItemType::Vured), nullptr) << "no table is created in the timed mode";
     Click(_view->JoinButton(MenuItemType::Vured));
     EXPECT_EQ(_listener->Heard, std::vector<std::string>{"vured"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainViewTest, TheWatchAndPlayCardShowsItsEntriesLeftAndAsksForTheAd)
+{
+    auto watch = Item(MenuItemType::WatchAndPlay, 2, MenuItemMode::Enter);
+    watch->MiddleContent = "Bugün 3 hak kaldı";
+    _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter), watch});
+    Await(_view->Show());
+    Step();
+    QQuickItem* card = _view->Card(MenuItemType::WatchAndPlay);
+    ASSERT_TRUE(card && card->isVisible());
+    EXPECT_EQ(qvariant_cast<QQuickItem*>(card->property("playerCountLabel"))->property("text").toString(),
+              "Bugün 3 hak kaldı");
+    EXPECT_EQ(_view->SecondaryButton(MenuItemType::WatchAndPlay), nullptr);
+    Click(_view->JoinButton(MenuItemType::WatchAndPlay));
+    EXPECT_EQ(_listener->Heard, std::vector<std::string>{"watch and play"});
 }
 
 } // namespace

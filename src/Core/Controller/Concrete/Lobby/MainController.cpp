@@ -160,6 +160,8 @@ void MainController::BuildMenuItems()
             item->Mode = _userModel->Level < card->MinLevelForEntry ? MenuItemMode::Locked : MenuItemMode::Enter;
             item->LockMessage = Util::LocalizedFormat("open_at_x_level", card->MinLevelForEntry);
             item->IsSecondActive = _roomsService->HasAnyRoomForJoin(type);
+            if (const auto watch = std::dynamic_pointer_cast<const WatchAndPlayRoomCard>(card))
+                item->MiddleContent = Util::LocalizedFormat("main_watch_and_play_remaining", watch->Remaining);
             _menuItems.push_back(std::move(item));
         }
     }

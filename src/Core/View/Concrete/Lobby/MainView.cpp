@@ -188,10 +188,11 @@ void MainView::UpdateMenuItem(const MenuItemPtr& item)
     if (std::dynamic_pointer_cast<CrossPromoMenuItem>(item))
         return;
     const bool locked = item->Mode == MenuItemMode::Locked;
-    // The Vured card shows its window's countdown where the others count their players.
-    SetText(Part(card, "playerCountLabel"), item->Type == MenuItemType::Vured
-                                                ? item->MiddleContent
-                                                : Util::LocalizedFormat("players_count_card", item->MiddleContent));
+    // The Vured card shows its window's countdown and the watch-and-play card its entries left, where the others
+    // count their players.
+    const bool ownText = item->Type == MenuItemType::Vured || item->Type == MenuItemType::WatchAndPlay;
+    SetText(Part(card, "playerCountLabel"),
+            ownText ? item->MiddleContent : Util::LocalizedFormat("players_count_card", item->MiddleContent));
     if (const auto join = found->second.Join) {
         join->SetInteractable(item->IsActive);
         join->SetActive(!locked);

@@ -12,6 +12,7 @@
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/Interstitial/IInterstitialAdService.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Notification/IPushNotificationService.h"
 #include "Core/Service/Notification/LocalNotificationCenter.h"
@@ -34,6 +35,7 @@ BaseGameController::BaseGameController(const std::shared_ptr<ServiceLocator>& se
     TransitionManager(serviceLocator->Get<ITransitionManager>()), RemoteLayer(serviceLocator->Get<IRemoteLayer>()),
     TrackService(serviceLocator->Get<ITrackService>()), ActiveGame(serviceLocator->Get<ActiveGameModel>()),
     User(serviceLocator->Get<UserModel>()), SessionService(serviceLocator->Get<ISessionService>()),
+    Interstitials(serviceLocator->Get<IInterstitialAdService>()),
     _loadingController(serviceLocator->Get<ILoadingController>()),
     _serverMaintenanceModel(serviceLocator->Get<ServerMaintenanceModel>()),
     _gameNotificationCenter(New<GameNotificationCenter>(serviceLocator->Get<IPushNotificationService>(),
@@ -117,6 +119,9 @@ void BaseGameController::OnGameStart(int /*startSeat*/)
 {
     if (ActiveGame->AmISpectator())
         return;
+    // A played game lets the lobby's interstitial rules try once more.
+    if (Interstitials)
+        Interstitials->SetPlayerSeenGameStart();
     if (SessionService)
         SessionService->IncrementGameCount();
 }

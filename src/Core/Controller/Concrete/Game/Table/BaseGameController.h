@@ -12,6 +12,7 @@ class GameNotificationCenter;
 class IBasicPopupManager;
 class IRemoteLayer;
 class IRequestService;
+class IInterstitialAdService;
 class ISessionService;
 class ITrackService;
 class ITransitionManager;
@@ -68,6 +69,7 @@ protected:
     std::shared_ptr<ActiveGameModel> ActiveGame;
     std::shared_ptr<UserModel> User;
     std::shared_ptr<ISessionService> SessionService;
+    std::shared_ptr<IInterstitialAdService> Interstitials;
     /// Never assigned: the classic table reports it as its player view position.
     Platform::Vector3 PlayerBasicViewPosition;
 
