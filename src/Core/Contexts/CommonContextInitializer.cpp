@@ -691,7 +691,11 @@ void CommonContextInitializer::RegisterAds(const std::shared_ptr<Locator>& commo
 {
     const Platform::Settings& settings = Platform::Get<Platform::Settings>();
     const auto device = common->Get<TarvoDeviceInfo>();
-    const int clientId = device ? device->ClientId().Value() : 0;
+    // A host that cannot tell its form factor, as the desktop, counts as the phone build the game plays as: the
+    // ads SDK refuses a start without a known client.
+    int clientId = device ? device->ClientId().Value() : 0;
+    if (clientId <= 0)
+        clientId = Corvane::Core::ClientId::AndroidPhone.Value();
     ZuvaAdsSdk::InstallConsent({.Http = Platform::Find<Platform::IHttpClient>(),
                                 .Host = WithoutTrailingSlash(settings.GetString("CorvaneServiceUrl")),
                                 .Production = BuildInfo::Environment == Environment::Production,
