@@ -341,6 +341,20 @@ IdentityService::DataReader<VerificationMethod> MethodReader()
     };
 }
 
+/// The body with which an account is created or recovered.
+AccountBody CreationBody(std::optional<LoginCredentials> login, std::optional<std::string> locale,
+                         std::optional<bool> marketingOptIn, std::optional<AdvertisingIds> advertisingIds,
+                         std::optional<SecurityLoginCredentials> securityLogin,
+                         std::optional<CustomAttributes> customAttributes)
+{
+    return AccountBody{.Login = std::move(login),
+                       .SecurityLogin = std::move(securityLogin),
+                       .Locale = std::move(locale),
+                       .MarketingOptIn = marketingOptIn,
+                       .Advertising = std::move(advertisingIds),
+                       .Attributes = std::move(customAttributes)};
+}
+
 Variant TokenOrNull(const std::optional<VyisToken>& token)
 {
     return token ? Variant(token->ToJson()) : Variant();
@@ -355,12 +369,9 @@ IdentityTask<AccountCreated> IdentityService::Create(std::optional<LoginCredenti
                                                      std::optional<SecurityLoginCredentials> securityLogin,
                                                      std::optional<CustomAttributes> customAttributes)
 {
-    const AccountBody body{.Login = std::move(login),
-                           .SecurityLogin = std::move(securityLogin),
-                           .Locale = std::move(locale),
-                           .MarketingOptIn = marketingOptIn,
-                           .Advertising = std::move(advertisingIds),
-                           .Attributes = std::move(customAttributes)};
+    const AccountBody body =
+        CreationBody(std::move(login), std::move(locale), marketingOptIn, std::move(advertisingIds),
+                     std::move(securityLogin), std::move(customAttributes));
     return ParseIdentityServiceResponse<AccountCreated>(
         ServiceUtils::CallbackDisposeRequestOnSuccess(
             Send(Mode::Open, AppPath("/account/create"), WebMethod::Post, body.ToJson())),
@@ -387,12 +398,9 @@ IdentityTask<AccountCreated> IdentityService::Recover(std::optional<LoginCredent
     checks.NotNullStruct(login, "login");
     if (!checks.IsSuccessful())
         return Refused<AccountCreated>(checks);
-    const AccountBody body{.Login = std::move(login),
-                           .SecurityLogin = std::move(securityLogin),
-                           .Locale = std::move(locale),
-                           .MarketingOptIn = marketingOptIn,
-                           .Advertising = std::move(advertisingIds),
-                           .Attributes = std::move(customAttributes)};
+    const AccountBody body =
+        CreationBody(std::move(login), std::move(locale), marketingOptIn, std::move(advertisingIds),
+                     std::move(securityLogin), std::move(customAttributes));
     return ParseIdentityServiceResponse<AccountCreated>(
         Send(Mode::Open, AppPath("/account/recover"), WebMethod::Post, body.ToJson()), RecordReader<AccountCreated>());
 }
