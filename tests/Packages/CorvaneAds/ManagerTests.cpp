@@ -112,4 +112,54 @@ TEST_F(AdsManager, TheDefaultContextHandsOnWhatTheGamesContextLacks)
     EXPECT_EQ(context->GetUserContext()->GetUserAuthInfo().SnAuthToken, "token-1");
 }
 
+TEST_F(AdsManager, StartUpWithTheConsentPlatformSwitchedOnEndsInitialisedWithTheNetworksConsent)
+{
+    const auto platform = std::make_shared<Sandbox::ConsentPlatform>();
+    platform->Readiness = {false, {{"t1", true}, {"a2", false}}};
+    ConsentManager::InstallEnvironment(
+        {platform, std::make_shared<NativeConsentChannel>(), std::make_shared<Corvane::Core::InMemoryPreferences>()});
+    _http->On("/adEngine-staging/getInitConfig",
+              R"({"name":"live","cmp_mapping_t1":"tapjoy","cmp_mapping_a2":"applovin","cmp_ad_consent":{)"
+              R"("cmp_config_id":"cfg","cmp_vendor":"usercentrics","cmp_enable":true,"cmp_reprompt":false}})");
+    int platformStartsAtNotice = -1;
+    _manager->OnSDKInitialized.Add(
+        [&](ZuvaConstants::SDK, const std::string&) { platformStartsAtNotice = platform->Asked().Initialize; });
+    std::vector<std::map<std::string, bool>> consents;
+    _manager->OnConsentChanged.Add([&](const std::optional<ConsentManagementStatus>& status) {
+        ASSERT_FALSE(_initialized.empty()) << "the consent notice follows the initialisation";
+        consents.push_back(status ? status->Consents() : std::map<std::string, bool>{});
+    });
+
+    _manager->InitializeSDKWithZuvaContext(42, "app-1", GameContext(), "1.0");
+    ASSERT_TRUE(RunUntil([&] { return !_initialized.empty(); }, Runtime::TimeSpan::FromSeconds(30)));
+    Step(5);
+
+    EXPECT_THAT(_initialized, ElementsAre("mediator ready +"));
+    EXPECT_EQ(platformStartsAtNotice, 1) << "the notice waits for the consent platform";
+    EXPECT_TRUE(_manager->CmpEnabled());
+    EXPECT_EQ(platform->Options().SettingsId, "cfg");
+    const auto applied = _sdk.CallsOf("setGDPRConsent");
+    ASSERT_FALSE(applied.empty());
+    EXPECT_EQ(applied.back().Arguments[1].AsString(), R"({"applovin":false,"tapjoy":true})");
+    EXPECT_THAT(consents, ElementsAre(std::map<std::string, bool>{{"applovin", false}, {"tapjoy", true}}));
+    // The offer wall hears the platform's flags, not the SDK's privacy policy.
+    const auto tapjoy = _manager->TapjoyConsent();
+    ASSERT_TRUE(tapjoy);
+    EXPECT_EQ(tapjoy->IsSubjectToGDPR, true);
+    EXPECT_EQ(tapjoy->IsPlayerGDPRConsent, true);
+}
+
+TEST_F(AdsManager, PassThroughsAnswerAsWithoutARunnerBeforeTheStart)
+{
+    EXPECT_FALSE(_manager->GetLastBannerImpressionDetails());
+    EXPECT_FALSE(_manager->GetLastFullScreenImpressionDetails());
+    EXPECT_THROW(_manager->AdFactory(), Runtime::InvalidOperationException);
+    _manager->SetCmpDefaultSettingsId("settings-7");
+    EXPECT_EQ(_manager->CmpDefaultSettingsId(), "settings-7");
+
+    _manager->InitializeSDKWithZuvaContext(42, "app-1", GameContext(), "1.0");
+    ASSERT_TRUE(RunUntil([&] { return !_initialized.empty(); }));
+    EXPECT_THROW(_manager->AdFactory(), Runtime::InvalidOperationException) << "native runners have no factory";
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
 #include "Runtime/Console.h"
+#include "Runtime/Exception.h"
 #include "Runtime/MainLoop.h"
 
 #include <charconv>
@@ -23,6 +24,7 @@ namespace {
 struct ManagerRegistry
 {
     std::shared_ptr<ZuvaManager> Instance;
+    bool TestMode = false;
     bool IsInitializationFlowExperimentationEnabled = false;
     bool IsInitializationFlowForceAnonymousAuthProvider = false;
 };
@@ -41,6 +43,24 @@ std::string EngineVersion()
 std::shared_ptr<ZuvaManager> ZuvaManager::Instance()
 {
     return RunScoped<ManagerRegistry>().Instance;
+}
+
+void ZuvaManager::SetTestMode(bool testMode)
+{
+    RunScoped<ManagerRegistry>().TestMode = testMode;
+}
+
+bool ZuvaManager::TestMode()
+{
+    return RunScoped<ManagerRegistry>().TestMode;
+}
+
+std::shared_ptr<IAdFactory> ZuvaManager::AdFactory() const
+{
+    std::shared_ptr<IAdFactory> factory = _adsRunner ? _adsRunner->AdFactory() : nullptr;
+    if (!factory)
+        throw InvalidOperationException("Ad factory has not been started");
+    return factory;
 }
 
 void ZuvaManager::SetInitializationFlowExperimentation(bool enabled, bool forceAnonymousAuthProvider)
@@ -321,6 +341,18 @@ std::optional<ZuvaInitializedResult> ZuvaManager::InitializedResult() const
     return _adsRunner ? _adsRunner->GetInitializedInfo() : std::nullopt;
 }
 
+std::optional<AdImpressionDetails> ZuvaManager::GetLastBannerImpressionDetails() const
+{
+    return _adsRunner ? AdImpressionDetails::CreateFromJson(_adsRunner->GetLastBannerImpressionDetailsJson())
+                      : std::nullopt;
+}
+
+std::optional<AdImpressionDetails> ZuvaManager::GetLastFullScreenImpressionDetails() const
+{
+    return _adsRunner ? AdImpressionDetails::CreateFromJson(_adsRunner->GetLastFullScreenImpressionDetailsJson())
+                      : std::nullopt;
+}
+
 std::optional<int> ZuvaManager::GetNativeScreenHeight() const
 {
     return _adsRunner ? std::optional<int>(_adsRunner->GetNativeScreenHeight()) : std::nullopt;
@@ -339,6 +371,31 @@ bool ZuvaManager::ShowMediationDebugger() const
 bool ZuvaManager::CmpEnabled() const
 {
     return ConsentManager::Instance()->CmpEnabled;
+}
+
+std::string ZuvaManager::CmpDefaultSettingsId() const
+{
+    return ConsentManager::Instance()->DefaultSettingsId();
+}
+
+void ZuvaManager::SetCmpDefaultSettingsId(const OptionalText& settingsId)
+{
+    ConsentManager::Instance()->SetDefaultSettingsId(settingsId);
+}
+
+void ZuvaManager::ReadyToCollectConsent()
+{
+    ConsentManager::Instance()->ReadyToCollectConsent();
+}
+
+void ZuvaManager::ReadyToApplyConsent()
+{
+    ConsentManager::Instance()->ReadyToApplyConsent();
+}
+
+void ZuvaManager::SignalNotSubjectToGdpr()
+{
+    ConsentManager::Instance()->SignalNotSubjectToGdpr();
 }
 
 void ZuvaManager::ShowConsentSettingsDialog(bool showCloseButton, std::function<void(const OptionalText&)> onDismissed)

@@ -3,6 +3,7 @@
 #include "Packages/CorvaneAds/Consent/ConsentRecords.h"
 #include "Packages/CorvaneAds/Context/SdkReports.h"
 #include "Packages/CorvaneAds/Context/ZuvaContext.h"
+#include "Packages/CorvaneAds/Engine/IAdFactory.h"
 #include "Packages/CorvaneAds/Formats/BannerUtils.h"
 #include "Packages/CorvaneAds/Formats/Credit.h"
 #include "Packages/CorvaneAds/Formats/CustomContent.h"
@@ -10,6 +11,7 @@
 #include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
 #include "Packages/CorvaneAds/Model/AdInterfaces.h"
 #include "Packages/CorvaneAds/Model/AdRecords.h"
+#include "Packages/CorvaneAds/Requests/InitConfig.h"
 #include "Runtime/Event.h"
 
 #include <cstdint>
@@ -36,6 +38,9 @@ public:
 
     /// The live manager, or none before `Create`.
     static std::shared_ptr<ZuvaManager> Instance();
+    /// Test mode only changes how a manager is found in a scene; this host registers its manager by `Create`.
+    static void SetTestMode(bool testMode);
+    static bool TestMode();
     /// Makes and registers the manager; when one exists, warns and answers that one.
     static std::shared_ptr<ZuvaManager> Create();
 
@@ -66,6 +71,18 @@ public:
     static int GetClientId();
     static std::string_view GetSDKVersion() { return ZuvaConstants::NOVUM_SDK_VERSION; }
     bool IsUniZuva() const { return false; }
+    /// The runner's ad factory; throws `InvalidOperationException` when there is none, which for the native runners
+    /// is always.
+    std::shared_ptr<IAdFactory> AdFactory() const;
+    /// Set by the managed engine only; none here.
+    const std::optional<InitializationConfiguration>& GetInitializationConfiguration() const
+    {
+        return _initializationConfiguration;
+    }
+    void SetInitializationConfiguration(std::optional<InitializationConfiguration> configuration)
+    {
+        _initializationConfiguration = std::move(configuration);
+    }
     /// Whether the next start runs the initialisation flow (configuration and consent before the SDK starts) in
     /// place of the default runner; only the ads debug tools switch it on.
     static void SetInitializationFlowExperimentation(bool enabled, bool forceAnonymousAuthProvider);
@@ -83,12 +100,24 @@ public:
     std::optional<CorvanePrivacyPolicy> GetPrivacyPolicy() const;
     std::optional<CorvaneTapjoyConsent> TapjoyConsent() const;
     std::optional<ZuvaInitializedResult> InitializedResult() const;
+    std::optional<AdImpressionDetails> GetLastBannerImpressionDetails() const;
+    std::optional<AdImpressionDetails> GetLastFullScreenImpressionDetails() const;
     std::optional<int> GetNativeScreenHeight() const;
     std::optional<int> GetNativeScreenWidth() const;
     bool ShowMediationDebugger() const;
 
     bool CmpEnabled() const;
+    std::string CmpDefaultSettingsId() const;
+    void SetCmpDefaultSettingsId(const OptionalText& settingsId);
     void ShowConsentSettingsDialog(bool showCloseButton, std::function<void(const OptionalText&)> onDismissed);
+    void ReadyToCollectConsent();
+    void ReadyToApplyConsent();
+    void SignalNotSubjectToGdpr();
+
+    // Tracking authorisation is a request of another platform's; here it is never possible.
+    static bool CanRequestTrackingAuthorization() { return false; }
+    static void RequestTrackingAuthorization() {}
+    static int TrackingAuthorizationStatus() { return 0; }
 
     void SetUserAuthInfo(OptionalText snId, OptionalText snVyid, OptionalText snAuthToken);
     UserAuthInfo GetUserAuthInfo() const;
@@ -192,6 +221,8 @@ public:
     Event<const std::optional<ConsentManagementStatus>&> OnConsentChanged;
     Event<std::uint64_t> OnRequestIDFATrackingAuthorizationCompletion;
     Event<const AdImpressionData&> OnDidTrackImpressionData;
+    /// Superseded by `OnDidTrackImpressionData`; never raised.
+    Event<const std::string&, const std::string&> OnDidTrackImpression;
     Event<const TrackContext&> OnMakeTrackCall;
     Event<const std::string&> OnInvalidToken;
     Event<UserContext&, bool> OnSetPlayerIdCompleted;
@@ -281,6 +312,7 @@ private:
     std::shared_ptr<ZuvaContext> _zuvaContext;
     std::shared_ptr<AdClientConfigOptions> _adClientConfigOptions = std::make_shared<AdClientConfigOptions>();
     std::shared_ptr<AdsRunnerBase> _adsRunner;
+    std::optional<InitializationConfiguration> _initializationConfiguration;
     std::vector<std::pair<Detail::EventBase*, SubscriptionId>> _runnerSubscriptions;
 };
 

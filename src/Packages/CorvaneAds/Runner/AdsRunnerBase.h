@@ -3,6 +3,7 @@
 #include "Packages/CorvaneAds/Consent/ConsentChannel.h"
 #include "Packages/CorvaneAds/Context/SdkReports.h"
 #include "Packages/CorvaneAds/Context/ZuvaContext.h"
+#include "Packages/CorvaneAds/Engine/IAdFactory.h"
 #include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
 #include "Packages/CorvaneAds/Runner/AdsRunnerShared.h"
 #include "Runtime/Object.h"
@@ -55,6 +56,9 @@ public:
 
     using TextHandler = std::function<void(const std::string&)>;
 
+    /// Only the managed engine's runner makes its ads through a factory; the native runners have none.
+    virtual std::shared_ptr<IAdFactory> AdFactory() { return nullptr; }
+    virtual void SetAdFactory(std::shared_ptr<IAdFactory>) {}
     virtual bool Started() = 0;
     virtual bool Paused() = 0;
     virtual void Start(std::shared_ptr<ZuvaContext> zuvaContext, const OptionalText& appId, int clientId,
