@@ -45,6 +45,8 @@ constexpr std::chrono::seconds LaunchLimit{20};
 constexpr std::chrono::seconds SettleTime{3};
 constexpr std::chrono::seconds MeasureTime{10};
 constexpr std::chrono::seconds StepLimit{60};
+/// How long the main screen may take to offer the welcome gift.
+constexpr std::chrono::seconds WelcomeLimit{5};
 /// How often the player looks at the screen.
 constexpr std::chrono::milliseconds PollInterval{50};
 
@@ -315,6 +317,9 @@ void NewPlayerAtTheTable(benchmark::State& state)
             state.SkipWithError("the new player never reached the main screen");
             return;
         }
+        // A new player is welcomed with a gift first; the main screen is still once it is collected.
+        if (player.RunUntil([&] { return player.Shown("claimButton") != nullptr; }, WelcomeLimit))
+            player.Tap("claimButton");
         mainScreenCpu = player.CpuShareWhileIdle();
         if (!player.Tap("playNowButton") || !player.RunUntil([&] { return player.RackTiles() >= 14; })) {
             state.SkipWithError("the new player was never dealt a hand");

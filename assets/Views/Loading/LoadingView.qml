@@ -23,7 +23,9 @@ Item {
                 width: 68; height: 92; radius: 12
                 color: Theme.ivory
                 border.color: Theme.ivoryShade; border.width: 3
+                // Only while shown: a running animation redraws the window every frame, even under a hidden overlay.
                 SequentialAnimation on y {
+                    running: overlay.visible
                     loops: Animation.Infinite
                     PauseAnimation { duration: index * 160 }
                     NumberAnimation { from: 0; to: -26; duration: 260; easing.type: Easing.OutQuad }
