@@ -8,6 +8,8 @@
 #include "Core/Service/Billing/TarvoIAPService.h"
 #include "Core/Service/CrashReport/ICrashReportService.h"
 #include "Packages/KvrRemoteLogger/IRemoteLogger.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Host/Settings.h"
 #include "Runtime/Format.h"
 
 namespace Quadrel::Core {
@@ -50,7 +52,11 @@ InAppPurchaseSettings MobileBillingService::CreateIAPSettings(const Services& se
 {
     InAppPurchaseSettings::Builder builder(services.Platform, services.PersistentDataPath);
     const bool production = environment == Core::Environment::Production;
-    builder.CorvaneAppId = std::string(production ? ProductionAppId : TestAppId);
+    // The app ids are configuration of the build; the packaged settings hold them, these are their values.
+    const auto settings = Platform::Find<Platform::Settings>();
+    const std::string appId(production ? ProductionAppId : TestAppId);
+    builder.CorvaneAppId =
+        settings ? settings->GetString(production ? ProductionAppIdSetting : TestAppIdSetting, appId) : appId;
     builder.GameVersion = std::to_string(BuildInfo::BuildNumber());
     builder.ThreadDispatcher = services.ThreadDispatcher;
     builder.GooglePublicKey = services.GooglePublicKey;

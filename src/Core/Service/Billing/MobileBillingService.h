@@ -78,6 +78,8 @@ public:
     static constexpr std::string_view GooglePublicKeySetting = "GooglePublicKey";
     static constexpr std::string_view TestAppId = "5004606";
     static constexpr std::string_view ProductionAppId = "5004581";
+    static constexpr std::string_view TestAppIdSetting = "DevCorvaneAppId";
+    static constexpr std::string_view ProductionAppIdSetting = "ProdCorvaneAppId";
 
     explicit MobileBillingService(Services services);
     ~MobileBillingService() override;

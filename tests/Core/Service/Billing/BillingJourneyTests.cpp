@@ -3,6 +3,8 @@
 #include "Platform/Json/JsonValue.h"
 #include "sandbox/Web/HttpExchange.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -198,7 +200,13 @@ TEST_F(BillingJourney, NoReceiptSignatureOrTokenReachesALogATrackingEventOrTheSa
     const auto* tokenValue = purchase.Find("purchaseToken");
     ASSERT_TRUE(tokenValue);
     const std::string token = tokenValue->AsString();
-    const std::vector<std::string> secrets = {receipt, _completed[0].GooglePlay->Signature, token};
+    std::vector<std::string> secrets = {receipt, _completed[0].GooglePlay->Signature, token};
+    // The purchase that waits for approval went through the pending events with its own token.
+    const auto held = _billing->Unconsumed();
+    const auto pending =
+        std::ranges::find_if(held, [](const Sandbox::BillingPurchase& entry) { return entry.Pending; });
+    ASSERT_NE(pending, held.end());
+    secrets.push_back(pending->Token);
     for (const std::string& secret : secrets)
         ASSERT_FALSE(secret.empty());
 

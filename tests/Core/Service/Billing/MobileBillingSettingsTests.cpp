@@ -1,4 +1,6 @@
 #include "Core/Service/Billing/MobileBillingService.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Host/Settings.h"
 #include "Support/PlatformTest.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,19 @@ TEST_F(MobileBillingSettingsTest, TheBuildsEnvironmentChoosesAppIdAndLibraryEnvi
         EXPECT_EQ(retry.MaxDelay, Runtime::TimeSpan::FromSeconds(15));
         EXPECT_DOUBLE_EQ(retry.Multiplier, 1.2);
     }
+}
+
+TEST_F(MobileBillingSettingsTest, TheAppIdsAreTheBuildsConfiguration)
+{
+    auto settings = std::make_shared<Platform::Settings>();
+    settings->Set("DevCorvaneAppId", std::string("7000001"));
+    settings->Set("ProdCorvaneAppId", std::string("7000002"));
+    Platform::Provide<Platform::Settings>(settings);
+    MobileBillingService::Services services;
+    services.PersistentDataPath = DataFolder().string();
+    EXPECT_EQ(MobileBillingService::CreateIAPSettings(services, Environment::Test).Values().CorvaneAppId, "7000001");
+    EXPECT_EQ(MobileBillingService::CreateIAPSettings(services, Environment::Production).Values().CorvaneAppId,
+              "7000002");
 }
 
 TEST_F(MobileBillingSettingsTest, APurchaseBeforeTheLibraryIsBuiltEndsAsNotInitialized)
