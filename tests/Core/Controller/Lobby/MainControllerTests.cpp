@@ -6,13 +6,13 @@
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
+#include "Core/Fakes/ScriptedRewardedAds.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/RateUs/RateUsService.h"
 #include "Core/Service/Rooms/RoomsService.h"
@@ -88,39 +88,6 @@ public:
     }
 };
 
-/// Rewarded ads that the test makes ready and whose results it reports.
-class ScriptedWatchAds final : public IRewardedAdService
-{
-public:
-    Event<RewardedVideoType>& OnRewardedVideoLoaded() override { return _loaded; }
-    Event<RewardedVideoType, RewardedVideoResult>& OnVideoStatusChanged() override { return _status; }
-    Event<GdprStatus>& OnTapjoyConsentAvailable() override { return _consent; }
-    bool IsRewardedAdAvailable(RewardedVideoType) override { return Ready; }
-    bool IsRewardedAdAvailable(std::optional<std::string>& funnelId) override
-    {
-        funnelId = "funnel-7";
-        return Ready;
-    }
-    void ShowRewardedAd(RewardedVideoType place) override { Shown.push_back(std::string(EnumName(place))); }
-    void SendRewardedAdClicked(const std::string& className, const std::string&, const std::string& attribute) override
-    {
-        Clicks.push_back(className + " " + attribute);
-    }
-    void Report(RewardedVideoResult result, RewardedVideoType place = RewardedVideoType::WatchAndPlay)
-    {
-        _status.Raise(place, result);
-    }
-
-    bool Ready = true;
-    std::vector<std::string> Shown;
-    std::vector<std::string> Clicks;
-
-private:
-    Event<RewardedVideoType> _loaded;
-    Event<RewardedVideoType, RewardedVideoResult> _status;
-    Event<GdprStatus> _consent;
-};
-
 class MainControllerTest : public ShellTest
 {
 protected:
@@ -135,6 +102,8 @@ protected:
         MasterBound->Add<IRoomsService>(Rooms);
         MasterBound->Add<FeedbackModel>(Feedback);
         MasterBound->Add<IRateUsService>(RateUs);
+        Ads->Available = true;
+        Ads->FunnelId = "funnel-7";
         MasterBound->Add<IRewardedAdService>(Ads);
         Popups = New<BasicPopupManager>(MasterBound);
         MasterBound->Add<IBasicPopupManager>(Popups);
@@ -177,7 +146,7 @@ protected:
     std::shared_ptr<FeedbackModel> Feedback = New<FeedbackModel>();
     std::shared_ptr<RateUsService> RateUs =
         New<RateUsService>(User, std::make_shared<MemoryPrefs>(), New<DummyReviewService>(), Game);
-    std::shared_ptr<ScriptedWatchAds> Ads = New<ScriptedWatchAds>();
+    std::shared_ptr<ScriptedRewardedAds> Ads = New<ScriptedRewardedAds>();
     std::shared_ptr<BasicPopupManager> Popups;
     std::shared_ptr<MenuTestContext> Context;
 };
@@ -362,7 +331,7 @@ TEST_F(MainControllerTest, AWatchedAdEntersOnceAndASkippedOrFailedOneFreesTheScr
     EXPECT_TRUE(Loading->IsActive());
 
     for (const auto result : {RewardedVideoResult::Cancelled, RewardedVideoResult::Failed}) {
-        Ads->Report(result);
+        Ads->Report(result, RewardedVideoType::WatchAndPlay);
         Settle();
         EXPECT_FALSE(Loading->IsActive()) << EnumName(result);
         EXPECT_TRUE(Requests->Take().empty()) << EnumName(result);
@@ -370,21 +339,21 @@ TEST_F(MainControllerTest, AWatchedAdEntersOnceAndASkippedOrFailedOneFreesTheScr
     }
 
     // An ad watched to its end after an entry that led to no table still grants this one.
-    Ads->Report(RewardedVideoResult::Rewarded);
-    Ads->Report(RewardedVideoResult::Rewarded);
+    Ads->Report(RewardedVideoResult::Rewarded, RewardedVideoType::WatchAndPlay);
+    Ads->Report(RewardedVideoResult::Rewarded, RewardedVideoType::WatchAndPlay);
     Settle();
     EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1025"});
     EXPECT_FALSE(Loading->IsActive());
     press();
     Ads->Report(RewardedVideoResult::Rewarded, RewardedVideoType::DailyBonus);
-    Ads->Report(RewardedVideoResult::Rewarded);
+    Ads->Report(RewardedVideoResult::Rewarded, RewardedVideoType::WatchAndPlay);
     Settle();
     EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1025"});
 }
 
 TEST_F(MainControllerTest, WatchAndPlayWithoutAReadyAdWaitsSevenSecondsThenSaysSo)
 {
-    Ads->Ready = false;
+    Ads->Available = false;
     View()->Listener->OnWatchAndPlayPlaySelected();
     Settle();
     EXPECT_TRUE(Ads->Shown.empty());

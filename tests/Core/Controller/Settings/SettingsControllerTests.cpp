@@ -5,12 +5,12 @@
 #include "Core/Fakes/FakeLoginService.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
+#include "Core/Fakes/ScriptedRewardedAds.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/Notification/IPushNotificationService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
@@ -70,29 +70,17 @@ public:
 };
 
 /// The ads runtime as far as the settings reach it: its consent dialog.
-class ConsentDialogAds final : public IRewardedAdService
+class ConsentDialogAds final : public ScriptedRewardedAds
 {
 public:
-    Event<RewardedVideoType>& OnRewardedVideoLoaded() override { return _loaded; }
-    Event<RewardedVideoType, RewardedVideoResult>& OnVideoStatusChanged() override { return _status; }
-    Event<GdprStatus>& OnTapjoyConsentAvailable() override { return _consent; }
-    bool IsRewardedAdAvailable(RewardedVideoType) override { return false; }
-    bool IsRewardedAdAvailable(std::optional<std::string>&) override { return false; }
-    void ShowRewardedAd(RewardedVideoType) override {}
-    void SendRewardedAdClicked(const std::string&, const std::string&, const std::string&) override {}
     bool CanShowConsentSettingsDialog() override { return true; }
     void ShowConsentSettingsDialog(bool showCloseButton,
                                    std::function<void(const std::optional<std::string>&)> onDismissed) override
     {
-        Shown.push_back(showCloseButton);
+        Dialogs.push_back(showCloseButton);
         onDismissed(std::nullopt);
     }
-    std::vector<bool> Shown;
-
-private:
-    Event<RewardedVideoType> _loaded;
-    Event<RewardedVideoType, RewardedVideoResult> _status;
-    Event<GdprStatus> _consent;
+    std::vector<bool> Dialogs;
 };
 
 class FakeTransitions final : public ITransitionManager
@@ -290,7 +278,7 @@ TEST_F(PrivacyToolsTest, TheAdvertisingConsentIsOfferedWhenTheAdsRuntimeHasItsDi
     view = Open();
     EXPECT_EQ(view->ConsentOffered, true);
     view->Listening()->OnCmpConsentSettingsButtonPressed();
-    EXPECT_THAT(ads->Shown, ElementsAre(true));
+    EXPECT_THAT(ads->Dialogs, ElementsAre(true));
 }
 
 TEST_F(PrivacyToolsTest, TheNotificationButtonShowsUntilThePermissionIsGrantedAlsoInTheSystemsSettings)

@@ -1,4 +1,4 @@
-#include "Core/Service/Ad/IRewardedAdService.h"
+#include "Core/Fakes/ScriptedRewardedAds.h"
 #include "Core/Service/FortuneWheel/FortuneWheelService.h"
 #include "Core/Service/Login/SignInFakes.h"
 #include "Core/Service/Timing/ITimingManager.h"
@@ -32,33 +32,6 @@ public:
     std::vector<TimeSpan> Intervals;
     std::vector<Action> Actions;
     std::vector<std::shared_ptr<Handle>> Handles;
-};
-
-class ScriptedRewardedAds final : public IRewardedAdService
-{
-public:
-    Event<RewardedVideoType>& OnRewardedVideoLoaded() override { return _loaded; }
-    Event<RewardedVideoType, RewardedVideoResult>& OnVideoStatusChanged() override { return _status; }
-    Event<GdprStatus>& OnTapjoyConsentAvailable() override { return _consent; }
-    bool IsRewardedAdAvailable(RewardedVideoType) override { return Available; }
-    bool IsRewardedAdAvailable(std::optional<std::string>& funnelId) override
-    {
-        funnelId = "funnel-1";
-        return Available;
-    }
-    void ShowRewardedAd(RewardedVideoType) override { ++Shown; }
-    void SendRewardedAdClicked(const std::string& className, const std::string&, const std::string&) override
-    {
-        Clicks.push_back(className);
-    }
-    bool Available = false;
-    int Shown = 0;
-    std::vector<std::string> Clicks;
-
-private:
-    Event<RewardedVideoType> _loaded;
-    Event<RewardedVideoType, RewardedVideoResult> _status;
-    Event<GdprStatus> _consent;
 };
 
 std::string UserState(const std::string& checksum, int countdown = 0, const std::string& extra = "")
@@ -151,7 +124,7 @@ TEST_F(FortuneWheelServiceTest, AnAdSpinWithoutAnAdAndUnsupportedPaymentsFailAtO
     const auto noAd = _wheels->PurchaseWheel(WheelType::Free, 4, PriceType::Ad);
     ASSERT_TRUE(noAd.IsCompleted());
     EXPECT_EQ(noAd.Result().Error->Type(), ErrorType::NoAdAvailable);
-    EXPECT_EQ(_ads->Clicks, std::vector<std::string>{"FortuneWheel:not_available"});
+    EXPECT_EQ(_ads->Clicks, std::vector<std::string>{"FortuneWheel:not_available funnel-1"});
     for (const auto& [type, price] :
          {std::pair{WheelType::Super, PriceType::Ad}, {WheelType::Free, PriceType::Ticket}}) {
         const auto refused = _wheels->PurchaseWheel(type, 0, price);
@@ -164,7 +137,7 @@ TEST_F(FortuneWheelServiceTest, AWatchedAdSendsTheSpinWithTheOffersToken)
     Refresh(UserState("c1", 0, R"(,"ad_data":{"segment":4,"token":"tok","timestamp":55})"), true);
     _ads->Available = true;
     const auto bought = _wheels->PurchaseWheel(WheelType::Free, 4, PriceType::Ad);
-    EXPECT_EQ(_ads->Shown, 1);
+    EXPECT_EQ(_ads->Shown, std::vector<std::string>{"FortuneWheel"});
     EXPECT_EQ(PendingPath(), "none");
     _ads->OnVideoStatusChanged().Raise(RewardedVideoType::FortuneWheel, RewardedVideoResult::Rewarded);
     EXPECT_EQ(_web->Parameter(_web->Answered, "ad_token"), "tok");
