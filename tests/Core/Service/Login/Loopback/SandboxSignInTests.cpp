@@ -13,6 +13,8 @@
 #include "Core/Service/DeviceId/AndroidDeviceIdService.h"
 #include "Core/Service/Login/LoginFlowFactory.h"
 #include "Core/Service/Login/LoginService.h"
+#include "Core/Service/LoginWithEmail/LoginWithEmailService.h"
+#include "Core/Service/Mellic/MellicService.h"
 #include "Core/Service/Request/GameServerRequestService.h"
 #include "Core/Service/Timing/TimerManager.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
@@ -142,6 +144,12 @@ protected:
         return states;
     }
 
+    template <class T> T Await(const Task<T>& task)
+    {
+        EXPECT_TRUE(PumpUntil([&] { return task.IsCompleted(); })) << "the request hangs";
+        return task.Result();
+    }
+
     std::int64_t SignedInUid() const { return std::stoll(_user->UserId.value_or("0")); }
 
     Sandbox::State _state{Sandbox::StateOptions{.Seed = 7}};
@@ -179,6 +187,7 @@ protected:
     std::shared_ptr<EventExecutor> _executor = New<EventExecutor>();
     std::shared_ptr<WebService> _webService;
     std::shared_ptr<LoginService> _login;
+    std::shared_ptr<ILoginWithEmailService> _emailLogin;
 
     void MakeLogin()
     {
@@ -206,6 +215,7 @@ protected:
                           .CurrentRoom = _currentRoom,
                           .ActiveGame = _activeGame},
             .TosPp = _tosPp,
+            .LoginWithEmail = _emailLogin,
         };
         const auto factory = New<LoginFlowFactory>(std::move(flows));
         _login = New<LoginService>(LoginService::Dependencies{
@@ -327,6 +337,40 @@ TEST_F(SandboxSignInTest, ASocialNetworkPlayerSignsInThroughItsTokenSetAndAgainA
     EXPECT_THAT(SignIn(LoginType::Facebook), ElementsAre("LoginStarted", "LoginSuccess"));
     EXPECT_EQ(_user->UserId, uid);
     EXPECT_FALSE(_game->Control().ReceivedWith(1000).empty());
+}
+
+TEST_F(SandboxSignInTest, APlayerSignsInWithACodeSentByEmailAndAgainToTheSameAccount)
+{
+    // The e-mail sign-in is offered while the social network is reported down.
+    const std::string email = "ada@example.test";
+    _options.Game.SocialNetworkReachable = false;
+    MakeLogin();
+    const auto maker = New<MellicService>(_http, New<CorvaneModel>(),
+                                          MellicService::Options{.BaseUrl = _web->MakerBaseUrl(),
+                                                                 .LoginAppId = [] { return std::string("1"); },
+                                                                 .Locale = [] { return std::string("en"); }});
+    const auto emailLogin = New<LoginWithEmailService>(_webService, maker, nullptr, _user);
+    _emailLogin = emailLogin;
+    MakeLogin();
+
+    ASSERT_EQ(Await(emailLogin->RequestCodeToEmail(email)), std::pair(true, MellicService::SuccessCode));
+    const auto code = _web->Maker().LastEmailCode(email);
+    ASSERT_TRUE(code);
+    ASSERT_EQ(Await(emailLogin->ValidateEmailCode(*code, email)), std::pair(true, MellicService::SuccessCode));
+    const Task<PreLoginResult> check = _login->RequestPreLogin(false);
+    ASSERT_TRUE(PumpUntil([&] { return check.IsCompleted(); }));
+    ASSERT_TRUE(_facebook->IsFacebookStatusRetrieved());
+    ASSERT_FALSE(_facebook->IsFacebookReachable());
+
+    EXPECT_THAT(SignIn(LoginType::FacebookDown), ElementsAre("LoginStarted", "LoginSuccess"));
+    const auto account = _state.SignIn(Sandbox::AccountKind::Email, email);
+    EXPECT_FALSE(account.IsNew);
+    EXPECT_EQ(SignedInUid(), account.Account.Uid);
+
+    _layer->Disconnect(true);
+    PumpUntil([this] { return !_layer->IsConnected(); }, 2000);
+    EXPECT_THAT(SignIn(LoginType::FacebookDown), ElementsAre("LoginStarted", "LoginSuccess"));
+    EXPECT_EQ(SignedInUid(), account.Account.Uid);
 }
 
 } // namespace
