@@ -13,6 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace Quadrel::Core {
 namespace {
 
@@ -73,6 +76,14 @@ void DiscardFromBytesToHandler(benchmark::State& state)
 
 BENCHMARK(DiscardFromBytesToHandler)->Unit(benchmark::kMicrosecond);
 
+/// What one discard may cost from its bytes to the table model, so that a hand keeps up with the server.
+constexpr std::chrono::microseconds DiscardBudget{50};
+#ifdef NDEBUG
+constexpr bool OptimisedBuild = true;
+#else
+constexpr bool OptimisedBuild = false;
+#endif
+
 /// One discard from the bytes of one read into the table model, through the table's own handler: the road above,
 /// then the tile onto the thrower's stack, the turn moved on and the model's throw and turn events raised to a
 /// listener each. The four seats discard in turn.
@@ -122,13 +133,19 @@ void DiscardFromBytesToModel(benchmark::State& state)
         frames.back().push_back('\0');
     }
     std::size_t i = 0;
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         client->ReceiveChunk(frames[i++ % frames.size()]);
         if ((i & 0xFFF) == 0)
             game->ClearStacks();
     }
+    const auto perDiscard =
+        (std::chrono::steady_clock::now() - started) / std::max<std::int64_t>(static_cast<std::int64_t>(i), 1);
     if (throws != static_cast<int>(i))
         state.SkipWithError("a discard did not reach the table model");
+    // The budget is for the game as shipped; an unoptimised build under the sanitizers is far slower.
+    else if (OptimisedBuild && perDiscard > DiscardBudget)
+        state.SkipWithError("a discard took longer than its budget of 50 microseconds");
     dispatcher->Dispose();
 }
 

@@ -361,6 +361,8 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
     common->Add<IIdfaAuthorizationService>(New<IdfaDummyAuthorizationService>());
     RegisterExperiments(common);
     RegisterPrivacy(common);
+    // The token step of a sign-in by e-mail code reads the proven address and its token from this service.
+    RegisterEmailSignIn(*common);
     RegisterLogin(common);
 
     common->Add<IAutoDisplayViewService>(New<AutoDisplayService>(common));
@@ -568,6 +570,7 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
         .TosPp = common->Get<TosPpModel>(),
         .Session = common->Get<ISessionService>(),
         .Settings = common->Get<SettingsModel>(),
+        .LoginWithEmail = common->Get<ILoginWithEmailService>(),
     };
     common->Add<ILoginService>(New<LoginService>(LoginService::Dependencies{
         .Facebook = common->Get<IFacebookService>(),
@@ -796,19 +799,22 @@ void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& 
         }}));
     RegisterVured(*common);
     RegisterTimeBonus(common);
+}
 
-    const auto corvane = common->Get<ICorvanePackageProvider>();
-    const auto settingsModel = common->Get<SettingsModel>();
+void CommonContextInitializer::RegisterEmailSignIn(Locator& common)
+{
+    const auto corvane = common.Get<ICorvanePackageProvider>();
+    const auto settingsModel = common.Get<SettingsModel>();
     const auto mellic = New<MellicService>(
-        corvane->WebClient(), common->Get<CorvaneModel>(),
+        corvane->WebClient(), common.Get<CorvaneModel>(),
         MellicService::Options{
             .BaseUrl = WithoutTrailingSlash(Platform::Get<Platform::Settings>().GetString("CorvaneServiceUrl")),
             .LoginAppId = [corvane] { return corvane->AppId(); },
             .Locale = [settingsModel] { return settingsModel->LanguageCode(); }});
-    common->Add<IMellicService>(mellic);
+    common.Add<IMellicService>(mellic);
 
-    common->Add<ILoginWithEmailService>(New<LoginWithEmailService>(
-        common->Get<IWebService>(), mellic, common->Get<ITrackService>(), common->Get<UserModel>()));
+    common.Add<ILoginWithEmailService>(New<LoginWithEmailService>(
+        common.Get<IWebService>(), mellic, common.Get<ITrackService>(), common.Get<UserModel>()));
 }
 
 } // namespace Quadrel::Core

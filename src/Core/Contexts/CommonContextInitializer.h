@@ -47,6 +47,7 @@ private:
     void RegisterPresentation(const std::shared_ptr<IContextInitializer::Locator>& common);
     void RegisterPlatformAndAccount(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// The login service over the sign-in chain, once everything the chain uses is registered.
+    static void RegisterEmailSignIn(IContextInitializer::Locator& common);
     static void RegisterLogin(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// What a successful web login hands to the campaigns and the experiments.
     static std::function<void(const WebLoginResponse&)>
