@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace Quadrel::Core {
 namespace {
@@ -78,6 +79,15 @@ BENCHMARK(DiscardFromBytesToHandler)->Unit(benchmark::kMicrosecond);
 
 /// What one discard may cost from its bytes to the table model, so that a hand keeps up with the server.
 constexpr std::chrono::microseconds DiscardBudget{50};
+
+/// The processor time of this thread: what the discard costs, apart from the time other programs of a busy
+/// machine take.
+std::chrono::nanoseconds ThreadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 #ifdef NDEBUG
 constexpr bool OptimisedBuild = true;
 #else
@@ -133,14 +143,13 @@ void DiscardFromBytesToModel(benchmark::State& state)
         frames.back().push_back('\0');
     }
     std::size_t i = 0;
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = ThreadTime();
     for (auto _ : state) {
         client->ReceiveChunk(frames[i++ % frames.size()]);
         if ((i & 0xFFF) == 0)
             game->ClearStacks();
     }
-    const auto perDiscard =
-        (std::chrono::steady_clock::now() - started) / std::max<std::int64_t>(static_cast<std::int64_t>(i), 1);
+    const auto perDiscard = (ThreadTime() - started) / std::max<std::int64_t>(static_cast<std::int64_t>(i), 1);
     if (throws != static_cast<int>(i))
         state.SkipWithError("a discard did not reach the table model");
     // The budget is for the game as shipped; an unoptimised build under the sanitizers is far slower.
