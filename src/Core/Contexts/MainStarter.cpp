@@ -4,10 +4,12 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Service/DeepLink/IDeepLinkService.h"
+#include "Core/Service/DeepLink/LinkLogText.h"
 #include "Core/Service/Notification/IPushNotificationService.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
 #include "Core/Service/ServerUpdate/ServerUpdateManager.h"
+#include "Core/Service/Tracking/ISumoLogicService.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
@@ -54,6 +56,9 @@ void MainStarter::Start()
     _isFirstInstall = prefs->GetData<bool>(FirstInstallKey, true);
     prefs->SetData<bool>(FirstInstallKey, false);
 
+    if (const auto sumo = _common->Get<ISumoLogicService>())
+        sumo->OnAppStarted(_appStartTime, _isFirstInstall);
+
     _transitionManager->OnTransitionCompleted().Add(this, &MainStarter::OnFirstTransitionCompleted);
     _transitionManager->Initialize(_master);
     if (const auto transitions = As<TransitionManager>(_transitionManager); transitions && _scene.GameContext)
@@ -61,13 +66,18 @@ void MainStarter::Start()
 
     // Links that started the app wait in the deep-link queue until the lobby takes them.
     if (const auto deepLinks = _common->Get<IDeepLinkService>()) {
-        if (const auto application = Platform::Find<Platform::Application>();
-            application && !application->StartUrl.empty())
-            deepLinks->SetDeepLink(application->StartUrl);
-        if (const auto notifications = _common->Get<IPushNotificationService>()) {
-            if (const std::string payload = notifications->GetLastRespondedNotificationPayload(); !payload.empty())
-                deepLinks->SetDeepLink(payload);
-        }
+        const auto application = Platform::Find<Platform::Application>();
+        const std::string url = application ? application->StartUrl : std::string();
+        const auto notifications = _common->Get<IPushNotificationService>();
+        const std::string payload =
+            notifications ? notifications->GetLastRespondedNotificationPayload() : std::string();
+        // Links carry sign-in secrets now and then; the log shows them masked.
+        Logger::Info("[MainStarter]::DeeplinkService; absoluteUrl: {0}, respondedNotificationPayload: {1}",
+                     MaskLinkSecrets(url), MaskLinkSecrets(payload));
+        if (!url.empty())
+            deepLinks->SetDeepLink(url);
+        if (!payload.empty())
+            deepLinks->SetDeepLink(payload);
     }
 
     // Whatever the catalogue's outcome, the login screen comes next, and never inside this start.
