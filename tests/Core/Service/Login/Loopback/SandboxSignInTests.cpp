@@ -321,6 +321,25 @@ TEST_F(SandboxSignInTest, AConnectionCutWhileTheAuthenticationIsAnsweredEndsTheS
     EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginSuccess"));
 }
 
+TEST_F(SandboxSignInTest, AWebApiThatIsDownEndsTheSignInSoThatItCanBeRetried)
+{
+    MakeLogin();
+    _web->Stop();
+    EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginFailed"));
+
+    _web.reset();
+    MakeLogin();
+    EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginSuccess"));
+}
+
+TEST_F(SandboxSignInTest, AGameServerThatIsDownEndsTheSignInAfterTheWebLogin)
+{
+    MakeLogin();
+    _game->Stop();
+    EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginFailed"));
+    EXPECT_TRUE(_user->UserId) << "the web login before the connection did not run";
+}
+
 TEST_F(SandboxSignInTest, ASocialNetworkPlayerSignsInThroughItsTokenSetAndAgainAsTheSamePlayer)
 {
     MakeLogin();
