@@ -5,6 +5,7 @@
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Service/AgeGate/IAgeGateService.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
+#include "Core/Service/Legal/LegalPages.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -149,26 +150,7 @@ void AgeGateController::OnCustomerServicePressed()
 
 void AgeGateController::OnDeleteButtonClicked()
 {
-    OpenDeletionPage().Forget();
-}
-
-Task<> AgeGateController::OpenDeletionPage()
-{
-    if (!_legalData)
-        co_return;
-    if (_loading)
-        _loading->Show();
-    std::string url;
-    try {
-        url = co_await _legalData->GetAccountDeleteUrl();
-    } catch (const std::exception& error) {
-        Logger::Error("[AgeGateController] The deletion page could not be had: {0}", error.what());
-    }
-    if (_loading)
-        _loading->Hide();
-    // The address carries the player's PIN: opened, never logged.
-    if (!url.empty())
-        UrlUtils::OpenUrl(url);
+    OpenLegalPage(_legalData, &ILegalDataProvider::GetAccountDeleteUrl, _loading, "AgeGateController").Forget();
 }
 
 } // namespace Quadrel::Core

@@ -44,7 +44,6 @@ protected:
 private:
     void Present(AgeGateState state);
     void OnCooldownTick(std::int64_t remaining);
-    Task<> OpenDeletionPage();
 
     std::shared_ptr<IAgeGateService> _ageGate;
     std::shared_ptr<ILegalDataProvider> _legalData;

@@ -5,6 +5,7 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
+#include "Core/Service/Legal/LegalPages.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Vppa/IVppaService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -95,28 +96,8 @@ Task<std::optional<ViewData>> DeleteRequestPopupController::LoadView()
 void DeleteRequestPopupController::OnControlButtonClicked()
 {
     Logger::Info("[DeleteRequestPopupController]::OnControlButtonClicked");
-    OpenDeletionPage().Forget();
-}
-
-Task<> DeleteRequestPopupController::OpenDeletionPage()
-{
-    if (!_legalData)
-        co_return;
-    if (_loading)
-        _loading->Show();
-    std::string url;
-    try {
-        url = co_await _legalData->GetAccountDeleteUrl();
-    } catch (const std::exception& error) {
-        Logger::Error("[DeleteRequestPopupController] The deletion page could not be had: {0}", error.what());
-    }
-    if (_loading)
-        _loading->Hide();
-    if (url.empty())
-        co_return;
-    // The address carries the player's PIN: opened, never logged.
-    Logger::Info("[DeleteRequestPopupController] Opening the deletion page");
-    UrlUtils::OpenUrl(url);
+    OpenLegalPage(_legalData, &ILegalDataProvider::GetAccountDeleteUrl, _loading, "DeleteRequestPopupController")
+        .Forget();
 }
 
 GdprPopupController::GdprPopupController(const std::shared_ptr<ServiceLocator>& serviceLocator,

@@ -71,8 +71,6 @@ protected:
     void OnViewUnloadStarted() override {}
 
 private:
-    Task<> OpenDeletionPage();
-
     std::shared_ptr<ILegalDataProvider> _legalData;
     std::shared_ptr<ILoadingController> _loading;
 };

@@ -15,6 +15,7 @@
 #include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
+#include "Core/Service/Legal/LegalPages.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/Login/LegalEvents.h"
@@ -225,25 +226,7 @@ void SettingsController::OnDataRequestButtonPressed()
 
 void SettingsController::OnCcpaButtonPressed()
 {
-    OpenCcpaPage().Forget();
-}
-
-Task<> SettingsController::OpenCcpaPage()
-{
-    if (!_legalData)
-        co_return;
-    if (_loading)
-        _loading->Show();
-    std::string url;
-    try {
-        url = co_await _legalData->GetCcpaUrl();
-    } catch (const std::exception& error) {
-        Logger::Error("[SettingsController]::OnCcpaButtonPressed: {0}", error.what());
-    }
-    if (_loading)
-        _loading->Hide();
-    if (!url.empty())
-        UrlUtils::OpenUrl(url);
+    OpenLegalPage(_legalData, &ILegalDataProvider::GetCcpaUrl, _loading, "SettingsController").Forget();
 }
 
 void SettingsController::OnCmpConsentSettingsButtonPressed()

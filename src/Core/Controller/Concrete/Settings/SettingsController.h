@@ -99,7 +99,6 @@ private:
     void RefreshNotificationButton();
     /// Opening updated terms or policy counts as accepting them.
     Task<> AcceptUpdated(bool isTerms);
-    Task<> OpenCcpaPage();
     Task<> DeleteAccount();
     void ShowGenericError();
 
