@@ -1,18 +1,23 @@
 #include "Core/Contexts/BaseContext.h"
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
+#include "Core/Controller/Concrete/Legal/LegalController.h"
 #include "Core/Controller/Concrete/LevelUp/HowToPlayController.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/MainController.h"
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
+#include "Core/Fakes/AnsweringDravex.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ScriptedRewardedAds.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/RateUs/RateUsService.h"
 #include "Core/Service/Rooms/RoomsService.h"
@@ -55,8 +60,8 @@ public:
     std::vector<AnalyticsEvent> Events;
 };
 
-/// Stands for the feedback form, which the main screen only opens.
-class OpenedFeedback final : public BaseController<>, public IFeedbackController
+/// Stands for a screen that the main screen only opens, with the view of that name.
+template <ViewName Name> class OpenedScreen : public BaseController<>
 {
 public:
     using BaseController::BaseController;
@@ -64,11 +69,16 @@ public:
 protected:
     void OnViewLoaded() override {}
     void OnViewUnloadStarted() override {}
-    Task<std::optional<ViewData>> LoadView() override
-    {
-        co_return co_await ViewGenerator->GetViewFromTop<IView>(ViewName::FeedbackView);
-    }
+    Task<std::optional<ViewData>> LoadView() override { co_return co_await ViewGenerator->GetViewFromTop<IView>(Name); }
 };
+
+class OpenedFeedback final : public OpenedScreen<ViewName::FeedbackView>, public IFeedbackController
+{
+public:
+    using OpenedScreen::OpenedScreen;
+};
+
+using OpenedLegal = OpenedScreen<ViewName::LegalView>;
 
 class MenuTestContext final : public BaseContext
 {
@@ -80,6 +90,7 @@ public:
         Add<ICreateTableController>(New<CreateTableController>(ServiceLocator, Handle<IContext>(this)));
         Add<HowToPlayController>(New<HowToPlayController>(ServiceLocator, Handle<IContext>(this)));
         Add<IFeedbackController>(New<OpenedFeedback>(ServiceLocator, Handle<IContext>(this)));
+        Add<LegalController>(New<OpenedLegal>(ServiceLocator, Handle<IContext>(this)));
     }
     Task<> ShowMain(ContextType) override
     {
@@ -105,6 +116,9 @@ protected:
         Ads->Available = true;
         Ads->FunnelId = "funnel-7";
         MasterBound->Add<IRewardedAdService>(Ads);
+        MasterBound->Add<IPrefs>(Prefs);
+        MasterBound->Add<TosPpModel>(TosPp);
+        MasterBound->Add<OptimizationServiceBase>(Experiments);
         Popups = New<BasicPopupManager>(MasterBound);
         MasterBound->Add<IBasicPopupManager>(Popups);
         Views->Makers[ViewName::MainView] = [] { return New<FakeMainView>(); };
@@ -127,6 +141,15 @@ protected:
     ~MainControllerTest() override { Context->Dispose(); }
 
     std::shared_ptr<FakeMainView> View() const { return Views->Last<FakeMainView>(ViewName::MainView); }
+    /// The main screen's view made anew, as on entering the menu.
+    void ReloadMain()
+    {
+        Context->Close<IMainController>();
+        Settle();
+        Context->Find(typeid(IMainController))->Dispose();
+        Context->Open<IMainController>();
+        Settle();
+    }
     /// Back to the main screen, as after a game.
     void Reopen()
     {
@@ -144,6 +167,11 @@ protected:
     std::shared_ptr<TweenTimingManager> Timing = New<TweenTimingManager>();
     std::shared_ptr<RoomsService> Rooms = New<RoomsService>(Requests, Remote, Timing, User);
     std::shared_ptr<FeedbackModel> Feedback = New<FeedbackModel>();
+    std::shared_ptr<MemoryPrefs> Prefs = std::make_shared<MemoryPrefs>();
+    std::shared_ptr<TosPpModel> TosPp = New<TosPpModel>();
+    std::shared_ptr<AnsweringDravex> Dravex = New<AnsweringDravex>();
+    std::shared_ptr<OptimizationService> Experiments =
+        New<OptimizationService>(Dravex, Prefs, New<CorvaneModel>(), "1.0.0");
     std::shared_ptr<RateUsService> RateUs =
         New<RateUsService>(User, std::make_shared<MemoryPrefs>(), New<DummyReviewService>(), Game);
     std::shared_ptr<ScriptedRewardedAds> Ads = New<ScriptedRewardedAds>();
@@ -362,6 +390,26 @@ TEST_F(MainControllerTest, WatchAndPlayWithoutAReadyAdWaitsSevenSecondsThenSaysS
     Settle();
     EXPECT_FALSE(Loading->IsActive());
     EXPECT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), 1u);
+}
+
+TEST_F(MainControllerTest, TheUpdatedPrivacyPolicyIsOfferedOncePerDeviceWhileItsExperimentIsOn)
+{
+    const auto legal = As<OpenedLegal>(Context->Find(typeid(LegalController)));
+    ASSERT_TRUE(legal);
+    ReloadMain();
+    EXPECT_FALSE(legal->IsActive()) << "no assignment: no popup";
+
+    Dravex->Assign("privacy_policy_update_qdr", "Feb2024", {{"isActive", "true"}});
+    Await(Experiments->Init());
+    Prefs->SetLong("{0}_Feb2024PrivacyPolicyShown", 1'700'000'000);
+    ReloadMain();
+    EXPECT_FALSE(legal->IsActive()) << "already shown on this device";
+    EXPECT_FALSE(TosPp->WillKestalPpShow);
+
+    Prefs->DeleteKey("{0}_Feb2024PrivacyPolicyShown");
+    ReloadMain();
+    EXPECT_TRUE(TosPp->WillKestalPpShow);
+    EXPECT_TRUE(legal->IsActive());
 }
 
 } // namespace

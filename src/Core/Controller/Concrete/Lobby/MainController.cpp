@@ -4,6 +4,7 @@
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Leaderboard/Top25Controller.h"
+#include "Core/Controller/Concrete/Legal/LegalController.h"
 #include "Core/Controller/Concrete/LevelUp/HowToPlayController.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/CrossPromoHelper.h"
@@ -13,13 +14,16 @@
 #include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
+#include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/RateUs/IRateUsService.h"
 #include "Core/Service/Request/IRequestService.h"
@@ -43,7 +47,8 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _transitionManager(serviceLocator->Get<ITransitionManager>()),
     _vuredSchedule(serviceLocator->Get<IVuredTimeManager>()), _rateUs(serviceLocator->Get<IRateUsService>()),
     _feedback(serviceLocator->Get<FeedbackModel>()), _localTracking(serviceLocator->Get<ILocalTrackingService>()),
-    _rewardedAds(serviceLocator->Get<IRewardedAdService>())
+    _rewardedAds(serviceLocator->Get<IRewardedAdService>()), _prefs(serviceLocator->Get<IPrefs>()),
+    _tosPp(serviceLocator->Get<TosPpModel>()), _experiments(serviceLocator->Get<OptimizationServiceBase>())
 {
     ViewName = Core::ViewName::MainView;
     const auto device = serviceLocator->Get<TarvoDeviceInfo>();
@@ -80,6 +85,7 @@ void MainController::OnViewLoaded()
     if (_rateUs)
         _rateUs->OnFeedbackRequested().Add(this, &MainController::OnRateUsFeedbackRequested);
     ShowMaintenanceNotice();
+    ShowPrivacyPolicyUpdate();
     BuildMenuItems();
     _crossPromoHelper->SendCrossPromoViewTrack();
     RefreshCounts();
@@ -287,6 +293,22 @@ void MainController::Track(AnalyticsEvent event) const
         return;
     event.Genus = _userModel->Genus();
     _trackService->Track(std::move(event));
+}
+
+void MainController::ShowPrivacyPolicyUpdate()
+{
+    // The key is one value per device, read and written exactly as it stands, braces and all.
+    if (!_prefs || !_tosPp || _prefs->GetLong(LegalController::KestalPpShownKey, 0) != 0)
+        return;
+    const auto experiment = _experiments ? _experiments->GetExperiment<KestalPrivacyPolicyUpdateExperiment>() : nullptr;
+    if (!experiment)
+        return;
+    _tosPp->SetExperiment(experiment->Variant(), experiment->IsActive);
+    _tosPp->WillKestalPpShow = _tosPp->IsKestalPpExperimentActive;
+    if (!_tosPp->WillKestalPpShow)
+        return;
+    if (const auto context = Context.Lock())
+        context->Open<LegalController>();
 }
 
 void MainController::OnRateUsFeedbackRequested()

@@ -14,7 +14,10 @@ class CrossPromoHelper;
 class CurrentRoomModel;
 class FeedbackModel;
 class ILocalTrackingService;
+class IPrefs;
 class IRateUsService;
+class OptimizationServiceBase;
+class TosPpModel;
 class ILoadingController;
 class ServerMaintenanceModel;
 class VuredModel;
@@ -93,6 +96,8 @@ private:
     void ShowMaintenanceNotice();
     /// A low rating while the server asks for feedback: the feedback form, from the review.
     void OnRateUsFeedbackRequested();
+    /// Once per view load: the updated privacy policy, when this device has not shown it and its experiment is on.
+    void ShowPrivacyPolicyUpdate();
 
     std::shared_ptr<UserModel> _userModel;
     std::shared_ptr<IRoomsService> _roomsService;
@@ -113,6 +118,9 @@ private:
     std::shared_ptr<FeedbackModel> _feedback;
     std::shared_ptr<ILocalTrackingService> _localTracking;
     std::shared_ptr<IRewardedAdService> _rewardedAds;
+    std::shared_ptr<IPrefs> _prefs;
+    std::shared_ptr<TosPpModel> _tosPp;
+    std::shared_ptr<OptimizationServiceBase> _experiments;
     MenuItemList _menuItems;
     /// A watch-and-play press found no advertisement ready and waits for the overlay's time-out.
     bool _rewardedVideoRequested = false;
