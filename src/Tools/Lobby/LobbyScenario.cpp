@@ -4,8 +4,10 @@
 #include "Core/Model/Rooms/TableModels.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Interface/FrameworkViews.h"
 #include "Core/View/Interface/Hud/HudView.h"
 #include "Core/View/Interface/Lobby/CreateTableView.h"
 #include "Core/View/Interface/Lobby/LobbyView.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr int HudSortingOrder = 50;
 constexpr int TableListSortingOrder = 5;
+// Where the popup manager puts a generic popup that is asked to be on top, as the main screen's notices are.
+constexpr int OnTopPopupSortingOrder = 100;
 
 MenuItemPtr RoomItem(MenuItemType type, int order, std::int64_t players)
 {
@@ -80,7 +84,9 @@ LobbyScenario::LobbyScenario() : _parts(std::make_unique<Parts>())
     parts.Bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
     parts.Bottom->SetTag(CanvasFactory::DefaultCanvasTag);
     auto& factory = parts.Bottom->Add<CanvasFactory>(*parts.Bottom);
-    parts.Generator = New<ViewGenerator>(factory, LobbyViews(), std::vector<ThemeViewRefPair>{}, *parts.Layout);
+    std::vector<ViewRefPair> views = LobbyViews();
+    views.push_back({ViewName::BasicPopupView, ViewOf<BasicPopupView>("Popup", "BasicPopupView")});
+    parts.Generator = New<ViewGenerator>(factory, std::move(views), std::vector<ThemeViewRefPair>{}, *parts.Layout);
 }
 
 LobbyScenario::~LobbyScenario()
@@ -164,6 +170,15 @@ Task<> LobbyScenario::Show(Screen screen)
                               .RoomName = Util::Localized("room_3"),
                               .PlayerCount = Util::LocalizedFormat("players_count_short", "1540"),
                               .MinStake = Util::LocalizedFormat("create_table_min_stake", Util::NumberToString(500))});
+        co_await view->Show();
+    } else if (screen == Screen::MainWithPopup) {
+        const ViewData data = co_await load(ViewName::BasicPopupView, LayerName::TopUI, OnTopPopupSortingOrder,
+                                            ViewType::Of<IBasicPopupView>());
+        const auto view = As<IBasicPopupView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        view->SetMessage(Util::Localized("video_not_ready_message"));
+        view->RemoveLeftButton();
+        view->AddRightButton(PopupButtonType::Check, "");
         co_await view->Show();
     }
 }

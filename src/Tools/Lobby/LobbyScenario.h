@@ -12,7 +12,7 @@ namespace Quadrel::Tools {
 class LobbyScenario final : public Runtime::Object
 {
 public:
-    enum class Screen { Main, TableList, CreateTable, CreatePlusTable, TableFilter };
+    enum class Screen { Main, MainWithPopup, TableList, CreateTable, CreatePlusTable, TableFilter };
 
     LobbyScenario();
     ~LobbyScenario() override;

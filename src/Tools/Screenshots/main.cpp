@@ -152,6 +152,7 @@ std::vector<Shot> LobbyShots()
 {
     using Quadrel::Tools::LobbyScenario;
     return EveryLanguageAndShape<LobbyScenario>({{"lobby-main", LobbyScenario::Screen::Main},
+                                                 {"lobby-main-popup", LobbyScenario::Screen::MainWithPopup},
                                                  {"lobby-table-list", LobbyScenario::Screen::TableList},
                                                  {"lobby-create-table", LobbyScenario::Screen::CreateTable},
                                                  {"lobby-create-plus-table", LobbyScenario::Screen::CreatePlusTable},
