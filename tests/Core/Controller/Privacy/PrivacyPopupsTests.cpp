@@ -6,6 +6,7 @@
 #include "Core/Fakes/AnsweringDravex.h"
 #include "Core/Fakes/FakeLegalData.h"
 #include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/PrivacyServices.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
@@ -102,7 +103,7 @@ public:
     }
 };
 
-class PrivacyPopupsTest : public ShellTest
+class PrivacyPopupsTest : public ShellTest, protected PrivacyServices<CountingTracker>
 {
 protected:
     PrivacyPopupsTest()
@@ -143,21 +144,8 @@ protected:
         Await(_experiments->Init());
     }
 
-    std::shared_ptr<AnsweringDravex> _dravex = New<AnsweringDravex>();
-    std::shared_ptr<MemoryPrefs> _prefs = New<MemoryPrefs>();
-    std::shared_ptr<CorvaneModel> _corvane = New<CorvaneModel>();
     std::shared_ptr<TosPpModel> _tosPp = New<TosPpModel>();
-    std::shared_ptr<CountingTracker> _tracker = New<CountingTracker>();
     std::shared_ptr<FakeLegalData> _legal = New<FakeLegalData>();
-    std::shared_ptr<TimerManager> _timers = New<TimerManager>();
-    std::shared_ptr<OptimizationService> _experiments = New<OptimizationService>(_dravex, _prefs, _corvane, "1.0");
-    std::shared_ptr<AgeGateService> _ageGate = New<AgeGateService>(
-        AgeGateService::Dependencies{.Experiments = _experiments,
-                                     .Prefs = _prefs,
-                                     .Corvane = _corvane,
-                                     .Tracking = _tracker,
-                                     .Timers = [this]() -> std::shared_ptr<ITimerManager> { return _timers; }});
-    std::shared_ptr<VppaService> _vppa = New<VppaService>(_experiments, _prefs, _corvane, _tracker);
     std::shared_ptr<PopupContext> Context;
 };
 

@@ -1,5 +1,6 @@
 #include "Core/Fakes/AnsweringDravex.h"
 #include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/PrivacyServices.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Service/AgeGate/AgeGateService.h"
@@ -52,7 +53,7 @@ public:
     bool Throws = false;
 };
 
-class PrivacyTest : public LoopTest
+class PrivacyTest : public LoopTest, protected PrivacyServices<RecordingTracker>
 {
 protected:
     PrivacyTest()
@@ -80,21 +81,8 @@ protected:
     static std::string Key(std::string_view format) { return Format(format, 42); }
     static std::string YearsAgo(int years) { return DateTime::UtcNow().AddYears(-years).ToString("yyyy-MM-dd"); }
 
-    std::shared_ptr<AnsweringDravex> _dravex = New<AnsweringDravex>();
-    std::shared_ptr<MemoryPrefs> _prefs = New<MemoryPrefs>();
-    std::shared_ptr<CorvaneModel> _corvane = New<CorvaneModel>();
-    std::shared_ptr<RecordingTracker> _tracker = New<RecordingTracker>();
-    std::shared_ptr<TimerManager> _timers = New<TimerManager>();
     std::shared_ptr<TosPpModel> _tosPp = New<TosPpModel>();
     std::shared_ptr<ScriptedPins> _pins = New<ScriptedPins>();
-    std::shared_ptr<OptimizationService> _experiments = New<OptimizationService>(_dravex, _prefs, _corvane, "1.0");
-    std::shared_ptr<AgeGateService> _ageGate = New<AgeGateService>(
-        AgeGateService::Dependencies{.Experiments = _experiments,
-                                     .Prefs = _prefs,
-                                     .Corvane = _corvane,
-                                     .Tracking = _tracker,
-                                     .Timers = [this]() -> std::shared_ptr<ITimerManager> { return _timers; }});
-    std::shared_ptr<VppaService> _vppa = New<VppaService>(_experiments, _prefs, _corvane, _tracker);
     std::shared_ptr<LegalProvidingController> _legal =
         New<LegalProvidingController>(LegalProvidingController::Dependencies{
             .PinCache = [this] { return _pins; }, .Corvane = _corvane, .Experiments = _experiments});
