@@ -79,6 +79,18 @@ std::vector<LeaderboardPlayer> SamplePlayers()
             {.Uid = 106, .Name = "Can", .Chips = 640'000, .Level = 9, .Rank = 0}};
 }
 
+/// The sample players as a weekly list, scored in thousands; the unranked player comes sixth.
+std::shared_ptr<std::vector<Top25ItemModel>> SampleWeeklyList()
+{
+    auto list = std::make_shared<std::vector<Top25ItemModel>>();
+    for (const LeaderboardPlayer& player : SamplePlayers())
+        list->push_back({.UserId = player.Uid,
+                         .Name = player.Name,
+                         .Score = player.Chips / 1'000,
+                         .Rank = player.Rank > 0 ? player.Rank : 6});
+    return list;
+}
+
 } // namespace
 
 struct SocialScenario::Parts
@@ -88,6 +100,15 @@ struct SocialScenario::Parts
     std::shared_ptr<ViewGenerator> Generator;
     std::shared_ptr<IdleListener> Listener = New<IdleListener>();
     std::vector<Handle<IView>> Views;
+
+    /// Makes a screen's view by its `Interface` on the layer and order given, kept for disposal, as `Shown`.
+    template <class Shown, class Interface = Shown>
+    Task<std::shared_ptr<Shown>> Make(ViewName name, LayerName layer, int order)
+    {
+        const ViewData data = co_await Generator->GetView(name, layer, order, ViewType::Of<Interface>());
+        Views.push_back(data.View);
+        co_return As<Shown>(data.View.Lock());
+    }
 };
 
 SocialScenario::SocialScenario() : _parts(std::make_unique<Parts>())
@@ -115,26 +136,15 @@ Task<> SocialScenario::Show(Screen screen)
     const auto pin = Self(this);
     Parts& parts = *_parts;
     if (screen == Screen::WeeklyTopLists) {
-        const ViewData data =
-            co_await parts.Generator->GetView(ViewName::Top25View, LayerName::TopUI, 0, ViewType::Of<ITop25View>());
-        const auto view = As<ITop25View>(data.View.Lock());
-        parts.Views.push_back(data.View);
-        auto list = std::make_shared<std::vector<Top25ItemModel>>();
-        for (const LeaderboardPlayer& player : SamplePlayers())
-            list->push_back({.UserId = player.Uid,
-                             .Name = player.Name,
-                             .Score = player.Chips / 1'000,
-                             .Rank = player.Rank > 0 ? player.Rank : 6});
+        const auto view = co_await parts.Make<ITop25View>(ViewName::Top25View, LayerName::TopUI, 0);
+        const auto list = SampleWeeklyList();
         const auto weekEnd = DateTime::UtcNow() + TimeSpan::FromHours(2 * 24 + 5);
         view->OpenCurrentWeekTab(list, list, list, weekEnd.ToUnixMilliseconds(), "104");
         co_await view->Show();
         co_return;
     }
     if (screen == Screen::WelcomeGift) {
-        const ViewData data = co_await parts.Generator->GetView(ViewName::WelcomeToNovumView, LayerName::TopUI, 0,
-                                                                ViewType::Of<IWelcomeToNovumView>());
-        const auto view = As<IWelcomeToNovumView>(data.View.Lock());
-        parts.Views.push_back(data.View);
+        const auto view = co_await parts.Make<IWelcomeToNovumView>(ViewName::WelcomeToNovumView, LayerName::TopUI, 0);
         const auto localization = Find<Localization>();
         const bool english = localization && localization->CurrentLanguageCode() == "en";
         view->Fill(english ? "Welcome to Quadrel! Your gift is waiting."
@@ -144,10 +154,7 @@ Task<> SocialScenario::Show(Screen screen)
         co_return;
     }
     if (screen == Screen::InviteToTable) {
-        const ViewData data = co_await parts.Generator->GetView(ViewName::InviteToTablePopup, LayerName::TopUI, 0,
-                                                                ViewType::Of<IInviteToTableView>());
-        const auto view = As<IInviteToTableView>(data.View.Lock());
-        parts.Views.push_back(data.View);
+        const auto view = co_await parts.Make<IInviteToTableView>(ViewName::InviteToTablePopup, LayerName::TopUI, 0);
         std::vector<InviteTablePlayer> players;
         for (const LeaderboardPlayer& player : SamplePlayers())
             players.push_back({.Uid = player.Uid,
@@ -161,25 +168,14 @@ Task<> SocialScenario::Show(Screen screen)
         co_return;
     }
     if (screen == Screen::LastWeeksWinners) {
-        const ViewData data = co_await parts.Generator->GetView(ViewName::Top25WinnersView, LayerName::TopUI, 0,
-                                                                ViewType::Of<ITop25LastWinnersView>());
-        const auto view = As<ITop25LastWinnersView>(data.View.Lock());
-        parts.Views.push_back(data.View);
-        auto list = std::make_shared<std::vector<Top25ItemModel>>();
-        for (const LeaderboardPlayer& player : SamplePlayers())
-            list->push_back({.UserId = player.Uid,
-                             .Name = player.Name,
-                             .Score = player.Chips / 1'000,
-                             .Rank = player.Rank > 0 ? player.Rank : 6});
+        const auto view = co_await parts.Make<ITop25LastWinnersView>(ViewName::Top25WinnersView, LayerName::TopUI, 0);
+        const auto list = SampleWeeklyList();
         view->Fill(list, list, list, "104");
         co_await view->Show();
         co_return;
     }
     if (screen == Screen::RateUs) {
-        const ViewData data =
-            co_await parts.Generator->GetView(ViewName::RateUs, LayerName::TopUI, 0, ViewType::Of<IRateUsView>());
-        const auto view = As<RateUsView>(data.View.Lock());
-        parts.Views.push_back(data.View);
+        const auto view = co_await parts.Make<RateUsView, IRateUsView>(ViewName::RateUs, LayerName::TopUI, 0);
         co_await view->Show();
         view->PressStar(4);
         // The swell of the lit stars settles within its second.
@@ -187,28 +183,20 @@ Task<> SocialScenario::Show(Screen screen)
         co_return;
     }
     if (screen == Screen::SpecialDayGift) {
-        const ViewData data = co_await parts.Generator->GetView(ViewName::RepublicDay, LayerName::TopUI, 0,
-                                                                ViewType::Of<IRepublicDayAnnouncementPopup>());
-        const auto view = As<IRepublicDayAnnouncementPopup>(data.View.Lock());
-        parts.Views.push_back(data.View);
+        const auto view =
+            co_await parts.Make<IRepublicDayAnnouncementPopup>(ViewName::RepublicDay, LayerName::TopUI, 0);
         view->SetAmount(1'923'000);
         co_await view->Show();
         co_return;
     }
     if (screen == Screen::Feedback) {
-        const ViewData data = co_await parts.Generator->GetView(ViewName::FeedbackView, LayerName::TopUI, 30,
-                                                                ViewType::Of<IFeedbackView>());
-        const auto view = As<IFeedbackView>(data.View.Lock());
-        parts.Views.push_back(data.View);
+        const auto view = co_await parts.Make<IFeedbackView>(ViewName::FeedbackView, LayerName::TopUI, 30);
         view->SetContent("");
         co_await view->Show();
         co_return;
     }
     if (screen == Screen::Settings) {
-        const ViewData data = co_await parts.Generator->GetView(ViewName::SettingsView, LayerName::TopUI, 10,
-                                                                ViewType::Of<ISettingsView>());
-        const auto view = As<ISettingsView>(data.View.Lock());
-        parts.Views.push_back(data.View);
+        const auto view = co_await parts.Make<ISettingsView>(ViewName::SettingsView, LayerName::TopUI, 10);
         const auto localization = Find<Localization>();
         SettingsModel settings(std::make_shared<DefaultPrefs>(),
                                localization ? localization->CurrentLanguageCode() : "tr");
@@ -228,19 +216,13 @@ Task<> SocialScenario::Show(Screen screen)
         UserBannedData ban;
         constexpr std::int64_t endsIn2030 = 1'893'456'000'000;
         ban.SetBan(screen == Screen::ChatBan ? 71 : 82, endsIn2030, false);
-        const ViewData data = co_await parts.Generator->GetView(ViewName::BanPopup, LayerName::MiddleUI, 0,
-                                                                ViewType::Of<IBanPopupView>());
-        const auto view = As<IBanPopupView>(data.View.Lock());
-        parts.Views.push_back(data.View);
+        const auto view = co_await parts.Make<IBanPopupView>(ViewName::BanPopup, LayerName::MiddleUI, 0);
         view->SetListener(parts.Listener);
         view->SetBanMessage(ban.Type(), ban.Message());
         co_await view->Show();
         co_return;
     }
-    const ViewData data = co_await parts.Generator->GetView(ViewName::Leaderboard, LayerName::MiddleUI, 0,
-                                                            ViewType::Of<ILeaderboardView>());
-    const auto view = As<ILeaderboardView>(data.View.Lock());
-    parts.Views.push_back(data.View);
+    const auto view = co_await parts.Make<ILeaderboardView>(ViewName::Leaderboard, LayerName::MiddleUI, 0);
     view->SetListener(parts.Listener);
     view->SetContext(screen == Screen::LeaderboardInRoom);
     view->FillView(SamplePlayers());
