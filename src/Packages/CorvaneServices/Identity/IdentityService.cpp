@@ -508,26 +508,24 @@ IdentityTask<AccountInfo> IdentityService::Info(std::optional<LoginCredentials> 
 
 IdentityTask<bool> IdentityService::UserAccountExists(std::optional<LoginCredentials> login)
 {
-    Core::MultiPreconditions checks;
-    checks.NotNullStruct(login, "login");
-    if (!checks.IsSuccessful())
-        return Refused<bool>(checks);
-    const AccountBody body{.Login = std::move(login)};
-    return ParseIdentityServiceResponse<bool>(
-        Send(Mode::Open, AppPath("/user_account/exists"), WebMethod::Put, body.ToJson()),
-        FlagReader("user_account_exists"));
+    return AccountExists(std::move(login), AppPath("/user_account/exists"), FlagReader("user_account_exists"));
 }
 
 IdentityTask<bool> IdentityService::GameAccountExists(std::optional<LoginCredentials> login)
+{
+    return AccountExists(std::move(login), AppPath("/account/game_account/exists"), FlagReader("game_account_exists"));
+}
+
+IdentityTask<bool> IdentityService::AccountExists(std::optional<LoginCredentials> login, std::string path,
+                                                  DataReader<bool> read)
 {
     Core::MultiPreconditions checks;
     checks.NotNullStruct(login, "login");
     if (!checks.IsSuccessful())
         return Refused<bool>(checks);
     const AccountBody body{.Login = std::move(login)};
-    return ParseIdentityServiceResponse<bool>(
-        Send(Mode::Open, AppPath("/account/game_account/exists"), WebMethod::Put, body.ToJson()),
-        FlagReader("game_account_exists"));
+    return ParseIdentityServiceResponse<bool>(Send(Mode::Open, std::move(path), WebMethod::Put, body.ToJson()),
+                                              std::move(read));
 }
 
 IdentityTask<GameAccountsByLogin>

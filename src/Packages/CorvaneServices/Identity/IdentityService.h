@@ -236,6 +236,8 @@ private:
     Task<ServiceTextResult> Send(Mode mode, std::string path, Core::WebMethod method, Core::VariantMap body,
                                  std::shared_ptr<ServiceSession> session = nullptr) const;
     template <class T> static IdentityTask<T> Refused(const Core::MultiPreconditions& checks);
+    /// Asks, signed in by nobody, whether the login has an account of the kind that `path` names.
+    IdentityTask<bool> AccountExists(std::optional<LoginCredentials> login, std::string path, DataReader<bool> read);
 
     std::shared_ptr<ServiceClientBase> _serviceClient;
     std::string _baseEndpointPath;
