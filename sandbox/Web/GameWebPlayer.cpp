@@ -113,6 +113,13 @@ void GameWebApi::AddPlayerRoutes()
         });
     });
 
+    // The trial and currency purchases of features: accepted; nothing in the game starts them.
+    for (const char* route : {"user/feature/apply_trial", "user/feature/convert_currency_to_feature"}) {
+        _router.Add("POST", route, [](HttpRequest&, const RouteValues&) {
+            return HttpReply::Json(JsonObject{{"status", true}, {"error_code", 0}, {"message", ""}});
+        });
+    }
+
     _router.Add("GET", "bonus/daily", [this](HttpRequest& request, const RouteValues&) {
         const auto account = _state.Find(request.Uid);
         const auto bonus = DailyBonusOf(*account, _state.Clock().UtcNow().ToUnixMilliseconds());

@@ -44,6 +44,13 @@ TEST_F(WebFixture, AGuestSignsInAndFetchesWhatTheMenuNeeds)
     EXPECT_EQ(At(bonus, "status").AsInt64(), 1);
     EXPECT_EQ(At(bonus, "error").AsString(), "");
 
+    const auto trial = GamePost("user/feature/apply_trial", {{"feature_name", "xp_booster"}}, token);
+    ASSERT_EQ(trial.Status, 200);
+    EXPECT_TRUE(At(trial.Json(), "status").AsBool());
+    const auto bought = GamePost("user/feature/convert_currency_to_feature",
+                                 {{"feature_name", "xp_booster"}, {"currency_type", "TICKET"}}, token);
+    EXPECT_TRUE(At(bought.Json(), "status").AsBool());
+
     const auto vip = GameGet("vip", {}, token).Json();
     EXPECT_EQ(At(At(vip, "user"), "level").AsString(), "bronze");
     const auto& grades = At(vip, "data").AsArray();

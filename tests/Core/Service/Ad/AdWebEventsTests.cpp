@@ -10,6 +10,7 @@
 #include "Core/Service/Interstitial/IInterstitialAdService.h"
 #include "Core/Service/TapJoy/ITapJoyService.h"
 #include "Core/Service/TapJoy/TapJoyStatusEvent.h"
+#include "Core/Service/UserFeatures/FeatureTrialEvents.h"
 #include "Core/Service/UserFeatures/UserFeatureEvent.h"
 #include "Platform/Json/Json.h"
 #include "Support/PlatformTest.h"
@@ -199,6 +200,24 @@ TEST_F(AdWebEventsTest, TheUserFeaturesReachTheirListenerBeforeTheOutcome)
     run(std::nullopt);
     EXPECT_FALSE(offer);
     EXPECT_EQ(heard, (std::vector<std::string>{"Success", "succeeded", "GenericError error", "failed"}));
+}
+
+TEST_F(AdWebEventsTest, AFeatureIsGrantedOnlyWhenTheServerSaysSo)
+{
+    const auto trial = New<ApplyTrialEvent>(_web, nullptr, "xp_booster");
+    EXPECT_FALSE(Run(trial, R"({"status":true,"message":""})"));
+    EXPECT_EQ(_web->Parameter(0, "feature_name"), "xp_booster");
+    ASSERT_TRUE(trial->Response);
+
+    const auto bought = New<ConvertCurrencyToFeatureEvent>(_web, nullptr, "xp_booster", "TICKET");
+    const auto refused = Run(bought, R"({"status":false,"message":"not enough"})");
+    EXPECT_EQ(_web->Parameter(1, "currency_type"), "TICKET");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->Type(), ErrorType::Default);
+    EXPECT_EQ(refused->ErrorMessage(), " errorMessage : not enough");
+    EXPECT_FALSE(bought->Response);
+
+    EXPECT_TRUE(Run(New<ApplyTrialEvent>(_web, nullptr, "xp_booster"), std::nullopt)) << "a transport failure fails";
 }
 
 /// Remembers what the status operation hands the offer-wall service.
