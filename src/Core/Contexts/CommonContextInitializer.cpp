@@ -63,12 +63,14 @@
 #include "Core/Service/Invite/MobileInviteService.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Level/LevelService.h"
+#include "Core/Service/LinkingEmail/LinkingEmailService.h"
 #include "Core/Service/Loading/LoadingController.h"
 #include "Core/Service/Localization/LocalizationController.h"
 #include "Core/Service/Login/LoginFlowFactory.h"
 #include "Core/Service/Login/LoginService.h"
 #include "Core/Service/LoginWithEmail/LoginWithEmailService.h"
 #include "Core/Service/Mellic/MellicService.h"
+#include "Core/Service/Messaging/MessagingService.h"
 #include "Core/Service/Notification/AndroidLocalNotificationService.h"
 #include "Core/Service/Notification/LocalNotificationsAdapter.h"
 #include "Core/Service/Notification/MobileRemoteNotificationService.h"
@@ -815,6 +817,18 @@ void CommonContextInitializer::RegisterEmailSignIn(Locator& common)
 
     common.Add<ILoginWithEmailService>(New<LoginWithEmailService>(
         common.Get<IWebService>(), mellic, common.Get<ITrackService>(), common.Get<UserModel>()));
+
+    // The e-mail linking of social-network accounts, with the marketing consent of the linked address.
+    const auto messaging = New<MessagingService>(corvane->MessagingService());
+    common.Add<IMessagingService>(messaging);
+    common.Add<ILinkingEmailService>(New<LinkingEmailService>(LinkingEmailService::Dependencies{
+        .Web = common.Get<IWebService>(),
+        .Prefs = common.Get<IPrefs>(),
+        .Mellic = mellic,
+        .Messaging = messaging,
+        .Tracking = common.Get<ITrackService>(),
+        .User = common.Get<UserModel>(),
+    }));
 }
 
 } // namespace Quadrel::Core

@@ -5,6 +5,7 @@
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/ServerUpdate/IServerUpdateManager.h"
@@ -60,7 +61,8 @@ TEST_F(MainStarterTest, TheFirstStartIsMarkedOnceAndEveryStartEndsOnTheLoginScre
     for (const bool found :
          {first->Common()->Get<ILoginService>() != nullptr, first->Common()->Get<IRemoteLayer>() != nullptr,
           first->Common()->Get<IBasicPopupManager>() != nullptr,
-          first->Common()->Get<IServerUpdateManager>() != nullptr})
+          first->Common()->Get<IServerUpdateManager>() != nullptr,
+          first->Common()->Get<ILinkingEmailService>() != nullptr})
         EXPECT_TRUE(found);
     const std::weak_ptr<MainStarter> firstAlive = first;
     const std::weak_ptr<MasterServiceLocator> masterAlive = first->Master();

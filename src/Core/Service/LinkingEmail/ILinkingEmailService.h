@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Login/ExtendedLoginData.h"
+#include "Core/Service/Messaging/IMessagingService.h"
 #include "Runtime/Event.h"
 #include "Runtime/Object.h"
 #include "Runtime/Task.h"
@@ -16,19 +17,6 @@ QUADREL_ENUM(LinkingEmailState, None, CodeNotEntered, Verified)
 
 enum class LinkingEmailStartFlow { DoNotOpen = 0, EnterEmail = 1, AnswerConsent = 2 };
 QUADREL_ENUM(LinkingEmailStartFlow, DoNotOpen, EnterEmail, AnswerConsent)
-
-enum class ShowConsentStatus { DoNotShow = 0, ShowSingleOptIn = 1, ShowDoubleOptIn = 2 };
-QUADREL_ENUM(ShowConsentStatus, DoNotShow, ShowSingleOptIn, ShowDoubleOptIn)
-
-/// What the linking asks of the messaging service: the marketing contact and consent of an address.
-class IEmailConsentMessaging : public virtual Object
-{
-public:
-    virtual Task<bool> SaveEmailContact(std::string email, std::string ipAddress) = 0;
-    virtual Task<bool> SetConsentStatus(std::string uid, std::string email, bool isAccepted) = 0;
-    virtual Task<ShowConsentStatus> GetShowConsentStatus(std::string email, std::string ipAddress) = 0;
-    virtual Task<bool> GetOptInStatus() = 0;
-};
 
 /// Attaches a verified e-mail address to a social-network account, so that the e-mail sign-in can reach it later.
 class ILinkingEmailService : public virtual Object

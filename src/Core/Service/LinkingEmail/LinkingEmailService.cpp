@@ -1,5 +1,7 @@
 #include "Core/Service/LinkingEmail/LinkingEmailService.h"
 
+#include <charconv>
+
 #include "Core/Logging/Logger.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/IPrefs.h"
@@ -29,6 +31,13 @@ std::string LinkingEmailService::ClientAddress() const
 {
     // Read at each call: the pre-login writes it after this service exists, and `Clear` empties the model's.
     return _d.User->IpAddress.value_or(std::string());
+}
+
+std::int64_t LinkingEmailService::NumericUserId() const
+{
+    std::int64_t id = 0;
+    std::from_chars(_userId.data(), _userId.data() + _userId.size(), id);
+    return id;
 }
 
 void LinkingEmailService::SetShowAgain(bool value)
@@ -222,7 +231,8 @@ Task<bool> LinkingEmailService::SaveConsentValue(bool isAccepted)
         co_return false;
     }
     Logger::Info("[LinkingEmailService]::SaveConsentValue isAccepted: {0}", isAccepted);
-    const bool result = _d.Messaging ? co_await _d.Messaging->SetConsentStatus(_userId, _email, isAccepted) : false;
+    const bool result =
+        _d.Messaging ? co_await _d.Messaging->SetConsentStatus(NumericUserId(), _email, isAccepted) : false;
     Logger::Info("[LinkingEmailService]::SaveConsentValue result: {0} - isAccepted: {1}", result, isAccepted);
     // The caller must know when the consent was not stored.
     co_return result;

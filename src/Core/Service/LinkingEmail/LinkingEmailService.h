@@ -33,7 +33,7 @@ public:
         std::shared_ptr<IWebService> Web;
         std::shared_ptr<IPrefs> Prefs;
         std::shared_ptr<IMellicService> Mellic;
-        std::shared_ptr<IEmailConsentMessaging> Messaging;
+        std::shared_ptr<IMessagingService> Messaging;
         std::shared_ptr<ITrackService> Tracking;
         std::shared_ptr<UserModel> User;
     };
@@ -76,6 +76,7 @@ private:
     void HoldStatusEvent(ShowConsentStatus consent, bool optIn, LinkingEmailState state);
     void SetShowAgain(bool value);
     std::string ClientAddress() const;
+    std::int64_t NumericUserId() const;
 
     Dependencies _d;
     std::string _email;

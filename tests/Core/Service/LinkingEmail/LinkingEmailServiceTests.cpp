@@ -13,7 +13,7 @@ using Quadrel::Core::Testing::MemoryPrefs;
 
 namespace {
 
-class FakeMessaging final : public IEmailConsentMessaging
+class FakeMessaging final : public IMessagingService
 {
 public:
     Task<bool> SaveEmailContact(std::string email, std::string ipAddress) override
@@ -21,7 +21,7 @@ public:
         Contacts.emplace_back(std::move(email), std::move(ipAddress));
         return Task<bool>::FromResult(false);
     }
-    Task<bool> SetConsentStatus(std::string, std::string, bool) override { return Task<bool>::FromResult(Stores); }
+    Task<bool> SetConsentStatus(std::int64_t, std::string, bool) override { return Task<bool>::FromResult(Stores); }
     Task<ShowConsentStatus> GetShowConsentStatus(std::string, std::string ipAddress) override
     {
         ConsentAddresses.push_back(std::move(ipAddress));

@@ -1,3 +1,6 @@
+#include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Service/LinkingEmail/LinkingEmailService.h"
 #include "Core/Service/Messaging/MessagingService.h"
 #include "Support/LoopTest.h"
 
@@ -167,6 +170,26 @@ TEST_F(GameMessagingServiceTest, TurnsEveryOutcomeIntoAPlainAnswer)
     EXPECT_EQ(Await(_service->GetShowConsentStatus("p@x.io", "ip")), ShowConsentStatus::DoNotShow);
     EXPECT_FALSE(Await(_service->SaveEmailContact("p@x.io", "ip")));
     EXPECT_FALSE(Await(_service->GetOptInStatus()));
+}
+
+TEST_F(GameMessagingServiceTest, TheLinkedAddresssConsentReachesTheMessagingClient)
+{
+    const auto user = New<UserModel>();
+    user->UserId = "1001";
+    const auto linking = New<LinkingEmailService>(LinkingEmailService::Dependencies{
+        .Prefs = New<Quadrel::Core::Testing::MemoryPrefs>(), .Messaging = _service, .User = user});
+    ExtendedLoginData data;
+    data.UserInfo.Uid = 1001;
+    data.LinkedEmail =
+        std::make_shared<LinkedEmail>(LinkedEmail{.IsEnabled = true, .Email = "p@x.io", .IsVerified = true});
+    linking->SetLoginData(data);
+    Await(linking->OnExperimentsReady(std::nullopt));
+    _sdk->Calls.clear();
+
+    EXPECT_TRUE(Await(linking->SaveConsentValue(false)));
+    EXPECT_THAT(_sdk->Calls, testing::ElementsAre("opt-in no GameFlow", "backoff p@x.io"));
+    _sdk->Succeeds = false;
+    EXPECT_FALSE(Await(linking->SaveConsentValue(true))) << "a consent the client did not store is no success";
 }
 
 } // namespace
