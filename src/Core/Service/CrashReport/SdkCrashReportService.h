@@ -13,6 +13,10 @@ namespace Quadrel::Core {
 /// What the crash reporter is started with, besides the build's key and versions.
 struct CrashReportSettings
 {
+    /// Kept for the settings' full set; the reporter here is not given these two and reports and watches for hangs
+    /// by itself.
+    static constexpr bool AutoNotify = true;
+    static constexpr bool AutoDetectAnrs = true;
     static constexpr bool AutoCaptureSessions = true;
     static constexpr int UniqueLogsTimePeriodSeconds = 5;
     static constexpr const char* ReleaseStage = "production";
