@@ -14,6 +14,45 @@ namespace Corvane::Core {
 
 namespace {
 
+/// The iOS URL-loading error codes, read from the front of an error text ("-1009, The Internet connection...").
+enum NSURLError : int {
+    NSURLErrorUnknown = -1,
+    NSURLErrorCancelled = -999,
+    NSURLErrorBadURL = -1000,
+    NSURLErrorTimedOut = -1001,
+    NSURLErrorUnsupportedURL = -1002,
+    NSURLErrorCannotFindHost = -1003,
+    NSURLErrorCannotConnectToHost = -1004,
+    NSURLErrorNetworkConnectionLost = -1005,
+    NSURLErrorDNSLookupFailed = -1006,
+    NSURLErrorHTTPTooManyRedirects = -1007,
+    NSURLErrorResourceUnavailable = -1008,
+    NSURLErrorNotConnectedToInternet = -1009,
+    NSURLErrorRedirectToNonExistentLocation = -1010,
+    NSURLErrorBadServerResponse = -1011,
+    NSURLErrorUserCancelledAuthentication = -1012,
+    NSURLErrorUserAuthenticationRequired = -1013,
+    NSURLErrorZeroByteResource = -1014,
+    NSURLErrorFileDoesNotExist = -1100,
+    NSURLErrorFileIsDirectory = -1101,
+    NSURLErrorNoPermissionsToReadFile = -1102,
+    NSURLErrorSecureConnectionFailed = -1200,
+    NSURLErrorServerCertificateHasBadDate = -1201,
+    NSURLErrorServerCertificateUntrusted = -1202,
+    NSURLErrorServerCertificateHasUnknownRoot = -1203,
+    NSURLErrorServerCertificateNotYetValid = -1204,
+    NSURLErrorClientCertificateRejected = -1205,
+    NSURLErrorCannotLoadFromNetwork = -2000,
+    NSURLErrorCannotCreateFile = -3000,
+    NSURLErrorCannotOpenFile = -3001,
+    NSURLErrorCannotCloseFile = -3002,
+    NSURLErrorCannotWriteToFile = -3003,
+    NSURLErrorCannotRemoveFile = -3004,
+    NSURLErrorCannotMoveFile = -3005,
+    NSURLErrorDownloadDecodingFailedMidStream = -3006,
+    NSURLErrorDownloadDecodingFailedToComplete = -3007,
+};
+
 // The error texts of the engine and the operating systems that the mapping recognises.
 constexpr std::string_view ClientTimeout = "Request timeout";
 constexpr std::string_view ClientTimeoutWindows = "timeout exceeded";
@@ -33,6 +72,9 @@ constexpr std::string_view SslHandshakeErrorIos =
 constexpr std::string_view SslHandshakeErrorAndroid1 = "javax.net.ssl.SSLHandshakeException:";
 constexpr std::string_view SslHandshakeErrorAndroid2 = "javax.net.ssl.SSLException: SSL handshake";
 constexpr std::string_view CannotConnectDestinationHost = "Cannot connect to destination host.";
+// Known texts that decide nothing: a corrupt or refused response is judged by its status, not by its text.
+[[maybe_unused]] constexpr std::string_view CorruptResponse = "corrupt response";
+[[maybe_unused]] constexpr std::string_view ApiError = "api error";
 
 /// Header values that carry credentials and never appear in a text form.
 bool IsSecretHeader(std::string_view name)
@@ -263,9 +305,12 @@ bool NovumWebRequest::IsRetryableLowLevelNetworkError(const std::optional<std::s
     if (!error || error->empty())
         return false;
     const int iosCode = ParseiOSErrorCodeFromErrorString(*error);
-    if (iosCode != -1) {
-        return (iosCode >= -1205 && iosCode <= -1200) || iosCode == -1013 || iosCode == -1012 || iosCode == -1009 ||
-               iosCode == -1008 || iosCode == -1006 || iosCode == -1005 || iosCode == -1004 || iosCode == -1003;
+    if (iosCode != NSURLErrorUnknown) {
+        return (iosCode >= NSURLErrorClientCertificateRejected && iosCode <= NSURLErrorSecureConnectionFailed) ||
+               iosCode == NSURLErrorUserAuthenticationRequired || iosCode == NSURLErrorUserCancelledAuthentication ||
+               iosCode == NSURLErrorNotConnectedToInternet || iosCode == NSURLErrorResourceUnavailable ||
+               iosCode == NSURLErrorDNSLookupFailed || iosCode == NSURLErrorNetworkConnectionLost ||
+               iosCode == NSURLErrorCannotConnectToHost || iosCode == NSURLErrorCannotFindHost;
     }
     return *error == ConnectionLost || *error == SslHandshakeErrorIos || *error == CannotConnectDestinationHost ||
            error->starts_with(SslHandshakeErrorAndroid1) || error->starts_with(SslHandshakeErrorAndroid2) ||
@@ -277,22 +322,25 @@ WebError NovumWebRequest::GetWebError(const std::optional<std::string>& error)
     if (!error || error->empty())
         return WebError::None;
     const int code = ParseiOSErrorCodeFromErrorString(*error);
-    if (code < -1999)
+    if (code <= NSURLErrorCannotLoadFromNetwork)
         return WebError::UnknownError;
-    if (code >= -1205 && code <= -1200)
+    if (code >= NSURLErrorClientCertificateRejected && code <= NSURLErrorSecureConnectionFailed)
         return WebError::SslError;
-    if ((code >= -1102 && code <= -1100) || (code >= -1014 && code <= -1010) || code == -1008 || code == -1007 ||
-        code == -999)
+    if ((code >= NSURLErrorNoPermissionsToReadFile && code <= NSURLErrorFileDoesNotExist) ||
+        (code >= NSURLErrorZeroByteResource && code <= NSURLErrorRedirectToNonExistentLocation) ||
+        code == NSURLErrorResourceUnavailable || code == NSURLErrorHTTPTooManyRedirects || code == NSURLErrorCancelled)
         return WebError::UnknownError;
-    if (code == -1009 || code == -1005 || code == -1004)
+    if (code == NSURLErrorNotConnectedToInternet || code == NSURLErrorNetworkConnectionLost ||
+        code == NSURLErrorCannotConnectToHost)
         return WebError::NoInternet;
-    if (code == -1006 || code == -1003)
+    if (code == NSURLErrorDNSLookupFailed || code == NSURLErrorCannotFindHost)
         return WebError::NoDns;
-    if (code == -1002 || code == -1000)
+    if (code == NSURLErrorUnsupportedURL || code == NSURLErrorBadURL)
         return WebError::BadRequest;
-    if (code == -1001)
+    if (code == NSURLErrorTimedOut)
         return WebError::Timeout;
-    if (code < 0 && code != -1)
+    // -1 is also what the parse gives when the text carries no code, so it never decides.
+    if (code < 0 && code != NSURLErrorUnknown)
         return WebError::UnknownError;
 
     const std::string& text = *error;
