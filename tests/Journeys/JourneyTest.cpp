@@ -1,5 +1,6 @@
 #include "JourneyTest.h"
 
+#include "Core/Contexts/MainStarter.h"
 #include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Core/View/Concrete/Startup/GameScene.h"
@@ -305,6 +306,12 @@ void JourneyTest::SitDownByPlayNow()
         const auto* table = PlayerTable();
         return table && table->IsPlaying() && table->SeatOf(PlayerUid());
     })) << "the player was never seated at a dealt hand";
+}
+
+std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> JourneyTest::Services() const
+{
+    const auto game = _session ? Quadrel::Core::RunningGame() : nullptr;
+    return game ? game->Common() : nullptr;
 }
 
 std::int64_t JourneyTest::PlayerUid() const

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+namespace Pellacor::ServiceLocating {
+class IServiceLocator;
+}
+
 #include <QTemporaryDir>
 
 #include <functional>
@@ -80,6 +84,10 @@ protected:
     Sandbox::GameServer& GameServer() { return *_game; }
     /// The maker's services, whose experiment assignments a journey may set before the sign-in asks for them.
     Sandbox::MakerApi& Maker() { return _web->Maker(); }
+    /// The accounts as the servers hold them.
+    Sandbox::State& Accounts() { return _state; }
+    /// The common context of the running program's composition root; empty while it does not run.
+    std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> Services() const;
 
 private:
     void RunFrame();

@@ -31,6 +31,9 @@ using namespace Platform;
 /// Effects that may sound at once.
 constexpr int SfxPoolSize = 6;
 
+/// The starter that the entry on the scene holds; the entry owns it.
+std::weak_ptr<MainStarter> Running;
+
 /// Holds the entry object for the life of the scene, so that it ends with the app.
 class GameEntry final : public Component
 {
@@ -135,11 +138,18 @@ Task<> StartGame()
                                      locator->Get<VuredTileHelper>());
             }),
     };
-    root->Add<GameEntry>(New<MainStarter>(std::move(services), [background = Handle<Node>(background.get())] {
+    auto starter = New<MainStarter>(std::move(services), [background = Handle<Node>(background.get())] {
         if (const auto node = background.Lock())
             node->Destroy();
         ReportWhenTheLoginScreenIsDrawn();
-    }));
+    });
+    Running = starter;
+    root->Add<GameEntry>(std::move(starter));
+}
+
+std::shared_ptr<MainStarter> RunningGame()
+{
+    return Running.lock();
 }
 
 } // namespace Quadrel::Core
