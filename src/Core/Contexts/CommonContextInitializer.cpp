@@ -130,6 +130,7 @@
 #include "Platform/Sdks/OfferWall.h"
 #include "Platform/Sdks/PushNotifications.h"
 #include "Platform/Storage/ProtectedStore.h"
+#include "Runtime/Format.h"
 
 #include <charconv>
 #include <limits>
@@ -381,6 +382,13 @@ namespace {
 /// What the store's operations work with.
 StoreServices StoreServicesOf(const std::shared_ptr<Locator>& common)
 {
+    // The attribution SDK's purchase record takes the price as invariant text.
+    auto trackPurchase = [attribution = common->Get<IAppsFlyerTrackService>()](
+                             const std::string& eventName, double price, const std::string& currencyCode,
+                             const std::string& productId) {
+        if (attribution)
+            attribution->TrackPurchase(eventName, Runtime::ToText(price), currencyCode, productId);
+    };
     return StoreServices{.Web = common->Get<IWebService>(),
                          .User = common->Get<UserModel>(),
                          .Popups = common->Get<IBasicPopupManager>(),
@@ -390,6 +398,7 @@ StoreServices StoreServicesOf(const std::shared_ptr<Locator>& common)
                          .Billing = common->Get<IBillingService>(),
                          .PaymentInfo = common->Get<PaymentInfoModel>(),
                          .PaymentInfoSalt = WebSalts::FromSettings(Platform::Get<Platform::Settings>()).PaymentInfo,
+                         .TrackPurchase = std::move(trackPurchase),
                          // The ad service is made later in the start-up: looked up when a purchase refreshes it.
                          .MakeAdStatusEvent = [locator = std::weak_ptr<Locator>(common)]() -> QueueableEventPtr {
                              const auto held = locator.lock();
@@ -650,6 +659,10 @@ void CommonContextInitializer::RegisterDeepLinksAndNotifications(const std::shar
             return New<DeeplinkInviteByLinkEvent>(url, locator.Get<IWebService>());
         })}));
     common->Add<IDeepLinkService>(deepLinks);
+    // Invitation and gift links made from attribution deep links join the other links.
+    if (const auto attribution = common->Get<IAppsFlyerTrackService>())
+        attribution->OnAppsflyerLinkReceived().Add(
+            deepLinks.get(), [links = deepLinks.get()](const std::string& link) { links->SetDeepLink(link); });
     const auto applicationEvents = common->Get<IApplicationEventHandler>();
     applicationEvents->OnDeepLinkActivated().Add(deepLinks.get(), [links = deepLinks.get()](const std::string& url) {
         links->OnApplicationDeepLinkActivated(url);

@@ -72,22 +72,8 @@ template <class Outcome> void AnalyticsTelemetry::TraceLogCall(const std::string
     Id flow = 0, event = 0;
     BeginCodeFlow(methodName, LogServiceUserData, flow);
     BeginRecordedEvent(methodName, LogServiceUserData, event);
-    static_cast<void>(call.Callback(Weak(this, [this, flow, event](const Task<Outcome>& done) {
-        if (done.IsFaulted())
-            EndCodeFlowWithFailure(flow, "TaskFaulted");
-        else if (done.IsCanceled())
-            EndCodeFlowWithFailure(flow, "TaskCanceled");
-        else if (!done.IsCompleted())
-            EndCodeFlowWithFailure(flow, "TaskNotCompleted");
-        else if (done.Result().IsSuccessful())
-            EndCodeFlowWithSuccess(flow, "success");
-        else {
-            const auto error = done.Result().ErrorInfo();
-            const std::string text = error ? error->ToString() : std::string();
-            EndCodeFlowWithFailure(flow, text.empty() ? "unknown" : text);
-        }
-        EndRecordedEvent(event);
-    })));
+    static_cast<void>(call.Callback(
+        Weak(this, [this, flow, event](const Task<Outcome>& done) { EndTracedCall(flow, event, done); })));
 }
 
 void AnalyticsTelemetry::Dispose()

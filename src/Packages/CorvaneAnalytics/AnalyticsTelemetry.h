@@ -94,6 +94,26 @@ public:
     bool EndCodeFlowWithSuccess(Id codeFlowId, std::string_view successInfo);
     bool EndCodeFlowWithFailure(Id codeFlowId, std::string_view errorInfo);
 
+    /// Ends a traced call by the way its task ended: the code flow with "success", the error of a failed result
+    /// ("unknown" without one) or the task's own failure, then the recorded event.
+    template <class Outcome> void EndTracedCall(Id codeFlowId, Id eventId, const Task<Outcome>& done)
+    {
+        if (done.IsFaulted())
+            EndCodeFlowWithFailure(codeFlowId, "TaskFaulted");
+        else if (done.IsCanceled())
+            EndCodeFlowWithFailure(codeFlowId, "TaskCanceled");
+        else if (!done.IsCompleted())
+            EndCodeFlowWithFailure(codeFlowId, "TaskNotCompleted");
+        else if (done.Result().IsSuccessful())
+            EndCodeFlowWithSuccess(codeFlowId, "success");
+        else {
+            const auto error = done.Result().ErrorInfo();
+            const std::string text = error ? error->ToString() : std::string();
+            EndCodeFlowWithFailure(codeFlowId, text.empty() ? "unknown" : text);
+        }
+        EndRecordedEvent(eventId);
+    }
+
     /// Time in the background does not count in the duration of a recorded event.
     void OnAppPaused();
     void OnAppResumed();

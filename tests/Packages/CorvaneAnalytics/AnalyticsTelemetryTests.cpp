@@ -1,6 +1,10 @@
 #include "Packages/CorvaneAnalytics/Adapters/LogServiceFacade.h"
 #include "Packages/CorvaneAnalytics/AnalyticsTelemetry.h"
+#include "Packages/CorvaneAnalytics/AnalyticsTelemetryWrapper.h"
 #include "tests/Packages/CorvaneAnalytics/AnalyticsFixture.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 using namespace Corvane::Metrics::Analytics;
 
@@ -170,6 +174,39 @@ TEST_F(AnalyticsTelemetryTest, NothingIsMeasuredBeforeTheStart)
     EXPECT_EQ(id, 0u);
     EXPECT_FALSE(telemetry->BeginCodeFlow("load", "", id));
     EXPECT_FALSE(telemetry->OnRecordedEvent("load", "", TimeSpan::FromSeconds(1)));
+}
+
+TEST_F(AnalyticsTelemetryTest, AWrappedCallIsMeasuredByHowItsTaskEndsAndKeepsItsOutcome)
+{
+    using Corvane::Core::Result;
+    const auto telemetry = Make();
+    const AnalyticsTelemetryWrapper wrapper(telemetry.get(), "shop");
+    const TaskCompletionSource<Result<>> succeeding, refused;
+    const TaskCompletionSource<> plain, faulting;
+    const auto succeeded = wrapper.WrapWithTelemetry("buy", succeeding.GetTask());
+    const auto failed = wrapper.WrapWithTelemetry("buy", refused.GetTask());
+    const auto loaded = wrapper.WrapWithTelemetry("load", plain.GetTask());
+    const auto faulted = wrapper.WrapWithTelemetry("load", faulting.GetTask());
+    succeeding.SetResult(Result<>::Success());
+    refused.SetResult(Result<>::Error({}, "declined"));
+    plain.SetResult();
+    _clock->Advance(TimeSpan::FromSeconds(60));
+    faulting.SetException(std::runtime_error("gone"));
+
+    EXPECT_TRUE(succeeded.Result().IsSuccessful());
+    EXPECT_FALSE(failed.Result().IsSuccessful());
+    EXPECT_TRUE(loaded.Result().IsSuccessful()) << "a plain task that completes is a success";
+    EXPECT_TRUE(faulted.IsFaulted()) << "and its fault is passed on";
+    auto counts = Counts("code_flow");
+    std::ranges::sort(counts);
+    EXPECT_EQ(counts, (std::vector<std::string>{R"("buy" "Failure_Error=, Message=declined." 1)",
+                                                R"("buy" "Success_success" 1)", R"("load" "Failure_TaskFaulted" 1)",
+                                                R"("load" "Success_success" 1)"}));
+
+    _state->HasStarted = false;
+    const TaskCompletionSource<Result<>> untouched;
+    EXPECT_EQ(wrapper.WrapWithTelemetry("buy", untouched.GetTask()), untouched.GetTask())
+        << "an inactive telemetry hands the task back as it is";
 }
 
 } // namespace

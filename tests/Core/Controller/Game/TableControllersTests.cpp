@@ -14,6 +14,8 @@
 #include "Core/Service/Profile/Gift.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
+#include "Core/Service/Tracking/IAppsFlyerTrackService.h"
+#include "Core/Service/Tracking/IFirebaseTrackService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/View/Interface/Game/TableViews.h"
 
@@ -144,6 +146,32 @@ public:
     std::vector<AnalyticsEvent> Events;
 };
 
+/// Keeps the marketing milestones that reach either tracker.
+class RecordingMarketingTrackers final : public IAppsFlyerTrackService, public IFirebaseTrackService
+{
+public:
+    Event<std::string>& OnAppsflyerLinkReceived() override { return _links; }
+    std::string InviteURL() const override { return {}; }
+    void TrackEvent(std::string_view) override {}
+    void TrackEventOnce(std::string_view name, std::string_view key) override
+    {
+        Events.push_back("attribution once " + std::string(name) + " " + std::string(key));
+    }
+    void TrackPurchase(std::string_view, std::string_view, std::string_view, std::string_view) override {}
+    void TrackAdMonetization(std::string_view, std::string_view) override {}
+    void OnUserAuthenticated(std::string_view, std::string_view, std::string_view) override {}
+    void StartFirebase() override {}
+    void TrackAdMonetization(std::string_view, std::string_view, std::string_view, double, std::string_view) override {}
+    void TrackFirstGameEnd() override { Events.emplace_back("analytics first game end"); }
+    void TrackLevel(std::string_view) override {}
+    void TrackUserAuth(std::string_view) override {}
+
+    std::vector<std::string> Events;
+
+private:
+    Event<std::string> _links;
+};
+
 /// Gifts that arrive when the test says so.
 class HeldGifts final : public IGiftInfoProvider
 {
@@ -190,6 +218,8 @@ protected:
         MasterBound->Add<ITimingManager>(Timing);
         MasterBound->Add<ITrackService>(Tracker);
         MasterBound->Add<IGiftInfoProvider>(Gifts);
+        MasterBound->Add<IAppsFlyerTrackService>(Marketing);
+        MasterBound->Add<IFirebaseTrackService>(Marketing);
         Popups = New<BasicPopupManager>(MasterBound);
         MasterBound->Add<IBasicPopupManager>(Popups);
         for (ViewName seat : {ViewName::BasicGameProfileViewBottom, ViewName::BasicGameProfileViewRight,
@@ -246,6 +276,7 @@ protected:
     std::shared_ptr<TweenTimingManager> Timing = New<TweenTimingManager>();
     std::shared_ptr<RecordingTracker> Tracker = New<RecordingTracker>();
     std::shared_ptr<HeldGifts> Gifts = New<HeldGifts>();
+    std::shared_ptr<RecordingMarketingTrackers> Marketing = New<RecordingMarketingTrackers>();
     std::shared_ptr<BasicPopupManager> Popups;
     std::shared_ptr<GameContext> Context;
 };
@@ -539,3 +570,12 @@ TEST_F(TableControllersTest, TheDoubleButtonOfAPlayerGoingDoubleTogglesTheStrips
 }
 
 } // namespace
+
+TEST_F(TableControllersTest, TheEndOfAGameTellsBothMarketingTrackersOfTheFirstFinishedGame)
+{
+    OpenFullTable();
+    Model->OnGameEnd.Raise();
+    Settle();
+    EXPECT_EQ(Marketing->Events,
+              (std::vector<std::string>{"attribution once first_game_end 7", "analytics first game end"}));
+}

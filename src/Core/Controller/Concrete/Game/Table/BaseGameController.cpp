@@ -19,6 +19,8 @@
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Session/ISessionService.h"
+#include "Core/Service/Tracking/IAppsFlyerTrackService.h"
+#include "Core/Service/Tracking/IFirebaseTrackService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
@@ -38,6 +40,8 @@ BaseGameController::BaseGameController(const std::shared_ptr<ServiceLocator>& se
     Interstitials(serviceLocator->Get<IInterstitialAdService>()),
     _loadingController(serviceLocator->Get<ILoadingController>()),
     _serverMaintenanceModel(serviceLocator->Get<ServerMaintenanceModel>()),
+    _attribution(serviceLocator->Get<IAppsFlyerTrackService>()),
+    _appAnalytics(serviceLocator->Get<IFirebaseTrackService>()),
     _gameNotificationCenter(New<GameNotificationCenter>(serviceLocator->Get<IPushNotificationService>(),
                                                         serviceLocator->Get<SettingsModel>(), ActiveGame))
 {}
@@ -151,6 +155,11 @@ std::string BaseGameController::SpecialOrClassic() const
 
 void BaseGameController::OnGameEnd()
 {
+    // Both marketing trackers hear of the player's first finished game once per player and install.
+    if (_attribution && User->UserId)
+        _attribution->TrackEventOnce("first_game_end", *User->UserId);
+    if (_appAnalytics)
+        _appAnalytics->TrackFirstGameEnd();
     TrackDoubleClickThrowTilesEvent();
 }
 

@@ -9,7 +9,9 @@
 namespace Quadrel::Core {
 
 class GameNotificationCenter;
+class IAppsFlyerTrackService;
 class IBasicPopupManager;
+class IFirebaseTrackService;
 class IRemoteLayer;
 class IRequestService;
 class IInterstitialAdService;
@@ -86,6 +88,8 @@ private:
 
     std::shared_ptr<ILoadingController> _loadingController;
     std::shared_ptr<ServerMaintenanceModel> _serverMaintenanceModel;
+    std::shared_ptr<IAppsFlyerTrackService> _attribution;
+    std::shared_ptr<IFirebaseTrackService> _appAnalytics;
     /// The turn reminder while the app is in the background; owned, cleared when the view unloads.
     std::shared_ptr<GameNotificationCenter> _gameNotificationCenter;
     Runtime::SubscriptionId _gameState{};
