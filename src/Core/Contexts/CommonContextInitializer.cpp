@@ -78,6 +78,7 @@
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Partner/DeepLinkFizzoEvent.h"
 #include "Core/Service/Partner/PartnerService.h"
+#include "Core/Service/Performance/PerformanceSystem.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
@@ -98,6 +99,7 @@
 #include "Core/Service/Timing/TweenTimingManager.h"
 #include "Core/Service/Tracking/AppsFlyerTrackService.h"
 #include "Core/Service/Tracking/FirebaseTrackService.h"
+#include "Core/Service/Tracking/FpsTrackService.h"
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
 #include "Core/Service/Tracking/IFirebaseTrackService.h"
 #include "Core/Service/Tracking/ISumoLogicService.h"
@@ -113,6 +115,7 @@
 #include "Core/Utils/Util.h"
 #include "Core/View/Interface/IViewGenerator.h"
 #include "Core/View/ViewGeneratorThemeDecorator.h"
+#include "Packages/CorvaneAnalytics/AnalyticsServiceBase.h"
 #include "Packages/CorvaneCore/Logging/Config.h"
 #include "Packages/CorvaneUserAcquisition/AttributionSdk.h"
 #include "Packages/KvrRemoteLogger/IRemoteLogger.h"
@@ -327,6 +330,17 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
                                                             .Prefs = prefs,
                                                             .DeviceIds = deviceIds,
                                                             .BuildNumber = BuildInfo::BuildNumber()}));
+    common->Add<IFpsTrackService>(New<FpsTrackService>(FpsTrackServices{
+        .AppEvents = common->Get<IApplicationEventHandler>(),
+        .Performance = common->Get<PerformanceSystem>(),
+        .TrackFrameTime =
+            [corvane = common->Get<ICorvanePackageProvider>()](Corvane::Metrics::Analytics::GamePhase phase,
+                                                               const std::string& userData, double milliseconds) {
+                if (const auto analytics = corvane ? corvane->AnalyticsService() : nullptr)
+                    analytics->DoTrackFrameTime(phase, userData, milliseconds);
+            },
+        .BuildNumber = std::to_string(BuildInfo::BuildNumber()),
+        .ScreenDpi = Platform::Get<Platform::Application>().Screen.Dpi}));
     common->Add<ISumoLogicService>(New<DummySumoLogicService>());
     common->Add<IAppsFlyerTrackService>(New<AppsFlyerTrackService>(AppsFlyerTrackServices{
         .Corvane = common->Get<ICorvaneService>(),

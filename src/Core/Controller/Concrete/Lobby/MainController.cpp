@@ -1,4 +1,5 @@
 #include "Core/Controller/Concrete/Lobby/MainController.h"
+#include "Core/Service/Tracking/IFpsTrackService.h"
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
@@ -48,7 +49,8 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _vuredSchedule(serviceLocator->Get<IVuredTimeManager>()), _rateUs(serviceLocator->Get<IRateUsService>()),
     _feedback(serviceLocator->Get<FeedbackModel>()), _localTracking(serviceLocator->Get<ILocalTrackingService>()),
     _rewardedAds(serviceLocator->Get<IRewardedAdService>()), _prefs(serviceLocator->Get<IPrefs>()),
-    _tosPp(serviceLocator->Get<TosPpModel>()), _experiments(serviceLocator->Get<OptimizationServiceBase>())
+    _tosPp(serviceLocator->Get<TosPpModel>()), _experiments(serviceLocator->Get<OptimizationServiceBase>()),
+    _fpsTrackService(serviceLocator->Get<IFpsTrackService>())
 {
     ViewName = Core::ViewName::MainView;
     const auto device = serviceLocator->Get<TarvoDeviceInfo>();
@@ -482,6 +484,8 @@ void MainController::OnViewShown()
 {
     BaseController::OnViewShown();
     ShowKickNotice();
+    if (_fpsTrackService)
+        _fpsTrackService->SetGamePhase(Corvane::Metrics::Analytics::GamePhase::InMainMenu);
 }
 
 void MainController::ShowKickNotice()

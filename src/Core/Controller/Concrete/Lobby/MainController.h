@@ -13,6 +13,7 @@ class ActiveGameModel;
 class CrossPromoHelper;
 class CurrentRoomModel;
 class FeedbackModel;
+class IFpsTrackService;
 class ILocalTrackingService;
 class IPrefs;
 class IRateUsService;
@@ -121,6 +122,7 @@ private:
     std::shared_ptr<IPrefs> _prefs;
     std::shared_ptr<TosPpModel> _tosPp;
     std::shared_ptr<OptimizationServiceBase> _experiments;
+    std::shared_ptr<IFpsTrackService> _fpsTrackService;
     MenuItemList _menuItems;
     /// A watch-and-play press found no advertisement ready and waits for the overlay's time-out.
     bool _rewardedVideoRequested = false;

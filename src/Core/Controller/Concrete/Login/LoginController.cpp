@@ -1,4 +1,5 @@
 #include "Core/Controller/Concrete/Login/LoginController.h"
+#include "Core/Service/Tracking/IFpsTrackService.h"
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
@@ -44,7 +45,7 @@ LoginController::LoginController(const std::shared_ptr<ServiceLocator>& serviceL
     _tracking(serviceLocator->Get<ITrackService>()),
     _applicationEvents(serviceLocator->Get<IApplicationEventHandler>()),
     _feedback(serviceLocator->Get<FeedbackModel>()), _facebook(serviceLocator->Get<IFacebookService>()),
-    _device(serviceLocator->Get<TarvoDeviceInfo>())
+    _device(serviceLocator->Get<TarvoDeviceInfo>()), _fpsTrackService(serviceLocator->Get<IFpsTrackService>())
 {
     ViewName = Core::ViewName::LoginView;
 }
@@ -60,6 +61,8 @@ Task<std::optional<ViewData>> LoginController::LoadView()
 
 void LoginController::OnViewLoaded()
 {
+    if (_fpsTrackService)
+        _fpsTrackService->SetGamePhase(Corvane::Metrics::Analytics::GamePhase::InMainMenu);
     _loginView = ViewAs<ILoginView>();
     ListenToTheChain();
     if (!_loginView)

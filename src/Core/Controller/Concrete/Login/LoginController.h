@@ -12,6 +12,7 @@ class IAgeGateService;
 class IApplicationEventHandler;
 class IBasicPopupManager;
 class ILegalDataProvider;
+class IFpsTrackService;
 class ITrackService;
 class IVppaService;
 class FeedbackModel;
@@ -94,6 +95,7 @@ private:
     std::shared_ptr<FeedbackModel> _feedback;
     std::shared_ptr<IFacebookService> _facebook;
     std::shared_ptr<TarvoDeviceInfo> _device;
+    std::shared_ptr<IFpsTrackService> _fpsTrackService;
     SubscriptionId _pauseSubscription{};
     SubscriptionId _gdprSubscription{}, _vppaSubscription{}, _ageGateSubscription{}, _afterAgeGateSubscription{},
         _tosPpSubscription{};

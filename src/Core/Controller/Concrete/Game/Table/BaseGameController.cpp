@@ -21,6 +21,7 @@
 #include "Core/Service/Session/ISessionService.h"
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
 #include "Core/Service/Tracking/IFirebaseTrackService.h"
+#include "Core/Service/Tracking/IFpsTrackService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
@@ -42,6 +43,7 @@ BaseGameController::BaseGameController(const std::shared_ptr<ServiceLocator>& se
     _serverMaintenanceModel(serviceLocator->Get<ServerMaintenanceModel>()),
     _attribution(serviceLocator->Get<IAppsFlyerTrackService>()),
     _appAnalytics(serviceLocator->Get<IFirebaseTrackService>()),
+    _fpsTrackService(serviceLocator->Get<IFpsTrackService>()),
     _gameNotificationCenter(New<GameNotificationCenter>(serviceLocator->Get<IPushNotificationService>(),
                                                         serviceLocator->Get<SettingsModel>(), ActiveGame))
 {}
@@ -68,6 +70,8 @@ void BaseGameController::OnViewLoaded()
 void BaseGameController::OnViewShown()
 {
     BaseController::OnViewShown();
+    if (_fpsTrackService)
+        _fpsTrackService->SetGamePhase(Corvane::Metrics::Analytics::GamePhase::InGame);
     RearrangeTable();
 }
 

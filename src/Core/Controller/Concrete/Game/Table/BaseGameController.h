@@ -12,6 +12,7 @@ class GameNotificationCenter;
 class IAppsFlyerTrackService;
 class IBasicPopupManager;
 class IFirebaseTrackService;
+class IFpsTrackService;
 class IRemoteLayer;
 class IRequestService;
 class IInterstitialAdService;
@@ -90,6 +91,7 @@ private:
     std::shared_ptr<ServerMaintenanceModel> _serverMaintenanceModel;
     std::shared_ptr<IAppsFlyerTrackService> _attribution;
     std::shared_ptr<IFirebaseTrackService> _appAnalytics;
+    std::shared_ptr<IFpsTrackService> _fpsTrackService;
     /// The turn reminder while the app is in the background; owned, cleared when the view unloads.
     std::shared_ptr<GameNotificationCenter> _gameNotificationCenter;
     Runtime::SubscriptionId _gameState{};

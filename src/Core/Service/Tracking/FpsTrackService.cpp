@@ -1,0 +1,40 @@
+#include "Core/Service/Tracking/FpsTrackService.h"
+
+#include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
+#include "Core/Service/Performance/PerformanceSystem.h"
+#include "Runtime/Format.h"
+
+#include <utility>
+
+namespace Quadrel::Core {
+
+using Corvane::Metrics::Analytics::GamePhase;
+
+FpsTrackService::FpsTrackService(FpsTrackServices services) : _s(std::move(services))
+{
+    if (_s.AppEvents)
+        _s.AppEvents->UpdateLoop().Add(this, [this](float deltaSeconds) { OnFrame(deltaSeconds); });
+}
+
+bool FpsTrackService::OnStartInteractive()
+{
+    if (std::exchange(_interactive, true))
+        return false;
+    _phase = GamePhase::InMainMenu;
+    return true;
+}
+
+void FpsTrackService::OnFrame(float deltaSeconds)
+{
+    if (++_frames < FrameToSkip)
+        return;
+    _frames = 0;
+    if (!_s.TrackFrameTime)
+        return;
+    const std::string tier = _s.Performance ? _s.Performance->CurrentTierName() : std::string();
+    const float tierDpi = _s.Performance ? _s.Performance->CurrentDpi : 0.0F;
+    const std::string userData = Runtime::Format("{0}:{1}:{2}:{3}", _s.BuildNumber, tier, _s.ScreenDpi, tierDpi);
+    _s.TrackFrameTime(_phase, userData, static_cast<double>(deltaSeconds) * 1000.0);
+}
+
+} // namespace Quadrel::Core
