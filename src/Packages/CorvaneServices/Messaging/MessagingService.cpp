@@ -632,6 +632,34 @@ Task<Result<GetIamMetadataResponse, IamApiError>> MessagingService::GetIamMetada
     co_return Out::Success(std::move(response));
 }
 
+Task<Result<GetIamMessagesResponse, IamApiError>>
+MessagingService::GetIamMessages(int startMessageId, int startMessageIdGlobal, int limit, IamFetchMessageType type)
+{
+    using E = IamApiError;
+    using Out = Result<GetIamMessagesResponse, E>;
+    Core::MultiPreconditions checks;
+    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get());
+    checks.True(startMessageId >= 0, "startMessageId >= 0");
+    checks.True(startMessageIdGlobal >= 0, "startMessageIdGlobal >= 0");
+    checks.True(limit > 0, "limit > 0");
+    if (!checks.IsSuccessful())
+        co_return Out::Error(E::PreconditionFailure, checks.ErrorMessage());
+    const auto session = _client->Session();
+    const std::string path =
+        "messaging/v1/app/" + AppId() + "/channel/iam/id/" + (session ? session->Vyid() : Vyid()).ToString() +
+        "/messages?start=" + std::to_string(startMessageId) + "&startglobal=" + std::to_string(startMessageIdGlobal) +
+        "&limit=" + std::to_string(std::min(limit, MaxIamLimit)) + std::string(QuerySuffixOf(type));
+    const ServiceJsonResult reply =
+        co_await ServiceUtils::CallbackDisposeRequestOnSuccess(_client->RequestJson(path, Core::WebMethod::Get));
+    if (!reply.PeekSuccessful())
+        co_return Out::Error(E::InternalError, std::nullopt, reply.ErrorInfo());
+    const auto platform = _deviceInfo ? _deviceInfo->Platform() : Core::DevicePlatform::Unknown;
+    auto response = ParseGetIamMessagesResponse(reply.ResponseValue(), platform);
+    if (!response)
+        co_return Out::Error(E::InternalError, "unable to parse data");
+    co_return Out::Success(std::move(*response));
+}
+
 void VskDependencyServicesMessaging::Init(Core::Vsk::Builder& vskBuilder)
 {
     vskBuilder.SetFactory<MessagingServiceBase>(

@@ -3,6 +3,7 @@
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneServices/Common/VskDependencyServicesCommon.h"
+#include "Packages/CorvaneServices/Messaging/InAppMessages.h"
 #include "Packages/CorvaneServices/Messaging/MessagingTypes.h"
 
 namespace Corvane::Services {
@@ -42,6 +43,9 @@ public:
     virtual Task<Core::Result<OptInStatusResult, OptInStatusError>> GetOptInStatus(std::optional<Pid> appAuthPid) = 0;
     virtual Task<Core::Result<IamContact, IamApiError>> SaveIamContact(std::string locale,
                                                                        std::optional<Vyid> appAuthVyid) = 0;
+    /// At most 100 messages of each list, from the given start ids on.
+    virtual Task<Core::Result<GetIamMessagesResponse, IamApiError>>
+    GetIamMessages(int startMessageId, int startMessageIdGlobal, int limit, IamFetchMessageType type) = 0;
     virtual Task<Core::Result<IamApiError>> UpdateIamMetadata(int messageId, bool isGlobal, int viewCount,
                                                               DateTime lastViewedTimeStampUtc) = 0;
     virtual Task<Core::Result<GetEmailVerificationStatusResponse, GetEmailVerificationStatusError>>
@@ -101,6 +105,8 @@ public:
     Task<Core::Result<OptInStatusResult, OptInStatusError>> GetOptInStatus(std::optional<Pid> appAuthPid) override;
     Task<Core::Result<IamContact, IamApiError>> SaveIamContact(std::string locale,
                                                                std::optional<Vyid> appAuthVyid) override;
+    Task<Core::Result<GetIamMessagesResponse, IamApiError>>
+    GetIamMessages(int startMessageId, int startMessageIdGlobal, int limit, IamFetchMessageType type) override;
     /// The view time may not lie in the future.
     Task<Core::Result<IamApiError>> UpdateIamMetadata(int messageId, bool isGlobal, int viewCount,
                                                       DateTime lastViewedTimeStampUtc) override;

@@ -59,6 +59,11 @@ public:
     {
         return nullptr;
     }
+    Task<Corvane::Core::Result<GetIamMessagesResponse, IamApiError>> GetIamMessages(int, int, int,
+                                                                                    IamFetchMessageType) override
+    {
+        return nullptr;
+    }
     // The game uses none of the operations below.
     Task<Corvane::Core::Result<SavePushNotificationContactError>>
     SavePushNotificationContact(PushNotificationPlatform, std::string, std::string, std::string,

@@ -208,4 +208,50 @@ TEST_F(MessagingServiceTest, ContactsVerificationAndReadMetadata)
         IamApiError::PreconditionFailure);
 }
 
+TEST_F(MessagingServiceTest, InAppMessagesKeepOnlyTheReadableOnesForThisPlatform)
+{
+    EXPECT_EQ(_messaging->GetIamMessages(0, 0, 0, IamFetchMessageType::Both).Result().ErrorValue(),
+              IamApiError::PreconditionFailure);
+    static_cast<void>(_messaging->GetIamMessages(0, 0, 500, IamFetchMessageType::Both));
+    EXPECT_THAT(_web->Last().Url(), testing::EndsWith("/channel/iam/id/12/messages?start=0&startglobal=0&limit=100"));
+    static_cast<void>(_messaging->GetIamMessages(4, 2, 10, IamFetchMessageType::NewsFeedItem));
+    EXPECT_THAT(_web->Last().Url(), testing::EndsWith("?start=4&startglobal=2&limit=10&type=newsfeed"));
+
+    // A message for every platform, then one for another platform only, a hidden one, one without a view limit
+    // and one of an unknown channel: only the first is read.
+    const auto message = [](std::string_view id, std::string_view channel, std::string_view platform,
+                            std::string_view extra) {
+        return std::string(R"({"messageID":)") + std::string(id) +
+               R"(,"creationTime":1700000000.5,"meta":{"channel":")" + std::string(channel) +
+               R"(","sendkey":"sk","stack":{"id":3},"vars":{"a":1},"read_status":{"count":2},)" +
+               R"("template":{"platform":{)" + std::string(platform) +
+               R"(},"subject":"Hi","contents":"Body","endtime":"2030-01-02T03:04:05Z","cooldown":"12")" +
+               std::string(extra) + "}}}";
+    };
+    auto fetched = _messaging->GetIamMessages(0, 0, 20, IamFetchMessageType::Both);
+    _web->Last().Reply(
+        200, R"({"status":0,"data":{"iam":[)" +
+                 message("7", "iam", R"("ios":{"priority":1},"all":{"priority":5})", R"(,"max_view_count":"3")") + "," +
+                 message("8", "iam", R"("ios":{})", R"(,"max_view_count":"3")") + "," +
+                 message("9", "iam", R"("all":{"hide":true})", R"(,"max_view_count":"3")") + "," +
+                 message("10", "iam", R"("all":{})", "") + "]," + R"("newsfeed_global":[)" +
+                 message("11", "push", R"("all":{})", R"(,"max_view_count":"3")") + "]}}");
+    ASSERT_TRUE(fetched.Result().IsSuccessful());
+    const GetIamMessagesResponse& lists = fetched.Result().SuccessValue();
+    ASSERT_EQ(lists.InAppMessages.size(), 1U);
+    EXPECT_TRUE(lists.NewsFeedGlobal.empty());
+    const IamMessagePayload& read = lists.InAppMessages[0];
+    EXPECT_EQ(read.Id, 7);
+    EXPECT_EQ(read.Priority, 5) << "the first member for this device decides";
+    EXPECT_EQ(read.MaxViewCount, 3);
+    EXPECT_EQ(read.CoolDownHours, 12);
+    EXPECT_EQ(read.StackId, 3);
+    EXPECT_FALSE(read.Order.has_value());
+    EXPECT_EQ(read.EndTime, DateTime(2030, 1, 2, 3, 4, 5, DateTimeKind::Utc));
+    EXPECT_EQ(read.CreatedTime, DateTime::UnixEpoch().AddSeconds(1700000000.5));
+    EXPECT_EQ(read.Metadata->ReadCount, 2);
+    EXPECT_TRUE(read.UserData.has_value());
+    EXPECT_EQ(GetPlatformString(Corvane::Core::DevicePlatform::Amazon), "");
+}
+
 } // namespace
