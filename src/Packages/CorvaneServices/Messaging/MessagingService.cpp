@@ -584,23 +584,35 @@ MessagingService::GetCampaignStatus(std::vector<std::string> campaigns)
         });
 }
 
-Task<Result<GetIamMetadataResponse, IamApiError>> MessagingService::GetIamMetadata(int startMessageId,
-                                                                                   int startMessageIdGlobal, int limit)
+Core::MultiPreconditions MessagingService::IamListChecks(int startMessageId, int startMessageIdGlobal, int limit) const
 {
-    using E = IamApiError;
-    using Out = Result<GetIamMetadataResponse, E>;
     Core::MultiPreconditions checks;
     ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get());
     checks.True(startMessageId >= 0, "startMessageId >= 0");
     checks.True(startMessageIdGlobal >= 0, "startMessageIdGlobal >= 0");
     checks.True(limit > 0, "limit > 0");
+    return checks;
+}
+
+std::string MessagingService::IamListPath(std::string_view list, int startMessageId, int startMessageIdGlobal,
+                                          int limit) const
+{
+    const auto session = _client->Session();
+    return "messaging/v1/app/" + AppId() + "/channel/iam/id/" + (session ? session->Vyid() : Vyid()).ToString() + "/" +
+           std::string(list) + "?start=" + std::to_string(startMessageId) +
+           "&startglobal=" + std::to_string(startMessageIdGlobal) +
+           "&limit=" + std::to_string(std::min(limit, MaxIamLimit));
+}
+
+Task<Result<GetIamMetadataResponse, IamApiError>> MessagingService::GetIamMetadata(int startMessageId,
+                                                                                   int startMessageIdGlobal, int limit)
+{
+    using E = IamApiError;
+    using Out = Result<GetIamMetadataResponse, E>;
+    const Core::MultiPreconditions checks = IamListChecks(startMessageId, startMessageIdGlobal, limit);
     if (!checks.IsSuccessful())
         co_return Out::Error(E::PreconditionFailure, checks.ErrorMessage());
-    const auto session = _client->Session();
-    const std::string path =
-        "messaging/v1/app/" + AppId() + "/channel/iam/id/" + (session ? session->Vyid() : Vyid()).ToString() +
-        "/metas?start=" + std::to_string(startMessageId) + "&startglobal=" + std::to_string(startMessageIdGlobal) +
-        "&limit=" + std::to_string(std::min(limit, MaxIamLimit));
+    const std::string path = IamListPath("metas", startMessageId, startMessageIdGlobal, limit);
     const ServiceJsonResult reply =
         co_await ServiceUtils::CallbackDisposeRequestOnSuccess(_client->RequestJson(path, Core::WebMethod::Get));
     if (!reply.PeekSuccessful())
@@ -637,18 +649,11 @@ MessagingService::GetIamMessages(int startMessageId, int startMessageIdGlobal, i
 {
     using E = IamApiError;
     using Out = Result<GetIamMessagesResponse, E>;
-    Core::MultiPreconditions checks;
-    ServicesMultiPreconditions::HasUserOrInternalAuth(checks, _client.get());
-    checks.True(startMessageId >= 0, "startMessageId >= 0");
-    checks.True(startMessageIdGlobal >= 0, "startMessageIdGlobal >= 0");
-    checks.True(limit > 0, "limit > 0");
+    const Core::MultiPreconditions checks = IamListChecks(startMessageId, startMessageIdGlobal, limit);
     if (!checks.IsSuccessful())
         co_return Out::Error(E::PreconditionFailure, checks.ErrorMessage());
-    const auto session = _client->Session();
     const std::string path =
-        "messaging/v1/app/" + AppId() + "/channel/iam/id/" + (session ? session->Vyid() : Vyid()).ToString() +
-        "/messages?start=" + std::to_string(startMessageId) + "&startglobal=" + std::to_string(startMessageIdGlobal) +
-        "&limit=" + std::to_string(std::min(limit, MaxIamLimit)) + std::string(QuerySuffixOf(type));
+        IamListPath("messages", startMessageId, startMessageIdGlobal, limit) + std::string(QuerySuffixOf(type));
     const ServiceJsonResult reply =
         co_await ServiceUtils::CallbackDisposeRequestOnSuccess(_client->RequestJson(path, Core::WebMethod::Get));
     if (!reply.PeekSuccessful())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
+#include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneServices/Common/VskDependencyServicesCommon.h"
 #include "Packages/CorvaneServices/Messaging/InAppMessages.h"
@@ -145,6 +146,9 @@ public:
 
 private:
     std::string AppId() const;
+    /// The checks and the path, with its start ids and bounded limit, of the two in-app list reads.
+    Core::MultiPreconditions IamListChecks(int startMessageId, int startMessageIdGlobal, int limit) const;
+    std::string IamListPath(std::string_view list, int startMessageId, int startMessageIdGlobal, int limit) const;
     std::string EmailPath() const;
     std::string ChannelPath(std::string_view channel) const;
     /// The player's contact id in a path: the target under app authentication, else the session's.
