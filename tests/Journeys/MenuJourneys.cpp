@@ -56,3 +56,24 @@ TEST_F(JourneyTest, SigningOutInTheSettingsLeavesTheServerAndTheSameGuestCanSign
     ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == uid; })) << "the guest could not sign in again" << Keep("again");
     EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") != nullptr; })) << Keep("again-main");
 }
+
+TEST_F(JourneyTest, AfterSignInTheMakerReceivesTheExperimentRequestGzippedTrackingBatchesAndRemoteLogEntries)
+{
+    SignInAsNewGuest();
+    const auto gzipped = [](const Sandbox::ReceivedRequest& request) {
+        return std::ranges::any_of(request.Headers, [](const auto& header) {
+            return header.first == "content-encoding" && header.second == "gzip";
+        });
+    };
+    const auto gzippedTracking = [&] { return std::ranges::count_if(Maker().Received().Matching("track/"), gzipped); };
+    ASSERT_TRUE(WaitUntil([&] { return !Maker().Received().Matching("log/v1/app/").empty() && gzippedTracking() > 0; }))
+        << Keep("maker-services");
+    EXPECT_FALSE(Maker().Received().Matching("optimize/v3/assignments").empty());
+    // The sign-in runs on to the main screen before the journey ends.
+    EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") != nullptr; })) << Keep("main-screen");
+    // Let the sends in flight be answered before the app quits.
+    Wait(TimeSpan::FromSeconds(5));
+    for (const auto& batch : Maker().Received().Matching("track/"))
+        if (gzipped(batch))
+            EXPECT_TRUE(batch.Json.has_value()) << batch.Path << ": the sandbox read the unzipped batch";
+}
