@@ -451,6 +451,9 @@ CommonContextInitializer::OnWebLogin(const std::shared_ptr<Locator>& common)
             else
                 campaigns->SetJustForYouCampaign(true, std::numeric_limits<std::int32_t>::max(), 0);
         }
+        // The e-mail linking learns the account's linked address and whether its popup is due.
+        if (const auto linking = locator->Get<ILinkingEmailService>())
+            linking->SetLoginData(response.ToLoginData());
         // The experiments are asked for once the maker's session exists, with what the web login adds; the
         // privacy gate asks, since its waits follow the answer.
         if (const auto experiments = locator->Get<OptimizationServiceBase>()) {
@@ -848,14 +851,26 @@ void CommonContextInitializer::RegisterEmailSignIn(Locator& common)
     // The e-mail linking of social-network accounts, with the marketing consent of the linked address.
     const auto messaging = New<MessagingService>(corvane->MessagingService());
     common.Add<IMessagingService>(messaging);
-    common.Add<ILinkingEmailService>(New<LinkingEmailService>(LinkingEmailService::Dependencies{
+    const auto linking = New<LinkingEmailService>(LinkingEmailService::Dependencies{
         .Web = common.Get<IWebService>(),
         .Prefs = common.Get<IPrefs>(),
         .Mellic = mellic,
         .Messaging = messaging,
         .Tracking = common.Get<ITrackService>(),
         .User = common.Get<UserModel>(),
-    }));
+    });
+    common.Add<ILinkingEmailService>(linking);
+    // Each sign-in's experiments start the linking flow, which stays off in the countries its experiment names.
+    if (const auto experiments = common.Get<OptimizationServiceBase>())
+        experiments->OnExperimentsReady().Add(linking.get(), [weak = Handle<LinkingEmailService>(linking),
+                                                              source = Handle<OptimizationServiceBase>(experiments)] {
+            const auto service = weak.Lock();
+            const auto optimization = source.Lock();
+            if (!service || !optimization)
+                return;
+            const auto experiment = optimization->GetExperiment<MellicCollectEmailDisabledCountriesExperiment>();
+            service->OnExperimentsReady(experiment ? std::optional(experiment->IsDisabled) : std::nullopt).Forget();
+        });
 }
 
 } // namespace Quadrel::Core

@@ -7,6 +7,7 @@
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Service/Login/ILoginService.h"
+#include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/ServerUpdate/IServerUpdateManager.h"
 #include "Core/Service/Timing/TimerManager.h"
@@ -99,6 +100,19 @@ TEST_F(MainStarterTest, TheTextsStartInTheStoredLanguageAndTheSettingsAgreeWithT
     const auto second = Start();
     EXPECT_EQ(second->Common()->Get<SettingsModel>()->LanguageCode(), chosen);
     EXPECT_EQ(localization.CurrentLanguageCode(), chosen);
+}
+
+TEST_F(MainStarterTest, EachSignInsExperimentsStartTheEmailLinkingFlow)
+{
+    const auto starter = Start();
+    const auto linking = starter->Common()->Get<ILinkingEmailService>();
+    const auto experiments = starter->Common()->Get<OptimizationServiceBase>();
+    ASSERT_TRUE(linking && experiments);
+    EXPECT_FALSE(linking->IsDisabled());
+    // A guest's account has no linking: the flow that the experiments start turns it off.
+    experiments->OnExperimentsReady().Raise();
+    Settle();
+    EXPECT_TRUE(linking->IsDisabled());
 }
 
 } // namespace
