@@ -133,4 +133,22 @@ TEST_F(DeviceInfoTest, TheInitConfigBodyCarriesThePlayerAndTheCrashDataOnlyWithA
         << player;
 }
 
+TEST_F(DeviceInfoTest, TheInitConfigBodyWithoutAPlayerOrFromParametersEndsWithTheCrashData)
+{
+    ClientParameters::Instance().ClientId = 42;
+    const AdEngineEndpoint endpoint{std::make_shared<FakeHttpClient>(), "https://ads.test", false, "42"};
+    const std::string crash = R"("custom.zuva_crashData.didCrashLastSession":false,)"
+                              R"("custom.zuva_crashData.timeSinceLastCrashMs":0})";
+    const std::string current = GetConfigRequest(endpoint).GetSerializedBody();
+    EXPECT_TRUE(current.starts_with(R"({"misc":{"clientId":42},"outputFormat":"json","context":{"device.carrier")"))
+        << current;
+    EXPECT_TRUE(current.ends_with(R"("device.connectionSubTypeId":null,)" + crash + "}")) << current;
+
+    AdEngineRequestParameters bare;
+    bare.ShouldAddDefaultParameters = false;
+    bare.AuthToken = "token";
+    const std::string fromParameters = GetConfigRequest(endpoint, bare).GetSerializedBody();
+    EXPECT_TRUE(fromParameters.ends_with(R"("context":{)" + crash + "}")) << "no device entries: " << fromParameters;
+}
+
 } // namespace

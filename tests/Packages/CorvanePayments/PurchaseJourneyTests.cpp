@@ -121,11 +121,15 @@ TEST_F(PurchaseJourney, FinishingTwiceBeforeTheStoreAnswersConsumesOnceAndSuccee
     _finishAutomatically = false;
     Buy(Chips);
     ASSERT_TRUE(RunUntil([this] { return !_completed.empty(); }));
+    const auto* waiting = _purchaser->GetPendingCompletion().Find(_completed[0].TransactionId);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(waiting->first->ProductId, Chips);
     const auto first = _purchaser->FinishTransaction(_completed[0].TransactionId);
     const auto second = _purchaser->FinishTransaction(_completed[0].TransactionId);
     EXPECT_TRUE(Await(first).IsSuccessful());
     EXPECT_TRUE(Await(second).IsSuccessful());
     EXPECT_EQ(_billing->ConsumedCount(), 1);
+    EXPECT_FALSE(_purchaser->GetPendingCompletion().Contains(_completed[0].TransactionId));
     const auto again = Await(_purchaser->FinishTransaction(_completed[0].TransactionId));
     ASSERT_FALSE(again.IsSuccessful());
     EXPECT_EQ(again.ErrorInfo()->Message(),

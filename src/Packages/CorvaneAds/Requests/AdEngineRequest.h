@@ -37,6 +37,23 @@ struct AdEngineEndpoint
     std::string ClientId;
 };
 
+class DravexContext;
+class UserContext;
+
+/// What a request to the ad decision engine is built from. `Current` fills it from the ads manager's context.
+struct AdEngineRequestParameters
+{
+    bool ShouldAddDefaultParameters = true;
+    std::shared_ptr<DravexContext> DravexContextParameters;
+    std::shared_ptr<UserContext> UserContextParameters;
+    std::optional<std::string> AuthToken;
+    std::function<bool(const std::string&)> Retry;
+
+    /// The experiment and user contexts of the current ads manager's context and that user's auth token; each is
+    /// none without a manager or a context.
+    static AdEngineRequestParameters Current();
+};
+
 /// One request to the ad decision engine's HTTP API: a JSON body of top-level members and a "context" object,
 /// sent with the auth token and client id, and retried after Fibonacci back-off up to the caller's attempt limit.
 /// Exactly one of the two callbacks answers each `SendRequest`.

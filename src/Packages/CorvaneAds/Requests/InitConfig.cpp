@@ -26,27 +26,70 @@ std::optional<DpsMappings> TryGetDpsMappings(const Core::VariantMap& object)
 
 } // namespace
 
+AdEngineRequestParameters AdEngineRequestParameters::Current()
+{
+    AdEngineRequestParameters parameters;
+    if (const auto manager = ZuvaManager::Instance(); manager && manager->Context()) {
+        parameters.DravexContextParameters = manager->Context()->GetDravexContext();
+        parameters.UserContextParameters = manager->Context()->GetUserContext();
+        if (parameters.UserContextParameters)
+            parameters.AuthToken = parameters.UserContextParameters->GetUserAuthInfo().SnAuthToken;
+    }
+    return parameters;
+}
+
 GetConfigRequest::GetConfigRequest(AdEngineEndpoint endpoint, const std::string& playerId, std::string authToken) :
     BaseAdEngineRequest(std::move(endpoint), GET_CONFIG_PATH, "POST", std::move(authToken))
 {
-    AddExtraParameterToRequest("misc",
-                               Core::VariantMap{{"clientId", std::int64_t{ClientParameters::Instance().ClientId}}});
-    AddExtraParameterToRequest("outputFormat", "json");
-    for (const auto& [key, value] : DeviceInfo::Instance()->ToDictionary())
-        AddToContext(key, value);
+    std::shared_ptr<UserContext> user;
+    std::shared_ptr<DravexContext> experiment;
     if (const auto manager = ZuvaManager::Instance(); manager && manager->Context()) {
-        Core::VariantMap user;
-        if (const auto& context = manager->Context()->GetUserContext())
-            context->AddToDictionary(user);
-        for (const auto& [key, value] : user)
-            AddToContext(key, value);
-        if (const auto& experiment = manager->Context()->GetDravexContext())
-            for (const auto& [name, value] : experiment->Attributes())
-                AddToContext("custom." + name, value);
+        user = manager->Context()->GetUserContext();
+        experiment = manager->Context()->GetDravexContext();
     }
+    AddContexts(true, user.get(), experiment.get());
     if (Runtime::IsBlank(playerId))
         return;
     AddToContext(PLAYER_ID_KEY, playerId);
+    AddCrashData();
+}
+
+GetConfigRequest::GetConfigRequest(AdEngineEndpoint endpoint) :
+    GetConfigRequest(std::move(endpoint), AdEngineRequestParameters::Current())
+{}
+
+GetConfigRequest::GetConfigRequest(AdEngineEndpoint endpoint, const AdEngineRequestParameters& parameters) :
+    BaseAdEngineRequest(std::move(endpoint), GET_CONFIG_PATH, "POST", parameters.AuthToken.value_or(""))
+{
+    if (parameters.Retry)
+        SetRetry(parameters.Retry);
+    AddContexts(parameters.ShouldAddDefaultParameters, parameters.UserContextParameters.get(),
+                parameters.DravexContextParameters.get());
+    AddCrashData();
+}
+
+void GetConfigRequest::AddContexts(bool withDefaults, const UserContext* user, const DravexContext* experiment)
+{
+    if (withDefaults) {
+        AddExtraParameterToRequest("misc",
+                                   Core::VariantMap{{"clientId", std::int64_t{ClientParameters::Instance().ClientId}}});
+        AddExtraParameterToRequest("outputFormat", "json");
+        for (const auto& [key, value] : DeviceInfo::Instance()->ToDictionary())
+            AddToContext(key, value);
+    }
+    if (user) {
+        Core::VariantMap entries;
+        user->AddToDictionary(entries);
+        for (const auto& [key, value] : entries)
+            AddToContext(key, value);
+    }
+    if (experiment)
+        for (const auto& [name, value] : experiment->Attributes())
+            AddToContext("custom." + name, value);
+}
+
+void GetConfigRequest::AddCrashData()
+{
     AddToContext(std::string("custom.") + DID_CRASH_LAST_SESSION_TEXT, NativeInterface::DidLastSessionCrash());
     AddToContext(std::string("custom.") + TIME_SINCE_LAST_CRASH_TEXT, NativeInterface::TimeSinceLastCrashMs());
 }

@@ -24,6 +24,14 @@ public:
     /// The device, the user and the experiment of the manager's context; with a player id, the id and the SDK's
     /// crash data of the last session. A blank player id sends neither.
     GetConfigRequest(AdEngineEndpoint endpoint, const std::string& playerId, std::string authToken);
+    /// The current manager's contexts and auth token, then the SDK's crash data.
+    explicit GetConfigRequest(AdEngineEndpoint endpoint);
+    /// The body those parameters give, then the SDK's crash data.
+    GetConfigRequest(AdEngineEndpoint endpoint, const AdEngineRequestParameters& parameters);
+
+private:
+    void AddContexts(bool withDefaults, const UserContext* user, const DravexContext* experiment);
+    void AddCrashData();
 };
 
 /// The answer to the init-config request: its text and, when it holds one, its JSON object.

@@ -100,6 +100,11 @@ void InAppPurchaser::SetOverrideStore(std::shared_ptr<StoreBase> store)
     Overrides().Override = std::move(store);
 }
 
+std::shared_ptr<StoreBase> InAppPurchaser::OverrideStore()
+{
+    return Overrides().Override;
+}
+
 InAppPurchaser::InAppPurchaser(Collaborators collaborators, std::optional<CachedCatalog> initialCatalog,
                                bool forceInMemoryStorage) :
     _collaborators(std::move(collaborators)), _initialCatalog(std::move(initialCatalog)),

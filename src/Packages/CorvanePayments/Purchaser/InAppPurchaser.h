@@ -38,6 +38,9 @@ class TransactionFactoryBase;
 class InAppPurchaser final : public InAppPurchaserBase
 {
 public:
+    using PendingEntry = std::pair<TransactionPtr, std::optional<PassthroughData>>;
+    using PendingCompletion = Runtime::OrderedMap<std::string, PendingEntry>;
+
     static constexpr std::string_view DefaultCatalogDirectory = "IAP";
     static constexpr std::string_view SessionIdPrefix = "s-";
     static constexpr std::string_view UserHashPrefix = "u-";
@@ -83,6 +86,7 @@ public:
     static void SetStoreFactory(StoreFactory factory);
     /// When set, used in place of the purchaser's own store by every operation.
     static void SetOverrideStore(std::shared_ptr<StoreBase> store);
+    static std::shared_ptr<StoreBase> OverrideStore();
 
     const std::vector<PurchasableItem>& PurchasableItems() const override { return _items; }
     PurchasableItemsStatus ItemsStatus() const override { return _itemsStatus; }
@@ -137,6 +141,8 @@ public:
     std::shared_ptr<StoreBase> Store() const;
     std::shared_ptr<IPassthroughDataRepository> GetPassthroughDataRepository() const { return _repository; }
     std::size_t GetPendingCompletionCount() const { return _pendingCompletion.size(); }
+    /// Completed purchases the game has not finished yet, by transaction id, with their passthrough records.
+    const PendingCompletion& GetPendingCompletion() const { return _pendingCompletion; }
 
     /// "u-" and the SHA-1 of the session's maker-wide user id in hexadecimal; none without a session.
     static std::optional<std::string>
@@ -147,8 +153,6 @@ public:
                                                                      const std::optional<PassthroughData>& record);
 
 private:
-    using PendingEntry = std::pair<TransactionPtr, std::optional<PassthroughData>>;
-
     std::shared_ptr<StoreBase> CreateStore();
     void Track(const struct PurchaseTrackEvent& event) const;
     void TrackInitialize(const std::string& phylum, std::optional<std::string> genus = std::nullopt) const;
@@ -211,7 +215,7 @@ private:
     std::map<std::string, PurchasableItem> _itemsByCode;
     std::map<std::string, PurchasableItem> _itemsById;
     std::optional<Core::VariantMap> _introPricingEligibility;
-    Runtime::OrderedMap<std::string, PendingEntry> _pendingCompletion;
+    PendingCompletion _pendingCompletion;
 };
 
 } // namespace Corvane::Payments::IAP
