@@ -64,6 +64,12 @@ TEST(SdkReports, NetworksTrackCallsAndMalformedNotices)
     EXPECT_EQ(result->Mediator, "Unset");
     EXPECT_FALSE(ZuvaInitializedResult::CreateFromJson(std::nullopt));
 
+    ZuvaInitializedResult managed;
+    managed.SetNetworkAndMediatorInfo("a;1:b;2::c", 1250, ZuvaConstants::MediatorType::admob);
+    EXPECT_THAT(managed.NetworkDict, ElementsAre(Network{"a", "1"}, Network{"b", "2"}, Network{"c", ""}));
+    EXPECT_EQ(managed.InitializationDuration, "1250");
+    EXPECT_EQ(managed.Mediator, "admob");
+
     EXPECT_EQ(TrackContext("", "", "", "", "", "", "", "").ToString(),
               "counter: kingdom: phylum: class: family: genus: value: milestone:");
     EXPECT_EQ(TrackContext("c", "", "", "", "", "", "", "").Kingdom, std::nullopt);

@@ -70,4 +70,34 @@ TEST_F(EventLogging, AnUnknownNameIsLookedUpOnceAndACacheKeepsNoMoreThanItsCapac
     EXPECT_THAT(cache.Keys(), ElementsAre("a", "b"));
 }
 
+TEST_F(EventLogging, StaticMembersAreFoundOnlyOnAKnownClassAndAPropertyOfAnotherTypeGivesTheDefault)
+{
+    ReflectionHelper::RegisterStaticMethod("Corvane.Unregistered", "Twice", [](const auto&) { return std::any(2); });
+    ReflectionHelper::StaticMethod method;
+    EXPECT_FALSE(ReflectionHelper::TryResolveStaticMethod("Corvane.Unregistered", "Twice", method))
+        << "a class without a factory is unknown";
+
+    ReflectionHelper::Register("Corvane.Helpers", [] { return std::make_shared<int>(0); });
+    ReflectionHelper::RegisterStaticMethod("Corvane.Helpers", "Twice", [](const std::vector<std::any>& arguments) {
+        return std::any(2 * std::any_cast<int>(arguments.at(0)));
+    });
+    ReflectionHelper::RegisterStaticProperty("Corvane.Helpers", "Name",
+                                             [] { return std::any(std::string("helpers")); });
+    ReflectionHelper::RegisterStaticProperty("Corvane.Helpers", "Nothing", [] { return std::any(); });
+    ASSERT_TRUE(ReflectionHelper::TryResolveStaticMethod("Corvane.Helpers", "Twice", method));
+    EXPECT_EQ(std::any_cast<int>(method({21})), 42);
+    EXPECT_FALSE(ReflectionHelper::TryResolveStaticMethod("Corvane.Helpers", "Thrice", method));
+
+    std::string name = "before";
+    EXPECT_TRUE(ReflectionHelper::TryGetProperty("Corvane.Helpers", "Name", name));
+    EXPECT_EQ(name, "helpers");
+    int number = 7;
+    EXPECT_TRUE(ReflectionHelper::TryGetProperty("Corvane.Helpers", "Name", number));
+    EXPECT_EQ(number, 0);
+    EXPECT_TRUE(ReflectionHelper::TryGetProperty("Corvane.Helpers", "Nothing", name));
+    EXPECT_EQ(name, "");
+    EXPECT_FALSE(ReflectionHelper::TryGetProperty("Corvane.Helpers", "Missing", name));
+    EXPECT_FALSE(ReflectionHelper::TryGetProperty("Corvane.Unregistered", "Name", name));
+}
+
 } // namespace

@@ -129,13 +129,27 @@ std::optional<ZuvaInitializedResult> ZuvaInitializedResult::CreateFromJson(const
 
 void ZuvaInitializedResult::BuildNetworkDict()
 {
+    BuildNetworkDict(';', ':');
+}
+
+void ZuvaInitializedResult::SetNetworkAndMediatorInfo(const OptionalText& networks, std::int64_t initializationDuration,
+                                                      ZuvaConstants::MediatorType mediatorType)
+{
+    InitializationDuration = std::to_string(initializationDuration);
+    Mediator = EnumName(mediatorType);
+    Networks = networks;
+    BuildNetworkDict(':', ';');
+}
+
+void ZuvaInitializedResult::BuildNetworkDict(char entrySeparator, char versionSeparator)
+{
     NetworkDict.clear();
     if (!Networks || Networks->empty() || *Networks == Unset)
         return;
-    for (const std::string& entry : Split(*Networks, ';')) {
+    for (const std::string& entry : Split(*Networks, entrySeparator)) {
         if (entry.empty())
             continue;
-        const std::vector<std::string> parts = Split(entry, ':');
+        const std::vector<std::string> parts = Split(entry, versionSeparator);
         const std::string& name = parts[0];
         const bool known = std::ranges::any_of(NetworkDict, [&](const auto& network) { return network.first == name; });
         if (!known)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Packages/CorvaneAds/Context/ZuvaConstants.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -86,6 +88,13 @@ struct ZuvaInitializedResult
     static std::optional<ZuvaInitializedResult> CreateFromJson(const OptionalText& text);
     /// Rebuilds `NetworkDict` from "name:version;name:version".
     void BuildNetworkDict();
+    /// The report as the managed engine gives it: the duration as decimal text, the mediator's name, and the networks
+    /// as "name;version:name;version".
+    void SetNetworkAndMediatorInfo(const OptionalText& networks, std::int64_t initializationDuration,
+                                   ZuvaConstants::MediatorType mediatorType);
+
+private:
+    void BuildNetworkDict(char entrySeparator, char versionSeparator);
 };
 
 } // namespace Corvane::Ads
