@@ -186,6 +186,8 @@ void CommonContextInitializer::RegisterFoundations(Locator& common)
 {
     common.Add<Platform::IJsonSerializerService>(New<Platform::JsonSerializerService>());
     common.Add<ITimerManager>(_scene.TimerManager);
+    if (_scene.MainStarter)
+        common.Add<IMainStarter>(_scene.MainStarter);
     const auto device = New<TarvoDeviceInfo>();
     common.Add(device);
     common.Add<ITimingManager>(New<TweenTimingManager>());

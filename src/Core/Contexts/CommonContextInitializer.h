@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Contexts/IContextInitializer.h"
+#include "Core/Contexts/IMainStarter.h"
 #include "Core/Service/Login/LoginEvent.h"
 
 #include <vector>
@@ -22,6 +23,8 @@ struct SceneServices
     std::shared_ptr<Engine::IAudioMixerService> AudioMixer;
     /// The table's screen, whose pool of tile views the scene makes; absent where there is no table to show.
     std::shared_ptr<IContextInitializer> GameContext;
+    /// The app's entry object, registered as it is; absent where nothing starts the app.
+    std::shared_ptr<IMainStarter> MainStarter;
 };
 
 /// The composition root: creates every shared service and model once and registers it in the master context. The

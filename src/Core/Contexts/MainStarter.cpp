@@ -9,13 +9,36 @@
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
 #include "Core/Service/ServerUpdate/ServerUpdateManager.h"
+#include "Core/Service/Tracking/IAppsFlyerTrackService.h"
 #include "Core/Service/Tracking/ISumoLogicService.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Packages/CorvaneUserAcquisition/UATracker.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {
+
+namespace {
+
+/// The entry object as the master context holds it: the context lives inside the entry object, so it must not
+/// keep it alive.
+class MainStarterLink final : public IMainStarter
+{
+public:
+    explicit MainStarterLink(Handle<MainStarter> starter) : _starter(std::move(starter)) {}
+
+    void GenerateInviteUrl(const Corvane::Metrics::UserAcquisition::StringMap& parameters) override
+    {
+        if (const auto starter = _starter.Lock())
+            starter->GenerateInviteUrl(parameters);
+    }
+
+private:
+    Handle<MainStarter> _starter;
+};
+
+} // namespace
 
 MainStarter::MainStarter(SceneServices scene, std::function<void()> hideBackground) :
     _scene(std::move(scene)), _hideBackground(std::move(hideBackground)), _appStartTime(DateTime::UtcNow())
@@ -45,7 +68,9 @@ void MainStarter::Start()
     }
 
     _master = New<Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitializerType>>();
-    _common = CommonContextInitializer(_scene).Initialize(_master);
+    SceneServices scene = _scene;
+    scene.MainStarter = New<MainStarterLink>(Handle<MainStarter>(this));
+    _common = CommonContextInitializer(std::move(scene)).Initialize(_master);
 
     _common->Add<IBasicPopupManager>(New<BasicPopupManager>(_common));
     _common->Add<IServerUpdateManager>(New<ServerUpdateManager>(_common));
@@ -58,6 +83,8 @@ void MainStarter::Start()
 
     if (const auto sumo = _common->Get<ISumoLogicService>())
         sumo->OnAppStarted(_appStartTime, _isFirstInstall);
+
+    _appsFlyerTrackService = _common->Get<IAppsFlyerTrackService>();
 
     _transitionManager->OnTransitionCompleted().Add(this, &MainStarter::OnFirstTransitionCompleted);
     _transitionManager->Initialize(_master);
@@ -86,6 +113,34 @@ void MainStarter::Start()
             if (const auto manager = transitions.Lock())
                 manager->Switch(ContextInitializerType::Login, false);
         });
+}
+
+void MainStarter::GenerateInviteUrl(const Corvane::Metrics::UserAcquisition::StringMap& parameters)
+{
+    Corvane::Metrics::UserAcquisition::UATracker::GenerateInviteUrl(
+        parameters, Corvane::Metrics::UserAcquisition::InviteLinkListener{
+                        .OnInviteLinkGenerated = Weak(this, &MainStarter::OnInviteLinkGenerated),
+                        .OnInviteLinkGeneratedFailure = Weak(this, &MainStarter::OnInviteLinkGeneratedFailure)});
+}
+
+void MainStarter::OnInviteLinkGenerated(std::string link)
+{
+    Logger::Info("[MainStarter]::[onInviteLinkGenerated]; link: {0}", link);
+    if (const auto tracker = _appsFlyerTrackService.Lock())
+        tracker->OnInviteLinkGenerated(std::move(link));
+}
+
+void MainStarter::OnInviteLinkGeneratedFailure(std::string error)
+{
+    Logger::Info("[MainStarter]::[onInviteLinkGeneratedFailure]; error: {0}", error);
+    if (const auto tracker = _appsFlyerTrackService.Lock())
+        tracker->OnInviteLinkGeneratedFailure(std::move(error));
+}
+
+void MainStarter::OnOpenStoreLinkGenerated(std::string link)
+{
+    if (const auto tracker = _appsFlyerTrackService.Lock())
+        tracker->OnOpenStoreLinkGenerated(std::move(link));
 }
 
 void MainStarter::OnFirstTransitionCompleted(ContextType /*previous*/, ContextType /*current*/)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Contexts/CommonContextInitializer.h"
+#include "Core/Contexts/IMainStarter.h"
 #include "Core/Contexts/ITransitionManager.h"
 #include "Runtime/DateTime.h"
 
@@ -8,10 +9,13 @@
 
 namespace Quadrel::Core {
 
+class IAppsFlyerTrackService;
+
 /// Starts the app: sets the display options, has the composition root fill the master context, adds what needs the
 /// finished master context, marks the first start after installation and, once the achievement catalogue has
-/// loaded, switches to the login screen. Lives as long as the app; on its end the file log is closed.
-class MainStarter final : public Object
+/// loaded, switches to the login screen. Lives as long as the app; on its end the file log is closed. Invite links
+/// are asked for through it, and their outcomes go on to the attribution tracking service.
+class MainStarter final : public IMainStarter
 {
 public:
     static constexpr std::string_view FirstInstallKey = "PrefKeyIsFirstInstall";
@@ -30,6 +34,11 @@ public:
     const std::shared_ptr<MasterServiceLocator>& Master() const { return _master; }
     const std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator>& Common() const { return _common; }
 
+    void GenerateInviteUrl(const Corvane::Metrics::UserAcquisition::StringMap& parameters) override;
+    void OnInviteLinkGenerated(std::string link);
+    void OnInviteLinkGeneratedFailure(std::string error);
+    void OnOpenStoreLinkGenerated(std::string link);
+
 private:
     void OnFirstTransitionCompleted(ContextType previous, ContextType current);
 
@@ -40,6 +49,7 @@ private:
     std::shared_ptr<MasterServiceLocator> _master;
     std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> _common;
     std::shared_ptr<ITransitionManager> _transitionManager;
+    Handle<IAppsFlyerTrackService> _appsFlyerTrackService;
 };
 
 } // namespace Quadrel::Core

@@ -11,11 +11,13 @@
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/ServerUpdate/IServerUpdateManager.h"
 #include "Core/Service/Timing/TimerManager.h"
+#include "Core/Service/Tracking/IAppsFlyerTrackService.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoBuilder.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoNovumAndroid.h"
 #include "Packages/CorvaneCore/Reflection/ReflectionHelper.h"
 #include "Platform/Assets/AssetLoader.h"
 #include "Platform/Localization/Localization.h"
+#include "sandbox/Plugins/AttributionSdk.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,37 @@ TEST_F(MainStarterTest, EachSignInsExperimentsStartTheEmailLinkingFlow)
     experiments->OnExperimentsReady().Raise();
     Settle();
     EXPECT_TRUE(linking->IsDisabled());
+}
+
+TEST_F(MainStarterTest, InviteLinksAskedOfTheEntryObjectReachTheAttributionTracker)
+{
+    const auto sdk = New<Sandbox::AttributionSdk>();
+    Platform::Provide<Corvane::Metrics::UserAcquisition::IAttributionSdk>(sdk);
+    auto starter = Start();
+    const auto entry = starter->Common()->Get<IMainStarter>();
+    const auto tracker = starter->Common()->Get<IAppsFlyerTrackService>();
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(tracker);
+
+    sdk->InviteLinkError = "offline";
+    Corvane::Metrics::UserAcquisition::StringMap parameters;
+    parameters.Set("af_sub1", "p1");
+    entry->GenerateInviteUrl(parameters);
+    Settle();
+    EXPECT_EQ(tracker->InviteURL(), "");
+
+    sdk->InviteLinkError.reset();
+    entry->GenerateInviteUrl(parameters);
+    Settle();
+    EXPECT_NE(tracker->InviteURL().find("af_sub1=p1"), std::string::npos) << tracker->InviteURL();
+
+    // The master context holds the entry object without keeping it alive.
+    const std::weak_ptr<MainStarter> alive = starter;
+    starter.reset();
+    Settle();
+    EXPECT_TRUE(alive.expired());
+    entry->GenerateInviteUrl(parameters);
+    Settle();
 }
 
 } // namespace

@@ -101,23 +101,23 @@ void AppsFlyerTrackService::GenerateInviteLink(std::string_view referrer)
     UA::UATracker::GenerateInviteUrl(
         parameters,
         UA::InviteLinkListener{
-            .OnInviteLinkGenerated = Weak(this, [this](std::string link) { onInviteLinkGenerated(std::move(link)); }),
+            .OnInviteLinkGenerated = Weak(this, [this](std::string link) { OnInviteLinkGenerated(std::move(link)); }),
             .OnInviteLinkGeneratedFailure =
-                Weak(this, [this](std::string error) { onInviteLinkGeneratedFailure(std::move(error)); })});
+                Weak(this, [this](std::string error) { OnInviteLinkGeneratedFailure(std::move(error)); })});
 }
 
-void AppsFlyerTrackService::onInviteLinkGenerated(std::string link)
+void AppsFlyerTrackService::OnInviteLinkGenerated(std::string link)
 {
     Logger::Info("[AppsFlyerTrackService]::[onInviteLinkGenerated] link: {0}", link);
     _inviteUrl = std::move(link);
 }
 
-void AppsFlyerTrackService::onInviteLinkGeneratedFailure(std::string error)
+void AppsFlyerTrackService::OnInviteLinkGeneratedFailure(std::string error)
 {
     Logger::Info("[AppsFlyerTrackService]::[onInviteLinkGeneratedFailure] error: {0}", error);
 }
 
-void AppsFlyerTrackService::onOpenStoreLinkGenerated(std::string link)
+void AppsFlyerTrackService::OnOpenStoreLinkGenerated(std::string link)
 {
     Logger::Info("[AppsFlyerTrackService]::[onOpenStoreLinkGenerated] link: {0}", link);
 }

@@ -51,9 +51,9 @@ public:
     void TrackAdMonetization(std::string_view revenue, std::string_view currency) override;
     void OnUserAuthenticated(std::string_view eventName, std::string_view vyid, std::string_view userId) override;
 
-    void onInviteLinkGenerated(std::string link);
-    void onInviteLinkGeneratedFailure(std::string error);
-    void onOpenStoreLinkGenerated(std::string link);
+    void OnInviteLinkGenerated(std::string link) override;
+    void OnInviteLinkGeneratedFailure(std::string error) override;
+    void OnOpenStoreLinkGenerated(std::string link) override;
 
 private:
     void TrackCustomEvent(std::string_view eventName, std::vector<std::pair<std::string, std::string>> parameters);

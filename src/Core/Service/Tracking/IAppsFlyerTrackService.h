@@ -24,6 +24,12 @@ public:
     virtual void TrackAdMonetization(std::string_view revenue, std::string_view currency) = 0;
     /// The player signed in: names the player to the SDK, reports the sign-in and asks for the invite link.
     virtual void OnUserAuthenticated(std::string_view eventName, std::string_view vyid, std::string_view userId) = 0;
+
+    /// The outcomes of an invite-link request made through the entry object; a tracker that keeps no link may
+    /// ignore them.
+    virtual void OnInviteLinkGenerated(std::string /*link*/) {}
+    virtual void OnInviteLinkGeneratedFailure(std::string /*error*/) {}
+    virtual void OnOpenStoreLinkGenerated(std::string /*link*/) {}
 };
 
 } // namespace Quadrel::Core
