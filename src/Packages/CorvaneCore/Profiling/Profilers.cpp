@@ -1,17 +1,17 @@
 #include "Packages/CorvaneCore/Profiling/Profilers.h"
 
-namespace Corvane::Core::Detail {
+namespace Corvane::Core {
 
-TransferCollector& NetworkCollector()
+TransferCollector& NetworkScopeManager::Instance()
 {
     static TransferCollector collector(false);
     return collector;
 }
 
-TransferCollector& StorageCollector()
+TransferCollector& StorageScopeManager::Instance()
 {
     static TransferCollector collector(true);
     return collector;
 }
 
-} // namespace Corvane::Core::Detail
+} // namespace Corvane::Core

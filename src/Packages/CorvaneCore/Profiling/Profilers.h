@@ -1,15 +1,22 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Profiling/TransferProfile.h"
+#include "Packages/CorvaneCore/Profiling/ProfilingData.h"
 
 #include <string_view>
 
 namespace Corvane::Core {
 
-namespace Detail {
-TransferCollector& NetworkCollector();
-TransferCollector& StorageCollector();
-} // namespace Detail
+/// The process-wide collector of the network profiler, made on first use.
+struct NetworkScopeManager
+{
+    static TransferCollector& Instance();
+};
+
+/// The process-wide collector of the storage profiler, made on first use.
+struct StorageScopeManager
+{
+    static TransferCollector& Instance();
+};
 
 /// Counts the bytes that the kit moves over the network, per address and per place in code. Switched off in this
 /// system: it cannot be activated, and the registrations, which sit on every transfer, return at once.
@@ -26,15 +33,28 @@ public:
                                                 [[maybe_unused]] std::uint64_t dataSize)
     {}
 
-    static ProfilingResult GetNetworkProfilingResult() { return Detail::NetworkCollector().Result(); }
-    static void Reset() { Detail::NetworkCollector().Reset(); }
-    static ProfilerState SaveState() { return Detail::NetworkCollector().SaveState(); }
-    static void SetState(ProfilerState state) { Detail::NetworkCollector().SetState(std::move(state)); }
-    static void Dispose() { Detail::NetworkCollector().Reset(); }
+    static NetworkProfilingResult GetNetworkProfilingResult()
+    {
+        return NetworkProfilingResult(NetworkScopeManager::Instance().Result().State);
+    }
+    static void Reset() { NetworkScopeManager::Instance().Reset(); }
+    static ProfilerState SaveState() { return NetworkScopeManager::Instance().SaveState(); }
+    static void SetState(ProfilerState state) { NetworkScopeManager::Instance().SetState(std::move(state)); }
+    static void Dispose() { NetworkScopeManager::Instance().Reset(); }
     static std::vector<VariantMap> GetSummary(const std::string& runId)
     {
-        return Detail::NetworkCollector().GetSummary(runId);
+        return NetworkScopeManager::Instance().GetSummary(runId);
     }
+};
+
+/// The registrations' switch and entry points, below the profiler. Off in this system, like the profiler.
+class NetworkRegistrationExecutor
+{
+public:
+    static constexpr bool Activated() { return false; }
+    static void Activate() {}
+    static void Input([[maybe_unused]] std::string_view url, [[maybe_unused]] std::uint64_t dataSize) {}
+    static void Output([[maybe_unused]] std::string_view url, [[maybe_unused]] std::uint64_t dataSize) {}
 };
 
 /// A named place in code whose network transfers count apart, while it lives. Does nothing while profiling is off.
@@ -42,7 +62,7 @@ class NetworkScope final
 {
 public:
     explicit NetworkScope(const std::string& name) :
-        _scope(Detail::NetworkCollector(), name, NetworkProfiler::IsEnabled())
+        _scope(NetworkScopeManager::Instance(), name, NetworkProfiler::IsEnabled())
     {}
 
 private:
@@ -63,15 +83,28 @@ public:
                                               [[maybe_unused]] std::uint64_t dataSize)
     {}
 
-    static ProfilingResult GetStorageProfilingResult() { return Detail::StorageCollector().Result(); }
-    static void Reset() { Detail::StorageCollector().Reset(); }
-    static ProfilerState SaveState() { return Detail::StorageCollector().SaveState(); }
-    static void SetState(ProfilerState state) { Detail::StorageCollector().SetState(std::move(state)); }
-    static void Dispose() { Detail::StorageCollector().Reset(); }
+    static StorageProfilingResult GetStorageProfilingResult()
+    {
+        return StorageProfilingResult(StorageScopeManager::Instance().Result().State);
+    }
+    static void Reset() { StorageScopeManager::Instance().Reset(); }
+    static ProfilerState SaveState() { return StorageScopeManager::Instance().SaveState(); }
+    static void SetState(ProfilerState state) { StorageScopeManager::Instance().SetState(std::move(state)); }
+    static void Dispose() { StorageScopeManager::Instance().Reset(); }
     static std::vector<VariantMap> GetSummary(const std::string& runId)
     {
-        return Detail::StorageCollector().GetSummary(runId);
+        return StorageScopeManager::Instance().GetSummary(runId);
     }
+};
+
+/// The same for files, off likewise.
+class StorageRegistrationExecutor
+{
+public:
+    static constexpr bool Activated() { return false; }
+    static void Activate() {}
+    static void Input([[maybe_unused]] std::string_view file, [[maybe_unused]] std::uint64_t dataSize) {}
+    static void Output([[maybe_unused]] std::string_view file, [[maybe_unused]] std::uint64_t dataSize) {}
 };
 
 /// A named place in code whose file transfers count apart, while it lives. Does nothing while profiling is off.
@@ -79,7 +112,7 @@ class StorageScope final
 {
 public:
     explicit StorageScope(const std::string& name) :
-        _scope(Detail::StorageCollector(), name, StorageProfiler::IsEnabled())
+        _scope(StorageScopeManager::Instance(), name, StorageProfiler::IsEnabled())
     {}
 
 private:

@@ -1,5 +1,7 @@
 #include "Packages/CorvaneCore/Profiling/TransferProfile.h"
 
+#include "Packages/CorvaneCore/Profiling/ProfilingData.h"
+
 #include "Runtime/Clock.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Format.h"
@@ -89,17 +91,7 @@ std::string TransferInfo::ToString(bool storage) const
 
 std::string ProfilingResult::ToString() const
 {
-    std::string text = Format(Storage ? "\nStorage Profiling Results:\nTotal: {0}\n------------\nStorage transfer per "
-                                        "places in code:\n"
-                                      : "\nNetwork Profiling Results:\nTotal: {0}\n------------\nNetwork traffic per "
-                                        "places in code:\n",
-                              State.TotalInfo.ToString(Storage));
-    for (const auto& [id, scope] : State.UsedScopeInfos)
-        text += "Place: " + scope.ScopeName + " " + scope.TrafficInfo.ToString(Storage) + "\n";
-    text += Storage ? "\n------------\nStorage transfer per files:\n" : "\n------------\nNetwork traffic per URLs:\n";
-    for (const auto& [target, info] : State.TargetInfos)
-        text += (Storage ? "File: " : "URL: ") + target + " " + info.ToString(Storage) + "\n";
-    return text;
+    return Storage ? StorageProfilingResult(State).ToString() : NetworkProfilingResult(State).ToString();
 }
 
 void TransferCollector::Register(bool incoming, const std::optional<std::string>& target, std::uint64_t size,
@@ -112,8 +104,8 @@ void TransferCollector::Register(bool incoming, const std::optional<std::string>
         info.ScopeName = scope;
         info.TrafficInfo.AddTransfer(incoming, size, caller);
     }
-    _state.TargetInfos[target.value_or("null")].AddTransfer(incoming, size, caller);
-    _state.TotalInfo.AddTransfer(incoming, size, caller);
+    _state.UrlTrafficInfos[target.value_or("null")].AddTransfer(incoming, size, caller);
+    _state.TotalTrafficInfo.AddTransfer(incoming, size, caller);
 }
 
 std::string TransferCollector::CurrentScope() const
@@ -147,7 +139,7 @@ std::vector<VariantMap> TransferCollector::GetSummary(const std::string& runId) 
     };
     std::vector<VariantMap> summary;
     std::vector<std::uint64_t> inTransfers, inBytes, outTransfers, outBytes;
-    for (const auto& [target, info] : state.TargetInfos) {
+    for (const auto& [target, info] : state.UrlTrafficInfos) {
         VariantMap map = header();
         map.Set(_storage ? "file" : "url", target);
         AddStatistics(map, in, info.Incoming);

@@ -66,8 +66,8 @@ struct ScopeInfo
 struct ProfilerState
 {
     std::map<std::string, ScopeInfo> UsedScopeInfos;
-    std::map<std::string, TransferInfo> TargetInfos;
-    TransferInfo TotalInfo;
+    std::map<std::string, TransferInfo> UrlTrafficInfos;
+    TransferInfo TotalTrafficInfo;
 
     void Reset() { *this = {}; }
 };

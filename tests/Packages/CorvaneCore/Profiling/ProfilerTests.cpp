@@ -14,8 +14,8 @@ TEST(ProfilerTest, SwitchedOffProfilersRecordNothing)
     EXPECT_FALSE(StorageProfiler::TryActivate());
     StorageProfiler::RegisterStorageOutputTransfer("playerData.dot", 4096);
     NetworkProfiler::RegisterNetworkIncomingTransfer("https://example.test/", 10);
-    EXPECT_TRUE(StorageProfiler::GetStorageProfilingResult().State.TargetInfos.empty());
-    EXPECT_EQ(NetworkProfiler::GetNetworkProfilingResult().State.TotalInfo.Incoming.Transfers, 0U);
+    EXPECT_TRUE(StorageProfiler::GetStorageProfilingResult().FileTransferInfos.empty());
+    EXPECT_EQ(NetworkProfiler::GetNetworkProfilingResult().TotalTrafficInfo.IncomingTransfers, 0U);
 }
 
 TEST(ProfilerTest, CollectorCountsPerTargetAndInTotal)
@@ -28,20 +28,20 @@ TEST(ProfilerTest, CollectorCountsPerTargetAndInTotal)
     }
     collector.Register(false, std::nullopt, 5, "Client/Post");
     const auto result = collector.Result();
-    const auto statistics = TransferStatistics::Of(result.State.TargetInfos.at("https://a.test/").Incoming);
+    const auto statistics = TransferStatistics::Of(result.State.UrlTrafficInfos.at("https://a.test/").Incoming);
     EXPECT_EQ(statistics.BytesTotal, 400U);
     EXPECT_EQ(statistics.Transfers, 2U);
     EXPECT_EQ(statistics.BytesMin, 100U);
     EXPECT_EQ(statistics.BytesMax, 300U);
     EXPECT_EQ(statistics.BytesMean, 200);
     EXPECT_EQ(statistics.BytesMedian, 200);
-    EXPECT_TRUE(result.State.TargetInfos.contains("null"));
+    EXPECT_TRUE(result.State.UrlTrafficInfos.contains("null"));
     EXPECT_EQ(result.State.UsedScopeInfos.at("login").TrafficInfo.Incoming.TransferredBytes, 300U);
     EXPECT_THAT(result.ToString(),
                 testing::HasSubstr("URL: https://a.test/ outgoing=0 bytes (0 transfers), incoming=400 bytes (2 "
                                    "transfers), outgoing_average=0 bytes, incoming_average=200 bytes"));
     collector.Reset();
-    EXPECT_TRUE(collector.Result().State.TargetInfos.empty());
+    EXPECT_TRUE(collector.Result().State.UrlTrafficInfos.empty());
 }
 
 TEST(ProfilerTest, ScopesNestPerThreadAndCountTheirCalls)
@@ -70,7 +70,31 @@ TEST(ProfilerTest, ScopesNestPerThreadAndCountTheirCalls)
     // Off in this system: a scope of the profiler itself leaves no trace.
     const StorageScope off("Anything");
     StorageProfiler::RegisterStorageOutputTransfer("playerData.dot", 1);
-    EXPECT_TRUE(StorageProfiler::GetStorageProfilingResult().State.UsedScopeInfos.empty());
+    EXPECT_TRUE(StorageProfiler::GetStorageProfilingResult().StorageScopeInfos.empty());
+}
+
+TEST(ProfilerTest, TheStorageResultSpeaksOfFilesInputAndOutput)
+{
+    TransferCollector collector(true);
+    {
+        const TransferScope save(collector, "Preferences/Save", true);
+        collector.Register(false, "playerData.dot", 40, "Store/Save");
+    }
+    collector.Register(true, "playerData.dot", 8, "Store/Load");
+    const StorageProfilingResult result(collector.SaveState());
+    ASSERT_EQ(result.FileTransferInfos.size(), 1U);
+    const FileTransferInfo& file = result.FileTransferInfos[0];
+    EXPECT_EQ(file.File, "playerData.dot");
+    EXPECT_EQ(file.TrafficInfo.OutputTransferredBytes, 40U);
+    EXPECT_EQ(file.TrafficInfo.InputBytesList, std::vector<std::uint64_t>{8});
+    EXPECT_EQ(file.TrafficInfo.TransferCallers, (std::set<std::string>{"Store/Load", "Store/Save"}));
+    ASSERT_EQ(result.StorageScopeInfos.size(), 1U);
+    EXPECT_EQ(result.StorageScopeInfos[0].NumberOfCalls, 1U);
+    EXPECT_EQ(result.StorageScopeInfos[0].TrafficInfo.InputTransfers, 0U);
+    EXPECT_EQ(result.TotalTransferInfo.OutputTransfers + result.TotalTransferInfo.InputTransfers, 2U);
+    EXPECT_THAT(result.ToString(),
+                testing::HasSubstr("File: playerData.dot output=40 bytes (1 transfers), input=8 bytes (1 transfers), "
+                                   "output_average=40 bytes, input_average=8 bytes"));
 }
 
 TEST(ProfilerTest, TheSummaryHasOneMapPerTargetAndOneForAll)
