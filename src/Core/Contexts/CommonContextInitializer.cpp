@@ -98,6 +98,7 @@
 #include "Core/Service/Timing/ITimerManager.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
 #include "Core/Service/Tracking/AppsFlyerTrackService.h"
+#include "Core/Service/Tracking/DeviceTrackService.h"
 #include "Core/Service/Tracking/FirebaseTrackService.h"
 #include "Core/Service/Tracking/FpsTrackService.h"
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
@@ -343,6 +344,11 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
             },
         .BuildNumber = std::to_string(BuildInfo::BuildNumber()),
         .ScreenDpi = Platform::Get<Platform::Application>().Screen.Dpi}));
+    {
+        const auto corvane = common->Get<ICorvanePackageProvider>();
+        common->Add<IDeviceTrackService>(New<DeviceTrackService>(corvane ? corvane->BatchedTrackService() : nullptr,
+                                                                 common->Get<TarvoDeviceInfo>()));
+    }
     common->Add<ISumoLogicService>(New<DummySumoLogicService>());
     common->Add<IAppsFlyerTrackService>(New<AppsFlyerTrackService>(AppsFlyerTrackServices{
         .Corvane = common->Get<ICorvaneService>(),

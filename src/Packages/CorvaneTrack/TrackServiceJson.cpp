@@ -9,6 +9,7 @@
 #include "Runtime/Strings.h"
 
 #include <map>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace Corvane::Services::Track {
@@ -262,11 +263,18 @@ bool TrackServiceJson::WriteMessageIdentity(Core::JsonFragment& body, CallIdenti
     return false;
 }
 
+void TrackServiceJson::ThrowWhenTestExceptionEnabled() const
+{
+    if (_enableServiceTestException)
+        throw std::logic_error("The service test exception is enabled.");
+}
+
 Task<Result<>> TrackServiceJson::LogCall(std::shared_ptr<JsonTrackCall> call, const CallKind& kind)
 {
     if (!IsConfigured())
         return PreconditionFailed();
     try {
+        ThrowWhenTestExceptionEnabled();
         _hooks->RaiseTrackCallsGenerated(std::string(kind.TrackType), 1);
         if (!call)
             return PreconditionFailed();
@@ -354,6 +362,7 @@ Task<SendKeyResult> TrackServiceJson::RebuildSendKey(RebuildSendKeyCall call)
 Task<SendKeyResult> TrackServiceJson::PostSendKey(std::string path, std::string body)
 {
     try {
+        ThrowWhenTestExceptionEnabled();
         const ServiceTextResult reply =
             co_await _serviceClient->RequestString(std::move(path), Core::WebMethod::Post, {.Text = std::move(body)});
         if (!reply.IsSuccessful())
@@ -383,6 +392,7 @@ Task<AnalyticsFlowResult> TrackServiceJson::PostAnalyticsFlow(std::string path, 
     if (!IsConfigured() || !Core::Preconditions::NotNull(_serviceClient->Session(), "serviceClient.Session"))
         co_return AnalyticsFlowResult::Error(Core::ErrorCode(), std::string(PreconditionFailedText));
     try {
+        ThrowWhenTestExceptionEnabled();
         const ServiceJsonResult reply = co_await _serviceClient->RequestJson(
             std::move(path), Core::WebMethod::Post, {.Params = Core::VariantMap{{"appId", appId}}});
         if (!reply.IsSuccessful())
@@ -446,6 +456,7 @@ Task<TrackMultiResult> TrackServiceJson::LogMultiCount(std::optional<TrackCalls>
 Task<TrackMultiResult> TrackServiceJson::PostMulti(std::string path, std::string body)
 {
     try {
+        ThrowWhenTestExceptionEnabled();
         const ServiceTextResult reply =
             co_await _serviceClient->RequestString(std::move(path), Core::WebMethod::Post, {.Text = std::move(body)});
         if (!reply.IsSuccessful())
@@ -468,6 +479,7 @@ Task<LogBatchOutcome> TrackServiceJson::LogBatch(std::optional<TrackCalls> track
     if (!IsConfigured() || !Core::Preconditions::NotNullStruct(trackCalls, "trackCalls"))
         return Answer(LogBatchOutcome::Error({false}, std::string(PreconditionFailedText)));
     try {
+        ThrowWhenTestExceptionEnabled();
         BatchGrouper grouper;
         std::vector<std::pair<std::string, int>> places;
         for (const auto& call : *trackCalls) {
@@ -532,6 +544,7 @@ Task<LogEventsOutcome> TrackServiceJson::LogEvents(std::optional<TrackEvents> tr
         if (!Core::Preconditions::True(dynamic_cast<const TrackEvent*>(event.get()) != nullptr, "tEvent is TrackEvent"))
             return Answer(LogEventsOutcome::Error({false}, std::string(PreconditionFailedText)));
     try {
+        ThrowWhenTestExceptionEnabled();
         BatchGrouper grouper;
         std::vector<std::pair<std::string, int>> places;
         for (const auto& event : *trackEvents) {

@@ -26,6 +26,9 @@ public:
                      std::shared_ptr<TrackAppTransparencyProviderBase> appTransparencyProvider = nullptr,
                      std::shared_ptr<BatchedTrackSettings> batchedTrackSettings = nullptr);
 
+    /// A test switch: while on, building any request throws, and the operation answers its exception result.
+    void SetEnableServiceTestException(bool enabled) { _enableServiceTestException = enabled; }
+
     void SendImmediately() override {}
     Task<Core::Result<>> LogMessage(MessageCall call) override;
     Task<Core::Result<>> LogMessageClick(MessageClickCall call) override;
@@ -57,6 +60,7 @@ protected:
 
 private:
     bool IsConfigured() const { return _serviceClient != nullptr; }
+    void ThrowWhenTestExceptionEnabled() const;
     void WriteAppLoadId(Core::JsonFragment& body);
     /// The sender members that a message request writes itself; false without a session.
     bool WriteMessageIdentity(Core::JsonFragment& body, CallIdentity identity);
@@ -76,6 +80,7 @@ private:
     std::shared_ptr<TrackHooks> _hooks;
     std::shared_ptr<Core::DeviceInfoBase> _deviceInfo;
     std::shared_ptr<BatchedTrackSettings> _batchedTrackSettings;
+    bool _enableServiceTestException = false;
 };
 
 } // namespace Corvane::Services::Track

@@ -34,6 +34,15 @@ std::shared_ptr<BatchedTrackSettings> BatchedTrackSettings::Build(BatchedTrackSe
     return std::make_shared<BatchedTrackSettings>(std::move(settings));
 }
 
+TrackSettings::Builder::Builder(const TrackSettings& settings) :
+    StoragePath(settings.StoragePath), StandardPropsStrategy(settings.StandardPropsStrategy),
+    AppVersion(settings.AppVersion), InitializeForServer(settings.InitializeForServer),
+    TrackHeartbeatIntervalSecs(settings.TrackHeartbeatIntervalSecs), DravexEnvironment(settings.DravexEnvironment)
+{
+    if (settings.BatchedTrackSettings)
+        BatchedTrackSettings = *settings.BatchedTrackSettings;
+}
+
 std::shared_ptr<TrackSettings> TrackSettings::Builder::Build() const
 {
     if (!Core::Preconditions::True(BatchedTrackSettings.has_value(), "TrackSettings"))

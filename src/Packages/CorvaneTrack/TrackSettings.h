@@ -63,6 +63,11 @@ struct TrackSettings
         int TrackHeartbeatIntervalSecs = 60;
         Services::DravexEnvironment DravexEnvironment = Services::DravexEnvironment::Production;
 
+        Builder() = default;
+        /// Every value of `settings`; its batched settings are copied into a builder of their own (the lanes'
+        /// batcher settings stay shared, as they are with the batchers).
+        explicit Builder(const TrackSettings& settings);
+
         /// Nothing without valid batched settings.
         std::shared_ptr<TrackSettings> Build() const;
     };

@@ -246,4 +246,55 @@ TEST_F(TrackServiceJsonTest, SendKeysComeBackAsTextOrAsNone)
     EXPECT_EQ(Await(flag).SuccessValue(), std::nullopt);
 }
 
+TEST_F(TrackServiceJsonTest, WithTheTestExceptionOnEveryOperationAnswersItsExceptionResultAndSendsNothing)
+{
+    const auto direct = MakeDirect();
+    SignIn(12);
+    direct->SetEnableServiceTestException(true);
+    const auto call = [] { return JsonTrackCallFactory().Create(CountCall{.Counter = "c"}); };
+    const auto event = [] { return std::make_shared<TrackEvent>("ns", "n", "", R"({"eventData":{}})", false); };
+    const std::string thrown(TrackServiceJson::ExceptionThrown);
+    EXPECT_EQ(Await(direct->LogCount(CountCall{.Counter = "c"})).ErrorInfo()->Message(), thrown);
+    EXPECT_EQ(Await(direct->LogBatch(TrackCalls{call()})).ErrorInfo()->Message(), thrown);
+    EXPECT_EQ(Await(direct->LogMulti(TrackCalls{call()})).ErrorInfo()->Message(), thrown);
+    EXPECT_EQ(Await(direct->LogEvents(TrackEvents{event()})).ErrorInfo()->Message(), thrown);
+    EXPECT_EQ(Await(direct->BuildSendKey(BuildSendKeyCall{.Channel = "mail"})).ErrorInfo()->Message(), thrown);
+    EXPECT_EQ(Await(direct->GetAnalyticsFlow("app")).ErrorInfo()->Message(), thrown);
+    EXPECT_TRUE(_web->Requests.empty());
+
+    direct->SetEnableServiceTestException(false);
+    const auto sent = direct->LogCount(CountCall{.Counter = "c"});
+    ASSERT_EQ(_web->Requests.size(), 1U);
+    _web->Last().Reply(200, "true");
+    EXPECT_TRUE(Await(sent).IsSuccessful());
+}
+
+TEST(TrackSettingsTest, ABuilderFromBuiltSettingsBuildsTheSameValuesWithBatchedSettingsOfItsOwn)
+{
+    TrackSettings::Builder first;
+    first.BatchedTrackSettings = BatchedTrackSettings::Defaults();
+    first.BatchedTrackSettings->MaxCallsSentBeforeFlood = 7;
+    first.StoragePath = "lanes";
+    first.AppVersion = "2.1";
+    first.InitializeForServer = true;
+    first.TrackHeartbeatIntervalSecs = 30;
+    first.DravexEnvironment = DravexEnvironment::Development;
+    const auto built = first.Build();
+    ASSERT_TRUE(built);
+
+    TrackSettings::Builder copy(*built);
+    copy.BatchedTrackSettings->MaxBatchesSentBeforeFlood = 3;
+    const auto rebuilt = copy.Build();
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->StoragePath, "lanes");
+    EXPECT_EQ(rebuilt->AppVersion, "2.1");
+    EXPECT_TRUE(rebuilt->InitializeForServer);
+    EXPECT_EQ(rebuilt->TrackHeartbeatIntervalSecs, 30);
+    EXPECT_EQ(rebuilt->DravexEnvironment, DravexEnvironment::Development);
+    EXPECT_EQ(rebuilt->BatchedTrackSettings->MaxCallsSentBeforeFlood, 7);
+    EXPECT_EQ(rebuilt->BatchedTrackSettings->MaxBatchesSentBeforeFlood, 3);
+    EXPECT_EQ(built->BatchedTrackSettings->MaxBatchesSentBeforeFlood, 100) << "the copied settings stay as built";
+    EXPECT_EQ(TrackSettings::Builder().TrackHeartbeatIntervalSecs, 60);
+}
+
 } // namespace

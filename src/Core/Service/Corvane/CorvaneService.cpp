@@ -1,6 +1,7 @@
 #include "Core/Service/Corvane/CorvaneService.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Service/Tracking/AppsFlyerConstants.h"
 #include "Core/Utils/Constants.h"
 #include "Packages/CorvaneAnalytics/VskDependencyMetricsAnalytics.h"
 #include "Packages/CorvaneCore/Modules/CoreDependencies.h"
@@ -38,18 +39,8 @@ Corvane::Core::NetworkReachability HostReachability()
     return Corvane::Core::NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
-/// The attribution account's developer key, a build setting.
-constexpr std::string_view AttributionDevKeySetting = "AttributionDevKey";
-constexpr std::string_view DefaultAttributionDevKey = "Rk7PqWm2TdVn8HxYc3LbNf";
 /// Events the attribution SDK keeps in memory until it has started.
 constexpr int AttributionQueueSize = 500;
-
-std::string AttributionDevKey()
-{
-    const auto settings = Platform::Find<Platform::Settings>();
-    return settings ? settings->GetString(std::string(AttributionDevKeySetting), std::string(DefaultAttributionDevKey))
-                    : std::string(DefaultAttributionDevKey);
-}
 
 std::optional<std::string> InviteTemplateId()
 {
@@ -69,7 +60,8 @@ std::string CorvaneService::AppIdFor(Core::Environment environment)
 CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(options.Environment))
 {
     using namespace Corvane::Metrics::UserAcquisition;
-    AppsFlyerSettings::Builder attribution(AttributionDevKey(), std::string(), false, AttributionQueueSize, true);
+    AppsFlyerSettings::Builder attribution(AppsFlyerApp::DevKey(), std::string(AppsFlyerApp::AppId),
+                                           AppsFlyerApp::IsDebug, AttributionQueueSize, true);
     attribution.OneLinkTemplateID = InviteTemplateId();
     attribution.CorvaneGameId = _appId;
     attribution.GameBundleVersion = std::to_string(options.BuildNumber);

@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
+#include "Core/Service/Tracking/AppsFlyerConstants.h"
 #include "Core/Service/Tracking/AttributionDeepLinks.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneUserAcquisition/AttributionSdk.h"
@@ -11,13 +12,6 @@
 namespace Quadrel::Core {
 
 namespace UA = Corvane::Metrics::UserAcquisition;
-
-namespace {
-
-constexpr std::string_view AppOpenEvent = "app_open";
-constexpr std::string_view AdMonetizationEvent = "ad_monetization";
-
-} // namespace
 
 AppsFlyerTrackService::AppsFlyerTrackService(AppsFlyerTrackServices services) :
     _services(std::move(services)), _cache(_services.Prefs)
@@ -67,7 +61,7 @@ void AppsFlyerTrackService::TrackPurchase(std::string_view eventName, std::strin
 
 void AppsFlyerTrackService::TrackAdMonetization(std::string_view revenue, std::string_view currency)
 {
-    TrackCustomEvent(AdMonetizationEvent,
+    TrackCustomEvent(AppsFlyerKey::AdMonetization,
                      {{"af_revenue", std::string(revenue)}, {"af_currency", std::string(currency)}});
 }
 
@@ -77,11 +71,11 @@ void AppsFlyerTrackService::OnUserAuthenticated(std::string_view eventName, std:
     if (_services.Sdk) {
         _services.Sdk->SetCustomerUserId(std::string(vyid));
         UA::OptionalStringMap data;
-        data.Set("VYID", std::string(vyid));
-        data.Set("client_id", std::to_string(_services.ClientId ? _services.ClientId() : 0));
+        data.Set(std::string(AppsFlyerApp::VyidKey), std::string(vyid));
+        data.Set(std::string(AppsFlyerApp::ClientIdKey), std::to_string(_services.ClientId ? _services.ClientId() : 0));
         _services.Sdk->SetAdditionalData(data);
     }
-    TrackEvent(AppOpenEvent);
+    TrackEvent(AppsFlyerKey::AppOpen);
     TrackEvent(eventName);
     GenerateInviteLink(vyid);
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
+#include "Core/Service/Tracking/AppsFlyerConstants.h"
 #include "Packages/CorvaneUserAcquisition/UAComplianceRemoteConfig.h"
 #include "Platform/Sdks/ICrashReporter.h"
 
@@ -103,15 +104,15 @@ void FirebaseTrackService::TrackEvent(std::string_view eventKey, std::optional<P
 void FirebaseTrackService::TrackUserAuth(std::string_view userId)
 {
     _userId = userId;
-    TrackEvent("login");
+    TrackEvent(AppsFlyerKey::Login);
 }
 
 void FirebaseTrackService::TrackFirstGameEnd()
 {
-    const std::string key = "firebase" + _userId + "first_game_end";
+    const std::string key = "firebase" + _userId + std::string(AppsFlyerKey::FirstGameEnd);
     if (_cache.IsEventTrackedBefore(key))
         return;
-    TrackEvent("first_game_end");
+    TrackEvent(AppsFlyerKey::FirstGameEnd);
     _cache.SetEventAsTracked(key);
 }
 

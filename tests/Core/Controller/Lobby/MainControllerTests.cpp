@@ -22,6 +22,7 @@
 #include "Core/Service/RateUs/RateUsService.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
+#include "Core/Service/Tracking/ISumoLogicService.h"
 #include "Core/Utils/Util.h"
 
 using namespace Quadrel::Core;
@@ -58,6 +59,14 @@ class RecordingTracker final : public ITrackService
 public:
     void Track(AnalyticsEvent event) override { Events.push_back(std::move(event)); }
     std::vector<AnalyticsEvent> Events;
+};
+
+/// Counts the login funnel's lobby steps.
+class CountingFunnel final : public DummySumoLogicService
+{
+public:
+    void OnMainView() override { ++MainViews; }
+    int MainViews = 0;
 };
 
 /// Stands for a screen that the main screen only opens, with the view of that name.
@@ -108,6 +117,7 @@ protected:
         MasterBound->Add<CurrentRoomModel>(New<CurrentRoomModel>());
         MasterBound->Add<ServerMaintenanceModel>(Maintenance);
         MasterBound->Add<ITrackService>(Tracker);
+        MasterBound->Add<ISumoLogicService>(Funnel);
         MasterBound->Add<ActiveGameModel>(Game);
         MasterBound->Add<IRequestService>(Requests);
         MasterBound->Add<IRoomsService>(Rooms);
@@ -163,6 +173,7 @@ protected:
     std::shared_ptr<ActiveGameModel> Game = New<ActiveGameModel>();
     std::shared_ptr<ServerMaintenanceModel> Maintenance = New<ServerMaintenanceModel>();
     std::shared_ptr<RecordingTracker> Tracker = New<RecordingTracker>();
+    std::shared_ptr<CountingFunnel> Funnel = New<CountingFunnel>();
     std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
     std::shared_ptr<TweenTimingManager> Timing = New<TweenTimingManager>();
     std::shared_ptr<RoomsService> Rooms = New<RoomsService>(Requests, Remote, Timing, User);
@@ -313,6 +324,13 @@ TEST_F(MainControllerTest, ACrossPromotionCardIsSeenAndItsClickTrackedWhileItsLo
     ASSERT_EQ(Tracker->Events.size(), 1u);
     EXPECT_EQ(Tracker->Events.front().Counter, "click");
     EXPECT_EQ(Tracker->Events.front().Phylum, "7");
+}
+
+TEST_F(MainControllerTest, EachShowingOfTheMainScreenReachesTheLoginFunnel)
+{
+    EXPECT_EQ(Funnel->MainViews, 1);
+    Reopen();
+    EXPECT_EQ(Funnel->MainViews, 2) << "the funnel itself decides when it is done";
 }
 
 TEST_F(MainControllerTest, TheRulesButtonOpensTheRulesScreen)

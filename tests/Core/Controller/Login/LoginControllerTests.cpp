@@ -6,6 +6,7 @@
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/Tracking/ISumoLogicService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Constants.h"
 
@@ -80,6 +81,14 @@ public:
     std::vector<std::string> Events;
 };
 
+/// Counts the login funnel's login-screen steps.
+class CountingFunnel final : public DummySumoLogicService
+{
+public:
+    void OnInteractive() override { ++Interactive; }
+    int Interactive = 0;
+};
+
 class LoginControllerTest : public ShellTest
 {
 protected:
@@ -129,6 +138,14 @@ TEST_F(LoginControllerTest, WithoutALoginServiceTheGuestButtonIsShownButCannotBe
     Settle();
     EXPECT_FALSE(Controller->HasLoginFlowStarted());
     EXPECT_TRUE(Transitions->Switches.empty());
+}
+
+TEST_F(LoginControllerTest, TheShownLoginScreenReachesTheLoginFunnel)
+{
+    const auto funnel = New<CountingFunnel>();
+    MasterBound->Add<ISumoLogicService>(funnel);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(funnel->Interactive, 1);
 }
 
 TEST_F(LoginControllerTest, AGuestSignInShowsItsProgressAndOpensTheLobby)

@@ -1,5 +1,6 @@
 #include "Core/Controller/Concrete/Lobby/MainController.h"
 #include "Core/Service/Tracking/IFpsTrackService.h"
+#include "Core/Service/Tracking/ISumoLogicService.h"
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
@@ -50,7 +51,7 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _feedback(serviceLocator->Get<FeedbackModel>()), _localTracking(serviceLocator->Get<ILocalTrackingService>()),
     _rewardedAds(serviceLocator->Get<IRewardedAdService>()), _prefs(serviceLocator->Get<IPrefs>()),
     _tosPp(serviceLocator->Get<TosPpModel>()), _experiments(serviceLocator->Get<OptimizationServiceBase>()),
-    _fpsTrackService(serviceLocator->Get<IFpsTrackService>())
+    _fpsTrackService(serviceLocator->Get<IFpsTrackService>()), _loginFunnel(serviceLocator->Get<ISumoLogicService>())
 {
     ViewName = Core::ViewName::MainView;
     const auto device = serviceLocator->Get<TarvoDeviceInfo>();
@@ -486,6 +487,8 @@ void MainController::OnViewShown()
     ShowKickNotice();
     if (_fpsTrackService)
         _fpsTrackService->SetGamePhase(Corvane::Metrics::Analytics::GamePhase::InMainMenu);
+    if (_loginFunnel)
+        _loginFunnel->OnMainView();
 }
 
 void MainController::ShowKickNotice()

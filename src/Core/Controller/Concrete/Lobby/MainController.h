@@ -14,6 +14,7 @@ class CrossPromoHelper;
 class CurrentRoomModel;
 class FeedbackModel;
 class IFpsTrackService;
+class ISumoLogicService;
 class ILocalTrackingService;
 class IPrefs;
 class IRateUsService;
@@ -123,6 +124,7 @@ private:
     std::shared_ptr<TosPpModel> _tosPp;
     std::shared_ptr<OptimizationServiceBase> _experiments;
     std::shared_ptr<IFpsTrackService> _fpsTrackService;
+    std::shared_ptr<ISumoLogicService> _loginFunnel;
     MenuItemList _menuItems;
     /// A watch-and-play press found no advertisement ready and waits for the overlay's time-out.
     bool _rewardedVideoRequested = false;

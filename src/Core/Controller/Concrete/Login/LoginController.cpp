@@ -1,5 +1,6 @@
 #include "Core/Controller/Concrete/Login/LoginController.h"
 #include "Core/Service/Tracking/IFpsTrackService.h"
+#include "Core/Service/Tracking/ISumoLogicService.h"
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
@@ -45,7 +46,8 @@ LoginController::LoginController(const std::shared_ptr<ServiceLocator>& serviceL
     _tracking(serviceLocator->Get<ITrackService>()),
     _applicationEvents(serviceLocator->Get<IApplicationEventHandler>()),
     _feedback(serviceLocator->Get<FeedbackModel>()), _facebook(serviceLocator->Get<IFacebookService>()),
-    _device(serviceLocator->Get<TarvoDeviceInfo>()), _fpsTrackService(serviceLocator->Get<IFpsTrackService>())
+    _device(serviceLocator->Get<TarvoDeviceInfo>()), _fpsTrackService(serviceLocator->Get<IFpsTrackService>()),
+    _loginFunnel(serviceLocator->Get<ISumoLogicService>())
 {
     ViewName = Core::ViewName::LoginView;
 }
@@ -63,6 +65,8 @@ void LoginController::OnViewLoaded()
 {
     if (_fpsTrackService)
         _fpsTrackService->SetGamePhase(Corvane::Metrics::Analytics::GamePhase::InMainMenu);
+    if (_loginFunnel)
+        _loginFunnel->OnInteractive();
     _loginView = ViewAs<ILoginView>();
     ListenToTheChain();
     if (!_loginView)

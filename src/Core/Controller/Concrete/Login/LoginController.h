@@ -13,6 +13,7 @@ class IApplicationEventHandler;
 class IBasicPopupManager;
 class ILegalDataProvider;
 class IFpsTrackService;
+class ISumoLogicService;
 class ITrackService;
 class IVppaService;
 class FeedbackModel;
@@ -96,6 +97,7 @@ private:
     std::shared_ptr<IFacebookService> _facebook;
     std::shared_ptr<TarvoDeviceInfo> _device;
     std::shared_ptr<IFpsTrackService> _fpsTrackService;
+    std::shared_ptr<ISumoLogicService> _loginFunnel;
     SubscriptionId _pauseSubscription{};
     SubscriptionId _gdprSubscription{}, _vppaSubscription{}, _ageGateSubscription{}, _afterAgeGateSubscription{},
         _tosPpSubscription{};
