@@ -11,8 +11,10 @@
 namespace {
 
 using namespace Corvane::Payments::IAP;
+using Corvane::Core::DevicePlatform;
 using Corvane::Core::Json;
 using Corvane::Core::VariantMap;
+using Runtime::TimeSpan;
 
 TEST(PurchaseModel, PricesReadExactlyAndPrintAsTheCatalogueShowsThem)
 {
@@ -78,6 +80,34 @@ TEST(PurchaseModel, SettingsDeriveTheStoreItsNamesAndAddresses)
     EXPECT_EQ(copy.Values().StoreInit.MaxRetries, InAppPurchaseSettings::Unbounded);
     EXPECT_EQ(copy.Values().LocalEnvironmentIp, "127.0.0.1");
     EXPECT_EQ(copy.Values().GameSkuLabel, "beta");
+}
+
+TEST(PurchaseModel, SettersOfABuiltObjectReachWhatTheLibraryReadsAndSerialisingLeavesThemAlone)
+{
+    InAppPurchaseSettings settings = InAppPurchaseSettings::Builder(DevicePlatform::Android, "/data").Build();
+    EXPECT_EQ(settings.TransactionRetryInitialDelay(), TimeSpan::FromSeconds(60));
+    EXPECT_EQ(settings.CompleteTransactionRetryInitialDelay(), TimeSpan::FromMilliseconds(60));
+    EXPECT_FALSE(settings.StripeAppId().has_value());
+
+    settings.SetCorvaneAppId("5004606");
+    settings.SetEnvironment(Environment::Staging);
+    settings.SetAndroidStoreOverride(AndroidStore::Amazon);
+    settings.SetTransactionRetryInitialDelay(TimeSpan::FromSeconds(2));
+    settings.SetTransactionMaxRetryDelay(TimeSpan::FromSeconds(15));
+    settings.SetTransactionRetryIntervalMultiplier(1.2);
+    settings.SetStripeAppId("stripe");
+
+    EXPECT_EQ(settings.CatalogUrl(), "https://127.0.0.1/iap/staging/catalog/5004606/AMAZON.json");
+    EXPECT_EQ(settings.Values().Transaction.InitialDelay, TimeSpan::FromSeconds(2));
+    EXPECT_EQ(settings.Values().Transaction.MaxDelay, TimeSpan::FromSeconds(15));
+    EXPECT_DOUBLE_EQ(settings.Values().Transaction.Multiplier, 1.2);
+    EXPECT_EQ(settings.TransactionMaxRetries(), 100);
+
+    settings.OnBeforeSerialize();
+    settings.OnAfterDeserialize();
+    EXPECT_EQ(settings.CatalogUrl(), "https://127.0.0.1/iap/staging/catalog/5004606/AMAZON.json");
+    EXPECT_EQ(settings.TransactionRetryInitialDelay(), TimeSpan::FromSeconds(2));
+    EXPECT_EQ(settings.StripeAppId(), "stripe");
 }
 
 TEST(PurchaseModel, TextFormsOfAPurchaseHideItsReceiptSignatureAndToken)

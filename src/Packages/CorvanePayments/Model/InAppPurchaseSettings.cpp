@@ -94,20 +94,20 @@ std::string InAppPurchaseSettings::GameSku() const
 std::string InAppPurchaseSettings::CatalogUrl() const
 {
     std::string url = "https://";
-    if (_values.Environment == Environment::Local && !_values.LocalEnvironmentIp.empty())
+    if (_values.Environment == IAP::Environment::Local && !_values.LocalEnvironmentIp.empty())
         url += _values.LocalEnvironmentIp + "/iap";
     else
         url += _values.CatalogServerHost;
     switch (_values.Environment) {
-    case Environment::Staging:
-    case Environment::Staging2: url += "/staging"; break;
-    case Environment::Smoke:
-    case Environment::Smoke2:
-    case Environment::Smoke3:
-    case Environment::Smoke4:
-    case Environment::Smoke5:
-    case Environment::Smoke6:
-    case Environment::Dev: url += "/smoke"; break;
+    case IAP::Environment::Staging:
+    case IAP::Environment::Staging2: url += "/staging"; break;
+    case IAP::Environment::Smoke:
+    case IAP::Environment::Smoke2:
+    case IAP::Environment::Smoke3:
+    case IAP::Environment::Smoke4:
+    case IAP::Environment::Smoke5:
+    case IAP::Environment::Smoke6:
+    case IAP::Environment::Dev: url += "/smoke"; break;
     default: break;
     }
     return url + "/catalog/" + _values.CorvaneAppId.value_or("") + "/" + CatalogFile();
@@ -118,8 +118,8 @@ std::string InAppPurchaseSettings::CorvaneStoreBaseUrl() const
     if (!_values.CorvaneStoreBaseUrl.empty())
         return _values.CorvaneStoreBaseUrl;
     const std::string& host =
-        _values.Environment == Environment::Production ? _values.WebStoreProductionHost
-        : _values.Environment == Environment::Staging || _values.Environment == Environment::Staging2
+        _values.Environment == IAP::Environment::Production ? _values.WebStoreProductionHost
+        : _values.Environment == IAP::Environment::Staging || _values.Environment == IAP::Environment::Staging2
             ? _values.WebStoreStagingHost
             : _values.WebStoreDevelopmentHost;
     return "https://" + host + "/" + Services::PercentEncode(_values.CorvaneAppId.value_or(""), "-._~");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Core {
@@ -122,6 +123,100 @@ public:
 
     const Builder& Values() const { return _values; }
 
+    // Each setting as a property of its own; the setters exist for hosts that adjust a built object.
+#define CORVANE_IAP_SETTING_GET(Type, Name)                                                                            \
+    const Type& Name() const { return _values.Name; }
+#define CORVANE_IAP_SETTING(Type, Name)                                                                                \
+    CORVANE_IAP_SETTING_GET(Type, Name)                                                                                \
+    void Set##Name(Type value) { _values.Name = std::move(value); }
+    CORVANE_IAP_SETTING(Core::DevicePlatform, Platform)
+    CORVANE_IAP_SETTING(IAP::Environment, Environment)
+    CORVANE_IAP_SETTING(int, DevEnvironmentSlice)
+    CORVANE_IAP_SETTING(std::string, LocalEnvironmentIp)
+    CORVANE_IAP_SETTING(std::optional<std::string>, CorvaneAppId)
+    CORVANE_IAP_SETTING(std::optional<std::string>, GameVersion)
+    CORVANE_IAP_SETTING(std::optional<std::string>, ClientSharedKey)
+    CORVANE_IAP_SETTING(std::optional<std::string>, DeveloperNamespace)
+    CORVANE_IAP_SETTING(std::optional<std::string>, GooglePublicKey)
+    CORVANE_IAP_SETTING(std::optional<std::string>, FacebookAppId)
+    CORVANE_IAP_SETTING(std::optional<std::string>, FacebookToken)
+    CORVANE_IAP_SETTING(bool, DetectIrregularActivity)
+    CORVANE_IAP_SETTING(bool, InitializeInAppPurchaserOnConstruct)
+    CORVANE_IAP_SETTING(std::shared_ptr<Core::ThreadDispatcherBase>, ThreadDispatcher)
+    CORVANE_IAP_SETTING(std::shared_ptr<ISimulatorStoreController>, SimulatorStoreController)
+    CORVANE_IAP_SETTING(std::optional<AndroidStore>, AndroidStoreOverride)
+    CORVANE_IAP_SETTING(std::optional<StandaloneStore>, StandaloneStoreOverride)
+    CORVANE_IAP_SETTING(std::optional<WebStore>, WebStoreOverride)
+    CORVANE_IAP_SETTING_GET(std::optional<std::string>, GameSkuLabel)
+    CORVANE_IAP_SETTING_GET(bool, IsMultiSku)
+    CORVANE_IAP_SETTING(bool, UseUniversalCatalog)
+    CORVANE_IAP_SETTING(std::vector<std::string>, DirectPayVendors)
+    CORVANE_IAP_SETTING(std::string, CachedCatalogFilePath)
+    CORVANE_IAP_SETTING(std::string, CachedCatalogPreferencesKey)
+    CORVANE_IAP_SETTING(std::string, PurchaseRequestsPreferencesKey)
+    CORVANE_IAP_SETTING(std::string, PurchaseRequestsFileName)
+    CORVANE_IAP_SETTING(std::string, PassthroughDataRepositoryFileKey)
+    CORVANE_IAP_SETTING(Runtime::TimeSpan, ScreenResultCacheTime)
+    CORVANE_IAP_SETTING(std::string, ScreenResultCacheFilePath)
+    CORVANE_IAP_SETTING_GET(Runtime::TimeSpan, StoreInitTimeout)
+    CORVANE_IAP_SETTING_GET(Runtime::TimeSpan, StoreFetchProductsTimeout)
+    CORVANE_IAP_SETTING(Runtime::TimeSpan, VStoreDataTimeout)
+    CORVANE_IAP_SETTING(Runtime::TimeSpan, CatalogTimeout)
+    CORVANE_IAP_SETTING(Runtime::TimeSpan, StoreCatalogTimeout)
+    CORVANE_IAP_SETTING(std::string, InitialWebCurrency)
+    CORVANE_IAP_SETTING(std::string, InitialWebLocale)
+    CORVANE_IAP_SETTING(std::string, InitialWebCountry)
+    CORVANE_IAP_SETTING(std::string, StaticFilesRootUrl)
+    CORVANE_IAP_SETTING(bool, IsEmailRequired)
+    CORVANE_IAP_SETTING(bool, IsZipRequired)
+    CORVANE_IAP_SETTING(std::string, DirectPayIconUrl)
+    CORVANE_IAP_SETTING(bool, DirectPayDisplayItemDescription)
+#undef CORVANE_IAP_SETTING
+#undef CORVANE_IAP_SETTING_GET
+
+    // The retry policies under their flat names; `Values()` keeps them grouped.
+#define CORVANE_IAP_RETRY_FIELD(Type, Name, Policy, Field)                                                             \
+    Type Name() const { return _values.Policy.Field; }                                                                 \
+    void Set##Name(Type value) { _values.Policy.Field = value; }
+#define CORVANE_IAP_RETRY(Policy, CountName, FirstName, GrowthName, CapName)                                           \
+    CORVANE_IAP_RETRY_FIELD(int, CountName, Policy, MaxRetries)                                                        \
+    CORVANE_IAP_RETRY_FIELD(Runtime::TimeSpan, FirstName, Policy, InitialDelay)                                        \
+    CORVANE_IAP_RETRY_FIELD(double, GrowthName, Policy, Multiplier)                                                    \
+    CORVANE_IAP_RETRY_FIELD(Runtime::TimeSpan, CapName, Policy, MaxDelay)
+    CORVANE_IAP_RETRY(Catalog, CatalogMaxRetries, CatalogRetryInitialDelay, CatalogRetryIntervalMultiplier,
+                      CatalogMaxRetryDelay)
+    CORVANE_IAP_RETRY(StoreCatalog, StoreCatalogMaxRetries, StoreCatalogRetryInitialDelay,
+                      StoreCatalogRetryIntervalMultiplier, StoreCatalogMaxRetryDelay)
+    CORVANE_IAP_RETRY(StoreInit, StoreInitMaxRetries, StoreInitRetryInitialDelay, StoreInitRetryIntervalMultiplier,
+                      StoreInitMaxRetryDelay)
+    CORVANE_IAP_RETRY_FIELD(Runtime::TimeSpan, RefreshCatalogInitialDelay, RefreshCatalog, InitialDelay)
+    CORVANE_IAP_RETRY_FIELD(double, RefreshCatalogIntervalMultiplier, RefreshCatalog, Multiplier)
+    CORVANE_IAP_RETRY_FIELD(Runtime::TimeSpan, RefreshCatalogMaxDelay, RefreshCatalog, MaxDelay)
+    CORVANE_IAP_RETRY(SubscriptionIntroPricingEligibility, SubscriptionIntroPricingEligibilityMaxRetry,
+                      SubscriptionIntroPricingEligibilityInitialDelay,
+                      SubscriptionIntroPricingEligibilityIntervalMultiplier,
+                      SubscriptionIntroPricingEligibilityMaxRetryDelay)
+    CORVANE_IAP_RETRY(Transaction, TransactionMaxRetries, TransactionRetryInitialDelay,
+                      TransactionRetryIntervalMultiplier, TransactionMaxRetryDelay)
+    CORVANE_IAP_RETRY(MakeWebPurchase, MakeWebPurchaseMaxRetries, MakeWebPurchaseInitialDelay,
+                      MakeWebPurchaseRetryIntervalMultiplier, MakeWebPurchaseMaxRetryDelay)
+    CORVANE_IAP_RETRY(CompleteTransaction, CompleteTransactionMaxRetries, CompleteTransactionRetryInitialDelay,
+                      CompleteTransactionRetryIntervalMultiplier, CompleteTransactionMaxRetryDelay)
+    CORVANE_IAP_RETRY(FetchUnconsumed, FetchUnconsumedInitMaxRetries, FetchUnconsumedRetryInitialDelay,
+                      FetchUnconsumedRetryIntervalMultiplier, FetchUnconsumedMaxRetryDelay)
+    CORVANE_IAP_RETRY(Consume, ConsumeInitMaxRetries, ConsumeRetryInitialDelay, ConsumeRetryIntervalMultiplier,
+                      ConsumeMaxRetryDelay)
+#undef CORVANE_IAP_RETRY
+#undef CORVANE_IAP_RETRY_FIELD
+
+    /// Only on the built object; no builder field sets it.
+    const std::optional<std::string>& StripeAppId() const { return _stripeAppId; }
+    void SetStripeAppId(std::optional<std::string> value) { _stripeAppId = std::move(value); }
+
+    /// Hooks a serialiser calls around writing and after reading the object; the values need no preparation.
+    void OnBeforeSerialize() {}
+    void OnAfterDeserialize() {}
+
     Store DetermineStore() const;
     Store ActiveStore() const { return DetermineStore(); }
     /// The store's wire name, such as "google_play".
@@ -144,6 +239,7 @@ public:
 
 private:
     Builder _values;
+    std::optional<std::string> _stripeAppId;
 };
 
 } // namespace Corvane::Payments::IAP
