@@ -8,8 +8,14 @@
 namespace Quadrel::Core {
 
 DummyZuvaService::DummyZuvaService(std::shared_ptr<IWebService> web, std::shared_ptr<AdmobModelList> admobModels) :
-    _web(std::move(web)), _admobModels(std::move(admobModels))
+    _web(std::move(web)), _admobModels(std::move(admobModels)), _interstitials(New<InterstitialRules>())
 {}
+
+void DummyZuvaService::InterstitialRules::ShowInterstitial(std::function<void()> onCompleted)
+{
+    if (onCompleted)
+        onCompleted();
+}
 
 QueueableEventPtr DummyZuvaService::GetAdStatusEvent()
 {

@@ -2,6 +2,7 @@
 
 #include "Core/Service/Ad/IAdService.h"
 #include "Core/Service/Ad/IRewardedAdService.h"
+#include "Core/Service/Interstitial/IInterstitialAdService.h"
 #include "Runtime/TimeSpan.h"
 
 #include <map>
@@ -13,7 +14,9 @@ class IWebService;
 enum class ContextType;
 
 /// The ad service of a build without ads: it shows nothing, keeps the server's place rules, and claims and fetches
-/// the ad configuration like the real one. The interstitial rules of such a build have no placements to show.
+/// the ad configuration like the real one. The interstitial rules of such a build have no placements to show; they
+/// are a companion object (`Interstitials`), as their `ShowInterstitial` differs from the ad service's only in its
+/// result.
 class DummyZuvaService final : public IAdService, public IRewardedAdService
 {
 public:
@@ -46,6 +49,27 @@ public:
     bool SkipRewardedAdsForTest() const override { return _skip; }
     void SetSkipRewardedAdsForTest(bool skip) override { _skip = skip; }
 
+    /// The interstitial rules of a build without ads: nothing can show and nothing closes.
+    class InterstitialRules final : public IInterstitialAdService
+    {
+    public:
+        Event<>& OnAdClosed() override { return _closed; }
+        bool HasInterstitialRulesExists() const override { return false; }
+        bool CanShowInterstitial(InterstitialPlacement::PlacementType) override { return false; }
+        bool TryDisplayInterstitial(InterstitialPlacement::PlacementType) override { return false; }
+        void LoadInterstitials(const std::vector<InterstitialPlacement>&) override {}
+        void SetPlayerSeenGameStart() override {}
+        void TestShowInterstitial() override {}
+        /// None can show, so the caller goes on at once rather than wait for a close that never comes.
+        void ShowInterstitial(std::function<void()> onCompleted) override;
+
+    private:
+        Event<> _closed;
+    };
+
+    /// Registered for the interstitial-rules contract in place of the real rules.
+    const std::shared_ptr<InterstitialRules>& Interstitials() const { return _interstitials; }
+
     bool IsRewardedVideoReady() const { return true; }
     /// On entering the menu with no ad marked available, marks one after a wait and reports it loaded.
     void OnContextChanged(ContextType previous, ContextType next);
@@ -53,6 +77,7 @@ public:
 private:
     std::shared_ptr<IWebService> _web;
     std::shared_ptr<AdmobModelList> _admobModels;
+    std::shared_ptr<InterstitialRules> _interstitials;
     std::map<RewardedVideoType, RewardedPlaceAdRules> _rules;
     bool _adAvailable = false;
     bool _waiting = false;

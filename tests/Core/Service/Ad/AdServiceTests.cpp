@@ -403,4 +403,24 @@ TEST_F(AdServiceTest, TheAdFreeServiceOffersAnAdOnlyOnceEnabledAndNeverReportsAS
     web->Calls.clear();
 }
 
+TEST_F(AdServiceTest, TheAdFreeInterstitialRulesShowNothingAndLetTheCallerGoOnAtOnce)
+{
+    const auto dummy = New<DummyZuvaService>(New<ScriptedWebService>(), New<AdmobModelList>());
+    const std::shared_ptr<IInterstitialAdService> rules = dummy->Interstitials();
+    int closed = 0;
+    rules->OnAdClosed().Add([&] { ++closed; });
+    rules->LoadInterstitials({InterstitialPlacement{}});
+    rules->SetPlayerSeenGameStart();
+    EXPECT_FALSE(rules->HasInterstitialRulesExists());
+    EXPECT_FALSE(rules->CanShowInterstitial(InterstitialPlacement::PlacementType{}));
+    EXPECT_FALSE(rules->TryDisplayInterstitial(InterstitialPlacement::PlacementType{}));
+    rules->TestShowInterstitial();
+    int completed = 0;
+    rules->ShowInterstitial([&] { ++completed; });
+    rules->ShowInterstitial(nullptr);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(dummy->Interstitials(), dummy->Interstitials());
+}
+
 } // namespace
