@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/Profiling/ProfilingData.h"
 
+#include <iosfwd>
 #include <string_view>
 
 namespace Corvane::Core {
@@ -81,6 +82,13 @@ public:
     {}
     static void RegisterStorageOutputTransfer([[maybe_unused]] std::string_view file,
                                               [[maybe_unused]] std::uint64_t dataSize)
+    {}
+    /// The forms for a file open as a stream: the stream's length is the size of the transfer.
+    static void RegisterStorageInputTransfer([[maybe_unused]] std::string_view file,
+                                             [[maybe_unused]] std::istream& stream)
+    {}
+    static void RegisterStorageOutputTransfer([[maybe_unused]] std::string_view file,
+                                              [[maybe_unused]] std::ostream& stream)
     {}
 
     static StorageProfilingResult GetStorageProfilingResult()
