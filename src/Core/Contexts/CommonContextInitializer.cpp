@@ -324,6 +324,9 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
         prefs, [device = common->Get<TarvoDeviceInfo>()] { return device->DeviceUniqueIdentifier(); });
     common->Add<IDeviceIdProviderService>(deviceIds);
     common->Add<IDeviceIdFetcherService>(deviceIds);
+    // Lives as long as the app: it adjusts the frame rate and render scale from the frames it measures, and its tier
+    // goes with every frame-time sample.
+    common->Add<PerformanceSystem>(New<PerformanceSystem>(common->Get<IApplicationEventHandler>()));
     common->Add<ITrackService>(
         New<VTrackAnalyticsService>(VTrackAnalyticsServices{.Corvane = common->Get<ICorvanePackageProvider>(),
                                                             .AppEvents = common->Get<IApplicationEventHandler>(),

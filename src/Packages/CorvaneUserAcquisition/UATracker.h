@@ -58,6 +58,7 @@ public:
     bool TrackPurchase(std::optional<std::string> currencyCode, double revenue,
                        std::optional<TransactionInfo> transactionInfo) override;
     bool TrackPurchase(std::string transactionId) override;
+    using UATrackerBase::TrackPurchase;
     bool TrackCustomEvent(std::string eventName, std::optional<std::string> currencyCode, double revenue,
                           std::optional<TransactionInfo> transactionInfo, EventParameters parameters) override;
     bool TrackCustomEvent(std::string eventName, EventParameters parameters) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Identifiers/Snid.h"
+#include "Packages/CorvanePayments/Model/Decimal.h"
 #include "Packages/CorvaneUserAcquisition/UATypes.h"
 #include "Runtime/Event.h"
 
@@ -39,6 +40,12 @@ public:
     virtual bool TrackPurchase(std::optional<std::string> currencyCode, double revenue,
                                std::optional<TransactionInfo> transactionInfo) = 0;
     virtual bool TrackPurchase(std::string transactionId) = 0;
+    /// A store price as the purchase library holds it; reported as the nearest double, like the double form.
+    virtual bool TrackPurchase(std::optional<std::string> currencyCode, const Payments::IAP::Decimal& revenue,
+                               std::optional<TransactionInfo> transactionInfo)
+    {
+        return TrackPurchase(std::move(currencyCode), revenue.ToDouble(), std::move(transactionInfo));
+    }
     virtual bool TrackCustomEvent(std::string eventName, std::optional<std::string> currencyCode, double revenue,
                                   std::optional<TransactionInfo> transactionInfo, EventParameters parameters) = 0;
     virtual bool TrackCustomEvent(std::string eventName, EventParameters parameters) = 0;
@@ -62,6 +69,7 @@ class StubUATracker final : public UATrackerBase
 {
 public:
     using UATrackerBase::Dispose;
+    using UATrackerBase::TrackPurchase;
 
     void StartTrackingSession(std::shared_ptr<SessionStartSettings>) override {}
     void StartTrackingSession() override {}

@@ -8,6 +8,7 @@
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/Performance/PerformanceSystem.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/ServerUpdate/IServerUpdateManager.h"
 #include "Core/Service/Timing/TimerManager.h"
@@ -65,7 +66,8 @@ TEST_F(MainStarterTest, TheFirstStartIsMarkedOnceAndEveryStartEndsOnTheLoginScre
          {first->Common()->Get<ILoginService>() != nullptr, first->Common()->Get<IRemoteLayer>() != nullptr,
           first->Common()->Get<IBasicPopupManager>() != nullptr,
           first->Common()->Get<IServerUpdateManager>() != nullptr,
-          first->Common()->Get<ILinkingEmailService>() != nullptr})
+          first->Common()->Get<ILinkingEmailService>() != nullptr,
+          first->Common()->Get<PerformanceSystem>() != nullptr})
         EXPECT_TRUE(found);
     const std::weak_ptr<MainStarter> firstAlive = first;
     const std::weak_ptr<MasterServiceLocator> masterAlive = first->Master();

@@ -113,6 +113,12 @@ TEST_F(UATrackerTest, PurchasesNeedARevenueUnlessFreeAndTutorialsKeepTheirOwnIde
     EXPECT_FALSE(tracker->TrackPurchase(std::nullopt, 1.0, TransactionInfo("t-0", std::nullopt, std::nullopt)));
     EXPECT_EQ(Sdk->Events().size(), before);
     EXPECT_TRUE(tracker->TrackPurchase("USD", 0.0, TransactionInfo("t-1", std::nullopt, std::nullopt, "p", true)));
+    // A store price reaches the partner as the same revenue as its double.
+    EXPECT_TRUE(tracker->TrackPurchase("USD", *Corvane::Payments::IAP::Decimal::Parse("4.99"),
+                                       TransactionInfo("t-2", std::nullopt, std::nullopt, "p", false)));
+    EXPECT_EQ(*Sdk->Events().back().Values.Find("af_revenue"), "4.99");
+    EXPECT_FALSE(tracker->TrackPurchase("USD", Corvane::Payments::IAP::Decimal(),
+                                        TransactionInfo("t-3", std::nullopt, std::nullopt, "p", false)));
 
     EXPECT_TRUE(tracker->OnTutorialCompleted("t1", {{"tutorialIdentifier", "x"}, {"k", "v"}}));
     const auto& tutorial = Sdk->Events().back();
