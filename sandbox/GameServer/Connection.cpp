@@ -247,6 +247,7 @@ Json Connection::SignInReply()
     reply["zadevi_upcoming_start"] = -1;
     reply["zadevi_upcoming_end"] = -1;
     reply["durationState"] = _server.TimeBonus().State(_uid);
+    reply["treasureTour"] = RaceSummary();
     // A user still seated at a running hand gets the table back; the seat's member is this user's, reachable again.
     if (Table* table = MyTable(); table && table->IsPlaying())
         table->AddRestoreFields(_uid, reply);

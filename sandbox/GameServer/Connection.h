@@ -78,6 +78,8 @@ private:
     // The ladder tournament: one race, this connection's run in it, and its games against a bot.
     /// The run as every tournament message carries it.
     Json RaceUser() const;
+    /// "treasureTour" of the sign-in reply: the race is always open.
+    static Json RaceSummary();
     void HandleRace(int command, const Json& request);
     void EnterRace();
     void StartRace();

@@ -66,6 +66,11 @@ Json Connection::RaceUser() const
     return user;
 }
 
+Json Connection::RaceSummary()
+{
+    return Json{{"active", true}, {"remaining", RaceSecondsLeft}};
+}
+
 void Connection::HandleRace(int command, const Json& request)
 {
     switch (command) {

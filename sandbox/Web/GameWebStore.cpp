@@ -145,8 +145,10 @@ void GameWebApi::AddStoreRoutes()
         if (uid != std::to_string(request.Uid) || !SameSecret(expected, request.Parameter("hash").value_or("")))
             return HttpReply::Text("The payment request's hash does not match", 403);
         const auto account = _state.Find(request.Uid);
-        return HttpReply::Json(
-            JsonObject{{"uid", uid}, {"last_purchase_date", 0}, {"user_create_date", account->CreatedAt}});
+        // The client takes both dates in Unix seconds; the account keeps milliseconds.
+        return HttpReply::Json(JsonObject{{"uid", uid},
+                                          {"last_purchase_date", account->LastPurchaseAt / 1'000},
+                                          {"user_create_date", account->CreatedAt / 1'000}});
     });
 
     _router.Add("POST", "purchase/mobile/callback", [this](HttpRequest& request, const RouteValues&) {

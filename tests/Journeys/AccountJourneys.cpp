@@ -1,71 +1,291 @@
 #include "JourneyTest.h"
 
+#include "Core/Model/DailyBonus/DailyBonusData.h"
+#include "Core/Model/RewardCenter/RewardCenterModel.h"
+#include "Core/Model/Store/ProductsData.h"
+#include "Core/Model/TimeBonus/TimeBonusModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Model/Vured/VuredModel.h"
 #include "Core/Preferences/IPrefs.h"
+#include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/DailyBonus/IDailyBonusService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 #include "Core/Service/FortuneWheel/IFortuneWheelService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
-#include "Core/Service/Level/ILevelService.h"
-#include "Core/Service/Profile/IProfileService.h"
+#include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/Partner/IPartnerService.h"
 #include "Core/Service/RewardCenter/IRewardCenterService.h"
 #include "Core/Service/Rooms/IRoomsService.h"
 #include "Core/Service/Session/ISessionService.h"
+#include "Core/Service/TimeBonus/TimeBonusManager.h"
+#include "Core/Service/UserFeatures/IUserFeatureService.h"
 #include "Core/Service/Vedozo/IVedozoService.h"
 #include "Core/Service/Vip/IVipService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Constants.h"
+#include "Runtime/Enum.h"
+#include "sandbox/GameServer/Lobby.h"
+#include "sandbox/State/Levels.h"
 
 #include <QQuickItem>
 
-#include <utility>
+#include <algorithm>
+#include <sstream>
 #include <vector>
 
 using namespace Quadrel::Core;
+using Locator = Pellacor::ServiceLocating::IServiceLocator;
 
 namespace {
 
 /// The second player's installation, whose account the sandbox holds before the app ever signs it in.
 constexpr std::string_view SecondDevice = "5ec0dde71ce0f7e5";
+/// An installation whose account is only the second player's friend.
+constexpr std::string_view FriendDevice = "f71e0dde5ec0e7e5";
+
+/// The sandbox's day between daily bonuses, and the two days within which a claim keeps the streak going.
+constexpr auto DailyBonusInterval = Runtime::TimeSpan::FromHours(24);
+constexpr auto DailyBonusStreakWindow = Runtime::TimeSpan::FromHours(48);
+constexpr int DailyBonusLongestStreak = 7;
+
+template <class... Values> std::string Text(const Values&... values)
+{
+    std::ostringstream text;
+    const char* separator = "";
+    ((text << separator << values, separator = " "), ...);
+    return text.str();
+}
+
+/// Ids as a sorted list, so that two lists compare whatever order they came in.
+std::string Ids(std::vector<std::int64_t> ids)
+{
+    std::ranges::sort(ids);
+    std::string text;
+    for (const auto id : ids)
+        text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text.empty() ? "none" : text;
+}
+
+/// What one model shows of the signed-in player beside what the sandbox holds or served for that account.
+struct ModelCheck
+{
+    const char* Model;
+    std::function<std::string(const Locator&)> Seen;
+    std::function<std::string(const Sandbox::Account&)> Held;
+    /// The journey's two accounts differ here, so a value left over from the first shows.
+    bool TellsAccountsApart = true;
+};
+
+/// The value `show` gives of the service registered as `T`, or a text saying that the composition root has none.
+template <class T, class Show> std::function<std::string(const Locator&)> Of(Show show)
+{
+    return [show](const Locator& services) -> std::string {
+        const auto service = services.Get<T>();
+        return service ? show(*service) : "no registration";
+    };
+}
 
 } // namespace
 
-TEST_F(JourneyTest, AfterASignOutAnotherGuestSeesOnlyHisOwnAccountInTheModels)
+/// Signs in, out and in as another account through the screens, and reads the models that the composition root
+/// registered against the accounts the sandbox holds.
+class AccountJourney : public JourneyTest
+{
+protected:
+    Runtime::DateTime Now() { return Accounts().Clock().UtcNow(); }
+
+    std::vector<ModelCheck> ModelChecks()
+    {
+        const auto sinceMs = [this](std::int64_t momentMs) { return Now().ToUnixMilliseconds() - momentMs; };
+        return {
+            {"user id", Of<UserModel>([](const UserModel& user) { return user.UserId.value_or("none"); }),
+             [](const Sandbox::Account& account) { return std::to_string(account.Uid); }},
+            {"user name", Of<UserModel>([](const UserModel& user) { return user.Username.value_or("none"); }),
+             [](const Sandbox::Account& account) { return account.Name; }},
+            {"user chips and tickets",
+             Of<UserModel>([](const UserModel& user) { return Text(user.Chips(), user.Tickets()); }),
+             [](const Sandbox::Account& account) { return Text(account.Chips, account.Tickets); }},
+            {"user level", Of<UserModel>([](const UserModel& user) {
+                 return Text(user.TotalExperience, user.Level, user.GameCount);
+             }),
+             [](const Sandbox::Account& account) {
+                 return Text(account.TotalExperience, Sandbox::ProgressOf(account.TotalExperience).Level,
+                             account.GameCount);
+             }},
+            {"user VIP points", Of<UserModel>([](const UserModel& user) { return Text(user.CurrentVipPoint); }),
+             [](const Sandbox::Account& account) { return Text(account.VipPoints); }},
+            {"VIP state", Of<IVipService>([](const IVipService& vip) {
+                 const auto info = vip.GetCurrentVipInfo();
+                 return info ? Text(info->Point) : "none";
+             }),
+             [](const Sandbox::Account& account) { return Text(account.VipPoints); }},
+            {"daily bonus", Of<IDailyBonusService>([](const IDailyBonusService& bonus) {
+                 const auto data = bonus.GetDailyBonusData();
+                 return Text(Runtime::EnumName(data.Status), "day", data.CurrentSequence);
+             }),
+             [sinceMs](const Sandbox::Account& account) {
+                 const auto since = sinceMs(account.DailyBonusClaimedAt);
+                 const bool ready = account.DailyBonusClaimedAt == 0 || since >= DailyBonusInterval.WholeMilliseconds();
+                 const bool streak =
+                     account.DailyBonusClaimedAt != 0 && since < DailyBonusStreakWindow.WholeMilliseconds();
+                 const int day = !ready   ? std::max(account.DailyBonusStreak, 1)
+                                 : streak ? account.DailyBonusStreak % DailyBonusLongestStreak + 1
+                                          : 1;
+                 return Text(Runtime::EnumName(ready ? DailyBonusStatus::ReadyToClaim : DailyBonusStatus::CountDown),
+                             "day", day);
+             }},
+            {"fortune wheel", Of<IFortuneWheelService>([](const IFortuneWheelService& wheels) {
+                 return Text("joined", wheels.GetUserJoinCount(), "free", wheels.HasAnyFreeWheelAvailable(),
+                             "unclaimed", wheels.GetClaimableWheels().size());
+             }),
+             [](const Sandbox::Account& account) {
+                 // The journey's second account spun the free wheel just before, the first never did.
+                 return Text("joined", account.LastSpinId, "free", account.FreeSpinAt == 0, "unclaimed",
+                             account.UnclaimedSpins.size());
+             }},
+            {"reward center", Of<IRewardCenterService>([](const IRewardCenterService& center) {
+                 const auto model = center.GetRewardCenterModel();
+                 return model ? Text("stage", model->CurrentStageId, "step", model->CurrentStepId) : "none";
+             }),
+             [](const Sandbox::Account& account) {
+                 return Text("stage", account.RewardStage, "step", account.RewardStep);
+             }},
+            {"friends", Of<IFriendsManager>([](const IFriendsManager& friends) {
+                 std::vector<std::int64_t> uids;
+                 for (const auto& info : friends.GetFriendsInfo())
+                     uids.push_back(info.Uid);
+                 return Ids(uids);
+             }),
+             [](const Sandbox::Account& account) { return Ids(account.Friends); }},
+            {"payment facts", Of<PaymentInfoModel>([](const PaymentInfoModel& payment) {
+                 return Text(payment.Uid, "created", payment.UserCreateDate);
+             }),
+             [](const Sandbox::Account& account) { return Text(account.Uid, "created", account.CreatedAt / 1'000); }},
+            {"products", Of<ProductsData>([](const ProductsData& products) {
+                 // The offer walls' entries are the client's own, beside the catalogue.
+                 const auto count = [](const std::vector<ProductItem>& items) {
+                     return std::ranges::count_if(items, [](const ProductItem& item) {
+                         return item.Id != ProductsData::ChipOfferWallProductId &&
+                                item.Id != ProductsData::TicketOfferWallProductId;
+                     });
+                 };
+                 return Text(count(products.Chips), "chip packages", count(products.Tickets), "ticket packages");
+             }),
+             // The sandbox's catalogue.
+             [](const Sandbox::Account&) { return Text(5, "chip packages", 2, "ticket packages"); }, false},
+            {"partners", Of<IPartnerService>([](const IPartnerService& partners) {
+                 const auto fizzo = partners.GetPartner(PartnerType::Fizzo);
+                 return Text(fizzo ? fizzo->Amount : 0, partners.IsShowFriendGiftChipActive());
+             }),
+             [](const Sandbox::Account&) { return Text(10'000, true); }, false},
+            {"user features", Of<IUserFeatureService>([](const IUserFeatureService& features) {
+                 return Text(features.IsReady(), features.GetDailyBonusExtraChipOffer().has_value());
+             }),
+             [](const Sandbox::Account&) { return Text(true, true); }, false},
+            {"race", Of<IVedozoService>([](const IVedozoService& race) {
+                 return Text(race.IsVedozoActive(), race.RemainingTime() > 0);
+             }),
+             [](const Sandbox::Account&) { return Text(true, true); }, false},
+            {"time bonus", Of<ITimeBonusManager>([](const ITimeBonusManager& manager) {
+                 const auto* chest = dynamic_cast<const TimeBonusManager*>(&manager);
+                 if (!chest)
+                     return std::string("another manager");
+                 const auto& model = chest->Model();
+                 return Text(model.Reward, model.PrizeList.size(), model.IsCoolDown);
+             }),
+             [](const Sandbox::Account&) { return Text(100, 3, false); }, false},
+            {"rooms", Of<IRoomsService>([](const IRoomsService& rooms) {
+                 std::vector<std::int64_t> ids;
+                 for (const auto kind :
+                      {MenuItemType::ClassicRooms, MenuItemType::SpecialRooms, MenuItemType::ContinuousPlay})
+                     for (const auto& room : rooms.GetRooms(kind))
+                         ids.push_back(room->Id);
+                 return Ids(ids);
+             }),
+             [this](const Sandbox::Account&) {
+                 std::vector<std::int64_t> ids;
+                 for (const auto& room : GameServer().Lobby().Rooms())
+                     ids.push_back(room.Id);
+                 return Ids(ids);
+             },
+             false},
+            {"session", Of<ISessionService>([](const ISessionService& session) {
+                 return Runtime::EnumName(session.LastLoginType());
+             }),
+             [](const Sandbox::Account&) { return Runtime::EnumName(LoginType::Guest); }, false},
+            {"Vured", Of<VuredModel>([](const VuredModel& vured) { return Text(vured.Commission()); }),
+             [](const Sandbox::Account&) { return Text(10); }, false},
+            {"experiments", Of<OptimizationServiceBase>([](const OptimizationServiceBase& experiments) {
+                 return Text(experiments.AreExperimentsReady());
+             }),
+             [](const Sandbox::Account&) { return Text(true); }, false},
+        };
+    }
+
+    /// Waits until every model holds what the sandbox holds for the account `uid`, then reports each that does not.
+    void ExpectModelsHold(std::int64_t uid, const char* when)
+    {
+        const auto services = Services();
+        ASSERT_TRUE(services) << "the composition root cannot be reached";
+        const auto checks = ModelChecks();
+        const auto mismatches = [&] {
+            std::vector<std::string> found;
+            const auto account = Accounts().Find(uid);
+            for (const auto& check : checks) {
+                const auto seen = check.Seen(*services);
+                const auto held = account ? check.Held(*account) : "no account";
+                if (seen != held)
+                    found.push_back(
+                        Text(check.Model, "shows", "\"" + seen + "\"", "where the sandbox holds", "\"" + held + "\""));
+            }
+            return found;
+        };
+        WaitUntil([&] { return mismatches().empty(); }, Runtime::TimeSpan::FromSeconds(20));
+        for (const auto& mismatch : mismatches())
+            ADD_FAILURE() << when << ": " << mismatch;
+    }
+};
+
+TEST_F(AccountJourney, AfterASignOutAnotherGuestSeesOnlyHisOwnAccountInTheModels)
 {
     // The second guest's account differs from a new one in every figure the models show.
     const auto second = Accounts().SignIn(Sandbox::AccountKind::Guest, SecondDevice).Account;
-    ASSERT_TRUE(Accounts().Update(second.Uid, [](Sandbox::Account& account) {
+    const auto buddy = Accounts().SignIn(Sandbox::AccountKind::Guest, FriendDevice).Account;
+    ASSERT_TRUE(Accounts().MakeFriends(second.Uid, buddy.Uid));
+    const auto nowMs = Now().ToUnixMilliseconds();
+    ASSERT_TRUE(Accounts().Update(second.Uid, [&](Sandbox::Account& account) {
+        account.Name = "Ikinci Misafir";
         account.Chips = 777'777;
+        account.Tickets = 12;
         account.VipPoints = 250;
         account.TotalExperience = 4'000;
         account.GameCount = 31;
+        account.DailyBonusClaimedAt = nowMs - Runtime::TimeSpan::FromHours(2).WholeMilliseconds();
+        account.DailyBonusStreak = 3;
+        account.LastSpinId = 4;
+        account.FreeSpinAt = nowMs;
+        account.UnclaimedSpins = {{.Id = 4, .Type = 1, .Segment = 0, .WinningIndex = 2}};
+        account.RewardLadderStartedAt = nowMs;
+        account.RewardStage = 2;
+        account.RewardStep = 3;
     }));
-    const auto expected = *Accounts().Find(second.Uid);
 
     SignInAsNewGuest();
     const auto first = PlayerUid();
     ASSERT_NE(first, second.Uid);
     const auto services = Services();
     ASSERT_TRUE(services) << "the composition root cannot be reached";
-    const auto user = services->Get<UserModel>();
-    const auto vip = services->Get<IVipService>();
-    const auto friends = services->Get<IFriendsManager>();
-    ASSERT_TRUE(user && vip && friends) << "the composition root registers no user model, VIP or friends service";
-    const std::vector<std::pair<const char*, bool>> registered{
-        {"rooms", services->Get<IRoomsService>() != nullptr},
-        {"session", services->Get<ISessionService>() != nullptr},
-        {"level", services->Get<ILevelService>() != nullptr},
-        {"profile", services->Get<IProfileService>() != nullptr},
-        {"daily bonus", services->Get<IDailyBonusService>() != nullptr},
-        {"wheel", services->Get<IFortuneWheelService>() != nullptr},
-        {"reward center", services->Get<IRewardCenterService>() != nullptr},
-        {"race", services->Get<IVedozoService>() != nullptr},
-    };
-    for (const auto& [name, present] : registered)
-        EXPECT_TRUE(present) << "the composition root registers no " << name << " service";
-    ASSERT_TRUE(WaitUntil([&] { return user->UserId == std::to_string(first); }));
-    const auto firstChips = user->Chips();
-    ASSERT_NE(firstChips, expected.Chips);
+    ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") != nullptr; })) << Keep("first-main");
+    ExpectModelsHold(first, "after the first sign-in");
+    {
+        // Only a check whose two accounts differ can catch a leftover of the first one.
+        const auto firstAccount = *Accounts().Find(first);
+        const auto secondAccount = *Accounts().Find(second.Uid);
+        for (const auto& check : ModelChecks())
+            if (check.TellsAccountsApart)
+                EXPECT_NE(check.Held(firstAccount), check.Held(secondAccount))
+                    << check.Model << " does not tell the journey's accounts apart";
+    }
 
     EnterTableList();
     Tap("settingsButton");
@@ -81,15 +301,6 @@ TEST_F(JourneyTest, AfterASignOutAnotherGuestSeesOnlyHisOwnAccountInTheModels)
     EXPECT_EQ(PlayerUid(), second.Uid) << "the second sign-in did not use the other installation's id";
     ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") != nullptr; })) << Keep("second-main");
     ASSERT_EQ(Services(), services) << "the composition root was built anew";
-
-    EXPECT_EQ(user->UserId, std::to_string(second.Uid));
-    EXPECT_EQ(user->Chips(), expected.Chips) << "the user model keeps the first guest's chips";
-    EXPECT_EQ(user->TotalExperience, expected.TotalExperience);
-    EXPECT_EQ(user->GameCount, expected.GameCount);
-    EXPECT_EQ(user->CurrentVipPoint, expected.VipPoints);
-    EXPECT_EQ(user->Username.value_or(""), expected.Name);
-    EXPECT_TRUE(WaitUntil([&] { return vip->GetCurrentVipInfo().has_value(); })) << "no VIP state after sign-in";
-    if (const auto info = vip->GetCurrentVipInfo())
-        EXPECT_EQ(info->Point, expected.VipPoints) << "the VIP service keeps the first guest's points";
-    EXPECT_FALSE(friends->IsMyFriend(first));
+    ExpectModelsHold(second.Uid, "after signing in as another guest");
+    EXPECT_FALSE(services->Get<IFriendsManager>()->IsMyFriend(first));
 }
