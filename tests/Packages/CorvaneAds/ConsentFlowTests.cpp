@@ -158,6 +158,27 @@ TEST(AdEntityMapper, ConsentConfigurationNeedsItsKeysAndAtLeastOneTextMapping)
     EXPECT_FALSE(timed.LastUpdated.has_value());
 }
 
+TEST(AdEntityMapper, TheInitialisationConfigurationReadsEachTypeOnlyAsItselfAndNamesItself)
+{
+    const GetConfigResponse response =
+        GetConfigResponse::Parse(R"({"name":"X","publishingSdkEnabled":true,"retries":3,"level":"Info","flags":[1]})");
+    const std::optional<InitializationConfiguration> configuration =
+        AdEntityMapper::From<InitializationConfiguration>(&response);
+    ASSERT_TRUE(configuration.has_value());
+    EXPECT_EQ(configuration->Name(), "X");
+    EXPECT_TRUE(configuration->GetConfig("publishingSdkEnabled", false));
+    EXPECT_EQ(configuration->GetConfig("retries", std::int32_t{7}), 7) << "a decoded whole number is 64 bits wide";
+    EXPECT_EQ(configuration->GetConfig("retries", std::string("d")), "d");
+    EXPECT_EQ(configuration->GetConfig("flags", Corvane::Core::Variant()).ToString(), "[1]");
+    EXPECT_TRUE(configuration->GetConfig("absent", Corvane::Core::Variant()).IsNull());
+    EXPECT_EQ(InitializationConfiguration::GetEmptyNativeConfiguration().ToString(),
+              "name = Native type = Native Configurations = {}");
+
+    EXPECT_FALSE(AdEntityMapper::From<InitializationConfiguration>(nullptr).has_value());
+    EXPECT_TRUE(AdEntityMapper::From<ConsentManagementConfiguration>(&response).has_value());
+    EXPECT_FALSE(AdEntityMapper::From<std::string>(&response).has_value()) << "no mapping to another type";
+}
+
 TEST(AdEngineRequest, FailuresCarryTheirAuthCategoryAndBackOffFollowsTheTable)
 {
     const RequestFailedResponse expired(401, "Unauthorized",

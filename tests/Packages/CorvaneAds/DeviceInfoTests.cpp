@@ -148,7 +148,7 @@ TEST_F(DeviceInfoTest, TheInitConfigBodyWithoutAPlayerOrFromParametersEndsWithTh
     bare.ShouldAddDefaultParameters = false;
     bare.AuthToken = "token";
     const std::string fromParameters = GetConfigRequest(endpoint, bare).GetSerializedBody();
-    EXPECT_TRUE(fromParameters.ends_with(R"("context":{)" + crash + "}")) << "no device entries: " << fromParameters;
+    EXPECT_EQ(fromParameters, R"({"context":{)" + crash + "}") << "no device entries, client or output format";
 }
 
 } // namespace

@@ -163,3 +163,18 @@ TEST_F(AdsManager, PassThroughsAnswerAsWithoutARunnerBeforeTheStart)
 }
 
 } // namespace
+
+/// Without `Create`, only test mode finds a manager: the first one made that still lives.
+TEST_F(AdsSdkTest, InTestModeTheInstanceIsTheFirstLiveManagerMadeAndOtherwiseNone)
+{
+    New<ZuvaManager>(); // made and gone at once
+    const auto first = New<ZuvaManager>();
+    const auto second = New<ZuvaManager>();
+    EXPECT_EQ(ZuvaManager::Instance(), nullptr) << "outside test mode a manager must be registered";
+
+    ZuvaManager::SetTestMode(true);
+    EXPECT_EQ(ZuvaManager::Instance(), first);
+    EXPECT_EQ(ZuvaManager::Create(), first) << "once registered it stays the one";
+    ZuvaManager::SetTestMode(false);
+    EXPECT_EQ(ZuvaManager::Instance(), first);
+}

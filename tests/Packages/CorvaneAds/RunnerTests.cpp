@@ -213,4 +213,22 @@ TEST_F(RevenueDetails, TheLatestImpressionIsKeptPerKindOfSlotAndTheManagedMediat
     EXPECT_EQ(UniZuvaAdsRunner::MediatorString(), "applovin");
 }
 
+TEST_F(AdsSdkTest, TheMemoryThresholdIsKeptAndReachesTheSdkOnlyWhileTheNativeEngineRunsIt)
+{
+    New<AdsRunner>();
+    AdsRunnerBase::SetMemoryThresholdEnabled(true);
+    AdsRunnerBase::SetMemoryThreshold(512);
+    AdsRunnerBase::SetZuvaAppLoadId(7);
+    AdsRunnerShared::Current().RunnerImplementation = Implementation::UniZuva;
+    AdsRunnerBase::SetMemoryThreshold(1024);
+    AdsRunnerBase::SetZuvaAppLoadId(8);
+
+    EXPECT_TRUE(AdsRunnerBase::MemoryThresholdEnabled());
+    EXPECT_EQ(AdsRunnerBase::MemoryThreshold(), 1024);
+    ASSERT_EQ(_sdk.CallsOf("setMemoryThresholdValue").size(), 1u);
+    EXPECT_EQ(_sdk.CallsOf("setMemoryThresholdValue")[0].Arguments[0].AsInt(), 512);
+    EXPECT_EQ(_sdk.CallsOf("enableMemoryThreshold").size(), 1u);
+    EXPECT_EQ(_sdk.CallsOf("setZuvaAppLoadId").size(), 1u);
+}
+
 } // namespace

@@ -19,7 +19,7 @@ void DummyZuvaService::InterstitialRules::ShowInterstitial(std::function<void()>
 
 QueueableEventPtr DummyZuvaService::GetAdStatusEvent()
 {
-    return New<AdStatusEvent>(_web, nullptr, std::static_pointer_cast<IRewardedAdService>(Runtime::Self(this)),
+    return New<AdStatusEvent>(_web, _interstitials, std::static_pointer_cast<IRewardedAdService>(Runtime::Self(this)),
                               _admobModels);
 }
 

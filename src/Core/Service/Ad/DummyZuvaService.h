@@ -3,6 +3,7 @@
 #include "Core/Service/Ad/IAdService.h"
 #include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/Interstitial/IInterstitialAdService.h"
+#include "Core/Service/Tracking/ITrackService.h"
 #include "Runtime/TimeSpan.h"
 
 #include <map>
@@ -71,6 +72,9 @@ public:
     const std::shared_ptr<InterstitialRules>& Interstitials() const { return _interstitials; }
 
     bool IsRewardedVideoReady() const { return true; }
+    void TrackAdClick() {}
+    /// Nothing is shown, so there is no performance to report: an empty event.
+    AnalyticsEvent TrackAdPlacementPerformanceEvent() const { return {}; }
     /// On entering the menu with no ad marked available, marks one after a wait and reports it loaded.
     void OnContextChanged(ContextType previous, ContextType next);
 

@@ -22,6 +22,27 @@ public:
     static constexpr std::string_view NovumHelperClass = "com.corvane.sdk.mobileads.novum.UniZuvaNovumHelper";
     static constexpr std::string_view InitializeMethod = "initialize";
     static constexpr std::string_view GetDeviceInfoMethod = "getDeviceInfo";
+    // The companion's methods of the managed engine, which this system never calls.
+    static constexpr std::string_view GetPendingCreditsMethod = "getPendingCredits";
+    static constexpr std::string_view CreateMraidCreativeAdapterMethod = "createMraidCreativeAdapter";
+    static constexpr std::string_view LoadAdCreativeAdapterMethod = "loadAdCreativeAdapter";
+    static constexpr std::string_view ShowAdCreativeAdapterMethod = "showAdCreativeAdapter";
+    static constexpr std::string_view IsCloseAllowedUpdateCreativeAdapterMethod = "isCloseAllowedUpdateCreativeAdapter";
+    static constexpr std::string_view IsAdTranslucentCreativeAdapterMethod = "isAdTranslucentCreativeAdapterMethod";
+    static constexpr std::string_view OnAdVisibleCreativeAdapterMethod = "onAdVisibleCreativeAdapter";
+    static constexpr std::string_view OnAdHiddenCreativeAdapterMethod = "onAdHiddenCreativeAdapter";
+    static constexpr std::string_view RequestCloseCreativeAdapterMethod = "requestCloseCreativeAdapter";
+    static constexpr std::string_view DestroyAdCreativeAdapterMethod = "destroyAdCreativeAdapter";
+    static constexpr std::string_view OnCloseAllowedChangedCreativeAdapterMethod =
+        "onCloseAllowedChangedCreativeAdapter";
+    static constexpr std::string_view CreateInterstitialAdContainerMethod = "createInterstitialAdContainer";
+    static constexpr std::string_view CloseAdContainerMethod = "closeAdContainer";
+    static constexpr std::string_view CreateConfirmationDialogMethod = "createConfirmationDialog";
+    static constexpr std::string_view ShowConfirmationDialogMethod = "showConfirmationDialog";
+    static constexpr std::string_view DismissConfirmationDialogMethod = "dismissConfirmationDialog";
+    static constexpr std::string_view ShowProgressDialogMethod = "showProgressDialog";
+    static constexpr std::string_view DismissProgressDialogMethod = "dismissProgressDialog";
+    static constexpr std::string_view CreateImageCreativeAdapterMethod = "createImageCreativeAdapter";
 
     /// The companion's JSON text of device properties, or none.
     static std::optional<std::string> GetDeviceInfo();

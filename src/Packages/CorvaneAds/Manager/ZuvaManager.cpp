@@ -27,6 +27,8 @@ struct ManagerRegistry
     bool TestMode = false;
     bool IsInitializationFlowExperimentationEnabled = false;
     bool IsInitializationFlowForceAnonymousAuthProvider = false;
+    /// Every manager made in this run, registered or not, oldest first.
+    std::vector<std::weak_ptr<ZuvaManager>> Made;
 };
 
 /// The packaged setting of the engine's version that the SDK and the ads API are told; empty without one.
@@ -42,7 +44,16 @@ std::string EngineVersion()
 
 std::shared_ptr<ZuvaManager> ZuvaManager::Instance()
 {
-    return RunScoped<ManagerRegistry>().Instance;
+    ManagerRegistry& registry = RunScoped<ManagerRegistry>();
+    if (registry.Instance || !registry.TestMode)
+        return registry.Instance;
+    // A test may make its manager directly: the first one alive becomes the instance.
+    for (const std::weak_ptr<ZuvaManager>& made : registry.Made)
+        if (auto manager = made.lock()) {
+            registry.Instance = std::move(manager);
+            break;
+        }
+    return registry.Instance;
 }
 
 void ZuvaManager::SetTestMode(bool testMode)
@@ -83,6 +94,9 @@ std::shared_ptr<ZuvaManager> ZuvaManager::Create()
 
 ZuvaManager::ZuvaManager() : _zuvaContext(New<ZuvaContext>())
 {
+    std::vector<std::weak_ptr<ZuvaManager>>& made = RunScoped<ManagerRegistry>().Made;
+    std::erase_if(made, [](const std::weak_ptr<ZuvaManager>& manager) { return manager.expired(); });
+    made.push_back(Self(this));
     // Refreshes asked for before the init configuration chose the event logger wait for that choice.
     AdsRuntimeHooks::Current().RefreshEventLoggerSession = [] { EventLogger::Instance().RefreshSession(); };
 }

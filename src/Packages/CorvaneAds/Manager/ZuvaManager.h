@@ -36,9 +36,9 @@ class ZuvaManager : public IDisposable
 public:
     static constexpr std::string_view LOG_TAG = "ZuvaManager";
 
-    /// The live manager, or none before `Create`.
+    /// The live manager, or none before `Create`. In test mode, while none is registered, the first manager made
+    /// outside `Create` that still lives is registered and answered.
     static std::shared_ptr<ZuvaManager> Instance();
-    /// Test mode only changes how a manager is found in a scene; this host registers its manager by `Create`.
     static void SetTestMode(bool testMode);
     static bool TestMode();
     /// Makes and registers the manager; when one exists, warns and answers that one.

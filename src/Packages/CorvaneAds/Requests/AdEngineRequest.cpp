@@ -73,15 +73,8 @@ BaseAdEngineRequest::BaseAdEngineRequest(AdEngineEndpoint endpoint, std::string 
                                          std::string authToken) :
     _endpoint(std::move(endpoint)), _method(std::move(method)), _authToken(std::move(authToken))
 {
+    // The client and output format go into the body with the other default parameters, which a request may leave out.
     _url = _endpoint.Host + (_endpoint.Production ? "/adEngine" : "/adEngine-staging") + "/" + path;
-    std::int64_t clientId = 0;
-    try {
-        clientId = _endpoint.ClientId.empty() ? 0 : std::stoll(_endpoint.ClientId);
-    } catch (const std::exception&) {
-        clientId = 0;
-    }
-    _body.Set("misc", Core::VariantMap{{"clientId", clientId}});
-    _body.Set("outputFormat", "json");
 }
 
 void BaseAdEngineRequest::AddToContext(std::string key, Core::Variant value)

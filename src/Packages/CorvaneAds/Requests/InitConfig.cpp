@@ -3,9 +3,11 @@
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
 #include "Packages/CorvaneAds/Context/ClientParameters.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
+#include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Model/Text.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"
 #include "Packages/CorvaneAds/Requests/DeviceInfo.h"
+#include "Packages/CorvaneAds/Util/CollectionUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Runtime/Strings.h"
 
@@ -120,6 +122,34 @@ std::string InitializationConfiguration::GetConfig(std::string_view key, const s
 {
     const Core::Variant* value = _configurations.Find(key);
     return value && value->AsString() ? *value->AsString() : defaultValue;
+}
+
+std::int32_t InitializationConfiguration::GetConfig(std::string_view key, std::int32_t defaultValue) const
+{
+    // As every reader of the configuration, without conversion: a decoded whole number is 64 bits wide.
+    return CollectionUtil::GetOrDefault<int>(_configurations, key, defaultValue);
+}
+
+Core::Variant InitializationConfiguration::GetConfig(std::string_view key, const Core::Variant& defaultValue) const
+{
+    const Core::Variant* value = _configurations.Find(key);
+    return value ? *value : defaultValue;
+}
+
+std::string InitializationConfiguration::ToString() const
+{
+    return "name = " + _name + " type = " + std::string(ImplementationName(_type)) +
+           " Configurations = " + Core::Json::Serialize(Core::Variant(_configurations));
+}
+
+InitializationConfiguration InitializationConfiguration::GetEmptyNativeConfiguration()
+{
+    return InitializationConfiguration("Native", Implementation::Native, {});
+}
+
+void AdEntityMapper::UnableToMap(std::string_view typeName)
+{
+    AdLogger::Error("Unable to map getConfigResponse to destination type " + std::string(typeName));
 }
 
 InitializationConfiguration AdEntityMapper::ToInitializationConfiguration(const GetConfigResponse& response)

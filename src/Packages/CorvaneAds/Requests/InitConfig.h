@@ -52,8 +52,17 @@ public:
     Implementation Type() const { return _type; }
     const Core::VariantMap& Configurations() const { return _configurations; }
 
+    /// The value under the key when it is of the asked type itself, else the default: nothing is converted.
     bool GetConfig(std::string_view key, bool defaultValue) const;
     std::string GetConfig(std::string_view key, const std::string& defaultValue) const;
+    std::int32_t GetConfig(std::string_view key, std::int32_t defaultValue) const;
+    /// Any value, of whatever type.
+    Core::Variant GetConfig(std::string_view key, const Core::Variant& defaultValue) const;
+    /// "name = <name> type = <type> Configurations = <the map as JSON>".
+    std::string ToString() const;
+
+    /// A native configuration named "Native" with no entries.
+    static InitializationConfiguration GetEmptyNativeConfiguration();
 
 private:
     std::string _name;
@@ -64,9 +73,27 @@ private:
 /// Turns the init-config answer into the runtime's entities.
 struct AdEntityMapper
 {
+    /// The wanted entity of an answer: none without an answer; for a type the mapper cannot make, an error is
+    /// logged and none given.
+    template <class Entity> static std::optional<Entity> From(const GetConfigResponse* source)
+    {
+        if (!source)
+            return std::nullopt;
+        if constexpr (std::same_as<Entity, InitializationConfiguration>)
+            return ToInitializationConfiguration(*source);
+        else if constexpr (std::same_as<Entity, ConsentManagementConfiguration>)
+            return ToConsentManagementConfiguration(*source);
+        else {
+            UnableToMap(typeid(Entity).name());
+            return std::nullopt;
+        }
+    }
     static InitializationConfiguration ToInitializationConfiguration(const GetConfigResponse& response);
     /// The default configuration when the answer lacks a required consent key.
     static ConsentManagementConfiguration ToConsentManagementConfiguration(const GetConfigResponse& response);
+
+private:
+    static void UnableToMap(std::string_view typeName);
 };
 
 } // namespace Corvane::Ads

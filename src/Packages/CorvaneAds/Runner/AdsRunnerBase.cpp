@@ -275,6 +275,38 @@ void AdsRunnerBase::PersistRevenueDetailsInPlayerPref(const AdImpressionData* im
     }
 }
 
+bool AdsRunnerBase::MemoryThresholdEnabled()
+{
+    return AdsRunnerShared::Current().MemoryThresholdEnabled;
+}
+
+void AdsRunnerBase::SetMemoryThresholdEnabled(bool enabled)
+{
+    AdsRunnerShared& shared = AdsRunnerShared::Current();
+    shared.MemoryThresholdEnabled = enabled;
+    if (shared.RunnerImplementation == Implementation::Native)
+        NativeInterface::SetMemoryThresholdEnabled(enabled);
+}
+
+std::int64_t AdsRunnerBase::MemoryThreshold()
+{
+    return AdsRunnerShared::Current().MemoryThreshold;
+}
+
+void AdsRunnerBase::SetMemoryThreshold(std::int64_t threshold)
+{
+    AdsRunnerShared& shared = AdsRunnerShared::Current();
+    shared.MemoryThreshold = threshold;
+    if (shared.RunnerImplementation == Implementation::Native)
+        NativeInterface::SetMemoryThreshold(threshold);
+}
+
+void AdsRunnerBase::SetZuvaAppLoadId(std::int64_t appLoadId)
+{
+    if (AdsRunnerShared::Current().RunnerImplementation == Implementation::Native)
+        NativeInterface::SetZuvaAppLoadId(appLoadId);
+}
+
 void NativeConsentChannel::ResetConsent()
 {
     AdsRunnerBase::ResetConsent();

@@ -95,6 +95,14 @@ public:
     static void ApplyConsent(const OptionalText& consentStatusJson, bool isSubjectToGdpr);
     static void PersistRevenueDetailsInPlayerPref(const AdImpressionData* impression);
 
+    /// The SDK's memory threshold: kept for every runner, and handed to the SDK while the native engine runs it.
+    static bool MemoryThresholdEnabled();
+    static void SetMemoryThresholdEnabled(bool enabled);
+    static std::int64_t MemoryThreshold();
+    static void SetMemoryThreshold(std::int64_t threshold);
+    /// Tells the native SDK the load id of this app start; the managed engine keeps its own.
+    static void SetZuvaAppLoadId(std::int64_t appLoadId);
+
 protected:
     AdsRunnerBase();
 

@@ -8,7 +8,7 @@
 #include "Core/Service/DailyBonus/DailyBonusEvent.h"
 #include "Core/Service/DailyBonus/DailyBonusService.h"
 #include "Core/Service/Interstitial/IInterstitialAdService.h"
-#include "Core/Service/TapJoy/ITapJoyService.h"
+#include "Core/Service/TapJoy/DummyTapJoyService.h"
 #include "Core/Service/TapJoy/TapJoyStatusEvent.h"
 #include "Core/Service/UserFeatures/FeatureTrialEvents.h"
 #include "Core/Service/UserFeatures/UserFeatureEvent.h"
@@ -221,25 +221,13 @@ TEST_F(AdWebEventsTest, AFeatureIsGrantedOnlyWhenTheServerSaysSo)
 }
 
 /// Remembers what the status operation hands the offer-wall service.
-class RecordingOfferWall final : public ITapJoyService, public ITapJoyTrackHandler
+class RecordingOfferWall final : public DummyTapJoyService
 {
 public:
-    Event<>& OnConnectionSuccess() override { return _none; }
-    Event<>& OnConnectionFailed() override { return _none; }
-    Event<bool>& OnTapJoyServiceStatus() override { return _status; }
-    bool IsConnected() const override { return false; }
-    bool IsTapJoySdkInitialized() const override { return false; }
-    void SetTapJoySdkInitialized(bool) override {}
     bool IsChipOfferActive() const override { return Chip; }
     bool IsTicketOfferActive() const override { return Ticket; }
-    bool HasUnclaimedReward() const override { return false; }
-    ITapJoyTrackHandler& TrackHandler() override { return *this; }
     TapjoyPromoCurrencyType PromoCurrencyType() const override { return Promo; }
     std::int32_t Multiplier() const override { return Times; }
-    std::map<std::string, std::int64_t> Rewards() const override { return {}; }
-    void Connect() override {}
-    void OnSdkObjectCreated() override {}
-    void ShowContent(TapJoy::PlacementType, ContentShown, std::function<void()>) override {}
     void AddRewards(std::int64_t chip, std::int64_t ticket) override { Added.emplace_back(chip, ticket); }
     void SetOpenStatus(bool chip, bool ticket) override
     {
@@ -251,31 +239,12 @@ public:
         Promo = currency;
         Times = multiplier;
     }
-    Task<std::pair<TapjoyPromoCurrencyType, std::int32_t>> CheckForTapJoyCampaign() override
-    {
-        return Task<std::pair<TapjoyPromoCurrencyType, std::int32_t>>::Canceled();
-    }
-    std::vector<std::pair<Currency, std::int64_t>> ClaimRewards() override { return {}; }
-    Task<bool> GetTapJoyStatusData(bool) override { return Task<bool>::FromResult(true); }
-    void TrackSeenEvent(TapJoy::PlacementType) override {}
-    void TrackClickedEvent(TapJoy::PlacementType) override {}
-    void TrackCompletedEvent(TapJoy::PlacementType, const std::string&, const std::string&, const std::string&) override
-    {}
-    void TrackFailEvent(TapJoy::PlacementType, const std::string&, const std::string&, const std::string&,
-                        const std::string&) override
-    {}
-    void TrackOpenedEvent(TapJoy::PlacementType, bool) override {}
-    void TrackOpeningFailed(TapJoy::PlacementType, const std::string&) override {}
 
     bool Chip = false;
     bool Ticket = false;
     TapjoyPromoCurrencyType Promo = TapjoyPromoCurrencyType::None;
     std::int32_t Times = -1;
     std::vector<std::pair<std::int64_t, std::int64_t>> Added;
-
-private:
-    Event<> _none;
-    Event<bool> _status;
 };
 
 TEST_F(AdWebEventsTest, TheOfferWallStatusPrefersTheChipPromotionAndNeedsItsStatus)

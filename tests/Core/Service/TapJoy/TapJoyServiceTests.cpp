@@ -1,4 +1,5 @@
 #include "Core/Fakes/ScriptedWebService.h"
+#include "Core/Service/TapJoy/DummyTapJoyService.h"
 #include "Core/Service/TapJoy/TapJoyService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Runtime/Format.h"
@@ -189,3 +190,23 @@ TEST_F(TapJoyServiceTest, TheVisitIdFollowsTheClickAndSeenNeedsAPlacement)
 }
 
 } // namespace
+
+TEST(DummyTapJoyServiceTest, WithoutTheSdkNoWallOpensAShowNeverCallsBackAndEveryFetchEndsAtOnce)
+{
+    const auto service = New<DummyTapJoyService>();
+    int heard = 0;
+    service->ShowContent(PlacementType::ChipsOfferWall, [&heard](bool, int) { ++heard; }, [&heard] { ++heard; });
+    service->AddRewards(100, 5);
+    service->SetOpenStatus(true, true);
+    service->SetCampaign(TapjoyPromoCurrencyType::Chip, 3);
+
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(service->IsChipOfferActive() || service->IsTicketOfferActive() || service->HasUnclaimedReward());
+    EXPECT_TRUE(service->Rewards().empty());
+    EXPECT_TRUE(service->ClaimRewards().empty());
+    EXPECT_EQ(service->Multiplier(), 0);
+    const auto check = service->CheckForTapJoyCampaign();
+    ASSERT_TRUE(check.IsSucceeded());
+    EXPECT_EQ(check.Result(), std::pair(TapjoyPromoCurrencyType::None, 0));
+    EXPECT_TRUE(service->GetTapJoyStatusData(true).IsSucceeded());
+}
