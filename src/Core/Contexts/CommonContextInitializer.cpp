@@ -391,12 +391,13 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
     RegisterPrivacy(common);
     // The token step of a sign-in by e-mail code reads the proven address and its token from this service.
     RegisterEmailSignIn(*common);
+    // The web login tells it the reward of an accepted invitation.
+    common->Add<IInviteService>(
+        New<MobileInviteService>(common->Get<IAppsFlyerTrackService>(), Platform::Find<Platform::IShareSheet>()));
     RegisterLogin(common);
 
     common->Add<IAutoDisplayViewService>(New<AutoDisplayService>(common));
 
-    common->Add<IInviteService>(
-        New<MobileInviteService>(common->Get<IAppsFlyerTrackService>(), Platform::Find<Platform::IShareSheet>()));
     common->Add<IRateUsService>(New<RateUsService>(common->Get<UserModel>(), prefs,
                                                    New<AndroidReviewService>(Platform::Find<Platform::IStoreReview>()),
                                                    common->Get<ActiveGameModel>()));
@@ -543,6 +544,7 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                   .Corvane = corvaneModel,
                   .DeviceInfo = common->Get<TarvoDeviceInfo>(),
                   .Friends = common->Get<IFriendsManager>(),
+                  .Invites = common->Get<IInviteService>(),
                   .LegalData = common->Get<ILegalDataProvider>(),
                   .LoginHashSalt = WebSalts::FromSettings(Platform::Get<Platform::Settings>()).Login,
                   .Fetches =

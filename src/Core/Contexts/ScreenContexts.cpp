@@ -119,6 +119,9 @@ Task<> MenuContext::Start(ContextType previous)
 {
     // The views arrive in a later frame; the start does not wait for them. The top bar opens first, so that the main
     // screen is the front screen, which takes the back key.
+    // Today's game count may have been written by an earlier run, or its day may have ended meanwhile.
+    if (const auto session = ServiceLocator->Get<ISessionService>())
+        session->FetchPlayedGameCount();
     OpenController(Find(typeid(IHudController)));
     OpenController(Find(typeid(IMainController)));
     const auto vured = ServiceLocator->Get<VuredModel>();

@@ -109,6 +109,21 @@ TEST_F(ScreenContextsTest, BackFromATableTheMenuReopensTheRoomWhileTheChipsStill
     }
 }
 
+TEST_F(ScreenContextsTest, TheMenuLoadsTodaysGameCountOfTheSignedInPlayer)
+{
+    const auto prefs = New<MemoryPrefs>();
+    _user->UserId = "7";
+    prefs->SetInt("7_PlayedGameCountInTodayKey", 3);
+    prefs->SetLong("7_FirstPlayedGameTimeInTodayKey", DateTime::Now().ToUnixSeconds());
+    const auto session = New<SessionService>(prefs, _user);
+    MasterBound->Add<ISessionService>(session);
+    ASSERT_EQ(session->PlayedGameCountInToday(), 0);
+
+    _transitions->Switch(ContextInitializerType::Menu, false);
+    Settle();
+    EXPECT_EQ(session->PlayedGameCountInToday(), 3);
+}
+
 TEST(MenuArrival, IsNamedByTheContextThePlayerCameFromAndTheScreenHeLandsOn)
 {
     using enum CampaignShowLocation;

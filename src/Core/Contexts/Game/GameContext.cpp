@@ -30,6 +30,7 @@
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Remote/ISocketService.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Profile/GiftSpriteProvider.h"
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -38,6 +39,18 @@
 #include "Runtime/Async.h"
 
 namespace Quadrel::Core {
+
+namespace {
+
+/// Completes when `task` has, whatever its outcome.
+Task<> Ended(const Task<>& task)
+{
+    const TaskCompletionSource<> ended;
+    task.Callback([ended](const Task<>&) { ended.TrySetResult(); });
+    return ended.GetTask();
+}
+
+} // namespace
 
 Task<> GameContext::ShowMain(ContextType /*previous*/)
 {
@@ -48,6 +61,12 @@ Task<> GameContext::ShowMain(ContextType /*previous*/)
 Task<> GameContext::Build()
 {
     const auto pin = Self(this);
+    // The gift catalogue and pictures load beside the table; a table whose gifts cannot be read opens without them.
+    std::vector<Task<>> shown;
+    if (const auto gifts = ServiceLocator->Get<IGiftInfoProvider>())
+        shown.push_back(Ended(gifts->Init()));
+    if (const auto giftSprites = ServiceLocator->Get<IGiftSpriteProvider>())
+        shown.push_back(Ended(giftSprites->Init()));
     if (const auto tilePool = ServiceLocator->Get<ITilePool>())
         co_await tilePool->Initialize();
     if (IsDisposed())
@@ -58,7 +77,6 @@ Task<> GameContext::Build()
     Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
     Add<IGdprPopupController>(New<GdprPopupController>(ServiceLocator, Handle<IContext>(this)));
     Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), true));
-    std::vector<Task<>> shown;
     shown.push_back(_board->Show());
     shown.push_back(BuildTablePieces());
     co_await WhenAll(std::move(shown));
@@ -261,6 +279,9 @@ void GameContext::Dispose()
     const auto pin = Self(this);
     BaseContext::Dispose();
     WorldSpaceItemsRenderingEnabled(true);
+    // The next table loads the gifts of the theme active then.
+    if (const auto gifts = ServiceLocator->Get<IGiftInfoProvider>())
+        gifts->Clear();
     if (const auto flyIns = ServiceLocator->Get<ICurrencyAnimatorHost>(); flyIns && _seatAnimator)
         flyIns->RemoveAnimator(*_seatAnimator);
     _seatAnimator.reset();

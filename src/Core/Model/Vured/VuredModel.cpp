@@ -35,4 +35,15 @@ void VuredModel::ContextClear()
     IsMatchmaking.SetValue(false);
 }
 
+void VuredModel::Clear()
+{
+    // The next account's sign-in names its own tables; the lobby of this one must not open for it.
+    VuredTables.reset();
+    IsActive = false;
+    ShouldStartMatchmaking = false;
+    CurrentTable = {};
+    Id.clear();
+    IsMatchmaking.SetValue(false);
+}
+
 } // namespace Quadrel::Core

@@ -19,7 +19,7 @@ class IPrefs;
 /// The client's state of the Vured mode: whether the player is in its lobby, the tables of the current period, the
 /// chosen table, matchmaking and the house commission, which outlives the run in the preferences. The game-server
 /// replies write it; the lobby and the table read it. Main thread only.
-class VuredModel final : public IContextClearable
+class VuredModel final : public IContextClearable, public IClearable
 {
 public:
     static constexpr std::string_view CommissionKey = "VuredComissionKey";
@@ -47,6 +47,8 @@ public:
     void Reset();
 
     void ContextClear() override;
+    /// Forgets the signed-out player's period, tables and lobby, silently; the commission stays.
+    void Clear() override;
 
     /// Raised when the tables are set or the mode is left.
     Runtime::Event<> OnLobbyStateChanged;

@@ -424,6 +424,10 @@ void FriendsManager::Clear()
     CancelAll(_collectChipGiftRequests);
     // A list request of the signed-out user would otherwise block every request of the next one.
     CancelFriendsListRequest();
+    // The day's gifts and the request waiting for an answer were the signed-out user's.
+    _giftStatus.reset();
+    _hasConsumedAllCollectAndSend = false;
+    _currentWaitingFriendUid = 0;
 }
 
 void FriendsManager::Dispose()

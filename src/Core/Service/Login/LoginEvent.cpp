@@ -13,6 +13,7 @@
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
+#include "Core/Service/Invite/IInviteService.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/Request/IRequestService.h"
@@ -154,6 +155,8 @@ void LoginEvent::OnWebLoginReply(WebLoginResponse response)
 
     if (_d.Friends)
         _d.Friends->SetInviteRewardAmount(response.ExternalInviteRewardChip);
+    if (_d.Invites)
+        _d.Invites->SetInviteReward(response.ExternalInviteRewardChip);
     _d.User->IsRateUsActive = response.RateUsActive;
     _d.RemoteLayer->RegisterForConnectionState([this] { OnConnected(); }, [this] { OnConnectionFailure(); },
                                                [this] { OnConnectionFailure(); }, nullptr, this);

@@ -17,6 +17,7 @@ class IAppleLoginService;
 class IDeviceIdProviderService;
 class IFacebookService;
 class IFriendsManager;
+class IInviteService;
 class ILegalDataProvider;
 class ILoginService;
 class IPrefs;
@@ -62,6 +63,8 @@ public:
         std::shared_ptr<TarvoDeviceInfo> DeviceInfo;
         /// May be absent.
         std::shared_ptr<IFriendsManager> Friends;
+        /// Told the reward of an accepted invitation, as the friends are; may be absent.
+        std::shared_ptr<IInviteService> Invites;
         /// Told the account's privacy state from every web login reply, also a refused one; may be absent.
         std::shared_ptr<ILegalDataProvider> LegalData;
         /// The integrity salt of the web login, shared with the server.

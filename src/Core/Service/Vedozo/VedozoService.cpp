@@ -343,6 +343,9 @@ Task<bool> VedozoService::EnterVedozoRequest()
 
 void VedozoService::Clear()
 {
+    // The signed-out player's race countdown would otherwise tick on and, at its end, open a race for nobody.
+    if (_services.TimerManager)
+        _services.TimerManager->Kill(VedozoTimerKey);
     *_vedozoData = VedozoData();
     *_vedozoUser = VedozoUser();
     _isVedozoLobbyActive = false;

@@ -10,6 +10,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Utils/Util.h"
 
 using namespace Quadrel::Core;
@@ -123,6 +124,26 @@ public:
 /// A table of two seated players, the local one at seat 0 and an opponent at seat 1, built as the game context links
 /// it: the player rack throws onto the bottom-right stack, which the opponent draws from, and the opponent throws
 /// onto the player's own stack.
+/// A gift catalogue whose load the test ends.
+class PendingGiftCatalogue final : public IGiftInfoProvider
+{
+public:
+    Task<> Init() override
+    {
+        ++Inits;
+        return Loaded.GetTask();
+    }
+    void UpdateGifts(std::optional<std::vector<Gift>>) override {}
+    Task<GiftPtr> GetGift(std::int32_t) override { return Task<GiftPtr>::FromResult(nullptr); }
+    Task<std::vector<GiftPtr>> GetGifts() override { return Task<std::vector<GiftPtr>>::FromResult({}); }
+    Task<GiftPtr> GetRandomGiftByTheme(ThemeType) override { return Task<GiftPtr>::FromResult(nullptr); }
+    void Clear() override { ++Clears; }
+
+    TaskCompletionSource<> Loaded;
+    int Inits = 0;
+    int Clears = 0;
+};
+
 class TableBoardTest : public ShellTest
 {
 protected:
@@ -441,6 +462,25 @@ TEST_F(TableBoardTest, TheGameContextBuildsTheBoardAfterThePoolAndShowsTheWholeT
     Views->ChangeGameParentRenderState(false);
     context->Dispose();
     EXPECT_TRUE(Views->GameParentRendering);
+}
+
+TEST_F(TableBoardTest, TheTableWaitsForItsGiftCatalogueButOpensAlsoWhenItCannotBeRead)
+{
+    const auto gifts = New<PendingGiftCatalogue>();
+    MasterBound->Add<IGiftInfoProvider>(gifts);
+    GameContextInitializer initializer([](const auto&) { return New<FakeTilePool>(); });
+    const auto context = As<GameContext>(initializer.CreateContext(initializer.Initialize(MasterLocator)));
+
+    const auto shown = context->ShowMain(ContextType{});
+    Settle();
+    EXPECT_EQ(gifts->Inits, 1);
+    EXPECT_FALSE(shown.IsCompleted()) << "the seats show the gifts of the players from the start";
+
+    gifts->Loaded.TrySetCanceled();
+    Settle();
+    EXPECT_TRUE(shown.IsSucceeded());
+    context->Dispose();
+    EXPECT_EQ(gifts->Clears, 1) << "the next table loads the gifts of its own theme";
 }
 
 TEST_F(TableBoardTest, TheWinningHandIsLaidOutAndAHandEndedByDeparturesLeavesTheRackEmpty)

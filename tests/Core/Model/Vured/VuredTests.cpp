@@ -57,6 +57,29 @@ TEST(VuredModelTest, LobbyStateAndMatchmakingClear)
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
+TEST(VuredModelTest, ASignOutForgetsTheLobbyOfThePlayerButNotTheCommission)
+{
+    VuredModel model(std::make_shared<Testing::MemoryPrefs>());
+    model.SetCommission(25);
+    model.Id = "41";
+    model.SetTablesData(ThreeTables());
+    model.CurrentTable = ThreeTables()[1];
+    model.ShouldStartMatchmaking = true;
+    model.IsMatchmaking.SetValue(true);
+    int raised = 0;
+    model.OnLobbyStateChanged.Add([&] { ++raised; });
+
+    model.Clear();
+    EXPECT_FALSE(model.IsActive) << "the menu of the next account does not open this lobby";
+    EXPECT_FALSE(model.VuredTables);
+    EXPECT_EQ(model.CurrentTable, VuredTableModel{});
+    EXPECT_TRUE(model.Id.empty());
+    EXPECT_FALSE(model.ShouldStartMatchmaking);
+    EXPECT_FALSE(model.IsMatchmaking.Value());
+    EXPECT_EQ(model.Commission(), 25);
+    EXPECT_EQ(raised, 0);
+}
+
 TEST(VuredHelperTest, SuggestsTheHighestEligibleStakeElseTheFirst)
 {
     const auto tables = ThreeTables();

@@ -187,7 +187,7 @@ TEST_F(FriendsManagerTest, IncomingRequestsQueueInOrder)
     EXPECT_EQ(_friends->CurrentWaitingFriendUid(), 7);
     _friends->Clear();
     EXPECT_FALSE(_friends->GetIncomingLastFriendRequest());
-    EXPECT_EQ(_friends->CurrentWaitingFriendUid(), 7);
+    EXPECT_EQ(_friends->CurrentWaitingFriendUid(), 0) << "the next account approves nobody of this one";
 }
 
 TEST_F(FriendsManagerTest, BlockedListIsStoredAndSurvivesSignOut)
@@ -282,12 +282,16 @@ TEST_F(FriendsManagerTest, ClearCancelsEveryGiftCallAndALateAnswerChangesNothing
     const auto send = _friends->SendChipGift(FriendInfoModel{.Uid = 3});
     const auto collect = _friends->CollectGiftChip(std::vector<FriendInfoModel>{{.Uid = 3}});
     const auto fetch = _friends->FetchFriendGiftStatus();
+    _friends->SetHasConsumedAllCollectAndSend(true);
     _friends->Clear();
     EXPECT_TRUE(send.IsCanceled());
     EXPECT_TRUE(collect.IsCanceled());
     EXPECT_TRUE(fetch.IsCanceled());
+    EXPECT_FALSE(_friends->FriendGiftChipStatus()) << "the day's gifts were the signed-out user's";
+    EXPECT_FALSE(_friends->HasConsumedAllCollectAndSend());
     _gifts->Status.SetResult(FriendGiftChipStatusModel{.RemainingSendCount = 99});
-    EXPECT_NE(_friends->FriendGiftChipStatus()->RemainingSendCount, 99);
+    EXPECT_FALSE(_friends->FriendGiftChipStatus()) << "a late answer changes nothing";
+    GiveStatus({.RemainingSendCount = 5});
     EXPECT_FALSE(_friends->SendChipGift(FriendInfoModel{.Uid = 3}).IsCompleted()) << "a new send goes out";
 }
 

@@ -8,6 +8,7 @@
 #include "Core/Remote/Web/Login/LoginRequests.h"
 #include "Core/Service/Facebook/FacebookService.h"
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
+#include "Core/Service/Invite/MobileInviteService.h"
 #include "Core/Service/Login/LoginEvent.h"
 #include "Core/Utils/Constants.h"
 #include "Support/PlatformTest.h"
@@ -22,9 +23,10 @@ namespace {
 
 constexpr const char* Salt = "a1b2c3d4e5f6g7h";
 
-const std::string Accepted = R"({"status":true,"servers":[{"host":"127.0.0.1","port":7000,"tls":false}],)"
-                             R"("hash":"game-secret","web_token":"web-token","user":{"uid":1001},)"
-                             R"("corvane":{"app_id":1,"vyid":1001,"vtoken":"maker-token"}})";
+const std::string Accepted =
+    R"({"status":true,"servers":[{"host":"127.0.0.1","port":7000,"tls":false}],)"
+    R"("hash":"game-secret","web_token":"web-token","user":{"uid":1001},)"
+    R"("corvane":{"app_id":1,"vyid":1001,"vtoken":"maker-token"},"external_invite_reward_chip":2500})";
 
 class LoginEventTest : public PlatformTest
 {
@@ -44,6 +46,7 @@ protected:
                                                .User = _user,
                                                .BannedData = _banned,
                                                .Corvane = _corvane,
+                                               .Invites = _invites,
                                                .LoginHashSalt = Salt,
                                                .Fetches = _fetches,
                                                .AwaitConsents = _consents,
@@ -76,6 +79,7 @@ protected:
     std::shared_ptr<UserModel> _user = New<UserModel>();
     std::shared_ptr<UserBannedData> _banned = New<UserBannedData>();
     std::shared_ptr<CorvaneModel> _corvane = New<CorvaneModel>();
+    std::shared_ptr<MobileInviteService> _invites = New<MobileInviteService>(nullptr, nullptr);
     std::vector<LoginEvent::Fetch> _fetches;
     int _webLogins = 0;
     int _privacyCleared = 0;
@@ -105,6 +109,7 @@ TEST_F(LoginEventTest, AGuestIsLoggedInOnTheWebThenAuthenticatedOnTheGameServer)
     EXPECT_EQ(_prefs->GetString(Constants::PrefKeyUserId, std::nullopt), "1001");
     EXPECT_FALSE(_prefs->HasKey(Constants::PrefKeyFbHash));
     EXPECT_EQ(_corvane->VToken, "maker-token");
+    EXPECT_EQ(_invites->InviteRewardAmount(), 2500) << "the invite popup promises what the web login names";
     EXPECT_EQ(_privacyCleared, 1) << "no consent waits in this build: attribution may start";
     ASSERT_THAT(_remote->Log, ElementsAre("connect"));
     ASSERT_EQ(_remote->Servers.size(), 1U);

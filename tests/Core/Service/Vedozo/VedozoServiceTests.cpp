@@ -305,9 +305,13 @@ TEST_F(VedozoServiceTest, QueriesOnAbsentDataGiveNeutralAnswers)
 TEST_F(VedozoServiceTest, SigningOutForgetsTheRaceAndEndsAPendingEnterRequest)
 {
     const auto user = _vedozo->GetVedozoUserData();
+    _vedozo->SetVedozoSummary(true, 5);
     _vedozo->SetVedozoUserData(WithCheckpoint(false));
     const Task<bool> pending = _vedozo->EnterVedozoRequest();
     _vedozo->Clear();
+    EXPECT_FALSE(_timers->IsRunning(VedozoService::VedozoTimerKey));
+    AdvanceSeconds(8);
+    EXPECT_FALSE(_vedozo->IsVedozoActive()) << "the old race's countdown ended nothing";
     ASSERT_TRUE(pending.IsCompleted());
     EXPECT_FALSE(pending.Result());
     EXPECT_EQ(_vedozo->GetVedozoUserData(), user);

@@ -34,6 +34,10 @@ public:
     {
         if (_isInitialized)
             return Task<AssetPtr>::FromResult(_asset);
+        // A locator without the packaged assets (a tool, a test) has nothing to read from.
+        if (!_platformLoader)
+            return Task<AssetPtr>::FromException(
+                std::make_exception_ptr(InvalidOperationException("There is no asset loader to read " + _assetKey)));
         if (!_isInitializing) {
             _isInitializing = true;
             const auto generation = ++_generation;
