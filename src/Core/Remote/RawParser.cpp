@@ -1,8 +1,28 @@
 #include "Core/Remote/RawParser.h"
 
+#include "Runtime/Strings.h"
+
+#include <algorithm>
 #include <cstring>
 
 namespace Quadrel::Core {
+
+namespace {
+
+/// A frame's bytes as UTF-8 text: each malformed byte reads as U+FFFD, as a decoder gives it, so that one bad byte in
+/// a name costs that character and not the whole message.
+std::string Decoded(std::string_view bytes)
+{
+    if (std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return std::string(bytes);
+    std::string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty())
+        Runtime::AppendCodePoint(text, Runtime::TakeCodePoint(bytes));
+    return text;
+}
+
+} // namespace
 
 RawParser::RawParser(int bufferSize)
 {
@@ -31,10 +51,10 @@ std::vector<std::string> RawParser::ParseData(std::string_view bytes)
         const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data());
         if (_messageBuffer.empty()) {
             if (end > 0)
-                frames.emplace_back(bytes.substr(0, end));
+                frames.push_back(Decoded(bytes.substr(0, end)));
         } else {
             _messageBuffer.append(bytes.substr(0, end));
-            frames.push_back(_messageBuffer);
+            frames.push_back(Decoded(_messageBuffer));
             _messageBuffer.clear();
         }
         bytes.remove_prefix(end + 1);

@@ -18,7 +18,8 @@ public:
 };
 
 /// Frames are UTF-8 JSON texts, each ended by one zero byte, with nothing else on the wire. A frame may arrive split
-/// over any number of chunks and a chunk may carry several; an empty frame is skipped.
+/// over any number of chunks and a chunk may carry several; an empty frame is skipped, and a byte that is not UTF-8
+/// reads as U+FFFD.
 class RawParser final : public IServerParser
 {
 public:

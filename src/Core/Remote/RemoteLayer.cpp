@@ -165,8 +165,9 @@ void RemoteLayer::Resume()
     Logger::Info("[RemoteLayer]::Resume");
     _paused = false;
     for (std::size_t index = 0; index < _cachedListeners.size() && !_paused; ++index) {
-        // Copied out: a listener may register another, which lands in this list.
-        while (!_paused && !_cachedListeners[index].second.empty()) {
+        // Copied out: a listener may register another, which lands in this list, or reset the layer, which empties
+        // it.
+        while (!_paused && index < _cachedListeners.size() && !_cachedListeners[index].second.empty()) {
             const auto listener = _cachedListeners[index].second.front();
             _cachedListeners[index].second.pop_front();
             const auto reply = _cachedListeners[index].first;

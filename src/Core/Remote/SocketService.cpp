@@ -62,7 +62,10 @@ Task<bool> SocketService::Connect(std::vector<GameServer> servers)
         _connectionTask.emplace();
     const Task<bool> attempt = _connectionTask->GetTask();
     Logger::Info("Connecting to Socket...");
-    _transportClient->Connect();
+    // A try that the transport refuses while nothing is under way (a list without servers) would never be heard of
+    // again; it ends the attempt as a failed connection.
+    if (!_transportClient->Connect() && _transportClient->TransportState() == ConnectionState::Disconnected)
+        EndAttempt(false);
     return attempt;
 }
 
@@ -110,9 +113,7 @@ void SocketService::RemoveResponseFactory(const IResponseFactory* factory)
 void SocketService::TransportClientOnConnected()
 {
     Logger::Info("Socket connection established");
-    if (const auto attempt = std::exchange(_connectionTask, std::nullopt))
-        attempt->TrySetResult(true);
-    _connectionRetryCount = 0;
+    EndAttempt(true);
     if (const auto layer = _remoteLayer.Lock())
         layer->OnServiceConnected();
 }
@@ -121,15 +122,20 @@ void SocketService::TransportClientOnDisconnected(const Kvr::Network::Disconnect
 {
     Logger::Info("Socket connection disconnected, Reason: {0}, retryCount: {1}", args.Reason, _connectionRetryCount);
     ++_connectionRetryCount;
-    if (_connectionTask) {
-        if (_connectionRetryCount <= MaxRetryCount) {
-            Connect(_gameServers);
-            return;
-        }
-        _connectionTask->TrySetResult(false);
+    if (_connectionTask && _connectionRetryCount <= MaxRetryCount) {
+        Connect(_gameServers);
+        return;
     }
+    EndAttempt(false);
+}
+
+void SocketService::EndAttempt(bool connected)
+{
+    if (const auto attempt = std::exchange(_connectionTask, std::nullopt))
+        attempt->TrySetResult(connected);
     _connectionRetryCount = 0;
-    _connectionTask.reset();
+    if (connected)
+        return;
     if (const auto layer = _remoteLayer.Lock())
         layer->OnServiceDisconnected();
 }

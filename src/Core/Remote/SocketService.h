@@ -39,6 +39,8 @@ private:
     void TransportClientOnConnected();
     void TransportClientOnDisconnected(const Kvr::Network::DisconnectedEventArgs& args);
     void TransportClientOnConnectionFailed();
+    /// Completes the attempt under way, if any; a failed one is reported to the message layer as a disconnection.
+    void EndAttempt(bool connected);
     void OnPingSent(DateTime time);
     void Dispatch(const std::string& text);
 

@@ -31,6 +31,18 @@ TEST_F(LinkTest, AFrameSplitAtAnyByteArrivesWholeAndInOrder)
     }
 }
 
+TEST_F(LinkTest, AByteThatIsNotUtf8CostsOneCharacterNotTheMessage)
+{
+    RawParser parser(16);
+    EXPECT_THAT(parser.ParseData(std::string("A\xff\xe2\x82\0B\xc3\xa7\0", 9)),
+                ElementsAre("A\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd", "B\xc3\xa7"));
+
+    ConnectTo();
+    Server().Receive(Frame(std::string(R"({"command":2003,"token":7,"name":"Ay)") + "\xfe\xfe" + R"("})"));
+    Step();
+    EXPECT_THAT(*Applied, ElementsAre(7));
+}
+
 TEST_F(LinkTest, ManyFramesInOneChunkArriveInOrderAndEmptyFramesAreSkipped)
 {
     ConnectTo();
@@ -150,6 +162,18 @@ TEST_F(LinkTest, FiveRefusalsRotateOverTheServersAndEndInOneConnectionFailure)
     ConnectTo({{"a.test", 1, false}});
     EXPECT_TRUE(Layer->IsConnected());
     EXPECT_TRUE(Await(Attempt));
+}
+
+TEST_F(LinkTest, AListWithoutServersFailsAtOnceAndCanBeTriedAgain)
+{
+    ConnectTo({});
+    EXPECT_TRUE(Tcp->Clients.empty());
+    EXPECT_THAT(Events, ElementsAre("failed"));
+    ASSERT_TRUE(Attempt.IsCompleted());
+    EXPECT_FALSE(Attempt.Result());
+
+    ConnectTo();
+    EXPECT_THAT(Events, ElementsAre("failed", "connected"));
 }
 
 TEST_F(LinkTest, ASuccessAfterFourFailuresIsOnlyAConnectionAndItsDropIsReportedAtOnce)

@@ -124,6 +124,29 @@ TEST_F(RemoteLayerTest, AHandlerThatPausesDefersItsListenersToTheResume)
     EXPECT_THAT(heard, ElementsAre("first 5", "first 6", "late 6"));
 }
 
+TEST_F(RemoteLayerTest, AHeldListenerThatResetsTheLayerEndsTheResumeThere)
+{
+    // The reconnect flow resets the layer; a listener may start it while the resume is replaying.
+    Layer->OnServiceConnected();
+    std::vector<std::string> heard;
+    Layer->RegisterForResponse<ThrowTileReply>([&](ThrowTileReply& reply) {
+        heard.push_back("reset " + std::to_string(reply.Token));
+        Layer->Reset();
+    });
+    Layer->RegisterForResponse<ThrowTileReply>(
+        [&](ThrowTileReply& reply) { heard.push_back("second " + std::to_string(reply.Token)); });
+    Receive(2003, 5);
+    heard.clear();
+    Handler(2003).Before = [this](ThrowTileReply&) { Layer->Pause(); };
+    Receive(2003, 6);
+    Receive(2003, 7);
+    Handler(2003).Before = nullptr;
+    Layer->Resume();
+    EXPECT_THAT(heard, ElementsAre("reset 6"));
+    EXPECT_EQ(Layer->HeldCount(), 0U);
+    EXPECT_FALSE(Layer->IsPaused());
+}
+
 TEST_F(RemoteLayerTest, AThrowingListenerDoesNotStopTheOthers)
 {
     Layer->OnServiceConnected();
