@@ -27,11 +27,14 @@
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Json/JsonValue.h"
 #include "Platform/Localization/Localization.h"
 #include "Runtime/MainLoop.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -60,6 +63,8 @@ public:
     {
         return userChips > 0;
     }
+    void StartInvitableUserInterval(bool) override {}
+    void CancelInvitableUserInterval() override {}
 };
 
 struct Client
@@ -121,8 +126,10 @@ struct Client
         Game->GameCost = 100;
         Game->MyPosition = 0;
         Game->InitPlayers(seats);
-        User->SetChips(10'000);
+        User->SetChips(UserChips);
     }
+
+    static constexpr std::int64_t UserChips = 10'000;
 
     std::shared_ptr<Corvane::Core::NovumThreadDispatcher> Dispatcher = New<Corvane::Core::NovumThreadDispatcher>();
     std::shared_ptr<QuadrelTransportClient> Transport =
@@ -141,6 +148,20 @@ struct Client
     std::shared_ptr<GameResponseFactory> Table;
     std::shared_ptr<MenuResponseFactory> Menu;
 };
+
+/// Whether one of the frames of these bytes is a JSON text at all.
+bool AnyFrameReads(std::string_view bytes)
+{
+    RawParser frames(1);
+    for (const std::string& frame : frames.ParseData(bytes)) {
+        try {
+            static_cast<void>(Platform::JsonValue::Parse(frame));
+            return true;
+        } catch (const Platform::JsonException&) {
+        }
+    }
+    return false;
+}
 
 } // namespace
 } // namespace Quadrel::Core
@@ -166,5 +187,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     client->Transport->ReceiveChunk(bytes);
     // What the handlers posted runs before the next input, as the next frame would run it.
     loop->RunFrame();
+    // A text that is no JSON at all is logged and skipped: it must not have touched the balance.
+    if (!Quadrel::Core::AnyFrameReads(bytes) && client->User->Chips() != Quadrel::Core::Client::UserChips) {
+        std::fputs("A message that does not read changed the user's chips\n", stderr);
+        std::abort();
+    }
     return 0;
 }

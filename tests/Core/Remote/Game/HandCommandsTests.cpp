@@ -1,11 +1,14 @@
 #include "HandlerTest.h"
 
+#include "Core/Fakes/LoggedDuring.h"
+
 #include <gmock/gmock.h>
 
 namespace Quadrel::Core::Testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class HandCommandsTest : public HandlerTest
@@ -248,12 +251,15 @@ TEST_F(HandCommandsTest, AnUnreadableMoveOrEndChangesNothing)
     Deal();
     Game->TileIds.push_back(50);
     const auto tiles = Game->TileIds;
-    for (const char* text :
-         {R"({"command":2003,"token":"fifty","pileCount":47,"nextPos":1})",
-          R"({"command":2002,"pileCount":[],"token":4})", R"({"command":2007,"balance":"0")",
-          R"({"command":2007,"balance":0,"experience":{"users":[{"userPos":0,"userChips":"x"}]}})"}) {
+    for (const char* text : {R"({"command":2003,"token":"fifty","pileCount":47,"nextPos":1})",
+                             R"({"command":2002,"pileCount":[],"token":4})", R"({"command":2007,"balance":"0")",
+                             R"({"command":2007,"balance":0,"experience":{"users":[{"userPos":0,"userChips":"x"}]}})",
+                             R"({"command":1017,"chips":{},"tickets":0})"}) {
         SCOPED_TRACE(text);
-        EXPECT_FALSE(Receive(text));
+        bool applied = true;
+        const std::string lines = LoggedDuring([&] { applied = Receive(text); });
+        EXPECT_FALSE(applied);
+        EXPECT_THAT(lines, HasSubstr("Message Parse Exception"));
     }
     EXPECT_EQ(Game->TileIds, tiles);
     EXPECT_EQ(Game->PileCount, 48);

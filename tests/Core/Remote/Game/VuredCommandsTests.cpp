@@ -6,6 +6,7 @@
 #include "Core/Service/Vured/IVuredTimeManager.h"
 
 #include <gmock/gmock.h>
+#include <limits>
 
 namespace Quadrel::Core::Testing {
 namespace {
@@ -166,6 +167,10 @@ TEST_F(VuredGameEndTest, WithoutAWinnerTheHandEndsWithoutWinnerDataAndARefusalCh
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(Game->LastWinnerData);
     EXPECT_EQ(Game->Multiplier, 4);
+
+    // Multipliers beyond any table's add up to the largest one rather than wrap around.
+    Receive(R"({"command":5100,"tableMultiplier":2147483647,"winnerHandMultiplier":2147483647,"thrownMultiplier":2})");
+    EXPECT_EQ(Game->TotalMultiplier, std::numeric_limits<int>::max());
 }
 
 TEST_F(VuredCommandsTest, TheSignInFillsTheScheduleTheTablesAndTheCurrentTable)

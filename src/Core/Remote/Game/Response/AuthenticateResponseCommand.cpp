@@ -73,6 +73,7 @@ void AuthenticateResponseCommand::ExecuteCommand(AuthenticateResponse& reply)
     ApplyVured(reply);
     ApplyGifts(reply);
     ApplyUser(reply);
+    ApplyTournament(reply);
     // A reply without the chest's state leaves the chest as it was.
     if (const auto timeBonus = OptionalService<ITimeBonusManager>(_locator); timeBonus && reply.DurationState)
         ApplyTimeBonusState(*timeBonus, *reply.DurationState);
@@ -272,13 +273,18 @@ void AuthenticateResponseCommand::ApplyUser(const AuthenticateResponse& reply) c
                        experience.RequiredExperience);
     user->LeaderBoardReward = reply.LeaderboardReward;
     user->HasVedozoCrown = reply.HasVedozoCrown;
-    if (const auto vedozo = OptionalService<IVedozoService>(_locator)) {
-        if (reply.TreasureTour)
-            vedozo->SetVedozoSummary(reply.TreasureTour->IsActive, reply.TreasureTour->Remaining);
-        else
-            vedozo->SetVedozoSummary(false, -1);
-    }
     TrackSignIn();
+}
+
+void AuthenticateResponseCommand::ApplyTournament(const AuthenticateResponse& reply) const
+{
+    const auto vedozo = OptionalService<IVedozoService>(_locator);
+    if (!vedozo)
+        return;
+    if (reply.TreasureTour)
+        vedozo->SetVedozoSummary(reply.TreasureTour->IsActive, reply.TreasureTour->Remaining);
+    else
+        vedozo->SetVedozoSummary(false, -1);
 }
 
 void AuthenticateResponseCommand::TrackSignIn() const

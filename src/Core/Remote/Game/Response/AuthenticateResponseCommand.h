@@ -32,6 +32,7 @@ private:
     void ApplyVured(const AuthenticateResponse& reply) const;
     void ApplyGifts(const AuthenticateResponse& reply) const;
     void ApplyUser(const AuthenticateResponse& reply) const;
+    void ApplyTournament(const AuthenticateResponse& reply) const;
     void TrackSignIn() const;
 
     ServiceLocatorPtr _locator;

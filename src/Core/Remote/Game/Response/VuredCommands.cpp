@@ -12,6 +12,7 @@
 #include "Core/Service/Vured/IVuredPopupService.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Quadrel::Core {
 
@@ -159,7 +160,10 @@ void VuredGameEndResponseCommand::ExecuteCommand(VuredGameEndResponse& reply)
         reply.WinnerUid ? game.GetPlayerFromUserId(std::to_string(*reply.WinnerUid)) : TablePlayerPtr();
     game.IsGameActive = false;
     game.IsReconnect = false;
-    game.TotalMultiplier = reply.ThrownMultiplier + reply.TableMultiplier + reply.WinnerHandMultiplier;
+    const std::int64_t total =
+        std::int64_t{reply.ThrownMultiplier} + reply.TableMultiplier + reply.WinnerHandMultiplier;
+    game.TotalMultiplier = static_cast<int>(
+        std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     game.Multiplier = reply.TableMultiplier;
     const bool isDouble = winner && winner->IsGoingDouble;
     game.GameEnd(std::move(reply.TileIds), winner, reply.LastThrown.value_or(-1), isDouble,
