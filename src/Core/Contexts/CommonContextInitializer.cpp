@@ -577,6 +577,19 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                       [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>())] {
                           if (const auto service = corvane.Lock())
                               service->EnableUAPackage();
+                      },
+                  // The push service comes later in the start-up: looked up when the login is sent.
+                  .PushPlayerId =
+                      [locator = std::weak_ptr<Locator>(common)] {
+                          const auto held = locator.lock();
+                          const auto push = held ? held->Get<IPushNotificationService>() : nullptr;
+                          return push ? push->GetUserId() : std::string();
+                      },
+                  .PushDeviceToken =
+                      [locator = std::weak_ptr<Locator>(common)] {
+                          const auto held = locator.lock();
+                          const auto push = held ? held->Get<IPushNotificationService>() : nullptr;
+                          return push ? push->GetDeviceToken() : std::string();
                       }},
         .PostLogin = {.User = user,
                       .Requests = requests,
@@ -612,6 +625,13 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
         .Session = common->Get<ISessionService>(),
         .Settings = common->Get<SettingsModel>(),
         .LoginWithEmail = common->Get<ILoginWithEmailService>(),
+        // The game server accepted the player: the push service tags the device for this account.
+        .OnUserAuthenticated =
+            [locator = std::weak_ptr<Locator>(common)] {
+                const auto held = locator.lock();
+                if (const auto push = held ? held->Get<IPushNotificationService>() : nullptr)
+                    push->OnUserAuthenticated();
+            },
     };
     common->Add<ILoginService>(New<LoginService>(LoginService::Dependencies{
         .Facebook = common->Get<IFacebookService>(),
@@ -635,12 +655,14 @@ void CommonContextInitializer::RegisterVured(Locator& common)
 void CommonContextInitializer::RegisterTimeBonus(const std::shared_ptr<Locator>& common)
 {
     common->Add<ITimeBonusManager>(New<TimeBonusManager>(
-        TimeBonusManager::Services{.Requests = common->Get<IRequestService>(),
-                                   .Game = common->Get<ActiveGameModel>(),
-                                   .User = common->Get<UserModel>(),
-                                   .RemoteLayer = common->Get<IRemoteLayer>(),
-                                   .Notifications = New<TimeBonusNotificationCenter>(New<LocalNotificationsAdapter>(
-                                       common->Get<IPushNotificationService>()->GetLocalNotificationService()))},
+        TimeBonusManager::Services{
+            .Requests = common->Get<IRequestService>(),
+            .Game = common->Get<ActiveGameModel>(),
+            .User = common->Get<UserModel>(),
+            .RemoteLayer = common->Get<IRemoteLayer>(),
+            .Notifications = New<TimeBonusNotificationCenter>(
+                New<LocalNotificationsAdapter>(common->Get<IPushNotificationService>()->GetLocalNotificationService()),
+                common->Get<SettingsModel>())},
         [locator = Handle<Locator>(common)](std::shared_ptr<TimeBonusModel> model,
                                             Handle<IContext> context) -> std::shared_ptr<ITimeBonusController> {
             const auto services = locator.Lock();

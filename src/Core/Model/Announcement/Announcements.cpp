@@ -94,4 +94,12 @@ void Announcements::RemoveAnnouncement(const AnnouncementPtr& model)
     OnAnnouncementListUpdated.Raise();
 }
 
+void Announcements::Clear()
+{
+    if (_announcementList.empty())
+        return;
+    _announcementList.clear();
+    OnAnnouncementListUpdated.Raise();
+}
+
 } // namespace Quadrel::Core

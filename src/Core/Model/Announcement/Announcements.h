@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Utils/Clearable.h"
 #include "Platform/Json/JsonValue.h"
 #include "Runtime/Event.h"
 #include "Runtime/Object.h"
@@ -65,8 +66,9 @@ struct AnnouncementFactory
     static std::vector<AnnouncementPtr> CreateAll(const std::vector<Platform::JsonValue>& raw);
 };
 
-/// The announcements of the signed-in player; gifts leave the list as they are claimed.
-class Announcements : public virtual Object
+/// The announcements of the signed-in player; gifts leave the list as they are claimed, and all of them with the
+/// player at sign-out, so that a sign-in whose fetch fails offers nobody another player's gift.
+class Announcements : public IClearable
 {
 public:
     const std::vector<AnnouncementPtr>& AnnouncementList() const { return _announcementList; }
@@ -76,6 +78,7 @@ public:
     void Fill(std::optional<std::vector<AnnouncementPtr>> list);
     AnnouncementPtr GetAnnouncement(std::string_view type) const;
     void RemoveAnnouncement(const AnnouncementPtr& model);
+    void Clear() override;
 
 private:
     std::vector<AnnouncementPtr> _announcementList;

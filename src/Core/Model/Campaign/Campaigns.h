@@ -77,6 +77,32 @@ inline constexpr std::int32_t ShowAlways = 4;
 enum class CampaignShownSource : std::int32_t { FromQueue = 0, ShowOnlyAfter = 1, UserClicked = 2 };
 QUADREL_ENUM(CampaignShownSource, FromQueue, ShowOnlyAfter, UserClicked)
 
+/// The order in which the kinds show at one arrival; lower first.
+namespace CampaignPriority {
+inline constexpr std::int32_t LinkingCampaignPriority = -20;
+inline constexpr std::int32_t DeeplinkCampaignPriority = -10;
+inline constexpr std::int32_t LevelUpStarCampaignPriority = 0;
+inline constexpr std::int32_t InviteFriendsCampaignPriority = 5;
+inline constexpr std::int32_t SendAndCollectChipsCampaignPriority = 6;
+inline constexpr std::int32_t SpecialDayCampaignPriority = 10;
+inline constexpr std::int32_t WelcomeToNovumCampaignPriority = 11;
+inline constexpr std::int32_t DailyBonusCampaignPriority = 20;
+inline constexpr std::int32_t SubPackageCampaignPriority = 30;
+inline constexpr std::int32_t ChipOfferCampaignPriority = 40;
+inline constexpr std::int32_t AutoCampaignPriority = 50;
+inline constexpr std::int32_t JustForYouCampaignPriority = 55;
+inline constexpr std::int32_t WatchAndEarnCampaignPriority = 60;
+inline constexpr std::int32_t InterstitialCampaignPriority = 70;
+inline constexpr std::int32_t DailyBonusOfferCampaignPriority = 80;
+inline constexpr std::int32_t TapjoyPromoCampaignPriority = 90;
+inline constexpr std::int32_t TapjoyCheckCampaignPriority = 100;
+inline constexpr std::int32_t TopPlayerAnnouncementCampaignPriority = 110;
+inline constexpr std::int32_t VedozoAnnouncementCampaignPriority = 120;
+inline constexpr std::int32_t RateUsCampaignPriority = 130;
+inline constexpr std::int32_t NotificationConsentCampaignPriority = 140;
+inline constexpr std::int32_t FortuneWheelCampaignPriority = 150;
+} // namespace CampaignPriority
+
 /// The order of the main menu's offer button; lower first.
 namespace CampaignProxyPriority {
 inline constexpr std::int32_t ChipOfferCampaignPriority = 20;

@@ -1,5 +1,7 @@
 #include "Core/Model/Vip/VipGrade.h"
 
+#include "Core/Utils/Util.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -39,6 +41,11 @@ VipGradeType VipGradeExtension::AsGradeType(const std::optional<std::string>& te
 std::string VipGradeExtension::GetLocalizationKey(VipGradeType grade)
 {
     return IsGrade(grade) ? "vip_center_grade_" + GetStringValue(grade) : "";
+}
+
+std::string VipGradeExtension::GetLocalizedString(VipGradeType grade)
+{
+    return IsGrade(grade) ? Util::Localized(GetLocalizationKey(grade)) : "";
 }
 
 std::int32_t VipGradeExtension::GetVipId(VipGradeType grade)

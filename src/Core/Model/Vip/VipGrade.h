@@ -17,6 +17,8 @@ struct VipGradeExtension
     static VipGradeType AsGradeType(const std::optional<std::string>& text);
     /// The text key of the grade's name; empty for a value that names no grade.
     static std::string GetLocalizationKey(VipGradeType grade);
+    /// The grade's name in the current language; empty for a value that names no grade.
+    static std::string GetLocalizedString(VipGradeType grade);
     static std::int32_t GetVipId(VipGradeType grade);
 };
 

@@ -86,10 +86,9 @@ void LoginEvent::Execute()
     request->SetHash(WebLoginRequest::HashOf(_deviceId, _d.LoginHashSalt));
     request->SetDeviceType(std::string(BuildInfo::DeviceTypeStr()));
     request->SetVersion(std::to_string(BuildInfo::BuildNumber()));
-    // No push service on this platform: it has neither a player id nor a device token to give.
-    request->SetOneSignalPlayerId("");
+    request->SetOneSignalPlayerId(_d.PushPlayerId ? _d.PushPlayerId() : std::string());
     request->SetLoginType(std::string(LoginTypeExtensions::Value(_loginType)));
-    request->SetDeviceToken("");
+    request->SetDeviceToken(_d.PushDeviceToken ? _d.PushDeviceToken() : std::string());
     request->SetUid(uid);
     Logger::Info("[LoginEvent] Get fpt for uid: " + uid);
     UserFPT fpt;

@@ -83,6 +83,10 @@ public:
         /// The consent and age-gate waits let the sign-in go on: attribution may start. Not called when they
         /// ended without an answer. May be empty.
         std::function<void()> OnPrivacyCleared;
+        /// The push subscription's player id and device token, which the web login names; may be empty, and
+        /// then the login names none.
+        std::function<std::string()> PushPlayerId;
+        std::function<std::string()> PushDeviceToken;
     };
 
     LoginEvent(LoginType loginType, Dependencies dependencies, std::optional<std::string> testUserId = std::nullopt);

@@ -113,7 +113,12 @@ Task<RewardCenterService::ProgressOutcome> RewardCenterService::Progress(RewardC
 Task<bool> RewardCenterService::InitializeDataAsync()
 {
     Logger::Info("[RewardCenterService]::InitializeDataAsync starting...");
+    const std::uint64_t session = _session;
     const FetchOutcome outcome = co_await Fetch();
+    if (session != _session) {
+        Logger::Info("[RewardCenterService]::InitializeDataAsync the player signed out meanwhile; answer dropped.");
+        co_return true;
+    }
     if (outcome.Error) {
         Logger::Info("[RewardCenterService]::InitializeDataAsync error : {0} ", *outcome.Error);
         ClearState();
@@ -177,7 +182,12 @@ Task<bool> RewardCenterService::SendProgressRequest(RewardCenterProgressEndpoint
             _services.Prefs->SetData(_lastWatchedVideoAdTimeKey, _lastWatchedVideoAdTimeValue);
     }
     const RewardCenterItemType notedType = _model->CurrentStep().RewardType;
+    const std::uint64_t session = _session;
     ProgressOutcome outcome = co_await Progress(endpoint, _model->ConfigId);
+    if (session != _session) {
+        Logger::Warn("[RewardCenterService]::SendProgressRequest the player signed out meanwhile; answer dropped.");
+        co_return false;
+    }
     if (outcome.Error) {
         Logger::Warn("[RewardCenterService]::SendProgressRequest failed. Error message : {0}", *outcome.Error);
         co_return false;
@@ -360,6 +370,7 @@ void RewardCenterService::ClearState()
 
 void RewardCenterService::Clear()
 {
+    ++_session;
     ClearState();
     // Only the sign-in sets the key, so only the sign-out empties it.
     _lastWatchedVideoAdTimeKey.clear();

@@ -98,6 +98,8 @@ private:
     Task<> RefetchAfterRestart();
 
     Services _services;
+    /// Counts the sign-outs: an answer to a call sent before one belongs to the player who left.
+    std::uint64_t _session = 0;
     std::shared_ptr<RewardCenterModel> _model;
     bool _isInitialized = false;
     std::string _lastWatchedVideoAdTimeKey;

@@ -100,10 +100,10 @@ void TimeBonusManager::SetTimeBonusData(std::vector<TimeBonusPhase> phases, int 
 {
     _lastDatetime = Runtime::DateTime::MinValue();
     if (_notifications)
-        _notifications->Remove();
+        _notifications->ClearNotification();
     _model->SetData(phases, remaining, reward, isCoolDown);
     if (isCoolDown && _notifications)
-        _notifications->Schedule(remaining);
+        _notifications->SetNotification(remaining);
 }
 
 void TimeBonusManager::SetCoolDown()

@@ -4,9 +4,12 @@
 #include "Runtime/Object.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Quadrel::Core {
+
+class SettingsModel;
 
 /// The device's local notifications, by id.
 class ILocalNotifications : public virtual Object
@@ -16,7 +19,8 @@ public:
     virtual void Cancel(int id) = 0;
 };
 
-/// The reminder that the chest is ready again after its cool-down. It is only sent at waking hours.
+/// The reminder that the chest is ready again after its cool-down. It is only sent at waking hours, and it is
+/// written again in the new language when the player changes it.
 class TimeBonusNotificationCenter final : public Object
 {
 public:
@@ -24,15 +28,27 @@ public:
     static constexpr int FirstHour = 9;
     static constexpr int LastHour = 23;
 
-    /// Without notifications nothing is delivered.
-    explicit TimeBonusNotificationCenter(std::shared_ptr<ILocalNotifications> notifications);
+    /// Without notifications nothing is delivered; without settings the reminder keeps the language it was
+    /// written in.
+    explicit TimeBonusNotificationCenter(std::shared_ptr<ILocalNotifications> notifications,
+                                         std::shared_ptr<SettingsModel> settings = nullptr);
+    ~TimeBonusNotificationCenter() override;
 
-    /// Schedules the reminder `remainingSeconds` from now, when that falls between 09:00 and 23:59 local time.
-    void Schedule(int remainingSeconds);
-    void Remove();
+    /// Schedules the reminder `countdownSeconds` from now, when that falls between 09:00 and 23:59 local time.
+    void SetNotification(int countdownSeconds);
+    /// Schedules the reminder `seconds` from now, whatever the hour.
+    void ScheduleNotification(int seconds);
+    void ClearNotification();
+    /// Rewrites a scheduled reminder in the current language for the time still left.
+    void OnLocaleChanged();
+
+    bool HasScheduled() const { return _hasScheduled; }
 
 private:
     std::shared_ptr<ILocalNotifications> _notifications;
+    std::shared_ptr<SettingsModel> _settings;
+    std::optional<Runtime::DateTime> _fireTime;
+    bool _hasScheduled = false;
 };
 
 } // namespace Quadrel::Core

@@ -40,4 +40,15 @@ TEST(AnnouncementsTest, AClaimedGiftLeavesTheListAndAMissingListChangesNothing)
     EXPECT_EQ(updates, 2);
 }
 
+TEST(AnnouncementsTest, TheGiftsLeaveWithThePlayerAtSignOut)
+{
+    Announcements announcements;
+    const auto reply = Platform::JsonValue::Parse(R"([{"type":"WELCOME_TO_NOVUM","eventId":"e","token":"t"}])");
+    announcements.Fill(AnnouncementFactory::CreateAll(reply.AsArray()));
+    // A sign-in whose own fetch then fails keeps the list as it is.
+    announcements.Clear();
+    announcements.Fill(std::nullopt);
+    EXPECT_TRUE(announcements.AnnouncementList().empty());
+}
+
 } // namespace

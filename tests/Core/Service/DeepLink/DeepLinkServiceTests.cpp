@@ -1,3 +1,4 @@
+#include "Core/Fakes/LoggedDuring.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Events/DeepLink/DeepLinkEvents.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
@@ -119,8 +120,11 @@ TEST_F(DeepLinkServiceTest, ALinkWhoseOperationCannotBeMadeIsLoggedAndDropped)
         DeepLinkFactory::Makers{.GiftByLink = [](const std::string&) -> std::shared_ptr<DeepLinkEvent> {
             throw std::invalid_argument("not an absolute URI");
         }}));
-    throwing->SetDeepLink("gift_by_link?eventId=1&eventId=2");
+    const std::string logged =
+        LoggedDuring([&] { throwing->SetDeepLink("gift_by_link?eventId=1&eventId=2&token=s3cr3t"); });
     EXPECT_FALSE(throwing->IsDeepLinkAvailable());
+    EXPECT_NE(logged.find("[DeepLinkService]::SetDeeplink: dropped"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("s3cr3t"), std::string::npos) << "the gift token stays out of the log";
     // The operations themselves read links that are no URI, or repeat a key, without throwing.
     for (const char* link : {"gift_by_link eventId=1", "merrowin-quadrel://gift_by_link?eventId=1&eventId=2&token=t"})
         EXPECT_NO_THROW(New<DeepLinkGiftByLinkEvent>(link, DeepLinkGiftByLinkEvent::Services{})) << link;

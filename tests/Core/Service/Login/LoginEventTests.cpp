@@ -52,6 +52,8 @@ protected:
                                                .AwaitConsents = _consents,
                                                .OnWebLoginSucceeded = [this](const WebLoginResponse&) { ++_webLogins; },
                                                .OnPrivacyCleared = [this] { ++_privacyCleared; },
+                                               .PushPlayerId = [] { return std::string("push-7"); },
+                                               .PushDeviceToken = [] { return std::string("device-9"); },
                                            });
         event->OnProgressUpdate.Add([this](int progress) { _progress.push_back(progress); });
         event->OnSucceeded.Add([this] { _outcome = "succeeded"; });
@@ -101,6 +103,8 @@ TEST_F(LoginEventTest, AGuestIsLoggedInOnTheWebThenAuthenticatedOnTheGameServer)
     EXPECT_EQ(_web->Parameter(0, "uid"), "");
     EXPECT_EQ(_web->Parameter(0, "fpt"), "<absent>");
     EXPECT_EQ(_web->Parameter(0, "access_token"), "<absent>");
+    EXPECT_EQ(_web->Parameter(0, "onesignal_player_id"), "push-7");
+    EXPECT_EQ(_web->Parameter(0, "device_token"), "device-9");
 
     _web->Answer(Accepted);
     Step();

@@ -1,3 +1,4 @@
+#include "Core/Fakes/LoggedDuring.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Game/ActiveGameModel.h"
@@ -6,9 +7,11 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Notification/AndroidLocalNotificationService.h"
 #include "Core/Service/Notification/LocalNotificationCenter.h"
+#include "Core/Service/Notification/LocalNotificationsAdapter.h"
 #include "Core/Service/Notification/MobileRemoteNotificationService.h"
 #include "Core/Service/Notification/NotificationTestFakes.h"
 #include "Core/Service/Notification/PushNotificationService.h"
+#include "Core/Service/TimeBonus/TimeBonusNotificationCenter.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Support/LoopTest.h"
@@ -66,10 +69,15 @@ TEST_F(PushNotificationsTest, AClickWithoutAUsableGiftIsDropped)
 {
     const auto push = Make(33);
     Platform::PushClick bare;
-    for (const auto& click : {bare, GiftClick(std::nullopt), GiftClick("not json"), GiftClick(""),
-                              GiftClick(R"({"event_id":1})"), GiftClick("[1,2]")})
-        _sdk->OnClicked.Raise(click);
+    const std::string logged = LoggedDuring([&] {
+        for (const auto& click : {bare, GiftClick(std::nullopt), GiftClick("not json"), GiftClick(""),
+                                  GiftClick(R"({"event_id":1})"), GiftClick("[1,2]")})
+            _sdk->OnClicked.Raise(click);
+    });
     EXPECT_TRUE(_links->Links.empty());
+    for (const char* reason : {"no args payload additional data.", "gift_link does not exist.",
+                               "gift_link is null or empty and no args payload additional data."})
+        EXPECT_NE(logged.find(reason), std::string::npos) << reason;
 }
 
 TEST_F(PushNotificationsTest, TheStatusTagWaitsForALevelAndABanOverwritesItUntilTheNextReturn)
@@ -188,6 +196,36 @@ TEST_F(LocalNotificationsTest, RewardCenterRemindersNeedTheirLeadAndFollowTheLan
     settings->OnLanguageChanged.Raise();
     EXPECT_FALSE(_notifier->Scheduled.contains(900014));
     EXPECT_FALSE(_notifier->Scheduled.contains(900015));
+}
+
+TEST_F(LocalNotificationsTest, AChestReminderIsRewrittenInTheNewLanguageForTheSameTime)
+{
+    std::filesystem::create_directories(_texts.Path() / "tr");
+    std::ofstream(_texts.Path() / "tr" / "Notifications.json")
+        << R"({"time_bonus_local_notification_title": "Sandık"})";
+    _localization = std::make_shared<Platform::Localization>(_texts.Path());
+    _localization->SetCurrentLanguageCode("en");
+    Platform::Provide<Platform::Localization>(_localization);
+    const auto settings = New<SettingsModel>(std::make_shared<MemoryPrefs>(), "en");
+    const auto center = New<TimeBonusNotificationCenter>(New<LocalNotificationsAdapter>(_local), settings);
+    DateTime noon = DateTime::Now().Date().AddHours(12);
+    if (noon <= DateTime::Now())
+        noon = noon.AddDays(1);
+    center->SetNotification(static_cast<int>((noon - DateTime::Now()).TotalSeconds()));
+    ASSERT_TRUE(center->HasScheduled());
+    EXPECT_EQ(_notifier->Scheduled.at(900003).Title, "Chest");
+
+    Advance(TimeSpan::FromMinutes(2));
+    _localization->SetCurrentLanguageCode("tr");
+    settings->OnLanguageChanged.Raise();
+    ASSERT_TRUE(_notifier->Scheduled.contains(900003));
+    EXPECT_EQ(_notifier->Scheduled.at(900003).Title, "Sandık");
+    EXPECT_EQ(_notifier->Scheduled.at(900003).FireTime, noon);
+
+    center->ClearNotification();
+    settings->OnLanguageChanged.Raise();
+    EXPECT_FALSE(center->HasScheduled());
+    EXPECT_FALSE(_notifier->Scheduled.contains(900003)) << "a cancelled reminder is not brought back";
 }
 
 } // namespace

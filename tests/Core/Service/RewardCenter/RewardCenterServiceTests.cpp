@@ -244,6 +244,27 @@ TEST_F(RewardCenterServiceTest, SigningOutEndsAStartWaitingForTheFeatures)
     EXPECT_FALSE(_service->GetRewardCenterModel());
 }
 
+TEST_F(RewardCenterServiceTest, AnAnswerThatArrivesAfterTheSignOutIsNotTaken)
+{
+    MakeFeaturesReady();
+    const Task<bool> start = _service->InitializeDataAsync();
+    _service->Clear();
+    AnswerPath("reward_center", Ladder(1, 2, 0, 100));
+    EXPECT_TRUE(Await(start));
+    EXPECT_FALSE(_service->GetRewardCenterModel());
+    EXPECT_FALSE(_service->IsInitialized());
+    EXPECT_FALSE(_service->StageCountdownTimer());
+    EXPECT_FALSE(_notifier->Scheduled.contains(900016));
+
+    Await(Initialize(Ladder(1, 2, 0, 0)));
+    const Task<bool> step = _service->SendCompleteStepAndGetRewardRequest();
+    _service->Clear();
+    AnswerPath("reward_center/complete", Progress(1, 3, 60));
+    EXPECT_FALSE(Await(step));
+    EXPECT_FALSE(_service->GetRewardCenterModel());
+    EXPECT_FALSE(_service->StickyItemCountdownTimer());
+}
+
 TEST_F(RewardCenterServiceTest, SigningOutEndsAStepWaitingForTheBoosterRefetch)
 {
     MakeFeaturesReady();

@@ -69,6 +69,7 @@ TEST(VipGradeTest, TextsAndIds)
     EXPECT_EQ(VipGradeExtension::GetStringValue(VipGradeType::BlueDiamond), "blue_diamond");
     EXPECT_EQ(VipGradeExtension::GetStringValue(static_cast<VipGradeType>(7)), "");
     EXPECT_EQ(VipGradeExtension::GetLocalizationKey(VipGradeType::Gold), "vip_center_grade_gold");
+    EXPECT_EQ(VipGradeExtension::GetLocalizedString(static_cast<VipGradeType>(-1)), "");
     EXPECT_EQ(VipGradeExtension::GetVipId(VipGradeType::Bronze), 0);
     EXPECT_EQ(VipGradeExtension::GetVipId(VipGradeType::BlueDiamond), 10);
 }
