@@ -895,6 +895,7 @@ void CommonContextInitializer::RegisterEmailSignIn(Locator& common)
         .User = common.Get<UserModel>(),
     });
     common.Add<ILinkingEmailService>(linking);
+    common.Add<ILinkingEmailAnalytics>(linking);
     // Each sign-in's experiments start the linking flow, which stays off in the countries its experiment names.
     if (const auto experiments = common.Get<OptimizationServiceBase>())
         experiments->OnExperimentsReady().Add(linking.get(), [weak = Handle<LinkingEmailService>(linking),

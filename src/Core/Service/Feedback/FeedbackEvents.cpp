@@ -12,6 +12,7 @@
 #include "Core/Utils/Util.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
+#include "Platform/Json/JsonValue.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Format.h"
 
@@ -22,6 +23,19 @@ namespace {
 std::int64_t NowUnixSeconds()
 {
     return DateTime::UtcNow().ToUnixSeconds();
+}
+
+/// The report reply is a JSON text: the number 1 and the string "1" both read as "1".
+std::string ReportOutcome(const std::optional<std::string>& body)
+{
+    if (!body)
+        return {};
+    try {
+        const Platform::JsonValue value = Platform::JsonValue::Parse(*body);
+        return value.IsString() ? value.AsString() : value.ToString();
+    } catch (const std::exception&) {
+        return *body;
+    }
 }
 
 } // namespace
@@ -217,7 +231,7 @@ void ReportEvent::Execute()
     _s.Web->Send(
         std::make_shared<ReportRequest>(_data, _s.ReportSalt, NowUnixSeconds()),
         [self](const std::optional<std::string>& body) -> std::function<void()> {
-            return [self, text = body.value_or("")] {
+            return [self, text = ReportOutcome(body)] {
                 if (self->_s.Loading)
                     self->_s.Loading->Hide();
                 if (text == ResultSuccess) {

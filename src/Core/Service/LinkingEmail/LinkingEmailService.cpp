@@ -299,6 +299,74 @@ void LinkingEmailService::Clear()
     _startFlow = LinkingEmailStartFlow::DoNotOpen;
 }
 
+namespace {
+
+std::string AddressText(const std::string& email)
+{
+    return email.empty() ? "-1" : email;
+}
+
+std::string FlagText(bool value)
+{
+    return value ? "1" : "0";
+}
+
+} // namespace
+
+void LinkingEmailService::TrackInternal(std::string_view kingdom, std::string className, bool isEditingMode,
+                                        std::initializer_list<std::string> genus) const
+{
+    if (!_d.Tracking)
+        return;
+    std::string joined = Runtime::Format("chip:{0}", isEditingMode ? 0 : GetChipReward());
+    for (const std::string& value : genus)
+        joined += ":" + value;
+    _d.Tracking->Track({.Counter = std::string(INTERNAL_COUNTER),
+                        .Kingdom = std::string(kingdom),
+                        .Phylum = _d.User->Genus(),
+                        .Class = std::move(className),
+                        .Family = isEditingMode ? "change_mail" : "enter_mail",
+                        .Genus = std::move(joined),
+                        .Attribute = _d.User->SessionId.value_or(std::string())});
+}
+
+void LinkingEmailService::TriggerInternalSeeEvent(const std::string& previousEmail, bool isOpenedByUser,
+                                                  bool isEditingMode)
+{
+    TrackInternal("see", FlagText(isOpenedByUser), isEditingMode, {AddressText(previousEmail)});
+}
+
+void LinkingEmailService::TriggerInternalClickEvent(bool isEditingMode, const std::string& previousEmail,
+                                                    const std::string& newEmail, bool clickResult)
+{
+    TrackInternal("click", {}, isEditingMode,
+                  {clickResult ? "success" : "fail", AddressText(previousEmail), AddressText(newEmail)});
+}
+
+void LinkingEmailService::TriggerInternalVerifyEvent(bool isEditingMode, const std::string& previousEmail,
+                                                     const std::string& newEmail, bool verifyResult)
+{
+    TrackInternal("verify", {}, isEditingMode,
+                  {FlagText(verifyResult), AddressText(previousEmail), AddressText(newEmail)});
+}
+
+void LinkingEmailService::TriggerInternalConsentGivenEvent(bool isSee, bool isEditingMode,
+                                                           const std::string& previousEmail,
+                                                           const std::string& newEmail, bool verifyResult,
+                                                           bool isTogglePreChecked, bool userToggleValue)
+{
+    TrackInternal("consent_given", isSee ? "see" : "click", isEditingMode,
+                  {FlagText(verifyResult), AddressText(previousEmail), AddressText(newEmail),
+                   FlagText(isTogglePreChecked), FlagText(userToggleValue)});
+}
+
+void LinkingEmailService::TriggerInternalDoubleOptInConsentSeeEvent(bool isEditingMode,
+                                                                    const std::string& previousEmail,
+                                                                    const std::string& newEmail)
+{
+    TrackInternal("double_opt_in", "see", isEditingMode, {AddressText(previousEmail), AddressText(newEmail)});
+}
+
 void LinkingEmailService::TriggerLegalEnterEmailEvent(const std::string& classString, const std::string& family)
 {
     if (_d.Tracking)

@@ -4,8 +4,10 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Clearable.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace Quadrel::Core {
 
@@ -17,7 +19,7 @@ class UserModel;
 /// Decides after each sign-in whether the linking popup opens by itself (at most once a week, where the linking is
 /// on for the player), registers and proves the address, records its marketing consent and gives the one-time
 /// reward. Codes and tokens are never logged.
-class LinkingEmailService final : public ILinkingEmailService, public IClearable
+class LinkingEmailService final : public ILinkingEmailService, public ILinkingEmailAnalytics, public IClearable
 {
 public:
     static constexpr std::string_view INTERNAL_COUNTER = "collect_mail";
@@ -65,15 +67,28 @@ public:
 
     void Clear() override;
 
-    void TriggerLegalEnterEmailEvent(const std::string& classString, const std::string& family);
-    void TriggerLegalVerificationEvent(const std::string& classString, const std::string& family);
-    void TriggerLegalDoubleOptInSeenEvent();
+    void TriggerInternalSeeEvent(const std::string& previousEmail, bool isOpenedByUser, bool isEditingMode) override;
+    void TriggerInternalClickEvent(bool isEditingMode, const std::string& previousEmail, const std::string& newEmail,
+                                   bool clickResult) override;
+    void TriggerInternalVerifyEvent(bool isEditingMode, const std::string& previousEmail, const std::string& newEmail,
+                                    bool verifyResult) override;
+    void TriggerInternalConsentGivenEvent(bool isSee, bool isEditingMode, const std::string& previousEmail,
+                                          const std::string& newEmail, bool verifyResult, bool isTogglePreChecked,
+                                          bool userToggleValue) override;
+    void TriggerInternalDoubleOptInConsentSeeEvent(bool isEditingMode, const std::string& previousEmail,
+                                                   const std::string& newEmail) override;
+    void TriggerLegalEnterEmailEvent(const std::string& classString, const std::string& family) override;
+    void TriggerLegalVerificationEvent(const std::string& classString, const std::string& family) override;
+    void TriggerLegalDoubleOptInSeenEvent() override;
 
 private:
     /// Runs one error-only call of the e-mail API; the message of a failure, none on success.
     template <class Request> Task<std::optional<std::string>> Call(std::shared_ptr<Request> request);
     Task<bool> SaveEmailContact(std::string email);
     void HoldStatusEvent(ShowConsentStatus consent, bool optIn, LinkingEmailState state);
+    /// One event of the popup: "chip" and the reward lead the genus, the given values follow.
+    void TrackInternal(std::string_view kingdom, std::string className, bool isEditingMode,
+                       std::initializer_list<std::string> genus) const;
     void SetShowAgain(bool value);
     std::string ClientAddress() const;
     std::int64_t NumericUserId() const;

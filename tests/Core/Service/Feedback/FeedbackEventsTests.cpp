@@ -211,10 +211,13 @@ TEST(ReportEventsTest, AComplaintIsCheckedBeforeItIsSentAndTheChainStopsAtTheFir
     EXPECT_THAT(outcomes, ElementsAre("An error has occured"));
     EXPECT_EQ(web->Calls.size(), 2U);
 
+    // The reply is a JSON text: 1 as a number or as a string is success, anything else is not.
     outcomes.clear();
-    run({}, {{.UserId = "2"}});
-    web->Answer("1");
-    EXPECT_THAT(outcomes, ElementsAre("ok"));
+    for (const char* reply : {"1", R"("1")", " 1 ", R"("0")", "true"}) {
+        run({}, {{.UserId = "2"}});
+        web->Answer(reply);
+    }
+    EXPECT_THAT(outcomes, ElementsAre("ok", "ok", "ok", "An error has occured", "An error has occured"));
 }
 
 } // namespace

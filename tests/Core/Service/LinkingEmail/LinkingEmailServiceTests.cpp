@@ -164,3 +164,43 @@ TEST_F(LinkingEmailServiceTest, RegistrationAndTheRewardFollowTheServer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LinkingEmailServiceTest, ThePopupsEventsCarryTheRewardOutsideEditingAndTheAddressesAsSent)
+{
+    _user->SessionId = "s-1";
+    _tracker->Events.clear();
+    ILinkingEmailAnalytics& analytics = *_linking;
+    analytics.TriggerInternalSeeEvent("", true, false);
+    analytics.TriggerInternalClickEvent(true, "old@b.c", "new@b.c", false);
+    analytics.TriggerInternalVerifyEvent(false, "", "new@b.c", true);
+    analytics.TriggerInternalConsentGivenEvent(false, false, "", "new@b.c", true, true, false);
+    analytics.TriggerInternalDoubleOptInConsentSeeEvent(true, "old@b.c", "");
+
+    struct Expected
+    {
+        std::string Kingdom, Class, Family, Genus;
+    };
+    const std::vector<Expected> expected{
+        {"see", "1", "enter_mail", "chip:5000:-1"},
+        {"click", "", "change_mail", "chip:0:fail:old@b.c:new@b.c"},
+        {"verify", "", "enter_mail", "chip:5000:1:-1:new@b.c"},
+        {"consent_given", "click", "enter_mail", "chip:5000:1:-1:new@b.c:1:0"},
+        {"double_opt_in", "see", "change_mail", "chip:0:old@b.c:-1"},
+    };
+    ASSERT_EQ(_tracker->Events.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const AnalyticsEvent& event = _tracker->Events[i];
+        SCOPED_TRACE(expected[i].Kingdom);
+        EXPECT_EQ(event.Counter, "collect_mail");
+        EXPECT_EQ(event.Kingdom, expected[i].Kingdom);
+        EXPECT_EQ(event.Class, expected[i].Class);
+        EXPECT_EQ(event.Family, expected[i].Family);
+        EXPECT_EQ(event.Genus, expected[i].Genus);
+        EXPECT_EQ(event.Phylum, _user->Genus());
+        EXPECT_EQ(event.Attribute, "s-1");
+    }
+}
+
+} // namespace

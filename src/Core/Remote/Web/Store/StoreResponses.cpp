@@ -263,7 +263,8 @@ std::string SuspendInfo::GetErrorMessage() const
     switch (SuspendType()) {
     case PurchaseSuspendType::Permanent: return Util::Localized("fraud_check_block_user_purchase_no_limit");
     case PurchaseSuspendType::Temp:
-        return Util::LocalizedFormat("fraud_check_block_user_purchase_till_date", SuspendFinishTime());
+        return Util::LocalizedFormat("fraud_check_block_user_purchase_till_date",
+                                     Util::FormatDateTime(SuspendFinishTime()));
     default: return {};
     }
 }
