@@ -5,6 +5,7 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Leaderboard/LeaderboardCategories.h"
 #include "Core/Model/Leaderboard/Top25Model.h"
+#include "Core/Preferences/BinaryPrefs.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/Game/ResponseFactories.h"
 #include "Core/Remote/RemoteLayer.h"
@@ -13,6 +14,7 @@
 #include "Core/Service/DeviceId/AndroidDeviceIdService.h"
 #include "Core/Service/Login/LoginFlowFactory.h"
 #include "Core/Service/Login/LoginService.h"
+#include "Core/Service/Login/SecretPrefs.h"
 #include "Core/Service/LoginWithEmail/LoginWithEmailService.h"
 #include "Core/Service/Mellic/MellicService.h"
 #include "Core/Service/Request/GameServerRequestService.h"
@@ -23,8 +25,10 @@
 #include "Core/Utils/Events/EventExecutor.h"
 #include "Packages/CorvaneCore/Net/NovumWebRequest.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
+#include "Platform/Crypto/Encoding.h"
 #include "Platform/Desktop/DesktopHost.h"
 #include "Platform/Host/Settings.h"
+#include "Platform/Json/JsonValue.h"
 #include "Platform/Storage/ProtectedStore.h"
 #include "Support/PlatformTest.h"
 #include "sandbox/GameServer/GameServer.h"
@@ -35,6 +39,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
+
+#include <cctype>
+#include <fstream>
+#include <mutex>
 
 #include <gmock/gmock.h>
 
@@ -80,6 +88,14 @@ protected:
 
     SandboxSignInTest()
     {
+        Platform::Settings logSettings;
+        logSettings.Set(std::string(Logger::EncryptionKeySetting), Platform::ToHex("0123456789abcdef"));
+        logSettings.Set(std::string(Logger::InitializationVectorSetting), Platform::ToHex("fedcba9876543210"));
+        Logger::Init(DataFolder(), logSettings);
+        _logSubscription = Logger::Subscribe([this](auto, const std::string& line) {
+            std::lock_guard lock(_linesMutex);
+            _lines += line + "\n";
+        });
         Platform::InstallDesktopNetwork();
         Platform::Provide<Platform::IHttpClient>(New<LoopbackHttpClient>());
         _game->Start();
@@ -115,6 +131,8 @@ protected:
         PumpUntil([] { return false; }, 50);
         _dispatcher->Dispose();
         _game->Stop();
+        Logger::Unsubscribe(_logSubscription);
+        Logger::Terminate();
     }
 
     bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 20'000)
@@ -152,6 +170,72 @@ protected:
 
     std::int64_t SignedInUid() const { return std::stoll(_user->UserId.value_or("0")); }
 
+    /// The credentials of the sign-in that just ran: the web token, the maker token, and the game-server secret and
+    /// device token that the authentication carried.
+    std::vector<std::string> SessionCredentials() const
+    {
+        std::vector<std::string> secrets{_webService->WebToken(), _corvane->VToken};
+        for (const auto& received : _game->Control().ReceivedWith(1000)) {
+            const auto authentication = Platform::JsonValue::Parse(received.Text);
+            for (const char* key : {"secret", "deviceToken"})
+                if (const auto* value = authentication.Find(key))
+                    secrets.push_back(value->AsString());
+        }
+        return secrets;
+    }
+
+    /// The token and secret of every token set stored on this install, opened as the login service opens them.
+    std::vector<std::string> StoredTokenSets() const
+    {
+        Platform::ProtectedStore store(DataFolder() / "install.key");
+        const auto text = SecretPrefs(*_prefs, store).Read(Constants::PrefKeyFPT);
+        std::vector<std::string> secrets;
+        if (!text)
+            return secrets;
+        const auto map = Platform::JsonValue::Parse(*text);
+        for (const auto& entry : map.AsObject())
+            for (const char* key : {"Token", "Secret"})
+                if (const auto* value = entry.Value.Find(key); value && value->IsString())
+                    secrets.push_back(value->AsString());
+        return secrets;
+    }
+
+    /// True when `needle` stands in `text` other than as a part of a longer run of letters and digits.
+    static bool ContainsWhole(const std::string& text, const std::string& needle)
+    {
+        const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+        for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) {
+            const bool before = at > 0 && isWord(text[at - 1]);
+            const bool after = at + needle.size() < text.size() && isWord(text[at + needle.size()]);
+            if (!before && !after)
+                return true;
+        }
+        return false;
+    }
+
+    /// None of the credentials is in the decrypted log, in the lines the log heard, or in any file of the data folder.
+    void ExpectNoCredentialAtRest(const std::vector<std::string>& secrets)
+    {
+        _prefs->Save();
+        const auto logs = Logger::ReadLogs();
+        ASSERT_TRUE(logs);
+        std::string files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
+            if (entry.is_regular_file()) {
+                std::ifstream file(entry.path(), std::ios::binary);
+                files += std::string(std::istreambuf_iterator<char>(file), {});
+            }
+        }
+        std::lock_guard lock(_linesMutex);
+        ASSERT_THAT(_lines, testing::HasSubstr("<<< "));
+        for (const auto& secret : secrets) {
+            ASSERT_GE(secret.size(), 6U) << "too short to search for";
+            EXPECT_FALSE(ContainsWhole(*logs, secret)) << secret << " is in the log file";
+            EXPECT_FALSE(ContainsWhole(_lines, secret)) << secret << " was logged";
+            EXPECT_FALSE(ContainsWhole(files, secret)) << secret << " is in the data folder";
+        }
+    }
+
     Sandbox::State _state{Sandbox::StateOptions{.Seed = 7}};
     std::shared_ptr<Sandbox::GameServer> _game =
         New<Sandbox::GameServer>(Sandbox::GameServerOptions{.Port = 0, .Tls = false}, _state, *_clock);
@@ -170,7 +254,12 @@ protected:
             Handle<Pellacor::ServiceLocating::IServiceLocatorOf<ContextInitializerType>>(_master));
     std::shared_ptr<CommonResponseFactory> _factory;
 
-    std::shared_ptr<MemoryPrefs> _prefs = New<MemoryPrefs>();
+    Runtime::SubscriptionId _logSubscription{};
+    std::mutex _linesMutex;
+    std::string _lines;
+
+    std::shared_ptr<BinaryPrefs> _prefs = New<BinaryPrefs>(DataFolder(), std::make_shared<EmptyFileSystemSyncer>());
+    std::shared_ptr<CorvaneModel> _corvane = New<CorvaneModel>();
     std::shared_ptr<UserModel> _user = New<UserModel>();
     std::shared_ptr<UserBannedData> _ban = New<UserBannedData>();
     std::shared_ptr<TosPpModel> _tosPp = New<TosPpModel>();
@@ -206,7 +295,7 @@ protected:
                       .Prefs = _prefs,
                       .User = _user,
                       .BannedData = _ban,
-                      .Corvane = New<CorvaneModel>(),
+                      .Corvane = _corvane,
                       .LoginHashSalt = LoginSalt},
             .PostLogin = {.User = _user,
                           .Requests = _requests,
@@ -240,6 +329,7 @@ TEST_F(SandboxSignInTest, AGuestSignsInAndTheLobbyHasItsRooms)
     EXPECT_FALSE(_rooms->GetRooms(MenuItemType::ClassicRooms).empty());
     EXPECT_TRUE(_rooms->GetRoomCards());
     EXPECT_EQ(_login->GetLoginType(), LoginType::Guest);
+    ExpectNoCredentialAtRest(SessionCredentials());
 }
 
 TEST_F(SandboxSignInTest, TheLobbysRankingsAndTheTournamentRaceArriveFromTheSandboxInTheirModels)
@@ -356,6 +446,13 @@ TEST_F(SandboxSignInTest, ASocialNetworkPlayerSignsInThroughItsTokenSetAndAgainA
     EXPECT_THAT(SignIn(LoginType::Facebook), ElementsAre("LoginStarted", "LoginSuccess"));
     EXPECT_EQ(_user->UserId, uid);
     EXPECT_FALSE(_game->Control().ReceivedWith(1000).empty());
+
+    auto secrets = SessionCredentials();
+    secrets.push_back(_facebook->GetAccessToken().value_or(""));
+    const auto tokenSets = StoredTokenSets();
+    ASSERT_FALSE(tokenSets.empty());
+    secrets.insert(secrets.end(), tokenSets.begin(), tokenSets.end());
+    ExpectNoCredentialAtRest(secrets);
 }
 
 TEST_F(SandboxSignInTest, APlayerSignsInWithACodeSentByEmailAndAgainToTheSameAccount)
@@ -390,6 +487,14 @@ TEST_F(SandboxSignInTest, APlayerSignsInWithACodeSentByEmailAndAgainToTheSameAcc
     PumpUntil([this] { return !_layer->IsConnected(); }, 2000);
     EXPECT_THAT(SignIn(LoginType::FacebookDown), ElementsAre("LoginStarted", "LoginSuccess"));
     EXPECT_EQ(SignedInUid(), account.Account.Uid);
+
+    auto secrets = SessionCredentials();
+    secrets.push_back(*code);
+    secrets.push_back(emailLogin->MellicAccessToken().value_or(""));
+    const auto tokenSets = StoredTokenSets();
+    ASSERT_FALSE(tokenSets.empty());
+    secrets.insert(secrets.end(), tokenSets.begin(), tokenSets.end());
+    ExpectNoCredentialAtRest(secrets);
 }
 
 } // namespace
