@@ -1,7 +1,9 @@
 // Replies of the billing plug-in come from outside the program: whatever a reply holds, it is logged and dropped or
-// handled, nothing faults, and the purchase queue still moves. Each input is one reply, at any of the eight reply
-// positions, sent while a purchase waits at the head of the queue; a cancellation then answers that head, and the
-// queue must be empty afterwards.
+// handled, nothing faults, and the purchase queue still moves. Each input queues one to three purchases (each with
+// its in-flight record, as the purchase flow stores it), then sends one reply at any of the eight reply positions:
+// either the input's bytes as they are, or a reply built from them out of the members a purchase reply has, with
+// values of any JSON type and request ids of the queued purchases. A cancellation then answers each queued purchase,
+// and the queue must be empty afterwards.
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Plugins/PluginCallbackBridge.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
@@ -16,6 +18,9 @@
 #include "Runtime/MainLoop.h"
 #include "sandbox/Plugins/BillingPlugin.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +33,8 @@ using Corvane::Core::VariantMap;
 namespace {
 
 constexpr const char* Product = "com.merrowin.quadrel.chips2";
+constexpr const char* OtherProduct = "com.merrowin.quadrel.chips3";
+constexpr std::size_t MostQueued = 3;
 
 class SilentTracker final : public IPurchaseTracker
 {
@@ -41,12 +48,16 @@ class NoCatalog final : public CatalogServiceBase
 public:
     Runtime::Task<FetchCatalogProductsResult> FetchProducts() override
     {
-        CatalogProduct product;
-        product.ProductCode = "chips";
-        product.ProductId = Product;
-        product.Type = "consumable";
+        std::vector<CatalogProduct> products;
+        for (const char* id : {Product, OtherProduct}) {
+            CatalogProduct product;
+            product.ProductCode = id;
+            product.ProductId = id;
+            product.Type = "consumable";
+            products.push_back(std::move(product));
+        }
         return Runtime::Task<FetchCatalogProductsResult>::FromResult(
-            FetchCatalogProductsResult::Success({{product}, Runtime::DateTime::UtcNow()}));
+            FetchCatalogProductsResult::Success({std::move(products), Runtime::DateTime::UtcNow()}));
     }
     FetchCatalogProductsResult ParseProducts(std::optional<std::string>,
                                              const std::optional<Corvane::Core::WebResult>&) override
@@ -77,7 +88,8 @@ struct World
         std::filesystem::remove_all(folder);
         billing = std::make_unique<Sandbox::BillingPlugin>(
             folder / "billing.json",
-            std::vector<Sandbox::BillingProduct>{{Product, "Chips", "Chips", "$1", "USD", 1'000'000}});
+            std::vector<Sandbox::BillingProduct>{{Product, "Chips", "Chips", "$1", "USD", 1'000'000},
+                                                 {OtherProduct, "More chips", "Chips", "$2", "USD", 2'000'000}});
         billing->Define(Platform::Get<Platform::JavaBridge>());
         dispatcher = Runtime::New<Corvane::Core::NovumThreadDispatcher>();
         InAppPurchaseSettings::Builder builder(Corvane::Core::DevicePlatform::Android, folder.string());
@@ -128,27 +140,155 @@ struct World
     std::vector<std::string> replyIds;
 };
 
+/// Builds a reply out of the members that the plug-in's replies have, with values of any type.
+class ReplyBuilder
+{
+public:
+    ReplyBuilder(FuzzedDataProvider& input, std::vector<std::string> requestIds) :
+        _input(input), _requestIds(std::move(requestIds))
+    {}
+
+    VariantMap Reply()
+    {
+        static constexpr std::array keys{"status",
+                                         "RESULT_CODE",
+                                         "RESPONSE_CODE",
+                                         "INAPP_PURCHASE_DATA",
+                                         "INAPP_DATA_SIGNATURE",
+                                         "INAPP_PURCHASE_STATE",
+                                         "request_id",
+                                         "errorCode",
+                                         "errorMessage",
+                                         "no_transaction",
+                                         "OLD_GOOGLE_PLAY_VERSION",
+                                         "products",
+                                         "productIds",
+                                         "receipts",
+                                         "token",
+                                         "logCode",
+                                         "logMessage",
+                                         "logLevel"};
+        VariantMap reply;
+        const int members = _input.ConsumeIntegralInRange(0, 8);
+        for (int member = 0; member < members && _input.remaining_bytes() > 0; ++member) {
+            const char* key = keys[_input.ConsumeIntegralInRange<std::size_t>(0, keys.size() - 1)];
+            reply.Set(key, std::string_view(key) == "INAPP_PURCHASE_DATA" ? PurchaseData() : Value(2));
+        }
+        return reply;
+    }
+
+private:
+    /// Mostly a purchase as JSON text, sometimes any text or no text at all.
+    Variant PurchaseData()
+    {
+        static constexpr std::array keys{"orderId", "packageName", "productId", "purchaseTime", "purchaseToken"};
+        switch (_input.ConsumeIntegralInRange(0, 3)) {
+        case 0: return Value(1);
+        case 1: return _input.ConsumeRandomLengthString(64);
+        default: {
+            VariantMap purchase;
+            for (const char* key : keys)
+                if (_input.ConsumeBool())
+                    purchase.Set(key, Value(1));
+            return Corvane::Core::Json::Serialize(purchase);
+        }
+        }
+    }
+
+    Variant Text()
+    {
+        switch (_input.ConsumeIntegralInRange(0, 3)) {
+        case 0: return std::string(Product);
+        case 1: return std::string(OtherProduct);
+        case 2:
+            if (!_requestIds.empty())
+                return _requestIds[_input.ConsumeIntegralInRange<std::size_t>(0, _requestIds.size() - 1)];
+            [[fallthrough]];
+        default: return _input.ConsumeRandomLengthString(32);
+        }
+    }
+
+    Variant Value(int depth)
+    {
+        static constexpr std::array<std::int64_t, 10> codes{-2, -1, 0, 1, 2, 5, 7, 10011, 10012, 10013};
+        switch (_input.ConsumeIntegralInRange(0, depth > 0 ? 7 : 5)) {
+        case 0: return Variant();
+        case 1: return _input.ConsumeBool();
+        case 2: return codes[_input.ConsumeIntegralInRange<std::size_t>(0, codes.size() - 1)];
+        case 3: return _input.ConsumeIntegral<std::int64_t>();
+        case 4: return _input.ConsumeFloatingPoint<double>();
+        case 5: return Text();
+        case 6: {
+            Corvane::Core::VariantList list;
+            for (int count = _input.ConsumeIntegralInRange(0, 3); count > 0; --count)
+                list.push_back(Value(depth - 1));
+            return list;
+        }
+        default: {
+            VariantMap object;
+            for (int count = _input.ConsumeIntegralInRange(0, 3); count > 0; --count)
+                object.Set(_input.ConsumeRandomLengthString(8), Value(depth - 1));
+            return object;
+        }
+        }
+    }
+
+    FuzzedDataProvider& _input;
+    std::vector<std::string> _requestIds;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     static World world;
-    if (size == 0)
+    if (size < 2)
         return 0;
-    const std::string text(reinterpret_cast<const char*>(bytes) + 1, size - 1);
-    const auto split = text.find('\x1f');
-    const std::string data = text.substr(0, split);
-    const std::string error = split == std::string::npos ? std::string() : text.substr(split + 1);
+    FuzzedDataProvider input(bytes, size);
+    const auto position = input.ConsumeIntegral<std::uint8_t>();
+    const auto shape = input.ConsumeIntegral<std::uint8_t>();
+    const bool built = (shape & 1) != 0;
+    const std::size_t queued = 1 + (shape >> 1) % MostQueued;
 
-    world.billing->ScriptPurchases({Sandbox::BillingOutcome::Lost});
-    const auto request = std::make_shared<PurchaseRequest>(Product);
-    world.store->Purchase(request, nullptr);
-    world.Reply(bytes[0], data, error);
+    const auto repository = world.purchaser->GetPassthroughDataRepository();
+    world.billing->ScriptPurchases(std::vector(queued + 1, Sandbox::BillingOutcome::Lost));
+    std::vector<std::string> requestIds;
+    for (std::size_t index = 0; index < queued; ++index) {
+        const std::string productId = (shape >> (3 + index)) & 1 ? OtherProduct : Product;
+        const auto& items = world.purchaser->PurchasableItemsByProductId();
+        const auto item = items.find(productId);
+        const auto request = item == items.end() ? std::make_shared<PurchaseRequest>(productId)
+                                                 : std::make_shared<PurchaseRequest>(item->second);
+        requestIds.push_back(request->RequestId);
+        repository->Add(*TransactionFactoryBase::CreatePassthroughData(request));
+        world.store->Purchase(request, nullptr);
+    }
+
+    std::string data;
+    std::string error;
+    if (built) {
+        ReplyBuilder builder(input, requestIds);
+        data = Corvane::Core::Json::Serialize(builder.Reply());
+        if (input.ConsumeBool())
+            error = Corvane::Core::Json::Serialize(builder.Reply());
+    } else {
+        const std::string text = input.ConsumeRemainingBytesAsString();
+        const auto split = text.find('\x1f');
+        data = text.substr(0, split);
+        error = split == std::string::npos ? std::string() : text.substr(split + 1);
+    }
+    world.Reply(position, data, error);
     world.Frames(3);
-    // Whatever came before, the plug-in's answer to the head moves the queue.
-    world.Reply(2, R"({"status":false,"RESULT_CODE":0,"RESPONSE_CODE":1})", "");
-    world.Frames(3);
+    // Whatever came before, the plug-in's answer to each head moves the queue.
+    for (std::size_t index = 0; index < queued; ++index) {
+        world.Reply(2, R"({"status":false,"RESULT_CODE":0,"RESPONSE_CODE":1})", "");
+        world.Frames(3);
+    }
     if (world.store->QueuedPurchases() != 0)
         std::abort();
+    // The next input starts without the records of this one.
+    for (const std::string& requestId : requestIds)
+        if (repository->FindByPurchaseRequestId(requestId))
+            repository->Remove(requestId);
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "Packages/CorvanePayments/Stores/GooglePlayStore.h"
 #include "sandbox/Web/HttpExchange.h"
 
+#include <algorithm>
+
 namespace PurchaseTesting {
 namespace {
 
@@ -28,6 +30,13 @@ TEST_F(PurchaseJourney, APaidPurchaseIsValidatedCreditedOnceAndConsumed)
     EXPECT_TRUE(_billing->Unconsumed().empty());
     EXPECT_FALSE(_purchaser->GetPassthroughDataRepository()->FindByPurchaseRequestId(request->RequestId));
     EXPECT_EQ(_purchaser->PurchasableItemsByProductId().at(Chips).DisplayPrice, "$4.99");
+    // Hashing is on, but without a session there is no hash to report; it is not called switched off.
+    const auto started = std::ranges::find_if(_tracker->Events, [](const PurchaseTrackEvent& event) {
+        const auto* phylum = event.Data.Find("phylum");
+        return phylum && phylum->AsString() && *phylum->AsString() == "store_purchase_started";
+    });
+    ASSERT_NE(started, _tracker->Events.end());
+    EXPECT_FALSE(started->Data.Contains("genus"));
 }
 
 TEST_F(PurchaseJourney, CancelPendingOwnedAndFailedPurchasesEndInTheirEvents)

@@ -264,10 +264,10 @@ Task<Core::ErrorInfoPtr> InAppPurchaser::RunStoreStep(std::shared_ptr<PurchaseRe
         store->PruneNonInflightPassthroughData();
     if (const auto record = TransactionFactoryBase::CreatePassthroughData(request))
         _repository->Add(*record);
-    const std::optional<std::string> userHash = _collaborators.Settings->Values().DetectIrregularActivity
-                                                    ? ComputeUserHash(_collaborators.ServiceClient)
-                                                    : std::nullopt;
-    TrackPurchase("store_purchase_started", product, "", userHash ? *userHash : std::string(UserHashingDisabled),
+    const bool hashing = _collaborators.Settings->Values().DetectIrregularActivity;
+    const std::optional<std::string> userHash = hashing ? ComputeUserHash(_collaborators.ServiceClient) : std::nullopt;
+    // A buyer who could not be hashed (no session) is not reported as one whose hashing is switched off.
+    TrackPurchase("store_purchase_started", product, "", hashing ? userHash : std::string(UserHashingDisabled),
                   request->RequestId);
     const auto parameters = std::make_shared<AdditionalPurchaseParams>(
         userHash, prePurchase.PeekSuccessful() ? prePurchase.SuccessValue().Response : VariantMap());

@@ -122,6 +122,31 @@ struct StoreProducts
 
 using FetchStoreProductsResult = Core::Result<StoreProducts, FetchStoreProductsError>;
 
+/// The store's products by product id, for an adapter that answers with maps.
+struct StoreProductsById
+{
+    std::map<std::string, StoreProduct> Valid;
+    std::map<std::string, StoreProduct> Invalid;
+
+    std::string ToString() const
+    {
+        return std::to_string(Valid.size()) + " products, " + std::to_string(Invalid.size()) + " invalid";
+    }
+};
+
+using FetchDictionaryStoreProductsResult = Core::Result<StoreProductsById, FetchStoreProductsError>;
+
+/// The purchase server's codes for a restore. The contract names them; no operation answers with them.
+enum class ReclaimResult {
+    NoUserAuth = 1,
+    Successful = 200,
+    Forbidden = 403,
+    ReceiptNotFound = 404,
+    InvalidReceipt = 422,
+    NetworkFailure = 500,
+};
+QUADREL_ENUM(ReclaimResult, NoUserAuth, Successful, Forbidden, ReceiptNotFound, InvalidReceipt, NetworkFailure)
+
 /// "FetchStoreProductsResult: [ IsSuccessful = ..." with the products or the error.
 std::string DescribeFetchStoreProductsResult(const FetchStoreProductsResult& result);
 

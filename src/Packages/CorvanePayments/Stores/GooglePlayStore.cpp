@@ -553,7 +553,8 @@ void GooglePlayStore::OnRestorePurchaseCallback(const Reply& reply)
     std::vector<VariantMap> receipts;
     if (const VariantMap* members = CollectionsUtil::GetDictionary(*merged, "receipts"))
         for (const auto& [signature, data] : *members)
-            receipts.push_back(VariantMap{{"receipt_data", data}, {"receipt_signature", signature}});
+            receipts.push_back(VariantMap{{std::string(ReclaimKeyReceiptData), data},
+                                          {std::string(ReclaimKeyReceiptSignature), signature}});
     if (receipts.empty()) {
         purchaser->OnPurchaseRestoredEvent(true, std::nullopt);
         return;

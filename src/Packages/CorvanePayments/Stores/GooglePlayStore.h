@@ -22,6 +22,8 @@ public:
     static constexpr int ReclaimMaxRetries = 5;
     static constexpr std::string_view ItemTypeSubs = "subs";
     static constexpr std::string_view ItemTypeInApp = "inapp";
+    static constexpr std::string_view ReclaimKeyReceiptData = "receipt_data";
+    static constexpr std::string_view ReclaimKeyReceiptSignature = "receipt_signature";
     static constexpr std::int64_t MicroUnits = 1'000'000;
     static constexpr int UnexpectedException = 10000;
     static constexpr int RemoteException = 10001;
