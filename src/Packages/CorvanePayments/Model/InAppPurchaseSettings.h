@@ -222,6 +222,8 @@ public:
     /// The store's wire name, such as "google_play".
     std::string ActiveStoreName() const;
     bool IsActiveStoreMobile() const;
+    /// The same answer as `IsActiveStoreMobile`.
+    bool DetermineIsActiveStoreMobile() const { return IsActiveStoreMobile(); }
     bool SendMetadataOnlyInInitialize() const;
     /// The store name in upper case, then "-" and the label when there is one: GOOGLE_PLAY.
     std::string GameSku() const;

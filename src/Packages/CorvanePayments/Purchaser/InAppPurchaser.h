@@ -218,4 +218,24 @@ private:
     PendingCompletion _pendingCompletion;
 };
 
+/// The purchaser's helpers for code outside it: the buyer's hash, the product link of a pre-purchase answer, the
+/// product id of a catalogue product and the request id of an outcome.
+struct InAppPurchaserUtil
+{
+    static std::optional<std::string> ComputeUserHash(const std::shared_ptr<Services::ServiceClientBase>& serviceClient)
+    {
+        return InAppPurchaser::ComputeUserHash(serviceClient);
+    }
+    static std::optional<std::string> GetProductUrl(const InAppPurchaseServiceResult& prePurchase)
+    {
+        return InAppPurchaser::GetProductUrl(prePurchase);
+    }
+    /// None, with a logged failed check, for a missing product.
+    static std::optional<std::string> ProductToId(const CatalogProduct* product);
+    static std::string GetRequestId(const TransactionPtr& transaction, const std::optional<PassthroughData>& record)
+    {
+        return InAppPurchaser::GetRequestId(transaction, record);
+    }
+};
+
 } // namespace Corvane::Payments::IAP

@@ -287,4 +287,12 @@ InAppPurchaser::ComputeUserHash(const std::shared_ptr<Services::ServiceClientBas
     return std::string(UserHashPrefix) + Platform::ToHex(Platform::Sha1(session->Vyid().ToString()));
 }
 
+std::optional<std::string> InAppPurchaserUtil::ProductToId(const CatalogProduct* product)
+{
+    if (!Core::Preconditions::NotNull(
+            product, "InAppPurchaserUtil.ProductToId - Invalid CatalogProduct provided. Value is null"))
+        return std::nullopt;
+    return product->ProductId;
+}
+
 } // namespace Corvane::Payments::IAP

@@ -47,7 +47,7 @@ AppleStore::AppleStore(StoreContext context, std::shared_ptr<IAppleStoreAdapter>
 {
     if (!_transactionFactory)
         _transactionFactory =
-            New<TransactionFactoryBase>(Context().Purchaser, Context().Service, Context().Tracker, Context().Settings);
+            New<AppleTransactionFactory>(Context().Purchaser, Context().Service, Context().Tracker, Context().Settings);
 }
 
 std::string AppleStore::StorePrefix() const

@@ -64,6 +64,13 @@ public:
     void ClearPaymentQueue() override {}
 };
 
+/// The transaction factory of the Apple store; the common factory does all it needs.
+class AppleTransactionFactory final : public TransactionFactoryBase
+{
+public:
+    using TransactionFactoryBase::TransactionFactoryBase;
+};
+
 /// The adapter of Apple's store through `IAppleStoreAdapter`; the only one that lists purchases in flight and prunes
 /// the records of those it no longer has.
 class AppleStore final : public StoreCommon
