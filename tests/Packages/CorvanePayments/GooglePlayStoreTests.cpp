@@ -1,6 +1,10 @@
 #include "PurchaseFixture.h"
 
+#include "Packages/CorvaneCore/Json/Json.h"
+#include "Packages/CorvaneCore/Plugins/PluginCallbackBridge.h"
 #include "Packages/CorvanePayments/Stores/GooglePlayStore.h"
+
+#include <algorithm>
 
 namespace PurchaseTesting {
 namespace {
@@ -81,6 +85,42 @@ TEST_F(GooglePlayReplies, AnInvalidResultCodeIsReportedWithoutThePurchaseDataOrS
     EXPECT_EQ(_failed[0].ErrorMessage.find("secret"), std::string::npos) << _failed[0].ErrorMessage;
     for (const std::string& text : ObservableTexts())
         EXPECT_EQ(text.find("secret"), std::string::npos) << text;
+}
+
+TEST_F(GooglePlayReplies, RepliesWithoutDataAtEveryPositionAreLoggedAndDroppedAndTheQueueStillMoves)
+{
+    Settle();
+    const std::string ids = Store()->GetCallbacksInString();
+    std::vector<std::string> positions;
+    for (std::size_t start = 0;;) {
+        const auto bar = ids.find('|', start);
+        positions.push_back(ids.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    ASSERT_EQ(positions.size(), 8u);
+    _billing->ScriptPurchases({BillingOutcome::Lost});
+    Buy(Chips);
+    RunUntil([this] { return _billing->PurchaseCalls() == 1; });
+    // Data that is no object, as text, as a number and missing, at each position; nothing of it may be thrown.
+    const Corvane::Core::Variant bad[]{std::string("{\"status\":"), std::int64_t{7}, Corvane::Core::Variant()};
+    for (const std::string& id : positions)
+        for (const Corvane::Core::Variant& data : bad)
+            Corvane::Core::PluginCallbackBridge::Instance().InvokeCallback(
+                Corvane::Core::Json::Serialize(Corvane::Core::VariantMap{{"callbackId", id}, {"data", data}}));
+    Settle();
+    for (const char* kind : {"purchase", "consumption", "native log"}) {
+        const std::string line = std::string("A Google Play ") + kind + " reply without data was dropped";
+        EXPECT_TRUE(std::ranges::any_of(_logs, [&](const std::string& log) { return log.find(line) == 0; })) << kind;
+    }
+    // The reply without data ended the purchase at the head; the next one reaches the plug-in and completes.
+    ASSERT_EQ(_failed.size(), 1u);
+    EXPECT_EQ(Store()->QueuedPurchases(), 0u);
+    Buy(OtherChips);
+    Settle();
+    ASSERT_EQ(_completed.size(), 1u);
+    EXPECT_EQ(_completed[0].ProductId, OtherChips);
 }
 
 TEST_F(GooglePlayReplies, ASecondUnconsumedQueryShareTheOpenOne)

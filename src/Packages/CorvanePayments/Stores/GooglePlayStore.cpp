@@ -29,6 +29,13 @@ std::string JsonText(const VariantMap& object)
     return Core::Json::Serialize(object);
 }
 
+/// A reply whose data is no JSON object tells nothing; it is logged without its text, which may hold a token.
+void LogDropped(std::string_view kind, const StoreBase::Reply& reply)
+{
+    Runtime::Console::Warning("A Google Play " + std::string(kind) + " reply without data was dropped (callback " +
+                              reply.CallbackId() + ")");
+}
+
 /// The object with its purchase data and signature masked.
 VariantMap Masked(VariantMap object)
 {
@@ -124,8 +131,10 @@ void GooglePlayStore::OnInitializationCallback(const Reply& reply)
     if (!_initialization || _initialization->GetTask().IsCompleted())
         return;
     const auto merged = GetMergedDataErrorDictionary(&reply);
-    if (!merged)
+    if (!merged) {
+        LogDropped("connection", reply);
         return;
+    }
     const TaskCompletionSource<Result<>> source = *_initialization;
     _initialization.reset();
     if (CollectionsUtil::GetBool(*merged, "status", false)) {
@@ -324,7 +333,7 @@ void GooglePlayStore::OnPurchaseCallback(const Reply& reply)
 
     const auto merged = GetMergedDataErrorDictionary(&reply);
     if (!merged) {
-        Runtime::Console::Warning("A Google Play purchase reply without data was dropped");
+        LogDropped("purchase", reply);
         FailHead("GooglePlay purchase reply without data. code=" + FailureCode(PurchaseFailureString));
     } else {
         try {
@@ -516,8 +525,10 @@ Task<Result<>> GooglePlayStore::FinishPurchase(TransactionPtr transaction)
 void GooglePlayStore::OnFinishPurchaseCallback(const Reply& reply)
 {
     const auto merged = GetMergedDataErrorDictionary(&reply);
-    if (!merged)
+    if (!merged) {
+        LogDropped("consumption", reply);
         return;
+    }
     const Result<> result =
         CollectionsUtil::GetBool(*merged, "status", false)
             ? Result<>::Success()
@@ -613,8 +624,10 @@ void GooglePlayStore::OnNativeLogCallback(const Reply& reply)
 {
     StoreCommon::OnNativeLogCallback(reply);
     const auto merged = GetMergedDataErrorDictionary(&reply);
-    if (!merged)
+    if (!merged) {
+        LogDropped("native log", reply);
         return;
+    }
     const int code = CollectionsUtil::GetInt(*merged, "logCode", 0);
     std::optional<std::string> state;
     if (code == -1 || code == BillingServiceDisconnected)
