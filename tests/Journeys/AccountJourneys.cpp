@@ -1,5 +1,8 @@
 #include "JourneyTest.h"
 
+#include "Core/Contexts/BaseContext.h"
+#include "Core/Contexts/MainStarter.h"
+#include "Core/Contexts/TransitionManager.h"
 #include "Core/Model/DailyBonus/DailyBonusData.h"
 #include "Core/Model/RewardCenter/RewardCenterModel.h"
 #include "Core/Model/Store/ProductsData.h"
@@ -14,6 +17,7 @@
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Partner/IPartnerService.h"
+#include "Core/Service/Profile/IProfileService.h"
 #include "Core/Service/RewardCenter/IRewardCenterService.h"
 #include "Core/Service/Rooms/IRoomsService.h"
 #include "Core/Service/Session/ISessionService.h"
@@ -23,8 +27,12 @@
 #include "Core/Service/Vip/IVipService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Constants.h"
+#include "Core/Utils/Events/ChainEvent.h"
+#include "Core/Utils/Events/EventExecutor.h"
+#include "Core/View/Concrete/Startup/GameScene.h"
 #include "Runtime/Enum.h"
 #include "sandbox/GameServer/Lobby.h"
+#include "sandbox/GameServer/ServerControl.h"
 #include "sandbox/State/Levels.h"
 
 #include <QQuickItem>
@@ -85,13 +93,113 @@ template <class T, class Show> std::function<std::string(const Locator&)> Of(Sho
     };
 }
 
+/// Weak handles to what one session made: what is still alive once the next session has settled is a leak, or a task
+/// left hanging that holds its owner.
+class SessionObjects
+{
+public:
+    void Take(const std::shared_ptr<Runtime::Object>& object)
+    {
+        if (!object)
+            return;
+        const bool known =
+            std::ranges::any_of(_taken, [&](const Taken& taken) { return taken.Object.Get() == object.get(); });
+        if (!known)
+            _taken.push_back({object->TypeName(), Runtime::Handle<Runtime::Object>(object)});
+    }
+
+    /// The sign-in flow and the step of it that runs, the screen's context with its controllers and every object
+    /// registered in a screen's context.
+    void TakeFrom(const MainStarter& game)
+    {
+        const auto common = game.Common();
+        if (!common)
+            return;
+        if (const auto executor = As<EventExecutor>(common->Get<IEventExecutor>())) {
+            for (QueueableEventPtr event = executor->Running(); event;) {
+                Take(event);
+                const auto chain = As<ChainEvent>(event);
+                event = chain ? chain->RunningChild() : nullptr;
+            }
+        }
+        if (const auto transitions = As<TransitionManager>(common->Get<ITransitionManager>())) {
+            const auto& context = transitions->CurrentContext();
+            Take(context);
+            if (const auto screen = As<BaseContext>(context))
+                for (const auto& controller : screen->Controllers())
+                    Take(controller);
+        }
+        for (const auto kind : {ContextInitializerType::Login, ContextInitializerType::Menu})
+            for (const auto& instance : game.Master()->Instances(kind))
+                Take(instance);
+    }
+
+    std::size_t Count() const { return _taken.size(); }
+    std::vector<std::string> Alive() const
+    {
+        std::vector<std::string> alive;
+        for (const auto& taken : _taken)
+            if (taken.Object)
+                alive.push_back(taken.Type);
+        return alive;
+    }
+
+private:
+    struct Taken
+    {
+        std::string Type;
+        Runtime::Handle<Runtime::Object> Object;
+    };
+    std::vector<Taken> _taken;
+};
+
 } // namespace
+
+/// A request to the game server that a journey made through a service, and whether it has ended.
+struct PendingRequest
+{
+    const char* What;
+    std::function<bool()> Ended;
+    /// The server received it: a service that hands back an older pending task sends nothing.
+    bool Sent = true;
+};
 
 /// Signs in, out and in as another account through the screens, and reads the models that the composition root
 /// registered against the accounts the sandbox holds.
 class AccountJourney : public JourneyTest
 {
 protected:
+    /// The friend list, a profile, the room cards and the race, asked for through their services; the game
+    /// server loses the replies when `lose` is set.
+    std::vector<PendingRequest> Request(std::int64_t profileUid, bool lose)
+    {
+        const auto services = Services();
+        auto& control = GameServer().Control();
+        std::vector<PendingRequest> requests;
+        const auto ask = [&](const char* what, int command, auto start) {
+            if (lose)
+                control.Drop(command);
+            const auto before = control.ReceivedWith(command).size();
+            auto task = start();
+            Wait(FrameTime * 4);
+            requests.push_back(
+                {what, [task] { return task.IsCompleted(); }, control.ReceivedWith(command).size() > before});
+        };
+        ask("friend list", 1081, [&] { return services->Get<IFriendsManager>()->RequestFriendsList(true); });
+        ask("profile", 1040, [&] { return services->Get<IProfileService>()->GetProfile(profileUid, false); });
+        ask("room cards", 1070, [&] { return services->Get<IRoomsService>()->RequestRoomCardInfo(true); });
+        ask("race entry", 4101, [&] { return services->Get<IVedozoService>()->EnterVedozoRequest(); });
+        return requests;
+    }
+    std::vector<PendingRequest> RequestsWithLostReplies(std::int64_t profileUid) { return Request(profileUid, true); }
+    std::vector<PendingRequest> RequestsAnswered(std::int64_t profileUid)
+    {
+        auto requests = Request(profileUid, false);
+        WaitUntil([&] { return std::ranges::all_of(requests, [](const auto& request) { return request.Ended(); }); },
+                  Runtime::TimeSpan::FromSeconds(5));
+        return requests;
+    }
+
     Runtime::DateTime Now() { return Accounts().Clock().UtcNow(); }
 
     std::vector<ModelCheck> ModelChecks()
@@ -270,6 +378,12 @@ TEST_F(AccountJourney, AfterASignOutAnotherGuestSeesOnlyHisOwnAccountInTheModels
         account.RewardStep = 3;
     }));
 
+    // Everything the first session makes, from the first screen until the second sign-in starts.
+    SessionObjects firstSession;
+    WatchFrames([&] {
+        if (const auto game = RunningGame())
+            firstSession.TakeFrom(*game);
+    });
     SignInAsNewGuest();
     const auto first = PlayerUid();
     ASSERT_NE(first, second.Uid);
@@ -287,6 +401,11 @@ TEST_F(AccountJourney, AfterASignOutAnotherGuestSeesOnlyHisOwnAccountInTheModels
                     << check.Model << " does not tell the journey's accounts apart";
     }
 
+    // Requests whose replies the server loses are still pending when the player signs out.
+    const auto requests = RequestsWithLostReplies(buddy.Uid);
+    for (const auto& request : requests)
+        EXPECT_FALSE(request.Ended()) << "the " << request.What << " request ended although its reply was lost";
+
     EnterTableList();
     Tap("settingsButton");
     Tap("logoutButton");
@@ -296,6 +415,7 @@ TEST_F(AccountJourney, AfterASignOutAnotherGuestSeesOnlyHisOwnAccountInTheModels
     services->Get<IPrefs>()->SetString(Constants::PrefKeyCachedDeviceId, std::string(SecondDevice));
     services->Get<IDeviceIdFetcherService>()->FetchDeviceId();
 
+    WatchFrames({});
     Tap("guestButton");
     ASSERT_TRUE(WaitUntil([&] { return PlayerUid() != 0; })) << Keep("second");
     EXPECT_EQ(PlayerUid(), second.Uid) << "the second sign-in did not use the other installation's id";
@@ -303,4 +423,19 @@ TEST_F(AccountJourney, AfterASignOutAnotherGuestSeesOnlyHisOwnAccountInTheModels
     ASSERT_EQ(Services(), services) << "the composition root was built anew";
     ExpectModelsHold(second.Uid, "after signing in as another guest");
     EXPECT_FALSE(services->Get<IFriendsManager>()->IsMyFriend(first));
+
+    // The first session's requests have ended, and the same requests are sent again and answered.
+    EXPECT_TRUE(WaitUntil(
+        [&] { return std::ranges::all_of(requests, [](const PendingRequest& request) { return request.Ended(); }); }));
+    for (const auto& request : requests)
+        EXPECT_TRUE(request.Ended()) << "the first session's " << request.What << " request still hangs";
+    for (const auto& request : RequestsAnswered(buddy.Uid))
+        EXPECT_TRUE(request.Sent && request.Ended())
+            << "a new " << request.What << " request was " << (request.Sent ? "never answered" : "not sent");
+
+    // The first session's flow, contexts and controllers are gone once the second has settled.
+    Wait(Runtime::TimeSpan::FromSeconds(5));
+    EXPECT_GT(firstSession.Count(), 10u) << "the first session was hardly watched";
+    for (const auto& type : firstSession.Alive())
+        ADD_FAILURE() << "the first session's " << type << " is still alive after the second sign-in";
 }

@@ -181,6 +181,8 @@ void JourneyTest::RunFrame()
         _session->RunFrame();
     // The game server lives longer than any one run of the program, so the journey polls it itself.
     _game->Poll();
+    if (_watch)
+        _watch();
 }
 
 void JourneyTest::Wait(TimeSpan span)

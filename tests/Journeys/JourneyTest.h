@@ -46,6 +46,8 @@ protected:
 
     /// Runs frames for that much stepped time.
     void Wait(Runtime::TimeSpan span);
+    /// Has `watch` run after every frame from now on; an empty function stops it.
+    void WatchFrames(std::function<void()> watch) { _watch = std::move(watch); }
     /// Runs frames until `done` holds; false after `limit` of stepped time.
     bool WaitUntil(const std::function<bool()>& done, Runtime::TimeSpan limit = PatienceLimit);
 
@@ -99,4 +101,5 @@ private:
     std::shared_ptr<Sandbox::GameServer> _game;
     std::unique_ptr<Platform::DesktopSession> _session;
     std::filesystem::path _settings;
+    std::function<void()> _watch;
 };

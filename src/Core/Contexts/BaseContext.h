@@ -48,6 +48,14 @@ public:
     const std::vector<std::shared_ptr<IController>>& ActiveControllers() const { return _activeControllers; }
     /// Top last.
     const std::vector<std::shared_ptr<IController>>& SuperiorControllers() const { return _superiorControllers; }
+    /// Every controller the context made, open or not, in the order they were added.
+    std::vector<std::shared_ptr<IController>> Controllers() const
+    {
+        std::vector<std::shared_ptr<IController>> controllers;
+        for (const auto& entry : _controllers)
+            controllers.push_back(entry.second);
+        return controllers;
+    }
     bool IsDisposed() const { return _disposed; }
 
 protected:

@@ -22,6 +22,8 @@ public:
     void Cancel() override;
 
     bool IsRunning() const { return _isRunning; }
+    /// The child that runs now; null between children and once the chain has ended.
+    const QueueableEventPtr& RunningChild() const { return _currentEvent; }
     void SetIsRunning(bool isRunning) { _isRunning = isRunning; }
 
 protected:

@@ -27,6 +27,8 @@ public:
     void Seed();
 
     bool IsIdle() const { return !_currentAction; }
+    /// The event that runs now; null when idle.
+    const QueueableEventPtr& Running() const { return _currentAction; }
     std::size_t Count() const { return _queueableEvents.size(); }
 
 private:
