@@ -131,8 +131,11 @@ Task<> MenuContext::Start(ContextType previous)
         OpenController(Find(typeid(ILobbyController)));
     else if (inVured)
         OpenController(Find(typeid(IVuredLobbyController)));
-    else if (const auto session = ServiceLocator->Get<ISessionService>())
+    else if (const auto session = ServiceLocator->Get<ISessionService>()) {
+        // The main screen is where the player is now: a later table goes back to it, not to an earlier lobby.
         session->SetLobbyState(LobbyState::None);
+        session->SetLobbyBeforeGame(LobbyState::None);
+    }
     AnnounceArrival(ArrivalLocation(previous, inRoom, inVured)).Forget();
     co_return;
 }

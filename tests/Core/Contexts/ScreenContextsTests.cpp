@@ -106,6 +106,8 @@ TEST_F(ScreenContextsTest, BackFromATableTheMenuReopensTheRoomWhileTheChipsStill
         const auto menu = As<MenuContext>(_transitions->CurrentContext());
         ASSERT_TRUE(menu);
         EXPECT_EQ(menu->IsOpen<LobbyController>(), c.Room) << c.Chips;
+        EXPECT_EQ(session->LobbyBeforeGame(), c.Room ? LobbyState::Default : LobbyState::None) << c.Chips;
+        session->SetLobbyBeforeGame(LobbyState::Default);
     }
 }
 
