@@ -1,7 +1,7 @@
 import QtQuick
 import Widgets
 
-// A room's screen: the room's name and players online above its tables, play now and the way back.
+// A room's screen: the room's name and players online above a carousel of its tables, play now and the way back.
 Item {
     id: lobby
     property bool fillsCanvas: true
@@ -9,7 +9,7 @@ Item {
     property Item roomNameLabel: roomName
     property Item ccuLabel: ccu
     property Item plusBackground: plus
-    property Item cardRow: cards
+    property Item carousel: cards
     property Item card0: c0
     property Item card1: c1
     property Item card2: c2
@@ -19,6 +19,10 @@ Item {
     property Item filterButton: filter
     property Item leaderboardButton: leaderboard
     property Item settingsButton: settings
+    property Item feedbackButton: feedback
+    property Item legalBadge: legal
+    property Item previousButton: previous
+    property Item nextButton: next
     width: 1334
     height: 750
 
@@ -78,17 +82,52 @@ Item {
             }
         }
 
-        Row {
+        UiButton {
+            id: feedback
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing * 2
+            anchors.top: parent.top
+            anchors.topMargin: 12
+            width: 84; height: 84
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Icons/Feedback.svg"
+        }
+
+        // The cards stand on a circle seen edge-on: the screen places them as the carousel turns, the front one
+        // whole and on top, the others smaller and shaded. A drag anywhere over them turns it.
+        Item {
             id: cards
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
-            anchors.topMargin: 108
-            spacing: Theme.spacing * 2
+            anchors.topMargin: 100
+            width: parent.width / scale
+            height: c0.height
             scale: 0.84
             transformOrigin: Item.Top
             TableCard { id: c0 }
             TableCard { id: c1 }
             TableCard { id: c2 }
+        }
+        UiButton {
+            id: previous
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: -556
+            y: cards.y + cards.height * cards.scale / 2 - height / 2
+            width: 76; height: 76
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Lobby/ArrowLeft.svg"
+        }
+        UiButton {
+            id: next
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: 556
+            y: previous.y
+            width: 76; height: 76
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Lobby/ArrowRight.svg"
         }
 
         UiButton {
@@ -101,6 +140,18 @@ Item {
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
             icon: "Art/Icons/Settings.svg"
+            // A mark while the terms or the privacy policy have changed.
+            Rectangle {
+                id: legal
+                visible: false
+                anchors.right: parent.right
+                anchors.top: parent.top
+                width: 24; height: 24
+                radius: 12
+                color: "#d9463a"
+                border.color: Theme.ivory
+                border.width: 2
+            }
         }
         UiButton {
             id: leaderboard

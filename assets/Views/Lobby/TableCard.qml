@@ -5,6 +5,8 @@ import Widgets
 Item {
     id: card
     property bool plusLook: false
+    // How far back on the carousel the card stands: 0 in front, 1 farthest back.
+    property real shade: 0
     property Item stakeLabel: stake
     property Item safeInfo: safe
     property Item safeLabel: safeAmount
@@ -115,5 +117,14 @@ Item {
             wrapMode: Text.NoWrap
             text: ""
         }
+    }
+
+    // Cards further back sink into the dark.
+    Rectangle {
+        anchors.fill: panel
+        radius: Theme.panelRadius
+        color: "#000000"
+        opacity: card.shade * 0.45
+        visible: opacity > 0
     }
 }

@@ -9,6 +9,7 @@ Item {
     property bool hasOpenCloseAnim: true
     property Item titleText: title
     property Item vuredTimeText: time
+    property Item carousel: cards
     property Item card0: c0
     property Item card1: c1
     property Item card2: c2
@@ -19,6 +20,9 @@ Item {
     property Item backButton: back
     property Item infoButton: info
     property Item tutorialButton: tutorial
+    property Item settingsButton: settings
+    property Item leaderboardButton: leaderboard
+    property Item feedbackButton: feedback
     property Item previousButton: previous
     property Item nextButton: next
     width: 1334
@@ -109,12 +113,15 @@ Item {
             }
         }
 
-        Row {
+        // The cards stand on a circle seen edge-on: the screen places them as the carousel turns, the front one
+        // whole and on top. A drag anywhere over them turns it.
+        Item {
             id: cards
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: timeHolder.bottom
             anchors.topMargin: Theme.spacing * 1.5
-            spacing: Theme.spacing * 2
+            width: parent.width / scale
+            height: c0.height
             scale: 0.96
             transformOrigin: Item.Top
             VuredRoomCard { id: c0 }
@@ -124,9 +131,9 @@ Item {
 
         UiButton {
             id: previous
-            anchors.right: cards.left
-            anchors.rightMargin: Theme.spacing
-            anchors.verticalCenter: cards.verticalCenter
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: -560
+            y: cards.y + cards.height * cards.scale / 2 - height / 2
             width: 84; height: 84
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
@@ -134,9 +141,9 @@ Item {
         }
         UiButton {
             id: next
-            anchors.left: cards.right
-            anchors.leftMargin: Theme.spacing
-            anchors.verticalCenter: cards.verticalCenter
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: 560
+            y: previous.y
             width: 84; height: 84
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
@@ -165,22 +172,54 @@ Item {
             }
         }
 
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing * 2
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spacing + 6
+            spacing: Theme.spacing
+            UiButton {
+                id: settings
+                width: 84; height: 84
+                sprite: "Art/Lobby/RoundGold.svg"
+                pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+                icon: "Art/Icons/Settings.svg"
+                // A mark while the terms or the privacy policy have changed.
+                Rectangle {
+                    id: legal
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    width: 24; height: 24
+                    radius: 12
+                    color: "#d9463a"
+                    border.color: Theme.ivory
+                    border.width: 2
+                }
+            }
+            UiButton {
+                id: feedback
+                width: 84; height: 84
+                sprite: "Art/Lobby/RoundGold.svg"
+                pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+                icon: "Art/Icons/Feedback.svg"
+            }
+        }
+        UiButton {
+            id: leaderboard
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing * 2
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spacing + 6
+            width: 84; height: 84
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Icons/Leaderboard.svg"
+        }
+
         Rectangle {
             id: friends
             width: 1; height: 1
             color: "transparent"
-        }
-        Rectangle {
-            id: legal
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.spacing * 2
-            anchors.top: parent.top
-            anchors.topMargin: 110
-            width: 24; height: 24
-            radius: 12
-            color: "#d9463a"
-            border.color: Theme.ivory
-            border.width: 2
         }
 
         // A note at the foot of the screen while the server looks for a table; the cards stay pressable.

@@ -5,6 +5,8 @@ import Widgets
 Item {
     id: card
     property bool front: false
+    // How far back on the carousel the card stands: 0 in front, 1 farthest back.
+    property real shade: 0
     property Item betText: bet
     property Item minText: minRow.value
     property Item maxText: maxRow.value
@@ -14,8 +16,6 @@ Item {
     property Item fillTableButton: fill
     width: 340
     height: 420
-    scale: front ? 1.0 : 0.92
-    opacity: front ? 1.0 : 0.85
 
     Rectangle {
         anchors.fill: parent
@@ -131,5 +131,15 @@ Item {
         visible: false
         width: 1
         height: 1
+    }
+
+    // Cards further back sink into the dark.
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: Theme.shadowOffset
+        radius: Theme.panelRadius
+        color: "#000000"
+        opacity: card.shade * 0.45
+        visible: opacity > 0
     }
 }

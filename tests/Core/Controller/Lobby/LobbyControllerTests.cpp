@@ -1,7 +1,12 @@
 #include "Core/Contexts/BaseContext.h"
+#include "Core/Controller/Concrete/Feedback/FeedbackController.h"
+#include "Core/Controller/Concrete/Hud/HudController.h"
+#include "Core/Controller/Concrete/Leaderboard/LeaderboardController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyController.h"
+#include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Rooms/TableFilter.h"
@@ -9,6 +14,7 @@
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
+#include "Core/Service/Tracking/LocalTrackingService.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 
@@ -48,12 +54,65 @@ public:
     std::vector<int> Shown;
 };
 
+/// Stands for a screen or panel that the lobby opens, with the open data it takes.
+template <class Key, class Data = void> class StandIn final : public DisposableBaseController<Data>, public Key
+{
+public:
+    StandIn(const std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator>& locator, Handle<IContext> context,
+            ViewName name, bool widget = false) :
+        DisposableBaseController<Data>(locator, std::move(context)), _name(name), _widget(widget)
+    {}
+    bool IsWidget() const override { return _widget; }
+    const std::optional<Data>& OpenData() const
+        requires(!std::is_void_v<Data>)
+    {
+        return this->ControllerOpenData;
+    }
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override
+    {
+        co_return co_await this->ViewGenerator->template GetViewFromTop<IView>(_name);
+    }
+    void OnViewLoaded() override {}
+    void OnViewUnloadStarted() override {}
+
+private:
+    ViewName _name;
+    bool _widget;
+};
+
+class RecordingTracking final : public ITrackService
+{
+public:
+    void Track(AnalyticsEvent event) override
+    {
+        Events.push_back(Format("{0}/{1}/{2}/{3}/{4}/{5}", event.Counter, event.Kingdom, event.Phylum, event.Class,
+                                event.Family, event.Genus));
+    }
+    std::vector<std::string> Events;
+};
+
+/// The page the lobby was opened from.
+class MainPage final : public ITrackable
+{
+public:
+    std::string TrackingName() const override { return "main"; }
+};
+
 class LobbyContext final : public BaseContext
 {
 public:
     explicit LobbyContext(std::shared_ptr<ServiceLocatorType> locator) : BaseContext(std::move(locator))
     {
-        Add<ILobbyController>(New<LobbyController>(ServiceLocator, Handle<IContext>(this)));
+        const Handle<IContext> self(this);
+        Add<ILobbyController>(New<LobbyController>(ServiceLocator, self));
+        Add<IHudController>(New<StandIn<IHudController>>(ServiceLocator, self, ViewName::HudView, true));
+        Add<IFriendsController>(New<StandIn<IFriendsController>>(ServiceLocator, self, ViewName::FriendsView));
+        Add<ILeaderboardController>(New<StandIn<ILeaderboardController>>(ServiceLocator, self, ViewName::Leaderboard));
+        Add<ISettingsController>(
+            New<StandIn<ISettingsController, SettingsControllerData>>(ServiceLocator, self, ViewName::SettingsView));
+        Add<IFeedbackController>(New<StandIn<IFeedbackController>>(ServiceLocator, self, ViewName::FeedbackView));
     }
     Task<> ShowMain(ContextType) override { return Task<>::Completed(); }
 };
@@ -70,9 +129,14 @@ protected:
         MasterBound->Add<IRoomsService>(Rooms);
         MasterBound->Add<ITableFilter>(Filter);
         MasterBound->Add<ITimingManager>(Timing);
+        MasterBound->Add<ITrackService>(Tracking);
+        MasterBound->Add<ILocalTrackingService>(Pages);
+        MasterBound->Add<FeedbackModel>(Feedback);
         Popups = New<BasicPopupManager>(MasterBound);
         MasterBound->Add<IBasicPopupManager>(Popups);
         Views->Makers[ViewName::LobbyView] = [] { return New<FakeLobbyView>(); };
+        // The lobby screens come in behind the curtain.
+        PlayCurtainByItself();
         Remote->Connected.Raise();
         User->UserId = "77";
         User->SetChips(5'000);
@@ -125,6 +189,9 @@ protected:
     std::shared_ptr<TweenTimingManager> Timing = New<TweenTimingManager>();
     std::shared_ptr<RoomsService> Rooms = New<RoomsService>(Requests, Remote, Timing, User);
     std::shared_ptr<TableFilter> Filter = New<TableFilter>();
+    std::shared_ptr<RecordingTracking> Tracking = New<RecordingTracking>();
+    std::shared_ptr<LocalTrackingService> Pages = New<LocalTrackingService>();
+    std::shared_ptr<FeedbackModel> Feedback = New<FeedbackModel>();
     std::shared_ptr<BasicPopupManager> Popups;
     RoomModelPtr Room;
     std::shared_ptr<LobbyContext> Context;
@@ -282,6 +349,65 @@ TEST_F(LobbyControllerTest, AnyOtherKickIsExplainedOnEnteringAndThenForgotten)
     EXPECT_TRUE(popup->Right.Present);
     EXPECT_EQ(Game->KickReason, KickReason::None);
     EXPECT_TRUE(Game->LastWinnerName.empty());
+}
+
+TEST_F(LobbyControllerTest, TheSharedButtonsTogglePanelsOpenSettingsAndFeedbackAndTrackUnderTheScreensName)
+{
+    const auto main = New<MainPage>();
+    Pages->PageOpened(main);
+    Context->Open<IHudController>();
+    Settle();
+    const auto lobby = Enter();
+    EXPECT_EQ(Pages->GetActivePath(2), "main/classic_room") << "the screen is a page of its own";
+    const std::string genus = User->Genus();
+
+    lobby->OnFriendButtonPressed();
+    Settle();
+    EXPECT_TRUE(Context->IsOpen<StandIn<IFriendsController>>());
+    lobby->OnLeaderboardButtonPressed();
+    Settle();
+    EXPECT_FALSE(Context->IsOpen<StandIn<IFriendsController>>()) << "one panel at a time";
+    EXPECT_TRUE(Context->IsOpen<StandIn<ILeaderboardController>>());
+    lobby->OnLeaderboardButtonPressed();
+    Settle();
+    EXPECT_FALSE(Context->IsOpen<StandIn<ILeaderboardController>>()) << "a second press closes it";
+    EXPECT_EQ(Tracking->Events, (std::vector<std::string>{"click/classic_room/friend_list///" + genus,
+                                                          "click/classic_room/top_25///" + genus}))
+        << "only an opening is tracked";
+
+    Tracking->Events.clear();
+    lobby->OnSettingsButtonPressed();
+    Settle();
+    const auto settings =
+        As<StandIn<ISettingsController, SettingsControllerData>>(Context->Find(typeid(ISettingsController)));
+    ASSERT_TRUE(settings->OpenData());
+    EXPECT_TRUE(settings->OpenData()->IsLogoutButtonEnabled);
+    Context->Close<ISettingsController>();
+
+    lobby->OnFriendButtonPressed();
+    Settle();
+    lobby->OnFeedbackButtonPressed();
+    Settle();
+    EXPECT_EQ(Feedback->Origin, "menu");
+    EXPECT_FALSE(Context->IsOpen<StandIn<IFriendsController>>());
+    EXPECT_TRUE(Context->IsOpen<StandIn<IFeedbackController>>());
+    EXPECT_EQ(Tracking->Events.front(), "click/classic_room/settings///" + genus);
+    EXPECT_EQ(Tracking->Events.back(), "click/main/feedback/click/" + genus + "/")
+        << "feedback: the parent page, the genus as the family";
+    Context->Close<IFeedbackController>();
+    Settle();
+
+    // The top bar was up before the lobby and stays behind it: the back key is the lobby's.
+    Requests->Take();
+    AppEvents->AndroidBack().Raise();
+    EXPECT_EQ(Sent("1018"), 1);
+
+    lobby->OnLeaderboardButtonPressed();
+    Settle();
+    Context->Close<ILobbyController>();
+    Settle();
+    EXPECT_FALSE(Context->IsOpen<StandIn<ILeaderboardController>>()) << "hiding the lobby closes its panels";
+    EXPECT_EQ(View(), nullptr) << "and lets its view go";
 }
 
 } // namespace

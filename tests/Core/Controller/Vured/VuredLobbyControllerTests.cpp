@@ -138,7 +138,20 @@ protected:
     {
         Context->Open<IVuredLobbyController>();
         Settle();
+        // The lobby comes in behind the curtain; it is up once the curtain has come down.
+        if (Curtain->GetState() == ITransitionController::State::Opening) {
+            EndCurtainOpen();
+            Settle();
+        }
         return Views->Last<FakeVuredLobbyView>(ViewName::VuredLobbyView);
+    }
+    /// Lifts the curtain that the lobby's opening lowered.
+    void LiftCurtain()
+    {
+        if (Curtain->GetState() == ITransitionController::State::Closing) {
+            EndCurtainClose();
+            Settle();
+        }
     }
     bool TutorialOpen() const { return Views->Last(ViewName::VuredTutorialView) != nullptr; }
 
@@ -166,11 +179,15 @@ TEST_F(VuredLobbyTest, ShowsEveryTableWithTheOneThatSuitsTheBalanceInFrontAndThe
 TEST_F(VuredLobbyTest, TheTutorialOpensByItselfOnTheFirstVisitOnly)
 {
     Open();
+    LiftCurtain();
     EXPECT_TRUE(TutorialOpen());
     EXPECT_TRUE(Prefs->GetBool(VuredLobbyController::TutorialShownKey, false));
     Context->Close<IVuredTutorialController>();
     Context->Close<IVuredLobbyController>();
     Settle();
+    EndCurtainOpen();
+    Settle();
+    LiftCurtain();
     Open();
     Settle();
     EXPECT_FALSE(TutorialOpen());
@@ -218,7 +235,11 @@ TEST_F(VuredLobbyTest, FollowsMatchmakingAndClosesWhenTheModeIsLeft)
     EXPECT_TRUE(Context->IsOpen<VuredLobbyController>()) << "the screen waits for the answer";
     Vured->Reset();
     Settle();
+    EXPECT_TRUE(Context->IsOpen<VuredLobbyController>()) << "the lobby goes behind the curtain";
+    EndCurtainOpen();
+    Settle();
     EXPECT_FALSE(Context->IsOpen<VuredLobbyController>());
+    LiftCurtain();
 }
 
 TEST_F(VuredLobbyTest, ANewGameFromTheEndPopupPlaysByItselfAfterTheTransitionWithoutTheTutorial)
@@ -242,6 +263,8 @@ TEST_F(VuredLobbyTest, ANewGameWhoseCurtainIsAlreadyGonePlaysAsSoonAsTheLobbyIsU
 {
     Vured->ShouldStartMatchmaking = true;
     const auto view = Open();
+    EXPECT_TRUE(view->AutoPlays.empty()) << "the lobby's own curtain still covers it";
+    LiftCurtain();
     EXPECT_THAT(view->AutoPlays, ElementsAre(1));
     EXPECT_FALSE(Vured->ShouldStartMatchmaking);
 }

@@ -29,6 +29,10 @@ public:
     void OnInfoButtonPressed() override { Heard.push_back("info"); }
     void OnTutorialButtonPressed() override { Heard.push_back("tutorial"); }
     void OnFillTableButtonPressed() override { Heard.push_back("fill"); }
+    void OnFriendButtonPressed() override { Heard.push_back("friends"); }
+    void OnLeaderboardButtonPressed() override { Heard.push_back("leaderboard"); }
+    void OnSettingsButtonPressed() override { Heard.push_back("settings"); }
+    void OnFeedbackButtonPressed() override { Heard.push_back("feedback"); }
 
     std::vector<std::string> Heard;
 };

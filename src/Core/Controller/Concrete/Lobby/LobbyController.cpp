@@ -1,8 +1,6 @@
 #include "Core/Controller/Concrete/Lobby/LobbyController.h"
 
 #include "Core/Contexts/IContext.h"
-#include "Core/Controller/Concrete/Leaderboard/LeaderboardController.h"
-#include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
@@ -43,12 +41,10 @@ int Wrap(int value, int count)
 } // namespace
 
 LobbyController::LobbyController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
-    BaseController(serviceLocator, std::move(context)), _userModel(serviceLocator->Get<UserModel>()),
-    _currentRoomModel(serviceLocator->Get<CurrentRoomModel>()), _tableFilter(serviceLocator->Get<ITableFilter>()),
-    _timingManager(serviceLocator->Get<ITimingManager>()), _activeGameModel(serviceLocator->Get<ActiveGameModel>()),
-    _requestService(serviceLocator->Get<IRequestService>()),
-    _basicPopupManager(serviceLocator->Get<IBasicPopupManager>()), _trackService(serviceLocator->Get<ITrackService>()),
-    _roomsService(serviceLocator->Get<IRoomsService>()), _sessionService(serviceLocator->Get<ISessionService>())
+    BaseLobbyController(serviceLocator, std::move(context)), _currentRoomModel(serviceLocator->Get<CurrentRoomModel>()),
+    _tableFilter(serviceLocator->Get<ITableFilter>()), _timingManager(serviceLocator->Get<ITimingManager>()),
+    _activeGameModel(serviceLocator->Get<ActiveGameModel>()), _requestService(serviceLocator->Get<IRequestService>()),
+    _basicPopupManager(serviceLocator->Get<IBasicPopupManager>()), _roomsService(serviceLocator->Get<IRoomsService>())
 {
     ViewName = Core::ViewName::LobbyView;
 }
@@ -64,14 +60,6 @@ std::string LobbyController::TrackingName() const
     return LobbyTrackingName(_currentRoomModel->SpecialRoomType);
 }
 
-void LobbyController::Track(AnalyticsEvent event) const
-{
-    if (!_trackService)
-        return;
-    event.Genus = _userModel->Genus();
-    _trackService->Track(std::move(event));
-}
-
 std::string LobbyController::PlayerCountText() const
 {
     return Util::LocalizedFormat("players_count", Util::ChipFormat(_currentRoomModel->Users));
@@ -79,12 +67,13 @@ std::string LobbyController::PlayerCountText() const
 
 void LobbyController::OnViewLoaded()
 {
+    BaseLobbyController::OnViewLoaded();
     const auto view = ViewAs<ILobbyView>();
     if (!view)
         return;
-    if (_sessionService) {
-        _sessionService->SetLobbyState(LobbyState::Default);
-        _sessionService->SetLobbyBeforeGame(LobbyState::Default);
+    if (SessionService) {
+        SessionService->SetLobbyState(LobbyState::Default);
+        SessionService->SetLobbyBeforeGame(LobbyState::Default);
     }
     view->SetListener(Handle<ILobbyListener>(this));
 
@@ -92,7 +81,7 @@ void LobbyController::OnViewLoaded()
     _currentRoomModel->OnTablesUpdated.Add(this, &LobbyController::OnTablesUpdated);
     _currentRoomModel->OnLeaveRoom.Add(this, &LobbyController::OnLeaveRoom);
     _currentRoomModel->OnFilterOptionsChanged.Add(this, &LobbyController::OnFilterOptionsChanged);
-    _userModel->OnChipsUpdated.Add(this, &LobbyController::OnChipsUpdated);
+    User->OnChipsUpdated.Add(this, &LobbyController::OnChipsUpdated);
     _roomsService->OnTableClosed().Add(this, &LobbyController::RefreshRoom);
     Platform::Get<Platform::Localization>().OnLanguageChanged.Add(this, &LobbyController::OnLanguageChanged);
 
@@ -109,13 +98,13 @@ void LobbyController::OnViewLoaded()
 void LobbyController::OnViewUnloadStarted()
 {
     StopRefresh();
-    if (_sessionService)
-        _sessionService->SetLobbyState(LobbyState::None);
+    if (SessionService)
+        SessionService->SetLobbyState(LobbyState::None);
     _tableFilter->OnFilterApplied().RemoveAll(this);
     _currentRoomModel->OnTablesUpdated.RemoveAll(this);
     _currentRoomModel->OnLeaveRoom.RemoveAll(this);
     _currentRoomModel->OnFilterOptionsChanged.RemoveAll(this);
-    _userModel->OnChipsUpdated.RemoveAll(this);
+    User->OnChipsUpdated.RemoveAll(this);
     _roomsService->OnTableClosed().RemoveAll(this);
     Platform::Get<Platform::Localization>().OnLanguageChanged.RemoveAll(this);
 }
@@ -123,7 +112,7 @@ void LobbyController::OnViewUnloadStarted()
 void LobbyController::OnRoomIndexChanged(int roomIndex)
 {
     _retryCount = 0;
-    if (_userModel->UserId && _activeGameModel->GetPlayerFromUserId(*_userModel->UserId))
+    if (User->UserId && _activeGameModel->GetPlayerFromUserId(*User->UserId))
         return;
     const RoomList rooms = _roomsService->GetRooms(_roomsService->SelectedItemType());
     if (roomIndex < 0 || roomIndex >= static_cast<int>(rooms.size()) || !rooms[static_cast<std::size_t>(roomIndex)])
@@ -131,13 +120,13 @@ void LobbyController::OnRoomIndexChanged(int roomIndex)
     _currentRoomIndex = roomIndex;
     _activeRoom = rooms[static_cast<std::size_t>(roomIndex)];
     if (_activeRoom->FilterOptions)
-        _activeRoom->SetBetOptionIndexByUserChips(_userModel->Chips());
+        _activeRoom->SetBetOptionIndexByUserChips(User->Chips());
 
     const auto view = ViewAs<ILobbyView>();
     if (view) {
-        const std::string firstName = _userModel->FirstName.value_or("");
+        const std::string firstName = User->FirstName.value_or("");
         const std::string displayName =
-            firstName.empty() ? _userModel->Username.value_or("") : firstName + " " + _userModel->LastName.value_or("");
+            firstName.empty() ? User->Username.value_or("") : firstName + " " + User->LastName.value_or("");
         view->SetLobbyParameters(Util::LocalizedFormat("players_count", Util::ChipFormat(_activeRoom->Users)),
                                  displayName, _activeRoom->RoomType());
         view->OpenAvailableRoom();
@@ -219,7 +208,7 @@ void LobbyController::OnSitRequested(int /*seatIndex*/, const std::shared_ptr<Ta
 {
     if (!table)
         return;
-    if (_userModel->Chips() < table->GameCost) {
+    if (User->Chips() < table->GameCost) {
         Track({.Counter = "sit", .Kingdom = TrackingName(), .Phylum = "failure", .Class = "not_enough_chip"});
         ShowNotEnoughChipsPopup();
         return;
@@ -303,7 +292,7 @@ void LobbyController::OnChipsUpdated()
     // Without an active room (the room was not among the rooms of the selected kind) there is nothing to refresh.
     if (!_activeRoom)
         return;
-    if (_activeRoom->MaxChips == -1 || _userModel->Chips() <= _activeRoom->MaxChips)
+    if (_activeRoom->MaxChips == -1 || User->Chips() <= _activeRoom->MaxChips)
         OnRoomIndexChanged(_currentRoomIndex);
     else
         ShowTooGoodPopup();
@@ -374,23 +363,6 @@ void LobbyController::OnScrollIndexChanged(int previousIndex, int newIndex, cons
 void LobbyController::OnProfileRequested(const std::string& /*userId*/)
 {
     // Player profiles are not part of this lobby yet.
-}
-
-void LobbyController::OnLeaderboardButtonPressed()
-{
-    const auto context = Context.Lock();
-    if (!context)
-        return;
-    if (context->IsOpen<LeaderboardController>())
-        context->Close<ILeaderboardController>();
-    else
-        context->Open<ILeaderboardController>();
-}
-
-void LobbyController::OnSettingsButtonPressed()
-{
-    if (const auto context = Context.Lock())
-        context->Open<ISettingsController>(SettingsControllerData{.IsLogoutButtonEnabled = true});
 }
 
 } // namespace Quadrel::Core

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
+#include "Core/Controller/Concrete/Lobby/BaseLobbyController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
 #include "Core/Controller/IBackButtonClickable.h"
-#include "Core/Service/Tracking/ITrackService.h"
 #include "Core/View/Interface/Lobby/LobbyView.h"
 #include "Runtime/TimeSpan.h"
 
@@ -14,14 +13,12 @@ class CurrentRoomModel;
 class IBasicPopupManager;
 class IRequestService;
 class IRoomsService;
-class ISessionService;
 class ITableFilter;
 class ITimingManager;
-class UserModel;
 
 /// A room's table list: keeps the room's tables fresh from the game server while the screen is up, fills a room
 /// without open tables with placeholders, and turns a tap on a free seat into joining or creating a table.
-class LobbyController final : public BaseController<>,
+class LobbyController final : public BaseLobbyController,
                               public ILobbyController,
                               public ILobbyListener,
                               public IBackButtonClickable
@@ -33,8 +30,6 @@ public:
 
     LobbyController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
 
-    bool IsOpaque() const override { return true; }
-    bool IsSuperior() const override { return true; }
     void OnDisconnected() override { StopRefresh(); }
     void OnAndroidBack() override { OnBackButtonPressed(); }
 
@@ -43,18 +38,14 @@ public:
     void OnPlayNowButtonPressed() override;
     void OnCreateTableButtonPressed() override;
     void OnFilterTableButtonPressed() override;
-    void OnFriendButtonPressed() override {}
-    void OnFeedbackButtonPressed() override {}
     void OnBackButtonPressed() override;
-    void OnSettingsButtonPressed() override;
-    void OnLeaderboardButtonPressed() override;
     void OnStoreButtonPressed() override {}
     void OnScrollIndexChanged(int previousIndex, int newIndex, const TableCards& cards,
                               const TableList& tables) override;
     void OnRoomIndexChanged(int roomIndex) override;
 
     /// "special_room" or "classic_room", the kingdom of this screen's analytics.
-    std::string TrackingName() const;
+    std::string TrackingName() const override;
     const RoomModelPtr& ActiveRoom() const { return _activeRoom; }
 
 protected:
@@ -77,19 +68,15 @@ private:
     void ShowNotEnoughChipsPopup();
     void ShowTooGoodPopup();
     void LeaveRoom(const char* reason);
-    void Track(AnalyticsEvent event) const;
     std::string PlayerCountText() const;
 
-    std::shared_ptr<UserModel> _userModel;
     std::shared_ptr<CurrentRoomModel> _currentRoomModel;
     std::shared_ptr<ITableFilter> _tableFilter;
     std::shared_ptr<ITimingManager> _timingManager;
     std::shared_ptr<ActiveGameModel> _activeGameModel;
     std::shared_ptr<IRequestService> _requestService;
     std::shared_ptr<IBasicPopupManager> _basicPopupManager;
-    std::shared_ptr<ITrackService> _trackService;
     std::shared_ptr<IRoomsService> _roomsService;
-    std::shared_ptr<ISessionService> _sessionService;
 
     RoomModelPtr _activeRoom;
     int _currentRoomIndex = -1;

@@ -18,6 +18,10 @@ class ISelectRoomController : public virtual Object
 class ILobbyController : public virtual Object
 {};
 
+/// The friends panel that the lobby screens open beside them.
+class IFriendsController : public virtual Object
+{};
+
 /// "special_room" or "classic_room": the page name of a room's table list, the kingdom of its analytics.
 inline std::string LobbyTrackingName(RoomModel::SpecialRoomType roomType)
 {

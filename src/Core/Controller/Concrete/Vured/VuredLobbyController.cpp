@@ -1,7 +1,6 @@
 #include "Core/Controller/Concrete/Vured/VuredLobbyController.h"
 
 #include "Core/Contexts/IContext.h"
-#include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
@@ -13,7 +12,6 @@
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Session/ISessionService.h"
-#include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Vured/IVuredPopupService.h"
 #include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -22,13 +20,11 @@ namespace Quadrel::Core {
 
 VuredLobbyController::VuredLobbyController(const std::shared_ptr<ServiceLocator>& serviceLocator,
                                            Handle<IContext> context) :
-    DisposableBaseController(serviceLocator, std::move(context)), _schedule(serviceLocator->Get<IVuredTimeManager>()),
+    BaseLobbyController(serviceLocator, std::move(context)), _schedule(serviceLocator->Get<IVuredTimeManager>()),
     _popups(serviceLocator->Get<IVuredPopupService>()), _vured(serviceLocator->Get<VuredModel>()),
-    _user(serviceLocator->Get<UserModel>()), _friends(serviceLocator->Get<IFriendsManager>()),
-    _prefs(serviceLocator->Get<IPrefs>()), _tosPp(serviceLocator->Get<TosPpModel>()),
-    _transitions(serviceLocator->Get<ITransitionController>()), _requests(serviceLocator->Get<IRequestService>()),
-    _tracking(serviceLocator->Get<ITrackService>()), _settings(serviceLocator->Get<SettingsModel>()),
-    _session(serviceLocator->Get<ISessionService>())
+    _friends(serviceLocator->Get<IFriendsManager>()), _prefs(serviceLocator->Get<IPrefs>()),
+    _tosPp(serviceLocator->Get<TosPpModel>()), _transitions(serviceLocator->Get<ITransitionController>()),
+    _requests(serviceLocator->Get<IRequestService>()), _settings(serviceLocator->Get<SettingsModel>())
 {
     ViewName = Core::ViewName::VuredLobbyView;
 }
@@ -41,14 +37,15 @@ Task<std::optional<ViewData>> VuredLobbyController::LoadView()
         if (_transitions)
             _transitions->OnTransitionAnimationCompleted().Add(this, &VuredLobbyController::OnTransitionFinished);
         view->SetListener(Handle<IVuredLobbyListener>(this));
-        if (_session)
-            _session->SetLobbyState(LobbyState::Vured);
+        if (SessionService)
+            SessionService->SetLobbyState(LobbyState::Vured);
     }
     co_return data;
 }
 
 void VuredLobbyController::OnViewLoaded()
 {
+    BaseLobbyController::OnViewLoaded();
     _view = ViewAs<IVuredLobbyView>();
     if (!_view)
         return;
@@ -57,8 +54,8 @@ void VuredLobbyController::OnViewLoaded()
             if (_view)
                 _view->OnLanguageChanged();
         });
-    if (_session)
-        _session->SetLobbyBeforeGame(LobbyState::Vured);
+    if (SessionService)
+        SessionService->SetLobbyBeforeGame(LobbyState::Vured);
     if (_schedule)
         _schedule->OnVuredTick().Add(this, &VuredLobbyController::OnVuredTick);
     if (_friends)
@@ -74,11 +71,9 @@ void VuredLobbyController::OnViewLoaded()
 
 void VuredLobbyController::OnViewShown()
 {
-    DisposableBaseController::OnViewShown();
-    if (!_view || !_vured || !_user)
+    BaseLobbyController::OnViewShown();
+    if (!_view || !_vured || !User)
         return;
-    if (const auto context = Context.Lock())
-        context->Open<IHudController>();
     if (_prefs && !_prefs->GetBool(TutorialShownKey, false) && !_vured->ShouldStartMatchmaking) {
         if (const auto context = Context.Lock())
             context->Open<IVuredTutorialController>();
@@ -86,10 +81,10 @@ void VuredLobbyController::OnViewShown()
     }
     const std::vector<VuredTableModel> all = _vured->VuredTables.value_or(std::vector<VuredTableModel>{});
     int count = 0;
-    std::vector<VuredTableModel> shown = VuredHelper::GetEligibleTables(all, _user->Chips(), count);
+    std::vector<VuredTableModel> shown = VuredHelper::GetEligibleTables(all, User->Chips(), count);
     if (count == 0)
         shown = all;
-    _view->UpdateTables(shown, VuredHelper::GetEligibleTableIndexForUser(all, _user->Chips()));
+    _view->UpdateTables(shown, VuredHelper::GetEligibleTableIndexForUser(all, User->Chips()));
     UpdateBadges();
     // After a new game the curtain may already be gone by the time the lobby is up; its end is then not heard.
     if (!_transitions || _transitions->GetState() == ITransitionController::State::Closed)
@@ -98,8 +93,8 @@ void VuredLobbyController::OnViewShown()
 
 void VuredLobbyController::OnViewUnloadStarted()
 {
-    if (_session)
-        _session->SetLobbyState(LobbyState::None);
+    if (SessionService)
+        SessionService->SetLobbyState(LobbyState::None);
     if (_transitions)
         _transitions->OnTransitionAnimationCompleted().Remove(this, &VuredLobbyController::OnTransitionFinished);
     if (_subscribed) {
@@ -128,15 +123,15 @@ void VuredLobbyController::OnTransitionFinished()
 
 void VuredLobbyController::AutoPlay()
 {
-    if (!_view || !_vured || !_user)
+    if (!_view || !_vured || !User)
         return;
     const std::vector<VuredTableModel> all = _vured->VuredTables.value_or(std::vector<VuredTableModel>{});
-    _view->SetAutoPlay(VuredHelper::GetEligibleTableIndexForUser(all, _user->Chips()));
+    _view->SetAutoPlay(VuredHelper::GetEligibleTableIndexForUser(all, User->Chips()));
 }
 
 void VuredLobbyController::OnPlayButtonPressed(std::int64_t tableId)
 {
-    if (!_vured || !_user)
+    if (!_vured || !User)
         return;
     const std::vector<VuredTableModel> all = _vured->VuredTables.value_or(std::vector<VuredTableModel>{});
     const std::optional<VuredTableModel> table = VuredHelper::GetTableById(all, tableId);
@@ -148,7 +143,7 @@ void VuredLobbyController::OnPlayButtonPressed(std::int64_t tableId)
     }
     if (!table)
         return;
-    const std::int64_t chips = _user->Chips();
+    const std::int64_t chips = User->Chips();
     if (VuredHelper::IsUserEligible(*table, chips)) {
         _requests->SendVuredPlayNow(table->Id);
         Track(_vured->ShouldStartMatchmaking ? "game_end_popup" : "risky_lobby", "play_now", *table);
@@ -227,15 +222,12 @@ void VuredLobbyController::UpdateBadges()
 void VuredLobbyController::Track(std::string_view kingdom, std::string_view phylum, const VuredTableModel& table,
                                  std::string_view family)
 {
-    if (!_tracking)
-        return;
-    _tracking->Track({.Counter = "risky",
-                      .Kingdom = std::string(kingdom),
-                      .Phylum = std::string(phylum),
-                      .Class = Runtime::Format("{0}:{1}:{2}", table.Bet, table.MinEntry, table.MaxEntry),
-                      .Family = std::string(family),
-                      .Genus = _user ? _user->Genus() : std::string(),
-                      .Attribute = _vured ? _vured->Id : std::string()});
+    BaseLobbyController::Track({.Counter = "risky",
+                                .Kingdom = std::string(kingdom),
+                                .Phylum = std::string(phylum),
+                                .Class = Runtime::Format("{0}:{1}:{2}", table.Bet, table.MinEntry, table.MaxEntry),
+                                .Family = std::string(family),
+                                .Attribute = _vured ? _vured->Id : std::string()});
 }
 
 } // namespace Quadrel::Core

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
+#include "Core/Controller/Concrete/Lobby/BaseLobbyController.h"
 #include "Core/Controller/Concrete/Vured/VuredScreens.h"
 #include "Core/Controller/IBackButtonClickable.h"
-#include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/View/Interface/Vured/VuredLobbyView.h"
 
 #include <string_view>
@@ -13,24 +12,20 @@ namespace Quadrel::Core {
 class IFriendsManager;
 class IPrefs;
 class IRequestService;
-class ISessionService;
-class ITrackService;
 class ITransitionController;
 class IVuredPopupService;
 class IVuredTimeManager;
 class SettingsModel;
 class TosPpModel;
-class UserModel;
 class VuredModel;
 
 /// The Vured lobby: shows the period's tables with the one that suits the balance in front, sends the requests to
 /// play, cancel and leave, follows matchmaking, and after a hand closed with "new game" asks for a table by itself.
 /// A balance that does not fit the chosen table gets the mode's popups instead of a request.
-class VuredLobbyController final : public DisposableBaseController<>,
+class VuredLobbyController final : public BaseLobbyController,
                                    public IVuredLobbyController,
                                    public IVuredLobbyListener,
-                                   public IBackButtonClickable,
-                                   public ITrackable
+                                   public IBackButtonClickable
 {
 public:
     /// Set once the tutorial has opened by itself.
@@ -38,8 +33,6 @@ public:
 
     VuredLobbyController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
 
-    bool IsOpaque() const override { return true; }
-    bool IsSuperior() const override { return true; }
     std::string TrackingName() const override { return "risky_lobby"; }
 
     void OnPlayButtonPressed(std::int64_t tableId) override;
@@ -70,15 +63,12 @@ private:
     std::shared_ptr<IVuredTimeManager> _schedule;
     std::shared_ptr<IVuredPopupService> _popups;
     std::shared_ptr<VuredModel> _vured;
-    std::shared_ptr<UserModel> _user;
     std::shared_ptr<IFriendsManager> _friends;
     std::shared_ptr<IPrefs> _prefs;
     std::shared_ptr<TosPpModel> _tosPp;
     std::shared_ptr<ITransitionController> _transitions;
     std::shared_ptr<IRequestService> _requests;
-    std::shared_ptr<ITrackService> _tracking;
     std::shared_ptr<SettingsModel> _settings;
-    std::shared_ptr<ISessionService> _session;
     Runtime::SubscriptionId _matchmaking{};
     bool _subscribed = false;
 };

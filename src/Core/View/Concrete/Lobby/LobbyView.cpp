@@ -1,11 +1,13 @@
 #include "Core/View/Concrete/Lobby/LobbyView.h"
 
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Lobby/RadialCarousel.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quadrel::Core {
 
@@ -94,6 +96,11 @@ void LobbyTableCard::SetPlusLook(bool plus)
 void LobbyView::Awake()
 {
     MonoView::Awake();
+    // The carousel first, so that the buttons attached after it lie above its drag area.
+    _carousel = &RadialCarousel::Attach(GetNode(), Field("carousel"));
+    _carousel->Scroll().RotateMultiplier = RotateMultiplier;
+    _carousel->Scroll().VelocityMultiplier = VelocityMultiplier;
+    _carousel->Scroll().OnIndexChangedEvent.Add(this, &LobbyView::OnCarouselIndexChanged);
     const auto attach = [this](const char* field, void (ILobbyListener::*report)()) {
         auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
         button.AddOnClickListener(Weak(this, [this, report] {
@@ -106,10 +113,26 @@ void LobbyView::Awake()
     _playNow = attach("playNowButton", &ILobbyListener::OnPlayNowButtonPressed);
     _create = attach("createTableButton", &ILobbyListener::OnCreateTableButtonPressed);
     _filter = attach("filterButton", &ILobbyListener::OnFilterTableButtonPressed);
-    if (OptionalField("leaderboardButton"))
-        attach("leaderboardButton", &ILobbyListener::OnLeaderboardButtonPressed);
-    if (OptionalField("settingsButton"))
-        attach("settingsButton", &ILobbyListener::OnSettingsButtonPressed);
+    if (OptionalField("storeButton"))
+        attach("storeButton", &ILobbyListener::OnStoreButtonPressed);
+    for (const auto& [field, report] :
+         {std::pair{"leaderboardButton", &ILobbyButtonsListener::OnLeaderboardButtonPressed},
+          {"settingsButton", &ILobbyButtonsListener::OnSettingsButtonPressed},
+          {"feedbackButton", &ILobbyButtonsListener::OnFeedbackButtonPressed},
+          {"friendsButton", &ILobbyButtonsListener::OnFriendButtonPressed}}) {
+        if (!OptionalField(field))
+            continue;
+        Engine::UiButton::Attach(GetNode(), Field(field)).AddOnClickListener(Weak(this, [this, report] {
+            if (const auto listener = _listener.Lock())
+                (static_cast<ILobbyButtonsListener&>(*listener).*report)();
+        }));
+    }
+    _previous = &Engine::UiButton::Attach(GetNode(), Field("previousButton"));
+    _previous->AddOnClickListener(Weak(this, [this] { _carousel->TurnBy(-1); }));
+    _next = &Engine::UiButton::Attach(GetNode(), Field("nextButton"));
+    _next->AddOnClickListener(Weak(this, [this] { _carousel->TurnBy(1); }));
+    SetVisible(OptionalField("friendsBadge"), false);
+    SetVisible(OptionalField("legalBadge"), false);
     LocalizeButtons();
     for (int index = 0; index < MaxTableViewCount; ++index)
         SetVisible(OptionalField(("card" + std::to_string(index)).c_str()), false);
@@ -138,7 +161,8 @@ void LobbyView::SetTablesStatus(const std::shared_ptr<TableList>& tables)
         QQuickItem* item = OptionalField(("card" + std::to_string(_cards.size())).c_str());
         if (!item)
             break;
-        auto card = New<LobbyTableCard>(GetNode(), *item);
+        // The card's buttons hang under its node on the carousel: a drag that starts on them turns the carousel.
+        auto card = New<LobbyTableCard>(_carousel->AddCard(*item), *item);
         card->OnSitRequested.Add(this, [this](int seat, std::shared_ptr<TableModel> table) {
             if (const auto listener = _listener.Lock())
                 listener->OnSitRequested(seat, table);
@@ -148,8 +172,20 @@ void LobbyView::SetTablesStatus(const std::shared_ptr<TableList>& tables)
                 listener->OnProfileRequested(userId);
         });
         _cards.push_back(std::move(card));
+        _lastScrollIndex = _carousel->CurrentIndex();
     }
     RefreshCards();
+}
+
+void LobbyView::OnCarouselIndexChanged(int index)
+{
+    // Adding the cards turns the carousel too; those moves are nobody's scrolling.
+    if (static_cast<int>(_cards.size()) < MaxTableViewCount || !_tables)
+        return;
+    const int previous = std::exchange(_lastScrollIndex, index);
+    const TableCards cards(_cards.begin(), _cards.end());
+    if (const auto listener = _listener.Lock())
+        listener->OnScrollIndexChanged(previous, index, cards, *_tables);
 }
 
 void LobbyView::RefreshCards()
@@ -157,11 +193,20 @@ void LobbyView::RefreshCards()
     if (!_tables || _tables->empty())
         return;
     const int count = static_cast<int>(_tables->size());
-    for (int index = 0; index < static_cast<int>(_cards.size()); ++index) {
+    const int cards = static_cast<int>(_cards.size());
+    for (int index = 0; index < cards; ++index) {
+        // Card i shows table i (the last table when there are fewer). With more tables than cards, once the carousel
+        // has turned, each card keeps the place round the front that it has: the table in front stays in front.
+        int table = std::min(index, count - 1);
+        if (count > cards && cards > 0) {
+            const int front = _lastScrollIndex;
+            int position = front - 1 + (((index - (front - 1)) % cards) + cards) % cards;
+            table = ((position % count) + count) % count;
+        }
         const auto& card = _cards[index];
         SetVisible(card->Item(), true);
         card->ResetSeatImages();
-        card->ShowTable((*_tables)[std::min(index, count - 1)]);
+        card->ShowTable((*_tables)[table]);
         card->SetPlusLook(_roomType == RoomModel::SpecialRoomType::Plus);
     }
 }
@@ -179,7 +224,17 @@ void LobbyView::SetRoom(std::int32_t roomId)
 
 void LobbyView::OpenAvailableRoom()
 {
-    SetVisible(OptionalField("cardRow"), true);
+    SetVisible(OptionalField("carousel"), true);
+}
+
+void LobbyView::UpdateBadges(std::int64_t onlineFriends, bool legalUpdated)
+{
+    // The friends badge counts the friends online beside a friends button; without one there is nothing to mark.
+    const bool friends = OptionalField("friendsButton") && onlineFriends > 0;
+    SetVisible(OptionalField("friendsBadge"), friends);
+    if (friends)
+        SetText(OptionalField("friendsBadgeLabel"), std::to_string(onlineFriends));
+    SetVisible(OptionalField("legalBadge"), legalUpdated);
 }
 
 void LobbyView::OnLanguageChanged(const std::string& playerCountText)

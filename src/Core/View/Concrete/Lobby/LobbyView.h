@@ -53,21 +53,28 @@ private:
     std::array<Seat, MaxSeats> _seats;
 };
 
-/// A room's screen: the room's name and players online, three recycled table cards showing its tables, and the
-/// lobby's buttons. Fields of its QML: `roomNameLabel`, `ccuLabel`, `plusBackground`, `cardRow`, `card0`..`card2`,
-/// and the UiButtons `backButton`, `playNowButton`, `createTableButton` and `filterButton`.
+class RadialCarousel;
+
+/// A room's screen: the room's name and players online, three recycled table cards turning on a carousel over its
+/// tables, and the lobby's buttons. Fields of its QML: `roomNameLabel`, `ccuLabel`, `plusBackground`, `carousel`
+/// (the cards' parent, which catches the drags), `card0`..`card2`, and the UiButtons `backButton`, `playNowButton`,
+/// `createTableButton`, `filterButton`, `previousButton` and `nextButton`; optionally `leaderboardButton`,
+/// `settingsButton`, `feedbackButton`, `friendsButton`, `storeButton`, and the badges `friendsBadge` (with its
+/// `friendsBadgeLabel`) and `legalBadge`.
 class LobbyView final : public MonoView, public ILobbyView
 {
 public:
     static constexpr int MaxTableViewCount = 3;
+    /// Set on the carousel when the view is made: how far a drag turns it and how far a flick carries on.
+    static constexpr float RotateMultiplier = 3650.0f;
+    static constexpr float VelocityMultiplier = 3.5f;
 
     void SetListener(Handle<ILobbyListener> listener) override { _listener = std::move(listener); }
     void SetLobbyParameters(const std::string& playerCountText, const std::string& userDisplayName,
                             RoomModel::SpecialRoomType roomType) override;
     void SetTablesStatus(const std::shared_ptr<TableList>& tables) override;
     void SetCcu(const std::string& playerCountText) override;
-    /// The friends and legal buttons are not on this screen yet, so there is nothing to mark.
-    void UpdateBadges(std::int64_t /*onlineFriends*/, bool /*legalUpdated*/) override {}
+    void UpdateBadges(std::int64_t onlineFriends, bool legalUpdated) override;
     void SetRoom(std::int32_t roomId) override;
     void OpenAvailableRoom() override;
     void OnLanguageChanged(const std::string& playerCountText) override;
@@ -77,6 +84,11 @@ public:
     Engine::UiButton* PlayNowButton() const { return _playNow.Get(); }
     Engine::UiButton* CreateTableButton() const { return _create.Get(); }
     Engine::UiButton* FilterButton() const { return _filter.Get(); }
+    Engine::UiButton* PreviousButton() const { return _previous.Get(); }
+    Engine::UiButton* NextButton() const { return _next.Get(); }
+    RadialCarousel* Carousel() const { return _carousel.Get(); }
+    /// The carousel index last reported to the listener.
+    int LastScrollIndex() const { return _lastScrollIndex; }
 
 protected:
     void Awake() override;
@@ -84,9 +96,12 @@ protected:
 private:
     void RefreshCards();
     void LocalizeButtons();
+    void OnCarouselIndexChanged(int index);
 
     Handle<ILobbyListener> _listener;
-    Handle<Engine::UiButton> _back, _playNow, _create, _filter;
+    Handle<Engine::UiButton> _back, _playNow, _create, _filter, _previous, _next;
+    Handle<RadialCarousel> _carousel;
+    int _lastScrollIndex = 0;
     std::vector<std::shared_ptr<LobbyTableCard>> _cards;
     std::shared_ptr<TableList> _tables;
     RoomModel::SpecialRoomType _roomType = RoomModel::SpecialRoomType::None;

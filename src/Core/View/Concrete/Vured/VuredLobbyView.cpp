@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Vured/VuredLobbyView.h"
 
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Lobby/RadialCarousel.h"
 #include "Core/View/Interface/Vured/VuredCarousel.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
@@ -71,6 +72,11 @@ void VuredRoomView::SetButtonState(bool play)
 void VuredLobbyView::Awake()
 {
     MonoView::Awake();
+    // The carousel first, so that the buttons attached after it lie above its drag area.
+    _carousel = &RadialCarousel::Attach(GetNode(), Field("carousel"));
+    _carousel->Scroll().RotateMultiplier = RotateMultiplier;
+    _carousel->Scroll().VelocityMultiplier = VelocityMultiplier;
+    _carousel->Scroll().OnIndexChangedEvent.Add(this, &VuredLobbyView::OnScrollIndexChanged);
     const auto attach = [this](const char* field, void (IVuredLobbyListener::*report)()) {
         auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
         button.AddOnClickListener(Weak(this, [this, report] { Report(report); }));
@@ -79,10 +85,21 @@ void VuredLobbyView::Awake()
     _back = attach("backButton", &IVuredLobbyListener::OnBackButtonPressed);
     _info = attach("infoButton", &IVuredLobbyListener::OnInfoButtonPressed);
     _tutorial = attach("tutorialButton", &IVuredLobbyListener::OnTutorialButtonPressed);
+    for (const auto& [field, report] : {std::pair{"settingsButton", &ILobbyButtonsListener::OnSettingsButtonPressed},
+                                        {"leaderboardButton", &ILobbyButtonsListener::OnLeaderboardButtonPressed},
+                                        {"feedbackButton", &ILobbyButtonsListener::OnFeedbackButtonPressed},
+                                        {"friendsButton", &ILobbyButtonsListener::OnFriendButtonPressed}}) {
+        if (!OptionalField(field))
+            continue;
+        Engine::UiButton::Attach(GetNode(), Field(field)).AddOnClickListener(Weak(this, [this, report] {
+            if (const auto listener = _listener.Lock())
+                (static_cast<ILobbyButtonsListener&>(*listener).*report)();
+        }));
+    }
     _previous = &Engine::UiButton::Attach(GetNode(), Field("previousButton"));
-    _previous->AddOnClickListener(Weak(this, [this] { OnScrollIndexChanged(_scrollIndex - 1); }));
+    _previous->AddOnClickListener(Weak(this, [this] { _carousel->TurnBy(-1); }));
     _next = &Engine::UiButton::Attach(GetNode(), Field("nextButton"));
-    _next->AddOnClickListener(Weak(this, [this] { OnScrollIndexChanged(_scrollIndex + 1); }));
+    _next->AddOnClickListener(Weak(this, [this] { _carousel->TurnBy(1); }));
     for (const auto& [field, term] :
          {std::pair{"titleText", "vured_title"}, {"matchMakingText", "vured_matchmaking"}}) {
         if (QQuickItem* item = OptionalField(field))
@@ -107,7 +124,8 @@ void VuredLobbyView::UpdateTables(const std::vector<VuredTableModel>& tables, in
     const int wanted = std::min<int>(static_cast<int>(tables.size()), MaxTableViewCount);
     while (static_cast<int>(_roomViews.size()) < wanted) {
         QQuickItem& item = Field(("card" + std::to_string(_roomViews.size())).c_str());
-        auto card = New<VuredRoomView>(GetNode(), item);
+        // The card's buttons hang under its node on the carousel: a drag that starts on them turns the carousel.
+        auto card = New<VuredRoomView>(_carousel->AddCard(item), item);
         card->OnPlayRequested.Add(this, &VuredLobbyView::OnPlayRequested);
         card->OnCancelRequested.Add(this, [this] { Report(&IVuredLobbyListener::OnPlayCancelButtonPressed); });
         _roomViews.push_back(std::move(card));
@@ -115,13 +133,16 @@ void VuredLobbyView::UpdateTables(const std::vector<VuredTableModel>& tables, in
     while (static_cast<int>(_roomViews.size()) > wanted) {
         if (_currentActiveRoom == _roomViews.back().get())
             _currentActiveRoom = nullptr;
-        _roomViews.back()->Item()->setVisible(false);
         _roomViews.pop_back();
+        _carousel->RemoveLastCard();
     }
     _tableViewCount = wanted;
     FillContent();
-    _scrollIndex = index;
-    ApplyTurn(index, index);
+    // Changing the cards turned the carousel; start from where it stands now, then turn to `index` at once.
+    _scrollIndex = _carousel->CurrentIndex();
+    ApplyTurn(_scrollIndex, _scrollIndex);
+    if (!_roomViews.empty())
+        _carousel->Scroll().MoveToIndexWithNoAnimation(index);
 }
 
 void VuredLobbyView::FillContent()
@@ -135,7 +156,13 @@ void VuredLobbyView::FillContent()
         card.Item()->setVisible(true);
         card.SetTable(_rooms[table]);
     }
-    const bool turns = _rooms.size() > _roomViews.size();
+    ShowArrows();
+}
+
+void VuredLobbyView::ShowArrows()
+{
+    // A second card already stands behind the front one, so two tables turn too; nothing turns while matching.
+    const bool turns = !_isMatchmaking && _rooms.size() > 1;
     _previous->SetActive(turns);
     _next->SetActive(turns);
 }
@@ -162,7 +189,8 @@ void VuredLobbyView::ApplyTurn(int previous, int index)
 
 void VuredLobbyView::OnScrollIndexChanged(int index)
 {
-    if (_isMatchmaking || _roomViews.empty())
+    // Adding and removing cards turns the carousel too; those moves belong to `UpdateTables`.
+    if (_roomViews.empty() || _roomViews.size() != _carousel->CardCount())
         return;
     ApplyTurn(_scrollIndex, index);
     _scrollIndex = index;
@@ -178,7 +206,7 @@ void VuredLobbyView::SetAutoPlay(int index)
     if (_roomViews.empty())
         return;
     Fill(_scrollIndex, index);
-    OnScrollIndexChanged(index);
+    _carousel->Scroll().MoveToIndex(index);
     _currentActiveRoom = _roomViews[static_cast<std::size_t>(VuredCarousel::Wrap(index, _tableViewCount))].get();
     if (_autoPlay)
         _autoPlay->Kill();
@@ -204,9 +232,8 @@ void VuredLobbyView::SetMatchMakingState(bool isActive)
     Field("matchMakingBackground").setVisible(isActive);
     _currentActiveRoom->SetButtonState(!isActive);
     // The cards do not turn while the server looks for a table.
-    const bool turns = !isActive && _rooms.size() > _roomViews.size();
-    _previous->SetActive(turns);
-    _next->SetActive(turns);
+    _carousel->SetInteractable(!isActive);
+    ShowArrows();
 }
 
 void VuredLobbyView::UpdateBadges(int onlineFriends, bool tosPpUpdated)

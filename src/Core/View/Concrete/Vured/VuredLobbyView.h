@@ -41,15 +41,21 @@ private:
     std::optional<VuredTableModel> _table;
 };
 
-/// The Vured lobby: three recycled table cards that turn over the period's tables, the window's countdown, the
-/// matchmaking overlay, and the buttons to leave, read the rules and see the tutorial. Fields of its QML:
-/// `card0`..`card2`, `vuredTimeText`, `matchMakingBackground`, `friendBadge`, `tosPpBadge`, and the UiButtons
-/// `backButton`, `infoButton`, `tutorialButton`, `previousButton` and `nextButton`.
+class RadialCarousel;
+
+/// The Vured lobby: up to three recycled table cards on a carousel that turns over the period's tables, the window's
+/// countdown, the matchmaking overlay, and the buttons to leave, read the rules, see the tutorial and reach the
+/// lobby's panels. Fields of its QML: `carousel` (the cards' parent, which catches the drags), `card0`..`card2`,
+/// `vuredTimeText`, `matchMakingBackground`, `friendBadge`, `tosPpBadge`, and the UiButtons `backButton`,
+/// `infoButton`, `tutorialButton`, `previousButton` and `nextButton`; optionally `settingsButton`,
+/// `leaderboardButton`, `feedbackButton` and `friendsButton`.
 class VuredLobbyView final : public MonoView, public IVuredLobbyView
 {
 public:
     static constexpr int MaxTableViewCount = 3;
     static constexpr int MinTableViewCount = 1;
+    static constexpr float RotateMultiplier = 3650.0f;
+    static constexpr float VelocityMultiplier = 3.5f;
     /// How long the automatic play waits after turning to its card, in seconds.
     static constexpr double AutoPlayDelaySeconds = 0.25;
 
@@ -71,6 +77,8 @@ public:
     Engine::UiButton* BackButton() const { return _back.Get(); }
     Engine::UiButton* NextButton() const { return _next.Get(); }
     Engine::UiButton* PreviousButton() const { return _previous.Get(); }
+    RadialCarousel* Carousel() const { return _carousel.Get(); }
+    int ScrollIndex() const { return _scrollIndex; }
 
 protected:
     void Awake() override;
@@ -89,7 +97,10 @@ private:
     int _scrollIndex = 0;
     VuredRoomView* _currentActiveRoom = nullptr;
     bool _isMatchmaking = false;
+    void ShowArrows();
+
     Handle<Engine::UiButton> _back, _info, _tutorial, _previous, _next;
+    Handle<RadialCarousel> _carousel;
     Platform::TweenHandle _autoPlay;
 };
 

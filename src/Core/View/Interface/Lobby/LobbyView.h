@@ -3,6 +3,7 @@
 #include "Core/Model/Rooms/RoomModel.h"
 #include "Core/Model/Rooms/TableModels.h"
 #include "Core/View/Interface/IView.h"
+#include "Core/View/Interface/Lobby/LobbyButtonsListener.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,8 @@ public:
 
 using TableCards = std::vector<std::shared_ptr<ITableCard>>;
 
-class ILobbyListener : public virtual Object
+/// A room's screen reports its own buttons and taps here; the shared lobby buttons go to the base listener.
+class ILobbyListener : public virtual ILobbyButtonsListener
 {
 public:
     virtual void OnProfileRequested(const std::string& userId) = 0;
@@ -30,11 +32,7 @@ public:
     virtual void OnPlayNowButtonPressed() = 0;
     virtual void OnCreateTableButtonPressed() = 0;
     virtual void OnFilterTableButtonPressed() = 0;
-    virtual void OnFriendButtonPressed() = 0;
-    virtual void OnFeedbackButtonPressed() = 0;
     virtual void OnBackButtonPressed() = 0;
-    virtual void OnSettingsButtonPressed() = 0;
-    virtual void OnLeaderboardButtonPressed() = 0;
     virtual void OnStoreButtonPressed() = 0;
     virtual void OnScrollIndexChanged(int previousIndex, int newIndex, const TableCards& cards,
                                       const TableList& tables) = 0;

@@ -2,6 +2,7 @@
 
 #include "Core/Model/Vured/VuredTableModel.h"
 #include "Core/View/Interface/IView.h"
+#include "Core/View/Interface/Lobby/LobbyButtonsListener.h"
 
 #include <cstdint>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace Quadrel::Core {
 
-class IVuredLobbyListener : public virtual Object
+class IVuredLobbyListener : public virtual ILobbyButtonsListener
 {
 public:
     virtual void OnPlayButtonPressed(std::int64_t tableId) = 0;
