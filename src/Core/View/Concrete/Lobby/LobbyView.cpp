@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Lobby/LobbyView.h"
 
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Lobby/LobbyButtons.h"
 #include "Core/View/Concrete/Lobby/RadialCarousel.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
@@ -115,18 +116,7 @@ void LobbyView::Awake()
     _filter = attach("filterButton", &ILobbyListener::OnFilterTableButtonPressed);
     if (OptionalField("storeButton"))
         attach("storeButton", &ILobbyListener::OnStoreButtonPressed);
-    for (const auto& [field, report] :
-         {std::pair{"leaderboardButton", &ILobbyButtonsListener::OnLeaderboardButtonPressed},
-          {"settingsButton", &ILobbyButtonsListener::OnSettingsButtonPressed},
-          {"feedbackButton", &ILobbyButtonsListener::OnFeedbackButtonPressed},
-          {"friendsButton", &ILobbyButtonsListener::OnFriendButtonPressed}}) {
-        if (!OptionalField(field))
-            continue;
-        Engine::UiButton::Attach(GetNode(), Field(field)).AddOnClickListener(Weak(this, [this, report] {
-            if (const auto listener = _listener.Lock())
-                (static_cast<ILobbyButtonsListener&>(*listener).*report)();
-        }));
-    }
+    AttachLobbyButtons(GetNode(), *this, [this](const char* field) { return OptionalField(field); }, _listener);
     _previous = &Engine::UiButton::Attach(GetNode(), Field("previousButton"));
     _previous->AddOnClickListener(Weak(this, [this] { _carousel->TurnBy(-1); }));
     _next = &Engine::UiButton::Attach(GetNode(), Field("nextButton"));

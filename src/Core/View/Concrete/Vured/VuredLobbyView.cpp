@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Vured/VuredLobbyView.h"
 
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Lobby/LobbyButtons.h"
 #include "Core/View/Concrete/Lobby/RadialCarousel.h"
 #include "Core/View/Interface/Vured/VuredCarousel.h"
 #include "Engine/Buttons/UiButton.h"
@@ -85,17 +86,7 @@ void VuredLobbyView::Awake()
     _back = attach("backButton", &IVuredLobbyListener::OnBackButtonPressed);
     _info = attach("infoButton", &IVuredLobbyListener::OnInfoButtonPressed);
     _tutorial = attach("tutorialButton", &IVuredLobbyListener::OnTutorialButtonPressed);
-    for (const auto& [field, report] : {std::pair{"settingsButton", &ILobbyButtonsListener::OnSettingsButtonPressed},
-                                        {"leaderboardButton", &ILobbyButtonsListener::OnLeaderboardButtonPressed},
-                                        {"feedbackButton", &ILobbyButtonsListener::OnFeedbackButtonPressed},
-                                        {"friendsButton", &ILobbyButtonsListener::OnFriendButtonPressed}}) {
-        if (!OptionalField(field))
-            continue;
-        Engine::UiButton::Attach(GetNode(), Field(field)).AddOnClickListener(Weak(this, [this, report] {
-            if (const auto listener = _listener.Lock())
-                (static_cast<ILobbyButtonsListener&>(*listener).*report)();
-        }));
-    }
+    AttachLobbyButtons(GetNode(), *this, [this](const char* field) { return OptionalField(field); }, _listener);
     _previous = &Engine::UiButton::Attach(GetNode(), Field("previousButton"));
     _previous->AddOnClickListener(Weak(this, [this] { _carousel->TurnBy(-1); }));
     _next = &Engine::UiButton::Attach(GetNode(), Field("nextButton"));
