@@ -1,3 +1,5 @@
+#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Runner/InitializationAdsRunner.h"
 #include "StartedManagerFixture.h"
 
 namespace {
@@ -48,6 +50,38 @@ TEST_F(InitializationFlow, AConfigurationThatCannotBeFetchedIsReportedAndTheSdkS
     ASSERT_TRUE(RunUntil([&] { return !_notices.empty(); }, TimeSpan::FromSeconds(60)));
     EXPECT_THAT(_notices, ElementsAre(HasSubstr("Error requesting configs: ")));
     EXPECT_THAT(_notices[0], HasSubstr(" -"));
+    EXPECT_TRUE(_sdk.CallsOf("start").empty());
+}
+
+/// A configuration request that answers every send with an expired auth session, at once.
+class ExpiredSessionRequest final : public IGetConfigRequest
+{
+public:
+    void Execute(Success, Failure failure, int retryLimit) override
+    {
+        Limits.push_back(retryLimit);
+        failure(RequestFailedResponse(401, "expired", Platform::HttpHeaders{{"error-category", "pbr.auth.expired"}}));
+    }
+    std::vector<int> Limits;
+};
+
+TEST_F(InitializationFlow, AnExpiredSessionIsRefreshedTwiceThenTheStartGivesUp)
+{
+    const auto request = std::make_shared<ExpiredSessionRequest>();
+    const auto runner = New<InitializationAdsRunner>(false);
+    runner->SetGetConfigRequest(request);
+    std::vector<std::string> failures;
+    AdsRunnerShared::Current().MediatorSdkInitializationFinished.Add(
+        [&failures](ZuvaConstants::SDK, const std::string& message, bool) { failures.push_back(message); });
+    runner->Start(New<ZuvaContext>(), "app-1", 42, nullptr, "1.0");
+    ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
+
+    EXPECT_THAT(request->Limits, ElementsAre(2, 2, 2)) << "the first request and two retries";
+    std::vector<bool> forced;
+    for (const auto& call : _sdk.CallsOf("retrieveAuthSession"))
+        forced.push_back(call.Arguments[0].AsBool());
+    EXPECT_THAT(forced, ElementsAre(false, true, true));
+    EXPECT_THAT(failures, ElementsAre("Error requesting configs: expired"));
     EXPECT_TRUE(_sdk.CallsOf("start").empty());
 }
 

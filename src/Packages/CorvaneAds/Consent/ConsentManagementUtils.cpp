@@ -75,9 +75,8 @@ void ConsentManagementUtils::ExecuteConsentManagement(std::function<void()> onCo
     }
     try {
         auto request = std::make_shared<GetConfigRequest>(State().Endpoint, parameters.PlayerId, parameters.AuthToken);
-        request->SendRequest(
-            [onComplete, playerId = parameters.PlayerId](const std::optional<std::string>& text) {
-                const GetConfigResponse response = GetConfigResponse::Parse(text);
+        request->Execute(
+            [onComplete, playerId = parameters.PlayerId](const GetConfigResponse& response) {
                 const InitializationConfiguration initialization =
                     AdEntityMapper::ToInitializationConfiguration(response);
                 EventLogger& logger = EventLogger::Instance();

@@ -96,14 +96,23 @@ void GetConfigRequest::AddCrashData()
     AddToContext(std::string("custom.") + TIME_SINCE_LAST_CRASH_TEXT, NativeInterface::TimeSinceLastCrashMs());
 }
 
+void GetConfigRequest::Execute(IGetConfigRequest::Success getConfigSuccess, IGetConfigRequest::Failure getConfigFailure,
+                               int retryLimit)
+{
+    SendRequest([success = std::move(getConfigSuccess)](
+                    const std::optional<std::string>& text) { success(GetConfigResponse::Parse(text)); },
+                std::move(getConfigFailure), retryLimit);
+}
+
 GetConfigResponse GetConfigResponse::Parse(const std::optional<std::string>& text)
 {
     GetConfigResponse response;
+    response.InitConfig = text;
     if (!text)
         return response;
     Core::Variant value = Core::Json::Deserialize(*text);
     if (Core::VariantMap* object = value.AsDictionary())
-        response.Object = std::move(*object);
+        response.InitConfigDictionary = std::move(*object);
     return response;
 }
 
@@ -154,20 +163,20 @@ void AdEntityMapper::UnableToMap(std::string_view typeName)
 
 InitializationConfiguration AdEntityMapper::ToInitializationConfiguration(const GetConfigResponse& response)
 {
-    if (!response.Object)
+    if (!response.InitConfigDictionary)
         return InitializationConfiguration({}, Implementation::Native, {});
     std::string name;
-    if (const Core::Variant* member = response.Object->Find("name"); member && !member->IsNull())
+    if (const Core::Variant* member = response.InitConfigDictionary->Find("name"); member && !member->IsNull())
         name = member->AsString() ? *member->AsString() : member->ToString();
-    return InitializationConfiguration(std::move(name), Implementation::Native, *response.Object);
+    return InitializationConfiguration(std::move(name), Implementation::Native, *response.InitConfigDictionary);
 }
 
 ConsentManagementConfiguration AdEntityMapper::ToConsentManagementConfiguration(const GetConfigResponse& response)
 {
     using Configuration = ConsentManagementConfiguration;
-    if (!response.Object)
+    if (!response.InitConfigDictionary)
         return Configuration::GetDefaultConfig();
-    const Core::Variant* member = response.Object->Find("cmp_ad_consent");
+    const Core::Variant* member = response.InitConfigDictionary->Find("cmp_ad_consent");
     const Core::VariantMap* parameters = member ? member->AsDictionary() : nullptr;
     if (parameters == nullptr)
         return Configuration::GetDefaultConfig();
@@ -176,7 +185,7 @@ ConsentManagementConfiguration AdEntityMapper::ToConsentManagementConfiguration(
     const Core::Variant* vendor = parameters->Find("cmp_vendor");
     const Core::Variant* enabled = parameters->Find("cmp_enable");
     const Core::Variant* reprompt = parameters->Find("cmp_reprompt");
-    std::optional<DpsMappings> mappings = TryGetDpsMappings(*response.Object);
+    std::optional<DpsMappings> mappings = TryGetDpsMappings(*response.InitConfigDictionary);
     if ((!settingsId && Runtime::IsBlank(defaultSettingsId)) || !vendor || !enabled || !reprompt || !mappings)
         return Configuration::GetDefaultConfig();
 

@@ -5,14 +5,37 @@
 #include "Packages/CorvaneAds/Requests/AdEngineRequest.h"
 #include "Packages/CorvaneCore/Json/Variant.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace Corvane::Ads {
 
+/// The answer to the init-config request: its text as received and, when that is a JSON object, the object.
+struct GetConfigResponse
+{
+    std::optional<std::string> InitConfig;
+    std::optional<Core::VariantMap> InitConfigDictionary;
+
+    /// Never fails: a text that is no JSON object gives no dictionary.
+    static GetConfigResponse Parse(const std::optional<std::string>& text);
+};
+
+/// What the initialisation flow asks for its configuration; a test may hand it a request of its own.
+class IGetConfigRequest
+{
+public:
+    using Success = std::function<void(const GetConfigResponse&)>;
+    using Failure = std::function<void(const RequestFailedResponse&)>;
+
+    virtual ~IGetConfigRequest() = default;
+    /// Exactly one of the two answers.
+    virtual void Execute(Success getConfigSuccess, Failure getConfigFailure, int retryLimit) = 0;
+};
+
 /// Asks the ad decision engine for the ads runtime's init configuration.
-class GetConfigRequest final : public BaseAdEngineRequest
+class GetConfigRequest final : public BaseAdEngineRequest, public IGetConfigRequest
 {
 public:
     static constexpr const char* GET_CONFIG_PATH = "getInitConfig";
@@ -29,17 +52,13 @@ public:
     /// The body those parameters give, then the SDK's crash data.
     GetConfigRequest(AdEngineEndpoint endpoint, const AdEngineRequestParameters& parameters);
 
+    /// The base's send, its answer read as a `GetConfigResponse`; a failure is passed on as it came.
+    void Execute(IGetConfigRequest::Success getConfigSuccess, IGetConfigRequest::Failure getConfigFailure,
+                 int retryLimit) override;
+
 private:
     void AddContexts(bool withDefaults, const UserContext* user, const DravexContext* experiment);
     void AddCrashData();
-};
-
-/// The answer to the init-config request: its text and, when it holds one, its JSON object.
-struct GetConfigResponse
-{
-    std::optional<Core::VariantMap> Object;
-
-    static GetConfigResponse Parse(const std::optional<std::string>& text);
 };
 
 /// The whole top-level configuration, read with typed defaults.

@@ -46,14 +46,15 @@ void InitializationAdsRunner::InitiateConsentManagement(bool forceRefresh, std::
             if (!self)
                 return;
             ConsentManagementParameters& parameters = ConsentManagementParameters::Shared();
-            auto request =
-                std::make_shared<GetConfigRequest>(ConsentManagementUtils::Endpoint(), parameters.PlayerId, token);
-            request->SendRequest(
-                [self, userContext, completion, playerId = parameters.PlayerId](const OptionalText& text) {
+            std::shared_ptr<IGetConfigRequest> request = self->_getConfigRequest;
+            if (!request)
+                request =
+                    std::make_shared<GetConfigRequest>(ConsentManagementUtils::Endpoint(), parameters.PlayerId, token);
+            request->Execute(
+                [self, userContext, completion, playerId = parameters.PlayerId](const GetConfigResponse& response) {
                     if (!self)
                         return;
-                    const GetConfigResponse response = GetConfigResponse::Parse(text);
-                    self->_onReportInitializedConfigAction = [object = response.Object] {
+                    self->_onReportInitializedConfigAction = [object = response.InitConfigDictionary] {
                         ReportInitializedConfig(object);
                     };
                     const InitializationConfiguration initialization =
@@ -67,7 +68,8 @@ void InitializationAdsRunner::InitiateConsentManagement(bool forceRefresh, std::
                                  (self->_nativeLayerDisabled ? "True" : "False"));
                     ConsentManagementUtils::ProcessConsentManagementConfiguration(
                         AdEntityMapper::ToConsentManagementConfiguration(response),
-                        [text, userContext, completion] { completion(text, userContext); }, playerId);
+                        [text = response.InitConfig, userContext, completion] { completion(text, userContext); },
+                        playerId);
                 },
                 [self, userContext, retryAttempts, completion](const RequestFailedResponse& failure) {
                     if (!self)

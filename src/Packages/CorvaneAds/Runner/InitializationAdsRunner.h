@@ -31,6 +31,8 @@ public:
     void OnMediatorSdkInitializationFinished() override;
 
     bool NativeLayerDisabled() const { return _nativeLayerDisabled; }
+    /// The request every later configuration fetch sends in place of a new one.
+    void SetGetConfigRequest(std::shared_ptr<IGetConfigRequest> request) { _getConfigRequest = std::move(request); }
 
 private:
     using Completion = std::function<void(const OptionalText& initConfig, const std::shared_ptr<UserContext>&)>;
@@ -48,6 +50,7 @@ private:
     int _clientId = 0;
     std::shared_ptr<AdClientConfigOptions> _options;
     std::function<void()> _onReportInitializedConfigAction;
+    std::shared_ptr<IGetConfigRequest> _getConfigRequest;
 };
 
 } // namespace Corvane::Ads
