@@ -36,20 +36,6 @@ void ShowRefusal(const std::shared_ptr<IBasicPopupManager>& popups, const std::s
     popups->CreateBasicPopup(builder.Build(), false);
 }
 
-ProductItem OfferWallProduct(std::string id, std::string title)
-{
-    ProductItem item;
-    item.Id = std::move(id);
-    item.Title = std::move(title);
-    item.Description = "store_tapjoy_product_button";
-    item.IsTapjoyOffer = true;
-    item.IsStoreProduct = true;
-    item.Interval = "0";
-    item.Prices = ProductPrice{.USD = "-1", .TRY = "-1", .EUR = "-1"};
-    item.Campaign = Platform::JsonValue("DEFAULT");
-    return item;
-}
-
 std::string LowerCase(std::string_view text)
 {
     std::string lower(text);
@@ -199,9 +185,7 @@ void PurchaseEvent::OnPurchaseFailed(BillingStatus status)
 }
 
 FetchProductsEvent::FetchProductsEvent(StoreServices services) :
-    QueueableWebEvent(services.Web, nullptr), _s(std::move(services)),
-    _chipOffer(OfferWallProduct("TAPJOY_CHIP_OFFER", "store_tapjoy_chip_product_title")),
-    _ticketOffer(OfferWallProduct("TAPJOY_TICKET_OFFER", "store_tapjoy_ticket_product_title"))
+    QueueableWebEvent(services.Web, nullptr), _s(std::move(services))
 {}
 
 void FetchProductsEvent::Execute()
@@ -222,27 +206,9 @@ IWebService::Request FetchProductsEvent::GenerateRequest()
 
 void FetchProductsEvent::OnWebRequestSuccess(FetchProductsResponse response)
 {
-    ProductsData& products = *_s.Products;
-    if (response.Tickets) {
-        products.Tickets = response.TicketProducts();
-        products.Tickets.push_back(_ticketOffer);
-        for (ProductItem& item : products.Tickets)
-            item.IsStoreProduct = true;
-    }
-    if (response.Wheel) {
-        products.WheelProducts = response.Wheel->Products.value_or(std::vector<ProductItem>{});
-        Logger::Info("wheel " + Platform::ToJson(products.WheelProducts));
-    }
-    products.Chips = response.ChipProducts();
-    products.Chips.push_back(_chipOffer);
-    for (ProductItem& item : products.Chips)
-        item.IsStoreProduct = true;
-    products.ChipOffer = response.ChipOffer;
-    products.AutoCampaignOffer = response.AutoCampaign;
-    products.DailyBonusOffer = response.DailyBonusOffer;
-    if (products.DailyBonusOffer && products.DailyBonusOffer->Products && !products.DailyBonusOffer->Products->empty())
-        products.SetDailyBonusOfferProduct(products.DailyBonusOffer->Products->front());
-    products.OnFilledProducts();
+    if (response.Wheel)
+        Logger::Info("wheel " + Platform::ToJson(response.Wheel->Products.value_or(std::vector<ProductItem>{})));
+    _s.Products->Fill(response);
     if (_s.Billing)
         _s.Billing->Initialize();
     OnEventSucceeded();

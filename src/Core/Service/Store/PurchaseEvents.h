@@ -104,8 +104,6 @@ protected:
 
 private:
     StoreServices _s;
-    ProductItem _chipOffer;
-    ProductItem _ticketOffer;
 };
 
 /// The user's payment summary.
