@@ -94,6 +94,19 @@ TEST_F(RoomCommandsTest, OnlyASuccessfulLeaveEmptiesTheRoomsLeaderboardSection)
     EXPECT_EQ(count(LeaderboardType::Daily), 1u);
 }
 
+TEST_F(RoomCommandsTest, AnEnterAnswerThatCannotBeReadStillEndsTheEnterAsRefused)
+{
+    Rooms->SetRooms({Platform::FromJson<RoomData>(R"({"id":3,"name":"Three","betSplit":[5]})").ToRoomModel(true)});
+    CurrentRoom->PendingRoom = Rooms->GetRoomById(3);
+    const Task<JoinRoomResult> entered = Rooms->JoinRoom(3);
+    ASSERT_FALSE(entered.IsCompleted());
+    EXPECT_TRUE(Receive(R"({"command":1001,"msg":[})"));
+    ASSERT_TRUE(entered.IsCompleted());
+    EXPECT_EQ(entered.Result(), JoinRoomResult::GenericError);
+    EXPECT_EQ(CurrentRoom->PendingRoom, nullptr);
+    EXPECT_NE(CurrentRoom->Id, 3);
+}
+
 TEST_F(RoomCommandsTest, TheRoomListRefreshesTheKnownRooms)
 {
     Rooms->SetRooms({Platform::FromJson<RoomData>(R"({"id":3,"name":"Old","betSplit":[5]})").ToRoomModel(true)});
