@@ -63,8 +63,9 @@ Task<bool> SocketService::Connect(std::vector<GameServer> servers)
     const Task<bool> attempt = _connectionTask->GetTask();
     Logger::Info("Connecting to Socket...");
     // A try that the transport refuses while nothing is under way (a list without servers) would never be heard of
-    // again; it ends the attempt as a failed connection.
-    if (!_transportClient->Connect() && _transportClient->TransportState() == ConnectionState::Disconnected)
+    // again; it ends the attempt as a failed connection, unless a failure reported meanwhile has ended it already.
+    if (!_transportClient->Connect() && _connectionTask &&
+        _transportClient->TransportState() == ConnectionState::Disconnected)
         EndAttempt(false);
     return attempt;
 }
