@@ -371,8 +371,12 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
         remote->OnConnected().Add(firebase.get(), [service = firebase.get()] { service->StartFirebase(); });
     common->Add<IEventExecutor>(New<MonoEventExecutor>());
     common->Add<IFpsLogger>(New<FpsLogger>());
+    // No social-network SDK runs on this host: against the sandbox its stand-in signs in as the sandbox accepts.
+    const std::shared_ptr<ScriptedSocialNetworkSdk> socialNetwork =
+        settings.Has(ScriptedSocialNetworkSdk::TokenKeySetting) ? ScriptedSocialNetworkSdk::ForSandbox(settings)
+                                                                : New<ScriptedSocialNetworkSdk>();
     common->Add<IFacebookService>(New<FacebookService>(
-        New<ScriptedSocialNetworkSdk>(), prefs,
+        socialNetwork, prefs,
         FacebookService::Options{
             .GraphUrl = WithoutTrailingSlash(settings.GetString(FacebookService::GraphUrlSetting, "")),
             .AvatarFbAppId = settings.GetString(FacebookService::AvatarAppIdSetting, ""),

@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Preferences/IPrefs.h"
+#include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Utils/Constants.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Platform/Json/Json.h"
@@ -12,8 +13,8 @@ namespace Quadrel::Core {
 
 namespace {
 
-constexpr std::string_view ProfileQuery = "/me?fields=id,name,first_name,last_name,email,payment_mobile_pricepoints";
-constexpr std::string_view FriendsQuery = "me/friends?name&limit=5000&fields=id,name";
+constexpr std::string_view ProfileQuery = ScriptedSocialNetworkSdk::ProfileQuery;
+constexpr std::string_view FriendsQuery = ScriptedSocialNetworkSdk::FriendsQuery;
 
 struct FacebookFriend
 {

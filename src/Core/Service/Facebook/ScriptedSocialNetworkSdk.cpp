@@ -13,6 +13,10 @@ std::shared_ptr<ScriptedSocialNetworkSdk> ScriptedSocialNetworkSdk::ForSandbox(c
     const std::string uid = settings.GetString(UserIdSetting, std::string(DefaultUserId));
     sdk->TokenOnLogin.UserId = uid;
     sdk->TokenOnLogin.TokenString = SignedAccessToken(settings.GetString(TokenKeySetting, ""), uid);
+    // The sign-in reads the profile and the friends next; the sandbox player has no friends on the network.
+    sdk->Graph[std::string(ProfileQuery)] = {.ResultDictionary = std::map<std::string, std::string, std::less<>>{
+                                                 {"id", uid}, {"name", std::string(SandboxPlayerName)}}};
+    sdk->Graph[std::string(FriendsQuery)] = {.RawResult = R"({"data":[]})"};
     return sdk;
 }
 

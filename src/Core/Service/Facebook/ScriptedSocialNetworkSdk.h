@@ -37,8 +37,14 @@ public:
     static constexpr std::string_view TokenKeySetting = "SandboxSocialTokenKey";
     static constexpr std::string_view UserIdSetting = "SandboxSocialUserId";
     static constexpr std::string_view DefaultUserId = "10001";
+    static constexpr std::string_view SandboxPlayerName = "Sandbox Player";
+    /// The graph queries of the sign-in: the player's profile and friends.
+    static constexpr std::string_view ProfileQuery =
+        "/me?fields=id,name,first_name,last_name,email,payment_mobile_pricepoints";
+    static constexpr std::string_view FriendsQuery = "me/friends?name&limit=5000&fields=id,name";
 
-    /// A sign-in that the sandbox accepts: the token is the lower-case hexadecimal HMAC-SHA256 of the social id.
+    /// A sign-in that the sandbox accepts: the token is the lower-case hexadecimal HMAC-SHA256 of the social id, and
+    /// the graph answers with that id's profile and no friends.
     static std::shared_ptr<ScriptedSocialNetworkSdk> ForSandbox(const Platform::Settings& settings);
     static std::string SignedAccessToken(std::string_view key, std::string_view socialUid);
 

@@ -12,6 +12,7 @@
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/LoginWithEmail/ILoginWithEmailService.h"
 #include "Core/Utils/Constants.h"
+#include "Core/Utils/Util.h"
 
 namespace Quadrel::Core {
 
@@ -168,7 +169,7 @@ void FPTEvent::OnReply(const FPTResponse& response, const std::string& endpoint)
     case FPTResponseErrorType::INVALID_FACEBOOK_AUTH_TOKEN: _d.Facebook->Logout(); break;
     default: break;
     }
-    Fail(endpoint, "generic_error");
+    Fail(endpoint, Util::Localized("generic_error"));
 }
 
 void FPTEvent::Fail(const std::string& endpoint, const std::string& message)

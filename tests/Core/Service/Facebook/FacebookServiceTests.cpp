@@ -3,6 +3,7 @@
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Utils/Constants.h"
 #include "Platform/Crypto/Encoding.h"
+#include "Platform/Host/Settings.h"
 #include "Support/LoopTest.h"
 
 #include <gmock/gmock.h>
@@ -77,6 +78,27 @@ TEST_F(FacebookServiceTest, ReadsProfileAndFriendsFromTheGraph)
     EXPECT_THAT(_service->GetRoster(), testing::ElementsAre(7, 9));
     _service->Clear();
     EXPECT_TRUE(_service->GetRoster().empty());
+}
+
+TEST_F(FacebookServiceTest, TheSandboxsStandInSignsInAsItsPlayerAndReadsItsProfileAndNoFriends)
+{
+    Platform::Settings settings;
+    settings.Set(std::string(ScriptedSocialNetworkSdk::TokenKeySetting), std::string("key"));
+    settings.Set(std::string(ScriptedSocialNetworkSdk::UserIdSetting), std::string("10042"));
+    const auto sdk = ScriptedSocialNetworkSdk::ForSandbox(settings);
+    const auto service = New<FacebookService>(sdk, _prefs, FacebookService::Options{});
+    bool initialised = false;
+    service->Init([&] { initialised = true; });
+    RunUntil([&] { return initialised; });
+    EXPECT_EQ(*Outcome([&](auto ok, auto fail) { service->Login(ok, fail); }), nullptr);
+    EXPECT_EQ(service->GetAccessToken(), ScriptedSocialNetworkSdk::SignedAccessToken("key", "10042"));
+
+    std::optional<FacebookUser> user;
+    service->FetchUserProfile([&](FacebookUser fetched) { user = std::move(fetched); }, {});
+    RunUntil([&] { return user.has_value(); });
+    EXPECT_EQ(user->UserId(), 10042);
+    EXPECT_EQ(*Outcome([&](auto ok, auto fail) { service->FetchUserFriends(ok, fail); }), nullptr);
+    EXPECT_TRUE(service->GetRoster().empty());
 }
 
 TEST_F(FacebookServiceTest, WhileTheNetworkIsDownTheStoredUserIdStandsIn)

@@ -134,8 +134,11 @@ std::string ProductItem::OldPrice(Runtime::Culture culture) const
             Runtime::Format(Runtime::Culture::Invariant, "{0:0.##}", PurchasableItem->PriceAmount);
         return PurchasableItem->IsoCurrencyCode + " " + OldPriceText(amount, Discount, culture);
     }
-    if (const auto first = FirstServerPrice())
+    if (const auto first = FirstServerPrice()) {
+        if (first->first == "USD")
+            Logger::Info("ProductItem.OldPrice: Id: " + Id + ", PriceAmount: " + first->second + ", Currency: USD");
         return first->first + " " + OldPriceText(first->second, Discount, culture);
+    }
     return "...";
 }
 
