@@ -6,6 +6,7 @@
 #include "sandbox/State/AccountStore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Sandbox {
 namespace {
@@ -29,6 +30,8 @@ constexpr int NotAtTable = 1;
 /// Until these the server has nothing to say to a client that has not signed in.
 constexpr int SignIn = 1000;
 constexpr int Ping = 6002;
+/// How long the restart notice's progress bar runs.
+constexpr int RestartPopupSeconds = 10;
 
 } // namespace
 
@@ -57,7 +60,10 @@ void Connection::Dispatch(int command, const Json& request)
     switch (command) {
     case 1000: Authenticate(request); break;
     case Ping: Send(Wire::Message(Ping)); break;
-    case 1016: SendRooms(); break;
+    case 1016:
+        SendRooms();
+        SendOperatorNotices();
+        break;
     case 1070: SendRoomCards(); break;
     case 1001: JoinRoom(request); break;
     case 1005: SendRoomTables(request); break;
@@ -266,6 +272,32 @@ void Connection::SendRooms()
     reply["rooms"] = rooms;
     reply["extraRooms"] = Json::array();
     Send(reply);
+}
+
+void Connection::SendOperatorNotices()
+{
+    if (std::exchange(_noticesSent, true))
+        return;
+    const OperatorNotices& notices = _server.Options().Notices;
+    if (notices.MaintenanceInSeconds) {
+        Json maintenance = Wire::Message(8888);
+        maintenance["remainingSeconds"] = *notices.MaintenanceInSeconds;
+        Send(maintenance);
+    }
+    if (notices.RestartInSeconds) {
+        Json restart = Wire::Message(9990);
+        restart["popupDuration"] = RestartPopupSeconds;
+        restart["remainingSeconds"] = *notices.RestartInSeconds;
+        Send(restart);
+    }
+    if (notices.UpdateLink) {
+        Json update = Wire::Message(1985);
+        update["text"] = "A new version is out.";
+        update["button_caption"] = "Update";
+        update["button_link"] = *notices.UpdateLink;
+        update["t"] = _server.Clock().UtcNow().ToUnixMilliseconds();
+        Send(update);
+    }
 }
 
 void Connection::SendRoomCards()

@@ -44,6 +44,8 @@ private:
     void Authenticate(const Json& request);
     Json SignInReply();
     void SendRooms();
+    /// The operator notices of the options, once per connection.
+    void SendOperatorNotices();
     void SendRoomCards();
     void JoinRoom(const Json& request);
     void SendRoomTables(const Json& request);
@@ -103,6 +105,7 @@ private:
         int Retries = 0;
     } _race;
     int _roomId = 0;
+    bool _noticesSent = false;
     std::vector<std::pair<Runtime::TimeSpan, std::string>> _held;
 };
 

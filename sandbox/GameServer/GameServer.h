@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -20,6 +21,16 @@ namespace Sandbox {
 class IAccountStore;
 class Connection;
 class TlsIdentity;
+
+/// Operator notices that the server sends each player with the first room list of a connection, when the menu is
+/// up, so that their screens can be seen: a maintenance or a restart that many seconds ahead, a demand to update
+/// with the store address its button opens. Unset ones are not sent.
+struct OperatorNotices
+{
+    std::optional<std::int64_t> MaintenanceInSeconds;
+    std::optional<int> RestartInSeconds;
+    std::optional<std::string> UpdateLink;
+};
 
 struct GameServerOptions
 {
@@ -36,6 +47,7 @@ struct GameServerOptions
     GiftPrices Gifts;
     /// The achievements that hands count towards.
     AchievementGoals Achievements;
+    OperatorNotices Notices;
 };
 
 /// The sandbox's game server: the protocol on loopback, the lobby, the tables and the players' state in the shared

@@ -117,12 +117,16 @@ int Run(const SandboxOptions& options)
     servers.Start();
     for (const auto& [name, assignment] : options.Experiments)
         servers.Maker().SetAssignment(name, assignment);
-    GameServerThread game({.Port = options.GamePort,
-                           .Tls = options.Tls,
-                           .Seed = options.Seed,
-                           .Gifts = LoadGiftPrices(options.AssetsFolder / "Data" / "Profile"),
-                           .Achievements = LoadAchievementGoals(options.AssetsFolder / "Data" / "Profile")},
-                          state);
+    GameServerThread game(
+        {.Port = options.GamePort,
+         .Tls = options.Tls,
+         .Seed = options.Seed,
+         .Gifts = LoadGiftPrices(options.AssetsFolder / "Data" / "Profile"),
+         .Achievements = LoadAchievementGoals(options.AssetsFolder / "Data" / "Profile"),
+         .Notices = {.MaintenanceInSeconds = options.MaintenanceInSeconds,
+                     .RestartInSeconds = options.RestartInSeconds,
+                     .UpdateLink = options.DemandUpdate ? std::optional(web.Game.StoreUrl) : std::nullopt}},
+        state);
     game.Start();
     servers.Game().SetGameServers({{"127.0.0.1", game.Port(), options.Tls}});
     // The welcome gift, announced after sign-in; links with its event id and the token "sandbox" collect it too.

@@ -42,6 +42,9 @@ that a client takes with --settings. Stops on Ctrl-C or SIGTERM.
   --experiment SPEC    assign an experiment: NAME=VARIANT[,KEY=VALUE...]; may be repeated; a value may be a
                        JSON list such as ranges=[[null,12],[13,null]]
   --privacy-status N   every web login reports the account's privacy status N (2 suspended, 1 or 3 deletion)
+  --maintenance-in S   once the menu is up, each player hears of a maintenance S seconds ahead
+  --restart-in S       ... of a server restart S seconds ahead
+  --demand-update      ... that the app must be updated from the store
   --help               this text
 )";
 
@@ -83,13 +86,15 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             options.Help = true;
             continue;
         }
-        if (name == "--tls" || name == "--force-update") {
-            (name == "--tls" ? options.Tls : options.ForcedUpdate) = true;
+        if (name == "--tls" || name == "--force-update" || name == "--demand-update") {
+            (name == "--tls"            ? options.Tls
+             : name == "--force-update" ? options.ForcedUpdate
+                                        : options.DemandUpdate) = true;
             continue;
         }
         static constexpr std::string_view valued[] = {
-            "--data-dir",   "--settings-out", "--assets",         "--seed",       "--web-port",
-            "--maker-port", "--game-port",    "--announce-build", "--experiment", "--privacy-status"};
+            "--data-dir",  "--settings-out",   "--assets",     "--seed",           "--web-port",       "--maker-port",
+            "--game-port", "--announce-build", "--experiment", "--privacy-status", "--maintenance-in", "--restart-in"};
         if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued)) {
             error = "unknown argument " + name;
             return std::nullopt;
@@ -114,6 +119,10 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             good = ReadNumber(value, options.MakerPort) && options.MakerPort >= 0 && options.MakerPort < 65536;
         else if (name == "--privacy-status")
             good = ReadNumber(value, options.PrivacyStatus) && options.PrivacyStatus >= 0;
+        else if (name == "--maintenance-in")
+            good = ReadNumber(value, options.MaintenanceInSeconds.emplace()) && *options.MaintenanceInSeconds >= 0;
+        else if (name == "--restart-in")
+            good = ReadNumber(value, options.RestartInSeconds.emplace()) && *options.RestartInSeconds >= 0;
         else if (name == "--announce-build")
             good = ReadNumber(value, options.AnnouncedBuild) && options.AnnouncedBuild > 0;
         else if (name == "--experiment") {

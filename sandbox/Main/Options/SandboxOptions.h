@@ -30,6 +30,11 @@ struct SandboxOptions
     bool ForcedUpdate = false;
     /// The privacy status that every web login reports; 0 is an account in good standing.
     int PrivacyStatus = 0;
+    /// Operator notices sent to each player once the menu is up: a maintenance or a restart that many seconds ahead,
+    /// a demand to update.
+    std::optional<std::int64_t> MaintenanceInSeconds;
+    std::optional<int> RestartInSeconds;
+    bool DemandUpdate = false;
     /// Experiments to assign, by name.
     std::vector<std::pair<std::string, ExperimentAssignment>> Experiments;
     bool Help = false;

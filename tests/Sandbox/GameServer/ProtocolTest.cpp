@@ -40,6 +40,36 @@ TEST_F(ProtocolTest, SignInAnswersWhatTheMenuNeeds)
         EXPECT_EQ(text.find("\"command\": "), std::string::npos);
 }
 
+TEST_F(ProtocolTest, OperatorNoticesComeOnceWithTheFirstRoomList)
+{
+    _server->Stop();
+    _server = std::make_unique<GameServer>(GameServerOptions{.Port = -1,
+                                                             .Seed = 3,
+                                                             .Pace = Pace::Instant(),
+                                                             .Notices = {.MaintenanceInSeconds = 600,
+                                                                         .RestartInSeconds = 120,
+                                                                         .UpdateLink = "market://details?id=quadrel"}},
+                                           _accounts, *_clock);
+    _server->Start();
+    const auto client = SignIn(Guest);
+    Take(*client, 1000);
+    // The menu's tables handle the restart notice: nothing comes before the menu asks for the rooms.
+    EXPECT_TRUE(client->All(8888).empty());
+    client->Say(Json{{"command", 1016}});
+    Take(*client, 1016);
+    EXPECT_EQ(Take(*client, 8888)["remainingSeconds"], 600);
+    const Json restart = Take(*client, 9990);
+    EXPECT_EQ(restart["remainingSeconds"], 120);
+    EXPECT_GT(restart["popupDuration"], 0);
+    EXPECT_EQ(Take(*client, 1985)["button_link"], "market://details?id=quadrel");
+
+    client->Say(Json{{"command", 1016}});
+    Take(*client, 1016);
+    EXPECT_EQ(client->All(8888).size(), 1u);
+    EXPECT_EQ(client->All(9990).size(), 1u);
+    EXPECT_EQ(client->All(1985).size(), 1u);
+}
+
 TEST_F(ProtocolTest, SignsInOnlyWithATokenItIssued)
 {
     struct Case

@@ -28,7 +28,12 @@ TEST(SandboxOptions, ReadsEveryOption)
                                        "--experiment",
                                        "regional_age_gate=gated,ranges=[[null,12],[13,null]],show=true",
                                        "--privacy-status",
-                                       "2"},
+                                       "2",
+                                       "--maintenance-in",
+                                       "600",
+                                       "--restart-in",
+                                       "90",
+                                       "--demand-update"},
                                       error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->DataFolder, "/tmp/d");
@@ -41,6 +46,9 @@ TEST(SandboxOptions, ReadsEveryOption)
     EXPECT_EQ(options->AnnouncedBuild, 130);
     EXPECT_TRUE(options->ForcedUpdate);
     EXPECT_EQ(options->PrivacyStatus, 2);
+    EXPECT_EQ(options->MaintenanceInSeconds, 600);
+    EXPECT_EQ(options->RestartInSeconds, 90);
+    EXPECT_TRUE(options->DemandUpdate);
     ASSERT_EQ(options->Experiments.size(), 2u);
     EXPECT_EQ(options->Experiments[1].second.Variables, (std::vector<std::pair<std::string, std::string>>{
                                                             {"ranges", "[[null,12],[13,null]]"}, {"show", "true"}}));
@@ -58,6 +66,7 @@ TEST(SandboxOptions, RefusesWhatMakesNoSense)
              {"--web-port", "http"},
              {"--web-port", "70000"},
              {"--announce-build", "0"},
+             {"--restart-in", "-5"},
              {"--experiment", "no-variant"},
              {"--experiment", "=on"},
              {"--experiment", "name=on,novalue"},
