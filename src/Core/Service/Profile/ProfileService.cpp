@@ -56,7 +56,15 @@ void ProfileService::OnTimeout(std::int64_t uid, const Task<UserProfile>& task)
     Logger::Warn("[ProfileService]::GetProfile, no profile came for {0}", uid);
     const auto completion = pending->second.Completion;
     _allRequests.erase(pending);
+    HideOverlay();
     completion.TrySetCanceled();
+}
+
+void ProfileService::HideOverlay() const
+{
+    // The overlay of a request that ends without its profile must not stay up.
+    if (_isLoadingAnimActive && _loadingController)
+        _loadingController->Hide();
 }
 
 void ProfileService::ReceiveProfile(UserProfile userProfile)
@@ -77,6 +85,8 @@ void ProfileService::ReceiveProfile(UserProfile userProfile)
 
 void ProfileService::CancelAll()
 {
+    if (!_allRequests.empty())
+        HideOverlay();
     for (auto& [uid, request] : std::exchange(_allRequests, {})) {
         if (request.Timeout)
             request.Timeout->Dispose();

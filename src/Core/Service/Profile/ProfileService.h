@@ -49,6 +49,7 @@ private:
         std::shared_ptr<IDisposable> Timeout;
     };
 
+    void HideOverlay() const;
     void CancelAll();
     void OnTimeout(std::int64_t uid, const Task<UserProfile>& task);
 

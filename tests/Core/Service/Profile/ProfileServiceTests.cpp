@@ -6,6 +6,7 @@
 #include "Core/Service/Facebook/FacebookService.h"
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Service/Friends/FriendsManager.h"
+#include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Profile/ProfileService.h"
 #include "Core/Service/Profile/ProfileViewData.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
@@ -75,6 +76,30 @@ TEST_F(ProfileServiceTest, ALostReplyEndsTheRequestSoThatTheNextIsSent)
     _profiles->ReceiveProfile(Profile(9));
     AdvanceSeconds(20);
     EXPECT_TRUE(again.IsSucceeded()) << "the time-out of an answered request does nothing";
+}
+
+TEST_F(ProfileServiceTest, ARequestThatEndsWithoutItsProfileTakesItsOverlayDown)
+{
+    class RecordingLoading final : public ILoadingController
+    {
+    public:
+        void Show() override { Log.push_back("show"); }
+        void Hide() override { Log.push_back("hide"); }
+        bool IsActive() const override { return false; }
+        void ShowWithTimeout(int, std::function<void()>) override { Log.push_back("show"); }
+        std::vector<std::string> Log;
+    };
+    const auto loading = New<RecordingLoading>();
+    const auto profiles = New<ProfileService>(_requests, loading, _timing, _remote);
+
+    const auto lost = profiles->GetProfile(9, true);
+    AdvanceSeconds(15.1);
+    ASSERT_TRUE(lost.IsCanceled());
+    const auto dropped = profiles->GetProfile(9, true);
+    _remote->Disconnected.Raise();
+    ASSERT_TRUE(dropped.IsCanceled());
+    _remote->Disconnected.Raise();
+    EXPECT_EQ(loading->Log, (std::vector<std::string>{"show", "hide", "show", "hide"}));
 }
 
 TEST_F(ProfileServiceTest, ClearEmptiesTheCacheAndCancelsRequests)
