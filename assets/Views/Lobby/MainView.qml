@@ -10,6 +10,8 @@ Item {
     property Item playNowButton: playNow
     property Item howToPlayButton: howToPlay
     property Item top25Button: top25
+    property Item settingsButton: settings
+    property Item legalBadge: legal
     property Item cardRow: cards
     property Item classicCard: classic
     property Item specialCard: special
@@ -62,6 +64,27 @@ Item {
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
             icon: "Art/Icons/Leaderboard.svg"
+        }
+        // The settings, with a mark while the terms or the privacy policy have changed.
+        UiButton {
+            id: settings
+            anchors.right: parent.right
+            anchors.rightMargin: 60
+            anchors.verticalCenter: ccuPill.verticalCenter
+            width: 72; height: 72
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Icons/Settings.svg"
+            Rectangle {
+                id: legal
+                anchors.right: parent.right
+                anchors.top: parent.top
+                width: 22; height: 22
+                radius: 11
+                color: "#d9463a"
+                border.color: Theme.ivory
+                border.width: 2
+            }
         }
         Rectangle {
             id: ccuPill

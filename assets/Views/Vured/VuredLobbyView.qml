@@ -170,14 +170,21 @@ Item {
                 pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
                 icon: "Art/Vured/Book.svg"
             }
+            UiButton {
+                id: feedback
+                width: 84; height: 84
+                sprite: "Art/Lobby/RoundGold.svg"
+                pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+                icon: "Art/Icons/Feedback.svg"
+            }
         }
 
-        Row {
+        Item {
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacing * 2
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.spacing + 6
-            spacing: Theme.spacing
+            width: 84; height: 84
             UiButton {
                 id: settings
                 width: 84; height: 84
@@ -195,13 +202,6 @@ Item {
                     border.color: Theme.ivory
                     border.width: 2
                 }
-            }
-            UiButton {
-                id: feedback
-                width: 84; height: 84
-                sprite: "Art/Lobby/RoundGold.svg"
-                pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
-                icon: "Art/Icons/Feedback.svg"
             }
         }
         UiButton {

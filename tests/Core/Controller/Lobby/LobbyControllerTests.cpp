@@ -8,9 +8,11 @@
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Rooms/TableFilter.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Audio/IAudioController.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
@@ -34,7 +36,7 @@ public:
     }
     void SetTablesStatus(const std::shared_ptr<TableList>& tables) override { Tables = tables; }
     void SetCcu(const std::string& players) override { PlayerCount = players; }
-    void UpdateBadges(std::int64_t, bool) override {}
+    void UpdateBadges(std::int64_t, bool legal) override { LegalBadge = legal; }
     void SetRoom(std::int32_t roomId) override { RoomId = roomId; }
     void OpenAvailableRoom() override { ++Opened; }
     void OnLanguageChanged(const std::string& players) override { PlayerCount = players; }
@@ -44,6 +46,17 @@ public:
     std::shared_ptr<TableList> Tables;
     std::int32_t RoomId = 0;
     int Opened = 0;
+    std::optional<bool> LegalBadge;
+};
+
+class RecordingMusic final : public IAudioController
+{
+public:
+    void PlayMusic(AudioClipType type, float) override { Log.push_back("play " + std::string(EnumName(type))); }
+    void PlaySfx(AudioClipType, float, double) override {}
+    void StopMusic() override { Log.push_back("stop"); }
+    void StopSfx(AudioClipType) override {}
+    std::vector<std::string> Log;
 };
 
 class RecordingCard final : public ITableCard
@@ -59,10 +72,11 @@ template <class Key, class Data = void> class StandIn final : public DisposableB
 {
 public:
     StandIn(const std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator>& locator, Handle<IContext> context,
-            ViewName name, bool widget = false) :
-        DisposableBaseController<Data>(locator, std::move(context)), _name(name), _widget(widget)
+            ViewName name, bool widget = false, bool superior = false) :
+        DisposableBaseController<Data>(locator, std::move(context)), _name(name), _widget(widget), _superior(superior)
     {}
     bool IsWidget() const override { return _widget; }
+    bool IsSuperior() const override { return _superior; }
     const std::optional<Data>& OpenData() const
         requires(!std::is_void_v<Data>)
     {
@@ -79,7 +93,7 @@ protected:
 
 private:
     ViewName _name;
-    bool _widget;
+    bool _widget, _superior;
 };
 
 class RecordingTracking final : public ITrackService
@@ -132,6 +146,8 @@ protected:
         MasterBound->Add<ITrackService>(Tracking);
         MasterBound->Add<ILocalTrackingService>(Pages);
         MasterBound->Add<FeedbackModel>(Feedback);
+        MasterBound->Add<IAudioController>(Music);
+        MasterBound->Add<TosPpModel>(TosPp);
         Popups = New<BasicPopupManager>(MasterBound);
         MasterBound->Add<IBasicPopupManager>(Popups);
         Views->Makers[ViewName::LobbyView] = [] { return New<FakeLobbyView>(); };
@@ -192,6 +208,8 @@ protected:
     std::shared_ptr<RecordingTracking> Tracking = New<RecordingTracking>();
     std::shared_ptr<LocalTrackingService> Pages = New<LocalTrackingService>();
     std::shared_ptr<FeedbackModel> Feedback = New<FeedbackModel>();
+    std::shared_ptr<RecordingMusic> Music = New<RecordingMusic>();
+    std::shared_ptr<TosPpModel> TosPp = New<TosPpModel>();
     std::shared_ptr<BasicPopupManager> Popups;
     RoomModelPtr Room;
     std::shared_ptr<LobbyContext> Context;
@@ -408,6 +426,23 @@ TEST_F(LobbyControllerTest, TheSharedButtonsTogglePanelsOpenSettingsAndFeedbackA
     Settle();
     EXPECT_FALSE(Context->IsOpen<StandIn<ILeaderboardController>>()) << "hiding the lobby closes its panels";
     EXPECT_EQ(View(), nullptr) << "and lets its view go";
+}
+
+TEST_F(LobbyControllerTest, TheRoomPlaysTheLobbyMusicWhileShownAndMarksChangedTermsOnShowAndFocus)
+{
+    Enter();
+    EXPECT_EQ(Music->Log, std::vector<std::string>{"play LobbyBackground"});
+    EXPECT_EQ(View()->LegalBadge, false);
+    TosPp->PpUpdated = true;
+    Context->Open<IFeedbackController>();
+    Settle();
+    Context->Close<IFeedbackController>();
+    Settle();
+    EXPECT_EQ(View()->LegalBadge, true) << "the screen redraws its badges when it is in front again";
+
+    Context->Close<ILobbyController>();
+    Settle();
+    EXPECT_EQ(Music->Log.back(), "stop");
 }
 
 } // namespace

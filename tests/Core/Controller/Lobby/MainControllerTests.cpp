@@ -1,10 +1,12 @@
 #include "Core/Contexts/BaseContext.h"
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
+#include "Core/Controller/Concrete/Leaderboard/Top25Controller.h"
 #include "Core/Controller/Concrete/Legal/LegalController.h"
 #include "Core/Controller/Concrete/LevelUp/HowToPlayController.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/MainController.h"
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
+#include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Fakes/AnsweringDravex.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
@@ -37,8 +39,10 @@ public:
     void SetCcu(std::int64_t ccu) override { Ccu = ccu; }
     void SetMenuItems(const MenuItemList& items) override { Items = items; }
     void UpdateMenuItem(const MenuItemPtr&) override { ++Redraws; }
+    void UpdateBadges(int, bool legal) override { LegalBadge = legal; }
 
     Handle<IMainListener> Listener;
+    std::optional<bool> LegalBadge;
     std::int64_t Ccu = -1;
     MenuItemList Items;
     int Redraws = 0;
@@ -89,6 +93,28 @@ public:
 
 using OpenedLegal = OpenedScreen<ViewName::LegalView>;
 
+class OpenedTopLists final : public OpenedScreen<ViewName::Top25View>, public ITop25Controller
+{
+public:
+    using OpenedScreen::OpenedScreen;
+};
+
+class OpenedSettings final : public BaseController<SettingsControllerData>, public ISettingsController
+{
+public:
+    using BaseController::BaseController;
+    bool IsSuperior() const override { return true; }
+    std::optional<SettingsControllerData> OpenedWith;
+
+protected:
+    void OnViewLoaded() override { OpenedWith = ControllerOpenData; }
+    void OnViewUnloadStarted() override {}
+    Task<std::optional<ViewData>> LoadView() override
+    {
+        co_return co_await ViewGenerator->GetViewFromTop<IView>(ViewName::SettingsView);
+    }
+};
+
 class MenuTestContext final : public BaseContext
 {
 public:
@@ -100,6 +126,8 @@ public:
         Add<HowToPlayController>(New<HowToPlayController>(ServiceLocator, Handle<IContext>(this)));
         Add<IFeedbackController>(New<OpenedFeedback>(ServiceLocator, Handle<IContext>(this)));
         Add<LegalController>(New<OpenedLegal>(ServiceLocator, Handle<IContext>(this)));
+        Add<ITop25Controller>(New<OpenedTopLists>(ServiceLocator, Handle<IContext>(this)));
+        Add<ISettingsController>(New<OpenedSettings>(ServiceLocator, Handle<IContext>(this)));
     }
     Task<> ShowMain(ContextType) override
     {
@@ -331,6 +359,31 @@ TEST_F(MainControllerTest, EachShowingOfTheMainScreenReachesTheLoginFunnel)
     EXPECT_EQ(Funnel->MainViews, 1);
     Reopen();
     EXPECT_EQ(Funnel->MainViews, 2) << "the funnel itself decides when it is done";
+}
+
+TEST_F(MainControllerTest, TheTopListsToggleTheSettingsOpenWithSignOutAndTheirMarkFollowsTheTerms)
+{
+    EXPECT_EQ(View()->LegalBadge, false);
+    View()->Listener->OnLeaderboardButtonPressed();
+    Settle();
+    EXPECT_TRUE(Context->IsOpen<OpenedTopLists>());
+    View()->Listener->OnLeaderboardButtonPressed();
+    Settle();
+    EXPECT_FALSE(Context->IsOpen<OpenedTopLists>());
+    const auto leaderboardClicks = std::ranges::count_if(
+        Tracker->Events, [](const AnalyticsEvent& event) { return event.Phylum == "leaderboard"; });
+    EXPECT_EQ(leaderboardClicks, 1) << "only the opening is tracked";
+
+    TosPp->TosUpdated = true;
+    View()->Listener->OnSettingsButtonPressed();
+    Settle();
+    const auto settings = As<OpenedSettings>(Context->Find(typeid(ISettingsController)));
+    ASSERT_TRUE(settings->OpenedWith);
+    EXPECT_TRUE(settings->OpenedWith->IsLogoutButtonEnabled);
+    EXPECT_EQ(Tracker->Events.back().Phylum, "settings");
+    Context->Close<ISettingsController>();
+    Settle();
+    EXPECT_EQ(View()->LegalBadge, true) << "back in front, the settings button marks the changed terms";
 }
 
 TEST_F(MainControllerTest, TheRulesButtonOpensTheRulesScreen)

@@ -19,7 +19,9 @@ public:
     void OnVuredSelected() override { Heard.push_back("vured"); }
     void OnWatchAndPlayPlaySelected() override { Heard.push_back("watch and play"); }
     void OnHowToPlayButtonPressed() override { Heard.push_back("how to play"); }
-    void OnTop25ButtonPressed() override { Heard.push_back("top lists"); }
+    void OnLeaderboardButtonPressed() override { Heard.push_back("top lists"); }
+    void OnFriendsButtonPressed() override { Heard.push_back("friends"); }
+    void OnSettingsButtonPressed() override { Heard.push_back("settings"); }
     void OnCrossPromoButtonPressed(RoomCardId id) override
     {
         Heard.push_back("promo " + std::to_string(static_cast<int>(id)));

@@ -4,10 +4,13 @@
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Controller/Concrete/Leaderboard/LeaderboardController.h"
+#include "Core/Controller/Concrete/Lobby/LobbyPanels.h"
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
+#include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Session/ISessionService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 
@@ -17,7 +20,8 @@ BaseLobbyController::BaseLobbyController(const std::shared_ptr<ServiceLocator>& 
                                          Handle<IContext> context) :
     DisposableBaseController(serviceLocator, std::move(context)), TrackService(serviceLocator->Get<ITrackService>()),
     User(serviceLocator->Get<UserModel>()), Feedback(serviceLocator->Get<FeedbackModel>()),
-    SessionService(serviceLocator->Get<ISessionService>()), PageTracking(serviceLocator->Get<ILocalTrackingService>())
+    SessionService(serviceLocator->Get<ISessionService>()), PageTracking(serviceLocator->Get<ILocalTrackingService>()),
+    Friends(serviceLocator->Get<IFriendsManager>()), TosPp(serviceLocator->Get<TosPpModel>())
 {}
 
 void BaseLobbyController::OnViewLoaded()
@@ -47,24 +51,16 @@ Task<> BaseLobbyController::Hide()
     return hidden;
 }
 
-bool BaseLobbyController::TogglePanel(const std::type_info& key)
+bool BaseLobbyController::TogglePanel(const std::type_info& key) const
 {
     const auto context = Context.Lock();
-    const auto panel = context ? context->Find(key) : nullptr;
-    if (!panel)
-        return false;
-    if (panel->IsActive()) {
-        context->CloseKey(key);
-        return false;
-    }
-    return context->OpenKey(key) != nullptr;
+    return context && Core::TogglePanel(*context, key);
 }
 
-void BaseLobbyController::ClosePanel(const std::type_info& key)
+void BaseLobbyController::ClosePanel(const std::type_info& key) const
 {
-    const auto context = Context.Lock();
-    if (const auto panel = context ? context->Find(key) : nullptr; panel && panel->IsActive())
-        context->CloseKey(key);
+    if (const auto context = Context.Lock())
+        Core::ClosePanel(*context, key);
 }
 
 void BaseLobbyController::OnFriendButtonPressed()
@@ -122,6 +118,16 @@ void BaseLobbyController::Track(AnalyticsEvent event) const
     if (User)
         event.Genus = User->Genus();
     TrackService->Track(std::move(event));
+}
+
+int BaseLobbyController::OnlineFriends() const
+{
+    return Friends ? Friends->OnlineCount() : 0;
+}
+
+bool BaseLobbyController::LegalUpdated() const
+{
+    return TosPp && (TosPp->PpUpdated || TosPp->TosUpdated);
 }
 
 } // namespace Quadrel::Core

@@ -11,7 +11,9 @@
 namespace Quadrel::Core {
 
 class FeedbackModel;
+class IFriendsManager;
 class ISessionService;
+class TosPpModel;
 class UserModel;
 
 /// What the lobby screens (a room's table list, the Vured lobby) have in common: they cover the menu behind them
@@ -40,17 +42,22 @@ protected:
 
     /// Sends `event` with the user's genus.
     void Track(AnalyticsEvent event) const;
+    /// What the badges of the friends and settings buttons show: the friends online, and whether the terms or the
+    /// privacy policy changed since the player last accepted them.
+    int OnlineFriends() const;
+    bool LegalUpdated() const;
 
     std::shared_ptr<ITrackService> TrackService;
     std::shared_ptr<UserModel> User;
     std::shared_ptr<FeedbackModel> Feedback;
     std::shared_ptr<ISessionService> SessionService;
     std::shared_ptr<ILocalTrackingService> PageTracking;
+    std::shared_ptr<IFriendsManager> Friends;
+    std::shared_ptr<TosPpModel> TosPp;
 
 private:
-    /// Opens the panel registered under `key`, or closes it when it is up; true when it was opened.
-    bool TogglePanel(const std::type_info& key);
-    void ClosePanel(const std::type_info& key);
+    bool TogglePanel(const std::type_info& key) const;
+    void ClosePanel(const std::type_info& key) const;
     void TrackClick(std::string_view phylum) const;
 };
 

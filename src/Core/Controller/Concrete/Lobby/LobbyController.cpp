@@ -7,6 +7,8 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Rooms/ITableFilter.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Audio/IAudioController.h"
+#include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Rooms/IRoomsService.h"
@@ -44,7 +46,8 @@ LobbyController::LobbyController(const std::shared_ptr<ServiceLocator>& serviceL
     BaseLobbyController(serviceLocator, std::move(context)), _currentRoomModel(serviceLocator->Get<CurrentRoomModel>()),
     _tableFilter(serviceLocator->Get<ITableFilter>()), _timingManager(serviceLocator->Get<ITimingManager>()),
     _activeGameModel(serviceLocator->Get<ActiveGameModel>()), _requestService(serviceLocator->Get<IRequestService>()),
-    _basicPopupManager(serviceLocator->Get<IBasicPopupManager>()), _roomsService(serviceLocator->Get<IRoomsService>())
+    _basicPopupManager(serviceLocator->Get<IBasicPopupManager>()), _roomsService(serviceLocator->Get<IRoomsService>()),
+    _audio(serviceLocator->Get<IAudioController>())
 {
     ViewName = Core::ViewName::LobbyView;
 }
@@ -83,6 +86,8 @@ void LobbyController::OnViewLoaded()
     _currentRoomModel->OnFilterOptionsChanged.Add(this, &LobbyController::OnFilterOptionsChanged);
     User->OnChipsUpdated.Add(this, &LobbyController::OnChipsUpdated);
     _roomsService->OnTableClosed().Add(this, &LobbyController::RefreshRoom);
+    if (Friends)
+        Friends->OnFriendListUpdated().Add(this, &LobbyController::UpdateBadges);
     Platform::Get<Platform::Localization>().OnLanguageChanged.Add(this, &LobbyController::OnLanguageChanged);
 
     const RoomList rooms = _roomsService->GetRooms(_roomsService->SelectedItemType());
@@ -93,6 +98,29 @@ void LobbyController::OnViewLoaded()
         OnRoomIndexChanged(static_cast<int>(found - rooms.begin()));
     ShowKickPopupIfNeeded();
     view->SetRoom(_currentRoomModel->Id);
+}
+
+void LobbyController::OnViewShown()
+{
+    BaseLobbyController::OnViewShown();
+    if (_audio)
+        _audio->PlayMusic(AudioClipType::LobbyBackground, 1.0f);
+    UpdateBadges();
+}
+
+Task<> LobbyController::Hide()
+{
+    const auto pin = Self(this);
+    Task<> hidden = BaseLobbyController::Hide();
+    if (_audio)
+        _audio->StopMusic();
+    return hidden;
+}
+
+void LobbyController::UpdateBadges()
+{
+    if (const auto view = ViewAs<ILobbyView>())
+        view->UpdateBadges(OnlineFriends(), LegalUpdated());
 }
 
 void LobbyController::OnViewUnloadStarted()
@@ -106,6 +134,8 @@ void LobbyController::OnViewUnloadStarted()
     _currentRoomModel->OnFilterOptionsChanged.RemoveAll(this);
     User->OnChipsUpdated.RemoveAll(this);
     _roomsService->OnTableClosed().RemoveAll(this);
+    if (Friends)
+        Friends->OnFriendListUpdated().RemoveAll(this);
     Platform::Get<Platform::Localization>().OnLanguageChanged.RemoveAll(this);
 }
 

@@ -9,6 +9,7 @@
 namespace Quadrel::Core {
 
 class ActiveGameModel;
+class IAudioController;
 class CurrentRoomModel;
 class IBasicPopupManager;
 class IRequestService;
@@ -31,6 +32,10 @@ public:
     LobbyController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
 
     void OnDisconnected() override { StopRefresh(); }
+    /// Back in front: the badges may have changed meanwhile.
+    void Focus() override { UpdateBadges(); }
+    /// Also stops the lobby's music.
+    Task<> Hide() override;
     void OnAndroidBack() override { OnBackButtonPressed(); }
 
     void OnProfileRequested(const std::string& userId) override;
@@ -51,6 +56,7 @@ public:
 protected:
     Task<std::optional<ViewData>> LoadView() override;
     void OnViewLoaded() override;
+    void OnViewShown() override;
     void OnViewUnloadStarted() override;
 
 private:
@@ -65,6 +71,7 @@ private:
     void OnLanguageChanged();
     void SetFilterBets();
     void ShowKickPopupIfNeeded();
+    void UpdateBadges();
     void ShowNotEnoughChipsPopup();
     void ShowTooGoodPopup();
     void LeaveRoom(const char* reason);
@@ -77,6 +84,7 @@ private:
     std::shared_ptr<IRequestService> _requestService;
     std::shared_ptr<IBasicPopupManager> _basicPopupManager;
     std::shared_ptr<IRoomsService> _roomsService;
+    std::shared_ptr<IAudioController> _audio;
 
     RoomModelPtr _activeRoom;
     int _currentRoomIndex = -1;

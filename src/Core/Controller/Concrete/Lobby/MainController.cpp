@@ -10,7 +10,9 @@
 #include "Core/Controller/Concrete/LevelUp/HowToPlayController.h"
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 #include "Core/Controller/Concrete/Lobby/CrossPromoHelper.h"
+#include "Core/Controller/Concrete/Lobby/LobbyPanels.h"
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
+#include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
@@ -24,6 +26,7 @@
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
+#include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
@@ -50,7 +53,8 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _vuredSchedule(serviceLocator->Get<IVuredTimeManager>()), _rateUs(serviceLocator->Get<IRateUsService>()),
     _feedback(serviceLocator->Get<FeedbackModel>()), _localTracking(serviceLocator->Get<ILocalTrackingService>()),
     _rewardedAds(serviceLocator->Get<IRewardedAdService>()), _prefs(serviceLocator->Get<IPrefs>()),
-    _tosPp(serviceLocator->Get<TosPpModel>()), _experiments(serviceLocator->Get<OptimizationServiceBase>()),
+    _tosPp(serviceLocator->Get<TosPpModel>()), _friends(serviceLocator->Get<IFriendsManager>()),
+    _experiments(serviceLocator->Get<OptimizationServiceBase>()),
     _fpsTrackService(serviceLocator->Get<IFpsTrackService>()), _loginFunnel(serviceLocator->Get<ISumoLogicService>())
 {
     ViewName = Core::ViewName::MainView;
@@ -87,6 +91,9 @@ void MainController::OnViewLoaded()
         _maintenanceModel->OnMaintenanceReceived.Add(this, &MainController::ShowMaintenanceNotice);
     if (_rateUs)
         _rateUs->OnFeedbackRequested().Add(this, &MainController::OnRateUsFeedbackRequested);
+    if (_friends)
+        _friends->OnFriendListUpdated().Add(this, &MainController::DrawBadges);
+    DrawBadges();
     ShowMaintenanceNotice();
     ShowPrivacyPolicyUpdate();
     BuildMenuItems();
@@ -111,6 +118,8 @@ void MainController::OnViewUnloadStarted()
         _maintenanceModel->OnMaintenanceReceived.RemoveAll(this);
     if (_rateUs)
         _rateUs->OnFeedbackRequested().RemoveAll(this);
+    if (_friends)
+        _friends->OnFriendListUpdated().RemoveAll(this);
     _activeGameModel->OnGameInitCompleted.RemoveAll(this);
     if (_vuredSchedule) {
         _vuredSchedule->OnVuredTick().RemoveAll(this);
@@ -120,8 +129,15 @@ void MainController::OnViewUnloadStarted()
 
 void MainController::Focus()
 {
+    DrawBadges();
     if (_roomsService && ViewLoaded())
         _roomsService->StartInterval();
+}
+
+void MainController::DrawBadges()
+{
+    if (const auto view = ViewAs<IMainView>())
+        view->UpdateBadges(_friends ? _friends->OnlineCount() : 0, _tosPp && (_tosPp->PpUpdated || _tosPp->TosUpdated));
 }
 
 void MainController::UnFocus()
@@ -369,8 +385,12 @@ void MainController::OnSpecialRoomCreateTableSelected()
 
 void MainController::SelectRooms(MenuItemType type, bool createTable)
 {
-    _roomsService->SetSelectedItemType(type);
     const auto context = Context.Lock();
+    if (context) {
+        ClosePanel(*context, typeid(ITop25Controller));
+        ClosePanel(*context, typeid(IFriendsController));
+    }
+    _roomsService->SetSelectedItemType(type);
     if (!context)
         return;
     if (createTable)
@@ -470,15 +490,31 @@ void MainController::OnHowToPlayButtonPressed()
     Track({.Counter = "click", .Kingdom = "lobby", .Phylum = "how_to_play"});
 }
 
-void MainController::OnTop25ButtonPressed()
+void MainController::OnLeaderboardButtonPressed()
 {
     const auto context = Context.Lock();
     if (!context)
         return;
-    if (context->IsOpen<Top25Controller>())
-        context->Close<ITop25Controller>();
-    else
-        context->Open<ITop25Controller>();
+    ClosePanel(*context, typeid(IFriendsController));
+    if (TogglePanel(*context, typeid(ITop25Controller)))
+        Track({.Counter = "click", .Kingdom = "lobby", .Phylum = "leaderboard"});
+}
+
+void MainController::OnFriendsButtonPressed()
+{
+    const auto context = Context.Lock();
+    if (!context)
+        return;
+    ClosePanel(*context, typeid(ITop25Controller));
+    if (TogglePanel(*context, typeid(IFriendsController)))
+        Track({.Counter = "click", .Kingdom = "lobby", .Phylum = "friend_list"});
+}
+
+void MainController::OnSettingsButtonPressed()
+{
+    if (const auto context = Context.Lock())
+        context->Open<ISettingsController>(SettingsControllerData{.IsLogoutButtonEnabled = true});
+    Track({.Counter = "click", .Kingdom = "lobby", .Phylum = "settings"});
 }
 
 void MainController::OnViewShown()

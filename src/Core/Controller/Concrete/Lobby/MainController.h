@@ -19,6 +19,7 @@ class ILocalTrackingService;
 class IPrefs;
 class IRateUsService;
 class OptimizationServiceBase;
+class IFriendsManager;
 class TosPpModel;
 class ILoadingController;
 class ServerMaintenanceModel;
@@ -65,7 +66,9 @@ public:
     void OnWatchAndPlayPlaySelected() override;
     void OnCrossPromoButtonPressed(RoomCardId cardId) override;
     void OnHowToPlayButtonPressed() override;
-    void OnTop25ButtonPressed() override;
+    void OnLeaderboardButtonPressed() override;
+    void OnFriendsButtonPressed() override;
+    void OnSettingsButtonPressed() override;
 
     const MenuItemList& MenuItems() const { return _menuItems; }
     const std::shared_ptr<CrossPromoHelper>& CrossPromos() const { return _crossPromoHelper; }
@@ -93,6 +96,7 @@ private:
     void ShowPopup(const std::string& message, bool closeOnLeft, std::function<void()> onClose = {});
     void ShowNotEnoughChipsPopup();
     void Track(AnalyticsEvent event) const;
+    void DrawBadges();
     void TrackWarning(const std::string& className, const std::string& family) const;
     void ShowKickNotice();
     void ShowMaintenanceNotice();
@@ -122,6 +126,7 @@ private:
     std::shared_ptr<IRewardedAdService> _rewardedAds;
     std::shared_ptr<IPrefs> _prefs;
     std::shared_ptr<TosPpModel> _tosPp;
+    std::shared_ptr<IFriendsManager> _friends;
     std::shared_ptr<OptimizationServiceBase> _experiments;
     std::shared_ptr<IFpsTrackService> _fpsTrackService;
     std::shared_ptr<ISumoLogicService> _loginFunnel;

@@ -2,7 +2,6 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Logging/Logger.h"
-#include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredHelper.h"
@@ -22,8 +21,7 @@ VuredLobbyController::VuredLobbyController(const std::shared_ptr<ServiceLocator>
                                            Handle<IContext> context) :
     BaseLobbyController(serviceLocator, std::move(context)), _schedule(serviceLocator->Get<IVuredTimeManager>()),
     _popups(serviceLocator->Get<IVuredPopupService>()), _vured(serviceLocator->Get<VuredModel>()),
-    _friends(serviceLocator->Get<IFriendsManager>()), _prefs(serviceLocator->Get<IPrefs>()),
-    _tosPp(serviceLocator->Get<TosPpModel>()), _transitions(serviceLocator->Get<ITransitionController>()),
+    _prefs(serviceLocator->Get<IPrefs>()), _transitions(serviceLocator->Get<ITransitionController>()),
     _requests(serviceLocator->Get<IRequestService>()), _settings(serviceLocator->Get<SettingsModel>())
 {
     ViewName = Core::ViewName::VuredLobbyView;
@@ -58,8 +56,8 @@ void VuredLobbyController::OnViewLoaded()
         SessionService->SetLobbyBeforeGame(LobbyState::Vured);
     if (_schedule)
         _schedule->OnVuredTick().Add(this, &VuredLobbyController::OnVuredTick);
-    if (_friends)
-        _friends->OnFriendListUpdated().Add(this, &VuredLobbyController::UpdateBadges);
+    if (Friends)
+        Friends->OnFriendListUpdated().Add(this, &VuredLobbyController::UpdateBadges);
     if (_vured) {
         _vured->OnLobbyStateChanged.Add(this, &VuredLobbyController::OnLobbyStateChanged);
         _matchmaking = _vured->IsMatchmaking.Subscribe(this, &VuredLobbyController::OnMatchmakingChanged);
@@ -102,8 +100,8 @@ void VuredLobbyController::OnViewUnloadStarted()
             _settings->OnLanguageChanged.RemoveAll(this);
         if (_schedule)
             _schedule->OnVuredTick().Remove(this, &VuredLobbyController::OnVuredTick);
-        if (_friends)
-            _friends->OnFriendListUpdated().Remove(this, &VuredLobbyController::UpdateBadges);
+        if (Friends)
+            Friends->OnFriendListUpdated().Remove(this, &VuredLobbyController::UpdateBadges);
         if (_vured) {
             _vured->OnLobbyStateChanged.Remove(this, &VuredLobbyController::OnLobbyStateChanged);
             _vured->IsMatchmaking.Unsubscribe(_matchmaking);
@@ -215,8 +213,7 @@ void VuredLobbyController::UpdateBadges()
 {
     if (!_view)
         return;
-    const bool legalUpdated = _tosPp && (_tosPp->PpUpdated || _tosPp->TosUpdated);
-    _view->UpdateBadges(_friends ? _friends->OnlineCount() : 0, legalUpdated);
+    _view->UpdateBadges(OnlineFriends(), LegalUpdated());
 }
 
 void VuredLobbyController::Track(std::string_view kingdom, std::string_view phylum, const VuredTableModel& table,

@@ -9,14 +9,12 @@
 
 namespace Quadrel::Core {
 
-class IFriendsManager;
 class IPrefs;
 class IRequestService;
 class ITransitionController;
 class IVuredPopupService;
 class IVuredTimeManager;
 class SettingsModel;
-class TosPpModel;
 class VuredModel;
 
 /// The Vured lobby: shows the period's tables with the one that suits the balance in front, sends the requests to
@@ -63,9 +61,7 @@ private:
     std::shared_ptr<IVuredTimeManager> _schedule;
     std::shared_ptr<IVuredPopupService> _popups;
     std::shared_ptr<VuredModel> _vured;
-    std::shared_ptr<IFriendsManager> _friends;
     std::shared_ptr<IPrefs> _prefs;
-    std::shared_ptr<TosPpModel> _tosPp;
     std::shared_ptr<ITransitionController> _transitions;
     std::shared_ptr<IRequestService> _requests;
     std::shared_ptr<SettingsModel> _settings;

@@ -33,13 +33,19 @@ void MainView::Awake()
     }));
     playNow.Item()->setProperty("text", QString::fromStdString(Util::Localized("main_play_now")));
     _playNow = &playNow;
-    if (QQuickItem* top = OptionalField("top25Button")) {
-        auto& button = Engine::UiButton::Attach(GetNode(), *top);
-        button.AddOnClickListener(Weak(this, [this] {
+    for (const auto& [field, report] : {std::pair{"top25Button", &IMainListener::OnLeaderboardButtonPressed},
+                                        {"friendsButton", &IMainListener::OnFriendsButtonPressed},
+                                        {"settingsButton", &IMainListener::OnSettingsButtonPressed}}) {
+        QQuickItem* item = OptionalField(field);
+        if (!item)
+            continue;
+        Engine::UiButton::Attach(GetNode(), *item).AddOnClickListener(Weak(this, [this, report] {
             if (const auto listener = _listener.Lock())
-                listener->OnTop25ButtonPressed();
+                ((*listener).*report)();
         }));
     }
+    if (QQuickItem* badge = OptionalField("legalBadge"))
+        badge->setVisible(false);
     if (QQuickItem* rules = OptionalField("howToPlayButton")) {
         auto& howToPlay = Engine::UiButton::Attach(GetNode(), *rules);
         howToPlay.AddOnClickListener(Weak(this, [this] {
@@ -143,6 +149,17 @@ QQuickItem* MainView::Card(MenuItemType type) const
 {
     const auto found = _cards.find(type);
     return found == _cards.end() ? nullptr : found->second.Item.data();
+}
+
+void MainView::UpdateBadges(int onlineFriends, bool legalUpdated)
+{
+    // The friends badge stands beside a friends button; without one there is nothing to count.
+    if (QQuickItem* badge = OptionalField("friendsBadge"))
+        badge->setVisible(OptionalField("friendsButton") && onlineFriends > 0);
+    if (QQuickItem* label = OptionalField("friendsBadgeLabel"))
+        SetText(label, std::to_string(onlineFriends));
+    if (QQuickItem* badge = OptionalField("legalBadge"))
+        badge->setVisible(legalUpdated);
 }
 
 void MainView::SetCcu(std::int64_t ccu)

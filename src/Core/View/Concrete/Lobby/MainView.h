@@ -23,6 +23,7 @@ public:
     void SetCcu(std::int64_t ccu) override;
     void SetMenuItems(const MenuItemList& items) override;
     void UpdateMenuItem(const MenuItemPtr& item) override;
+    void UpdateBadges(int onlineFriends, bool legalUpdated) override;
     Task<> Show() override;
 
     Engine::UiButton* PlayNowButton() const { return _playNow.Get(); }

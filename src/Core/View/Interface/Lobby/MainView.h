@@ -28,7 +28,9 @@ public:
     virtual void OnCrossPromoButtonPressed(RoomCardId cardId) = 0;
     virtual void OnHowToPlayButtonPressed() = 0;
     /// The weekly top lists.
-    virtual void OnTop25ButtonPressed() = 0;
+    virtual void OnLeaderboardButtonPressed() = 0;
+    virtual void OnFriendsButtonPressed() = 0;
+    virtual void OnSettingsButtonPressed() = 0;
 };
 
 /// The main screen: the players online and the game-mode cards, one per menu item, in the items' order.
@@ -41,6 +43,9 @@ public:
     virtual void SetMenuItems(const MenuItemList& items) = 0;
     /// Redraws the card of the item's type.
     virtual void UpdateMenuItem(const MenuItemPtr& item) = 0;
+    /// The friends online beside the friends button, and a mark on the settings button while the terms or the
+    /// privacy policy changed.
+    virtual void UpdateBadges(int onlineFriends, bool legalUpdated) = 0;
 };
 
 } // namespace Quadrel::Core
