@@ -64,6 +64,9 @@ struct GiftLinkEvent
     std::vector<std::int64_t> TakenBy;
 };
 
+/// What the state remembers of a gift by link that a player took, so that no restart pays it again.
+std::string GiftTakenKey(std::string_view eventId, std::int64_t uid);
+
 /// Slots of every wheel, numbered from 0.
 inline constexpr int WheelSlotCount = 15;
 /// The position of the super wheel that a store product sells, or -1.

@@ -69,12 +69,6 @@ bool Contains(const std::vector<std::int64_t>& list, std::int64_t uid)
     return std::find(list.begin(), list.end(), uid) != list.end();
 }
 
-/// What the state remembers of a gift by link that a player took, so that no restart pays it again.
-std::string GiftTakenKey(std::string_view eventId, std::int64_t uid)
-{
-    return "gift:" + std::string(eventId) + ":" + std::to_string(uid);
-}
-
 bool IsPlausibleCode(std::string_view code)
 {
     return code.size() >= 8 && code.size() <= 16 &&
@@ -82,6 +76,11 @@ bool IsPlausibleCode(std::string_view code)
 }
 
 } // namespace
+
+std::string GiftTakenKey(std::string_view eventId, std::int64_t uid)
+{
+    return "gift:" + std::string(eventId) + ":" + std::to_string(uid);
+}
 
 void GameWebApi::AddGiftLinkEvent(GiftLinkEvent event)
 {

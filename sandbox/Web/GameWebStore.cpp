@@ -115,8 +115,13 @@ void GameWebApi::AddStoreRoutes()
         chipOffer.Set("rules", JsonObject{{"threshold", ChipOfferThreshold}});
         auto campaign = Package(CampaignProducts, "campaign");
         const auto now = _state.Clock().UtcNow().ToUnixSeconds();
-        // The campaign renews every day at midnight UTC.
-        campaign.Set("campaign_details", JsonObject{{"group_id", 1}, {"countdown", 86'400 - now % 86'400}});
+        // The campaign renews every day at midnight UTC. The client reads its details from the first product.
+        const JsonValue details = JsonObject{{"group_id", 1}, {"countdown", 86'400 - now % 86'400}};
+        campaign.Set("campaign_details", details);
+        JsonArray products = campaign.Find("products")->AsArray();
+        for (auto& product : products)
+            product.Set("campaign", details);
+        campaign.Set("products", std::move(products));
         return HttpReply::Json(JsonObject{
             {"DEFAULT", Package(ChipProducts, "chips")},
             {"TICKET", Package(TicketProducts, "tickets")},

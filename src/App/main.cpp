@@ -6,15 +6,11 @@
 #include "sandbox/Plugins/AdsSdkPlugin.h"
 #include "sandbox/Plugins/AppAnalyticsSdk.h"
 #include "sandbox/Plugins/AttributionSdk.h"
-#include "sandbox/Plugins/BillingPlugin.h"
 #include "sandbox/Plugins/ConsentPlatform.h"
 #include "sandbox/Plugins/OfferWallPlugin.h"
-#include "sandbox/Web/GameWebApi.h"
+#include "sandbox/Plugins/StandInStore.h"
 
-#include <cmath>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -22,14 +18,7 @@ namespace {
 /// keeps its unconsumed purchases beside the game's data.
 void DefineStandInStore()
 {
-    std::vector<Sandbox::BillingProduct> products;
-    for (const Sandbox::StorePrice& price : Sandbox::StorePrices()) {
-        const auto micros = static_cast<std::int64_t>(std::llround(std::stod(price.Usd) * 1'000'000));
-        products.push_back({price.ProductId, price.ProductId, price.ProductId, "$" + price.Usd, "USD", micros});
-    }
-    static const auto billing = std::make_unique<Sandbox::BillingPlugin>(
-        Platform::Get<Platform::Application>().DataFolder() / "sandbox-billing.json", std::move(products));
-    billing->Define(Platform::Get<Platform::JavaBridge>());
+    static const auto billing = Sandbox::DefineStandInStore(Platform::Get<Platform::Application>().DataFolder());
 }
 
 /// Nor an attribution or app-analytics SDK: the stand-ins record what the game reports; the first makes invite links.

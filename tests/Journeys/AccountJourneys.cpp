@@ -3,6 +3,7 @@
 #include "Core/Contexts/BaseContext.h"
 #include "Core/Contexts/MainStarter.h"
 #include "Core/Contexts/TransitionManager.h"
+#include "Core/Model/Announcement/Announcements.h"
 #include "Core/Model/DailyBonus/DailyBonusData.h"
 #include "Core/Model/RewardCenter/RewardCenterModel.h"
 #include "Core/Model/Store/ProductsData.h"
@@ -34,6 +35,7 @@
 #include "sandbox/GameServer/Lobby.h"
 #include "sandbox/GameServer/ServerControl.h"
 #include "sandbox/State/Levels.h"
+#include "sandbox/Web/GameWebApi.h"
 
 #include <QQuickItem>
 
@@ -269,6 +271,17 @@ protected:
                  return Text(payment.Uid, "created", payment.UserCreateDate);
              }),
              [](const Sandbox::Account& account) { return Text(account.Uid, "created", account.CreatedAt / 1'000); }},
+            {"announcements", Of<Announcements>([](const Announcements& announcements) {
+                 std::string types;
+                 for (const auto& announcement : announcements.AnnouncementList())
+                     types += (types.empty() ? "" : ", ") + announcement->Type;
+                 return types.empty() ? "none" : types;
+             }),
+             [this](const Sandbox::Account& account) {
+                 return Accounts().Happened(Sandbox::GiftTakenKey(WelcomeEvent, account.Uid))
+                            ? "none"
+                            : AnnouncementFactory::WelcomeToNovum;
+             }},
             {"products", Of<ProductsData>([](const ProductsData& products) {
                  // The offer walls' entries are the client's own, beside the catalogue.
                  const auto count = [](const std::vector<ProductItem>& items) {
@@ -317,6 +330,52 @@ protected:
                  return Ids(ids);
              },
              false},
+            {"joinable rooms", Of<IRoomsService>([](const IRoomsService& rooms) {
+                 std::vector<std::int64_t> ids;
+                 for (const auto kind : {MenuItemType::ClassicRooms, MenuItemType::SpecialRooms})
+                     for (const auto& room : rooms.GetJoinableRooms(kind))
+                         ids.push_back(room->Id);
+                 return Ids(ids);
+             }),
+             [this](const Sandbox::Account& account) {
+                 // As the server judged them at sign-in, by the chips and the level then.
+                 const auto& lobby = GameServer().Lobby();
+                 std::vector<std::int64_t> ids;
+                 for (const auto& room : lobby.Rooms())
+                     if (lobby.RoomJson(room, account.Chips, Sandbox::ProgressOf(account.TotalExperience).Level)
+                             .value("canJoin", false))
+                         ids.push_back(room.Id);
+                 return Ids(ids);
+             }},
+            {"room cards", Of<IRoomsService>([](const IRoomsService& rooms) {
+                 std::vector<std::int64_t> ids;
+                 for (const auto& card : rooms.GetRoomCards().value_or(RoomCardList()))
+                     ids.push_back(static_cast<std::int64_t>(card->CardId));
+                 return Ids(ids);
+             }),
+             [this](const Sandbox::Account&) {
+                 // The server's cards: classic, plus, the timed mode while it is open, and watch-and-play.
+                 return GameServer().Options().VuredOpen ? Ids({1, 2, 4, 5}) : Ids({1, 2, 5});
+             },
+             false},
+            {"campaign buttons", Of<ICampaignService>([](const ICampaignService& campaigns) {
+                 std::vector<std::string> proxies;
+                 for (const auto& proxy : campaigns.GetProxies())
+                     proxies.push_back(Runtime::EnumName(proxy.Id) +
+                                       (proxy.ExpireTime == Runtime::DateTime::MinValue() ? " ready" : ""));
+                 std::ranges::sort(proxies);
+                 std::string text;
+                 for (const auto& proxy : proxies)
+                     text += (text.empty() ? "" : ", ") + proxy;
+                 return text;
+             }),
+             [this](const Sandbox::Account& account) {
+                 // The day's campaign always runs; the daily bonus shows ready, or with the time until it is.
+                 const bool ready =
+                     account.DailyBonusClaimedAt == 0 ||
+                     Now().ToUnixMilliseconds() - account.DailyBonusClaimedAt >= DailyBonusInterval.WholeMilliseconds();
+                 return std::string("AutoCampaign, DailyBonusCampaign") + (ready ? " ready" : "");
+             }},
             {"session", Of<ISessionService>([](const ISessionService& session) {
                  return Runtime::EnumName(session.LastLoginType());
              }),
@@ -384,6 +443,10 @@ TEST_F(AccountJourney, AfterASignOutAnotherGuestSeesOnlyHisOwnAccountInTheModels
         if (const auto game = RunningGame())
             firstSession.TakeFrom(*game);
     });
+    // Newcomers are welcomed with a gift, which the second guest took long ago.
+    WebApi().AddGiftLinkEvent({.EventId = std::string(WelcomeEvent), .Token = "journey", .Prize = 2'500, .Count = 10});
+    ASSERT_TRUE(Accounts().FirstTime(Sandbox::GiftTakenKey(WelcomeEvent, second.Uid)));
+
     SignInAsNewGuest();
     const auto first = PlayerUid();
     ASSERT_NE(first, second.Uid);
@@ -400,6 +463,15 @@ TEST_F(AccountJourney, AfterASignOutAnotherGuestSeesOnlyHisOwnAccountInTheModels
                 EXPECT_NE(check.Held(firstAccount), check.Held(secondAccount))
                     << check.Model << " does not tell the journey's accounts apart";
     }
+
+    // The welcome gift, taken, leaves the announcements and pays into the account.
+    Tap("claimButton");
+    const auto announcements = services->Get<Announcements>();
+    EXPECT_TRUE(WaitUntil([&] {
+        return announcements->AnnouncementList().empty() &&
+               Accounts().Happened(Sandbox::GiftTakenKey(WelcomeEvent, first));
+    })) << Keep("welcome");
+    EXPECT_TRUE(WaitUntil([&] { return services->Get<UserModel>()->Chips() == Accounts().Find(first)->Chips; }));
 
     // Requests whose replies the server loses are still pending when the player signs out.
     const auto requests = RequestsWithLostReplies(buddy.Uid);

@@ -97,6 +97,7 @@ JourneyTest::JourneyTest() : _state(Sandbox::StateOptions{.Seed = 11, .Clock = _
     web.Game.PartnerSalt = packaged.GetString("FizzoHash", "");
     web.Game.FeedbackSalt = packaged.GetString("FeedbackSalt", "");
     web.Game.ReportSalt = packaged.GetString("ReportSalt", "");
+    web.Game.WelcomeEventId = std::string(WelcomeEvent);
     const auto appId = std::stoll(packaged.GetString("ProdCorvaneAppId", "1"));
     web.Game.MakerAppId = appId;
     web.Maker.AppId = appId;
@@ -157,7 +158,11 @@ void JourneyTest::Launch()
     const auto data = std::filesystem::path(_data.path().toStdString()) / "app";
     _session = std::make_unique<Platform::DesktopSession>(
         Platform::DesktopOptions{.DataFolder = data, .SettingsOverride = _settings}, _clock);
-    _session->Start([] { Quadrel::Core::StartGame().Forget(); });
+    // The desktop program's store, which prices the catalogue and so lets the store's campaigns start.
+    _session->Start([this, data] {
+        _store = Sandbox::DefineStandInStore(data);
+        Quadrel::Core::StartGame().Forget();
+    });
     RunFrame();
 }
 
@@ -166,6 +171,7 @@ void JourneyTest::Quit()
     if (!_session)
         return;
     _session.reset();
+    _store.reset();
 }
 
 void JourneyTest::RunFrame()

@@ -3,6 +3,7 @@
 #include "Platform/Quick/DesktopApp.h"
 #include "Runtime/Clock.h"
 #include "sandbox/GameServer/GameServer.h"
+#include "sandbox/Plugins/StandInStore.h"
 #include "sandbox/State/State.h"
 #include "sandbox/Web/WebServers.h"
 
@@ -35,6 +36,8 @@ protected:
     /// Longest stepped time a journey waits for one thing to happen on screen.
     static constexpr Runtime::TimeSpan PatienceLimit = Runtime::TimeSpan::FromSeconds(60);
     static constexpr Runtime::TimeSpan FrameTime = Runtime::TimeSpan::FromMilliseconds(16);
+    /// The gift that the web API announces to newcomers once a journey adds it with `WebApi().AddGiftLinkEvent`.
+    static constexpr std::string_view WelcomeEvent = "welcome";
 
     JourneyTest();
     ~JourneyTest() override;
@@ -86,6 +89,8 @@ protected:
     Sandbox::GameServer& GameServer() { return *_game; }
     /// The maker's services, whose experiment assignments a journey may set before the sign-in asks for them.
     Sandbox::MakerApi& Maker() { return _web->Maker(); }
+    /// The game's web API, whose gift links a journey may add.
+    Sandbox::GameWebApi& WebApi() { return _web->Game(); }
     /// The accounts as the servers hold them.
     Sandbox::State& Accounts() { return _state; }
     /// The common context of the running program's composition root; empty while it does not run.
@@ -100,6 +105,7 @@ private:
     std::unique_ptr<Sandbox::WebServers> _web;
     std::shared_ptr<Sandbox::GameServer> _game;
     std::unique_ptr<Platform::DesktopSession> _session;
+    std::unique_ptr<Sandbox::BillingPlugin> _store;
     std::filesystem::path _settings;
     std::function<void()> _watch;
 };

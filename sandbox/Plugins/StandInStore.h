@@ -1,0 +1,14 @@
+#pragma once
+
+#include "sandbox/Plugins/BillingPlugin.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Sandbox {
+
+/// The store that the desktop lacks, defined on the running host's Java bridge: a billing plug-in that prices the web
+/// API's catalogue and keeps its unconsumed purchases in `dataFolder`. It must live as long as that host does.
+std::unique_ptr<BillingPlugin> DefineStandInStore(const std::filesystem::path& dataFolder);
+
+} // namespace Sandbox
