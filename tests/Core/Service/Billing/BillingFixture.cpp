@@ -112,7 +112,8 @@ void BillingFixture::Start()
     _billing = std::make_unique<Sandbox::BillingPlugin>(
         _folder.Path() / "billing.json",
         std::vector<Sandbox::BillingProduct>{{Chips, "120,000 chips", "A bag of chips", "$4.99", "USD", 4'990'000},
-                                             {OtherChips, "20,000 chips", "A few chips", "$0.99", "USD", 990'000}});
+                                             {OtherChips, "20,000 chips", "A few chips", "$0.99", "USD", 990'000},
+                                             {RetiredChips, "5,000 chips", "Old chips", "$0.49", "USD", 490'000}});
     _billing->Define(Platform::Get<Platform::JavaBridge>());
     _service = New<MobileBillingService>(
         MobileBillingService::Services{.ThreadDispatcher = New<Corvane::Core::NovumThreadDispatcher>(),

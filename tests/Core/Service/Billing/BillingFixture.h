@@ -84,6 +84,8 @@ class BillingFixture : public PlatformTest
 protected:
     static constexpr const char* Chips = "com.merrowin.quadrel.chips2";
     static constexpr const char* OtherChips = "com.merrowin.quadrel.chips1";
+    /// Still sold by the store, but no longer by the game's server.
+    static constexpr const char* RetiredChips = "com.merrowin.quadrel.chips0";
     static constexpr std::int64_t ChipsAmount = 120'000;
 
     BillingFixture();

@@ -77,19 +77,40 @@ TEST_F(BillingJourney, CancelPendingOwnedAndStoreErrorsEndTheirPurchaseWithoutCr
     EXPECT_EQ(_products->SelectedProductItem() ? _products->SelectedProductItem()->Id : "", Chips);
 }
 
-TEST_F(BillingJourney, AReceiptTheServerCallsInvalidFailsOnceAndIsNeitherCreditedNorConsumed)
+/// How the server comes to call a receipt invalid.
+struct InvalidReceipt
+{
+    const char* Name;
+    /// The server answers "invalid" because the test says so, or because it does not sell the product.
+    bool Scripted;
+};
+
+class ReceiptTheServerRefuses : public BillingFixture, public testing::WithParamInterface<InvalidReceipt>
+{};
+
+TEST_P(ReceiptTheServerRefuses, FailsOnceAndIsNeitherCreditedNorConsumed)
 {
     Settle();
     const std::int64_t before = SandboxChips();
-    _api->Script("purchase/mobile/callback", JsonReply({{"status", 0}, {"message", "forged"}}));
-    Buy(Chips);
+    if (GetParam().Scripted)
+        _api->Script("purchase/mobile/callback", JsonReply({{"status", 0}, {"message", "forged"}}));
+    Buy(GetParam().Scripted ? Chips : RetiredChips);
     Settle();
     EXPECT_THAT(_failures, ElementsAre(BillingStatus::TransactionError));
     EXPECT_THAT(_successes, IsEmpty());
     EXPECT_EQ(SandboxChips(), before);
     EXPECT_EQ(_billing->ConsumedCount(), 0);
     EXPECT_EQ(_api->Received().Matching("purchase/mobile/callback").size(), 1u);
+    // The library gave it up with its receipt-validation error; it is not retried.
+    EXPECT_THAT(_crashes->Reports, ElementsAre("ReceiptValidationError"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, ReceiptTheServerRefuses,
+                         testing::Values(InvalidReceipt{"ScriptedVerdict", true},
+                                         InvalidReceipt{"ProductTheServerDoesNotSell", false}),
+                         [](const testing::TestParamInfo<InvalidReceipt>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 struct Outage
 {
