@@ -13,11 +13,11 @@ using Core::VariantMap;
 
 VariantMap Vendor::ToDictionary() const
 {
-    return VariantMap{{"name", Name},
-                      {"preferred", Preferred},
-                      {"metadata", Metadata},
-                      {"attributes", Attributes},
-                      {"product_pricing", ProductPricing}};
+    return VariantMap{{std::string(VendorConstants::Name), Name},
+                      {std::string(VendorConstants::Preferred), Preferred},
+                      {std::string(VendorConstants::Metadata), Metadata},
+                      {std::string(VendorConstants::Attributes), Attributes},
+                      {std::string(VendorConstants::ProductPricing), ProductPricing}};
 }
 
 std::string Vendor::ToString() const
@@ -50,10 +50,10 @@ std::optional<StripeDisplayParameters> StripeDisplayParameters::FromDictionary(c
 {
     if (!Core::Preconditions::NotNull(dict, "StripeDisplayParameters.FromDictionary: Input dictionary cannot be null"))
         return std::nullopt;
-    const VariantMap playerData = CollectionsUtil::GetDictionaryOrDefault(*dict, "player_data");
+    const VariantMap playerData = CollectionsUtil::GetDictionaryOrDefault(*dict, PurchaseConstants::PlayerData);
     StripeDisplayParameters parameters;
-    parameters.Email = CollectionsUtil::GetString(playerData, "receipt_email");
-    if (const VariantList* cards = CollectionsUtil::GetList(playerData, "saved_cards"))
+    parameters.Email = CollectionsUtil::GetString(playerData, PlayerDataConstants::ReceiptEmail);
+    if (const VariantList* cards = CollectionsUtil::GetList(playerData, PlayerDataConstants::SavedCards))
         for (const Variant& card : *cards)
             if (const VariantMap* fields = card.AsDictionary())
                 parameters.SavedCards.push_back(
@@ -77,8 +77,9 @@ Runtime::DateTime SubscriptionInfo::ToDate(std::string_view text)
 SubscriptionInfo SubscriptionInfo::FromDictionary(const VariantMap& dict)
 {
     SubscriptionInfo info;
-    info.GameSkuId = CollectionsUtil::GetLong(dict, "appId", -1);
-    if (const Variant* cancelled = dict.Find("cancelled_at")) {
+    namespace Key = SubscriptionInfoConstants;
+    info.GameSkuId = CollectionsUtil::GetLong(dict, Key::GameSkuId, -1);
+    if (const Variant* cancelled = dict.Find(Key::CancelledAt)) {
         if (const auto* text = cancelled->AsString()) {
             const auto parsed = Runtime::DateTime::TryParse(*text);
             if (!parsed)
@@ -86,16 +87,16 @@ SubscriptionInfo SubscriptionInfo::FromDictionary(const VariantMap& dict)
             info.CancelledAt = *parsed;
         }
     }
-    info.CreatedAt = ToDate(CollectionsUtil::GetString(dict, "created_at"));
-    info.ExpiresAt = ToDate(CollectionsUtil::GetString(dict, "expires_at"));
-    info.RenewedAt = ToDate(CollectionsUtil::GetString(dict, "renewed_at"));
-    info.StartedAt = ToDate(CollectionsUtil::GetString(dict, "started_at"));
-    info.UpdatedAt = ToDate(CollectionsUtil::GetString(dict, "updatedAt"));
-    info.OriginalTransactionIdentifier = CollectionsUtil::GetString(dict, "original_transaction_id");
-    info.PlayerId = CollectionsUtil::GetString(dict, "playerId");
-    info.Vyid = CollectionsUtil::GetString(dict, "vyid");
-    info.ProductId = CollectionsUtil::GetString(dict, "product_id");
-    info.VendorId = CollectionsUtil::GetString(dict, "vendor_id");
+    info.CreatedAt = ToDate(CollectionsUtil::GetString(dict, Key::CreatedAt));
+    info.ExpiresAt = ToDate(CollectionsUtil::GetString(dict, Key::ExpiresAt));
+    info.RenewedAt = ToDate(CollectionsUtil::GetString(dict, Key::RenewedAt));
+    info.StartedAt = ToDate(CollectionsUtil::GetString(dict, Key::StartedAt));
+    info.UpdatedAt = ToDate(CollectionsUtil::GetString(dict, Key::UpdatedAt));
+    info.OriginalTransactionIdentifier = CollectionsUtil::GetString(dict, Key::OriginalTransactionIdentifier);
+    info.PlayerId = CollectionsUtil::GetString(dict, Key::PlayerId);
+    info.Vyid = CollectionsUtil::GetString(dict, Key::Vyid);
+    info.ProductId = CollectionsUtil::GetString(dict, Key::ProductId);
+    info.VendorId = CollectionsUtil::GetString(dict, Key::VendorId);
     return info;
 }
 
@@ -120,18 +121,18 @@ AdditionalPurchaseParams::AdditionalPurchaseParams(std::optional<std::string> us
                                                    const VariantMap& prePurchaseParams) :
     UserHash(std::move(userHash)), StripeDisplayParams(StripeDisplayParameters::FromDictionary(&prePurchaseParams))
 {
-    const VariantList* vendors = CollectionsUtil::GetList(prePurchaseParams, "vendors");
+    const VariantList* vendors = CollectionsUtil::GetList(prePurchaseParams, PurchaseConstants::Vendors);
     if (!vendors)
         return;
     for (const Variant& element : *vendors) {
         // An element that is no object gives a vendor of defaults, as an empty object would.
         static const VariantMap empty;
         const VariantMap& fields = element.AsDictionary() ? *element.AsDictionary() : empty;
-        Vendors.push_back({CollectionsUtil::GetString(fields, "name"),
-                           CollectionsUtil::GetBool(fields, "preferred", false),
-                           CollectionsUtil::GetDictionaryOrDefault(fields, "metadata"),
-                           CollectionsUtil::GetDictionaryOrDefault(fields, "attributes"),
-                           CollectionsUtil::GetDictionaryOrDefault(fields, "product_pricing")});
+        Vendors.push_back({CollectionsUtil::GetString(fields, VendorConstants::Name),
+                           CollectionsUtil::GetBool(fields, VendorConstants::Preferred, false),
+                           CollectionsUtil::GetDictionaryOrDefault(fields, VendorConstants::Metadata),
+                           CollectionsUtil::GetDictionaryOrDefault(fields, VendorConstants::Attributes),
+                           CollectionsUtil::GetDictionaryOrDefault(fields, VendorConstants::ProductPricing)});
     }
 }
 

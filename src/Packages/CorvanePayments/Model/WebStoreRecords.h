@@ -86,6 +86,41 @@ struct SubscriptionInfo
     bool operator==(const SubscriptionInfo& other) const;
 };
 
+/// The JSON keys of the web-store records, as the purchase server writes them.
+namespace VendorConstants {
+inline constexpr std::string_view Name = "name";
+inline constexpr std::string_view Preferred = "preferred";
+inline constexpr std::string_view Metadata = "metadata";
+inline constexpr std::string_view Attributes = "attributes";
+inline constexpr std::string_view ProductPricing = "product_pricing";
+} // namespace VendorConstants
+
+namespace PurchaseConstants {
+inline constexpr std::string_view Vendors = "vendors";
+inline constexpr std::string_view ProductPricing = "product_pricing";
+inline constexpr std::string_view PlayerData = "player_data";
+} // namespace PurchaseConstants
+
+namespace PlayerDataConstants {
+inline constexpr std::string_view SavedCards = "saved_cards";
+inline constexpr std::string_view ReceiptEmail = "receipt_email";
+} // namespace PlayerDataConstants
+
+namespace SubscriptionInfoConstants {
+inline constexpr std::string_view GameSkuId = "appId";
+inline constexpr std::string_view CancelledAt = "cancelled_at";
+inline constexpr std::string_view CreatedAt = "created_at";
+inline constexpr std::string_view ExpiresAt = "expires_at";
+inline constexpr std::string_view RenewedAt = "renewed_at";
+inline constexpr std::string_view StartedAt = "started_at";
+inline constexpr std::string_view UpdatedAt = "updatedAt";
+inline constexpr std::string_view OriginalTransactionIdentifier = "original_transaction_id";
+inline constexpr std::string_view PlayerId = "playerId";
+inline constexpr std::string_view Vyid = "vyid";
+inline constexpr std::string_view ProductId = "product_id";
+inline constexpr std::string_view VendorId = "vendor_id";
+} // namespace SubscriptionInfoConstants
+
 namespace DirectPayVendor {
 inline constexpr std::string_view Braintree = "BRAINTREE";
 inline constexpr std::string_view Stripe = "STRIPE";
