@@ -389,6 +389,8 @@ Task<FetchUnconsumedResult> InAppPurchaseService::FetchUnconsumed(std::optional<
             return FetchUnconsumedResult::Error(FetchUnconsumedError::RequestFailed,
                                                 "FetchUnconsumed Task Unsuccessful",
                                                 std::static_pointer_cast<const Core::ErrorInfo<>>(result.ErrorInfo()));
+        if (!result.Response())
+            return FetchUnconsumedResult::Error(FetchUnconsumedError::EmptyResponse, "FetchUnconsumed Empty Response");
         const VariantList* transactions = CollectionsUtil::GetList(result.ResponseValue(), "transactions");
         if (!transactions)
             return FetchUnconsumedResult::Error(FetchUnconsumedError::EmptyResponse,
