@@ -218,10 +218,10 @@ FetchStoreProductsResult AmazonStore::BuildProducts() const
     }
     StoreProducts result;
     for (const VariantMap& fields : entries) {
-        StoreProduct product(CollectionsUtil::FindString(fields, "product_id"),
-                             CollectionsUtil::FindString(fields, "title"),
-                             CollectionsUtil::FindString(fields, "description"),
-                             CollectionsUtil::FindString(fields, "price"), std::nullopt, Decimal());
+        AmazonStoreProduct product(CollectionsUtil::FindString(fields, "product_id"),
+                                   CollectionsUtil::FindString(fields, "title"),
+                                   CollectionsUtil::FindString(fields, "description"),
+                                   CollectionsUtil::FindString(fields, "price"), std::nullopt, Decimal());
         const bool repeated = std::ranges::find(result.Valid, product) != result.Valid.end();
         (product.IsValid() && !repeated ? result.Valid : result.Invalid).push_back(std::move(product));
     }

@@ -12,6 +12,14 @@ class JavaObject;
 
 namespace Corvane::Payments::IAP {
 
+/// A product as the Amazon store describes it: no currency and no price amount, the fields and validity of any
+/// store product otherwise.
+class AmazonStoreProduct final : public StoreProduct
+{
+public:
+    using StoreProduct::StoreProduct;
+};
+
 /// Adds the Amazon purchase, with its user and sandbox flag, to the common transactions.
 class AmazonTransactionFactory final : public TransactionFactoryBase
 {
