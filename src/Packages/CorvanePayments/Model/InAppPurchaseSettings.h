@@ -120,6 +120,11 @@ public:
     };
 
     explicit InAppPurchaseSettings(const Builder& builder) : _values(builder) {}
+    InAppPurchaseSettings(const InAppPurchaseSettings&) = default;
+    InAppPurchaseSettings(InAppPurchaseSettings&&) = default;
+    InAppPurchaseSettings& operator=(const InAppPurchaseSettings&) = default;
+    InAppPurchaseSettings& operator=(InAppPurchaseSettings&&) = default;
+    virtual ~InAppPurchaseSettings() = default;
 
     const Builder& Values() const { return _values; }
 
@@ -217,7 +222,8 @@ public:
     void OnBeforeSerialize() {}
     void OnAfterDeserialize() {}
 
-    Store DetermineStore() const;
+    /// The store to use; a host with other stores than these may decide it itself.
+    virtual Store DetermineStore() const;
     Store ActiveStore() const { return DetermineStore(); }
     /// The store's wire name, such as "google_play".
     std::string ActiveStoreName() const;
