@@ -188,7 +188,7 @@ InAppPurchaseService::InitializePurchase(std::shared_ptr<PurchaseRequest> reques
         {"store", _settings->ActiveStoreName()},
         {"product_id", request->ProductId},
         {"request_id", request->RequestId},
-        {"request_date", FormatServerDateTime(request->StartTime)},
+        {"request_date", FormatDateTime(request->StartTime)},
         {"custom_attributes", CustomAttributes(request->RequestId, request->Item, request->ReadOnlyMetadata)},
         {"client_id", _deviceInfo ? _deviceInfo->ClientId().Value() : 0},
         {"vendors", vendors ? Variant(std::move(vendorList)) : Variant()},
@@ -284,7 +284,7 @@ VariantMap InAppPurchaseService::TransactionArguments(const TransactionData& tra
             body.Set("sandbox", amazon->Sandbox);
         }
         if (const auto& simulator = transaction.Purchase->Simulator)
-            body.Set("delayed_until", FormatServerDateTime(simulator->DelayedUntil));
+            body.Set("delayed_until", FormatDateTime(simulator->DelayedUntil));
     }
     return body;
 }

@@ -20,9 +20,9 @@ std::string DescribeFetchStoreProductsResult(const FetchStoreProductsResult& res
     return "FetchStoreProductsResult: [ IsSuccessful = False, ErrorInfo = " + result.ErrorInfo()->ToString() + " ]";
 }
 
-std::string FormatServerDateTime(Runtime::DateTime value)
+std::string FormatDateTime(Runtime::DateTime value)
 {
-    return value.ToUniversalTime().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
+    return value.ToUniversalTime().ToString(UtcDateFormat);
 }
 
 } // namespace Corvane::Payments::IAP

@@ -174,7 +174,10 @@ struct MakeWebPurchaseResult
     std::string ToString() const { return "[StatusCode=" + std::to_string(StatusCode) + "]"; }
 };
 
+/// The form of every date-time sent to the purchase server, in UTC: 2024-03-01T12:00:05Z.
+inline constexpr std::string_view UtcDateFormat = "yyyy-MM-dd'T'HH:mm:ss'Z'";
+
 /// 2024-03-01T12:00:05Z: the value in UTC.
-std::string FormatServerDateTime(Runtime::DateTime value);
+std::string FormatDateTime(Runtime::DateTime value);
 
 } // namespace Corvane::Payments::IAP

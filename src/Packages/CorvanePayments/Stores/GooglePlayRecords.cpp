@@ -69,7 +69,7 @@ void PurchaseGoogleCallbackResponse::SetPurchaseRequestData(std::shared_ptr<Purc
 std::string PurchaseGoogleCallbackResponse::ISO8601_PurchaseTime() const
 {
     try {
-        return FormatServerDateTime(Runtime::DateTime::FromUnixSeconds(PurchaseTime / 1000));
+        return FormatDateTime(Runtime::DateTime::FromUnixSeconds(PurchaseTime / 1000));
     } catch (const std::exception&) {
         return {};
     }

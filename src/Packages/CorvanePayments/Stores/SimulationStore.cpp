@@ -98,7 +98,7 @@ Result<> SimulationStore::DoTransaction(const Task<SimulatorPurchaseConfig>& dec
                                         const std::shared_ptr<PurchaseRequest>& request)
 {
     const std::string& productId = request->ProductId;
-    const std::string now = FormatServerDateTime(Runtime::DateTime::UtcNow());
+    const std::string now = FormatDateTime(Runtime::DateTime::UtcNow());
     std::string warning;
     TransactionPtr transaction;
     bool dropMetadata = false;
