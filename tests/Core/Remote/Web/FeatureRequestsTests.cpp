@@ -1,5 +1,6 @@
 #include "Core/Remote/Web/Ads/AdRequests.h"
 #include "Core/Remote/Web/Bonus/BonusRequests.h"
+#include "Core/Remote/Web/Email/EmailRequests.h"
 #include "Core/Remote/Web/Feedback/FeedbackRequests.h"
 #include "Core/Remote/Web/RewardCenter/RewardCenterRequests.h"
 #include "Core/Remote/Web/Social/SocialRequests.h"
@@ -40,6 +41,7 @@ TEST(FeatureRequestsTest, RequestsThatCarryCredentialsStayOutOfTheLog)
         {New<FeedbackRequest>(FeedbackRequest::Form{}, "salt"), false, false},
         {New<AwsUploadRequest>("https://u.test/x", "bytes", "image/jpeg"), false, false},
         {New<SumoTrackRequest>("https://logs.test", "collector"), false, false},
+        {New<LinkingEmailValidateTokenRequest>("mail-token"), false, true},
     };
     for (const auto& [request, logsRequest, logsResponse] : cases) {
         EXPECT_EQ(request->ShouldLogRequest(), logsRequest) << request->EndPoint();

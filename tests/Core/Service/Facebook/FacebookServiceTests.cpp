@@ -1,10 +1,12 @@
 #include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Logging/Logger.h"
 #include "Core/Service/Facebook/FacebookService.h"
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Utils/Constants.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Platform/Host/Settings.h"
 #include "Support/LoopTest.h"
+#include "Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -127,8 +129,21 @@ TEST_F(FacebookServiceTest, ReadsALimitedLoginTokenWithoutPadding)
     std::string middle = Platform::ToBase64Url(payload);
     while (middle.ends_with('='))
         middle.pop_back();
+    const TemporaryFolder logs;
+    Platform::Settings logSettings;
+    logSettings.Set(std::string(Logger::EncryptionKeySetting), Platform::ToHex("0123456789abcdef"));
+    logSettings.Set(std::string(Logger::InitializationVectorSetting), Platform::ToHex("fedcba9876543210"));
+    Logger::Init(logs.Path(), logSettings);
+    std::string logged;
+    const auto subscription = Logger::Subscribe([&](auto, const std::string& line) { logged += line + "\n"; });
     const auto parsed = FacebookService::ParseAuthToken("head." + middle + ".sig");
+    Logger::Unsubscribe(subscription);
+    Logger::Terminate();
     ASSERT_TRUE(parsed);
+    // The payload is the player's identity: its member names are logged, never their values.
+    EXPECT_THAT(logged, testing::HasSubstr("[FB Auth Token]: email"));
+    for (const char* value : {"a@b.c", "Ada", "1700000000"})
+        EXPECT_THAT(logged, testing::Not(testing::HasSubstr(value)));
     EXPECT_EQ(parsed->User.UserId(), 42);
     EXPECT_EQ(parsed->User.Email(), "a@b.c");
     EXPECT_THAT(parsed->User.Friends(), testing::ElementsAre(7, 9));
