@@ -86,6 +86,37 @@ TEST_F(AdStartUpTest, TheStartUpWithItsConsentRunEndsAndTheAdsLoad)
     EXPECT_TRUE(service->IsRewardedAdAvailable(RewardedVideoType::RewardCenter));
 }
 
+/// With the consent platform switched on by the ads API, the start waits for it; the offer wall then hears the
+/// player's choice for it, and the settings dialog opens and changes that choice.
+TEST_F(AdStartUpTest, WithTheConsentPlatformOnTheStartEndsWithThePlayersChoiceAndTheSettingsDialogChangesIt)
+{
+    _platform->Readiness = {false, {{"t1", true}, {"a2", false}}};
+    _platform->Responses.push_back({Corvane::Ads::UserInteraction::DenyAll, {{"t1", false}, {"a2", false}}, "c-1"});
+    _http->On("/adEngine-staging/getInitConfig",
+              R"({"cmp_mapping_t1":"tapjoy","cmp_mapping_a2":"applovin","cmp_ad_consent":{)"
+              R"("cmp_config_id":"cfg","cmp_vendor":"usercentrics","cmp_enable":true,"cmp_reprompt":false}})");
+    const auto service = Start();
+    std::vector<GdprStatus> offerWall;
+    service->OnTapjoyConsentAvailable().Add([&offerWall](GdprStatus status) { offerWall.push_back(status); });
+    const auto ended = service->StartUpEnded();
+    ASSERT_TRUE(RunUntil([&] { return ended.IsCompleted(); }, TimeSpan::FromSeconds(30)));
+    Step(3);
+
+    EXPECT_TRUE(service->IsInitialized());
+    EXPECT_EQ(_platform->Asked().Initialize, 1) << "the start waited for the consent platform";
+    EXPECT_THAT(offerWall, ElementsAre(GdprStatus::Consent));
+    ASSERT_TRUE(service->CanShowConsentSettingsDialog());
+
+    std::optional<std::optional<std::string>> dismissed;
+    service->ShowConsentSettingsDialog(true,
+                                       [&dismissed](const std::optional<std::string>& error) { dismissed = error; });
+    ASSERT_TRUE(RunUntil([&] { return dismissed.has_value(); }));
+    Step(3);
+    EXPECT_FALSE(dismissed->has_value()) << "closed without an error";
+    EXPECT_EQ(_platform->Asked().SecondLayer, 1);
+    EXPECT_THAT(offerWall, ElementsAre(GdprStatus::Consent, GdprStatus::Deny));
+}
+
 TEST_F(AdStartUpTest, AWatchedAdGrantsItsPlaceOnceAndASkippedOneNothing)
 {
     const auto service = Start();
