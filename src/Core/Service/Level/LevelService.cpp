@@ -24,7 +24,8 @@ LevelService::LevelService(std::shared_ptr<UserModel> userModel, std::shared_ptr
     if (_transitions)
         _transitionSubscription =
             _transitions->OnTransitionCompleted().Add(this, [this](ContextType, ContextType next) {
-                if (next == ContextType::Game) {
+                // A sign-out clears them too: the next account must not play this one's gains.
+                if (next == ContextType::Game || next == ContextType::Login) {
                     _experienceHistory.clear();
                     _levelUpHistory.clear();
                 }

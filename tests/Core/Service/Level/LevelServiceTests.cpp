@@ -104,13 +104,17 @@ TEST_F(LevelServiceTest, MilestonesGoToBothTrackers)
     EXPECT_EQ(_trackers->Events, (std::vector<std::string>{"analytics level20_reach", "attribution level20_reach"}));
 }
 
-TEST_F(LevelServiceTest, EnteringAGameEmptiesBothHistories)
+TEST_F(LevelServiceTest, EnteringAGameOrSigningOutEmptiesBothHistories)
 {
     _levels->OnLevelUpdated(500, 5, "Usta", 0, 800, 0);
     _transitions->Completed.Raise(ContextType::Game, ContextType::Menu);
-    EXPECT_TRUE(_levels->HasLeveledUp()) << "only entering a game clears";
+    EXPECT_TRUE(_levels->HasLeveledUp()) << "only entering a game or the login screen clears";
     _transitions->Completed.Raise(ContextType::Menu, ContextType::Game);
     EXPECT_FALSE(_levels->HasLeveledUp());
+    EXPECT_FALSE(_levels->TryGetExperienceDelta(_before, _after, _delta));
+    _levels->OnLevelUpdated(500, 6, "Usta", 0, 800, 0);
+    _transitions->Completed.Raise(ContextType::Menu, ContextType::Login);
+    EXPECT_FALSE(_levels->HasLeveledUp()) << "the next account does not play this one's level-up";
     EXPECT_FALSE(_levels->TryGetExperienceDelta(_before, _after, _delta));
     _levels->Dispose();
     _levels->OnLevelUpdated(500, 6, "Usta", 0, 800, 0);
