@@ -20,8 +20,10 @@ DailyBonusStatus KnownStatusOr(std::int32_t status, DailyBonusStatus fallback)
 } // namespace
 
 DailyBonusEvent::DailyBonusEvent(DailyBonusRequestType requestType, std::shared_ptr<ILoadingController> loading,
-                                 std::shared_ptr<IWebService> web, std::shared_ptr<IDailyBonusService> dailyBonus) :
-    QueueableWebEvent(std::move(web), std::move(loading)), _requestType(requestType), _dailyBonus(std::move(dailyBonus))
+                                 std::shared_ptr<IWebService> web, std::shared_ptr<IDailyBonusService> dailyBonus,
+                                 std::function<bool()> isCurrent) :
+    QueueableWebEvent(std::move(web), std::move(loading)), _requestType(requestType),
+    _dailyBonus(std::move(dailyBonus)), _isCurrent(std::move(isCurrent))
 {}
 
 IWebService::Request DailyBonusEvent::GenerateRequest()
@@ -34,8 +36,7 @@ IWebService::Request DailyBonusEvent::GenerateRequest()
 void DailyBonusEvent::OnWebRequestSuccess(DailyBonusResponse response)
 {
     if (response.Error.empty() && response.Status >= 0) {
-        if (_dailyBonus)
-            _dailyBonus->SetDailyBonusData(DailyBonusData::FromResponse(response));
+        Deliver(DailyBonusData::FromResponse(response));
         OnEventSucceeded();
         return;
     }
@@ -55,9 +56,19 @@ void DailyBonusEvent::OnWebRequestFailure(WebError error)
 void DailyBonusEvent::Refuse(DailyBonusStatus status, const std::string& message)
 {
     auto error = std::make_shared<Error>(ErrorType::DailyBonus, message);
-    if (_dailyBonus)
-        _dailyBonus->SetDailyBonusData(DailyBonusData::FromError(status, error->ErrorMessage()));
+    Deliver(DailyBonusData::FromError(status, error->ErrorMessage()));
     OnEventFailed(std::move(error));
+}
+
+void DailyBonusEvent::Deliver(DailyBonusData data)
+{
+    if (!_dailyBonus)
+        return;
+    if (_isCurrent && !_isCurrent()) {
+        Logger::Info("[DailyBonusEvent] the player who asked has signed out; the reply is dropped");
+        return;
+    }
+    _dailyBonus->SetDailyBonusData(std::move(data));
 }
 
 } // namespace Quadrel::Core

@@ -5,6 +5,7 @@
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Utils/Events/QueueableWebEvent.h"
 
+#include <functional>
 #include <memory>
 
 namespace Quadrel::Core {
@@ -16,8 +17,11 @@ class IDailyBonusService;
 class DailyBonusEvent final : public QueueableWebEvent<DailyBonusResponse, IWebService>
 {
 public:
+    /// `isCurrent`, when given, is asked before the state is handed over: a reply that is no longer wanted (its
+    /// player has signed out since) is dropped.
     DailyBonusEvent(DailyBonusRequestType requestType, std::shared_ptr<ILoadingController> loading,
-                    std::shared_ptr<IWebService> web, std::shared_ptr<IDailyBonusService> dailyBonus);
+                    std::shared_ptr<IWebService> web, std::shared_ptr<IDailyBonusService> dailyBonus,
+                    std::function<bool()> isCurrent = {});
 
 protected:
     Request GenerateRequest() override;
@@ -27,9 +31,11 @@ protected:
 private:
     bool IsClaim() const { return _requestType != DailyBonusRequestType::Info; }
     void Refuse(DailyBonusStatus status, const std::string& message);
+    void Deliver(DailyBonusData data);
 
     DailyBonusRequestType _requestType;
     std::shared_ptr<IDailyBonusService> _dailyBonus;
+    std::function<bool()> _isCurrent;
 };
 
 } // namespace Quadrel::Core

@@ -64,7 +64,12 @@ void DailyBonusService::Send(DailyBonusRequestType requestType, bool showLoading
     }
     // The operation always hands back a state, which ends the call in flight; the service keeps its own overlay,
     // which stays up until the VIP figures that go with the bonus are in.
-    New<DailyBonusEvent>(requestType, nullptr, _web, Runtime::Self(this))->Execute();
+    New<DailyBonusEvent>(requestType, nullptr, _web, Runtime::Self(this),
+                         [weak = Handle<DailyBonusService>(Runtime::Self(this)), signIn = _signIn] {
+                             const auto self = weak.Lock();
+                             return self && self->_signIn == signIn;
+                         })
+        ->Execute();
 }
 
 void DailyBonusService::SetDailyBonusData(DailyBonusData dailyBonusData)
@@ -104,6 +109,8 @@ std::pair<bool, DailyBonusStatus> DailyBonusService::CheckForAvailability()
 
 void DailyBonusService::Clear()
 {
+    // A reply to a call of the player who leaves must not reach the next one.
+    ++_signIn;
     _data = DailyBonusData();
     if (_inFlight)
         std::exchange(_inFlight, std::nullopt)->Done.TrySetCanceled();

@@ -3,6 +3,7 @@
 #include "Core/Service/DailyBonus/IDailyBonusService.h"
 #include "Core/Utils/Clearable.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -33,7 +34,7 @@ public:
     void CancelDailyBonusTick() override {}
     std::pair<bool, DailyBonusStatus> CheckForAvailability() override;
 
-    /// Zeroes the data; waiters of the call in flight see it cancelled.
+    /// Zeroes the data; waiters of the call in flight see it cancelled, and its late reply changes nothing.
     void Clear() override;
 
 private:
@@ -56,6 +57,8 @@ private:
     /// A claim asked for while an information call was in flight, sent when that call has ended.
     std::optional<Task<DailyBonusData>> _deferredClaim;
     bool _isLoadingShown = false;
+    /// Counts the sign-outs; a call's reply is taken only while it is unchanged since the call.
+    std::uint64_t _signIn = 0;
     Event<bool, std::int64_t> _onTick;
     Event<DailyBonusData> _onDataReceived;
     Event<std::int64_t> _onClaimed;

@@ -52,6 +52,9 @@ void UserFeatureService::OnReply(const std::shared_ptr<Completion>& request,
                                  const std::optional<DailyBonusExtraChipOffer>& offer,
                                  const std::optional<ExpBoostPackageData>& booster, const std::string& failure)
 {
+    // A reply to a player who has signed out since belongs to nobody.
+    if (std::ranges::find(_pending, request) == _pending.end())
+        return;
     _offer.reset();
     ApplyBooster(booster);
     _isReady = true;
@@ -114,6 +117,11 @@ void UserFeatureService::Clear()
 {
     StopBoosterTimer();
     _isReady = false;
+    // Nothing of the player who leaves stays for the next one: neither the offer and booster nor a late reply.
+    _offer.reset();
+    _expBoostModel.reset();
+    for (const auto& request : std::exchange(_pending, {}))
+        request->TrySetCanceled();
 }
 
 } // namespace Quadrel::Core

@@ -79,14 +79,24 @@ TEST_F(DailyBonusServiceTest, RefusalsBecomeTheirStatus)
     EXPECT_EQ(failed.Result().Status, DailyBonusStatus::ErrorOnClaim);
 }
 
-TEST_F(DailyBonusServiceTest, SigningOutCancelsTheCallInFlightAndZeroesTheData)
+TEST_F(DailyBonusServiceTest, SigningOutCancelsTheCallInFlightAndItsLateReplyReachesNobody)
 {
     EXPECT_EQ(_bonus->CheckForAvailability(), std::pair(false, DailyBonusStatus::CountDown));
     const auto claim = _bonus->SendDailyBonusRequest(DailyBonusRequestType::Claim, true);
     _bonus->Clear();
     EXPECT_TRUE(claim.IsCanceled());
-    _web->Answer(R"({"status":3})");
-    EXPECT_EQ(_bonus->GetDailyBonusData().Status, DailyBonusStatus::AlreadyClaimed);
+    // The next player asks before the first one's answer comes.
+    const auto next = _bonus->SendDailyBonusRequest(DailyBonusRequestType::Info, false);
+    _web->Answer(R"({"status":3,"total_daily_bonus":9000})");
+    Step();
+    EXPECT_EQ(_bonus->GetDailyBonusData().Status, DailyBonusStatus::CountDown);
+    EXPECT_EQ(_bonus->GetDailyBonusData().TotalDailyBonus, 0);
+    EXPECT_FALSE(next.IsCompleted());
+    _web->Answer(R"({"status":1,"total_daily_bonus":1000})");
+    Step();
+    ASSERT_TRUE(next.IsCompleted());
+    EXPECT_EQ(next.Result().Status, DailyBonusStatus::ReadyToClaim);
+    EXPECT_EQ(next.Result().TotalDailyBonus, 1000);
 }
 
 } // namespace

@@ -65,4 +65,22 @@ TEST_F(UserFeatureServiceTest, AFailedOrBoosterlessReplyLeavesAnInactiveBooster)
     EXPECT_FALSE(_features->IsReady());
 }
 
+TEST_F(UserFeatureServiceTest, ASignOutLeavesNothingOfThePlayerForTheNext)
+{
+    _features->SendUserFeaturesRequest();
+    _web->Answer(R"({"daily_bonus_extra_chip_package":{"is_active":true,"countdown":60,"package_type":"x2",)"
+                 R"("data":{"multiplier":2,"duration_in_days":3,"interval_in_hours":24}},)"
+                 R"("xp_booster":{"is_active":true,"countdown":1800,"data":{"duration":3600,"multiplier":2}}})");
+    const auto late = _features->SendUserFeaturesRequest();
+    _features->Clear();
+    EXPECT_TRUE(late.IsCanceled());
+    EXPECT_EQ(_features->GetDailyBonusExtraChipOffer(), std::nullopt);
+    EXPECT_EQ(_features->GetExpBoostModel(), std::nullopt);
+
+    // The answer to the first player's last request comes after the sign-out.
+    _web->Answer(R"({"xp_booster":{"is_active":true,"countdown":1800,"data":{"duration":3600,"multiplier":3}}})");
+    EXPECT_FALSE(_features->IsReady());
+    EXPECT_EQ(_features->GetExpBoostModel(), std::nullopt);
+}
+
 } // namespace
