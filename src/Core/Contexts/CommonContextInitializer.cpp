@@ -1,4 +1,5 @@
 #include "Core/Contexts/CommonContextInitializer.h"
+#include "Core/Model/Leaderboard/Top25PrefData.h"
 
 #include "Core/Contexts/ContextInitializers.h"
 #include "Core/Contexts/TransitionManager.h"
@@ -564,17 +565,10 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                           return held ? held->Await() : Task<bool>::FromResult(true);
                       },
                   .OnMakerAccount =
-                      [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>()),
-                       locator = std::weak_ptr<Locator>(common)](const CorvaneModel& account, std::int64_t uid) {
+                      [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>())](const CorvaneModel& account,
+                                                                                          std::int64_t uid) {
                           if (const auto service = corvane.Lock())
                               service->Login(account.Vyid, account.VToken, uid);
-                          // The marketing SDKs hear of the sign-in too.
-                          const auto held = locator.lock();
-                          if (const auto appsFlyer = held ? held->Get<IAppsFlyerTrackService>() : nullptr)
-                              appsFlyer->OnUserAuthenticated("login", std::to_string(account.Vyid),
-                                                             std::to_string(uid));
-                          if (const auto firebase = held ? held->Get<IFirebaseTrackService>() : nullptr)
-                              firebase->TrackUserAuth(std::to_string(uid));
                       },
                   .OnWebLoginSucceeded = OnWebLogin(common),
                   .OnPrivacyCleared =
@@ -594,7 +588,18 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                           const auto held = locator.lock();
                           const auto push = held ? held->Get<IPushNotificationService>() : nullptr;
                           return push ? push->GetDeviceToken() : std::string();
-                      }},
+                      },
+                  // The maker's client and the push service hear that the game server accepted the player.
+                  .OnGameServerAccepted =
+                      [locator = std::weak_ptr<Locator>(common)] {
+                          const auto held = locator.lock();
+                          if (const auto corvane = held ? held->Get<ICorvaneService>() : nullptr)
+                              corvane->GameServerLogin();
+                          if (const auto push = held ? held->Get<IPushNotificationService>() : nullptr)
+                              push->OnUserAuthenticated();
+                      },
+                  .Experiments = common->Get<OptimizationServiceBase>(),
+                  .RemoteLogger = common->Get<Kvr::RemoteLogging::IRemoteLogger>()},
         .PostLogin = {.User = user,
                       .Requests = requests,
                       .RemoteLayer = remoteLayer,
@@ -624,17 +629,30 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                               const auto held = locator.lock();
                               if (const auto vip = held ? held->Get<IVipService>() : nullptr)
                                   vip->TrackVipEligibleEvent();
+                          },
+                      // Asked again only once the week of the lists last shown is over.
+                      .LastWinnersDue =
+                          [prefs = common->Get<IPrefs>(), user] {
+                              return !prefs ||
+                                     Top25PrefData::Load(*prefs, user->UserId.value_or("")).ShouldShowLeaderboard();
                           }},
         .TosPp = common->Get<TosPpModel>(),
         .Session = common->Get<ISessionService>(),
         .Settings = common->Get<SettingsModel>(),
         .LoginWithEmail = common->Get<ILoginWithEmailService>(),
-        // The game server accepted the player: the push service tags the device for this account.
+        // The whole sign-in succeeded: attribution and app analytics learn who signed in.
         .OnUserAuthenticated =
             [locator = std::weak_ptr<Locator>(common)] {
                 const auto held = locator.lock();
-                if (const auto push = held ? held->Get<IPushNotificationService>() : nullptr)
-                    push->OnUserAuthenticated();
+                if (!held)
+                    return;
+                const auto user = held->Get<UserModel>();
+                const auto account = held->Get<CorvaneModel>();
+                const std::string userId = user ? user->UserId.value_or(std::string()) : std::string();
+                if (const auto appsFlyer = held->Get<IAppsFlyerTrackService>())
+                    appsFlyer->OnUserAuthenticated("login", std::to_string(account ? account->Vyid : 0), userId);
+                if (const auto firebase = held->Get<IFirebaseTrackService>())
+                    firebase->TrackUserAuth(userId);
             },
     };
     common->Add<ILoginService>(New<LoginService>(LoginService::Dependencies{

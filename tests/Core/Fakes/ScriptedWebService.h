@@ -31,7 +31,10 @@ public:
     }
     void SetWebToken(std::string token) override { WebToken = std::move(token); }
     std::string GetHttpHost() const override { return "http://127.0.0.1"; }
-    void SetExperimentsInfo(const std::optional<ExperimentVariants>&) override {}
+    void SetExperimentsInfo(const std::optional<ExperimentVariants>& experiments) override
+    {
+        Experiments = experiments;
+    }
 
     /// Answers the oldest open call with `body`.
     void Answer(const std::string& body)
@@ -81,6 +84,7 @@ public:
     std::size_t UploadsAnswered = 0;
     std::size_t Answered = 0;
     std::string WebToken;
+    std::optional<ExperimentVariants> Experiments;
 
 private:
     /// The answered call lets go of its callbacks, which hold the caller.

@@ -16,9 +16,12 @@
 #include "Core/Service/Invite/IInviteService.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Login/ILoginService.h"
-#include "Core/Service/Request/IRequestService.h"
+#include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Utils/Constants.h"
+#include "Packages/KvrRemoteLogger/IRemoteLogger.h"
+#include "Packages/KvrRemoteLogger/RemoteLoggerConfig.h"
 #include "Runtime/Async.h"
+#include "Runtime/Strings.h"
 
 #include <algorithm>
 
@@ -29,6 +32,14 @@ namespace {
 bool IsSocialNetwork(LoginType type)
 {
     return type == LoginType::Facebook || type == LoginType::FacebookDown;
+}
+
+/// The kind of sign-in as the diagnostic records name it.
+Corvane::Core::VariantMap LoginTypeParameter(LoginType type)
+{
+    Corvane::Core::VariantMap parameters;
+    parameters.Set("loginType", Runtime::ToUpper(EnumName(type)));
+    return parameters;
 }
 
 } // namespace
@@ -117,14 +128,32 @@ void LoginEvent::Execute()
         [self](WebError error) {
             Logger::Error("[LoginEvent] Web Login Failed: loginType {0}, error {1}", EnumName(self->_loginType),
                           error.ErrorMessage());
+            auto parameters = LoginTypeParameter(self->_loginType);
+            parameters.Set("error", error.ErrorMessage());
+            self->RemoteLog(true, "Web Login Failed", std::move(parameters));
             self->Fail(std::make_shared<WebError>(std::move(error)));
         });
+}
+
+void LoginEvent::RemoteLog(bool isError, std::string message, Corvane::Core::VariantMap parameters,
+                           bool waitForServiceClient) const
+{
+    if (!_d.RemoteLogger)
+        return;
+    std::optional<Corvane::Core::VariantMap> values;
+    if (!parameters.empty())
+        values = std::move(parameters);
+    if (isError)
+        _d.RemoteLogger->Error(std::move(message), RemoteLogContext, std::move(values), nullptr, waitForServiceClient);
+    else
+        _d.RemoteLogger->Info(std::move(message), RemoteLogContext, std::move(values), nullptr, waitForServiceClient);
 }
 
 void LoginEvent::OnWebLoginReply(WebLoginResponse response)
 {
     if (_finished)
         return;
+    RemoteLog(false, "Web Login Success", LoginTypeParameter(_loginType), true);
     UpdateProgress(WebLoginProgress);
     Logger::Info("[LoginEvent] Web login response status: {0}", response.Success());
     // The maker's account is kept whatever the outcome: its screens need it also when the sign-in fails.
@@ -164,9 +193,46 @@ void LoginEvent::OnWebLoginReply(WebLoginResponse response)
         _d.User->UserId = std::to_string(_response.User.Uid);
     _d.Web->SetWebToken(_response.WebToken);
     StoreIdentity();
+    _extraExperimentNames = _response.GetDravexExperiments();
     if (_d.OnWebLoginSucceeded)
         _d.OnWebLoginSucceeded(_response);
+    // The consent waits ask for the assignments; what the sign-in takes from them is read as they arrive.
+    if (_d.Experiments)
+        _assignmentsSubscription = _d.Experiments->OnExperimentsReady().Add(this, [this] { OnAssignmentsReady(); });
     AwaitConsents();
+}
+
+void LoginEvent::OnAssignmentsReady()
+{
+    StopWaitingForAssignments();
+    if (_finished)
+        return;
+    if (_extraExperimentNames) {
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const auto& name : *_extraExperimentNames) {
+            if (const auto experiment = _d.Experiments->GetExperimentByName(name))
+                found.emplace_back(name, experiment->Variant());
+        }
+        _additionalExperiments = std::move(found);
+        // From here on every web request names them.
+        _d.Web->SetExperimentsInfo(_additionalExperiments);
+    }
+    if (const auto logging = _d.Experiments->GetExperiment<RemoteLoggerConfigurationExperiment>();
+        logging && !logging->LogLevels.empty() && _d.RemoteLogger) {
+        if (const auto config = _d.RemoteLogger->LoggerConfig())
+            config->SetOverrideConfig(logging->LogLevels);
+    }
+    const auto continuousPlay = _d.Experiments->GetExperiment<DravexContinuousPlay>();
+    const bool active = continuousPlay && continuousPlay->IsActive;
+    const auto type = continuousPlay ? continuousPlay->Type : DravexContinuousPlay::VariantType::None;
+    _dravex.ContinuousPlay.Active = active && type == DravexContinuousPlay::VariantType::ContinuousPlay;
+    _dravex.WatchAndPlay.Active = active && type == DravexContinuousPlay::VariantType::WatchAndPlay;
+}
+
+void LoginEvent::StopWaitingForAssignments()
+{
+    if (_d.Experiments)
+        _d.Experiments->OnExperimentsReady().Remove(std::exchange(_assignmentsSubscription, {}));
 }
 
 void LoginEvent::AwaitConsents()
@@ -279,6 +345,8 @@ void LoginEvent::OnConnected()
     request.UserId = _response.User.Uid;
     request.VersionCode = BuildInfo::BuildNumber();
     request.Room = true;
+    request.AuthCommandDravexData = _dravex;
+    request.AdditionalExperimentInfo = _additionalExperiments;
     _d.Requests->SendAuthenticate(request);
     // Only the connected listener goes now: a drop before the result must still end this sign-in.
     _d.RemoteLayer->UnregisterForConnectionState(this);
@@ -299,17 +367,30 @@ void LoginEvent::OnAuthResult(std::int32_t code)
         return;
     if (code == 0) {
         Logger::Info("[LoginEvent] Game Server Login Success");
+        RemoteLog(false, "Game Server Login Success", {}, true);
+        if (_d.OnGameServerAccepted) {
+            try {
+                _d.OnGameServerAccepted();
+            } catch (const std::exception& error) {
+                Logger::Error(std::string("[LoginEvent] Telling of the accepted sign-in failed: ") + error.what());
+            }
+        }
         UpdateProgress(AcceptedProgress);
         Succeed();
         return;
     }
     // A refused reply carries its status into the ban data, never into the user model.
     const std::int32_t banStatus = _d.BannedData->BanStatus();
+    Corvane::Core::VariantMap parameters;
     if (banStatus >= BannedStatus) {
         Logger::Error("[LoginEvent] User Banned: banStatus {0}", banStatus);
+        parameters.Set("banStatus", banStatus);
+        RemoteLog(true, "User Banned", std::move(parameters), true);
         Fail(std::make_shared<Error>(ErrorType::UserBanned));
     } else {
         Logger::Error("[LoginEvent] Game Server Login Failed: errorCode {0}", code);
+        parameters.Set("errorCode", code);
+        RemoteLog(true, "Game Server Login Failed", std::move(parameters), true);
         Fail(std::make_shared<Error>(ErrorType::LoginFailed));
     }
 }
@@ -317,6 +398,7 @@ void LoginEvent::OnAuthResult(std::int32_t code)
 void LoginEvent::StopListening()
 {
     _finished = true;
+    StopWaitingForAssignments();
     _d.User->OnAuthResult.Remove(_authSubscription);
     _d.RemoteLayer->UnregisterForConnectionState(this);
 }

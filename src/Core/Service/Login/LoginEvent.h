@@ -2,13 +2,19 @@
 
 #include "Core/Model/LoginType.h"
 #include "Core/Remote/Web/Login/LoginResponses.h"
+#include "Core/Service/Request/IRequestService.h"
 #include "Core/Utils/Events/QueueableEvent.h"
+#include "Packages/CorvaneCore/Json/Variant.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Kvr::RemoteLogging {
+class IRemoteLogger;
+}
 
 namespace Quadrel::Core {
 
@@ -22,8 +28,8 @@ class ILegalDataProvider;
 class ILoginService;
 class IPrefs;
 class IRemoteLayer;
-class IRequestService;
 class IWebService;
+class OptimizationServiceBase;
 class TarvoDeviceInfo;
 class UserBannedData;
 class UserModel;
@@ -87,7 +93,17 @@ public:
         /// then the login names none.
         std::function<std::string()> PushPlayerId;
         std::function<std::string()> PushDeviceToken;
+        /// The game server accepted the player: the maker's client and the push service hear of it. May be empty.
+        std::function<void()> OnGameServerAccepted;
+        /// The assignments that the web login's extra experiments and the continuous-play flags are read from
+        /// once they are ready; may be absent, and then the authentication names no experiment.
+        std::shared_ptr<OptimizationServiceBase> Experiments;
+        /// Receives the sign-in's diagnostic records; may be absent.
+        std::shared_ptr<Kvr::RemoteLogging::IRemoteLogger> RemoteLogger;
     };
+
+    /// The context of the sign-in's diagnostic records.
+    static constexpr const char* RemoteLogContext = "login";
 
     LoginEvent(LoginType loginType, Dependencies dependencies, std::optional<std::string> testUserId = std::nullopt);
 
@@ -101,6 +117,10 @@ public:
 private:
     void OnWebLoginReply(WebLoginResponse response);
     void OnWebLoginFailure(const ErrorPtr& error);
+    void OnAssignmentsReady();
+    void StopWaitingForAssignments();
+    void RemoteLog(bool isError, std::string message, Corvane::Core::VariantMap parameters = {},
+                   bool waitForServiceClient = false) const;
     void StoreIdentity();
     void AwaitConsents();
     void PrivacyCleared();
@@ -119,8 +139,13 @@ private:
     std::optional<std::string> _testUserId;
     std::string _deviceId;
     WebLoginResponse _response;
+    /// The experiments that the web login asked for on top of the game's own, and their variants once ready.
+    std::optional<std::vector<std::string>> _extraExperimentNames;
+    std::optional<std::vector<std::pair<std::string, std::string>>> _additionalExperiments;
+    AuthCommandDravexData _dravex;
     bool _finished = false;
     Runtime::SubscriptionId _authSubscription{};
+    Runtime::SubscriptionId _assignmentsSubscription{};
 };
 
 } // namespace Quadrel::Core

@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+namespace Kvr::RemoteLogging {
+class IRemoteLogger;
+}
+
 namespace Quadrel::Core {
 
 class IFacebookService;
@@ -38,6 +42,8 @@ public:
         std::shared_ptr<SettingsModel> Settings;
         /// Runs once the post-login step succeeded, before the success callback: tells the trackers who signed in.
         std::function<void()> OnUserAuthenticated;
+        /// Receives the attempt's diagnostic records; may be absent.
+        std::shared_ptr<Kvr::RemoteLogging::IRemoteLogger> RemoteLogger;
     };
 
     LoginFlowEvent(LoginType loginType, Dependencies dependencies, const Steps& steps,
@@ -47,7 +53,9 @@ public:
 
 private:
     void Add(const QueueableEventPtr& step, bool forwardProgress);
-    static void LogVendorFailure(const std::string& vendor, const ErrorPtr& error);
+    void LogVendorSuccess(const std::string& vendor) const;
+    void LogAppleFailure(const ErrorPtr& error) const;
+    void LogSocialNetworkFailure(const ErrorPtr& error) const;
 
     LoginType _loginType;
     Dependencies _d;

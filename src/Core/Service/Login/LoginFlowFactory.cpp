@@ -43,7 +43,8 @@ QueueableEventPtr LoginFlowFactory::CreateLoginFlowEvent(LoginType type, FlowCal
                                LoginFlowEvent::Dependencies{.Facebook = _d.Login.Facebook,
                                                             .Session = _d.Session,
                                                             .Settings = _d.Settings,
-                                                            .OnUserAuthenticated = _d.OnUserAuthenticated},
+                                                            .OnUserAuthenticated = _d.OnUserAuthenticated,
+                                                            .RemoteLogger = _d.Login.RemoteLogger},
                                steps, std::move(callbacks));
 }
 

@@ -77,16 +77,19 @@ void PostLoginEvent::AskLastWinners()
     // Holds this event until the menu is up, or the player is back at the login screen, or the app ends.
     const auto self = Runtime::Self(this);
     _transition = transitions->OnTransitionCompleted().Add(
-        this, [self](ContextType, ContextType current) { self->OnTransitionCompleted(current); });
+        this, [self](ContextType previous, ContextType current) { self->OnTransitionCompleted(previous, current); });
 }
 
-void PostLoginEvent::OnTransitionCompleted(ContextType current)
+void PostLoginEvent::OnTransitionCompleted(ContextType previous, ContextType current)
 {
     if (current == ContextType::Game)
         return;
     if (const auto transitions = _d.Transitions.Lock())
         transitions->OnTransitionCompleted().Remove(std::exchange(_transition, {}));
-    if (current == ContextType::Menu)
+    // Straight from the login screen the menu's first arrival asks for the lists itself and waits for them before
+    // it offers anything; a second request here would only bring a second answer. After a restored table the
+    // menu's arrival does not ask, so the request goes from here.
+    if (current == ContextType::Menu && previous != ContextType::Login)
         _d.Requests->SendPreviousWeekLeaderboard(LastWinnersTypes);
 }
 

@@ -21,8 +21,8 @@ class UserModel;
 /// wheel data, last week's winners) and joins the room the player was on the way to. It waits for the room cards,
 /// the join, the VIP and the wheel data, whatever their outcome, and never fails.
 ///
-/// Only the menu's message table reads the answer about last week's winners, so that request waits for the menu to be
-/// up when the sign-in started on the login screen.
+/// Only the menu's message table reads the answer about last week's winners. A sign-in from the login screen leaves
+/// that request to the menu's first arrival, or, after a restored table, sends it once the menu is up.
 class PostLoginEvent final : public QueueableEvent<>
 {
 public:
@@ -58,7 +58,7 @@ public:
 private:
     void Finish();
     void AskLastWinners();
-    void OnTransitionCompleted(ContextType current);
+    void OnTransitionCompleted(ContextType previous, ContextType current);
 
     Dependencies _d;
     Runtime::SubscriptionId _transition{};

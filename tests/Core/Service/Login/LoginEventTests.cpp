@@ -1,5 +1,6 @@
 #include "Core/Service/Login/SignInFakes.h"
 
+#include "Core/Fakes/AnsweringDravex.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Model/CorvaneModel.h"
@@ -10,6 +11,7 @@
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Service/Invite/MobileInviteService.h"
 #include "Core/Service/Login/LoginEvent.h"
+#include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Utils/Constants.h"
 #include "Support/PlatformTest.h"
 
@@ -54,6 +56,9 @@ protected:
                                                .OnPrivacyCleared = [this] { ++_privacyCleared; },
                                                .PushPlayerId = [] { return std::string("push-7"); },
                                                .PushDeviceToken = [] { return std::string("device-9"); },
+                                               .OnGameServerAccepted = [this] { ++_accepted; },
+                                               .Experiments = _experiments,
+                                               .RemoteLogger = _remoteLog,
                                            });
         event->OnProgressUpdate.Add([this](int progress) { _progress.push_back(progress); });
         event->OnSucceeded.Add([this] { _outcome = "succeeded"; });
@@ -85,6 +90,9 @@ protected:
     std::vector<LoginEvent::Fetch> _fetches;
     int _webLogins = 0;
     int _privacyCleared = 0;
+    int _accepted = 0;
+    std::shared_ptr<OptimizationServiceBase> _experiments;
+    std::shared_ptr<RecordingRemoteLog> _remoteLog = New<RecordingRemoteLog>();
     std::function<Task<bool>(const WebLoginResponse&)> _consents;
     std::vector<int> _progress;
     std::string _outcome = "running";
@@ -283,8 +291,13 @@ TEST_F(LoginEventTest, ARefusedAuthenticationIsABanByTheStatusOfTheRefusal)
         // What an accepted authentication wrote earlier has no say.
         _user->Status = 85;
         _banned->SetBan(status, 0, false);
+        _remoteLog->Records.clear();
         _user->OnAuthResult.Raise(3);
         EXPECT_EQ(_outcome, outcome) << status;
+        EXPECT_THAT(_remoteLog->Records,
+                    ElementsAre(outcome == "UserBanned" ? Format("Error User Banned {{banStatus={0},}} waits", status)
+                                                        : "Error Game Server Login Failed {errorCode=3,} waits"));
+        EXPECT_EQ(_accepted, 0);
     }
 }
 
@@ -294,6 +307,46 @@ TEST_F(LoginEventTest, AnAcceptedAuthenticationSucceedsWhateverTheStatus)
     _user->Status = 85;
     _user->OnAuthResult.Raise(0);
     EXPECT_EQ(_outcome, "succeeded");
+}
+
+TEST_F(LoginEventTest, TheAssignmentsNameTheWebLoginsExperimentsToTheGameServerAndToEveryLaterWebRequest)
+{
+    const auto dravex = New<AnsweringDravex>();
+    dravex->Assign("table_music", "loud", {});
+    dravex->Assign(ExperimentName::ContinuousPlay, "B", {{"isActive", "true"}, {"type", "WatchAndPlay"}});
+    _experiments = New<OptimizationServiceBase>(dravex, New<ExperimentFactory>());
+    _consents = [this](const WebLoginResponse&) { return _experiments->Init(); };
+    const auto event = Make(LoginType::Guest);
+    event->Execute();
+    _web->Answer(Accepted.substr(0, Accepted.size() - 1) +
+                 R"(,"dravex":{"experiments":["table_music","not_assigned"]}})");
+    Step();
+    using Variants = IWebService::ExperimentVariants;
+    EXPECT_EQ(_web->Experiments, Variants({{"table_music", "loud"}})) << "an unknown name is left out";
+
+    _remote->Connected.Raise();
+    ASSERT_TRUE(_requests->LastAuthenticate);
+    EXPECT_EQ(_requests->LastAuthenticate->AdditionalExperimentInfo, Variants({{"table_music", "loud"}}));
+    EXPECT_TRUE(_requests->LastAuthenticate->AuthCommandDravexData.WatchAndPlay.Active);
+    EXPECT_FALSE(_requests->LastAuthenticate->AuthCommandDravexData.ContinuousPlay.Active);
+
+    _user->OnAuthResult.Raise(0);
+    EXPECT_EQ(_outcome, "succeeded");
+    EXPECT_EQ(_accepted, 1);
+    EXPECT_THAT(_remoteLog->Records, ElementsAre("Info Web Login Success {loginType=GUEST,} waits",
+                                                 "Info Game Server Login Success {} waits"));
+}
+
+TEST_F(LoginEventTest, WithoutExperimentsInTheWebLoginTheAuthenticationNamesNone)
+{
+    _experiments = New<OptimizationServiceBase>(New<AnsweringDravex>(), New<ExperimentFactory>());
+    _consents = [this](const WebLoginResponse&) { return _experiments->Init(); };
+    const auto event = Authenticating();
+    EXPECT_FALSE(_web->Experiments);
+    ASSERT_TRUE(_requests->LastAuthenticate);
+    EXPECT_FALSE(_requests->LastAuthenticate->AdditionalExperimentInfo);
+    EXPECT_FALSE(_requests->LastAuthenticate->AuthCommandDravexData.WatchAndPlay.Active);
+    EXPECT_FALSE(_requests->LastAuthenticate->AuthCommandDravexData.ContinuousPlay.Active);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "Core/Fakes/ScriptedWebService.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
+#include "Packages/KvrRemoteLogger/IRemoteLogger.h"
+
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -70,6 +73,27 @@ public:
 
 private:
     std::optional<std::string> _id;
+};
+
+/// Keeps each diagnostic record as "level message {key=value,...}" plus whether it waits for the maker's client.
+class RecordingRemoteLog final : public Kvr::RemoteLogging::IRemoteLogger
+{
+public:
+    std::shared_ptr<Kvr::RemoteLogging::RemoteLoggerConfig> LoggerConfig() const override { return nullptr; }
+    void SetLoggerConfig(std::shared_ptr<Kvr::RemoteLogging::RemoteLoggerConfig>) override {}
+    void Log(Kvr::RemoteLogging::RemoteLogLevel level, Kvr::RemoteLogging::RemoteLogEvent event) override
+    {
+        std::string line = std::string(EnumName(level)) + " " + event.Message + " {";
+        if (event.Parameters) {
+            for (const auto& [key, value] : *event.Parameters)
+                line += key + "=" + (value.AsString() ? *value.AsString() : value.ToString()) + ",";
+        }
+        line += event.WaitForServiceClientAuth ? "} waits" : "}";
+        EXPECT_EQ(event.Context, "login");
+        Records.push_back(std::move(line));
+    }
+
+    std::vector<std::string> Records;
 };
 
 } // namespace Quadrel::Core::Testing

@@ -85,7 +85,8 @@ protected:
         return New<LoginFlowEvent>(
             type,
             LoginFlowEvent::Dependencies{.Facebook = _facebook,
-                                         .OnUserAuthenticated = [&outcome] { outcome.Log.push_back("tracked"); }},
+                                         .OnUserAuthenticated = [&outcome] { outcome.Log.push_back("tracked"); },
+                                         .RemoteLogger = _remoteLog},
             steps, outcome.Callbacks());
     }
 
@@ -114,6 +115,7 @@ protected:
     std::shared_ptr<MemoryPrefs> _prefs = New<MemoryPrefs>();
     std::shared_ptr<ScriptedSocialNetworkSdk> _sdk = New<ScriptedSocialNetworkSdk>();
     std::shared_ptr<FacebookService> _facebook = New<FacebookService>(_sdk, _prefs, FacebookService::Options{});
+    std::shared_ptr<RecordingRemoteLog> _remoteLog = New<RecordingRemoteLog>();
     std::vector<std::shared_ptr<ScriptedStep>> _steps;
     std::vector<std::string> _started;
 };
@@ -161,6 +163,22 @@ TEST_F(SignInStepsTest, ASocialNetworkCancelFailsTheFlowWithTheStepsError)
     StepNamed("facebook")->Fail(cancelled);
     EXPECT_EQ(outcome.Error, cancelled);
     EXPECT_THAT(_started, ElementsAre("facebook"));
+    EXPECT_THAT(_remoteLog->Records,
+                ElementsAre("Info Login Start {loginType=Facebook,}",
+                            "Error Vendor Login Failed {cancelled=true,errorMessage=user_cancelled,}"));
+
+    // A failure that is no JSON object is recorded as it stands, and so is the Apple sign-in's.
+    for (const auto& [type, step, vendor] :
+         {std::tuple{LoginType::Facebook, "facebook", "FACEBOOK"}, std::tuple{LoginType::Apple, "apple", "SIWA"}}) {
+        _remoteLog->Records.clear();
+        _steps.clear();
+        Outcome other;
+        const auto next = Flow(type, other);
+        next->Execute();
+        StepNamed(step)->Fail(std::make_shared<Error>(ErrorType::Default, "network down"));
+        EXPECT_EQ(_remoteLog->Records.back(),
+                  Format("Error Vendor Login Failed {{vendor={0},error=network down,}}", vendor));
+    }
 }
 
 class LegalTest : public SignInStepsTest
@@ -334,7 +352,7 @@ private:
     Event<> _closed;
 };
 
-TEST_F(PostLoginTest, FromTheLoginScreenLastWeeksWinnersAreAskedForOnceTheMenuIsUp)
+TEST_F(PostLoginTest, FromTheLoginScreenLastWeeksWinnersAreAskedForOnlyWhereTheMenuDoesNotAsk)
 {
     _user->CurrentContext = ContextType::Login;
     const auto transitions = New<ScriptedTransitions>();
@@ -352,6 +370,16 @@ TEST_F(PostLoginTest, FromTheLoginScreenLastWeeksWinnersAreAskedForOnceTheMenuIs
     EXPECT_THAT(_requests->Take(), ElementsAre("1060"));
     transitions->Completed.Raise(ContextType::Menu, ContextType::Menu);
     EXPECT_TRUE(_requests->Take().empty());
+
+    // Straight into the menu: its first arrival asks for the lists and waits for them, so nothing goes twice.
+    Make(transitions)->Execute();
+    _rooms->OnRoomInfoReceived({});
+    Step();
+    _requests->Take();
+    ASSERT_TRUE(transitions->Completed.HasListeners());
+    transitions->Completed.Raise(ContextType::Login, ContextType::Menu);
+    EXPECT_TRUE(_requests->Take().empty());
+    EXPECT_FALSE(transitions->Completed.HasListeners()) << "the sign-in stops waiting once the menu is up";
 }
 
 TEST_F(SignInStepsTest, APreLoginReplyBecomesTheResultAfterTheSocialNetworksStateIsSet)
