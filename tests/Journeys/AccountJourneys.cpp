@@ -53,6 +53,11 @@ constexpr std::string_view SecondDevice = "5ec0dde71ce0f7e5";
 /// An installation whose account is only the second player's friend.
 constexpr std::string_view FriendDevice = "f71e0dde5ec0e7e5";
 
+/// What the sign-in fetches from the game's web API.
+constexpr const char* FetchedAtSignIn[] = {
+    "bonus/daily",   "wheel",         "wheel/user",     "reward_center",    "vip", "announcement",
+    "user/features", "purchase_info", "product/mobile", "partner/channels", "ad"};
+
 /// The sandbox's day between daily bonuses, and the two days within which a claim keeps the streak going.
 constexpr auto DailyBonusInterval = Runtime::TimeSpan::FromHours(24);
 constexpr auto DailyBonusStreakWindow = Runtime::TimeSpan::FromHours(48);
@@ -389,6 +394,39 @@ protected:
         };
     }
 
+    /// Reports each model that still shows what it showed for the account `before`.
+    void ExpectModelsForget(const Sandbox::Account& before, const char* when)
+    {
+        const auto services = Services();
+        ASSERT_TRUE(services) << "the composition root cannot be reached";
+        for (const auto& check : ModelChecks()) {
+            // What an empty model or a blank account shows as well carries nothing of the first account.
+            const auto held = check.Held(before);
+            if (check.TellsAccountsApart && held != "none" && held != check.Held(Sandbox::Account{}) &&
+                check.Seen(*services) == held)
+                ADD_FAILURE() << when << ": " << check.Model << " still shows the first account's \"" << held << "\"";
+        }
+    }
+
+    /// From the main screen: out through the settings of the table list, until the login screen shows.
+    void SignOut()
+    {
+        EnterTableList();
+        Tap("settingsButton");
+        Tap("logoutButton");
+        ASSERT_TRUE(WaitUntil([&] { return Shown("guestButton") != nullptr; })) << Keep("signedout");
+        ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == 0; }));
+    }
+
+    /// From the login screen: in as the guest of the installation the app knows, until the main screen shows.
+    void SignInAsGuestAgain(std::int64_t expected)
+    {
+        Tap("guestButton");
+        ASSERT_TRUE(WaitUntil([&] { return PlayerUid() != 0; })) << Keep("guest-again");
+        ASSERT_EQ(PlayerUid(), expected) << "the sign-in did not use the installation's id";
+        ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") != nullptr; })) << Keep("main-again");
+    }
+
     /// Waits until every model holds what the sandbox holds for the account `uid`, then reports each that does not.
     void ExpectModelsHold(std::int64_t uid, const char* when)
     {
@@ -478,23 +516,26 @@ TEST_F(AccountJourney, AfterASignOutAnotherGuestSeesOnlyHisOwnAccountInTheModels
     for (const auto& request : requests)
         EXPECT_FALSE(request.Ended()) << "the " << request.What << " request ended although its reply was lost";
 
-    EnterTableList();
-    Tap("settingsButton");
-    Tap("logoutButton");
-    ASSERT_TRUE(WaitUntil([&] { return Shown("guestButton") != nullptr; })) << Keep("signedout");
-    ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == 0; }));
+    const auto firstAccount = *Accounts().Find(first);
+    SignOut();
     // Another installation's id, as a second player on this device would have, read as the login screen reads it.
     services->Get<IPrefs>()->SetString(Constants::PrefKeyCachedDeviceId, std::string(SecondDevice));
     services->Get<IDeviceIdFetcherService>()->FetchDeviceId();
 
+    // With every fetch of the web API failing, no model may fall back on what it held for the first player.
+    for (const auto* path : FetchedAtSignIn)
+        WebApi().Script(path, Sandbox::HttpReply::Text("unavailable", 503));
     WatchFrames({});
-    Tap("guestButton");
-    ASSERT_TRUE(WaitUntil([&] { return PlayerUid() != 0; })) << Keep("second");
-    EXPECT_EQ(PlayerUid(), second.Uid) << "the second sign-in did not use the other installation's id";
-    ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") != nullptr; })) << Keep("second-main");
+    SignInAsGuestAgain(second.Uid);
     ASSERT_EQ(Services(), services) << "the composition root was built anew";
-    ExpectModelsHold(second.Uid, "after signing in as another guest");
+    Wait(Runtime::TimeSpan::FromSeconds(2));
+    ExpectModelsForget(firstAccount, "after signing in as another guest while the web API fails");
     EXPECT_FALSE(services->Get<IFriendsManager>()->IsMyFriend(first));
+
+    WebApi().ClearScripts();
+    SignOut();
+    SignInAsGuestAgain(second.Uid);
+    ExpectModelsHold(second.Uid, "after signing in as another guest");
 
     // The first session's requests have ended, and the same requests are sent again and answered.
     EXPECT_TRUE(WaitUntil(
@@ -505,9 +546,9 @@ TEST_F(AccountJourney, AfterASignOutAnotherGuestSeesOnlyHisOwnAccountInTheModels
         EXPECT_TRUE(request.Sent && request.Ended())
             << "a new " << request.What << " request was " << (request.Sent ? "never answered" : "not sent");
 
-    // The first session's flow, contexts and controllers are gone once the second has settled.
+    // The first session's flow, contexts and controllers are gone once the others have settled.
     Wait(Runtime::TimeSpan::FromSeconds(5));
     EXPECT_GT(firstSession.Count(), 10u) << "the first session was hardly watched";
     for (const auto& type : firstSession.Alive())
-        ADD_FAILURE() << "the first session's " << type << " is still alive after the second sign-in";
+        ADD_FAILURE() << "the first session's " << type << " is still alive after the later sign-ins";
 }
