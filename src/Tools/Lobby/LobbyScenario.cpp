@@ -107,7 +107,24 @@ Task<> LobbyScenario::Show(Screen screen)
     };
 
     const bool onTableList = screen == Screen::TableList || screen == Screen::TableFilter;
-    if (onTableList) {
+    if (screen == Screen::PlusTableList) {
+        const ViewData data =
+            co_await load(ViewName::LobbyView, LayerName::BottomUI, TableListSortingOrder, ViewType::Of<ILobbyView>());
+        const auto view = As<ILobbyView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        view->SetRoom(13);
+        view->SetLobbyParameters(Util::LocalizedFormat("players_count", Util::ChipFormat(412)), "",
+                                 RoomModel::SpecialRoomType::Plus);
+        auto pair = Table(31, 25'000, 400'000, {Player("41", "Selin"), std::nullopt});
+        pair->MaxPlayerCount = 2;
+        const auto tables =
+            std::make_shared<TableList>(TableList{Table(30, 10'000, -1, {Player("40", "Kerem"), Player("42", "Ece")}),
+                                                  pair, Table(32, 50'000, 1'200'000, {}), Table(33, 100'000, 0, {})});
+        view->SetTablesStatus(tables);
+        view->UpdateBadges(0, true);
+        view->OpenAvailableRoom();
+        co_await view->Show();
+    } else if (onTableList) {
         const ViewData data =
             co_await load(ViewName::LobbyView, LayerName::BottomUI, TableListSortingOrder, ViewType::Of<ILobbyView>());
         const auto view = As<ILobbyView>(data.View.Lock());

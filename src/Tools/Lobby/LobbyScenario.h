@@ -12,7 +12,8 @@ namespace Quadrel::Tools {
 class LobbyScenario final : public Runtime::Object
 {
 public:
-    enum class Screen { Main, MainWithPopup, TableList, CreateTable, CreatePlusTable, TableFilter };
+    /// `PlusTableList`: the Plus room's table list, two-seat tables among them, with the changed-terms mark.
+    enum class Screen { Main, MainWithPopup, TableList, PlusTableList, CreateTable, CreatePlusTable, TableFilter };
 
     LobbyScenario();
     ~LobbyScenario() override;

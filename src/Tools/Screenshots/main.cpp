@@ -154,6 +154,7 @@ std::vector<Shot> LobbyShots()
     return EveryLanguageAndShape<LobbyScenario>({{"lobby-main", LobbyScenario::Screen::Main},
                                                  {"lobby-main-popup", LobbyScenario::Screen::MainWithPopup},
                                                  {"lobby-table-list", LobbyScenario::Screen::TableList},
+                                                 {"lobby-table-list-plus", LobbyScenario::Screen::PlusTableList},
                                                  {"lobby-create-table", LobbyScenario::Screen::CreateTable},
                                                  {"lobby-create-plus-table", LobbyScenario::Screen::CreatePlusTable},
                                                  {"lobby-table-filter", LobbyScenario::Screen::TableFilter}});

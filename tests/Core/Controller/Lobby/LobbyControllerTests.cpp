@@ -13,6 +13,7 @@
 #include "Core/Model/Rooms/TableFilter.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Audio/IAudioController.h"
+#include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
@@ -107,6 +108,30 @@ public:
     std::vector<std::string> Events;
 };
 
+/// Records where the player arrives.
+class RecordedArrivals final : public ICampaignService
+{
+public:
+    Event<std::vector<CampaignPtr>>& OnCampaignsUpdated() override { return _list; }
+    Event<std::vector<CampaignPtr>>& OnLocationEntered() override { return _list; }
+    Event<std::vector<CampaignProxy>>& OnProxyUpdated() override { return _proxies; }
+    Event<CampaignPtr, bool>& OnPlayerRequestedToOpenCampaign() override { return _requested; }
+    void EnterLocation(CampaignShowLocation location) override { Entered.push_back(location); }
+    void ExitLocation() override {}
+    const std::vector<CampaignProxy>& GetProxies() const override { return _none; }
+    void PlayerRequestsCampaignOpen(CampaignId, bool) override {}
+    void UpdateChipOfferStatus(bool) override {}
+    CampaignPtr GetCampaign(CampaignId) const override { return nullptr; }
+
+    std::vector<CampaignShowLocation> Entered;
+
+private:
+    Event<std::vector<CampaignPtr>> _list;
+    Event<std::vector<CampaignProxy>> _proxies;
+    Event<CampaignPtr, bool> _requested;
+    std::vector<CampaignProxy> _none;
+};
+
 /// The page the lobby was opened from.
 class MainPage final : public ITrackable
 {
@@ -148,6 +173,7 @@ protected:
         MasterBound->Add<FeedbackModel>(Feedback);
         MasterBound->Add<IAudioController>(Music);
         MasterBound->Add<TosPpModel>(TosPp);
+        MasterBound->Add<ICampaignService>(Arrivals);
         Popups = New<BasicPopupManager>(MasterBound);
         MasterBound->Add<IBasicPopupManager>(Popups);
         Views->Makers[ViewName::LobbyView] = [] { return New<FakeLobbyView>(); };
@@ -210,6 +236,7 @@ protected:
     std::shared_ptr<FeedbackModel> Feedback = New<FeedbackModel>();
     std::shared_ptr<RecordingMusic> Music = New<RecordingMusic>();
     std::shared_ptr<TosPpModel> TosPp = New<TosPpModel>();
+    std::shared_ptr<RecordedArrivals> Arrivals = New<RecordedArrivals>();
     std::shared_ptr<BasicPopupManager> Popups;
     RoomModelPtr Room;
     std::shared_ptr<LobbyContext> Context;
@@ -291,12 +318,14 @@ TEST_F(LobbyControllerTest, BackLeavesAndOnlyASuccessfulLeaveClosesTheScreen)
     CurrentRoom->LeaveRoom(5);
     Settle();
     EXPECT_TRUE(Context->IsOpen<LobbyController>());
+    EXPECT_TRUE(Arrivals->Entered.empty());
     AdvanceSeconds(10.5);
     EXPECT_EQ(Sent("1005"), 1) << "the refresh goes on";
 
     CurrentRoom->LeaveRoom(0);
     Settle();
     EXPECT_FALSE(Context->IsOpen<LobbyController>());
+    EXPECT_EQ(Arrivals->Entered, std::vector{CampaignShowLocation::MainAfterLobby}) << "back on the main screen";
     EXPECT_FALSE(CurrentRoom->IsInLobby());
     AdvanceSeconds(20);
     EXPECT_EQ(Sent("1005"), 0);

@@ -127,4 +127,22 @@ TEST_F(MainViewTest, TheWatchAndPlayCardShowsItsEntriesLeftAndAsksForTheAd)
     EXPECT_EQ(_listener->Heard, std::vector<std::string>{"watch and play"});
 }
 
+TEST_F(MainViewTest, TheRowWaitsForItsItemsAndTheSettingsButtonCarriesTheChangedTermsMark)
+{
+    QQuickItem* row = qvariant_cast<QQuickItem*>(_view->Root()->property("cardRow"));
+    QQuickItem* mark = qvariant_cast<QQuickItem*>(_view->Root()->property("legalBadge"));
+    ASSERT_TRUE(row && mark);
+    EXPECT_EQ(row->opacity(), 0) << "no cards are shown before the items say which";
+    _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter)});
+    EXPECT_EQ(row->opacity(), 1);
+
+    Await(_view->Show());
+    Step();
+    EXPECT_FALSE(mark->isVisible());
+    _view->UpdateBadges(2, true);
+    EXPECT_TRUE(mark->isVisible());
+    Click(*qvariant_cast<QQuickItem*>(_view->Root()->property("settingsButton")));
+    EXPECT_EQ(_listener->Heard, std::vector<std::string>{"settings"});
+}
+
 } // namespace

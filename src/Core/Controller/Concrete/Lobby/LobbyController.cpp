@@ -6,8 +6,10 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Rooms/ITableFilter.h"
+#include "Core/Model/Store/StoreData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Audio/IAudioController.h"
+#include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
@@ -47,7 +49,8 @@ LobbyController::LobbyController(const std::shared_ptr<ServiceLocator>& serviceL
     _tableFilter(serviceLocator->Get<ITableFilter>()), _timingManager(serviceLocator->Get<ITimingManager>()),
     _activeGameModel(serviceLocator->Get<ActiveGameModel>()), _requestService(serviceLocator->Get<IRequestService>()),
     _basicPopupManager(serviceLocator->Get<IBasicPopupManager>()), _roomsService(serviceLocator->Get<IRoomsService>()),
-    _audio(serviceLocator->Get<IAudioController>())
+    _audio(serviceLocator->Get<IAudioController>()), _campaigns(serviceLocator->Get<ICampaignService>()),
+    _storeData(serviceLocator->Get<StoreData>())
 {
     ViewName = Core::ViewName::LobbyView;
 }
@@ -272,6 +275,8 @@ void LobbyController::ShowNotEnoughChipsPopup()
 
 void LobbyController::OnPlayNowButtonPressed()
 {
+    if (_storeData)
+        _storeData->Source = TrackingName();
     Track({.Counter = "click", .Kingdom = TrackingName(), .Phylum = "play_now"});
     const auto type = _currentRoomModel->SpecialRoomType;
     const bool special = type == RoomModel::SpecialRoomType::Vip || type == RoomModel::SpecialRoomType::Plus;
@@ -313,8 +318,11 @@ void LobbyController::OnLeaveRoom(std::int32_t errorCode)
     StopRefresh();
     _retryCount = 0;
     _currentRoomModel->Clear();
+    const auto pin = Self(this);
     if (const auto context = Context.Lock())
         context->Close<ILobbyController>();
+    if (_campaigns)
+        _campaigns->EnterLocation(CampaignShowLocation::MainAfterLobby);
 }
 
 void LobbyController::OnChipsUpdated()

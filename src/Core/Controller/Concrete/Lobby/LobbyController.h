@@ -10,6 +10,8 @@ namespace Quadrel::Core {
 
 class ActiveGameModel;
 class IAudioController;
+class ICampaignService;
+class StoreData;
 class CurrentRoomModel;
 class IBasicPopupManager;
 class IRequestService;
@@ -85,6 +87,8 @@ private:
     std::shared_ptr<IBasicPopupManager> _basicPopupManager;
     std::shared_ptr<IRoomsService> _roomsService;
     std::shared_ptr<IAudioController> _audio;
+    std::shared_ptr<ICampaignService> _campaigns;
+    std::shared_ptr<StoreData> _storeData;
 
     RoomModelPtr _activeRoom;
     int _currentRoomIndex = -1;

@@ -63,6 +63,9 @@ void MainView::Awake()
     AttachCrossPromoCard(MenuItemType::CrossPromoTesmor, "tesmorCard", "tesmor");
     AttachCrossPromoCard(MenuItemType::CrossPromoDrovane, "drovaneCard", "drovane");
     AttachCrossPromoCard(MenuItemType::CrossPromoQuillet, "quilletCard", "quillet");
+    // The row stays unseen until the first items say which cards it shows and in which order.
+    if (QQuickItem* row = OptionalField("cardRow"))
+        row->setOpacity(0);
 }
 
 void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)(),
@@ -189,8 +192,10 @@ void MainView::SetMenuItems(const MenuItemList& items)
         UpdateMenuItem(item);
     }
     // Lay the row out now rather than at the next drawing, so that the cards stand where they will be seen.
-    if (QQuickItem* row = OptionalField("cardRow"))
+    if (QQuickItem* row = OptionalField("cardRow")) {
         QMetaObject::invokeMethod(row, "forceLayout");
+        row->setOpacity(1);
+    }
 }
 
 void MainView::UpdateMenuItem(const MenuItemPtr& item)
