@@ -161,11 +161,18 @@ std::shared_ptr<StoreBase> InAppPurchaser::CreateStore()
                                kind == IAP::Store::AppleMac);
     case IAP::Store::GooglePlay: return New<GooglePlayStore>(context);
     case IAP::Store::Amazon: return New<AmazonStore>(context);
+    case IAP::Store::Facebook:
+    case IAP::Store::DirectPay:
+    case IAP::Store::Steam:
+    case IAP::Store::MicrosoftUWP:
+    case IAP::Store::StripeAndroid:
+        // These stores come from outside the library, made by name; the simulation stands in for a missing one.
+        if (Overrides().Factory)
+            if (auto store = Overrides().Factory(kind, context))
+                return store;
+        break;
     default: break;
     }
-    if (Overrides().Factory)
-        if (auto store = Overrides().Factory(kind, context))
-            return store;
     return New<SimulationStore>(context);
 }
 

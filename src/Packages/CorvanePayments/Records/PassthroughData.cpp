@@ -43,7 +43,8 @@ VariantMap PassthroughData::ToJsonDictionary(const PassthroughDataKeySchema& sch
     VariantMap dict;
     dict.Set(schema.PurchaseRequestIdKey, PurchaseRequestId);
     dict.Set(schema.ProductIdKey, ProductId);
-    dict.Set(schema.StartTimeKey, StartTime.ToUniversalTime().WithKind(Runtime::DateTimeKind::Utc).ToString("o"));
+    dict.Set(schema.StartTimeKey,
+             StartTime.ToUniversalTime().WithKind(Runtime::DateTimeKind::Utc).ToString(Iso8601DateFormat));
     dict.Set(schema.MetadataKey, Metadata);
     dict.Set(schema.PurchasableItemKey, Item ? Item->ToDictionary() : VariantMap());
     return dict;

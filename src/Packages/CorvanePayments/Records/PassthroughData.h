@@ -22,6 +22,8 @@ struct PassthroughDataKeySchema
 /// the item. A store reply is matched to its record to find the request it answers.
 struct PassthroughData
 {
+    /// The form of the start time in the stored record, read back as the same UTC time.
+    static constexpr std::string_view Iso8601DateFormat = "o";
     static const PassthroughDataKeySchema DefaultKeySchema;
     static const PassthroughDataKeySchema LegacyKeySchema;
 
