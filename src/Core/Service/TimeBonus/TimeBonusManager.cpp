@@ -124,7 +124,10 @@ void TimeBonusManager::HideView()
 
 void TimeBonusManager::Clear()
 {
+    // The chest was the signed-out account's: the next sign-in brings its own, and one without any has none.
+    _model->SetData({}, 0, 0, false);
     _model->Clear();
+    _lastDatetime = Runtime::DateTime::MinValue();
 }
 
 void TimeBonusManager::OnClaimed(std::int64_t chips)

@@ -49,7 +49,7 @@ public:
     void SetCoolDown() override;
     void Claim(std::int64_t chips, bool isCoolDown, int remaining) override;
     void HideView() override;
-    /// The way back to the login screen: nothing is left to claim.
+    /// The way back to the login screen: the signed-out account's chest is forgotten.
     void Clear() override;
 
     const TimeBonusModel& Model() const { return *_model; }

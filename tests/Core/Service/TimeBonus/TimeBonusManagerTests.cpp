@@ -132,6 +132,18 @@ TEST_F(TimeBonusManagerTest, WithoutPhasesNoChestIsMade)
     Manager->DestroyView();
 }
 
+TEST_F(TimeBonusManagerTest, ASignOutForgetsTheChestOfTheAccount)
+{
+    Manager->SetTimeBonusData(ThreePhases(), 0, 2000, false);
+    ASSERT_TRUE(Manager->Model().CanClaim);
+    Manager->Clear();
+    EXPECT_FALSE(Manager->Model().CanClaim);
+    EXPECT_TRUE(Manager->Model().TimeList.empty());
+    Manager->CreateTimeBonus({}, {}, {});
+    Step();
+    EXPECT_FALSE(Chest) << "an account whose sign-in brings no chest has none";
+}
+
 TEST_F(TimeBonusManagerTest, TheCountdownRunsOnlyWhileTheUserPlaysAHand)
 {
     Manager->SetTimeBonusData(ThreePhases(), 250, 2000, false);
