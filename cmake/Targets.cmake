@@ -4,7 +4,8 @@
 #   quadrel_program(name [QT] [DEPENDS ...])
 #   quadrel_tests(name [QT] [SHARDS n] [DEPENDS ...])    one GoogleTest program, run by ctest in n processes
 #   quadrel_benchmarks(name [QT] [DEPENDS ...])          one Google Benchmark program, built by the target `benchmarks`
-#   quadrel_fuzzers([DEPENDS ...])                       one libFuzzer program for each source, in the fuzz preset
+#   quadrel_fuzzers([DEPENDS ...])                       one libFuzzer program for each source, in the fuzz preset;
+#                                                        elsewhere a replay of fixed inputs, run as a test
 #
 # QT links Qt Quick and precompiles its headers. Without it a target cannot include Qt Quick at all.
 
@@ -108,15 +109,18 @@ endfunction()
 
 add_custom_target(fuzzers)
 function(quadrel_fuzzers)
-    if(NOT QUADREL_FUZZ)
-        return()
-    endif()
     quadrel_folder_sources(sources)
     foreach(source IN LISTS sources)
         cmake_path(GET source STEM name)
-        quadrel_executable(${name} ${source} ${ARGN})
-        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzzers)
-        add_dependencies(fuzzers ${name})
+        if(QUADREL_FUZZ)
+            quadrel_executable(${name} ${source} ${ARGN})
+            target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+            set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzzers)
+            add_dependencies(fuzzers ${name})
+        else()
+            # Without the engine the target replays fixed inputs, so that every build compiles it and the tests run it.
+            quadrel_executable(${name} "${source};${PROJECT_SOURCE_DIR}/fuzz/Replay.cpp" ${ARGN})
+            add_test(NAME ${name} COMMAND ${name})
+        endif()
     endforeach()
 endfunction()
