@@ -129,6 +129,21 @@ TEST_F(AdStartUpTest, AWatchedAdGrantsItsPlaceOnceAndASkippedOneNothing)
     EXPECT_EQ(std::ranges::count(Statuses, std::string("WatchAdPopup Cancelled")), 1);
 }
 
+/// The after-game interstitial through the real ads package: the service destroys the ad inside its own dismissal,
+/// calls the caller back once and loads the next one.
+TEST_F(AdStartUpTest, AShownInterstitialClosesOnceAndTheNextOneLoads)
+{
+    const auto service = Start();
+    ASSERT_TRUE(RunUntil([&] { return service->CanShowInterstitial(); }));
+    int closed = 0;
+    ASSERT_TRUE(service->ShowInterstitial([&closed] { ++closed; }));
+    ASSERT_TRUE(RunUntil([&] { return closed > 0; }));
+    ASSERT_TRUE(RunUntil([&] { return service->CanShowInterstitial(); }));
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(_sdk.CallsOf("destroyInterstitialAd").size(), 1u);
+    EXPECT_EQ(_sdk.CallsOf("precacheInterstitialAd").size(), 2u);
+}
+
 } // namespace
 
 namespace {
