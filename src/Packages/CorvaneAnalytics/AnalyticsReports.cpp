@@ -415,7 +415,7 @@ bool AnalyticsService::OnGameEconomyAction(const GameEconomyAction& action)
 
 Task<Track::TrackEventResult> AnalyticsService::LogEvent(Track::TrackEventPtr trackEvent)
 {
-    const std::array checks{Holds(!_disposed, "AnalyticsService was already disposed when calling LogEvent"),
+    const std::array checks{Holds(!_disposed, "AnalyticsService was already disposed when calling LogEvent()"),
                             Holds(trackEvent != nullptr, "trackEvent"),
                             Holds(trackEvent && trackEvent->IsValid(), "trackEvent.IsValid"),
                             Holds(_configured, "mSharedState.TrackService")};
@@ -435,7 +435,7 @@ Task<Track::TrackEventResult> AnalyticsService::LogEvent(std::optional<std::stri
                                                          std::string eventName,
                                                          std::optional<Core::VariantMap> eventData)
 {
-    const std::array checks{Holds(!_disposed, "AnalyticsService was already disposed when calling LogEvent"),
+    const std::array checks{Holds(!_disposed, "AnalyticsService was already disposed when calling LogEvent()"),
                             Holds(!eventName.empty(), "eventName"), Holds(eventData.has_value(), "data"),
                             Holds(_configured, "mSharedState.TrackService")};
     if (std::find(checks.begin(), checks.end(), false) != checks.end())

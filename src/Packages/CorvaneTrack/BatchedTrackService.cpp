@@ -143,9 +143,12 @@ BatchedTrackService::LaneId BatchedTrackService::ChooseLane(const TrackEventBase
 {
     if (structure != EventStructureType::Structured)
         return SemiStructured;
-    if (event.TrackCall)
-        return _checkHighPriority(*event.TrackCall) ? High : Normal;
-    return event.HighPriority ? High : Normal;
+    return IsHighPriority(event) ? High : Normal;
+}
+
+bool BatchedTrackService::IsHighPriority(const TrackEventBase& event) const
+{
+    return event.HighPriority || (event.TrackCall && _checkHighPriority(*event.TrackCall));
 }
 
 void BatchedTrackService::AddTrackEvent(const TrackEventPtr& event, bool newCall)
@@ -179,7 +182,7 @@ void BatchedTrackService::AddTrackEvent(const TrackEventPtr& event, bool newCall
         if (const auto session = _serviceClient->Session(); session && session->HasPlayerId())
             SetMember(*data, "playerId", JsonString(session->PlayerId().ToString()));
     if (_callQueuedFloodWindow.Check(1, _settings->MaxCallsQueuedBeforeFlood, _settings->FloodTime) != 0) {
-        ReportDropped(event, TrackCallDroppedCause::CallsQueuedMaxFloodControl, std::nullopt, lane.IsHighPriority);
+        ReportDropped(event, TrackCallDroppedCause::CallsQueuedMaxFloodControl, std::nullopt, IsHighPriority(*event));
         return;
     }
     if (event->EventName.empty())

@@ -105,6 +105,8 @@ private:
     bool IsConfigured() const { return _lanes[Normal] != nullptr; }
     bool IsDisposed() const { return _disposed.load(); }
     LaneId ChooseLane(const TrackEventBase& event, EventStructureType structure) const;
+    /// The priority that a queued-calls flood drop reports; a semi-structured entry may be flagged high priority.
+    bool IsHighPriority(const TrackEventBase& event) const;
     void AddTrackEvent(const TrackEventPtr& event, bool newCall);
     void Store(Lane& lane, const TrackEventPtr& event);
     void StoreInItsLane(const TrackEventPtr& event);

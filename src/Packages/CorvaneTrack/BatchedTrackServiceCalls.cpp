@@ -128,7 +128,9 @@ Task<TrackMultiResult> BatchedTrackService::LogMulti(std::optional<TrackCalls> t
     if (!IsConfigured() || IsDisposed())
         return DisposedAnswer<TrackMultiResult>();
     if (!Core::Preconditions::NotNullStruct(trackCalls, "trackCalls"))
-        return Answer(TrackMultiResult::Error({}, "Precondition failed"));
+        return Answer(TrackMultiResult::Error(
+            {}, "Precondition failed",
+            Result<>::Error(Core::ErrorCode(TrackCallDroppedCause::PreconditionFailed)).ErrorInfo()));
     try {
         TrackMultiValue value;
         for (const auto& call : *trackCalls) {

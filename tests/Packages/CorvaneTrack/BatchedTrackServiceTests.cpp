@@ -113,6 +113,25 @@ TEST_F(BatchedTrackServiceTest, FloodControlCancelsBatchesAndCallsBeyondTheirWin
     EXPECT_EQ(_web->Requests.size(), 3U);
 }
 
+TEST_F(BatchedTrackServiceTest, AnEntryRefusedByTheQueuedLimitIsReportedWithItsOwnPriority)
+{
+    _settings->MaxCallsQueuedBeforeFlood = 1;
+    const auto service = Start(false);
+    LogCounts(*service, 1);
+    LogCounts(*service, 1);
+    static_cast<void>(service->LogInstall(InstallCall{.Channel = "store"}));
+    static_cast<void>(service->LogEvent(std::make_shared<TrackEvent>("ns", "semi", "", R"({"eventData":{}})", true)));
+    static_cast<void>(service->LogEvent(std::make_shared<TrackEvent>("ns", "semi", "", R"({"eventData":{}})", false)));
+    ASSERT_EQ(Dropped.size(), 4U);
+    // A flagged semi-structured event keeps its own lane but is reported as high priority.
+    const std::vector<bool> highPriority = {false, true, true, false};
+    for (std::size_t index = 0; index < Dropped.size(); ++index) {
+        EXPECT_EQ(Dropped[index].Cause, TrackCallDroppedCause::CallsQueuedMaxFloodControl) << index;
+        EXPECT_EQ(Dropped[index].IsHighPriority, highPriority[index]) << index;
+    }
+    EXPECT_EQ(service->QueuedEntries(), (std::array<int, 3>{1, 0, 0}));
+}
+
 TEST_F(BatchedTrackServiceTest, ARefusalThatRetryingCannotMendEndsTheEntriesWithoutCallingItADelivery)
 {
     const auto service = Start(false);
