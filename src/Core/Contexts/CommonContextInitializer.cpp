@@ -599,7 +599,8 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                               push->OnUserAuthenticated();
                       },
                   .Experiments = common->Get<OptimizationServiceBase>(),
-                  .RemoteLogger = common->Get<Kvr::RemoteLogging::IRemoteLogger>()},
+                  .RemoteLogger = common->Get<Kvr::RemoteLogging::IRemoteLogger>(),
+                  .CrashReports = common->Get<ICrashReportService>()},
         .PostLogin = {.User = user,
                       .Requests = requests,
                       .RemoteLayer = remoteLayer,

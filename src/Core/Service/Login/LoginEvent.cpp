@@ -10,6 +10,7 @@
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Remote/Web/Login/LoginRequests.h"
+#include "Core/Service/CrashReport/ICrashReportService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
@@ -193,6 +194,8 @@ void LoginEvent::OnWebLoginReply(WebLoginResponse response)
         _d.User->UserId = std::to_string(_response.User.Uid);
     _d.Web->SetWebToken(_response.WebToken);
     StoreIdentity();
+    if (_d.CrashReports)
+        _d.CrashReports->SetUser(std::to_string(_d.Corvane->Vyid));
     _extraExperimentNames = _response.GetDravexExperiments();
     if (_d.OnWebLoginSucceeded)
         _d.OnWebLoginSucceeded(_response);

@@ -19,6 +19,7 @@ class IRemoteLogger;
 namespace Quadrel::Core {
 
 class CorvaneModel;
+class ICrashReportService;
 class IAppleLoginService;
 class IDeviceIdProviderService;
 class IFacebookService;
@@ -100,6 +101,8 @@ public:
         std::shared_ptr<OptimizationServiceBase> Experiments;
         /// Receives the sign-in's diagnostic records; may be absent.
         std::shared_ptr<Kvr::RemoteLogging::IRemoteLogger> RemoteLogger;
+        /// Learns the maker's account of every accepted web login, so that a report names it; may be absent.
+        std::shared_ptr<ICrashReportService> CrashReports;
     };
 
     /// The context of the sign-in's diagnostic records.

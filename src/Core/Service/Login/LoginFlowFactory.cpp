@@ -28,7 +28,9 @@ QueueableEventPtr LoginFlowFactory::CreateLoginFlowEvent(LoginType type, FlowCal
                                                               .DeviceIds = _d.Login.DeviceIds,
                                                               .LoginWithEmail = _d.LoginWithEmail,
                                                               .User = _d.Login.User,
-                                                              .Prefs = _d.Login.Prefs});
+                                                              .Prefs = _d.Login.Prefs,
+                                                              .RemoteLogger = _d.Login.RemoteLogger,
+                                                              .CrashReports = _d.Login.CrashReports});
         },
         .Login = [this](LoginType kind, std::optional<std::string> testUserId) -> QueueableEventPtr {
             LoginEvent::Dependencies login = _d.Login;

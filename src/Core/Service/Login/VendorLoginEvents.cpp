@@ -7,12 +7,15 @@
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Remote/Web/Login/LoginRequests.h"
 #include "Core/Remote/Web/Login/LoginResponses.h"
+#include "Core/Service/CrashReport/ICrashReportService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/LoginWithEmail/ILoginWithEmailService.h"
 #include "Core/Utils/Constants.h"
 #include "Core/Utils/Util.h"
+#include "Packages/KvrRemoteLogger/IRemoteLogger.h"
+#include "Runtime/Strings.h"
 
 namespace Quadrel::Core {
 
@@ -131,7 +134,9 @@ void FPTEvent::Execute()
                 fresh->SetEmailToken(emailToken);
                 Logger::Info("[FPTEvent] new FPT request with mellic email address");
             } else {
-                Fail(fresh->EndPoint(), "Neither a social-network token nor an e-mail sign-in token is available");
+                auto record = Record(fresh->EndPoint());
+                record.Set("errorMessage", "Access token is null and couldn't fetch");
+                Fail("Neither a social-network token nor an e-mail sign-in token is available", std::move(record));
                 return;
             }
             request = fresh;
@@ -141,20 +146,48 @@ void FPTEvent::Execute()
         _d.Web->SendRequest<FPTResponse>(
             request, [self, endpoint](FPTResponse response) { self->OnReply(response, endpoint); },
             [self, endpoint](WebError error) {
-                self->Fail(endpoint, Format("Fpt response error,{0}: {1}", error.ErrorMessage(), error.Type()));
+                auto record = self->Record(endpoint);
+                record.Set("errorMessage", error.ErrorMessage());
+                record.Set("errorType", std::string(EnumName(error.Type())));
+                self->Fail(Format("Fpt response error,{0}: {1}", error.ErrorMessage(), error.Type()),
+                           std::move(record));
             });
     } catch (const std::exception& error) {
-        Fail(endpoint, std::string("FPTEvent failed ") + error.what());
+        const auto exception =
+            std::make_exception_ptr(FPTEventGenericException(error.what(), std::current_exception()));
+        if (_d.CrashReports)
+            _d.CrashReports->LogException(exception);
+        Fail(std::string("FPTEvent failed ") + error.what(), Record({}), exception);
     }
+}
+
+Corvane::Core::VariantMap FPTEvent::Record(const std::string& endpoint) const
+{
+    Corvane::Core::VariantMap record;
+    record.Set("loginType", Runtime::ToUpper(EnumName(_loginType)));
+    if (!endpoint.empty())
+        record.Set("endpoint", endpoint);
+    return record;
 }
 
 void FPTEvent::OnReply(const FPTResponse& response, const std::string& endpoint)
 {
     if (response.Success()) {
-        const std::string uid = std::to_string(response.Uid);
-        _d.Login->SaveFbUserIdToPrefs(uid);
-        _d.Login->SaveFPT({.Uid = uid, .Token = response.Token, .Secret = response.Secret});
-        Logger::Info("[FPTEvent] FPT Success: token set saved for uid " + uid + ", endpoint " + endpoint);
+        try {
+            const std::string uid = std::to_string(response.Uid);
+            _d.Login->SaveFbUserIdToPrefs(uid);
+            _d.Login->SaveFPT({.Uid = uid, .Token = response.Token, .Secret = response.Secret});
+            Logger::Info("[FPTEvent] FPT Success: token set saved for uid " + uid + ", endpoint " + endpoint);
+        } catch (const std::exception& error) {
+            const auto exception =
+                std::make_exception_ptr(FPTResponseResultException(error.what(), std::current_exception()));
+            if (_d.CrashReports)
+                _d.CrashReports->LogException(exception);
+            Fail(Format("Fpt response success but error occured. {0}", error.what()), Record(endpoint), exception);
+            return;
+        }
+        if (_d.RemoteLogger)
+            _d.RemoteLogger->Info("FPT Success", "login", Record(endpoint));
         OnEventSucceeded();
         return;
     }
@@ -169,13 +202,17 @@ void FPTEvent::OnReply(const FPTResponse& response, const std::string& endpoint)
     case FPTResponseErrorType::INVALID_FACEBOOK_AUTH_TOKEN: _d.Facebook->Logout(); break;
     default: break;
     }
-    Fail(endpoint, Util::Localized("generic_error"));
+    auto record = Record(endpoint);
+    record.Set("errorMessage", response.ErrorMessage().value_or(std::string()));
+    Fail(Util::Localized("generic_error"), std::move(record));
 }
 
-void FPTEvent::Fail(const std::string& endpoint, const std::string& message)
+void FPTEvent::Fail(std::string message, Corvane::Core::VariantMap record, std::exception_ptr exception)
 {
-    Logger::Error("[FPTEvent] FPT Error: loginType {0}, endpoint {1}, errorMessage {2}", _loginType, endpoint, message);
-    OnEventFailed(std::make_shared<Error>(ErrorType::LoginFailed, message));
+    Logger::Error("[FPTEvent] FPT Error: loginType {0}, {1}", _loginType, message);
+    if (_d.RemoteLogger)
+        _d.RemoteLogger->Error("FPT Error", "login", std::move(record), std::move(exception));
+    OnEventFailed(std::make_shared<Error>(ErrorType::LoginFailed, std::move(message)));
 }
 
 } // namespace Quadrel::Core

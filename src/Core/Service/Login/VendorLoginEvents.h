@@ -2,14 +2,22 @@
 
 #include "Core/Model/LoginType.h"
 #include "Core/Utils/Events/QueueableEvent.h"
+#include "Packages/CorvaneCore/Json/Variant.h"
+#include "Runtime/Exception.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 
+namespace Kvr::RemoteLogging {
+class IRemoteLogger;
+}
+
 namespace Quadrel::Core {
 
 class IAppleLoginService;
+class ICrashReportService;
 class IDeviceIdProviderService;
 class IFacebookService;
 class ILoginService;
@@ -42,6 +50,20 @@ private:
     std::shared_ptr<IAppleLoginService> _apple;
 };
 
+/// A successful token reply that could not be kept.
+class FPTResponseResultException final : public Runtime::Exception
+{
+public:
+    using Exception::Exception;
+};
+
+/// The token step failed before its request went out.
+class FPTEventGenericException final : public Runtime::Exception
+{
+public:
+    using Exception::Exception;
+};
+
 /// Obtains or renews the long-lived token set that the web login presents for a social-network or e-mail identity,
 /// and keeps it through the login service. Every failure is `LoginFailed`; no log line carries a token or a secret.
 class FPTEvent final : public QueueableEvent<>
@@ -57,6 +79,10 @@ public:
         std::shared_ptr<ILoginWithEmailService> LoginWithEmail;
         std::shared_ptr<UserModel> User;
         std::shared_ptr<IPrefs> Prefs;
+        /// Receives the step's diagnostic records; may be absent.
+        std::shared_ptr<Kvr::RemoteLogging::IRemoteLogger> RemoteLogger;
+        /// Told of an exception that ended the step; may be absent.
+        std::shared_ptr<ICrashReportService> CrashReports;
     };
 
     FPTEvent(LoginType loginType, Dependencies dependencies);
@@ -64,7 +90,9 @@ public:
 
 private:
     void OnReply(const class FPTResponse& response, const std::string& endpoint);
-    void Fail(const std::string& endpoint, const std::string& message);
+    void Fail(std::string message, Corvane::Core::VariantMap record, std::exception_ptr exception = nullptr);
+    /// The record's "loginType", and "endpoint" once a request was built.
+    Corvane::Core::VariantMap Record(const std::string& endpoint) const;
 
     LoginType _loginType;
     Dependencies _d;

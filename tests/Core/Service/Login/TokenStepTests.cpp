@@ -58,9 +58,13 @@ protected:
                                                                 .DeviceIds = New<FixedDeviceIds>("device-1"),
                                                                 .LoginWithEmail = _email,
                                                                 .User = _user,
-                                                                .Prefs = _prefs});
+                                                                .Prefs = _prefs,
+                                                                .RemoteLogger = _remoteLog});
         event->OnSucceeded.Add([this] { _outcome = "succeeded"; });
-        event->OnFailed.Add([this](const ErrorPtr& error) { _outcome = EnumName(error->Type()); });
+        event->OnFailed.Add([this](const ErrorPtr& error) {
+            _outcome = EnumName(error->Type());
+            _message = error->ErrorMessage();
+        });
         event->Execute();
         return event;
     }
@@ -89,7 +93,9 @@ protected:
         .Store = std::make_shared<Platform::ProtectedStore>(_folder.Path() / "install.key"),
     });
     std::shared_ptr<ILoginWithEmailService> _email;
+    std::shared_ptr<RecordingRemoteLog> _remoteLog = New<RecordingRemoteLog>();
     std::string _outcome = "running";
+    std::string _message;
 };
 
 TEST_F(TokenStepTest, AStoredTokenSetIsRenewedAndAnyOtherAsksForANewOne)
@@ -104,6 +110,8 @@ TEST_F(TokenStepTest, AStoredTokenSetIsRenewedAndAnyOtherAsksForANewOne)
     _web->Answer(R"({"uid":10001,"token":"fpt-token","secret":"fpt-secret"})");
     EXPECT_EQ(_outcome, "succeeded");
     EXPECT_EQ(_prefs->GetString(Constants::PrefKeyFbUserId, std::nullopt), "10001");
+    EXPECT_THAT(_remoteLog->Records,
+                testing::ElementsAre("Info FPT Success {loginType=FACEBOOK,endpoint=fpt/token/facebook,}"));
 
     Run(LoginType::Facebook);
     EXPECT_EQ(_web->Calls.at(1).Sent->EndPoint(), "fpt/refresh");
@@ -117,6 +125,9 @@ TEST_F(TokenStepTest, WithoutAnyTokenTheStepFailsAndSendsNothing)
     Run(LoginType::FacebookDown);
     EXPECT_EQ(_outcome, "LoginFailed");
     EXPECT_TRUE(_web->Calls.empty());
+    EXPECT_THAT(_remoteLog->Records, testing::ElementsAre("Error FPT Error {loginType=FACEBOOKDOWN,endpoint=fpt/token/"
+                                                          "facebook,errorMessage=Access token is null and couldn't "
+                                                          "fetch,}"));
     // Other kinds need no token.
     Run(LoginType::Guest);
     EXPECT_EQ(_outcome, "succeeded");
@@ -145,7 +156,20 @@ TEST_F(TokenStepTest, ARefusedTokenForgetsTheStoredSetOnlyWhenTheSetIsBad)
         _web->Answer(R"({"error":{"error_code":)" + std::to_string(code) + R"(,"message":"refused"}})");
         EXPECT_EQ(_outcome, "LoginFailed") << code;
         EXPECT_EQ(_login->GetFPT("10001").has_value(), kept) << code;
+        EXPECT_EQ(_remoteLog->Records.back(),
+                  "Error FPT Error {loginType=FACEBOOK,endpoint=fpt/refresh,errorMessage=refused,}")
+            << code;
     }
+
+    // The last refusal forgot the set. A call that never reached the server says so, and fails as every other.
+    Run(LoginType::Facebook);
+    _web->Fail(WebError(ErrorType::RestError, "no_internet_connection"));
+    EXPECT_EQ(_outcome, "LoginFailed");
+    EXPECT_EQ(_message, "Fpt response error,no_internet_connection: RestError");
+    EXPECT_EQ(_remoteLog->Records.back(), "Error FPT Error {loginType=FACEBOOK,endpoint=fpt/token/facebook,"
+                                          "errorMessage=no_internet_connection,errorType=RestError,}");
+    for (const auto& record : _remoteLog->Records)
+        EXPECT_EQ(record.find("token="), std::string::npos) << record;
 }
 
 } // namespace
