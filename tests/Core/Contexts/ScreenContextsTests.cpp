@@ -2,6 +2,7 @@
 #include "Core/Contexts/TransitionManager.h"
 #include "Core/Controller/Concrete/Lobby/LobbyController.h"
 #include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/RecordedArrivals.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Game/ActiveGameModel.h"
@@ -18,30 +19,6 @@ using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
 
 namespace {
-
-/// Records where the menu says the player arrived.
-class RecordedArrivals final : public ICampaignService
-{
-public:
-    Event<std::vector<CampaignPtr>>& OnCampaignsUpdated() override { return _list; }
-    Event<std::vector<CampaignPtr>>& OnLocationEntered() override { return _list; }
-    Event<std::vector<CampaignProxy>>& OnProxyUpdated() override { return _proxies; }
-    Event<CampaignPtr, bool>& OnPlayerRequestedToOpenCampaign() override { return _requested; }
-    void EnterLocation(CampaignShowLocation location) override { Entered.push_back(location); }
-    void ExitLocation() override {}
-    const std::vector<CampaignProxy>& GetProxies() const override { return _none; }
-    void PlayerRequestsCampaignOpen(CampaignId, bool) override {}
-    void UpdateChipOfferStatus(bool) override {}
-    CampaignPtr GetCampaign(CampaignId) const override { return nullptr; }
-
-    std::vector<CampaignShowLocation> Entered;
-
-private:
-    Event<std::vector<CampaignPtr>> _list;
-    Event<std::vector<CampaignProxy>> _proxies;
-    Event<CampaignPtr, bool> _requested;
-    std::vector<CampaignProxy> _none;
-};
 
 class ScreenContextsTest : public ShellTest
 {

@@ -4,6 +4,7 @@
 #include "Core/Controller/Concrete/Leaderboard/LeaderboardController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyController.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
+#include "Core/Fakes/RecordedArrivals.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
@@ -106,30 +107,6 @@ public:
                                 event.Family, event.Genus));
     }
     std::vector<std::string> Events;
-};
-
-/// Records where the player arrives.
-class RecordedArrivals final : public ICampaignService
-{
-public:
-    Event<std::vector<CampaignPtr>>& OnCampaignsUpdated() override { return _list; }
-    Event<std::vector<CampaignPtr>>& OnLocationEntered() override { return _list; }
-    Event<std::vector<CampaignProxy>>& OnProxyUpdated() override { return _proxies; }
-    Event<CampaignPtr, bool>& OnPlayerRequestedToOpenCampaign() override { return _requested; }
-    void EnterLocation(CampaignShowLocation location) override { Entered.push_back(location); }
-    void ExitLocation() override {}
-    const std::vector<CampaignProxy>& GetProxies() const override { return _none; }
-    void PlayerRequestsCampaignOpen(CampaignId, bool) override {}
-    void UpdateChipOfferStatus(bool) override {}
-    CampaignPtr GetCampaign(CampaignId) const override { return nullptr; }
-
-    std::vector<CampaignShowLocation> Entered;
-
-private:
-    Event<std::vector<CampaignPtr>> _list;
-    Event<std::vector<CampaignProxy>> _proxies;
-    Event<CampaignPtr, bool> _requested;
-    std::vector<CampaignProxy> _none;
 };
 
 /// The page the lobby was opened from.
