@@ -1,7 +1,10 @@
 #include "Core/View/Concrete/Lobby/LobbyView.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
+#include "Core/View/Concrete/Lobby/RadialCarousel.h"
 #include "Core/View/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
+
+#include <QTest>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -25,7 +28,10 @@ public:
     void OnSettingsButtonPressed() override {}
     void OnLeaderboardButtonPressed() override {}
     void OnStoreButtonPressed() override {}
-    void OnScrollIndexChanged(int, int, const TableCards&, const TableList&) override {}
+    void OnScrollIndexChanged(int previous, int index, const TableCards&, const TableList&) override
+    {
+        Heard.push_back("scroll " + std::to_string(previous) + " to " + std::to_string(index));
+    }
     void OnRoomIndexChanged(int) override {}
     std::vector<std::string> Heard;
 };
@@ -137,6 +143,54 @@ TEST_F(LobbyViewTest, ThePlusRoomSwapsTheLookAndShowsTheSeatCount)
     _view->SetLobbyParameters("9 players", "Ayşe", RoomModel::SpecialRoomType::None);
     EXPECT_FALSE(card->property("plusLook").toBool());
     EXPECT_FALSE(seatCount->isVisible());
+}
+
+TEST_F(LobbyViewTest, TheArrowsAndADragTurnTheCarouselAndANewListKeepsTheTableInFront)
+{
+    TableList five;
+    for (const char* name : {"t0", "t1", "t2", "t3", "t4"})
+        five.push_back(Table(name, 1'000, 0, 4, {}));
+    const auto tables = std::make_shared<TableList>(five);
+    _view->SetTablesStatus(tables);
+    Step();
+    const auto& cards = _view->Cards();
+    const auto front = [&] { return _view->Carousel()->Scroll().GetSelectedView(); };
+    const auto frontItem = [&]() -> QQuickItem* {
+        for (const auto& card : cards)
+            if (card->Item()->scale() > 0.99)
+                return card->Item();
+        return nullptr;
+    };
+    ASSERT_NE(front(), nullptr);
+    EXPECT_EQ(frontItem(), cards[1]->Item()) << "the second card starts in front";
+
+    Click(_view->NextButton());
+    AdvanceSeconds(1);
+    EXPECT_EQ(_listener->Heard, std::vector<std::string>{"scroll 1 to 2"});
+    EXPECT_EQ(frontItem(), cards[2]->Item());
+    EXPECT_GT(cards[0]->Item()->x(), cards[2]->Item()->x()) << "the card that went behind comes round on the right";
+
+    // The next list of the room keeps each card where the carousel stands: the table in front stays in front.
+    _view->SetTablesStatus(std::make_shared<TableList>(five));
+    EXPECT_EQ(cards[2]->Table()->Name, "t2");
+    EXPECT_EQ(cards[0]->Table()->Name, "t3");
+    EXPECT_EQ(cards[1]->Table()->Name, "t1");
+
+    // A drag to the left that starts on a seat's button brings the right card to the front, and sits nobody.
+    _listener->Heard.clear();
+    QQuickItem& seat = *cards[2]->SitButton(0)->Item();
+    QPoint at = seat.mapToScene(QPointF(seat.width() / 2, seat.height() / 2)).toPoint();
+    QTest::mousePress(&_window->Window(), Qt::LeftButton, {}, at);
+    Step();
+    for (int step = 0; step < 8; ++step) {
+        at.rx() -= 40;
+        QTest::mouseMove(&_window->Window(), at);
+        Step();
+    }
+    QTest::mouseRelease(&_window->Window(), Qt::LeftButton, {}, at);
+    AdvanceSeconds(1);
+    EXPECT_EQ(_listener->Heard, std::vector<std::string>{"scroll 2 to 3"});
+    EXPECT_EQ(frontItem(), cards[0]->Item());
 }
 
 } // namespace

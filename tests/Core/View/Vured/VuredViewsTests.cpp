@@ -2,6 +2,7 @@
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/FrameworkViews.h"
+#include "Core/View/Concrete/Lobby/RadialCarousel.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Concrete/Vured/VuredInfoViews.h"
 #include "Core/View/Concrete/Vured/VuredLobbyView.h"
@@ -109,6 +110,32 @@ TEST_P(VuredViewsTest, TheLobbyShowsThreeCardsAndReportsThePressedTable)
     Click(lobby->Cards()[1]->CancelButton());
     Click(lobby->BackButton());
     EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"play 2", "cancel", "back"}));
+}
+
+TEST_P(VuredViewsTest, TheCarouselTurnsToTheAutomaticPlaysTableAndStandsStillWhileMatching)
+{
+    const auto lobby = Load<VuredLobbyView, IVuredLobbyView>(ViewName::VuredLobbyView);
+    lobby->SetListener(_listener);
+    lobby->UpdateTables({{1, 100, 5'000, 1'000}, {2, 500, 20'000, 5'000}, {3, 2'000, 0, 20'000}, {4, 5'000, 0, 50'000}},
+                        0);
+    Step();
+    EXPECT_EQ(lobby->ScrollIndex(), 0);
+    lobby->SetAutoPlay(3);
+    AdvanceSeconds(1);
+    EXPECT_EQ(lobby->ScrollIndex(), 3) << "the carousel turned to the table";
+    EXPECT_EQ(lobby->CurrentCard(), lobby->Cards()[0].get()) << "card 3 modulo 3 is in front";
+    EXPECT_EQ(_listener->Heard, std::vector<std::string>{"play 4"});
+
+    lobby->SetMatchMakingState(true);
+    Step();
+    EXPECT_FALSE(lobby->Carousel()->IsInteractable());
+    EXPECT_FALSE(lobby->NextButton()->Item()->isVisible());
+    lobby->SetMatchMakingState(false);
+    Step();
+    EXPECT_TRUE(lobby->Carousel()->IsInteractable());
+    Click(lobby->NextButton());
+    AdvanceSeconds(1);
+    EXPECT_EQ(lobby->ScrollIndex(), 4);
 }
 
 TEST_P(VuredViewsTest, TheRulesAndTheTutorialShowTheirTextsAndGoBack)
