@@ -1,3 +1,4 @@
+#include "Packages/CorvaneCore/Device/DeviceInfoDefault.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseService.h"
 #include "Packages/CorvanePayments/Tracking/TrackServicePurchaseTracker.h"
@@ -9,6 +10,16 @@ namespace {
 using namespace Corvane::Payments::IAP;
 using Corvane::Core::Vsk;
 
+class DataFolderDevice final : public Corvane::Core::DeviceInfoDefault
+{
+public:
+    explicit DataFolderDevice(std::string folder) : _folder(std::move(folder)) {}
+    std::string PersistentDataPath() const override { return _folder; }
+
+private:
+    std::string _folder;
+};
+
 class PurchaseRegistration : public Corvane::Testing::BatchedTrackFixture
 {
 protected:
@@ -16,6 +27,8 @@ protected:
     {
         Vsk::Builder builder(Corvane::Core::VskSettings("app-7", "1.0"));
         builder.Register<VskDependencyPaymentsIapNovum>();
+        // The device's data folder, where the default catalogue path leads, is this test's own.
+        builder.Set<Corvane::Core::DeviceInfoBase>(New<DataFolderDevice>(_folder.Path().string()));
         builder.Set<Corvane::Services::ServiceClientBase>(_client);
         builder.Set<Corvane::Core::NetStatusBase>(_net);
         return builder;
@@ -36,6 +49,7 @@ TEST_F(PurchaseRegistration, TheContainerBuildsThePurchaserOnItsTrackServiceAndD
     EXPECT_TRUE(vsk->Get<InAppPurchaseService>());
     EXPECT_TRUE(vsk->Get<CatalogServiceBase>());
     EXPECT_TRUE(std::dynamic_pointer_cast<FileCatalogSerializer>(vsk->Get<JsonCatalogSerializerCommon>()));
+    EXPECT_TRUE(std::filesystem::exists(_folder.Path() / "IAP" / "cachedCatalog.json"));
 
     // The purchaser's count events reach the batched track service.
     const auto tracker = New<TrackServicePurchaseTracker>(vsk->Get<Corvane::Services::Track::TrackServiceBase>());
