@@ -1,6 +1,7 @@
 #include "sandbox/Plugins/AdsSdkPlugin.h"
 
 #include "Platform/Java/NativeMessages.h"
+#include "sandbox/Web/MakerApi.h"
 
 #include <deque>
 #include <functional>
@@ -170,7 +171,7 @@ void AdsSdkPlugin::Define(Platform::JavaBridge& bridge)
         if (!state.AuthSessions.empty())
             state.AuthSessions.pop_front();
         if (succeeds) {
-            state.LastToken = "sandbox-auth-" + std::to_string(state.NextToken++);
+            state.LastToken = std::string(AdsSessionTokenPrefix) + std::to_string(state.NextToken++);
             State::Send("OnAuthSessionFetchSuccess", state.LastToken);
         } else {
             State::Send("OnAuthSessionFetchFailure", "auth service unavailable");

@@ -28,6 +28,11 @@ namespace {
 
 /// Paths whose callers may come without a user's sign-in: the remote log, tracking, experiments, the e-mail codes of a
 /// sign-in by e-mail, the ad engine's configuration and the allow list of traced players.
+bool IsAdEngine(std::string_view path)
+{
+    return path.starts_with("adEngine/") || path.starts_with("adEngine-staging/");
+}
+
 bool AllowsAnonymous(std::string_view path)
 {
     for (std::string_view prefix : {"log/", "track/", "optimize/", "mellic/", "vyis/", "adEngine/", "adEngine-staging/",
@@ -76,7 +81,10 @@ HttpReply MakerApi::Handle(HttpRequest& request)
         // A verification code is a secret of the user's; everything else is kept as it came.
         received.Body = path.ends_with("verify_auth_code") ? "" : request.Body;
         const auto authorization = request.Header("authorization").value_or("");
-        if (!authorization.empty()) {
+        if (IsAdEngine(path) && authorization.starts_with(AdsSessionTokenPrefix)) {
+            // The ads SDK's own session, which it sends bare and the sandbox does not issue: the ad engine asks no
+            // more.
+        } else if (!authorization.empty()) {
             constexpr std::string_view prefix = "token ";
             const auto uid = authorization.starts_with(prefix)
                                  ? _state.UserOfMakerToken(std::string_view(authorization).substr(prefix.size()))

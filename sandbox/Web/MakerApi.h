@@ -30,6 +30,10 @@ struct ExperimentAssignment
     std::vector<std::pair<std::string, std::string>> Variables;
 };
 
+/// What the ads SDK's stand-in hands out as its session tokens, which the ad engine's requests carry instead of a
+/// maker token.
+inline constexpr std::string_view AdsSessionTokenPrefix = "sandbox-auth-";
+
 /// The maker's service API as far as the game reaches it: remote log, experiment assignments, tracking batches,
 /// messaging, the privacy PIN and the e-mail codes. Bodies may arrive gzipped. A request that carries a maker token
 /// must carry one that the web login issued; messaging and the PIN need one. It records every request, unzipped.

@@ -171,6 +171,10 @@ TEST_F(MakerApiTest, TheSingleTrackingCallsAndTheAdEngineAreAnswered)
     // The events call keeps its own answer.
     EXPECT_TRUE(MakerPost("track/events", R"({"batches":[]})").Json().Find("batchResults"));
     EXPECT_EQ(MakerPost("adEngine/getInitConfig", "{}").Body, "{}");
+    // The ad engine takes the ads SDK's own session; anywhere else an unknown token is refused.
+    const Form adsSession{{"authorization", std::string(Sandbox::AdsSessionTokenPrefix) + "1"}};
+    EXPECT_EQ(MakerPost("adEngine/getInitConfig", "{}", adsSession).Status, 200);
+    EXPECT_EQ(MakerPost("track/events", R"({"batches":[]})", adsSession).Status, 403);
 }
 
 } // namespace
