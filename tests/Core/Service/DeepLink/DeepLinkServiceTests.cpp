@@ -130,6 +130,21 @@ TEST_F(DeepLinkServiceTest, ALinkWhoseOperationCannotBeMadeIsLoggedAndDropped)
         EXPECT_NO_THROW(New<DeepLinkGiftByLinkEvent>(link, DeepLinkGiftByLinkEvent::Services{})) << link;
 }
 
+TEST(EditorDeepLinkFactoryTest, OnlyAChipLinkMakesAnOperationAndNeitherLogsItsToken)
+{
+    EditorDeepLinkFactory factory([](const std::string& url) { return New<MarkedLink>("gift", url); });
+    std::shared_ptr<DeepLinkEvent> made;
+    const std::string logged = LoggedDuring([&] {
+        made = factory.Create("merrowin-quadrel://chip_link?eventId=1&token=s3cr3t");
+        EXPECT_EQ(factory.Create("merrowin-quadrel://gift_by_link?eventId=1&token=s3cr3t"), nullptr);
+    });
+    ASSERT_TRUE(made);
+    EXPECT_EQ(std::dynamic_pointer_cast<MarkedLink>(made)->Kind, "gift");
+    EXPECT_NE(logged.find("Free Chip DeepLink "), std::string::npos) << logged;
+    EXPECT_NE(logged.find("Unknown DeepLink "), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("s3cr3t"), std::string::npos) << logged;
+}
+
 TEST(LinkLogTextTest, TokensAndCodesAreMaskedAndTheRestKept)
 {
     const std::vector<std::pair<std::string, std::string>> cases{

@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -34,6 +35,19 @@ Platform::PushClick GiftClick(std::optional<std::string> giftLink)
     if (giftLink)
         (*click.AdditionalData)["gift_link"] = *giftLink;
     return click;
+}
+
+TEST(DummyPushNotificationServiceTest, GrantsNothingKnowsNobodyAndReportsTheRemoteStatus)
+{
+    DummyPushNotificationService alone(nullptr);
+    EXPECT_EQ(alone.GetPermissionStatus(), NotificationPermissionStatus::NotDetermined);
+    DummyPushNotificationService dummy(New<EditorRemoteNotificationService>());
+    std::optional<bool> consent;
+    dummy.GetUserConsent([&](bool given) { consent = given; });
+    EXPECT_EQ(consent, false);
+    EXPECT_EQ(dummy.GetPermissionStatus(), NotificationPermissionStatus::NotDetermined);
+    EXPECT_EQ(dummy.GetUserId() + dummy.GetDeviceToken() + dummy.GetLastRespondedNotificationPayload(), "");
+    EXPECT_EQ(dummy.GetLocalNotificationService(), nullptr);
 }
 
 class PushNotificationsTest : public LoopTest
