@@ -25,10 +25,9 @@ RemoteLogLevels DefaultLevels()
 void RegisterRemoteLogger(Pellacor::ServiceLocating::IServiceLocator& common)
 {
     const auto corvane = common.Get<ICorvaneService>();
-    // The kit's log-service output is left out: the kit logger emits nothing, so there is nothing to stamp.
     const auto logger = New<RemoteLogger>(corvane->LogService(), corvane->ServicesCommon(), corvane->ServicesSettings(),
-                                          nullptr, common.Get<TarvoDeviceInfo>(), BuildInfo::Version(),
-                                          std::to_string(BuildInfo::BuildNumber()));
+                                          corvane->LogServiceAppender(), common.Get<TarvoDeviceInfo>(),
+                                          BuildInfo::Version(), std::to_string(BuildInfo::BuildNumber()));
     common.Add<IRemoteLogger>(logger);
     logger->SetLoggerConfig(New<RemoteLoggerConfig>(DefaultLevels(), corvane->Preferences()));
     common.Add<Kvr::Network::IRemoteLogger>(New<SocketRemoteLog>(logger));

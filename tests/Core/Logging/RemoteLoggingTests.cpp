@@ -7,6 +7,7 @@
 #include "Core/Utils/Constants.h"
 #include "Packages/KvrRemoteLogger/RemoteLogger.h"
 #include "Packages/KvrRemoteLogger/SocketRemoteLog.h"
+#include "Platform/Crypto/Encoding.h"
 #include "Support/PlatformTest.h"
 
 using namespace Quadrel::Core;
@@ -45,6 +46,22 @@ TEST_F(RemoteLoggingTest, SocketEventsBeforeSignInArePostedUnderTheAppWithTheGam
         {.Level = Kvr::Network::RemoteLogLevel::Warn, .Message = "Forcibly disconnecting", .Context = "socket"});
     ASSERT_TRUE(RunUntil([&] { return Http->Count(path) == 1; }));
     Step(5);
+}
+
+TEST_F(RemoteLoggingTest, TheKitLoggersRecordsCarryTheSessionOfThisRun)
+{
+    const std::string path = "log/v1/app/" + Constants::DevCorvaneAppId() + "/levels";
+    Http->On(path, R"({"data":[{"status_code":0}]})");
+    Corvane->Login(42, "maker-token", 7);
+    Corvane->LogServiceAppender()->WriteMessage(Corvane::Core::VLogger::LogLevel::Error, "Corvane.Services.Sample",
+                                                "kit failure", nullptr, std::nullopt, DateTime::UtcNow());
+    ASSERT_TRUE(RunUntil([&] { return Http->Count(path) == 1; }, TimeSpan::FromSeconds(10)));
+    const auto& request = Http->Last(path);
+    const bool gzipped = Platform::FindHeader(request.Headers, "Content-Encoding") == "gzip";
+    const std::string body = gzipped ? Platform::Gunzip(request.Body).value_or("") : request.Body;
+    EXPECT_THAT(body, testing::HasSubstr("kit failure"));
+    EXPECT_THAT(body, testing::HasSubstr(R"("session":")" + Kvr::RemoteLogging::RemoteLogger::Session() + "\""));
+    Step(3);
 }
 
 } // namespace

@@ -23,9 +23,7 @@ namespace Quadrel::Core {
 using Corvane::Core::Vsk;
 using Corvane::Services::ServiceSession;
 
-namespace {
-
-Corvane::Core::NetworkReachability HostReachability()
+Corvane::Core::NetworkReachability CorvaneService::CheckInternetReachability()
 {
     const auto application = Platform::Find<Platform::Application>();
     if (!application)
@@ -38,6 +36,8 @@ Corvane::Core::NetworkReachability HostReachability()
     }
     return Corvane::Core::NetworkReachability::ReachableViaLocalAreaNetwork;
 }
+
+namespace {
 
 /// Events the attribution SDK keeps in memory until it has started.
 constexpr int AttributionQueueSize = 500;
@@ -73,20 +73,22 @@ CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(
     _attributionSettings = attribution.Build();
 
     Vsk::Builder builder(Corvane::Core::VskSettings(_appId, options.Version));
-    // The analytics package's log registration comes first, so that its metrics go to the remote log.
+    // Each package comes after its prerequisites, so the container initialises them in a fixed order; the
+    // analytics package's log registration comes first, so that its metrics go to the remote log.
     builder.Register<Corvane::Metrics::Analytics::VskDependencyMetricsAnalyticsServicesLog>();
-    builder.Register<Corvane::Services::VskDependencyServicesLog>();
+    builder.Register<Corvane::Services::Track::VskDependencyServicesTrack>();
     builder.Register<Corvane::Services::VskDependencyServicesDravex>();
     builder.Register<Corvane::Core::VskDependencyCoreUtilNovum>();
     builder.Register<Corvane::Core::VskDependencyCoreNetNovum>();
+    builder.Register<Corvane::Metrics::Analytics::VskDependencyMetricsAnalytics>();
     builder.Register<Corvane::Services::VskDependencyServicesCompliance>();
-    builder.Register<Corvane::Services::VskDependencyServicesIdentity>();
-    builder.Register<Corvane::Services::VskDependencyServicesMessaging>();
-    builder.Register<Corvane::Services::Track::VskDependencyServicesTrack>();
     builder.Register<VskDependencyMetricsUserAcquisitionNovum>();
     builder.Register<VskDependencyMetricsUserAcquisitionAnalyticsNovum>();
+    // The identity and messaging clients, last, as the account sign-in package will pull them in.
+    builder.Register<Corvane::Services::VskDependencyServicesIdentity>();
+    builder.Register<Corvane::Services::VskDependencyServicesMessaging>();
 
-    auto reachability = options.Reachability ? std::move(options.Reachability) : &HostReachability;
+    auto reachability = options.Reachability ? std::move(options.Reachability) : &CheckInternetReachability;
     builder.SetFactory<Corvane::Core::NetStatusBase>(
         [reachability](Vsk::Initializer& vsk) -> std::shared_ptr<Corvane::Core::NetStatusBase> {
             return New<Corvane::Core::ReachabilityNetStatus>(reachability, *vsk.Get<Corvane::Core::NetSettings>(),
@@ -184,6 +186,16 @@ Corvane::Services::Vyid CorvaneService::Vyid() const
 std::shared_ptr<Corvane::Services::LogServiceBase> CorvaneService::LogService() const
 {
     return _vsk->Get<Corvane::Services::LogServiceBase>();
+}
+
+std::shared_ptr<Corvane::Services::LogServiceAppender> CorvaneService::LogServiceAppender() const
+{
+    return _vsk->Get<Corvane::Services::LogServiceAppender>();
+}
+
+std::shared_ptr<Corvane::Services::Track::TrackServiceBase> CorvaneService::TrackService() const
+{
+    return _vsk->Get<Corvane::Services::Track::TrackServiceBase>();
 }
 
 std::shared_ptr<Corvane::Services::DravexServiceBase> CorvaneService::DravexService() const

@@ -42,6 +42,7 @@ public:
     std::shared_ptr<Corvane::Services::ServicesSettings> ServicesSettings() const override;
     std::shared_ptr<Corvane::Core::PreferencesBase> Preferences() const override { return _preferences; }
     std::shared_ptr<Corvane::Services::LogServiceBase> LogService() const override;
+    std::shared_ptr<Corvane::Services::LogServiceAppender> LogServiceAppender() const override;
     Event<const Corvane::Metrics::UserAcquisition::AttributionDeepLinkEventArgs&>& OnDeeplinkReceivedHandler() override
     {
         return _deepLinkReceived;
@@ -56,6 +57,7 @@ public:
     std::shared_ptr<Corvane::Core::WebClientBase> WebClient() const override;
     std::shared_ptr<Corvane::Core::NetStatusBase> NetStatus() const override;
     std::shared_ptr<Corvane::Core::IHeartBeat> HeartBeat() const override { return _heartBeat; }
+    std::shared_ptr<Corvane::Services::Track::TrackServiceBase> TrackService() const override;
     Corvane::Services::Vyid Vyid() const override;
     std::shared_ptr<Corvane::Services::DravexServiceBase> DravexService() const override;
     std::shared_ptr<Corvane::Services::MessagingServiceBase> MessagingService() const override;
@@ -70,6 +72,8 @@ public:
 
     /// The maker app id of a build: the production id for a production build, the development id otherwise.
     static std::string AppIdFor(Core::Environment environment);
+    /// The host's internet reachability, which drives the kit's network status.
+    static Corvane::Core::NetworkReachability CheckInternetReachability();
     /// The attribution SDK's settings of this build.
     std::shared_ptr<Corvane::Metrics::UserAcquisition::AppsFlyerSettings> AttributionSettings() const
     {

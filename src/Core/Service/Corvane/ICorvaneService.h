@@ -9,8 +9,10 @@
 #include "Packages/CorvaneServices/Compliance/ComplianceService.h"
 #include "Packages/CorvaneServices/Dravex/DravexService.h"
 #include "Packages/CorvaneServices/Log/LogService.h"
+#include "Packages/CorvaneServices/Log/LogServiceAppender.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
 #include "Packages/CorvaneTrack/BatchedTrackServiceBase.h"
+#include "Packages/CorvaneTrack/TrackServiceBase.h"
 #include "Packages/CorvaneUserAcquisition/AttributionSdk.h"
 #include "Packages/CorvaneUserAcquisition/UAComplianceRemoteConfig.h"
 #include "Packages/CorvaneUserAcquisition/UATrackerBase.h"
@@ -37,6 +39,8 @@ public:
     virtual std::shared_ptr<Corvane::Core::PreferencesBase> Preferences() const = 0;
     /// The batched remote log.
     virtual std::shared_ptr<Corvane::Services::LogServiceBase> LogService() const = 0;
+    /// The kit logger's output into the remote log; entry modifiers added here stamp every record it sends.
+    virtual std::shared_ptr<Corvane::Services::LogServiceAppender> LogServiceAppender() const = 0;
 
     /// Deep links that the attribution SDK resolved, passed on unchanged.
     virtual Event<const Corvane::Metrics::UserAcquisition::AttributionDeepLinkEventArgs&>&
@@ -60,6 +64,8 @@ public:
     virtual std::shared_ptr<Corvane::Core::NetStatusBase> NetStatus() const = 0;
     virtual std::shared_ptr<Corvane::Core::PreferencesBase> Preferences() const = 0;
     virtual std::shared_ptr<Corvane::Core::IHeartBeat> HeartBeat() const = 0;
+    /// The direct tracking client (the billing service's receipts).
+    virtual std::shared_ptr<Corvane::Services::Track::TrackServiceBase> TrackService() const = 0;
     /// The user id of the session set on `ServicesCommon`; none before the first login.
     virtual Corvane::Services::Vyid Vyid() const = 0;
     virtual std::shared_ptr<Corvane::Services::ServicesSettings> ServicesSettings() const = 0;

@@ -27,6 +27,8 @@ TEST_F(CorvaneServiceTest, ABuildTalksAsTheAppOfItsEnvironment)
     EXPECT_EQ(test->ServicesSettings()->CorvaneAppId(), Constants::DevCorvaneAppId());
     EXPECT_TRUE(std::dynamic_pointer_cast<Corvane::Core::ReachabilityNetStatus>(test->NetStatus()));
     EXPECT_EQ(test->GetCountry(), "");
+    EXPECT_TRUE(test->TrackService());
+    EXPECT_TRUE(test->LogServiceAppender());
 }
 
 TEST_F(CorvaneServiceTest, TheWebLoginSignsInEveryKitServiceWithTheLatestSession)
