@@ -3,6 +3,8 @@
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 
+#include <algorithm>
+
 namespace Corvane::Services {
 
 using Core::Result;
@@ -15,21 +17,22 @@ std::shared_ptr<Core::BatcherSettings> OrDefaults(std::shared_ptr<Core::BatcherS
     return settings ? std::move(settings) : std::make_shared<Core::BatcherSettings>(Core::BatcherSettings::Defaults());
 }
 
-LogEntryDroppedEventArgs DropOf(const Core::JobDroppedEventArgs<LogEntry>& dropped)
+template <class Job> LogEntryDroppedEventArgs DropOf(const Core::JobDroppedEventArgs<Job>& dropped)
 {
+    const LogEntry& entry = dropped.Job->Entry;
     switch (dropped.Cause) {
     case Core::JobDroppedCause::QueueSizeExceeded:
-        return {dropped.Job, LogEntryDroppedCause::QueueSizeExceeded, dropped.CancelReason};
+        return {entry, LogEntryDroppedCause::QueueSizeExceeded, dropped.CancelReason};
     case Core::JobDroppedCause::MaxRetriesReached:
-        return {dropped.Job, LogEntryDroppedCause::MaxRetriesReached, dropped.CancelReason};
+        return {entry, LogEntryDroppedCause::MaxRetriesReached, dropped.CancelReason};
     case Core::JobDroppedCause::Canceled:
         if (dropped.CancelReason == "CallsSentMaxFloodControl")
-            return {dropped.Job, LogEntryDroppedCause::CallsSentMaxFloodControl, std::nullopt};
+            return {entry, LogEntryDroppedCause::CallsSentMaxFloodControl, std::nullopt};
         if (dropped.CancelReason == "BatchesSentMaxFloodControl")
-            return {dropped.Job, LogEntryDroppedCause::BatchesSentMaxFloodControl, std::nullopt};
-        return {dropped.Job, LogEntryDroppedCause::Canceled, dropped.CancelReason};
+            return {entry, LogEntryDroppedCause::BatchesSentMaxFloodControl, std::nullopt};
+        return {entry, LogEntryDroppedCause::Canceled, dropped.CancelReason};
     }
-    return {dropped.Job, LogEntryDroppedCause::Canceled, "unknown"};
+    return {entry, LogEntryDroppedCause::Canceled, "unknown"};
 }
 
 } // namespace
@@ -50,9 +53,9 @@ BatchedLogService::BatchedLogService(std::shared_ptr<LogService> service, std::s
     _logStorage = std::move(fileLogStorage);
     _queueStorage = std::move(fileQueueStorage);
     const std::weak_ptr<BatchedLogService> self = std::static_pointer_cast<BatchedLogService>(Self(this));
-    _logBatcher = New<Core::Batcher<LogEntry>>(
+    _logBatcher = New<Core::Batcher<BackupPtr>>(
         heartBeat,
-        [self](std::vector<LogEntry> entries, std::function<void(bool)> retry) {
+        [self](std::vector<BackupPtr> entries, std::function<void(bool)> retry) {
             if (const auto me = self.lock())
                 me->SendEntries(std::move(entries), std::move(retry));
             else
@@ -75,7 +78,10 @@ BatchedLogService::BatchedLogService(std::shared_ptr<LogService> service, std::s
         if (const VariantMap* modifiers = stored.AsDictionary(); modifiers && !modifiers->empty())
             _cachedBatchModifiers = *modifiers;
     }
-    _logBatcher->OnJobDropped.Add([self](const Core::JobDroppedEventArgs<LogEntry>& dropped) {
+    _logBatcher->OnJobDropped.Add([self](const Core::JobDroppedEventArgs<BackupPtr>& dropped) {
+        // An entry dropped after its last retry keeps its backup for the next start; the others are given up.
+        if (dropped.Cause != Core::JobDroppedCause::MaxRetriesReached)
+            dropped.Job->Finished = true;
         if (const auto me = self.lock())
             me->OnCallDropped.Raise(DropOf(dropped));
     });
@@ -127,10 +133,7 @@ Task<Result<>> BatchedLogService::Log(std::string level, VariantMap entry)
     checks.True(!entry.empty(), "entry.Count > 0");
     if (!checks.IsSuccessful())
         return Task<Result<>>::FromResult(Result<>::Error(Core::ErrorCode(), checks.ErrorMessage()));
-    LogEntry queued(std::move(level), std::move(entry));
-    if (_logStorage)
-        _logStorage->Store(queued);
-    _logBatcher->Add(std::move(queued));
+    Accept(LogEntry(std::move(level), std::move(entry)));
     return Task<Result<>>::FromResult(Result<>::Success());
 }
 
@@ -143,11 +146,8 @@ Task<LogBatchResult> BatchedLogService::Log(std::vector<LogEntry> entries, std::
             _cachedBatchModifiers.Set(key, value);
     SaveModifiers();
     const std::size_t count = entries.size();
-    for (LogEntry& entry : entries) {
-        if (_logStorage)
-            _logStorage->Store(entry);
-        _logBatcher->Add(std::move(entry));
-    }
+    for (LogEntry& entry : entries)
+        Accept(std::move(entry));
     return Task<LogBatchResult>::FromResult(LogBatchResult(std::vector<Result<>>(count, Result<>::Success())));
 }
 
@@ -179,40 +179,89 @@ void BatchedLogService::SaveModifiers()
     _prefs->Save();
 }
 
-void BatchedLogService::SendEntries(std::vector<LogEntry> entries, std::function<void(bool)> retry)
+void BatchedLogService::Accept(LogEntry entry)
 {
-    const int batchId = _logStorage ? _logStorage->BeginBatch() : 0;
+    auto backup = std::make_shared<Backup>(Backup{std::move(entry)});
+    BackUp(backup);
+    _logBatcher->Add(std::move(backup));
+}
+
+void BatchedLogService::BackUp(const BackupPtr& backup)
+{
+    if (!_logStorage || backup->InOpenFile || backup->Finished)
+        return;
+    _logStorage->Store(backup->Entry);
+    backup->InOpenFile = true;
+    _openFile.push_back(backup);
+}
+
+void BatchedLogService::SendEntries(std::vector<BackupPtr> batch, std::function<void(bool)> retry)
+{
+    int batchId = 0;
+    if (_logStorage) {
+        batchId = _logStorage->BeginBatch();
+        for (const BackupPtr& backup : _openFile)
+            backup->InOpenFile = false;
+        auto& closed = _closedFiles[batchId];
+        closed.insert(closed.end(), _openFile.begin(), _openFile.end());
+        _openFile.clear();
+    }
+    std::vector<LogEntry> entries;
+    entries.reserve(batch.size());
+    for (const BackupPtr& backup : batch)
+        entries.push_back(backup->Entry);
     // Replaced, not cleared: the map handed over is never changed afterwards.
     VariantMap modifiers = std::exchange(_cachedBatchModifiers, VariantMap{});
     const std::weak_ptr<BatchedLogService> self = std::static_pointer_cast<BatchedLogService>(Self(this));
-    _service->Log(entries, std::move(modifiers))
+    _service->Log(std::move(entries), std::move(modifiers))
         .Callback(
-            [self, batchId, entries = std::move(entries), retry = std::move(retry)](const Task<LogBatchResult>& done) {
+            [self, batchId, batch = std::move(batch), retry = std::move(retry)](const Task<LogBatchResult>& done) {
                 const auto me = self.lock();
-                const auto storage = me ? me->_logStorage : nullptr;
-                if (storage)
-                    storage->EndBatch(batchId);
+                if (me)
+                    me->EndBatch(batchId, batch);
                 if (!done.IsSucceeded()) {
+                    for (const BackupPtr& backup : batch)
+                        backup->Finished = true;
                     retry(false);
                     return;
                 }
                 const LogBatchResult& result = done.Result();
                 if (result.PeekSuccessful()) {
                     // An entry that the server refused keeps its backup for the next start.
-                    if (storage && result.EntryResults()) {
-                        const auto& results = *result.EntryResults();
-                        for (std::size_t i = 0; i < entries.size() && i < results.size(); ++i)
-                            if (!results[i].PeekSuccessful())
-                                storage->Store(entries[i]);
+                    const auto* results = result.EntryResults() ? &*result.EntryResults() : nullptr;
+                    for (std::size_t i = 0; i < batch.size(); ++i) {
+                        const bool refused = results && i < results->size() && !(*results)[i].PeekSuccessful();
+                        if (!refused)
+                            batch[i]->Finished = true;
+                        else if (me)
+                            me->BackUp(batch[i]);
                     }
                     retry(false);
                     return;
                 }
                 retry(true);
-                if (storage)
-                    for (const LogEntry& entry : entries)
-                        storage->Store(entry);
+                if (me)
+                    for (const BackupPtr& backup : batch)
+                        me->BackUp(backup);
             });
+}
+
+void BatchedLogService::EndBatch(int batchId, const std::vector<BackupPtr>& batch)
+{
+    if (!_logStorage)
+        return;
+    const auto closed = _closedFiles.find(batchId);
+    std::vector<BackupPtr> held;
+    if (closed != _closedFiles.end()) {
+        held = std::move(closed->second);
+        _closedFiles.erase(closed);
+    }
+    _logStorage->EndBatch(batchId);
+    // The file held more than this batch: entries still waiting to be sent, or kept for the next start. They
+    // are written again before the file's deletion could leave them without a backup.
+    for (const BackupPtr& backup : held)
+        if (std::find(batch.begin(), batch.end(), backup) == batch.end())
+            BackUp(backup);
 }
 
 void BatchedLogService::SendMetrics(MetricList metrics, std::function<void(bool)> retry)

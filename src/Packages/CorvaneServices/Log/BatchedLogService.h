@@ -4,6 +4,8 @@
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneServices/Log/LogService.h"
 
+#include <map>
+
 namespace Corvane::Services {
 
 enum class LogEntryDroppedCause {
@@ -73,7 +75,22 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
-    void SendEntries(std::vector<LogEntry> entries, std::function<void(bool)> retry);
+    /// An entry accepted by `Log`, as long as its backup may still be needed.
+    struct Backup
+    {
+        LogEntry Entry;
+        /// Delivered or given up: its backup is no longer needed.
+        bool Finished = false;
+        /// A copy is in the log storage's open batch file.
+        bool InOpenFile = false;
+    };
+    using BackupPtr = std::shared_ptr<Backup>;
+
+    void Accept(LogEntry entry);
+    /// Writes the entry into the open batch file unless a copy is there already.
+    void BackUp(const BackupPtr& backup);
+    void SendEntries(std::vector<BackupPtr> batch, std::function<void(bool)> retry);
+    void EndBatch(int batchId, const std::vector<BackupPtr>& batch);
     void SendMetrics(MetricList metrics, std::function<void(bool)> retry);
     void SaveModifiers();
     void Attach(IBatchedJobStorage<LogEntry>& storage);
@@ -81,10 +98,13 @@ private:
     std::shared_ptr<LogService> _service;
     std::shared_ptr<IBatchedJobStorage<LogEntry>> _logStorage;
     std::shared_ptr<IBatchedJobStorage<LogEntry>> _queueStorage;
-    std::shared_ptr<Core::Batcher<LogEntry>> _logBatcher;
+    std::shared_ptr<Core::Batcher<BackupPtr>> _logBatcher;
     std::shared_ptr<Core::Batcher<std::shared_ptr<const IPerformanceMetric>>> _performanceBatcher;
     std::shared_ptr<Core::PreferencesBase> _prefs;
     Core::VariantMap _cachedBatchModifiers;
+    /// What each batch file holds, by the id that closed it, and what the open file holds.
+    std::map<int, std::vector<BackupPtr>> _closedFiles;
+    std::vector<BackupPtr> _openFile;
     SubscriptionId _beginLog = SubscriptionId::None;
     SubscriptionId _beginLogBatch = SubscriptionId::None;
     bool _serviceDisposed = false;
