@@ -62,6 +62,7 @@ BatchedLogService::BatchedLogService(std::shared_ptr<LogService> service, std::s
                 retry(false);
         },
         OrDefaults(std::move(logSettings)));
+    _maxKept = _logBatcher->MaxQueuedJobs();
     _performanceBatcher = New<Core::Batcher<std::shared_ptr<const IPerformanceMetric>>>(
         heartBeat,
         [self](MetricList metrics, std::function<void(bool)> retry) {
@@ -80,9 +81,12 @@ BatchedLogService::BatchedLogService(std::shared_ptr<LogService> service, std::s
     }
     _logBatcher->OnJobDropped.Add([self](const Core::JobDroppedEventArgs<BackupPtr>& dropped) {
         // An entry dropped after its last retry keeps its backup for the next start; the others are given up.
-        if (dropped.Cause != Core::JobDroppedCause::MaxRetriesReached)
+        const auto me = self.lock();
+        if (dropped.Cause == Core::JobDroppedCause::MaxRetriesReached && me)
+            me->KeepForNextStart(dropped.Job);
+        else
             dropped.Job->Finished = true;
-        if (const auto me = self.lock())
+        if (me)
             me->OnCallDropped.Raise(DropOf(dropped));
     });
     for (const auto& storage : {_logStorage, _queueStorage}) {
@@ -193,6 +197,17 @@ void BatchedLogService::BackUp(const BackupPtr& backup)
     _logStorage->Store(backup->Entry);
     backup->InOpenFile = true;
     _openFile.push_back(backup);
+}
+
+void BatchedLogService::KeepForNextStart(const BackupPtr& backup)
+{
+    if (!_logStorage)
+        return;
+    _keptForNextStart.push_back(backup);
+    while (static_cast<int>(_keptForNextStart.size()) > _maxKept) {
+        _keptForNextStart.front()->Finished = true;
+        _keptForNextStart.pop_front();
+    }
 }
 
 void BatchedLogService::SendEntries(std::vector<BackupPtr> batch, std::function<void(bool)> retry)

@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneServices/Log/LogService.h"
 
+#include <deque>
 #include <map>
 
 namespace Corvane::Services {
@@ -89,6 +90,8 @@ private:
     void Accept(LogEntry entry);
     /// Writes the entry into the open batch file unless a copy is there already.
     void BackUp(const BackupPtr& backup);
+    /// Keeps the backup of an entry that this run sends no more, within the batcher's queue limit.
+    void KeepForNextStart(const BackupPtr& backup);
     void SendEntries(std::vector<BackupPtr> batch, std::function<void(bool)> retry);
     void EndBatch(int batchId, const std::vector<BackupPtr>& batch);
     void SendMetrics(MetricList metrics, std::function<void(bool)> retry);
@@ -105,6 +108,8 @@ private:
     /// What each batch file holds, by the id that closed it, and what the open file holds.
     std::map<int, std::vector<BackupPtr>> _closedFiles;
     std::vector<BackupPtr> _openFile;
+    std::deque<BackupPtr> _keptForNextStart;
+    int _maxKept = 0;
     SubscriptionId _beginLog = SubscriptionId::None;
     SubscriptionId _beginLogBatch = SubscriptionId::None;
     bool _serviceDisposed = false;
