@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Logging/Config.h"
+#include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 #include "Packages/CorvaneServices/Log/BatchedLogService.h"
 #include "Packages/CorvaneServices/Log/LogServiceAppender.h"
 #include "Packages/CorvaneServices/Storage/FileJobStorage.h"
@@ -9,6 +10,21 @@
 namespace Corvane::Services {
 
 using Core::Vsk;
+
+const std::vector<std::string> VskDependencyServicesLog::FeatureInfo::FeatureDependencies{"ServicesCommon"};
+
+LogSettings::Builder::Builder(const std::shared_ptr<Core::DeviceInfoBase>& deviceInfo)
+{
+    if (Core::Preconditions::NotNull(deviceInfo, "deviceInfo"))
+        StoragePath = deviceInfo->PersistentDataPath();
+}
+
+LogSettings::Builder::Builder(const LogSettings& settings) : Builder(settings._values) {}
+
+std::shared_ptr<LogSettings> LogSettings::Builder::Build() const
+{
+    return std::shared_ptr<LogSettings>(new LogSettings(*this));
+}
 
 void VskDependencyServicesLog::Init(Vsk::Builder& vskBuilder)
 {
@@ -40,10 +56,11 @@ void VskDependencyServicesLog::Init(Vsk::Builder& vskBuilder)
     });
     vskBuilder.SetFactory<LogServiceBase>(
         [](Vsk::Initializer& vsk) -> std::shared_ptr<LogServiceBase> { return vsk.Get<BatchedLogService>(); });
-    vskBuilder.SetFactory<LogSettings>([](Vsk::Initializer&) { return std::make_shared<LogSettings>(); });
+    vskBuilder.SetFactory<LogSettings>(
+        [](Vsk::Initializer& vsk) { return LogSettings::Builder(vsk.Get<Core::DeviceInfoBase>()).Build(); });
     vskBuilder.SetFactory<Core::VLogger::LogSampler>([](Vsk::Initializer& vsk) {
         return std::make_shared<Core::VLogger::LogSampler>(
-            static_cast<float>(vsk.Get<LogSettings>()->SplunkLoggingSampleRate), false);
+            static_cast<float>(vsk.Get<LogSettings>()->SplunkLoggingSampleRate()), false);
     });
     vskBuilder.SetFactory<EntryModifiersWrapper>([](Vsk::Initializer&) { return New<EntryModifiersWrapper>(); });
     vskBuilder.SetFactory<LogServiceAppender>([](Vsk::Initializer& vsk) {
@@ -56,14 +73,14 @@ void VskDependencyServicesLog::Init(Vsk::Builder& vskBuilder)
     vskBuilder.AddDecorator<LogServiceAppender>(
         [](Vsk::Initializer& vsk, std::shared_ptr<LogServiceAppender> appender) {
             const auto settings = vsk.Get<LogSettings>();
-            if (!appender || !settings->SplunkLoggingEnabled)
+            if (!appender || !settings->SplunkLoggingEnabled())
                 return appender;
             using Core::VLogger::Config;
             Config::RegisterAppender(std::string(LogServiceAppender::AppenderName), appender);
             Config::LogConfigPtr rule;
-            if (settings->SplunkLoggingMatchPattern) {
+            if (settings->SplunkLoggingMatchPattern()) {
                 rule = std::make_shared<const Config::LogConfig>(
-                    true, settings->SplunkLoggingLevel, *settings->SplunkLoggingMatchPattern,
+                    true, settings->SplunkLoggingLevel(), *settings->SplunkLoggingMatchPattern(),
                     std::vector<std::string>{std::string(LogServiceAppender::AppenderName)}, std::nullopt, true);
                 if (const auto current = Config::Current())
                     current->AddLogConfig(rule);
