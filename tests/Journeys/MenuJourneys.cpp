@@ -73,7 +73,13 @@ TEST_F(JourneyTest, AfterSignInTheMakerReceivesTheExperimentRequestGzippedTracki
     EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") != nullptr; })) << Keep("main-screen");
     // Let the sends in flight be answered before the app quits.
     Wait(TimeSpan::FromSeconds(5));
-    for (const auto& batch : Maker().Received().Matching("track/"))
+    bool associated = false;
+    for (const auto& batch : Maker().Received().Matching("track/")) {
         if (gzipped(batch))
             EXPECT_TRUE(batch.Json.has_value()) << batch.Path << ": the sandbox read the unzipped batch";
+        associated =
+            associated || (batch.Json && batch.Json->ToString().find("snuid_device_mapping") != std::string::npos);
+    }
+    // The game server's acceptance reaches the kit's facade, whose listeners associate the device with the player.
+    EXPECT_TRUE(associated);
 }
