@@ -1,3 +1,4 @@
+#include "Packages/CorvaneTrack/PreferencesTrackStorage.h"
 #include "Packages/CorvaneTrack/TrackEventBuilder.h"
 #include "tests/Packages/CorvaneTrack/BatchedTrackFixture.h"
 
@@ -130,6 +131,33 @@ TEST_F(BatchedTrackServiceTest, AnEntryRefusedByTheQueuedLimitIsReportedWithItsO
         EXPECT_EQ(Dropped[index].IsHighPriority, highPriority[index]) << index;
     }
     EXPECT_EQ(service->QueuedEntries(), (std::array<int, 3>{1, 0, 0}));
+}
+
+TEST_F(BatchedTrackServiceTest, APreferencesStorageKeepsALanesEntriesUnderItsPrefixForTheNextStart)
+{
+    const auto factory = MakeDirect(_settings)->GetTrackCallFactory();
+    const auto prefs = New<Corvane::Core::InMemoryPreferences>();
+    std::vector<TrackEventPtr> loaded;
+    const auto start = [&] {
+        auto storage = New<PreferencesTrackStorage>(prefs, factory, "lane", _settings->NormalPrioritySettings);
+        storage->OnTrackEventsLoaded.Add([&](const TrackEventEventArgs& args) { loaded.push_back(args.TrackEvent); });
+        storage->Init();
+        return storage;
+    };
+    const auto first = start();
+    first->Store(std::make_shared<TrackEvent>("ns", "named", "1", R"({"a":1})", true));
+    const auto call = factory->Create(CountCall{.Counter = "visits", .Value = 2});
+    ASSERT_TRUE(call);
+    first->Store(std::make_shared<TrackEvent>(call));
+    EXPECT_TRUE(prefs->HasKey("lanePreferencesTrackStorage-0"));
+    EXPECT_TRUE(loaded.empty());
+
+    const auto second = start();
+    ASSERT_EQ(loaded.size(), 2U);
+    EXPECT_EQ(loaded[0]->EventName, "named");
+    EXPECT_TRUE(loaded[0]->HighPriority);
+    ASSERT_TRUE(loaded[1]->TrackCall);
+    EXPECT_EQ(loaded[1]->TrackCall->TrackType, "count");
 }
 
 TEST_F(BatchedTrackServiceTest, ARefusalThatRetryingCannotMendEndsTheEntriesWithoutCallingItADelivery)
