@@ -413,9 +413,22 @@ bool AnalyticsService::OnGameEconomyAction(const GameEconomyAction& action)
     return true;
 }
 
+bool AnalyticsService::IsValidLocale(std::optional<std::string_view> locale)
+{
+    if (!locale)
+        return false;
+    const std::size_t dash = locale->find('-');
+    if (dash == std::string_view::npos)
+        return false;
+    if ((dash == 2 || dash == 3) && locale->size() == dash + 3)
+        return true;
+    const std::size_t after = locale->size() - dash - 1;
+    return after >= 7 && after <= 12 && (*locale)[dash + 3] == '-';
+}
+
 Task<Track::TrackEventResult> AnalyticsService::LogEvent(Track::TrackEventPtr trackEvent)
 {
-    const std::array checks{Holds(!_disposed, "AnalyticsService was already disposed when calling LogEvent()"),
+    const std::array checks{Holds(!_disposed, "AnalyticsService was already disposed when calling LogEvent"),
                             Holds(trackEvent != nullptr, "trackEvent"),
                             Holds(trackEvent && trackEvent->IsValid(), "trackEvent.IsValid"),
                             Holds(_configured, "mSharedState.TrackService")};
@@ -435,7 +448,7 @@ Task<Track::TrackEventResult> AnalyticsService::LogEvent(std::optional<std::stri
                                                          std::string eventName,
                                                          std::optional<Core::VariantMap> eventData)
 {
-    const std::array checks{Holds(!_disposed, "AnalyticsService was already disposed when calling LogEvent()"),
+    const std::array checks{Holds(!_disposed, "AnalyticsService was already disposed when calling LogEvent"),
                             Holds(!eventName.empty(), "eventName"), Holds(eventData.has_value(), "data"),
                             Holds(_configured, "mSharedState.TrackService")};
     if (std::find(checks.begin(), checks.end(), false) != checks.end())

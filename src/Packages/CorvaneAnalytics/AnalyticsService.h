@@ -75,6 +75,10 @@ public:
     bool OnLocalNotificationClicked(std::string_view templateName, std::string_view notificationId) override;
     bool OnPushNotificationClicked(std::string_view sendKey) override;
     bool OnGameEconomyAction(const GameEconomyAction& action) override;
+    /// Whether a locale tag has the shape "ll-RR" or "lll-RR", or carries a variant after its region
+    /// ("ll-RR-variant"); no text is no locale.
+    static bool IsValidLocale(std::optional<std::string_view> locale);
+
     Task<Services::Track::TrackEventResult> LogEvent(Services::Track::TrackEventPtr trackEvent) override;
     Task<Services::Track::TrackEventResult> LogEvent(const Services::Track::VTrackEvent* trackEvent) override;
     Task<Services::Track::TrackEventResult> LogEvent(std::optional<std::string> eventNamespace, std::string eventName,

@@ -44,6 +44,25 @@ TEST_F(AnalyticsReportsTest, RefusesReportsWhoseArgumentsDoNotHold)
     EXPECT_EQ(Text(payments[0], "amount2"), "1");
 }
 
+TEST(AnalyticsLocaleTest, AcceptsALanguageAndRegionWithAnOptionalVariant)
+{
+    const std::vector<std::pair<std::optional<std::string_view>, bool>> cases = {{"en-US", true},
+                                                                                 {"fil-PH", true},
+                                                                                 {"en-US-posix", true},
+                                                                                 {"de-DE-1996abcd", true},
+                                                                                 {std::nullopt, false},
+                                                                                 {"", false},
+                                                                                 {"en", false},
+                                                                                 {"e-US", false},
+                                                                                 {"engl-US", false},
+                                                                                 {"en-USA", false},
+                                                                                 {"en-US-x", false},
+                                                                                 {"en-USxposix", false},
+                                                                                 {"en-US-abcdefghij", false}};
+    for (const auto& [locale, valid] : cases)
+        EXPECT_EQ(AnalyticsService::IsValidLocale(locale), valid) << locale.value_or("(none)");
+}
+
 TEST_F(AnalyticsReportsTest, ACrashWithoutInformationIsReportedAsNone)
 {
     std::vector<std::string> heard;
