@@ -2,7 +2,9 @@
 
 #include "Core/Service/Login/ILoginService.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Quadrel::Core::Testing {
@@ -24,20 +26,27 @@ public:
         OnState = std::move(onStateUpdated);
     }
     void Logout() override { ++Logouts; }
-    LoginType GetLoginType() const override { return LoginType::None; }
+    LoginType GetLoginType() const override { return LastType; }
     void LogoutAndPrepareLogin(LoginType) override {}
     void SaveFPT(const UserFPT&) override {}
     std::optional<UserFPT> GetFPT(const std::optional<std::string>&) override { return std::nullopt; }
     void ClearFPT(const std::string&) override {}
     void SaveFbUserIdToPrefs(const std::string&) override {}
     void ClearCache() override {}
-    bool TryGetFPT(const std::optional<std::string>&, UserFPT&) override { return false; }
+    bool TryGetFPT(const std::optional<std::string>& fbId, UserFPT&) override
+    {
+        return fbId && std::ranges::find(TokenHolders, *fbId) != TokenHolders.end();
+    }
 
     TaskCompletionSource<PreLoginResult> PreLogin;
     std::function<void(LoginState, int)> OnState;
     std::vector<bool> Forced;
     std::vector<LoginType> Types;
     int Logouts = 0;
+    /// The kind of the last sign-in, as the service keeps it between starts.
+    LoginType LastType = LoginType::None;
+    /// Social-network ids for which a sign-in token is stored.
+    std::vector<std::string> TokenHolders;
 };
 
 } // namespace Quadrel::Core::Testing

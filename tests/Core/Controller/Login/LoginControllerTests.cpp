@@ -1,16 +1,22 @@
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/Concrete/Login/LoginController.h"
+#include "Core/Controller/Concrete/LoginWithEmail/ILoginWithEmailController.h"
 #include "Core/Fakes/FakeLoginService.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Service/Facebook/IFacebookService.h"
+#include "Core/Service/LoginWithEmail/ILoginWithEmailService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Tracking/ISumoLogicService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Constants.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <typeindex>
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -89,6 +95,106 @@ public:
     int Interactive = 0;
 };
 
+/// The social network as far as the login screen asks: whether its status is known and whether it can be reached.
+class FakeSocialNetwork final : public IFacebookService
+{
+public:
+    std::optional<std::string> GetAccessToken() const override { return std::nullopt; }
+    std::optional<std::string> GetAuthenticationToken() const override { return std::nullopt; }
+    std::optional<std::string> GetFbUserId() const override { return std::nullopt; }
+    void Init(std::function<void()> callback) override { callback(); }
+    void Login(std::function<void()>, Failure) override {}
+    void FetchUserProfile(std::function<void(FacebookUser)>, Failure) override {}
+    void FetchUserFriends(std::function<void()>, Failure) override {}
+    bool HasPermission(const std::string&) const override { return false; }
+    bool HasFriendPermission() const override { return false; }
+    std::vector<std::int64_t> GetRoster() const override { return {}; }
+    void Logout() override {}
+    std::string GetProfilePictureUrl(const std::string&, int, int) const override { return {}; }
+    void GetReadPermission(std::string, std::function<void()>, Failure) override {}
+    void SendAppRequest(std::string, std::vector<std::string>, std::string,
+                        std::function<void(IFacebookInAppRequestResult)>, Failure) override
+    {}
+    bool IsLoggedIn() const override { return false; }
+    void SetFacebookReachable(bool status) override
+    {
+        Reachable = status;
+        Retrieved = true;
+    }
+    bool IsFacebookStatusRetrieved() const override { return Retrieved; }
+    bool IsFacebookReachable() const override { return Reachable; }
+    bool IsUsingLimitedLogin() const override { return false; }
+    bool ShouldUseAccessToken() const override { return false; }
+
+    bool Retrieved = false, Reachable = false;
+};
+
+/// An e-mail sign-in whose completion the test raises.
+class FakeEmailSignIn final : public ILoginWithEmailService
+{
+public:
+    bool IsDisabled() const override { return false; }
+    const std::string& GetEnteredEmail() const override { return _empty; }
+    Task<bool> IsEmailValid(std::string) override { return Task<bool>::FromResult(true); }
+    Task<std::pair<bool, std::int32_t>> ValidateEmailCode(std::string, std::string) override
+    {
+        return Task<std::pair<bool, std::int32_t>>::FromResult({true, 0});
+    }
+    Task<std::pair<bool, std::int32_t>> RequestCodeToEmail(std::string) override
+    {
+        return Task<std::pair<bool, std::int32_t>>::FromResult({true, 0});
+    }
+    void CancelLoginWithEmailProcess() override {}
+    const std::optional<std::string>& MellicAccessToken() const override { return _none; }
+    const std::optional<std::string>& EmailAddress() const override { return _none; }
+    std::int32_t ConnectedMailCountToDevice() const override { return 0; }
+    void SetConnectedMailCountToDevice(std::int32_t) override {}
+
+private:
+    std::string _empty;
+    std::optional<std::string> _none;
+};
+
+/// The e-mail sign-in popup as its context holds it: it only keeps the data it was opened with.
+class FakeEmailPopup final : public BaseController<LoginWithEmailControllerOpenData>, public ILoginWithEmailController
+{
+public:
+    using BaseController::BaseController;
+    std::optional<LoginWithEmailControllerOpenData> Data() const { return ControllerOpenData; }
+
+protected:
+    void OnViewLoaded() override {}
+    void OnViewUnloadStarted() override {}
+};
+
+/// A login context that holds the e-mail popup, when the test registers one, and records what is opened.
+class FakeLoginContext final : public IContext
+{
+public:
+    Task<> ShowMain(ContextType) override { return Task<>::Completed(); }
+    void Reconnect() override {}
+    std::shared_ptr<IController> Find(const std::type_info& key) const override
+    {
+        const auto found = Controllers.find(key);
+        return found == Controllers.end() ? nullptr : found->second;
+    }
+    std::shared_ptr<IController> OpenKey(const std::type_info& key,
+                                         const std::function<bool(IController&)>& prepare) override
+    {
+        Opened.emplace_back(key);
+        const auto controller = Find(key);
+        if (!controller || (prepare && !prepare(*controller)))
+            return nullptr;
+        return controller;
+    }
+    void CloseKey(const std::type_info&) override {}
+    bool IsOpenExactly(const std::type_info&) const override { return false; }
+    void Dispose() override {}
+
+    std::map<std::type_index, std::shared_ptr<IController>> Controllers;
+    std::vector<std::type_index> Opened;
+};
+
 class LoginControllerTest : public ShellTest
 {
 protected:
@@ -99,9 +205,9 @@ protected:
         MasterBound->Add(Game);
     }
 
-    std::shared_ptr<FakeLoginView> Open()
+    std::shared_ptr<FakeLoginView> Open(Handle<IContext> context = nullptr)
     {
-        Controller = New<LoginController>(MasterBound, nullptr);
+        Controller = New<LoginController>(MasterBound, std::move(context));
         static_cast<void>(Controller->Show());
         Settle();
         return Views->Last<FakeLoginView>(ViewName::LoginView);
@@ -254,6 +360,206 @@ TEST_F(LoginControllerTest, AReturningPlayerIsOfferedEachOptionalUpdateOnceAndAF
     EXPECT_EQ(prefs->GetInt(Constants::PrefKeyNewVersionBuildNumber, 0), 300);
     // Only the check that offered the sign-in counted a view of the login page.
     EXPECT_EQ(tracking->Events, std::vector<std::string>{"view/login_page/0"});
+}
+
+/// A returning player (past the first-run terms) with the social network, tracking and popups at hand.
+class SocialSignInTest : public LoginControllerTest
+{
+protected:
+    SocialSignInTest()
+    {
+        Prefs->SetString(Constants::PrefKeyUserId, "7");
+        MasterBound->Add<IPrefs>(Prefs);
+        MasterBound->Add<IFacebookService>(Social);
+        MasterBound->Add<ITrackService>(Tracking);
+        MasterBound->Add<IBasicPopupManager>(Popups);
+        MasterBound->Add<ILoginWithEmailService>(EmailSignIn);
+        WithLoginService();
+    }
+
+    void WithEmailPopup()
+    {
+        EmailPopup = New<FakeEmailPopup>(MasterBound, Handle<IContext>(Context));
+        Context->Controllers[typeid(ILoginWithEmailController)] = EmailPopup;
+    }
+
+    /// Opens the screen and answers its first pre-login check with `answer`.
+    std::shared_ptr<FakeLoginView> OpenPastPreLogin(PreLoginResult answer = {})
+    {
+        auto view = Open(Handle<IContext>(Context));
+        Service->PreLogin.TrySetResult(std::move(answer));
+        Settle();
+        return view;
+    }
+
+    void Press(FakeLoginView& view, LoginType type, PreLoginResult answer = {})
+    {
+        view.Listener->OnAnyLoginButtonPressed(type);
+        Service->PreLogin.TrySetResult(std::move(answer));
+        Settle();
+    }
+
+    bool EmailPopupOpened() const
+    {
+        return std::ranges::find(Context->Opened, std::type_index(typeid(ILoginWithEmailController))) !=
+               Context->Opened.end();
+    }
+
+    std::shared_ptr<MemoryPrefs> Prefs = New<MemoryPrefs>();
+    std::shared_ptr<FakeSocialNetwork> Social = New<FakeSocialNetwork>();
+    std::shared_ptr<CountedViews> Tracking = New<CountedViews>();
+    std::shared_ptr<KeptPopups> Popups = New<KeptPopups>();
+    std::shared_ptr<FakeEmailSignIn> EmailSignIn = New<FakeEmailSignIn>();
+    std::shared_ptr<FakeLoginContext> Context = New<FakeLoginContext>();
+    std::shared_ptr<FakeEmailPopup> EmailPopup;
+};
+
+TEST_F(SocialSignInTest, OnlyAPlayerWhoLastCameThroughTheSocialNetworkIsSignedInByHimself)
+{
+    WithEmailPopup();
+    struct Case
+    {
+        LoginType Last;
+        bool Retrieved, Reachable;
+        std::vector<LoginType> Started;
+        bool Email;
+        std::vector<std::string> Events;
+    };
+    const std::vector<std::string> up{"view/login_page/0"}, down{"view/login_page/1", "email_login/seen/"};
+    for (const Case& c : {
+             Case{LoginType::Facebook, true, true, {LoginType::Facebook}, false, up},
+             Case{LoginType::FacebookDown, true, true, {LoginType::Facebook}, false, up},
+             Case{LoginType::Facebook, true, false, {LoginType::FacebookDown}, false, down},
+             Case{LoginType::FacebookDown, true, false, {LoginType::FacebookDown}, false, down},
+             Case{LoginType::Facebook, false, false, {}, false, up},
+             Case{LoginType::FacebookDown, false, true, {}, false, up},
+             Case{LoginType::Guest, true, false, {}, true, down},
+             Case{LoginType::Apple, true, true, {}, false, up},
+             Case{LoginType::None, true, false, {}, true, down},
+             Case{LoginType::None, false, false, {}, false, up},
+         }) {
+        SCOPED_TRACE(std::string(EnumName(c.Last)) + (c.Retrieved ? " known" : " unknown") +
+                     (c.Reachable ? " up" : " down"));
+        Service->Types.clear();
+        Service->LastType = c.Last;
+        Tracking->Events.clear();
+        Social->Retrieved = c.Retrieved;
+        Social->Reachable = c.Reachable;
+        const auto view = OpenPastPreLogin();
+        EXPECT_EQ(Service->Types, c.Started);
+        EXPECT_EQ(Controller->HasLoginFlowStarted(), !c.Started.empty());
+        EXPECT_EQ(view->Email, c.Email);
+        EXPECT_TRUE(view->Facebook);
+        EXPECT_EQ(Tracking->Events, c.Events);
+        Controller->Dispose();
+    }
+}
+
+TEST_F(SocialSignInTest, TheEmailButtonIsOfferedOnlyWhereThereIsAnEmailPopupToOpen)
+{
+    Social->SetFacebookReachable(false);
+    const auto view = OpenPastPreLogin();
+    EXPECT_FALSE(view->Email);
+    EXPECT_TRUE(view->ButtonsVisible);
+    // The unreachable network is still counted as seen by the player.
+    EXPECT_EQ(Tracking->Events, (std::vector<std::string>{"view/login_page/1", "email_login/seen/"}));
+}
+
+TEST_F(SocialSignInTest, TheSocialButtonUsesTheNetworkThenAStoredTokenThenEmail)
+{
+    WithEmailPopup();
+    struct Case
+    {
+        const char* Name;
+        bool Retrieved, Reachable;
+        const char *FbUserId, *LastSuccess;
+        bool Token;
+        std::vector<LoginType> Started;
+        const char* FbUserIdAfter;
+    };
+    for (const Case& c : {
+             Case{"reachable", true, true, "0", "0", false, {LoginType::Facebook}, "0"},
+             Case{"down, signed in before", true, false, "55", "0", false, {LoginType::FacebookDown}, "55"},
+             Case{"down, last account's token", true, false, "0", "56", true, {LoginType::FacebookDown}, "56"},
+             Case{"unknown, last account's token", false, false, "55", "56", true, {LoginType::FacebookDown}, "56"},
+             Case{"down, no token", true, false, "0", "56", false, {}, "0"},
+             Case{"unknown, nobody", false, true, "55", "0", false, {}, "55"},
+         }) {
+        SCOPED_TRACE(c.Name);
+        Social->Retrieved = c.Retrieved;
+        Social->Reachable = c.Reachable;
+        Prefs->SetString(Constants::PrefKeyFbUserId, c.FbUserId);
+        Prefs->SetString(Constants::PrefKeyLastSuccessFbUserId, c.LastSuccess);
+        Service->TokenHolders = c.Token ? std::vector<std::string>{c.LastSuccess} : std::vector<std::string>{};
+        Service->Types.clear();
+        Context->Opened.clear();
+        EmailPopup->SetControllerData(std::nullopt);
+        const auto view = OpenPastPreLogin();
+        Press(*view, LoginType::Facebook);
+        EXPECT_EQ(Service->Types, c.Started);
+        EXPECT_EQ(Prefs->GetString(Constants::PrefKeyFbUserId, "0"), c.FbUserIdAfter);
+        // With no way through the network, the player may prove his e-mail address instead.
+        EXPECT_EQ(EmailPopupOpened(), c.Started.empty());
+        if (c.Started.empty()) {
+            ASSERT_TRUE(EmailPopup->Data());
+            EXPECT_FALSE(EmailPopup->Data()->IsFromButton);
+        }
+        Controller->Dispose();
+    }
+}
+
+TEST_F(SocialSignInTest, TheEmailButtonOpensItsPopupAfterAGoodPreLoginAndACompletedEmailSignInStartsOne)
+{
+    WithEmailPopup();
+    Social->SetFacebookReachable(false);
+    const auto view = OpenPastPreLogin();
+    EXPECT_TRUE(view->Email);
+    Tracking->Events.clear();
+
+    Press(*view, LoginType::Email, {.Error = std::make_shared<Error>(ErrorType::Default, "down")});
+    EXPECT_FALSE(EmailPopupOpened());
+    EXPECT_TRUE(Tracking->Events.empty());
+
+    Press(*view, LoginType::Email);
+    EXPECT_TRUE(EmailPopupOpened());
+    ASSERT_TRUE(EmailPopup->Data());
+    EXPECT_TRUE(EmailPopup->Data()->IsFromButton);
+    EXPECT_EQ(Tracking->Events, std::vector<std::string>{"email_login/click/"});
+    EXPECT_TRUE(Service->Types.empty());
+
+    EmailSignIn->OnLoginProcessCompleted.Raise();
+    EXPECT_EQ(Service->Types, std::vector<LoginType>{LoginType::FacebookDown});
+
+    // Once the screen has gone, a completed e-mail sign-in is no longer its business.
+    Controller->Dispose();
+    Settle();
+    EmailSignIn->OnLoginProcessCompleted.Raise();
+    EXPECT_EQ(Service->Types.size(), 1u);
+}
+
+TEST_F(SocialSignInTest, ASignInCancelledAtTheSocialStepChecksAgainWithoutAPopupAndOffersTheButtons)
+{
+    Social->SetFacebookReachable(true);
+    Service->LastType = LoginType::Facebook;
+    const auto view = OpenPastPreLogin();
+    ASSERT_EQ(Service->Types, std::vector<LoginType>{LoginType::Facebook});
+    Service->OnState(LoginState::LoginStarted, 0);
+    EXPECT_FALSE(view->ButtonsVisible);
+
+    // The login service forgets the last kind after a cancelled sign-in, so the retry does not sign in again.
+    Service->LastType = LoginType::None;
+    const std::size_t checks = Service->Forced.size();
+    Service->OnState(LoginState::LoginCancelled, 0);
+    Settle();
+    ASSERT_EQ(Service->Forced.size(), checks + 1);
+    EXPECT_TRUE(Service->Forced.back());
+    Service->PreLogin.TrySetResult({});
+    Settle();
+    EXPECT_TRUE(Popups->Popups.empty());
+    EXPECT_TRUE(view->ButtonsVisible);
+    EXPECT_FALSE(Controller->HasLoginFlowStarted());
+    EXPECT_EQ(Service->Types.size(), 1u);
+    EXPECT_EQ(Service->Logouts, 1);
 }
 
 } // namespace

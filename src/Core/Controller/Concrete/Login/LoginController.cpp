@@ -6,6 +6,7 @@
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Legal/LegalController.h"
+#include "Core/Controller/Concrete/LoginWithEmail/ILoginWithEmailController.h"
 #include "Core/Controller/Concrete/Privacy/AgeGateController.h"
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
 #include "Core/Logging/Logger.h"
@@ -22,6 +23,7 @@
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
+#include "Core/Service/LoginWithEmail/ILoginWithEmailService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Tracking/ITrackService.h"
@@ -47,7 +49,8 @@ LoginController::LoginController(const std::shared_ptr<ServiceLocator>& serviceL
     _applicationEvents(serviceLocator->Get<IApplicationEventHandler>()),
     _feedback(serviceLocator->Get<FeedbackModel>()), _facebook(serviceLocator->Get<IFacebookService>()),
     _device(serviceLocator->Get<TarvoDeviceInfo>()), _fpsTrackService(serviceLocator->Get<IFpsTrackService>()),
-    _loginFunnel(serviceLocator->Get<ISumoLogicService>())
+    _loginFunnel(serviceLocator->Get<ISumoLogicService>()), _idfa(serviceLocator->Get<IIdfaAuthorizationService>()),
+    _loginWithEmail(serviceLocator->Get<ILoginWithEmailService>())
 {
     ViewName = Core::ViewName::LoginView;
 }
@@ -71,18 +74,33 @@ void LoginController::OnViewLoaded()
     ListenToTheChain();
     if (!_loginView)
         return;
-    // A guest is told apart by this installation's id, which every sign-in sends.
-    if (_deviceIds)
-        _deviceIds->FetchDeviceId();
     // Only the sign-ins that this build can run are offered.
     _loginView->SetAppleButtonActive(false);
-    _loginView->SetFacebookButtonActive(false);
+    _loginView->SetFacebookButtonActive(_loginService && _facebook);
     ShowButtons();
     _loginView->SetGuestButtonActive(true);
     _loginView->SetGuestButtonInteractable(_loginService != nullptr);
     if (_applicationEvents)
         _pauseSubscription = _applicationEvents->ApplicationPause().Add(this, &LoginController::OnApplicationPause);
-    OpenLegalForNewPlayer();
+    // A proven e-mail address signs its social-network account in while the network is down.
+    if (_loginWithEmail && _loginService)
+        _emailSubscription =
+            _loginWithEmail->OnLoginProcessCompleted.Add(this, [this] { StartLogin(LoginType::FacebookDown); });
+    Begin().Forget();
+}
+
+Task<> LoginController::Begin()
+{
+    const auto pin = Self(this);
+    // A guest is told apart by this installation's id, which every sign-in sends.
+    if (_deviceIds)
+        _deviceIds->FetchDeviceId();
+    if (_idfa) {
+        const Task<bool> authorization = _idfa->CheckAuthorization();
+        co_await authorization.Callback([](const Task<bool>&) {});
+    }
+    if (_loginView)
+        OpenLegalForNewPlayer();
 }
 
 void LoginController::OpenLegalForNewPlayer()
@@ -90,12 +108,12 @@ void LoginController::OpenLegalForNewPlayer()
     const auto context = Context.Lock();
     const bool firstRun = _prefs && _prefs->GetString(Constants::PrefKeyUserId, std::nullopt).value_or("").empty();
     if (!firstRun || !context || !_tosPp) {
-        CheckInitialConfig(true, Weak(this, [this] { OfferSignIn(); })).Forget();
+        CheckInitialConfig(true, Weak(this, [this] { CheckLogin(); })).Forget();
         return;
     }
     Logger::Info("Opening LegalController reason: empty userId");
     _tosPp->OnNewUserLoginSuccess =
-        Weak(this, [this] { CheckInitialConfig(true, Weak(this, [this] { OfferSignIn(); })).Forget(); });
+        Weak(this, [this] { CheckInitialConfig(true, Weak(this, [this] { CheckLogin(); })).Forget(); });
     context->Open<LegalController>();
 }
 
@@ -127,21 +145,53 @@ Task<> LoginController::CheckInitialConfig(bool forcedUpdate, std::function<void
         onSuccess();
 }
 
-void LoginController::OfferSignIn()
+void LoginController::CheckLogin()
 {
     if (_hasLoginFlowStarted)
         return;
-    ShowButtons();
+    if (_remoteLayer)
+        _remoteLayer->Resume();
+    const bool retrieved = _facebook && _facebook->IsFacebookStatusRetrieved();
+    const bool reachable = _facebook && _facebook->IsFacebookReachable();
+    const bool down = retrieved && !reachable;
+    const LoginType last = _loginService ? _loginService->GetLoginType() : LoginType::None;
+    if ((last == LoginType::Facebook || last == LoginType::FacebookDown) && retrieved)
+        StartLogin(reachable ? LoginType::Facebook : LoginType::FacebookDown);
+    else {
+        ShowButtons();
+        // E-mail is the way in for a social-network player only while the network is known to be down.
+        if (_loginView)
+            _loginView->SetEmailButtonActive(down && CanLoginWithEmail());
+    }
     // Every decision is counted, with whether the social network was known to be down.
     if (!_tracking)
         return;
-    const bool retrieved = _facebook && _facebook->IsFacebookStatusRetrieved();
-    const bool reachable = _facebook && _facebook->IsFacebookReachable();
-    const std::string device = _device ? _device->GetDeviceIdForTaxonomy() : std::string();
-    _tracking->Track(
-        {.Counter = "view", .Kingdom = "login_page", .Phylum = device, .Class = retrieved && !reachable ? "1" : "0"});
-    if (retrieved && !reachable)
-        _tracking->Track({.Counter = "email_login", .Kingdom = "seen", .Phylum = device});
+    _tracking->Track({.Counter = "view",
+                      .Kingdom = "login_page",
+                      .Phylum = _device ? _device->GetDeviceIdForTaxonomy() : std::string(),
+                      .Class = down ? "1" : "0"});
+    if (down)
+        TrackEmailLogin("seen");
+}
+
+void LoginController::TrackEmailLogin(const char* kingdom)
+{
+    if (_tracking)
+        _tracking->Track({.Counter = "email_login",
+                          .Kingdom = kingdom,
+                          .Phylum = _device ? _device->GetDeviceIdForTaxonomy() : std::string()});
+}
+
+bool LoginController::CanLoginWithEmail() const
+{
+    const auto context = Context.Lock();
+    return context && context->Find(typeid(ILoginWithEmailController));
+}
+
+void LoginController::OpenLoginWithEmail(bool isFromButton)
+{
+    if (const auto context = Context.Lock())
+        context->Open<ILoginWithEmailController>(LoginWithEmailControllerOpenData{.IsFromButton = isFromButton});
 }
 
 void LoginController::ShowUpdatePopup(std::string storeUrl, bool isOptional)
@@ -160,7 +210,7 @@ void LoginController::ShowUpdatePopup(std::string storeUrl, bool isOptional)
                      .WithOnTop();
     if (isOptional)
         popup.SetLeftButton({.Type = PopupButtonType::Close,
-                             .ButtonAction = Weak(this, [this] { OfferSignIn(); }),
+                             .ButtonAction = Weak(this, [this] { CheckLogin(); }),
                              .IsDisposableOnAction = true});
     _popups->CreateBasicPopup(popup.Build(), false);
 }
@@ -177,6 +227,8 @@ void LoginController::OnViewUnloadStarted()
     StopListeningToTheChain();
     if (_applicationEvents)
         _applicationEvents->ApplicationPause().Remove(std::exchange(_pauseSubscription, {}));
+    if (_loginWithEmail)
+        _loginWithEmail->OnLoginProcessCompleted.Remove(std::exchange(_emailSubscription, {}));
     _loginView.reset();
 }
 
@@ -269,7 +321,7 @@ void LoginController::ShowButtons()
 
 void LoginController::OnAnyLoginButtonPressed(LoginType type)
 {
-    if (!_loginService || _hasLoginFlowStarted || type != LoginType::Guest)
+    if (!_loginService || _hasLoginFlowStarted)
         return;
     RequestAndStart(type).Forget();
 }
@@ -282,7 +334,41 @@ Task<> LoginController::RequestAndStart(LoginType type)
         Logger::Info("[LoginController]::OnAnyLoginButtonPressed - PreLogin failed");
         co_return;
     }
-    StartLogin(type);
+    switch (type) {
+    case LoginType::Email:
+        TrackEmailLogin("click");
+        OpenLoginWithEmail(true);
+        break;
+    case LoginType::Facebook: PressFacebook(); break;
+    default: StartLogin(type); break;
+    }
+}
+
+void LoginController::PressFacebook()
+{
+    const bool retrieved = _facebook && _facebook->IsFacebookStatusRetrieved();
+    const bool reachable = _facebook && _facebook->IsFacebookReachable();
+    const auto stored = [this](std::string_view key) {
+        return _prefs ? _prefs->GetString(key, "0").value_or("0") : std::string("0");
+    };
+    if (retrieved && reachable) {
+        StartLogin(LoginType::Facebook);
+        return;
+    }
+    if (retrieved && stored(Constants::PrefKeyFbUserId) != "0") {
+        StartLogin(LoginType::FacebookDown);
+        return;
+    }
+    // The last account that signed in through the network may still hold a token of its own.
+    const std::string lastSuccess = stored(Constants::PrefKeyLastSuccessFbUserId);
+    UserFPT fpt;
+    if (lastSuccess != "0" && _loginService->TryGetFPT(lastSuccess, fpt)) {
+        if (_prefs)
+            _prefs->SetString(Constants::PrefKeyFbUserId, lastSuccess);
+        StartLogin(LoginType::FacebookDown);
+        return;
+    }
+    OpenLoginWithEmail(false);
 }
 
 void LoginController::StartLogin(LoginType type)
@@ -313,8 +399,10 @@ void LoginController::OnLoginStateUpdated(LoginState state, int progress)
         break;
     case LoginState::LoginSuccess: FinishLogin().Forget(); break;
     case LoginState::LoginCancelled:
+        // Cancelled at the social network's or Apple's own step: ask again, as after a start.
         ClearLogin();
         ShowButtons();
+        CheckInitialConfig(true, Weak(this, [this] { CheckLogin(); })).Forget();
         break;
     }
 }
@@ -360,8 +448,7 @@ void LoginController::ShowPopup(std::string messageKey, std::string uniqueId)
     // Its button checks again and offers the sign-in when all is well.
     BasicPopupButton retry{
         .Type = PopupButtonType::Check,
-        .ButtonAction =
-            Weak(this, [this] { CheckInitialConfig(true, Weak(this, [this] { OfferSignIn(); })).Forget(); }),
+        .ButtonAction = Weak(this, [this] { CheckInitialConfig(true, Weak(this, [this] { CheckLogin(); })).Forget(); }),
         .IsDisposableOnAction = true};
     _popups->CreateBasicPopup(BasicPopupModel::Builder()
                                   .SetMessage(Util::Localized(messageKey))

@@ -13,6 +13,8 @@ class IApplicationEventHandler;
 class IBasicPopupManager;
 class ILegalDataProvider;
 class IFpsTrackService;
+class IIdfaAuthorizationService;
+class ILoginWithEmailService;
 class ISumoLogicService;
 class ITrackService;
 class IVppaService;
@@ -27,9 +29,10 @@ class IRequestService;
 class TosPpModel;
 class ITransitionManager;
 
-/// The login screen: offers the sign-ins that this build can run, hands the chosen one to the login service, shows
-/// its progress, reports a failure with a popup and, once signed in, moves on to the lobby or back to a running table.
-/// Without a login service no sign-in can run, and the guest button stays shown but cannot be pressed.
+/// The login screen: signs a social-network player in again by itself, otherwise offers the sign-in buttons, hands
+/// the chosen sign-in to the login service, shows its progress, reports a failure with a popup and, once signed in,
+/// moves on to the lobby or back to a running table. Without a login service no sign-in can run, and the guest button
+/// stays shown but cannot be pressed.
 class LoginController final : public DisposableBaseController<>, public ILoginListener
 {
 public:
@@ -51,12 +54,21 @@ protected:
     void OnViewUnloadStarted() override;
 
 private:
+    /// Device id and tracking authorisation first, then the first-run gate.
+    Task<> Begin();
     void ShowButtons();
     /// The pre-login check: an update popup when the store has a newer build, the connection popup when the check
     /// fails, otherwise `onSuccess`.
     Task<> CheckInitialConfig(bool forcedUpdate, std::function<void()> onSuccess);
-    /// Shows the buttons unless a sign-in is under way.
-    void OfferSignIn();
+    /// Signs in again through the social network when the last sign-in went that way and its status is known;
+    /// otherwise shows the buttons. Does nothing while a sign-in is under way.
+    void CheckLogin();
+    /// The social-network button: the network itself, the stored sign-in token while it is down, else e-mail.
+    void PressFacebook();
+    /// The e-mail sign-in popup, when this context has one.
+    void OpenLoginWithEmail(bool isFromButton);
+    bool CanLoginWithEmail() const;
+    void TrackEmailLogin(const char* kingdom);
     void ShowUpdatePopup(std::string storeUrl, bool isOptional);
     void OnApplicationPause(bool paused);
     /// A player who never signed in on this device accepts the terms first.
@@ -98,7 +110,9 @@ private:
     std::shared_ptr<TarvoDeviceInfo> _device;
     std::shared_ptr<IFpsTrackService> _fpsTrackService;
     std::shared_ptr<ISumoLogicService> _loginFunnel;
-    SubscriptionId _pauseSubscription{};
+    std::shared_ptr<IIdfaAuthorizationService> _idfa;
+    std::shared_ptr<ILoginWithEmailService> _loginWithEmail;
+    SubscriptionId _pauseSubscription{}, _emailSubscription{};
     SubscriptionId _gdprSubscription{}, _vppaSubscription{}, _ageGateSubscription{}, _afterAgeGateSubscription{},
         _tosPpSubscription{};
     bool _hasLoginFlowStarted = false;
