@@ -4,14 +4,22 @@
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Model/CorvaneModel.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Legal/UserBannedData.h"
+#include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/Login/LoginRequests.h"
 #include "Core/Service/Facebook/FacebookService.h"
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Service/Invite/MobileInviteService.h"
+#include "Core/Service/Login/LegalEvents.h"
 #include "Core/Service/Login/LoginEvent.h"
+#include "Core/Service/Login/LoginFlowEvent.h"
+#include "Core/Service/Login/PostLoginEvent.h"
 #include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/Rooms/RoomsService.h"
+#include "Core/Service/Timing/TweenTimingManager.h"
 #include "Core/Utils/Constants.h"
 #include "Support/PlatformTest.h"
 
@@ -347,6 +355,74 @@ TEST_F(LoginEventTest, WithoutExperimentsInTheWebLoginTheAuthenticationNamesNone
     EXPECT_FALSE(_requests->LastAuthenticate->AdditionalExperimentInfo);
     EXPECT_FALSE(_requests->LastAuthenticate->AuthCommandDravexData.WatchAndPlay.Active);
     EXPECT_FALSE(_requests->LastAuthenticate->AuthCommandDravexData.ContinuousPlay.Active);
+}
+
+TEST_F(LoginEventTest, ADropAtEachStepOfTheWholeSignInEndsItAndTheNextAttemptSucceeds)
+{
+    const auto tosPp = New<TosPpModel>();
+    const auto rooms = New<RoomsService>(_requests, _remote, New<TweenTimingManager>(), _user);
+    const auto currentRoom = New<CurrentRoomModel>();
+    const auto game = New<ActiveGameModel>();
+    const LoginFlowEvent::Steps steps{
+        .Login = [this](LoginType type, std::optional<std::string>) -> QueueableEventPtr { return Make(type); },
+        .LegalCheck = [&]() -> QueueableEventPtr { return New<LegalCheckEvent>(tosPp, _remote); },
+        .PostLogin = [&]() -> QueueableEventPtr {
+            return New<PostLoginEvent>(PostLoginEvent::Dependencies{.User = _user,
+                                                                    .Requests = _requests,
+                                                                    .RemoteLayer = _remote,
+                                                                    .Rooms = rooms,
+                                                                    .CurrentRoom = currentRoom,
+                                                                    .ActiveGame = game});
+        },
+    };
+    // One attempt of a guest with mandatory terms, whose link drops at `dropAt`; gives how the attempt ended.
+    const auto attempt = [&](const std::string& dropAt) {
+        std::string outcome = "running";
+        const auto flow =
+            New<LoginFlowEvent>(LoginType::Guest, LoginFlowEvent::Dependencies{.Facebook = _facebook}, steps,
+                                ILoginFlowFactory::FlowCallbacks{
+                                    .OnSuccess = [&] { outcome = "succeeded"; },
+                                    .OnFailure = [&](const ErrorPtr& error) { outcome = EnumName(error->Type()); }});
+        flow->Execute();
+        const auto droppedAt = [&](const std::string& step) {
+            if (dropAt == step)
+                _remote->Disconnected.Raise();
+            Step();
+            return outcome != "running";
+        };
+        if (dropAt == "web login") {
+            _web->Fail(WebError(ErrorType::RestError, "no_internet_connection"));
+            return outcome;
+        }
+        _web->Answer(Accepted);
+        if (droppedAt("connecting"))
+            return outcome;
+        _remote->Connected.Raise();
+        if (droppedAt("authenticating"))
+            return outcome;
+        tosPp->Status = LegalStatus::Mandatory;
+        _user->OnAuthResult.Raise(0);
+        if (droppedAt("legal check"))
+            return outcome;
+        tosPp->OnConfirmed.Raise(true);
+        // The lobby's first requests end with the drop; the lobby's reconnect takes over from there.
+        if (droppedAt("post-login"))
+            return outcome;
+        rooms->OnRoomInfoReceived({});
+        Step();
+        return outcome;
+    };
+    struct Case
+    {
+        std::string Step;
+        std::string Outcome;
+    };
+    for (const auto& [step, outcome] :
+         {Case{"web login", "RestError"}, Case{"connecting", "Default"}, Case{"authenticating", "Default"},
+          Case{"legal check", "Default"}, Case{"post-login", "succeeded"}}) {
+        EXPECT_EQ(attempt(step), outcome) << step;
+        EXPECT_EQ(attempt("nowhere"), "succeeded") << "the attempt after a drop at " << step;
+    }
 }
 
 } // namespace
