@@ -169,6 +169,8 @@ struct PendingRequest
     std::function<bool()> Ended;
     /// The server received it: a service that hands back an older pending task sends nothing.
     bool Sent = true;
+    /// The sign-out ends it; the others end by their own time-out.
+    bool EndsWithTheSession = true;
 };
 
 /// Signs in, out and in as another account through the screens, and reads the models that the composition root
@@ -183,19 +185,19 @@ protected:
         const auto services = Services();
         auto& control = GameServer().Control();
         std::vector<PendingRequest> requests;
-        const auto ask = [&](const char* what, int command, auto start) {
+        const auto ask = [&](const char* what, int command, auto start, bool endsWithTheSession = true) {
             if (lose)
                 control.Drop(command);
             const auto before = control.ReceivedWith(command).size();
             auto task = start();
             Wait(FrameTime * 4);
-            requests.push_back(
-                {what, [task] { return task.IsCompleted(); }, control.ReceivedWith(command).size() > before});
+            requests.push_back({what, [task] { return task.IsCompleted(); },
+                                control.ReceivedWith(command).size() > before, endsWithTheSession});
         };
         ask("friend list", 1081, [&] { return services->Get<IFriendsManager>()->RequestFriendsList(true); });
         ask("profile", 1040, [&] { return services->Get<IProfileService>()->GetProfile(profileUid, false); });
         ask("room cards", 1070, [&] { return services->Get<IRoomsService>()->RequestRoomCardInfo(true); });
-        ask("race entry", 4101, [&] { return services->Get<IVedozoService>()->EnterVedozoRequest(); });
+        ask("race entry", 4101, [&] { return services->Get<IVedozoService>()->EnterVedozoRequest(); }, false);
         return requests;
     }
     std::vector<PendingRequest> RequestsWithLostReplies(std::int64_t profileUid) { return Request(profileUid, true); }
@@ -518,6 +520,10 @@ TEST_F(AccountJourney, AfterASignOutAnotherGuestSeesOnlyHisOwnAccountInTheModels
 
     const auto firstAccount = *Accounts().Find(first);
     SignOut();
+    // Before any later sign-in could answer them (its reply carries the friend list, for one).
+    for (const auto& request : requests)
+        EXPECT_TRUE(!request.EndsWithTheSession || request.Ended())
+            << "the first session's " << request.What << " request still hangs after the sign-out";
     // Another installation's id, as a second player on this device would have, read as the login screen reads it.
     services->Get<IPrefs>()->SetString(Constants::PrefKeyCachedDeviceId, std::string(SecondDevice));
     services->Get<IDeviceIdFetcherService>()->FetchDeviceId();
