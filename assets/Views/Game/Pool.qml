@@ -11,7 +11,7 @@ Item {
     property bool wiggleShown: false
     property real wiggle: 0
     readonly property var inks: ["#c8322a", "#2459b8", "#23201c", "#e0a012", "#7a3fb0"]
-    width: 300
+    width: 280
     height: 190
 
     // Layers of backs under the top tile

@@ -3,8 +3,8 @@ import Widgets
 
 // A discard stack's place on the felt: a gold-rimmed, slightly darker slot that the top tile covers.
 Item {
-    width: 110
-    height: 145
+    width: 90
+    height: 118
     Rectangle {
         anchors.fill: parent
         radius: 16

@@ -236,10 +236,11 @@ Item {
         }
     }
 
-    // The table chat; filling the table with bots is never offered here.
+    // The table chat, above the rack's double button whatever the screen's height; filling the table with bots is
+    // never offered here.
     Item {
         visible: hud.chatShown
-        x: 1232; y: 470
+        x: 1232; y: hud.height / 2 + 95
         width: 84; height: 84
         UiButton {
             id: chat

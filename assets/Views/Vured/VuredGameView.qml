@@ -91,7 +91,8 @@ Item {
         anchors.fill: parent
         UiButton {
             id: chat
-            x: 1232; y: 470
+            // Above the rack's double button whatever the screen's height
+            x: 1232; y: hud.height / 2 + 95
             width: 84; height: 84
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
@@ -100,7 +101,7 @@ Item {
         UiButton {
             id: goDouble
             visible: false
-            x: 1232; y: 376
+            x: 1232; y: hud.height / 2 + 1
             width: 84; height: 84
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"

@@ -36,6 +36,8 @@ struct Shot
 /// The other screen shapes that phones have, at the reference height.
 const QSize FourByThree{1000, 750};
 const QSize TwentyByNine{1667, 750};
+/// The least tall world: wider screens show more felt at the sides, no more height.
+const QSize TwoByOne{1500, 750};
 
 /// Keeps a scenario for as long as the scene that shows it.
 class Keeper final : public Platform::Component
@@ -94,6 +96,7 @@ const Shot FixedShots[] = {
     {"table-screen-en-4x3", InLanguage("en", [] { return ShowTable({.TablePieces = true}); }), FourByThree},
     {"table-screen-tr-20x9", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); }), TwentyByNine},
     {"table-screen-en-20x9", InLanguage("en", [] { return ShowTable({.TablePieces = true}); }), TwentyByNine},
+    {"table-screen-en-2x1", InLanguage("en", [] { return ShowTable({.TablePieces = true}); }), TwoByOne},
     {"login-first-run", [] { return Quadrel::Core::StartGame(); }},
     {"vured-lobby-tr", ShowVured<VuredKind::Lobby, Turkish>},
     {"vured-lobby-en", ShowVured<VuredKind::Lobby, English>},

@@ -48,6 +48,24 @@ void ObjectPositioner::SaveLowest()
     lowestSaved = true;
 }
 
+void ObjectPositioner::Place(ScreenPoint reference, ScreenPoint lowest)
+{
+    referencePoint = reference;
+    lowestPoint = lowest;
+    referenceSaved = lowestSaved = true;
+    UpdatePlacement();
+}
+
+Platform::Vector3 ObjectPositioner::PositionFor(float height) const
+{
+    const float d = referencePoint.refHeight - lowestPoint.refHeight;
+    const float t = std::abs(d) <= 0.000001f ? 1 : (height - lowestPoint.refHeight) / d;
+    const auto mix = [t](float low, float high) { return low + (high - low) * t; };
+    return {mix(lowestPoint.position.X, referencePoint.position.X),
+            mix(lowestPoint.position.Y, referencePoint.position.Y),
+            mix(lowestPoint.position.Z, referencePoint.position.Z)};
+}
+
 void ObjectPositioner::OnScreenSizeChanged(Platform::Vector2 size)
 {
     _screenHeight = size.Y;
@@ -65,7 +83,8 @@ void ObjectPositioner::OnSafeAreaChanged(Platform::Rect safeArea)
 
 void ObjectPositioner::UpdatePlacement()
 {
-    if (!referenceSaved || !lowestSaved)
+    // Before the first screen check the height is unknown, and a placement for height 0 would be far off the table.
+    if (!referenceSaved || !lowestSaved || _screenHeight <= 0)
         return;
     const Platform::Vector2 screen = Platform::Scene::Current().MainCamera().ScreenSize();
     float rx = referencePoint.position.X;
@@ -83,8 +102,10 @@ void ObjectPositioner::UpdatePlacement()
     const auto mix = [t](float low, float high) { return low + (high - low) * t; };
     SetLocalPosition({lx + (rx - lx) * t, mix(lowestPoint.position.Y, referencePoint.position.Y),
                       mix(lowestPoint.position.Z, referencePoint.position.Z)});
-    SetLocalScale({mix(lowestPoint.scale.X, referencePoint.scale.X), mix(lowestPoint.scale.Y, referencePoint.scale.Y),
-                   mix(lowestPoint.scale.Z, referencePoint.scale.Z)});
+    if (!positionsOnly)
+        SetLocalScale({mix(lowestPoint.scale.X, referencePoint.scale.X),
+                       mix(lowestPoint.scale.Y, referencePoint.scale.Y),
+                       mix(lowestPoint.scale.Z, referencePoint.scale.Z)});
     OnUpdated.Raise();
 }
 

@@ -23,7 +23,14 @@ public:
     ScreenPoint lowestPoint;
     bool referenceSaved = false;
     bool lowestSaved = false;
+    /// For an object that sizes itself: only its position follows the height, its scale is left alone.
+    bool positionsOnly = false;
     Event<> OnUpdated;
+
+    /// Takes both placements as saved and puts the object where they place it for the current height.
+    void Place(ScreenPoint reference, ScreenPoint lowest);
+    /// Where the placements put the object for a safe area of that world height.
+    Platform::Vector3 PositionFor(float height) const;
 
     /// Authoring: record the current placement for the current safe-area height.
     void SaveReference();

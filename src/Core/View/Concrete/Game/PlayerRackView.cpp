@@ -53,11 +53,14 @@ int Flat(Index2D cell)
 
 void BasicPlayerRackView::Initialize()
 {
+    const bool first = !IsInitialized();
     ObjectView::Initialize();
     _initialRackWidth = RackWidth;
     _initialRackHeight = RackHeight;
     Node& node = GetNode();
-    node.SetLocalPosition(Place);
+    ObjectPositioner& positioner = Place.Follow(node);
+    if (first)
+        positioner.OnUpdated.Add(this, [this] { OnSafeAreaChanged(); });
     node.SetSorting(BoardSorting);
     node.SetLayer(std::string(ContainerLayer));
     if (!node.Get<BoxCollider2D>())

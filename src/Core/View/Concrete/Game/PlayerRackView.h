@@ -2,6 +2,7 @@
 
 #include "Core/Game/Index2D.h"
 #include "Core/View/Concrete/Game/RackView.h"
+#include "Core/View/Concrete/Game/TablePlacement.h"
 
 #include <array>
 #include <map>
@@ -34,8 +35,8 @@ public:
     float RackHeight = 2.3f;
     float MarginBetweenRows = 0.08f;
     Platform::Vector3 Offset{0, -0.06f, 0};
-    /// Where the rack stands in the layout parent's space.
-    Platform::Vector3 Place{0, -2.42f, 0};
+    /// Where the rack stands in the layout parent's space: low enough on a 16:9 screen, and fully on the least tall.
+    TablePlacement Place{{0, -2.42f, 0}, {0, -2.19f, 0}};
 
     void Initialize() override;
 
@@ -77,7 +78,8 @@ public:
     void OnRunSortClicked();
     void OnPairSortClicked();
     void OnDoubleButtonClicked();
-    /// Fits the rack and its buttons into the safe area and puts every tile at its own cell again.
+    /// Fits the rack and its buttons into the safe area and puts every tile at its own cell again (also when the
+    /// rack moved with the screen's height).
     void OnSafeAreaChanged();
 
     Platform::Vector3 CellPosition(Index2D cell) const;

@@ -15,9 +15,9 @@ public:
     static constexpr float PoolTileWidth = 0.6599501f;
     static constexpr float PoolTileHeight = 0.8914912f;
     /// Where the top tile lies, from the pile's own position.
-    Platform::Vector3 TopTileOffset{-0.94f, 0.11f, 0};
-    /// Where the pile stands in the layout parent's space.
-    Platform::Vector3 Place{0.5f, 0.55f, 0};
+    Platform::Vector3 TopTileOffset{-0.84f, 0.11f, 0};
+    /// Where the pile stands in the layout parent's space; it stays in the middle whatever the screen.
+    Platform::Vector3 Place{0.4f, 0.55f, 0};
 
     void Initialize() override;
     void OnTopTileUpdated(const TilePtr& tile) override;

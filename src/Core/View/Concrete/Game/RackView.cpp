@@ -39,7 +39,7 @@ void BasicRemoteRackView::SetPosition(TablePosition position)
     GetNode().SetSorting(BoardSorting);
     for (const auto& [place, at] : Places)
         if (place == position)
-            GetNode().SetLocalPosition(at);
+            at.Follow(GetNode());
 }
 
 TileViewHandle BasicRemoteRackView::GetTileView(const TilePtr& tile)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/View/Concrete/Game/TablePlacement.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Core/View/Interface/Game/TableViews.h"
 
@@ -34,10 +35,11 @@ public:
     float TileWidth = 0.5216997f;
     float TileHeight = 0.70473605f;
     /// Where the rack stands for each seat, in the layout parent's space.
-    std::vector<std::pair<TablePosition, Platform::Vector3>> Places{{TablePosition::Bottom, {0, -2.6f, 0}},
-                                                                    {TablePosition::Right, {5.55f, 0.45f, 0}},
-                                                                    {TablePosition::Top, {0, 3.3f, 0}},
-                                                                    {TablePosition::Left, {-5.55f, 0.45f, 0}}};
+    std::vector<std::pair<TablePosition, TablePlacement>> Places{
+        {TablePosition::Bottom, {{0, -2.6f, 0}, {0, -2.3f, 0}}},
+        {TablePosition::Right, {{5.55f, 0.45f, 0}, {5.55f, 0.45f, 0}}},
+        {TablePosition::Top, {{0, 3.3f, 0}, {0, 2.9f, 0}}},
+        {TablePosition::Left, {{-5.55f, 0.45f, 0}, {-5.55f, 0.45f, 0}}}};
 
     void SetPosition(TablePosition position) override;
     TileViewHandle GetTileView(const TilePtr& tile) override;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Quadrel::Core {
 
@@ -24,8 +25,26 @@ void StackView::SetPosition(TablePosition position)
 {
     _position = position;
     for (const auto& [place, at] : Places)
-        if (place == position)
-            GetNode().SetLocalPosition(at);
+        if (place == position) {
+            ObjectPositioner& positioner = at.Follow(GetNode());
+            if (!std::exchange(_following, true))
+                positioner.OnUpdated.Add(this, [this] { OnMoved(); });
+            OnMoved();
+        }
+}
+
+void StackView::OnMoved()
+{
+    const Vector3 at = GetNode().LocalPosition();
+    if (const auto move = _latestMove) {
+        if (move->IsRunning())
+            move->Terminate();
+        else
+            move->Retarget(at);
+    }
+    for (const auto& handle : _tileViews)
+        if (const auto view = handle.Lock())
+            view->GetNode().SetLocalPosition(at);
 }
 
 std::shared_ptr<TileView> StackView::TopView() const

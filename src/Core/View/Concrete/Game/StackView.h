@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/View/Concrete/Game/TablePlacement.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Core/View/Interface/Game/TableViews.h"
 
@@ -35,14 +36,17 @@ public:
     const std::vector<TileViewHandle>& TileViews() const { return _tileViews; }
     TablePosition Position() const { return _position; }
     /// Where the stack stands for each thrower's place, in the layout parent's space.
-    std::vector<std::pair<TablePosition, Platform::Vector3>> Places{{TablePosition::Bottom, {4.75f, -0.7f, 0}},
-                                                                    {TablePosition::Right, {4.75f, 1.75f, 0}},
-                                                                    {TablePosition::Top, {-4.75f, 1.75f, 0}},
-                                                                    {TablePosition::Left, {-4.75f, -0.7f, 0}}};
+    std::vector<std::pair<TablePosition, TablePlacement>> Places{
+        {TablePosition::Bottom, {{4.75f, -0.7f, 0}, {4.75f, -0.47f, 0}}},
+        {TablePosition::Right, {{4.75f, 1.75f, 0}, {4.75f, 1.58f, 0}}},
+        {TablePosition::Top, {{-4.75f, 1.75f, 0}, {-4.75f, 1.58f, 0}}},
+        {TablePosition::Left, {{-4.75f, -0.7f, 0}, {-4.75f, -0.47f, 0}}}};
 
 protected:
     std::shared_ptr<TileMoveEvent> GetPushMoveEvent(const TileViewHandle& tileView);
     std::shared_ptr<TileView> TopView() const;
+    /// The stack moved with the screen: its tiles go with it, a tile on its way lands at once.
+    void OnMoved();
     void PopTop() { _tileViews.pop_back(); }
 
     std::shared_ptr<ITilePool> TilePool;
@@ -55,6 +59,7 @@ private:
     TablePosition _position = TablePosition::Bottom;
     Platform::Vector2 _colliderBaseSize{};
     bool _colliderScaled = false;
+    bool _following = false;
 };
 
 class BasicRemoteStackView final : public StackView

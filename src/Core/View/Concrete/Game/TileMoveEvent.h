@@ -26,6 +26,8 @@ public:
 
     const Handle<TileView>& GetTileView() const { return _tileView; }
     void SetDynamicTiming(bool dynamic) { _dynamicTiming = dynamic; }
+    /// A move that has not started yet goes to this point instead (its target moved with the screen).
+    void Retarget(Platform::Vector3 targetPos) { _targetPos = targetPos; }
     void SetTargetRenderLayer(Platform::SortingLayer layer) { _layer = layer; }
     /// Seconds the move takes from where the tile is now.
     double GetDuration() const;

@@ -103,19 +103,19 @@ template <TablePosition Position> PlacedProfileView<Position>::PlacedProfileView
 {
     switch (Position) {
     case TablePosition::Bottom:
-        Place = {-2.65f, -0.78f, 0};
-        SpectatorPlace = {-2.65f, -2.6f, 0};
+        Place = {{-2.65f, -0.74f, 0}, {-2.65f, -0.51f, 0}};
+        SpectatorPlace = {{-2.65f, -2.6f, 0}, {-2.65f, -2.3f, 0}};
         BubblePlace = 1;
         break;
     case TablePosition::Right:
-        Place = SpectatorPlace = {3.05f, 0.5f, 0};
+        Place = SpectatorPlace = {{3.05f, 0.5f, 0}, {3.05f, 0.6f, 0}};
         BubblePlace = 3;
         break;
     case TablePosition::Top:
-        Place = SpectatorPlace = {-2.55f, 3.2f, 0};
+        Place = SpectatorPlace = {{-2.55f, 3.2f, 0}, {-2.55f, 2.785f, 0}};
         BubblePlace = 2;
         break;
-    default: Place = SpectatorPlace = {-3.05f, 0.5f, 0}; break;
+    default: Place = SpectatorPlace = {{-3.05f, 0.5f, 0}, {-3.05f, 0.6f, 0}}; break;
     }
 }
 
@@ -164,7 +164,7 @@ void BasicGameProfileView::Initialize()
     if (IsInitialized())
         return;
     ObjectView::Initialize();
-    GetNode().SetLocalPosition(_isSpectator ? SpectatorPlace : Place);
+    (_isSpectator ? SpectatorPlace : Place).Follow(GetNode());
     GetNode().SetSorting(SeatSorting);
     if (QQuickItem* root = Root())
         root->setProperty("bubblePlace", BubblePlace);
@@ -350,7 +350,7 @@ void BasicGameProfileView::GoToDouble(bool isActive)
 void BasicGameProfileView::SetSpectator(bool isSpectator)
 {
     _isSpectator = isSpectator;
-    GetNode().SetLocalPosition(isSpectator ? SpectatorPlace : Place);
+    (isSpectator ? SpectatorPlace : Place).Follow(GetNode());
 }
 
 std::shared_ptr<IGiftButtonView> BasicGameProfileView::GetGiftButtonView(std::int64_t userId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Concrete/Game/TablePlacement.h"
 #include "Core/View/Interface/Game/SeatViews.h"
 #include "Core/View/Interface/Game/TableViews.h"
 #include "Platform/Scene/Sorting.h"
@@ -57,8 +58,8 @@ public:
     static constexpr Platform::Sorting SeatSorting{Platform::SortingLayer::GameProfile, 0};
 
     /// Where the seat stands in the layout parent's space, and where the bottom seat stands for a spectator.
-    Platform::Vector3 Place;
-    Platform::Vector3 SpectatorPlace;
+    TablePlacement Place;
+    TablePlacement SpectatorPlace;
     /// Where the chat bubble opens, so that it clears the neighbouring seats: 0 above, 1 to the right, 2 below,
     /// 3 above and ending at the plate's right end.
     int BubblePlace = 0;
