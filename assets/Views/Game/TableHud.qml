@@ -240,7 +240,7 @@ Item {
     // never offered here.
     Item {
         visible: hud.chatShown
-        x: 1232; y: hud.height / 2 + 95
+        x: 1232; y: hud.height / 2 + 80
         width: 84; height: 84
         UiButton {
             id: chat

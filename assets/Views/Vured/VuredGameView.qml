@@ -92,7 +92,7 @@ Item {
         UiButton {
             id: chat
             // Above the rack's double button whatever the screen's height
-            x: 1232; y: hud.height / 2 + 95
+            x: 1232; y: hud.height / 2 + 80
             width: 84; height: 84
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
@@ -101,7 +101,7 @@ Item {
         UiButton {
             id: goDouble
             visible: false
-            x: 1232; y: hud.height / 2 + 1
+            x: 1232; y: hud.height / 2 - 14
             width: 84; height: 84
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"

@@ -89,7 +89,7 @@ protected:
                                       OnCanvas("menu button", 18, 14, 84, 84),
                                       OnCanvas("safe", 802, 14, 262, 132),
                                       OnCanvas("stake", 1078, 14, 238, 96),
-                                      OnCanvas("chat button", 1232, canvasHeight / 2 + 95, 84, 84),
+                                      OnCanvas("chat button", 1232, canvasHeight / 2 + 80, 84, 84),
                                       OnCanvas("time-bonus chest", 1214, 116, 112, 114),
                                       Around("pool", BasicRemotePoolView{}.Place, PoolSize),
                                       Piece("top seat", BasicGameProfileViewTop{}.Place, SeatSize),
