@@ -49,6 +49,7 @@
 #include "Core/Service/Campaign/CampaignService.h"
 #include "Core/Service/Corvane/CorvaneService.h"
 #include "Core/Service/CrashReport/ICrashReportService.h"
+#include "Core/Service/CrashReport/SdkCrashReportService.h"
 #include "Core/Service/CurrencyAnimation/CurrencyAnimationService.h"
 #include "Core/Service/DailyBonus/DailyBonusService.h"
 #include "Core/Service/DeepLink/DeepLinkFactory.h"
@@ -285,6 +286,7 @@ void CommonContextInitializer::RegisterPresentation(const std::shared_ptr<Locato
     common->Add<IViewGenerator>(viewGenerator);
     common->Add<ILoadingController>(New<LoadingController>(viewGenerator));
     common->Add<ITransitionController>(New<TransitionController>(viewGenerator));
+    RegisterCrashReports(*common);
 
     CountSession(*common);
 
@@ -302,6 +304,24 @@ void CommonContextInitializer::RegisterPresentation(const std::shared_ptr<Locato
                                                                  .Players = invitePlayers,
                                                                  .Requests = common->Get<IRequestService>(),
                                                                  .Timing = common->Get<ITimingManager>()}));
+}
+
+void CommonContextInitializer::RegisterCrashReports(Locator& common)
+{
+    const auto reporter = Platform::Find<Platform::ICrashReporter>();
+    if (!reporter)
+        return;
+    const auto reports =
+        New<SdkCrashReportService>(reporter, Platform::Get<Platform::Settings>().GetString("CrashReporterApiKey"),
+                                   BuildInfo::Version(), std::to_string(BuildInfo::BuildNumber()));
+    reports->SetAppVersion(BuildInfo::Version());
+    // Every line of the game's log becomes a breadcrumb of the next report; the log does not keep the service alive.
+    Logger::Subscribe(
+        [weak = std::weak_ptr<SdkCrashReportService>(reports)](Kvr::Logging::LogLevel level, const std::string& line) {
+            if (const auto alive = weak.lock())
+                alive->Log(level, line);
+        });
+    common.Add<ICrashReportService>(reports);
 }
 
 void CommonContextInitializer::CountSession(Locator& common)

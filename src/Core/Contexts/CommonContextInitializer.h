@@ -70,6 +70,7 @@ private:
     /// The privacy state, the video-privacy consent, the age gate and the sign-in's wait for them.
     static void RegisterPrivacy(const std::shared_ptr<IContextInitializer::Locator>& common);
     static void RegisterDeepLinksAndNotifications(const std::shared_ptr<IContextInitializer::Locator>& common);
+    static void RegisterCrashReports(IContextInitializer::Locator& common);
     static void CountSession(IContextInitializer::Locator& common);
 
     SceneServices _scene;

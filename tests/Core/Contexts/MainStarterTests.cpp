@@ -1,10 +1,12 @@
 #include "Core/Contexts/MainStarter.h"
 #include "Core/Contexts/TransitionManager.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Logging/Logger.h"
 #include "Core/Model/BuildInfo.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/CrashReport/ICrashReportService.h"
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/Optimization/OptimizationService.h"
@@ -21,6 +23,8 @@
 #include "sandbox/Plugins/AttributionSdk.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -82,6 +86,20 @@ TEST_F(MainStarterTest, TheFirstStartIsMarkedOnceAndEveryStartEndsOnTheLoginScre
     EXPECT_FALSE(second->IsFirstInstall());
     const std::string counter = std::string(CommonContextInitializer::SessionCounterKeyPrefix) + BuildInfo::Version();
     EXPECT_EQ(second->Common()->Get<IPrefs>()->GetInt(counter, 0), 2);
+}
+
+TEST_F(MainStarterTest, TheCrashReporterStartsWithTheAppAndTheLogLinesBecomeItsBreadcrumbs)
+{
+    const auto starter = Start();
+    ASSERT_TRUE(starter->Common()->Get<ICrashReportService>());
+    ASSERT_TRUE(CrashReporter->Configuration);
+    EXPECT_EQ(CrashReporter->Configuration->AppVersion, BuildInfo::Version());
+    Logger::Warn("a line for the next report");
+    Settle();
+    EXPECT_TRUE(std::ranges::any_of(CrashReporter->Breadcrumbs, [](const Platform::Breadcrumb& crumb) {
+        return crumb.Metadata.contains("Message") &&
+               crumb.Metadata.at("Message").find("a line for the next report") != std::string::npos;
+    }));
 }
 
 TEST_F(MainStarterTest, TheTextsStartInTheStoredLanguageAndTheSettingsAgreeWithThem)
