@@ -31,6 +31,8 @@ public:
     QUADREL_ENUM_PROPERTY(GateType, "phylum", EGateType, EGateTypeMap)
     QUADREL_ENUM_PROPERTY(InputType, "class", EInputType, EInputTypeMap)
     QUADREL_TEXT_PROPERTY(DravexVariant, "family")
+    QUADREL_NUMBER_PROPERTY(ClientId, "clientId")
+    QUADREL_NUMBER_PROPERTY(PlayerId, "playerId")
 };
 
 class VTrackComplianceAgeGateSubmit final : public VTrackNamedEvent<VTrackCount>, public AgeGate
@@ -44,6 +46,8 @@ public:
     QUADREL_ENUM_PROPERTY(InputType, "class", EInputType, EInputTypeMap)
     QUADREL_TEXT_PROPERTY(DravexVariant, "family")
     void ComplianceSuccess(EComplianceSuccess value) { Write("value", Core::Variant(AgeGate::Value(value))); }
+    QUADREL_NUMBER_PROPERTY(ClientId, "clientId")
+    QUADREL_NUMBER_PROPERTY(PlayerId, "playerId")
 };
 
 class VTrackComplianceAgeGateProfile final : public VTrackNamedEvent<VTrackCount>, public AgeGate
@@ -55,6 +59,8 @@ public:
     QUADREL_TEXT_PROPERTY(MinDob, "phylum")
     QUADREL_TEXT_PROPERTY(MaxDob, "class")
     void ComplianceSuccess(EComplianceSuccess value) { Write("value", Core::Variant(AgeGate::Value(value))); }
+    QUADREL_NUMBER_PROPERTY(ClientId, "clientId")
+    QUADREL_NUMBER_PROPERTY(PlayerId, "playerId")
 };
 
 class VTrackComplianceAgeGateError final : public VTrackNamedEvent<VTrackCount>
@@ -64,6 +70,8 @@ public:
         VTrackNamedEvent("count.compliance_age_gate_error", "1.0.0", {{"counter", "compliance_age_gate_error"}})
     {}
     QUADREL_TEXT_PROPERTY(Action, "kingdom")
+    QUADREL_NUMBER_PROPERTY(ClientId, "clientId")
+    QUADREL_NUMBER_PROPERTY(PlayerId, "playerId")
 };
 
 /// The wire values of the app-tracking consent and their reverse look-ups; an unknown text gives the first member.
@@ -111,6 +119,7 @@ public:
     QUADREL_ENUM_PROPERTY(Surface, "phylum", Att::EAttSurface, Att::EAttSurfaceMap)
     QUADREL_TEXT_PROPERTY(AppInstallTs, "class")
     QUADREL_NUMBER_PROPERTY(IosClientId, "clientId")
+    QUADREL_NUMBER_PROPERTY(ClientDeviceTs, "clientDeviceTs")
 };
 
 namespace Detail {
@@ -134,6 +143,9 @@ public:
     QUADREL_TEXT_PROPERTY(PostbackWindow, "attribute")
     QUADREL_TEXT_PROPERTY(PostbackMetadata, "genus")
     QUADREL_TEXT_PROPERTY(AppInstallTs, "class")
+    QUADREL_NUMBER_PROPERTY(ClientDeviceTs, "clientDeviceTs")
+    QUADREL_NUMBER_PROPERTY(ClientId, "clientId")
+    QUADREL_NUMBER_PROPERTY(PlayerId, "playerId")
 };
 
 class VTrackIosAdnetworkAttributionRegistration final : public VTrackNamedEvent<VTrackCount>
@@ -146,6 +158,7 @@ public:
     QUADREL_NUMBER_PROPERTY(IosAdAttributionInstallCallCount, "value")
     QUADREL_TEXT_PROPERTY(AppInstallTs, "class")
     QUADREL_NUMBER_PROPERTY(IosClientId, "clientId")
+    QUADREL_NUMBER_PROPERTY(ClientDeviceTs, "clientDeviceTs")
 };
 
 class VTrackWindowsLat final : public VTrackNamedEvent<VTrackCount>
@@ -158,6 +171,8 @@ public:
     QUADREL_TEXT_PROPERTY(ConsentAuthStatus, "kingdom")
     QUADREL_ENUM_PROPERTY(ConsentSurface, "phylum", EConsentSurface, EConsentSurfaceMap)
     QUADREL_TEXT_PROPERTY(AppInstallTs, "class")
+    QUADREL_NUMBER_PROPERTY(ClientDeviceTs, "clientDeviceTs")
+    QUADREL_NUMBER_PROPERTY(ClientId, "clientId")
 };
 
 class VTrackAdjustDeviceTracking final : public VTrackNamedEvent<VTrackAssociate>
@@ -178,6 +193,8 @@ public:
     QUADREL_TEXT_PROPERTY(AppVersion, "genus")
     QUADREL_TEXT_PROPERTY(DeviceModel, "class")
     QUADREL_TEXT_PROPERTY(SnId, "overrideSnid")
+    QUADREL_NUMBER_PROPERTY(ClientDeviceTs, "clientDeviceTs")
+    QUADREL_NUMBER_PROPERTY(ClientId, "clientId")
 };
 
 class VTrackAppsflyerInitialization final : public VTrackNamedEvent<VTrackCount>
@@ -190,6 +207,8 @@ public:
         VTrackNamedEvent("count.appsflyer_initialization", "1.0.0", {{"counter", "appsflyer_initialization"}})
     {}
     QUADREL_ENUM_PROPERTY(Action, "kingdom", EAction, EActionMap)
+    QUADREL_NUMBER_PROPERTY(ClientId, "clientId")
+    QUADREL_NUMBER_PROPERTY(PlayerId, "playerId")
 };
 
 } // namespace Corvane::Services::Track

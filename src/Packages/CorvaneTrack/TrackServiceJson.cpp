@@ -94,10 +94,11 @@ std::unordered_map<std::string, BatchReply> ReadBatchResults(const std::optional
 class BatchGrouper
 {
 public:
-    /// The batch id and index that the entry carries from now on.
-    std::pair<std::string, int> Place(std::string batchUuid, int batchIndex)
+    /// The batch id and index that the entry carries from now on. An entry without a batch id is always placed;
+    /// one with a batch id but a negative index only when `placeNegativeIndex` (events requests).
+    std::pair<std::string, int> Place(std::string batchUuid, int batchIndex, bool placeNegativeIndex)
     {
-        if (batchUuid.empty() || batchIndex < 0) {
+        if (batchUuid.empty() || (placeNegativeIndex && batchIndex < 0)) {
             if (_newId.empty())
                 _newId = Platform::NewGuid();
             batchUuid = _newId;
@@ -486,7 +487,7 @@ Task<LogBatchOutcome> TrackServiceJson::LogBatch(std::optional<TrackCalls> track
             if (!call)
                 continue;
             RaiseCallsGenerated(*call);
-            auto [id, index] = grouper.Place(call->BatchUuid, call->BatchIndex);
+            auto [id, index] = grouper.Place(call->BatchUuid, call->BatchIndex, false);
             if (call->BatchUuid.empty()) {
                 call->BatchUuid = id;
                 call->BatchIndex = index;
@@ -550,7 +551,7 @@ Task<LogEventsOutcome> TrackServiceJson::LogEvents(std::optional<TrackEvents> tr
         for (const auto& event : *trackEvents) {
             if (event->TrackCall)
                 RaiseCallsGenerated(*event->TrackCall);
-            auto [id, index] = grouper.Place(event->BatchUuid, event->BatchIndex);
+            auto [id, index] = grouper.Place(event->BatchUuid, event->BatchIndex, true);
             grouper.Add(id,
                         Record(event->SerializeData(), EventNames(*event), index, IsHeartbeat(event->TrackCall.get())));
             places.emplace_back(std::move(id), index);

@@ -39,6 +39,39 @@ TEST(TrackEventCatalogueTest, EnumerationsAndNumbersTakeTheirWireForms)
     EXPECT_TRUE(Carries(friends, R"("targetPlayerIds":[])"));
 }
 
+TEST(TrackEventCatalogueTest, ConsentAndAttributionEventsWriteTheirCommonFields)
+{
+    const auto filled = []<class Event>(Event event, auto... setters) {
+        (setters(event), ...);
+        return event.ToTrackEvent()->SerializeData();
+    };
+    const auto clientId = [](auto& event) { event.ClientId(5); };
+    const auto playerId = [](auto& event) { event.PlayerId(42); };
+    const auto deviceTs = [](auto& event) { event.ClientDeviceTs(1700000000); };
+    const struct
+    {
+        std::string Data;
+        std::vector<std::string_view> Members;
+    } cases[] = {
+        {filled(VTrackComplianceAgeGateView(), clientId, playerId), {R"("clientId":5)", R"("playerId":42)"}},
+        {filled(VTrackComplianceAgeGateSubmit(), clientId, playerId), {R"("clientId":5)", R"("playerId":42)"}},
+        {filled(VTrackComplianceAgeGateProfile(), clientId, playerId), {R"("clientId":5)", R"("playerId":42)"}},
+        {filled(VTrackComplianceAgeGateError(), clientId, playerId), {R"("clientId":5)", R"("playerId":42)"}},
+        {filled(VTrackIosAttConsentCapture(), deviceTs), {R"("clientDeviceTs":1700000000)"}},
+        {filled(VTrackIosAttConsentUpdate(), deviceTs), {R"("clientDeviceTs":1700000000)"}},
+        {filled(VTrackIosAppAdCv(), deviceTs, clientId, playerId),
+         {R"("clientDeviceTs":1700000000)", R"("clientId":5)", R"("playerId":42)"}},
+        {filled(VTrackIosAdnetworkAttributionRegistration(), deviceTs), {R"("clientDeviceTs":1700000000)"}},
+        {filled(VTrackWindowsLat(), deviceTs, clientId), {R"("clientDeviceTs":1700000000)", R"("clientId":5)"}},
+        {filled(VTrackAdjustDeviceTracking(), deviceTs, clientId),
+         {R"("clientDeviceTs":1700000000)", R"("clientId":5)"}},
+        {filled(VTrackAppsflyerInitialization(), clientId, playerId), {R"("clientId":5)", R"("playerId":42)"}},
+    };
+    for (const auto& row : cases)
+        for (std::string_view member : row.Members)
+            EXPECT_NE(row.Data.find(member), std::string::npos) << member << " in " << row.Data;
+}
+
 TEST(TrackEventCatalogueTest, GuildEventsNameTheirActionAndWriteCountsAsText)
 {
     VTrackGuildsKickOut kick;

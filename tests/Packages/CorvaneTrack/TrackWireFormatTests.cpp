@@ -211,14 +211,19 @@ TEST_F(TrackServiceJsonTest, ABatchRequestPlacesItsCallsAndFailsThoseOfARefusedB
     auto placed = JsonTrackCallFactory().Create(LevelCall{.Level = 2});
     placed->BatchUuid = "u-9";
     placed->BatchIndex = 7;
+    // A call that has a batch id keeps it, even without an index; only calls without one are placed.
+    auto unindexed = JsonTrackCallFactory().Create(LevelCall{.Level = 3});
+    unindexed->BatchUuid = "u-9";
     auto loose = JsonTrackCallFactory().Create(CountCall{.Counter = "c"});
     loose->AddTag(TrackCallTag::HeartbeatStat);
-    const auto sent = direct->LogBatch(TrackCalls{placed, loose});
+    const auto sent = direct->LogBatch(TrackCalls{placed, unindexed, loose});
     EXPECT_EQ(loose->BatchIndex, 0);
     ASSERT_FALSE(loose->BatchUuid.empty());
+    EXPECT_EQ(unindexed->BatchUuid, "u-9");
     const VariantMap body = LastBody();
     const auto& batches = *body.Find("batches")->AsList();
     ASSERT_EQ(batches.size(), 2U);
+    EXPECT_EQ(batches[0].AsDictionary()->Find("records")->AsList()->size(), 2U);
     const auto& record = *(*batches[1].AsDictionary()->Find("records")->AsList())[0].AsDictionary();
     EXPECT_EQ(*record.Find("vtrackEvent")->AsString(), "count");
     EXPECT_TRUE(record.Contains("phylum"));
@@ -227,9 +232,10 @@ TEST_F(TrackServiceJsonTest, ABatchRequestPlacesItsCallsAndFailsThoseOfARefusedB
     const LogBatchOutcome outcome = Await(sent);
     ASSERT_TRUE(outcome.IsSuccessful());
     const auto& results = outcome.SuccessValue().CallResults;
-    ASSERT_EQ(results.size(), 2U);
+    ASSERT_EQ(results.size(), 3U);
     EXPECT_EQ(results[0].ErrorValue().Code, 4);
-    EXPECT_TRUE(results[1].IsSuccessful());
+    EXPECT_EQ(results[1].ErrorValue().Code, 4);
+    EXPECT_TRUE(results[2].IsSuccessful());
 }
 
 TEST_F(TrackServiceJsonTest, SendKeysComeBackAsTextOrAsNone)
