@@ -655,12 +655,14 @@ IdentityTask<AccountCreated> IdentityService::RecoverAndMigrate(std::optional<Lo
     checks.NotNullStruct(login, "login");
     if (!checks.IsSuccessful())
         return Refused<AccountCreated>(checks);
-    const AccountBody body{.Login = std::move(login),
-                           .SecurityLogin = std::move(securityLogin),
-                           .Locale = std::move(locale),
-                           .Attributes = std::move(customAttributes)};
+    // This body has its own order: the locale comes before the security login.
+    VariantMap body = AccountBody{.Login = std::move(login), .Locale = std::move(locale)}.ToJson();
+    const VariantMap rest =
+        AccountBody{.SecurityLogin = std::move(securityLogin), .Attributes = std::move(customAttributes)}.ToJson();
+    for (const auto& [key, value] : rest)
+        body.Set(key, value);
     return ParseIdentityServiceResponse<AccountCreated>(
-        Send(Mode::User, AppPath("/recoverAndMigrate"), WebMethod::Post, body.ToJson()),
+        Send(Mode::User, AppPath("/recoverAndMigrate"), WebMethod::Post, std::move(body)),
         RecordReader<AccountCreated>());
 }
 

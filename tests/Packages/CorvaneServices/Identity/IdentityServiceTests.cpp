@@ -1,6 +1,8 @@
 #include "Packages/CorvaneServices/Identity/IdentityService.h"
 #include "tests/Packages/CorvaneServices/ServiceClientFixture.h"
 
+#include <functional>
+
 using namespace Corvane::Services;
 using Corvane::Core::Json;
 
@@ -206,3 +208,75 @@ TEST_F(IdentityServiceTest, TheContractsDefaultsAnswerWithoutARequest)
 }
 
 } // namespace
+
+TEST_F(IdentityServiceTest, EachBodyWritesItsKeysInTheServicesOrder)
+{
+    using Corvane::Core::WebMethod;
+    const LoginCredentials login{AuthenticationMethod::Facebook, "f", "s", {}};
+    const SecurityLoginCredentials challenge{SecurityLoginType::Captcha, std::nullopt, "c"};
+    const VyisToken token{"t", DateTime::UnixEpoch(), DateTime::UnixEpoch(), {}};
+    const std::string tokenJson = R"({"token":"t","issued_at":"0","expires_at":"0","auth_context":[]})";
+    const std::string loginJson = R"({"type":"FB","id":"f","secret":"s"})";
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Call;
+        WebMethod Method;
+        std::string Suffix;
+        std::string Body;
+    };
+    const std::vector<Case> cases{
+        {"recover and migrate: the locale before the security login",
+         [&] { static_cast<void>(_identity->RecoverAndMigrate(login, "en", challenge, CustomAttributes{{"k", "v"}})); },
+         WebMethod::Post, "/v2/app/app-7/recoverAndMigrate",
+         R"({"login":)" + loginJson +
+             R"(,"locale":"en","security_challenge_login":{"type":"CAPTCHA","secret":"c"},)"
+             R"("custom_attributes":{"k":"v"}})"},
+        {"refresh",
+         [&] { static_cast<void>(_identity->RefreshToken(Install(), token, challenge, std::nullopt, std::nullopt)); },
+         WebMethod::Post, "/v2/app/app-7/token/refresh/v2",
+         R"({"install_credentials":{"id":"5","secret":"s"},"security_challenge_login":{"type":"CAPTCHA","secret":"c"},)"
+         R"("token":)" +
+             tokenJson + "}"},
+        {"migrate",
+         [&] { static_cast<void>(_identity->Migrate(login, "en", {login}, false, std::nullopt, std::nullopt)); },
+         WebMethod::Post, "/v2/app/app-7/migrate",
+         R"({"auth_login":)" + loginJson +
+             R"(,"locale":"en","external_logins":[{"type":"FB","secret":"s"}],)"
+             R"("partial_facebook_migration_enabled":false})"},
+        {"rollback", [&] { static_cast<void>(_identity->RollbackVYISToBrelin5(token, std::nullopt)); }, WebMethod::Post,
+         "/v2/app/app-7/rollback", R"({"token":)" + tokenJson + R"(,"password":null})"},
+        {"web auth",
+         [&] { static_cast<void>(_identity->WebAuthInitialize(token, token, login, login, std::nullopt, "en")); },
+         WebMethod::Post, "/v2/app/app-7/web_auth/initialize",
+         R"({"pre_auth_token":)" + tokenJson + R"(,"login":)" + loginJson + R"(,"vyis_token":)" + tokenJson +
+             R"(,"platform_login":)" + loginJson + R"(,"locale":"en"})"},
+        {"e-mail auth with verification",
+         [&] { static_cast<void>(_identity->InitEmailAuth("p@x.io", "en", "cap", AuthContext::Create, true)); },
+         WebMethod::Post, "/v2/app/app-7/email_auth/initialize",
+         R"({"email":"p@x.io","locale":"en","captcha_token":"cap","context":"CREATE",)"
+         R"("require_email_verification":true})"},
+        {"e-mail verify", [&] { static_cast<void>(_identity->VerifyEmailAuth("p@x.io", "123", "en")); },
+         WebMethod::Post, "/v2/app/app-7/email_auth/verify", R"({"email":"p@x.io","auth_code":"123","locale":"en"})"},
+        {"attach",
+         [&] { static_cast<void>(_identity->Attach(Install(), login, "en", false, std::nullopt, std::nullopt)); },
+         WebMethod::Put, "/v2/app/app-7/account/attach",
+         R"({"login":)" + loginJson +
+             R"(,"locale":"en","marketing_opt_in":false,)"
+             R"("install_credentials":{"id":"5","secret":"s"}})"},
+        {"verify account", [&] { static_cast<void>(_identity->VerifyAccount(login, "en", std::nullopt)); },
+         WebMethod::Post, "/v3/app/app-7/auth_code/request",
+         R"({"login":)" + loginJson + R"(,"locale":"en","context":"VERIFY"})"},
+        {"accounts", [&] { static_cast<void>(_identity->GameAccountsFromLoginCredentials(std::vector{login})); },
+         WebMethod::Post, "/v2/app/app-7/accounts", R"({"logins":[{"type":"FB","id":"f"}]})"},
+        {"invalidate", [&] { static_cast<void>(_identity->Invalidate(Install(), "en")); }, WebMethod::Post,
+         "/v2/app/app-7/account/invalidate", R"({"install_credentials":{"id":"5","secret":"s"},"locale":"en"})"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        test.Call();
+        EXPECT_EQ(_web->Last().Method(), test.Method);
+        EXPECT_EQ(_web->Last().Url(), "https://api.example/vyis-staging" + test.Suffix);
+        EXPECT_EQ(LastJson(), test.Body);
+    }
+}
