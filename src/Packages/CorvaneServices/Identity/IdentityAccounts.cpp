@@ -90,6 +90,11 @@ std::optional<FacebookState> FacebookState::Parse(const Variant& value)
     });
 }
 
+std::optional<FacebookState> FacebookState::Parse(const std::string& text)
+{
+    return IdentityJson::ParseText<FacebookState>(text);
+}
+
 VariantMap FacebookState::ToJson() const
 {
     VariantMap object{{"verified", Verified}};
@@ -111,6 +116,11 @@ std::optional<SiwaState> SiwaState::Parse(const Variant& value)
         else if (key == "refresh_token")
             ReadText(member, state.RefreshToken);
     });
+}
+
+std::optional<SiwaState> SiwaState::Parse(const std::string& text)
+{
+    return IdentityJson::ParseText<SiwaState>(text);
 }
 
 VariantMap SiwaState::ToJson() const
@@ -135,6 +145,11 @@ std::optional<EmailPassword> EmailPassword::Parse(const Variant& value)
     });
 }
 
+std::optional<EmailPassword> EmailPassword::Parse(const std::string& text)
+{
+    return IdentityJson::ParseText<EmailPassword>(text);
+}
+
 VariantMap EmailPassword::ToJson() const
 {
     VariantMap object{{"verified", Verified}, {"connected", Connected}};
@@ -153,6 +168,11 @@ std::optional<GoogleState> GoogleState::Parse(const Variant& value)
         else if (key == "name")
             ReadText(member, state.Name);
     });
+}
+
+std::optional<GoogleState> GoogleState::Parse(const std::string& text)
+{
+    return IdentityJson::ParseText<GoogleState>(text);
 }
 
 VariantMap GoogleState::ToJson() const

@@ -37,6 +37,7 @@ struct FacebookState
     std::optional<std::string> Name;
 
     static std::optional<FacebookState> Parse(const Core::Variant& value);
+    static std::optional<FacebookState> Parse(const std::string& text);
     Core::VariantMap ToJson() const;
     bool operator==(const FacebookState&) const = default;
 };
@@ -50,6 +51,7 @@ struct SiwaState
     std::optional<std::string> RefreshToken;
 
     static std::optional<SiwaState> Parse(const Core::Variant& value);
+    static std::optional<SiwaState> Parse(const std::string& text);
     Core::VariantMap ToJson() const;
     bool operator==(const SiwaState&) const = default;
 };
@@ -61,6 +63,7 @@ struct EmailPassword
     std::optional<PasswordType> MatchedPassword;
 
     static std::optional<EmailPassword> Parse(const Core::Variant& value);
+    static std::optional<EmailPassword> Parse(const std::string& text);
     Core::VariantMap ToJson() const;
     bool operator==(const EmailPassword&) const = default;
 };
@@ -72,6 +75,7 @@ struct GoogleState
     std::optional<std::string> Name;
 
     static std::optional<GoogleState> Parse(const Core::Variant& value);
+    static std::optional<GoogleState> Parse(const std::string& text);
     Core::VariantMap ToJson() const;
     bool operator==(const GoogleState&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "Packages/CorvaneServices/Identity/IdentityAnswers.h"
 
+#include "Packages/CorvaneServices/Identity/IdentityJson.h"
+
 namespace Corvane::Services {
 
 namespace {
@@ -15,6 +17,33 @@ template <class T> std::optional<T> ReadTexts(const Core::Variant& value, auto a
         if (const std::string* text = member.AsString())
             assign(record, key, *text);
     return record;
+}
+
+void WriteText(Core::VariantMap& object, const char* key, const std::optional<std::string>& text)
+{
+    if (text)
+        object.Set(key, *text);
+}
+
+std::optional<SecurityChallengeInfo::Option> ReadOption(const Core::Variant& value)
+{
+    return ReadTexts<SecurityChallengeInfo::Option>(
+        value, [](SecurityChallengeInfo::Option& option, const std::string& key, const std::string& text) {
+            if (key == "id")
+                option.Id = text;
+            else if (key == "label")
+                option.Label = text;
+        });
+}
+
+void WriteOption(Core::VariantMap& object, const char* key, const std::optional<SecurityChallengeInfo::Option>& option)
+{
+    if (!option)
+        return;
+    Core::VariantMap written;
+    WriteText(written, "id", option->Id);
+    WriteText(written, "label", option->Label);
+    object.Set(key, std::move(written));
 }
 
 Core::Variant TextOrNull(const std::optional<std::string>& text)
@@ -114,6 +143,15 @@ std::optional<WebAuthDetails> WebAuthDetails::Parse(const Core::Variant& value)
                                      });
 }
 
+Core::VariantMap WebAuthDetails::ToJson() const
+{
+    Core::VariantMap object;
+    WriteText(object, "url", Url);
+    WriteText(object, "session_id", SessionId);
+    WriteText(object, "auth_code", AuthCode);
+    return object;
+}
+
 std::optional<LinkingCodeDetails> LinkingCodeDetails::Parse(const Core::Variant& value)
 {
     return ReadTexts<LinkingCodeDetails>(
@@ -140,6 +178,11 @@ std::optional<InitEmailAuthResult> InitEmailAuthResult::Parse(const Core::Varian
     return result;
 }
 
+Core::VariantMap InitEmailAuthResult::ToJson() const
+{
+    return {{"verification_required", RequireVerification}, {"method", VerificationMethodToString(Verification)}};
+}
+
 std::optional<VerifyEmailAuthResult> VerifyEmailAuthResult::Parse(const Core::Variant& value)
 {
     return ReadTexts<VerifyEmailAuthResult>(
@@ -147,6 +190,59 @@ std::optional<VerifyEmailAuthResult> VerifyEmailAuthResult::Parse(const Core::Va
             if (key == "email_token")
                 result.Token = text;
         });
+}
+
+Core::VariantMap VerifyEmailAuthResult::ToJson() const
+{
+    return {{"email_token", TextOrNull(Token)}};
+}
+
+std::optional<SecurityChallengeInfo> SecurityChallengeInfo::Parse(const Core::Variant& value)
+{
+    const Core::VariantMap* object = value.AsDictionary();
+    if (!object)
+        return std::nullopt;
+    SecurityChallengeInfo info;
+    for (const auto& [key, member] : *object) {
+        if (key == "facebook")
+            info.FaceboookId = ReadOption(member);
+        else if (key == "email_authcode")
+            info.EmailAuthId = ReadOption(member);
+        else if (key == "email_password")
+            info.EmailPasswordId = ReadOption(member);
+        else if (key == "captcha")
+            info.Captcha = ReadOption(member);
+    }
+    return info;
+}
+
+std::optional<SecurityChallengeInfo> SecurityChallengeInfo::ParseUnwrapping(const Core::Variant& value)
+{
+    const Core::VariantMap* object = value.AsDictionary();
+    const Core::Variant* options = object ? object->Find("security_challenge_options") : nullptr;
+    return options ? Parse(*options) : std::nullopt;
+}
+
+Core::VariantMap SecurityChallengeInfo::ToJson() const
+{
+    Core::VariantMap object;
+    WriteOption(object, "facebook", FaceboookId);
+    WriteOption(object, "email_authcode", EmailAuthId);
+    WriteOption(object, "email_password", EmailPasswordId);
+    WriteOption(object, "captcha", Captcha);
+    return object;
+}
+
+std::optional<AttachConflictDetails> AttachConflictDetails::Parse(const Core::Variant& value)
+{
+    const Core::VariantMap* object = value.AsDictionary();
+    if (!object)
+        return std::nullopt;
+    AttachConflictDetails details;
+    if (const Core::Variant* id = object->Find("game_account_id"))
+        if (const auto number = IdentityJson::ReadIdentifier(*id))
+            details.RemotePlayerId = Pid(*number);
+    return details;
 }
 
 } // namespace Corvane::Services

@@ -51,6 +51,8 @@ struct WebAuthDetails
     std::optional<std::string> AuthCode;
 
     static std::optional<WebAuthDetails> Parse(const Core::Variant& value);
+    Core::VariantMap ToJson() const;
+    bool operator==(const WebAuthDetails&) const = default;
 };
 
 struct LinkingCodeDetails
@@ -67,6 +69,7 @@ struct InitEmailAuthResult
     VerificationMethod Verification = VerificationMethod::Code;
 
     static std::optional<InitEmailAuthResult> Parse(const Core::Variant& value);
+    Core::VariantMap ToJson() const;
 };
 
 struct VerifyEmailAuthResult
@@ -74,6 +77,38 @@ struct VerifyEmailAuthResult
     std::optional<std::string> Token;
 
     static std::optional<VerifyEmailAuthResult> Parse(const Core::Variant& value);
+    Core::VariantMap ToJson() const;
+};
+
+/// The ways in which the player may answer a security challenge; each way is written only when offered.
+struct SecurityChallengeInfo
+{
+    struct Option
+    {
+        std::optional<std::string> Id;
+        std::optional<std::string> Label;
+
+        bool operator==(const Option&) const = default;
+    };
+
+    std::optional<Option> FaceboookId;
+    std::optional<Option> EmailAuthId;
+    std::optional<Option> EmailPasswordId;
+    std::optional<Option> Captcha;
+
+    static std::optional<SecurityChallengeInfo> Parse(const Core::Variant& value);
+    /// The challenge info under "security_challenge_options" of an error's detail; nothing without that key.
+    static std::optional<SecurityChallengeInfo> ParseUnwrapping(const Core::Variant& value);
+    Core::VariantMap ToJson() const;
+    bool operator==(const SecurityChallengeInfo&) const = default;
+};
+
+/// The account that already holds a login the player tried to attach, read from the conflict error's detail.
+struct AttachConflictDetails
+{
+    std::optional<Pid> RemotePlayerId;
+
+    static std::optional<AttachConflictDetails> Parse(const Core::Variant& value);
 };
 
 } // namespace Corvane::Services

@@ -63,4 +63,37 @@ TEST(IdentityTokensTest, TheLegacyAccountWritesItsIdAsANumber)
               VerificationMethod::Link);
 }
 
+TEST(IdentityTokensTest, ChallengeOptionsAndConflictsAreReadFromAnErrorsDetail)
+{
+    const auto detail = Json::Deserialize(
+        R"({"other":1,"security_challenge_options":{"captcha":{"id":"c1"},"facebook":{"id":"f","label":"F"},)"
+        R"("email_password":null,"unknown":{"id":"x"}}})");
+    const auto info = SecurityChallengeInfo::ParseUnwrapping(detail);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(Json::Serialize(info->ToJson()), R"({"facebook":{"id":"f","label":"F"},"captcha":{"id":"c1"}})");
+    EXPECT_EQ(SecurityChallengeInfo::Parse(info->ToJson()), info);
+    EXPECT_FALSE(SecurityChallengeInfo::ParseUnwrapping(Json::Deserialize(R"({"captcha":{"id":"c1"}})")));
+
+    const std::pair<const char*, std::optional<Corvane::Services::Pid>> conflicts[]{
+        {R"({"game_account_id":"42"})", Corvane::Services::Pid(42)},
+        {R"({"game_account_id":42})", std::nullopt},
+        {R"({"game_account_id":"4x"})", std::nullopt},
+        {R"({})", std::nullopt},
+    };
+    for (const auto& [json, expected] : conflicts)
+        EXPECT_EQ(AttachConflictDetails::Parse(Json::Deserialize(json))->RemotePlayerId, expected) << json;
+}
+
+TEST(IdentityTokensTest, SignInAnswersWriteWhatTheyRead)
+{
+    const WebAuthDetails web{"https://w", std::nullopt, "a"};
+    EXPECT_EQ(Json::Serialize(web.ToJson()), R"({"url":"https://w","auth_code":"a"})");
+    EXPECT_EQ(WebAuthDetails::Parse(web.ToJson()), web);
+    EXPECT_EQ(Json::Serialize(InitEmailAuthResult{true, VerificationMethod::Link}.ToJson()),
+              R"({"verification_required":true,"method":"link"})");
+    EXPECT_EQ(Json::Serialize(VerifyEmailAuthResult{}.ToJson()), R"({"email_token":null})");
+    EXPECT_EQ(GoogleState::Parse(std::string(R"({"vyid":"3","name":"g"})"))->Id, Vyid(3));
+    EXPECT_FALSE(SiwaState::Parse(std::string()).has_value());
+}
+
 } // namespace
