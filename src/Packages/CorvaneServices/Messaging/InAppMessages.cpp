@@ -36,11 +36,12 @@ int IntegerText(const VariantMap& object, std::string_view key)
     return Core::ConvertInvariant::ToInt32(std::string_view(CollectionsUtil::GetStringOrThrow(object, key)));
 }
 
-/// The first member of "platform" named "all" or after this platform, with an object value, decides.
+/// The first member of "platform" named "all" or after this platform, with an object value, decides. A device
+/// without a platform name is reached by "all" only, never by a member with an empty name.
 const VariantMap* TargetOf(const VariantMap& platforms, std::string_view platform)
 {
     for (const auto& [name, value] : platforms)
-        if ((name == "all" || name == platform) && value.AsDictionary())
+        if ((name == "all" || (!platform.empty() && name == platform)) && value.AsDictionary())
             return value.AsDictionary();
     return nullptr;
 }

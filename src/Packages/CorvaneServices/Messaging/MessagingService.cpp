@@ -654,15 +654,16 @@ MessagingService::GetIamMessages(int startMessageId, int startMessageIdGlobal, i
         co_return Out::Error(E::PreconditionFailure, checks.ErrorMessage());
     const std::string path =
         IamListPath("messages", startMessageId, startMessageIdGlobal, limit) + std::string(QuerySuffixOf(type));
-    const ServiceJsonResult reply =
-        co_await ServiceUtils::CallbackDisposeRequestOnSuccess(_client->RequestJson(path, Core::WebMethod::Get));
-    if (!reply.PeekSuccessful())
-        co_return Out::Error(E::InternalError, std::nullopt, reply.ErrorInfo());
     const auto platform = _deviceInfo ? _deviceInfo->Platform() : Core::DevicePlatform::Unknown;
-    auto response = ParseGetIamMessagesResponse(reply.ResponseValue(), platform);
-    if (!response)
-        co_return Out::Error(E::InternalError, "unable to parse data");
-    co_return Out::Success(std::move(*response));
+    // A reply without its "data" object is one that cannot be read, as for every other extraction.
+    co_return co_await ServiceUtils::ExtractResponse<GetIamMessagesResponse, E, VariantMap>(
+        ServiceUtils::CallbackDisposeRequestOnSuccess(_client->RequestJson(path, Core::WebMethod::Get)), E::Unknown,
+        E::InternalError, [platform](const VariantMap& reply) {
+            auto response = ParseGetIamMessagesResponse(reply, platform);
+            if (!response)
+                throw Exception("The in-app message reply has no data object.");
+            return std::move(*response);
+        });
 }
 
 void VskDependencyServicesMessaging::Init(Core::Vsk::Builder& vskBuilder)

@@ -254,4 +254,41 @@ TEST_F(MessagingServiceTest, InAppMessagesKeepOnlyTheReadableOnesForThisPlatform
     EXPECT_EQ(GetPlatformString(Corvane::Core::DevicePlatform::Amazon), "");
 }
 
+TEST_F(MessagingServiceTest, AnInAppReplyWithoutDataCannotBeReadAndAnUnnamedDeviceSeesOnlyAll)
+{
+    const std::pair<const char*, std::optional<std::string>> replies[]{
+        {R"({"status":0})", "An exception occurred while parsing the response."},
+        {R"({"status":0,"data":[]})", "An exception occurred while parsing the response."},
+        {R"({"status":0,"data":{}})", std::nullopt},
+    };
+    for (const auto& [reply, message] : replies) {
+        auto fetched = _messaging->GetIamMessages(0, 0, 20, IamFetchMessageType::Both);
+        _web->Last().Reply(200, reply);
+        ASSERT_TRUE(fetched.IsCompleted()) << reply;
+        EXPECT_EQ(fetched.Result().IsSuccessful(), !message.has_value()) << reply;
+        if (message) {
+            EXPECT_EQ(fetched.Result().ErrorValue(), IamApiError::Unknown) << reply;
+            EXPECT_EQ(fetched.Result().ErrorInfo()->Message(), message) << reply;
+        }
+    }
+
+    const auto element = [](std::string_view platforms) {
+        return Json::Deserialize(std::string(R"({"messageID":4,"meta":{"channel":"iam","sendkey":"k","template":{)") +
+                                 R"("platform":{)" + std::string(platforms) +
+                                 R"(},"subject":"s","contents":"c","endtime":"2030-01-01T00:00:00Z",)" +
+                                 R"("cooldown":1,"max_view_count":"2"}}})");
+    };
+    const std::tuple<const char*, std::string_view, bool> cases[]{
+        {R"("":{})", "", false},
+        {R"("":{},"all":{"priority":2})", "", true},
+        {R"("ios":{"hide":false},"all":{"hide":true})", "ios", true},
+        {R"("all":{"hide":true},"ios":{})", "ios", false},
+    };
+    for (const auto& [platforms, device, shown] : cases) {
+        const auto json = element(platforms);
+        const auto read = IamMessagePayload::Parse(*json.AsDictionary(), device);
+        EXPECT_EQ(read.has_value(), shown) << platforms << " on \"" << device << '"';
+    }
+}
+
 } // namespace
