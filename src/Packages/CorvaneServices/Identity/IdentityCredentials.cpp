@@ -111,8 +111,10 @@ std::optional<GameAccount> GameAccount::Parse(const Variant& value)
             account.Active = *member.AsBool();
         } else if (key == "created" && member.AsBool()) {
             account.Created = *member.AsBool();
-        } else if (key == "type" && member.AsString()) {
-            account.Type = AccountTypeConverter::FromString(*member.AsString());
+        } else if (key == "type" && !member.IsNull()) {
+            // Any type but "SINGLE" or "MULTI", a number included, fails the read of the whole answer.
+            const std::string* text = member.AsString();
+            account.Type = AccountTypeConverter::FromString(text ? std::string_view(*text) : std::string_view());
         } else if (key == "logins" && member.AsList()) {
             for (const Variant& entry : *member.AsList()) {
                 const VariantMap* login = entry.AsDictionary();

@@ -545,7 +545,7 @@ Result<OptInStatusResult, OptInStatusError> MessagingService::ReadOptInV1(const 
         const VariantMap* app = entry.AsDictionary();
         const auto id = app ? Core::CollectionsUtil::FindString(*app, "app_id") : std::nullopt;
         if (!id)
-            return fail("unable to parse app_id inside apps");
+            return fail("unable to parse app_id in apps");
         if (*id != appId)
             continue;
         const auto optOut = IntOf(*app, "opt_out");

@@ -32,6 +32,8 @@ TEST(IdentityCredentialsTest, AGameAccountReadsOnlyWholeLoginsAndRoundTrips)
     EXPECT_EQ(GameAccount::Parse(account->ToString()), account);
 
     EXPECT_ANY_THROW(GameAccount::Parse(std::string(R"({"type":"TRIPLE"})")));
+    EXPECT_ANY_THROW(GameAccount::Parse(std::string(R"({"type":1})")));
+    EXPECT_EQ(GameAccount::Parse(std::string(R"({"type":null})"))->Type, GameAccount().Type);
     EXPECT_ANY_THROW(GameAccount::Parse(std::string(R"({"logins":[{"sn_id":1,"vyid":"1"},{"sn_id":1,"vyid":"2"}]})")));
 }
 

@@ -175,6 +175,8 @@ TEST_F(MessagingServiceTest, TheFirstOptInVersionListsTheApps)
               "unable to parse opt_out inside app_id : app-7");
     EXPECT_EQ(read(R"({"data":{"global":{"opt_out":0},"apps":{}}})").ErrorInfo()->Message(),
               "unable to parse list of apps");
+    EXPECT_EQ(read(R"({"data":{"global":{"opt_out":0},"apps":[{"opt_out":0}]}})").ErrorInfo()->Message(),
+              "unable to parse app_id in apps");
 }
 
 TEST_F(MessagingServiceTest, ContactsVerificationAndReadMetadata)
