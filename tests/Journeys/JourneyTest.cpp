@@ -98,6 +98,7 @@ JourneyTest::JourneyTest() : _state(Sandbox::StateOptions{.Seed = 11, .Clock = _
     web.Game.FeedbackSalt = packaged.GetString("FeedbackSalt", "");
     web.Game.ReportSalt = packaged.GetString("ReportSalt", "");
     web.Game.WelcomeEventId = std::string(WelcomeEvent);
+    web.Game.SocialTokenKey = std::string(SocialTokenKey);
     const auto appId = std::stoll(packaged.GetString("ProdCorvaneAppId", "1"));
     web.Game.MakerAppId = appId;
     web.Maker.AppId = appId;
@@ -130,6 +131,8 @@ JourneyTest::JourneyTest() : _state(Sandbox::StateOptions{.Seed = 11, .Clock = _
         {"SandboxWebApiPort", _web->GamePort()},
         {"SandboxMakerApiPort", _web->MakerPort()},
         {"SandboxGameServerPort", _game->Port()},
+        // The social network's stand-in signs in with tokens that the web API accepts.
+        {"SandboxSocialTokenKey", std::string(SocialTokenKey)},
     };
     _settings = std::filesystem::path(_data.path().toStdString()) / "settings.json";
     Platform::WriteFileAtomically(_settings, settings.ToString());

@@ -38,6 +38,8 @@ protected:
     static constexpr Runtime::TimeSpan FrameTime = Runtime::TimeSpan::FromMilliseconds(16);
     /// The gift that the web API announces to newcomers once a journey adds it with `WebApi().AddGiftLinkEvent`.
     static constexpr std::string_view WelcomeEvent = "welcome";
+    /// The key with which the web API checks the social network's access tokens.
+    static constexpr std::string_view SocialTokenKey = "journey-social-key";
 
     JourneyTest();
     ~JourneyTest() override;

@@ -35,115 +35,143 @@ Item {
         border.color: "#66e5b34c"; border.width: 4
     }
 
-    Row {
-        id: fan
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 120
-        spacing: -18
-        Repeater {
-            model: [{ n: "7", c: "#c8372d" }, { n: "8", c: "#2b5fb3" }, { n: "9", c: "#222222" }, { n: "10", c: "#e0a21b" }]
-            Item {
-                width: 92; height: 124
-                rotation: (index - 1.5) * 9
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.topMargin: 6; anchors.leftMargin: 3; anchors.rightMargin: -3; anchors.bottomMargin: -6
-                    radius: 12; color: Theme.shadow
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 12
-                    gradient: Gradient {
-                        GradientStop { position: 0.0; color: Theme.ivory }
-                        GradientStop { position: 1.0; color: Theme.ivoryShade }
+    // Logo, tagline and buttons stand in the middle; a short screen (20:9) shrinks them so that all stays in the frame.
+    Column {
+        id: content
+        anchors.centerIn: parent
+        scale: Math.min(1, (screen.height - 120) / height)
+        Row {
+            id: fan
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: -18
+            Repeater {
+                model: [{ n: "7", c: "#c8372d" }, { n: "8", c: "#2b5fb3" }, { n: "9", c: "#222222" }, { n: "10", c: "#e0a21b" }]
+                Item {
+                    width: 92; height: 124
+                    rotation: (index - 1.5) * 9
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.topMargin: 6; anchors.leftMargin: 3; anchors.rightMargin: -3; anchors.bottomMargin: -6
+                        radius: 12; color: Theme.shadow
                     }
-                    Text {
-                        anchors.centerIn: parent
-                        anchors.verticalCenterOffset: -8
-                        text: modelData.n
-                        color: modelData.c
-                        font.family: Theme.fontFamily
-                        font.weight: Font.Black
-                        font.pixelSize: 56
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 12
+                        gradient: Gradient {
+                            GradientStop { position: 0.0; color: Theme.ivory }
+                            GradientStop { position: 1.0; color: Theme.ivoryShade }
+                        }
+                        Text {
+                            anchors.centerIn: parent
+                            anchors.verticalCenterOffset: -8
+                            text: modelData.n
+                            color: modelData.c
+                            font.family: Theme.fontFamily
+                            font.weight: Font.Black
+                            font.pixelSize: 56
+                        }
                     }
                 }
             }
         }
-    }
 
-    Text {
-        id: logo
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: fan.bottom
-        anchors.topMargin: 18
-        text: "Quadrel"
-        color: Theme.gold
-        style: Text.Raised
-        styleColor: Theme.goldDark
-        font.family: Theme.fontFamily
-        font.weight: Theme.fontWeight
-        font.pixelSize: 96
-    }
-    Label {
-        id: subtitle
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: logo.bottom
-        anchors.topMargin: 6
-        // Wide enough for the tagline on one line in both languages; a longer one wraps.
-        width: 1160
-        color: Theme.textMuted
-        font.pixelSize: Theme.captionSize
-        text: ""
-    }
-
-    Column {
-        id: buttons
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: subtitle.bottom
-        anchors.topMargin: 3 * Theme.spacing
-        spacing: Theme.spacing
-        UiButton { id: guest; width: 460 }
-        UiButton { id: facebook; width: 460; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
-        UiButton { id: email; width: 460; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
-        UiButton { id: apple; width: 460; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
-    }
-
-    Column {
-        id: loading
-        visible: false
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: subtitle.bottom
-        anchors.topMargin: 4 * Theme.spacing
-        spacing: Theme.spacing
-        Rectangle {
-            width: 620; height: 40; radius: 20
-            color: Theme.feltDark
-            border.color: Theme.goldDark; border.width: 3
-            Rectangle {
-                id: bar
-                property real value: 0
-                x: 4; y: 4
-                height: parent.height - 8
-                width: Math.max(height, (parent.width - 8) * Math.min(1, Math.max(0, value)))
-                radius: height / 2
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: Theme.goldLight }
-                    GradientStop { position: 1.0; color: Theme.gold }
-                }
+        Item { width: 1; height: 18 }
+        Text {
+            id: logo
+            // 0 to 1 as the shine passes over the name, once per round of the logo's loop.
+            property real shine: 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Quadrel"
+            color: Theme.gold
+            style: Text.Raised
+            styleColor: Theme.goldDark
+            font.family: Theme.fontFamily
+            font.weight: Theme.fontWeight
+            font.pixelSize: 96
+            Text {
+                id: logoShiny
+                anchors.fill: parent
+                text: parent.text
+                color: Theme.goldLight
+                font: parent.font
+                opacity: 0.8 * Math.sin(Math.PI * parent.shine)
+            }
+            // Shine, a short rest, then a breath in and out; it stops with the screen.
+            SequentialAnimation {
+                running: screen.visible
+                loops: Animation.Infinite
+                NumberAnimation { target: logo; property: "shine"; from: 0; to: 1; duration: 2000 }
+                PauseAnimation { duration: 1000 }
+                NumberAnimation { target: logo; property: "scale"; to: 1.025; duration: 1000; easing.type: Easing.InBack }
+                NumberAnimation { target: logo; property: "scale"; to: 1; duration: 1000; easing.type: Easing.OutBack }
             }
         }
+        Item { width: 1; height: 6 }
         Label {
-            id: connecting
-            width: 620
+            id: subtitle
+            anchors.horizontalCenter: parent.horizontalCenter
+            // Wide enough for the tagline on one line in both languages; a longer one wraps.
+            width: 1160
+            color: Theme.textMuted
+            font.pixelSize: Theme.captionSize
             text: ""
+        }
+
+        Item { width: 1; height: 3 * Theme.spacing }
+        // The buttons, or the bar in their place, on a stage as tall as the two buttons of the usual offer.
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 620
+            height: 2 * Theme.buttonHeight + Theme.spacing
+            Column {
+                id: buttons
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.spacing
+                UiButton { id: guest; width: 460 }
+                UiButton { id: facebook; width: 460; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+                UiButton { id: email; width: 460; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+                UiButton { id: apple; width: 460; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
+            }
+            Column {
+                id: loading
+                visible: false
+                y: Theme.spacing
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.spacing
+                Rectangle {
+                    width: 620; height: 40; radius: 20
+                    color: Theme.feltDark
+                    border.color: Theme.goldDark; border.width: 3
+                    Rectangle {
+                        id: bar
+                        property real value: 0
+                        x: 4; y: 4
+                        height: parent.height - 8
+                        width: Math.max(height, (parent.width - 8) * Math.min(1, Math.max(0, value)))
+                        // The fill's end is cut square until the bar is all but full, then rounded.
+                        radius: value >= 0.99 ? height / 2 : 4
+                        gradient: Gradient {
+                            GradientStop { position: 0.0; color: Theme.goldLight }
+                            GradientStop { position: 1.0; color: Theme.gold }
+                        }
+                    }
+                }
+                Label {
+                    id: connecting
+                    width: 620
+                    text: ""
+                }
+            }
         }
     }
 
     // Write to us, also before signing in.
     UiButton {
         id: feedback
-        x: 1180
-        y: 604
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 70
+        anchors.bottomMargin: 62
         width: 84; height: 84
         sprite: "Art/Lobby/RoundGold.svg"
         pressedSprite: "Art/Lobby/RoundGoldPressed.svg"

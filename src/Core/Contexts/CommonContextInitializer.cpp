@@ -676,16 +676,20 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                     firebase->TrackUserAuth(userId);
             },
     };
-    common->Add<ILoginService>(New<LoginService>(LoginService::Dependencies{
+    const auto factory = New<LoginFlowFactory>(std::move(flows));
+    const auto login = New<LoginService>(LoginService::Dependencies{
         .Facebook = common->Get<IFacebookService>(),
         .EventExecutor = common->Get<IEventExecutor>(),
         .Prefs = common->Get<IPrefs>(),
         .RemoteLayer = remoteLayer,
         .User = user,
         .AppleLogin = common->Get<IAppleLoginService>(),
-        .Flows = New<LoginFlowFactory>(std::move(flows)),
+        .Flows = factory,
         .Store = Platform::Find<Platform::ProtectedStore>(),
-    }));
+    });
+    // The token step and the web login keep and read the social network's sign-in tokens through the service.
+    factory->SetLoginService(login);
+    common->Add<ILoginService>(login);
 }
 
 void CommonContextInitializer::RegisterVured(Locator& common)

@@ -7,6 +7,7 @@
 #include "Tools/Board/TableScenario.h"
 #include "Tools/Demo/DemoTable.h"
 #include "Tools/Lobby/LobbyScenario.h"
+#include "Tools/Login/LoginScenario.h"
 #include "Tools/Privacy/PrivacyScenario.h"
 #include "Tools/Social/SocialScenario.h"
 #include "Tools/TablePopups/TablePopupScenario.h"
@@ -163,6 +164,13 @@ std::vector<Shot> LobbyShots()
                                                  {"lobby-table-filter", LobbyScenario::Screen::TableFilter}});
 }
 
+std::vector<Shot> LoginShots()
+{
+    using Quadrel::Tools::LoginScenario;
+    return EveryLanguageAndShape<LoginScenario>(
+        {{"login", LoginScenario::Screen::Buttons}, {"login-connecting", LoginScenario::Screen::Connecting}});
+}
+
 std::vector<Shot> SocialShots()
 {
     using Quadrel::Tools::SocialScenario;
@@ -220,6 +228,8 @@ std::vector<Shot> TablePopupShots()
 std::vector<Shot> Shots()
 {
     std::vector<Shot> shots(std::begin(FixedShots), std::end(FixedShots));
+    for (Shot& shot : LoginShots())
+        shots.push_back(std::move(shot));
     for (Shot& shot : LobbyShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : SocialShots())

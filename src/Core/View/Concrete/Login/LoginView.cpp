@@ -103,6 +103,8 @@ void LoginView::ResetProgress()
     StopAnimation();
     SetButtonsVisibility(true);
     SetProgress(0);
+    // E-mail is offered again only when the screen decides so anew.
+    SetButtonActive(_email, false);
 }
 
 void LoginView::UpdateProgress(int percentage, bool animated)

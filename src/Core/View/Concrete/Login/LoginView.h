@@ -38,6 +38,8 @@ public:
 
     float Progress() const { return _progress; }
     Engine::UiButton* GuestButton() const { return _guest.Get(); }
+    Engine::UiButton* FacebookButton() const { return _facebook.Get(); }
+    Engine::UiButton* EmailButton() const { return _email.Get(); }
 
     /// Zero to three dots after the caption's text, one more each step and none after three.
     static std::string NextDots(const std::string& text);

@@ -27,7 +27,7 @@ public:
     virtual void SetGuestButtonInteractable(bool interactable) = 0;
     /// Shows the buttons, or the progress bar in their place.
     virtual void SetButtonsVisibility(bool visible) = 0;
-    /// Stops the bar, empties it and shows the buttons.
+    /// Stops the bar, empties it and shows the buttons, the e-mail button hidden.
     virtual void ResetProgress() = 0;
     /// `percentage` from 0 to 100; animated, the bar fills towards it at a steady pace.
     virtual void UpdateProgress(int percentage, bool animated) = 0;
