@@ -89,17 +89,15 @@ Item {
             x: Theme.spacing; y: Theme.spacing
             spacing: Theme.spacing / 2
             UiButton { id: leave; width: 308; height: 84; sprite: "Art/Buttons/Red.svg"; pressedSprite: "Art/Buttons/RedPressed.svg" }
-            // The screens behind these entries are not part of the game yet.
             Item {
-                visible: false
                 width: 308; height: 84
                 UiButton { id: settings; anchors.fill: parent; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
             }
             Item {
-                visible: false
                 width: 308; height: 84
                 UiButton { id: feedback; anchors.fill: parent; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
             }
+            // The store behind this entry is not part of the game yet.
             Item {
                 visible: false
                 width: 308; height: 84

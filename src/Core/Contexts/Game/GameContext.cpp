@@ -20,6 +20,7 @@
 #include "Core/Controller/Concrete/LevelUp/LevelUpController.h"
 #include "Core/Controller/Concrete/Privacy/BanPopupController.h"
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
+#include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Controller/Concrete/TableInvitation/InviteToTableController.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
 #include "Core/Controller/Concrete/Vured/VuredGameController.h"
@@ -77,6 +78,7 @@ Task<> GameContext::Build()
     Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
     Add<IGdprPopupController>(New<GdprPopupController>(ServiceLocator, Handle<IContext>(this)));
     Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), true));
+    Add<ISettingsController>(New<SettingsController>(ServiceLocator, Handle<IContext>(this)));
     shown.push_back(_board->Show());
     shown.push_back(BuildTablePieces());
     co_await WhenAll(std::move(shown));

@@ -1,11 +1,14 @@
 #include "Core/Contexts/Game/GameContext.h"
+#include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Game/PlayerRackController.h"
 #include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
 #include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
+#include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
@@ -18,6 +21,7 @@
 #include "Core/Service/Tracking/IFirebaseTrackService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/View/Interface/Game/TableViews.h"
+#include "Core/View/Interface/Settings/ISettingsView.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -204,6 +208,23 @@ TablePlayerPtr Player(std::int64_t userId, int position, std::string name)
 
 /// A table of the game context with its seats and its controller over fake views: the user (id 7) sits at seat 1
 /// of a four-seat table, with three more players.
+/// Records only whether the settings screen offers signing out.
+class LoggedOutSettingsView final : public FakeView, public ISettingsView
+{
+public:
+    void InitializeSwitchActions() override {}
+    void FillView(const SettingsModel&, const std::vector<std::string>&, int) override {}
+    void ConfigureBadges(bool, bool) override {}
+    void SetListener(Handle<ISettingsListener>) override {}
+    void SetInfo(std::int64_t, const std::string&) override {}
+    void SetLogoutButtonActive(bool isActive) override { LogoutShown = isActive; }
+    void SetCcpaButtonStatus(CcpaState) override {}
+    void SetCmpButtonState(bool) override {}
+    void SetAllowNotificationButtonActive(bool) override {}
+
+    std::optional<bool> LogoutShown;
+};
+
 class TableControllersTest : public ShellTest
 {
 protected:
@@ -212,6 +233,7 @@ protected:
         MasterBound->Add(Model);
         MasterBound->Add(InfoBar);
         MasterBound->Add(User);
+        MasterBound->Add(Feedback);
         MasterBound->Add(New<CurrentRoomModel>());
         MasterBound->Add<IPrefs>(New<MemoryPrefs>());
         MasterBound->Add<IRequestService>(Requests);
@@ -228,6 +250,7 @@ protected:
         Views->Makers[ViewName::BasicGameView] = [] { return New<FakeHudView>(); };
         Views->Makers[ViewName::BasicGameBase] = [] { return New<FakeFeltView>(); };
         Views->Makers[ViewName::GoingDoublePopup] = [] { return New<FakeGoingDoubleView>(); };
+        Views->Makers[ViewName::SettingsView] = [] { return New<LoggedOutSettingsView>(); };
         Remote->Connected.Raise();
 
         User->UserId = "7";
@@ -272,6 +295,7 @@ protected:
     std::shared_ptr<ActiveGameModel> Model = New<ActiveGameModel>();
     std::shared_ptr<InfoBarModel> InfoBar = New<InfoBarModel>();
     std::shared_ptr<UserModel> User = New<UserModel>();
+    std::shared_ptr<FeedbackModel> Feedback = New<FeedbackModel>();
     std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
     std::shared_ptr<TweenTimingManager> Timing = New<TweenTimingManager>();
     std::shared_ptr<RecordingTracker> Tracker = New<RecordingTracker>();
@@ -578,4 +602,30 @@ TEST_F(TableControllersTest, TheEndOfAGameTellsBothMarketingTrackersOfTheFirstFi
     Settle();
     EXPECT_EQ(Marketing->Events,
               (std::vector<std::string>{"attribution once first_game_end 7", "analytics first game end"}));
+}
+
+TEST_F(TableControllersTest, TheTableMenuLeadsToFeedbackWithItsScreenAndToSettingsWithoutSignOut)
+{
+    OpenFullTable();
+    Feedback->Origin = "menu";
+    Game()->OnFeedbackPressed({0xFF, 0xD8});
+    Settle();
+    EXPECT_EQ(Feedback->Origin, "ingame");
+    EXPECT_EQ(Feedback->ScreenShotBytes, std::optional<std::string>("\xFF\xD8"));
+    EXPECT_TRUE(Context->IsOpen<FeedbackController>());
+
+    Game()->OnFeedbackPressed({});
+    EXPECT_FALSE(Feedback->ScreenShotBytes) << "an earlier capture is not sent again";
+
+    Tracker->Events.clear();
+    Game()->OnSettingsPressed();
+    Settle();
+    EXPECT_TRUE(Context->IsOpen<SettingsController>());
+    const auto settingsView = Views->Last<LoggedOutSettingsView>(ViewName::SettingsView);
+    ASSERT_TRUE(settingsView);
+    EXPECT_EQ(settingsView->LogoutShown, std::optional<bool>(false));
+    ASSERT_FALSE(Tracker->Events.empty());
+    EXPECT_EQ(Tracker->Events[0].Counter, "click");
+    EXPECT_EQ(Tracker->Events[0].Kingdom, "table");
+    EXPECT_EQ(Tracker->Events[0].Phylum, "settings");
 }

@@ -10,6 +10,7 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
 
+#include <QImage>
 #include <QTest>
 
 using namespace Quadrel::Core;
@@ -35,13 +36,18 @@ class HudListener final : public IBasicGameListener
 public:
     void OnBuyPressed() override {}
     void OnLeaveTablePressed() override { Heard.push_back("leave"); }
-    void OnFeedbackPressed(std::vector<std::uint8_t>) override {}
-    void OnSettingsPressed() override {}
+    void OnFeedbackPressed(std::vector<std::uint8_t> screenshot) override
+    {
+        Heard.push_back("feedback");
+        Screenshot = std::move(screenshot);
+    }
+    void OnSettingsPressed() override { Heard.push_back("settings"); }
     Platform::Vector3 PlayerViewPosition() const override { return {}; }
     void OnChatPressed() override { Heard.push_back("chat"); }
     void OnGoToDoublePressed() override { Heard.push_back("double"); }
     void OnFillTableButtonPressed() override {}
     std::vector<std::string> Heard;
+    std::vector<std::uint8_t> Screenshot;
 };
 
 /// The table's screen views and a seat with their packaged looks and texts, on the offscreen window.
@@ -220,6 +226,21 @@ TEST_F(TableScreenViewTest, TheMenuOpensClosesBesideItAndLeaves)
     Click(*hud->LeaveButton()->Item());
     EXPECT_EQ(_hudListener->Heard, std::vector<std::string>{"leave"});
     EXPECT_FALSE(hud->IsMenuOpen());
+}
+
+TEST_F(TableScreenViewTest, FeedbackFromTheMenuCarriesTheScreenAsItWasWhenTheMenuOpened)
+{
+    const auto hud = LoadHud();
+    Click(*hud->MenuButton()->Item());
+    AdvanceSeconds(0.5);
+    ASSERT_TRUE(hud->FeedbackButton()->Item()->isVisible());
+    Click(*hud->FeedbackButton()->Item());
+    EXPECT_EQ(_hudListener->Heard, std::vector<std::string>{"feedback"});
+    EXPECT_FALSE(hud->IsMenuOpen());
+    const QImage shot =
+        QImage::fromData(_hudListener->Screenshot.data(), static_cast<int>(_hudListener->Screenshot.size()), "JPG");
+    ASSERT_FALSE(shot.isNull()) << "a JPEG of the screen";
+    EXPECT_EQ(shot.width(), _window->Window().width());
 }
 
 TEST_F(TableScreenViewTest, AWatchAndPlayTableOffersNeitherLeavingNorChat)

@@ -1,11 +1,14 @@
 #include "Core/Controller/Concrete/Game/Table/BaseGameController.h"
 
+#include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Game/Chat/ChatController.h"
+#include "Core/Controller/Concrete/Settings/SettingsController.h"
 
 #include "Core/Contexts/Game/IGameContext.h"
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/Rooms/RoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
@@ -43,7 +46,7 @@ BaseGameController::BaseGameController(const std::shared_ptr<ServiceLocator>& se
     _serverMaintenanceModel(serviceLocator->Get<ServerMaintenanceModel>()),
     _attribution(serviceLocator->Get<IAppsFlyerTrackService>()),
     _appAnalytics(serviceLocator->Get<IFirebaseTrackService>()),
-    _fpsTrackService(serviceLocator->Get<IFpsTrackService>()),
+    _fpsTrackService(serviceLocator->Get<IFpsTrackService>()), _feedback(serviceLocator->Get<FeedbackModel>()),
     _gameNotificationCenter(New<GameNotificationCenter>(serviceLocator->Get<IPushNotificationService>(),
                                                         serviceLocator->Get<SettingsModel>(), ActiveGame))
 {}
@@ -226,16 +229,33 @@ void BaseGameController::ReturnToRoom()
         transitions->Switch(ContextInitializerType::Menu, true);
 }
 
-void BaseGameController::OnFeedbackPressed(std::vector<std::uint8_t> /*screenshot*/)
+void BaseGameController::OnFeedbackPressed(std::vector<std::uint8_t> screenshot)
 {
-    // The feedback form is not part of the game yet; the menu does not offer it.
     Logger::Info("[BaseGameController]::OnFeedbackPressed");
+    if (_feedback) {
+        _feedback->Origin = "ingame";
+        if (screenshot.empty())
+            _feedback->ScreenShotBytes.reset();
+        else
+            _feedback->SetScreenShot(std::string(screenshot.begin(), screenshot.end()));
+    }
+    if (const auto context = Context.Lock())
+        context->Open<IFeedbackController>();
 }
 
 void BaseGameController::OnSettingsPressed()
 {
-    // The settings screen is not part of the game yet; the menu does not offer it.
     Logger::Info("[BaseGameController]::OnSettingsPressed");
+    // Signing out is left to the menu: at a table it would abandon the hand.
+    if (const auto context = Context.Lock())
+        context->Open<ISettingsController>(SettingsControllerData{.IsLogoutButtonEnabled = false});
+    if (TrackService) {
+        const auto* trackable = dynamic_cast<const ITrackable*>(this);
+        TrackService->Track({.Counter = "click",
+                             .Kingdom = trackable ? std::string(trackable->TrackingName()) : std::string("unknown"),
+                             .Phylum = "settings",
+                             .Genus = User ? User->Genus() : std::string()});
+    }
 }
 
 void BaseGameController::OnBuyPressed()

@@ -8,6 +8,7 @@
 
 namespace Quadrel::Core {
 
+class FeedbackModel;
 class GameNotificationCenter;
 class IAppsFlyerTrackService;
 class IBasicPopupManager;
@@ -92,6 +93,7 @@ private:
     std::shared_ptr<IAppsFlyerTrackService> _attribution;
     std::shared_ptr<IFirebaseTrackService> _appAnalytics;
     std::shared_ptr<IFpsTrackService> _fpsTrackService;
+    std::shared_ptr<FeedbackModel> _feedback;
     /// The turn reminder while the app is in the background; owned, cleared when the view unloads.
     std::shared_ptr<GameNotificationCenter> _gameNotificationCenter;
     Runtime::SubscriptionId _gameState{};

@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Concrete/Game/Table/BaseGameController.h"
 #include "Core/Remote/Game/Response/TableEntryResponses.h"
+#include "Core/Service/Tracking/ILocalTrackingService.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,7 @@ class SettingsModel;
 /// The screen of an ordinary table: the felt and the HUD, the stake and the safe, the course of a game (start, the
 /// safe won, the end of a hand), leaving with its confirmation, the refusals of a sit with their popups, the short
 /// alerts of the info bar, and the way back to the lobby once the server has let the player go.
-class BasicGameController final : public BaseGameController, public IBasicGameListener
+class BasicGameController final : public BaseGameController, public IBasicGameListener, public ITrackable
 {
 public:
     /// After the local player left, the return to the room is asked for this much later unless the server's comes
@@ -48,6 +49,7 @@ public:
         BaseGameController::OnFeedbackPressed(std::move(screenshot));
     }
     void OnSettingsPressed() override { BaseGameController::OnSettingsPressed(); }
+    std::string TrackingName() const override { return "table"; }
 
     void ChangeRenderMode(bool isRendering) override;
     void OnDisconnected() override;

@@ -10,6 +10,11 @@
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/MainLoop.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include <algorithm>
 #include <cmath>
 
@@ -143,7 +148,7 @@ void BaseGameUIView::Awake()
     AttachButton("outsideArea", &BaseGameUIView::OnOutsideMenuPressed);
     _menu = &AttachButton("menuButton", &BaseGameUIView::OnMenuPressed);
     _leave = &AttachButton("leaveButton", &BaseGameUIView::OnLeaveTablePressed);
-    AttachButton("feedbackButton", &BaseGameUIView::OnFeedbackPressed);
+    _feedback = &AttachButton("feedbackButton", &BaseGameUIView::OnFeedbackPressed);
     AttachButton("settingsButton", &BaseGameUIView::OnSettingsPressed);
     AttachButton("buyButton", &BaseGameUIView::OnBuyPressed);
     const auto label = [this](const char* field, const char* term) {
@@ -174,7 +179,27 @@ void BaseGameUIView::SetMenuOpen(bool open)
 
 void BaseGameUIView::OnMenuPressed()
 {
+    if (!_isMenuOpen)
+        CaptureScreen();
     SetMenuOpen(!_isMenuOpen);
+}
+
+void BaseGameUIView::CaptureScreen()
+{
+    // Taken before the menu slides in, so the report shows the table as the player saw it.
+    QQuickItem* root = Root();
+    QQuickWindow* window = root ? root->window() : nullptr;
+    if (!window)
+        return;
+    const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB888);
+    if (image.isNull())
+        return;
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPG", ScreenShotQuality))
+        return;
+    _screenshot.assign(jpeg.begin(), jpeg.end());
 }
 
 void BaseGameUIView::OnOutsideMenuPressed()
@@ -196,7 +221,7 @@ void BaseGameUIView::OnFeedbackPressed()
     Logger::Info("OnFeedbackPressed");
     SetMenuOpen(false);
     if (const auto listener = GameListener())
-        listener->OnFeedbackPressed({});
+        listener->OnFeedbackPressed(_screenshot);
 }
 
 void BaseGameUIView::OnSettingsPressed()

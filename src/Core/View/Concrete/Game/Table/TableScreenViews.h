@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <vector>
 
 namespace Quadrel::Engine {
 class UiButton;
@@ -64,6 +65,7 @@ public:
 
     Engine::UiButton* MenuButton() const { return _menu.Get(); }
     Engine::UiButton* LeaveButton() const { return _leave.Get(); }
+    Engine::UiButton* FeedbackButton() const { return _feedback.Get(); }
 
 protected:
     void Awake() override;
@@ -71,6 +73,7 @@ protected:
 
 private:
     void SetMenuOpen(bool open);
+    void CaptureScreen();
     Engine::UiButton& AttachButton(const char* field, void (BaseGameUIView::*click)());
     void OnLeaveTablePressed();
     void OnFeedbackPressed();
@@ -79,8 +82,11 @@ private:
 
     Handle<Engine::UiButton> _menu;
     Handle<Engine::UiButton> _leave;
+    Handle<Engine::UiButton> _feedback;
     Platform::TweenHandle _menuTween;
     bool _isMenuOpen = false;
+    /// The screen as it was when the menu last opened, as JPEG; sent with a feedback report.
+    std::vector<std::uint8_t> _screenshot;
 };
 
 /// The classic table's HUD: the menu, the stake, the safe with its won animation, and chat.
