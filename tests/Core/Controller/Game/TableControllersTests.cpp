@@ -7,12 +7,14 @@
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
+#include "Core/Fakes/ScriptedWebService.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/DailyBonus/DailyBonusService.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Profile/Gift.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
@@ -234,6 +236,7 @@ protected:
         MasterBound->Add(InfoBar);
         MasterBound->Add(User);
         MasterBound->Add(Feedback);
+        MasterBound->Add<IDailyBonusService>(New<DailyBonusService>(nullptr, Web, nullptr));
         MasterBound->Add(New<CurrentRoomModel>());
         MasterBound->Add<IPrefs>(New<MemoryPrefs>());
         MasterBound->Add<IRequestService>(Requests);
@@ -261,6 +264,8 @@ protected:
     }
     ~TableControllersTest() override
     {
+        // An unanswered call holds the daily bonus's reply reader, which holds the web service.
+        Web->Calls.clear();
         if (Context)
             Context->Dispose();
     }
@@ -296,6 +301,7 @@ protected:
     std::shared_ptr<InfoBarModel> InfoBar = New<InfoBarModel>();
     std::shared_ptr<UserModel> User = New<UserModel>();
     std::shared_ptr<FeedbackModel> Feedback = New<FeedbackModel>();
+    std::shared_ptr<ScriptedWebService> Web = New<ScriptedWebService>();
     std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
     std::shared_ptr<TweenTimingManager> Timing = New<TweenTimingManager>();
     std::shared_ptr<RecordingTracker> Tracker = New<RecordingTracker>();
@@ -602,6 +608,16 @@ TEST_F(TableControllersTest, TheEndOfAGameTellsBothMarketingTrackersOfTheFirstFi
     Settle();
     EXPECT_EQ(Marketing->Events,
               (std::vector<std::string>{"attribution once first_game_end 7", "analytics first game end"}));
+}
+
+TEST_F(TableControllersTest, TheEndOfAGameAsksAfterTheDailyBonusWhichAHandMayHaveUnlocked)
+{
+    OpenFullTable();
+    EXPECT_TRUE(Web->Calls.empty());
+    Model->OnGameEnd.Raise();
+    Settle();
+    ASSERT_EQ(Web->Calls.size(), 1u);
+    EXPECT_EQ(Web->Parameter(0, "claim_daily_bonus"), "0") << "an information call, no claim";
 }
 
 TEST_F(TableControllersTest, TheTableMenuLeadsToFeedbackWithItsScreenAndToSettingsWithoutSignOut)

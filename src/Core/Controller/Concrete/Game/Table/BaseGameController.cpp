@@ -15,6 +15,7 @@
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/DailyBonus/IDailyBonusService.h"
 #include "Core/Service/Interstitial/IInterstitialAdService.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Notification/IPushNotificationService.h"
@@ -47,6 +48,7 @@ BaseGameController::BaseGameController(const std::shared_ptr<ServiceLocator>& se
     _attribution(serviceLocator->Get<IAppsFlyerTrackService>()),
     _appAnalytics(serviceLocator->Get<IFirebaseTrackService>()),
     _fpsTrackService(serviceLocator->Get<IFpsTrackService>()), _feedback(serviceLocator->Get<FeedbackModel>()),
+    _dailyBonus(serviceLocator->Get<IDailyBonusService>()),
     _gameNotificationCenter(New<GameNotificationCenter>(serviceLocator->Get<IPushNotificationService>(),
                                                         serviceLocator->Get<SettingsModel>(), ActiveGame))
 {}
@@ -167,6 +169,9 @@ void BaseGameController::OnGameEnd()
         _attribution->TrackEventOnce("first_game_end", *User->UserId);
     if (_appAnalytics)
         _appAnalytics->TrackFirstGameEnd();
+    // A finished hand may be what the daily bonus waited for.
+    if (_dailyBonus)
+        _dailyBonus->SendDailyBonusRequest(DailyBonusRequestType::Info, false).Forget();
     TrackDoubleClickThrowTilesEvent();
 }
 

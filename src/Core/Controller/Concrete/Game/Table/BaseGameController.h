@@ -13,6 +13,7 @@ class GameNotificationCenter;
 class IAppsFlyerTrackService;
 class IBasicPopupManager;
 class IFirebaseTrackService;
+class IDailyBonusService;
 class IFpsTrackService;
 class IRemoteLayer;
 class IRequestService;
@@ -94,6 +95,7 @@ private:
     std::shared_ptr<IFirebaseTrackService> _appAnalytics;
     std::shared_ptr<IFpsTrackService> _fpsTrackService;
     std::shared_ptr<FeedbackModel> _feedback;
+    std::shared_ptr<IDailyBonusService> _dailyBonus;
     /// The turn reminder while the app is in the background; owned, cleared when the view unloads.
     std::shared_ptr<GameNotificationCenter> _gameNotificationCenter;
     Runtime::SubscriptionId _gameState{};
