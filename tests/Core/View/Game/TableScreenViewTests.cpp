@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
+#include "Core/View/Concrete/Game/StackView.h"
 #include "Core/View/Concrete/Game/Table/GoingDoublePopupView.h"
 #include "Core/View/Concrete/Game/Table/TableScreenViews.h"
 #include "Core/View/Concrete/Game/Table/TableViews.h"
@@ -317,6 +318,32 @@ TEST_F(TableScreenViewTest, GoingDoubleStripsListTheTilesUnderEachTopNewestFirst
     popup->UpdateTilesAtStacks(stacks, 2);
     EXPECT_TRUE(popup->StripTiles(0).empty()) << "a stack of its top tile alone shows an empty strip";
     EXPECT_EQ(popup->StripTiles(3), (std::vector<int>{5})) << "an empty stack leaves its strip as it was";
+}
+
+TEST_F(TableScreenViewTest, AGoingDoubleStripFollowsItsStackWhenAnotherScreenMovesIt)
+{
+    const ViewData data = Await(
+        _generator->GetView(ViewName::GoingDoublePopup, LayerName::MiddleUI, 0, ViewType::Of<IGoingDoublePopup>()));
+    const auto popup = As<GoingDoublePopupView>(data.View.Lock());
+    Await(popup->Show());
+    QQuickItem* strip = qvariant_cast<QQuickItem*>(popup->Root()->property("strip0"));
+    const auto stackNode = Node::Create("stack", _layout.get());
+    auto& stack = stackNode->Add<BasicRemoteStackView>();
+    stack.SetPosition(TablePosition::Bottom);
+    TableStackViews stacks;
+    stacks[0] = Handle<IStackPileView>(&stack);
+    popup->SetStackViewPositions(stacks);
+    const auto stripMiddle = [&] { return strip->y() + strip->height() / 2; };
+    const auto stackOnCanvas = [&] { return World().MainCamera().WorldToCanvas(stackNode->Position()).Y; };
+    EXPECT_NEAR(stripMiddle(), stackOnCanvas(), 0.5);
+
+    for (const Vector2 screen : {Vector2{1500, 750}, Vector2{1000, 750}}) {
+        const float before = stackNode->LocalPosition().Y;
+        World().MainCamera().SetScreen(screen);
+        Step(2);
+        EXPECT_NE(stackNode->LocalPosition().Y, before) << "the screen's height moves the stack";
+        EXPECT_NEAR(stripMiddle(), stackOnCanvas(), 0.5) << "and its strip goes with it";
+    }
 }
 
 } // namespace

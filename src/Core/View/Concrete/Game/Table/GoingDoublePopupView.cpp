@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <utility>
 
 namespace Quadrel::Core {
 
@@ -34,9 +35,20 @@ void GoingDoublePopupView::SetStripShown(int index, bool shown)
         strip->setVisible(shown);
 }
 
+void GoingDoublePopupView::LateUpdate()
+{
+    const std::uint64_t revision = Platform::Scene::Current().MainCamera().Revision();
+    if (revision == std::exchange(_cameraRevision, revision))
+        return;
+    if (std::ranges::any_of(_stackViews, [](const auto& stack) { return stack.Lock() != nullptr; }))
+        SetStackViewPositions(_stackViews);
+}
+
 void GoingDoublePopupView::SetStackViewPositions(const TableStackViews& stackViews)
 {
+    _stackViews = stackViews;
     const Platform::Camera& camera = Platform::Scene::Current().MainCamera();
+    _cameraRevision = camera.Revision();
     const float middle = camera.CanvasSize().X / 2;
     for (int index = 0; index < StripCount; ++index) {
         QQuickItem* strip = _strips[static_cast<std::size_t>(index)];

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace Quadrel::Core {
@@ -20,8 +21,8 @@ public:
     static constexpr int StripCount = 4;
     /// The gap between a stack's edge and its strip, in canvas units.
     static constexpr double StackGap = 12;
-    /// Half the width of a stack on the canvas.
-    static constexpr double StackHalfWidth = 55;
+    /// Half the width of a stack's slot on the canvas.
+    static constexpr double StackHalfWidth = 45;
 
     void UpdateTilesAtStacks(const ActiveGameModel::StackList& stackTileIds, int position) override;
     void SetStackViewPositions(const TableStackViews& stackViews) override;
@@ -34,9 +35,14 @@ public:
 
 protected:
     void Awake() override;
+    /// A new screen moves the stacks, and the strips go with them.
+    void LateUpdate() override;
 
 private:
     void ShowStrip(int index, std::vector<int> tileIds);
+
+    TableStackViews _stackViews;
+    std::uint64_t _cameraRevision = 0;
 
     std::array<QPointer<QQuickItem>, StripCount> _strips;
     std::array<std::vector<int>, StripCount> _shown;
