@@ -128,7 +128,8 @@ Task<> VuredScenario::Show()
         parts.Views.push_back(popup);
         co_await popup->Show();
         const std::string xp = Util::Localized("experience_shortened_uppercase_text");
-        popup->Initialize({{"Ayşe Yılmaz", "+40.500", "+10 " + xp, {}},
+        popup->Initialize({}, {},
+                          {{"Ayşe Yılmaz", "+40.500", "+10 " + xp, {}},
                            {"Bora", "-13.500", "+2 " + xp, {}},
                            {"Cemre", "-13.500", "+2 " + xp, {}},
                            {"Deniz", "-13.500", "+2 " + xp, {}}},

@@ -197,8 +197,15 @@ void GameContext::DeactivateUnusedSeats()
 
 void GameContext::FollowVuredStacks()
 {
-    if (const auto animations = ServiceLocator->Get<IVuredAnimationManager>())
-        animations->SetStackViews(StackViews());
+    const auto animations = ServiceLocator->Get<IVuredAnimationManager>();
+    if (!animations)
+        return;
+    // A watcher's bottom rack is another player's and lays out no winning hand.
+    Handle<IPlayerRackView> rackView;
+    if (_board)
+        if (const auto& rack = _board->GetRack(TableBoard::Bottom))
+            rackView = Handle<IPlayerRackView>(As<IPlayerRackView>(rack->GetRackView()));
+    animations->Initialize(rackView, StackViews());
 }
 
 std::array<Handle<IStackPileView>, 4> GameContext::StackViews() const

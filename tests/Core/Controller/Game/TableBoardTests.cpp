@@ -76,7 +76,7 @@ public:
     void SetRack(const Handle<IRackView>&) override {}
     void SetStackPile(const Handle<IStackPile>&) override {}
     TileMoveEventPtr GetPushCommand(const TileViewHandle&) override { return nullptr; }
-    void PlayVuredStar(const TileViewHandle&, Platform::Vector3) override {}
+    void PlayVuredStar(const TileViewHandle&, Platform::Vector3, Action) override {}
     void SetPlayerStackPile(const Handle<IPlayerStackPile>& listener) override { Listener = listener; }
 
     TablePosition Position = TablePosition::SpectatorBottom;

@@ -198,10 +198,10 @@ TEST_F(VuredGameControllerTest, TheHudShowsTheStakeAndAVuredDiscardRaisesTheMult
     EXPECT_EQ(Game->SourceValue, "risky");
     Game->IsGameActive = true;
     const int vured = Tile::Successor(7);
-    Game->ThrowTile(vured, 1, false, 20);
-    Game->ThrowTile(vured + Tile::DeckCount, 0, false, 20);
-    Game->ThrowTile(vured, 1, false, 20);
-    EXPECT_THAT(hud->Multipliers, ElementsAre("1", "2 pop", "3 pop")) << "a spent tile counts no more";
+    // Tiles landing on a stack that flies no star (the real stacks' flights are shown with the board's views).
+    for (const int tile : {vured, vured + Tile::DeckCount, vured, 5})
+        Animations->PlayTileStarAnimation({}, {}, tile, false);
+    EXPECT_THAT(hud->Multipliers, ElementsAre("1", "2 pop", "3 pop")) << "a spent or ordinary tile counts nothing";
     EXPECT_EQ(Game->Multiplier, 3);
 
     hud->Listener->OnLeaveTablePressed();
@@ -242,20 +242,6 @@ TEST_F(VuredGameControllerTest, ACollectedLevelPrizeAsksForTheChipsBeforeTheEndP
     EXPECT_FALSE(Context->Game->IsWaitingForLevelUp());
     EndHand();
     EXPECT_TRUE(EndPopupOpen());
-}
-
-TEST(VuredAnimationManagerTest, TheWinningHandsVuredTilesCountUpAndTheWildTileCountsTwo)
-{
-    const auto game = New<ActiveGameModel>();
-    const auto tiles = New<VuredTileHelper>(game);
-    game->SetTrump(7);
-    VuredAnimationManager animations(game, tiles);
-    game->Multiplier = 3;
-    const int wild = Tile::Successor(7);
-    const int otherVured = (wild + 13) % Tile::DeckCount;
-    const std::vector<std::vector<int>> hand = {{wild + Tile::DeckCount, otherVured, 0}, {1, 2, wild}};
-    EXPECT_EQ(animations.PlayGameEndStars(hand, wild), (std::vector<int>{4, 5, 7}));
-    EXPECT_EQ(animations.PlayGameEndStars({{3, 4, 5}}, 6), std::vector<int>{}) << "no Vured tile, no star";
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include "Core/View/Concrete/Game/TileMoveEvent.h"
 #include "Core/View/Concrete/Game/TilePool.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Concrete/Vured/VuredTableViews.h"
+#include "Core/View/Concrete/Vured/VuredViews.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/QuickTest.h"
@@ -53,7 +55,10 @@ protected:
         _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
         _bottom->SetTag(CanvasFactory::DefaultCanvasTag);
         _factory = &_scene->Add<CanvasFactory>(*_bottom);
-        Generator = New<ViewGenerator>(*_factory, GameBoardViews(), std::vector<ThemeViewRefPair>{}, *_layout);
+        std::vector<ViewRefPair> views = GameBoardViews();
+        for (ViewRefPair& view : VuredViews())
+            views.push_back(std::move(view));
+        Generator = New<ViewGenerator>(*_factory, std::move(views), std::vector<ThemeViewRefPair>{}, *_layout);
         Locator->Add<IViewGenerator>(Generator);
         Locator->Add(Model);
         Locator->Add(InfoBar);
@@ -684,7 +689,7 @@ protected:
     StackView& Stack() const { return dynamic_cast<StackView&>(*ThrowStack->GetStackView().Lock()); }
 
     std::shared_ptr<MultiplierSpot> Spot = New<MultiplierSpot>();
-    std::shared_ptr<VuredAnimationManager> Animations = New<VuredAnimationManager>(Model, nullptr);
+    std::shared_ptr<VuredAnimationManager> Animations = New<VuredAnimationManager>(Model, VuredTiles);
 };
 
 TEST_F(VuredBoardViewTest, ADiscardedVuredTileLandsAndSendsItsStarToTheMultiplier)
@@ -696,19 +701,26 @@ TEST_F(VuredBoardViewTest, ADiscardedVuredTileLandsAndSendsItsStarToTheMultiplie
     EXPECT_TRUE(ShowsVuredFace(*three));
     EXPECT_FALSE(ViewOfTile(9)->IsVuredTile());
     Animations->SetUIView(Handle<IVuredTileAnimationView>(Spot));
-    Animations->SetStackViews({ThrowStack->GetStackView(), {}, {}, {}});
+    Animations->Initialize({}, {ThrowStack->GetStackView(), {}, {}, {}});
+    Model->Multiplier = 1;
     int landed = 0;
-    Stack().OnVuredTileThrown.Add(Spot.get(), [&](const TileViewHandle&) { ++landed; });
+    Stack().OnVuredTileThrown.Add(Spot.get(), [&](const TileViewHandle&, int tile) {
+        EXPECT_EQ(tile, 2);
+        ++landed;
+    });
 
     Drag(ScreenOf(*three), ScreenOf(Stack().GetNode().Position()), 8);
     ASSERT_THAT(Requests->Log, ElementsAre("throw 2"));
     EXPECT_EQ(landed, 1);
+    EXPECT_EQ(Model->Multiplier, 2) << "the landed tile is spent";
     EXPECT_TRUE(three->IsStarFlying());
+    EXPECT_EQ(Spot->Shown, 0) << "the digits wait for the star";
     EXPECT_TRUE(HasCopy(*three));
     EXPECT_FALSE(ShowsVuredFace(*three)) << "under the fading copy the tile shows its plain face";
 
     AdvanceSeconds(3);
     Settle();
+    EXPECT_EQ(Spot->Shown, 2);
     const Node* star = three->GetNode().Find("star");
     ASSERT_TRUE(star);
     EXPECT_FALSE(three->IsStarFlying());
@@ -751,7 +763,7 @@ TEST_F(VuredBoardViewTest, AHandThatEndsWhileAVuredTileFliesToTheStackRaisesNoSt
 {
     Deal(Hand);
     int landed = 0;
-    Stack().OnVuredTileThrown.Add(Spot.get(), [&](const TileViewHandle&) { ++landed; });
+    Stack().OnVuredTileThrown.Add(Spot.get(), [&](const TileViewHandle&, int) { ++landed; });
     const auto view = Pool->GetTileView().Lock();
     view->SetTile(std::make_shared<Tile>(28, Indicator));
     ASSERT_TRUE(view->IsVuredTile());
@@ -804,6 +816,73 @@ TEST_F(VuredBoardViewTest, AtTheEndTheRackShrinksForTheFinishingTileAndTheNextHa
     EXPECT_FLOAT_EQ(view->GetNode().LocalScale().X, scale.X);
     EXPECT_FALSE(view->GetLastThrownTileView().Lock());
     EXPECT_FALSE(last->GetTile()) << "the finishing tile's view went back to the pool";
+}
+
+TEST_F(VuredBoardViewTest, TheEndPopupSendsAStarFromEachVuredTileOfTheLaidOutHandThenShowsTheServersCount)
+{
+    Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
+    Animations->Initialize(Handle<IPlayerRackView>(RackView()), {ThrowStack->GetStackView(), {}, {}, {}});
+    std::vector<TileViewHandle> handed;
+    TileViewHandle handedLast;
+    Animations->TilesOfGameEndAction.Add(Spot.get(),
+                                         [&](const std::vector<TileViewHandle>& tiles, const TileViewHandle& last) {
+                                             handed = tiles;
+                                             handedLast = last;
+                                         });
+    const auto set = [](std::vector<int> ids) {
+        std::vector<TilePtr> list;
+        for (const int id : ids)
+            list.push_back(std::make_shared<Tile>(id, Indicator));
+        return std::make_shared<TileSet>(std::move(list), Indicator);
+    };
+    // Two threes in the hand and the wild yellow three to finish: three stars, the last counting two.
+    Rack->Reset();
+    Rack->AddTilesForGameEnd({set({0, 1, 2}), set({13, 14, 15})}, std::make_shared<Tile>(41, Indicator));
+    Settle();
+    ASSERT_EQ(handed.size(), 6u);
+    ASSERT_TRUE(handedLast.Lock());
+    EXPECT_EQ(handedLast.Lock()->GetTile()->Id(), 41);
+
+    const auto popup = As<VuredGameEndPopup>(Await(Generator->GetView(ViewName::VuredEndGamePopup, LayerName::MiddleUI,
+                                                                      0, ViewType::Of<IVuredGameEndPopup>()))
+                                                 .View.Lock());
+    ASSERT_TRUE(popup);
+    Model->Multiplier = 3;
+    static_cast<void>(popup->Show());
+    popup->Initialize(handed, handedLast, {{"Ayşe", "+1.000", "+10 XP", {}}}, 3,
+                      Handle<IVuredAnimationManager>(Animations), false, 9);
+    Step(5);
+    EXPECT_EQ(popup->ShownMultiplier(), 3);
+    EXPECT_EQ(Model->Multiplier, 3) << "no star leaves before the popup has opened";
+
+    ASSERT_TRUE(RunUntil([&] { return Model->Multiplier == 7; }, TimeSpan::FromSeconds(2)))
+        << "each star spends its tile as it leaves, the wild tile counting two";
+    EXPECT_EQ(popup->StarsInFlight(), 3);
+    EXPECT_EQ(popup->ShownMultiplier(), 3) << "the digits wait for the stars";
+    EXPECT_EQ(std::ranges::count_if(handed, [](const TileViewHandle& tile) { return tile.Lock()->IsStarFlying(); }), 2)
+        << "the threes of the hand, not the others";
+    EXPECT_TRUE(handedLast.Lock()->IsStarFlying());
+
+    std::vector<int> shown{popup->ShownMultiplier()};
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (shown.back() != popup->ShownMultiplier())
+                shown.push_back(popup->ShownMultiplier());
+            return popup->StarsInFlight() == 0;
+        },
+        TimeSpan::FromSeconds(4)));
+    Step();
+    EXPECT_THAT(shown, ElementsAre(3, 4, 5, 9)) << "up as each star lands, and the last brings the server's count";
+    EXPECT_EQ(popup->ShownMultiplier(), 9);
+
+    // A winning hand without a Vured tile flies nothing and shows the server's count at once.
+    std::vector<TileViewHandle> plain;
+    std::ranges::copy_if(handed, std::back_inserter(plain),
+                         [](const TileViewHandle& tile) { return !tile.Lock()->IsVuredTile(); });
+    ASSERT_EQ(plain.size(), 4u);
+    popup->Initialize(plain, {}, {}, 7, Handle<IVuredAnimationManager>(Animations), false, 8);
+    EXPECT_EQ(popup->ShownMultiplier(), 8);
+    EXPECT_EQ(Model->Multiplier, 7);
 }
 
 } // namespace

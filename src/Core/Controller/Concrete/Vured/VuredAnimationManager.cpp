@@ -9,53 +9,59 @@ namespace Quadrel::Core {
 VuredAnimationManager::VuredAnimationManager(std::shared_ptr<ActiveGameModel> game,
                                              std::shared_ptr<VuredTileHelper> tiles) :
     _game(std::move(game)), _tiles(std::move(tiles))
-{
-    _game->OnThrowTile.Add(this, &VuredAnimationManager::OnThrowTile);
-}
+{}
 
 VuredAnimationManager::~VuredAnimationManager()
 {
-    _game->OnThrowTile.Remove(this, &VuredAnimationManager::OnThrowTile);
-    LeaveStacks();
+    Leave();
 }
 
-void VuredAnimationManager::SetStackViews(const std::array<Handle<IStackPileView>, 4>& stacks)
+void VuredAnimationManager::Initialize(Handle<IPlayerRackView> rackView,
+                                       const std::array<Handle<IStackPileView>, 4>& stacks)
 {
-    LeaveStacks();
+    Leave();
+    _rack = std::move(rackView);
     _stacks = stacks;
-    for (const Handle<IStackPileView>& handle : _stacks) {
-        const auto stack = handle.Lock();
-        if (!stack)
-            continue;
-        // The multiplier counted the throw already; the landing only sends the tile's star to it.
-        stack->OnVuredTileThrown.Add(this, [this, handle](const TileViewHandle& tileView) {
-            const auto target = _target.Lock();
-            const std::optional<Platform::Vector3> to = target ? target->MultiplierWorldPosition() : std::nullopt;
-            if (const auto view = handle.Lock(); view && to)
-                view->PlayVuredStar(tileView, *to);
-        });
-    }
+    if (const auto rack = _rack.Lock())
+        rack->OnVuredGameEndLaidOut.Add(this, &VuredAnimationManager::TriggerTilesOfGameEndAction);
+    for (const Handle<IStackPileView>& handle : _stacks)
+        if (const auto stack = handle.Lock())
+            stack->OnVuredTileThrown.Add(this, [this, handle](const TileViewHandle& tileView, int tileId) {
+                PlayTileStarAnimation(handle, tileView, tileId, false);
+            });
 }
 
-void VuredAnimationManager::LeaveStacks()
+void VuredAnimationManager::Leave()
 {
+    if (const auto rack = _rack.Lock())
+        rack->OnVuredGameEndLaidOut.RemoveAll(this);
     for (const Handle<IStackPileView>& handle : _stacks)
         if (const auto stack = handle.Lock())
             stack->OnVuredTileThrown.RemoveAll(this);
+    _rack = {};
     _stacks = {};
 }
 
-void VuredAnimationManager::OnThrowTile(int tileId, int /*nextSeat*/, bool /*autoPlay*/)
-{
-    PlayTileStar(tileId, false);
-}
-
-std::optional<int> VuredAnimationManager::PlayTileStar(int tileId, bool isJoker)
+void VuredAnimationManager::PlayTileStarAnimation(const Handle<IStackPileView>& stack, const TileViewHandle& tileView,
+                                                  int tileId, bool isJoker)
 {
     const std::optional<int> multiplier = SpendTile(tileId, isJoker);
-    if (const auto target = _target.Lock(); target && multiplier)
+    if (!multiplier)
+        return;
+    const auto target = _target.Lock();
+    if (!target)
+        return;
+    const std::optional<Platform::Vector3> to = target->MultiplierWorldPosition();
+    const auto view = stack.Lock();
+    if (!view || !to) {
         target->SetMultiplier(*multiplier, true);
-    return multiplier;
+        return;
+    }
+    // The digits go up when the star reaches them.
+    view->PlayVuredStar(tileView, *to, [shown = _target, value = *multiplier] {
+        if (const auto digits = shown.Lock())
+            digits->SetMultiplier(value, true);
+    });
 }
 
 std::optional<int> VuredAnimationManager::SpendTile(int tileId, bool isJoker)
@@ -71,24 +77,10 @@ std::optional<int> VuredAnimationManager::SpendTile(int tileId, bool isJoker)
     return _game->Multiplier;
 }
 
-std::vector<int> VuredAnimationManager::PlayGameEndStars(const std::vector<std::vector<int>>& winnerHand,
-                                                         int lastThrown)
+void VuredAnimationManager::TriggerTilesOfGameEndAction(const std::vector<TileViewHandle>& tiles,
+                                                        const TileViewHandle& lastThrownTile)
 {
-    std::vector<int> steps;
-    for (const std::vector<int>& set : winnerHand) {
-        for (const int tileId : set) {
-            if (tileId == lastThrown)
-                continue;
-            if (const std::optional<int> multiplier = SpendTile(tileId, false))
-                steps.push_back(*multiplier);
-        }
-    }
-    // Either set's copy of the wild face finishes with the wild tile.
-    const bool wild = _tiles && _tiles->VuredTile() && lastThrown >= 0 && !Tile::IsFakeJokerId(lastThrown) &&
-                      lastThrown % Tile::DeckCount == _tiles->VuredTile()->Id() % Tile::DeckCount;
-    if (const std::optional<int> multiplier = SpendTile(lastThrown, wild))
-        steps.push_back(*multiplier);
-    return steps;
+    TilesOfGameEndAction.Raise(tiles, lastThrownTile);
 }
 
 } // namespace Quadrel::Core

@@ -15,43 +15,52 @@ class ActiveGameModel;
 class VuredTileHelper;
 
 /// Applies the multiplier rule of a Vured table: a Vured tile that lands on a discard stack is spent and raises the
-/// table's multiplier, which the current target (the HUD, then the end popup) shows with a pop of its digits.
+/// table's multiplier, and its star flies to the current target (the HUD, then the end popup), whose digits then pop
+/// to the new value. At the end of a hand it hands the winning hand's tile views on to the end popup.
 class IVuredAnimationManager : public virtual Object
 {
 public:
+    /// The local rack, whose laid-out winning hand ends a hand, and the discard stacks whose landed Vured tiles send
+    /// their star to the multiplier; replaces the earlier ones.
+    virtual void Initialize(Handle<IPlayerRackView> rackView, const std::array<Handle<IStackPileView>, 4>& stacks) = 0;
     /// The view that shows the multiplier from now on.
     virtual void SetUIView(Handle<IVuredTileAnimationView> view) = 0;
-    /// Spends the Vured tiles of a winning hand: the multiplier after each, in hand order, then the finishing tile
-    /// (two for the wild tile). Tiles that are not Vured tiles, or were spent, add nothing. The caller plays the
-    /// stars; the target is not told.
-    virtual std::vector<int> PlayGameEndStars(const std::vector<std::vector<int>>& winnerHand, int lastThrown) = 0;
-    /// The discard stacks whose landed Vured tiles send their star to the multiplier; replaces the earlier ones.
-    virtual void SetStackViews(const std::array<Handle<IStackPileView>, 4>& stacks) = 0;
+    /// Spends a live Vured tile and raises the multiplier by one, or by two for `isJoker`: the new multiplier, or
+    /// absent when the tile is not a Vured tile or has counted already. The caller flies the star.
+    virtual std::optional<int> SpendTile(int tileId, bool isJoker) = 0;
+    /// Raises `TilesOfGameEndAction` with the winning hand as the rack laid it out.
+    virtual void TriggerTilesOfGameEndAction(const std::vector<TileViewHandle>& tiles,
+                                             const TileViewHandle& lastThrownTile) = 0;
+
+    /// The winning hand's tile views in hand order, and the finishing tile's view (or none).
+    Runtime::Event<const std::vector<TileViewHandle>&, const TileViewHandle&> TilesOfGameEndAction;
 };
 
-/// The game context's multiplier keeper; it follows the table model's discards for the life of the context.
+/// The game context's multiplier keeper; it follows the table's stacks and rack for the life of the context.
 class VuredAnimationManager final : public IVuredAnimationManager
 {
 public:
     VuredAnimationManager(std::shared_ptr<ActiveGameModel> game, std::shared_ptr<VuredTileHelper> tiles);
     ~VuredAnimationManager() override;
 
+    void Initialize(Handle<IPlayerRackView> rackView, const std::array<Handle<IStackPileView>, 4>& stacks) override;
     void SetUIView(Handle<IVuredTileAnimationView> view) override { _target = std::move(view); }
-    std::vector<int> PlayGameEndStars(const std::vector<std::vector<int>>& winnerHand, int lastThrown) override;
-    void SetStackViews(const std::array<Handle<IStackPileView>, 4>& stacks) override;
+    std::optional<int> SpendTile(int tileId, bool isJoker) override;
+    void TriggerTilesOfGameEndAction(const std::vector<TileViewHandle>& tiles,
+                                     const TileViewHandle& lastThrownTile) override;
 
-    /// One star for the tile: spends it and raises the multiplier by one, or two for a wild tile at the finish.
-    /// Absent when the tile is not a live Vured tile.
-    std::optional<int> PlayTileStar(int tileId, bool isJoker);
+    /// Spends the tile that landed on `stack` and flies its star to the target, whose digits show the new value when
+    /// the star arrives (at once when the target has no place for stars). Nothing for a tile that does not count.
+    void PlayTileStarAnimation(const Handle<IStackPileView>& stack, const TileViewHandle& tileView, int tileId,
+                               bool isJoker);
 
 private:
-    std::optional<int> SpendTile(int tileId, bool isJoker);
-    void OnThrowTile(int tileId, int nextSeat, bool autoPlay);
-    void LeaveStacks();
+    void Leave();
 
     std::shared_ptr<ActiveGameModel> _game;
     std::shared_ptr<VuredTileHelper> _tiles;
     Handle<IVuredTileAnimationView> _target;
+    Handle<IPlayerRackView> _rack;
     std::array<Handle<IStackPileView>, 4> _stacks;
 };
 

@@ -26,6 +26,19 @@ VuredGameEndPopupController::VuredGameEndPopupController(const std::shared_ptr<S
     _tracking(serviceLocator->Get<ITrackService>())
 {
     ViewName = Core::ViewName::VuredEndGamePopup;
+    // The rack lays the winning hand out before this popup opens; its stars start from those tiles.
+    if (_animations)
+        _animations->TilesOfGameEndAction.Add(
+            this, [this](const std::vector<TileViewHandle>& tiles, const TileViewHandle& lastThrownTile) {
+                _tileViewList = tiles;
+                _lastThrownTile = lastThrownTile;
+            });
+}
+
+VuredGameEndPopupController::~VuredGameEndPopupController()
+{
+    if (_animations)
+        _animations->TilesOfGameEndAction.RemoveAll(this);
 }
 
 std::vector<VuredGameEndRow> VuredGameEndPopupController::RowsOf(const std::vector<TablePlayerPtr>& players)
@@ -81,7 +94,8 @@ void VuredGameEndPopupController::ShowGameEnd()
         _tablePlayers = game.GetPlayers();
         if (_animations)
             _animations->SetUIView(Handle<IVuredTileAnimationView>(_gameEndPopup));
-        _gameEndPopup->Initialize(RowsOf(_tablePlayers), game.Multiplier, {}, true, game.Multiplier);
+        _gameEndPopup->Initialize(_tileViewList, _lastThrownTile, RowsOf(_tablePlayers), game.Multiplier,
+                                  Handle<IVuredAnimationManager>(_animations), true, game.Multiplier);
         TrackDraw();
         return;
     }
@@ -96,13 +110,10 @@ void VuredGameEndPopupController::ShowGameEnd()
     else
         _tablePlayers.insert(_tablePlayers.begin(), winner);
 
-    const int tableMultiplier = game.Multiplier;
     if (_animations)
         _animations->SetUIView(Handle<IVuredTileAnimationView>(_gameEndPopup));
-    std::vector<int> steps;
-    if (_animations && winnerData->WinnerTileIds)
-        steps = _animations->PlayGameEndStars(*winnerData->WinnerTileIds, winnerData->LastThrownTile);
-    _gameEndPopup->Initialize(RowsOf(_tablePlayers), tableMultiplier, std::move(steps), false, game.TotalMultiplier);
+    _gameEndPopup->Initialize(_tileViewList, _lastThrownTile, RowsOf(_tablePlayers), game.Multiplier,
+                              Handle<IVuredAnimationManager>(_animations), false, game.TotalMultiplier);
 
     std::int64_t change = 0;
     if (_user && _user->UserId)

@@ -28,6 +28,7 @@ class VuredGameEndPopupController final : public BaseController<>,
 {
 public:
     VuredGameEndPopupController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
+    ~VuredGameEndPopupController() override;
 
     void OnClickNewGame() override;
     void OnClickLeaveTable() override;
@@ -58,6 +59,8 @@ private:
     std::shared_ptr<VuredModel> _vured;
     std::shared_ptr<VuredTileHelper> _tiles;
     std::shared_ptr<ITrackService> _tracking;
+    std::vector<TileViewHandle> _tileViewList;
+    TileViewHandle _lastThrownTile;
     std::vector<TablePlayerPtr> _tablePlayers;
     bool _isDraw = false;
 };

@@ -406,8 +406,10 @@ void BasicPlayerRackView::OnVuredGameEnd(const std::vector<TileSetPtr>& sets, co
 
     const auto rack = Rack.Lock();
     const auto last = rack && lastThrownTile ? rack->GetTileView().Lock() : nullptr;
-    if (!last)
+    if (!last) {
+        OnVuredGameEndLaidOut.Raise(GetTileViews(), TileViewHandle());
         return;
+    }
     last->SetTile(lastThrownTile);
     last->QuickFlipTile(false);
     last->SetWidth(_slotWidth);
@@ -418,6 +420,7 @@ void BasicPlayerRackView::OnVuredGameEnd(const std::vector<TileSetPtr>& sets, co
         {node.LocalPosition().X + 0.5f * _initialRackWidth + last->GetNode().LocalScale().X, CellPosition({0, 0}).Y,
          0});
     _lastThrownTileViewForVured = last;
+    OnVuredGameEndLaidOut.Raise(GetTileViews(), _lastThrownTileViewForVured);
 }
 
 // Placement

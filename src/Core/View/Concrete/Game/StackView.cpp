@@ -111,15 +111,15 @@ TileMoveEventPtr StackView::GetPushCommand(const TileViewHandle& tileView)
     // A hand that ends while the tile flies pools the view first; a view without a tile then counts as ordinary.
     move->OnCompleted.Add(this, [this, tileView] {
         if (const auto landed = tileView.Lock(); landed && landed->IsVuredTile())
-            OnVuredTileThrown.Raise(tileView);
+            OnVuredTileThrown.Raise(tileView, landed->GetTile()->Id());
     });
     return move;
 }
 
-void StackView::PlayVuredStar(const TileViewHandle& tileView, Vector3 target)
+void StackView::PlayVuredStar(const TileViewHandle& tileView, Vector3 target, Action onLanded)
 {
     if (const auto view = tileView.Lock())
-        view->TriggerVuredAnimation(target);
+        view->TriggerVuredAnimation(target, std::move(onLanded));
 }
 
 std::shared_ptr<TileMoveEvent> StackView::GetPushMoveEvent(const TileViewHandle& tileView)

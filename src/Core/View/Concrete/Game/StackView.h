@@ -29,7 +29,7 @@ public:
     void OnTilePushedFromRack(const TilePtr&) override {}
     void OnTilePushedFromPool(const TileViewHandle& tileView) override;
     TileMoveEventPtr GetPushCommand(const TileViewHandle& tileView) override;
-    void PlayVuredStar(const TileViewHandle& tileView, Platform::Vector3 target) override;
+    void PlayVuredStar(const TileViewHandle& tileView, Platform::Vector3 target, Action onLanded) override;
     void Reset() override;
     /// Widens the drop area towards the rack once the rack and the screen are known; only the first call counts.
     void SetColliderScale(float rackHeight, float screenHeight);

@@ -1,5 +1,8 @@
 #include "Core/View/Concrete/Vured/VuredTableViews.h"
 
+#include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
+#include "Core/View/Concrete/Game/TileView.h"
+
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
@@ -31,6 +34,16 @@ void SetChildVisible(QQuickItem* item, const char* field, bool visible)
 {
     if (QQuickItem* child = ChildOf(item, field))
         child->setVisible(visible);
+}
+
+/// The world point under the middle of the multiplier's digits, where the stars fly to.
+std::optional<Platform::Vector3> MultiplierWorldPositionOf(const QQuickItem* text)
+{
+    if (!text)
+        return std::nullopt;
+    const QPointF centre = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
+    return Platform::Scene::Current().MainCamera().ScreenToWorld(
+        {static_cast<float>(centre.x()), static_cast<float>(centre.y())});
 }
 
 /// The first letter or digit of a name, as whole UTF-8 bytes; "?" when it has none.
@@ -101,12 +114,7 @@ void VuredGameUIView::SetGameData(std::int64_t bet)
 
 std::optional<Platform::Vector3> VuredGameUIView::MultiplierWorldPosition() const
 {
-    const QQuickItem* text = Root() ? &Field("multiplierText") : nullptr;
-    if (!text)
-        return std::nullopt;
-    const QPointF centre = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
-    return Platform::Scene::Current().MainCamera().ScreenToWorld(
-        {static_cast<float>(centre.x()), static_cast<float>(centre.y())});
+    return MultiplierWorldPositionOf(Root() ? &Field("multiplierText") : nullptr);
 }
 
 void VuredGameUIView::SetMultiplier(int multiplier, bool triggerAnimation)
@@ -146,24 +154,96 @@ AnimatedPopupData VuredGameEndPopup::GetAnimatedPopupData()
     return {.Content = &Field("popup"), .StartDelayTime = 0, .LeftButton = _leave->Item(), .RightButton = {}};
 }
 
-void VuredGameEndPopup::Initialize(const std::vector<VuredGameEndRow>& rows, int tableMultiplier,
-                                   std::vector<int> steps, bool isDraw, int totalMultiplier)
+Task<> VuredGameEndPopup::Show()
+{
+    _opening = AnimatedPopupMonoView::Show();
+    return *_opening;
+}
+
+void VuredGameEndPopup::Initialize(const std::vector<TileViewHandle>& tiles, const TileViewHandle& lastThrownTile,
+                                   const std::vector<VuredGameEndRow>& rows, int tableMultiplier,
+                                   Handle<IVuredAnimationManager> animationManager, bool isDraw, int totalMultiplier)
 {
     UpdatePlayers(rows, isDraw);
     _digits.Show(this, tableMultiplier, false);
-    if (_stars)
-        _stars->Kill();
-    _stars.reset();
-    if (isDraw || steps.empty())
+    if (const auto stars = std::move(_multiplierSequenceTween))
+        stars->Kill();
+    ++_round;
+    _animationManager = std::move(animationManager);
+    _totalMultiplier = totalMultiplier;
+    _starsInFlight = 0;
+    _starsSent = false;
+    if (isDraw)
         return;
-    _stars = Platform::Tweens::NewSequence(this);
-    for (const int step : steps) {
-        _stars->AppendCallback(Weak(this, [this, step] { _digits.Show(this, step, true); }));
-        _stars->AppendInterval(StarPauseSeconds);
+    std::vector<std::pair<TileViewHandle, bool>> stars;
+    const auto add = [&](const TileViewHandle& handle, bool isJoker) {
+        if (const auto view = handle.Lock(); view && view->IsVuredTile())
+            stars.emplace_back(handle, isJoker);
+    };
+    for (const TileViewHandle& tile : tiles)
+        add(tile, false);
+    if (const auto last = lastThrownTile.Lock())
+        add(lastThrownTile, last->GetTile()->IsJoker());
+    if (stars.empty()) {
+        // Nothing to count up: the server's count stands at once.
+        _digits.Show(this, totalMultiplier, false);
+        return;
     }
-    // After the last star the digits settle on the server's count.
-    _stars->AppendInterval(VuredMultiplierDigits::PopSeconds);
-    _stars->AppendCallback(Weak(this, [this, totalMultiplier] { _digits.Show(this, totalMultiplier, false); }));
+    // The stars aim at the digits where they stand once the popup has opened.
+    auto send = Weak(this, [this, round = _round, stars = std::move(stars)] {
+        if (round == _round)
+            SendStars(stars);
+    });
+    if (_opening)
+        static_cast<void>(_opening->Callback([send](const Task<>&) mutable { send(); }));
+    else
+        send();
+}
+
+void VuredGameEndPopup::SendStars(const std::vector<std::pair<TileViewHandle, bool>>& stars)
+{
+    _multiplierSequenceTween = Platform::Tweens::NewSequence(this);
+    for (const auto& [tile, isJoker] : stars) {
+        _multiplierSequenceTween->AppendCallback(
+            Weak(this, [this, tile, isJoker = isJoker] { PlayStar(tile, isJoker); }));
+        _multiplierSequenceTween->AppendInterval(StarPauseSeconds);
+    }
+    _multiplierSequenceTween->OnComplete(Weak(this, [this] {
+        _starsSent = true;
+        if (_starsInFlight == 0)
+            _digits.Show(this, _totalMultiplier, false);
+    }));
+}
+
+void VuredGameEndPopup::PlayStar(const TileViewHandle& tileView, bool isJoker)
+{
+    const auto view = tileView.Lock();
+    const auto animations = _animationManager.Lock();
+    if (!view || !view->GetTile() || !animations)
+        return;
+    const std::optional<int> multiplier = animations->SpendTile(view->GetTile()->Id(), isJoker);
+    if (!multiplier)
+        return;
+    const std::optional<Platform::Vector3> target = MultiplierWorldPosition();
+    if (!target) {
+        SetMultiplier(*multiplier, true);
+        return;
+    }
+    ++_starsInFlight;
+    view->TriggerVuredAnimation(*target, Weak(this, [this, value = *multiplier] { OnStarLanded(value); }));
+}
+
+void VuredGameEndPopup::OnStarLanded(int multiplier)
+{
+    --_starsInFlight;
+    // The last star brings the server's count, which the client's own count may fall short of.
+    const bool last = _starsSent && _starsInFlight == 0;
+    _digits.Show(this, last ? _totalMultiplier : multiplier, true);
+}
+
+std::optional<Platform::Vector3> VuredGameEndPopup::MultiplierWorldPosition() const
+{
+    return MultiplierWorldPositionOf(Root() ? &Field("multiplierText") : nullptr);
 }
 
 void VuredGameEndPopup::UpdatePlayers(const std::vector<VuredGameEndRow>& rows, bool isDraw)

@@ -69,13 +69,18 @@ public:
     /// The pause after each star, in seconds.
     static constexpr double StarPauseSeconds = 0.2;
 
+    Task<> Show() override;
     void SetVuredGameEndListener(Handle<IVuredGameEndListener> listener) override { _listener = std::move(listener); }
-    void Initialize(const std::vector<VuredGameEndRow>& rows, int tableMultiplier, std::vector<int> steps, bool isDraw,
-                    int totalMultiplier) override;
+    void Initialize(const std::vector<TileViewHandle>& tiles, const TileViewHandle& lastThrownTile,
+                    const std::vector<VuredGameEndRow>& rows, int tableMultiplier,
+                    Handle<IVuredAnimationManager> animationManager, bool isDraw, int totalMultiplier) override;
     void UpdatePlayers(const std::vector<VuredGameEndRow>& rows, bool isDraw) override;
     void SetMultiplier(int multiplier, bool triggerAnimation) override;
+    std::optional<Platform::Vector3> MultiplierWorldPosition() const override;
 
     int ShownMultiplier() const { return _digits.Shown(); }
+    /// Stars sent and not yet landed.
+    int StarsInFlight() const { return _starsInFlight; }
     Engine::UiButton* NewGameButton() const { return _newGame.Get(); }
     Engine::UiButton* LeaveButton() const { return _leave.Get(); }
 
@@ -85,11 +90,20 @@ protected:
 
 private:
     void ShowRow(int index, const VuredGameEndRow* row, bool isWinner, bool isDraw);
+    void SendStars(const std::vector<std::pair<TileViewHandle, bool>>& stars);
+    void PlayStar(const TileViewHandle& tileView, bool isJoker);
+    void OnStarLanded(int multiplier);
 
     Handle<IVuredGameEndListener> _listener;
     Handle<Engine::UiButton> _newGame, _leave;
     VuredMultiplierDigits _digits;
-    std::shared_ptr<Platform::Sequence> _stars;
+    Handle<IVuredAnimationManager> _animationManager;
+    std::shared_ptr<Platform::Sequence> _multiplierSequenceTween;
+    std::optional<Task<>> _opening;
+    int _round = 0;
+    int _starsInFlight = 0;
+    bool _starsSent = false;
+    int _totalMultiplier = 0;
 };
 
 } // namespace Quadrel::Core

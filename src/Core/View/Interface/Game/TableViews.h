@@ -125,6 +125,9 @@ public:
     virtual void RefreshPositionsByIndex() = 0;
     /// The server named the tile drawn face down from the pile.
     virtual void UpdateLastPulledFromPoolTile(const TilePtr& tile) = 0;
+
+    /// The winning hand of a Vured table is laid out: its tile views in hand order and the finishing tile's, or none.
+    Runtime::Event<const std::vector<TileViewHandle>&, const TileViewHandle&> OnVuredGameEndLaidOut;
 };
 
 class IStackPile;
@@ -147,11 +150,12 @@ public:
     virtual void SetStackPile(const Handle<IStackPile>& stackPile) = 0;
     /// The move that brings a discarded tile onto this stack, for the thrower's rack to queue.
     virtual TileMoveEventPtr GetPushCommand(const TileViewHandle& tileView) = 0;
-    /// The star of a Vured tile that has landed here flies to `target` (world).
-    virtual void PlayVuredStar(const TileViewHandle& tileView, Platform::Vector3 target) = 0;
+    /// The star of a Vured tile that has landed here flies to `target` (world); `onLanded` runs when it is there,
+    /// never when the flight is cut short.
+    virtual void PlayVuredStar(const TileViewHandle& tileView, Platform::Vector3 target, Action onLanded) = 0;
 
-    /// A Vured tile has landed on the stack; raised once its move has completed.
-    Runtime::Event<const TileViewHandle&> OnVuredTileThrown;
+    /// A Vured tile (its view and its id) has landed on the stack; raised once its move has completed.
+    Runtime::Event<const TileViewHandle&, int> OnVuredTileThrown;
 };
 
 /// The seated player's own stack view, from which the top tile is dragged.

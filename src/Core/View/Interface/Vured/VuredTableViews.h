@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Interface/Game/TableScreenViews.h"
+#include "Core/View/Interface/Game/TableViews.h"
 #include "Core/View/Interface/IView.h"
 #include "Platform/Scene/Geometry.h"
 
@@ -11,6 +12,8 @@
 
 // The views of a Vured table: its felt, its HUD with the stake and the multiplier, and the popup that ends each hand.
 namespace Quadrel::Core {
+
+class IVuredAnimationManager;
 
 /// What the Vured HUD reports besides the table menu.
 class IVuredGameListener : public virtual IGameListener
@@ -65,10 +68,14 @@ class IVuredGameEndPopup : public virtual IView, public virtual IVuredTileAnimat
 {
 public:
     virtual void SetVuredGameEndListener(Handle<IVuredGameEndListener> listener) = 0;
-    /// Shows the rows and `tableMultiplier`, then plays one star for each value of `steps`, 0.2 s apart, and settles
-    /// on `totalMultiplier`. A draw plays no star.
-    virtual void Initialize(const std::vector<VuredGameEndRow>& rows, int tableMultiplier, std::vector<int> steps,
-                            bool isDraw, int totalMultiplier) = 0;
+    /// Shows the rows and `tableMultiplier`, then, 0.2 s apart, sends a star from each Vured tile of the winning hand
+    /// as the rack laid it out (`tiles` in order, then `lastThrownTile`, which counts two when it is the wild tile)
+    /// to the digits; `animationManager` spends each tile and raises the table's multiplier. Once the last star has
+    /// landed the digits show `totalMultiplier`, the server's count; without a star they show it at once. A draw
+    /// plays no star and keeps `tableMultiplier`.
+    virtual void Initialize(const std::vector<TileViewHandle>& tiles, const TileViewHandle& lastThrownTile,
+                            const std::vector<VuredGameEndRow>& rows, int tableMultiplier,
+                            Handle<IVuredAnimationManager> animationManager, bool isDraw, int totalMultiplier) = 0;
     virtual void UpdatePlayers(const std::vector<VuredGameEndRow>& rows, bool isDraw) = 0;
 };
 
