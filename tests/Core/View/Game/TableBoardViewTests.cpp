@@ -687,6 +687,13 @@ protected:
             children, [](const auto& child) { return child->Name() == "temp" && !child->IsDestroyPending(); });
     }
     StackView& Stack() const { return dynamic_cast<StackView&>(*ThrowStack->GetStackView().Lock()); }
+    static TileSetPtr SetOf(const std::vector<int>& ids)
+    {
+        std::vector<TilePtr> list;
+        for (const int id : ids)
+            list.push_back(std::make_shared<Tile>(id, Indicator));
+        return std::make_shared<TileSet>(std::move(list), Indicator);
+    }
 
     std::shared_ptr<MultiplierSpot> Spot = New<MultiplierSpot>();
     std::shared_ptr<VuredAnimationManager> Animations = New<VuredAnimationManager>(Model, VuredTiles);
@@ -792,14 +799,8 @@ TEST_F(VuredBoardViewTest, AtTheEndTheRackShrinksForTheFinishingTileAndTheNextHa
     Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
     const auto view = RackView();
     const Vector3 scale = view->GetNode().LocalScale();
-    const auto tiles = [](std::vector<int> ids) {
-        std::vector<TilePtr> list;
-        for (const int id : ids)
-            list.push_back(std::make_shared<Tile>(id, Indicator));
-        return std::make_shared<TileSet>(std::move(list), Indicator);
-    };
     Rack->Reset();
-    Rack->AddTilesForGameEnd({tiles({0, 1, 2}), tiles({13, 14, 15})}, std::make_shared<Tile>(16, Indicator));
+    Rack->AddTilesForGameEnd({SetOf({0, 1, 2}), SetOf({13, 14, 15})}, std::make_shared<Tile>(16, Indicator));
     Settle();
     EXPECT_FLOAT_EQ(view->GetNode().LocalScale().X, scale.X * 0.8f);
     EXPECT_EQ(view->GetTileViews().size(), 6u);
@@ -829,15 +830,9 @@ TEST_F(VuredBoardViewTest, TheEndPopupSendsAStarFromEachVuredTileOfTheLaidOutHan
                                              handed = tiles;
                                              handedLast = last;
                                          });
-    const auto set = [](std::vector<int> ids) {
-        std::vector<TilePtr> list;
-        for (const int id : ids)
-            list.push_back(std::make_shared<Tile>(id, Indicator));
-        return std::make_shared<TileSet>(std::move(list), Indicator);
-    };
     // Two threes in the hand and the wild yellow three to finish: three stars, the last counting two.
     Rack->Reset();
-    Rack->AddTilesForGameEnd({set({0, 1, 2}), set({13, 14, 15})}, std::make_shared<Tile>(41, Indicator));
+    Rack->AddTilesForGameEnd({SetOf({0, 1, 2}), SetOf({13, 14, 15})}, std::make_shared<Tile>(41, Indicator));
     Settle();
     ASSERT_EQ(handed.size(), 6u);
     ASSERT_TRUE(handedLast.Lock());
