@@ -27,19 +27,30 @@ namespace {
 class FakeLoginView final : public FakeView, public ILoginView
 {
 public:
+    void SetElements(const std::string&, std::int64_t) override {}
     void SetListener(Handle<ILoginListener> listener) override { Listener = std::move(listener); }
     void SetAppleButtonActive(bool active) override { Apple = active; }
     void SetFacebookButtonActive(bool active) override { Facebook = active; }
     void SetEmailButtonActive(bool active) override { Email = active; }
     void SetGuestButtonActive(bool active) override { Guest = active; }
     void SetGuestButtonInteractable(bool interactable) override { GuestInteractable = interactable; }
-    void SetButtonsVisibility(bool visible) override { ButtonsVisible = visible; }
+    void SetButtonsVisibility(bool visible) override
+    {
+        ButtonsVisible = visible;
+        ButtonsShown = ButtonsShown || visible;
+    }
     void ResetProgress() override
     {
-        ButtonsVisible = true;
+        SetButtonsVisibility(true);
+        Progress = 0;
+    }
+    void StartProgress() override
+    {
+        ButtonsVisible = false;
         Progress = 0;
     }
     void UpdateProgress(int percentage, bool) override { Progress = percentage; }
+    void StopProgress() override {}
     Task<> CompleteLoginProgress() override
     {
         Progress = 100;
@@ -48,7 +59,9 @@ public:
 
     Handle<ILoginListener> Listener;
     bool Apple = true, Facebook = true, Email = true, Guest = false, GuestInteractable = false;
-    bool ButtonsVisible = false;
+    bool ButtonsVisible = true;
+    /// Whether the buttons were ever offered.
+    bool ButtonsShown = false;
     int Progress = -1;
 };
 
@@ -293,21 +306,45 @@ TEST_F(LoginControllerTest, ASignInThatReseatsThePlayerOpensTheTable)
     EXPECT_EQ(Transitions->Switches, std::vector<ContextInitializerType>{ContextInitializerType::Game});
 }
 
-TEST_F(LoginControllerTest, AFailedOrCancelledSignInSignsOutAndOffersTheButtonsAgain)
+TEST_F(LoginControllerTest, AFailedOrCancelledSignInSignsOutChecksAgainAndOnlyThenOffersTheButtons)
 {
+    const auto popups = New<KeptPopups>();
+    MasterBound->Add<IBasicPopupManager>(popups);
     WithLoginService();
     const auto view = Open();
+    Service->PreLogin.TrySetResult({});
+    Settle();
     for (const LoginState end : {LoginState::LoginFailed, LoginState::LoginCancelled}) {
         SCOPED_TRACE(EnumName(end));
         const int logouts = Service->Logouts;
+        popups->Popups.clear();
         PressGuest(*view);
         Service->OnState(LoginState::LoginStarted, 0);
-        EXPECT_FALSE(view->ButtonsVisible);
         Service->OnState(end, 0);
         Settle();
         EXPECT_EQ(Service->Logouts, logouts + 1);
-        EXPECT_TRUE(view->ButtonsVisible);
         EXPECT_FALSE(Controller->HasLoginFlowStarted());
+        // The bar stays until the check that follows lets the player choose again.
+        EXPECT_FALSE(view->ButtonsVisible);
+        if (end == LoginState::LoginFailed) {
+            ASSERT_EQ(popups->Popups.size(), 1u);
+            const BasicPopupModel& failed = *popups->Popups[0];
+            EXPECT_EQ(failed.UniqueId, "login_failed");
+            EXPECT_TRUE(failed.IsOnTop);
+            EXPECT_FALSE(failed.CanShowBackground);
+            ASSERT_TRUE(failed.RightButton);
+            EXPECT_EQ(failed.RightButton->Type, PopupButtonType::Check);
+            const std::size_t checks = Service->Forced.size();
+            failed.RightButton->ButtonAction();
+            ASSERT_EQ(Service->Forced.size(), checks + 1);
+        } else {
+            EXPECT_TRUE(popups->Popups.empty());
+        }
+        EXPECT_TRUE(Service->Forced.back());
+        EXPECT_FALSE(view->ButtonsVisible);
+        Service->PreLogin.TrySetResult({});
+        Settle();
+        EXPECT_TRUE(view->ButtonsVisible);
     }
     EXPECT_EQ(Service->Types.size(), 2u);
     EXPECT_TRUE(Transitions->Switches.empty());
@@ -445,7 +482,12 @@ TEST_F(SocialSignInTest, OnlyAPlayerWhoLastCameThroughTheSocialNetworkIsSignedIn
         Tracking->Events.clear();
         Social->Retrieved = c.Retrieved;
         Social->Reachable = c.Reachable;
-        const auto view = OpenPastPreLogin();
+        const auto view = Open(Handle<IContext>(Context));
+        // Nothing can be pressed while the screen checks: a player signed in by himself never sees the buttons.
+        EXPECT_FALSE(view->ButtonsVisible);
+        Service->PreLogin.TrySetResult({});
+        Settle();
+        EXPECT_EQ(view->ButtonsShown, c.Started.empty());
         EXPECT_EQ(Service->Types, c.Started);
         EXPECT_EQ(Controller->HasLoginFlowStarted(), !c.Started.empty());
         EXPECT_EQ(view->Email, c.Email);

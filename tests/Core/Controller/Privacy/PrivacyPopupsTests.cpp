@@ -26,6 +26,7 @@ namespace {
 class QuietLoginView final : public FakeView, public ILoginView
 {
 public:
+    void SetElements(const std::string&, std::int64_t) override {}
     void SetListener(Handle<ILoginListener>) override {}
     void SetAppleButtonActive(bool) override {}
     void SetFacebookButtonActive(bool) override {}
@@ -34,7 +35,9 @@ public:
     void SetGuestButtonInteractable(bool) override {}
     void SetButtonsVisibility(bool) override {}
     void ResetProgress() override {}
+    void StartProgress() override {}
     void UpdateProgress(int, bool) override {}
+    void StopProgress() override {}
     Task<> CompleteLoginProgress() override { return Task<>::Completed(); }
 };
 

@@ -2,6 +2,7 @@
 #include "Core/View/Concrete/Startup/GameViews.h"
 #include "Core/View/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Views.h"
 
 #include <QQuickItem>
 
@@ -39,8 +40,31 @@ protected:
     std::shared_ptr<LoginView> _view;
 };
 
+TEST_F(LoginViewTest, TheScreenOpensConnectingAndStartingOrStoppingTheBarSwapsItWithTheButtons)
+{
+    QQuickItem& buttons = FieldOf(*_view->Root(), "buttonsContainer");
+    QQuickItem& loading = FieldOf(*_view->Root(), "loadingContainer");
+    EXPECT_FALSE(buttons.isVisible());
+    EXPECT_TRUE(loading.isVisible());
+
+    _view->ResetProgress();
+    EXPECT_TRUE(buttons.isVisible());
+    EXPECT_FALSE(loading.isVisible());
+    _view->UpdateProgress(60, false);
+    _view->StartProgress();
+    EXPECT_FALSE(buttons.isVisible());
+    EXPECT_TRUE(loading.isVisible());
+    EXPECT_FLOAT_EQ(_view->Progress(), 0.f);
+    _view->UpdateProgress(50, true);
+    _view->StopProgress();
+    AdvanceSeconds(0.5);
+    EXPECT_FALSE(loading.isVisible());
+    EXPECT_FLOAT_EQ(_view->Progress(), 0.f);
+}
+
 TEST_F(LoginViewTest, TheSocialButtonSignsInThroughTheSocialNetworkAndAResetHidesTheEmailButton)
 {
+    _view->ResetProgress();
     _view->SetFacebookButtonActive(true);
     _view->SetEmailButtonActive(true);
     Step();

@@ -20,7 +20,7 @@
 #include "Core/Service/AgeGate/IAgeGateService.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
-#include "Core/Service/DeviceId/IDeviceIdProviderService.h"
+#include "Core/Service/DeviceId/DeviceIdEvents.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/LoginWithEmail/ILoginWithEmailService.h"
@@ -53,6 +53,7 @@ LoginController::LoginController(const std::shared_ptr<ServiceLocator>& serviceL
     _loginWithEmail(serviceLocator->Get<ILoginWithEmailService>())
 {
     ViewName = Core::ViewName::LoginView;
+    _fetchDeviceIdEvent = New<FetchDeviceIdEvent>(_deviceIds);
 }
 
 Task<std::optional<ViewData>> LoginController::LoadView()
@@ -74,10 +75,12 @@ void LoginController::OnViewLoaded()
     ListenToTheChain();
     if (!_loginView)
         return;
-    // Only the sign-ins that this build can run are offered.
+    // Only the sign-ins that this build can run are offered; they show once the opening checks let the player
+    // choose, so that no press can start a sign-in meanwhile.
     _loginView->SetAppleButtonActive(false);
     _loginView->SetFacebookButtonActive(_loginService && _facebook);
-    ShowButtons();
+    _loginView->SetEmailButtonActive(false);
+    _loginView->SetButtonsVisibility(false);
     _loginView->SetGuestButtonActive(true);
     _loginView->SetGuestButtonInteractable(_loginService != nullptr);
     if (_applicationEvents)
@@ -92,13 +95,12 @@ void LoginController::OnViewLoaded()
 Task<> LoginController::Begin()
 {
     const auto pin = Self(this);
-    // A guest is told apart by this installation's id, which every sign-in sends.
-    if (_deviceIds)
-        _deviceIds->FetchDeviceId();
-    if (_idfa) {
-        const Task<bool> authorization = _idfa->CheckAuthorization();
-        co_await authorization.Callback([](const Task<bool>&) {});
-    }
+    // A guest is told apart by this installation's id, which every sign-in sends: both run side by side, and the
+    // screen goes on once both have ended.
+    const Task<ErrorPtr> deviceId = ExecuteAsTask(_fetchDeviceIdEvent);
+    const Task<bool> authorization = _idfa ? _idfa->CheckAuthorization() : Task<bool>::FromResult(true);
+    co_await deviceId.Callback([](const Task<ErrorPtr>&) {});
+    co_await authorization.Callback([](const Task<bool>&) {});
     if (_loginView)
         OpenLegalForNewPlayer();
 }
@@ -111,7 +113,7 @@ void LoginController::OpenLegalForNewPlayer()
         CheckInitialConfig(true, Weak(this, [this] { CheckLogin(); })).Forget();
         return;
     }
-    Logger::Info("Opening LegalController reason: empty userId");
+    LogInfo("OpenLegalForNewPlayer", "Opening LegalController reason: empty userId");
     _tosPp->OnNewUserLoginSuccess =
         Weak(this, [this] { CheckInitialConfig(true, Weak(this, [this] { CheckLogin(); })).Forget(); });
     context->Open<LegalController>();
@@ -127,7 +129,7 @@ Task<> LoginController::CheckInitialConfig(bool forcedUpdate, std::function<void
     const Task<PreLoginResult> request = _loginService->RequestPreLogin(forcedUpdate);
     co_await request.Callback([](const Task<PreLoginResult>&) {});
     if (!IsOnline() || !request.IsSucceeded() || request.Result().Error) {
-        ShowPopup("disconnected", "disconnected");
+        ShowPopup("disconnected", "disconnected", true);
         co_return;
     }
     const PreLoginResult& result = request.Result();
@@ -298,7 +300,7 @@ void LoginController::OnTossPpAfterAgeGate()
 {
     if (_tosPp)
         _tosPp->OnTossPpAfterAgeGate.Remove(std::exchange(_afterAgeGateSubscription, {}));
-    Logger::Info("Opening LegalController reason: Mandatory status due to after age gate.");
+    LogInfo("OnTossPpAfterAgeGate", "Opening LegalController reason: Mandatory status due to after age gate.");
     if (const auto context = Context.Lock())
         context->Open<LegalController>();
 }
@@ -374,7 +376,7 @@ void LoginController::PressFacebook()
 void LoginController::StartLogin(LoginType type)
 {
     if (!IsOnline()) {
-        ShowPopup("disconnected", "disconnected");
+        ShowPopup("disconnected", "disconnected", true);
         return;
     }
     _hasLoginFlowStarted = true;
@@ -393,15 +395,14 @@ void LoginController::OnLoginStateUpdated(LoginState state, int progress)
             _loginView->UpdateProgress(progress, true);
         break;
     case LoginState::LoginFailed:
+        // The popup's retry checks again and then offers the buttons.
         ClearLogin();
-        ShowButtons();
-        ShowPopup("login_failed_error", "login_failed");
+        ShowPopup("login_failed_error", "login_failed", false);
         break;
     case LoginState::LoginSuccess: FinishLogin().Forget(); break;
     case LoginState::LoginCancelled:
         // Cancelled at the social network's or Apple's own step: ask again, as after a start.
         ClearLogin();
-        ShowButtons();
         CheckInitialConfig(true, Weak(this, [this] { CheckLogin(); })).Forget();
         break;
     }
@@ -441,7 +442,12 @@ Task<> LoginController::FinishLogin()
         _transitionManager->Switch(target, true);
 }
 
-void LoginController::ShowPopup(std::string messageKey, std::string uniqueId)
+void LoginController::LogInfo(std::string_view method, std::string_view message)
+{
+    Logger::Info("LoginController.{0}: {1}", method, message);
+}
+
+void LoginController::ShowPopup(std::string messageKey, std::string uniqueId, bool withBackground)
 {
     if (!_popups)
         return;
@@ -450,14 +456,14 @@ void LoginController::ShowPopup(std::string messageKey, std::string uniqueId)
         .Type = PopupButtonType::Check,
         .ButtonAction = Weak(this, [this] { CheckInitialConfig(true, Weak(this, [this] { CheckLogin(); })).Forget(); }),
         .IsDisposableOnAction = true};
-    _popups->CreateBasicPopup(BasicPopupModel::Builder()
-                                  .SetMessage(Util::Localized(messageKey))
-                                  .SetRightButton(std::move(retry))
-                                  .WithUniqueId(std::move(uniqueId))
-                                  .WithBackground()
-                                  .WithOnTop()
-                                  .Build(),
-                              false);
+    auto popup = BasicPopupModel::Builder()
+                     .SetMessage(Util::Localized(messageKey))
+                     .SetRightButton(std::move(retry))
+                     .WithUniqueId(std::move(uniqueId))
+                     .WithOnTop();
+    if (withBackground)
+        popup.WithBackground();
+    _popups->CreateBasicPopup(popup.Build(), false);
 }
 
 bool LoginController::IsOnline() const

@@ -24,6 +24,7 @@ class TarvoDeviceInfo;
 class ICorvanePackageProvider;
 class IRemoteLayer;
 class IDeviceIdFetcherService;
+class FetchDeviceIdEvent;
 class IPrefs;
 class IRequestService;
 class TosPpModel;
@@ -78,7 +79,9 @@ private:
     void OnLoginStateUpdated(LoginState state, int progress);
     void ClearLogin();
     Task<> FinishLogin();
-    void ShowPopup(std::string messageKey, std::string uniqueId);
+    void ShowPopup(std::string messageKey, std::string uniqueId, bool withBackground);
+    /// Lines of the screen's own steps, named by the step.
+    static void LogInfo(std::string_view method, std::string_view message);
     bool IsOnline() const;
     /// The sign-in chain's requests for the privacy-state, video-privacy, age-gate and terms popups.
     void ListenToTheChain();
@@ -99,6 +102,7 @@ private:
     std::shared_ptr<TosPpModel> _tosPp;
     std::shared_ptr<IPrefs> _prefs;
     std::shared_ptr<IDeviceIdFetcherService> _deviceIds;
+    std::shared_ptr<FetchDeviceIdEvent> _fetchDeviceIdEvent;
     std::shared_ptr<IRequestService> _requests;
     std::shared_ptr<ILegalDataProvider> _legalData;
     std::shared_ptr<IAgeGateService> _ageGate;

@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Login/LoginView.h"
 
+#include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
@@ -36,10 +37,11 @@ void LoginView::Awake()
     _loading = &Field("loadingContainer");
     _bar = &Field("loadingBar");
     _connecting = &Field("connectingText");
-    _apple = &AttachButton("appleLoginButton", LoginType::Apple, "login_apple");
-    _facebook = &AttachButton("facebookLoginButton", LoginType::Facebook, "login_facebook");
-    _guest = &AttachButton("guestButton", LoginType::Guest, "login_guest");
-    _email = &AttachButton("emailLoginButton", LoginType::Email, "login_email");
+    _apple = &AttachButton("appleLoginButton", LoginType::Apple, "login_apple", "OnAppleLoginButtonPressed");
+    _facebook =
+        &AttachButton("facebookLoginButton", LoginType::Facebook, "login_facebook", "OnFacebookLoginButtonPressed");
+    _guest = &AttachButton("guestButton", LoginType::Guest, "login_guest", "OnGuestButtonPressed");
+    _email = &AttachButton("emailLoginButton", LoginType::Email, "login_email", "OnEmailLoginButtonPressed");
     if (QQuickItem* feedback = OptionalField("feedbackButton")) {
         Engine::UiButton::Attach(GetNode(), *feedback).AddOnClickListener(Weak(this, [this] {
             if (const auto listener = _listener.Lock())
@@ -47,16 +49,20 @@ void LoginView::Awake()
         }));
     }
     Platform::SetPlainText(*_connecting, Util::Localized("login_connecting"));
+    // The screen opens connecting: the buttons appear once it has decided that the player signs in by hand.
+    SetButtonsVisibility(false);
     if (QQuickItem* tagline = OptionalField("tagline"))
         Platform::SetPlainText(*tagline, Util::Localized("login_tagline"));
 }
 
-Engine::UiButton& LoginView::AttachButton(const char* field, LoginType type, std::string_view textKey)
+Engine::UiButton& LoginView::AttachButton(const char* field, LoginType type, std::string_view textKey,
+                                          std::string_view logName)
 {
     QQuickItem& item = Field(field);
     item.setProperty("text", QString::fromStdString(Util::Localized(textKey)));
     auto& button = Engine::UiButton::Attach(GetNode(), item);
-    button.AddOnClickListener(Weak(this, [this, type] {
+    button.AddOnClickListener(Weak(this, [this, type, logName] {
+        Logger::Info("[LoginView] {0}", logName);
         if (const auto listener = _listener.Lock())
             listener->OnAnyLoginButtonPressed(type);
     }));
@@ -105,6 +111,18 @@ void LoginView::ResetProgress()
     SetProgress(0);
     // E-mail is offered again only when the screen decides so anew.
     SetButtonActive(_email, false);
+}
+
+void LoginView::StartProgress()
+{
+    ResetProgress();
+    SetButtonsVisibility(false);
+}
+
+void LoginView::StopProgress()
+{
+    StopAnimation();
+    SetItemVisible(_loading, false);
 }
 
 void LoginView::UpdateProgress(int percentage, bool animated)

@@ -25,6 +25,7 @@ public:
     /// A shown button that cannot be pressed.
     static constexpr double DisabledOpacity = 0.5;
 
+    void SetElements(const std::string&, std::int64_t) override {}
     void SetListener(Handle<ILoginListener> listener) override { _listener = std::move(listener); }
     void SetAppleButtonActive(bool active) override;
     void SetFacebookButtonActive(bool active) override;
@@ -33,7 +34,9 @@ public:
     void SetGuestButtonInteractable(bool interactable) override;
     void SetButtonsVisibility(bool visible) override;
     void ResetProgress() override;
+    void StartProgress() override;
     void UpdateProgress(int percentage, bool animated) override;
+    void StopProgress() override;
     Task<> CompleteLoginProgress() override;
 
     float Progress() const { return _progress; }
@@ -49,7 +52,8 @@ protected:
     void Update() override;
 
 private:
-    Engine::UiButton& AttachButton(const char* field, LoginType type, std::string_view textKey);
+    Engine::UiButton& AttachButton(const char* field, LoginType type, std::string_view textKey,
+                                   std::string_view logName);
     void SetProgress(float value);
     void StopAnimation();
 
