@@ -43,13 +43,22 @@ Item {
                 height: 200
                 text: ""
             }
-            Row {
+            // The id on an ivory slip, so that the grey of its label reads as grey.
+            Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Theme.spacing
-                spacing: Theme.spacing / 2
-                Label { id: label; color: Theme.textMuted; wrapMode: Text.NoWrap; text: "" }
-                Label { id: vyid; wrapMode: Text.NoWrap; text: "" }
+                width: idLine.width + 3 * Theme.spacing
+                height: idLine.height + Theme.spacing
+                radius: height / 2
+                color: Theme.ivory
+                Row {
+                    id: idLine
+                    anchors.centerIn: parent
+                    spacing: Theme.spacing / 2
+                    Label { id: label; color: "#5B5B5B"; wrapMode: Text.NoWrap; text: "" }
+                    Label { id: vyid; color: Theme.textDark; wrapMode: Text.NoWrap; text: "" }
+                }
             }
         }
     }

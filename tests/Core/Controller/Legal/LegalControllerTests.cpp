@@ -2,7 +2,10 @@
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Utils/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,14 @@ public:
     std::pair<std::string, std::string> Links;
     bool Notice = false;
     bool CanClose = true;
+};
+
+class KeptPopups final : public IBasicPopupManager
+{
+public:
+    void CreateBasicPopup(std::shared_ptr<BasicPopupModel> model, bool) override { Popups.push_back(std::move(model)); }
+    void Dispose() override {}
+    std::vector<std::shared_ptr<BasicPopupModel>> Popups;
 };
 
 class LegalControllerTest : public ShellTest
@@ -94,6 +105,39 @@ TEST_F(LegalControllerTest, UpdatedTermsCloseOnlyOnceTheServerConfirms)
     TosPp->Confirmed(true);
     Settle();
     EXPECT_FALSE(Controller->IsActive());
+}
+
+TEST_F(LegalControllerTest, AnAcceptanceLostWithTheConnectionOrRefusedMayBeMadeAgain)
+{
+    const auto popups = New<KeptPopups>();
+    MasterBound->Add<IBasicPopupManager>(popups);
+    TosPp->TosUpdated = TosPp->PpUpdated = true;
+    const auto view = Open();
+    ASSERT_TRUE(view);
+
+    // No answer can come over a dropped link: the player is told and the popup stays for another try.
+    view->Listener->OnAcceptButtonPressed();
+    view->Listener->OnAcceptButtonPressed();
+    EXPECT_EQ(Requests->Sent, std::vector<std::string>{"9000"});
+    Remote->Disconnected.Raise();
+    Settle();
+    ASSERT_EQ(popups->Popups.size(), 1u);
+    EXPECT_EQ(popups->Popups[0]->Message, Util::Localized("generic_connection_error"));
+    EXPECT_TRUE(Controller->IsActive());
+
+    view->Listener->OnAcceptButtonPressed();
+    TosPp->Confirmed(false);
+    Settle();
+    EXPECT_EQ(popups->Popups.size(), 2u);
+    EXPECT_TRUE(Controller->IsActive());
+
+    view->Listener->OnAcceptButtonPressed();
+    EXPECT_EQ(Requests->Sent.size(), 3u);
+    TosPp->Confirmed(true);
+    Settle();
+    EXPECT_FALSE(Controller->IsActive());
+    EXPECT_FALSE(TosPp->TosUpdated);
+    EXPECT_FALSE(TosPp->PpUpdated);
 }
 
 TEST_F(LegalControllerTest, TheNoticeClosesAndIsRememberedUnderItsKeyAsWritten)

@@ -99,6 +99,15 @@ TEST_F(SettingsViewTest, FillingReportsNothingThenSwitchesAndLanguagesReportAndT
         << "the chosen language is not reported twice";
     EXPECT_EQ(Item("titleText").property("text").toString(), "Settings");
 
+    // The sign-out button names the way the player came in.
+    for (const auto& [type, text] :
+         {std::pair{LoginType::Guest, "Sign out"}, std::pair{LoginType::Facebook, "Sign out of Facebook"},
+          std::pair{LoginType::FacebookDown, "Sign out of Facebook"},
+          std::pair{LoginType::Apple, "Sign out of Apple"}}) {
+        settings.CurrentLoginType = type;
+        _view->FillView(settings, {"Türkçe", "English"}, 1);
+        EXPECT_EQ(_view->LogoutButton().Item()->property("text").toString(), text) << EnumName(type);
+    }
     _view->SetLogoutButtonActive(false);
     EXPECT_FALSE(_view->LogoutButton().Item()->isVisible());
 }

@@ -6,10 +6,14 @@
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Preferences/IPrefs.h"
+#include "Core/Remote/IRemoteLayer.h"
+#include "Core/Service/Corvane/ICorvaneService.h"
+#include "Core/Service/Login/LegalEvents.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
+#include "Packages/CorvaneTrack/PlayerEvents.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
 #include "Platform/Host/UrlOpener.h"
@@ -19,14 +23,18 @@ namespace Quadrel::Core {
 LegalController::LegalController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
     DisposableBaseController(serviceLocator, std::move(context)), _tosPp(serviceLocator->Get<TosPpModel>()),
     _settings(serviceLocator->Get<SettingsModel>()), _prefs(serviceLocator->Get<IPrefs>()),
-    _requests(serviceLocator->Get<IRequestService>()), _popups(serviceLocator->Get<IBasicPopupManager>())
+    _requests(serviceLocator->Get<IRequestService>()), _popups(serviceLocator->Get<IBasicPopupManager>()),
+    _remoteLayer(serviceLocator->Get<IRemoteLayer>()), _corvane(serviceLocator->Get<ICorvanePackageProvider>())
 {
     ViewName = Core::ViewName::LegalView;
+    if (_tosPp && _requests && _remoteLayer)
+        _tosPpEvent = New<TosPpEvent>(LegalType::All, _tosPp, _requests, _remoteLayer);
 }
 
 Task<std::optional<ViewData>> LegalController::LoadView()
 {
-    const ViewData data = co_await ViewGenerator->GetViewFromTop<ILegalPopupView>(Core::ViewName::LegalView);
+    const ViewData data =
+        co_await ViewGenerator->GetViewFromTop<ILegalPopupView>(Core::ViewName::LegalView, SortingOrder);
     _legalView = As<ILegalPopupView>(data.View.Lock());
     if (_legalView)
         _legalView->SetListener(Handle<ILegalListener>(this));
@@ -38,7 +46,10 @@ void LegalController::OnViewLoaded()
     _legalView = ViewAs<ILegalPopupView>();
     if (!_legalView || !_tosPp)
         return;
-    _tosPp->OnConfirmed.Add(this, &LegalController::OnConfirmed);
+    if (_tosPpEvent) {
+        _succeeded = _tosPpEvent->OnSucceeded.Add(this, &LegalController::OnAcceptConfirmed);
+        _failed = _tosPpEvent->OnFailed.Add(this, [this](const ErrorPtr&) { OnAcceptFailed(); });
+    }
     _isNewUser = static_cast<bool>(_tosPp->OnNewUserLoginSuccess);
     const std::string privacyPolicy = _settings ? _settings->GetPrivacyPolicyUrl() : std::string();
     const std::string terms = _settings ? _settings->GetTermsOfServiceUrl() : std::string();
@@ -54,12 +65,15 @@ void LegalController::OnViewLoaded()
         _legalView->SetMessage(Util::Localized("legal_text_title"), Util::Localized("legal_text_intro"));
         _legalView->SetTosAndPpLinks(terms, privacyPolicy);
     }
+    TrackTerms(false);
 }
 
 void LegalController::OnViewUnloadStarted()
 {
-    if (_tosPp)
-        _tosPp->OnConfirmed.RemoveAll(this);
+    if (_tosPpEvent) {
+        _tosPpEvent->OnSucceeded.Remove(std::exchange(_succeeded, {}));
+        _tosPpEvent->OnFailed.Remove(std::exchange(_failed, {}));
+    }
     _legalView.reset();
     _waitingForConfirmation = false;
 }
@@ -67,27 +81,34 @@ void LegalController::OnViewUnloadStarted()
 void LegalController::OnAcceptButtonPressed()
 {
     if (_isNewUser) {
+        TrackTerms(true);
         auto onAccepted = std::exchange(_tosPp->OnNewUserLoginSuccess, nullptr);
         Close();
         if (onAccepted)
             onAccepted();
         return;
     }
-    if (_waitingForConfirmation || !_requests)
+    // One acceptance at a time: a second press while the server answers sends nothing more.
+    if (_waitingForConfirmation || !_tosPpEvent)
         return;
     _waitingForConfirmation = true;
-    _requests->SendLegal(true, true, "gameStart");
+    const auto pin = Self(this);
+    _tosPpEvent->Execute();
 }
 
-void LegalController::OnConfirmed(bool confirmed)
+void LegalController::OnAcceptConfirmed()
 {
-    if (!_waitingForConfirmation)
+    if (!std::exchange(_waitingForConfirmation, false))
         return;
-    _waitingForConfirmation = false;
-    if (confirmed) {
-        Close();
+    TrackTerms(true);
+    Close();
+}
+
+void LegalController::OnAcceptFailed()
+{
+    if (!std::exchange(_waitingForConfirmation, false))
         return;
-    }
+    // The popup stays: the player may accept again.
     if (_popups)
         _popups->CreateBasicPopup(BasicPopupModel::Builder()
                                       .SetMessage(Util::Localized("generic_connection_error"))
@@ -95,6 +116,17 @@ void LegalController::OnConfirmed(bool confirmed)
                                       .WithOnTop()
                                       .Build(),
                                   false);
+}
+
+void LegalController::TrackTerms(bool accepted)
+{
+    const auto analytics = _corvane ? _corvane->AnalyticsService() : nullptr;
+    if (!analytics)
+        return;
+    Corvane::Services::Track::VTrackTermsOfService event;
+    event.Action(accepted ? Corvane::Services::Track::VTrackTermsOfService::EAction::Accept
+                          : Corvane::Services::Track::VTrackTermsOfService::EAction::View);
+    static_cast<void>(analytics->LogEvent(event.ToTrackEvent()));
 }
 
 void LegalController::OnCloseButtonPressed()

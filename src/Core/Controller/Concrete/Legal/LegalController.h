@@ -6,9 +6,12 @@
 namespace Quadrel::Core {
 
 class IBasicPopupManager;
+class ICorvanePackageProvider;
 class IPrefs;
+class IRemoteLayer;
 class IRequestService;
 class SettingsModel;
+class TosPpEvent;
 class TosPpModel;
 
 /// The terms and privacy popup, in three modes: a new player's acceptance, which continues the first sign-in; the
@@ -20,6 +23,8 @@ public:
     /// Written as it stands, braces and all: the menu reads the same key.
     static constexpr std::string_view KestalPpShownKey = "{0}_Feb2024PrivacyPolicyShown";
     static constexpr std::string_view LegalTermsUrlSetting = "KestalTosUrl";
+    /// Above the other popups of the sign-in; the generic popups of its answer lie above it.
+    static constexpr int SortingOrder = 90;
 
     LegalController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
 
@@ -37,7 +42,10 @@ protected:
     void OnViewUnloadStarted() override;
 
 private:
-    void OnConfirmed(bool confirmed);
+    void OnAcceptConfirmed();
+    void OnAcceptFailed();
+    /// The acceptance funnel of the maker's analytics: the popup seen, the terms accepted.
+    void TrackTerms(bool accepted);
     void Close();
 
     std::shared_ptr<ILegalPopupView> _legalView;
@@ -46,6 +54,11 @@ private:
     std::shared_ptr<IPrefs> _prefs;
     std::shared_ptr<IRequestService> _requests;
     std::shared_ptr<IBasicPopupManager> _popups;
+    std::shared_ptr<IRemoteLayer> _remoteLayer;
+    std::shared_ptr<ICorvanePackageProvider> _corvane;
+    /// Sends the acceptance of both documents and waits for the server's confirmation or a drop of the link.
+    std::shared_ptr<TosPpEvent> _tosPpEvent;
+    SubscriptionId _succeeded{}, _failed{};
     bool _isNewUser = false;
     bool _waitingForConfirmation = false;
 };

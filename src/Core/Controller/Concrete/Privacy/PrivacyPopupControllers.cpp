@@ -130,13 +130,14 @@ Task<> GdprPopupController::FillPin()
         co_return;
     if (_loading)
         _loading->Show();
+    const auto keep = Self(this);
+    // Only a wait that broke leaves the texts as they are; an answer without a PIN shows the id beside none.
     std::optional<std::string> pin;
     try {
         const auto result = co_await cache->Get(std::nullopt);
-        if (result.IsSuccessful())
-            pin = result.SuccessValue();
-        else
-            Logger::Error("[GdprPopupController] error: {0}", result.ErrorValue().ToString());
+        pin = result.IsSuccessful() ? result.SuccessValue() : std::string();
+        if (!result.IsSuccessful())
+            Logger::Warn("[GdprPopupController] no PIN: {0}", result.ErrorValue().ToString());
     } catch (const std::exception& error) {
         Logger::Error("[GdprPopupController] error: {0}", error.what());
     }

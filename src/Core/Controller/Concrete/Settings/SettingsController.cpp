@@ -5,6 +5,7 @@
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/BuildInfo.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
@@ -29,6 +30,7 @@
 #include "Core/Utils/Util.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Runtime/Format.h"
 #include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {
@@ -75,14 +77,14 @@ void SettingsController::OnViewLoaded()
             RefreshInfo();
             RefreshPrivacyButtons();
         });
-    RefreshNotificationButton();
+    RefreshNotificationButton(false);
     if (_experiments)
         _experimentsSubscription = _experiments->OnExperimentsReady().Add(this, [this] { RefreshPrivacyButtons(); });
     if (_applicationEvents) {
         // After the permission was asked for, the player may grant it in the system's settings meanwhile.
         _pauseSubscription = _applicationEvents->ApplicationPause().Add(this, [this](bool) {
             if (_hasAllowNotifClicked)
-                RefreshNotificationButton();
+                RefreshNotificationButton(true);
         });
         _focusSubscription = _applicationEvents->ApplicationFocus().Add(this, [this](bool) { OnAppFocus(); });
     }
@@ -121,14 +123,15 @@ void SettingsController::RefreshPrivacyButtons()
     view->SetCmpButtonState(_ads && _ads->CanShowConsentSettingsDialog());
 }
 
-void SettingsController::RefreshNotificationButton()
+void SettingsController::RefreshNotificationButton(bool afterPress)
 {
     const auto view = ViewAs<ISettingsView>();
     if (!view)
         return;
     const auto status =
         _notifications ? _notifications->GetPermissionStatus() : NotificationPermissionStatus::Authorized;
-    Logger::Info("[SettingsController]::OnAllowNotificationPressed: {0}", EnumName(status));
+    if (afterPress)
+        Logger::Info("[SettingsController]::OnAllowNotificationPressed: {0}", EnumName(status));
     view->SetAllowNotificationButtonActive(status != NotificationPermissionStatus::Authorized);
 }
 
@@ -155,7 +158,9 @@ void SettingsController::RefreshInfo()
     if (!view)
         return;
     const auto application = Platform::Find<Platform::Application>();
-    view->SetInfo(_corvane ? _corvane->Vyid : 0, application ? application->Version : std::string());
+    const std::string version = application ? application->Version : std::string();
+    view->SetInfo(_corvane ? _corvane->Vyid : 0,
+                  version.empty() ? version : Format("{0}({1})", version, BuildInfo::BuildNumber()));
 }
 
 void SettingsController::TrackClick(std::string kind)
@@ -205,7 +210,8 @@ void SettingsController::OnPrivacyPolicyButtonPressed()
 
 Task<> SettingsController::AcceptUpdated(bool isTerms)
 {
-    if (!_requests || !_remoteLayer)
+    const auto pin = Self(this);
+    if (!_requests || !_remoteLayer || !_tosPp)
         co_return;
     co_await ExecuteAsTask(New<TosPpEvent>(isTerms ? LegalType::Tos : LegalType::Pp, _tosPp, _requests, _remoteLayer));
     if (const auto view = ViewAs<ISettingsView>())
@@ -247,6 +253,8 @@ void SettingsController::OnDeleteAccountButtonPressed()
 
 Task<> SettingsController::DeleteAccount()
 {
+    // The screen may be left while the address is on its way; the overlay still comes down.
+    const auto pin = Self(this);
     Logger::Info("[SettingsController]::OnDeleteAccountButtonPressed");
     if (!_legalData)
         co_return;
@@ -304,7 +312,7 @@ void SettingsController::OnAllowNotificationPressed()
     if (_loading)
         _loading->ShowWithTimeout(NotificationConsentTimeoutSeconds, nullptr);
     _notifications->GetUserConsent(Weak(this, [this](bool) {
-        RefreshNotificationButton();
+        RefreshNotificationButton(true);
         if (_loading)
             _loading->Hide();
     }));

@@ -96,7 +96,8 @@ private:
     void RefreshInfo();
     void TrackClick(std::string kind);
     void RefreshPrivacyButtons();
-    void RefreshNotificationButton();
+    /// Shows the button while the permission is missing; after a press the status is logged too.
+    void RefreshNotificationButton(bool afterPress);
     /// Opening updated terms or policy counts as accepting them.
     Task<> AcceptUpdated(bool isTerms);
     Task<> DeleteAccount();

@@ -89,7 +89,7 @@ void SettingsView::Relabel()
     Field("cmpButton").setProperty("text", Q(Util::Localized("settings_consent")));
     Field("deleteAccountButton").setProperty("text", Q(Util::Localized("settings_delete_account")));
     Field("notificationButton").setProperty("text", Q(Util::Localized("settings_allow_notifications")));
-    _logout->Item()->setProperty("text", Q(Util::Localized("settings_sign_out")));
+    _logout->Item()->setProperty("text", Q(Util::Localized(_logoutText)));
 }
 
 void SettingsView::InitializeSwitchActions()
@@ -111,6 +111,13 @@ void SettingsView::FillView(const SettingsModel& model, const std::vector<std::s
                                      model.IsFriendRequestActive, model.IsInvitationActive};
     for (std::size_t i = 0; i < _switches.size(); ++i)
         _switches[i]->SetToggleImmediate(values[i], false);
+    switch (model.CurrentLoginType) {
+    case LoginType::Facebook:
+    case LoginType::FacebookDown: _logoutText = "settings_sign_out_facebook"; break;
+    case LoginType::Apple: _logoutText = "settings_sign_out_apple"; break;
+    default: _logoutText = "settings_sign_out"; break;
+    }
+    _logout->Item()->setProperty("text", Q(Util::Localized(_logoutText)));
     _selectedLanguage = selected;
     for (std::size_t i = 0; i < _languages.size(); ++i) {
         _languages[i]->Item()->setProperty("text", i < languages.size() ? Q(languages[i]) : QString());

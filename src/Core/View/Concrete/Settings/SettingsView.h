@@ -52,6 +52,8 @@ private:
     std::array<Engine::UiButton*, 2> _languages{};
     Engine::UiButton* _logout = nullptr;
     int _selectedLanguage = 0;
+    /// The sign-out button names the way the player signed in.
+    std::string _logoutText = "settings_sign_out";
 };
 
 } // namespace Quadrel::Core
