@@ -9,6 +9,7 @@ Item {
     property Item profileButton: profile
     property Item sitButton: sit
     property Item sitFrame: frame
+    property Item pictureImage: picture
     width: 150
     height: 140
 
@@ -32,7 +33,6 @@ Item {
     }
     UiButton {
         id: profile
-        property string pictureUrl: ""
         anchors.centerIn: frame
         width: 100; height: 100
         sprite: seat.vip ? "Art/Lobby/RoundGold.svg" : "Art/Lobby/RoundGray.svg"
@@ -50,7 +50,8 @@ Item {
             anchors.fill: parent
             anchors.margins: 8
             fillMode: Image.PreserveAspectCrop
-            source: profile.pictureUrl
+            // Filled from the picture cache once the player's picture has arrived.
+            source: ""
         }
     }
     Label {

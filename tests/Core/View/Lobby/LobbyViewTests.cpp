@@ -3,7 +3,11 @@
 #include "Core/View/Concrete/Lobby/RadialCarousel.h"
 #include "Core/View/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Engine/Images/RemoteImage.h"
+#include "Platform/Host/Services.h"
+#include "Support/FakeHttpClient.h"
 
+#include <QBuffer>
 #include <QTest>
 
 using namespace Quadrel::Core;
@@ -48,12 +52,24 @@ std::shared_ptr<TableModel> Table(std::string name, std::int64_t cost, std::int6
     return table;
 }
 
-TableSeatPlayerModel Player(std::string id, std::string name)
+TableSeatPlayerModel Player(std::string id, std::string name, std::string picture = "")
 {
     TableSeatPlayerModel player;
     player.UserId = std::move(id);
     player.Name = std::move(name);
+    player.FacebookImageUrl = std::move(picture);
     return player;
+}
+
+std::string Png()
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
 }
 
 /// A room's screen with its packaged looks and texts, on the offscreen window.
@@ -191,6 +207,47 @@ TEST_F(LobbyViewTest, TheArrowsAndADragTurnTheCarouselAndANewListKeepsTheTableIn
     AdvanceSeconds(1);
     EXPECT_EQ(_listener->Heard, std::vector<std::string>{"scroll 2 to 3"});
     EXPECT_EQ(frontItem(), cards[0]->Item());
+}
+
+TEST_F(LobbyViewTest, ASeatedPlayersPictureComesThroughTheCacheAndTheInitialStandsInUntilThen)
+{
+    const auto http = New<FakeHttpClient>();
+    Provide<IHttpClient>(http);
+    _scene->Add<Quadrel::Engine::ImageCacheLoader>();
+    http->On("/u1/picture", Png());
+    const std::string picture = "https://pictures.example/u1/picture";
+    const auto tables = std::make_shared<TableList>(TableList{
+        Table("first", 5'000, 0, 4,
+              {Player("u1", "zeynep", picture), Player("u2", "Kerem", "file:///etc/passwd"), Player("u3", "Can")})});
+    _view->SetTablesStatus(tables);
+    Step(2);
+
+    QQuickItem* card = _view->Cards()[0]->Item();
+    const auto seatPart = [&](int seat, const char* field) {
+        return qvariant_cast<QQuickItem*>(
+            qvariant_cast<QQuickItem*>(card->property(("seat" + std::to_string(seat)).c_str()))->property(field));
+    };
+    const auto source = [&](int seat) { return seatPart(seat, "pictureImage")->property("source").toUrl().toString(); };
+    const auto initial = [&](int seat) {
+        for (QQuickItem* child : seatPart(seat, "profileButton")->childItems())
+            if (child->isVisible() && child->property("text").toString().size() == 1)
+                return child->property("text").toString();
+        return QString();
+    };
+    EXPECT_TRUE(source(0).startsWith("image://remote/")) << source(0).toStdString();
+    EXPECT_EQ(initial(0), "") << "the picture has replaced the initial";
+    EXPECT_EQ(source(1), "") << "an address that is not on the web is never opened";
+    EXPECT_EQ(initial(1), "K");
+    EXPECT_EQ(initial(2), "C") << "a player without a picture keeps the initial";
+    EXPECT_EQ(http->Count("passwd"), 0);
+    const int downloads = http->Count();
+
+    // The carousel's refill puts the placeholder back; the cached picture returns at once, with no download.
+    _view->Cards()[0]->ResetSeatImages();
+    EXPECT_EQ(source(0), "");
+    _view->Cards()[0]->ShowTable((*tables)[0]);
+    EXPECT_TRUE(source(0).startsWith("image://remote/"));
+    EXPECT_EQ(http->Count(), downloads);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Lobby/LobbyButtons.h"
 #include "Core/View/Concrete/Lobby/RadialCarousel.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Engine/Images/RemoteImage.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
 
@@ -47,14 +48,16 @@ LobbyTableCard::LobbyTableCard(Platform::Node& node, QQuickItem& item) : _item(&
         });
         seat.Sit = &sit;
         seat.Profile = &profile;
+        // On the profile button's node: an empty seat, whose button is off, downloads nothing.
+        seat.Picture = &profile.GetNode().Add<Engine::RemoteUiImage>(*Part(seat.Item, "pictureImage"));
     }
 }
 
 void LobbyTableCard::ResetSeatImages()
 {
     for (Seat& seat : _seats)
-        if (QQuickItem* profile = Part(seat.Item, "profileButton"))
-            profile->setProperty("pictureUrl", QString());
+        if (const auto picture = seat.Picture.Lock())
+            picture->SetImageUrl("");
 }
 
 void LobbyTableCard::ShowTable(const std::shared_ptr<TableModel>& table)
@@ -84,7 +87,8 @@ void LobbyTableCard::ShowSeat(Seat& seat, const std::optional<TableSeatPlayerMod
         return;
     // Names come from other players: drawn as plain text, never as markup.
     SetText(Part(seat.Item, "nameLabel"), Util::NameFormat(player->Name));
-    seat.Profile->Item()->setProperty("pictureUrl", QString::fromStdString(player->FacebookImageUrl));
+    if (const auto picture = seat.Picture.Lock())
+        picture->SetImageUrl(player->FacebookImageUrl);
 }
 
 void LobbyTableCard::SetPlusLook(bool plus)

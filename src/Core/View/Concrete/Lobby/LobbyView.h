@@ -9,15 +9,17 @@
 #include <optional>
 
 namespace Quadrel::Engine {
+class RemoteUiImage;
 class UiButton;
-}
+} // namespace Quadrel::Engine
 
 namespace Quadrel::Core {
 
 /// One table card of a room's screen: the table's stake, its safe and its seats, each either the seated player or
 /// a button to sit down. Fields of its QML item: `stakeLabel`, `safeInfo`, `safeLabel`, `seatCountInfo`,
-/// `seatCountLabel`, `plusLook` (a bool), and `seat0`..`seat3`, each with `nameLabel`, `profileButton`, `sitButton`
-/// and `sitFrame`.
+/// `seatCountLabel`, `plusLook` (a bool), and `seat0`..`seat3`, each with `nameLabel`, `profileButton`, `sitButton`,
+/// `sitFrame` and `pictureImage`. A seated player's picture comes through the shared picture cache; the seat shows
+/// the player's initial until it has arrived, and when it cannot.
 class LobbyTableCard final : public ITableCard
 {
 public:
@@ -33,6 +35,7 @@ public:
     const std::shared_ptr<TableModel>& Table() const { return _table; }
     Engine::UiButton* SitButton(int seat) const { return _seats[seat].Sit.Get(); }
     Engine::UiButton* ProfileButton(int seat) const { return _seats[seat].Profile.Get(); }
+    Engine::RemoteUiImage* Picture(int seat) const { return _seats[seat].Picture.Get(); }
 
     /// Seat index and the table shown.
     Runtime::Event<int, std::shared_ptr<TableModel>> OnSitRequested;
@@ -43,6 +46,7 @@ private:
     {
         QPointer<QQuickItem> Item;
         Handle<Engine::UiButton> Sit, Profile;
+        Handle<Engine::RemoteUiImage> Picture;
         std::optional<TableSeatPlayerModel> Player;
     };
 

@@ -10,6 +10,7 @@
 #include "Core/View/Concrete/Startup/GameViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Engine/Audio/AudioMixerService.h"
+#include "Engine/Images/ImageCacheLoader.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoNovumAndroid.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Quick/Views.h"
@@ -122,6 +123,8 @@ Task<> StartGame()
     const auto root = Node::Create("Main");
     auto& canvases = root->Add<CanvasFactory>(*bottom);
     auto& mixer = root->Add<Engine::AudioMixerService>(Find<IAudio>(), std::vector<std::string>{"Sfx"}, SfxPoolSize);
+    // Players' pictures, shared by every screen that shows them.
+    root->Add<Engine::ImageCacheLoader>();
 
     const auto background = co_await LoadView("Login", "StartupBackground", bottom.get());
     background->SetAnchors({0, 0}, {1, 1});
