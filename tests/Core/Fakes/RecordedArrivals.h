@@ -6,7 +6,7 @@
 
 namespace Quadrel::Core::Testing {
 
-/// Records where the screens say the player arrived; offers no campaigns.
+/// Records where the screens say the player arrived and which campaigns the player asked for; offers no campaigns.
 class RecordedArrivals final : public ICampaignService
 {
 public:
@@ -17,11 +17,12 @@ public:
     void EnterLocation(CampaignShowLocation location) override { Entered.push_back(location); }
     void ExitLocation() override {}
     const std::vector<CampaignProxy>& GetProxies() const override { return _none; }
-    void PlayerRequestsCampaignOpen(CampaignId, bool) override {}
+    void PlayerRequestsCampaignOpen(CampaignId id, bool forced) override { Requested.emplace_back(id, forced); }
     void UpdateChipOfferStatus(bool) override {}
     CampaignPtr GetCampaign(CampaignId) const override { return nullptr; }
 
     std::vector<CampaignShowLocation> Entered;
+    std::vector<std::pair<CampaignId, bool>> Requested;
 
 private:
     Event<std::vector<CampaignPtr>> _list;

@@ -9,6 +9,7 @@
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Fakes/AnsweringDravex.h"
 #include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/RecordedArrivals.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ScriptedRewardedAds.h"
 #include "Core/Fakes/ShellTest.h"
@@ -19,12 +20,15 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/DailyBonus/IDailyBonusService.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/RateUs/RateUsService.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
 #include "Core/Service/Tracking/ISumoLogicService.h"
+#include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Utils/Util.h"
 
 using namespace Quadrel::Core;
@@ -63,6 +67,54 @@ class RecordingTracker final : public ITrackService
 public:
     void Track(AnalyticsEvent event) override { Events.push_back(std::move(event)); }
     std::vector<AnalyticsEvent> Events;
+};
+
+/// Daily bonus data as the test hands it over.
+class HandedDailyBonus final : public IDailyBonusService
+{
+public:
+    Event<bool, std::int64_t>& OnDailyBonusTickHandler() override { return _tick; }
+    DailyBonusData GetDailyBonusData() const override { return Data; }
+    void SetDailyBonusData(DailyBonusData data) override { Data = std::move(data); }
+    Task<DailyBonusData> SendDailyBonusRequest(DailyBonusRequestType, bool) override
+    {
+        return Task<DailyBonusData>::FromResult(Data);
+    }
+    Event<DailyBonusData>& OnDailyBonusDataReceived() override { return _received; }
+    Event<std::int64_t>& OnDailyBonusClaimed() override { return _claimed; }
+    void InvokeDailyBonusClaimed(std::int64_t) override {}
+    Event<>& OnGamePlayerRequiredToClaim() override { return _gamePlayRequired; }
+    void CancelDailyBonusTick() override {}
+    std::pair<bool, DailyBonusStatus> CheckForAvailability() override { return {false, Data.Status}; }
+
+    /// Stores and delivers `status`, as an answer of the web API does.
+    void Deliver(DailyBonusStatus status)
+    {
+        Data.Status = status;
+        _received.Raise(Data);
+    }
+
+    DailyBonusData Data;
+
+private:
+    Event<bool, std::int64_t> _tick;
+    Event<DailyBonusData> _received;
+    Event<std::int64_t> _claimed;
+    Event<> _gamePlayRequired;
+};
+
+/// Records the fly-ins asked for.
+class RecordedFlyIns final : public ICurrencyAnimationService
+{
+public:
+    Task<> PlayCurrencyAnimation(Currency currency, std::int64_t amount) override
+    {
+        Played.emplace_back(currency, amount);
+        return Task<>::Completed();
+    }
+    Task<> CurrentAnimationsTask() const override { return Task<>::Completed(); }
+
+    std::vector<std::pair<Currency, std::int64_t>> Played;
 };
 
 /// Counts the login funnel's lobby steps.
@@ -157,6 +209,10 @@ protected:
         MasterBound->Add<IPrefs>(Prefs);
         MasterBound->Add<TosPpModel>(TosPp);
         MasterBound->Add<OptimizationServiceBase>(Experiments);
+        MasterBound->Add<IDailyBonusService>(DailyBonus);
+        MasterBound->Add<ICampaignService>(Campaigns);
+        MasterBound->Add<IVedozoService>(Vedozo);
+        MasterBound->Add<ICurrencyAnimationService>(FlyIns);
         Popups = New<BasicPopupManager>(MasterBound);
         MasterBound->Add<IBasicPopupManager>(Popups);
         Views->Makers[ViewName::MainView] = [] { return New<FakeMainView>(); };
@@ -214,6 +270,10 @@ protected:
     std::shared_ptr<RateUsService> RateUs =
         New<RateUsService>(User, std::make_shared<MemoryPrefs>(), New<DummyReviewService>(), Game);
     std::shared_ptr<ScriptedRewardedAds> Ads = New<ScriptedRewardedAds>();
+    std::shared_ptr<HandedDailyBonus> DailyBonus = New<HandedDailyBonus>();
+    std::shared_ptr<RecordedArrivals> Campaigns = New<RecordedArrivals>();
+    std::shared_ptr<VedozoService> Vedozo = New<VedozoService>(VedozoService::Collaborators{});
+    std::shared_ptr<RecordedFlyIns> FlyIns = New<RecordedFlyIns>();
     std::shared_ptr<BasicPopupManager> Popups;
     std::shared_ptr<MenuTestContext> Context;
 };
@@ -481,6 +541,73 @@ TEST_F(MainControllerTest, TheUpdatedPrivacyPolicyIsOfferedOncePerDeviceWhileIts
     ReloadMain();
     EXPECT_TRUE(TosPp->WillKestalPpShow);
     EXPECT_TRUE(legal->IsActive());
+}
+
+TEST_F(MainControllerTest, AReadyDailyBonusOpensOnceForEachDeliveryWhenTheMainScreenIsInFront)
+{
+    const std::vector<std::pair<CampaignId, bool>> once{{CampaignId::DailyBonusCampaign, true}};
+    // Delivered while the settings cover the main screen: it waits for the main screen to come back to the front.
+    Context->Open<ISettingsController>(SettingsControllerData{});
+    Settle();
+    DailyBonus->Deliver(DailyBonusStatus::ReadyToClaim);
+    EXPECT_TRUE(Campaigns->Requested.empty());
+    Context->Close<ISettingsController>();
+    Settle();
+    EXPECT_EQ(Campaigns->Requested, once);
+
+    // The same delivery does not open it again at the next focus.
+    Context->Open<ISettingsController>(SettingsControllerData{});
+    Settle();
+    Context->Close<ISettingsController>();
+    Settle();
+    EXPECT_EQ(Campaigns->Requested, once);
+
+    // In front: a bonus not ready yet opens nothing, and the ready one that follows opens at once.
+    DailyBonus->Deliver(DailyBonusStatus::CountDown);
+    EXPECT_EQ(Campaigns->Requested, once);
+    DailyBonus->Deliver(DailyBonusStatus::ReadyToClaim);
+    EXPECT_EQ(Campaigns->Requested.size(), 2u);
+}
+
+TEST_F(MainControllerTest, ATournamentsFinalPrizeIsSaidClaimedAtOnceAndFlownInByTheButton)
+{
+    struct Case
+    {
+        std::vector<VedozoMoney> Prize;
+        std::int64_t Amount;
+        Currency Kind;
+    };
+    const Case cases[] = {
+        {{{.Amount = 1, .Type = "K"}, {.Amount = 5, .Type = "T"}, {.Amount = 900, .Type = "C"}}, 5, Currency::Ticket},
+        {{{.Amount = 25'000, .Type = "C"}}, 25'000, Currency::Chip},
+        {{{.Amount = 1, .Type = "K"}}, 0, Currency::Chip},
+    };
+    for (const Case& c : cases) {
+        Requests->Take();
+        FlyIns->Played.clear();
+        VedozoUser user;
+        user.FinalPrize = c.Prize;
+        Vedozo->SetVedozoUserData(user);
+        Vedozo->FinalPrizeWaitingForClaim();
+        Settle();
+        EXPECT_EQ(Requests->Take(), std::vector<std::string>{"4113"}) << "claimed before the button is pressed";
+        const auto popup = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->Message,
+                  Util::LocalizedFormat("vedozo_final_prize_info_pop_up_text", Util::NumberToString(c.Amount)));
+        EXPECT_TRUE(FlyIns->Played.empty());
+        popup->PressRight();
+        Settle();
+        EXPECT_EQ(FlyIns->Played, (std::vector<std::pair<Currency, std::int64_t>>{{c.Kind, c.Amount}}));
+    }
+
+    // While the tournament's lobby is open, it says the prize itself.
+    const std::size_t popups = Views->All<FakePopupView>(ViewName::BasicPopupView).size();
+    Vedozo->SetVedozoLobbyActive(true);
+    Vedozo->FinalPrizeWaitingForClaim();
+    Settle();
+    EXPECT_TRUE(Requests->Take().empty());
+    EXPECT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), popups);
 }
 
 } // namespace

@@ -12,12 +12,12 @@ TEST(StakeSlider, MapsTheRangeAndHoldsOneStakeForARangeOfZeroWidth)
 {
     EXPECT_FLOAT_EQ(StakeSlider::PositionOf(550, 100, 1'000), 500'000);
     EXPECT_EQ(StakeSlider::StakeAt(500'000, 100, 1'000), 550);
-    EXPECT_EQ(StakeSlider::StakeAt(StakeSlider::StakeSliderMax, 100, 1'000), 1'000);
+    EXPECT_EQ(StakeSlider::StakeAt(StakeSlider::BetSliderMaxValue, 100, 1'000), 1'000);
     EXPECT_EQ(StakeSlider::StakeAt(999'999, 100, 1'000), 999) << "truncated toward zero";
 
     EXPECT_EQ(StakeSlider::PositionOf(500, 500, 500), 0.0f);
     EXPECT_EQ(StakeSlider::StakeAt(0, 500, 500), 500);
-    EXPECT_EQ(StakeSlider::StakeAt(StakeSlider::StakeSliderMax, 500, 500), 500);
+    EXPECT_EQ(StakeSlider::StakeAt(StakeSlider::BetSliderMaxValue, 500, 500), 500);
 
     EXPECT_EQ(StakeSlider::InitialStake(400, 100, 1'000), 100);
     EXPECT_EQ(StakeSlider::InitialStake(4'000, 100, 1'000), 1'000);
@@ -63,7 +63,7 @@ TEST_F(CreateTableViewTest, StartsAtAQuarterOfTheChipsAndKeepsFieldAndSliderInSt
     EXPECT_NEAR(_view->SliderPosition(), 444'444, 1);
     Save("create-table");
 
-    _view->OnSliderMoved(StakeSlider::StakeSliderMax);
+    _view->OnSliderMoved(StakeSlider::BetSliderMaxValue);
     EXPECT_EQ(_listener->Stakes.back(), 1'000) << "the right end is exactly the maximum";
     EXPECT_EQ(_view->StakeText(), "1.000");
     _view->OnStakeEntered(100);
@@ -76,7 +76,7 @@ TEST_F(CreateTableViewTest, ARangeOfZeroWidthPutsTheSliderAtZeroAndReportsTheMin
     _view->SetRoomContent({.MinStake = 500, .MaxStake = 500, .UserChips = 500});
     EXPECT_EQ(_listener->Stakes.back(), 500);
     EXPECT_EQ(_view->SliderPosition(), 0.0f);
-    _view->OnSliderMoved(StakeSlider::StakeSliderMax / 2);
+    _view->OnSliderMoved(StakeSlider::BetSliderMaxValue / 2);
     EXPECT_EQ(_listener->Stakes.back(), 500);
     for (const std::int64_t stake : _listener->Stakes)
         EXPECT_EQ(stake, 500);

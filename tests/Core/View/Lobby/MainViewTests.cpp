@@ -2,6 +2,7 @@
 #include "Core/View/Concrete/Lobby/MainView.h"
 #include "Core/View/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -143,6 +144,36 @@ TEST_F(MainViewTest, TheRowWaitsForItsItemsAndTheSettingsButtonCarriesTheChanged
     EXPECT_TRUE(mark->isVisible());
     Click(*qvariant_cast<QQuickItem*>(_view->Root()->property("settingsButton")));
     EXPECT_EQ(_listener->Heard, std::vector<std::string>{"settings"});
+}
+
+TEST_F(MainViewTest, TheShownCardsTitlesShareOneSizeAndTheRowMakesRoomForTheWheelAtTheEndOfTheFrame)
+{
+    const auto title = [&](MenuItemType type) {
+        return qvariant_cast<QQuickItem*>(_view->Card(type)->property("titleLabel"));
+    };
+    const auto size = [&](MenuItemType type) { return title(type)->property("font").value<QFont>().pixelSize(); };
+    const int full = size(MenuItemType::ClassicRooms);
+    Platform::SetPlainText(*title(MenuItemType::SpecialRooms), "Special rooms with a title far too long for its card");
+    Platform::SetPlainText(*title(MenuItemType::Vured), "A hidden card with an even longer title than any other card");
+    _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter),
+                         Item(MenuItemType::SpecialRooms, 2, MenuItemMode::Enter)});
+    Await(_view->Show());
+    Step(2);
+    EXPECT_LT(size(MenuItemType::SpecialRooms), full) << "the long title shrinks to its card";
+    EXPECT_EQ(size(MenuItemType::ClassicRooms), size(MenuItemType::SpecialRooms)) << "and the short one with it";
+
+    // A card that the items do not show stays hidden when it is redrawn.
+    _view->UpdateMenuItem(Item(MenuItemType::Vured, 3, MenuItemMode::Enter));
+    EXPECT_FALSE(_view->Card(MenuItemType::Vured)->isVisible());
+
+    QQuickItem* row = qvariant_cast<QQuickItem*>(_view->Root()->property("cardRow"));
+    EXPECT_EQ(row->x(), MainView::WheelHiddenInset);
+    _view->SetFortuneWheelButtonStatus(true, false);
+    EXPECT_EQ(row->x(), MainView::WheelHiddenInset) << "not before the end of the frame";
+    Step();
+    EXPECT_EQ(row->x(), MainView::WheelShownInset);
+    _view->SetFortuneWheelButtonStatus(false, true);
+    EXPECT_EQ(row->x(), MainView::WheelHiddenInset);
 }
 
 } // namespace

@@ -26,6 +26,9 @@
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
+#include "Core/Service/Campaign/ICampaignService.h"
+#include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/DailyBonus/IDailyBonusService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Optimization/OptimizationService.h"
@@ -34,6 +37,7 @@
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Rooms/IRoomsService.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/Service/Vedozo/IVedozoService.h"
 #include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
@@ -55,7 +59,9 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _rewardedAds(serviceLocator->Get<IRewardedAdService>()), _prefs(serviceLocator->Get<IPrefs>()),
     _tosPp(serviceLocator->Get<TosPpModel>()), _friends(serviceLocator->Get<IFriendsManager>()),
     _experiments(serviceLocator->Get<OptimizationServiceBase>()),
-    _fpsTrackService(serviceLocator->Get<IFpsTrackService>()), _loginFunnel(serviceLocator->Get<ISumoLogicService>())
+    _fpsTrackService(serviceLocator->Get<IFpsTrackService>()), _loginFunnel(serviceLocator->Get<ISumoLogicService>()),
+    _dailyBonus(serviceLocator->Get<IDailyBonusService>()), _campaigns(serviceLocator->Get<ICampaignService>()),
+    _vedozo(serviceLocator->Get<IVedozoService>()), _currencyAnimation(serviceLocator->Get<ICurrencyAnimationService>())
 {
     ViewName = Core::ViewName::MainView;
     const auto device = serviceLocator->Get<TarvoDeviceInfo>();
@@ -93,6 +99,10 @@ void MainController::OnViewLoaded()
         _rateUs->OnFeedbackRequested().Add(this, &MainController::OnRateUsFeedbackRequested);
     if (_friends)
         _friends->OnFriendListUpdated().Add(this, &MainController::DrawBadges);
+    if (_dailyBonus)
+        _dailyBonus->OnDailyBonusDataReceived().Add(this, &MainController::OnDailyBonusDataReceived);
+    if (_vedozo)
+        _vedozo->OnFinalPrizeWaitingForClaim().Add(this, &MainController::OnFinalPrizeWaitingForClaim);
     DrawBadges();
     ShowMaintenanceNotice();
     ShowPrivacyPolicyUpdate();
@@ -120,6 +130,10 @@ void MainController::OnViewUnloadStarted()
         _rateUs->OnFeedbackRequested().RemoveAll(this);
     if (_friends)
         _friends->OnFriendListUpdated().RemoveAll(this);
+    if (_dailyBonus)
+        _dailyBonus->OnDailyBonusDataReceived().RemoveAll(this);
+    if (_vedozo)
+        _vedozo->OnFinalPrizeWaitingForClaim().RemoveAll(this);
     _activeGameModel->OnGameInitCompleted.RemoveAll(this);
     if (_vuredSchedule) {
         _vuredSchedule->OnVuredTick().RemoveAll(this);
@@ -129,6 +143,9 @@ void MainController::OnViewUnloadStarted()
 
 void MainController::Focus()
 {
+    _isFocused = true;
+    if (_dailyBonus)
+        CheckDailyBonus(_dailyBonus->GetDailyBonusData());
     DrawBadges();
     if (_roomsService && ViewLoaded())
         _roomsService->StartInterval();
@@ -142,6 +159,7 @@ void MainController::DrawBadges()
 
 void MainController::UnFocus()
 {
+    _isFocused = false;
     if (_roomsService)
         _roomsService->StopInterval();
 }
@@ -328,6 +346,58 @@ void MainController::ShowPrivacyPolicyUpdate()
         return;
     if (const auto context = Context.Lock())
         context->Open<LegalController>();
+}
+
+void MainController::OnDailyBonusDataReceived(const DailyBonusData& data)
+{
+    _isDailyBonusWaiting = true;
+    if (_isFocused)
+        CheckDailyBonus(data);
+}
+
+void MainController::CheckDailyBonus(const DailyBonusData& data)
+{
+    if (data.Status != DailyBonusStatus::ReadyToClaim || !_isDailyBonusWaiting)
+        return;
+    _isDailyBonusWaiting = false;
+    if (_campaigns)
+        _campaigns->PlayerRequestsCampaignOpen(CampaignId::DailyBonusCampaign, true);
+}
+
+void MainController::OnFinalPrizeWaitingForClaim()
+{
+    // The tournament's own lobby shows the prize when it is open.
+    if (!_vedozo || _vedozo->IsVedozoLobbyActive())
+        return;
+    Currency currency = Currency::Chip;
+    std::int64_t amount = 0;
+    const auto user = _vedozo->GetVedozoUserData();
+    if (user && user->FinalPrize) {
+        // Chips or tickets; other prizes, such as the crown, are not said here.
+        const auto prize = std::ranges::find_if(
+            *user->FinalPrize, [](const VedozoMoney& money) { return money.Type == "C" || money.Type == "T"; });
+        if (prize != user->FinalPrize->end()) {
+            currency = prize->Type == "T" ? Currency::Ticket : Currency::Chip;
+            amount = prize->Amount;
+        }
+    }
+    BasicPopupButton check{.Type = PopupButtonType::Check,
+                           .ButtonAction =
+                               Weak(this,
+                                    [this, currency, amount] {
+                                        if (_currencyAnimation)
+                                            _currencyAnimation->PlayCurrencyAnimation(currency, amount).Forget();
+                                    }),
+                           .IsDisposableOnAction = true};
+    _basicPopupManager->CreateBasicPopup(
+        BasicPopupModel::Builder()
+            .SetMessage(Util::LocalizedFormat("vedozo_final_prize_info_pop_up_text", Util::NumberToString(amount)))
+            .SetRightButton(std::move(check))
+            .WithOnTop()
+            .Build(),
+        false);
+    // Claimed at once: the popup's button only shows the prize arriving.
+    _requestService->SendVedozoFinalPrize();
 }
 
 void MainController::OnRateUsFeedbackRequested()

@@ -12,6 +12,11 @@ namespace Quadrel::Core {
 class ActiveGameModel;
 class CrossPromoHelper;
 class CurrentRoomModel;
+class ICampaignService;
+class ICurrencyAnimationService;
+class IDailyBonusService;
+class IVedozoService;
+struct DailyBonusData;
 class FeedbackModel;
 class IFpsTrackService;
 class ISumoLogicService;
@@ -104,6 +109,11 @@ private:
     void OnRateUsFeedbackRequested();
     /// Once per view load: the updated privacy policy, when this device has not shown it and its experiment is on.
     void ShowPrivacyPolicyUpdate();
+    /// Fresh daily bonus data waits for this screen to have the focus; a bonus ready then opens once per delivery.
+    void OnDailyBonusDataReceived(const DailyBonusData& data);
+    void CheckDailyBonus(const DailyBonusData& data);
+    /// The tournament's final prize: said in a popup whose button flies it in, and claimed at once.
+    void OnFinalPrizeWaitingForClaim();
 
     std::shared_ptr<UserModel> _userModel;
     std::shared_ptr<IRoomsService> _roomsService;
@@ -130,7 +140,15 @@ private:
     std::shared_ptr<OptimizationServiceBase> _experiments;
     std::shared_ptr<IFpsTrackService> _fpsTrackService;
     std::shared_ptr<ISumoLogicService> _loginFunnel;
+    std::shared_ptr<IDailyBonusService> _dailyBonus;
+    std::shared_ptr<ICampaignService> _campaigns;
+    std::shared_ptr<IVedozoService> _vedozo;
+    std::shared_ptr<ICurrencyAnimationService> _currencyAnimation;
     MenuItemList _menuItems;
+    /// This screen is the one in front.
+    bool _isFocused = false;
+    /// Daily bonus data arrived and has not yet been looked at with this screen in front.
+    bool _isDailyBonusWaiting = false;
     /// A watch-and-play press found no advertisement ready and waits for the overlay's time-out.
     bool _rewardedVideoRequested = false;
     /// The current watch-and-play advertisement has granted its entry.

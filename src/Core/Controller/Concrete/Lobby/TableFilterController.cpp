@@ -65,8 +65,8 @@ void TableFilterController::OnFilterSelected()
     _options->PlayerCountFilter = _playerCountFilter;
     const BetRange range = _options->GetCurrentBetRange();
     _tableFilter->ApplyBetRangeFilter(*_currentRoomModel->Tables, range, _playerCountFilter);
-    Logger::Info("[TableFilterController]::OnFilterSelected; betRange: " + std::to_string(range.Min) + "-" +
-                 std::to_string(range.Max) + ", playerCount: " + EnumName(_playerCountFilter));
+    Logger::Info("[TableFilterController]::OnFilterSelected; betRange: {0}, playerCount: {1}",
+                 std::to_string(range.Min) + " - " + std::to_string(range.Max), EnumName(_playerCountFilter));
     if (_trackService) {
         _trackService->Track({.Counter = "click",
                               .Kingdom = LobbyTrackingName(_currentRoomModel->SpecialRoomType),

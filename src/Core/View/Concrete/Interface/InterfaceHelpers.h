@@ -4,6 +4,7 @@
 #include "Engine/Text/TextWidgets.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Routine.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Sorting.h"
 #include "Runtime/Event.h"
 
@@ -14,10 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Platform {
-class BoxCollider2D;
-}
 
 namespace Quadrel::Core {
 

@@ -148,7 +148,8 @@ void CreateTableView::Report(std::int64_t stake)
 void CreateTableView::SetSliderPosition(float position)
 {
     if (QQuickItem* slider = OptionalField("stakeSlider"))
-        slider->setProperty("position", static_cast<double>(std::clamp(position, 0.0f, StakeSlider::StakeSliderMax)));
+        slider->setProperty("position",
+                            static_cast<double>(std::clamp(position, 0.0f, StakeSlider::BetSliderMaxValue)));
 }
 
 float CreateTableView::SliderPosition() const

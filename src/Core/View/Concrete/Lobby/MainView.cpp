@@ -2,6 +2,7 @@
 
 #include "Core/Utils/StableSort.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Interface/InterfaceHelpers.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
@@ -63,6 +64,16 @@ void MainView::Awake()
     AttachCrossPromoCard(MenuItemType::CrossPromoTesmor, "tesmorCard", "tesmor");
     AttachCrossPromoCard(MenuItemType::CrossPromoDrovane, "drovaneCard", "drovane");
     AttachCrossPromoCard(MenuItemType::CrossPromoQuillet, "quilletCard", "quillet");
+    // The cards' titles, and their subtitles, read alike rather than each shrinking to its own card.
+    std::vector<QQuickItem*> titles, subtitles;
+    for (const auto& [type, card] : _cards) {
+        if (QQuickItem* title = Part(card.Item, "titleLabel"))
+            titles.push_back(title);
+        if (QQuickItem* subtitle = Part(card.Item, "subtitleLabel"))
+            subtitles.push_back(subtitle);
+    }
+    _titleSizes = &GetNode().Add<TextSizeSynchronizerComponent>(titles);
+    _subtitleSizes = &GetNode().Add<TextSizeSynchronizerComponent>(subtitles);
     // The row stays unseen until the first items say which cards it shows and in which order.
     if (QQuickItem* row = OptionalField("cardRow"))
         row->setOpacity(0);
@@ -130,6 +141,38 @@ void MainView::AttachCrossPromoCard(MenuItemType type, const char* field, std::s
     _cards[type] = {card, &button, nullptr};
 }
 
+void MainView::SyncTextSizeOfScrollItems()
+{
+    for (const auto& sizes : {_titleSizes, _subtitleSizes})
+        if (const auto synchronizer = sizes.Lock())
+            synchronizer->SyncManually();
+}
+
+void MainView::SetFortuneWheelButtonStatus(bool wheelShown, bool rebuildNow)
+{
+    const double inset = wheelShown ? WheelShownInset : WheelHiddenInset;
+    StopRoutine(_insetRoutine);
+    if (rebuildNow)
+        SetRowInset(inset);
+    else
+        _insetRoutine = StartRoutine(SetRowInsetAtEndOfFrame(inset));
+}
+
+Platform::Routine MainView::SetRowInsetAtEndOfFrame(double inset)
+{
+    co_await Platform::Wait::EndOfFrame{};
+    SetRowInset(inset);
+}
+
+void MainView::SetRowInset(double inset)
+{
+    QQuickItem* row = OptionalField("cardRow");
+    if (!row)
+        return;
+    row->setX(inset);
+    QMetaObject::invokeMethod(row, "forceLayout");
+}
+
 Task<> MainView::Show()
 {
     GetNode().SetAsFirstSibling();
@@ -175,6 +218,7 @@ void MainView::SetMenuItems(const MenuItemList& items)
     for (auto& [type, card] : _cards)
         if (card.Item)
             card.Item->setVisible(false);
+    _shown.clear();
     MenuItemList ordered;
     for (const auto& item : items)
         if (item && _cards.contains(item->Type))
@@ -189,6 +233,8 @@ void MainView::SetMenuItems(const MenuItemList& items)
         if (previous)
             card->stackAfter(previous);
         previous = card;
+        card->setVisible(true);
+        _shown.insert(item->Type);
         UpdateMenuItem(item);
     }
     // Lay the row out now rather than at the next drawing, so that the cards stand where they will be seen.
@@ -196,17 +242,18 @@ void MainView::SetMenuItems(const MenuItemList& items)
         QMetaObject::invokeMethod(row, "forceLayout");
         row->setOpacity(1);
     }
+    SyncTextSizeOfScrollItems();
 }
 
 void MainView::UpdateMenuItem(const MenuItemPtr& item)
 {
     if (!item)
         return;
+    // Only a card that the menu items show is redrawn; the items decide which cards are shown.
     const auto found = _cards.find(item->Type);
-    if (found == _cards.end() || !found->second.Item)
+    if (found == _cards.end() || !found->second.Item || !_shown.contains(item->Type))
         return;
     QQuickItem* card = found->second.Item;
-    card->setVisible(true);
     if (std::dynamic_pointer_cast<CrossPromoMenuItem>(item))
         return;
     const bool locked = item->Mode == MenuItemMode::Locked;

@@ -4,12 +4,15 @@
 #include "Core/View/Interface/Lobby/MainView.h"
 
 #include <map>
+#include <set>
 
 namespace Quadrel::Engine {
 class UiButton;
 }
 
 namespace Quadrel::Core {
+
+class TextSizeSynchronizerComponent;
 
 /// The main screen: the players online, play now, and one card per game mode that the menu offers. Fields of its
 /// QML: `ccuLabel`, `playNowButton`, `howToPlayButton`, `cardRow`, and per card (`classicCard`, `specialCard`) an item
@@ -25,6 +28,16 @@ public:
     void UpdateMenuItem(const MenuItemPtr& item) override;
     void UpdateBadges(int onlineFriends, bool legalUpdated) override;
     Task<> Show() override;
+
+    /// Room for the fortune wheel's button at the start of the card row: the row's left inset becomes
+    /// `WheelShownInset` or `WheelHiddenInset` at the end of this frame, or at once when `rebuildNow`.
+    void SetFortuneWheelButtonStatus(bool wheelShown, bool rebuildNow);
+    /// The shown cards' titles, and their subtitles, each take one common size (over the next frames; also whenever
+    /// the screen is shown and the language changes).
+    void SyncTextSizeOfScrollItems();
+
+    static constexpr double WheelShownInset = 150;
+    static constexpr double WheelHiddenInset = 20;
 
     Engine::UiButton* PlayNowButton() const { return _playNow.Get(); }
     Engine::UiButton* HowToPlayButton() const { return _howToPlay.Get(); }
@@ -47,11 +60,17 @@ private:
     void AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)(),
                     void (IMainListener::*reportSecondary)());
     void AttachCrossPromoCard(MenuItemType type, const char* field, std::string_view game);
+    void SetRowInset(double inset);
+    Platform::Routine SetRowInsetAtEndOfFrame(double inset);
 
     Handle<IMainListener> _listener;
     Handle<Engine::UiButton> _playNow;
     Handle<Engine::UiButton> _howToPlay;
     std::map<MenuItemType, CardParts> _cards;
+    /// The cards that the last menu items show.
+    std::set<MenuItemType> _shown;
+    Handle<TextSizeSynchronizerComponent> _titleSizes, _subtitleSizes;
+    Platform::RoutineHandle _insetRoutine;
 };
 
 } // namespace Quadrel::Core

@@ -44,7 +44,7 @@ void TableFilterView::Awake()
                                            // The component belongs to the view's QML, which outlives the list.
                                            std::shared_ptr<QQmlComponent>(prototype, [](QQmlComponent*) {})});
     ranges.OnSelected.Add(this, [this](int index) {
-        Logger::Info("Select filter in view: " + std::to_string(index));
+        Logger::Info("Select filter in view: {0}", index);
         if (const auto listener = _listener.Lock())
             listener->OnBetOptionChanged(index);
     });

@@ -9,14 +9,14 @@ float StakeSlider::PositionOf(std::int64_t stake, std::int64_t minimum, std::int
     if (maximum <= minimum)
         return 0;
     const float share = static_cast<float>(stake - minimum) / static_cast<float>(maximum - minimum);
-    return share * StakeSliderMax;
+    return share * BetSliderMaxValue;
 }
 
 std::int64_t StakeSlider::StakeAt(float position, std::int64_t minimum, std::int64_t maximum)
 {
     if (maximum <= minimum)
         return minimum;
-    const float share = position / StakeSliderMax;
+    const float share = position / BetSliderMaxValue;
     if (share >= 1)
         return maximum;
     const auto stake = minimum + static_cast<std::int64_t>(share * static_cast<float>(maximum - minimum));
@@ -25,7 +25,7 @@ std::int64_t StakeSlider::StakeAt(float position, std::int64_t minimum, std::int
 
 bool StakeSlider::AtOrPastAnEnd(float position)
 {
-    const float share = position / StakeSliderMax;
+    const float share = position / BetSliderMaxValue;
     return share >= 1 || share <= 0;
 }
 

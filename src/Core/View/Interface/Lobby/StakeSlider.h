@@ -4,12 +4,12 @@
 
 namespace Quadrel::Core {
 
-/// The stake slider of the table creation popup: positions 0 to `StakeSliderMax`, mapped linearly onto the stake range.
-/// A range of zero width (the player's chips equal the room's lowest stake, or the room has a single stake) holds one
-/// stake: its position is 0 and it reports the minimum.
+/// The stake slider of the table creation popup: positions 0 to `BetSliderMaxValue`, mapped linearly onto the stake
+/// range. A range of zero width (the player's chips equal the room's lowest stake, or the room has a single stake)
+/// holds one stake: its position is 0 and it reports the minimum.
 struct StakeSlider
 {
-    static constexpr float StakeSliderMax = 1'000'000.0f;
+    static constexpr float BetSliderMaxValue = 1'000'000.0f;
 
     /// The position of `stake`; outside the range it lies beyond the ends.
     static float PositionOf(std::int64_t stake, std::int64_t minimum, std::int64_t maximum);
