@@ -79,6 +79,7 @@
 #include "Core/Service/Notification/PushNotificationService.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Partner/DeepLinkFizzoEvent.h"
+#include "Core/Service/Partner/PartnerEvents.h"
 #include "Core/Service/Partner/PartnerService.h"
 #include "Core/Service/Performance/PerformanceSystem.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
@@ -138,7 +139,6 @@
 #include "Platform/Storage/ProtectedStore.h"
 #include "Runtime/Format.h"
 
-#include <charconv>
 #include <limits>
 
 namespace Quadrel::Core {
@@ -387,7 +387,8 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
                                                         .Sdk = Platform::Find<Platform::IAppAnalyticsSdk>(),
                                                         .CrashReporter = Platform::Find<Platform::ICrashReporter>()});
     common->Add<IFirebaseTrackService>(firebase);
-    // The app-analytics SDK starts with the first game-server connection; later ones find it started.
+    // The app-analytics SDK starts once the sign-in's consents are settled; should those waits end without an
+    // answer, the first game-server connection starts it, and later ones find it started.
     if (const auto remote = common->Get<IRemoteLayer>())
         remote->OnConnected().Add(firebase.get(), [service = firebase.get()] { service->StartFirebase(); });
     common->Add<IEventExecutor>(New<MonoEventExecutor>());
@@ -430,8 +431,19 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
 
 namespace {
 
-/// What the store's operations work with.
-StoreServices StoreServicesOf(const std::shared_ptr<Locator>& common)
+/// The catalogue and the payment summary that the sign-in fetches before connecting.
+std::vector<LoginEvent::Fetch> StoreFetches(const std::shared_ptr<Locator>& common)
+{
+    // The fetched catalogue fills the products model, then prepares the store for it.
+    const StoreServices store = CommonContextInitializer::StoreServicesOf(common);
+    const auto run = [](QueueableEventPtr event) { return ExecuteAsTask(event).Then([](const ErrorPtr&) {}); };
+    return {[store, run] { return run(New<FetchProductsEvent>(store)); },
+            [store, run] { return run(New<PaymentInfoEvent>(store, nullptr)); }};
+}
+
+} // namespace
+
+StoreServices CommonContextInitializer::StoreServicesOf(const std::shared_ptr<Locator>& common)
 {
     // The attribution SDK's purchase record takes the price as invariant text.
     auto trackPurchase = [attribution = common->Get<IAppsFlyerTrackService>()](
@@ -455,20 +467,28 @@ StoreServices StoreServicesOf(const std::shared_ptr<Locator>& common)
                              const auto held = locator.lock();
                              const auto ads = held ? held->Get<IAdService>() : nullptr;
                              return ads ? ads->GetAdStatusEvent() : nullptr;
+                         },
+                         // So is the reward center, whose steps a purchase may have completed.
+                         .InitializeRewardCenter = [locator = std::weak_ptr<Locator>(common)]() -> Task<> {
+                             const auto held = locator.lock();
+                             const auto rewardCenter = held ? held->Get<IRewardCenterService>() : nullptr;
+                             return rewardCenter ? Task<>(rewardCenter->InitializeDataAsync()) : Task<>::Completed();
                          }};
 }
 
-/// The catalogue and the payment summary that the sign-in fetches before connecting.
-std::vector<LoginEvent::Fetch> StoreFetches(const std::shared_ptr<Locator>& common)
+std::function<void()> CommonContextInitializer::OnPrivacyCleared(const std::shared_ptr<Locator>& common)
 {
-    // The fetched catalogue fills the products model, then prepares the store for it.
-    const StoreServices store = StoreServicesOf(common);
-    const auto run = [](QueueableEventPtr event) { return ExecuteAsTask(event).Then([](const ErrorPtr&) {}); };
-    return {[store, run] { return run(New<FetchProductsEvent>(store)); },
-            [store, run] { return run(New<PaymentInfoEvent>(store, nullptr)); }};
+    // The app-analytics service is made later in the start-up: looked up when the waits are settled.
+    return [locator = std::weak_ptr<Locator>(common)] {
+        const auto held = locator.lock();
+        if (!held)
+            return;
+        if (const auto analytics = held->Get<IFirebaseTrackService>())
+            analytics->StartFirebase();
+        if (const auto corvane = held->Get<ICorvaneService>())
+            corvane->EnableUAPackage();
+    };
 }
-
-} // namespace
 
 std::function<void(const WebLoginResponse&)>
 CommonContextInitializer::OnWebLogin(const std::shared_ptr<Locator>& common)
@@ -488,9 +508,13 @@ CommonContextInitializer::OnWebLogin(const std::shared_ptr<Locator>& common)
             else
                 campaigns->SetJustForYouCampaign(true, std::numeric_limits<std::int32_t>::max(), 0);
         }
-        // The e-mail linking learns the account's linked address and whether its popup is due.
+        // The e-mail linking learns the account's linked address and whether its popup is due, the reward center
+        // whose watched-ad time to read.
+        const ExtendedLoginData loginData = response.ToLoginData();
         if (const auto linking = locator->Get<ILinkingEmailService>())
-            linking->SetLoginData(response.ToLoginData());
+            linking->SetLoginData(loginData);
+        if (const auto rewardCenter = locator->Get<IRewardCenterService>())
+            rewardCenter->SetLoginData(loginData);
         // The experiments are asked for once the maker's session exists, with what the web login adds; the
         // privacy gate asks, since its waits follow the answer.
         if (const auto experiments = locator->Get<OptimizationServiceBase>()) {
@@ -507,8 +531,14 @@ std::vector<LoginEvent::Fetch> CommonContextInitializer::LoginFetches(const std:
     return {
         [services]() -> Task<> {
             const auto locator = services.Lock();
-            const auto partners = locator ? As<PartnerService>(locator->Get<IPartnerService>()) : nullptr;
-            return partners ? Task<>(partners->CheckPartners()) : Task<>::Completed();
+            const auto partners = locator ? locator->Get<IPartnerService>() : nullptr;
+            if (!partners)
+                return Task<>::Completed();
+            return ExecuteAsTask(New<PartnerCheckEvent>(locator->Get<IWebService>(), partners))
+                .Then([](const ErrorPtr& error) {
+                    if (error)
+                        Logger::Warn("[LoginEvent] The partner list did not come: {0}", error->ToString());
+                });
         },
         [services]() -> Task<> {
             const auto locator = services.Lock();
@@ -537,15 +567,7 @@ std::vector<LoginEvent::Fetch> CommonContextInitializer::LoginFetches(const std:
         [services]() -> Task<> {
             const auto locator = services.Lock();
             const auto rewardCenter = locator ? locator->Get<IRewardCenterService>() : nullptr;
-            if (!rewardCenter)
-                return Task<>::Completed();
-            ExtendedLoginData loginData;
-            if (const auto user = locator->Get<UserModel>(); user && user->UserId) {
-                const std::string& id = *user->UserId;
-                std::from_chars(id.data(), id.data() + id.size(), loginData.UserInfo.Uid);
-            }
-            rewardCenter->SetLoginData(loginData);
-            return Task<>(rewardCenter->InitializeDataAsync());
+            return rewardCenter ? Task<>(rewardCenter->InitializeDataAsync()) : Task<>::Completed();
         },
     };
 }
@@ -591,11 +613,7 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                               service->Login(account.Vyid, account.VToken, uid);
                       },
                   .OnWebLoginSucceeded = OnWebLogin(common),
-                  .OnPrivacyCleared =
-                      [corvane = Handle<ICorvaneService>(common->Get<ICorvaneService>())] {
-                          if (const auto service = corvane.Lock())
-                              service->EnableUAPackage();
-                      },
+                  .OnPrivacyCleared = OnPrivacyCleared(common),
                   // The push service comes later in the start-up: looked up when the login is sent.
                   .PushPlayerId =
                       [locator = std::weak_ptr<Locator>(common)] {
@@ -909,7 +927,9 @@ void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& 
         .Timing = common->Get<ITimingManager>(),
         .MakeInAppPurchase = [services = Handle<Locator>(common)]() -> std::shared_ptr<PurchaseFlowEvent> {
             const auto locator = services.Lock();
-            return locator ? New<PurchaseFlowEvent>(StoreServicesOf(locator), PurchaseLocation::FortuneWheel) : nullptr;
+            return locator ? New<PurchaseFlowEvent>(CommonContextInitializer::StoreServicesOf(locator),
+                                                    PurchaseLocation::FortuneWheel)
+                           : nullptr;
         }}));
     RegisterVured(*common);
     RegisterTimeBonus(common);

@@ -3,6 +3,7 @@
 #include "Core/Contexts/IContextInitializer.h"
 #include "Core/Contexts/IMainStarter.h"
 #include "Core/Service/Login/LoginEvent.h"
+#include "Core/Service/Store/PurchaseEvents.h"
 
 #include <vector>
 
@@ -42,6 +43,14 @@ public:
     std::shared_ptr<IContextInitializer::Locator>
     Initialize(const std::shared_ptr<IContextInitializer::Master>& master);
 
+    /// What a successful web login hands to the campaigns, the e-mail linking, the reward center and the experiments.
+    static std::function<void(const WebLoginResponse&)>
+    OnWebLogin(const std::shared_ptr<IContextInitializer::Locator>& common);
+    /// What runs once the sign-in's consent and age-gate waits are settled: the app analytics, then attribution.
+    static std::function<void()> OnPrivacyCleared(const std::shared_ptr<IContextInitializer::Locator>& common);
+    /// What the purchase operations are built from; the services made later in the start-up are looked up when used.
+    static StoreServices StoreServicesOf(const std::shared_ptr<IContextInitializer::Locator>& common);
+
 private:
     void RegisterFoundations(IContextInitializer::Locator& common);
     void RegisterModels(IContextInitializer::Locator& common);
@@ -52,9 +61,6 @@ private:
     /// The login service over the sign-in chain, once everything the chain uses is registered.
     static void RegisterEmailSignIn(IContextInitializer::Locator& common);
     static void RegisterLogin(const std::shared_ptr<IContextInitializer::Locator>& common);
-    /// What a successful web login hands to the campaigns and the experiments.
-    static std::function<void(const WebLoginResponse&)>
-    OnWebLogin(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// The fetches that run beside the connection after each web login.
     static std::vector<LoginEvent::Fetch> LoginFetches(const std::shared_ptr<IContextInitializer::Locator>& common);
     void RegisterFeatures(const std::shared_ptr<IContextInitializer::Locator>& common);

@@ -6,9 +6,9 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/Partner/PartnerEvents.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Utils/Util.h"
-#include "Packages/KvrRemoteLogger/IRemoteLogger.h"
 
 namespace Quadrel::Core {
 
@@ -26,15 +26,7 @@ DeepLinkFizzoEvent::DeepLinkFizzoEvent(Services services, const std::optional<st
 void DeepLinkFizzoEvent::RemoteLog(bool isError, std::string message,
                                    std::vector<std::pair<std::string, std::string>> values) const
 {
-    if (!_s.RemoteLogger)
-        return;
-    Corvane::Core::VariantMap parameters;
-    for (auto& [key, value] : values)
-        parameters.Set(std::move(key), std::move(value));
-    if (isError)
-        _s.RemoteLogger->Error(std::move(message), std::string(RemoteLogContext), std::move(parameters), nullptr, true);
-    else
-        _s.RemoteLogger->Info(std::move(message), std::string(RemoteLogContext), std::move(parameters), nullptr, true);
+    LogPartnerAttempt(_s.RemoteLogger, isError, std::move(message), std::move(values));
 }
 
 void DeepLinkFizzoEvent::Execute()

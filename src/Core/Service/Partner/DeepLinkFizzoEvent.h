@@ -28,7 +28,6 @@ class DeepLinkFizzoEvent final : public DeepLinkEvent
 {
 public:
     static constexpr std::string_view DeepLinkParamKeyCode = "code";
-    static constexpr std::string_view RemoteLogContext = "partner_campaign";
 
     struct Services
     {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Core/Service/Partner/IPartnerService.h"
-#include "Platform/Json/JsonValue.h"
-#include "Runtime/Task.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Kvr::RemoteLogging {
 class IRemoteLogger;
@@ -20,8 +21,6 @@ class UserModel;
 class PartnerService final : public IPartnerService
 {
 public:
-    static constexpr const char* RemoteLogContext = "partner_campaign";
-
     struct Services
     {
         std::shared_ptr<IWebService> Web;
@@ -43,14 +42,8 @@ public:
     std::optional<PartnerData> GetPartner(PartnerType partnerType) const override;
     void SetFriendGiftChipStatus(bool isActive) override { _isShowFriendGiftChipActive = isActive; }
 
-    /// Asks the web API which partners take part; true when their list came.
-    Task<bool> CheckPartners();
-    /// The partners of a partner-check answer; absent when it holds no list.
-    static std::optional<std::vector<PartnerData>> PartnersOf(const Platform::JsonValue& answer);
-
 private:
     std::string Localized(std::string_view key) const;
-    void Log(bool isError, std::string message, std::vector<std::pair<std::string, std::string>> parameters) const;
 
     Services _services;
     std::optional<std::vector<PartnerData>> _partners;

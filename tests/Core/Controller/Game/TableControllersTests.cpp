@@ -1,4 +1,5 @@
 #include "Core/Contexts/Game/GameContext.h"
+#include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Game/PlayerRackController.h"
 #include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
@@ -13,7 +14,9 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/Store/ProductsData.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Campaign/CampaignService.h"
 #include "Core/Service/DailyBonus/DailyBonusService.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Profile/Gift.h"
@@ -225,6 +228,27 @@ public:
     void SetAllowNotificationButtonActive(bool) override {}
 
     std::optional<bool> LogoutShown;
+};
+
+/// Keeps the switches asked of it, with what each would wait for behind the curtain.
+class RecordingTransitions final : public ITransitionManager
+{
+public:
+    Event<std::shared_ptr<IContext>>& OnContextChanged() override { return _changed; }
+    Event<ContextType, ContextType>& OnTransitionCompleted() override { return _completed; }
+    Event<>& OnAnimationClosed() override { return _closed; }
+    void Initialize(std::shared_ptr<MasterServiceLocator>) override {}
+    void Switch(ContextInitializerType target, bool, Task<> runBeforeClose) override
+    {
+        Switches.emplace_back(target, std::move(runBeforeClose));
+    }
+
+    std::vector<std::pair<ContextInitializerType, Task<>>> Switches;
+
+private:
+    Event<std::shared_ptr<IContext>> _changed;
+    Event<ContextType, ContextType> _completed;
+    Event<> _closed;
 };
 
 class TableControllersTest : public ShellTest
@@ -461,6 +485,41 @@ TEST_F(TableControllersTest, AfterThePlayerLeftTheReturnIsAskedFourSecondsLaterU
     EXPECT_FALSE(Game()->IsReturnToRoomPending());
     AdvanceSeconds(5);
     EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(TableControllersTest, TheWayBackToTheLobbyWaitsBehindTheCurtainForTheChipOffersStatus)
+{
+    const auto transitions = New<RecordingTransitions>();
+    const auto products = New<ProductsData>();
+    MasterBound->Add<ITransitionManager>(transitions);
+    MasterBound->Add<IWebService>(Web);
+    MasterBound->Add<ICampaignService>(
+        New<CampaignService>(products, MasterBound->Get<IDailyBonusService>(), User, New<CampaignProvider>()));
+    products->Fill(Platform::FromJson<FetchProductsResponse>(
+        R"({"CHIP_OFFER":{"products":[{"id":"offer"}],"rules":{"threshold":5000}}})"));
+    products->UpdateProductsPrices({});
+    User->SetChips(1'000);
+    OpenFullTable();
+    ASSERT_TRUE(Web->Calls.empty());
+
+    Model->ReturnToRoom();
+    ASSERT_EQ(transitions->Switches.size(), 1u);
+    EXPECT_EQ(transitions->Switches[0].first, ContextInitializerType::Menu);
+    const Task<> waited = transitions->Switches[0].second;
+    ASSERT_TRUE(waited);
+    EXPECT_FALSE(waited.IsCompleted()) << "the lobby waits for the server's answer";
+    ASSERT_EQ(Web->Calls.size(), 1u);
+    EXPECT_EQ(Web->Calls[0].Sent->EndPoint(), "product/campaign/status");
+    EXPECT_EQ(Web->Parameter(0, "campaign"), "CHIP_OFFER");
+    Web->Fail(WebError("Send Request Error.", std::string("offline")));
+    EXPECT_TRUE(waited.IsCompleted()) << "a failed check still lets the lobby open";
+
+    // At or above the offer's threshold nothing is asked and the lobby opens at once.
+    User->SetChips(5'000);
+    Model->ReturnToRoom();
+    ASSERT_EQ(transitions->Switches.size(), 2u);
+    EXPECT_TRUE(transitions->Switches[1].second.IsCompleted());
+    EXPECT_EQ(Web->Calls.size(), 1u);
 }
 
 TEST_F(TableControllersTest, AWonSafeKeepsItsRewardForThePayoutAfterTheSafeIsEmptied)

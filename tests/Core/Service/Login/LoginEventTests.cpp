@@ -10,6 +10,7 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/Login/LoginRequests.h"
+#include "Core/Service/CrashReport/SdkCrashReportService.h"
 #include "Core/Service/Facebook/FacebookService.h"
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Service/Invite/MobileInviteService.h"
@@ -67,6 +68,7 @@ protected:
                                                .OnGameServerAccepted = [this] { ++_accepted; },
                                                .Experiments = _experiments,
                                                .RemoteLogger = _remoteLog,
+                                               .CrashReports = _crashReports,
                                            });
         event->OnProgressUpdate.Add([this](int progress) { _progress.push_back(progress); });
         event->OnSucceeded.Add([this] { _outcome = "succeeded"; });
@@ -101,6 +103,7 @@ protected:
     int _accepted = 0;
     std::shared_ptr<OptimizationServiceBase> _experiments;
     std::shared_ptr<RecordingRemoteLog> _remoteLog = New<RecordingRemoteLog>();
+    std::shared_ptr<ICrashReportService> _crashReports = New<SdkCrashReportService>(CrashReporter, "key", "1.0", "1");
     std::function<Task<bool>(const WebLoginResponse&)> _consents;
     std::vector<int> _progress;
     std::string _outcome = "running";
@@ -129,6 +132,7 @@ TEST_F(LoginEventTest, AGuestIsLoggedInOnTheWebThenAuthenticatedOnTheGameServer)
     EXPECT_EQ(_prefs->GetString(Constants::PrefKeyUserId, std::nullopt), "1001");
     EXPECT_FALSE(_prefs->HasKey(Constants::PrefKeyFbHash));
     EXPECT_EQ(_corvane->VToken, "maker-token");
+    EXPECT_EQ(CrashReporter->User, "1001") << "crash reports name the maker account";
     EXPECT_EQ(_invites->InviteRewardAmount(), 2500) << "the invite popup promises what the web login names";
     EXPECT_EQ(_privacyCleared, 1) << "no consent waits in this build: attribution may start";
     ASSERT_THAT(_remote->Log, ElementsAre("connect"));

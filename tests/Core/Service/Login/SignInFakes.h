@@ -79,6 +79,8 @@ private:
 class RecordingRemoteLog final : public Kvr::RemoteLogging::IRemoteLogger
 {
 public:
+    explicit RecordingRemoteLog(std::string context = "login") : _context(std::move(context)) {}
+
     std::shared_ptr<Kvr::RemoteLogging::RemoteLoggerConfig> LoggerConfig() const override { return nullptr; }
     void SetLoggerConfig(std::shared_ptr<Kvr::RemoteLogging::RemoteLoggerConfig>) override {}
     void Log(Kvr::RemoteLogging::RemoteLogLevel level, Kvr::RemoteLogging::RemoteLogEvent event) override
@@ -89,11 +91,14 @@ public:
                 line += key + "=" + (value.AsString() ? *value.AsString() : value.ToString()) + ",";
         }
         line += event.WaitForServiceClientAuth ? "} waits" : "}";
-        EXPECT_EQ(event.Context, "login");
+        EXPECT_EQ(event.Context, _context);
         Records.push_back(std::move(line));
     }
 
     std::vector<std::string> Records;
+
+private:
+    std::string _context;
 };
 
 } // namespace Quadrel::Core::Testing

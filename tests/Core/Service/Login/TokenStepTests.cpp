@@ -3,6 +3,7 @@
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/CrashReport/SdkCrashReportService.h"
 #include "Core/Service/Facebook/FacebookService.h"
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Service/Login/LoginService.h"
@@ -45,6 +46,18 @@ private:
     std::optional<std::string> _email = "ada@example.test";
 };
 
+/// A device whose id cannot be read, as when the platform's store throws.
+class BrokenDeviceIds final : public IDeviceIdProviderService
+{
+public:
+    const std::optional<std::string>& DeviceId() const override { throw std::runtime_error("no device store"); }
+    const std::optional<std::string>& UniqueDeviceId() const override { return _none; }
+    const std::optional<std::string>& CrossDeviceId() const override { return _none; }
+
+private:
+    std::optional<std::string> _none;
+};
+
 class TokenStepTest : public PlatformTest
 {
 protected:
@@ -55,11 +68,12 @@ protected:
         auto event = New<FPTEvent>(type, FPTEvent::Dependencies{.Web = _web,
                                                                 .Login = _login,
                                                                 .Facebook = _facebook,
-                                                                .DeviceIds = New<FixedDeviceIds>("device-1"),
+                                                                .DeviceIds = _deviceIds,
                                                                 .LoginWithEmail = _email,
                                                                 .User = _user,
                                                                 .Prefs = _prefs,
-                                                                .RemoteLogger = _remoteLog});
+                                                                .RemoteLogger = _remoteLog,
+                                                                .CrashReports = _crashReports});
         event->OnSucceeded.Add([this] { _outcome = "succeeded"; });
         event->OnFailed.Add([this](const ErrorPtr& error) {
             _outcome = EnumName(error->Type());
@@ -94,6 +108,8 @@ protected:
     });
     std::shared_ptr<ILoginWithEmailService> _email;
     std::shared_ptr<RecordingRemoteLog> _remoteLog = New<RecordingRemoteLog>();
+    std::shared_ptr<IDeviceIdProviderService> _deviceIds = New<FixedDeviceIds>("device-1");
+    std::shared_ptr<ICrashReportService> _crashReports;
     std::string _outcome = "running";
     std::string _message;
 };
@@ -170,6 +186,19 @@ TEST_F(TokenStepTest, ARefusedTokenForgetsTheStoredSetOnlyWhenTheSetIsBad)
                                           "errorMessage=no_internet_connection,errorType=RestError,}");
     for (const auto& record : _remoteLog->Records)
         EXPECT_EQ(record.find("token="), std::string::npos) << record;
+}
+
+TEST_F(TokenStepTest, AStepThatBreaksBeforeSendingIsReportedToTheCrashReporterAndFails)
+{
+    _deviceIds = New<BrokenDeviceIds>();
+    _crashReports = New<SdkCrashReportService>(CrashReporter, "key", "1.0", "1");
+    SignedInToTheSocialNetwork();
+    Run(LoginType::Facebook);
+    EXPECT_EQ(_outcome, "LoginFailed");
+    EXPECT_EQ(_message, "FPTEvent failed no device store");
+    EXPECT_TRUE(_web->Calls.empty());
+    ASSERT_EQ(CrashReporter->Reports.size(), 1u);
+    EXPECT_THROW(std::rethrow_exception(CrashReporter->Reports[0]), FPTEventGenericException);
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Login/SignInFakes.h"
+#include "Core/Service/Partner/PartnerEvents.h"
 #include "Core/Service/Partner/PartnerService.h"
-#include "Platform/Json/JsonValue.h"
 #include "Support/LoopTest.h"
+
+#include <gmock/gmock.h>
 
 #include <gtest/gtest.h>
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
+using testing::ElementsAre;
 
 namespace {
 
@@ -27,10 +30,13 @@ protected:
     ~PartnerServiceTest() override { _web->Calls.clear(); }
 
     std::shared_ptr<ScriptedWebService> _web = New<ScriptedWebService>();
-    std::shared_ptr<PartnerService> _partners = New<PartnerService>(PartnerService::Services{
-        .Web = _web, .User = New<UserModel>(), .Salt = "salt1234", .Localize = [](std::string_view key) {
-            return "text:" + std::string(key);
-        }});
+    std::shared_ptr<RecordingRemoteLog> _remoteLog = New<RecordingRemoteLog>("partner_campaign");
+    std::shared_ptr<PartnerService> _partners = New<PartnerService>(
+        PartnerService::Services{.Web = _web,
+                                 .User = New<UserModel>(),
+                                 .RemoteLogger = _remoteLog,
+                                 .Salt = "salt1234",
+                                 .Localize = [](std::string_view key) { return "text:" + std::string(key); }});
     std::vector<std::string> Outcomes;
 };
 
@@ -63,17 +69,74 @@ TEST_F(PartnerServiceTest, TheServersRefusalNamesItsReason)
                                         "Fizzo text:generic_error", "Fizzo text:partner_not_acceptable_code"}));
 }
 
-TEST(PartnerListTest, PartnersAreTakenByNameWhateverTheCase)
+TEST_F(PartnerServiceTest, EveryAttemptIsReportedUnderItsChannelWithoutTheCode)
 {
-    const auto list = PartnerService::PartnersOf(
-        Platform::JsonValue::Parse(R"({"partners":[{"partner":"FIZZO","type":"chip","amount":500,"target_url":"p/f"},)"
-                                   R"({"partner":"velmora","type":"Chip"},{"partner":"other"}]})"));
-    ASSERT_TRUE(list);
-    ASSERT_EQ(list->size(), 2u);
-    EXPECT_EQ((*list)[0].Currency, PurchaseCurrency::Chip);
-    EXPECT_EQ((*list)[1].Type, PartnerType::Velmora);
-    EXPECT_EQ((*list)[1].Currency, PurchaseCurrency::Ticket);
-    EXPECT_FALSE(PartnerService::PartnersOf(Platform::JsonValue::Parse(R"({"show_friend_gift_chip_page":true})")));
+    for (int i = 0; i < 3; ++i)
+        _partners->VerifyCode(PartnerType::Velmora, "V-123");
+    _web->Answer(R"({"status":1,"message":"enjoy"})");
+    _web->Answer(R"({"status":0,"error_code":711,"message":"once a day"})");
+    _web->Fail(WebError("down", std::string("offline")));
+    EXPECT_THAT(_remoteLog->Records,
+                ElementsAre("Info Partner Campaign Code Entered {code=***,channel=Velmora,} waits",
+                            "Info Partner Campaign Code Entered {code=***,channel=Velmora,} waits",
+                            "Info Partner Campaign Code Entered {code=***,channel=Velmora,} waits",
+                            "Info Partner Campaign Code Rewarded {channel=Velmora,} waits",
+                            "Error Partner Campaign Code Failure {error=once a day,channel=Velmora,} waits",
+                            "Error Partner Campaign Code Failure {error=offline,code=***,channel=Velmora,} waits"));
+    EXPECT_THAT(Outcomes, ElementsAre("Velmora ok", "Velmora text:velmoras_daily_error_messages",
+                                      "Velmora text:partner_not_acceptable_code"));
+}
+
+/// The partner list of the sign-in, through the operation that asks for it.
+class PartnerCheckTest : public PartnerServiceTest
+{
+protected:
+    std::string Check(const std::optional<std::string>& reply)
+    {
+        std::string outcome = "running";
+        const auto check = New<PartnerCheckEvent>(_web, _partners);
+        check->OnSucceeded.Add([&] { outcome = "succeeded"; });
+        check->OnFailed.Add([&](const ErrorPtr& error) {
+            outcome = std::string(EnumName(error->Type())) + " " + error->ErrorMessage();
+        });
+        check->Execute();
+        if (reply)
+            _web->Answer(*reply);
+        else
+            _web->Fail(WebError("Send Request Error.", std::string("offline")));
+        return outcome;
+    }
+};
+
+TEST_F(PartnerCheckTest, PartnersAreTakenByNameWhateverTheCaseAndOthersAreSkipped)
+{
+    EXPECT_EQ(Check(R"({"partners":[{"partner":"FIZZO","type":"chip","amount":500,"target_url":"p/f"},)"
+                    R"({"partner":"velmora","type":"Chip"},{"partner":"other"}],"show_friend_gift_chip_page":true})"),
+              "succeeded");
+    ASSERT_EQ(_web->Calls.size(), 1u);
+    EXPECT_EQ(_web->Calls[0].Sent->EndPoint(), "partner/channels");
+    EXPECT_NE(_web->Parameter(0, "client_os"), "<absent>");
+    EXPECT_NE(_web->Parameter(0, "client_app_version"), "<absent>");
+    const auto fizzo = _partners->GetPartner(PartnerType::Fizzo);
+    const auto velmora = _partners->GetPartner(PartnerType::Velmora);
+    ASSERT_TRUE(fizzo && velmora);
+    EXPECT_EQ(fizzo->Currency, PurchaseCurrency::Chip);
+    EXPECT_EQ(fizzo->Amount, 500);
+    EXPECT_EQ(fizzo->TargetUrl, "p/f");
+    EXPECT_EQ(velmora->Currency, PurchaseCurrency::Ticket) << "only \"chip\" exactly rewards chips";
+    EXPECT_TRUE(_partners->IsShowFriendGiftChipActive());
+}
+
+TEST_F(PartnerCheckTest, AReplyWithoutAListOrNoReplyFailsAndKeepsWhatWasKnown)
+{
+    EXPECT_EQ(Check(R"({"show_friend_gift_chip_page":true})"), "Default Partners Empty!");
+    EXPECT_EQ(Check(R"({"partners":null,"show_friend_gift_chip_page":true})"), "Default Partners Empty!");
+    EXPECT_EQ(Check(std::nullopt), "RestError offline");
+    EXPECT_EQ(_partners->GetPartner(PartnerType::Fizzo)->TargetUrl, "partner/fizzo");
+    EXPECT_FALSE(_partners->IsShowFriendGiftChipActive());
+
+    EXPECT_EQ(Check(R"({"partners":[]})"), "succeeded") << "an empty list is an answer";
+    EXPECT_FALSE(_partners->GetPartner(PartnerType::Fizzo));
 }
 
 } // namespace

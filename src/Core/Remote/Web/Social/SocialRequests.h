@@ -156,7 +156,8 @@ struct PartnerWebData
 
 struct PartnerCheckResponse
 {
-    std::vector<PartnerWebData> Partners;
+    /// Absent when the reply holds no list, which is no answer.
+    std::optional<std::vector<PartnerWebData>> Partners;
     bool ShowFriendGiftChipPage = false;
     void MapJson(Platform::JsonFields& json);
 };

@@ -15,6 +15,9 @@
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/IRemoteLayer.h"
+#include "Core/Remote/Web/IWebService.h"
+#include "Core/Service/Campaign/CampaignStatusEvent.h"
+#include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/DailyBonus/IDailyBonusService.h"
 #include "Core/Service/Interstitial/IInterstitialAdService.h"
 #include "Core/Service/Loading/ILoadingController.h"
@@ -48,7 +51,8 @@ BaseGameController::BaseGameController(const std::shared_ptr<ServiceLocator>& se
     _attribution(serviceLocator->Get<IAppsFlyerTrackService>()),
     _appAnalytics(serviceLocator->Get<IFirebaseTrackService>()),
     _fpsTrackService(serviceLocator->Get<IFpsTrackService>()), _feedback(serviceLocator->Get<FeedbackModel>()),
-    _dailyBonus(serviceLocator->Get<IDailyBonusService>()),
+    _dailyBonus(serviceLocator->Get<IDailyBonusService>()), _web(serviceLocator->Get<IWebService>()),
+    _campaigns(serviceLocator->Get<ICampaignService>()),
     _gameNotificationCenter(New<GameNotificationCenter>(serviceLocator->Get<IPushNotificationService>(),
                                                         serviceLocator->Get<SettingsModel>(), ActiveGame))
 {}
@@ -229,9 +233,17 @@ void BaseGameController::ReturnToRoom()
 {
     if (RemoteLayer)
         RemoteLayer->Pause();
-    // The chip-offer campaign check runs before the lobby opens once campaigns are part of the game.
-    if (const auto transitions = TransitionManager.Lock())
-        transitions->Switch(ContextInitializerType::Menu, true);
+    const auto transitions = TransitionManager.Lock();
+    if (!transitions)
+        return;
+    // The lobby offers the chip offer only if it is on sale: asked behind the curtain, whatever the answer.
+    Task<> chipOfferChecked;
+    if (_web)
+        chipOfferChecked =
+            ExecuteAsTask(New<CampaignStatusEvent>(_web, User, _campaigns,
+                                                   std::string(CampaignStatusEvent::ChipOfferCampaignName)))
+                .Callback([](const Task<ErrorPtr>&) {});
+    transitions->Switch(ContextInitializerType::Menu, true, std::move(chipOfferChecked));
 }
 
 void BaseGameController::OnFeedbackPressed(std::vector<std::uint8_t> screenshot)

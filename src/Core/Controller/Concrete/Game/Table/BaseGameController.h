@@ -12,6 +12,7 @@ class FeedbackModel;
 class GameNotificationCenter;
 class IAppsFlyerTrackService;
 class IBasicPopupManager;
+class ICampaignService;
 class IFirebaseTrackService;
 class IDailyBonusService;
 class IFpsTrackService;
@@ -21,6 +22,7 @@ class IInterstitialAdService;
 class ISessionService;
 class ITrackService;
 class ITransitionManager;
+class IWebService;
 class InfoBarModel;
 class ServerMaintenanceModel;
 class UserModel;
@@ -55,7 +57,8 @@ protected:
     virtual void InternalOnPlayerLeft(const TablePlayerPtr& /*player*/) {}
     /// Throws `ArgumentOutOfRangeException` for a state outside the three.
     virtual void OnGameStateChanged(ActiveGameModel::State state, std::int64_t gameId);
-    /// Pauses the message layer and goes back to the lobby behind the curtain.
+    /// Pauses the message layer and goes back to the lobby behind the curtain, which stays until the server has said
+    /// whether the chip offer is on sale.
     virtual void ReturnToRoom();
     virtual void OnGameEnd();
 
@@ -96,6 +99,8 @@ private:
     std::shared_ptr<IFpsTrackService> _fpsTrackService;
     std::shared_ptr<FeedbackModel> _feedback;
     std::shared_ptr<IDailyBonusService> _dailyBonus;
+    std::shared_ptr<IWebService> _web;
+    std::shared_ptr<ICampaignService> _campaigns;
     /// The turn reminder while the app is in the background; owned, cleared when the view unloads.
     std::shared_ptr<GameNotificationCenter> _gameNotificationCenter;
     Runtime::SubscriptionId _gameState{};

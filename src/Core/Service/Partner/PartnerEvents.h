@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Core/Remote/Web/Social/SocialRequests.h"
+#include "Core/Remote/Web/WebError.h"
+#include "Core/Service/Partner/IPartnerService.h"
+#include "Core/Utils/Events/QueueableEvent.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Kvr::RemoteLogging {
+class IRemoteLogger;
+}
+
+namespace Quadrel::Core {
+
+class IWebService;
+class UserModel;
+
+/// One record of a partner code attempt for the remote log's "partner_campaign" context, sent once the maker's client
+/// has signed in so that it names the player. Does nothing without a logger.
+void LogPartnerAttempt(const std::shared_ptr<Kvr::RemoteLogging::IRemoteLogger>& logger, bool isError,
+                       std::string message, std::vector<std::pair<std::string, std::string>> values);
+
+/// Asks the web API which promotion partners take part and hands their list, with the friend gift-chip page's flag,
+/// to the partner service. A reply without a list is a failure ("Partners Empty!") and changes nothing.
+class PartnerCheckEvent final : public QueueableEvent<>
+{
+public:
+    PartnerCheckEvent(std::shared_ptr<IWebService> web, std::shared_ptr<IPartnerService> partners);
+
+    void Execute() override;
+
+    /// The partners that the reply names, in reply order; entries naming no partner are left out.
+    static std::vector<PartnerData> PartnersOf(const std::vector<PartnerWebData>& entries);
+
+private:
+    void OnReply(const PartnerCheckResponse& reply);
+
+    std::shared_ptr<IWebService> _web;
+    std::shared_ptr<IPartnerService> _partners;
+};
+
+/// Sends one typed code to its partner. Every attempt is reported to the remote log under the partner's channel;
+/// a refusal fails with the localised reason of the server's error code.
+class PartnerTicketEvent final : public QueueableEvent<>
+{
+public:
+    struct Services
+    {
+        std::shared_ptr<IWebService> Web;
+        std::shared_ptr<UserModel> User;
+        /// May be absent: the attempts then go to the game's log only.
+        std::shared_ptr<Kvr::RemoteLogging::IRemoteLogger> RemoteLogger;
+        /// The integrity salt of partner requests, shared with the web API.
+        std::string Salt;
+        std::function<std::string(std::string_view key)> Localize;
+        /// The current Unix time in seconds; the system clock when absent.
+        std::function<std::int64_t()> NowUnixSeconds;
+    };
+
+    PartnerTicketEvent(Services services, PartnerData partner, std::string code);
+
+    void Execute() override;
+
+private:
+    void OnReply(const CheckPartnerTicketResponse& reply);
+    void OnTransportFailure(const WebError& error);
+    std::string Localized(std::string_view key) const;
+    void RemoteLog(bool isError, std::string message, std::vector<std::pair<std::string, std::string>> values) const
+    {
+        LogPartnerAttempt(_s.RemoteLogger, isError, std::move(message), std::move(values));
+    }
+
+    Services _s;
+    PartnerData _partner;
+    std::string _code;
+    std::string _channel;
+};
+
+} // namespace Quadrel::Core
