@@ -32,6 +32,10 @@ constexpr int SignIn = 1000;
 constexpr int Ping = 6002;
 /// How long the restart notice's progress bar runs.
 constexpr int RestartPopupSeconds = 10;
+/// How long an operator's ban notice lasts.
+constexpr Runtime::TimeSpan BanNoticeDuration = Runtime::TimeSpan::FromDays(1);
+/// The announcement kind that carries a ban.
+constexpr int BanAnnouncementType = 5;
 
 } // namespace
 
@@ -298,6 +302,15 @@ void Connection::SendOperatorNotices()
         update["t"] = _server.Clock().UtcNow().ToUnixMilliseconds();
         Send(update);
     }
+    if (notices.BanStatus) {
+        Json ban = Wire::Message(3004);
+        ban["type"] = BanAnnouncementType;
+        ban["value"] = Json{{"status", *notices.BanStatus},
+                            {"days", (_server.Clock().UtcNow() + BanNoticeDuration).ToUnixMilliseconds()}};
+        Send(ban);
+    }
+    if (notices.AskFeedback)
+        Send(Wire::Message(4010));
 }
 
 void Connection::SendRoomCards()

@@ -24,12 +24,15 @@ class TlsIdentity;
 
 /// Operator notices that the server sends each player with the first room list of a connection, when the menu is
 /// up, so that their screens can be seen: a maintenance or a restart that many seconds ahead, a demand to update
-/// with the store address its button opens. Unset ones are not sent.
+/// with the store address its button opens, a ban with that status for a day, a request for an automatic feedback
+/// report. Unset ones are not sent.
 struct OperatorNotices
 {
     std::optional<std::int64_t> MaintenanceInSeconds;
     std::optional<int> RestartInSeconds;
     std::optional<std::string> UpdateLink;
+    std::optional<int> BanStatus;
+    bool AskFeedback = false;
 };
 
 struct GameServerOptions

@@ -125,7 +125,9 @@ int Run(const SandboxOptions& options)
          .Achievements = LoadAchievementGoals(options.AssetsFolder / "Data" / "Profile"),
          .Notices = {.MaintenanceInSeconds = options.MaintenanceInSeconds,
                      .RestartInSeconds = options.RestartInSeconds,
-                     .UpdateLink = options.DemandUpdate ? std::optional(web.Game.StoreUrl) : std::nullopt}},
+                     .UpdateLink = options.DemandUpdate ? std::optional(web.Game.StoreUrl) : std::nullopt,
+                     .BanStatus = options.BanStatus,
+                     .AskFeedback = options.AskFeedback}},
         state);
     game.Start();
     servers.Game().SetGameServers({{"127.0.0.1", game.Port(), options.Tls}});

@@ -45,6 +45,8 @@ that a client takes with --settings. Stops on Ctrl-C or SIGTERM.
   --maintenance-in S   once the menu is up, each player hears of a maintenance S seconds ahead
   --restart-in S       ... of a server restart S seconds ahead
   --demand-update      ... that the app must be updated from the store
+  --ban-notice N       ... that the account is banned for a day with status N (70 chat, 80 temporary, 90 for good)
+  --ask-feedback       ... a request to send an automatic feedback report with the logs
   --help               this text
 )";
 
@@ -86,15 +88,17 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             options.Help = true;
             continue;
         }
-        if (name == "--tls" || name == "--force-update" || name == "--demand-update") {
-            (name == "--tls"            ? options.Tls
-             : name == "--force-update" ? options.ForcedUpdate
-                                        : options.DemandUpdate) = true;
+        if (name == "--tls" || name == "--force-update" || name == "--demand-update" || name == "--ask-feedback") {
+            (name == "--tls"             ? options.Tls
+             : name == "--force-update"  ? options.ForcedUpdate
+             : name == "--demand-update" ? options.DemandUpdate
+                                         : options.AskFeedback) = true;
             continue;
         }
         static constexpr std::string_view valued[] = {
-            "--data-dir",  "--settings-out",   "--assets",     "--seed",           "--web-port",       "--maker-port",
-            "--game-port", "--announce-build", "--experiment", "--privacy-status", "--maintenance-in", "--restart-in"};
+            "--data-dir",       "--settings-out", "--assets",         "--seed",       "--web-port",
+            "--maker-port",     "--game-port",    "--announce-build", "--experiment", "--privacy-status",
+            "--maintenance-in", "--restart-in",   "--ban-notice"};
         if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued)) {
             error = "unknown argument " + name;
             return std::nullopt;
@@ -123,6 +127,8 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             good = ReadNumber(value, options.MaintenanceInSeconds.emplace()) && *options.MaintenanceInSeconds >= 0;
         else if (name == "--restart-in")
             good = ReadNumber(value, options.RestartInSeconds.emplace()) && *options.RestartInSeconds >= 0;
+        else if (name == "--ban-notice")
+            good = ReadNumber(value, options.BanStatus.emplace()) && *options.BanStatus >= 0;
         else if (name == "--announce-build")
             good = ReadNumber(value, options.AnnouncedBuild) && options.AnnouncedBuild > 0;
         else if (name == "--experiment") {

@@ -35,6 +35,9 @@ struct SandboxOptions
     std::optional<std::int64_t> MaintenanceInSeconds;
     std::optional<int> RestartInSeconds;
     bool DemandUpdate = false;
+    /// ... a ban of that status for a day, a request for an automatic feedback report.
+    std::optional<int> BanStatus;
+    bool AskFeedback = false;
     /// Experiments to assign, by name.
     std::vector<std::pair<std::string, ExperimentAssignment>> Experiments;
     bool Help = false;

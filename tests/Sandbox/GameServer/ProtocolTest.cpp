@@ -48,7 +48,9 @@ TEST_F(ProtocolTest, OperatorNoticesComeOnceWithTheFirstRoomList)
                                                              .Pace = Pace::Instant(),
                                                              .Notices = {.MaintenanceInSeconds = 600,
                                                                          .RestartInSeconds = 120,
-                                                                         .UpdateLink = "market://details?id=quadrel"}},
+                                                                         .UpdateLink = "market://details?id=quadrel",
+                                                                         .BanStatus = 85,
+                                                                         .AskFeedback = true}},
                                            _accounts, *_clock);
     _server->Start();
     const auto client = SignIn(Guest);
@@ -62,12 +64,16 @@ TEST_F(ProtocolTest, OperatorNoticesComeOnceWithTheFirstRoomList)
     EXPECT_EQ(restart["remainingSeconds"], 120);
     EXPECT_GT(restart["popupDuration"], 0);
     EXPECT_EQ(Take(*client, 1985)["button_link"], "market://details?id=quadrel");
+    const Json ban = Take(*client, 3004);
+    EXPECT_EQ(ban["type"], 5);
+    EXPECT_EQ(ban["value"]["status"], 85);
+    EXPECT_EQ(ban["value"]["days"], (_clock->UtcNow() + Runtime::TimeSpan::FromDays(1)).ToUnixMilliseconds());
+    Take(*client, 4010);
 
     client->Say(Json{{"command", 1016}});
     Take(*client, 1016);
-    EXPECT_EQ(client->All(8888).size(), 1u);
-    EXPECT_EQ(client->All(9990).size(), 1u);
-    EXPECT_EQ(client->All(1985).size(), 1u);
+    for (const int notice : {8888, 9990, 1985, 3004, 4010})
+        EXPECT_EQ(client->All(notice).size(), 1u) << notice;
 }
 
 TEST_F(ProtocolTest, SignsInOnlyWithATokenItIssued)

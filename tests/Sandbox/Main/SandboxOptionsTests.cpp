@@ -33,7 +33,10 @@ TEST(SandboxOptions, ReadsEveryOption)
                                        "600",
                                        "--restart-in",
                                        "90",
-                                       "--demand-update"},
+                                       "--demand-update",
+                                       "--ban-notice",
+                                       "85",
+                                       "--ask-feedback"},
                                       error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->DataFolder, "/tmp/d");
@@ -49,6 +52,8 @@ TEST(SandboxOptions, ReadsEveryOption)
     EXPECT_EQ(options->MaintenanceInSeconds, 600);
     EXPECT_EQ(options->RestartInSeconds, 90);
     EXPECT_TRUE(options->DemandUpdate);
+    EXPECT_EQ(options->BanStatus, 85);
+    EXPECT_TRUE(options->AskFeedback);
     ASSERT_EQ(options->Experiments.size(), 2u);
     EXPECT_EQ(options->Experiments[1].second.Variables, (std::vector<std::pair<std::string, std::string>>{
                                                             {"ranges", "[[null,12],[13,null]]"}, {"show", "true"}}));
