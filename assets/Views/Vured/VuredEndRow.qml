@@ -5,7 +5,7 @@ import Widgets
 // glows with a crown.
 Item {
     id: row
-    property Item userProfile: picture
+    property Item userProfile: photo
     property Item username: name
     property Item userChip: chips
     property Item experienceText: experience
@@ -44,7 +44,17 @@ Item {
             anchors.centerIn: parent
             font.pixelSize: Theme.captionSize
             wrapMode: Text.NoWrap
+            visible: photo.status !== Image.Ready
             text: ""
+        }
+        // The player's picture once it has arrived, square inside the frame; the initial stands in until then.
+        Image {
+            id: photo
+            anchors.centerIn: parent
+            width: 40; height: 40
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: false
+            source: ""
         }
         Image {
             id: crownImage

@@ -9,6 +9,7 @@ Item {
     property bool hasOpenCloseAnim: true
     property Item titleText: title
     property Item vuredTimeText: time
+    property Item vuredTimeTextParent: timeHolder
     property Item carousel: cards
     property Item card0: c0
     property Item card1: c1
@@ -86,8 +87,8 @@ Item {
         Rectangle {
             id: timeHolder
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top
-            anchors.topMargin: 206
+            // The screen puts it over the cards' timer place.
+            y: 206
             width: Math.max(360, time.implicitWidth + 110)
             height: 60
             radius: 30
@@ -118,8 +119,7 @@ Item {
         Item {
             id: cards
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: timeHolder.bottom
-            anchors.topMargin: Theme.spacing * 1.5
+            y: 290
             width: parent.width / scale
             height: c0.height
             scale: 0.96
@@ -216,10 +216,22 @@ Item {
             icon: "Art/Icons/Leaderboard.svg"
         }
 
+        // The count of friends online, on the friends button when the lobby has one.
         Rectangle {
             id: friends
-            width: 1; height: 1
-            color: "transparent"
+            property Item countText: friendsCount
+            width: Math.max(30, friendsCount.implicitWidth + 14); height: 30
+            radius: 15
+            color: "#d9463a"
+            border.color: Theme.ivory
+            border.width: 2
+            Label {
+                id: friendsCount
+                anchors.centerIn: parent
+                font.pixelSize: Theme.captionSize - 4
+                wrapMode: Text.NoWrap
+                text: ""
+            }
         }
 
         // A note at the foot of the screen while the server looks for a table; the cards stay pressable.

@@ -14,8 +14,18 @@ Item {
     property Item playNowButton: play
     property Item cancelPlayNowButton: cancel
     property Item fillTableButton: fill
+    // Where the lobby's countdown stands above the cards.
+    property Item timerPositioner: timerSpot
     width: 340
     height: 420
+
+    Item {
+        id: timerSpot
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -84
+        width: 1
+        height: 1
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -9,11 +9,15 @@
 #include "Core/View/Concrete/Vured/VuredTableViews.h"
 #include "Core/View/Concrete/Vured/VuredViews.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Engine/Images/ImageCacheLoader.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
+#include "Support/FakeHttpClient.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
 
 using namespace Quadrel::Core;
@@ -101,6 +105,17 @@ TEST_P(VuredViewsTest, TheLobbyShowsThreeCardsAndReportsThePressedTable)
                                     .toString()
                                     .toStdString();
     EXPECT_EQ(maxText, "---") << "a table without an upper limit";
+    // The countdown stands where the cards keep its place, just above the card in front.
+    QQuickItem* holder = qvariant_cast<QQuickItem*>(lobby->Root()->property("vuredTimeTextParent"));
+    QQuickItem* front = lobby->Cards()[1]->Item();
+    QQuickItem* spot = qvariant_cast<QQuickItem*>(front->property("timerPositioner"));
+    EXPECT_NEAR(holder->mapToScene(QPointF(0, 0)).y(), spot->mapToScene(QPointF(0, 0)).y(), 1.0);
+    EXPECT_LT(holder->mapToScene(QPointF(0, holder->height())).y(), front->mapToScene(QPointF(0, 0)).y());
+    for (const auto& card : lobby->Cards())
+        qvariant_cast<QQuickItem*>(card->Item()->property("timerPositioner"))->setY(-150);
+    lobby->UpdateTables({{1, 100, 5'000, 1'000}, {2, 500, 20'000, 5'000}, {3, 2'000, 0, 20'000}}, 1);
+    Step();
+    EXPECT_NEAR(holder->mapToScene(QPointF(0, 0)).y(), spot->mapToScene(QPointF(0, 0)).y(), 1.0) << "it follows";
 
     Click(lobby->Cards()[1]->PlayButton());
     lobby->SetMatchMakingState(true);
@@ -108,8 +123,16 @@ TEST_P(VuredViewsTest, TheLobbyShowsThreeCardsAndReportsThePressedTable)
     Save("vured-lobby-matchmaking");
     EXPECT_FALSE(lobby->Cards()[1]->PlayButton()->Item()->isVisible());
     Click(lobby->Cards()[1]->CancelButton());
+    lobby->Cards()[0]->OnFillTableRequested.Raise();
     Click(lobby->BackButton());
-    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"play 2", "cancel", "back"}));
+    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"play 2", "cancel", "fill", "back"}));
+
+    // Friends online are counted on a friends button; this lobby has none yet, so only the terms mark shows.
+    lobby->UpdateBadges(3, true);
+    QQuickItem* friends = qvariant_cast<QQuickItem*>(lobby->Root()->property("friendBadge"));
+    EXPECT_EQ(qvariant_cast<QQuickItem*>(friends->property("countText"))->property("text").toString(), "3");
+    EXPECT_FALSE(friends->isVisible());
+    EXPECT_TRUE(qvariant_cast<QQuickItem*>(lobby->Root()->property("tosPpBadge"))->isVisible());
 }
 
 TEST_P(VuredViewsTest, TheCarouselTurnsToTheAutomaticPlaysTableAndStandsStillWhileMatching)
@@ -199,16 +222,39 @@ TEST_P(VuredViewsTest, TheEndPopupCountsTheStarsUpToTheServersTotalAndOffersBoth
 
     const auto popup = Load<VuredGameEndPopup, IVuredGameEndPopup>(ViewName::VuredEndGamePopup);
     popup->SetVuredGameEndListener(listener);
-    const std::vector<VuredGameEndRow> rows = {{"Ayşe", "+13.500", "+10 XP", {}},
+    // Pictures come through the scene's cache; a row without one keeps the initial.
+    const auto http = New<FakeHttpClient>();
+    Provide<IHttpClient>(http);
+    _scene->Add<Quadrel::Engine::ImageCacheLoader>();
+    QImage face(8, 8, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    face.save(&buffer, "PNG");
+    http->On("/ayse.png", png.toStdString());
+    const std::vector<VuredGameEndRow> rows = {{"Ayşe", "+13.500", "+10 XP", "https://pictures.example/ayse.png"},
                                                {"<b>Bora</b>", "-4.500", "+2 XP", {}},
                                                {"Can", "-4.500", "+2 XP", {}},
                                                {"Deniz", "-4.500", "+2 XP", {}}};
     // Without the winning hand's tiles no star flies (the stars are shown with the table's rack).
     popup->Initialize({}, {}, rows, 3, {}, false, 9);
     EXPECT_EQ(popup->ShownMultiplier(), 9) << "the digits show the server's total";
+    Step(3);
     Save("vured-end-popup");
     QQuickItem* second = qvariant_cast<QQuickItem*>(popup->Root()->property("row1"));
     EXPECT_EQ(TextOf(second, "username"), "<b>Bora</b>") << "names are drawn literally";
+    const auto picture = [&](QQuickItem* row) {
+        return qvariant_cast<QQuickItem*>(row->property("userProfile"))->property("source").toUrl().toString();
+    };
+    const auto initialShown = [&](QQuickItem* row) {
+        return qvariant_cast<QQuickItem*>(row->property("initial"))->isVisible();
+    };
+    QQuickItem* winnerRow = qvariant_cast<QQuickItem*>(popup->Root()->property("row0"));
+    EXPECT_TRUE(picture(winnerRow).startsWith("image://remote/"));
+    EXPECT_FALSE(initialShown(winnerRow));
+    EXPECT_EQ(http->Count("/ayse.png"), 1);
+    EXPECT_TRUE(picture(second).isEmpty());
+    EXPECT_TRUE(initialShown(second));
     EXPECT_FALSE(qvariant_cast<QQuickItem*>(second->property("crown"))->isVisible());
 
     Click(popup->NewGameButton());

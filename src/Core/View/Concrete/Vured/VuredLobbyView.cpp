@@ -119,6 +119,7 @@ void VuredLobbyView::UpdateTables(const std::vector<VuredTableModel>& tables, in
         auto card = New<VuredRoomView>(_carousel->AddCard(item), item);
         card->OnPlayRequested.Add(this, &VuredLobbyView::OnPlayRequested);
         card->OnCancelRequested.Add(this, [this] { Report(&IVuredLobbyListener::OnPlayCancelButtonPressed); });
+        card->OnFillTableRequested.Add(this, [this] { Report(&IVuredLobbyListener::OnFillTableButtonPressed); });
         _roomViews.push_back(std::move(card));
     }
     while (static_cast<int>(_roomViews.size()) > wanted) {
@@ -129,6 +130,7 @@ void VuredLobbyView::UpdateTables(const std::vector<VuredTableModel>& tables, in
     }
     _tableViewCount = wanted;
     FillContent();
+    PlaceCountdown();
     // Changing the cards turned the carousel; start from where it stands now, then turn to `index` at once.
     _scrollIndex = _carousel->CurrentIndex();
     ApplyTurn(_scrollIndex, _scrollIndex);
@@ -148,6 +150,20 @@ void VuredLobbyView::FillContent()
         card.SetTable(_rooms[table]);
     }
     ShowArrows();
+}
+
+void VuredLobbyView::PlaceCountdown()
+{
+    // The countdown stands at the height the cards keep for it; the carousel only moves cards sideways and in depth.
+    if (_roomViews.empty())
+        return;
+    QQuickItem* card = _roomViews.back()->Item();
+    auto* positioner = qvariant_cast<QQuickItem*>(card->property("timerPositioner"));
+    QQuickItem& holder = Field("vuredTimeTextParent");
+    QQuickItem* cards = card->parentItem();
+    if (!positioner || !cards || !holder.parentItem())
+        return;
+    holder.setY(cards->mapToItem(holder.parentItem(), QPointF(0, card->y() + positioner->y())).y());
 }
 
 void VuredLobbyView::ShowArrows()
@@ -229,8 +245,11 @@ void VuredLobbyView::SetMatchMakingState(bool isActive)
 
 void VuredLobbyView::UpdateBadges(int onlineFriends, bool tosPpUpdated)
 {
-    // The friends list is not part of this lobby yet, so its badge stays hidden.
-    static_cast<void>(onlineFriends);
+    // The count belongs on the friends button; a lobby without one has nothing to mark.
+    QQuickItem& friends = Field("friendBadge");
+    if (auto* count = qvariant_cast<QQuickItem*>(friends.property("countText")))
+        Platform::SetPlainText(*count, std::to_string(onlineFriends));
+    friends.setVisible(OptionalField("friendsButton") != nullptr && onlineFriends > 0);
     Field("tosPpBadge").setVisible(tosPpUpdated);
 }
 

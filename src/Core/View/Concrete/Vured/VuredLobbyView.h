@@ -16,8 +16,8 @@ class UiButton;
 namespace Quadrel::Core {
 
 /// One table card of the Vured lobby: the stake, the smallest and largest balance, and the play or cancel button.
-/// Fields of its QML item: `betText`, `minText`, `maxText`, and the UiButtons `playNowButton`,
-/// `cancelPlayNowButton` and `fillTableButton`.
+/// Fields of its QML item: `betText`, `minText`, `maxText`, `timerPositioner` (where the lobby's countdown stands),
+/// and the UiButtons `playNowButton`, `cancelPlayNowButton` and `fillTableButton`.
 class VuredRoomView final : public Object
 {
 public:
@@ -34,6 +34,8 @@ public:
 
     Runtime::Event<VuredRoomView&, std::int64_t> OnPlayRequested;
     Runtime::Event<> OnCancelRequested;
+    /// Filling the table with bots; the card's fill button is never offered, so nothing raises it yet.
+    Runtime::Event<> OnFillTableRequested;
 
 private:
     QPointer<QQuickItem> _item;
@@ -46,7 +48,8 @@ class RadialCarousel;
 /// The Vured lobby: up to three recycled table cards on a carousel that turns over the period's tables, the window's
 /// countdown, the matchmaking overlay, and the buttons to leave, read the rules, see the tutorial and reach the
 /// lobby's panels. Fields of its QML: `carousel` (the cards' parent, which catches the drags), `card0`..`card2`,
-/// `vuredTimeText`, `matchMakingBackground`, `friendBadge`, `tosPpBadge`, and the UiButtons `backButton`,
+/// `vuredTimeText` and its holder `vuredTimeTextParent`, `matchMakingBackground`, `friendBadge` (with its
+/// `countText`), `tosPpBadge`, and the UiButtons `backButton`,
 /// `infoButton`, `tutorialButton`, `previousButton` and `nextButton`; optionally `settingsButton`,
 /// `leaderboardButton`, `feedbackButton` and `friendsButton`.
 class VuredLobbyView final : public MonoView, public IVuredLobbyView
@@ -85,6 +88,7 @@ protected:
 
 private:
     void FillContent();
+    void PlaceCountdown();
     void Fill(int from, int to);
     void ApplyTurn(int previous, int index);
     void OnPlayRequested(VuredRoomView& card, std::int64_t tableId);

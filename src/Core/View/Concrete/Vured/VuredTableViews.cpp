@@ -5,6 +5,7 @@
 
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Engine/Images/RemoteImage.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
@@ -133,6 +134,11 @@ void VuredGameEndPopup::Awake()
 {
     AnimatedPopupMonoView::Awake();
     _digits = VuredMultiplierDigits(Field("multiplierText"));
+    for (int index = 0; index < Rows; ++index) {
+        QQuickItem& row = Field(("row" + std::to_string(index)).c_str());
+        if (QQuickItem* picture = ChildOf(&row, "userProfile"))
+            _pictures[static_cast<std::size_t>(index)] = &GetNode().Add<Engine::RemoteUiImage>(*picture);
+    }
     _newGame = &Engine::UiButton::Attach(GetNode(), Field("newGameButton"));
     _newGame->AddOnClickListener(Weak(this, [this] {
         if (const auto listener = _listener.Lock())
@@ -271,6 +277,8 @@ void VuredGameEndPopup::ShowRow(int index, const VuredGameEndRow* row, bool isWi
     SetChildText(&item, "userChip", row->ChipChange);
     SetChildText(&item, "experienceText", row->Experience);
     SetChildText(&item, "initial", Initial(row->UserName));
+    if (Engine::RemoteUiImage* picture = _pictures[static_cast<std::size_t>(index)])
+        picture->SetImageUrl(row->PictureUrl.value_or(""));
 }
 
 void VuredGameEndPopup::SetMultiplier(int multiplier, bool /*triggerAnimation*/)

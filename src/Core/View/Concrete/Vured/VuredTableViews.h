@@ -6,11 +6,13 @@
 
 #include <QPointer>
 
+#include <array>
 #include <vector>
 
 namespace Quadrel::Engine {
+class RemoteUiImage;
 class UiButton;
-}
+} // namespace Quadrel::Engine
 
 namespace Quadrel::Core {
 
@@ -59,7 +61,8 @@ private:
     VuredMultiplierDigits _digits;
 };
 
-/// The popup that ends a Vured hand. Fields of its QML: `popup`, `row0`..`row3` (each with `userProfile`,
+/// The popup that ends a Vured hand; the players' pictures come through the scene's picture cache. Fields of its
+/// QML: `popup`, `row0`..`row3` (each with the picture `userProfile`, its stand-in `initial`,
 /// `username`, `userChip`, `experienceText`, `winnerText`, `drawText`, `crown`, `winnerBg`), `multiplierText`, and
 /// the UiButtons `newGameButton` and `leaveButton`.
 class VuredGameEndPopup final : public AnimatedPopupMonoView, public IVuredGameEndPopup
@@ -97,6 +100,7 @@ private:
     Handle<IVuredGameEndListener> _listener;
     Handle<Engine::UiButton> _newGame, _leave;
     VuredMultiplierDigits _digits;
+    std::array<Engine::RemoteUiImage*, Rows> _pictures{};
     Handle<IVuredAnimationManager> _animationManager;
     std::shared_ptr<Platform::Sequence> _multiplierSequenceTween;
     std::optional<Task<>> _opening;
