@@ -3,7 +3,7 @@ import Quadrel.Platform
 import Widgets
 
 // A pressable button. Its UiButton component writes `sprite`, `tint`, `stateColor` and `iconShift`; the view's C++
-// sets `text` and `icon`. The face sinks by `iconShift` while pressed.
+// sets `text`, `textColor` and `icon`. The face sinks by `iconShift` while pressed.
 Item {
     id: button
     property string sprite: "Art/Buttons/Green.svg"
@@ -14,6 +14,7 @@ Item {
     property point iconShift: Qt.point(0, 0)
     property string text: ""
     property int textSize: Theme.buttonSize
+    property color textColor: Theme.textLight
     property bool textVisible: text.length > 0
     property string icon: ""
     property bool iconVisible: icon.length > 0
@@ -45,7 +46,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             textFormat: Text.PlainText
-            color: Theme.textLight
+            color: button.textColor
             style: Text.Raised; styleColor: "#55000000"
             font.family: Theme.fontFamily
             font.weight: Theme.fontWeight

@@ -14,6 +14,8 @@ Item {
     property Item emailHint: emailPlaceholder
     property Item messageHint: messagePlaceholder
     property Item sendButton: send
+    // The send button's text while the report may go.
+    property color sendColor: Theme.goldLight
     property Item cancelButton: cancel
     width: 1334
     height: 750

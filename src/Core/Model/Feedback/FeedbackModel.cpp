@@ -1,13 +1,28 @@
 #include "Core/Model/Feedback/FeedbackModel.h"
 
+#include "Runtime/Strings.h"
+
 #include <regex>
 
 namespace Quadrel::Core {
 
+namespace {
+
+/// The length of a text as the forms count it: in UTF-16 units, so that a Turkish letter counts once, not twice.
+std::size_t FormLength(std::string_view text)
+{
+    std::size_t units = 0;
+    while (!text.empty())
+        units += Runtime::TakeCodePoint(text) > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+} // namespace
+
 bool FeedbackModel::SetEmailAndMessage(std::string email, std::string message, bool isAuto)
 {
     static const std::regex address(".+@.+[.].+");
-    if (!isAuto && (!std::regex_search(email, address) || message.size() < MinimumMessageLength))
+    if (!isAuto && (!std::regex_search(email, address) || FormLength(message) < MinimumMessageLength))
         return false;
     Email = std::move(email);
     Message = std::move(message);

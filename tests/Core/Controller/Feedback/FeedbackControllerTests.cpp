@@ -2,9 +2,11 @@
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Util.h"
 
 using namespace Quadrel::Core;
@@ -31,6 +33,13 @@ public:
     void CreateBasicPopup(std::shared_ptr<BasicPopupModel> model, bool) override { Messages.push_back(model->Message); }
     void Dispose() override {}
     std::vector<std::string> Messages;
+};
+
+class RecordingTracker final : public ITrackService
+{
+public:
+    void Track(AnalyticsEvent event) override { Events.push_back(std::move(event)); }
+    std::vector<AnalyticsEvent> Events;
 };
 
 /// A send as the web operation makes it: it reads the model, and a failure or a success empties it.
@@ -78,6 +87,8 @@ protected:
         MasterBound->Add<FeedbackModel>(Model);
         MasterBound->Add<UserModel>(User);
         MasterBound->Add<IBasicPopupManager>(Popups);
+        MasterBound->Add<ITrackService>(Tracker);
+        MasterBound->Add<TarvoDeviceInfo>(Device);
         Views->Makers[ViewName::FeedbackView] = [] { return New<FakeFeedbackView>(); };
         Remote->Connected.Raise();
         Context = New<FeedbackContext>(BoundTo(ContextInitializerType::Game),
@@ -96,6 +107,8 @@ protected:
     std::shared_ptr<FeedbackModel> Model = New<FeedbackModel>();
     std::shared_ptr<UserModel> User = New<UserModel>();
     std::shared_ptr<RecordingPopups> Popups = New<RecordingPopups>();
+    std::shared_ptr<RecordingTracker> Tracker = New<RecordingTracker>();
+    std::shared_ptr<TarvoDeviceInfo> Device = New<TarvoDeviceInfo>();
     std::vector<std::string> Sent;
     std::optional<ErrorType> Fail;
     std::shared_ptr<FeedbackContext> Context;
@@ -129,16 +142,27 @@ TEST_F(FeedbackTest, ARetryAfterAFailedSendCarriesTheOriginAndTheScreenshotAgain
                 ElementsAre(Util::Localized("feedback_send_error"), Util::Localized("feedback_limit_reached"),
                             Util::Localized("feedback_send_success")));
     EXPECT_TRUE(view->Disposed) << "a success closes it";
+    ASSERT_EQ(Tracker->Events.size(), 1U) << "only the success is tracked";
+    const AnalyticsEvent& sent = Tracker->Events[0];
+    EXPECT_EQ(sent.Counter, "click");
+    EXPECT_EQ(sent.Phylum, "feedback");
+    EXPECT_EQ(sent.Genus, "Third try");
+    EXPECT_EQ(sent.Attribute, Device->GetDeviceIdForTaxonomy());
+    EXPECT_FALSE(sent.Attribute.empty());
     EXPECT_EQ(Model->Origin, "") << "the hide forgets what the opener gave";
 }
 
 TEST_F(FeedbackTest, AShortMessageOrABadAddressIsNotKept)
 {
     const auto view = Open();
-    for (const auto& [email, message] : std::vector<std::pair<std::string, std::string>>{
-             {"ada@example.com", "abc"}, {"adaexample.com", "long enough"}, {"ada@examplecom", "long enough"}})
+    for (const auto& [email, message] :
+         std::vector<std::pair<std::string, std::string>>{{"ada@example.com", "abc"},
+                                                          {"ada@example.com", "çığ"},
+                                                          {"adaexample.com", "long enough"},
+                                                          {"ada@examplecom", "long enough"}})
         EXPECT_FALSE(view->Listening()->ValidateMailAndMessage(email, message)) << email << " " << message;
     EXPECT_TRUE(view->Listening()->ValidateMailAndMessage("a@b.c", "abcd"));
+    EXPECT_TRUE(view->Listening()->ValidateMailAndMessage("a@b.c", "çığı")) << "letters count, not their bytes";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Feedback/FeedbackEvents.h"
@@ -18,7 +19,8 @@ FeedbackController::FeedbackController(const std::shared_ptr<ServiceLocator>& se
     DisposableBaseController(serviceLocator, std::move(context)), _authenticated(authenticated),
     _makeSend(std::move(makeSend)), _popups(serviceLocator->Get<IBasicPopupManager>()),
     _user(serviceLocator->Get<UserModel>()), _feedback(serviceLocator->Get<FeedbackModel>()),
-    _tracking(serviceLocator->Get<ITrackService>()), _localTracking(serviceLocator->Get<ILocalTrackingService>())
+    _tracking(serviceLocator->Get<ITrackService>()), _localTracking(serviceLocator->Get<ILocalTrackingService>()),
+    _device(serviceLocator->Get<TarvoDeviceInfo>())
 {
     ViewName = Core::ViewName::FeedbackView;
     if (!_makeSend)
@@ -91,7 +93,9 @@ void FeedbackController::OnSucceeded()
                           .Phylum = "feedback",
                           .Class = "send_feedback:" + (_user && _user->SessionId ? *_user->SessionId : ""),
                           .Family = _user ? _user->Genus() : "",
-                          .Genus = _sentMessage});
+                          .Genus = _sentMessage,
+                          .Attribute = _device ? _device->GetDeviceIdForTaxonomy()
+                                               : std::string(TarvoDeviceInfo::UnknownTaxonomyId)});
     Close();
 }
 

@@ -15,6 +15,7 @@ class FeedbackModel;
 class IBasicPopupManager;
 class ILocalTrackingService;
 class ITrackService;
+class TarvoDeviceInfo;
 class UserModel;
 
 /// The key under which every context registers its feedback popup.
@@ -66,6 +67,7 @@ private:
     std::shared_ptr<FeedbackModel> _feedback;
     std::shared_ptr<ITrackService> _tracking;
     std::shared_ptr<ILocalTrackingService> _localTracking;
+    std::shared_ptr<TarvoDeviceInfo> _device;
     std::shared_ptr<QueueableEvent<>> _send;
     std::string _sentMessage;
     /// What the opener gave, kept from the first show of an opening until its hide.

@@ -7,6 +7,7 @@
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 namespace Quadrel::Core {
@@ -94,6 +95,9 @@ void FeedbackPopupView::SetSendEnabled(bool enabled)
 {
     _sendEnabled = enabled;
     _send->SetInteractable(enabled);
+    const QVariant white = QColor(Qt::white);
+    QQuickItem* root = Root();
+    _send->Item()->setProperty("textColor", enabled && root ? root->property("sendColor") : white);
 }
 
 } // namespace Quadrel::Core

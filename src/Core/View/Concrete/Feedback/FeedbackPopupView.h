@@ -11,8 +11,8 @@ namespace Quadrel::Core {
 
 /// The feedback popup's looks. Fields of its QML: `contentParent`, `titleText`, the text fields `emailField` (a
 /// TextInput) and `messageField` (a TextEdit) with their hints `emailHint` and `messageHint`, and the UiButtons
-/// `sendButton` and `cancelButton`. The send button is enabled only while the two fields are valid, and again only
-/// by a change after a send.
+/// `sendButton` and `cancelButton`, and the colour `sendColor`. The send button is enabled, its text in `sendColor`
+/// (white otherwise), only while the two fields are valid, and again only by a change after a send.
 class FeedbackPopupView final : public AnimatedPopupMonoView, public IFeedbackView
 {
 public:
