@@ -16,6 +16,7 @@ Item {
     property Item closeButton: close
     property Item emptyText: empty
     property Item cells: list
+    property Item bottomArrow: arrow
     property QtObject cellModel: rows
     property int pressedCell: -1
     signal cellPressed()
@@ -27,6 +28,7 @@ Item {
                        secondRow: false })
     }
     function setCell(model, index, cell) { model.set(index, cell) }
+    function setCellPicture(model, index, source) { model.setProperty(index, "picture", source) }
 
     ListModel { id: rows }
 
@@ -159,6 +161,33 @@ Item {
                     visible: false
                     text: ""
                 }
+            }
+        }
+        // The pointer under the popup, towards the bar whose button opened it.
+        Canvas {
+            id: arrow
+            property real offset: 245
+            x: frame.x + frame.width - offset - width / 2
+            y: frame.y + frame.height - Theme.panelBorder - 1
+            width: 56
+            height: 30
+            onPaint: {
+                var g = getContext("2d")
+                g.reset()
+                g.beginPath()
+                g.moveTo(0, 0)
+                g.lineTo(width, 0)
+                g.lineTo(width / 2, height - 3)
+                g.closePath()
+                g.fillStyle = Theme.panelBottom
+                g.fill()
+                g.beginPath()
+                g.moveTo(2, 4)
+                g.lineTo(width / 2, height - 3)
+                g.lineTo(width - 2, 4)
+                g.strokeStyle = Theme.gold
+                g.lineWidth = Theme.panelBorder
+                g.stroke()
             }
         }
         UiButton {

@@ -28,6 +28,7 @@ Item {
                        invitable: false, invited: false, removable: false })
     }
     function setCell(model, index, cell) { model.set(index, cell) }
+    function setCellPicture(model, index, source) { model.setProperty(index, "picture", source) }
     function setCellInvitable(model, index, invitable) { model.setProperty(index, "invitable", invitable) }
     function cellAt(model, index) {
         var cell = model.get(index)

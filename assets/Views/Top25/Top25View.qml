@@ -18,23 +18,14 @@ Item {
     property Item rulesPanel: rules
     property Item countdownText: countdown
     property Item rulesText: rulesBody
-    property Item currentTitle0: currentTournament.title
-    property Item currentTitle1: currentSafe.title
-    property Item currentTitle2: currentChips.title
-    property Item previousTitle0: previousTournament.title
-    property Item previousTitle1: previousSafe.title
-    property Item previousTitle2: previousChips.title
-    property QtObject current0: currentTournament.rows
-    property QtObject current1: currentSafe.rows
-    property QtObject current2: currentChips.rows
-    property QtObject previous0: previousTournament.rows
-    property QtObject previous1: previousSafe.rows
-    property QtObject previous2: previousChips.rows
+    property Item current0: currentTournament
+    property Item current1: currentSafe
+    property Item current2: currentChips
+    property Item previous0: previousTournament
+    property Item previous1: previousSafe
+    property Item previous2: previousChips
     width: 1334
     height: 750
-
-    function appendTo(list, row) { list.append(row) }
-    function clearList(list) { list.clear() }
 
     Rectangle { anchors.fill: parent; color: Theme.feltDark }
     MouseArea { anchors.fill: parent }
@@ -123,6 +114,7 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignTop
                 elide: Text.ElideNone
+                textFormat: Text.RichText
                 font.pixelSize: Theme.captionSize
                 text: ""
             }

@@ -10,17 +10,11 @@ Item {
     property Item contentParent: frame
     property Item titleText: title
     property Item closeButton: close
-    property Item listTitle0: tournament.title
-    property Item listTitle1: safe.title
-    property Item listTitle2: chips.title
-    property QtObject list0: tournament.rows
-    property QtObject list1: safe.rows
-    property QtObject list2: chips.rows
+    property Item list0: tournament
+    property Item list1: safe
+    property Item list2: chips
     width: 1334
     height: 750
-
-    function appendTo(list, row) { list.append(row) }
-    function clearList(list) { list.clear() }
 
     Rectangle { anchors.fill: parent; color: Theme.backdrop }
     MouseArea { anchors.fill: parent }
@@ -61,9 +55,9 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 118
                 spacing: Theme.spacing
-                Top25List { id: tournament; height: 520 }
-                Top25List { id: safe; height: 520 }
-                Top25List { id: chips; height: 520 }
+                Top25List { id: tournament; width: 400; height: 480 }
+                Top25List { id: safe; width: 400; height: 480 }
+                Top25List { id: chips; width: 400; height: 480 }
             }
         }
         UiButton {

@@ -91,6 +91,21 @@ std::shared_ptr<std::vector<Top25ItemModel>> SampleWeeklyList()
     return list;
 }
 
+/// A longer week in which the player (104) stands out of sight below the first rows, so that his row is pinned.
+std::shared_ptr<std::vector<Top25ItemModel>> LongWeeklyList()
+{
+    auto list = SampleWeeklyList();
+    std::erase_if(*list, [](const Top25ItemModel& item) { return item.UserId == 104; });
+    std::sort(list->begin(), list->end(), [](const auto& a, const auto& b) { return a.Rank < b.Rank; });
+    for (std::size_t i = 0; i < list->size(); ++i)
+        (*list)[i].Rank = static_cast<int>(i) + 1;
+    for (int rank = static_cast<int>(list->size()) + 1; rank < 18; ++rank)
+        list->push_back(
+            {.UserId = 500 + rank, .Name = "Oyuncu " + std::to_string(rank), .Score = 600 - rank * 20, .Rank = rank});
+    list->push_back({.UserId = 104, .Name = "Burak", .Score = 250, .Rank = 18});
+    return list;
+}
+
 } // namespace
 
 struct SocialScenario::Parts
@@ -170,7 +185,8 @@ Task<> SocialScenario::Show(Screen screen)
     if (screen == Screen::LastWeeksWinners) {
         const auto view = co_await parts.Make<ITop25LastWinnersView>(ViewName::Top25WinnersView, LayerName::TopUI, 0);
         const auto list = SampleWeeklyList();
-        view->Fill(list, list, list, "104");
+        const auto longer = LongWeeklyList();
+        view->Fill(list, longer, list, "104");
         co_await view->Show();
         co_return;
     }

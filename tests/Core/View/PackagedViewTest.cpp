@@ -4,6 +4,8 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
 
 #include <cstdlib>
@@ -32,6 +34,17 @@ void PackagedViewTest::Click(QQuickItem& item)
 void PackagedViewTest::Click(const Quadrel::Engine::UiButton* button)
 {
     Click(*button->Item());
+}
+
+std::string PackagedViewTest::SamplePng()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
 }
 
 void PackagedViewTest::Save(const char* name)

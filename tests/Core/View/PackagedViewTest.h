@@ -24,6 +24,8 @@ protected:
     void Click(const Quadrel::Engine::UiButton* button);
     /// Saves the window's picture as `name`.png into the folder that QUADREL_SHOTS names, if it names one.
     void Save(const char* name);
+    /// A small picture as a web server sends it, for the players' pictures.
+    static std::string SamplePng();
 };
 
 /// A view generator over a feature's view references, putting its views on one canvas of the given layer, as the

@@ -1,6 +1,9 @@
 #include "Core/View/Concrete/Leaderboard/LeaderboardView.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/PackagedViewTest.h"
+#include "Engine/Images/ImageCacheLoader.h"
+#include "Platform/Host/Services.h"
+#include "Support/FakeHttpClient.h"
 
 #include <QAbstractItemModel>
 #include <QTest>
@@ -21,7 +24,7 @@ public:
 
 std::string Picture()
 {
-    return "file://" QUADREL_ASSETS_DIR "/Art/Icons/Check.svg";
+    return "https://pictures.example/11.png";
 }
 
 /// The leaderboard popup with its packaged looks and texts, on the offscreen window.
@@ -61,19 +64,24 @@ protected:
 
 TEST_F(LeaderboardViewTest, RowsAreNumberedByRankOrPositionDrawnLiterallyAndReportTheirPlayer)
 {
+    const auto http = New<FakeHttpClient>();
+    http->On("/11.png", SamplePng());
+    Provide<IHttpClient>(http);
+    _scene->Add<Quadrel::Engine::ImageCacheLoader>();
     _view->SetContext(false);
     _view->FillView({{.Uid = 11, .Name = "<b>Ada</b>", .Chips = 1'500'000, .Level = 12, .Image = Picture(), .Rank = 0},
                      {.Uid = 0, .Name = "Can", .Chips = 900, .Level = 3, .Image = Picture(), .Rank = 0},
                      {.Uid = 13, .Name = "Ece", .Chips = 10, .Level = 1, .Image = "", .Rank = 7}});
-    Step();
+    Step(3);
     Save("leaderboard-menu");
 
     EXPECT_FALSE(_view->IsRoomSectionOffered());
+    EXPECT_EQ(_view->ArrowOffset(), LeaderboardView::BottomArrowMenu);
     EXPECT_EQ(Cell(0, "rank"), "1.");
     EXPECT_EQ(Cell(1, "rank"), "2.");
     EXPECT_EQ(Cell(2, "rank"), "7.");
     EXPECT_EQ(Cell(0, "name"), "<b>Ada</b>");
-    EXPECT_EQ(Cell(0, "picture").toStdString(), Picture());
+    EXPECT_TRUE(Cell(0, "picture").startsWith("image://remote/")) << "the picture came through the cache";
     EXPECT_EQ(Cell(1, "picture"), "") << "no id: the placeholder";
     EXPECT_EQ(Cell(2, "picture"), "") << "no picture: the placeholder";
 
@@ -86,6 +94,7 @@ TEST_F(LeaderboardViewTest, AShorterListHidesTheCellsBeyondItAndTheSelectedSecti
 {
     _view->SetContext(true);
     EXPECT_TRUE(_view->IsRoomSectionOffered());
+    EXPECT_EQ(_view->ArrowOffset(), LeaderboardView::BottomArrowLobby);
     _view->FillView({{.Uid = 1, .Name = "A"}, {.Uid = 2, .Name = "B"}, {.Uid = 3, .Name = "C"}});
     _view->FillView({{.Uid = 4, .Name = "D"}});
     Step();

@@ -4,9 +4,12 @@
 #include "Core/View/Concrete/Leaderboard/Top25View.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/PackagedViewTest.h"
+#include "Engine/Images/ImageCacheLoader.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
+
+#include "Support/FakeHttpClient.h"
 
 #include <QAbstractItemModel>
 
@@ -34,8 +37,34 @@ protected:
 
     QVariant Row(const char* list, int row, const char* key) const
     {
-        auto* model = qvariant_cast<QAbstractItemModel*>(_view->Root()->property(list));
+        auto* panel = _view->Root()->property(list).value<QQuickItem*>();
+        auto* model = qvariant_cast<QAbstractItemModel*>(panel->property("rows"));
         return model->data(model->index(row, 0), model->roleNames().key(key));
+    }
+
+    static double Pitch(Top25Panel& panel)
+    {
+        return panel.List()->parentItem()->parentItem()->property("rowPitch").toDouble();
+    }
+    /// How many rows the list's window holds.
+    static double RowsInSight(Top25Panel& panel) { return panel.List()->height() / Pitch(panel); }
+
+    /// Scrolls the list so that row `row` stands `offset` rows below the list's top.
+    void ScrollTo(Top25Panel& panel, double row, double offset = 0)
+    {
+        QQuickItem* list = panel.List();
+        list->setProperty("contentY", list->property("originY").toDouble() + (row - offset) * Pitch(panel));
+        Step();
+    }
+
+    /// A week's list of `count` players ranked 1 to `count`, the user (id 42) at position `own` unless it is -1.
+    static Top25List Ranked(int count, int own)
+    {
+        auto list = std::make_shared<std::vector<Top25ItemModel>>();
+        for (int i = 0; i < count; ++i)
+            list->push_back(
+                {.UserId = i == own ? 42 : 100 + i, .Name = "P" + std::to_string(i), .Score = 10, .Rank = i + 1});
+        return list;
     }
 
     std::shared_ptr<Node> _scene = Node::Create("Scene");
@@ -65,10 +94,76 @@ TEST_F(Top25ViewTest, TheUsersOwnRowIsMarkedAndNamesStayLiteral)
     _view->OpenCurrentWeekTab(list, list, list, end, "42");
     Step();
     EXPECT_EQ(Row("current0", 0, "name").toString(), "<b>Ada</b>");
+    EXPECT_EQ(Row("current0", 0, "initial").toString(), "<");
+    EXPECT_EQ(Row("current0", 0, "scoreIcon").toInt(), 11) << "a tournament list's score icon";
+    EXPECT_EQ(Row("current1", 0, "scoreIcon").toInt(), 6);
+    EXPECT_EQ(Row("current2", 0, "scoreIcon").toInt(), 5);
+    EXPECT_EQ(Row("current0", 0, "score").toString(), "1,500");
+    EXPECT_EQ(Row("current2", 0, "score").toString().toStdString(), Util::ChipFormat(1'500))
+        << "chips in the short format";
     EXPECT_FALSE(Row("current0", 0, "own").toBool());
     EXPECT_TRUE(Row("current0", 1, "own").toBool());
     EXPECT_EQ(Row("current0", 1, "tier").toInt(), 3);
     EXPECT_EQ(_view->Countdown().rfind("Time left: 0", 0), 0U) << _view->Countdown();
+}
+
+TEST_F(Top25ViewTest, TheOwnRowIsPinnedAboveOrBelowOnlyWhileItIsOutOfSightOrCutAtAnEdge)
+{
+    const auto end = (DateTime::UtcNow() + TimeSpan::FromHours(3)).ToUnixMilliseconds();
+    _view->OpenCurrentWeekTab(Ranked(25, 20), Ranked(25, 0), Ranked(25, -1), end, "42");
+    Step();
+    Top25Panel& below = _view->CurrentWeekList(0);
+    EXPECT_EQ(below.OwnIndex(), 20);
+    EXPECT_EQ(below.OwnRank(), 21);
+    EXPECT_FALSE(below.IsHeaderShown());
+    EXPECT_TRUE(below.IsFooterShown()) << "rank 21 lies below the first rows";
+
+    ScrollTo(below, 20, 1);
+    EXPECT_FALSE(below.IsHeaderShown());
+    EXPECT_FALSE(below.IsFooterShown()) << "the own row is in sight";
+    ScrollTo(below, 20, RowsInSight(below) - 0.5);
+    EXPECT_TRUE(below.IsFooterShown()) << "the own row is cut at the bottom edge";
+    ScrollTo(below, 20, -0.5);
+    EXPECT_TRUE(below.IsHeaderShown()) << "the own row is cut at the top edge";
+    EXPECT_FALSE(below.IsFooterShown());
+    ScrollTo(below, 24);
+    EXPECT_TRUE(below.IsHeaderShown()) << "scrolled past the own row";
+
+    Top25Panel& first = _view->CurrentWeekList(1);
+    EXPECT_FALSE(first.IsHeaderShown() || first.IsFooterShown()) << "the own row is the first one, in sight";
+    Top25Panel& outside = _view->CurrentWeekList(2);
+    EXPECT_EQ(outside.OwnIndex(), -1);
+    EXPECT_EQ(outside.OwnRank(), -1);
+    ScrollTo(outside, 10);
+    EXPECT_FALSE(outside.IsHeaderShown() || outside.IsFooterShown()) << "no own row, no pinned rows";
+
+    _view->OpenPrevWeekTab(Ranked(0, -1), Ranked(0, -1), Ranked(0, -1), "42");
+    Step();
+    EXPECT_FALSE(_view->PreviousWeekList(0).IsFooterShown());
+}
+
+TEST_F(Top25ViewTest, RowsShowTheirPlayersPicturesFromTheWebAndTheInitialOtherwise)
+{
+    const auto http = New<FakeHttpClient>();
+    http->On("/7.png", SamplePng());
+    Provide<IHttpClient>(http);
+    auto& cache = _scene->Add<Quadrel::Engine::ImageCacheLoader>();
+
+    const auto list = std::make_shared<std::vector<Top25ItemModel>>(std::vector<Top25ItemModel>{
+        {.UserId = 7, .Name = "Ada", .Rank = 1, .ProfileUrl = "https://pictures.example/7.png"},
+        {.UserId = 8, .Name = "bora", .Rank = 2, .ProfileUrl = "file:///etc/passwd"},
+        {.UserId = 42, .Name = "Me", .Rank = 30, .ProfileUrl = "https://pictures.example/7.png"}});
+    const auto empty = std::make_shared<std::vector<Top25ItemModel>>();
+    _view->OpenPrevWeekTab(list, empty, empty, "42");
+    Step(3);
+    EXPECT_TRUE(Row("previous0", 0, "picture").toString().startsWith("image://remote/"));
+    EXPECT_EQ(Row("previous0", 1, "picture").toString(), "") << "only web addresses are fetched";
+    EXPECT_EQ(Row("previous0", 1, "initial").toString(), "B");
+    EXPECT_EQ(Row("previous0", 2, "picture"), Row("previous0", 0, "picture")) << "one picture for one address";
+    EXPECT_EQ(cache.UsersOf("https://pictures.example/7.png"), 3);
+
+    _view->OpenPrevWeekTab(empty, empty, empty, "42");
+    EXPECT_EQ(cache.UsersOf("https://pictures.example/7.png"), 0) << "a new list gives the pictures back";
 }
 
 } // namespace

@@ -76,7 +76,15 @@ bool LeaderboardView::IsRoomSectionOffered() const
 void LeaderboardView::SetContext(bool isInRoom)
 {
     SectionButton(LeaderboardType::Room).Item()->setVisible(isInRoom);
+    if (QQuickItem* arrow = OptionalField("bottomArrow"))
+        arrow->setProperty("offset", isInRoom ? BottomArrowLobby : BottomArrowMenu);
     SelectSection(LeaderboardType::Top25);
+}
+
+double LeaderboardView::ArrowOffset() const
+{
+    QQuickItem* arrow = OptionalField("bottomArrow");
+    return arrow ? arrow->property("offset").toDouble() : -1;
 }
 
 void LeaderboardView::SelectSection(LeaderboardType type)
@@ -114,13 +122,15 @@ void LeaderboardView::FillView(const std::vector<LeaderboardPlayer>& players)
             cell["name"] = Q(Util::NameFormat(player.Name));
             cell["level"] = Q(Util::LocalizedFormat("leaderboard_level", player.Level));
             cell["chips"] = Q(Util::ChipFormat(player.Chips));
-            cell["picture"] = player.HasImage() ? Q(player.Image) : QString();
+            cell["picture"] = QString();
             cell["initial"] = player.Name.empty() ? QString() : Q(player.Name).left(1).toUpper();
             cell["secondRow"] = i % 2 == 1;
             _cellUserIds[static_cast<std::size_t>(i)] = player.Uid;
         }
         QMetaObject::invokeMethod(root, "setCell", Q_ARG(QVariant, QVariant::fromValue(model)), Q_ARG(QVariant, i),
                                   Q_ARG(QVariant, cell));
+        const bool pictured = i < count && players[static_cast<std::size_t>(i)].HasImage();
+        _pictures.Set(i, pictured ? players[static_cast<std::size_t>(i)].Image : std::string());
     }
     _shownCells = count;
     if (QQuickItem* empty = OptionalField("emptyText"))
@@ -138,6 +148,15 @@ void LeaderboardView::OnPlayerButtonPressed(std::int64_t userId)
 {
     if (const auto listener = _listener.Lock())
         listener->OnPlayerDetailButtonPressed(userId);
+}
+
+void LeaderboardView::SetCellPicture(int cell, const QString& source)
+{
+    QQuickItem* root = Root();
+    QObject* model = root ? root->property("cellModel").value<QObject*>() : nullptr;
+    if (model)
+        QMetaObject::invokeMethod(root, "setCellPicture", Q_ARG(QVariant, QVariant::fromValue(model)),
+                                  Q_ARG(QVariant, cell), Q_ARG(QVariant, source));
 }
 
 } // namespace Quadrel::Core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Concrete/Pictures/RowPictures.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardView.h"
 
 #include <array>
@@ -14,11 +15,17 @@ namespace Quadrel::Core {
 
 /// The leaderboard popup's looks. Fields of its QML: `contentParent`, `titleText`, the section toggles `topButton`,
 /// `roomButton` and `dailyButton` (each with `selected`), `closeButton`, `emptyText` and the list `cells`
-/// whose model is `cellModel`; the root's signal `cellPressed(int index)` reports a tap on a cell. Names and
-/// numbers go into the model as plain values, which the cells draw literally.
+/// whose model is `cellModel`, the pointer `bottomArrow` (its `offset` from the right edge); the root's signal
+/// `cellPressed(int index)` reports a tap on a cell. Names and numbers go into the model as plain values, which the
+/// cells draw literally.
 class LeaderboardView final : public AnimatedPopupMonoView, public ILeaderboardView
 {
 public:
+    /// Where the pointer under the popup stands, from the popup's right edge, towards the button that opened it:
+    /// the lobby's or the main screen's.
+    static constexpr double BottomArrowLobby = 245;
+    static constexpr double BottomArrowMenu = 145;
+
     void SetContext(bool isInRoom) override;
     void FillView(const std::vector<LeaderboardPlayer>& players) override;
     void SetListener(Handle<ILeaderboardListener> listener) override { _listener = std::move(listener); }
@@ -31,12 +38,14 @@ public:
     int ShownCellCount() const { return _shownCells; }
     std::optional<LeaderboardType> Selected() const { return _selected; }
     bool IsRoomSectionOffered() const;
+    double ArrowOffset() const;
 
 protected:
     void Awake() override;
     AnimatedPopupData GetAnimatedPopupData() override;
 
 private:
+    void SetCellPicture(int cell, const QString& source);
     Engine::UiButton& SectionButton(LeaderboardType type) const;
 
     Handle<ILeaderboardListener> _listener;
@@ -44,6 +53,7 @@ private:
     std::vector<std::int64_t> _cellUserIds;
     int _shownCells = 0;
     std::optional<LeaderboardType> _selected;
+    RowPictures _pictures{[this](int cell, const QString& source) { SetCellPicture(cell, source); }};
 };
 
 } // namespace Quadrel::Core

@@ -1,14 +1,9 @@
 #include "Core/View/Concrete/Leaderboard/Top25LastWinnersView.h"
 
 #include "Core/Utils/Util.h"
-#include "Core/View/Concrete/Leaderboard/Top25Rows.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
-
-#include <QQuickItem>
-
-#include <array>
 
 namespace Quadrel::Core {
 
@@ -21,6 +16,10 @@ void Top25LastWinnersView::Awake()
             listener->OnClosed();
     }));
     Platform::SetPlainText(Field("titleText"), Util::Localized("top100_last_winners_title"));
+    for (std::size_t i = 0; i < _lists.size(); ++i) {
+        _lists[i] = std::make_unique<Top25Panel>(Field(("list" + std::to_string(i)).c_str()));
+        _lists[i]->OnMoved(Weak(this, [panel = _lists[i].get()] { panel->UpdatePinnedRows(); }));
+    }
 }
 
 AnimatedPopupData Top25LastWinnersView::GetAnimatedPopupData()
@@ -31,17 +30,9 @@ AnimatedPopupData Top25LastWinnersView::GetAnimatedPopupData()
 void Top25LastWinnersView::Fill(const Top25List& tournament, const Top25List& safe, const Top25List& chips,
                                 const std::string& myUserId)
 {
-    QQuickItem* root = Root();
-    if (!root)
-        return;
-    const std::array<std::pair<Top100LeaderboardType, const Top25List*>, 3> lists{
-        {{Top100LeaderboardType::Vedozo, &tournament},
-         {Top100LeaderboardType::Safe, &safe},
-         {Top100LeaderboardType::Chip, &chips}}};
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        Platform::SetPlainText(Field(("listTitle" + std::to_string(i)).c_str()), Top25ListTitle(lists[i].first));
-        FillTop25Rows(*root, ("list" + std::to_string(i)).c_str(), lists[i].first, *lists[i].second, myUserId);
-    }
+    _lists[0]->Fill(Top100LeaderboardType::Vedozo, tournament, myUserId);
+    _lists[1]->Fill(Top100LeaderboardType::Safe, safe, myUserId);
+    _lists[2]->Fill(Top100LeaderboardType::Chip, chips, myUserId);
 }
 
 } // namespace Quadrel::Core

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Core/View/Concrete/Leaderboard/Top25Rows.h"
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Leaderboard/ITop25View.h"
+
+#include <array>
+#include <memory>
 
 namespace Quadrel::Core {
 
 /// Last week's winners' looks. Fields of its QML: `contentParent`, `titleText`, the UiButton `closeButton`, and the
-/// list models `list0` to `list2` (tournament, safe, chips) with their titles `listTitle0` to `listTitle2`.
+/// lists `list0` to `list2` (tournament, safe, chips; see `Top25Panel`).
 class Top25LastWinnersView final : public AnimatedPopupMonoView, public ITop25LastWinnersView
 {
 public:
@@ -14,12 +18,15 @@ public:
     void Fill(const Top25List& tournament, const Top25List& safe, const Top25List& chips,
               const std::string& myUserId) override;
 
+    Top25Panel& List(int index) const { return *_lists.at(static_cast<std::size_t>(index)); }
+
 protected:
     void Awake() override;
     AnimatedPopupData GetAnimatedPopupData() override;
 
 private:
     Handle<ITop25LastWinnerListener> _listener;
+    std::array<std::unique_ptr<Top25Panel>, 3> _lists;
 };
 
 } // namespace Quadrel::Core

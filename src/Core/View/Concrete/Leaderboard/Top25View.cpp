@@ -6,6 +6,7 @@
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
+#include "Runtime/Format.h"
 
 #include <QQuickItem>
 #include <QVariantMap>
@@ -47,10 +48,17 @@ void Top25View::Awake()
             listener->OnClosed();
     }));
     Platform::SetPlainText(Field("titleText"), Util::Localized("top100_title"));
-    std::string text;
+    std::string rules;
     for (int i = 1; i <= RuleCount; ++i)
-        text += (i > 1 ? "\n\n\u2022 " : "\u2022 ") + Util::Localized("top100_rulestab_rule_" + std::to_string(i));
-    Platform::SetPlainText(Field("rulesText"), text);
+        rules += "<sprite=\"icons\" index=7> " + Util::Localized(Runtime::Format("top100_rulestab_rule_{0}", i)) +
+                 "<br><br>";
+    Platform::SetMarkup(Field("rulesText"), rules);
+    for (std::size_t i = 0; i < _current.size(); ++i) {
+        _current[i] = std::make_unique<Top25Panel>(Field(("current" + std::to_string(i)).c_str()));
+        _previous[i] = std::make_unique<Top25Panel>(Field(("previous" + std::to_string(i)).c_str()));
+        for (Top25Panel* panel : {_current[i].get(), _previous[i].get()})
+            panel->OnMoved(Weak(this, [panel] { panel->UpdatePinnedRows(); }));
+    }
     ShowTab(-1);
 }
 
@@ -66,15 +74,7 @@ void Top25View::OpenCurrentWeekTab(const Top25List& tournament, const Top25List&
                                    std::int64_t expireTime, const std::string& myUserId)
 {
     ShowTab(0);
-    const std::array<std::pair<Top100LeaderboardType, const Top25List*>, 3> lists{
-        {{Top100LeaderboardType::Vedozo, &tournament},
-         {Top100LeaderboardType::Safe, &safe},
-         {Top100LeaderboardType::Chip, &chips}}};
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        Platform::SetPlainText(Field(("currentTitle" + std::to_string(i)).c_str()), Top25ListTitle(lists[i].first));
-        if (QQuickItem* root = Root())
-            FillTop25Rows(*root, ("current" + std::to_string(i)).c_str(), lists[i].first, *lists[i].second, myUserId);
-    }
+    FillLists(_current, tournament, safe, chips, myUserId);
     _expiry = DateTime::FromUnixMilliseconds(expireTime).ToLocalTime();
     _shownSeconds = -1;
     RefreshCountdown();
@@ -85,15 +85,15 @@ void Top25View::OpenPrevWeekTab(const Top25List& tournament, const Top25List& sa
 {
     ShowTab(1);
     _expiry.reset();
-    const std::array<std::pair<Top100LeaderboardType, const Top25List*>, 3> lists{
-        {{Top100LeaderboardType::Vedozo, &tournament},
-         {Top100LeaderboardType::Safe, &safe},
-         {Top100LeaderboardType::Chip, &chips}}};
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        Platform::SetPlainText(Field(("previousTitle" + std::to_string(i)).c_str()), Top25ListTitle(lists[i].first));
-        if (QQuickItem* root = Root())
-            FillTop25Rows(*root, ("previous" + std::to_string(i)).c_str(), lists[i].first, *lists[i].second, myUserId);
-    }
+    FillLists(_previous, tournament, safe, chips, myUserId);
+}
+
+void Top25View::FillLists(const std::array<std::unique_ptr<Top25Panel>, 3>& panels, const Top25List& tournament,
+                          const Top25List& safe, const Top25List& chips, const std::string& myUserId)
+{
+    panels[0]->Fill(Top100LeaderboardType::Vedozo, tournament, myUserId);
+    panels[1]->Fill(Top100LeaderboardType::Safe, safe, myUserId);
+    panels[2]->Fill(Top100LeaderboardType::Chip, chips, myUserId);
 }
 
 void Top25View::OpenRulesTab()

@@ -102,7 +102,7 @@ void InviteToTableView::FillView(const std::vector<InviteTablePlayer>& players, 
             cell["name"] = Q(Util::NameFormat(player.Name));
             cell["chips"] = Q(Util::ChipFormat(player.Chips));
             cell["level"] = Q(Util::LocalizedFormat("invite_level", player.Level));
-            cell["picture"] = player.HasImage() ? Q(player.Image) : QString();
+            cell["picture"] = QString();
             cell["initial"] = player.Name.empty() ? QString() : Q(player.Name).left(1).toUpper();
             cell["secondRow"] = i % 2 == 1;
             cell["invitable"] = !isTableFull && !player.IsInvited;
@@ -112,6 +112,8 @@ void InviteToTableView::FillView(const std::vector<InviteTablePlayer>& players, 
         }
         QMetaObject::invokeMethod(root, "setCell", Q_ARG(QVariant, QVariant::fromValue(model)), Q_ARG(QVariant, i),
                                   Q_ARG(QVariant, cell));
+        const bool pictured = i < count && players[static_cast<std::size_t>(i)].HasImage();
+        _pictures.Set(i, pictured ? players[static_cast<std::size_t>(i)].Image : std::string());
     }
     _shownCells = count;
     Field("emptyText").setVisible(count == 0);
@@ -183,6 +185,15 @@ std::vector<InviteToTableView::Row> InviteToTableView::ShownRows() const
                         .CanRemove = map["removable"].toBool()});
     }
     return rows;
+}
+
+void InviteToTableView::SetCellPicture(int cell, const QString& source)
+{
+    QQuickItem* root = Root();
+    QObject* model = root ? root->property("cellModel").value<QObject*>() : nullptr;
+    if (model)
+        QMetaObject::invokeMethod(root, "setCellPicture", Q_ARG(QVariant, QVariant::fromValue(model)),
+                                  Q_ARG(QVariant, cell), Q_ARG(QVariant, source));
 }
 
 } // namespace Quadrel::Core

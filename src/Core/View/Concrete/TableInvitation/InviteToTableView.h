@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Concrete/Pictures/RowPictures.h"
 #include "Core/View/Interface/TableInvitation/IInviteToTableView.h"
 
 #include <array>
@@ -46,6 +47,7 @@ protected:
     AnimatedPopupData GetAnimatedPopupData() override;
 
 private:
+    void SetCellPicture(int cell, const QString& source);
     struct Cell
     {
         std::int64_t Uid = 0;
@@ -59,6 +61,7 @@ private:
     std::array<Engine::UiButton*, 2> _tabs{};
     InviteTableType _tab = InviteTableType::Room;
     std::vector<Cell> _cells;
+    RowPictures _pictures{[this](int cell, const QString& source) { SetCellPicture(cell, source); }};
     int _shownCells = 0;
 };
 
