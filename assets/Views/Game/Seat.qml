@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Widgets
 import "../Animations"
 
@@ -11,8 +10,6 @@ Item {
     // 0 a seated player, 1 sit, 2 invite, 3 continuous play
     property int look: 0
     property string initial: ""
-    property string pictureUrl: ""
-    onPictureUrlChanged: picture.show(pictureUrl)
     property bool timerShown: false
     // Degrees of the ring already used up
     property real timerUsed: 0
@@ -35,6 +32,7 @@ Item {
     property Item sitButton: sit
     property Item inviteButton: invite
     property Item avatarButton: avatar
+    property Item avatarImage: avatarImage
     property Item giftButton: gift
     property Item bubbleLabel: bubbleText
     property Item gainLoseHolder: gainLose
@@ -122,27 +120,21 @@ Item {
                     font.pixelSize: Theme.headingSize
                     text: seat.initial
                 }
-                // The picture, cut to the circle
+                // The picture, cut to the circle. The downloaded picture arrives in `avatarImage`, which the
+                // canvas draws round; until then, and without one, the initial shows.
+                Image {
+                    id: avatarImage
+                    visible: false
+                    source: ""
+                    onStatusChanged: picture.requestPaint()
+                }
                 Canvas {
                     id: picture
-                    property bool ready: false
-                    property string shown: ""
+                    readonly property bool ready: avatarImage.status === Image.Ready
                     anchors.fill: parent
                     anchors.margins: 4
                     visible: ready
-                    function show(url) {
-                        if (shown.length > 0)
-                            unloadImage(shown);
-                        shown = url;
-                        ready = false;
-                        if (url.length > 0)
-                            loadImage(url);
-                        requestPaint();
-                    }
-                    onImageLoaded: {
-                        ready = isImageLoaded(shown);
-                        requestPaint();
-                    }
+                    onReadyChanged: requestPaint()
                     onPaint: {
                         const context = getContext("2d");
                         context.reset();
@@ -152,25 +144,16 @@ Item {
                         context.arc(width / 2, height / 2, width / 2, 0, 2 * Math.PI);
                         context.closePath();
                         context.clip();
-                        context.drawImage(shown, 0, 0, width, height);
+                        context.drawImage(avatarImage, 0, 0, width, height);
                     }
                 }
             }
-            Shape {
+            // The turn ring with its spark at the head
+            TurnTimer {
                 anchors.fill: parent
                 visible: seat.timerShown
-                ShapePath {
-                    strokeColor: seat.timerColor
-                    strokeWidth: 8
-                    fillColor: "transparent"
-                    capStyle: ShapePath.RoundCap
-                    PathAngleArc {
-                        centerX: 55; centerY: 55
-                        radiusX: 51; radiusY: 51
-                        startAngle: -90 + seat.timerUsed
-                        sweepAngle: 360 - seat.timerUsed
-                    }
-                }
+                used: seat.timerUsed
+                tint: seat.timerColor
             }
             // Level badge
             Rectangle {
@@ -212,7 +195,7 @@ Item {
             }
         }
 
-        // The gift the player shows
+        // The gift the player shows, or the button's own picture while he shows none
         Item {
             visible: seat.giftShown
             opacity: seat.giftOpacity
@@ -227,11 +210,14 @@ Item {
                     color: "#33000000"
                     border.color: "#88f8dc85"; border.width: 2
                 }
+                // Fitted so that its larger side fills the button
                 Image {
                     anchors.fill: parent
                     anchors.margins: 6
                     fillMode: Image.PreserveAspectFit
-                    source: seat.giftSource.length > 0 ? Qt.resolvedUrl("../../" + seat.giftSource) : ""
+                    sourceSize.width: 64; sourceSize.height: 64
+                    source: Qt.resolvedUrl("../../" + (seat.giftSource.length > 0 ? seat.giftSource
+                                                                                  : "Art/Icons/Gift.svg"))
                 }
             }
         }

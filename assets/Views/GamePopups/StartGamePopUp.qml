@@ -19,6 +19,7 @@ Item {
     property Item potRuleText: potRule
     property Item safeBackground: safePlate
     property Item emptyLayout: noSafe
+    property real wrapperY: 105
     width: 1334
     height: 750
 
@@ -26,7 +27,8 @@ Item {
         id: frame
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: -40
+        // 105 at the narrowest screen, up to 130 at the widest: the higher, the further up the popup stands
+        anchors.verticalCenterOffset: 65 - popup.wrapperY
         width: 720
         height: 330
         Label {

@@ -3,6 +3,7 @@
 #include "Core/Controller/Campaign/CampaignControllerListener.h"
 #include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
+#include "Core/Controller/Concrete/Game/InfoBar/InfoBarController.h"
 #include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Controller/Concrete/Leaderboard/LeaderboardController.h"
 #include "Core/Controller/Concrete/Leaderboard/Top25Controller.h"
@@ -56,6 +57,7 @@ Task<> LoginContext::ShowMain(ContextType /*previous*/)
 
 MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : BaseContext(std::move(serviceLocator))
 {
+    Add<InfoBarController>(New<InfoBarController>(ServiceLocator, Handle<IContext>(this)));
     Add<IHudController>(New<HudController>(ServiceLocator, Handle<IContext>(this)));
     Add<IChipsCurrencyAnimationController>(
         New<ChipsCurrencyAnimationController>(ServiceLocator, Handle<IContext>(this)));
@@ -122,6 +124,8 @@ Task<> MenuContext::Start(ContextType previous)
     // Today's game count may have been written by an earlier run, or its day may have ended meanwhile.
     if (const auto session = ServiceLocator->Get<ISessionService>())
         session->FetchPlayedGameCount();
+    // The info bar (alerts such as a slow connection) opens behind the screens, so it never takes the back key.
+    OpenController(Find(typeid(InfoBarController)));
     OpenController(Find(typeid(IHudController)));
     OpenController(Find(typeid(IMainController)));
     const auto vured = ServiceLocator->Get<VuredModel>();

@@ -1,5 +1,6 @@
 #include "Core/Contexts/ScreenContexts.h"
 #include "Core/Contexts/TransitionManager.h"
+#include "Core/Controller/Concrete/Game/InfoBar/InfoBarController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyController.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordedArrivals.h"
@@ -101,6 +102,17 @@ TEST_F(ScreenContextsTest, TheMenuLoadsTodaysGameCountOfTheSignedInPlayer)
     _transitions->Switch(ContextInitializerType::Menu, false);
     Settle();
     EXPECT_EQ(session->PlayedGameCountInToday(), 3);
+}
+
+TEST_F(ScreenContextsTest, TheMenuShowsTheInfoBarBehindItsScreensSoTheBackKeyStaysWithThem)
+{
+    _transitions->Switch(ContextInitializerType::Menu, false);
+    Settle();
+    const auto menu = As<MenuContext>(_transitions->CurrentContext());
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->IsOpen<InfoBarController>()) << "alerts such as a slow connection show in the lobby too";
+    ASSERT_FALSE(menu->ActiveControllers().empty());
+    EXPECT_FALSE(As<InfoBarController>(menu->ActiveControllers().front()));
 }
 
 TEST(MenuArrival, IsNamedByTheContextThePlayerCameFromAndTheScreenHeLandsOn)

@@ -7,10 +7,13 @@
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Engine/Images/ImageCacheLoader.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
+#include "Support/FakeHttpClient.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QTest>
 
@@ -28,6 +31,7 @@ public:
     void OnLastFiveSeconds() override { ++FiveSeconds; }
     void OnPlayerDetailButtonPressed() override { Heard.push_back("detail"); }
     void OnGiftButtonPressed() override { Heard.push_back("gift"); }
+    void OnPurchaseAnimationCompleted(int, std::int64_t) override { Heard.push_back("purchased"); }
     std::vector<std::string> Heard;
     int FiveSeconds = 0;
 };
@@ -145,7 +149,10 @@ TEST_F(TableScreenViewTest, TheRingTellsOnceWhenFiveSecondsAreLeft)
     EXPECT_EQ(seat->TotalTime(), 10.0f) << "a duration below a second gives ten";
     seat->SetTimerDuration(25);
     seat->StartTimer();
-    AdvanceSeconds(19.5);
+    AdvanceSeconds(12.5);
+    EXPECT_NEAR(seat->Root()->property("timerUsed").toDouble(), 180, 2) << "half the ring is used at half time";
+    EXPECT_EQ(seat->Root()->property("timerColor").value<QColor>(), QColor(Qt::yellow));
+    AdvanceSeconds(7);
     EXPECT_EQ(_seatListener->FiveSeconds, 0);
     AdvanceSeconds(1);
     EXPECT_EQ(_seatListener->FiveSeconds, 1);
@@ -179,6 +186,58 @@ TEST_F(TableScreenViewTest, ASeatDrawsItsPlayerLiterallyAndItsGiftButtonServesOn
     seat->Reset();
     EXPECT_EQ(seat->GetGiftButtonView(42), nullptr);
     EXPECT_EQ(seat->CurrentState(), IBasicGameProfileView::State::Invite);
+}
+
+TEST_F(TableScreenViewTest, TheGiftButtonShowsItsOwnPictureUntilAGiftIsSetAndOnlyAtTablesWithGifts)
+{
+    const auto seat = LoadSeat();
+    const auto shown = [&] { return seat->Root()->property("giftShown").toBool(); };
+    const auto source = [&] { return seat->Root()->property("giftSource").toString(); };
+    seat->FillUserData({.UserId = 5, .UserName = "Ada", .IsGiftAvailable = true});
+    EXPECT_TRUE(shown()) << "a table with gifts offers the button before any gift is known";
+    EXPECT_TRUE(source().isEmpty()) << "so it shows its own picture";
+    seat->GetGiftButtonView(5)->SetGiftIcon(Sprite{.Name = "cake", .Reference = "Art/Gifts/cake.svg"}, true);
+    EXPECT_EQ(source(), "Art/Gifts/cake.svg");
+    seat->GetGiftButtonView(5)->SetGiftIcon(std::nullopt, true);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(source().isEmpty());
+
+    seat->SetGiftState(false);
+    EXPECT_FALSE(shown());
+    seat->FillUserData({.UserId = 6, .UserName = "Bo", .IsGiftAvailable = false});
+    EXPECT_FALSE(shown()) << "a table without gifts never shows the button";
+}
+
+TEST_F(TableScreenViewTest, APlayersPictureComesThroughThePictureCacheAndTheInitialStandsInWithoutOne)
+{
+    const auto http = New<FakeHttpClient>();
+    Provide<IHttpClient>(http);
+    _scene->Add<Quadrel::Engine::ImageCacheLoader>();
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    http->On("/5.png", png.toStdString());
+
+    const auto seat = LoadSeat();
+    QQuickItem* picture = Part(*seat, "avatarImage");
+    const auto source = [&] { return picture->property("source").toUrl().toString(); };
+    seat->FillUserData({.UserId = 5, .UserName = "ada", .AvatarUrl = "https://pictures.example/5.png"});
+    Step(3);
+    EXPECT_TRUE(source().startsWith("image://remote/")) << source().toStdString();
+    EXPECT_EQ(http->Count(), 1);
+    EXPECT_EQ(seat->Root()->property("initial").toString(), "A");
+
+    seat->FillUserData({.UserId = -2, .UserName = "Bot"});
+    Step();
+    EXPECT_TRUE(source().isEmpty()) << "a player without a picture shows his initial";
+    seat->FillUserData({.UserId = 5, .UserName = "ada", .AvatarUrl = "https://pictures.example/5.png"});
+    EXPECT_TRUE(source().startsWith("image://remote/")) << "a picture seen before comes from the cache at once";
+    seat->Reset();
+    EXPECT_TRUE(source().isEmpty());
+    EXPECT_EQ(http->Count(), 1);
 }
 
 TEST_F(TableScreenViewTest, ChipsBurstAndCountUpToTheSumAndThePurchaseEndsAlsoWhenTheSeatIsHiddenMidWay)

@@ -26,6 +26,8 @@ public:
     virtual void OnLastFiveSeconds() = 0;
     virtual void OnPlayerDetailButtonPressed() = 0;
     virtual void OnGiftButtonPressed() = 0;
+    /// A purchase of `amount` of `currency` (0 chips, 1 tickets) has been counted in on the seat.
+    virtual void OnPurchaseAnimationCompleted(int currency, std::int64_t amount) = 0;
 };
 
 /// The gift button of a seat.

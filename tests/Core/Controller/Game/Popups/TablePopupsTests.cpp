@@ -401,6 +401,39 @@ TEST_F(TablePopupsTest, ThePreGamePopupSaysWhatTheTableWaitsFor)
     EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1009"});
 }
 
+TEST_F(TablePopupsTest, ThePreGamePopupsLinesCanBeAskedForByName)
+{
+    Seat({Player(1, 0, "Deniz"), Player(2, 1, "Bot")});
+    const auto popup = As<IStartGamePopUpController>(Context->Find(typeid(IStartGamePopUpController)));
+    Context->Open<IStartGamePopUpController>();
+    Settle();
+    const auto view = StartView();
+    ASSERT_TRUE(view);
+    struct Case
+    {
+        void (IStartGamePopUpController::*Show)();
+        std::string Info;
+        bool Leave;
+        bool Start;
+    };
+    for (const Case& c : {Case{&IStartGamePopUpController::ShowYouCanStart, "owner_start_game", true, true},
+                          Case{&IStartGamePopUpController::ShowWaitForOthers, "owner_waiting", true, false},
+                          Case{&IStartGamePopUpController::ShowWaitForOwner, "waiting", true, false},
+                          Case{&IStartGamePopUpController::ShowWaitForTimer, "", true, false}}) {
+        ((*popup).*c.Show)();
+        EXPECT_EQ(view->Info, c.Info);
+        EXPECT_EQ(view->Leave, c.Leave) << c.Info;
+        EXPECT_EQ(view->Start, c.Start) << c.Info;
+    }
+    EXPECT_EQ(view->Timer, 0) << "the countdown starts with what the server last announced (none: the default)";
+
+    Context->Close<IStartGamePopUpController>();
+    Settle();
+    const bool start = view->Start;
+    popup->ShowYouCanStart();
+    EXPECT_EQ(view->Start, start) << "a closed popup is left alone";
+}
+
 TEST_F(TablePopupsTest, ALevelUpCollectedLowersTheChipsCompletesTheTaskAndPlaysTheFlyIn)
 {
     Levels->OnLevelUpdated(5000, 10, "ten", 0, 100, 0);

@@ -133,30 +133,56 @@ void StartGamePopUpController::ShowByState()
             Runtime::Format("HasGameStartedByOwner: {0}", _hasGameStartedByOwner);
         Logger::Info("StartGamePopUpController.ShowByState: Current State: {0}, Params; {1}", EnumName(state), params);
     }
-    if (!_view || !IsActive())
-        return;
-    const auto show = [&](std::string_view key, bool leave, bool start) {
-        _view->Reset();
-        _view->SetText(std::string(key), _bet, _pot, _commission);
-        _view->SetLeaveButtonActive(leave);
-        _view->SetStartButtonActive(start);
-    };
     switch (state) {
-    case StartGamePopUpStates::WaitingForTimer:
-        Logger::Info("StartGamePopUpController.ShowByState: Timer has started.");
-        _isTimerFinished = false;
-        _view->Reset();
-        _view->SetText({}, _bet, _pot, _commission);
-        _view->StartTimer(static_cast<float>(_countdownDuration));
-        _view->SetLeaveButtonActive(true);
-        _view->SetStartButtonActive(false);
-        break;
-    case StartGamePopUpStates::YouCanStart: show(Texts::YouCanStart, true, true); break;
-    case StartGamePopUpStates::WaitingForOthers: show(Texts::WaitingForOthers, true, false); break;
-    case StartGamePopUpStates::WaitingForOwner: show(Texts::WaitingForOwner, true, false); break;
-    case StartGamePopUpStates::AboutToStart: show(Texts::AboutToStart, false, false); break;
+    case StartGamePopUpStates::WaitingForTimer: ShowWaitForTimer(); break;
+    case StartGamePopUpStates::YouCanStart: ShowYouCanStart(); break;
+    case StartGamePopUpStates::WaitingForOthers: ShowWaitForOthers(); break;
+    case StartGamePopUpStates::WaitingForOwner: ShowWaitForOwner(); break;
+    case StartGamePopUpStates::AboutToStart: ShowAboutToStart(); break;
     default: break;
     }
+}
+
+bool StartGamePopUpController::ShowLine(std::string_view key, bool leave, bool start)
+{
+    if (!_view || !IsActive())
+        return false;
+    _view->Reset();
+    _view->SetText(std::string(key), _bet, _pot, _commission);
+    _view->SetLeaveButtonActive(leave);
+    _view->SetStartButtonActive(start);
+    return true;
+}
+
+void StartGamePopUpController::ShowWaitForTimer()
+{
+    if (!_view || !IsActive())
+        return;
+    Logger::Info("StartGamePopUpController.ShowWaitForTimer: Timer has started.");
+    _isTimerFinished = false;
+    // The countdown writes the line itself.
+    ShowLine({}, true, false);
+    _view->StartTimer(static_cast<float>(_countdownDuration));
+}
+
+void StartGamePopUpController::ShowYouCanStart()
+{
+    ShowLine(Texts::YouCanStart, true, true);
+}
+
+void StartGamePopUpController::ShowWaitForOthers()
+{
+    ShowLine(Texts::WaitingForOthers, true, false);
+}
+
+void StartGamePopUpController::ShowWaitForOwner()
+{
+    ShowLine(Texts::WaitingForOwner, true, false);
+}
+
+void StartGamePopUpController::ShowAboutToStart()
+{
+    ShowLine(Texts::AboutToStart, false, false);
 }
 
 void StartGamePopUpController::OnGameStartedByOwner(int countdown)

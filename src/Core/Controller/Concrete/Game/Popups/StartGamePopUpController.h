@@ -30,6 +30,14 @@ class IStartGamePopUpController : public virtual Object
 {
 public:
     virtual StartGamePopUpStates CurrentState() const = 0;
+    /// The countdown to the automatic start, with the leave button.
+    virtual void ShowWaitForTimer() = 0;
+    /// The owner's line with the leave and start buttons.
+    virtual void ShowYouCanStart() = 0;
+    /// The line that asks for more players, with the leave button.
+    virtual void ShowWaitForOthers() = 0;
+    /// The line that waits for the owner's start, with the leave button.
+    virtual void ShowWaitForOwner() = 0;
 };
 
 /// The pre-game popup of a classic table: it works out from the table model what the table waits for and shows it.
@@ -43,6 +51,10 @@ public:
     StartGamePopUpController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
 
     StartGamePopUpStates CurrentState() const override;
+    void ShowWaitForTimer() override;
+    void ShowYouCanStart() override;
+    void ShowWaitForOthers() override;
+    void ShowWaitForOwner() override;
     bool IsPreconditionsSatisfied() const override;
     Task<> Hide() override;
 
@@ -59,6 +71,9 @@ protected:
 
 private:
     void ShowByState();
+    void ShowAboutToStart();
+    /// A fixed line with the given buttons; false while there is no view on screen.
+    bool ShowLine(std::string_view key, bool leave, bool start);
     void SetPotInfo();
     void OnGameStartedByOwner(int countdown);
     void OnPlayerJoined(const TablePlayerPtr& player);

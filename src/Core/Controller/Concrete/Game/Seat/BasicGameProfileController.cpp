@@ -284,10 +284,10 @@ void BasicGameProfileController::SetSpectatorPosition(bool isSpectator)
 
 void BasicGameProfileController::GetOnTimeBonusAnimationEnded()
 {
-    OnPurchaseAnimationCompleted();
+    OnPurchaseAnimationCompleted(ChipsCurrency, 0);
 }
 
-void BasicGameProfileController::OnPurchaseAnimationCompleted()
+void BasicGameProfileController::OnPurchaseAnimationCompleted(int /*currency*/, std::int64_t /*amount*/)
 {
     if (_requestService)
         _requestService->SendGetChips();
@@ -528,8 +528,10 @@ Task<> BasicGameProfileController::LookUpGift(TablePlayerPtr player, bool hasGif
     _giftLookupPending = false;
     if (sprite)
         Logger::Info("[BasicGameProfileController]::UpdateGiftImage {0} gift: {1}", branch, sprite->Name);
+    else if (themed)
+        Logger::Info("[BasicGameProfileController]::UpdateGiftImage theme gift sprite null");
     else
-        Logger::Info("[BasicGameProfileController]::UpdateGiftImage {0} gift sprite null", branch);
+        Logger::Info("[BasicGameProfileController]::UpdateGiftImage gift sprite null");
     SetGiftIcon(player->UserId, sprite);
 }
 

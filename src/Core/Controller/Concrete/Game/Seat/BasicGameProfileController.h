@@ -91,7 +91,8 @@ public:
     void Deactivate() override;
     void SetSpectatorPosition(bool isSpectator) override;
     void GetOnTimeBonusAnimationEnded() override;
-    void OnPurchaseAnimationCompleted();
+    /// Asks the server for the chips, which the purchase or the chest has changed.
+    void OnPurchaseAnimationCompleted(int currency, std::int64_t amount) override;
 
     /// Counts chips (0) or tickets (1) up on the seat; other currencies complete at once.
     Task<bool> PlayCurrencyAnimation(int currency, std::int64_t amount);

@@ -3,10 +3,13 @@
 #include "Core/Utils/Constants.h"
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Engine/Screens/ScreenHandler.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
 
 #include <QQuickItem>
+
+#include <algorithm>
 
 namespace Quadrel::Core {
 
@@ -136,11 +139,23 @@ void StartGamePopUpView::SetPotInfo(bool isSafeAvailable, int minPlayerCountForS
     Field("emptyLayout").setVisible(!isSafeAvailable);
 }
 
+double StartGamePopUpView::WrapperHeight(float aspect, float minAspect, float maxAspect)
+{
+    if (maxAspect <= minAspect)
+        return WrapperBaseHeight;
+    const float t = std::clamp((aspect - minAspect) / (maxAspect - minAspect), 0.0f, 1.0f);
+    return WrapperBaseHeight + WrapperAspectRise * t;
+}
+
 Task<> StartGamePopUpView::Show()
 {
-    Task<> shown = AnimatedPopupMonoView::Show();
     Reset();
-    return shown;
+    // Wider screens lift the popup a little, clear of the seats beside the rack.
+    if (const Engine::ScreenHandler* screen = Engine::ScreenHandler::Existing(); screen && _wrapper)
+        if (QQuickItem* root = Root())
+            root->setProperty("wrapperY", WrapperHeight(screen->CurrentAspectRatio(), screen->MinAspectRatio,
+                                                        screen->MaxAspectRatio));
+    return AnimatedPopupMonoView::Show();
 }
 
 Task<> StartGamePopUpView::Hide()

@@ -11,11 +11,17 @@ namespace Quadrel::Core {
 
 /// The pre-game popup's looks. Fields of its QML: `popupWrapper`, `infoText`, `leaveButton`, `startButton`,
 /// `stakeText`, `potText`, `commissionText`, `potRuleText`, `safeBackground` (shown when the safe is in play) and
-/// `emptyLayout` (shown when it is not). The countdown runs in game time.
+/// `emptyLayout` (shown when it is not); `wrapperY` is how high the popup stands. The countdown runs in game time.
 class StartGamePopUpView final : public AnimatedPopupMonoView, public IStartGamePopUpView
 {
 public:
     static constexpr std::string_view CommissionTextKey = "game_start_commission";
+    /// How high the popup stands, in canvas units, at the narrowest screen, and how much higher at the widest.
+    static constexpr double WrapperBaseHeight = 105;
+    static constexpr double WrapperAspectRise = 25;
+
+    /// The popup's height for a screen of `aspect`, between the narrowest and widest aspects the screen allows.
+    static double WrapperHeight(float aspect, float minAspect, float maxAspect);
 
     void SetListener(Handle<IStartGamePopUpListener> listener) override { _listener = std::move(listener); }
     void SetText(const std::string& infoKey, std::int64_t betAmount, std::int64_t potAmount,

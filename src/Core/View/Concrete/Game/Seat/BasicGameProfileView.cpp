@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Animations/GainLoseAnimations.h"
 #include "Core/View/Concrete/Game/Table/CompletesOnExit.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Engine/Images/RemoteImage.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
@@ -67,8 +68,14 @@ void GiftButtonView::SetGiftIcon(const std::optional<Sprite>& sprite, bool isAct
         return;
     Platform::Tweens::Kill(*this);
     _seat->setProperty("giftOpacity", 1.0);
-    _seat->setProperty("giftShown", isActive && sprite.has_value());
+    _seat->setProperty("giftShown", isActive);
+    // Without a gift the button shows its own picture.
     _seat->setProperty("giftSource", QString::fromStdString(sprite ? sprite->Reference : std::string()));
+}
+
+bool GiftButtonView::IsActive() const
+{
+    return _seat && _seat->property("giftShown").toBool();
 }
 
 Vector3 GiftButtonView::ParentPosition() const
@@ -142,6 +149,7 @@ void BasicGameProfileView::Awake()
     }));
     _sitButton = &sit;
     _avatar = &Field("avatarButton");
+    _picture = &node.Add<Engine::RemoteUiImage>(Field("avatarImage"));
     auto& avatar = Engine::UiButton::Attach(node, *_avatar);
     avatar.AddOnClickListener(Weak(this, [this] {
         if (const auto listener = _listener.Lock())
@@ -208,7 +216,7 @@ void BasicGameProfileView::SetLabel(QQuickItem* label, std::string_view text)
 void BasicGameProfileView::SetGiftState(bool isGiftActive)
 {
     if (QQuickItem* root = Root())
-        root->setProperty("giftShown", isGiftActive && _giftButton->Shown().has_value());
+        root->setProperty("giftShown", isGiftActive);
 }
 
 void BasicGameProfileView::StartTimer()
@@ -294,10 +302,12 @@ void BasicGameProfileView::FillUserData(const SeatPlayerData& player)
     SetState(State::Default);
     if (QQuickItem* root = Root()) {
         root->setProperty("initial", Initial(player.UserName));
-        root->setProperty("pictureUrl", QString::fromStdString(player.AvatarUrl));
         root->setProperty("frame", FrameIndex(player.LeaderboardType, root->property("frame").toInt()));
         root->setProperty("crownShown", player.HasVedozoCrown);
     }
+    // An empty address puts the initial back; a picture that fails to arrive leaves it there.
+    if (const auto picture = _picture.Lock())
+        picture->SetImageUrl(player.AvatarUrl);
     _giftButton->Id = std::to_string(player.UserId);
     if (player.IsGiftAvailable)
         _giftButton->SetGiftIcon(player.GiftIcon, true);
@@ -316,9 +326,10 @@ void BasicGameProfileView::Reset()
     _giftButton->Id.clear();
     if (QQuickItem* root = Root()) {
         root->setProperty("initial", QString());
-        root->setProperty("pictureUrl", QString());
         root->setProperty("bubbleShown", false);
     }
+    if (const auto picture = _picture.Lock())
+        picture->SetImageUrl({});
 }
 
 void BasicGameProfileView::ShowChatBubble(const std::string& message, std::function<void()> onRemoved,

@@ -11,6 +11,7 @@
 #include <optional>
 
 namespace Quadrel::Engine {
+class RemoteUiImage;
 class UiButton;
 }
 
@@ -26,7 +27,9 @@ class GiftButtonView final : public IGiftButtonView, public IGiftPlacement
 public:
     GiftButtonView(QQuickItem* seat, Platform::Node* node) : _seat(seat), _node(node) {}
     void SetGiftIcon(const std::optional<Sprite>& sprite, bool isActive) override;
+    /// The gift last set, absent while the button shows its own picture.
     const std::optional<Sprite>& Shown() const { return _shown; }
+    bool IsActive() const;
     std::string Id;
 
     std::string PlacementId() const override { return Id; }
@@ -99,6 +102,7 @@ public:
     std::int64_t UserUid() const { return _userUid; }
     Engine::UiButton* SitButton() const { return _sitButton.Get(); }
     QQuickItem* AvatarItem() const { return _avatar.data(); }
+    Engine::RemoteUiImage* Picture() const { return _picture.Get(); }
 
     /// The ring's colour after `elapsed` of `total` seconds: green, yellow at half time, red at the end.
     static Platform::Color TimerColor(float elapsed, float total);
@@ -120,6 +124,7 @@ private:
     std::shared_ptr<GiftButtonView> _giftButton;
     Handle<Engine::UiButton> _sitButton;
     QPointer<QQuickItem> _avatar;
+    Handle<Engine::RemoteUiImage> _picture;
     State _state = State::Sit;
     std::int64_t _userUid = 0;
     bool _canAnimateTimer = false;
