@@ -74,15 +74,15 @@ Item {
             readonly property real age: (ring.clock + index / ring.sparkCount) % 1
             // A fixed drift per spark, in and out of the ring by turns
             readonly property real drift: ((index * 37) % 11 - 5) / 5
-            readonly property real angle: (ring.headAngle - age * 16) * Math.PI / 180
-            readonly property real distance: ring.radius + drift * age * 12
-            width: 7 * (1 - age) + 2
+            readonly property real angle: (ring.headAngle - age * 30) * Math.PI / 180
+            readonly property real distance: ring.radius + drift * age * 16
+            width: 9 * (1 - age) + 3
             height: width
             radius: width / 2
             x: ring.centreX + Math.cos(angle) * distance - width / 2
             y: ring.centreY + Math.sin(angle) * distance - height / 2
-            color: Qt.tint(ring.tint, Qt.rgba(1, 1, 1, 0.55 * (1 - age)))
-            opacity: 0.95 * (1 - age)
+            color: Qt.tint(ring.tint, Qt.rgba(1, 1, 0.85, 0.6 * (1 - age)))
+            opacity: 1 - age * age
         }
     }
 

@@ -13,7 +13,7 @@
 namespace Quadrel::Engine {
 class RemoteUiImage;
 class UiButton;
-}
+} // namespace Quadrel::Engine
 
 namespace Quadrel::Core {
 
