@@ -3,7 +3,8 @@ import Widgets
 
 // A fly-in into the top bar: the amount over the screen's middle, a burst of particles that fly to the counter at
 // (targetX, targetY), and a ring that pops there as each arrives. It spans the canvas, so that its target follows
-// the top bar's counters, which keep to the right edge.
+// the top bar's counters, which keep to the right edge. A form with `hasLoseForm` plays a loss the other way round:
+// the particles leave the counter and the amount drops with them (`losing`).
 Item {
     id: flyIn
     property bool fillsCanvas: true
@@ -12,6 +13,10 @@ Item {
     property real targetY: 52
     property string particleArt: "Art/GamePopups/Chip.svg"
     property color amountColour: Theme.goldLight
+    property color lossColour: "#ff8a7a"
+    property bool textTweenDisabled: false
+    property bool hasLoseForm: false
+    property bool losing: false
     property Item amountText: amount
     property Item particles: swarm
     property Item explosion: ring
@@ -28,7 +33,7 @@ Item {
         y: 330 - height / 2
         width: 600
         wrapMode: Text.NoWrap
-        color: flyIn.amountColour
+        color: flyIn.losing ? flyIn.lossColour : flyIn.amountColour
         style: Text.Outline
         styleColor: "#aa000000"
         font.pixelSize: Theme.headingSize + 10

@@ -8,6 +8,10 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
 
+#include <QQuickItem>
+
+#include <algorithm>
+
 using namespace Quadrel::Core;
 using namespace Platform;
 
@@ -52,7 +56,7 @@ protected:
     std::shared_ptr<ViewGenerator> _generator;
 };
 
-TEST_F(CurrencyFlyInTest, EveryParticleReportsItsArrivalAndTheTaskEndsAfterTheAmountFlewIn)
+TEST_F(CurrencyFlyInTest, TheCountUpTakesOneSecondFromTheFirstArrivalThenTheAmountFliesInForASecond)
 {
     for (const ViewName name : {ViewName::ChipsAnim, ViewName::TicketsAnim, ViewName::VipPointAnim}) {
         const ViewData data =
@@ -66,18 +70,79 @@ TEST_F(CurrencyFlyInTest, EveryParticleReportsItsArrivalAndTheTaskEndsAfterTheAm
         EXPECT_EQ(view->AmountText(), "+25,000");
         // A second start while one plays joins it.
         EXPECT_EQ(view->StartAnimation({Currency::Chip, 1}), played);
-        AdvanceSeconds(1.2);
-        EXPECT_FALSE(played.IsCompleted());
-        AdvanceSeconds(1.5);
-        ASSERT_TRUE(played.IsCompleted());
-        EXPECT_EQ(played.Result().Amount, 25'000);
-        ASSERT_FALSE(progress->Values.empty());
+        // Nothing is counted before the first particle arrives.
+        AdvanceSeconds(CurrencyAnimationView::LaunchDelay + CurrencyAnimationView::Duration - 0.05);
+        EXPECT_TRUE(progress->Values.empty());
+        AdvanceSeconds(0.6);
+        ASSERT_GT(progress->Values.size(), 5U);
         EXPECT_EQ(progress->Values.front(), 0);
+        EXPECT_LT(progress->Values.back(), 1);
+        AdvanceSeconds(0.55);
         EXPECT_EQ(progress->Values.back(), 1);
         EXPECT_TRUE(std::is_sorted(progress->Values.begin(), progress->Values.end()));
+        // The amount is still on its way in.
+        EXPECT_FALSE(played.IsCompleted());
+        AdvanceSeconds(CurrencyAnimationView::TextFlightSeconds);
+        ASSERT_TRUE(played.IsCompleted());
+        EXPECT_EQ(played.Result().Amount, 25'000);
+        EXPECT_EQ(std::count(progress->Values.begin(), progress->Values.end(), 1.0F), 1);
         view->Dispose();
         Step();
     }
+}
+
+TEST_F(CurrencyFlyInTest, ALostTicketPlaysTheLoseFormWithoutTheGlowOrAnyProgress)
+{
+    const ViewData data =
+        Await(_generator->GetView(ViewName::TicketsAnim, LayerName::TopUI, 0, ViewType::Of<ICurrencyAnimationView>()));
+    const auto view = As<CurrencyAnimationView>(data.View.Lock());
+    ASSERT_TRUE(view);
+    const auto progress = New<Progress>();
+    view->SetListener(progress);
+    Await(view->Show());
+    const Task<CurrencyAnimationData> played = view->StartAnimation({Currency::Ticket, -50});
+    EXPECT_EQ(view->AmountText(), "-50");
+    EXPECT_TRUE(view->IsLosing());
+    AdvanceSeconds(0.5);
+    EXPECT_FALSE(FieldOf(*view->Root(), "overlayImage").isVisible());
+    AdvanceSeconds(3.5);
+    ASSERT_TRUE(played.IsCompleted());
+    EXPECT_TRUE(progress->Values.empty());
+
+    // A gain afterwards shows the glow and counts.
+    const Task<CurrencyAnimationData> gained = view->StartAnimation({Currency::Ticket, 5});
+    AdvanceSeconds(0.5);
+    EXPECT_FALSE(view->IsLosing());
+    EXPECT_TRUE(FieldOf(*view->Root(), "overlayImage").isVisible());
+    AdvanceSeconds(3.5);
+    ASSERT_TRUE(gained.IsCompleted());
+    EXPECT_FALSE(progress->Values.empty());
+    view->Dispose();
+    Step();
+}
+
+TEST_F(CurrencyFlyInTest, WithTheAmountsFlightSwitchedOffTheAmountStaysAndTheFlyInEndsASecondAfterTheCountUp)
+{
+    const ViewData data =
+        Await(_generator->GetView(ViewName::ChipsAnim, LayerName::TopUI, 0, ViewType::Of<ICurrencyAnimationView>()));
+    const auto view = As<CurrencyAnimationView>(data.View.Lock());
+    ASSERT_TRUE(view);
+    view->Root()->setProperty("textTweenDisabled", true);
+    Await(view->Show());
+    QQuickItem& amount = FieldOf(*view->Root(), "amountText");
+    const QPointF home = amount.position();
+    const Task<CurrencyAnimationData> played = view->StartAnimation({Currency::Chip, 10});
+    const double countedUp =
+        CurrencyAnimationView::LaunchDelay + CurrencyAnimationView::Duration + CurrencyAnimationView::CountUpSeconds;
+    AdvanceSeconds(countedUp + 0.9);
+    EXPECT_FALSE(played.IsCompleted());
+    EXPECT_EQ(amount.position(), home);
+    EXPECT_EQ(amount.scale(), 1);
+    AdvanceSeconds(0.2);
+    EXPECT_TRUE(played.IsCompleted());
+    EXPECT_FALSE(amount.isVisible());
+    view->Dispose();
+    Step();
 }
 
 } // namespace

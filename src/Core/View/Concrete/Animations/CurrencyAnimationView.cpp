@@ -1,10 +1,11 @@
 #include "Core/View/Concrete/Animations/CurrencyAnimationView.h"
 
+#include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Animations/RandomPathDrawer.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Tween/Tweens.h"
-#include "Runtime/Format.h"
+#include "Runtime/MainLoop.h"
 
 #include <QQuickItem>
 
@@ -53,84 +54,142 @@ Task<CurrencyAnimationData> CurrencyAnimationView::StartAnimation(CurrencyAnimat
 {
     if (_animationTcs && !_animationTcs->GetTask().IsCompleted())
         return _animationTcs->GetTask();
+    _animationData = data;
+    // The tickets' lose form: tickets leave the counter, and the counter is not counted up.
+    _losing = data.Amount < 0 && Root()->property("hasLoseForm").toBool();
+    Root()->setProperty("losing", _losing);
+    _startPosition = CentreOf(Field(_losing ? "targetMarker" : "startMarker"));
+    SetTargetPosition(CentreOf(Field(_losing ? "startMarker" : "targetMarker")));
+    if (QQuickItem* textTarget = OptionalField("textTargetMarker"); textTarget && !_losing) {
+        _isTextTargetDifferent = true;
+        _textTargetPosition = CentreOf(*textTarget);
+    }
+    SetAmount(data.Amount);
+    Logger::Info("{0}, {1} animation start", EnumName(data.Currency), data.Amount);
     _animationTcs.emplace();
     const Task<CurrencyAnimationData> task = _animationTcs->GetTask();
-    // A negative amount carries its own sign.
-    const std::string number = Util::NumberToString(data.Amount);
-    Platform::SetPlainText(Field("amountText"), data.Amount < 0 ? number : "+" + number);
     if (!IsActiveAndEnabled()) {
-        _animationTcs->TrySetResult(data);
+        Complete();
         return task;
     }
-    StartRoutine(Play(data));
+    Field("amountText").setVisible(true);
+    StartRoutine(Clip());
     return task;
+}
+
+void CurrencyAnimationView::SetTargetPosition(Platform::Vector2 target)
+{
+    QQuickItem& amount = Field("amountText");
+    if (QQuickItem* textStart = OptionalField("textStartMarker"))
+        PlaceCentre(amount, CentreOf(*textStart));
+    _textInitialPosition = CentreOf(amount);
+    _textInitialScale = amount.scale();
+    _targetPosition = target;
+    PlaceCentre(Field("explosion"), target);
+}
+
+void CurrencyAnimationView::SetAmount(std::int64_t amount)
+{
+    // A negative amount carries its own sign.
+    const std::string number = Util::NumberToString(amount);
+    Platform::SetPlainText(Field("amountText"), amount < 0 ? number : "+" + number);
 }
 
 void CurrencyAnimationView::Report(float progress)
 {
+    if (_losing)
+        return;
     if (const auto listener = _listener.Lock())
         listener->OnAnimationProgress(progress);
 }
 
-Platform::Routine CurrencyAnimationView::Play(CurrencyAnimationData data)
+Platform::Routine CurrencyAnimationView::Clip()
 {
-    QQuickItem& amount = Field("amountText");
-    QQuickItem& explosion = Field("explosion");
-    const auto particles = Field("particles").childItems();
-    const Platform::Vector2 start = CentreOf(Field("startMarker"));
-    const Platform::Vector2 target = CentreOf(Field("targetMarker"));
+    QPointer<QQuickItem> explosion = &Field("explosion");
     const auto maxCurve = static_cast<float>(Root()->property("maxCurve").toDouble());
-    const auto path = RandomPathDrawer(maxCurve, start.X, start.Y, target.X, target.Y).GetPaths();
-    const Platform::Vector2 textStart = CentreOf(amount);
-
-    amount.setVisible(true);
-    amount.setScale(1);
-    amount.setOpacity(1);
-    Report(0);
-    co_await Platform::Wait::Seconds{0.2};
-    _arrived = 0;
-    const int count = static_cast<int>(particles.size());
-    QPointer<QQuickItem> pop = &explosion;
-    for (int i = 0; i < count; ++i) {
-        QPointer<QQuickItem> particle = particles[i];
-        PlaceCentre(*particle, start);
+    const auto path =
+        RandomPathDrawer(maxCurve, _startPosition.X, _startPosition.Y, _targetPosition.X, _targetPosition.Y).GetPaths();
+    Field("amountText").setOpacity(1);
+    co_await Platform::Wait::Seconds{LaunchDelay};
+    // The particles set off one after another; the count-up starts when the first would arrive.
+    double launched = 0;
+    for (QQuickItem* item : Field("particles").childItems()) {
+        QPointer<QQuickItem> particle = item;
+        PlaceCentre(*particle, path[0]);
         particle->setVisible(true);
         auto flight = Platform::Tweens::Value(this, 0, 1, Duration, [particle, path](float t) {
             if (particle)
                 PlaceCentre(*particle, OnCurve(path, t));
         });
         flight->SetEase(Platform::Ease::InOutQuad);
-        flight->OnComplete(Weak(this, [this, particle, count, pop, target] {
+        flight->OnComplete(Weak(this, [particle, explosion] {
             if (particle)
                 particle->setVisible(false);
-            ++_arrived;
-            if (pop) {
-                PlaceCentre(*pop, target);
-                pop->setVisible(true);
-                QMetaObject::invokeMethod(pop, "pop");
+            if (explosion) {
+                explosion->setVisible(true);
+                QMetaObject::invokeMethod(explosion, "pop");
             }
-            Report(static_cast<float>(_arrived) / static_cast<float>(count));
         }));
         _tweens.push_back(flight);
         co_await Platform::Wait::Seconds{ParticleDelay};
+        launched += ParticleDelay;
     }
-    co_await Platform::Wait::Until{[this, count] { return _arrived >= count; }};
-    const std::array<Platform::Vector2, 3> textPath{
-        textStart, Platform::Vector2{(textStart.X + target.X) / 2, (textStart.Y + target.Y) / 2 - maxCurve}, target};
-    QPointer<QQuickItem> label = &amount;
-    auto flight = Platform::Tweens::Value(this, 0, 1, TextFlight, [label, textPath](float t) {
+    if (launched < Duration)
+        co_await Platform::Wait::Seconds{Duration - launched};
+    StartRoutine(CountUp());
+    co_await Platform::Wait::Seconds{CountUpSeconds};
+    StartRoutine(OnAnimationEnd());
+}
+
+Platform::Routine CurrencyAnimationView::CountUp()
+{
+    Logger::Info("[CurrencyAnimationBase]::OnAnimationProgressStart");
+    const double mark = Runtime::MainLoop::Time();
+    for (auto t = 0.f; t < 1; t = static_cast<float>((Runtime::MainLoop::Time() - mark) / CountUpSeconds)) {
+        Report(t);
+        co_await Platform::Wait::Frame{};
+    }
+    Report(1);
+}
+
+Platform::Routine CurrencyAnimationView::OnAnimationEnd()
+{
+    if (Root()->property("textTweenDisabled").toBool()) {
+        co_await Platform::Wait::RealSeconds{TextHoldSeconds};
+        Complete();
+        co_return;
+    }
+    QPointer<QQuickItem> label = &Field("amountText");
+    const Platform::Vector2 to = _isTextTargetDifferent ? _textTargetPosition : _targetPosition;
+    const auto maxCurve = static_cast<float>(Root()->property("maxCurve").toDouble());
+    const auto path = RandomPathDrawer(maxCurve, _textInitialPosition.X, _textInitialPosition.Y, to.X, to.Y).GetPaths();
+    const double scale = _textInitialScale;
+    auto flight = Platform::Tweens::Value(this, 0, 1, TextFlightSeconds, [label, path, scale](float t) {
         if (!label)
             return;
-        PlaceCentre(*label, OnCurve(textPath, t));
-        label->setScale(1 - 0.75 * t);
+        PlaceCentre(*label, OnCurve(path, t));
+        label->setScale(scale * (1 - 0.75 * t));
     });
+    _tweens.push_back(flight);
     co_await flight->Completion();
+    Complete();
+}
+
+void CurrencyAnimationView::Complete()
+{
+    Logger::Info("{0}, {1} animation end", EnumName(_animationData.Currency), _animationData.Amount);
+    QQuickItem& amount = Field("amountText");
     amount.setVisible(false);
-    explosion.setVisible(false);
-    PlaceCentre(amount, textStart);
+    amount.setScale(_textInitialScale);
+    PlaceCentre(amount, _textInitialPosition);
+    Field("explosion").setVisible(false);
+    for (QQuickItem* particle : Field("particles").childItems())
+        particle->setVisible(false);
     _tweens.clear();
+    _isTextTargetDifferent = false;
+    _targetPosition = _textTargetPosition = {};
     if (const auto tcs = std::exchange(_animationTcs, std::nullopt))
-        tcs->TrySetResult(data);
+        tcs->TrySetResult(_animationData);
 }
 
 } // namespace Quadrel::Core

@@ -8,32 +8,56 @@
 namespace Quadrel::Core {
 
 /// The fly-in's looks, one QML file per currency. Fields: `amountText` (at its start), `particles` (whose children
-/// fly), `explosion` (a ring that pops at the target) and the markers `startMarker` and `targetMarker`; the root
-/// gives `maxCurve`, the bend of the curve in canvas units. Particles set off `ParticleDelay` apart and fly for
-/// `Duration`; each arrival is reported as progress; then the amount follows them in, shrinking to a quarter.
+/// fly), `explosion` (a ring that pops at the target), the markers `startMarker` and `targetMarker`, and optionally
+/// `textStartMarker` and `textTargetMarker` (where the amount starts and where it flies to, when not its own place
+/// and the particles' target). The root gives `maxCurve` (the bend of the curves in canvas units),
+/// `textTweenDisabled` (the amount stays put and the fly-in ends a second after the count-up), and, for the tickets,
+/// `overlayImage` and `losing` (a loss runs the lose form: particles leave the counter and no progress is reported).
+///
+/// The timeline: particles set off `ParticleDelay` apart and fly for `Duration`; the count-up starts as the first
+/// arrives and always takes `CountUpSeconds`, reported once a frame from 0 to exactly 1; then the amount flies in
+/// over `TextFlightSeconds`, shrinking to a quarter.
 class CurrencyAnimationView final : public MonoView, public ICurrencyAnimationView
 {
 public:
     static constexpr double Duration = 0.9;
     static constexpr double ParticleDelay = 0.07;
-    static constexpr double TextFlight = 0.45;
+    /// From the start until the particles set off.
+    static constexpr double LaunchDelay = 0.2;
+    static constexpr double CountUpSeconds = 1;
+    static constexpr double TextFlightSeconds = 1;
+    /// How long the amount stays when it does not fly.
+    static constexpr double TextHoldSeconds = 1;
 
     void SetListener(Handle<ICurrencyAnimationListener> listener) override { _listener = std::move(listener); }
     Task<CurrencyAnimationData> StartAnimation(CurrencyAnimationData data) override;
 
     std::string AmountText() const;
+    bool IsLosing() const { return _losing; }
 
 protected:
     void Awake() override;
 
 private:
-    Platform::Routine Play(CurrencyAnimationData data);
+    void SetTargetPosition(Platform::Vector2 target);
+    void SetAmount(std::int64_t amount);
+    Platform::Routine Clip();
+    Platform::Routine CountUp();
+    Platform::Routine OnAnimationEnd();
+    void Complete();
     void Report(float progress);
 
     Handle<ICurrencyAnimationListener> _listener;
     std::optional<TaskCompletionSource<CurrencyAnimationData>> _animationTcs;
+    CurrencyAnimationData _animationData;
     std::vector<Platform::TweenHandle> _tweens;
-    int _arrived = 0;
+    Platform::Vector2 _startPosition{};
+    Platform::Vector2 _targetPosition{};
+    Platform::Vector2 _textTargetPosition{};
+    Platform::Vector2 _textInitialPosition{};
+    double _textInitialScale = 1;
+    bool _isTextTargetDifferent = false;
+    bool _losing = false;
 };
 
 } // namespace Quadrel::Core
