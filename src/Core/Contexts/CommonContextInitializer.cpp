@@ -13,6 +13,7 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
+#include "Core/Model/FortuneWheel/TarvoErrorModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Model/Game/InfoBarModel.h"
@@ -233,6 +234,7 @@ void CommonContextInitializer::RegisterModels(Locator& common)
     common.Add(New<CorvaneModel>());
     common.Add(New<InfoBarModel>());
     common.Add(New<ServerMaintenanceModel>());
+    common.Add(New<TarvoErrorModel>());
     // The lists and invitations of the lobby are kept for the whole run, so that a reply that comes while the
     // lobby is being rebuilt still has its model.
     common.Add(New<LeaderboardCategories>());

@@ -15,6 +15,7 @@
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
+#include "Core/Model/FortuneWheel/TarvoErrorModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
@@ -196,6 +197,7 @@ protected:
         MasterBound->Add<UserModel>(User);
         MasterBound->Add<CurrentRoomModel>(New<CurrentRoomModel>());
         MasterBound->Add<ServerMaintenanceModel>(Maintenance);
+        MasterBound->Add<TarvoErrorModel>(WheelErrors);
         MasterBound->Add<ITrackService>(Tracker);
         MasterBound->Add<ISumoLogicService>(Funnel);
         MasterBound->Add<ActiveGameModel>(Game);
@@ -256,6 +258,7 @@ protected:
     std::shared_ptr<UserModel> User = New<UserModel>();
     std::shared_ptr<ActiveGameModel> Game = New<ActiveGameModel>();
     std::shared_ptr<ServerMaintenanceModel> Maintenance = New<ServerMaintenanceModel>();
+    std::shared_ptr<TarvoErrorModel> WheelErrors = New<TarvoErrorModel>();
     std::shared_ptr<RecordingTracker> Tracker = New<RecordingTracker>();
     std::shared_ptr<CountingFunnel> Funnel = New<CountingFunnel>();
     std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
@@ -396,6 +399,37 @@ TEST_F(MainControllerTest, AComingMaintenanceIsAnnouncedOnceAndAPastOneNot)
     Settle();
     ASSERT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), 1u);
     EXPECT_EQ(Views->Last<FakePopupView>(ViewName::BasicPopupView)->Message, Maintenance->Message());
+}
+
+TEST_F(MainControllerTest, TheWheelsErrorsAreExplainedOnlyWhileTheMainScreenIsLoaded)
+{
+    WheelErrors->SetFortuneWheelError(FortuneWheelError::NoAvailableWheel);
+    Settle();
+    ASSERT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), 1u);
+    auto popup = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+    EXPECT_EQ(popup->Message, Util::Localized("fortune_wheel_not_available"));
+    EXPECT_TRUE(popup->Right.Present);
+    EXPECT_EQ(popup->Right.Type, PopupButtonType::Check);
+    EXPECT_FALSE(popup->Left.Present);
+    popup->PressRight();
+    Settle();
+    const std::size_t closed = Views->All<FakePopupView>(ViewName::BasicPopupView).size();
+
+    WheelErrors->SetFortuneWheelError(FortuneWheelError::NotEnoughDiamonds);
+    Settle();
+    ASSERT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), closed + 1);
+    popup = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+    EXPECT_EQ(popup->Message, Util::Localized("insufficient_ticket_error"));
+    popup->PressLeft();
+    Settle();
+    const std::size_t shown = Views->All<FakePopupView>(ViewName::BasicPopupView).size();
+
+    Context->Close<IMainController>();
+    Settle();
+    Context->Find(typeid(IMainController))->Dispose();
+    WheelErrors->SetFortuneWheelError(FortuneWheelError::NoAvailableWheel);
+    Settle();
+    EXPECT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), shown) << "no main screen, nobody to explain";
 }
 
 TEST_F(MainControllerTest, ACrossPromotionCardIsSeenAndItsClickTrackedWhileItsLocalAddressIsNotOpened)

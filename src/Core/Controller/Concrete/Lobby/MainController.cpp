@@ -17,6 +17,7 @@
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
+#include "Core/Model/FortuneWheel/TarvoErrorModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
@@ -52,7 +53,7 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _applicationEventHandler(serviceLocator->Get<IApplicationEventHandler>()),
     _trackService(serviceLocator->Get<ITrackService>()), _currentRoomModel(serviceLocator->Get<CurrentRoomModel>()),
     _vuredModel(serviceLocator->Get<VuredModel>()), _maintenanceModel(serviceLocator->Get<ServerMaintenanceModel>()),
-    _loadingController(serviceLocator->Get<ILoadingController>()),
+    _errors(serviceLocator->Get<TarvoErrorModel>()), _loadingController(serviceLocator->Get<ILoadingController>()),
     _transitionManager(serviceLocator->Get<ITransitionManager>()),
     _vuredSchedule(serviceLocator->Get<IVuredTimeManager>()), _rateUs(serviceLocator->Get<IRateUsService>()),
     _feedback(serviceLocator->Get<FeedbackModel>()), _localTracking(serviceLocator->Get<ILocalTrackingService>()),
@@ -95,6 +96,8 @@ void MainController::OnViewLoaded()
     }
     if (_maintenanceModel)
         _maintenanceModel->OnMaintenanceReceived.Add(this, &MainController::ShowMaintenanceNotice);
+    if (_errors)
+        _errors->OnFortuneWheelError.Add(this, &MainController::OnFortuneWheelError);
     if (_rateUs)
         _rateUs->OnFeedbackRequested().Add(this, &MainController::OnRateUsFeedbackRequested);
     if (_friends)
@@ -126,6 +129,8 @@ void MainController::OnViewUnloadStarted()
     _roomsService->OnCreateTableResult().RemoveAll(this);
     if (_maintenanceModel)
         _maintenanceModel->OnMaintenanceReceived.RemoveAll(this);
+    if (_errors)
+        _errors->OnFortuneWheelError.RemoveAll(this);
     if (_rateUs)
         _rateUs->OnFeedbackRequested().RemoveAll(this);
     if (_friends)
@@ -486,6 +491,26 @@ void MainController::ShowNotEnoughChipsPopup()
 {
     // The store is not part of the game yet, so the popup explains and closes, without its buy button.
     ShowPopup(Util::Localized("chip_ticket_exchange_error"), true);
+}
+
+void MainController::OnFortuneWheelError(FortuneWheelError error)
+{
+    switch (error) {
+    case FortuneWheelError::NotEnoughDiamonds:
+        // The store is not part of the game yet, so the popup explains and closes, without its buy button.
+        ShowPopup(Util::Localized("insufficient_ticket_error"), true);
+        return;
+    case FortuneWheelError::NoAvailableWheel: {
+        BasicPopupButton check{.Type = PopupButtonType::Check, .IsDisposableOnAction = true};
+        _basicPopupManager->CreateBasicPopup(BasicPopupModel::Builder()
+                                                 .SetMessage(Util::Localized("fortune_wheel_not_available"))
+                                                 .SetRightButton(std::move(check))
+                                                 .WithOnTop()
+                                                 .Build(),
+                                             false);
+        return;
+    }
+    }
 }
 
 void MainController::OnJoinError(JoinTableError error, const std::string& /*gameType*/)

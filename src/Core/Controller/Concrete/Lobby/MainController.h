@@ -28,6 +28,8 @@ class IFriendsManager;
 class TosPpModel;
 class ILoadingController;
 class ServerMaintenanceModel;
+class TarvoErrorModel;
+enum class FortuneWheelError;
 class VuredModel;
 class IApplicationEventHandler;
 class IRewardedAdService;
@@ -105,6 +107,7 @@ private:
     void TrackWarning(const std::string& className, const std::string& family) const;
     void ShowKickNotice();
     void ShowMaintenanceNotice();
+    void OnFortuneWheelError(FortuneWheelError error);
     /// A low rating while the server asks for feedback: the feedback form, from the review.
     void OnRateUsFeedbackRequested();
     /// Once per view load: the updated privacy policy, when this device has not shown it and its experiment is on.
@@ -125,6 +128,7 @@ private:
     std::shared_ptr<CurrentRoomModel> _currentRoomModel;
     std::shared_ptr<VuredModel> _vuredModel;
     std::shared_ptr<ServerMaintenanceModel> _maintenanceModel;
+    std::shared_ptr<TarvoErrorModel> _errors;
     std::shared_ptr<ILoadingController> _loadingController;
     std::shared_ptr<CrossPromoHelper> _crossPromoHelper;
     /// Held weakly: the manager holds the context that holds this screen.
