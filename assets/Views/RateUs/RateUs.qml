@@ -17,6 +17,11 @@ Item {
     property Item star2: s2
     property Item star3: s3
     property Item star4: s4
+    property Item circlingStar0: c0
+    property Item circlingStar1: c1
+    property Item circlingStar2: c2
+    property Item circlingStar3: c3
+    property Item circlingStar4: c4
     width: 1334
     height: 750
 
@@ -25,6 +30,22 @@ Item {
 
     FittedStage {
         height: 750
+
+        // Five lit stars that circle over the frame: their places below are the carousel's slots, the front one
+        // largest and brightest.
+        Item {
+            id: circling
+            anchors.horizontalCenter: frame.horizontalCenter
+            y: 2
+            z: 1
+            width: 440
+            height: 124
+            CirclingStar { id: c0; x: 220 - width / 2; y: 40; scale: 1.0; opacity: 1.0 }
+            CirclingStar { id: c1; x: 352 - width / 2; y: 24; scale: 0.74; opacity: 0.9 }
+            CirclingStar { id: c2; x: 290 - width / 2; y: 0; scale: 0.5; opacity: 0.55 }
+            CirclingStar { id: c3; x: 150 - width / 2; y: 0; scale: 0.5; opacity: 0.55 }
+            CirclingStar { id: c4; x: 88 - width / 2; y: 24; scale: 0.74; opacity: 0.9 }
+        }
 
         PopupFrame {
             id: frame

@@ -22,6 +22,8 @@ Item {
     property Item row4: stage4
     property Item row5: stage5
     property Item chips: flyingChips
+    property Item moveChipText: movingAmount
+    property Item moveChipStart: movingAmountHome
     width: 1334
     height: 750
 
@@ -132,5 +134,18 @@ Item {
             source: "../../Art/TimeBonus/Chip.svg"
             sourceSize.width: 48
         }
+    }
+
+    // A prize's amount that can fly from the chest to a point and fade there.
+    Item { id: movingAmountHome; x: chest.x; y: chest.y + chest.height; width: 1; height: 1 }
+    Label {
+        id: movingAmount
+        x: movingAmountHome.x
+        y: movingAmountHome.y
+        wrapMode: Text.NoWrap
+        color: Theme.goldLight
+        style: Text.Outline
+        styleColor: "#aa000000"
+        text: ""
     }
 }

@@ -1,4 +1,6 @@
 #include "Core/View/Concrete/Animations/GainLoseAnimations.h"
+#include "Core/View/Concrete/Animations/MoveChipAnimation.h"
+#include "Core/View/Concrete/Animations/RateUsStarsAnimation.h"
 #include "Core/View/PackagedViewTest.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
@@ -22,9 +24,9 @@ protected:
         _canvas->Add<Canvas>(Sorting{SortingLayer::UI, 0});
     }
 
-    QQuickItem& Load(const char* name)
+    QQuickItem& Load(const char* name, const char* folder = "Animations")
     {
-        _views.push_back(Await(LoadView("Animations", name, _canvas.get())));
+        _views.push_back(Await(LoadView(folder, name, _canvas.get())));
         return *_views.back()->Get<Visual>()->Item();
     }
 
@@ -95,6 +97,60 @@ TEST_F(SmallAnimationsTest, TheMultiplierShowsOneDigitBelowTenAndIsClampedTo99)
     AdvanceSeconds(1);
     EXPECT_EQ(shown(), "7");
     EXPECT_DOUBLE_EQ(FieldOf(item, "firstDigit").scale(), 1.0);
+}
+
+TEST_F(SmallAnimationsTest, AMovingAmountFadesInFliesForASecondThenShrinksAwayAndGoesHome)
+{
+    QQuickItem& view = Load("TimeBonusView", "TimeBonus");
+    QQuickItem& text = FieldOf(view, "moveChipText");
+    QQuickItem& home = FieldOf(view, "moveChipStart");
+    auto& move = _views.back()->Add<MoveChipAnimation>(text, home);
+    Step();
+    EXPECT_FALSE(text.isVisible());
+
+    int finished = 0;
+    const Vector2 end{300, 400};
+    move.StartAnimation("+500", end, [&] { ++finished; });
+    EXPECT_TRUE(text.isVisible());
+    EXPECT_EQ(text.property("text").toString(), "+500");
+    AdvanceSeconds(MoveChipAnimation::FadeInSeconds + MoveChipAnimation::FlightSeconds + 0.05);
+    EXPECT_NEAR(text.x(), end.X, 1);
+    EXPECT_NEAR(text.y(), end.Y, 1);
+    // Shrinking and fading away from there on.
+    EXPECT_GT(text.opacity(), 0.8);
+    EXPECT_LT(text.scale(), 1);
+    EXPECT_EQ(finished, 0);
+    AdvanceSeconds(MoveChipAnimation::AnimationTime);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(text.isVisible());
+    EXPECT_EQ(text.position(), home.position());
+}
+
+TEST_F(SmallAnimationsTest, TheCirclingStarsMoveOneSlotEachTurnWithTheFrontOneDrawnOnTop)
+{
+    QQuickItem& popup = Load("RateUs", "RateUs");
+    std::array<QQuickItem*, RateUsStarsAnimation::StarCount> stars{};
+    for (int i = 0; i < RateUsStarsAnimation::StarCount; ++i)
+        stars[i] = &FieldOf(popup, ("circlingStar" + std::to_string(i)).c_str());
+    std::array<QPointF, RateUsStarsAnimation::StarCount> laidOut{};
+    for (int i = 0; i < RateUsStarsAnimation::StarCount; ++i)
+        laidOut[i] = stars[i]->position();
+    const double duration = RateUsStarsAnimation::DefaultDuration;
+    _views.back()->Add<RateUsStarsAnimation>(stars);
+    Step();
+    // Each turn every star heads for the next slot and takes that slot's drawing order; by the turn's end it is
+    // there (give or take the frame in which the next turn has begun).
+    for (int turn = 1; turn <= RateUsStarsAnimation::StarCount; ++turn) {
+        AdvanceSeconds(duration / 2);
+        for (int i = 0; i < RateUsStarsAnimation::StarCount; ++i)
+            EXPECT_EQ(stars[i]->z(), RateUsStarsAnimation::OrderOf((i + turn) % RateUsStarsAnimation::StarCount));
+        AdvanceSeconds(duration / 2);
+        for (int i = 0; i < RateUsStarsAnimation::StarCount; ++i) {
+            const int slot = (i + turn) % RateUsStarsAnimation::StarCount;
+            EXPECT_NEAR(stars[i]->x(), laidOut[slot].x(), 8) << "turn " << turn << ", star " << i;
+            EXPECT_NEAR(stars[i]->y(), laidOut[slot].y(), 8) << "turn " << turn << ", star " << i;
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Core/View/Concrete/RateUs/RateUsView.h"
 
+#include "Core/View/Concrete/Animations/RateUsStarsAnimation.h"
+
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
@@ -35,6 +37,11 @@ void RateUsView::Awake()
     Platform::SetPlainText(Field("titleText"), Util::Localized("rate_us_title"));
     Platform::SetPlainText(Field("descriptionText"), Util::Localized(_descriptionKeys[0]));
     _rate->SetInteractable(false);
+    std::array<QQuickItem*, RateUsStarsAnimation::StarCount> circling{};
+    for (int index = 0; index < RateUsStarsAnimation::StarCount; ++index)
+        circling[index] = OptionalField(("circlingStar" + std::to_string(index)).c_str());
+    if (std::ranges::all_of(circling, [](QQuickItem* star) { return star != nullptr; }))
+        _circlingStars = &GetNode().Add<RateUsStarsAnimation>(circling);
 }
 
 AnimatedPopupData RateUsView::GetAnimatedPopupData()

@@ -13,9 +13,12 @@ class UiButton;
 
 namespace Quadrel::Core {
 
+class RateUsStarsAnimation;
+
 /// The rating prompt's looks. Fields of its QML: `contentParent`, `titleText`, `descriptionText`, the UiButtons
 /// `rateButton` and `laterButton`, and the stars `star0` to `star4` (each with `lit`, `pop` and `sparkle`). A newly
-/// lit star swells in 0.1 s after the one before it; a star that goes out does so at once.
+/// lit star swells in 0.1 s after the one before it; a star that goes out does so at once. The stars
+/// `circlingStar0` to `circlingStar4` circle over the frame while the prompt is there.
 class RateUsView final : public AnimatedPopupMonoView, public IRateUsView
 {
 public:
@@ -40,6 +43,7 @@ public:
     std::string Description() const;
     /// Whether a star's swell is still playing.
     bool IsAnimating() const;
+    RateUsStarsAnimation* CirclingStars() const { return _circlingStars; }
 
 protected:
     void Awake() override;
@@ -55,6 +59,7 @@ private:
                                                             "rate_us_star_3",      "rate_us_star_4", "rate_us_star_5"};
     Engine::UiButton* _rate = nullptr;
     Engine::UiButton* _later = nullptr;
+    RateUsStarsAnimation* _circlingStars = nullptr;
     int _selected = 0;
     std::vector<Platform::TweenHandle> _animation;
 };

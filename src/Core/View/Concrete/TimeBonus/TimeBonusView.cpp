@@ -1,5 +1,7 @@
 #include "Core/View/Concrete/TimeBonus/TimeBonusView.h"
 
+#include "Core/View/Concrete/Animations/MoveChipAnimation.h"
+
 #include "Core/Model/TimeBonus/TimeBonusModel.h"
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
@@ -139,6 +141,13 @@ void TimeBonusView::Awake()
     Field("chestListArea").setVisible(false);
     Field("chips").setVisible(false);
     _timer = &GetNode().Add<Engine::TimerComponent>();
+    if (QQuickItem* text = OptionalField("moveChipText"); text && OptionalField("moveChipStart"))
+        _moveChip = &GetNode().Add<MoveChipAnimation>(*text, Field("moveChipStart"));
+}
+
+IMoveChipAnimation* TimeBonusView::MoveChip() const
+{
+    return _moveChip;
 }
 
 void TimeBonusView::OnEnable()

@@ -15,6 +15,9 @@ class TimerComponent;
 
 namespace Quadrel::Core {
 
+class IMoveChipAnimation;
+class MoveChipAnimation;
+
 /// One stage of the chest's list: its prize and time while it is to come or counting, "collect" when ready, "won"
 /// once claimed. Fields of its QML item: `darkBg`, `lightBg`, the chest pictures `openChest`, `closedChest` and
 /// `disabledChest`, the texts `remainingTimeText`, `prizeText`, `wonText`, `completedTimeText`, and `timer`, whose
@@ -72,6 +75,8 @@ public:
     bool CanClaim() const { return _canClaim; }
     /// A tap on the chest or a row, as the pointer would give it.
     void Tap();
+    /// The amount that can fly from the chest; nothing starts it yet.
+    IMoveChipAnimation* MoveChip() const;
 
 protected:
     void Awake() override;
@@ -92,6 +97,7 @@ private:
     Platform::Vector3 _endPosition;
     std::array<TimeBonusItemView, MaxRows> _rows;
     Engine::TimerComponent* _timer = nullptr;
+    MoveChipAnimation* _moveChip = nullptr;
     Runtime::SubscriptionId _tickSubscription{};
     Runtime::SubscriptionId _completeSubscription{};
     Platform::TweenHandle _flight;
