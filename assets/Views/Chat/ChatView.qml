@@ -129,9 +129,36 @@ Item {
                 height: 64
                 radius: 18
                 color: "#30000000"
+                // The spectator's picture, the initial until it has loaded (or when there is none).
+                Rectangle {
+                    id: avatar
+                    x: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 50; height: 50; radius: 25
+                    color: Theme.ivory
+                    border.color: Theme.ivoryShade
+                    border.width: 2
+                    Text {
+                        anchors.centerIn: parent
+                        visible: face.status !== Image.Ready
+                        textFormat: Text.PlainText
+                        color: Theme.textDark
+                        font.family: Theme.fontFamily
+                        font.weight: Theme.fontWeight
+                        font.pixelSize: 24
+                        text: model.initial
+                    }
+                    Image {
+                        id: face
+                        anchors.fill: parent
+                        anchors.margins: 3
+                        fillMode: Image.PreserveAspectCrop
+                        source: model.picture
+                    }
+                }
                 Text {
-                    x: Theme.spacing
-                    width: parent.width * 0.5
+                    x: avatar.x + avatar.width + 12
+                    width: parent.width * 0.5 - x
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -177,7 +204,8 @@ Item {
             id: phrases
             x: 24
             width: parent.width - 48
-            y: typing.y - height - Theme.spacing
+            // Placed by the panel's height, not the input's place: the two leave on their own for the spectators tab.
+            y: parent.height - 76 - Theme.spacing * 1.5 - height - Theme.spacing
             spacing: 10
             ChatPhrase { id: p0 }
             ChatPhrase { id: p1 }

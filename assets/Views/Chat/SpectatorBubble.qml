@@ -7,8 +7,12 @@ Item {
     id: root
     property Item bubble: balloon
     property Item bubbleText: line
+    property Item giftAnchor: corner
     width: 1334
     height: 750
+
+    // The spectators' corner, where the tail points and their gifts set off.
+    Item { id: corner; x: 40; y: 96; width: 44; height: 44 }
 
     Item {
         id: balloon

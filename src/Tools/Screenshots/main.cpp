@@ -203,10 +203,13 @@ std::vector<Shot> PrivacyShots()
 std::vector<Shot> TablePopupShots()
 {
     using Kind = Quadrel::Tools::TablePopupScenario::Kind;
-    const std::pair<const char*, Kind> popups[] = {
-        {"table-end-game-popup", Kind::EndGame}, {"table-start-game-popup", Kind::StartGame},
-        {"table-level-up-popup", Kind::LevelUp}, {"table-chat", Kind::Chat},
-        {"table-info-bar", Kind::InfoBar},       {"how-to-play", Kind::Rules}};
+    const std::pair<const char*, Kind> popups[] = {{"table-end-game-popup", Kind::EndGame},
+                                                   {"table-start-game-popup", Kind::StartGame},
+                                                   {"table-level-up-popup", Kind::LevelUp},
+                                                   {"table-chat", Kind::Chat},
+                                                   {"table-chat-spectators", Kind::ChatSpectators},
+                                                   {"table-info-bar", Kind::InfoBar},
+                                                   {"how-to-play", Kind::Rules}};
     const std::pair<const char*, QSize> shapes[] = {
         {"", {Platform::SceneWindow::DefaultWidth, Platform::SceneWindow::DefaultHeight}},
         {"-4x3", FourByThree},

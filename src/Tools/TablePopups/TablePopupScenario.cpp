@@ -48,7 +48,18 @@ public:
                  line("İzleyen Can", "Güzel el", -1), line("Cemre", "Teşekkürler, size de!", 3)};
     }
     const std::vector<ChatMessageModel>& GetMessageList() const override { return Lines; }
-    std::vector<TablePlayerPtr> GetSpectators() const override { return {}; }
+    std::vector<TablePlayerPtr> GetSpectators() const override
+    {
+        auto can = std::make_shared<TablePlayer>();
+        can->UserName = "İzleyen Can";
+        can->Chips = 48'500;
+        can->Level = 12;
+        auto ece = std::make_shared<TablePlayer>();
+        ece->UserName = "Ece";
+        ece->Chips = 1'250'000;
+        ece->Level = 31;
+        return {can, ece};
+    }
     void SendChatMessage(const std::string&) override {}
     void OnCloseButtonPressed() override {}
 
@@ -126,13 +137,16 @@ Task<> TablePopupScenario::Show()
         view->SetVip(VipGradeType::Gold, VipLevel{.LevelBonusGiftPercentage = 15});
         break;
     }
-    case Kind::Chat: {
+    case Kind::Chat:
+    case Kind::ChatSpectators: {
         const ViewData data = co_await load(ViewName::ChatView, ViewType::Of<IChatView>());
         const auto view = As<ChatView>(data.View.Lock());
         parts.View = view;
         view->SetListener(parts.Chat, nullptr);
         co_await view->Show();
         view->SetActive(true);
+        if (parts.Kind == Kind::ChatSpectators)
+            view->PressSpectatorsTab();
         break;
     }
     case Kind::Rules: {

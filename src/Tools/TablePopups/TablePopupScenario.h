@@ -13,7 +13,7 @@ namespace Quadrel::Tools {
 class TablePopupScenario final : public Runtime::Object
 {
 public:
-    enum class Kind { EndGame, StartGame, LevelUp, Chat, InfoBar, Rules };
+    enum class Kind { EndGame, StartGame, LevelUp, Chat, ChatSpectators, InfoBar, Rules };
 
     TablePopupScenario(Kind kind, std::string language);
     ~TablePopupScenario() override;

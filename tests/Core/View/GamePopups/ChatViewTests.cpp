@@ -7,6 +7,7 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Scene.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -163,17 +164,48 @@ TEST_F(ChatViewTest, ThePanelSlidesOutOnHideAndTheSpectatorsTabListsTheWatchers)
     QQuickItem& tab = FieldOf(*_view->Root(), "spectatorsTab");
     QTest::mouseClick(&_window->Window(), Qt::LeftButton, {},
                       tab.mapToScene(QPointF(tab.width() / 2, tab.height() / 2)).toPoint());
-    Advance(TimeSpan::FromSeconds(0.2));
+    Advance(TimeSpan::FromSeconds(0.3));
     EXPECT_FALSE(_view->IsChatTabSelected());
     Save("chat-view-spectators-tr");
     std::vector<QQuickItem*> found;
     CollectTexts(FieldOf(*_view->Root(), "spectatorList"), "İzleyen", found);
     EXPECT_EQ(found.size(), 1U);
 
+    // The phrases leave past the screen's right edge and the input below the panel.
+    EXPECT_GE(FieldOf(*_view->Root(), "phraseContainer").mapToItem(_view->Root(), QPointF(0, 0)).x(),
+              _view->Root()->width());
+    EXPECT_GE(FieldOf(*_view->Root(), "inputArea").y(), panel.height());
+
     static_cast<void>(_view->Hide());
     EXPECT_FALSE(_view->IsOn());
     Advance(TimeSpan::FromSeconds(0.5));
     EXPECT_FALSE(panel.isVisible());
+}
+
+TEST_F(ChatViewTest, ThePanelStopsAtTheSafeAreasRightEdgeAndFollowsTheScreenWhenItChanges)
+{
+    QQuickItem& panel = FieldOf(*_view->Root(), "panel");
+    const auto resize = [this](int width, int height) {
+        Scene::Current().MainCamera().SetScreen({static_cast<float>(width), static_cast<float>(height)});
+        Step();
+    };
+    const auto right = [&panel] {
+        return Scene::Current().MainCamera().CanvasScale() * (panel.x() + panel.width()) +
+               Scene::Current().MainCamera().SafeArea().X;
+    };
+    // Wider than 2:1: the safe area keeps 1500 of the 2000 pixels, in the middle.
+    resize(2000, 750);
+    _view->SetActive(true);
+    AdvanceSeconds(0.5);
+    EXPECT_NEAR(right(), 1750, 2);
+    // The screen changes while the panel is in: it slides to the new edge.
+    resize(1334, 750);
+    AdvanceSeconds(0.5);
+    EXPECT_NEAR(right(), 1334, 2);
+    _view->SetActive(false);
+    AdvanceSeconds(0.5);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_GE(panel.x(), _view->Root()->width());
 }
 
 } // namespace
@@ -187,6 +219,16 @@ TEST_F(ChatViewTest, TheSpectatorsBubbleShowsALineLiterallyAndGoesAfterItsTime)
     const auto bubble = As<ChatBubbleView>(data.View.Lock());
     ASSERT_TRUE(bubble);
     Await(bubble->Show());
+    // The spectators' gifts set off from their corner, wherever the canvas puts it in the world.
+    const auto corner = bubble->GiftPlacement();
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner->PlacementId(), "-1");
+    QQuickItem& anchor = FieldOf(*bubble->Root(), "giftAnchor");
+    const QPointF centre = anchor.mapToItem(bubble->Root(), QPointF(anchor.width() / 2, anchor.height() / 2));
+    const Vector2 onCanvas = Scene::Current().MainCamera().WorldToCanvas(corner->Position());
+    EXPECT_NEAR(onCanvas.X, centre.x(), 1);
+    EXPECT_NEAR(onCanvas.Y, centre.y(), 1);
+
     int removed = 0;
     bubble->ShowBubble("<b>selam</b>", [&] { ++removed; });
     Step();

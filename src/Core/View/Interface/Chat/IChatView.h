@@ -2,6 +2,7 @@
 
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Remote/Game/TablePlayer.h"
+#include "Core/View/Interface/Game/GiftViews.h"
 #include "Core/View/Interface/IView.h"
 
 #include <cstdint>
@@ -53,6 +54,8 @@ public:
     /// Shows the line (laid out for a bubble, drawn as plain text) and restarts the bubble's time; `onRemoved` runs
     /// when the bubble goes.
     virtual void ShowBubble(const std::string& message, std::function<void()> onRemoved = {}) = 0;
+    /// Where the spectators' gifts set off from: a slot named "-1" at the spectators' corner.
+    virtual std::shared_ptr<IGiftPlacement> GiftPlacement() = 0;
 };
 
 } // namespace Quadrel::Core

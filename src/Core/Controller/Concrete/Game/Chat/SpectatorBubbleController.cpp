@@ -1,5 +1,6 @@
 #include "Core/Controller/Concrete/Game/Chat/SpectatorBubbleController.h"
 
+#include "Core/Controller/Concrete/Gift/GiftAnimationController.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 
@@ -7,7 +8,8 @@ namespace Quadrel::Core {
 
 SpectatorBubbleController::SpectatorBubbleController(const std::shared_ptr<ServiceLocator>& serviceLocator,
                                                      Handle<IContext> context) :
-    BaseController(serviceLocator, std::move(context)), _messages(serviceLocator->Get<GameChatMessages>())
+    BaseController(serviceLocator, std::move(context)), _messages(serviceLocator->Get<GameChatMessages>()),
+    _gifts(serviceLocator->Get<IGiftAnimationController>())
 {
     ViewName = Core::ViewName::SpectatorBubble;
 }
@@ -20,6 +22,11 @@ Task<std::optional<ViewData>> SpectatorBubbleController::LoadView()
 void SpectatorBubbleController::OnViewLoaded()
 {
     _chatBubble = ViewAs<IChatBubbleView>();
+    // Gifts that spectators send set off from their corner.
+    if (const auto placement = _chatBubble ? _chatBubble->GiftPlacement() : nullptr; placement && _gifts) {
+        _gifts->SetGiftPlacement(placement);
+        _gifts->AddGiftPlacement(placement);
+    }
     if (_messages)
         _messages->OnMessageReceived.Add(this, &SpectatorBubbleController::OnMessageReceived);
 }

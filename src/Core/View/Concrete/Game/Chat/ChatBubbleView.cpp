@@ -3,10 +3,42 @@
 #include "Core/Controller/Concrete/Game/Chat/BubbleText.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
 
 #include <QQuickItem>
 
 namespace Quadrel::Core {
+
+namespace {
+
+/// The spectators' corner as a gift slot. Spectators show no gift, so the slot only ever starts flights.
+class SpectatorGiftPlacement final : public IGiftPlacement
+{
+public:
+    static constexpr std::string_view Id = "-1";
+
+    explicit SpectatorGiftPlacement(QQuickItem* anchor) : _anchor(anchor) {}
+
+    std::string PlacementId() const override { return std::string(Id); }
+    Platform::Vector3 Position() const override
+    {
+        if (!_anchor)
+            return {};
+        // The window's points are the screen's pixels, y down.
+        const QPointF centre = _anchor->mapToScene(QPointF(_anchor->width() / 2, _anchor->height() / 2));
+        const Platform::Camera& camera = Platform::Scene::Current().MainCamera();
+        return camera.ScreenToWorld(
+            {static_cast<float>(centre.x()), camera.ScreenSize().Y - static_cast<float>(centre.y())}, 0);
+    }
+    Platform::Vector3 ParentPosition() const override { return Position(); }
+    void SetGiftIcon(const std::optional<Sprite>&, bool) override {}
+    void FadeOut(double) override {}
+
+private:
+    QPointer<QQuickItem> _anchor;
+};
+
+} // namespace
 
 void ChatBubbleView::Awake()
 {
@@ -36,6 +68,13 @@ Platform::Routine ChatBubbleView::HideLater()
     _hide = {};
     if (const auto removed = std::exchange(_onRemoved, nullptr))
         removed();
+}
+
+std::shared_ptr<IGiftPlacement> ChatBubbleView::GiftPlacement()
+{
+    if (!_giftPlacement)
+        _giftPlacement = New<SpectatorGiftPlacement>(OptionalField("giftAnchor"));
+    return _giftPlacement;
 }
 
 bool ChatBubbleView::IsBubbleShown() const

@@ -7,14 +7,15 @@
 
 namespace Quadrel::Core {
 
-/// The spectators' bubble: `bubble` (sized by its text) with `bubbleText`. It stays `ChatBubbleDisplayDuration`
-/// seconds of game time after the latest line.
+/// The spectators' bubble: `bubble` (sized by its text) with `bubbleText`, and `giftAnchor`, the spectators' corner
+/// where their gifts set off. It stays `ChatBubbleDisplayDuration` seconds of game time after the latest line.
 class ChatBubbleView final : public BaseView, public IChatBubbleView
 {
 public:
     static constexpr double ChatBubbleDisplayDuration = 3.5;
 
     void ShowBubble(const std::string& message, std::function<void()> onRemoved = {}) override;
+    std::shared_ptr<IGiftPlacement> GiftPlacement() override;
     bool IsBubbleShown() const;
     std::string BubbleText() const;
 
@@ -28,6 +29,7 @@ private:
     QPointer<QQuickItem> _text;
     Platform::RoutineHandle _hide;
     std::function<void()> _onRemoved;
+    std::shared_ptr<IGiftPlacement> _giftPlacement;
 };
 
 } // namespace Quadrel::Core

@@ -3,9 +3,11 @@
 #include "Core/Utils/TextHelpers.h"
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Engine/Screens/ScreenHandler.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/DateTime.h"
 
@@ -21,6 +23,20 @@ QString Q(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+/// Only addresses on the web are fetched; anything else keeps the initial.
+QString PictureUrl(const std::optional<std::string>& url)
+{
+    if (!url || !(url->starts_with("https://") || url->starts_with("http://")))
+        return {};
+    return Q(*url);
+}
+
+QString Initial(const std::string& name)
+{
+    const QString text = Q(name).trimmed();
+    return text.isEmpty() ? QString() : text.left(1).toUpper();
+}
+
 } // namespace
 
 void ChatView::Awake()
@@ -32,8 +48,14 @@ void ChatView::Awake()
     if (auto* field = Platform::AddTouchTarget(GetNode(), *_input).Get<Platform::ItemTouchArea>())
         field->PassPointerToQt = true;
     _width = _panel->width();
-    _panel->setX(RestX() + _width);
+    Platform::LayOutNow(*_panel);
+    _phraseHome = Field("phraseContainer").position();
+    _inputHome = Field("inputArea").position();
     _panel->setVisible(false);
+    Engine::ScreenHandler& screen = Engine::ScreenHandler::Instance();
+    screen.RegisterForResolution(*this);
+    screen.RegisterForSafeArea(*this);
+    _panel->setX(OutX());
     const auto attach = [this](const char* field, std::function<void()> press) {
         auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
         button.AddOnClickListener(Weak(this, std::move(press)));
@@ -75,11 +97,60 @@ void ChatView::ShowEmptyChat()
         empty->setVisible(_chatTabSelected && MessageCount() == 0);
 }
 
+void ChatView::OnDestroy()
+{
+    if (!_unsubscribed)
+        if (Engine::ScreenHandler* screen = Engine::ScreenHandler::Existing()) {
+            screen->UnregisterForResolution(*this);
+            screen->UnregisterForSafeArea(*this);
+        }
+    BaseView::OnDestroy();
+}
+
+double ChatView::CanvasWidth(float screenWidth)
+{
+    const float scale = Platform::Scene::Current().MainCamera().CanvasScale();
+    return scale > 0 ? screenWidth / scale : 0;
+}
+
+double ChatView::CanvasX(float screenX)
+{
+    return CanvasWidth(screenX - Platform::Scene::Current().MainCamera().SafeArea().X);
+}
+
 double ChatView::RestX() const
 {
-    // Against the right edge of the canvas, whose width follows the screen's shape.
+    if (_safeAreaMaxX > 0)
+        return CanvasX(_safeAreaMaxX) - _width;
+    // Before the screen handler has spoken: against the canvas's right edge.
     QQuickItem* root = Root();
     return root ? root->width() - _width : 0;
+}
+
+double ChatView::OutX() const
+{
+    if (_screenWidth > 0)
+        return CanvasX(_screenWidth);
+    QQuickItem* root = Root();
+    return root ? root->width() : 0;
+}
+
+void ChatView::OnSafeAreaChanged(Platform::Rect safeArea)
+{
+    _safeAreaMaxX = safeArea.X + safeArea.Width;
+    _safeAreaEndWidth = _screenWidth - _safeAreaMaxX;
+    Animate(_isOn);
+    if (!_chatTabSelected)
+        SelectSpectatorsTab(true);
+}
+
+void ChatView::OnScreenResolutionChanged(int width, int /*height*/)
+{
+    _screenWidth = static_cast<float>(width);
+    _safeAreaEndWidth = _screenWidth - _safeAreaMaxX;
+    Animate(_isOn);
+    if (!_chatTabSelected)
+        SelectSpectatorsTab(true);
 }
 
 QObject* ChatView::Model(const char* name) const
@@ -146,7 +217,7 @@ void ChatView::Animate(bool on)
     if (_slide)
         _slide->Kill();
     const auto from = static_cast<float>(_panel->x());
-    const auto to = static_cast<float>(on ? RestX() : RestX() + _width);
+    const auto to = static_cast<float>(on ? RestX() : OutX());
     _slide = Platform::Tweens::Value(this, from, to, AnimationDuration, [panel = _panel](float x) {
         if (panel)
             panel->setX(std::round(x));
@@ -157,6 +228,21 @@ void ChatView::Animate(bool on)
             if (_panel && !_isOn)
                 _panel->setVisible(false);
         }));
+}
+
+void ChatView::SlidePart(QQuickItem* part, Platform::TweenHandle& slide, double x, double y)
+{
+    if (!part)
+        return;
+    if (slide)
+        slide->Kill();
+    const QPointF from = part->position();
+    QPointer<QQuickItem> item = part;
+    slide = Platform::Tweens::Value(this, 0, 1, AnimationDuration, [item, from, x, y](float t) {
+        if (item)
+            item->setPosition({std::round(from.x() + (x - from.x()) * t), std::round(from.y() + (y - from.y()) * t)});
+    });
+    slide->SetEase(Platform::Ease::OutQuad);
 }
 
 void ChatView::SetSpectatorSectionActive(bool isActive)
@@ -219,9 +305,12 @@ void ChatView::ReloadSpectators()
         if (!spectator)
             continue;
         QVariantMap cell;
-        cell["name"] = Q(Util::NameFormat(spectator->UserName.value_or(std::string())));
+        const std::string name = Util::NameFormat(spectator->UserName.value_or(std::string()));
+        cell["name"] = Q(name);
         cell["chips"] = Q(Util::ChipFormat(spectator->Chips, false, false));
         cell["level"] = Q(Util::LocalizedFormat("chat_spectator_level", spectator->Level));
+        cell["picture"] = PictureUrl(spectator->PpImageUrl);
+        cell["initial"] = Initial(name);
         Append(spectators, cell);
     }
     if (QQuickItem* empty = OptionalField("noSpectatorsText"))
@@ -274,25 +363,32 @@ void ChatView::SelectChatTab()
     if (_chatTabSelected)
         return;
     _chatTabSelected = true;
+    SlidePart(&Field("phraseContainer"), _phraseSlide, _phraseHome.x(), _phraseHome.y());
+    SlidePart(&Field("inputArea"), _inputSlide, _inputHome.x(), _inputHome.y());
     Field("messageList").setVisible(true);
     Field("spectatorList").setVisible(false);
-    Field("inputArea").setVisible(true);
-    Field("phraseContainer").setVisible(true);
     if (QQuickItem* empty = OptionalField("noSpectatorsText"))
         empty->setVisible(false);
     ShowEmptyChat();
     PaintTabs();
 }
 
-void ChatView::SelectSpectatorsTab()
+void ChatView::SelectSpectatorsTab(bool again)
 {
-    if (!_chatTabSelected)
+    if (!_chatTabSelected && !again)
         return;
     _chatTabSelected = false;
+    // The phrases leave past the screen's right edge (the panel's right edge plus the strip beyond the safe area),
+    // the input below the panel.
+    QQuickItem& phrases = Field("phraseContainer");
+    QQuickItem& input = Field("inputArea");
+    const double panelWidth = _panel ? _panel->width() : _phraseHome.x() + phrases.width();
+    SlidePart(&phrases, _phraseSlide, panelWidth + CanvasWidth(_safeAreaEndWidth), _phraseHome.y());
+    SlidePart(&input, _inputSlide, _inputHome.x(), _panel ? _panel->height() : _inputHome.y() + input.height());
+    if (again)
+        return;
     Field("messageList").setVisible(false);
     Field("spectatorList").setVisible(true);
-    Field("inputArea").setVisible(false);
-    Field("phraseContainer").setVisible(false);
     if (QQuickItem* empty = OptionalField("noMessagesText"))
         empty->setVisible(false);
     ReloadSpectators();

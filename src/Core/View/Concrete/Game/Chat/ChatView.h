@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/BaseView.h"
 #include "Core/View/Interface/Chat/IChatView.h"
+#include "Engine/Screens/ScreenListeners.h"
 #include "Platform/Tween/Tween.h"
 
 #include <QPointer>
@@ -20,8 +21,12 @@ namespace Quadrel::Core {
 /// `inputArea`, `phraseContainer`, the buttons `sendButton`, `closeButton`, `chatTab`, `spectatorsTab` and
 /// `phrase0` to `phrase5`. Lines and names go into the models as plain values, which the cells draw literally.
 ///
-/// A send is allowed when the last allowed one was more than `SecondsBetweenMessages` whole seconds ago.
-class ChatView final : public BaseView, public IChatView
+/// The panel stops at the right edge of the screen's safe area, and follows it when the screen changes. A send is
+/// allowed when the last allowed one was more than `SecondsBetweenMessages` whole seconds ago.
+class ChatView final : public BaseView,
+                       public IChatView,
+                       public Engine::ISafeAreaListener,
+                       public Engine::IScreenResolutionListener
 {
 public:
     static constexpr double AnimationDuration = 0.25;
@@ -49,9 +54,15 @@ public:
     std::string Input() const;
     void PressSend();
     void PressPhrase(int index);
+    void PressSpectatorsTab() { SelectSpectatorsTab(); }
+
+    void OnSafeAreaChanged(Platform::Rect safeArea) override;
+    void OnScreenResolutionChanged(int width, int height) override;
+    void OnUnsubscribed() override { _unsubscribed = true; }
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     /// Puts the texts of the current language on the panel's own labels.
@@ -63,9 +74,17 @@ private:
     void ReloadMessages();
     void ReloadSpectators();
     void SelectChatTab();
-    void SelectSpectatorsTab();
+    /// `again`: only puts the phrases and the input where the spectators tab has them, for a changed screen.
+    void SelectSpectatorsTab(bool again = false);
     void PaintTabs();
+    /// Where the panel's left edge stands when it is in, and when it is out, in canvas units.
     double RestX() const;
+    double OutX() const;
+    /// A screen pixel's x, and a width in screen pixels, on the canvas.
+    static double CanvasX(float screenX);
+    static double CanvasWidth(float screenWidth);
+    /// Slides one of the panel's parts to a place of its own.
+    void SlidePart(QQuickItem* part, Platform::TweenHandle& slide, double x, double y);
     QObject* Model(const char* name) const;
     void Append(QObject* list, const QVariantMap& cell) const;
     void Clear(QObject* list) const;
@@ -79,7 +98,16 @@ private:
     Handle<Engine::UiButton> _spectatorsTab;
     std::array<Handle<Engine::UiButton>, PhraseCount> _phrases;
     Platform::TweenHandle _slide;
+    Platform::TweenHandle _phraseSlide;
+    Platform::TweenHandle _inputSlide;
+    QPointF _phraseHome;
+    QPointF _inputHome;
     double _width = 0;
+    /// In screen pixels, as the screen handler tells them.
+    float _screenWidth = 0;
+    float _safeAreaMaxX = 0;
+    float _safeAreaEndWidth = 0;
+    bool _unsubscribed = false;
     std::int64_t _lastMessageSentTimestamp = 0;
     bool _isOn = false;
     bool _chatTabSelected = true;
