@@ -156,10 +156,18 @@ Item {
                         }
                     }
                 }
+                // The caption's body stays in place while its trailing dots come and go.
                 Label {
                     id: connecting
                     width: 620
+                    horizontalAlignment: Text.AlignLeft
+                    leftPadding: Math.max(0, (width - captionBody.advanceWidth) / 2)
                     text: ""
+                    TextMetrics {
+                        id: captionBody
+                        font: connecting.font
+                        text: connecting.text.replace(/\.+$/, "")
+                    }
                 }
             }
         }
