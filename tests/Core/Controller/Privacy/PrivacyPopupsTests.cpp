@@ -11,6 +11,7 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Service/AgeGate/AgeGateService.h"
+#include "Core/Service/Corvane/ICorvaneService.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Timing/TimerManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
@@ -78,6 +79,61 @@ class FakeDeleteRequestView final : public FakeView, public IDeleteRequestPopupV
 public:
     void SetListener(Handle<IDeleteRequestPopupListener> listener) override { Listener = std::move(listener); }
     Handle<IDeleteRequestPopupListener> Listener;
+};
+
+class FakeGdprView final : public FakeView, public IGdprPopupView
+{
+public:
+    void Fill(const std::string& vyid, const std::string& pin) override { Filled = vyid + "/" + pin; }
+    void SetListener(Handle<IGdprPopupListener>) override {}
+    std::optional<std::string> Filled;
+};
+
+/// The compliance PIN as the maker's cache answers it: a PIN, an error result, or a broken wait.
+class AnsweringPins final : public Corvane::Services::CompliancePinCacheBase
+{
+public:
+    using Result = Corvane::Services::ComplianceResult<std::string>;
+    Task<Result> Get(std::optional<Corvane::Services::Pid>) override { return Answer.GetTask(); }
+    TaskCompletionSource<Result> Answer;
+};
+
+/// The kit's services with nothing in them but the PIN cache.
+class PinOnlyPackages final : public ICorvanePackageProvider
+{
+public:
+    Event<>& CorvaneAuthenticated() override { return _authenticated; }
+    const std::string& AppId() const override { return _appId; }
+    std::shared_ptr<Corvane::Services::ServiceClientBase> ServicesCommon() const override { return nullptr; }
+    std::shared_ptr<Corvane::Core::ThreadDispatcherBase> ThreadDispatcher() const override { return nullptr; }
+    std::shared_ptr<Corvane::Core::WebClientBase> WebClient() const override { return nullptr; }
+    std::shared_ptr<Corvane::Core::NetStatusBase> NetStatus() const override { return nullptr; }
+    std::shared_ptr<Corvane::Core::PreferencesBase> Preferences() const override { return nullptr; }
+    std::shared_ptr<Corvane::Core::IHeartBeat> HeartBeat() const override { return nullptr; }
+    std::shared_ptr<Corvane::Services::Track::TrackServiceBase> TrackService() const override { return nullptr; }
+    Corvane::Services::Vyid Vyid() const override { return {}; }
+    std::shared_ptr<Corvane::Services::ServicesSettings> ServicesSettings() const override { return nullptr; }
+    std::shared_ptr<Corvane::Services::DravexServiceBase> DravexService() const override { return nullptr; }
+    std::shared_ptr<Corvane::Services::MessagingServiceBase> MessagingService() const override { return nullptr; }
+    std::shared_ptr<Corvane::Services::CompliancePinCacheBase> CompliancePinCache() const override { return Pins; }
+    std::shared_ptr<Corvane::Services::Track::BatchedTrackServiceBase> BatchedTrackService() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsServiceBase> AnalyticsService() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsSettings> AnalyticsSettings() const override
+    {
+        return nullptr;
+    }
+
+    std::shared_ptr<AnsweringPins> Pins = New<AnsweringPins>();
+
+private:
+    Event<> _authenticated;
+    std::string _appId = "1000001";
 };
 
 class CountingTracker final : public ITrackService
@@ -219,6 +275,49 @@ TEST_F(PrivacyPopupsTest, TheAgeGateShowsOnlyRealRangesWaitsOutATooYoungAnswerAn
     gate->Listener->OnApprovePressed(1);
     EXPECT_EQ(_ageGate->GetAgeGateState(), AgeGateState::Approved);
     EXPECT_FALSE(Shown<FakeAgeGateView>(ViewName::AgeGatePopup));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrivacyPopupsTest, ThePinPopupShowsTheIdBesideThePinAnErrorAnswerBesideNoneAndABrokenWaitChangesNothing)
+{
+    using Result = AnsweringPins::Result;
+    Views->Makers[ViewName::GdprView] = [] { return New<FakeGdprView>(); };
+    const auto packages = New<PinOnlyPackages>();
+    MasterBound->Add<ICorvanePackageProvider>(packages);
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TaskCompletionSource<Result>&)> Answer;
+        std::optional<std::string> Filled;
+    };
+    for (const Case& c : {
+             Case{"pin", [](auto& answer) { answer.TrySetResult(Result::Success("123456")); }, "42/123456"},
+             Case{"error answer",
+                  [](auto& answer) {
+                      answer.TrySetResult(Result::Error(Corvane::Services::ComplianceErrorData{.Code = 500}));
+                  },
+                  "42/"},
+             Case{"broken wait",
+                  [](auto& answer) { answer.TrySetException(std::make_exception_ptr(std::runtime_error("torn"))); },
+                  std::nullopt},
+         }) {
+        SCOPED_TRACE(c.Name);
+        packages->Pins = New<AnsweringPins>();
+        const auto popup = New<GdprPopupController>(MasterBound, nullptr);
+        static_cast<void>(popup->Show());
+        Settle();
+        EXPECT_TRUE(Loading->IsActive());
+        c.Answer(packages->Pins->Answer);
+        Settle();
+        EXPECT_FALSE(Loading->IsActive());
+        const auto view = Views->Last<FakeGdprView>(ViewName::GdprView);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->Filled, c.Filled);
+        popup->Dispose();
+    }
 }
 
 } // namespace
