@@ -15,6 +15,7 @@ Item {
     property Item linkButton: link
     property Item closeButton: close
     property Item noticeText: noticeMessage
+    property Item noticeTitleText: noticeTitle
     width: 1334
     height: 750
 
@@ -59,8 +60,18 @@ Item {
             anchors.fill: parent
             visible: false
             Label {
-                id: noticeMessage
+                id: noticeTitle
                 anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                color: Theme.gold
+                font.pixelSize: Theme.headingSize
+                text: ""
+            }
+            Label {
+                id: noticeMessage
+                anchors.top: noticeTitle.bottom
+                anchors.topMargin: Theme.spacing
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: link.top

@@ -167,8 +167,15 @@ std::vector<Shot> LobbyShots()
 std::vector<Shot> LoginShots()
 {
     using Quadrel::Tools::LoginScenario;
-    return EveryLanguageAndShape<LoginScenario>(
-        {{"login", LoginScenario::Screen::Buttons}, {"login-connecting", LoginScenario::Screen::Connecting}});
+    return EveryLanguageAndShape<LoginScenario>({{"login", LoginScenario::Screen::Buttons},
+                                                 {"login-connecting", LoginScenario::Screen::Connecting},
+                                                 {"legal-new-player", LoginScenario::Screen::TermsForANewPlayer},
+                                                 {"legal-updated-terms", LoginScenario::Screen::UpdatedTerms},
+                                                 {"legal-privacy-notice", LoginScenario::Screen::PrivacyNotice},
+                                                 {"login-disconnected", LoginScenario::Screen::Disconnected},
+                                                 {"login-failed", LoginScenario::Screen::LoginFailed},
+                                                 {"login-forced-update", LoginScenario::Screen::ForcedUpdate},
+                                                 {"login-optional-update", LoginScenario::Screen::OptionalUpdate}});
 }
 
 std::vector<Shot> SocialShots()

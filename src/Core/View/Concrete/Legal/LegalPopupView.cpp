@@ -30,6 +30,8 @@ void LegalPopupView::Awake()
     links.Add<Engine::RichTextLinkOpener>(*_messageText);
     if (QQuickItem* notice = OptionalField("noticeText"))
         Platform::SetPlainText(*notice, Util::Localized("legal_kestal_pp_notice"));
+    if (QQuickItem* noticeTitle = OptionalField("noticeTitleText"))
+        Platform::SetPlainText(*noticeTitle, Util::Localized("legal_kestal_pp_title"));
 }
 
 Engine::UiButton& LegalPopupView::AttachButton(const char* field, void (ILegalListener::*press)())
