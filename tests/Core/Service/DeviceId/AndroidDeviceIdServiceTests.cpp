@@ -1,5 +1,6 @@
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Service/DeviceId/AndroidDeviceIdService.h"
+#include "Core/Service/DeviceId/EditorDeviceIdService.h"
 #include "Core/Service/DeviceId/IdfaRecords.h"
 #include "Core/Utils/Constants.h"
 #include "Core/Utils/Util.h"
@@ -49,6 +50,31 @@ TEST(AndroidDeviceIdServiceTest, MakesAndKeepsARandomIdWhenThePlatformHasNone)
     const std::string kept = *one->DeviceId();
     one->FetchDeviceId();
     EXPECT_EQ(one->DeviceId(), kept);
+}
+
+TEST(EditorDeviceIdServiceTest, TakesTheMachinesIdentifierAtEachFetchAndKeepsNothing)
+{
+    std::string machine = "machine-1";
+    const auto service = New<EditorDeviceIdService>([&] { return machine; });
+    int completed = 0;
+    service->OnFetchCompleted.Add([&] { ++completed; });
+    service->FetchDeviceId();
+    EXPECT_EQ(service->DeviceId(), "machine-1");
+    machine = "machine-2";
+    service->FetchDeviceId();
+    EXPECT_EQ(service->DeviceId(), "machine-2");
+    EXPECT_FALSE(service->UniqueDeviceId());
+    EXPECT_FALSE(service->CrossDeviceId());
+
+    // Without an identifier the run keeps one random id rather than the empty one.
+    machine.clear();
+    const auto anonymous = New<EditorDeviceIdService>([&] { return machine; });
+    anonymous->FetchDeviceId();
+    EXPECT_THAT(*anonymous->DeviceId(), testing::MatchesRegex("[0-9a-f]{16}"));
+    const std::string kept = *anonymous->DeviceId();
+    anonymous->FetchDeviceId();
+    EXPECT_EQ(anonymous->DeviceId(), kept);
+    EXPECT_EQ(completed, 2);
 }
 
 } // namespace

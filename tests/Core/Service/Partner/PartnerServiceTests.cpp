@@ -2,7 +2,7 @@
 #include "Core/Service/Login/SignInFakes.h"
 #include "Core/Service/Partner/PartnerEvents.h"
 #include "Core/Service/Partner/PartnerService.h"
-#include "Support/LoopTest.h"
+#include "Support/PlatformTest.h"
 
 #include <gmock/gmock.h>
 
@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class PartnerServiceTest : public LoopTest
+class PartnerServiceTest : public PlatformTest
 {
 protected:
     PartnerServiceTest()
@@ -50,6 +50,9 @@ TEST_F(PartnerServiceTest, OnlyCodesOfTheRightLengthAreSent)
     EXPECT_EQ(_web->Calls[0].Sent->EndPoint(), "partner/fizzo");
     EXPECT_EQ(_web->Parameter(0, "fizzo_ticket"), "12345678");
     EXPECT_EQ(_web->Parameter(1, "fizzo_ticket"), "1234567890");
+    EXPECT_EQ(_web->Parameter(0, "timestamp"), "<absent>") << "only a code from a link sends its time";
+    EXPECT_EQ(_web->Parameter(0, "request_version"), "<absent>");
+    EXPECT_THAT(_web->Parameter(0, "hash"), testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(_web->Calls[2].Sent->EndPoint(), "partner/velmora");
     EXPECT_EQ(Outcomes, (std::vector<std::string>{"Fizzo text:partner_not_acceptable_code",
                                                   "Fizzo text:partner_not_acceptable_code",
