@@ -142,7 +142,9 @@ PurchaseEvent::PurchaseEvent(StoreServices services) : _s(std::move(services)) {
 
 void PurchaseEvent::Execute()
 {
-    const std::optional<ProductItem>& product = _s.Products->SelectedProductItem();
+    _product = _s.Products->SelectedProductItem();
+    _productType = _s.Products->SelectedProductType();
+    const std::optional<ProductItem>& product = _product;
     if (!product) {
         OnEventFailed(std::make_shared<Error>(ErrorType::Default, "No product is selected."));
         return;
@@ -162,10 +164,10 @@ void PurchaseEvent::OnPurchased(const BillingResult& result)
         OnEventFailed(std::make_shared<Error>(ErrorType::Default));
         return;
     }
-    const ProductItem& product = *_s.Products->SelectedProductItem();
+    const ProductItem& product = *_product;
     if (_s.TrackPurchase)
         _s.TrackPurchase("purchase", product.PriceAmount(), product.Currency(), product.Id);
-    if (_s.Products->SelectedProductType() == PurchaseCurrency::Chip)
+    if (_productType == PurchaseCurrency::Chip)
         _s.User->BoughtChips += product.AmountAsLong();
     Report(*this).Then([&] { OnEventSucceeded(); }).Then([&] { OnSucceededWithResult.RaiseToAll(result); }).Finish();
 }

@@ -87,6 +87,10 @@ private:
     void OnPurchaseFailed(BillingStatus status);
 
     StoreServices _s;
+    /// The product as it was selected when the purchase began: the store answers later, when the selection may
+    /// have changed or been cleared.
+    std::optional<ProductItem> _product;
+    PurchaseCurrency _productType = PurchaseCurrency::None;
 };
 
 /// The store's catalogue, into the products model and the store.

@@ -23,14 +23,21 @@ public:
                       std::function<void(BillingStatus)> onFailure) override
     {
         Bought.push_back(product.Id);
-        if (Outcome == BillingStatus::Ok)
-            onSuccess({.Status = BillingStatus::Ok, .PaymentId = "GPA.1"});
-        else
-            onFailure(Outcome);
+        Answer = [this, onSuccess, onFailure] {
+            if (Outcome == BillingStatus::Ok)
+                onSuccess({.Status = BillingStatus::Ok, .PaymentId = "GPA.1"});
+            else
+                onFailure(Outcome);
+        };
+        if (!Later)
+            std::exchange(Answer, {})();
     }
     void Initialize() override { ++Initialized; }
 
     BillingStatus Outcome = BillingStatus::Ok;
+    /// The store answers when the test calls `Answer`, not at once.
+    bool Later = false;
+    std::function<void()> Answer;
     std::vector<std::string> Bought;
     int Initialized = 0;
 };
@@ -132,6 +139,33 @@ TEST_F(PurchaseFlowTest, ACheckedPurchaseRefreshesTheCatalogueAndThenThePaymentS
     EXPECT_EQ(Web->Calls[2].Sent->EndPoint(), "purchase_info");
     Web->Answer(R"({"uid":"1001","last_purchase_date":7})");
     EXPECT_EQ(PaymentInfo->LastPurchaseDate, 7);
+}
+
+TEST_F(PurchaseFlowTest, TheStoresLateAnswerCreditsTheProductThePurchaseBeganWith)
+{
+    Billing->Later = true;
+    std::vector<std::string> tracked;
+    const auto flow = New<PurchaseFlowEvent>(
+        [&] {
+            auto services = Services();
+            services.TrackPurchase = [&](const std::string&, double, const std::string&, const std::string& id) {
+                tracked.push_back(id);
+            };
+            return services;
+        }(),
+        PurchaseLocation::Store);
+    flow->Execute();
+    Web->Answer(R"({"status":0})");
+    ASSERT_TRUE(Billing->Answer);
+    // Meanwhile the store screen's selection is cleared, as when its catalogue is filled again.
+    Products->SetSelectedProduct(std::optional<std::string>());
+    ASSERT_FALSE(Products->SelectedProductItem());
+    std::exchange(Billing->Answer, {})();
+    EXPECT_EQ(User->BoughtChips, 5'000);
+    EXPECT_THAT(tracked, ElementsAre("chips_1"));
+    // The refreshes that follow hold the flow until they are answered.
+    Web->Answer(R"({})");
+    Web->Answer(R"({"uid":"1001"})");
 }
 
 TEST_F(PurchaseFlowTest, AChargedPurchaseStandsWhenTheRefreshesAfterItFail)
