@@ -12,6 +12,7 @@
 #include "Core/View/Interface/Lobby/CreateTableView.h"
 #include "Core/View/Interface/Lobby/LobbyView.h"
 #include "Core/View/Interface/Lobby/MainView.h"
+#include "Core/View/Interface/Lobby/SelectRoomView.h"
 #include "Core/View/Interface/Lobby/TableFilterView.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
@@ -187,6 +188,26 @@ Task<> LobbyScenario::Show(Screen screen)
                               .RoomName = Util::Localized("room_3"),
                               .PlayerCount = Util::LocalizedFormat("players_count_short", "1540"),
                               .MinStake = Util::LocalizedFormat("create_table_min_stake", Util::NumberToString(500))});
+        co_await view->Show();
+    } else if (screen == Screen::SelectRoom || screen == Screen::SelectLockedRoom) {
+        const ViewData data =
+            co_await load(ViewName::SelectRoomView, LayerName::TopUI, 0, ViewType::Of<ISelectRoomView>());
+        const auto view = As<ISelectRoomView>(data.View.Lock());
+        parts.Views.push_back(data.View);
+        if (screen == Screen::SelectRoom) {
+            view->SetHeader(Util::Localized("classic_rooms"), Util::Localized("room_3"),
+                            Util::LocalizedFormat("players_count_short", Util::ChipFormat(1'540)));
+            view->SetButtonsInteractable(true, true);
+            view->SetRoomContent(RoomModel::SpecialRoomType::None, 500, 5'000, 10'000, true, 12, 0);
+        } else {
+            view->SetHeader(Util::Localized("special_rooms"), Util::Localized("room_12"),
+                            Util::LocalizedFormat("players_count_short", Util::ChipFormat(640)));
+            view->SetButtonsInteractable(true, false);
+            view->SetWarningContent(
+                RoomLockReason::NotEnoughLevel | RoomLockReason::NotEnoughChips,
+                Util::LocalizedFormat("level_and_chip_room_reject", 20, Util::ChipFormat(5'000'000, false, true)),
+                Util::Localized("level_and_chip_room_reject_title"));
+        }
         co_await view->Show();
     } else if (screen == Screen::MainWithPopup) {
         const ViewData data = co_await load(ViewName::BasicPopupView, LayerName::TopUI, OnTopPopupSortingOrder,

@@ -13,7 +13,19 @@ class LobbyScenario final : public Runtime::Object
 {
 public:
     /// `PlusTableList`: the Plus room's table list, two-seat tables among them, with the changed-terms mark.
-    enum class Screen { Main, MainWithPopup, TableList, PlusTableList, CreateTable, CreatePlusTable, TableFilter };
+    /// `SelectRoom` and `SelectLockedRoom`: the room selection card over the main screen, on a room the player may
+    /// enter and on one that his level and chips lock.
+    enum class Screen {
+        Main,
+        MainWithPopup,
+        TableList,
+        PlusTableList,
+        CreateTable,
+        CreatePlusTable,
+        TableFilter,
+        SelectRoom,
+        SelectLockedRoom
+    };
 
     LobbyScenario();
     ~LobbyScenario() override;

@@ -155,13 +155,16 @@ EveryLanguageAndShape(std::initializer_list<std::pair<const char*, typename Scen
 std::vector<Shot> LobbyShots()
 {
     using Quadrel::Tools::LobbyScenario;
-    return EveryLanguageAndShape<LobbyScenario>({{"lobby-main", LobbyScenario::Screen::Main},
-                                                 {"lobby-main-popup", LobbyScenario::Screen::MainWithPopup},
-                                                 {"lobby-table-list", LobbyScenario::Screen::TableList},
-                                                 {"lobby-table-list-plus", LobbyScenario::Screen::PlusTableList},
-                                                 {"lobby-create-table", LobbyScenario::Screen::CreateTable},
-                                                 {"lobby-create-plus-table", LobbyScenario::Screen::CreatePlusTable},
-                                                 {"lobby-table-filter", LobbyScenario::Screen::TableFilter}});
+    return EveryLanguageAndShape<LobbyScenario>(
+        {{"lobby-main", LobbyScenario::Screen::Main},
+         {"lobby-main-popup", LobbyScenario::Screen::MainWithPopup},
+         {"lobby-table-list", LobbyScenario::Screen::TableList},
+         {"lobby-table-list-plus", LobbyScenario::Screen::PlusTableList},
+         {"lobby-create-table", LobbyScenario::Screen::CreateTable},
+         {"lobby-create-plus-table", LobbyScenario::Screen::CreatePlusTable},
+         {"lobby-table-filter", LobbyScenario::Screen::TableFilter},
+         {"lobby-select-room", LobbyScenario::Screen::SelectRoom},
+         {"lobby-select-locked-room", LobbyScenario::Screen::SelectLockedRoom}});
 }
 
 std::vector<Shot> LoginShots()
