@@ -85,6 +85,17 @@ protected:
     std::shared_ptr<TimeBonusModel> _model = std::make_shared<TimeBonusModel>();
 };
 
+TEST_F(TimeBonusViewTest, TheChestLiesUnderTheViewsOfItsLayerThatCameBeforeIt)
+{
+    const ViewData later =
+        Await(_generator->GetView(ViewName::TimeBonus, LayerName::MiddleUI, 0, ViewType::Of<ITimeBonusView>()));
+    const auto chest = As<TimeBonusView>(later.View.Lock());
+    ASSERT_TRUE(chest && chest != _view);
+    Step();
+    EXPECT_LT(chest->GetNode().SiblingIndex(), _view->GetNode().SiblingIndex());
+    EXPECT_LT(chest->Root()->z(), _view->Root()->z());
+}
+
 TEST_F(TimeBonusViewTest, TheRowsShowStagesBeforeAtAndAfterTheCurrentOne)
 {
     Open(250, false);

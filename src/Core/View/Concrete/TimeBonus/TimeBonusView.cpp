@@ -150,6 +150,12 @@ IMoveChipAnimation* TimeBonusView::MoveChip() const
     return _moveChip;
 }
 
+void TimeBonusView::Start()
+{
+    // Under the table's other views of its layer: the pre-game, result and level-up popups cover it.
+    GetNode().SetAsFirstSibling();
+}
+
 void TimeBonusView::OnEnable()
 {
     MonoView::OnEnable();
