@@ -8,19 +8,30 @@ Item {
     property Item secondDigit: second
     property Item secondDigitParent: secondHolder
     property Item multiplierIcon: icon
+    // The digits' size; the "x" is smaller.
+    property int digitSize: Theme.headingSize
+    implicitWidth: digits.implicitWidth
     width: 160
     height: 90
     function burstStars() { stars.restart() }
 
     Row {
+        id: digits
         anchors.centerIn: parent
         spacing: 2
-        Label { id: icon; color: Theme.goldLight; font.pixelSize: Theme.bodySize; text: "\u00d7" }
+        Label {
+            id: icon
+            anchors.baseline: first.baseline
+            color: Theme.goldLight
+            font.pixelSize: Math.round(multiplier.digitSize * 0.6)
+            text: "\u00d7"
+        }
         Label {
             id: first
             property int digit: 1
             color: Theme.goldLight
-            font.pixelSize: Theme.headingSize
+            font.pixelSize: multiplier.digitSize
+            style: Text.Raised; styleColor: "#88000000"
             text: digit.toString()
         }
         Item {
@@ -32,7 +43,8 @@ Item {
                 id: second
                 property int digit: 0
                 color: Theme.goldLight
-                font.pixelSize: Theme.headingSize
+                font.pixelSize: multiplier.digitSize
+                style: Text.Raised; styleColor: "#88000000"
                 text: digit.toString()
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Widgets
+import "../Animations"
 
 // The end of a Vured hand: the four players, winner first, the multiplier counted up star by star, and the ways
 // back to the Vured lobby.
@@ -13,7 +14,8 @@ Item {
     property Item row2: r2
     property Item row3: r3
     property Item multiplierCaption: caption
-    property Item multiplierText: digits
+    property Item multiplierAnimation: digits
+    property Item firstMultiplierText: digits.firstDigit
     property Item newGameButton: newGame
     property Item leaveButton: leave
     width: 1334
@@ -59,13 +61,10 @@ Item {
                         wrapMode: Text.NoWrap
                         text: ""
                     }
-                    Label {
+                    VuredMultiplier {
                         id: digits
-                        color: Theme.goldLight
-                        font.pixelSize: 64
-                        wrapMode: Text.NoWrap
-                        style: Text.Raised; styleColor: "#88000000"
-                        text: ""
+                        width: implicitWidth; height: 80
+                        digitSize: 64
                     }
                 }
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import Widgets
+import "../Animations"
 
 // The Vured table's HUD: the table's multiplier beside the stake at the top right, and chat at the right. Going
 // double is the rack's own button, so the HUD's stays hidden.
@@ -10,7 +11,8 @@ Item {
     property Item betCaption: betTitle
     property Item betText: bet
     property Item multiplierCaption: multiplierTitle
-    property Item multiplierText: multiplier
+    property Item multiplierAnimation: multiplier
+    property Item firstMultiplierText: multiplier.firstDigit
     property Item chatButton: chat
     property Item doubleButton: goDouble
     width: 1334
@@ -53,14 +55,10 @@ Item {
             color: Theme.textMuted
             font.pixelSize: 20
         }
-        Label {
+        VuredMultiplier {
             id: multiplier
             x: 70; y: 36
             width: parent.width - 82; height: 50
-            wrapMode: Text.NoWrap
-            color: Theme.goldLight
-            font.pixelSize: Theme.headingSize
-            style: Text.Raised; styleColor: "#88000000"
         }
     }
 

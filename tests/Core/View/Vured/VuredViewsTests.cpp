@@ -218,7 +218,16 @@ TEST_P(VuredViewsTest, TheEndPopupCountsTheStarsUpToTheServersTotalAndOffersBoth
     hud->SetMultiplier(3, true);
     Step();
     Save("vured-table-hud");
-    EXPECT_EQ(TextOf(hud->Root(), "multiplierText"), "x3");
+    AdvanceSeconds(1);
+    QQuickItem* firstDigit = qvariant_cast<QQuickItem*>(hud->Root()->property("firstMultiplierText"));
+    EXPECT_EQ(firstDigit->property("digit").toInt(), 3) << "the shared multiplier pops to the value";
+    EXPECT_DOUBLE_EQ(firstDigit->scale(), 1.0);
+    hud->SetMultiplier(12, true);
+    Step();
+    hud->SetMultiplier(5, false);
+    AdvanceSeconds(1);
+    EXPECT_EQ(firstDigit->property("digit").toInt(), 5) << "shown at once, the pop under way is over";
+    EXPECT_DOUBLE_EQ(firstDigit->scale(), 1.0);
 
     const auto popup = Load<VuredGameEndPopup, IVuredGameEndPopup>(ViewName::VuredEndGamePopup);
     popup->SetVuredGameEndListener(listener);

@@ -181,6 +181,16 @@ void VuredMultiplierAnimation::IncreaseMultiplier(int multiplier)
         _secondParent->setVisible(twoDigits);
 }
 
+void VuredMultiplierAnimation::Show(int multiplier)
+{
+    if (const auto pop = std::move(_sequence))
+        pop->Kill();
+    for (QQuickItem* digit : {_first.data(), _second.data()})
+        if (digit)
+            digit->setScale(1);
+    IncreaseMultiplier(multiplier);
+}
+
 Platform::TweenHandle VuredMultiplierAnimation::Play(int multiplier)
 {
     if (_sequence)

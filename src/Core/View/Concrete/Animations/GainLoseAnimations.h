@@ -106,6 +106,8 @@ public:
     Platform::TweenHandle Play(int multiplier);
     /// Shows the value at once: one digit below 10, two digits from 10.
     void IncreaseMultiplier(int multiplier);
+    /// Ends a pop under way, its digits back at their size, and shows the value at once.
+    void Show(int multiplier);
 
 private:
     QPointer<QQuickItem> _item;

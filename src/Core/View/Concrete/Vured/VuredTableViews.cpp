@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Game/TileView.h"
 
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Animations/GainLoseAnimations.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Images/RemoteImage.h"
 #include "Platform/Quick/Text.h"
@@ -16,9 +17,6 @@
 namespace Quadrel::Core {
 
 namespace {
-
-/// The digits swell by this much at their pop.
-constexpr float PopScale = 1.45f;
 
 QQuickItem* ChildOf(QQuickItem* item, const char* field)
 {
@@ -68,24 +66,19 @@ std::string Initial(const std::string& name)
 
 // The digits
 
-void VuredMultiplierDigits::Show(const Object* owner, int multiplier, bool animate)
+VuredMultiplierDigits::VuredMultiplierDigits(QQuickItem& multiplier) :
+    _animation(New<VuredMultiplierAnimation>(multiplier))
+{}
+
+void VuredMultiplierDigits::Show(int multiplier, bool animate)
 {
     _shown = multiplier;
-    if (!_text)
+    if (!_animation)
         return;
-    Platform::SetPlainText(*_text, "x" + std::to_string(multiplier));
-    if (_pop)
-        _pop->Kill();
-    _text->setScale(1);
-    if (!animate)
-        return;
-    QPointer<QQuickItem> text(_text);
-    _pop = Platform::Tweens::Value(owner, 0, 1, PopSeconds, [text](float t) {
-        // Up to the swell and back again.
-        if (text)
-            text->setScale(1 + (PopScale - 1) * (t < 0.5f ? t * 2 : (1 - t) * 2));
-    });
-    _pop->SetEase(Platform::Ease::Linear);
+    if (animate)
+        static_cast<void>(_animation->Play(multiplier));
+    else
+        _animation->Show(multiplier);
 }
 
 // The HUD
@@ -93,7 +86,7 @@ void VuredMultiplierDigits::Show(const Object* owner, int multiplier, bool anima
 void VuredGameUIView::Awake()
 {
     MonoView::Awake();
-    _digits = VuredMultiplierDigits(Field("multiplierText"));
+    _digits = VuredMultiplierDigits(Field("multiplierAnimation"));
     const auto attach = [this](const char* field, void (IVuredGameListener::*report)()) {
         auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
         button.AddOnClickListener(Weak(this, [this, report] {
@@ -115,12 +108,12 @@ void VuredGameUIView::SetGameData(std::int64_t bet)
 
 std::optional<Platform::Vector3> VuredGameUIView::MultiplierWorldPosition() const
 {
-    return MultiplierWorldPositionOf(Root() ? &Field("multiplierText") : nullptr);
+    return MultiplierWorldPositionOf(Root() ? &Field("firstMultiplierText") : nullptr);
 }
 
 void VuredGameUIView::SetMultiplier(int multiplier, bool triggerAnimation)
 {
-    _digits.Show(this, multiplier, triggerAnimation);
+    _digits.Show(multiplier, triggerAnimation);
 }
 
 void VuredGameUIView::OnVuredGameEnded()
@@ -133,7 +126,7 @@ void VuredGameUIView::OnVuredGameEnded()
 void VuredGameEndPopup::Awake()
 {
     AnimatedPopupMonoView::Awake();
-    _digits = VuredMultiplierDigits(Field("multiplierText"));
+    _digits = VuredMultiplierDigits(Field("multiplierAnimation"));
     for (int index = 0; index < Rows; ++index) {
         QQuickItem& row = Field(("row" + std::to_string(index)).c_str());
         if (QQuickItem* picture = ChildOf(&row, "userProfile"))
@@ -162,6 +155,8 @@ AnimatedPopupData VuredGameEndPopup::GetAnimatedPopupData()
 
 Task<> VuredGameEndPopup::Show()
 {
+    // Over the table's chat, info bar and HUD, whichever of them came last.
+    GetNode().SetAsLastSibling();
     _opening = AnimatedPopupMonoView::Show();
     return *_opening;
 }
@@ -171,7 +166,7 @@ void VuredGameEndPopup::Initialize(const std::vector<TileViewHandle>& tiles, con
                                    Handle<IVuredAnimationManager> animationManager, bool isDraw, int totalMultiplier)
 {
     UpdatePlayers(rows, isDraw);
-    _digits.Show(this, tableMultiplier, false);
+    _digits.Show(tableMultiplier, false);
     if (const auto stars = std::move(_multiplierSequenceTween))
         stars->Kill();
     ++_round;
@@ -192,7 +187,7 @@ void VuredGameEndPopup::Initialize(const std::vector<TileViewHandle>& tiles, con
         add(lastThrownTile, last->GetTile()->IsJoker());
     if (stars.empty()) {
         // Nothing to count up: the server's count stands at once.
-        _digits.Show(this, totalMultiplier, false);
+        _digits.Show(totalMultiplier, false);
         return;
     }
     // The stars aim at the digits where they stand once the popup has opened.
@@ -217,7 +212,7 @@ void VuredGameEndPopup::SendStars(const std::vector<std::pair<TileViewHandle, bo
     _multiplierSequenceTween->OnComplete(Weak(this, [this] {
         _starsSent = true;
         if (_starsInFlight == 0)
-            _digits.Show(this, _totalMultiplier, false);
+            _digits.Show(_totalMultiplier, false);
     }));
 }
 
@@ -244,12 +239,12 @@ void VuredGameEndPopup::OnStarLanded(int multiplier)
     --_starsInFlight;
     // The last star brings the server's count, which the client's own count may fall short of.
     const bool last = _starsSent && _starsInFlight == 0;
-    _digits.Show(this, last ? _totalMultiplier : multiplier, true);
+    _digits.Show(last ? _totalMultiplier : multiplier, true);
 }
 
 std::optional<Platform::Vector3> VuredGameEndPopup::MultiplierWorldPosition() const
 {
-    return MultiplierWorldPositionOf(Root() ? &Field("multiplierText") : nullptr);
+    return MultiplierWorldPositionOf(Root() ? &Field("firstMultiplierText") : nullptr);
 }
 
 void VuredGameEndPopup::UpdatePlayers(const std::vector<VuredGameEndRow>& rows, bool isDraw)
@@ -283,7 +278,7 @@ void VuredGameEndPopup::ShowRow(int index, const VuredGameEndRow* row, bool isWi
 
 void VuredGameEndPopup::SetMultiplier(int multiplier, bool /*triggerAnimation*/)
 {
-    _digits.Show(this, multiplier, true);
+    _digits.Show(multiplier, true);
 }
 
 } // namespace Quadrel::Core

@@ -16,32 +16,31 @@ class UiButton;
 
 namespace Quadrel::Core {
 
+class VuredMultiplierAnimation;
+
 /// The felt of a Vured table.
 class VuredGameBaseUIView final : public BaseView, public IVuredGameBaseUIView
 {};
 
-/// The multiplier's digits, which pop when they change. Fields: `multiplierText`, and the star `multiplierStar`.
+/// The multiplier of a Vured view on the shared multiplier animation; it remembers the value it was last given.
 class VuredMultiplierDigits final
 {
 public:
-    /// How long the digits' pop lasts, in seconds.
-    static constexpr double PopSeconds = 0.35;
-
     VuredMultiplierDigits() = default;
-    explicit VuredMultiplierDigits(QQuickItem& text) : _text(&text) {}
+    /// `multiplier` is a multiplier animation's item.
+    explicit VuredMultiplierDigits(QQuickItem& multiplier);
 
-    void Show(const Object* owner, int multiplier, bool animate);
+    void Show(int multiplier, bool animate);
     int Shown() const { return _shown; }
 
 private:
-    QPointer<QQuickItem> _text;
-    Platform::TweenHandle _pop;
+    std::shared_ptr<VuredMultiplierAnimation> _animation;
     int _shown = 0;
 };
 
 /// The Vured table's HUD: the stake, the multiplier, and the chat and go-double buttons. Fields of its QML:
-/// `gameUiElements`, `betCaption`, `betText`, `multiplierCaption`, `multiplierText`, and the UiButtons `chatButton`
-/// and `doubleButton`.
+/// `gameUiElements`, `betCaption`, `betText`, `multiplierCaption`, the multiplier animation `multiplierAnimation` with
+/// its first digit `firstMultiplierText` (where the stars fly), and the UiButtons `chatButton` and `doubleButton`.
 class VuredGameUIView final : public MonoView, public IVuredGameUIView
 {
 public:
@@ -63,7 +62,8 @@ private:
 
 /// The popup that ends a Vured hand; the players' pictures come through the scene's picture cache. Fields of its
 /// QML: `popup`, `row0`..`row3` (each with the picture `userProfile`, its stand-in `initial`,
-/// `username`, `userChip`, `experienceText`, `winnerText`, `drawText`, `crown`, `winnerBg`), `multiplierText`, and
+/// `username`, `userChip`, `experienceText`, `winnerText`, `drawText`, `crown`, `winnerBg`), `multiplierAnimation`
+/// with its first digit `firstMultiplierText`, and
 /// the UiButtons `newGameButton` and `leaveButton`.
 class VuredGameEndPopup final : public AnimatedPopupMonoView, public IVuredGameEndPopup
 {
