@@ -277,23 +277,28 @@ Item {
     }
 
     // What the player said last
-    // 0 above, 1 beside on the right, 2 below, 3 above and ending at the plate's right, each kept off the
-    // neighbouring seats and stacks
+    // 0 above, 1 beside on the right, 2 below and right of the picture, 3 above and ending at the plate's right,
+    // 4 above and ending at the picture's right, each kept off the neighbouring seats and their bubbles
     property int bubblePlace: 0
     Rectangle {
         visible: seat.bubbleShown && seat.look === 0
         x: seat.bubblePlace === 1 ? seat.width + 8
-                                  : seat.bubblePlace === 3 ? seat.width - width - 30 : 40
-        y: seat.bubblePlace === 1 ? 30 : seat.bubblePlace === 2 ? seat.height + 6 : -62
-        width: Math.min(320, bubbleText.implicitWidth + 32); height: 52
-        radius: 24
+                                  : seat.bubblePlace === 2 ? 96
+                                  : seat.bubblePlace === 3 ? seat.width - width - 30
+                                  : seat.bubblePlace === 4 ? avatar.width - width : 40
+        y: seat.bubblePlace === 1 ? (seat.height - height) / 2
+                                  : seat.bubblePlace === 2 ? seat.height + 6 : -height - 10
+        // The line comes broken into short rows; the bubble grows with them
+        width: bubbleText.implicitWidth + 32
+        height: bubbleText.implicitHeight + 20
+        radius: Math.min(24, height / 2)
         color: Theme.ivory
         border.color: Theme.goldDark; border.width: 2
         Label {
             id: bubbleText
-            anchors.fill: parent
-            anchors.leftMargin: 16; anchors.rightMargin: 16
+            anchors.centerIn: parent
             wrapMode: Text.NoWrap
+            elide: Text.ElideNone
             color: Theme.textDark
             font.pixelSize: Theme.captionSize - 2
         }

@@ -8,6 +8,7 @@
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredTileHelper.h"
@@ -151,6 +152,7 @@ struct TableScenario::Parts
     std::shared_ptr<BasicGameController> Game;
     std::vector<std::shared_ptr<BasicGameProfileController>> Seats;
     std::shared_ptr<GoingDoublePopupController> GoingDouble;
+    std::shared_ptr<GameChatMessages> Chat = New<GameChatMessages>();
     TableScenarioOptions Options;
 };
 
@@ -171,6 +173,7 @@ TableScenario::TableScenario(TableScenarioOptions options) : _parts(std::make_un
     parts.Locator->Add<IViewGenerator>(parts.Generator);
     parts.Locator->Add(parts.Model);
     parts.Locator->Add(New<InfoBarModel>());
+    parts.Locator->Add(parts.Chat);
     const auto user = New<UserModel>();
     user->UserId = "10";
     parts.Locator->Add(user);
@@ -258,6 +261,17 @@ Task<> TableScenario::Show()
     model.GameState.SetValue(ActiveGameModel::State::Playing);
     if (parts.Options.TablePieces)
         model.TurnStarted(0, 25);
+    if (parts.Options.TablePieces && parts.Options.ChatLines) {
+        const auto line = [](int seat, std::string text) {
+            ChatMessageModel message;
+            message.SenderPosition = seat;
+            message.Content = std::move(text);
+            return message;
+        };
+        parts.Chat->AddMessage(line(1, "Merhaba!"));
+        parts.Chat->AddMessage(line(2, "Bol şans herkese, iyi oyunlar dilerim :)"));
+        parts.Chat->AddMessage(line(3, "Teşekkürler"));
+    }
     if (parts.Options.TablePieces && parts.Options.GoingDouble) {
         model.AmIGoingDouble = true;
         model.PlayerGoingDouble(model.GetPlayerFromPosition(0));

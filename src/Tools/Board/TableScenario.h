@@ -23,6 +23,9 @@ struct TableScenarioOptions
     bool GoingDouble = false;
     /// A Vured table: its Vured tiles (the threes, the indicator being a yellow two) wear their marks.
     bool Vured = false;
+    /// The other players have just written in the chat: their lines stand in their seats' bubbles (with
+    /// `TablePieces`).
+    bool ChatLines = false;
 };
 
 class TableScenario final : public Runtime::Object

@@ -188,6 +188,25 @@ TEST_F(TableScreenViewTest, ASeatDrawsItsPlayerLiterallyAndItsGiftButtonServesOn
     EXPECT_EQ(seat->CurrentState(), IBasicGameProfileView::State::Invite);
 }
 
+TEST_F(TableScreenViewTest, ASeatsBubbleBreaksALongLineShortensItAndStaysThreeAndAHalfSecondsAfterTheLatest)
+{
+    const auto seat = LoadSeat();
+    seat->FillUserData({.UserId = 5, .UserName = "Ada"});
+    const auto shown = [&] { return seat->Root()->property("bubbleShown").toBool(); };
+    int removed = 0;
+    seat->ShowChatBubble(std::string(60, 'a'), [&] { ++removed; }, false);
+    const QString text = Part(*seat, "bubbleLabel")->property("text").toString();
+    EXPECT_TRUE(text.endsWith("...")) << text.toStdString();
+    EXPECT_EQ(text.size(), 53) << "fifty characters of the laid-out line, then the dots";
+    seat->ShowChatBubble("hello there my old friends", [&] { ++removed; }, false);
+    EXPECT_EQ(Part(*seat, "bubbleLabel")->property("text").toString(), "hello there\nmy old friends");
+    AdvanceSeconds(3.4);
+    EXPECT_TRUE(shown());
+    AdvanceSeconds(0.2);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(removed, 1) << "only the latest line's bubble ends";
+}
+
 TEST_F(TableScreenViewTest, TheGiftButtonShowsItsOwnPictureUntilAGiftIsSetAndOnlyAtTablesWithGifts)
 {
     const auto seat = LoadSeat();

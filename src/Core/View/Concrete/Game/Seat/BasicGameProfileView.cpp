@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
 
+#include "Core/Controller/Concrete/Game/Chat/BubbleText.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Animations/GainLoseAnimations.h"
 #include "Core/View/Concrete/Game/Table/CompletesOnExit.h"
@@ -122,7 +123,10 @@ template <TablePosition Position> PlacedProfileView<Position>::PlacedProfileView
         Place = SpectatorPlace = {{-2.55f, 3.2f, 0}, {-2.55f, 2.785f, 0}};
         BubblePlace = 2;
         break;
-    default: Place = SpectatorPlace = {{-3.05f, 0.5f, 0}, {-3.05f, 0.6f, 0}}; break;
+    default:
+        Place = SpectatorPlace = {{-3.05f, 0.5f, 0}, {-3.05f, 0.6f, 0}};
+        BubblePlace = 4;
+        break;
     }
 }
 
@@ -337,12 +341,12 @@ void BasicGameProfileView::ShowChatBubble(const std::string& message, std::funct
 {
     if (!GetNode().ActiveInHierarchy())
         return;
-    SetLabel(OptionalField("bubbleLabel"), message);
+    SetLabel(OptionalField("bubbleLabel"), BubbleText::FormatMessageForBubble(message));
     if (QQuickItem* root = Root())
         root->setProperty("bubbleShown", true);
     const std::uint64_t bubble = ++_bubble;
     StartRoutine([](BasicGameProfileView* self, std::uint64_t shown, std::function<void()> removed) -> Routine {
-        co_await Wait::Seconds{BubbleSeconds};
+        co_await Wait::Seconds{ChatBubbleDisplayDuration};
         if (shown != self->_bubble)
             co_return;
         if (QQuickItem* root = self->Root())

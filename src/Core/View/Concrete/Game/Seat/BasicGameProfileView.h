@@ -56,15 +56,16 @@ public:
 
     static constexpr float LastFiveSeconds = 5.0f;
     static constexpr float DefaultTimerSeconds = 10.0f;
-    static constexpr double BubbleSeconds = 4.0;
+    /// How long a chat line stays over the seat, in seconds of game time; a newer line starts it again.
+    static constexpr double ChatBubbleDisplayDuration = 3.5;
     static constexpr double CountUpSeconds = 1.0;
     static constexpr Platform::Sorting SeatSorting{Platform::SortingLayer::GameProfile, 0};
 
     /// Where the seat stands in the layout parent's space, and where the bottom seat stands for a spectator.
     TablePlacement Place;
     TablePlacement SpectatorPlace;
-    /// Where the chat bubble opens, so that it clears the neighbouring seats: 0 above, 1 to the right, 2 below,
-    /// 3 above and ending at the plate's right end.
+    /// Where the chat bubble opens, so that it clears the neighbouring seats and their bubbles: 0 above, 1 to the
+    /// right, 2 below, 3 above and ending at the plate's right end, 4 above and ending at the picture's right edge.
     int BubblePlace = 0;
 
     void Initialize() override;
