@@ -346,6 +346,13 @@ void Connection::SendRoomCards()
                          {"order", 4},
                          {"minLevel", 1},
                          {"data", Json{{"remaining", 3}}}});
+    // Hand after hand at tables that the server picks; the entry (1026) seats the player as quick play does.
+    cards.push_back(Json{{"id", 6},
+                         {"name", "ContinuousPlay"},
+                         {"type", "CONTINUOUS_PLAY"},
+                         {"order", 5},
+                         {"minLevel", 1},
+                         {"data", Json::object()}});
     Json reply = Wire::Message(1070);
     reply["cards"] = cards;
     Send(reply);

@@ -24,6 +24,12 @@ Item {
     property Item ticketsCanvas: ticketsGroup
     property Item vipCanvas: vipGroup
     property Item profileCanvas: profileGroup
+    property Item expBoostVfx: boostGlow
+    property Item expBoostRemainingTimeText: boostTime
+    // The tournament lobby hides the logo and the VIP grade, and the tickets, which it plays for, move towards the VIP
+    // grade's place.
+    property list<Item> passiveElementsInArena: [logoMark, vipGroup]
+    property list<Item> activeElementsSlidePositionInArena: [ticketsGroup, vipGroup]
     width: 1334
     height: 750
 
@@ -102,15 +108,33 @@ Item {
             style: Text.Raised; styleColor: "#55000000"
             text: ""
         }
+        // The booster's glow pulses round the level button while it runs.
+        Rectangle {
+            id: boostGlow
+            visible: false
+            anchors.fill: levelPill
+            anchors.margins: -6
+            radius: height / 2
+            color: "transparent"
+            border.color: "#ffb347"
+            border.width: 6
+            SequentialAnimation on opacity {
+                running: boostGlow.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: 0.25; to: 0.9; duration: 700; easing.type: Easing.InOutSine }
+                NumberAnimation { from: 0.9; to: 0.25; duration: 700; easing.type: Easing.InOutSine }
+            }
+        }
         Rectangle {
             id: levelPill
+            property bool boosted: false
             anchors.left: nameLabel.left
             y: 42
             width: 230
             height: 38
             radius: 19
-            color: "#66000000"
-            border.color: "#88f8dc85"
+            color: boosted ? "#88602a00" : "#66000000"
+            border.color: boosted ? "#ffc766" : "#88f8dc85"
             border.width: 2
             Item {
                 id: levelFill
@@ -123,8 +147,8 @@ Item {
                     height: parent.height
                     radius: height / 2
                     gradient: Gradient {
-                        GradientStop { position: 0.0; color: "#7fd37a" }
-                        GradientStop { position: 1.0; color: "#3e9b4a" }
+                        GradientStop { position: 0.0; color: levelPill.boosted ? "#ffcf6b" : "#7fd37a" }
+                        GradientStop { position: 1.0; color: levelPill.boosted ? "#e0831f" : "#3e9b4a" }
                     }
                 }
             }
@@ -148,6 +172,29 @@ Item {
                 sourceSize.height: 52
             }
         }
+        // The booster's time left, on a tab that hangs below the level button.
+        Rectangle {
+            id: boostTab
+            visible: boostTime.visible
+            anchors.horizontalCenter: levelPill.horizontalCenter
+            anchors.top: levelPill.bottom
+            anchors.topMargin: 2
+            width: boostTime.implicitWidth + Theme.spacing * 2
+            height: 28
+            radius: 10
+            color: "#cc3a2410"
+            border.color: "#ffc766"
+            border.width: 2
+        }
+        Label {
+            id: boostTime
+            visible: false
+            anchors.centerIn: boostTab
+            wrapMode: Text.NoWrap
+            color: "#ffe1a8"
+            font.pixelSize: Theme.captionSize - 6
+            text: ""
+        }
         Label {
             id: gained
             x: levelPill.x + 80
@@ -168,9 +215,9 @@ Item {
         anchors.right: balances.left
         y: 14
         height: 76
-        visible: width >= logoText.implicitWidth + 2 * Theme.spacing
         Label {
             id: logoText
+            visible: logoMark.width >= implicitWidth + 2 * Theme.spacing
             anchors.centerIn: parent
             wrapMode: Text.NoWrap
             font.pixelSize: 46
@@ -207,6 +254,8 @@ Item {
         }
         Item {
             id: ticketsGroup
+            property real arenaOffset: 0
+            transform: Translate { x: ticketsGroup.arenaOffset }
             width: 150; height: 80
             CurrencyPill { anchors.fill: parent; icon: "Art/Hud/Ticket.svg" }
             Label {
@@ -224,6 +273,8 @@ Item {
         }
         Item {
             id: vipGroup
+            property real arenaOffset: 0
+            transform: Translate { x: vipGroup.arenaOffset }
             width: 190; height: 80
             TintedImage {
                 id: badge

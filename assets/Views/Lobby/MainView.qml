@@ -17,6 +17,7 @@ Item {
     property Item specialCard: special
     property Item vuredCard: vured
     property Item watchAndPlayCard: watchAndPlay
+    property Item continuousPlayCard: continuousPlay
     property Item tesmorCard: tesmor
     property Item drovaneCard: drovane
     property Item quilletCard: quillet
@@ -124,14 +125,16 @@ Item {
             Row {
                 id: cards
                 x: 20
-                // More cards than the row holds at full size shrink together, so that none is out of sight.
-                scale: Math.min(1, (cardScroller.width - 40) / Math.max(1, width))
+                // More cards than the row holds at full size shrink together, down to a size that stays easy to read;
+                // beyond that the row scrolls.
+                scale: Math.max(0.62, Math.min(1, (cardScroller.width - 40) / Math.max(1, width)))
                 transformOrigin: Item.TopLeft
                 spacing: Theme.spacing * 2
                 RoomModeCard { id: classic; emblem: "Art/Lobby/ClassicEmblem.svg" }
                 RoomModeCard { id: special; emblem: "Art/Lobby/SpecialEmblem.svg"; accent: Theme.goldLight }
                 RoomModeCard { id: vured; emblem: "Art/Vured/Logo.svg"; accent: "#c9a4ff" }
                 RoomModeCard { id: watchAndPlay; emblem: "Art/Lobby/WatchAndPlayEmblem.svg"; accent: "#7fd4a8" }
+                RoomModeCard { id: continuousPlay; emblem: "Art/Lobby/ContinuousPlayEmblem.svg"; accent: "#f2c14e" }
                 CrossPromoCard { id: tesmor; initial: "T"; accent: "#d9534f" }
                 CrossPromoCard { id: drovane; initial: "D"; accent: "#3b7bd6" }
                 CrossPromoCard { id: quillet; initial: "Q"; accent: "#e5b34c" }

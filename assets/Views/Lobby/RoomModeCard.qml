@@ -7,6 +7,7 @@ Item {
     property Item titleLabel: title
     property Item subtitleLabel: subtitle
     property Item playerCountLabel: players
+    property Item durationLabel: duration
     property Item joinButton: join
     property Item secondaryButton: secondary
     property Item lockedBadge: badge
@@ -108,6 +109,28 @@ Item {
         sprite: "Art/Buttons/Gray.svg"
         pressedSprite: "Art/Buttons/GrayPressed.svg"
         disabledSprite: "Art/Buttons/Gray.svg"
+    }
+    // The countdown of a timed mode, where the other cards have their second button.
+    Rectangle {
+        id: duration
+        property alias text: durationText.text
+        visible: false
+        anchors.fill: secondary
+        radius: height / 2
+        color: "#55000000"
+        border.color: card.accent
+        border.width: 2
+        Label {
+            id: durationText
+            anchors.fill: parent
+            anchors.margins: Theme.spacing
+            font.pixelSize: Theme.captionSize
+            color: Theme.goldLight
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
+            text: ""
+        }
     }
     Rectangle {
         id: badge

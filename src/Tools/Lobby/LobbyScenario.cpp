@@ -42,6 +42,15 @@ MenuItemPtr RoomItem(MenuItemType type, int order, std::int64_t players)
     return item;
 }
 
+MenuItemPtr VuredItem(int order, std::int64_t players)
+{
+    auto item = std::make_shared<VuredMenuItem>(MenuItemType::Vured, order);
+    item->MiddleContent = Util::NumberToString(players);
+    item->Duration = Util::Localized("vured_soon");
+    item->IsActive = false;
+    return item;
+}
+
 MenuItemPtr WatchAndPlayItem(int order, int remaining)
 {
     auto item = std::make_shared<WatchAndPlayMenuItem>(MenuItemType::WatchAndPlay, order);
@@ -145,9 +154,10 @@ Task<> LobbyScenario::Show(Screen screen)
         const auto view = As<IMainView>(data.View.Lock());
         parts.Views.push_back(data.View);
         view->SetCcu(18'250);
-        view->SetMenuItems({RoomItem(MenuItemType::ClassicRooms, 1, 12'840),
-                            RoomItem(MenuItemType::SpecialRooms, 2, 3'410), WatchAndPlayItem(3, 3),
-                            std::make_shared<CrossPromoMenuItem>(MenuItemType::CrossPromoTesmor, 4)});
+        view->SetMenuItems(
+            {RoomItem(MenuItemType::ClassicRooms, 1, 12'840), RoomItem(MenuItemType::SpecialRooms, 2, 3'410),
+             VuredItem(3, 860), std::make_shared<ContinuousPlayMenuItem>(MenuItemType::ContinuousPlay, 4),
+             WatchAndPlayItem(5, 3), std::make_shared<CrossPromoMenuItem>(MenuItemType::CrossPromoTesmor, 6)});
         co_await view->Show();
     }
 
@@ -156,7 +166,13 @@ Task<> LobbyScenario::Show(Screen screen)
     const auto hud = As<IHudView>(hudData.View.Lock());
     parts.Views.push_back(hudData.View);
     hud->SetMainLogo(HudMainLogoType::TarvoDefault);
-    hud->SetStats({.DisplayName = "Ayşe Yılmaz", .Level = 12, .Chips = 1'250'000, .Tickets = 40, .Exp = 64});
+    const DateTime now = DateTime::Now();
+    hud->SetStats({.DisplayName = "Ayşe Yılmaz",
+                   .Level = 12,
+                   .Chips = 1'250'000,
+                   .Tickets = 40,
+                   .Exp = 64,
+                   .ExpBoost = ExpBoostModel(true, now, now + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(42), 2)});
     hud->SetUserVipData(VipProgress{320, 500});
     co_await hud->SetVipGrade3dIcon(VipGradeType::Gold);
     co_await hud->Show();

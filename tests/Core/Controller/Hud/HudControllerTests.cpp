@@ -1,9 +1,13 @@
 #include "Core/Contexts/BaseContext.h"
 #include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
 #include "Core/Controller/Concrete/Hud/HudController.h"
+#include "Core/Controller/Concrete/Vip/IVipLevelUpController.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Level/ILevelService.h"
+#include "Core/Service/RewardCenter/IRewardCenterService.h"
+#include "Core/Service/UserFeatures/IUserFeatureService.h"
+#include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Service/Vip/IVipService.h"
 
 using namespace Quadrel::Core;
@@ -24,6 +28,9 @@ public:
         ++StatsDrawn;
     }
     void SetMainLogo(HudMainLogoType logoType) override { Logo = logoType; }
+    void SetExpBoostData(const ExpBoostModel& model) override { Boosts.push_back(model.IsActive()); }
+    void SetVedozoLobbyState(bool isActive) override { Arena.push_back(isActive); }
+    std::shared_ptr<IVip3dObject> GetVip3dObject() override { return Badge; }
     void AnimateLevelProgressBar(const LevelProgressAnimation& animation) override { Animations.push_back(animation); }
     void OnLanguageChanged() override { ++LanguageChanges; }
     void OnCurrencyAnimationStarted(Currency currency) override { Canvas.push_back("up " + EnumName(currency)); }
@@ -52,6 +59,8 @@ public:
     std::vector<std::string> Canvas;
     std::vector<std::pair<VipProgress, VipProgress>> Moves;
     TaskCompletionSource<bool> BarMoved;
+    std::vector<bool> Boosts, Arena;
+    std::shared_ptr<IVip3dObject> Badge;
 };
 
 /// A fly-in that the test plays by hand: it starts, reports progress and ends when told.
@@ -138,6 +147,78 @@ private:
     Event<UserVipInfo, bool, std::optional<VipProgress>, std::optional<VipProgress>> _progress;
 };
 
+class FakeFeatures final : public IUserFeatureService
+{
+public:
+    Task<std::optional<DailyBonusExtraChipOffer>> GetDailyBonusExtraChipOfferAsync() override
+    {
+        return Task<std::optional<DailyBonusExtraChipOffer>>::FromResult(std::nullopt);
+    }
+    Task<std::optional<DailyBonusExtraChipOffer>> SendUserFeaturesRequest() override
+    {
+        return GetDailyBonusExtraChipOfferAsync();
+    }
+    std::optional<DailyBonusExtraChipOffer> GetDailyBonusExtraChipOffer() const override { return std::nullopt; }
+    std::optional<ExpBoostModel> GetExpBoostModel() const override { return Boost; }
+    bool IsReady() const override { return true; }
+    Event<>& OnGameFeaturesUpdated() override { return _updated; }
+
+    std::optional<ExpBoostModel> Boost;
+
+private:
+    Event<> _updated;
+};
+
+/// Only its booster event matters to the bar.
+class FakeRewardCenter final : public IRewardCenterService
+{
+public:
+    Event<>& OnStepUpdated() override { return _other; }
+    Event<>& OnExpBoostUpdated() override { return BoostUpdated; }
+    Event<>& OnStageCountdownFinished() override { return _other; }
+    Event<>& OnStickyItemCountdownFinished() override { return _other; }
+    std::shared_ptr<RewardCenterModel> GetRewardCenterModel() const override { return nullptr; }
+    void SetLoginData(const ExtendedLoginData&) override {}
+    Task<bool> InitializeDataAsync() override { return Task<bool>::FromResult(true); }
+    Task<bool> SendCompleteStickyRewardRequest() override { return Task<bool>::FromResult(false); }
+    Task<bool> SendCompleteStepAndGetRewardRequest() override { return Task<bool>::FromResult(false); }
+    Task<bool> SendProceedToNextStageRequest() override { return Task<bool>::FromResult(false); }
+    bool HasAnyClaimableReward() const override { return false; }
+    bool IsInitialized() const override { return true; }
+    void SetInitialized(bool) override {}
+
+    Event<> BoostUpdated;
+
+private:
+    Event<> _other;
+};
+
+/// The VIP level-up popup, which keeps the badge the bar hands it.
+class FakeVipLevelUp final : public BaseController<VipLevelUpControllerData>, public IVipLevelUpController
+{
+public:
+    using BaseController::BaseController;
+    void SetHudVip3dIcon(const std::shared_ptr<IVip3dObject>& hudBadge) override { HandedBadge = hudBadge; }
+
+    std::shared_ptr<IVip3dObject> HandedBadge;
+    std::optional<VipLevelUpControllerData> OpenedWith;
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override
+    {
+        co_return co_await ViewGenerator->GetViewFromTop<IView>(ViewName::VipLevelUpView);
+    }
+    void OnViewLoaded() override { OpenedWith = ControllerOpenData; }
+    void OnViewUnloadStarted() override {}
+};
+
+class StandingBadge final : public IVip3dObject
+{
+public:
+    VipGradeType Grade() const override { return VipGradeType::Gold; }
+    void SetVisible(bool) override {}
+};
+
 /// A full screen of the bottom layer, as the room's table list is.
 class OpaqueScreen final : public BaseController<>
 {
@@ -166,6 +247,12 @@ public:
     }
 
     std::shared_ptr<FakeFlyIn> FlyIn = New<FakeFlyIn>(ServiceLocator, Handle<IContext>(this));
+    std::shared_ptr<FakeVipLevelUp> AddVipLevelUp()
+    {
+        auto popup = New<FakeVipLevelUp>(ServiceLocator, Handle<IContext>(this));
+        Add<IVipLevelUpController>(popup);
+        return popup;
+    }
     Task<> ShowMain(ContextType) override { return Task<>::Completed(); }
 };
 
@@ -177,7 +264,11 @@ protected:
         MasterBound->Add<UserModel>(User);
         MasterBound->Add<ILevelService>(Level);
         MasterBound->Add<IVipService>(Vip);
+        MasterBound->Add<IUserFeatureService>(Features);
+        MasterBound->Add<IRewardCenterService>(RewardCenter);
+        MasterBound->Add<IVedozoService>(Vedozo);
         Views->Makers[ViewName::HudView] = [] { return New<FakeHudView>(); };
+        Views->Makers[ViewName::VipLevelUpView] = [] { return New<FakeView>(); };
         Views->Makers[ViewName::LobbyView] = [] { return New<FakeView>(); };
         User->UserId = "-12";
         User->Username = "Misafir 12";
@@ -198,6 +289,9 @@ protected:
     std::shared_ptr<UserModel> User = New<UserModel>();
     std::shared_ptr<FakeLevel> Level = New<FakeLevel>();
     std::shared_ptr<FakeVip> Vip = New<FakeVip>();
+    std::shared_ptr<FakeFeatures> Features = New<FakeFeatures>();
+    std::shared_ptr<FakeRewardCenter> RewardCenter = New<FakeRewardCenter>();
+    std::shared_ptr<VedozoService> Vedozo = New<VedozoService>(VedozoService::Collaborators{});
     std::shared_ptr<HudContext> Context;
 };
 
@@ -307,6 +401,71 @@ TEST_F(HudControllerTest, AVipFlyInNeedsBothProgressesAndALevelAndMovesTheBarOnc
     Settle();
     ASSERT_TRUE(played.IsSucceeded());
     EXPECT_TRUE(played.Result());
+}
+
+TEST_F(HudControllerTest, TheExperienceBoosterIsDrawnWithTheStatsAndAgainWhenTheRewardCentreChangesIt)
+{
+    const DateTime now = DateTime::Now();
+    Features->Boost = ExpBoostModel(true, now, now + TimeSpan::FromHours(2), 2);
+    Open();
+    ASSERT_TRUE(View()->Stats.ExpBoost.has_value());
+    EXPECT_TRUE(View()->Stats.ExpBoost->IsActive());
+
+    Features->Boost.reset();
+    RewardCenter->BoostUpdated.Raise();
+    EXPECT_EQ(View()->Boosts, std::vector<bool>{false}) << "no booster known: drawn as none";
+}
+
+TEST_F(HudControllerTest, TheTournamentLobbysLayoutFollowsItsStateHalfASecondLater)
+{
+    Vedozo->SetVedozoLobbyActive(true);
+    Open();
+    EXPECT_EQ(View()->Arena, std::vector<bool>{true}) << "drawn for the state on loading";
+
+    Vedozo->SetVedozoLobbyActive(false);
+    AdvanceSeconds(0.4);
+    EXPECT_EQ(View()->Arena.size(), 1u);
+    Vedozo->SetVedozoLobbyActive(true);
+    Vedozo->SetVedozoLobbyActive(false);
+    AdvanceSeconds(0.6);
+    EXPECT_EQ(View()->Arena, (std::vector<bool>{true, false})) << "one change, with the state at its time";
+
+    const auto view = View();
+    Context->Find(typeid(IHudController))->Dispose();
+    Vedozo->SetVedozoLobbyActive(true);
+    AdvanceSeconds(1);
+    EXPECT_EQ(view->Arena.size(), 2u) << "an unloaded bar follows nothing";
+}
+
+TEST_F(HudControllerTest, AVipLevelUpHandsTheNewGradesBadgeToThePopupAndEndsWhenItCloses)
+{
+    Open();
+    const auto hud = As<HudController>(Context->Find(typeid(IHudController)));
+    const UserVipInfo info{.Point = 1'200, .Level = VipGradeType::Gold};
+    const Task<bool> unknown = hud->ShowVipLevelUpAnimation(info);
+    ASSERT_TRUE(unknown.IsSucceeded());
+    EXPECT_FALSE(unknown.Result()) << "no VIP level known";
+
+    Vip->Level = VipLevel{.LevelName = VipGradeType::Gold, .MinPoint = 1'000};
+    const Task<bool> nowhere = hud->ShowVipLevelUpAnimation(info);
+    Settle();
+    ASSERT_TRUE(nowhere.IsSucceeded());
+    EXPECT_FALSE(nowhere.Result()) << "no popup in this context";
+
+    const auto popup = Context->AddVipLevelUp();
+    View()->Badge = std::make_shared<StandingBadge>();
+    const Task<bool> shown = hud->ShowVipLevelUpAnimation(info);
+    Settle();
+    ASSERT_TRUE(popup->OpenedWith.has_value());
+    EXPECT_EQ(popup->OpenedWith->Info.Point, 1'200);
+    EXPECT_EQ(popup->OpenedWith->Level.MinPoint, 1'000);
+    EXPECT_EQ(View()->Grade, VipGradeType::Gold) << "the bar placed the new grade's badge";
+    EXPECT_EQ(popup->HandedBadge, View()->Badge);
+    EXPECT_FALSE(shown.IsCompleted());
+    Context->Close<IVipLevelUpController>();
+    Settle();
+    ASSERT_TRUE(shown.IsSucceeded());
+    EXPECT_TRUE(shown.Result());
 }
 
 } // namespace

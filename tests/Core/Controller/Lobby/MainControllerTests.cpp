@@ -20,6 +20,7 @@
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
+#include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/DailyBonus/IDailyBonusService.h"
@@ -30,6 +31,7 @@
 #include "Core/Service/Timing/TweenTimingManager.h"
 #include "Core/Service/Tracking/ISumoLogicService.h"
 #include "Core/Service/Vedozo/VedozoService.h"
+#include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/Utils/Util.h"
 
 using namespace Quadrel::Core;
@@ -642,6 +644,110 @@ TEST_F(MainControllerTest, ATournamentsFinalPrizeIsSaidClaimedAtOnceAndFlownInBy
     Settle();
     EXPECT_TRUE(Requests->Take().empty());
     EXPECT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), popups);
+}
+
+class SteppedSchedule final : public IVuredTimeManager
+{
+public:
+    VuredState State() const override { return Current; }
+    const std::string& TimeLeft() const override { return Text; }
+    void SetTimeData(std::int64_t, std::int64_t, std::int64_t) override {}
+    Event<const std::string&>& OnVuredTick() override { return Tick; }
+    Event<VuredState>& OnVuredTickEnd() override { return TickEnd; }
+
+    VuredState Current = VuredState::Passive;
+    std::string Text;
+    Event<const std::string&> Tick;
+    Event<VuredState> TickEnd;
+};
+
+/// The main screen made with the Vured schedule and the settings, whose language it follows.
+class MainScreenScheduleTest : public MainControllerTest
+{
+protected:
+    MainScreenScheduleTest()
+    {
+        Context->Dispose();
+        MasterBound->Add<IVuredTimeManager>(Schedule);
+        MasterBound->Add<SettingsModel>(Settings);
+        Context = New<MenuTestContext>(BoundTo(ContextInitializerType::Menu));
+        Context->ShowMain(ContextType::Login);
+        Settle();
+    }
+    std::shared_ptr<VuredMenuItem> VuredItem() const
+    {
+        for (const auto& item : View()->Items)
+            if (const auto vured = std::dynamic_pointer_cast<VuredMenuItem>(item))
+                return vured;
+        return nullptr;
+    }
+
+    std::shared_ptr<SteppedSchedule> Schedule = New<SteppedSchedule>();
+    std::shared_ptr<SettingsModel> Settings = New<SettingsModel>(std::make_shared<MemoryPrefs>(), "tr");
+};
+
+TEST_F(MainScreenScheduleTest, TheVuredCardCountsItsPlayersAndShowsTheScheduleBesideThem)
+{
+    const auto item = VuredItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->IsActive) << "made while the window is closed";
+    EXPECT_EQ(item->Duration, Util::Localized("vured_soon"));
+    EXPECT_EQ(item->MiddleContent, "10") << "the players of the mode, not the countdown";
+
+    // The window opens for a player below the card's level only once the player has reached it.
+    item->Mode = MenuItemMode::Locked;
+    Schedule->Current = VuredState::Active;
+    Schedule->TickEnd.Raise(VuredState::Active);
+    EXPECT_EQ(item->Mode, MenuItemMode::Enter) << "the card asks for no level";
+    const int redraws = View()->Redraws;
+    Schedule->Tick.Raise("Closes in: 09:59");
+    EXPECT_TRUE(item->IsActive);
+    EXPECT_EQ(item->Duration, "Closes in: 09:59");
+    EXPECT_EQ(View()->Redraws, redraws + 1);
+
+    Schedule->Current = VuredState::Passive;
+    Schedule->TickEnd.Raise(VuredState::Passive);
+    EXPECT_FALSE(item->IsActive);
+    EXPECT_EQ(item->Duration, Util::Localized("vured_soon"));
+
+    // Without the card, the schedule changes nothing.
+    Rooms->OnRoomInfoReceived({std::make_shared<RegularRoomCard>(RoomCardId::Classic, 2, 0, 30)});
+    Settle();
+    const int before = View()->Redraws;
+    Schedule->Tick.Raise("Closes in: 09:58");
+    Schedule->TickEnd.Raise(VuredState::Passive);
+    EXPECT_EQ(View()->Redraws, before);
+}
+
+TEST_F(MainScreenScheduleTest, AChangeOfLanguageWritesTheCountsAgain)
+{
+    View()->Ccu = -1;
+    const int redraws = View()->Redraws;
+    Settings->OnLanguageChanged.Raise();
+    EXPECT_EQ(View()->Ccu, 60);
+    EXPECT_EQ(View()->Redraws, redraws + 3) << "classic, special and Vured";
+}
+
+TEST_F(MainControllerTest, AContinuousPlayCardIsSeenAndItsButtonAsksForATableOfTheServersChoosing)
+{
+    Tracker->Events.clear();
+    Rooms->OnRoomInfoReceived({std::make_shared<RegularRoomCard>(RoomCardId::Classic, 2, 0, 30),
+                               std::make_shared<ContiniousPlayRoomCard>(1, 0)});
+    Settle();
+    ASSERT_EQ(View()->Items.size(), 2u);
+    EXPECT_EQ(View()->Items[0]->Type, MenuItemType::ContinuousPlay) << "the cards come in their order";
+    ASSERT_EQ(Tracker->Events.size(), 1u);
+    EXPECT_EQ(Tracker->Events[0].Counter, "continuous_play");
+    EXPECT_EQ(Tracker->Events[0].Kingdom, "view");
+
+    Requests->Take();
+    View()->Listener->OnContinuousPlaySelected();
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1026"});
+    EXPECT_EQ(Game->SourceValue, "continuous_play");
+    ASSERT_EQ(Tracker->Events.size(), 2u);
+    EXPECT_EQ(Tracker->Events[1].Counter, "continuous_play");
+    EXPECT_EQ(Tracker->Events[1].Kingdom, "click");
+    EXPECT_EQ(Tracker->Events[1].Genus, User->Genus());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
+#include "Runtime/DateTime.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -58,6 +59,19 @@ TEST(HudProgress, CountsGainedExperienceOverTheLevelItFallsIn)
     EXPECT_EQ(LevelCountText(5, 0, 80, 10), "15/80") << "no required experience: the count itself";
 }
 
+TEST(HudProgress, CountsTheBoostersTimeInHoursFromAnHourUpAndInMinutesBelow)
+{
+    const std::pair<TimeSpan, std::string> cases[] = {
+        {TimeSpan::FromHours(25), "25:00:00"},
+        {TimeSpan::FromSeconds(3'725), "01:02:05"},
+        {TimeSpan::FromSeconds(3'599), "59:59"},
+        {TimeSpan::FromSeconds(59), "00:59"},
+        {TimeSpan::Zero(), "00:00"},
+    };
+    for (const auto& [left, text] : cases)
+        EXPECT_EQ(ExpBoostCountdownText(left), text) << left.TotalSeconds();
+}
+
 /// The top bar with its packaged looks and texts, on the offscreen window.
 class HudViewTest : public PackagedViewTest
 {
@@ -77,6 +91,7 @@ protected:
         QQuickItem* item = qvariant_cast<QQuickItem*>(_view->Root()->property(field));
         return item ? item->property("text").toString() : QString();
     }
+    QQuickItem* Part(const char* field) const { return qvariant_cast<QQuickItem*>(_view->Root()->property(field)); }
     QString VipLabel() const
     {
         QQuickItem* bar = qvariant_cast<QQuickItem*>(_view->Root()->property("vipProgress"));
@@ -107,7 +122,7 @@ TEST_F(HudViewTest, DrawsTheStatsWithGroupedBalancesAndTheLevelInTheLanguage)
 
     Get<Localization>().SetCurrentLanguageCode("en");
     _view->OnLanguageChanged();
-    EXPECT_EQ(Text("playerLevel"), "Level: 12");
+    EXPECT_EQ(Text("playerLevel"), "Level 12") << "the level's own text, not the profile's label";
 }
 
 TEST_F(HudViewTest, ShowsZeroOfZeroBeforeTheVipDataAndAnimatesThroughAPassedGrade)
@@ -138,6 +153,52 @@ TEST_F(HudViewTest, LiftsOnlyTheCounterOfTheAnimatingCurrency)
     _view->OnCurrencyAnimationStarted(Currency::Vip);
     _view->ResetAllCurrencyCanvas();
     EXPECT_FALSE(_view->IsLifted(Currency::Vip));
+}
+
+TEST_F(HudViewTest, AnActiveBoosterCountsDownEverySecondAndItsEndTakesTheStylingOff)
+{
+    Await(_view->Show());
+    const DateTime now = DateTime::Now();
+    _view->SetStats(
+        {.DisplayName = "Ayşe", .Level = 12, .ExpBoost = ExpBoostModel(true, now, now + TimeSpan::FromSeconds(62), 2)});
+    Step();
+    EXPECT_TRUE(Part("levelBackground")->property("boosted").toBool());
+    EXPECT_TRUE(Part("expBoostVfx")->isVisible());
+    EXPECT_TRUE(Part("expBoostRemainingTimeText")->isVisible());
+    EXPECT_EQ(Text("expBoostRemainingTimeText"), "01:01") << "whole seconds left, a frame after the start";
+    Save("hud-boost");
+    AdvanceSeconds(1);
+    EXPECT_EQ(Text("expBoostRemainingTimeText"), "01:00");
+
+    AdvanceSeconds(62);
+    EXPECT_EQ(Text("expBoostRemainingTimeText"), "");
+    EXPECT_FALSE(Part("expBoostRemainingTimeText")->isVisible());
+    EXPECT_FALSE(Part("levelBackground")->property("boosted").toBool());
+    EXPECT_FALSE(Part("expBoostVfx")->isVisible());
+
+    _view->SetExpBoostData(ExpBoostModel(true, now, DateTime::Now() + TimeSpan::FromHours(25), 2));
+    Step();
+    EXPECT_EQ(Text("expBoostRemainingTimeText"), "24:59:59") << "the days counted into the hours";
+    _view->SetExpBoostData(ExpBoostModel::Inactive(DateTime::Now()));
+    EXPECT_FALSE(Part("expBoostRemainingTimeText")->isVisible());
+}
+
+TEST_F(HudViewTest, TheTournamentLobbyHidesTheLogoAndTheVipGradeAndSlidesTheTicketsTowardsItsPlace)
+{
+    Await(_view->Show());
+    Step();
+    QQuickItem* tickets = Part("ticketsCanvas");
+    QQuickItem* vip = Part("vipCanvas");
+    _view->SetVedozoLobbyState(true);
+    Step();
+    EXPECT_FALSE(Part("logo")->isVisible());
+    EXPECT_FALSE(vip->isVisible());
+    EXPECT_DOUBLE_EQ(tickets->x() + tickets->property("arenaOffset").toDouble(), 0.87 * vip->x());
+    Save("hud-arena");
+
+    _view->SetVedozoLobbyState(false);
+    EXPECT_TRUE(vip->isVisible());
+    EXPECT_EQ(tickets->property("arenaOffset").toDouble(), 0);
 }
 
 } // namespace

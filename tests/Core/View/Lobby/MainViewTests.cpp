@@ -1,8 +1,11 @@
+#include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Lobby/MainView.h"
 #include "Core/View/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -19,6 +22,8 @@ public:
     void OnSpecialRoomCreateTableSelected() override { Heard.push_back("special create"); }
     void OnVuredSelected() override { Heard.push_back("vured"); }
     void OnWatchAndPlayPlaySelected() override { Heard.push_back("watch and play"); }
+    void OnContinuousPlaySelected() override { Heard.push_back("continuous play"); }
+    void OnIdle() override { Heard.push_back("idle"); }
     void OnHowToPlayButtonPressed() override { Heard.push_back("how to play"); }
     void OnLeaderboardButtonPressed() override { Heard.push_back("top lists"); }
     void OnFriendsButtonPressed() override { Heard.push_back("friends"); }
@@ -91,21 +96,72 @@ TEST_F(MainViewTest, ALockedCardShowsItsLevelInPlaceOfTheButtonAndAMissingItemHi
 
 namespace {
 
-TEST_F(MainViewTest, TheVuredCardShowsItsCountdownAndEntersTheMode)
+TEST_F(MainViewTest, TheVuredCardCountsItsPlayersShowsItsCountdownAndEntersTheMode)
 {
-    auto vured = Item(MenuItemType::Vured, 2, MenuItemMode::Enter);
-    vured->MiddleContent = "Kapanışa: 05:00";
+    auto vured = std::make_shared<VuredMenuItem>(MenuItemType::Vured, 2);
+    vured->MiddleContent = "12";
+    vured->Duration = "Kapanışa: 05:00";
     _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter), vured});
     Await(_view->Show());
     Step();
     Save("main-view-vured");
     QQuickItem* card = _view->Card(MenuItemType::Vured);
     ASSERT_TRUE(card && card->isVisible());
-    EXPECT_EQ(qvariant_cast<QQuickItem*>(card->property("playerCountLabel"))->property("text").toString(),
-              "Kapanışa: 05:00");
+    EXPECT_EQ(qvariant_cast<QQuickItem*>(card->property("playerCountLabel"))->property("text").toString().toStdString(),
+              Util::LocalizedFormat("players_count_card", "12"));
+    QQuickItem* duration = qvariant_cast<QQuickItem*>(card->property("durationLabel"));
+    EXPECT_TRUE(duration->isVisible());
+    EXPECT_EQ(duration->property("text").toString(), "Kapanışa: 05:00");
     EXPECT_EQ(_view->SecondaryButton(MenuItemType::Vured), nullptr) << "no table is created in the timed mode";
     Click(_view->JoinButton(MenuItemType::Vured));
     EXPECT_EQ(_listener->Heard, std::vector<std::string>{"vured"});
+
+    vured->IsActive = false;
+    _view->UpdateMenuItem(vured);
+    EXPECT_TRUE(_view->JoinButton(MenuItemType::Vured)->Item()->isVisible()) << "shown while closed";
+    EXPECT_FALSE(_view->JoinButton(MenuItemType::Vured)->IsInteractable());
+    EXPECT_FALSE(
+        qvariant_cast<QQuickItem*>(_view->Card(MenuItemType::ClassicRooms)->property("durationLabel"))->isVisible())
+        << "only the timed mode counts down";
+}
+
+TEST_F(MainViewTest, EveryTextOfTheScreenFollowsAChangeOfLanguage)
+{
+    _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter),
+                         Item(MenuItemType::ContinuousPlay, 2, MenuItemMode::Enter)});
+    Await(_view->Show());
+    Step();
+    QQuickItem* classic = _view->Card(MenuItemType::ClassicRooms);
+    const auto text = [](QQuickItem* item) { return item->property("text").toString().toStdString(); };
+    const auto part = [](QQuickItem* card, const char* name) {
+        return qvariant_cast<QQuickItem*>(card->property(name));
+    };
+    const std::string title = text(part(classic, "titleLabel"));
+    const std::string players = text(part(classic, "playerCountLabel"));
+    const std::string playNow = text(_view->PlayNowButton()->Item());
+
+    Get<Localization>().SetCurrentLanguageCode("en");
+    EXPECT_NE(text(part(classic, "titleLabel")), title);
+    EXPECT_EQ(text(part(classic, "titleLabel")), Util::Localized("main_classic_title"));
+    EXPECT_NE(text(part(classic, "playerCountLabel")), players);
+    EXPECT_EQ(text(part(classic, "playerCountLabel")), Util::LocalizedFormat("players_count_card", "1.204"));
+    EXPECT_NE(text(_view->PlayNowButton()->Item()), playNow);
+    EXPECT_EQ(text(_view->JoinButton(MenuItemType::ContinuousPlay)->Item()),
+              Util::Localized("main_continuous_play_button"));
+    Save("main-view-continuous-en");
+
+    Click(_view->JoinButton(MenuItemType::ContinuousPlay));
+    EXPECT_EQ(_listener->Heard, std::vector<std::string>{"continuous play"});
+}
+
+TEST_F(MainViewTest, AScreenLeftAloneReportsItsIdlenessOnceUntilTheNextTouch)
+{
+    Await(_view->Show());
+    AdvanceSeconds(10);
+    EXPECT_EQ(_listener->Heard, std::vector<std::string>{"idle"});
+    Click(_view->PlayNowButton());
+    AdvanceSeconds(10);
+    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"idle", "play now", "idle"}));
 }
 
 } // namespace

@@ -2,12 +2,17 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
+#include "Core/Controller/Concrete/Vip/IVipLevelUpController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
+#include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/RewardCenter/IRewardCenterService.h"
+#include "Core/Service/UserFeatures/IUserFeatureService.h"
+#include "Core/Service/Vedozo/IVedozoService.h"
 #include "Core/Service/Vip/IVipService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Platform/Host/Services.h"
@@ -28,7 +33,10 @@ HudController::HudController(const std::shared_ptr<ServiceLocator>& serviceLocat
     _facebookService(serviceLocator->Get<IFacebookService>()), _vipService(serviceLocator->Get<IVipService>()),
     _levelService(serviceLocator->Get<ILevelService>()),
     _linkingEmailService(serviceLocator->Get<ILinkingEmailService>()),
-    _animatorHost(serviceLocator->Get<ICurrencyAnimatorHost>())
+    _animatorHost(serviceLocator->Get<ICurrencyAnimatorHost>()),
+    _userFeatures(serviceLocator->Get<IUserFeatureService>()),
+    _rewardCenter(serviceLocator->Get<IRewardCenterService>()), _vedozo(serviceLocator->Get<IVedozoService>()),
+    _experiments(serviceLocator->Get<OptimizationServiceBase>())
 {
     ViewName = Core::ViewName::HudView;
 }
@@ -45,7 +53,7 @@ void HudController::OnViewLoaded()
         return;
     if (_animatorHost)
         _animatorHost->SetAnimator(Self(this));
-    view->SetMainLogo(HudMainLogoType::TarvoDefault);
+    view->SetMainLogo(MainLogo());
     view->ResetAllCurrencyCanvas();
     DrawVip();
     RefreshStats();
@@ -59,6 +67,38 @@ void HudController::OnViewLoaded()
         _vipService->OnVipDataReady().Add(
             this, [this](const std::optional<UserVipInfo>&, const std::optional<VipLevel>&) { OnVipDataReady(); });
     Platform::Get<Platform::Localization>().OnLanguageChanged.Add(this, &HudController::OnLanguageChanged);
+    if (_rewardCenter)
+        _rewardCenter->OnExpBoostUpdated().Add(this, &HudController::DrawExpBoost);
+    if (_vedozo) {
+        _vedozo->OnLobbyStateChanged().Add(this, [this](bool) { OnVedozoLobbyStateChanged(); });
+        view->SetVedozoLobbyState(_vedozo->IsVedozoLobbyActive());
+    }
+}
+
+HudMainLogoType HudController::MainLogo() const
+{
+    const auto experiment = _experiments ? _experiments->GetExperiment<MainLogoExperiment>() : nullptr;
+    return experiment ? experiment->MainLogoType : HudMainLogoType::TarvoDefault;
+}
+
+void HudController::DrawExpBoost()
+{
+    const auto view = ViewAs<IHudView>();
+    if (!view)
+        return;
+    const std::optional<ExpBoostModel> boost = _userFeatures ? _userFeatures->GetExpBoostModel() : std::nullopt;
+    view->SetExpBoostData(boost.value_or(ExpBoostModel::Inactive(DateTime::Now())));
+}
+
+void HudController::OnVedozoLobbyStateChanged()
+{
+    // The lobby's own screen comes in first; the bar follows once it stands.
+    MainLoop::Unschedule(_vedozoLayoutTimer);
+    _vedozoLayoutTimer = MainLoop::Schedule(VedozoLayoutDelay, Weak(this, [this] {
+                                                _vedozoLayoutTimer = TimerId::None;
+                                                if (const auto view = ViewAs<IHudView>(); view && _vedozo)
+                                                    view->SetVedozoLobbyState(_vedozo->IsVedozoLobbyActive());
+                                            }));
 }
 
 void HudController::OnViewUnloadStarted()
@@ -72,6 +112,11 @@ void HudController::OnViewUnloadStarted()
     if (_vipService)
         _vipService->OnVipDataReady().RemoveAll(this);
     Platform::Get<Platform::Localization>().OnLanguageChanged.RemoveAll(this);
+    if (_rewardCenter)
+        _rewardCenter->OnExpBoostUpdated().RemoveAll(this);
+    if (_vedozo)
+        _vedozo->OnLobbyStateChanged().RemoveAll(this);
+    MainLoop::Unschedule(std::exchange(_vedozoLayoutTimer, TimerId::None));
 }
 
 void HudController::RefreshStats()
@@ -91,6 +136,7 @@ void HudController::RefreshStats()
         // The e-mail linking offer is not part of the game yet, so its layout of the name stays hidden.
         .ShowEmailLinkSection = false,
         .IsEmailLinked = _linkingEmailService && _linkingEmailService->IsEmailLinked(),
+        .ExpBoost = _userFeatures ? _userFeatures->GetExpBoostModel() : std::nullopt,
     };
 
     ExperienceHistory before, after;
@@ -232,9 +278,36 @@ void HudController::OnVipFlyInStarted()
     }));
 }
 
-Task<bool> HudController::ShowVipLevelUpAnimation(UserVipInfo /*userVipInfo*/)
+Task<bool> HudController::ShowVipLevelUpAnimation(UserVipInfo userVipInfo)
 {
-    return Task<bool>::FromResult(false);
+    const std::optional<VipLevel> level = _vipService ? _vipService->GetCurrentLevel() : std::nullopt;
+    const auto context = Context.Lock();
+    if (!level || !context)
+        co_return false;
+    const auto popup =
+        context->Open<IVipLevelUpController>(VipLevelUpControllerData{.Info = userVipInfo, .Level = *level});
+    const auto screen = As<IController>(popup);
+    if (!popup || !screen)
+        co_return false;
+    TaskCompletionSource<bool> closed;
+    // Once the popup stands, the bar places the badge of the new grade and hands it over for the popup's own badge
+    // to fly into.
+    screen->OnViewOpened().Add(
+        this, [this, weakPopup = std::weak_ptr<IVipLevelUpController>(popup), grade = userVipInfo.Level] {
+            const auto view = ViewAs<IHudView>();
+            if (!view)
+                return;
+            view->SetVipGrade3dIcon(grade).Callback(Weak(this, [this, weakPopup](const Task<>& placed) {
+                const auto shown = ViewAs<IHudView>();
+                if (const auto opened = weakPopup.lock(); opened && shown && placed.IsSucceeded())
+                    opened->SetHudVip3dIcon(shown->GetVip3dObject());
+            }));
+        });
+    screen->OnViewClosed().Add(this, [&closed] { closed.TrySetResult(true); });
+    const bool result = co_await closed.GetTask();
+    screen->OnViewOpened().RemoveAll(this);
+    screen->OnViewClosed().RemoveAll(this);
+    co_return result;
 }
 
 } // namespace Quadrel::Core

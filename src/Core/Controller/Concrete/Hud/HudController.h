@@ -2,6 +2,7 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/View/Interface/Hud/HudView.h"
+#include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {
 
@@ -9,7 +10,11 @@ class ICurrencyAnimatorHost;
 class IFacebookService;
 class ILevelService;
 class ILinkingEmailService;
+class IRewardCenterService;
+class IUserFeatureService;
+class IVedozoService;
 class IVipService;
+class OptimizationServiceBase;
 class UserModel;
 
 /// The key under which the menu context registers the top bar.
@@ -19,10 +24,14 @@ class IHudController : public virtual Object
 /// The lobby's top bar: keeps the player's name, picture, level, chips, tickets and VIP progress drawn while the
 /// menu's screens open and close below it, and plays the experience gained at the tables once. It is a widget, so
 /// opening it never takes the focus from the screen below. While its view is loaded it is the animator of the currency
-/// fly-ins: it counts the balance up as the coins fly and moves the VIP bar.
+/// fly-ins: it counts the balance up as the coins fly, moves the VIP bar, and hands its badge of a new VIP grade to the
+/// level-up popup. It also shows the experience booster's countdown and takes the tournament lobby's layout.
 class HudController final : public BaseController<>, public IHudController, public ICurrencyAnimator
 {
 public:
+    /// How long the bar waits after the tournament lobby opened or closed before it changes its layout.
+    static constexpr TimeSpan VedozoLayoutDelay = TimeSpan::FromSeconds(0.5);
+
     HudController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
 
     bool IsWidget() const override { return true; }
@@ -37,7 +46,7 @@ public:
     Task<> PlayCurrencyAnimation(Currency currency, std::int64_t amount) override;
     Task<bool> PlayVipAnimation(std::optional<VipProgress> currentProgress, std::optional<VipProgress> prevProgress,
                                 UserVipInfo userVipInfo, std::int64_t amount) override;
-    /// The VIP level-up popup is not part of the game yet, so there is never one to show.
+    /// True once the popup has closed; false at once when the VIP level is unknown or no popup could open.
     Task<bool> ShowVipLevelUpAnimation(UserVipInfo userVipInfo) override;
 
 protected:
@@ -52,6 +61,9 @@ private:
     /// The balance of the fly-in's currency, `progress` of the way through its amount.
     void ShowCounted(const CurrencyAnimationData& data, float progress);
     void OnVipFlyInStarted();
+    void DrawExpBoost();
+    void OnVedozoLobbyStateChanged();
+    HudMainLogoType MainLogo() const;
 
     std::shared_ptr<UserModel> _userModel;
     std::shared_ptr<IFacebookService> _facebookService;
@@ -59,6 +71,12 @@ private:
     std::shared_ptr<ILevelService> _levelService;
     std::shared_ptr<ILinkingEmailService> _linkingEmailService;
     std::shared_ptr<ICurrencyAnimatorHost> _animatorHost;
+    std::shared_ptr<IUserFeatureService> _userFeatures;
+    std::shared_ptr<IRewardCenterService> _rewardCenter;
+    std::shared_ptr<IVedozoService> _vedozo;
+    std::shared_ptr<OptimizationServiceBase> _experiments;
+    /// The delayed layout change after the tournament lobby's state changed.
+    TimerId _vedozoLayoutTimer = TimerId::None;
     /// The VIP fly-in's bar, from and to; forgotten once the bar has moved.
     std::optional<VipProgress> _currentProgress, _prevProgress;
     UserVipInfo _userVipInfo;

@@ -22,6 +22,7 @@
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
+#include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Preferences/IPrefs.h"
@@ -39,7 +40,6 @@
 #include "Core/Service/Rooms/IRoomsService.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Vedozo/IVedozoService.h"
-#include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
 
@@ -62,7 +62,8 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _experiments(serviceLocator->Get<OptimizationServiceBase>()),
     _fpsTrackService(serviceLocator->Get<IFpsTrackService>()), _loginFunnel(serviceLocator->Get<ISumoLogicService>()),
     _dailyBonus(serviceLocator->Get<IDailyBonusService>()), _campaigns(serviceLocator->Get<ICampaignService>()),
-    _vedozo(serviceLocator->Get<IVedozoService>()), _currencyAnimation(serviceLocator->Get<ICurrencyAnimationService>())
+    _vedozo(serviceLocator->Get<IVedozoService>()), _currencyAnimation(serviceLocator->Get<ICurrencyAnimationService>()),
+    _settings(serviceLocator->Get<SettingsModel>())
 {
     ViewName = Core::ViewName::MainView;
     const auto device = serviceLocator->Get<TarvoDeviceInfo>();
@@ -91,9 +92,11 @@ void MainController::OnViewLoaded()
     _roomsService->OnJoinError().Add(this, &MainController::OnJoinError);
     _roomsService->OnCreateTableResult().Add(this, &MainController::OnCreateTableResult);
     if (_vuredSchedule) {
-        _vuredSchedule->OnVuredTick().Add(this, &MainController::RefreshVuredCard);
-        _vuredSchedule->OnVuredTickEnd().Add(this, &MainController::RefreshVuredCard);
+        _vuredSchedule->OnVuredTick().Add(this, &MainController::OnVuredTick);
+        _vuredSchedule->OnVuredTickEnd().Add(this, &MainController::OnVuredStateChanged);
     }
+    if (_settings)
+        _settings->OnLanguageChanged.Add(this, &MainController::OnLanguageChanged);
     if (_maintenanceModel)
         _maintenanceModel->OnMaintenanceReceived.Add(this, &MainController::ShowMaintenanceNotice);
     if (_errors)
@@ -111,6 +114,7 @@ void MainController::OnViewLoaded()
     ShowPrivacyPolicyUpdate();
     BuildMenuItems();
     _crossPromoHelper->SendCrossPromoViewTrack();
+    DrawVuredSchedule();
     RefreshCounts();
     _roomsService->StartInterval();
 }
@@ -120,6 +124,10 @@ void MainController::OnViewUnloadStarted()
     _hasRewarded = false;
     if (_rewardedAds)
         _rewardedAds->OnVideoStatusChanged().RemoveAll(this);
+    if (_loadingController)
+        _loadingController->Hide();
+    if (_settings)
+        _settings->OnLanguageChanged.RemoveAll(this);
     if (!_roomsService)
         return;
     _roomsService->StopInterval();
@@ -171,13 +179,19 @@ void MainController::UnFocus()
 
 void MainController::OnDisconnected()
 {
+    // The sign-in that follows a drop owns the overlay; the screen only stops what it waited for.
     if (_roomsService)
         _roomsService->StopInterval();
+    _hasRewarded = false;
+    _rewardedVideoRequested = false;
 }
 
 void MainController::BuildMenuItems()
 {
     _menuItems.clear();
+    _vuredMenuItem.reset();
+    _continuousPlayMenuItem.reset();
+    _watchAndPlayMenuItem.reset();
     _crossPromoHelper->Clear();
     if (const auto& cards = _roomsService->GetRoomCards()) {
         for (const auto& card : *cards) {
@@ -191,25 +205,40 @@ void MainController::BuildMenuItems()
                 _menuItems.push_back(std::make_shared<CrossPromoMenuItem>(promoType, card->Order));
                 continue;
             }
-            // The other modes' cards lead to screens that are not part of this lobby yet.
-            MenuItemType type = MenuItemType::None;
+            // The tournament's card leads to a lobby that is not part of this menu yet.
+            std::shared_ptr<MenuItem> item;
             if (card->CardId == RoomCardId::Classic)
-                type = MenuItemType::ClassicRooms;
+                item = std::make_shared<MenuItem>(MenuItemType::ClassicRooms, card->Order);
             else if (card->CardId == RoomCardId::Plus)
-                type = MenuItemType::SpecialRooms;
+                item = std::make_shared<MenuItem>(MenuItemType::SpecialRooms, card->Order);
             else if (card->CardId == RoomCardId::Vured && _vuredSchedule)
-                type = MenuItemType::Vured;
+                item = _vuredMenuItem = std::make_shared<VuredMenuItem>(MenuItemType::Vured, card->Order);
             else if (card->CardId == RoomCardId::WatchAndPlay && _rewardedAds)
-                type = MenuItemType::WatchAndPlay;
+                item = _watchAndPlayMenuItem =
+                    std::make_shared<WatchAndPlayMenuItem>(MenuItemType::WatchAndPlay, card->Order);
+            else if (card->CardId == RoomCardId::ContinuousPlay)
+                item = _continuousPlayMenuItem =
+                    std::make_shared<ContinuousPlayMenuItem>(MenuItemType::ContinuousPlay, card->Order);
             else
                 continue;
-            auto item = type == MenuItemType::WatchAndPlay ? std::make_shared<WatchAndPlayMenuItem>(type, card->Order)
-                                                           : std::make_shared<MenuItem>(type, card->Order);
             item->Mode = _userModel->Level < card->MinLevelForEntry ? MenuItemMode::Locked : MenuItemMode::Enter;
             item->LockMessage = Util::LocalizedFormat("open_at_x_level", card->MinLevelForEntry);
-            item->IsSecondActive = _roomsService->HasAnyRoomForJoin(type);
-            if (const auto watch = std::dynamic_pointer_cast<const WatchAndPlayRoomCard>(card))
-                item->MiddleContent = Util::LocalizedFormat("main_watch_and_play_remaining", watch->Remaining);
+            if (item->Type == MenuItemType::ClassicRooms || item->Type == MenuItemType::SpecialRooms)
+                item->IsSecondActive = _roomsService->HasAnyRoomForJoin(item->Type);
+            if (item == _vuredMenuItem) {
+                Logger::Info("[MainController]:SetMenuItems: Vured menu item, IsActive = {0} , Mode = {1}",
+                             item->IsActive, EnumName(item->Mode));
+            } else if (item == _watchAndPlayMenuItem) {
+                if (const auto watch = std::dynamic_pointer_cast<const WatchAndPlayRoomCard>(card))
+                    item->MiddleContent = Util::LocalizedFormat("main_watch_and_play_remaining", watch->Remaining);
+                Logger::Info("[MainController]:SetMenuItems: Watch and Play menu item, IsActive = {0} , Mode = {1}",
+                             item->IsActive, EnumName(item->Mode));
+                Track({.Counter = "watch_and_play", .Kingdom = "view"});
+            } else if (item == _continuousPlayMenuItem) {
+                Logger::Info("[MainController]:SetMenuItems: Continuous Play menu item, IsActive = {0} , Mode = {1}",
+                             item->IsActive, EnumName(item->Mode));
+                Track({.Counter = "continuous_play", .Kingdom = "view"});
+            }
             _menuItems.push_back(std::move(item));
         }
     }
@@ -223,28 +252,89 @@ void MainController::RefreshCounts()
     if (!view)
         return;
     view->SetCcu(_roomsService->TotalCcu());
-    RefreshVuredCard();
     for (const auto& item : _menuItems) {
-        if (item->Type != MenuItemType::ClassicRooms && item->Type != MenuItemType::SpecialRooms)
+        if (item->Type != MenuItemType::ClassicRooms && item->Type != MenuItemType::SpecialRooms &&
+            item->Type != MenuItemType::Vured)
             continue;
         item->MiddleContent = Util::NumberToString(_roomsService->GetActiveUserCount(item->Type));
-        item->IsSecondActive = _roomsService->HasAnyRoomForJoin(item->Type);
+        if (item->Type != MenuItemType::Vured)
+            item->IsSecondActive = _roomsService->HasAnyRoomForJoin(item->Type);
         view->UpdateMenuItem(item);
     }
 }
 
-void MainController::RefreshVuredCard()
+void MainController::OnVuredTick(const std::string& timeLeft)
 {
     const auto view = ViewAs<IMainView>();
-    if (!view || !_vuredSchedule)
+    if (!view || !_vuredMenuItem || !_vuredSchedule)
         return;
-    for (const auto& item : _menuItems) {
-        if (item->Type != MenuItemType::Vured)
-            continue;
-        item->MiddleContent = _vuredSchedule->TimeLeft();
-        item->IsActive = _vuredSchedule->State() == VuredState::Active;
-        view->UpdateMenuItem(item);
+    _vuredMenuItem->IsActive = _vuredSchedule->State() == VuredState::Active;
+    if (_vuredMenuItem->IsActive)
+        _vuredMenuItem->MiddleContent = Util::NumberToString(_roomsService->GetActiveUserCount(MenuItemType::Vured));
+    _vuredMenuItem->Duration = timeLeft;
+    view->UpdateMenuItem(_vuredMenuItem);
+}
+
+void MainController::OnVuredStateChanged(VuredState state)
+{
+    if (!_vuredMenuItem)
+        return;
+    switch (state) {
+    case VuredState::Active: {
+        Logger::Info("[MainController]:: OnVuredTickEnd, Vured become active");
+        // The card opens for a player of the mode's level; the next tick draws it.
+        std::shared_ptr<const RoomCardBase> vuredCard;
+        if (const auto& cards = _roomsService->GetRoomCards())
+            for (const auto& card : *cards)
+                if (card && card->CardId == RoomCardId::Vured)
+                    vuredCard = card;
+        if (vuredCard && _userModel->Level >= vuredCard->MinLevelForEntry)
+            _vuredMenuItem->Mode = MenuItemMode::Enter;
+        return;
     }
+    case VuredState::Passive: {
+        Logger::Info("[MainController]:: OnVuredTickEnd, Vured become passive");
+        _vuredMenuItem->IsActive = false;
+        _vuredMenuItem->Duration = Util::Localized("vured_soon");
+        if (const auto view = ViewAs<IMainView>())
+            view->UpdateMenuItem(_vuredMenuItem);
+        return;
+    }
+    case VuredState::Upcoming: return;
+    }
+}
+
+void MainController::DrawVuredSchedule()
+{
+    if (!_vuredSchedule)
+        return;
+    const VuredState state = _vuredSchedule->State();
+    if (state == VuredState::Active || state == VuredState::Upcoming)
+        OnVuredTick(_vuredSchedule->TimeLeft());
+    else
+        OnVuredStateChanged(state);
+}
+
+void MainController::OnLanguageChanged()
+{
+    if (_vuredMenuItem && _vuredSchedule && _vuredSchedule->State() == VuredState::Passive)
+        _vuredMenuItem->Duration = Util::Localized("vured_soon");
+    RefreshCounts();
+}
+
+void MainController::OnContinuousPlaySelected()
+{
+    _activeGameModel->SourceValue = "continuous_play";
+    _requestService->SendContinuousPlayEnter();
+    Track({.Counter = "continuous_play", .Kingdom = "click"});
+}
+
+void MainController::OnIdle()
+{
+    if (_localTracking && _localTracking->GetActivePath(1) == TrackingName())
+        Logger::Info("[MainController] OnIdle");
+    else
+        Logger::Info("[MainController] OnIdle but other window is open on top!");
 }
 
 void MainController::OnVuredSelected()

@@ -4,7 +4,9 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Service/Rooms/RoomResults.h"
+#include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/View/Interface/Lobby/MainView.h"
 
 namespace Quadrel::Core {
@@ -37,7 +39,7 @@ class IBasicPopupManager;
 class IRequestService;
 class IRoomsService;
 class ITransitionManager;
-class IVuredTimeManager;
+class SettingsModel;
 class UserModel;
 
 class IMainController : public virtual Object
@@ -49,7 +51,8 @@ class IMainController : public virtual Object
 class MainController final : public BaseController<>,
                              public IMainController,
                              public IMainListener,
-                             public IBackButtonClickable
+                             public IBackButtonClickable,
+                             public ITrackable
 {
 public:
     /// How long the overlay waits for an advertisement that is not ready yet.
@@ -57,6 +60,7 @@ public:
 
     MainController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
 
+    std::string TrackingName() const override { return "lobby"; }
     bool IsOpaque() const override { return true; }
     bool IsSuperior() const override { return true; }
     void Focus() override;
@@ -70,12 +74,15 @@ public:
     void OnRegularRoomCreateTableSelected() override;
     void OnSpecialRoomCreateTableSelected() override;
     void OnVuredSelected() override;
+    void OnContinuousPlaySelected() override;
     void OnWatchAndPlayPlaySelected() override;
     void OnCrossPromoButtonPressed(RoomCardId cardId) override;
     void OnHowToPlayButtonPressed() override;
     void OnLeaderboardButtonPressed() override;
     void OnFriendsButtonPressed() override;
     void OnSettingsButtonPressed() override;
+    /// The player left the screen alone for a while; only noted.
+    void OnIdle() override;
 
     const MenuItemList& MenuItems() const { return _menuItems; }
     const std::shared_ptr<CrossPromoHelper>& CrossPromos() const { return _crossPromoHelper; }
@@ -89,8 +96,12 @@ protected:
 
 private:
     void BuildMenuItems();
-    /// The Vured card follows its window: open while the window is, with the countdown as its text.
-    void RefreshVuredCard();
+    /// The Vured card follows its window: open while the window is, with the countdown under it.
+    void OnVuredTick(const std::string& timeLeft);
+    void OnVuredStateChanged(VuredState state);
+    /// The card as the schedule stands now, when the screen is made.
+    void DrawVuredSchedule();
+    void OnLanguageChanged();
     void OnVideoStatusChanged(RewardedVideoType place, RewardedVideoResult result);
     void OnRewardedVideoTimeout();
     void RefreshCounts();
@@ -148,11 +159,16 @@ private:
     std::shared_ptr<ICampaignService> _campaigns;
     std::shared_ptr<IVedozoService> _vedozo;
     std::shared_ptr<ICurrencyAnimationService> _currencyAnimation;
+    std::shared_ptr<SettingsModel> _settings;
     MenuItemList _menuItems;
     /// This screen is the one in front.
     bool _isFocused = false;
     /// Daily bonus data arrived and has not yet been looked at with this screen in front.
     bool _isDailyBonusWaiting = false;
+    /// The Vured card's item, absent while the server sends no such card.
+    std::shared_ptr<VuredMenuItem> _vuredMenuItem;
+    std::shared_ptr<ContinuousPlayMenuItem> _continuousPlayMenuItem;
+    std::shared_ptr<WatchAndPlayMenuItem> _watchAndPlayMenuItem;
     /// A watch-and-play press found no advertisement ready and waits for the overlay's time-out.
     bool _rewardedVideoRequested = false;
     /// The current watch-and-play advertisement has granted its entry.

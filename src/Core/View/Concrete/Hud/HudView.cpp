@@ -1,9 +1,12 @@
 #include "Core/View/Concrete/Hud/HudView.h"
 
+#include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Interface/Hud/HudProgress.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Tween/Tweens.h"
+
+#include <QQmlListReference>
 
 #include <cmath>
 
@@ -30,6 +33,36 @@ void SetVisible(QQuickItem* item, bool visible)
     if (item)
         item->setVisible(visible);
 }
+
+/// The items of a QML list property of the bar, in their order.
+QList<QQuickItem*> Items(QQuickItem* root, const char* list)
+{
+    QList<QQuickItem*> items;
+    if (!root)
+        return items;
+    const QQmlListReference reference(root, list);
+    for (qsizetype i = 0; i < reference.count(); ++i)
+        if (auto* item = qobject_cast<QQuickItem*>(reference.at(i)))
+            items.push_back(item);
+    return items;
+}
+
+/// The badge of the bar's VIP grade, as its QML item.
+class HudVipBadge final : public IVip3dObject
+{
+public:
+    HudVipBadge(QQuickItem* item, VipGradeType grade) : _item(item), _grade(grade) {}
+    VipGradeType Grade() const override { return _grade; }
+    void SetVisible(bool visible) override
+    {
+        if (_item)
+            _item->setVisible(visible);
+    }
+
+private:
+    QPointer<QQuickItem> _item;
+    VipGradeType _grade;
+};
 
 /// A point of the Catmull-Rom curve through three points, with the ends doubled, at t in [0, 1].
 QPointF CurvePoint(const QPointF& a, const QPointF& b, const QPointF& c, double t)
@@ -78,6 +111,7 @@ void HudView::SetStats(const HudStats& stats)
         link->setVisible(stats.ShowEmailLinkSection);
         link->setProperty("linked", stats.IsEmailLinked);
     }
+    SetExpBoost(stats.ExpBoost.value_or(ExpBoostModel::Inactive(DateTime::Now())));
     SetUserChips(stats.Chips);
     SetUserTickets(stats.Tickets);
     if (stats.HasUserReachedLastLevel) {
@@ -93,13 +127,86 @@ void HudView::ShowLevelText()
 
 void HudView::OnLanguageChanged()
 {
-    ShowLevelText();
+    SetText(OptionalField("playerLevel"), Util::LocalizedFormat("player_level", _level));
 }
 
 void HudView::SetMainLogo(HudMainLogoType logoType)
 {
     if (QQuickItem* logo = OptionalField("logo"))
         logo->setProperty("condolences", logoType == HudMainLogoType::BasimizSagolsun);
+}
+
+void HudView::SetExpBoostData(const ExpBoostModel& model)
+{
+    SetExpBoost(model);
+}
+
+void HudView::SetExpBoost(const ExpBoostModel& model)
+{
+    DrawBoostStyle(model.IsActive());
+    _shownBoostSeconds = -1;
+    _boostFinish.reset();
+    if (!model.IsActive())
+        return;
+    _boostFinish = model.FinishDateTime();
+    SetVisible(OptionalField("expBoostRemainingTimeText"), true);
+    RefreshBoostCountdown();
+}
+
+void HudView::DrawBoostStyle(bool active)
+{
+    if (QQuickItem* button = OptionalField("levelBackground"))
+        button->setProperty("boosted", active);
+    SetVisible(OptionalField("expBoostVfx"), active);
+    if (active)
+        return;
+    SetVisible(OptionalField("expBoostRemainingTimeText"), false);
+    if (QQuickItem* level = OptionalField("playerLevel")) {
+        level->setOpacity(1);
+        level->setScale(1);
+    }
+}
+
+void HudView::Update()
+{
+    MonoView::Update();
+    if (_boostFinish)
+        RefreshBoostCountdown();
+}
+
+void HudView::RefreshBoostCountdown()
+{
+    QQuickItem* text = OptionalField("expBoostRemainingTimeText");
+    const TimeSpan left = *_boostFinish - DateTime::Now();
+    if (left < TimeSpan::Zero()) {
+        // The booster is over: the bar looks as it does without one.
+        SetText(text, "");
+        SetExpBoost(ExpBoostModel::Inactive(DateTime::Now()));
+        return;
+    }
+    const auto seconds = static_cast<std::int64_t>(left.TotalSeconds());
+    if (seconds == std::exchange(_shownBoostSeconds, seconds))
+        return;
+    SetText(text, ExpBoostCountdownText(left));
+}
+
+void HudView::SetVedozoLobbyState(bool isActive)
+{
+    for (QQuickItem* passive : Items(Root(), "passiveElementsInArena"))
+        passive->setVisible(!isActive);
+    // Each sliding part takes the place of the next one; the first stops a little short of it.
+    const QList<QQuickItem*> sliding = Items(Root(), "activeElementsSlidePositionInArena");
+    for (qsizetype i = 0; i + 1 < sliding.size(); ++i) {
+        QQuickItem* item = sliding[i];
+        const QQuickItem* next = sliding[i + 1];
+        double offset = 0;
+        if (isActive && item->parentItem()) {
+            const double nextX = item->parentItem()->mapFromItem(next->parentItem(), next->position()).x();
+            offset = (i == 0 ? 0.87 * nextX : nextX) - item->x();
+        }
+        item->setProperty("arenaOffset", offset);
+    }
+    Logger::Info("{0}::{1}: isActive: {2}", "HudView", "SetVedozoLobbyState", isActive);
 }
 
 void HudView::SetLevelFill(float fill)
@@ -286,12 +393,20 @@ Task<bool> HudView::SetProgressData(VipProgress old, VipProgress next)
 
 Task<> HudView::SetVipGrade3dIcon(VipGradeType grade)
 {
+    // The badge of the earlier grade goes before the new one is placed.
+    _badge.reset();
     _grade = grade;
     if (QQuickItem* badge = OptionalField("vipBadge")) {
         badge->setProperty("grade", static_cast<int>(grade));
         badge->setVisible(_isVip3DIconOpened);
+        _badge = std::make_shared<HudVipBadge>(badge, grade);
     }
     return Task<>::Completed();
+}
+
+std::shared_ptr<IVip3dObject> HudView::GetVip3dObject()
+{
+    return _badge;
 }
 
 void HudView::SetVipGrade3dIconActive(bool isActive)

@@ -10,8 +10,11 @@ namespace Quadrel::Core {
 /// The lobby's top bar. Fields of its QML: `avatar` (with `pictureUrl`), `playerName`, `playerLevel`, `levelBar`
 /// (with `fill`, hidden with `levelBackground` at the top level), `playerGainedExpsText`, `star`, `playerChips`,
 /// `playerTickets`, `logo` (with `condolences`), the VIP badge `vipBadge` (with `grade`) and its bar
-/// `vipProgress` (with `fill` and `label`), and the counters that a fly-in lifts: `chipsCanvas`,
-/// `ticketsCanvas`, `profileCanvas` and `vipCanvas`.
+/// `vipProgress` (with `fill` and `label`), the counters that a fly-in lifts: `chipsCanvas`,
+/// `ticketsCanvas`, `profileCanvas` and `vipCanvas`, the experience booster's parts (`levelBackground` with
+/// `boosted`, `expBoostVfx`, `expBoostRemainingTimeText`), and the tournament lobby's lists `passiveElementsInArena`
+/// (hidden there) and `activeElementsSlidePositionInArena` (each slides by its `arenaOffset` into the place of the
+/// next).
 class HudView final : public MonoView, public IHudView
 {
 public:
@@ -23,6 +26,8 @@ public:
     void SetUserTickets(std::int64_t tickets) override;
     void SetStats(const HudStats& stats) override;
     void SetMainLogo(HudMainLogoType logoType) override;
+    void SetExpBoostData(const ExpBoostModel& model) override;
+    void SetVedozoLobbyState(bool isActive) override;
     void AnimateLevelProgressBar(const LevelProgressAnimation& animation) override;
     void OnLanguageChanged() override;
 
@@ -34,6 +39,7 @@ public:
     Task<bool> SetProgressData(VipProgress old, VipProgress next) override;
     Task<> SetVipGrade3dIcon(VipGradeType grade) override;
     void SetVipGrade3dIconActive(bool isActive) override;
+    std::shared_ptr<IVip3dObject> GetVip3dObject() override;
 
     /// Whether the counter of `currency` is lifted above the other views.
     bool IsLifted(Currency currency) const;
@@ -42,8 +48,13 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
+    /// Styles the level button for the booster and starts or ends its countdown.
+    void SetExpBoost(const ExpBoostModel& model);
+    void DrawBoostStyle(bool active);
+    void RefreshBoostCountdown();
     QQuickItem* CanvasOf(Currency currency) const;
     void SetLifted(Currency currency, bool lifted);
     void ShowLevelText();
@@ -54,6 +65,10 @@ private:
     std::int32_t _level = 0;
     bool _isVip3DIconOpened = true;
     std::optional<VipGradeType> _grade;
+    std::shared_ptr<IVip3dObject> _badge;
+    /// While a booster runs: when it ends, and the whole seconds last written.
+    std::optional<DateTime> _boostFinish;
+    std::int64_t _shownBoostSeconds = -1;
     Platform::TweenHandle _gainedExpSequence;
     Platform::TweenHandle _countSequence;
     Platform::TweenHandle _levelBarTween;

@@ -4,6 +4,9 @@
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Interface/InterfaceHelpers.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Engine/UI/LayoutFitters.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
 
@@ -32,7 +35,6 @@ void MainView::Awake()
         if (const auto listener = _listener.Lock())
             listener->OnPlayNowButtonPressed();
     }));
-    playNow.Item()->setProperty("text", QString::fromStdString(Util::Localized("main_play_now")));
     _playNow = &playNow;
     for (const auto& [field, report] : {std::pair{"top25Button", &IMainListener::OnLeaderboardButtonPressed},
                                         {"friendsButton", &IMainListener::OnFriendsButtonPressed},
@@ -61,6 +63,7 @@ void MainView::Awake()
                &IMainListener::OnSpecialRoomCreateTableSelected);
     AttachCard(MenuItemType::Vured, "vuredCard", &IMainListener::OnVuredSelected, nullptr);
     AttachCard(MenuItemType::WatchAndPlay, "watchAndPlayCard", &IMainListener::OnWatchAndPlayPlaySelected, nullptr);
+    AttachCard(MenuItemType::ContinuousPlay, "continuousPlayCard", &IMainListener::OnContinuousPlaySelected, nullptr);
     AttachCrossPromoCard(MenuItemType::CrossPromoTesmor, "tesmorCard", "tesmor");
     AttachCrossPromoCard(MenuItemType::CrossPromoDrovane, "drovaneCard", "drovane");
     AttachCrossPromoCard(MenuItemType::CrossPromoQuillet, "quilletCard", "quillet");
@@ -74,9 +77,45 @@ void MainView::Awake()
     }
     _titleSizes = &GetNode().Add<TextSizeSynchronizerComponent>(titles);
     _subtitleSizes = &GetNode().Add<TextSizeSynchronizerComponent>(subtitles);
+    OnLanguageUpdate();
+    Platform::Get<Platform::Localization>().OnLanguageChanged.Add(this, &MainView::OnLanguageUpdate);
     // The row stays unseen until the first items say which cards it shows and in which order.
     if (QQuickItem* row = OptionalField("cardRow"))
         row->setOpacity(0);
+    GetNode().Add<Engine::IdleUiHandler>().OnIdle.Add(this, [this] {
+        if (const auto listener = _listener.Lock())
+            listener->OnIdle();
+    });
+}
+
+void MainView::OnDestroy()
+{
+    Platform::Get<Platform::Localization>().OnLanguageChanged.RemoveAll(this);
+    MonoView::OnDestroy();
+}
+
+void MainView::OnLanguageUpdate()
+{
+    if (_playNow)
+        _playNow->Item()->setProperty("text", QString::fromStdString(Util::Localized("main_play_now")));
+    for (const auto& [type, card] : _cards) {
+        WriteTexts(card);
+        if (card.Drawn)
+            UpdateMenuItem(card.Drawn);
+    }
+    SyncTextSizeOfScrollItems();
+}
+
+void MainView::WriteTexts(const CardParts& card) const
+{
+    if (!card.Item)
+        return;
+    SetText(Part(card.Item, "titleLabel"), Util::Localized(card.Title));
+    SetText(Part(card.Item, "subtitleLabel"), Util::Localized(card.Subtitle));
+    if (const auto join = card.Join)
+        join->Item()->setProperty("text", QString::fromStdString(Util::Localized(card.JoinText)));
+    if (const auto secondary = card.Secondary)
+        secondary->Item()->setProperty("text", QString::fromStdString(Util::Localized(card.SecondaryText)));
 }
 
 void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)(),
@@ -95,31 +134,39 @@ void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListe
         return &button;
     };
     auto& button = *attach(*join, report);
-    join->setProperty("text", QString::fromStdString(Util::Localized("main_choose_room")));
     Engine::UiButton* secondary = nullptr;
     QQuickItem* create = Part(card, "secondaryButton");
     if (create && !reportSecondary)
         create->setVisible(false);
-    else if (create) {
+    else if (create)
         secondary = attach(*create, reportSecondary);
-        create->setProperty("text", QString::fromStdString(Util::Localized("main_create_table")));
+    CardParts parts{.Item = card, .Join = &button, .Secondary = secondary, .SecondaryText = "main_create_table"};
+    switch (type) {
+    case MenuItemType::ClassicRooms:
+        parts.Title = "main_classic_title", parts.Subtitle = "main_classic_subtitle",
+        parts.JoinText = "main_choose_room";
+        break;
+    case MenuItemType::SpecialRooms:
+        parts.Title = "main_special_title", parts.Subtitle = "main_special_subtitle",
+        parts.JoinText = "main_choose_room";
+        break;
+    case MenuItemType::Vured:
+        parts.Title = "vured_title", parts.Subtitle = "main_vured_subtitle", parts.JoinText = "vured_enter";
+        break;
+    case MenuItemType::WatchAndPlay:
+        parts.Title = "main_watch_and_play_title", parts.Subtitle = "main_watch_and_play_subtitle",
+        parts.JoinText = "main_watch_and_play_button";
+        break;
+    default:
+        parts.Title = "main_continuous_play_title", parts.Subtitle = "main_continuous_play_subtitle",
+        parts.JoinText = "main_continuous_play_button";
+        break;
     }
-    const char* title = type == MenuItemType::ClassicRooms   ? "main_classic_title"
-                        : type == MenuItemType::Vured        ? "vured_title"
-                        : type == MenuItemType::WatchAndPlay ? "main_watch_and_play_title"
-                                                             : "main_special_title";
-    const char* subtitle = type == MenuItemType::ClassicRooms   ? "main_classic_subtitle"
-                           : type == MenuItemType::Vured        ? "main_vured_subtitle"
-                           : type == MenuItemType::WatchAndPlay ? "main_watch_and_play_subtitle"
-                                                                : "main_special_subtitle";
-    if (type == MenuItemType::Vured)
-        join->setProperty("text", QString::fromStdString(Util::Localized("vured_enter")));
-    if (type == MenuItemType::WatchAndPlay)
-        join->setProperty("text", QString::fromStdString(Util::Localized("main_watch_and_play_button")));
-    SetText(Part(card, "titleLabel"), Util::Localized(title));
-    SetText(Part(card, "subtitleLabel"), Util::Localized(subtitle));
+    // Only the Vured card counts down; the others keep the place for their buttons.
+    if (QQuickItem* duration = Part(card, "durationLabel"))
+        duration->setVisible(type == MenuItemType::Vured);
     card->setVisible(false);
-    _cards[type] = {card, &button, secondary};
+    _cards[type] = std::move(parts);
 }
 
 void MainView::AttachCrossPromoCard(MenuItemType type, const char* field, std::string_view game)
@@ -134,11 +181,12 @@ void MainView::AttachCrossPromoCard(MenuItemType type, const char* field, std::s
         if (const auto listener = _listener.Lock())
             listener->OnCrossPromoButtonPressed(cardId);
     }));
-    play->setProperty("text", QString::fromStdString(Util::Localized("cross_promo_play")));
-    SetText(Part(card, "titleLabel"), Util::Localized("cross_promo_" + std::string(game) + "_title"));
-    SetText(Part(card, "subtitleLabel"), Util::Localized("cross_promo_" + std::string(game) + "_subtitle"));
     card->setVisible(false);
-    _cards[type] = {card, &button, nullptr};
+    _cards[type] = {.Item = card,
+                    .Join = &button,
+                    .Title = "cross_promo_" + std::string(game) + "_title",
+                    .Subtitle = "cross_promo_" + std::string(game) + "_subtitle",
+                    .JoinText = "cross_promo_play"};
 }
 
 void MainView::SyncTextSizeOfScrollItems()
@@ -254,14 +302,21 @@ void MainView::UpdateMenuItem(const MenuItemPtr& item)
     if (found == _cards.end() || !found->second.Item || !_shown.contains(item->Type))
         return;
     QQuickItem* card = found->second.Item;
+    found->second.Drawn = item;
     if (std::dynamic_pointer_cast<CrossPromoMenuItem>(item))
         return;
     const bool locked = item->Mode == MenuItemMode::Locked;
-    // The Vured card shows its window's countdown and the watch-and-play card its entries left, where the others
-    // count their players.
-    const bool ownText = item->Type == MenuItemType::Vured || item->Type == MenuItemType::WatchAndPlay;
-    SetText(Part(card, "playerCountLabel"),
-            ownText ? item->MiddleContent : Util::LocalizedFormat("players_count_card", item->MiddleContent));
+    // The watch-and-play card tells its entries left where the others count their players; continuous play counts
+    // nothing.
+    QQuickItem* players = Part(card, "playerCountLabel");
+    if (item->Type == MenuItemType::WatchAndPlay)
+        SetText(players, item->MiddleContent);
+    else if (item->MiddleContent.empty())
+        SetText(players, "");
+    else
+        SetText(players, Util::LocalizedFormat("players_count_card", item->MiddleContent));
+    if (const auto vured = std::dynamic_pointer_cast<VuredMenuItem>(item); vured && Part(card, "durationLabel"))
+        Part(card, "durationLabel")->setProperty("text", QString::fromStdString(vured->Duration));
     if (const auto join = found->second.Join) {
         join->SetInteractable(item->IsActive);
         join->SetActive(!locked);

@@ -15,10 +15,11 @@ namespace Quadrel::Core {
 class TextSizeSynchronizerComponent;
 
 /// The main screen: the players online, play now, and one card per game mode that the menu offers. Fields of its
-/// QML: `ccuLabel`, `playNowButton`, `howToPlayButton`, `cardRow`, and per card (`classicCard`, `specialCard`) an item
-/// with the fields `playerCountLabel`, `joinButton`, `secondaryButton` (create a table), `lockedBadge` and
+/// QML: `ccuLabel`, `playNowButton`, `howToPlayButton`, `cardRow`, and per card (`classicCard`, `specialCard`,
+/// `vuredCard`, `watchAndPlayCard`, `continuousPlayCard`) an item with the fields `titleLabel`, `subtitleLabel`,
+/// `playerCountLabel`, `durationLabel`, `joinButton`, `secondaryButton` (create a table), `lockedBadge` and
 /// `lockedLabel`; per cross-promotion card (`tesmorCard`, `drovaneCard`, `quilletCard`) `titleLabel`, `subtitleLabel`
-/// and `playButton`.
+/// and `playButton`. Every text follows a change of language; a while without a touch is reported as idleness.
 class MainView final : public MonoView, public IMainView
 {
 public:
@@ -28,6 +29,8 @@ public:
     void UpdateMenuItem(const MenuItemPtr& item) override;
     void UpdateBadges(int onlineFriends, bool legalUpdated) override;
     Task<> Show() override;
+    /// Writes every text of the screen again in the current language.
+    void OnLanguageUpdate();
 
     /// Room for the fortune wheel's button at the start of the card row: the row's left inset becomes
     /// `WheelShownInset` or `WheelHiddenInset` at the end of this frame, or at once when `rebuildNow`.
@@ -48,13 +51,18 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    /// A card's parts and the keys of its fixed texts.
     struct CardParts
     {
         QPointer<QQuickItem> Item;
         Handle<Engine::UiButton> Join;
         Handle<Engine::UiButton> Secondary;
+        std::string Title, Subtitle, JoinText, SecondaryText;
+        /// The item last drawn, for a change of language.
+        MenuItemPtr Drawn;
     };
 
     void AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)(),
@@ -62,6 +70,7 @@ private:
     void AttachCrossPromoCard(MenuItemType type, const char* field, std::string_view game);
     void SetRowInset(double inset);
     Platform::Routine SetRowInsetAtEndOfFrame(double inset);
+    void WriteTexts(const CardParts& card) const;
 
     Handle<IMainListener> _listener;
     Handle<Engine::UiButton> _playNow;

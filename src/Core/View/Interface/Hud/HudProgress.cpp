@@ -55,3 +55,15 @@ std::string LevelCountText(std::int64_t previousExperience, std::int64_t previou
 }
 
 } // namespace Quadrel::Core
+
+namespace Quadrel::Core {
+
+std::string ExpBoostCountdownText(TimeSpan left)
+{
+    const auto hours = static_cast<std::int64_t>(std::floor(left.TotalHours()));
+    if (hours >= 1)
+        return Format("{0:00}:{1:00}:{2:00}", hours, left.Minutes(), left.Seconds());
+    return Format("{0:00}:{1:00}", left.Minutes(), left.Seconds());
+}
+
+} // namespace Quadrel::Core

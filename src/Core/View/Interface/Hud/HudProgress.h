@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Vip/VipGrade.h"
+#include "Runtime/DateTime.h"
 
 #include <cstdint>
 #include <string>
@@ -35,5 +36,9 @@ std::vector<VipProgressStep> VipProgressSteps(const VipProgress& old, const VipP
 /// required experience of the level it falls in.
 std::string LevelCountText(std::int64_t previousExperience, std::int64_t previousRequired, std::int64_t currentRequired,
                            double counted);
+
+/// The experience booster's time left: "hh:mm:ss" with the whole days counted into the hours from an hour up,
+/// "mm:ss" below.
+std::string ExpBoostCountdownText(TimeSpan left);
 
 } // namespace Quadrel::Core

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Core/Model/Currency/CurrencyAnimation.h"
+#include "Core/Model/UserFeatures/ExpBoostModel.h"
 #include "Core/Model/Vip/VipGrade.h"
 #include "Core/View/Interface/IView.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +29,16 @@ struct HudStats
     bool HasUserReachedLastLevel = false;
     bool ShowEmailLinkSection = false;
     bool IsEmailLinked = false;
+    /// Absent before the user features are known: no booster.
+    std::optional<ExpBoostModel> ExpBoost;
+};
+
+/// The VIP grade badge as the bar has placed it, for a screen that flies a badge of its own into it.
+class IVip3dObject : public virtual Object
+{
+public:
+    virtual VipGradeType Grade() const = 0;
+    virtual void SetVisible(bool visible) = 0;
 };
 
 /// The experience gained since the player last looked at the bar, before and after.
@@ -51,6 +63,10 @@ public:
     virtual void SetUserTickets(std::int64_t tickets) = 0;
     virtual void SetStats(const HudStats& stats) = 0;
     virtual void SetMainLogo(HudMainLogoType logoType) = 0;
+    /// Styles the level button for an active experience booster and counts its time down, or takes the styling off.
+    virtual void SetExpBoostData(const ExpBoostModel& model) = 0;
+    /// The tournament lobby's layout of the bar: some parts hide and the balances slide into their place.
+    virtual void SetVedozoLobbyState(bool isActive) = 0;
     /// Counts the gained experience into the level label and moves the level bar.
     virtual void AnimateLevelProgressBar(const LevelProgressAnimation& animation) = 0;
     /// Draws the level label again in the current language.
@@ -67,6 +83,8 @@ public:
     virtual Task<bool> SetProgressData(VipProgress old, VipProgress next) = 0;
     virtual Task<> SetVipGrade3dIcon(VipGradeType grade) = 0;
     virtual void SetVipGrade3dIconActive(bool isActive) = 0;
+    /// The placed badge; null before one is placed.
+    virtual std::shared_ptr<IVip3dObject> GetVip3dObject() = 0;
 };
 
 } // namespace Quadrel::Core

@@ -23,6 +23,8 @@ public:
     virtual void OnSpecialRoomCreateTableSelected() = 0;
     /// The Vured card's button: enter the timed mode's lobby.
     virtual void OnVuredSelected() = 0;
+    /// The continuous-play card's button: a table of the server's choosing, one hand after another.
+    virtual void OnContinuousPlaySelected() = 0;
     /// The watch-and-play card's button: a rewarded advertisement, then a table.
     virtual void OnWatchAndPlayPlaySelected() = 0;
     virtual void OnCrossPromoButtonPressed(RoomCardId cardId) = 0;
@@ -31,6 +33,8 @@ public:
     virtual void OnLeaderboardButtonPressed() = 0;
     virtual void OnFriendsButtonPressed() = 0;
     virtual void OnSettingsButtonPressed() = 0;
+    /// Nobody has touched the screen for a while.
+    virtual void OnIdle() = 0;
 };
 
 /// The main screen: the players online and the game-mode cards, one per menu item, in the items' order.
