@@ -8,11 +8,13 @@
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Fakes/AnsweringDravex.h"
+#include "Core/Fakes/LoggedDuring.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordedArrivals.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ScriptedRewardedAds.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Fakes/SteppedVuredSchedule.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/FortuneWheel/TarvoErrorModel.h"
@@ -30,6 +32,7 @@
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
 #include "Core/Service/Tracking/ISumoLogicService.h"
+#include "Core/Service/Tracking/LocalTrackingService.h"
 #include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/Utils/Util.h"
@@ -646,21 +649,6 @@ TEST_F(MainControllerTest, ATournamentsFinalPrizeIsSaidClaimedAtOnceAndFlownInBy
     EXPECT_EQ(Views->All<FakePopupView>(ViewName::BasicPopupView).size(), popups);
 }
 
-class SteppedSchedule final : public IVuredTimeManager
-{
-public:
-    VuredState State() const override { return Current; }
-    const std::string& TimeLeft() const override { return Text; }
-    void SetTimeData(std::int64_t, std::int64_t, std::int64_t) override {}
-    Event<const std::string&>& OnVuredTick() override { return Tick; }
-    Event<VuredState>& OnVuredTickEnd() override { return TickEnd; }
-
-    VuredState Current = VuredState::Passive;
-    std::string Text;
-    Event<const std::string&> Tick;
-    Event<VuredState> TickEnd;
-};
-
 /// The main screen made with the Vured schedule and the settings, whose language it follows.
 class MainScreenScheduleTest : public MainControllerTest
 {
@@ -668,8 +656,11 @@ protected:
     MainScreenScheduleTest()
     {
         Context->Dispose();
+        Schedule->Current = VuredState::Passive;
+        Schedule->Text.clear();
         MasterBound->Add<IVuredTimeManager>(Schedule);
         MasterBound->Add<SettingsModel>(Settings);
+        MasterBound->Add<ILocalTrackingService>(Pages);
         Context = New<MenuTestContext>(BoundTo(ContextInitializerType::Menu));
         Context->ShowMain(ContextType::Login);
         Settle();
@@ -682,8 +673,15 @@ protected:
         return nullptr;
     }
 
-    std::shared_ptr<SteppedSchedule> Schedule = New<SteppedSchedule>();
+    std::shared_ptr<SteppedVuredSchedule> Schedule = New<SteppedVuredSchedule>();
     std::shared_ptr<SettingsModel> Settings = New<SettingsModel>(std::make_shared<MemoryPrefs>(), "tr");
+    std::shared_ptr<LocalTrackingService> Pages = New<LocalTrackingService>();
+};
+
+class NamedPage final : public ITrackable
+{
+public:
+    std::string TrackingName() const override { return "settings"; }
 };
 
 TEST_F(MainScreenScheduleTest, TheVuredCardCountsItsPlayersAndShowsTheScheduleBesideThem)
@@ -717,6 +715,17 @@ TEST_F(MainScreenScheduleTest, TheVuredCardCountsItsPlayersAndShowsTheScheduleBe
     Schedule->Tick.Raise("Closes in: 09:58");
     Schedule->TickEnd.Raise(VuredState::Passive);
     EXPECT_EQ(View()->Redraws, before);
+}
+
+TEST_F(MainScreenScheduleTest, IdlenessIsNotedAsTheMainScreensOnlyWhileItIsTheScreenOnTop)
+{
+    EXPECT_EQ(Pages->GetActivePath(1), "lobby");
+    const auto main = As<MainController>(Context->Find(typeid(IMainController)));
+    EXPECT_NE(LoggedDuring([&] { main->OnIdle(); }).find("[MainController] OnIdle\n"), std::string::npos);
+    const auto settings = New<NamedPage>();
+    Pages->PageOpened(settings);
+    EXPECT_NE(LoggedDuring([&] { main->OnIdle(); }).find("[MainController] OnIdle but other window is open on top!"),
+              std::string::npos);
 }
 
 TEST_F(MainScreenScheduleTest, AChangeOfLanguageWritesTheCountsAgain)

@@ -4,6 +4,7 @@
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Fakes/SteppedVuredSchedule.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Service/Tracking/ITrackService.h"
@@ -59,21 +60,6 @@ public:
 
     std::vector<std::string> Shown;
     std::function<void()> AutoPlay, Closed;
-};
-
-class FixedSchedule final : public IVuredTimeManager
-{
-public:
-    VuredState State() const override { return Current; }
-    const std::string& TimeLeft() const override { return Text; }
-    void SetTimeData(std::int64_t, std::int64_t, std::int64_t) override {}
-    Event<const std::string&>& OnVuredTick() override { return Tick; }
-    Event<VuredState>& OnVuredTickEnd() override { return TickEnd; }
-
-    VuredState Current = VuredState::Active;
-    std::string Text = "Closes in: 10:00";
-    Event<const std::string&> Tick;
-    Event<VuredState> TickEnd;
 };
 
 class RecordingTracking final : public ITrackService
@@ -159,7 +145,7 @@ protected:
     std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
     std::shared_ptr<MemoryPrefs> Prefs = New<MemoryPrefs>();
     std::shared_ptr<VuredModel> Vured = New<VuredModel>(Prefs);
-    std::shared_ptr<FixedSchedule> Schedule = New<FixedSchedule>();
+    std::shared_ptr<SteppedVuredSchedule> Schedule = New<SteppedVuredSchedule>();
     std::shared_ptr<RecordingTracking> Tracking = New<RecordingTracking>();
     std::shared_ptr<RecordingVuredPopups> Popups = New<RecordingVuredPopups>();
     std::shared_ptr<VuredTestContext> Context;

@@ -3,9 +3,9 @@
 #include "Core/View/Concrete/Lobby/MainView.h"
 #include "Core/View/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
-#include "Platform/Quick/Text.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Quick/Text.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;

@@ -62,7 +62,8 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _experiments(serviceLocator->Get<OptimizationServiceBase>()),
     _fpsTrackService(serviceLocator->Get<IFpsTrackService>()), _loginFunnel(serviceLocator->Get<ISumoLogicService>()),
     _dailyBonus(serviceLocator->Get<IDailyBonusService>()), _campaigns(serviceLocator->Get<ICampaignService>()),
-    _vedozo(serviceLocator->Get<IVedozoService>()), _currencyAnimation(serviceLocator->Get<ICurrencyAnimationService>()),
+    _vedozo(serviceLocator->Get<IVedozoService>()),
+    _currencyAnimation(serviceLocator->Get<ICurrencyAnimationService>()),
     _settings(serviceLocator->Get<SettingsModel>())
 {
     ViewName = Core::ViewName::MainView;
