@@ -361,8 +361,9 @@ protected:
                  return Ids(ids);
              }),
              [this](const Sandbox::Account&) {
-                 // The server's cards: classic, plus, the timed mode while it is open, and watch-and-play.
-                 return GameServer().Options().VuredOpen ? Ids({1, 2, 4, 5}) : Ids({1, 2, 5});
+                 // The server's cards: classic, plus, the timed mode while it is open, watch-and-play and continuous
+                 // play.
+                 return GameServer().Options().VuredOpen ? Ids({1, 2, 4, 5, 6}) : Ids({1, 2, 5, 6});
              },
              false},
             {"campaign buttons", Of<ICampaignService>([](const ICampaignService& campaigns) {
