@@ -3,6 +3,7 @@
 #include "Core/Controller/Concrete/LoginWithEmail/ILoginWithEmailController.h"
 #include "Core/Fakes/FakeLoginService.h"
 #include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
@@ -54,15 +55,20 @@ public:
     Task<> CompleteLoginProgress() override
     {
         Progress = 100;
-        return Task<>::Completed();
+        return HoldsTheBar ? _stuck.GetTask() : Task<>::Completed();
     }
 
     Handle<ILoginListener> Listener;
+    /// The bar's last stretch never ends.
+    bool HoldsTheBar = false;
     bool Apple = true, Facebook = true, Email = true, Guest = false, GuestInteractable = false;
     bool ButtonsVisible = true;
     /// Whether the buttons were ever offered.
     bool ButtonsShown = false;
     int Progress = -1;
+
+private:
+    TaskCompletionSource<> _stuck;
 };
 
 class FakeTransitions final : public ITransitionManager
@@ -295,15 +301,43 @@ TEST_F(LoginControllerTest, AGuestSignInShowsItsProgressAndOpensTheLobby)
     EXPECT_EQ(Transitions->Switches, std::vector<ContextInitializerType>{ContextInitializerType::Menu});
 }
 
-TEST_F(LoginControllerTest, ASignInThatReseatsThePlayerOpensTheTable)
+TEST_F(LoginControllerTest, ASignInGoesToTheTableOnlyForASeatedPlayerAndAStuckBarDelaysItFiveSecondsAtMost)
 {
+    const auto requests = New<RecordingRequests>();
+    MasterBound->Add<IRequestService>(requests);
     WithLoginService();
-    Game->IsReconnect = true;
-    const auto view = Open();
-    PressGuest(*view);
-    Service->OnState(LoginState::LoginSuccess, 100);
-    Settle();
-    EXPECT_EQ(Transitions->Switches, std::vector<ContextInitializerType>{ContextInitializerType::Game});
+    struct Case
+    {
+        const char* Name;
+        bool Reconnect, Active;
+        int Position;
+        ContextInitializerType Target;
+        std::vector<std::string> Sent;
+    };
+    for (const Case& c : {
+             Case{"fresh", false, false, 0, ContextInitializerType::Menu, {}},
+             Case{"reseated", true, true, 2, ContextInitializerType::Game, {}},
+             // Someone who only watched is taken out of the room, never back to the table.
+             Case{"spectator", true, true, -1, ContextInitializerType::Menu, {"1018"}},
+         }) {
+        SCOPED_TRACE(c.Name);
+        Transitions->Switches.clear();
+        requests->Sent.clear();
+        Game->IsReconnect = c.Reconnect;
+        Game->IsGameActive = c.Active;
+        Game->MyPosition = c.Position;
+        const auto view = Open();
+        view->HoldsTheBar = true;
+        PressGuest(*view);
+        Service->OnState(LoginState::LoginSuccess, 100);
+        AdvanceSeconds(4.5);
+        EXPECT_TRUE(Transitions->Switches.empty());
+        AdvanceSeconds(1);
+        EXPECT_EQ(Transitions->Switches, std::vector<ContextInitializerType>{c.Target});
+        EXPECT_EQ(requests->Sent, c.Sent);
+        EXPECT_EQ(Game->IsGameActive, c.Active && c.Position >= 0);
+        Controller->Dispose();
+    }
 }
 
 TEST_F(LoginControllerTest, AFailedOrCancelledSignInSignsOutChecksAgainAndOnlyThenOffersTheButtons)
@@ -348,6 +382,29 @@ TEST_F(LoginControllerTest, AFailedOrCancelledSignInSignsOutChecksAgainAndOnlyTh
     }
     EXPECT_EQ(Service->Types.size(), 2u);
     EXPECT_TRUE(Transitions->Switches.empty());
+}
+
+TEST_F(LoginControllerTest, BackFromTheBackgroundChecksForUpdatesOnlyUntilASignInStarts)
+{
+    WithLoginService();
+    const auto view = Open();
+    Service->PreLogin.TrySetResult({});
+    Settle();
+    const std::size_t checks = Service->Forced.size();
+    AppEvents->ApplicationPause().Raise(true);
+    AppEvents->ApplicationPause().Raise(false);
+    ASSERT_EQ(Service->Forced.size(), checks + 1);
+    EXPECT_FALSE(Service->Forced.back());
+    Service->PreLogin.TrySetResult({});
+    Settle();
+    // Without a success action a good answer starts nothing of its own.
+    EXPECT_TRUE(Service->Types.empty());
+
+    PressGuest(*view);
+    ASSERT_EQ(Service->Types.size(), 1u);
+    const std::size_t afterPress = Service->Forced.size();
+    AppEvents->ApplicationPause().Raise(false);
+    EXPECT_EQ(Service->Forced.size(), afterPress);
 }
 
 TEST_F(LoginControllerTest, AFailedPreLoginCheckStartsNoSignIn)
