@@ -1,4 +1,5 @@
 #include "Core/Controller/Concrete/Legal/LegalController.h"
+#include "Core/Fakes/FakeCorvanePackages.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
@@ -138,6 +139,32 @@ TEST_F(LegalControllerTest, AnAcceptanceLostWithTheConnectionOrRefusedMayBeMadeA
     EXPECT_FALSE(Controller->IsActive());
     EXPECT_FALSE(TosPp->TosUpdated);
     EXPECT_FALSE(TosPp->PpUpdated);
+}
+
+TEST_F(LegalControllerTest, TheMakersAnalyticsHearThePopupSeenAndTheTermsAcceptedOnlyOnceTheyAre)
+{
+    const auto packages = New<FakeCorvanePackages>();
+    MasterBound->Add<ICorvanePackageProvider>(packages);
+    const auto actions = [&] {
+        std::vector<std::string> found;
+        for (const std::string& record : packages->Analytics->Logged)
+            for (const char* action : {"view", "accept"})
+                if (record.find("terms_of_service") != std::string::npos &&
+                    record.find(std::string("\"") + action + "\"") != std::string::npos)
+                    found.emplace_back(action);
+        return found;
+    };
+    const auto view = Open();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(actions(), std::vector<std::string>{"view"});
+    view->Listener->OnAcceptButtonPressed();
+    TosPp->Confirmed(false);
+    Settle();
+    EXPECT_EQ(actions(), std::vector<std::string>{"view"}) << "a refused acceptance is no acceptance";
+    view->Listener->OnAcceptButtonPressed();
+    TosPp->Confirmed(true);
+    Settle();
+    EXPECT_EQ(actions(), (std::vector<std::string>{"view", "accept"}));
 }
 
 TEST_F(LegalControllerTest, TheNoticeClosesAndIsRememberedUnderItsKeyAsWritten)

@@ -4,6 +4,7 @@
 #include "Core/Controller/Concrete/Privacy/AgeGateController.h"
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
 #include "Core/Fakes/AnsweringDravex.h"
+#include "Core/Fakes/FakeCorvanePackages.h"
 #include "Core/Fakes/FakeLegalData.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/PrivacyServices.h"
@@ -11,7 +12,6 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Service/AgeGate/AgeGateService.h"
-#include "Core/Service/Corvane/ICorvaneService.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Timing/TimerManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
@@ -87,53 +87,6 @@ public:
     void Fill(const std::string& vyid, const std::string& pin) override { Filled = vyid + "/" + pin; }
     void SetListener(Handle<IGdprPopupListener>) override {}
     std::optional<std::string> Filled;
-};
-
-/// The compliance PIN as the maker's cache answers it: a PIN, an error result, or a broken wait.
-class AnsweringPins final : public Corvane::Services::CompliancePinCacheBase
-{
-public:
-    using Result = Corvane::Services::ComplianceResult<std::string>;
-    Task<Result> Get(std::optional<Corvane::Services::Pid>) override { return Answer.GetTask(); }
-    TaskCompletionSource<Result> Answer;
-};
-
-/// The kit's services with nothing in them but the PIN cache.
-class PinOnlyPackages final : public ICorvanePackageProvider
-{
-public:
-    Event<>& CorvaneAuthenticated() override { return _authenticated; }
-    const std::string& AppId() const override { return _appId; }
-    std::shared_ptr<Corvane::Services::ServiceClientBase> ServicesCommon() const override { return nullptr; }
-    std::shared_ptr<Corvane::Core::ThreadDispatcherBase> ThreadDispatcher() const override { return nullptr; }
-    std::shared_ptr<Corvane::Core::WebClientBase> WebClient() const override { return nullptr; }
-    std::shared_ptr<Corvane::Core::NetStatusBase> NetStatus() const override { return nullptr; }
-    std::shared_ptr<Corvane::Core::PreferencesBase> Preferences() const override { return nullptr; }
-    std::shared_ptr<Corvane::Core::IHeartBeat> HeartBeat() const override { return nullptr; }
-    std::shared_ptr<Corvane::Services::Track::TrackServiceBase> TrackService() const override { return nullptr; }
-    Corvane::Services::Vyid Vyid() const override { return {}; }
-    std::shared_ptr<Corvane::Services::ServicesSettings> ServicesSettings() const override { return nullptr; }
-    std::shared_ptr<Corvane::Services::DravexServiceBase> DravexService() const override { return nullptr; }
-    std::shared_ptr<Corvane::Services::MessagingServiceBase> MessagingService() const override { return nullptr; }
-    std::shared_ptr<Corvane::Services::CompliancePinCacheBase> CompliancePinCache() const override { return Pins; }
-    std::shared_ptr<Corvane::Services::Track::BatchedTrackServiceBase> BatchedTrackService() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsServiceBase> AnalyticsService() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Corvane::Metrics::Analytics::AnalyticsSettings> AnalyticsSettings() const override
-    {
-        return nullptr;
-    }
-
-    std::shared_ptr<AnsweringPins> Pins = New<AnsweringPins>();
-
-private:
-    Event<> _authenticated;
-    std::string _appId = "1000001";
 };
 
 class CountingTracker final : public ITrackService
@@ -285,7 +238,7 @@ TEST_F(PrivacyPopupsTest, ThePinPopupShowsTheIdBesideThePinAnErrorAnswerBesideNo
 {
     using Result = AnsweringPins::Result;
     Views->Makers[ViewName::GdprView] = [] { return New<FakeGdprView>(); };
-    const auto packages = New<PinOnlyPackages>();
+    const auto packages = New<FakeCorvanePackages>();
     MasterBound->Add<ICorvanePackageProvider>(packages);
     struct Case
     {
