@@ -104,7 +104,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 60
                             height: 60
-                            radius: 30
+                            // A rounded square: the square picture sits inside its rim.
+                            radius: 12
                             color: Theme.wood
                             border.color: Theme.gold
                             border.width: 3

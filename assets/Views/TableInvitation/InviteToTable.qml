@@ -99,7 +99,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 64
                             height: 64
-                            radius: 32
+                            // A rounded square: the square picture sits inside its rim.
+                            radius: 12
                             color: Theme.wood
                             border.color: Theme.gold
                             border.width: 3

@@ -11,6 +11,7 @@ Item {
     property Item list: listView
     property Item header: headerRow
     property Item footer: footerRow
+    property Item empty: emptyText
     // A row is a quarter of 64 % of the height below the title, less 2; the list takes 95 % of the width.
     readonly property real rowHeight: body.height * 0.64 / 4 - 2
     readonly property real rowPitch: rowHeight + listView.spacing
@@ -85,6 +86,15 @@ Item {
                 own: model.own
                 even: index % 2 === 0
             }
+        }
+        Label {
+            id: emptyText
+            anchors.centerIn: parent
+            width: parent.width - 40
+            visible: entries.count === 0
+            color: Theme.textMuted
+            font.pixelSize: Theme.captionSize
+            text: ""
         }
         Top25Row {
             id: headerRow

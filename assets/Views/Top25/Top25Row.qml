@@ -48,7 +48,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(48, row.height - 10)
         height: width
-        radius: width / 2
+        // A rounded square: the square picture sits inside its rim.
+        radius: 10
         color: Theme.wood
         border.color: Theme.gold
         border.width: 2
@@ -61,7 +62,7 @@ Item {
         Image {
             id: picture
             anchors.fill: parent
-            anchors.margins: 2
+            anchors.margins: 3
             source: row.picture
             fillMode: Image.PreserveAspectCrop
             visible: status === Image.Ready

@@ -140,6 +140,10 @@ TEST_F(Top25ViewTest, TheOwnRowIsPinnedAboveOrBelowOnlyWhileItIsOutOfSightOrCutA
     _view->OpenPrevWeekTab(Ranked(0, -1), Ranked(0, -1), Ranked(0, -1), "42");
     Step();
     EXPECT_FALSE(_view->PreviousWeekList(0).IsFooterShown());
+    const QQuickItem* empty =
+        _view->Root()->property("previous0").value<QQuickItem*>()->property("empty").value<QQuickItem*>();
+    EXPECT_TRUE(empty->isVisible()) << "an empty list says so";
+    EXPECT_EQ(empty->property("text").toString().toStdString(), Util::Localized("top100_empty_list"));
 }
 
 TEST_F(Top25ViewTest, RowsShowTheirPlayersPicturesFromTheWebAndTheInitialOtherwise)

@@ -111,6 +111,8 @@ void Top25Panel::Fill(Top100LeaderboardType type, const Top25List& list, const s
         return;
     if (QQuickItem* title = Part("title"))
         Platform::SetPlainText(*title, Top25ListTitle(type));
+    if (QQuickItem* empty = Part("empty"))
+        Platform::SetPlainText(*empty, Util::Localized("top100_empty_list"));
     if (QQuickItem* icon = Part("icon"))
         icon->setProperty("source", QString("image://sprites/icons/%1").arg(Top25ScoreIcon(type)));
     _pictures.Clear();
