@@ -29,27 +29,12 @@ Item {
             width: 1280
             height: 670
 
-            Rectangle {
+            CurvedTitle {
+                id: title
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 20
-                width: 760
-                height: 72
-                radius: 36
-                color: Theme.goldDark
-                border.color: Theme.gold
-                border.width: 3
-                Label {
-                    id: title
-                    anchors.fill: parent
-                    anchors.leftMargin: Theme.spacing
-                    anchors.rightMargin: Theme.spacing
-                    color: Theme.goldLight
-                    font.pixelSize: Theme.headingSize - 4
-                    wrapMode: Text.NoWrap
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 22
-                    text: ""
-                }
+                y: 8
+                width: 1000
+                height: 104
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -1,6 +1,7 @@
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
+#include "Core/View/Concrete/Leaderboard/Top25LastWinnersView.h"
 #include "Core/View/Concrete/Leaderboard/Top25View.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/PackagedViewTest.h"
@@ -168,6 +169,25 @@ TEST_F(Top25ViewTest, RowsShowTheirPlayersPicturesFromTheWebAndTheInitialOtherwi
 
     _view->OpenPrevWeekTab(empty, empty, empty, "42");
     EXPECT_EQ(cache.UsersOf("https://pictures.example/7.png"), 0) << "a new list gives the pictures back";
+}
+
+TEST_F(Top25ViewTest, LastWeeksWinnersBendTheirTitleAFrameAfterWakingAndPinTheOwnRowToo)
+{
+    const ViewData data = Await(
+        _generator->GetView(ViewName::Top25WinnersView, LayerName::TopUI, 1, ViewType::Of<ITop25LastWinnersView>()));
+    const auto winners = As<Top25LastWinnersView>(data.View.Lock());
+    ASSERT_NE(winners, nullptr);
+    EXPECT_EQ(winners->TitleCurve(), 0) << "straight until the title is laid out";
+    Step();
+    EXPECT_EQ(winners->TitleCurve(), Top25LastWinnersView::TitleCurveScale);
+
+    Await(winners->Show());
+    winners->Fill(Ranked(25, 2), Ranked(25, 24), Ranked(3, -1), "42");
+    Step();
+    EXPECT_FALSE(winners->List(0).IsFooterShown());
+    EXPECT_TRUE(winners->List(1).IsFooterShown());
+    EXPECT_EQ(winners->List(1).OwnRank(), 25);
+    EXPECT_EQ(winners->List(2).OwnIndex(), -1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
+#include "Platform/Scene/Routine.h"
 
 namespace Quadrel::Core {
 
@@ -16,10 +17,22 @@ void Top25LastWinnersView::Awake()
             listener->OnClosed();
     }));
     Platform::SetPlainText(Field("titleText"), Util::Localized("top100_last_winners_title"));
+    StartRoutine(BendTitle());
     for (std::size_t i = 0; i < _lists.size(); ++i) {
         _lists[i] = std::make_unique<Top25Panel>(Field(("list" + std::to_string(i)).c_str()));
         _lists[i]->OnMoved(Weak(this, [panel = _lists[i].get()] { panel->UpdatePinnedRows(); }));
     }
+}
+
+Platform::Routine Top25LastWinnersView::BendTitle()
+{
+    co_await Platform::Wait::Frame{};
+    Field("titleText").setProperty("curve", TitleCurveScale);
+}
+
+double Top25LastWinnersView::TitleCurve() const
+{
+    return Field("titleText").property("curve").toDouble();
 }
 
 AnimatedPopupData Top25LastWinnersView::GetAnimatedPopupData()
