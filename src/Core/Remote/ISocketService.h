@@ -3,6 +3,7 @@
 #include "Runtime/DateTime.h"
 #include "Runtime/Task.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ struct GameServer
     bool Tls = false;
 
     void MapJson(Platform::JsonFields& json);
+};
+
+/// The bytes of one received message as a plain record; the socket service hands up text instead, so nothing raises
+/// it.
+struct SocketMessageEventArgs
+{
+    std::vector<std::uint8_t> Bytes;
 };
 
 /// What the socket service hands up: connection events and every identified message with its handler.

@@ -41,4 +41,19 @@ void DurationBonusResponse::MapJson(Platform::JsonFields& json)
     json("next", Next);
 }
 
+void TimeBonusClaimResponse::MapJson(Platform::JsonFields& json)
+{
+    IResponse::MapJson(json);
+    json("addedChips", Chips);
+    json("result", Result);
+}
+
+void TimeBonusStatusResponse::MapJson(Platform::JsonFields& json)
+{
+    IResponse::MapJson(json);
+    json("result", Result);
+    json("addedChips", AddedChips);
+    json("NextBonusChestStatus", NextDurationState);
+}
+
 } // namespace Quadrel::Core

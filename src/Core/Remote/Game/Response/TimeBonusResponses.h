@@ -64,4 +64,23 @@ struct DurationBonusResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
+/// A claim answer of the chest that no message identifier maps to; nothing reads it.
+struct TimeBonusClaimResponse final : IResponse
+{
+    int Chips = 0;
+    std::string Result;
+
+    void MapJson(Platform::JsonFields& json);
+};
+
+/// A status answer of the chest that no message identifier maps to; nothing reads it.
+struct TimeBonusStatusResponse final : IResponse
+{
+    bool Result = false;
+    int AddedChips = 0;
+    std::optional<DurationState> NextDurationState;
+
+    void MapJson(Platform::JsonFields& json);
+};
+
 } // namespace Quadrel::Core
