@@ -139,7 +139,8 @@ Task<> GameContext::BuildTablePieces()
     Add<EndGamePopupController>(New<EndGamePopupController>(ServiceLocator, Handle<IContext>(this)));
     Add<IStartGamePopUpController>(New<StartGamePopUpController>(ServiceLocator, Handle<IContext>(this)));
     Add<ILevelUpController>(New<LevelUpController>(ServiceLocator, Handle<IContext>(this)));
-    Add<ChatController>(New<ChatController>(ServiceLocator, Handle<IContext>(this)));
+    const auto chat = New<ChatController>(ServiceLocator, Handle<IContext>(this));
+    Add<ChatController>(chat);
     const auto infoBar = New<InfoBarController>(ServiceLocator, Handle<IContext>(this));
     Add<InfoBarController>(infoBar);
     const auto spectatorBubble = New<SpectatorBubbleController>(ServiceLocator, Handle<IContext>(this));
@@ -154,9 +155,14 @@ Task<> GameContext::BuildTablePieces()
     shown.push_back(infoBar->Show());
     OpenController(spectatorBubble);
     shown.push_back(spectatorBubble->Show());
+    // The chat is loaded with the table, so that its transcript is there for a report from the start, and closed
+    // again before play: the chat button only slides it in.
+    OpenController(chat);
+    shown.push_back(chat->Show());
     co_await WhenAll(std::move(shown));
     if (IsDisposed())
         co_return;
+    Close<ChatController>();
     bottom->SetSpectatorPosition(model && model->AmISpectator());
     const auto timeBonus = ServiceLocator->Get<ITimeBonusManager>();
     const bool hasChest = model && (model->GameType == ActiveGameModel::GameMode::Default ||

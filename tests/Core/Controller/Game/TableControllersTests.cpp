@@ -1,6 +1,7 @@
 #include "Core/Contexts/Game/GameContext.h"
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
+#include "Core/Controller/Concrete/Game/Chat/ChatController.h"
 #include "Core/Controller/Concrete/Game/PlayerRackController.h"
 #include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
 #include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
@@ -356,6 +357,18 @@ TEST_F(TableControllersTest, TheSeatsRunCounterClockwiseFromTheLocalSeatAndShowT
     EXPECT_EQ(left->Player.UserName, "Can");
     EXPECT_EQ(right->Player.AvatarUrl, "") << "bots have no picture";
     EXPECT_TRUE(bottom->Shown && right->Shown && top->Shown && left->Shown);
+}
+
+TEST_F(TableControllersTest, TheChatIsLoadedWithTheTableAndClosedBeforePlay)
+{
+    OpenFullTable();
+    EXPECT_TRUE(
+        std::ranges::any_of(Views->Requests, [](const auto& request) { return request.Name == ViewName::ChatView; }));
+    EXPECT_FALSE(Context->IsOpen<ChatController>());
+    // The table's chat button slides it in.
+    EXPECT_TRUE(Context->OpenOrClose<ChatController>());
+    Settle();
+    EXPECT_TRUE(Context->IsOpen<ChatController>());
 }
 
 TEST_F(TableControllersTest, AFreeSeatInvitesBetweenGamesHidesDuringOneAndOffersASeatToAWatcher)
