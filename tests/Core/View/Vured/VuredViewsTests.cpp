@@ -133,6 +133,21 @@ TEST_P(VuredViewsTest, TheLobbyShowsThreeCardsAndReportsThePressedTable)
     EXPECT_EQ(qvariant_cast<QQuickItem*>(friends->property("countText"))->property("text").toString(), "3");
     EXPECT_FALSE(friends->isVisible());
     EXPECT_TRUE(qvariant_cast<QQuickItem*>(lobby->Root()->property("tosPpBadge"))->isVisible());
+
+    // A language chosen in the settings over the lobby reaches its fixed texts too.
+    const auto texts = Platform::Find<Localization>();
+    const std::string other = std::string(GetParam()) == "tr" ? "en" : "tr";
+    texts->SetCurrentLanguageCode(other);
+    lobby->OnLanguageChanged();
+    Step();
+    const auto text = [](QQuickItem* item, const char* field) {
+        return qvariant_cast<QQuickItem*>(item->property(field))->property("text").toString().toStdString();
+    };
+    EXPECT_EQ(text(lobby->Cards()[0]->Item(), "betCaption"), Util::Localized("vured_bet"));
+    EXPECT_EQ(lobby->Cards()[0]->PlayButton()->Item()->property("text").toString().toStdString(),
+              Util::Localized("play_now"));
+    EXPECT_EQ(text(lobby->Root(), "matchMakingText"), Util::Localized("vured_matchmaking"));
+    texts->SetCurrentLanguageCode(GetParam());
 }
 
 TEST_P(VuredViewsTest, TheCarouselTurnsToTheAutomaticPlaysTableAndStandsStillWhileMatching)

@@ -45,12 +45,17 @@ VuredRoomView::VuredRoomView(Platform::Node& node, QQuickItem& item) : _item(&it
     _cancel->AddOnClickListener(Weak(this, [this] { OnCancelRequested.Raise(); }));
     // Filling a table with bots is not offered from the cards.
     _fill->SetActive(false);
+    Localize();
+    SetButtonState(true);
+}
+
+void VuredRoomView::Localize()
+{
     _play->Item()->setProperty("text", QString::fromStdString(Util::Localized("play_now")));
     _cancel->Item()->setProperty("text", QString::fromStdString(Util::Localized("vured_cancel")));
     for (const auto& [field, term] :
          {std::pair{"betCaption", "vured_bet"}, {"minCaption", "vured_min_entry"}, {"maxCaption", "vured_max_entry"}})
-        Platform::SetPlainText(Child(item, field), Util::Localized(term));
-    SetButtonState(true);
+        Platform::SetPlainText(Child(*_item, field), Util::Localized(term));
 }
 
 void VuredRoomView::SetTable(const VuredTableModel& table)
@@ -91,16 +96,21 @@ void VuredLobbyView::Awake()
     _previous->AddOnClickListener(Weak(this, [this] { _carousel->TurnBy(-1); }));
     _next = &Engine::UiButton::Attach(GetNode(), Field("nextButton"));
     _next->AddOnClickListener(Weak(this, [this] { _carousel->TurnBy(1); }));
-    for (const auto& [field, term] :
-         {std::pair{"titleText", "vured_title"}, {"matchMakingText", "vured_matchmaking"}}) {
-        if (QQuickItem* item = OptionalField(field))
-            Platform::SetPlainText(*item, Util::Localized(term));
-    }
+    LocalizeTitles();
     Field("matchMakingBackground").setVisible(false);
     Field("friendBadge").setVisible(false);
     Field("tosPpBadge").setVisible(false);
     for (int index = 0; index < MaxTableViewCount; ++index)
         Field(("card" + std::to_string(index)).c_str()).setVisible(false);
+}
+
+void VuredLobbyView::LocalizeTitles()
+{
+    for (const auto& [field, term] :
+         {std::pair{"titleText", "vured_title"}, {"matchMakingText", "vured_matchmaking"}}) {
+        if (QQuickItem* item = OptionalField(field))
+            Platform::SetPlainText(*item, Util::Localized(term));
+    }
 }
 
 void VuredLobbyView::Report(void (IVuredLobbyListener::*report)())
@@ -260,6 +270,10 @@ void VuredLobbyView::UpdateVuredTime(const std::string& text)
 
 void VuredLobbyView::OnLanguageChanged()
 {
+    // The settings can change the language over this screen: its fixed texts follow as well as the tables'.
+    LocalizeTitles();
+    for (const auto& card : _roomViews)
+        card->Localize();
     FillContent();
     ApplyTurn(_scrollIndex, _scrollIndex);
 }

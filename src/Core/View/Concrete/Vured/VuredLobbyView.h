@@ -24,6 +24,8 @@ public:
     VuredRoomView(Platform::Node& node, QQuickItem& item);
 
     void SetTable(const VuredTableModel& table);
+    /// Writes the captions and button texts in the current language.
+    void Localize();
     const std::optional<VuredTableModel>& Table() const { return _table; }
     /// The play button for true, the cancel button for false.
     void SetButtonState(bool play);
@@ -89,6 +91,7 @@ protected:
 private:
     void FillContent();
     void PlaceCountdown();
+    void LocalizeTitles();
     void Fill(int from, int to);
     void ApplyTurn(int previous, int index);
     void OnPlayRequested(VuredRoomView& card, std::int64_t tableId);
