@@ -39,6 +39,24 @@ public:
 class FakeVuredFelt final : public FakeView, public IVuredGameBaseUIView
 {};
 
+/// Records what the end popup was asked to show.
+class FakeEndPopupView final : public FakeView, public IVuredGameEndPopup
+{
+public:
+    void SetVuredGameEndListener(Handle<IVuredGameEndListener>) override {}
+    void Initialize(const std::vector<TileViewHandle>& tiles, const TileViewHandle&,
+                    const std::vector<VuredGameEndRow>& rows, int tableMultiplier, Handle<IVuredAnimationManager>,
+                    bool isDraw, int totalMultiplier) override
+    {
+        Shown.push_back(Format("{0} tiles, {1} rows, x{2} to x{3}{4}", tiles.size(), rows.size(), tableMultiplier,
+                               totalMultiplier, isDraw ? ", draw" : ""));
+    }
+    void UpdatePlayers(const std::vector<VuredGameEndRow>&, bool) override {}
+    void SetMultiplier(int, bool) override {}
+
+    std::vector<std::string> Shown;
+};
+
 class LevelEvents final : public ILevelService
 {
 public:
@@ -242,6 +260,43 @@ TEST_F(VuredGameControllerTest, ACollectedLevelPrizeAsksForTheChipsBeforeTheEndP
     EXPECT_FALSE(Context->Game->IsWaitingForLevelUp());
     EndHand();
     EXPECT_TRUE(EndPopupOpen());
+}
+
+TEST_F(VuredGameControllerTest, TheEndPopupCountsFromTheRacksWinningTilesWhetherTheyComeBeforeOrAfterItOpens)
+{
+    Views->Makers[ViewName::VuredEndGamePopup] = [] { return New<FakeEndPopupView>(); };
+    const auto locator = BoundTo(ContextInitializerType::Game);
+    const auto open = [&] {
+        const auto popup = New<VuredGameEndPopupController>(locator, Handle<IContext>(Context));
+        static_cast<void>(popup->Show());
+        Settle();
+        return popup;
+    };
+    const auto shown = [&] { return Views->Last<FakeEndPopupView>(ViewName::VuredEndGamePopup)->Shown; };
+    Game->Multiplier = 3;
+    Game->TotalMultiplier = 9;
+    Game->GameEnd(std::vector<std::vector<int>>{{0, 1, 2}}, Game->GetPlayers()[0], 41, false, false, false);
+    Settle();
+    const std::vector<TileViewHandle> rack(3);
+
+    // The rack laid the hand out first.
+    auto first = New<VuredGameEndPopupController>(locator, Handle<IContext>(Context));
+    Animations->TriggerTilesOfGameEndAction(rack, {});
+    static_cast<void>(first->Show());
+    Settle();
+    EXPECT_THAT(shown(), ElementsAre("3 tiles, 2 rows, x3 to x9"));
+
+    // The popup opened first: it starts again from the tiles when they come.
+    const auto second = open();
+    EXPECT_THAT(shown(), ElementsAre("0 tiles, 2 rows, x3 to x9"));
+    Animations->TriggerTilesOfGameEndAction(rack, {});
+    EXPECT_THAT(shown(), ElementsAre("0 tiles, 2 rows, x3 to x9", "3 tiles, 2 rows, x3 to x9"));
+
+    // A draw counts nothing, whenever the tiles come.
+    Game->GameEnd(std::nullopt, nullptr, -1, false, false, true);
+    const auto draw = open();
+    Animations->TriggerTilesOfGameEndAction(rack, {});
+    EXPECT_THAT(shown(), ElementsAre("0 tiles, 2 rows, x3 to x3, draw"));
 }
 
 } // namespace

@@ -32,6 +32,9 @@ VuredGameEndPopupController::VuredGameEndPopupController(const std::shared_ptr<S
             this, [this](const std::vector<TileViewHandle>& tiles, const TileViewHandle& lastThrownTile) {
                 _tileViewList = tiles;
                 _lastThrownTile = lastThrownTile;
+                // A popup that opened first starts again from these tiles; it has counted nothing yet.
+                if (_gameEndPopup && _showsWin)
+                    InitializeWin();
             });
 }
 
@@ -83,6 +86,7 @@ void VuredGameEndPopupController::OnViewUnloadStarted()
     if (_settings)
         _settings->OnLanguageChanged.Remove(this, &VuredGameEndPopupController::OnLanguageChanged);
     _gameEndPopup.reset();
+    _showsWin = false;
 }
 
 void VuredGameEndPopupController::ShowGameEnd()
@@ -112,8 +116,8 @@ void VuredGameEndPopupController::ShowGameEnd()
 
     if (_animations)
         _animations->SetUIView(Handle<IVuredTileAnimationView>(_gameEndPopup));
-    _gameEndPopup->Initialize(_tileViewList, _lastThrownTile, RowsOf(_tablePlayers), game.Multiplier,
-                              Handle<IVuredAnimationManager>(_animations), false, game.TotalMultiplier);
+    _showsWin = true;
+    InitializeWin();
 
     std::int64_t change = 0;
     if (_user && _user->UserId)
@@ -121,6 +125,12 @@ void VuredGameEndPopupController::ShowGameEnd()
             change = me->ChipChange;
     const std::string kind = winnerData->IsDouble ? "cift" : winnerData->IsFinishedWithTarvo ? "tarvo" : "duz";
     Track(won, kind, change);
+}
+
+void VuredGameEndPopupController::InitializeWin()
+{
+    _gameEndPopup->Initialize(_tileViewList, _lastThrownTile, RowsOf(_tablePlayers), _game->Multiplier,
+                              Handle<IVuredAnimationManager>(_animations), false, _game->TotalMultiplier);
 }
 
 void VuredGameEndPopupController::Track(bool won, const std::string& kind, std::int64_t value)

@@ -43,6 +43,7 @@ protected:
 
 private:
     void ShowGameEnd();
+    void InitializeWin();
     void LeaveToLobby(bool startMatchmaking);
     void OnLanguageChanged();
     void Track(bool won, const std::string& kind, std::int64_t value);
@@ -63,6 +64,8 @@ private:
     TileViewHandle _lastThrownTile;
     std::vector<TablePlayerPtr> _tablePlayers;
     bool _isDraw = false;
+    /// The popup shows a won hand, whose stars may still be handed over.
+    bool _showsWin = false;
 };
 
 } // namespace Quadrel::Core
