@@ -46,8 +46,8 @@ private:
 /// One seat at the table, in the world beside its rack: the seated player (picture or initial, name, chips, level,
 /// going-double mark, gift, chat bubble) or an empty seat, and the turn ring, which runs from green through yellow to
 /// red and tells the listener once when five seconds are left. Fields of its QML: `nameLabel`, `chipsLabel`,
-/// `ticketLabel`, `levelLabel`, `sitButton`, `avatarButton`, `giftButton`, `bubbleLabel`, and the properties that the
-/// seat's looks read.
+/// `ticketLabel`, `levelLabel`, `sitButton`, `avatarButton`, `avatarImage` (where the picture cache puts the
+/// player's picture), `giftButton`, `bubbleLabel`, and the properties that the seat's looks read.
 class BasicGameProfileView : public ObjectView, public IBasicGameProfileView
 {
 public:
