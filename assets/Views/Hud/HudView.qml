@@ -71,7 +71,7 @@ Item {
 
         Rectangle {
             id: avatarFrame
-            property string pictureUrl: ""
+            property Item pictureImage: picture
             property string initial: ""
             width: 84; height: 84
             radius: 42
@@ -92,7 +92,8 @@ Item {
                 width: parent.width * 0.68
                 height: width
                 fillMode: Image.PreserveAspectCrop
-                source: avatarFrame.pictureUrl
+                // Filled from the picture cache once the player's picture has arrived.
+                source: ""
             }
         }
         Label {

@@ -759,4 +759,45 @@ TEST_F(MainControllerTest, AContinuousPlayCardIsSeenAndItsButtonAsksForATableOfT
     EXPECT_EQ(Tracker->Events[1].Genus, User->Genus());
 }
 
+TEST_F(MainControllerTest, TheTournamentCardCountsDownInDaysOrOnTheClockAndItsButtonAsksToEnter)
+{
+    Rooms->OnRoomInfoReceived({std::make_shared<RegularRoomCard>(RoomCardId::Classic, 2, 0, 30),
+                               std::make_shared<RegularRoomCard>(RoomCardId::Vedozo, 1, 0, 40)});
+    Settle();
+    std::shared_ptr<VedozoMenuItem> item;
+    for (const auto& built : View()->Items)
+        if (const auto vedozo = std::dynamic_pointer_cast<VedozoMenuItem>(built))
+            item = vedozo;
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->IsActive) << "no race runs";
+
+    const std::string toStart = Util::Localized("maincard_timer_to_start_text") + ": ";
+    const std::pair<std::int64_t, std::string> ticks[] = {
+        {90'061, "1 " + Util::Localized("vedozo_main_card_timer_day_text") + " "},
+        {3'725, "01:02:05"},
+        {59, "00:59"},
+    };
+    for (const auto& [remaining, text] : ticks) {
+        Vedozo->OnVedozoTick().Raise(remaining);
+        EXPECT_EQ(item->Duration, toStart + text) << remaining;
+    }
+    int redraws = View()->Redraws;
+    Vedozo->OnVedozoTick().Raise(0);
+    EXPECT_EQ(item->MiddleContent, "");
+    EXPECT_EQ(View()->Redraws, redraws) << "an ended countdown is not redrawn";
+    item->MiddleContent = "40";
+    Vedozo->OnVedozoTick().Raise(MainController::VedozoTimerLimitSeconds);
+    EXPECT_EQ(item->MiddleContent, "");
+    EXPECT_EQ(View()->Redraws, redraws + 1);
+
+    Vedozo->SetVedozoSummary(true, 59);
+    EXPECT_TRUE(item->IsActive);
+    EXPECT_EQ(item->Duration, Util::Localized("maincard_timer_to_end_text") + ": 00:59");
+
+    Requests->Take();
+    View()->Listener->OnVedozoSelected();
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"4101"});
+    EXPECT_EQ(Vedozo->VedozoJoinFamily(), std::optional<std::string>("lobby"));
+}
+
 } // namespace

@@ -4,15 +4,30 @@
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Interface/Hud/HudProgress.h"
 #include "Core/View/PackagedViewTest.h"
+#include "Engine/Images/ImageCacheLoader.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
 #include "Runtime/DateTime.h"
+#include "Support/FakeHttpClient.h"
+
+#include <QBuffer>
 
 using namespace Quadrel::Core;
 using namespace Platform;
 
 namespace {
+
+std::string Png()
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
 
 TEST(HudProgress, FillsNothingForZeroRequiredAndStaysWithinTheBar)
 {
@@ -199,6 +214,31 @@ TEST_F(HudViewTest, TheTournamentLobbyHidesTheLogoAndTheVipGradeAndSlidesTheTick
     _view->SetVedozoLobbyState(false);
     EXPECT_TRUE(vip->isVisible());
     EXPECT_EQ(tickets->property("arenaOffset").toDouble(), 0);
+}
+
+TEST_F(HudViewTest, ThePlayersPictureComesThroughTheCacheAndTheWholeFirstLetterStandsInUntilThen)
+{
+    const auto http = New<FakeHttpClient>();
+    Provide<IHttpClient>(http);
+    _scene->Add<Quadrel::Engine::ImageCacheLoader>();
+    http->On("/me/picture", Png());
+    Await(_view->Show());
+    QQuickItem* avatar = Part("avatar");
+    QQuickItem* picture = qvariant_cast<QQuickItem*>(avatar->property("pictureImage"));
+
+    _view->SetStats({.DisplayName = "Şule Ak", .AvatarUrl = ""});
+    Step(2);
+    EXPECT_EQ(avatar->property("initial").toString(), "Ş");
+    EXPECT_EQ(picture->property("source").toUrl().toString(), "") << "no address: the default picture";
+
+    _view->SetStats({.DisplayName = "Şule Ak", .AvatarUrl = "https://pictures.example/me/picture"});
+    Step(3);
+    EXPECT_TRUE(picture->property("source").toUrl().toString().startsWith("image://remote/"));
+    EXPECT_EQ(http->Count(), 1);
+    _view->SetStats({.DisplayName = "Şule Ak", .AvatarUrl = "file:///etc/passwd"});
+    Step(2);
+    EXPECT_EQ(picture->property("source").toUrl().toString(), "") << "an address off the web is never opened";
+    EXPECT_EQ(http->Count("passwd"), 0);
 }
 
 } // namespace

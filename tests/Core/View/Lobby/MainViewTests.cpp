@@ -23,6 +23,7 @@ public:
     void OnVuredSelected() override { Heard.push_back("vured"); }
     void OnWatchAndPlayPlaySelected() override { Heard.push_back("watch and play"); }
     void OnContinuousPlaySelected() override { Heard.push_back("continuous play"); }
+    void OnVedozoSelected() override { Heard.push_back("tournament"); }
     void OnIdle() override { Heard.push_back("idle"); }
     void OnHowToPlayButtonPressed() override { Heard.push_back("how to play"); }
     void OnLeaderboardButtonPressed() override { Heard.push_back("top lists"); }

@@ -96,6 +96,10 @@ void MainController::OnViewLoaded()
         _vuredSchedule->OnVuredTick().Add(this, &MainController::OnVuredTick);
         _vuredSchedule->OnVuredTickEnd().Add(this, &MainController::OnVuredStateChanged);
     }
+    if (_vedozo) {
+        _vedozo->OnVedozoTick().Add(this, &MainController::OnVedozoTick);
+        _vedozo->OnVedozoSummaryChanged().Add(this, &MainController::OnVedozoSummaryChanged);
+    }
     if (_settings)
         _settings->OnLanguageChanged.Add(this, &MainController::OnLanguageChanged);
     if (_maintenanceModel)
@@ -116,6 +120,7 @@ void MainController::OnViewLoaded()
     BuildMenuItems();
     _crossPromoHelper->SendCrossPromoViewTrack();
     DrawVuredSchedule();
+    DrawVedozoState();
     RefreshCounts();
     _roomsService->StartInterval();
 }
@@ -146,8 +151,11 @@ void MainController::OnViewUnloadStarted()
         _friends->OnFriendListUpdated().RemoveAll(this);
     if (_dailyBonus)
         _dailyBonus->OnDailyBonusDataReceived().RemoveAll(this);
-    if (_vedozo)
+    if (_vedozo) {
         _vedozo->OnFinalPrizeWaitingForClaim().RemoveAll(this);
+        _vedozo->OnVedozoTick().RemoveAll(this);
+        _vedozo->OnVedozoSummaryChanged().RemoveAll(this);
+    }
     _activeGameModel->OnGameInitCompleted.RemoveAll(this);
     if (_vuredSchedule) {
         _vuredSchedule->OnVuredTick().RemoveAll(this);
@@ -193,6 +201,7 @@ void MainController::BuildMenuItems()
     _vuredMenuItem.reset();
     _continuousPlayMenuItem.reset();
     _watchAndPlayMenuItem.reset();
+    _vedozoMenuItem.reset();
     _crossPromoHelper->Clear();
     if (const auto& cards = _roomsService->GetRoomCards()) {
         for (const auto& card : *cards) {
@@ -217,6 +226,8 @@ void MainController::BuildMenuItems()
             else if (card->CardId == RoomCardId::WatchAndPlay && _rewardedAds)
                 item = _watchAndPlayMenuItem =
                     std::make_shared<WatchAndPlayMenuItem>(MenuItemType::WatchAndPlay, card->Order);
+            else if (card->CardId == RoomCardId::Vedozo && _vedozo)
+                item = _vedozoMenuItem = std::make_shared<VedozoMenuItem>(MenuItemType::Vedozo, card->Order);
             else if (card->CardId == RoomCardId::ContinuousPlay)
                 item = _continuousPlayMenuItem =
                     std::make_shared<ContinuousPlayMenuItem>(MenuItemType::ContinuousPlay, card->Order);
@@ -226,7 +237,12 @@ void MainController::BuildMenuItems()
             item->LockMessage = Util::LocalizedFormat("open_at_x_level", card->MinLevelForEntry);
             if (item->Type == MenuItemType::ClassicRooms || item->Type == MenuItemType::SpecialRooms)
                 item->IsSecondActive = _roomsService->HasAnyRoomForJoin(item->Type);
-            if (item == _vuredMenuItem) {
+            if (item == _vedozoMenuItem) {
+                _vedozoMenuItem->IsUserJoined = _vedozo->HasUserJoinedVedozoRace();
+                _vedozoMenuItem->IsActive = _vedozo->IsVedozoActive();
+                Logger::Info("[MainController]:SetMenuItems: throne menu item, IsActive = {0} , Mode = {1}",
+                             item->IsActive, EnumName(item->Mode));
+            } else if (item == _vuredMenuItem) {
                 Logger::Info("[MainController]:SetMenuItems: Vured menu item, IsActive = {0} , Mode = {1}",
                              item->IsActive, EnumName(item->Mode));
             } else if (item == _watchAndPlayMenuItem) {
@@ -255,10 +271,12 @@ void MainController::RefreshCounts()
     view->SetCcu(_roomsService->TotalCcu());
     for (const auto& item : _menuItems) {
         if (item->Type != MenuItemType::ClassicRooms && item->Type != MenuItemType::SpecialRooms &&
-            item->Type != MenuItemType::Vured)
+            item->Type != MenuItemType::Vured && item->Type != MenuItemType::Vedozo)
             continue;
         item->MiddleContent = Util::NumberToString(_roomsService->GetActiveUserCount(item->Type));
-        if (item->Type != MenuItemType::Vured)
+        if (item == _vedozoMenuItem)
+            _vedozoMenuItem->IsUserJoined = _vedozo->HasUserJoinedVedozoRace();
+        else if (item->Type != MenuItemType::Vured)
             item->IsSecondActive = _roomsService->HasAnyRoomForJoin(item->Type);
         view->UpdateMenuItem(item);
     }
@@ -314,6 +332,62 @@ void MainController::DrawVuredSchedule()
         OnVuredTick(_vuredSchedule->TimeLeft());
     else
         OnVuredStateChanged(state);
+}
+
+std::string MainController::VedozoTimeText(std::int64_t remaining)
+{
+    constexpr std::int64_t Day = 86'400;
+    constexpr std::int64_t Hour = 3'600;
+    // Days and the clock never show together.
+    if (remaining >= Day)
+        return Format("{0} {1} ", remaining / Day, Util::Localized("vedozo_main_card_timer_day_text"));
+    std::string text;
+    if (remaining >= Hour)
+        text = Format("{0:00}:", remaining / Hour);
+    return text + Format("{0:00}:{1:00}", remaining % Hour / 60, remaining % 60);
+}
+
+void MainController::OnVedozoTick(std::int64_t remaining)
+{
+    const auto view = ViewAs<IMainView>();
+    if (!view || !_vedozoMenuItem || !_vedozo)
+        return;
+    if (remaining < 1) {
+        _vedozoMenuItem->MiddleContent.clear();
+        return;
+    }
+    if (remaining >= VedozoTimerLimitSeconds) {
+        _vedozoMenuItem->MiddleContent.clear();
+        view->UpdateMenuItem(_vedozoMenuItem);
+        return;
+    }
+    const char* label = _vedozo->IsVedozoActive() ? "maincard_timer_to_end_text" : "maincard_timer_to_start_text";
+    _vedozoMenuItem->Duration = Format("{0}: {1}", Util::Localized(label), VedozoTimeText(remaining));
+    view->UpdateMenuItem(_vedozoMenuItem);
+}
+
+void MainController::DrawVedozoState()
+{
+    const auto view = ViewAs<IMainView>();
+    if (!view || !_vedozoMenuItem || !_vedozo)
+        return;
+    _vedozoMenuItem->IsActive = _vedozo->IsVedozoActive();
+    _vedozoMenuItem->IsUserJoined = _vedozo->HasUserJoinedVedozoRace();
+    view->UpdateMenuItem(_vedozoMenuItem);
+}
+
+void MainController::OnVedozoSummaryChanged(bool /*isActive*/, std::int64_t remaining)
+{
+    DrawVedozoState();
+    OnVedozoTick(remaining);
+}
+
+void MainController::OnVedozoSelected()
+{
+    if (_vedozo)
+        _vedozo->SetVedozoJoinFamily("lobby");
+    // The tournament's lobby opens when the service reports it active.
+    _requestService->SendVedozoEnter();
 }
 
 void MainController::OnLanguageChanged()

@@ -55,6 +55,11 @@ class MainController final : public BaseController<>,
                              public ITrackable
 {
 public:
+    /// From this many seconds on, the tournament card shows no countdown.
+    static constexpr std::int64_t VedozoTimerLimitSeconds = 2'678'400;
+    /// The tournament card's countdown text: whole days with the day word, or the clock under a day.
+    static std::string VedozoTimeText(std::int64_t remaining);
+
     /// How long the overlay waits for an advertisement that is not ready yet.
     static constexpr int RewardedVideoTimeoutSeconds = 7;
 
@@ -75,6 +80,7 @@ public:
     void OnSpecialRoomCreateTableSelected() override;
     void OnVuredSelected() override;
     void OnContinuousPlaySelected() override;
+    void OnVedozoSelected() override;
     void OnWatchAndPlayPlaySelected() override;
     void OnCrossPromoButtonPressed(RoomCardId cardId) override;
     void OnHowToPlayButtonPressed() override;
@@ -101,6 +107,10 @@ private:
     void OnVuredStateChanged(VuredState state);
     /// The card as the schedule stands now, when the screen is made.
     void DrawVuredSchedule();
+    /// The tournament card counts down to the race's end while it runs and to its start otherwise.
+    void OnVedozoTick(std::int64_t remaining);
+    void OnVedozoSummaryChanged(bool isActive, std::int64_t remaining);
+    void DrawVedozoState();
     void OnLanguageChanged();
     void OnVideoStatusChanged(RewardedVideoType place, RewardedVideoResult result);
     void OnRewardedVideoTimeout();
@@ -169,6 +179,7 @@ private:
     std::shared_ptr<VuredMenuItem> _vuredMenuItem;
     std::shared_ptr<ContinuousPlayMenuItem> _continuousPlayMenuItem;
     std::shared_ptr<WatchAndPlayMenuItem> _watchAndPlayMenuItem;
+    std::shared_ptr<VedozoMenuItem> _vedozoMenuItem;
     /// A watch-and-play press found no advertisement ready and waits for the overlay's time-out.
     bool _rewardedVideoRequested = false;
     /// The current watch-and-play advertisement has granted its entry.

@@ -2,7 +2,9 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Interface/InterfaceHelpers.h"
 #include "Core/View/Interface/Hud/HudProgress.h"
+#include "Engine/Images/RemoteImage.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Tween/Tweens.h"
 
@@ -85,6 +87,20 @@ void HudView::Awake()
     MonoView::Awake();
     SetVisible(OptionalField("playerGainedExpsText"), false);
     SetUserVipData(std::nullopt);
+    if (QQuickItem* avatar = OptionalField("avatar"))
+        if (auto* picture = qvariant_cast<QQuickItem*>(avatar->property("pictureImage")))
+            _picture = &GetNode().Add<Engine::RemoteUiImage>(*picture);
+    std::vector<QQuickItem*> balances;
+    for (const char* field : {"playerChips", "playerTickets"})
+        if (QQuickItem* label = OptionalField(field))
+            balances.push_back(label);
+    _currencySizes = &GetNode().Add<TextSizeSynchronizerComponent>(balances);
+}
+
+void HudView::SyncCurrencyTextSizes()
+{
+    if (const auto sizes = _currencySizes.Lock())
+        sizes->SyncManually();
 }
 
 void HudView::SetUserChips(std::int64_t chips)
@@ -104,9 +120,14 @@ void HudView::SetStats(const HudStats& stats)
     ShowLevelText();
     SetLevelFill(static_cast<float>(stats.Exp) / 100.0f);
     if (QQuickItem* avatar = OptionalField("avatar")) {
-        avatar->setProperty("pictureUrl", QString::fromStdString(stats.AvatarUrl));
-        avatar->setProperty("initial", QString::fromStdString(stats.DisplayName.substr(0, 1)));
+        // The first character, whole: a name may begin with a letter of several bytes ("Şule").
+        const QString name = QString::fromStdString(stats.DisplayName).trimmed();
+        const qsizetype length = !name.isEmpty() && name.front().isHighSurrogate() ? 2 : 1;
+        avatar->setProperty("initial", name.left(length));
     }
+    // An empty address puts the default picture back.
+    if (const auto picture = _picture.Lock())
+        picture->SetImageUrl(stats.AvatarUrl);
     if (QQuickItem* link = OptionalField("linkEmailStatusImage")) {
         link->setVisible(stats.ShowEmailLinkSection);
         link->setProperty("linked", stats.IsEmailLinked);
@@ -114,6 +135,7 @@ void HudView::SetStats(const HudStats& stats)
     SetExpBoost(stats.ExpBoost.value_or(ExpBoostModel::Inactive(DateTime::Now())));
     SetUserChips(stats.Chips);
     SetUserTickets(stats.Tickets);
+    SyncCurrencyTextSizes();
     if (stats.HasUserReachedLastLevel) {
         SetVisible(OptionalField("levelBar"), false);
         SetVisible(OptionalField("levelBackground"), false);
@@ -328,6 +350,9 @@ void HudView::OnCurrencyAnimationEnded(Currency currency)
     switch (currency) {
     case Currency::Chip:
     case Currency::Ticket:
+        SetLifted(currency, false);
+        SyncCurrencyTextSizes();
+        break;
     case Currency::Vip:
     case Currency::LevelUp: SetLifted(currency, false); break;
     }

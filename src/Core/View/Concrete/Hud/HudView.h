@@ -5,9 +5,16 @@
 
 #include <optional>
 
+namespace Quadrel::Engine {
+class RemoteUiImage;
+}
+
 namespace Quadrel::Core {
 
-/// The lobby's top bar. Fields of its QML: `avatar` (with `pictureUrl`), `playerName`, `playerLevel`, `levelBar`
+class TextSizeSynchronizerComponent;
+
+/// The lobby's top bar. Fields of its QML: `avatar` (with `pictureImage`, filled from the picture cache, and
+/// `initial`, shown until the picture arrives), `playerName`, `playerLevel`, `levelBar`
 /// (with `fill`, hidden with `levelBackground` at the top level), `playerGainedExpsText`, `star`, `playerChips`,
 /// `playerTickets`, `logo` (with `condolences`), the VIP badge `vipBadge` (with `grade`) and its bar
 /// `vipProgress` (with `fill` and `label`), the counters that a fly-in lifts: `chipsCanvas`,
@@ -55,6 +62,7 @@ private:
     void SetExpBoost(const ExpBoostModel& model);
     void DrawBoostStyle(bool active);
     void RefreshBoostCountdown();
+    void SyncCurrencyTextSizes();
     QQuickItem* CanvasOf(Currency currency) const;
     void SetLifted(Currency currency, bool lifted);
     void ShowLevelText();
@@ -65,6 +73,9 @@ private:
     std::int32_t _level = 0;
     bool _isVip3DIconOpened = true;
     std::optional<VipGradeType> _grade;
+    Handle<Engine::RemoteUiImage> _picture;
+    /// Chips and tickets read at one size; equalised after a full redraw and at the end of a fly-in only.
+    Handle<TextSizeSynchronizerComponent> _currencySizes;
     std::shared_ptr<IVip3dObject> _badge;
     /// While a booster runs: when it ends, and the whole seconds last written.
     std::optional<DateTime> _boostFinish;

@@ -23,6 +23,8 @@ public:
     virtual void OnSpecialRoomCreateTableSelected() = 0;
     /// The Vured card's button: enter the timed mode's lobby.
     virtual void OnVuredSelected() = 0;
+    /// The tournament card's button: enter the race's lobby.
+    virtual void OnVedozoSelected() = 0;
     /// The continuous-play card's button: a table of the server's choosing, one hand after another.
     virtual void OnContinuousPlaySelected() = 0;
     /// The watch-and-play card's button: a rewarded advertisement, then a table.
