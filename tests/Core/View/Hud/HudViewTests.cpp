@@ -11,23 +11,10 @@
 #include "Runtime/DateTime.h"
 #include "Support/FakeHttpClient.h"
 
-#include <QBuffer>
-
 using namespace Quadrel::Core;
 using namespace Platform;
 
 namespace {
-
-std::string Png()
-{
-    QImage image(64, 64, QImage::Format_ARGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
 
 TEST(HudProgress, FillsNothingForZeroRequiredAndStaysWithinTheBar)
 {
@@ -221,7 +208,7 @@ TEST_F(HudViewTest, ThePlayersPictureComesThroughTheCacheAndTheWholeFirstLetterS
     const auto http = New<FakeHttpClient>();
     Provide<IHttpClient>(http);
     _scene->Add<Quadrel::Engine::ImageCacheLoader>();
-    http->On("/me/picture", Png());
+    http->On("/me/picture", SamplePng());
     Await(_view->Show());
     QQuickItem* avatar = Part("avatar");
     QQuickItem* picture = qvariant_cast<QQuickItem*>(avatar->property("pictureImage"));
