@@ -122,6 +122,9 @@ TEST_F(FeedbackTest, ARetryAfterAFailedSendCarriesTheOriginAndTheScreenshotAgain
     const auto view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Mail, "ada@example.com");
+    ASSERT_FALSE(Views->Requests.empty());
+    EXPECT_EQ(Views->Requests.back().Layer, LayerName::TopUI);
+    EXPECT_EQ(Views->Requests.back().SortingOrder, FeedbackController::SortingOrder);
 
     Fail = ErrorType::Default;
     ASSERT_TRUE(view->Listening()->ValidateMailAndMessage("ada@example.com", "The rack froze"));

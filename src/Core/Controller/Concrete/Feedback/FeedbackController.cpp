@@ -33,7 +33,8 @@ FeedbackController::FeedbackController(const std::shared_ptr<ServiceLocator>& se
 
 Task<std::optional<ViewData>> FeedbackController::LoadView()
 {
-    const ViewData data = co_await ViewGenerator->GetViewFromTop<IFeedbackView>(Core::ViewName::FeedbackView);
+    const ViewData data =
+        co_await ViewGenerator->GetViewFromTop<IFeedbackView>(Core::ViewName::FeedbackView, SortingOrder);
     if (const auto view = As<IFeedbackView>(data.View.Lock()))
         view->SetListener(Handle<IFeedbackListener>(this));
     co_return data;

@@ -31,6 +31,9 @@ class FeedbackController final : public DisposableBaseController<>,
                                  public IBackButtonClickable
 {
 public:
+    /// The popup's place on the top layer: above the screens and panels that open it, below the message popups.
+    static constexpr int SortingOrder = 30;
+
     /// Makes the send operation; the context's own unless a test gives one.
     using SendFactory = std::function<std::shared_ptr<QueueableEvent<>>()>;
 
