@@ -23,6 +23,20 @@ QVariantMap OwnRow(const QQuickItem* panel)
     return {};
 }
 
+/// The value `key` of every shown cell of the leaderboard on screen.
+std::vector<QString> LeaderboardCells(const QQuickItem* popup, const char* key)
+{
+    auto* cells = popup ? qvariant_cast<QAbstractItemModel*>(popup->property("cellModel")) : nullptr;
+    std::vector<QString> values;
+    if (!cells)
+        return values;
+    const QHash<int, QByteArray> roles = cells->roleNames();
+    for (int row = 0; row < cells->rowCount(); ++row)
+        if (cells->data(cells->index(row, 0), roles.key("shown")).toBool())
+            values.push_back(cells->data(cells->index(row, 0), roles.key(key)).toString());
+    return values;
+}
+
 } // namespace
 
 TEST_F(JourneyTest, TheWeeklyListsShowTheNewPlayerAmongTheChipWinnersWithHisPictureFromTheServer)
@@ -42,4 +56,32 @@ TEST_F(JourneyTest, TheWeeklyListsShowTheNewPlayerAmongTheChipWinnersWithHisPict
     PressBack();
     EXPECT_TRUE(WaitUntil([&] { return Shown("tab2") == nullptr && Shown("playNowButton") != nullptr; }))
         << "the back key did not close the lists" << Keep("closed");
+}
+
+TEST_F(JourneyTest, TheLeaderboardOfATableListRanksThePlayerWithHisPictureAndOffersTheRoomSection)
+{
+    SignInAsNewGuest();
+    EnterTableList();
+    Tap("leaderboardButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("roomButton") != nullptr; })) << Keep("leaderboard");
+    // The popup's own item, which holds the cells' model.
+    const auto root = [&]() -> const QQuickItem* {
+        const QQuickItem* item = Shown("roomButton");
+        while (item && !item->property("cellModel").isValid())
+            item = item->parentItem();
+        return item;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return !LeaderboardCells(root(), "rank").empty(); }))
+        << "the top players never came" << Keep("leaderboard-top");
+    EXPECT_TRUE(WaitUntil([&] {
+        const auto pictures = LeaderboardCells(root(), "picture");
+        return !pictures.empty() && pictures[0].startsWith("image://remote/");
+    })) << "the first player's picture never came through the picture cache"
+        << Keep("leaderboard-picture");
+
+    Tap("roomButton");
+    EXPECT_TRUE(WaitUntil([&] { return Shown("roomButton")->property("selected").toBool(); }));
+    PressBack();
+    EXPECT_TRUE(WaitUntil([&] { return Shown("roomButton") == nullptr && Shown("createTableButton") != nullptr; }))
+        << "the back key did not close the leaderboard" << Keep("leaderboard-closed");
 }
