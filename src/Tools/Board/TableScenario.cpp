@@ -19,6 +19,7 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Game/GameBoardViews.h"
 #include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/Table/TableScreenViews.h"
 #include "Core/View/Concrete/Game/Table/TableViews.h"
 #include "Core/View/Concrete/Game/TilePool.h"
 #include "Core/View/Concrete/ViewGenerator.h"
@@ -283,6 +284,9 @@ Task<> TableScenario::Show()
         parts.GoingDouble->SetStackViews(stacks);
         co_await parts.GoingDouble->Show();
     }
+    if (parts.Options.TablePieces && parts.Options.MenuOpen)
+        if (const auto hud = As<BaseGameUIView>(parts.Game->BaseGameUIView()))
+            hud->OnMenuPressed();
 }
 
 std::shared_ptr<TableBoard> TableScenario::Board() const

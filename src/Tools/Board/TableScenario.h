@@ -21,6 +21,8 @@ struct TableScenarioOptions
     bool TablePieces = false;
     /// The player goes double and has the strips of the tiles under the stacks open (with `TablePieces`).
     bool GoingDouble = false;
+    /// The table menu has slid open (with `TablePieces`).
+    bool MenuOpen = false;
     /// A Vured table: its Vured tiles (the threes, the indicator being a yellow two) wear their marks.
     bool Vured = false;
     /// The other players have just written in the chat: their lines stand in their seats' bubbles (with

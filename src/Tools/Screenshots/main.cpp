@@ -57,16 +57,6 @@ Task<> ShowTable(Quadrel::Tools::TableScenarioOptions options = {})
     return table->Show();
 }
 
-/// A Vured screen, or the time-bonus chest, in one language.
-template <Quadrel::Tools::VuredScenario::Kind kind, const char* language> Task<> ShowVured()
-{
-    const auto scenario = New<Quadrel::Tools::VuredScenario>(kind, language);
-    Platform::Node::Create("Vured scenario")->Add<Keeper>(scenario);
-    return scenario->Show();
-}
-
-constexpr char Turkish[] = "tr";
-constexpr char English[] = "en";
 using VuredKind = Quadrel::Tools::VuredScenario::Kind;
 
 /// The screen as a player sees it in that language.
@@ -85,73 +75,69 @@ const Shot FixedShots[] = {
     {"demo-table", [] { return Quadrel::Tools::ShowDemoTable(); }},
     {"table", [] { return ShowTable(); }},
     {"table-vured", [] { return ShowTable({.Vured = true}); }},
-    {"table-screen-tr", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); })},
-    {"table-screen-en", InLanguage("en", [] { return ShowTable({.TablePieces = true}); })},
-    {"table-going-double-tr", InLanguage("tr", [] { return ShowTable({.TablePieces = true, .GoingDouble = true}); })},
-    {"table-going-double-en", InLanguage("en", [] { return ShowTable({.TablePieces = true, .GoingDouble = true}); })},
-    {"table-going-double-en-4x3",
-     InLanguage("en", [] { return ShowTable({.TablePieces = true, .GoingDouble = true}); }), FourByThree},
-    {"table-going-double-en-20x9",
-     InLanguage("en", [] { return ShowTable({.TablePieces = true, .GoingDouble = true}); }), TwentyByNine},
-    {"table-screen-tr-4x3", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); }), FourByThree},
-    {"table-screen-en-4x3", InLanguage("en", [] { return ShowTable({.TablePieces = true}); }), FourByThree},
-    {"table-screen-tr-20x9", InLanguage("tr", [] { return ShowTable({.TablePieces = true}); }), TwentyByNine},
-    {"table-screen-en-20x9", InLanguage("en", [] { return ShowTable({.TablePieces = true}); }), TwentyByNine},
     {"table-screen-en-2x1", InLanguage("en", [] { return ShowTable({.TablePieces = true}); }), TwoByOne},
     {"table-seat-chat", [] { return ShowTable({.TablePieces = true, .ChatLines = true}); }},
     {"table-seat-chat-4x3", [] { return ShowTable({.TablePieces = true, .ChatLines = true}); }, FourByThree},
     {"table-seat-chat-20x9", [] { return ShowTable({.TablePieces = true, .ChatLines = true}); }, TwentyByNine},
     {"login-first-run", [] { return Quadrel::Core::StartGame(); }},
-    {"vured-lobby-tr", ShowVured<VuredKind::Lobby, Turkish>},
-    {"vured-lobby-en", ShowVured<VuredKind::Lobby, English>},
-    {"vured-rules-tr", ShowVured<VuredKind::Rules, Turkish>},
-    {"vured-rules-en", ShowVured<VuredKind::Rules, English>},
-    {"vured-tutorial-tr", ShowVured<VuredKind::Tutorial, Turkish>},
-    {"vured-tutorial-en", ShowVured<VuredKind::Tutorial, English>},
-    {"vured-table-tr", ShowVured<VuredKind::Table, Turkish>},
-    {"vured-table-en", ShowVured<VuredKind::Table, English>},
-    {"vured-end-popup-tr", ShowVured<VuredKind::EndPopup, Turkish>},
-    {"vured-end-popup-en", ShowVured<VuredKind::EndPopup, English>},
-    {"time-bonus-chest-tr", ShowVured<VuredKind::Chest, Turkish>},
-    {"time-bonus-chest-en", ShowVured<VuredKind::Chest, English>},
-    {"vured-lobby-tr-4x3", ShowVured<VuredKind::Lobby, Turkish>, FourByThree},
-    {"vured-lobby-tr-20x9", ShowVured<VuredKind::Lobby, Turkish>, TwentyByNine},
-    {"vured-lobby-en-4x3", ShowVured<VuredKind::Lobby, English>, FourByThree},
-    {"vured-lobby-en-20x9", ShowVured<VuredKind::Lobby, English>, TwentyByNine},
-    {"vured-table-tr-4x3", ShowVured<VuredKind::Table, Turkish>, FourByThree},
-    {"vured-table-tr-20x9", ShowVured<VuredKind::Table, Turkish>, TwentyByNine},
-    {"vured-table-en-4x3", ShowVured<VuredKind::Table, English>, FourByThree},
-    {"vured-table-en-20x9", ShowVured<VuredKind::Table, English>, TwentyByNine},
-    {"vured-end-popup-tr-4x3", ShowVured<VuredKind::EndPopup, Turkish>, FourByThree},
-    {"vured-end-popup-tr-20x9", ShowVured<VuredKind::EndPopup, Turkish>, TwentyByNine},
-    {"vured-end-popup-en-4x3", ShowVured<VuredKind::EndPopup, English>, FourByThree},
-    {"vured-end-popup-en-20x9", ShowVured<VuredKind::EndPopup, English>, TwentyByNine},
-    {"time-bonus-chest-tr-4x3", ShowVured<VuredKind::Chest, Turkish>, FourByThree},
-    {"time-bonus-chest-tr-20x9", ShowVured<VuredKind::Chest, Turkish>, TwentyByNine},
-    {"time-bonus-chest-en-4x3", ShowVured<VuredKind::Chest, English>, FourByThree},
-    {"time-bonus-chest-en-20x9", ShowVured<VuredKind::Chest, English>, TwentyByNine},
 };
+
+/// The three screen shapes every screen is photographed at, with the suffix of their file names.
+const std::pair<const char*, QSize> Shapes[] = {
+    {"", {Platform::SceneWindow::DefaultWidth, Platform::SceneWindow::DefaultHeight}},
+    {"-4x3", FourByThree},
+    {"-20x9", TwentyByNine}};
+
+/// A screen in both languages and at the three screen shapes; `show` lays it out in the language given.
+std::vector<Shot> EveryLanguageAndShape(const std::string& name, const std::function<Task<>(const char*)>& show)
+{
+    std::vector<Shot> shots;
+    for (const char* language : {"tr", "en"})
+        for (const auto& [shape, size] : Shapes)
+            shots.push_back({name + "-" + language + shape,
+                             InLanguage(language, [show, language] { return show(language); }), size});
+    return shots;
+}
+
+/// The table with its own pieces, and the Vured screens and the chest.
+std::vector<Shot> TableShots()
+{
+    using Options = Quadrel::Tools::TableScenarioOptions;
+    const std::pair<const char*, Options> tables[] = {
+        {"table-screen", {.TablePieces = true}},
+        {"table-going-double", {.TablePieces = true, .GoingDouble = true}},
+        {"table-menu", {.TablePieces = true, .MenuOpen = true}}};
+    std::vector<Shot> shots;
+    for (const auto& [name, options] : tables)
+        for (Shot& shot : EveryLanguageAndShape(name, [options](const char*) { return ShowTable(options); }))
+            shots.push_back(std::move(shot));
+    const std::pair<const char*, VuredKind> vured[] = {
+        {"vured-lobby", VuredKind::Lobby},        {"vured-rules", VuredKind::Rules},
+        {"vured-tutorial", VuredKind::Tutorial},  {"vured-table", VuredKind::Table},
+        {"vured-end-popup", VuredKind::EndPopup}, {"time-bonus-chest", VuredKind::Chest}};
+    for (const auto& [name, kind] : vured)
+        for (Shot& shot : EveryLanguageAndShape(name, [kind](const char* language) {
+                 const auto scenario = New<Quadrel::Tools::VuredScenario>(kind, language);
+                 Platform::Node::Create("Vured scenario")->Add<Keeper>(scenario);
+                 return scenario->Show();
+             }))
+            shots.push_back(std::move(shot));
+    return shots;
+}
 
 /// Each screen of a scenario, in both languages and at the three screen shapes.
 template <class Scenario>
 std::vector<Shot>
 EveryLanguageAndShape(std::initializer_list<std::pair<const char*, typename Scenario::Screen>> screens)
 {
-    const std::pair<const char*, QSize> shapes[] = {
-        {"", {Platform::SceneWindow::DefaultWidth, Platform::SceneWindow::DefaultHeight}},
-        {"-4x3", FourByThree},
-        {"-20x9", TwentyByNine}};
     std::vector<Shot> shots;
     for (const auto& [name, screen] : screens)
-        for (const char* language : {"tr", "en"})
-            for (const auto& [shape, size] : shapes) {
-                const auto show = [screen] {
-                    const auto scenario = New<Scenario>();
-                    Platform::Node::Create("Scenario")->Add<Keeper>(scenario);
-                    return scenario->Show(screen);
-                };
-                shots.push_back({std::string(name) + "-" + language + shape, InLanguage(language, show), size});
-            }
+        for (Shot& shot : EveryLanguageAndShape(name, [screen](const char*) {
+                 const auto scenario = New<Scenario>();
+                 Platform::Node::Create("Scenario")->Add<Keeper>(scenario);
+                 return scenario->Show(screen);
+             }))
+            shots.push_back(std::move(shot));
     return shots;
 }
 
@@ -222,28 +208,27 @@ std::vector<Shot> TablePopupShots()
                                                    {"table-chat", Kind::Chat},
                                                    {"table-chat-spectators", Kind::ChatSpectators},
                                                    {"table-info-bar", Kind::InfoBar},
-                                                   {"how-to-play", Kind::Rules}};
-    const std::pair<const char*, QSize> shapes[] = {
-        {"", {Platform::SceneWindow::DefaultWidth, Platform::SceneWindow::DefaultHeight}},
-        {"-4x3", FourByThree},
-        {"-20x9", TwentyByNine}};
+                                                   {"how-to-play", Kind::Rules},
+                                                   {"table-leave-question", Kind::LeaveQuestion},
+                                                   {"table-going-double-question", Kind::GoingDoubleQuestion},
+                                                   {"table-already-started", Kind::AlreadyStarted},
+                                                   {"server-update", Kind::ServerUpdate}};
     std::vector<Shot> shots;
     for (const auto& [name, kind] : popups)
-        for (const char* language : {"tr", "en"})
-            for (const auto& [shape, size] : shapes) {
-                const auto show = [kind, language] {
-                    const auto popup = New<Quadrel::Tools::TablePopupScenario>(kind, language);
-                    Platform::Node::Create("Table popup scenario")->Add<Keeper>(popup);
-                    return popup->Show();
-                };
-                shots.push_back({std::string(name) + "-" + language + shape, show, size});
-            }
+        for (Shot& shot : EveryLanguageAndShape(name, [kind](const char* language) {
+                 const auto popup = New<Quadrel::Tools::TablePopupScenario>(kind, language);
+                 Platform::Node::Create("Table popup scenario")->Add<Keeper>(popup);
+                 return popup->Show();
+             }))
+            shots.push_back(std::move(shot));
     return shots;
 }
 
 std::vector<Shot> Shots()
 {
     std::vector<Shot> shots(std::begin(FixedShots), std::end(FixedShots));
+    for (Shot& shot : TableShots())
+        shots.push_back(std::move(shot));
     for (Shot& shot : LoginShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : LobbyShots())

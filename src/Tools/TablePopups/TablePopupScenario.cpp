@@ -2,6 +2,7 @@
 
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/Game/Chat/ChatView.h"
 #include "Core/View/Concrete/Game/InfoBar/InfoBarView.h"
 #include "Core/View/Concrete/Game/Popups/EndGamePopupView.h"
@@ -10,6 +11,7 @@
 #include "Core/View/Concrete/LevelUp/HowToPlayView.h"
 #include "Core/View/Concrete/LevelUp/LevelUpView.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Interface/FrameworkViews.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
@@ -87,7 +89,10 @@ TablePopupScenario::TablePopupScenario(Kind kind, std::string language) : _parts
     parts.Canvas->Add<Canvas>(Sorting{SortingLayer::MiddleUI, 0});
     parts.Canvas->SetTag(CanvasFactory::DefaultCanvasTag);
     auto& factory = parts.Canvas->Add<CanvasFactory>(*parts.Canvas);
-    parts.Generator = New<ViewGenerator>(factory, TablePopupViews(), std::vector<ThemeViewRefPair>{}, *parts.Layout);
+    std::vector<ViewRefPair> views = TablePopupViews();
+    views.push_back({ViewName::BasicPopupView, ViewOf<BasicPopupView>("Popup", "BasicPopupView")});
+    views.push_back({ViewName::ServerUpdate, ViewOf<ServerUpdateView>("Popup", "ServerUpdate")});
+    parts.Generator = New<ViewGenerator>(factory, std::move(views), std::vector<ThemeViewRefPair>{}, *parts.Layout);
 }
 
 TablePopupScenario::~TablePopupScenario()
@@ -105,6 +110,18 @@ Task<> TablePopupScenario::Show()
     co_await parts.Table->Show();
     const auto load = [&](ViewName name, ViewType type) {
         return parts.Generator->GetView(name, LayerName::MiddleUI, 0, type);
+    };
+    // The table's questions and notices, as its controller words them.
+    const auto message = [&](std::string text, PopupButtonType left, PopupButtonType right,
+                             std::string rightText) -> Task<> {
+        const ViewData data = co_await load(ViewName::BasicPopupView, ViewType::Of<IBasicPopupView>());
+        const auto view = As<IBasicPopupView>(data.View.Lock());
+        parts.View = data.View.Lock();
+        view->SetMessage(text);
+        view->AddLeftButton(left, "");
+        view->AddRightButton(right, rightText);
+        view->SetCanShowBackground(true);
+        co_await view->Show();
     };
     switch (parts.Kind) {
     case Kind::EndGame: {
@@ -154,6 +171,26 @@ Task<> TablePopupScenario::Show()
         const auto view = As<HowToPlayView>(data.View.Lock());
         parts.View = view;
         view->SetListener({});
+        co_await view->Show();
+        break;
+    }
+    case Kind::LeaveQuestion:
+        co_await message(Util::LocalizedFormat("exit", Util::ChipFormat(2'500, false, false)), PopupButtonType::Close,
+                         PopupButtonType::Check, "");
+        break;
+    case Kind::GoingDoubleQuestion:
+        co_await message(Util::Localized("double"), PopupButtonType::Close, PopupButtonType::GreenWithText,
+                         Util::Localized("ingame_menu_gotodouble"));
+        break;
+    case Kind::AlreadyStarted:
+        co_await message(Util::Localized("spectator_dialog"), PopupButtonType::Close, PopupButtonType::GreenWithText,
+                         Util::Localized("sit_error_popup_cta_button"));
+        break;
+    case Kind::ServerUpdate: {
+        const ViewData data = co_await load(ViewName::ServerUpdate, ViewType::Of<IServerUpdateView>());
+        const auto view = As<IServerUpdateView>(data.View.Lock());
+        parts.View = data.View.Lock();
+        view->Initialize({}, 30);
         co_await view->Show();
         break;
     }

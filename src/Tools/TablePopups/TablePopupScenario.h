@@ -13,7 +13,19 @@ namespace Quadrel::Tools {
 class TablePopupScenario final : public Runtime::Object
 {
 public:
-    enum class Kind { EndGame, StartGame, LevelUp, Chat, ChatSpectators, InfoBar, Rules };
+    enum class Kind {
+        EndGame,
+        StartGame,
+        LevelUp,
+        Chat,
+        ChatSpectators,
+        InfoBar,
+        Rules,
+        LeaveQuestion,
+        GoingDoubleQuestion,
+        AlreadyStarted,
+        ServerUpdate
+    };
 
     TablePopupScenario(Kind kind, std::string language);
     ~TablePopupScenario() override;

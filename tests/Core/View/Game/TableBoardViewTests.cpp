@@ -275,6 +275,20 @@ TEST_F(TableBoardViewTest, ResizingTheWindowKeepsTheArrangement)
     EXPECT_FLOAT_EQ(RackView()->GetNode().LocalScale().X, scale) << "the same screen gives the same size";
 }
 
+TEST_F(TableBoardViewTest, WiderThanTwoByOneTheRackKeepsItsTwoByOneSizeSoItsLowerRowStaysOnTheScreen)
+{
+    Deal(Hand);
+    World().MainCamera().SetScreen({1500, 750});
+    Settle(3);
+    const float twoByOne = RackView()->GetNode().LocalScale().X;
+    ASSERT_LT(twoByOne, 1.f) << "at 2:1 the rack is narrowed to the screen";
+    for (const Vector2 size : {Vector2{1667, 750}, Vector2{2250, 750}}) {
+        World().MainCamera().SetScreen(size);
+        Settle(3);
+        EXPECT_FLOAT_EQ(RackView()->GetNode().LocalScale().X, twoByOne) << size.X << " x " << size.Y;
+    }
+}
+
 TEST_F(TableBoardViewTest, ADiscardLandsOnItsStackWhereverTheScreensHeightMovedItAndMovesOnWithIt)
 {
     Deal(Hand);

@@ -79,8 +79,10 @@ protected:
 
     std::vector<Box> Table(bool spectator)
     {
-        const float safeWidth = Quadrel::Engine::ScreenHandler::Instance().SafeScreenSize().X;
-        const float rackScale = std::min(1.f, safeWidth / RackSize.X);
+        const Vector2 safe = Quadrel::Engine::ScreenHandler::Instance().SafeScreenSize();
+        const float safeWidth = safe.X;
+        // Beyond 2:1 the world grows no taller, and the rack keeps the size it has at 2:1.
+        const float rackScale = std::min(1.f, std::min(safe.X, 2 * safe.Y) / RackSize.X);
         const float canvasHeight = 1334 * Quadrel::Engine::ScreenHandler::Instance().SafeScreenSize().Y / safeWidth;
         std::vector<Box> boxes =
             spectator ? std::vector{Piece("spectator seat", BasicGameProfileViewBottom{}.SpectatorPlace, SeatSize)}

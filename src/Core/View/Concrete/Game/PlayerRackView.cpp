@@ -780,8 +780,12 @@ void BasicPlayerRackView::OnSafeAreaChanged()
     const Rect safe = camera.SafeArea();
     const float worldWidth = 2 * camera.HalfHeight() * camera.ScreenSize().X / std::max(1.f, camera.ScreenSize().Y);
     const float safeWidth = worldWidth * safe.Width / std::max(1.f, camera.ScreenSize().X);
+    // Wider than the widest fixed aspect the world grows no taller, and the table is laid out for that height: the
+    // rack takes the size it has there, or its lower row would leave the screen.
+    const float safeHeight = 2 * camera.HalfHeight() * safe.Height / std::max(1.f, camera.ScreenSize().Y);
+    const float usableWidth = std::min(safeWidth, safeHeight * Camera::WidestFixedAspect);
     // The widths at scale 1, so that every report gives the same size for the same screen.
-    const float scale = std::min(1.f, safeWidth / (_initialRackWidth + 2 * SideButtonsWidth));
+    const float scale = std::min(1.f, usableWidth / (_initialRackWidth + 2 * SideButtonsWidth));
     if (!std::isfinite(scale) || scale <= 0)
         return;
     GetNode().SetLocalScale({scale, scale, 1});
