@@ -87,6 +87,9 @@ Item {
             clip: true
             spacing: 8
             model: messageLines
+            // The latest line stays in sight when the panel opens or the screen is short.
+            onHeightChanged: positionViewAtEnd()
+            onVisibleChanged: if (visible) positionViewAtEnd()
             delegate: Column {
                 width: messages.width
                 Text {

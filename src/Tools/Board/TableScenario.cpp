@@ -170,6 +170,8 @@ TableScenario::TableScenario(TableScenarioOptions options) : _parts(std::make_un
     if (options.TablePieces)
         for (auto& view : TablePieceViews())
             views.push_back(std::move(view));
+    for (const auto& view : options.MoreViews)
+        views.push_back(view);
     parts.Generator = New<ViewGenerator>(factory, std::move(views), std::vector<ThemeViewRefPair>{}, *parts.Layout);
     parts.Locator->Add<IViewGenerator>(parts.Generator);
     parts.Locator->Add(parts.Model);
@@ -292,6 +294,11 @@ Task<> TableScenario::Show()
 std::shared_ptr<TableBoard> TableScenario::Board() const
 {
     return _parts->Board;
+}
+
+std::shared_ptr<ViewGenerator> TableScenario::Generator() const
+{
+    return _parts->Generator;
 }
 
 std::shared_ptr<BasicPlayerRackView> TableScenario::PlayerRackView() const

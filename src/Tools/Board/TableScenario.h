@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/View/Concrete/ViewRefPair.h"
 #include "Runtime/Task.h"
 
 #include <memory>
@@ -7,6 +8,7 @@
 namespace Quadrel::Core {
 class BasicPlayerRackView;
 class TableBoard;
+class ViewGenerator;
 } // namespace Quadrel::Core
 
 namespace Quadrel::Tools {
@@ -23,6 +25,8 @@ struct TableScenarioOptions
     bool GoingDouble = false;
     /// The table menu has slid open (with `TablePieces`).
     bool MenuOpen = false;
+    /// Views that are laid over the table by its own generator, as popups are in the game.
+    std::vector<Core::ViewRefPair> MoreViews;
     /// A Vured table: its Vured tiles (the threes, the indicator being a yellow two) wear their marks.
     bool Vured = false;
     /// The other players have just written in the chat: their lines stand in their seats' bubbles (with
@@ -40,6 +44,8 @@ public:
     Runtime::Task<> Show();
     std::shared_ptr<Core::TableBoard> Board() const;
     std::shared_ptr<Core::BasicPlayerRackView> PlayerRackView() const;
+    /// Lays out the table's views and those of `TableScenarioOptions::MoreViews` on one canvas.
+    std::shared_ptr<Core::ViewGenerator> Generator() const;
 
 private:
     struct Parts;

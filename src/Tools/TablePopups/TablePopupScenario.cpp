@@ -1,7 +1,6 @@
 #include "Tools/TablePopups/TablePopupScenario.h"
 
 #include "Core/Utils/Util.h"
-#include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/Game/Chat/ChatView.h"
 #include "Core/View/Concrete/Game/InfoBar/InfoBarView.h"
@@ -70,13 +69,24 @@ public:
 
 } // namespace
 
+namespace {
+
+/// The table's popups and notices, laid out by the table's own generator as in the game.
+std::vector<ViewRefPair> PopupViews()
+{
+    std::vector<ViewRefPair> views = TablePopupViews();
+    views.push_back({ViewName::BasicPopupView, ViewOf<BasicPopupView>("Popup", "BasicPopupView")});
+    views.push_back({ViewName::ServerUpdate, ViewOf<ServerUpdateView>("Popup", "ServerUpdate")});
+    return views;
+}
+
+} // namespace
+
 struct TablePopupScenario::Parts
 {
     Kind Kind = Kind::EndGame;
-    std::shared_ptr<TableScenario> Table = New<TableScenario>();
-    std::shared_ptr<Node> Canvas = Node::Create("Popups");
-    std::shared_ptr<Node> Layout = Node::Create("PopupLayout");
-    std::shared_ptr<ViewGenerator> Generator;
+    std::shared_ptr<TableScenario> Table =
+        New<TableScenario>(TableScenarioOptions{.TablePieces = true, .MoreViews = PopupViews()});
     std::shared_ptr<SampleChat> Chat = New<SampleChat>();
     std::shared_ptr<IView> View;
 };
@@ -84,23 +94,13 @@ struct TablePopupScenario::Parts
 TablePopupScenario::TablePopupScenario(Kind kind, std::string language) : _parts(std::make_unique<Parts>())
 {
     Get<Localization>().SetCurrentLanguageCode(language);
-    Parts& parts = *_parts;
-    parts.Kind = kind;
-    parts.Canvas->Add<Canvas>(Sorting{SortingLayer::MiddleUI, 0});
-    parts.Canvas->SetTag(CanvasFactory::DefaultCanvasTag);
-    auto& factory = parts.Canvas->Add<CanvasFactory>(*parts.Canvas);
-    std::vector<ViewRefPair> views = TablePopupViews();
-    views.push_back({ViewName::BasicPopupView, ViewOf<BasicPopupView>("Popup", "BasicPopupView")});
-    views.push_back({ViewName::ServerUpdate, ViewOf<ServerUpdateView>("Popup", "ServerUpdate")});
-    parts.Generator = New<ViewGenerator>(factory, std::move(views), std::vector<ThemeViewRefPair>{}, *parts.Layout);
+    _parts->Kind = kind;
 }
 
 TablePopupScenario::~TablePopupScenario()
 {
     if (_parts->View)
         _parts->View->Dispose();
-    _parts->Layout->Destroy();
-    _parts->Canvas->Destroy();
 }
 
 Task<> TablePopupScenario::Show()
@@ -109,7 +109,7 @@ Task<> TablePopupScenario::Show()
     Parts& parts = *_parts;
     co_await parts.Table->Show();
     const auto load = [&](ViewName name, ViewType type) {
-        return parts.Generator->GetView(name, LayerName::MiddleUI, 0, type);
+        return parts.Table->Generator()->GetView(name, LayerName::MiddleUI, 0, type);
     };
     // The table's questions and notices, as its controller words them.
     const auto message = [&](std::string text, PopupButtonType left, PopupButtonType right,
