@@ -35,6 +35,20 @@ Item {
     // The C++ side fills the lists through these; a cell holds plain values only.
     function appendTo(list, cell) { list.append(cell) }
     function clearList(list) { list.clear() }
+    // A short smooth scroll to the newest line.
+    function scrollMessagesToEnd() {
+        toEnd.stop()
+        const from = messages.contentY
+        messages.positionViewAtEnd()
+        const to = messages.contentY
+        if (Math.abs(to - from) < 1)
+            return
+        messages.contentY = from
+        toEnd.from = from
+        toEnd.to = to
+        toEnd.start()
+    }
+    NumberAnimation { id: toEnd; target: messages; property: "contentY"; duration: 200; easing.type: Easing.OutQuad }
 
     Item {
         id: sheet

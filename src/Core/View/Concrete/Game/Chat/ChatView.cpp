@@ -268,7 +268,7 @@ void ChatView::OnMessageReceived(const ChatMessageModel& model)
     Append(messages, cell);
     ShowEmptyChat();
     if (QQuickItem* list = OptionalField("messageList"); list && list->isVisible())
-        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QMetaObject::invokeMethod(Root(), "scrollMessagesToEnd");
 }
 
 int ChatView::MessageCount() const
