@@ -1,3 +1,4 @@
+#include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Lobby/LobbyView.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Lobby/RadialCarousel.h"
@@ -5,6 +6,7 @@
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Images/RemoteImage.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 #include "Support/FakeHttpClient.h"
 
 #include <QBuffer>
@@ -248,6 +250,20 @@ TEST_F(LobbyViewTest, ASeatedPlayersPictureComesThroughTheCacheAndTheInitialStan
     _view->Cards()[0]->ShowTable((*tables)[0]);
     EXPECT_TRUE(source(0).startsWith("image://remote/"));
     EXPECT_EQ(http->Count(), downloads);
+}
+
+TEST_F(LobbyViewTest, TheRoomsNameAndTheButtonsFollowTheLanguageWithoutTheController)
+{
+    // The controller stays silent on a change of language while it has no room of the selected kind to count.
+    const auto text = [](QQuickItem* item) { return item->property("text").toString().toStdString(); };
+    QQuickItem* roomName = qvariant_cast<QQuickItem*>(_view->Root()->property("roomNameLabel"));
+    const std::string before = text(roomName);
+
+    Get<Localization>().SetCurrentLanguageCode("en");
+    EXPECT_NE(text(roomName), before);
+    EXPECT_EQ(text(roomName), Util::Localized("room_1"));
+    EXPECT_EQ(text(_view->CreateTableButton()->Item()), Util::Localized("lobby_create_table"));
+    EXPECT_EQ(text(_view->FilterButton()->Item()), Util::Localized("lobby_filter"));
 }
 
 } // namespace

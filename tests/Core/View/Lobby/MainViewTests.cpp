@@ -83,7 +83,9 @@ TEST_F(MainViewTest, ShowsTheOfferedCardsInTheirOrderAndReportsTheirButtons)
 
 TEST_F(MainViewTest, ALockedCardShowsItsLevelInPlaceOfTheButtonAndAMissingItemHidesItsCard)
 {
-    _view->SetMenuItems({Item(MenuItemType::SpecialRooms, 1, MenuItemMode::Locked)});
+    // A second item of the same kind is not the card's: the first one says it is locked.
+    _view->SetMenuItems({Item(MenuItemType::SpecialRooms, 1, MenuItemMode::Locked),
+                         Item(MenuItemType::SpecialRooms, 2, MenuItemMode::Enter)});
     Await(_view->Show());
     Step();
     Save("main-view-locked");

@@ -5,6 +5,8 @@
 #include "Core/View/Concrete/Lobby/RadialCarousel.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Images/RemoteImage.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
 
@@ -130,6 +132,15 @@ void LobbyView::Awake()
     LocalizeButtons();
     for (int index = 0; index < MaxTableViewCount; ++index)
         SetVisible(OptionalField(("card" + std::to_string(index)).c_str()), false);
+    // The controller redraws the counts on a change of language only while it has a room to count; the room's name
+    // and the buttons follow the language in any case.
+    Platform::Get<Platform::Localization>().OnLanguageChanged.Add(this, &LobbyView::LocalizeOwnTexts);
+}
+
+void LobbyView::OnDestroy()
+{
+    Platform::Get<Platform::Localization>().OnLanguageChanged.RemoveAll(this);
+    MonoView::OnDestroy();
 }
 
 void LobbyView::SetLobbyParameters(const std::string& playerCountText, const std::string& userDisplayName,
@@ -235,6 +246,11 @@ void LobbyView::OnLanguageChanged(const std::string& playerCountText)
 {
     RefreshCards();
     SetCcu(playerCountText);
+    LocalizeOwnTexts();
+}
+
+void LobbyView::LocalizeOwnTexts()
+{
     if (_roomId >= 0)
         SetRoom(_roomId);
     LocalizeButtons();

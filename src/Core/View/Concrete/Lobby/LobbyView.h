@@ -96,10 +96,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void RefreshCards();
     void LocalizeButtons();
+    /// The view's own texts, which need no room data: the room name from the kept id and the buttons.
+    void LocalizeOwnTexts();
     void OnCarouselIndexChanged(int index);
 
     Handle<ILobbyListener> _listener;

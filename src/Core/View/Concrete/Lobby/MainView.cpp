@@ -267,9 +267,11 @@ void MainView::SetMenuItems(const MenuItemList& items)
         if (card.Item)
             card.Item->setVisible(false);
     _shown.clear();
+    // Each card takes the first item of its kind; a later one of the same kind is not its.
     MenuItemList ordered;
+    std::set<MenuItemType> taken;
     for (const auto& item : items)
-        if (item && _cards.contains(item->Type))
+        if (item && _cards.contains(item->Type) && taken.insert(item->Type).second)
             ordered.push_back(item);
     StableSort(ordered, {}, [](const MenuItemPtr& item) { return item->Order; });
     QQuickItem* previous = nullptr;
