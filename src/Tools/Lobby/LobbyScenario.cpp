@@ -198,7 +198,9 @@ Task<> LobbyScenario::Show(Screen screen)
             co_await load(ViewName::TableFilterView, LayerName::TopUI, 0, ViewType::Of<ITableFilterView>());
         const auto view = As<ITableFilterView>(data.View.Lock());
         parts.Views.push_back(data.View);
-        view->SetBetParameters(1, {Util::Localized("no_option"), "500 - 1.000", "1.000 - 5.000"},
+        view->SetBetParameters(1,
+                               {Util::Localized("no_option"), Util::ChipFormat(500) + " - " + Util::ChipFormat(1'000),
+                                Util::ChipFormat(1'000) + " - " + Util::ChipFormat(5'000)},
                                TablePlayerCountFilter::All);
         view->SetRoomContent({.Header = Util::Localized("classic_rooms"),
                               .RoomName = Util::Localized("room_3"),
