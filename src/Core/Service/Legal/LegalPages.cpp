@@ -24,9 +24,11 @@ Task<> OpenLegalPage(std::shared_ptr<ILegalDataProvider> legalData, LegalPageAdd
     }
     if (loading)
         loading->Hide();
+    if (url.empty())
+        co_return;
     // The address carries the player's PIN: opened, never logged.
-    if (!url.empty())
-        UrlUtils::OpenUrl(url);
+    Logger::Info("[{0}] Opening the privacy portal's page", caller);
+    UrlUtils::OpenUrl(url);
 }
 
 } // namespace Quadrel::Core

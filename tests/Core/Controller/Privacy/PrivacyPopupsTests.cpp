@@ -6,6 +6,7 @@
 #include "Core/Fakes/AnsweringDravex.h"
 #include "Core/Fakes/FakeCorvanePackages.h"
 #include "Core/Fakes/FakeLegalData.h"
+#include "Core/Fakes/LoggedDuring.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/PrivacyServices.h"
 #include "Core/Fakes/ShellTest.h"
@@ -21,6 +22,10 @@
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace {
 
@@ -182,6 +187,18 @@ TEST_F(PrivacyPopupsTest, ThePrivacyStateOfTheWebLoginOpensTheSuspendedOrTheDele
     Settle();
     EXPECT_FALSE(Loading->IsActive());
     EXPECT_EQ(_legal->Asked, 1);
+    EXPECT_THAT(Device->OpenedUrls, IsEmpty());
+
+    // A real address opens, and the log says so without the PIN that the address carries.
+    _legal->Pending.reset();
+    _legal->DeleteUrl = "https://privacy.example/request/delete?playerPin=4711";
+    const std::string logged = LoggedDuring([&] {
+        deletion->Listener->OnControlButtonClicked();
+        Settle();
+    });
+    EXPECT_THAT(Device->OpenedUrls, ElementsAre(_legal->DeleteUrl));
+    EXPECT_THAT(logged, HasSubstr("[DeleteRequestPopupController] Opening the privacy portal's page"));
+    EXPECT_THAT(logged, Not(HasSubstr("4711")));
 }
 
 TEST_F(PrivacyPopupsTest, TheVideoPrivacyDialogIsTrackedAndAcceptingClosesItThenRecordsTheConsent)
