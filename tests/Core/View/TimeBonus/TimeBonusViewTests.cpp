@@ -136,6 +136,8 @@ TEST_F(TimeBonusViewTest, ACoolDownShowsEveryStageClaimedAndItsEndRestartsTheFir
         EXPECT_EQ(_view->Row(row).State(), State::Claimed);
     EXPECT_TRUE(Visible("disabledChest"));
     EXPECT_EQ(Text("chestRemainingTime"), "01:00:00");
+    _view->Tick(25 * 3600 + 61);
+    EXPECT_EQ(Text("chestRemainingTime"), "25:01:01") << "a day left counts as hours, not as nothing";
 
     int claims = 0;
     _model->OnClaim.Add([&](std::int64_t chips) {

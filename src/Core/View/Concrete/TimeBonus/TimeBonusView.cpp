@@ -18,9 +18,17 @@ namespace Quadrel::Core {
 
 namespace {
 
+constexpr int SecondsPerHour = 3600;
+
+/// mm:ss below an hour, else hh:mm:ss with whole days counted as hours, so that a day-long cool-down never reads
+/// as a short one.
 std::string ClockText(int seconds)
 {
-    return Util::FormatDate(std::max(seconds, 0));
+    seconds = std::max(seconds, 0);
+    if (seconds < SecondsPerHour)
+        return Util::FormatDate(seconds);
+    return Runtime::Format("{0:00}:{1:00}:{2:00}", seconds / SecondsPerHour, seconds % SecondsPerHour / 60,
+                           seconds % 60);
 }
 
 float Fraction(double part, double whole)
