@@ -85,6 +85,13 @@ TEST_F(LeaderboardViewTest, RowsAreNumberedByRankOrPositionDrawnLiterallyAndRepo
     EXPECT_EQ(Cell(1, "picture"), "") << "no id: the placeholder";
     EXPECT_EQ(Cell(2, "picture"), "") << "no picture: the placeholder";
 
+    _view->FillView(
+        {{.Uid = 11, .Name = "<b>Ada</b>", .Chips = 1'600'000, .Level = 12, .Image = Picture(), .Rank = 0}});
+    EXPECT_TRUE(Cell(0, "picture").startsWith("image://remote/")) << "a refreshed list keeps the picture";
+    EXPECT_EQ(http->Count(), 1);
+    _view->FillView({{.Uid = 11, .Name = "<b>Ada</b>", .Chips = 1'500'000, .Level = 12, .Image = Picture(), .Rank = 0},
+                     {.Uid = 0, .Name = "Can", .Chips = 900, .Level = 3, .Image = Picture(), .Rank = 0},
+                     {.Uid = 13, .Name = "Ece", .Chips = 10, .Level = 1, .Image = "", .Rank = 7}});
     ClickCell(2);
     ClickCell(0);
     EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"Top25", "13", "11"}));

@@ -122,7 +122,6 @@ void LeaderboardView::FillView(const std::vector<LeaderboardPlayer>& players)
             cell["name"] = Q(Util::NameFormat(player.Name));
             cell["level"] = Q(Util::LocalizedFormat("leaderboard_level", player.Level));
             cell["chips"] = Q(Util::ChipFormat(player.Chips));
-            cell["picture"] = QString();
             cell["initial"] = player.Name.empty() ? QString() : Q(player.Name).left(1).toUpper();
             cell["secondRow"] = i % 2 == 1;
             _cellUserIds[static_cast<std::size_t>(i)] = player.Uid;

@@ -21,8 +21,11 @@ void RowPictures::Set(int row, const std::string& url)
     if (static_cast<std::size_t>(row) >= rows.size())
         rows.resize(static_cast<std::size_t>(row) + 1);
     Row& entry = rows[static_cast<std::size_t>(row)];
-    if (entry.Url == url && (!entry.Held.empty() || entry.Download.IsRunning()))
+    // The same player again: the row is handed what it shows, or waits for the download under way.
+    if (entry.Url == url && (entry.Held == url || entry.Download.IsRunning())) {
+        _state->Apply(row, entry.Source);
         return;
+    }
     Release(entry);
     entry.Url = url;
     _state->Apply(row, QString());
@@ -44,7 +47,8 @@ void RowPictures::Set(int row, const std::string& url)
                                                      return;
                                                  loader->Retain(url, texture);
                                                  arrived.Held = url;
-                                                 state->Apply(row, QString::fromStdString(texture->Source()));
+                                                 arrived.Source = QString::fromStdString(texture->Source());
+                                                 state->Apply(row, arrived.Source);
                                              },
                                              {});
 }
@@ -67,6 +71,7 @@ void RowPictures::Release(Row& row)
     }
     row.Download = {};
     row.Held.clear();
+    row.Source.clear();
 }
 
 } // namespace Quadrel::Core

@@ -26,7 +26,8 @@ public:
     RowPictures(const RowPictures&) = delete;
     RowPictures& operator=(const RowPictures&) = delete;
 
-    /// Shows the picture of `url` in `row`; the same address again keeps what the row shows.
+    /// Shows the picture of `url` in `row`; the same address again hands the row its picture again at once, or lets
+    /// the download under way finish.
     void Set(int row, const std::string& url);
     /// Gives back every row's picture; the rows are told nothing.
     void Clear();
@@ -37,6 +38,8 @@ private:
         std::string Url;
         /// The address whose count this row holds, or empty.
         std::string Held;
+        /// The source handed to the row for `Held`.
+        QString Source;
         Platform::RoutineHandle Download;
     };
     struct State

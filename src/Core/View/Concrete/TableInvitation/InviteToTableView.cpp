@@ -102,7 +102,6 @@ void InviteToTableView::FillView(const std::vector<InviteTablePlayer>& players, 
             cell["name"] = Q(Util::NameFormat(player.Name));
             cell["chips"] = Q(Util::ChipFormat(player.Chips));
             cell["level"] = Q(Util::LocalizedFormat("invite_level", player.Level));
-            cell["picture"] = QString();
             cell["initial"] = player.Name.empty() ? QString() : Q(player.Name).left(1).toUpper();
             cell["secondRow"] = i % 2 == 1;
             cell["invitable"] = !isTableFull && !player.IsInvited;
