@@ -13,6 +13,7 @@ Item {
     property Item settingsButton: settings
     property Item legalBadge: legal
     property Item cardRow: cards
+    property Item cardScroller: rowScroller
     property Item classicCard: classic
     property Item specialCard: special
     property Item vuredCard: vured
@@ -110,7 +111,7 @@ Item {
 
         // The game-mode cards, in the order the server gives.
         Flickable {
-            id: cardScroller
+            id: rowScroller
             anchors.top: ccuPill.bottom
             anchors.topMargin: Theme.spacing * 2
             anchors.left: parent.left
@@ -119,7 +120,8 @@ Item {
             height: cards.height + Theme.shadowOffset
             contentWidth: cards.width * cards.scale + 40
             contentHeight: height
-            flickableDirection: Flickable.HorizontalFlick
+            // The screen's pointer scrolls it (the view follows drags over the row); Qt's own flicking stays off.
+            interactive: false
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             Row {
@@ -127,7 +129,7 @@ Item {
                 x: 20
                 // More cards than the row holds at full size shrink together, down to a size that stays easy to read;
                 // beyond that the row scrolls.
-                scale: Math.max(0.62, Math.min(1, (cardScroller.width - 40) / Math.max(1, width)))
+                scale: Math.max(0.62, Math.min(1, (rowScroller.width - 40) / Math.max(1, width)))
                 transformOrigin: Item.TopLeft
                 spacing: Theme.spacing * 2
                 RoomModeCard { id: classic; emblem: "Art/Lobby/ClassicEmblem.svg" }
@@ -142,10 +144,10 @@ Item {
         }
 
         Item {
-            anchors.left: cardScroller.right
+            anchors.left: rowScroller.right
             anchors.right: parent.right
-            anchors.top: cardScroller.top
-            anchors.bottom: cardScroller.bottom
+            anchors.top: rowScroller.top
+            anchors.bottom: rowScroller.bottom
             Image {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -70

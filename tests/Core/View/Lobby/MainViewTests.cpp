@@ -7,6 +7,8 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Text.h"
 
+#include <QTest>
+
 using namespace Quadrel::Core;
 using namespace Platform;
 
@@ -233,6 +235,53 @@ TEST_F(MainViewTest, TheShownCardsTitlesShareOneSizeAndTheRowMakesRoomForTheWhee
     EXPECT_EQ(row->x(), MainView::WheelShownInset);
     _view->SetFortuneWheelButtonStatus(false, true);
     EXPECT_EQ(row->x(), MainView::WheelHiddenInset);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainViewTest, ADragOverTheRowScrollsItsCardsEvenFromACardsButtonAndPressesNothing)
+{
+    _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter),
+                         Item(MenuItemType::SpecialRooms, 2, MenuItemMode::Enter),
+                         Item(MenuItemType::Vured, 3, MenuItemMode::Enter),
+                         Item(MenuItemType::ContinuousPlay, 4, MenuItemMode::Enter),
+                         Item(MenuItemType::WatchAndPlay, 5, MenuItemMode::Enter)});
+    Await(_view->Show());
+    Step();
+    QQuickItem* scroller = qvariant_cast<QQuickItem*>(_view->Root()->property("cardScroller"));
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_GT(scroller->property("contentWidth").toDouble(), scroller->width()) << "five cards do not all fit";
+    const auto drag = [&](QQuickItem& from, int pixels) {
+        QPoint at = from.mapToScene(QPointF(from.width() / 2, from.height() / 2)).toPoint();
+        QTest::mousePress(&_window->Window(), Qt::LeftButton, {}, at);
+        Step();
+        for (int step = 0; step < 10; ++step) {
+            at.rx() += pixels / 10;
+            QTest::mouseMove(&_window->Window(), at);
+            Step();
+        }
+        QTest::mouseRelease(&_window->Window(), Qt::LeftButton, {}, at);
+        Step();
+    };
+
+    drag(*_view->JoinButton(MenuItemType::SpecialRooms)->Item(), -300);
+    const double moved = scroller->property("contentX").toDouble();
+    EXPECT_GT(moved, 0);
+    // Also from a card's face, between its buttons.
+    drag(*qvariant_cast<QQuickItem*>(_view->Card(MenuItemType::Vured)->property("titleLabel")), -100);
+    EXPECT_GT(scroller->property("contentX").toDouble(), moved);
+    EXPECT_TRUE(_listener->Heard.empty()) << "the drag pressed no button";
+    drag(*_view->JoinButton(MenuItemType::SpecialRooms)->Item(), -2'000);
+    const double end = scroller->property("contentX").toDouble();
+    EXPECT_DOUBLE_EQ(end, scroller->property("contentWidth").toDouble() - scroller->width()) << "stops at the end";
+    Click(_view->JoinButton(MenuItemType::WatchAndPlay));
+    EXPECT_EQ(_listener->Heard, std::vector<std::string>{"watch and play"}) << "the last card is reachable";
+
+    // A drag elsewhere on the screen leaves the row alone.
+    drag(*_view->PlayNowButton()->Item(), 200);
+    EXPECT_DOUBLE_EQ(scroller->property("contentX").toDouble(), end);
 }
 
 } // namespace

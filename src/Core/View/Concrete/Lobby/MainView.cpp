@@ -8,7 +8,12 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Text.h"
+#include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
+
+#include <QQuickWindow>
+
+#include <algorithm>
 
 namespace Quadrel::Core {
 
@@ -30,6 +35,9 @@ void SetText(QQuickItem* label, std::string_view text)
 void MainView::Awake()
 {
     MonoView::Awake();
+    // The row catches the pointer between its cards' buttons, which lie above it, so that a drag over it scrolls it.
+    if (QQuickItem* scroller = OptionalField("cardScroller"))
+        Platform::AddTouchTarget(GetNode(), *scroller);
     auto& playNow = Engine::UiButton::Attach(GetNode(), Field("playNowButton"));
     playNow.AddOnClickListener(Weak(this, [this] {
         if (const auto listener = _listener.Lock())
@@ -219,6 +227,37 @@ void MainView::SetRowInset(double inset)
         return;
     row->setX(inset);
     QMetaObject::invokeMethod(row, "forceLayout");
+}
+
+namespace {
+
+/// The window point of a pointer position, which counts its height from the bottom.
+QPointF WindowPoint(const QQuickItem& item, Platform::Vector2 screen)
+{
+    const double height = item.window() ? item.window()->height() : 0;
+    return {screen.X, height - screen.Y};
+}
+
+} // namespace
+
+void MainView::OnBeginDrag(const Platform::PointerEvent& event)
+{
+    QQuickItem* scroller = OptionalField("cardScroller");
+    _draggingRow = scroller && scroller->contains(scroller->mapFromScene(WindowPoint(*scroller, event.PressPosition)));
+}
+
+void MainView::OnDrag(const Platform::PointerEvent& event)
+{
+    QQuickItem* scroller = OptionalField("cardScroller");
+    if (!_draggingRow || !scroller)
+        return;
+    // The row moves with the finger, in its own units, and stops at its ends.
+    const double pixelsPerUnit = scroller->mapToScene({1, 0}).x() - scroller->mapToScene({0, 0}).x();
+    if (pixelsPerUnit <= 0)
+        return;
+    const double widest = std::max(0.0, scroller->property("contentWidth").toDouble() - scroller->width());
+    const double x = scroller->property("contentX").toDouble() - event.Delta.X / pixelsPerUnit;
+    scroller->setProperty("contentX", std::clamp(x, 0.0, widest));
 }
 
 Task<> MainView::Show()

@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Lobby/MainView.h"
+#include "Platform/Scene/Pointer.h"
 
 #include <map>
 #include <set>
@@ -20,7 +21,10 @@ class TextSizeSynchronizerComponent;
 /// `playerCountLabel`, `durationLabel`, `joinButton`, `secondaryButton` (create a table), `lockedBadge` and
 /// `lockedLabel`; per cross-promotion card (`tesmorCard`, `drovaneCard`, `quilletCard`) `titleLabel`, `subtitleLabel`
 /// and `playButton`. Every text follows a change of language; a while without a touch is reported as idleness.
-class MainView final : public MonoView, public IMainView
+class MainView final : public MonoView,
+                       public IMainView,
+                       public Platform::IBeginDragHandler,
+                       public Platform::IDragHandler
 {
 public:
     void SetListener(Handle<IMainListener> listener) override { _listener = std::move(listener); }
@@ -29,6 +33,9 @@ public:
     void UpdateMenuItem(const MenuItemPtr& item) override;
     void UpdateBadges(int onlineFriends, bool legalUpdated) override;
     Task<> Show() override;
+    /// A drag that starts over the card row scrolls it, also one that starts on a card's button.
+    void OnBeginDrag(const Platform::PointerEvent& event) override;
+    void OnDrag(const Platform::PointerEvent& event) override;
     /// Writes every text of the screen again in the current language.
     void OnLanguageUpdate();
 
@@ -73,6 +80,8 @@ private:
     void WriteTexts(const CardParts& card) const;
 
     Handle<IMainListener> _listener;
+    /// The current drag began over the card row.
+    bool _draggingRow = false;
     Handle<Engine::UiButton> _playNow;
     Handle<Engine::UiButton> _howToPlay;
     std::map<MenuItemType, CardParts> _cards;
