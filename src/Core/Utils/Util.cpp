@@ -172,6 +172,28 @@ std::string Util::NumberToString(std::int64_t number)
     return Runtime::ToText(number, "N0", CurrentCulture());
 }
 
+std::string Util::ToUpper(std::string_view text)
+{
+    const bool turkish = CurrentCulture() == Runtime::Culture::Turkish;
+    std::string upper;
+    upper.reserve(text.size());
+    while (!text.empty()) {
+        char32_t letter = Runtime::TakeCodePoint(text);
+        if (letter == U'i' && turkish)
+            letter = U'\u0130';
+        else if (letter == U'\u0131')
+            letter = U'I';
+        else if (letter >= U'a' && letter <= U'z')
+            letter -= U'a' - U'A';
+        else if (letter >= U'\u00E0' && letter <= U'\u00FE' && letter != U'\u00F7')
+            letter -= 0x20;
+        else if (letter == U'\u011F' || letter == U'\u015F')
+            --letter; // ğ and ş
+        Runtime::AppendCodePoint(upper, letter);
+    }
+    return upper;
+}
+
 std::string Util::NameFormat(std::string_view name)
 {
     if (name.empty())

@@ -49,6 +49,8 @@ public:
     /// `showFullNumber`. Amounts below 1 are never shortened.
     static std::string ChipFormat(std::int64_t chip, bool showDollarSign = false, bool showFullNumber = false);
     static std::string NumberToString(std::int64_t number);
+    /// The text in capitals by the rules of the current language: in Turkish "i" becomes "İ" and "ı" becomes "I".
+    static std::string ToUpper(std::string_view text);
     /// Every word after the first shortened to its initial: "Ali V. D.".
     static std::string NameFormat(std::string_view name);
     /// The number made of the decimal digits in the text; 0 without any, the largest value beyond the range.

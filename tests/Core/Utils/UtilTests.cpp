@@ -60,6 +60,16 @@ TEST_F(UtilTest, ChipFormatShortensLargeAmountsInTheCurrentCulture)
     EXPECT_EQ(Util::NumberToString(1234567), "1.234.567");
 }
 
+TEST_F(UtilTest, CapitalsFollowTheCurrentLanguage)
+{
+    _localization->SetCurrentLanguageCode("tr");
+    EXPECT_EQ(Util::ToUpper("Çifte git"), "ÇİFTE GİT");
+    EXPECT_EQ(Util::ToUpper("ığüşöç 7x"), "IĞÜŞÖÇ 7X");
+    _localization->SetCurrentLanguageCode("en");
+    EXPECT_EQ(Util::ToUpper("Go double, İpek"), "GO DOUBLE, İPEK");
+    EXPECT_EQ(Util::ToUpper("é÷"), "É÷");
+}
+
 TEST_F(UtilTest, NameFormatShortensEveryLaterWord)
 {
     EXPECT_EQ(Util::NameFormat("Ali Veli Deli"), "Ali V. D.");

@@ -130,14 +130,14 @@ Task<> GameContext::BuildTablePieces()
         Add<IVuredGameEndPopupController>(New<VuredGameEndPopupController>(ServiceLocator, Handle<IContext>(this)));
     } else {
         game = New<BasicGameController>(ServiceLocator, Handle<IContext>(this));
+        // The classic table's popups between hands, opened by its controller's popup sequencer.
+        Add<EndGamePopupController>(New<EndGamePopupController>(ServiceLocator, Handle<IContext>(this)));
+        Add<IStartGamePopUpController>(New<StartGamePopUpController>(ServiceLocator, Handle<IContext>(this)));
     }
     _gameController = game;
     Add<IGameController>(game);
 
-    // The popups of the table open by the game's course (the classic controller's popup sequencer) or on request;
-    // the info bar is there for the whole table screen.
-    Add<EndGamePopupController>(New<EndGamePopupController>(ServiceLocator, Handle<IContext>(this)));
-    Add<IStartGamePopUpController>(New<StartGamePopUpController>(ServiceLocator, Handle<IContext>(this)));
+    // The popups opened on request; the info bar is there for the whole table screen.
     Add<ILevelUpController>(New<LevelUpController>(ServiceLocator, Handle<IContext>(this)));
     const auto chat = New<ChatController>(ServiceLocator, Handle<IContext>(this));
     Add<ChatController>(chat);

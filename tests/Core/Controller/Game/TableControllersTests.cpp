@@ -3,6 +3,8 @@
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Game/Chat/ChatController.h"
 #include "Core/Controller/Concrete/Game/PlayerRackController.h"
+#include "Core/Controller/Concrete/Game/Popups/EndGamePopupController.h"
+#include "Core/Controller/Concrete/Game/Popups/StartGamePopUpController.h"
 #include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
 #include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
@@ -26,6 +28,7 @@
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
 #include "Core/Service/Tracking/IFirebaseTrackService.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Utils/Util.h"
 #include "Core/View/Interface/Game/TableViews.h"
 #include "Core/View/Interface/Settings/ISettingsView.h"
 
@@ -359,6 +362,18 @@ TEST_F(TableControllersTest, TheSeatsRunCounterClockwiseFromTheLocalSeatAndShowT
     EXPECT_TRUE(bottom->Shown && right->Shown && top->Shown && left->Shown);
 }
 
+TEST_F(TableControllersTest, OnlyAClassicTableHasTheBetweenHandsPopups)
+{
+    OpenFullTable();
+    EXPECT_NE(Context->Find(typeid(IStartGamePopUpController)), nullptr);
+    EXPECT_NE(Context->Find(typeid(EndGamePopupController)), nullptr);
+    Context->Dispose();
+    Model->GameType = ActiveGameModel::GameMode::Vured;
+    OpenFullTable();
+    EXPECT_EQ(Context->Find(typeid(IStartGamePopUpController)), nullptr);
+    EXPECT_EQ(Context->Find(typeid(EndGamePopupController)), nullptr);
+}
+
 TEST_F(TableControllersTest, TheChatIsLoadedWithTheTableAndClosedBeforePlay)
 {
     OpenFullTable();
@@ -619,6 +634,9 @@ TEST_F(TableControllersTest, GoingDoubleIsOfferedOnlyWhileTheGameIsOn)
     Game()->OnGoToDoublePressed();
     Settle();
     ASSERT_EQ(PopupViews().size(), 1u);
+    EXPECT_EQ(PopupViews().back()->Right.Type, PopupButtonType::GreenWithText);
+    EXPECT_EQ(PopupViews().back()->Right.Text, Util::ToUpper(Util::Localized("ingame_menu_gotodouble")));
+    EXPECT_NE(PopupViews().back()->Right.Text, Util::Localized("ingame_menu_gotodouble"));
     Sent();
     PopupViews().back()->PressRight();
     EXPECT_EQ(Sent(), std::vector<std::string>{"2006"});

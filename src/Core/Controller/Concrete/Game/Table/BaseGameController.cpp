@@ -296,7 +296,7 @@ void BaseGameController::OnGoToDoublePressed()
     auto popup = BasicPopupModel::Builder()
                      .SetMessage(Util::Localized("double"))
                      .SetRightButton({.Type = PopupButtonType::GreenWithText,
-                                      .ButtonText = Util::Localized("ingame_menu_gotodouble"),
+                                      .ButtonText = Util::ToUpper(Util::Localized("ingame_menu_gotodouble")),
                                       .ButtonAction =
                                           [requests] {
                                               if (requests)
