@@ -219,10 +219,11 @@ Item {
 
         Flow {
             id: phrases
-            x: 24
+            // How far the phrases have slid to the right, out of the way of the spectators tab.
+            property real shift: 0
+            x: 24 + shift
             width: parent.width - 48
-            // Placed by the panel's height, not the input's place: the two leave on their own for the spectators tab.
-            y: parent.height - 76 - Theme.spacing * 1.5 - height - Theme.spacing
+            y: typing.y - typing.shift - height - Theme.spacing
             spacing: 10
             ChatPhrase { id: p0 }
             ChatPhrase { id: p1 }
@@ -234,10 +235,12 @@ Item {
 
         Item {
             id: typing
+            // How far the input has slid down, out of the way of the spectators tab.
+            property real shift: 0
             x: 24
             width: parent.width - 48
             height: 76
-            y: parent.height - height - Theme.spacing * 1.5
+            y: parent.height - height - Theme.spacing * 1.5 + shift
             Rectangle {
                 anchors.left: parent.left
                 anchors.right: send.left

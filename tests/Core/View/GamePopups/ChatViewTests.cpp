@@ -202,6 +202,19 @@ TEST_F(ChatViewTest, ThePanelStopsAtTheSafeAreasRightEdgeAndFollowsTheScreenWhen
     resize(1334, 750);
     AdvanceSeconds(0.5);
     EXPECT_NEAR(right(), 1334, 2);
+    // The input stays out of the way of the spectators tab when the canvas's height changes, and comes back to
+    // the panel's new bottom on the chat tab.
+    QQuickItem& input = FieldOf(*_view->Root(), "inputArea");
+    _view->PressSpectatorsTab();
+    AdvanceSeconds(0.5);
+    resize(2000, 750);
+    AdvanceSeconds(0.5);
+    EXPECT_GE(input.y(), panel.height());
+    _view->PressChatTab();
+    AdvanceSeconds(0.5);
+    EXPECT_LE(input.y() + input.height(), panel.height());
+    EXPECT_GT(input.y() + input.height(), panel.height() - 60);
+
     _view->SetActive(false);
     AdvanceSeconds(0.5);
     EXPECT_FALSE(panel.isVisible());

@@ -48,9 +48,6 @@ void ChatView::Awake()
     if (auto* field = Platform::AddTouchTarget(GetNode(), *_input).Get<Platform::ItemTouchArea>())
         field->PassPointerToQt = true;
     _width = _panel->width();
-    Platform::LayOutNow(*_panel);
-    _phraseHome = Field("phraseContainer").position();
-    _inputHome = Field("inputArea").position();
     _panel->setVisible(false);
     Engine::ScreenHandler& screen = Engine::ScreenHandler::Instance();
     screen.RegisterForResolution(*this);
@@ -230,17 +227,17 @@ void ChatView::Animate(bool on)
         }));
 }
 
-void ChatView::SlidePart(QQuickItem* part, Platform::TweenHandle& slide, double x, double y)
+void ChatView::SlidePart(QQuickItem* part, const char* shift, Platform::TweenHandle& slide, double to)
 {
     if (!part)
         return;
     if (slide)
         slide->Kill();
-    const QPointF from = part->position();
+    const double from = part->property(shift).toDouble();
     QPointer<QQuickItem> item = part;
-    slide = Platform::Tweens::Value(this, 0, 1, AnimationDuration, [item, from, x, y](float t) {
+    slide = Platform::Tweens::Value(this, 0, 1, AnimationDuration, [item, shift, from, to](float t) {
         if (item)
-            item->setPosition({std::round(from.x() + (x - from.x()) * t), std::round(from.y() + (y - from.y()) * t)});
+            item->setProperty(shift, std::round(from + (to - from) * t));
     });
     slide->SetEase(Platform::Ease::OutQuad);
 }
@@ -363,8 +360,8 @@ void ChatView::SelectChatTab()
     if (_chatTabSelected)
         return;
     _chatTabSelected = true;
-    SlidePart(&Field("phraseContainer"), _phraseSlide, _phraseHome.x(), _phraseHome.y());
-    SlidePart(&Field("inputArea"), _inputSlide, _inputHome.x(), _inputHome.y());
+    SlidePart(&Field("phraseContainer"), "shift", _phraseSlide, 0);
+    SlidePart(&Field("inputArea"), "shift", _inputSlide, 0);
     Field("messageList").setVisible(true);
     Field("spectatorList").setVisible(false);
     if (QQuickItem* empty = OptionalField("noSpectatorsText"))
@@ -382,9 +379,13 @@ void ChatView::SelectSpectatorsTab(bool again)
     // the input below the panel.
     QQuickItem& phrases = Field("phraseContainer");
     QQuickItem& input = Field("inputArea");
-    const double panelWidth = _panel ? _panel->width() : _phraseHome.x() + phrases.width();
-    SlidePart(&phrases, _phraseSlide, panelWidth + CanvasWidth(_safeAreaEndWidth), _phraseHome.y());
-    SlidePart(&input, _inputSlide, _inputHome.x(), _panel ? _panel->height() : _inputHome.y() + input.height());
+    // Where the layout puts each of them, without its offset.
+    const double phrasesHome = phrases.x() - phrases.property("shift").toDouble();
+    const double inputHome = input.y() - input.property("shift").toDouble();
+    if (_panel) {
+        SlidePart(&phrases, "shift", _phraseSlide, _panel->width() - phrasesHome + CanvasWidth(_safeAreaEndWidth));
+        SlidePart(&input, "shift", _inputSlide, _panel->height() - inputHome);
+    }
     if (again)
         return;
     Field("messageList").setVisible(false);

@@ -55,6 +55,7 @@ public:
     void PressSend();
     void PressPhrase(int index);
     void PressSpectatorsTab() { SelectSpectatorsTab(); }
+    void PressChatTab() { SelectChatTab(); }
 
     void OnSafeAreaChanged(Platform::Rect safeArea) override;
     void OnScreenResolutionChanged(int width, int height) override;
@@ -83,8 +84,8 @@ private:
     /// A screen pixel's x, and a width in screen pixels, on the canvas.
     static double CanvasX(float screenX);
     static double CanvasWidth(float screenWidth);
-    /// Slides one of the panel's parts to a place of its own.
-    void SlidePart(QQuickItem* part, Platform::TweenHandle& slide, double x, double y);
+    /// Slides one of the panel's parts by tweening its offset from where its layout puts it.
+    void SlidePart(QQuickItem* part, const char* shift, Platform::TweenHandle& slide, double to);
     QObject* Model(const char* name) const;
     void Append(QObject* list, const QVariantMap& cell) const;
     void Clear(QObject* list) const;
@@ -100,8 +101,6 @@ private:
     Platform::TweenHandle _slide;
     Platform::TweenHandle _phraseSlide;
     Platform::TweenHandle _inputSlide;
-    QPointF _phraseHome;
-    QPointF _inputHome;
     double _width = 0;
     /// In screen pixels, as the screen handler tells them.
     float _screenWidth = 0;
