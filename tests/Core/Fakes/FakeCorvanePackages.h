@@ -2,6 +2,7 @@
 
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Packages/CorvaneAnalytics/AnalyticsServiceBase.h"
+#include "tests/Packages/CorvaneCore/FakeNetStatus.h"
 
 #include <memory>
 #include <string>
@@ -81,7 +82,8 @@ protected:
     void Dispose(bool) override {}
 };
 
-/// The kit's services with nothing in them but a PIN cache and an analytics service.
+/// The kit's services with nothing in them but a PIN cache, an analytics service and a network status, which a test
+/// may take offline.
 class FakeCorvanePackages final : public ICorvanePackageProvider
 {
 public:
@@ -90,7 +92,7 @@ public:
     std::shared_ptr<Corvane::Services::ServiceClientBase> ServicesCommon() const override { return nullptr; }
     std::shared_ptr<Corvane::Core::ThreadDispatcherBase> ThreadDispatcher() const override { return nullptr; }
     std::shared_ptr<Corvane::Core::WebClientBase> WebClient() const override { return nullptr; }
-    std::shared_ptr<Corvane::Core::NetStatusBase> NetStatus() const override { return nullptr; }
+    std::shared_ptr<Corvane::Core::NetStatusBase> NetStatus() const override { return Net; }
     std::shared_ptr<Corvane::Core::PreferencesBase> Preferences() const override { return nullptr; }
     std::shared_ptr<Corvane::Core::IHeartBeat> HeartBeat() const override { return nullptr; }
     std::shared_ptr<Corvane::Services::Track::TrackServiceBase> TrackService() const override { return nullptr; }
@@ -114,6 +116,7 @@ public:
 
     std::shared_ptr<AnsweringPins> Pins = New<AnsweringPins>();
     std::shared_ptr<RecordingAnalytics> Analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<Corvane::Testing::FakeNetStatus> Net = New<Corvane::Testing::FakeNetStatus>();
 
 private:
     Event<> _authenticated;

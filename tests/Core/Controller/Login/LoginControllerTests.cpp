@@ -1,6 +1,7 @@
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/Concrete/Login/LoginController.h"
 #include "Core/Controller/Concrete/LoginWithEmail/ILoginWithEmailController.h"
+#include "Core/Fakes/FakeCorvanePackages.h"
 #include "Core/Fakes/FakeLoginService.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
@@ -414,6 +415,44 @@ TEST_F(LoginControllerTest, AFailedPreLoginCheckStartsNoSignIn)
     PressGuest(*view, {.Error = std::make_shared<Error>(ErrorType::Default, "unreachable")});
     EXPECT_TRUE(Service->Types.empty());
     EXPECT_FALSE(Controller->HasLoginFlowStarted());
+}
+
+TEST_F(LoginControllerTest, OfflineTheCheckAndTheSignInGiveTheConnectionPopupWhoseButtonChecksAfresh)
+{
+    const auto prefs = New<MemoryPrefs>();
+    prefs->SetString(Constants::PrefKeyUserId, "7");
+    const auto popups = New<KeptPopups>();
+    const auto packages = New<FakeCorvanePackages>();
+    MasterBound->Add<IPrefs>(prefs);
+    MasterBound->Add<IBasicPopupManager>(popups);
+    MasterBound->Add<ICorvanePackageProvider>(packages);
+    WithLoginService();
+    packages->Net->Online = false;
+    const auto view = Open();
+    view->ButtonsVisible = false;
+
+    // Offline, even a good answer to the opening check offers no sign-in.
+    Service->PreLogin.TrySetResult({});
+    Settle();
+    ASSERT_EQ(popups->Popups.size(), 1u);
+    EXPECT_EQ(popups->Popups[0]->UniqueId, "disconnected");
+    EXPECT_FALSE(view->ButtonsVisible);
+
+    // Back online, the popup's button checks afresh and then offers the buttons.
+    packages->Net->Online = true;
+    popups->Popups[0]->RightButton->ButtonAction();
+    EXPECT_TRUE(Service->Forced.back());
+    Service->PreLogin.TrySetResult({});
+    Settle();
+    EXPECT_TRUE(view->ButtonsVisible);
+
+    // Offline at the press: the popup again, and nothing is handed to the login service.
+    packages->Net->Online = false;
+    PressGuest(*view);
+    EXPECT_TRUE(Service->Types.empty());
+    EXPECT_FALSE(Controller->HasLoginFlowStarted());
+    ASSERT_EQ(popups->Popups.size(), 2u);
+    EXPECT_EQ(popups->Popups[1]->UniqueId, "disconnected");
 }
 
 TEST_F(LoginControllerTest, AReturningPlayerIsOfferedEachOptionalUpdateOnceAndAForcedOneForEver)
