@@ -1,14 +1,17 @@
 #include "Core/Contexts/BaseContext.h"
 #include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
 #include "Core/Controller/Concrete/Hud/HudController.h"
+#include "Core/Controller/Concrete/Hud/ShopRibbon.h"
 #include "Core/Controller/Concrete/Vip/IVipLevelUpController.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Remote/Web/Store/StoreResponses.h"
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/RewardCenter/IRewardCenterService.h"
 #include "Core/Service/UserFeatures/IUserFeatureService.h"
 #include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Service/Vip/IVipService.h"
+#include "Core/Utils/Util.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -29,6 +32,7 @@ public:
     }
     void SetMainLogo(HudMainLogoType logoType) override { Logo = logoType; }
     void SetExpBoostData(const ExpBoostModel& model) override { Boosts.push_back(model.IsActive()); }
+    void SetShopRibbonText(const std::string& text) override { Ribbon = text; }
     void SetVedozoLobbyState(bool isActive) override { Arena.push_back(isActive); }
     std::shared_ptr<IVip3dObject> GetVip3dObject() override { return Badge; }
     void AnimateLevelProgressBar(const LevelProgressAnimation& animation) override { Animations.push_back(animation); }
@@ -60,6 +64,7 @@ public:
     std::vector<std::pair<VipProgress, VipProgress>> Moves;
     TaskCompletionSource<bool> BarMoved;
     std::vector<bool> Boosts, Arena;
+    std::string Ribbon;
     std::shared_ptr<IVip3dObject> Badge;
 };
 
@@ -305,6 +310,7 @@ TEST_F(HudControllerTest, DrawsThePlayerAndFollowsEveryBalanceChange)
     EXPECT_EQ(View()->Stats.AvatarUrl, "") << "no picture service: the default picture";
     EXPECT_EQ(View()->Logo, HudMainLogoType::TarvoDefault);
     EXPECT_EQ(View()->Chips, 20'000);
+    EXPECT_EQ(View()->Ribbon, Util::Localized("shop_button_buy_text")) << "no products: the plain buy text";
 
     User->SetChips(25'000);
     EXPECT_EQ(View()->Chips, 25'000);
@@ -401,6 +407,37 @@ TEST_F(HudControllerTest, AVipFlyInNeedsBothProgressesAndALevelAndMovesTheBarOnc
     Settle();
     ASSERT_TRUE(played.IsSucceeded());
     EXPECT_TRUE(played.Result());
+}
+
+TEST(ShopRibbon, TheOfferWallsPromotionWinsThenEnoughCampaignPackagesThenThePlainBuyText)
+{
+    const auto products = [](std::vector<Platform::JsonValue> campaigns) {
+        std::vector<ProductItem> items;
+        for (auto& campaign : campaigns) {
+            items.emplace_back();
+            items.back().Campaign = std::move(campaign);
+        }
+        return items;
+    };
+    using Json = Platform::JsonValue;
+    const auto five = products({Json("DEFAULT"), Json("spring"), Json("DEFAULT"), Json("spring"), Json("vip")});
+    const auto two = products({Json("DEFAULT"), Json("spring"), Json(), Json("vip")});
+    struct Case
+    {
+        std::int32_t Multiplier;
+        bool Promotion;
+        std::vector<ProductItem> Chips;
+        ShopRibbon Ribbon;
+    };
+    const Case cases[] = {
+        {3, true, five, {"shop_button_tapjoy_ribbon_text", 3}},
+        {1, true, five, {"shop_button_sub_campaign"}},
+        {3, false, five, {"shop_button_sub_campaign"}},
+        {1, true, two, {"shop_button_buy_text"}},
+        {0, false, {}, {"shop_button_buy_text"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShopRibbon::For(c.Multiplier, c.Promotion, c.Chips), c.Ribbon) << c.Multiplier << c.Chips.size();
 }
 
 TEST_F(HudControllerTest, TheExperienceBoosterIsDrawnWithTheStatsAndAgainWhenTheRewardCentreChangesIt)

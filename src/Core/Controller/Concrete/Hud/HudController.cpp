@@ -2,8 +2,10 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
+#include "Core/Controller/Concrete/Hud/ShopRibbon.h"
 #include "Core/Controller/Concrete/Vip/IVipLevelUpController.h"
 #include "Core/Logging/Logger.h"
+#include "Core/Model/Store/ProductsData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/Facebook/IFacebookService.h"
@@ -11,10 +13,12 @@
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/RewardCenter/IRewardCenterService.h"
+#include "Core/Service/TapJoy/ITapJoyService.h"
 #include "Core/Service/UserFeatures/IUserFeatureService.h"
 #include "Core/Service/Vedozo/IVedozoService.h"
 #include "Core/Service/Vip/IVipService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/Util.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Runtime/Async.h"
@@ -36,7 +40,8 @@ HudController::HudController(const std::shared_ptr<ServiceLocator>& serviceLocat
     _animatorHost(serviceLocator->Get<ICurrencyAnimatorHost>()),
     _userFeatures(serviceLocator->Get<IUserFeatureService>()),
     _rewardCenter(serviceLocator->Get<IRewardCenterService>()), _vedozo(serviceLocator->Get<IVedozoService>()),
-    _experiments(serviceLocator->Get<OptimizationServiceBase>())
+    _experiments(serviceLocator->Get<OptimizationServiceBase>()), _offerWall(serviceLocator->Get<ITapJoyService>()),
+    _products(serviceLocator->Get<ProductsData>())
 {
     ViewName = Core::ViewName::HudView;
 }
@@ -69,6 +74,14 @@ void HudController::OnViewLoaded()
     Platform::Get<Platform::Localization>().OnLanguageChanged.Add(this, &HudController::OnLanguageChanged);
     if (_rewardCenter)
         _rewardCenter->OnExpBoostUpdated().Add(this, &HudController::DrawExpBoost);
+    SetShopRibbon();
+    if (_products)
+        _products->OnMobileProductsReady.Add(this, &HudController::SetShopRibbon);
+    if (_offerWall)
+        _offerWall->OnTapJoyServiceStatus().Add(this, [this](bool) {
+            if (_products && _products->IsMobileProductsReady())
+                SetShopRibbon();
+        });
     if (_vedozo) {
         _vedozo->OnLobbyStateChanged().Add(this, [this](bool) { OnVedozoLobbyStateChanged(); });
         view->SetVedozoLobbyState(_vedozo->IsVedozoLobbyActive());
@@ -79,6 +92,18 @@ HudMainLogoType HudController::MainLogo() const
 {
     const auto experiment = _experiments ? _experiments->GetExperiment<MainLogoExperiment>() : nullptr;
     return experiment ? experiment->MainLogoType : HudMainLogoType::TarvoDefault;
+}
+
+void HudController::SetShopRibbon()
+{
+    const auto view = ViewAs<IHudView>();
+    if (!view)
+        return;
+    const bool promotion = _offerWall && (_offerWall->IsChipOfferActive() || _offerWall->IsTicketOfferActive());
+    const ShopRibbon ribbon = ShopRibbon::For(_offerWall ? _offerWall->Multiplier() : 0, promotion,
+                                              _products ? _products->Chips : std::vector<ProductItem>{});
+    view->SetShopRibbonText(ribbon.Multiplier > 0 ? Util::LocalizedFormat(ribbon.Key, ribbon.Multiplier)
+                                                  : Util::Localized(ribbon.Key));
 }
 
 void HudController::DrawExpBoost()
@@ -114,6 +139,10 @@ void HudController::OnViewUnloadStarted()
     Platform::Get<Platform::Localization>().OnLanguageChanged.RemoveAll(this);
     if (_rewardCenter)
         _rewardCenter->OnExpBoostUpdated().RemoveAll(this);
+    if (_products)
+        _products->OnMobileProductsReady.RemoveAll(this);
+    if (_offerWall)
+        _offerWall->OnTapJoyServiceStatus().RemoveAll(this);
     if (_vedozo)
         _vedozo->OnLobbyStateChanged().RemoveAll(this);
     MainLoop::Unschedule(std::exchange(_vedozoLayoutTimer, TimerId::None));
@@ -182,6 +211,7 @@ void HudController::OnLanguageChanged()
     const auto view = ViewAs<IHudView>();
     if (!view)
         return;
+    SetShopRibbon();
     view->SetUserChips(_userModel->Chips());
     view->SetUserTickets(_userModel->Tickets());
     view->OnLanguageChanged();

@@ -11,6 +11,8 @@ class IFacebookService;
 class ILevelService;
 class ILinkingEmailService;
 class IRewardCenterService;
+class ITapJoyService;
+class ProductsData;
 class IUserFeatureService;
 class IVedozoService;
 class IVipService;
@@ -62,6 +64,8 @@ private:
     void ShowCounted(const CurrencyAnimationData& data, float progress);
     void OnVipFlyInStarted();
     void DrawExpBoost();
+    /// The store button's ribbon, from the offer wall's promotion and the chip packages' campaigns.
+    void SetShopRibbon();
     void OnVedozoLobbyStateChanged();
     HudMainLogoType MainLogo() const;
 
@@ -75,6 +79,8 @@ private:
     std::shared_ptr<IRewardCenterService> _rewardCenter;
     std::shared_ptr<IVedozoService> _vedozo;
     std::shared_ptr<OptimizationServiceBase> _experiments;
+    std::shared_ptr<ITapJoyService> _offerWall;
+    std::shared_ptr<ProductsData> _products;
     /// The delayed layout change after the tournament lobby's state changed.
     TimerId _vedozoLayoutTimer = TimerId::None;
     /// The VIP fly-in's bar, from and to; forgotten once the bar has moved.

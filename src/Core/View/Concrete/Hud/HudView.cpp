@@ -158,6 +158,12 @@ void HudView::SetMainLogo(HudMainLogoType logoType)
         logo->setProperty("condolences", logoType == HudMainLogoType::BasimizSagolsun);
 }
 
+void HudView::SetShopRibbonText(const std::string& text)
+{
+    for (const char* field : {"shopRibbonText", "shopRibbonPromoText"})
+        SetText(OptionalField(field), text);
+}
+
 void HudView::SetExpBoostData(const ExpBoostModel& model)
 {
     SetExpBoost(model);

@@ -21,7 +21,7 @@ class TextSizeSynchronizerComponent;
 /// `ticketsCanvas`, `profileCanvas` and `vipCanvas`, the experience booster's parts (`levelBackground` with
 /// `boosted`, `expBoostVfx`, `expBoostRemainingTimeText`), and the tournament lobby's lists `passiveElementsInArena`
 /// (hidden there) and `activeElementsSlidePositionInArena` (each slides by its `arenaOffset` into the place of the
-/// next).
+/// next), and the store button's ribbon texts `shopRibbonText` and `shopRibbonPromoText`.
 class HudView final : public MonoView, public IHudView
 {
 public:
@@ -33,6 +33,7 @@ public:
     void SetUserTickets(std::int64_t tickets) override;
     void SetStats(const HudStats& stats) override;
     void SetMainLogo(HudMainLogoType logoType) override;
+    void SetShopRibbonText(const std::string& text) override;
     void SetExpBoostData(const ExpBoostModel& model) override;
     void SetVedozoLobbyState(bool isActive) override;
     void AnimateLevelProgressBar(const LevelProgressAnimation& animation) override;
