@@ -20,6 +20,7 @@
 #include "Core/Model/Store/ProductsData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Campaign/CampaignService.h"
+#include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/DailyBonus/DailyBonusService.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Profile/Gift.h"
@@ -255,6 +256,20 @@ private:
     Event<> _closed;
 };
 
+/// Keeps every fly-in asked for and ends it at once.
+class RecordingFlyIns final : public ICurrencyAnimationService
+{
+public:
+    Task<> PlayCurrencyAnimation(Currency currency, std::int64_t amount) override
+    {
+        Played.emplace_back(currency, amount);
+        return Task<>::Completed();
+    }
+    Task<> CurrentAnimationsTask() const override { return Task<>::Completed(); }
+
+    std::vector<std::pair<Currency, std::int64_t>> Played;
+};
+
 class TableControllersTest : public ShellTest
 {
 protected:
@@ -268,6 +283,7 @@ protected:
         MasterBound->Add(New<CurrentRoomModel>());
         MasterBound->Add<IPrefs>(New<MemoryPrefs>());
         MasterBound->Add<IRequestService>(Requests);
+        MasterBound->Add<ICurrencyAnimationService>(FlyIns);
         MasterBound->Add<ITimingManager>(Timing);
         MasterBound->Add<ITrackService>(Tracker);
         MasterBound->Add<IGiftInfoProvider>(Gifts);
@@ -331,6 +347,7 @@ protected:
     std::shared_ptr<FeedbackModel> Feedback = New<FeedbackModel>();
     std::shared_ptr<ScriptedWebService> Web = New<ScriptedWebService>();
     std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
+    std::shared_ptr<RecordingFlyIns> FlyIns = New<RecordingFlyIns>();
     std::shared_ptr<TweenTimingManager> Timing = New<TweenTimingManager>();
     std::shared_ptr<RecordingTracker> Tracker = New<RecordingTracker>();
     std::shared_ptr<HeldGifts> Gifts = New<HeldGifts>();
@@ -568,6 +585,12 @@ TEST_F(TableControllersTest, AWonSafeKeepsItsRewardForThePayoutAfterTheSafeIsEmp
     EXPECT_EQ(Model->GamePotData.Reward(), 0) << "the safe shows empty";
     EXPECT_EQ(potUpdates, 1);
     EXPECT_EQ(Game()->LastSafeReward(), 2400) << "the payout still knows what the safe held";
+    EXPECT_EQ(FlyIns->Played, (std::vector<std::pair<Currency, std::int64_t>>{{Currency::Chip, 1800 + 2400}}))
+        << "the winner's chips fly in with the pot and the safe";
+    const auto endPopup = As<EndGamePopupController>(Context->Find(typeid(EndGamePopupController)));
+    ASSERT_TRUE(endPopup);
+    EXPECT_TRUE(Context->IsOpen<EndGamePopupController>());
+    EXPECT_EQ(endPopup->SafeReward(), 2400) << "the result popup pays the safe out too";
 }
 
 TEST_F(TableControllersTest, AWatcherIsToldOnceThatTheGameHasStarted)
