@@ -180,7 +180,7 @@ Task<> TablePopupScenario::Show()
         break;
     case Kind::GoingDoubleQuestion:
         co_await message(Util::Localized("double"), PopupButtonType::Close, PopupButtonType::GreenWithText,
-                         Util::Localized("ingame_menu_gotodouble"));
+                         Util::ToUpper(Util::Localized("ingame_menu_gotodouble")));
         break;
     case Kind::AlreadyStarted:
         co_await message(Util::Localized("spectator_dialog"), PopupButtonType::Close, PopupButtonType::GreenWithText,
