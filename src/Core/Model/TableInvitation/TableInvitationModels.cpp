@@ -33,8 +33,12 @@ void InviteTablePlayers::SetFriendInvitationPlayers(const std::vector<std::share
     auto& list = _lists[InviteTableType::Friends];
     list.clear();
     for (const auto& friendModel : friends)
-        if (friendModel)
-            list.push_back(InviteTablePlayer::Builder::BuildFromFriend(*friendModel));
+        if (friendModel) {
+            InviteTablePlayer player = InviteTablePlayer::Builder::BuildFromFriend(*friendModel);
+            // The list is rebuilt at every redraw; a friend invited once stays invited, as in the room list.
+            player.IsInvited = _invited.contains(player.Uid);
+            list.push_back(std::move(player));
+        }
 }
 
 void InviteFromTableQueue::Add(InviteFromTableModel invitation)

@@ -48,7 +48,7 @@ public:
     /// Stores the list, marks everyone the user has invited, and tells the listeners.
     void UpdateTableInvitePlayers(InviteTableType type, std::vector<InviteTablePlayer> players);
     void AddInvitedPlayers(std::int64_t uid) { _invited.insert(uid); }
-    /// Rebuilds the friends list from `friends`, in their order; tells nobody.
+    /// Rebuilds the friends list from `friends`, in their order, marking everyone the user has invited; tells nobody.
     void SetFriendInvitationPlayers(const std::vector<std::shared_ptr<FriendModel>>& friends);
     bool IsInvited(std::int64_t uid) const { return _invited.contains(uid); }
 

@@ -199,6 +199,21 @@ TEST_F(TableInvitationTest, AnInvitationIsSentOnceAndRemembered)
     EXPECT_TRUE(Players->GetInvitationPlayers(InviteTableType::Room).front().IsInvited);
 }
 
+TEST_F(TableInvitationTest, AnInvitedFriendStaysInvitedWhenTheFriendsTabIsRedrawn)
+{
+    Friends->SetFriends({Friend(20, 5'000, FriendStatus::Online, 1), Friend(23, 8'000, FriendStatus::Online, 1)});
+    Context->Open<IInviteToTableController>();
+    Settle();
+    View()->Listener->OnTabChanged(InviteTableType::Friends);
+    View()->OnInvitePressed(20);
+    // The 3 s refresh redraws the tab shown, and with it the friends' list is rebuilt.
+    RoomListArrives({7});
+    const auto& friends = Players->GetInvitationPlayers(InviteTableType::Friends);
+    ASSERT_EQ(friends.size(), 2U);
+    EXPECT_TRUE(friends[0].IsInvited) << "the row would offer the invitation again";
+    EXPECT_FALSE(friends[1].IsInvited);
+}
+
 TEST_F(TableInvitationTest, RemovingAFriendAsksFirstThenClosesTheScreenAndClosingStopsTheRefresh)
 {
     Context->Open<IInviteToTableController>();
