@@ -5,6 +5,7 @@
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
+#include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Utils/Util.h"
 
@@ -51,6 +52,7 @@ protected:
         Views->Makers[ViewName::LegalView] = [] { return New<FakeLegalView>(); };
         MasterBound->Add(TosPp);
         MasterBound->Add<IPrefs>(Prefs);
+        MasterBound->Add(Settings);
         MasterBound->Add<IRequestService>(Requests);
     }
 
@@ -64,6 +66,7 @@ protected:
 
     std::shared_ptr<TosPpModel> TosPp = New<TosPpModel>();
     std::shared_ptr<MemoryPrefs> Prefs = New<MemoryPrefs>();
+    std::shared_ptr<SettingsModel> Settings = New<SettingsModel>(Prefs, "en");
     std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
     std::shared_ptr<LegalController> Controller;
 };
@@ -76,6 +79,8 @@ TEST_F(LegalControllerTest, ANewPlayerMustAcceptAndAcceptingContinuesTheFirstSig
     ASSERT_TRUE(view);
     EXPECT_TRUE(Controller->IsNewUser());
     EXPECT_FALSE(view->CanClose);
+    // The new-player text names the terms first: they take the place that the view fills with its second link.
+    EXPECT_EQ(view->Links, std::pair(Settings->GetPrivacyPolicyUrl(), Settings->GetTermsOfServiceUrl()));
 
     view->Listener->OnCloseButtonPressed();
     Settle();
@@ -97,6 +102,7 @@ TEST_F(LegalControllerTest, UpdatedTermsCloseOnlyOnceTheServerConfirms)
     EXPECT_FALSE(Controller->IsNewUser());
     EXPECT_FALSE(view->CanClose);
     EXPECT_FALSE(view->Notice);
+    EXPECT_EQ(view->Links, std::pair(Settings->GetTermsOfServiceUrl(), Settings->GetPrivacyPolicyUrl()));
 
     view->Listener->OnAcceptButtonPressed();
     Settle();
