@@ -36,12 +36,14 @@ void ClaimBonusEvent::Execute()
     _s.Web->SendRequest<CheckGiftByLinkResponse>(
         std::make_shared<CheckGiftByLinkRequest>(_s.User->UserId.value_or(""), _eventId, _token, _s.GiftLinkSalt),
         [self](const CheckGiftByLinkResponse& reply) {
-            if (self->_s.Requests)
-                self->_s.Requests->SendGetChips();
             if (reply.Status() == CheckGiftByLinkResponse::ErrorCodes::Success) {
+                // A won gift flies in, and the top bar counts from the balance it had before the grant; the fly-in
+                // asks for the new balance once it has landed. Asking now would count the gift twice and then drop.
                 Logger::Info("OnClaimSuccess Succeed!");
                 self->OnEventSucceeded();
             } else {
+                if (self->_s.Requests)
+                    self->_s.Requests->SendGetChips();
                 self->OnEventFailed(std::make_shared<Error>(ErrorType::Default, "OnClaimFail"));
             }
         },

@@ -15,9 +15,9 @@ class IRequestService;
 class IWebService;
 class UserModel;
 
-/// Collects the chips of a special-day or welcome announcement through the gift request of shared links. The
-/// balance is asked for whatever the answer, since the server may have credited chips; the claim succeeds only
-/// when the gift was won.
+/// Collects the chips of a special-day or welcome announcement through the gift request of shared links. The claim
+/// succeeds only when the gift was won; the caller then flies the chips in, and the fly-in asks for the balance once
+/// it has landed. Any other answer asks for the balance at once, since the server may still have credited chips.
 class ClaimBonusEvent final : public QueueableEvent<>
 {
 public:

@@ -11,7 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-TEST(ClaimBonusEventTest, AClaimAsksForTheBalanceAlwaysButSucceedsOnlyWhenTheGiftWasWon)
+TEST(ClaimBonusEventTest, AClaimSucceedsOnlyWhenTheGiftWasWonAndLeavesTheBalanceOfAWinToItsFlyIn)
 {
     const auto web = New<ScriptedWebService>();
     const auto requests = New<RecordingRequests>();
@@ -33,7 +33,8 @@ TEST(ClaimBonusEventTest, AClaimAsksForTheBalanceAlwaysButSucceedsOnlyWhenTheGif
     claim();
     web->Fail(WebError());
     EXPECT_THAT(outcomes, ElementsAre("OnClaimFail", "succeeded", "OnClaimFail"));
-    EXPECT_THAT(requests->Take(), ElementsAre("1017", "1017"));
+    // Only the refused claim asks for the balance: a won gift's fly-in asks once it has landed.
+    EXPECT_THAT(requests->Take(), ElementsAre("1017"));
 }
 
 } // namespace
