@@ -101,6 +101,7 @@ Item {
             anchors.left: avatarFrame.right
             anchors.leftMargin: Theme.spacing
             anchors.right: parent.right
+            anchors.rightMargin: boostTab.visible ? boostTab.width + Theme.spacing : 0
             y: 2
             height: 36
             horizontalAlignment: Text.AlignLeft
@@ -157,7 +158,7 @@ Item {
                 id: levelLabel
                 anchors.fill: parent
                 anchors.leftMargin: Theme.spacing
-                anchors.rightMargin: 36
+                anchors.rightMargin: 44
                 wrapMode: Text.NoWrap
                 font.pixelSize: Theme.captionSize - 4
                 style: Text.Outline; styleColor: "#88000000"
@@ -173,13 +174,12 @@ Item {
                 sourceSize.height: 52
             }
         }
-        // The booster's time left, on a tab that hangs below the level button.
+        // The booster's time left, at the end of the name's row, inside the rail.
         Rectangle {
             id: boostTab
             visible: boostTime.visible
-            anchors.horizontalCenter: levelPill.horizontalCenter
-            anchors.top: levelPill.bottom
-            anchors.topMargin: 2
+            anchors.right: parent.right
+            anchors.verticalCenter: nameLabel.verticalCenter
             width: boostTime.implicitWidth + Theme.spacing * 2
             height: 28
             radius: 10
