@@ -18,6 +18,8 @@ Item {
     property Item firstMultiplierText: digits.firstDigit
     property Item newGameButton: newGame
     property Item leaveButton: leave
+    // The body's rise above the stage's centre: -32 on the narrowest screen, up to 85 on the widest.
+    property real bodyY: 46
     width: 1334
     height: 750
 
@@ -38,7 +40,7 @@ Item {
         PopupFrame {
             id: frame
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 48
+            y: (stage.height - height) / 2 - view.bodyY
             width: 800
             height: 560
 

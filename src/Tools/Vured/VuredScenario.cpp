@@ -129,10 +129,10 @@ Task<> VuredScenario::Show()
         co_await popup->Show();
         const std::string xp = Util::Localized("experience_shortened_uppercase_text");
         popup->Initialize({}, {},
-                          {{"Ayşe Yılmaz", "+40.500", "+10 " + xp, {}},
-                           {"Bora", "-13.500", "+2 " + xp, {}},
-                           {"Cemre", "-13.500", "+2 " + xp, {}},
-                           {"Deniz", "-13.500", "+2 " + xp, {}}},
+                          {{"Ayşe Yılmaz", Util::ChipFormat(40'500), "10 " + xp, {}},
+                           {"Bora", Util::ChipFormat(-13'500), "2 " + xp, {}},
+                           {"Cemre", Util::ChipFormat(-13'500), "2 " + xp, {}},
+                           {"Deniz", Util::ChipFormat(-13'500), "2 " + xp, {}}},
                           9, {}, false, 9);
         break;
     }

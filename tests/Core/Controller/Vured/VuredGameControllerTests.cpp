@@ -12,6 +12,7 @@
 #include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
+#include "Core/Utils/Util.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -300,3 +301,19 @@ TEST_F(VuredGameControllerTest, TheEndPopupCountsFromTheRacksWinningTilesWhether
 }
 
 } // namespace
+
+TEST_F(VuredGameControllerTest, TheEndPopupRowsShowTheChipChangeAndExperienceAsTheyAre)
+{
+    const std::string xp = Util::Localized("experience_shortened_uppercase_text");
+    for (const std::int64_t change : {std::int64_t{8100}, std::int64_t{-3000}, std::int64_t{0}}) {
+        auto player = std::make_shared<TablePlayer>();
+        player->UserName = "Ayşe";
+        player->ChipChange = change;
+        player->GainedExperienceAmount = 10;
+        const auto rows = VuredGameEndPopupController::RowsOf({player, nullptr});
+        ASSERT_EQ(rows.size(), 1U) << "a missing player has no row";
+        EXPECT_EQ(rows[0].ChipChange, Util::ChipFormat(change)) << "no sign of its own beside the amount";
+        EXPECT_EQ(rows[0].Experience, "10 " + xp);
+        EXPECT_EQ(rows[0].UserName, "Ayşe");
+    }
+}

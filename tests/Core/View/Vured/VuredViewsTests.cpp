@@ -256,10 +256,10 @@ TEST_P(VuredViewsTest, TheEndPopupCountsTheStarsUpToTheServersTotalAndOffersBoth
     QBuffer buffer(&png);
     face.save(&buffer, "PNG");
     http->On("/ayse.png", png.toStdString());
-    const std::vector<VuredGameEndRow> rows = {{"Ayşe", "+13.500", "+10 XP", "https://pictures.example/ayse.png"},
-                                               {"<b>Bora</b>", "-4.500", "+2 XP", {}},
-                                               {"Can", "-4.500", "+2 XP", {}},
-                                               {"Deniz", "-4.500", "+2 XP", {}}};
+    const std::vector<VuredGameEndRow> rows = {{"Ayşe", "13.500", "10 XP", "https://pictures.example/ayse.png"},
+                                               {"<b>Bora</b>", "-4.500", "2 XP", {}},
+                                               {"Can", "-4.500", "2 XP", {}},
+                                               {"Deniz", "-4.500", "2 XP", {}}};
     // Without the winning hand's tiles no star flies (the stars are shown with the table's rack).
     popup->Initialize({}, {}, rows, 3, {}, false, 9);
     EXPECT_EQ(popup->ShownMultiplier(), 9) << "the digits show the server's total";
@@ -290,6 +290,18 @@ TEST_P(VuredViewsTest, TheEndPopupCountsTheStarsUpToTheServersTotalAndOffersBoth
     QQuickItem* first = qvariant_cast<QQuickItem*>(popup->Root()->property("row0"));
     EXPECT_TRUE(qvariant_cast<QQuickItem*>(first->property("drawText"))->isVisible());
     EXPECT_FALSE(qvariant_cast<QQuickItem*>(first->property("crown"))->isVisible()) << "a draw has no winner";
+}
+
+TEST(VuredGameEndPopupLayout, TheBodyRisesWithTheScreensAspect)
+{
+    struct Case
+    {
+        float Aspect, Min, Max;
+        double Offset;
+    };
+    for (const Case& at : {Case{1.33f, 1.33f, 2.f, -32}, Case{2.f, 1.33f, 2.f, 85}, Case{1.665f, 1.33f, 2.f, 26.5},
+                           Case{1.5f, 2.f, 2.f, -32}})
+        EXPECT_NEAR(VuredGameEndPopup::BodyOffset(at.Aspect, at.Min, at.Max), at.Offset, 0.01) << at.Aspect;
 }
 
 } // namespace

@@ -50,10 +50,9 @@ std::vector<VuredGameEndRow> VuredGameEndPopupController::RowsOf(const std::vect
     for (const TablePlayerPtr& player : players) {
         if (!player)
             continue;
-        const std::string sign = player->ChipChange > 0 ? "+" : "";
         rows.push_back({.UserName = player->UserName.value_or(""),
-                        .ChipChange = sign + Util::ChipFormat(player->ChipChange),
-                        .Experience = Runtime::Format("+{0} {1}", player->GainedExperienceAmount,
+                        .ChipChange = Util::ChipFormat(player->ChipChange),
+                        .Experience = Runtime::Format("{0} {1}", player->GainedExperienceAmount,
                                                       Util::Localized("experience_shortened_uppercase_text")),
                         .PictureUrl = player->PpImageUrl});
     }

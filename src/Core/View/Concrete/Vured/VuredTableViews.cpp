@@ -7,6 +7,7 @@
 #include "Core/View/Concrete/Animations/GainLoseAnimations.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Images/RemoteImage.h"
+#include "Engine/Screens/ScreenHandler.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
@@ -153,10 +154,22 @@ AnimatedPopupData VuredGameEndPopup::GetAnimatedPopupData()
     return {.Content = &Field("popup"), .StartDelayTime = 0, .LeftButton = _leave->Item(), .RightButton = {}};
 }
 
+double VuredGameEndPopup::BodyOffset(float aspect, float minAspect, float maxAspect)
+{
+    if (maxAspect <= minAspect)
+        return BodyLowestOffset;
+    return static_cast<double>((aspect - minAspect) / (maxAspect - minAspect)) * BodyAspectRise + BodyLowestOffset;
+}
+
 Task<> VuredGameEndPopup::Show()
 {
     // Over the table's chat, info bar and HUD, whichever of them came last.
     GetNode().SetAsLastSibling();
+    // Wider screens lift the body further clear of the rack, where the winning hand lies.
+    if (const Engine::ScreenHandler* screen = Engine::ScreenHandler::Existing())
+        if (QQuickItem* root = Root())
+            root->setProperty("bodyY",
+                              BodyOffset(screen->CurrentAspectRatio(), screen->MinAspectRatio, screen->MaxAspectRatio));
     _opening = AnimatedPopupMonoView::Show();
     return *_opening;
 }

@@ -71,6 +71,13 @@ public:
     static constexpr int Rows = 4;
     /// The pause after each star, in seconds.
     static constexpr double StarPauseSeconds = 0.2;
+    /// The body's offset on the narrowest screen and its rise up to the widest, in canvas units.
+    static constexpr double BodyLowestOffset = -32;
+    static constexpr double BodyAspectRise = 117;
+
+    /// How far the body stands above the screen's centre, in canvas units, from the screen's aspect between the
+    /// narrowest and the widest the game lays out for.
+    static double BodyOffset(float aspect, float minAspect, float maxAspect);
 
     Task<> Show() override;
     void SetVuredGameEndListener(Handle<IVuredGameEndListener> listener) override { _listener = std::move(listener); }
