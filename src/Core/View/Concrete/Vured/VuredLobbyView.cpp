@@ -232,6 +232,8 @@ void VuredLobbyView::SetAutoPlay(int index)
         if (listener && _currentActiveRoom && _currentActiveRoom->Table())
             listener->OnPlayButtonPressed(_currentActiveRoom->Table()->Id);
     });
+    // The press follows the turn in real time, whatever the game's time scale.
+    _autoPlay->SetRealTime();
 }
 
 void VuredLobbyView::OnPlayRequested(VuredRoomView& card, std::int64_t tableId)
