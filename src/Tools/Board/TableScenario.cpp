@@ -167,7 +167,7 @@ TableScenario::TableScenario(TableScenarioOptions options) : _parts(std::make_un
     parts.Bottom->SetTag(CanvasFactory::DefaultCanvasTag);
     auto& factory = parts.Bottom->Add<CanvasFactory>(*parts.Bottom);
     std::vector<ViewRefPair> views = GameBoardViews();
-    if (options.TablePieces)
+    if (options.TablePieces || options.Seats)
         for (auto& view : TablePieceViews())
             views.push_back(std::move(view));
     for (const auto& view : options.MoreViews)
@@ -224,10 +224,13 @@ Task<> TableScenario::Show()
 {
     const auto pin = Self(this);
     Parts& parts = *_parts;
-    if (parts.Options.TablePieces) {
+    if (parts.Options.TablePieces || parts.Options.Seats) {
         co_await parts.Pool->Initialize();
-        parts.Game = New<BasicGameController>(parts.Locator, nullptr);
-        std::vector<Task<>> shown{parts.Game->Show()};
+        std::vector<Task<>> shown;
+        if (parts.Options.TablePieces) {
+            parts.Game = New<BasicGameController>(parts.Locator, nullptr);
+            shown.push_back(parts.Game->Show());
+        }
         const ViewName seats[] = {ViewName::BasicGameProfileViewBottom, ViewName::BasicGameProfileViewRight,
                                   ViewName::BasicGameProfileViewTop, ViewName::BasicGameProfileViewLeft};
         for (int place = 0; place < 4; ++place) {
@@ -262,7 +265,7 @@ Task<> TableScenario::Show()
     model.SetCurrentPlayingPosition(0);
     model.AmIDraw = true;
     model.GameState.SetValue(ActiveGameModel::State::Playing);
-    if (parts.Options.TablePieces)
+    if (parts.Options.TablePieces || parts.Options.Seats)
         model.TurnStarted(0, 25);
     if (parts.Options.TablePieces && parts.Options.ChatLines) {
         const auto line = [](int seat, std::string text) {

@@ -32,6 +32,8 @@ struct TableScenarioOptions
     /// The other players have just written in the chat: their lines stand in their seats' bubbles (with
     /// `TablePieces`).
     bool ChatLines = false;
+    /// The four seats with their named players but neither felt nor HUD, for a mode that lays its own over them.
+    bool Seats = false;
 };
 
 class TableScenario final : public Runtime::Object

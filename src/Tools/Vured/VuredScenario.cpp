@@ -111,20 +111,28 @@ Task<> VuredScenario::Show()
     }
     case Kind::Table:
     case Kind::EndPopup: {
-        const auto felt = As<VuredGameBaseUIView>(
-            (co_await load(ViewName::VuredGameBase, ViewType::Of<IVuredGameBaseUIView>())).View.Lock());
+        // The real board and seats in mid-hand, under the mode's own felt and HUD, as the game lays them.
+        parts.Table = New<TableScenario>(TableScenarioOptions{.MoreViews = Views(), .Vured = true, .Seats = true});
+        co_await parts.Table->Show();
+        const std::shared_ptr<ViewGenerator> table = parts.Table->Generator();
+        const auto felt = As<VuredGameBaseUIView>((co_await table->GetView(ViewName::VuredGameBase, LayerName::Default,
+                                                                           0, ViewType::Of<IVuredGameBaseUIView>()))
+                                                      .View.Lock());
         parts.Views.push_back(felt);
         co_await felt->Show();
-        const auto hud =
-            As<VuredGameUIView>((co_await load(ViewName::VuredGameView, ViewType::Of<IVuredGameUIView>())).View.Lock());
+        const auto hud = As<VuredGameUIView>(
+            (co_await table->GetView(ViewName::VuredGameView, LayerName::MiddleUI, 0, ViewType::Of<IVuredGameUIView>()))
+                .View.Lock());
         parts.Views.push_back(hud);
         co_await hud->Show();
         hud->SetGameData(5'000);
         hud->SetMultiplier(4, false);
         if (parts.Kind == Kind::Table)
             break;
-        const auto popup = As<VuredGameEndPopup>(
-            (co_await load(ViewName::VuredEndGamePopup, ViewType::Of<IVuredGameEndPopup>())).View.Lock());
+        const auto popup =
+            As<VuredGameEndPopup>((co_await table->GetView(ViewName::VuredEndGamePopup, LayerName::MiddleUI, 0,
+                                                           ViewType::Of<IVuredGameEndPopup>()))
+                                      .View.Lock());
         parts.Views.push_back(popup);
         co_await popup->Show();
         const std::string xp = Util::Localized("experience_shortened_uppercase_text");
