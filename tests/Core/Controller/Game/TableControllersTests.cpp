@@ -17,6 +17,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/Rooms/RoomModel.h"
 #include "Core/Model/Store/ProductsData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Campaign/CampaignService.h"
@@ -713,6 +714,67 @@ TEST_F(TableControllersTest, TheDoubleButtonOfAPlayerGoingDoubleTogglesTheStrips
 }
 
 } // namespace
+
+TEST_F(TableControllersTest, AHandsEndCountsItsDiscardsUnderTheKindOfTable)
+{
+    OpenFullTable();
+    Model->GameId = 55;
+    Model->SourceValue = "lobby";
+    Model->GamePotData.SetReward(2400);
+    for (const bool byDoubleClick : {true, false, true})
+        Model->AddTileToThrewTileList(byDoubleClick);
+    struct Case
+    {
+        ActiveGameModel::GameMode Mode;
+        std::int32_t RoomId;
+        bool SafeEarned;
+        const char* Kingdom;
+        bool NamesTheRoom;
+    };
+    for (const auto& [mode, room, safeEarned, kingdom, namesTheRoom] : {
+             Case{ActiveGameModel::GameMode::Default, 3, false, "classic", true},
+             Case{ActiveGameModel::GameMode::Default, RoomModel::PlusRoomId, true, "special", true},
+             Case{ActiveGameModel::GameMode::Vured, 3, true, "Vured", false},
+         }) {
+        Model->GameType = mode;
+        Model->RoomId = room;
+        Model->IsSafeEarned = safeEarned;
+        Tracker->Events.clear();
+        Model->OnGameEnd.Raise();
+        Settle();
+        const auto event = std::ranges::find(Tracker->Events, "discarded_tiles", &AnalyticsEvent::Counter);
+        ASSERT_NE(event, Tracker->Events.end()) << kingdom;
+        EXPECT_EQ(event->Kingdom, kingdom);
+        EXPECT_EQ(event->Phylum, Format("{0}:{1}:{2}", namesTheRoom ? Util::Localized(Format("room_{0}", room)) : "",
+                                        Model->Source(), safeEarned ? 2400 : 0));
+        EXPECT_EQ(event->Class, "4") << "the seated players";
+        EXPECT_EQ(event->Family, "3:2") << "discards, of which by double click";
+        EXPECT_EQ(event->Value, 2400);
+        EXPECT_EQ(event->Attribute, "55");
+    }
+}
+
+TEST_F(TableControllersTest, AGameStartIsCountedASecondLaterWithHowThePlayerCame)
+{
+    OpenFullTable();
+    Model->GameId = 55;
+    Model->CurrentTableId = 9;
+    Model->SourceValue = "12";
+    Tracker->Events.clear();
+    Model->GameState.SetValue(ActiveGameModel::State::Playing);
+    Settle();
+    AdvanceSeconds(0.5);
+    EXPECT_EQ(std::ranges::count(Tracker->Events, "game_start", &AnalyticsEvent::Counter), 0);
+    AdvanceSeconds(0.6);
+    const auto event = std::ranges::find(Tracker->Events, "game_start", &AnalyticsEvent::Counter);
+    ASSERT_NE(event, Tracker->Events.end());
+    EXPECT_EQ(event->Kingdom, "classic");
+    EXPECT_EQ(event->Phylum, Model->Source() + ":0") << "no table list, so no suggested bet";
+    EXPECT_EQ(event->Class, "room_click") << "a source that is a number is a room's card";
+    EXPECT_EQ(event->Family, "4");
+    EXPECT_EQ(event->Value, 500);
+    EXPECT_EQ(event->Attribute, "55:9");
+}
 
 TEST_F(TableControllersTest, TheEndOfAGameTellsBothMarketingTrackersOfTheFirstFinishedGame)
 {
