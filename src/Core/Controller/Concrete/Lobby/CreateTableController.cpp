@@ -132,7 +132,8 @@ Task<> CreateTableController::Create()
         co_return;
     const std::int64_t stake = _stake;
     const std::int32_t seats = _playerCount;
-    if (FromMainScreen()) {
+    // A room card's kind joins the shown room first; any other opening creates in the room the player is in.
+    if (IsRoomKind(_source)) {
         _roomsService->SetSelectedItemType(RoomModel::IsSpecialRoom(room->Id) ? MenuItemType::SpecialRooms
                                                                               : MenuItemType::ClassicRooms);
         _currentRoomModel->PendingRoom = room;
