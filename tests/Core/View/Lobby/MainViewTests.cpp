@@ -83,6 +83,26 @@ TEST_F(MainViewTest, ShowsTheOfferedCardsInTheirOrderAndReportsTheirButtons)
     EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"classic", "special", "play now"}));
 }
 
+TEST_F(MainViewTest, ACardsButtonOutsideTheRowsVisiblePartTakesNoPress)
+{
+    _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter),
+                         Item(MenuItemType::SpecialRooms, 2, MenuItemMode::Enter),
+                         Item(MenuItemType::Vured, 3, MenuItemMode::Enter),
+                         Item(MenuItemType::WatchAndPlay, 4, MenuItemMode::Enter),
+                         Item(MenuItemType::ContinuousPlay, 5, MenuItemMode::Enter)});
+    Await(_view->Show());
+    Step();
+    auto* scroller = qvariant_cast<QQuickItem*>(_view->Root()->property("cardScroller"));
+    QQuickItem& last = *_view->JoinButton(MenuItemType::ContinuousPlay)->Item();
+    const QPointF centre = last.mapToItem(scroller, QPointF(last.width() / 2, last.height() / 2));
+    ASSERT_GT(centre.x(), scroller->width()) << "the last card's button must lie past the row's right edge";
+    // Cut away by the row, it is not drawn there; a tap on what is drawn there presses nothing.
+    Click(last);
+    EXPECT_TRUE(_listener->Heard.empty());
+    Click(_view->JoinButton(MenuItemType::ClassicRooms));
+    EXPECT_EQ(_listener->Heard, std::vector<std::string>{"classic"});
+}
+
 TEST_F(MainViewTest, ALockedCardShowsItsLevelInPlaceOfTheButtonAndAMissingItemHidesItsCard)
 {
     // A second item of the same kind is not the card's: the first one says it is locked.
