@@ -1,7 +1,10 @@
+#include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Lobby/CreateTableView.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Interface/Lobby/StakeSlider.h"
 #include "Core/View/PackagedViewTest.h"
+
+#include <QTest>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -69,6 +72,27 @@ TEST_F(CreateTableViewTest, StartsAtAQuarterOfTheChipsAndKeepsFieldAndSliderInSt
     _view->OnStakeEntered(100);
     EXPECT_EQ(_listener->Stakes.back(), 100);
     EXPECT_EQ(_view->SliderPosition(), 0.0f);
+}
+
+TEST_F(CreateTableViewTest, ThePlayerDragsTheSlidersKnobWithThePointer)
+{
+    _view->SetRoomContent({.MinStake = 100, .MaxStake = 1'000, .UserChips = 400});
+    Await(_view->Show());
+    Step();
+    ASSERT_EQ(_listener->Stakes.back(), 100);
+    auto* slider = qvariant_cast<QQuickItem*>(_view->Root()->property("stakeSlider"));
+    QPoint at = slider->mapToScene(QPointF(slider->height() / 2, slider->height() / 2)).toPoint();
+    QTest::mousePress(&_window->Window(), Qt::LeftButton, {}, at);
+    for (int step = 0; step < 10; ++step) {
+        at.rx() += 30;
+        QTest::mouseMove(&_window->Window(), at);
+        Step();
+    }
+    QTest::mouseRelease(&_window->Window(), Qt::LeftButton, {}, at);
+    Step();
+    EXPECT_GT(_view->SliderPosition(), 0.0f);
+    EXPECT_GT(_listener->Stakes.back(), 100) << "the drag reports the stake under the knob";
+    EXPECT_EQ(_view->StakeText(), Util::NumberToString(_listener->Stakes.back()));
 }
 
 TEST_F(CreateTableViewTest, ARangeOfZeroWidthPutsTheSliderAtZeroAndReportsTheMinimum)

@@ -8,6 +8,7 @@
 #include "Engine/Text/TextWidgets.h"
 #include "Engine/UI/TwoButtonField.h"
 #include "Platform/Quick/Text.h"
+#include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
 
 namespace Quadrel::Core {
@@ -32,6 +33,9 @@ void CreateTableView::Awake()
     _create->Item()->setProperty("text", QString());
     _create->Item()->setProperty("icon", QStringLiteral("Art/Icons/Check.svg"));
 
+    // Typing the stake and dragging the slider's knob belong to Qt.
+    for (const char* pointed : {"stakeField", "stakeSlider"})
+        Platform::AddTouchTarget(GetNode(), Field(pointed)).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
     auto& field = GetNode().Add<Engine::InputFieldFormatter>(Field("stakeField"));
     field.OnNumberChanged.Add(this, &CreateTableView::OnStakeEntered);
     _stakeField = &field;
