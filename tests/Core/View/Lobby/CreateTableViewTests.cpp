@@ -95,6 +95,21 @@ TEST_F(CreateTableViewTest, ThePlayerDragsTheSlidersKnobWithThePointer)
     EXPECT_EQ(_view->StakeText(), Util::NumberToString(_listener->Stakes.back()));
 }
 
+TEST_F(CreateTableViewTest, AFieldBeingEditedAsThePopupGoesAwayReportsNothing)
+{
+    // The field ends its editing when the popup's items are torn down, after the view has left its node.
+    _view->SetRoomContent({.MinStake = 100, .MaxStake = 1'000, .UserChips = 2'000});
+    Await(_view->Show());
+    auto* field = qvariant_cast<QQuickItem*>(_view->Root()->property("stakeField"));
+    _window->Window().requestActivate();
+    field->forceActiveFocus();
+    ASSERT_TRUE(field->hasActiveFocus());
+    const std::size_t reported = _listener->Stakes.size();
+    _view->GetNode().Destroy();
+    Step();
+    EXPECT_EQ(_listener->Stakes.size(), reported);
+}
+
 TEST_F(CreateTableViewTest, ARangeOfZeroWidthPutsTheSliderAtZeroAndReportsTheMinimum)
 {
     _view->SetRoomContent({.MinStake = 500, .MaxStake = 500, .UserChips = 500});

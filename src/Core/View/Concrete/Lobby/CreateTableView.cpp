@@ -62,6 +62,14 @@ void CreateTableView::Awake()
     label("seatCaption", "create_table_seat_count");
 }
 
+void CreateTableView::OnDestroy()
+{
+    // Tearing the items down ends an editing of the field, when the popup is past reporting a stake.
+    if (const auto field = _stakeField.Lock())
+        field->OnNumberChanged.RemoveAll(this);
+    AnimatedPopupMonoView::OnDestroy();
+}
+
 Engine::UiButton& CreateTableView::AttachButton(const char* field, void (ICreateTableListener::*report)())
 {
     auto& button = Engine::UiButton::Attach(GetNode(), Field(field));

@@ -37,6 +37,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     AnimatedPopupData GetAnimatedPopupData() override;
 
 private:
