@@ -3,6 +3,7 @@
 #include "Platform/Desktop/QtHttpClient.h"
 #include "Platform/Desktop/QtTcpClient.h"
 #include "Platform/Desktop/QtWebSocketClient.h"
+#include "Platform/Desktop/QueryRedaction.h"
 #include "Platform/Host/Devices.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
@@ -37,6 +38,7 @@ class DesktopUrlLauncher : public IUrlLauncher
 public:
     bool Launch(const std::string& url) override
     {
+        const ScopedQueryRedaction redaction;
         return QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url)));
     }
 };
