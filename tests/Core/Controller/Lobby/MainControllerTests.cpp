@@ -453,11 +453,16 @@ TEST_F(MainControllerTest, ACrossPromotionCardIsSeenAndItsClickTrackedWhileItsLo
     EXPECT_EQ(Tracker->Events.front().Phylum, "7");
 }
 
-TEST_F(MainControllerTest, EachShowingOfTheMainScreenReachesTheLoginFunnel)
+TEST_F(MainControllerTest, EachLoadedMainScreenReachesTheLoginFunnelOnceHoweverOftenItIsShown)
 {
     EXPECT_EQ(Funnel->MainViews, 1);
     Reopen();
-    EXPECT_EQ(Funnel->MainViews, 2) << "the funnel itself decides when it is done";
+    Reopen();
+    EXPECT_EQ(Funnel->MainViews, 1) << "the same view shown again";
+    ReloadMain();
+    EXPECT_EQ(Funnel->MainViews, 2) << "a view made anew; the funnel itself decides when it is done";
+    Reopen();
+    EXPECT_EQ(Funnel->MainViews, 2);
 }
 
 TEST_F(MainControllerTest, TheTopListsToggleTheSettingsOpenWithSignOutAndTheirMarkFollowsTheTerms)

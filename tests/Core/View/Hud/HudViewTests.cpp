@@ -228,4 +228,28 @@ TEST_F(HudViewTest, ThePlayersPictureComesThroughTheCacheAndTheWholeFirstLetterS
     EXPECT_EQ(http->Count("passwd"), 0);
 }
 
+TEST_F(HudViewTest, WhileOnTheBarGoesBackToTheTopOfItsAnchorsAtEachChangeOfTheSafeAreaAndKeepsItsSidePlace)
+{
+    Node& root = _view->GetNode();
+    const auto resize = [this](float width) {
+        Scene::Current().MainCamera().SetScreen({width, 750});
+        Step();
+    };
+    const auto place = [&root] { return root.Layout().AnchoredPosition; };
+    Await(_view->Show());
+    root.SetAnchoredPosition({24, -40});
+    resize(2000);
+    EXPECT_EQ(place(), (Vector2{24, 0}));
+    root.SetAnchoredPosition({24, -40});
+    resize(1334);
+    EXPECT_EQ(place(), (Vector2{24, 0})) << "every change";
+
+    Await(_view->Hide());
+    root.SetAnchoredPosition({-8, -40});
+    resize(2000);
+    EXPECT_EQ(place(), (Vector2{-8, -40})) << "switched off, the bar hears nothing";
+    Await(_view->Show());
+    EXPECT_EQ(place(), (Vector2{-8, 0})) << "switched on again, it hears the current area";
+}
+
 } // namespace

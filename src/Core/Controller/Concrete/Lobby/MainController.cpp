@@ -84,6 +84,8 @@ void MainController::OnViewLoaded()
     if (!view || !_roomsService)
         return;
     view->SetListener(Handle<IMainListener>(this));
+    if (_loginFunnel)
+        _loginFunnel->OnMainView();
     _hasRewarded = false;
     if (_rewardedAds)
         _rewardedAds->OnVideoStatusChanged().Add(this, &MainController::OnVideoStatusChanged);
@@ -783,8 +785,6 @@ void MainController::OnViewShown()
     ShowKickNotice();
     if (_fpsTrackService)
         _fpsTrackService->SetGamePhase(Corvane::Metrics::Analytics::GamePhase::InMainMenu);
-    if (_loginFunnel)
-        _loginFunnel->OnMainView();
 }
 
 void MainController::ShowKickNotice()

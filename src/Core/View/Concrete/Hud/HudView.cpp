@@ -5,6 +5,7 @@
 #include "Core/View/Concrete/Interface/InterfaceHelpers.h"
 #include "Core/View/Interface/Hud/HudProgress.h"
 #include "Engine/Images/RemoteImage.h"
+#include "Engine/Screens/ScreenHandler.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Tween/Tweens.h"
 
@@ -95,6 +96,26 @@ void HudView::Awake()
         if (QQuickItem* label = OptionalField(field))
             balances.push_back(label);
     _currencySizes = &GetNode().Add<TextSizeSynchronizerComponent>(balances);
+}
+
+void HudView::OnEnable()
+{
+    MonoView::OnEnable();
+    Engine::ScreenHandler::Instance().RegisterForSafeArea(*this);
+}
+
+void HudView::OnDisable()
+{
+    if (!_unsubscribed)
+        if (Engine::ScreenHandler* handler = Engine::ScreenHandler::Existing())
+            handler->UnregisterForSafeArea(*this);
+    MonoView::OnDisable();
+}
+
+void HudView::OnSafeAreaChanged(Platform::Rect /*safeArea*/)
+{
+    Platform::Node& root = GetNode();
+    root.SetAnchoredPosition({root.Layout().AnchoredPosition.X, 0});
 }
 
 void HudView::SyncCurrencyTextSizes()

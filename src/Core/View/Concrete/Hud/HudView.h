@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Hud/HudView.h"
+#include "Engine/Screens/ScreenListeners.h"
 
 #include <optional>
 
@@ -22,7 +23,10 @@ class TextSizeSynchronizerComponent;
 /// `boosted`, `expBoostVfx`, `expBoostRemainingTimeText`), and the tournament lobby's lists `passiveElementsInArena`
 /// (hidden there) and `activeElementsSlidePositionInArena` (each slides by its `arenaOffset` into the place of the
 /// next), and the store button's ribbon texts `shopRibbonText` and `shopRibbonPromoText`.
-class HudView final : public MonoView, public IHudView
+///
+/// While enabled it hears the screen's safe area, and at every change puts its root back at the top of its anchors,
+/// keeping its horizontal place.
+class HudView final : public MonoView, public IHudView, public Engine::ISafeAreaListener
 {
 public:
     /// Before the gained experience flies to the star.
@@ -54,8 +58,13 @@ public:
     float LevelFill() const;
     float VipFillShown() const;
 
+    void OnSafeAreaChanged(Platform::Rect safeArea) override;
+    void OnUnsubscribed() override { _unsubscribed = true; }
+
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -72,6 +81,8 @@ private:
     void SetVipFill(float fill);
 
     std::int32_t _level = 0;
+    /// The screen handler is going away and has dropped its listeners.
+    bool _unsubscribed = false;
     bool _isVip3DIconOpened = true;
     std::optional<VipGradeType> _grade;
     Handle<Engine::RemoteUiImage> _picture;
