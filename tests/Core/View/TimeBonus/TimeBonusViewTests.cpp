@@ -129,6 +129,19 @@ TEST_F(TimeBonusViewTest, TheRowsShowStagesBeforeAtAndAfterTheCurrentOne)
     EXPECT_EQ(_listener->Heard, std::vector<std::string>{"click"}) << "a tap on the open chest claims";
 }
 
+TEST_F(TimeBonusViewTest, ALanguageChosenAtTheTableRewritesTheOpenChestAndItsRows)
+{
+    Open(250, false);
+    _view->OpenChest();
+    ASSERT_EQ(Text("chestRemainingTime"), "Collect");
+    Get<Localization>().SetCurrentLanguageCode("tr");
+    Step();
+    EXPECT_EQ(Text("chestRemainingTime"), "Topla");
+    EXPECT_EQ(RowText(1, "wonText"), "Topla");
+    EXPECT_EQ(RowText(2, "prizeText"), Get<Localization>().Translate("time_chest_detail"));
+    EXPECT_NE(RowText(2, "prizeText"), "Keep playing");
+}
+
 TEST_F(TimeBonusViewTest, ACoolDownShowsEveryStageClaimedAndItsEndRestartsTheFirstStage)
 {
     Open(3600, true);

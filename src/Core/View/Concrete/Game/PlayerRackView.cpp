@@ -7,6 +7,8 @@
 #include "Core/View/Concrete/Game/PoolView.h"
 #include "Core/View/Concrete/Game/StackView.h"
 #include "Core/View/Concrete/Game/TileMoveEvent.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/MainLoop.h"
@@ -59,8 +61,15 @@ void BasicPlayerRackView::Initialize()
     _initialRackHeight = RackHeight;
     Node& node = GetNode();
     ObjectPositioner& positioner = Place.Follow(node);
-    if (first)
+    if (first) {
         positioner.OnUpdated.Add(this, [this] { OnSafeAreaChanged(); });
+        // A language chosen at the table relabels the double button at once.
+        if (const auto localization = Platform::Find<Platform::Localization>())
+            localization->OnLanguageChanged.Add(this, [this] {
+                if (_doubleButtonShowsDiscards)
+                    SetGoingDoubleState(*_doubleButtonShowsDiscards);
+            });
+    }
     node.SetSorting(BoardSorting);
     node.SetLayer(std::string(ContainerLayer));
     if (!node.Get<BoxCollider2D>())
@@ -336,6 +345,7 @@ void BasicPlayerRackView::SetStackView(const Handle<IStackPileView>& stackView)
 void BasicPlayerRackView::SetGoingDoubleState(bool state)
 {
     _doubleStackViewPopupHidden = true;
+    _doubleButtonShowsDiscards = state;
     if (QQuickItem* root = Root())
         root->setProperty("doubleText",
                           QString::fromStdString(Util::Localized(state ? "rack_double_show" : "rack_double")));

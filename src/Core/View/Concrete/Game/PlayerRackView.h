@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Quadrel::Core {
@@ -135,6 +136,8 @@ private:
     TileViewHandle _selectedView;
     bool _isDragging = false;
     bool _doubleStackViewPopupHidden = true;
+    /// What the double button says: the discards' label once the player goes double. Unset until first told.
+    std::optional<bool> _doubleButtonShowsDiscards;
     bool _sortButtonsInteractable = true;
     bool _sorting = false;
     std::uint64_t _cameraRevision = 0;

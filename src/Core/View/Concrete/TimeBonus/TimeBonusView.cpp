@@ -6,6 +6,8 @@
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Text/TextWidgets.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
@@ -92,6 +94,8 @@ void TimeBonusItemView::Open()
 
 void TimeBonusItemView::Tick(int remaining)
 {
+    // Kept, so that texts written again (a change of language) show the time reached.
+    _passedTime = _totalTime - remaining;
     SetFill(1 - Fraction(_totalTime - remaining, _totalTime));
     SetText("remainingTimeText", ClockText(remaining));
 }
@@ -151,6 +155,17 @@ void TimeBonusView::Awake()
     _timer = &GetNode().Add<Engine::TimerComponent>();
     if (QQuickItem* text = OptionalField("moveChipText"); text && OptionalField("moveChipStart"))
         _moveChip = &GetNode().Add<MoveChipAnimation>(*text, Field("moveChipStart"));
+    if (const auto localization = Platform::Find<Platform::Localization>())
+        localization->OnLanguageChanged.Add(this, [this] { Relabel(); });
+}
+
+void TimeBonusView::Relabel()
+{
+    for (TimeBonusItemView& row : _rows)
+        if (row.Item())
+            row.Prepare();
+    if (_canClaim)
+        SetLabel(Util::Localized("collect"));
 }
 
 IMoveChipAnimation* TimeBonusView::MoveChip() const

@@ -38,8 +38,10 @@ public:
     TimeBonusState State() const { return _state; }
     QQuickItem* Item() const { return _item; }
 
-private:
+    /// Writes the row's texts for its state again, in the current language.
     void Prepare();
+
+private:
     QQuickItem* Child(const char* field) const;
     void SetVisible(const char* field, bool visible) const;
     void SetText(const char* field, const std::string& text) const;
@@ -85,6 +87,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Writes the chest's and the rows' texts again after a change of language.
+    void Relabel();
     void PrepareRows(int stage);
     void ShowChest(const char* shown);
     void SetLabel(const std::string& text);
