@@ -6,6 +6,7 @@ VuredPage {
     id: page
     titleTerm: "vured_rules_title"
     property Item infoText: rules
+    property Item infoScroller: scroller
 
     PopupFrame {
         anchors.fill: parent

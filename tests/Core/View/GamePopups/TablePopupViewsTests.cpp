@@ -10,6 +10,7 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Scene.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -275,6 +276,27 @@ TEST_F(TablePopupViewsTest, TheRulesKeepTheCurrentPageAndItsNeighboursActiveAndM
         view->Dispose();
         Step();
     }
+}
+
+TEST_F(TablePopupViewsTest, APressOnTheRulesPagesGoesToTheirListSoThatADragTurnsThePage)
+{
+    const auto view = Load<HowToPlayView, IHowToPlayView>(ViewName::HowToPlayView);
+    view->SetListener(New<RulesListener>());
+    Await(view->Show());
+    Step();
+    QQuickItem* pager = qvariant_cast<QQuickItem*>(view->Root()->property("pager"));
+    ASSERT_TRUE(pager);
+    // The window's input sends a press to Qt only where the scene's front-most target says so.
+    Scene& scene = Scene::Current();
+    for (const double across : {0.1, 0.5, 0.9}) {
+        const QPointF at = pager->mapToScene({pager->width() * across, pager->height() / 2});
+        Node* hit =
+            scene.HitTest({static_cast<float>(at.x()), scene.MainCamera().ScreenSize().Y - static_cast<float>(at.y())});
+        const ItemTouchArea* area = hit ? hit->Get<ItemTouchArea>() : nullptr;
+        EXPECT_TRUE(area && area->PassPointerToQt) << "at " << across << " of the page's width";
+    }
+    view->Dispose();
+    Step();
 }
 
 } // namespace

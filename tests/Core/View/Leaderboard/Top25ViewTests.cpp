@@ -79,9 +79,9 @@ protected:
 TEST_F(Top25ViewTest, TheCountdownShowsDaysAndHoursFromADayOnAndTheClockInTheLastDay)
 {
     bool lastDay = true;
-    EXPECT_EQ(Top25View::CountdownText(TimeSpan::FromSeconds(86'400), lastDay), "Time left: 1 days");
+    EXPECT_EQ(Top25View::CountdownText(TimeSpan::FromSeconds(86'400), lastDay), "Time left: 1 d");
     EXPECT_FALSE(lastDay);
-    EXPECT_EQ(Top25View::CountdownText(TimeSpan::FromHours(50), lastDay), "Time left: 2 days 2 hours");
+    EXPECT_EQ(Top25View::CountdownText(TimeSpan::FromHours(50), lastDay), "Time left: 2 d 2 h");
     EXPECT_EQ(Top25View::CountdownText(TimeSpan::FromSeconds(86'399), lastDay), "Time left: 23:59:59");
     EXPECT_TRUE(lastDay);
 }

@@ -5,6 +5,7 @@
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
+#include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
 #include "Runtime/Format.h"
 
@@ -58,6 +59,10 @@ void Top25View::Awake()
         _previous[i] = std::make_unique<Top25Panel>(Field(("previous" + std::to_string(i)).c_str()));
         for (Top25Panel* panel : {_current[i].get(), _previous[i].get()})
             panel->OnMoved(Weak(this, [panel] { panel->UpdatePinnedRows(); }));
+        // Each list scrolls under the finger.
+        for (const std::string& name : {"current" + std::to_string(i), "previous" + std::to_string(i)})
+            if (auto* list = qvariant_cast<QQuickItem*>(Field(name.c_str()).property("list")))
+                Platform::AddTouchTarget(GetNode(), *list).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
     }
     ShowTab(-1);
 }

@@ -25,6 +25,8 @@ void HowToPlayView::Awake()
         if (indicator->property("reached").isValid())
             _indicators.emplace_back(indicator);
     _pager = &Field("pager");
+    // The pages turn under the finger: a drag that starts on them belongs to Qt's list.
+    Platform::AddTouchTarget(GetNode(), *_pager).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
 }
 
 void HowToPlayView::Update()

@@ -3,6 +3,7 @@
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
+#include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
 
 namespace Quadrel::Core {
@@ -42,6 +43,13 @@ void VuredTutorialView::Awake()
         const std::string field = Runtime::Format("page{0}Text", page);
         Platform::SetPlainText(Field(field.c_str()), Util::Localized(Runtime::Format("vured_tutorial_{0}", page)));
     }
+}
+
+void VuredInfoView::Awake()
+{
+    VuredPageView::Awake();
+    // The rules scroll under the finger.
+    Platform::AddTouchTarget(GetNode(), Field("infoScroller")).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
 }
 
 void VuredInfoView::SetInfoText(const std::string& rules)

@@ -33,6 +33,9 @@ public:
     void SetListener(Handle<IVuredInfoListener> listener) override { SetPageListener(std::move(listener)); }
     void SetInfoText(const std::string& rules) override;
     void UpdateVuredTime(const std::string& text) override { SetTime(text); }
+
+protected:
+    void Awake() override;
 };
 
 /// The tutorial pages, whose pictures are the QML's own artwork. Adds the fields `page1Text`..`page3Text`.

@@ -47,6 +47,9 @@ void ChatView::Awake()
     // The field's presses go to Qt, which places the caret and gives it the keys.
     if (auto* field = Platform::AddTouchTarget(GetNode(), *_input).Get<Platform::ItemTouchArea>())
         field->PassPointerToQt = true;
+    // The lines and the spectators scroll under the finger.
+    for (const char* list : {"messageList", "spectatorList"})
+        Platform::AddTouchTarget(GetNode(), Field(list)).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
     _width = _panel->width();
     _panel->setVisible(false);
     Engine::ScreenHandler& screen = Engine::ScreenHandler::Instance();
