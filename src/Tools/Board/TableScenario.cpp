@@ -13,6 +13,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Preferences/IPrefs.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
@@ -121,6 +122,14 @@ public:
     void SetValue(std::string_view, PrefValue) override {}
 };
 
+/// Shows no message popup: the shots that show one build it themselves.
+class NoPopups final : public IBasicPopupManager
+{
+public:
+    void CreateBasicPopup(std::shared_ptr<BasicPopupModel>, bool) override {}
+    void Dispose() override {}
+};
+
 TablePlayerPtr Seat(std::int64_t userId, int position)
 {
     static constexpr const char* Names[] = {"Deniz", "Ada Yılmaz", "Bora", "Cemre Kaya"};
@@ -182,6 +191,7 @@ TableScenario::TableScenario(TableScenarioOptions options) : _parts(std::make_un
     parts.Locator->Add(user);
     parts.Locator->Add<IPrefs>(New<NoPrefs>());
     parts.Locator->Add<IRequestService>(New<NoRequests>());
+    parts.Locator->Add<IBasicPopupManager>(New<NoPopups>());
     std::shared_ptr<VuredTileHelper> vuredTiles;
     if (options.Vured) {
         parts.Model->GameType = ActiveGameModel::GameMode::Vured;
@@ -193,8 +203,12 @@ TableScenario::TableScenario(TableScenarioOptions options) : _parts(std::make_un
 
     ActiveGameModel& model = *parts.Model;
     model.MaxPlayerCount = 4;
-    model.MyPosition = 0;
-    model.InitPlayers(std::vector<TablePlayerPtr>{Seat(10, 0), Seat(11, 1), Seat(12, 2), Seat(13, 3)});
+    // A watcher has no seat; the four players are others than the local user (10).
+    const bool spectator = options.TablePieces && options.Spectator;
+    const std::int64_t firstUser = spectator ? 11 : 10;
+    model.MyPosition = spectator ? -1 : 0;
+    model.InitPlayers(std::vector<TablePlayerPtr>{Seat(firstUser, 0), Seat(firstUser + 1, 1), Seat(firstUser + 2, 2),
+                                                  Seat(firstUser + 3, 3)});
     model.IsGameActive = true;
     model.SetTrump(Indicator);
     model.GameCost = 2'500;
@@ -240,6 +254,8 @@ Task<> TableScenario::Show()
         co_await WhenAll(std::move(shown));
         for (const auto& seat : parts.Seats)
             seat->SetTableBackendPosition(seat->BackendPosition());
+        // The bottom seat moves to the watcher's place, as the game context puts it for a spectator.
+        parts.Seats.front()->SetSpectatorPosition(parts.Model->AmISpectator());
     } else {
         const auto felt = LoadView("Game", "Felt", nullptr, ViewSpace::World);
         co_await parts.Pool->Initialize();
@@ -260,10 +276,11 @@ Task<> TableScenario::Show()
     }
     parts.Model->SetStackTileIds(thrown);
     ActiveGameModel& model = *parts.Model;
-    model.TileIds = {0, 1, 2, 13, 14, 15, 26, 27, 3, 16, 29, 5, 18, 31, 104};
+    if (!model.AmISpectator())
+        model.TileIds = {0, 1, 2, 13, 14, 15, 26, 27, 3, 16, 29, 5, 18, 31, 104};
     model.PileCount = ActiveGameModel::TilesBeforeDeal - 4 * ActiveGameModel::TilesPerPlayer - 1;
     model.SetCurrentPlayingPosition(0);
-    model.AmIDraw = true;
+    model.AmIDraw = !model.AmISpectator();
     model.GameState.SetValue(ActiveGameModel::State::Playing);
     if (parts.Options.TablePieces || parts.Options.Seats)
         model.TurnStarted(0, 25);

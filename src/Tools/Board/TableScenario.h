@@ -34,6 +34,10 @@ struct TableScenarioOptions
     bool ChatLines = false;
     /// The four seats with their named players but neither felt nor HUD, for a mode that lays its own over them.
     bool Seats = false;
+    /// The local player watches: the four seats hold other players, the bottom rack is a remote one and the bottom
+    /// seat stands in its watcher's place, as at a table joined while a hand is on (with `TablePieces`). The notice
+    /// that the hand has started is left out: it has its own shot, and the watcher closes it before watching.
+    bool Spectator = false;
 };
 
 class TableScenario final : public Runtime::Object

@@ -106,7 +106,8 @@ std::vector<Shot> TableShots()
     const std::pair<const char*, Options> tables[] = {
         {"table-screen", {.TablePieces = true}},
         {"table-going-double", {.TablePieces = true, .GoingDouble = true}},
-        {"table-menu", {.TablePieces = true, .MenuOpen = true}}};
+        {"table-menu", {.TablePieces = true, .MenuOpen = true}},
+        {"table-spectator", {.TablePieces = true, .Spectator = true}}};
     std::vector<Shot> shots;
     for (const auto& [name, options] : tables)
         for (Shot& shot : EveryLanguageAndShape(name, [options](const char*) { return ShowTable(options); }))
