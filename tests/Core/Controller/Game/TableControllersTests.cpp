@@ -10,6 +10,7 @@
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/RecordedFlyIns.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ScriptedWebService.h"
 #include "Core/Fakes/ShellTest.h"
@@ -21,7 +22,6 @@
 #include "Core/Model/Store/ProductsData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Campaign/CampaignService.h"
-#include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/DailyBonus/DailyBonusService.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Profile/Gift.h"
@@ -257,20 +257,6 @@ private:
     Event<> _closed;
 };
 
-/// Keeps every fly-in asked for and ends it at once.
-class RecordingFlyIns final : public ICurrencyAnimationService
-{
-public:
-    Task<> PlayCurrencyAnimation(Currency currency, std::int64_t amount) override
-    {
-        Played.emplace_back(currency, amount);
-        return Task<>::Completed();
-    }
-    Task<> CurrentAnimationsTask() const override { return Task<>::Completed(); }
-
-    std::vector<std::pair<Currency, std::int64_t>> Played;
-};
-
 class TableControllersTest : public ShellTest
 {
 protected:
@@ -348,7 +334,7 @@ protected:
     std::shared_ptr<FeedbackModel> Feedback = New<FeedbackModel>();
     std::shared_ptr<ScriptedWebService> Web = New<ScriptedWebService>();
     std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
-    std::shared_ptr<RecordingFlyIns> FlyIns = New<RecordingFlyIns>();
+    std::shared_ptr<RecordedFlyIns> FlyIns = New<RecordedFlyIns>();
     std::shared_ptr<TweenTimingManager> Timing = New<TweenTimingManager>();
     std::shared_ptr<RecordingTracker> Tracker = New<RecordingTracker>();
     std::shared_ptr<HeldGifts> Gifts = New<HeldGifts>();

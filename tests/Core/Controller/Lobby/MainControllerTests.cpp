@@ -11,6 +11,7 @@
 #include "Core/Fakes/LoggedDuring.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordedArrivals.h"
+#include "Core/Fakes/RecordedFlyIns.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ScriptedRewardedAds.h"
 #include "Core/Fakes/ShellTest.h"
@@ -24,7 +25,6 @@
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/DailyBonus/IDailyBonusService.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Popup/BasicPopupManager.h"
@@ -107,20 +107,6 @@ private:
     Event<DailyBonusData> _received;
     Event<std::int64_t> _claimed;
     Event<> _gamePlayRequired;
-};
-
-/// Records the fly-ins asked for.
-class RecordedFlyIns final : public ICurrencyAnimationService
-{
-public:
-    Task<> PlayCurrencyAnimation(Currency currency, std::int64_t amount) override
-    {
-        Played.emplace_back(currency, amount);
-        return Task<>::Completed();
-    }
-    Task<> CurrentAnimationsTask() const override { return Task<>::Completed(); }
-
-    std::vector<std::pair<Currency, std::int64_t>> Played;
 };
 
 /// Counts the login funnel's lobby steps.
