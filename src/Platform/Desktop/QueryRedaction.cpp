@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <utility>
 
 namespace Platform {
 
@@ -25,15 +26,14 @@ void ForwardRedacted(QtMsgType type, const QMessageLogContext& context, const QS
 
 } // namespace
 
-ScopedQueryRedaction::ScopedQueryRedaction() : _previous(qInstallMessageHandler(&ForwardRedacted))
+ScopedQueryRedaction::ScopedQueryRedaction()
 {
-    s_previous = _previous;
+    s_previous = qInstallMessageHandler(&ForwardRedacted);
 }
 
 ScopedQueryRedaction::~ScopedQueryRedaction()
 {
-    qInstallMessageHandler(_previous);
-    s_previous = nullptr;
+    qInstallMessageHandler(std::exchange(s_previous, nullptr));
 }
 
 } // namespace Platform

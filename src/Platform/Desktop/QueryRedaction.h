@@ -14,9 +14,6 @@ public:
     ~ScopedQueryRedaction();
     ScopedQueryRedaction(const ScopedQueryRedaction&) = delete;
     ScopedQueryRedaction& operator=(const ScopedQueryRedaction&) = delete;
-
-private:
-    QtMessageHandler _previous;
 };
 
 } // namespace Platform
