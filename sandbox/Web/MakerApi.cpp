@@ -44,7 +44,8 @@ bool AllowsAnonymous(std::string_view path)
 
 } // namespace
 
-MakerApi::MakerApi(State& state, MakerApiOptions options) : _state(state), _options(options)
+MakerApi::MakerApi(State& state, MakerApiOptions options) :
+    _state(state), _options(options), _identity(state, options.AppId)
 {
     AddLogRoutes();
     AddExperimentRoutes();
@@ -63,6 +64,14 @@ MakerApi::MakerApi(State& state, MakerApiOptions options) : _state(state), _opti
          {{"enableCMPConsent", "True"}, {"isGdprUser", "False"}, {"isCcpaUser", "False"}, {"ccpaStatus", "0"}}});
     // Nothing of what the tracking package collects by itself is switched off.
     SetAssignment("all_games_vsk_analytics_auto_collected_events", {"default", {}});
+}
+
+std::optional<MakerIdentity::TokenCheck> MakerApi::IdentityToken(std::string_view authorization) const
+{
+    constexpr std::string_view prefix = "token ";
+    if (!authorization.starts_with(prefix))
+        return std::nullopt;
+    return _identity.CheckToken(authorization.substr(prefix.size()));
 }
 
 HttpReply MakerApi::Handle(HttpRequest& request)
@@ -84,6 +93,13 @@ HttpReply MakerApi::Handle(HttpRequest& request)
         if (IsAdEngine(path) && authorization.starts_with(AdsSessionTokenPrefix)) {
             // The ads SDK's own session, which it sends bare and the sandbox does not issue: the ad engine asks no
             // more.
+        } else if (const auto identity = IdentityToken(authorization)) {
+            // A token of the identity service: it signs in its player while it is neither expired nor invalidated.
+            if (identity->State == MakerIdentity::TokenState::Expired)
+                return GatewayRefusal(403, "pbr.auth.expired", "The session has expired");
+            if (identity->State == MakerIdentity::TokenState::Invalidated)
+                return GatewayRefusal(403, "pbr.auth.invalidated", "The session is not valid");
+            request.Uid = identity->Player;
         } else if (!authorization.empty()) {
             constexpr std::string_view prefix = "token ";
             const auto uid = authorization.starts_with(prefix)
@@ -95,6 +111,8 @@ HttpReply MakerApi::Handle(HttpRequest& request)
         } else if (!AllowsAnonymous(path)) {
             return GatewayRefusal(403, "pbr.auth.malformedauth", "The request carries no session");
         }
+        if (auto identity = _identity.Handle(request))
+            return *identity;
         if (auto routed = _router.Dispatch(request))
             return *routed;
         return GatewayRefusal(404, "pbr.malformedpath", "No such service");

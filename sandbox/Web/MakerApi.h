@@ -3,6 +3,7 @@
 #include "Platform/Json/JsonValue.h"
 #include "sandbox/State/State.h"
 #include "sandbox/Web/HttpExchange.h"
+#include "sandbox/Web/MakerIdentity.h"
 #include "sandbox/Web/RequestLog.h"
 #include "sandbox/Web/Router.h"
 
@@ -51,6 +52,8 @@ public:
     std::optional<std::string> LastEmailCode(const std::string& email) const;
 
     RequestLog& Received() { return _received; }
+    /// The identity service's accounts, for the tests that script its refusals and its clock.
+    MakerIdentity& Identity() { return _identity; }
 
 private:
     void AddLogRoutes();
@@ -61,6 +64,7 @@ private:
     void AddIdentityRoutes();
     void AddAdEngineRoutes();
     bool IsOwnApp(const RouteValues& values) const;
+    std::optional<MakerIdentity::TokenCheck> IdentityToken(std::string_view authorization) const;
 
     State& _state;
     MakerApiOptions _options;
@@ -76,6 +80,7 @@ private:
     std::map<std::string, std::pair<std::string, std::int64_t>, std::less<>> _installs;
     std::int64_t _identityPlayers = 0;
     std::int64_t _sendKeys = 0;
+    MakerIdentity _identity;
 };
 
 } // namespace Sandbox

@@ -4,6 +4,7 @@
 #include "Core/Service/Tracking/AppsFlyerConstants.h"
 #include "Core/Utils/Constants.h"
 #include "Packages/CorvaneAnalytics/VskDependencyMetricsAnalytics.h"
+#include "Packages/CorvaneAuthentication/VskDependencyAuthentication.h"
 #include "Packages/CorvaneCore/Modules/CoreDependencies.h"
 #include "Packages/CorvaneCore/Net/NetSettings.h"
 #include "Packages/CorvaneServices/Compliance/ComplianceService.h"
@@ -84,9 +85,11 @@ CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(
     builder.Register<Corvane::Services::VskDependencyServicesCompliance>();
     builder.Register<VskDependencyMetricsUserAcquisitionNovum>();
     builder.Register<VskDependencyMetricsUserAcquisitionAnalyticsNovum>();
-    // The identity and messaging clients, last, as the account sign-in package will pull them in.
+    // The identity and messaging clients, last, with the account sign-in package on them. The package is built
+    // whole but drives nothing: only its flow context follows the service client's authentication failures.
     builder.Register<Corvane::Services::VskDependencyServicesIdentity>();
     builder.Register<Corvane::Services::VskDependencyServicesMessaging>();
+    builder.Register<Corvane::Authentication::VskDependencyAuthentication>();
 
     auto reachability = options.Reachability ? std::move(options.Reachability) : &CheckInternetReachability;
     builder.SetFactory<Corvane::Core::NetStatusBase>(

@@ -1,7 +1,9 @@
 #include "Core/Service/Corvane/CorvaneService.h"
 #include "Core/Utils/Constants.h"
 #include "Packages/CorvaneAnalytics/AnalyticsHooks.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowContext.h"
 #include "Platform/Crypto/Encoding.h"
+#include "Runtime/Console.h"
 #include "Support/PlatformTest.h"
 #include "sandbox/Plugins/AttributionSdk.h"
 
@@ -136,6 +138,53 @@ TEST_F(CorvaneServiceTest, AttributionStartsOnceTheSignInHasEnabledItAndTheKitIs
                          Corvane::Core::VariantMap{{"deep_link_value", "gift"}}});
     Step(2);
     EXPECT_EQ(links, std::vector<std::string>{"gift"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CorvaneServiceTest, TheSignInPackageFollowsTheServiceClientsAuthenticationFailuresAndDrivesNothing)
+{
+    std::vector<std::string> console;
+    const auto subscription = Runtime::Console::OnMessage().Add(
+        [&](const Runtime::ConsoleMessage& message) { console.push_back(message.Text); });
+    std::shared_ptr<Corvane::Authentication::AuthenticationFlowContext> context;
+    const auto facade = New<CorvaneService>(CorvaneServiceOptions{
+        .Environment = Environment::Test, .Version = "1.0.0", .Customize = [&](Corvane::Core::Vsk::Builder& builder) {
+            builder.AddDecorator<Corvane::Authentication::AuthenticationFlowContext>(
+                [&](Corvane::Core::Vsk::Initializer&,
+                    std::shared_ptr<Corvane::Authentication::AuthenticationFlowContext> made) {
+                    context = made;
+                    return made;
+                });
+        }});
+    ASSERT_TRUE(context);
+    EXPECT_FALSE(context->IsLegacy());
+    EXPECT_EQ(context->Account(), std::nullopt);
+    EXPECT_TRUE(facade->ServicesCommon()->AuthenticationFailed().HasListeners());
+
+    Http->On("optimize/v3/assignments", [](const Platform::HttpRequest&) {
+        Platform::HttpResponse refused;
+        refused.Status = 403;
+        refused.Headers = {{"ERROR-CATEGORY", "pbr.auth.expired"}, {"ERROR-MESSAGE", "expired"}};
+        refused.Body = R"({"success":false,"http_code":403})";
+        refused.Error = Platform::HttpError::Status;
+        refused.ErrorText = "HTTP 403";
+        return refused;
+    });
+    facade->Login(42, "maker-token", 8);
+    static_cast<void>(facade->DravexService()->Assignments(DravexAssignmentsQuery{.Experiments = {"e"}}));
+    const auto heard = [&] {
+        for (const auto& line : console)
+            if (line.find("refused the signed-in session: AuthExpired") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(RunUntil(heard, TimeSpan::FromSeconds(10)));
+    EXPECT_EQ(context->Account(), std::nullopt);
+    EXPECT_EQ(Http->Count("vyis/"), 0) << "no identity operation runs in the game";
+    Runtime::Console::OnMessage().Remove(subscription);
 }
 
 } // namespace

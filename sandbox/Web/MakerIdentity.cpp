@@ -1,0 +1,317 @@
+// The identity service of the maker's API: accounts, logins and tokens.
+#include "sandbox/Web/MakerIdentity.h"
+
+#include "sandbox/Web/GameWebJson.h"
+#include "sandbox/Web/MakerApi.h"
+
+#include <ctime>
+
+namespace Sandbox {
+namespace {
+
+constexpr std::int64_t FirstPlayer = 80'000'000'000;
+constexpr std::int64_t FirstInstall = 5'000'000;
+
+HttpReply Succeeded(JsonValue data)
+{
+    return HttpReply::Json(
+        JsonObject{{"success", true}, {"http_code", 200}, {"status_code", 0}, {"data", std::move(data)}});
+}
+
+/// The service's refusal, with the number of its category as the code.
+HttpReply Refused(int code, std::string category, std::string message, std::string detail = {})
+{
+    JsonObject error{{"code", code}, {"category", std::move(category)}, {"message", std::move(message)}};
+    if (!detail.empty())
+        error.emplace_back("detail", std::move(detail));
+    return HttpReply::Json(
+        JsonObject{{"success", false}, {"http_code", 400}, {"status_code", 1}, {"error_data", std::move(error)}});
+}
+
+std::string TextOf(const JsonValue* value, std::string_view member)
+{
+    const JsonValue* found = value && value->IsObject() ? value->Find(member) : nullptr;
+    return found && found->IsString() ? found->AsString() : std::string();
+}
+
+/// The sign-in network under which the service lists a login of this kind.
+int NetworkOf(const std::string& type)
+{
+    if (type == "FB")
+        return 1;
+    if (type == "STEAM")
+        return 37;
+    if (type == "AGC")
+        return 36;
+    if (type == "GPG")
+        return 39;
+    return 40;
+}
+
+/// The logins that belong to a maker user account rather than to the game account alone.
+bool IsUserLevel(const std::string& type)
+{
+    for (std::string_view kind : {"SSO", "EMAIL_UNVERIFIED", "EMAIL_AUTHCODE", "EMAIL_PASSWORD", "FB", "SIWA", "GOOGLE",
+                                  "WEB_SESSION", "LINKING_SESSION", "EMAIL_TOKEN"})
+        if (kind == type)
+            return true;
+    return false;
+}
+
+bool IsEmail(const std::string& type)
+{
+    return type == "EMAIL_UNVERIFIED" || type == "EMAIL_AUTHCODE" || type == "EMAIL_PASSWORD" || type == "EMAIL_TOKEN";
+}
+
+} // namespace
+
+MakerIdentity::MakerIdentity(State& state, std::int64_t appId) : _state(state), _appId(appId)
+{
+    AddRoutes();
+}
+
+std::int64_t MakerIdentity::Now() const
+{
+    return static_cast<std::int64_t>(std::time(nullptr)) + _clockOffset;
+}
+
+void MakerIdentity::AdvanceSeconds(std::int64_t seconds)
+{
+    std::lock_guard lock(_mutex);
+    _clockOffset += seconds;
+}
+
+void MakerIdentity::RefuseNext(std::string operation, IdentityRefusal refusal)
+{
+    std::lock_guard lock(_mutex);
+    _refusals[std::move(operation)].push_back(std::move(refusal));
+}
+
+std::optional<MakerIdentity::TokenCheck> MakerIdentity::CheckToken(std::string_view token) const
+{
+    std::lock_guard lock(_mutex);
+    const auto found = _tokens.find(token);
+    if (found == _tokens.end())
+        return std::nullopt;
+    const TokenState state = found->second.Invalidated          ? TokenState::Invalidated
+                             : found->second.ExpiresAt <= Now() ? TokenState::Expired
+                                                                : TokenState::Good;
+    return TokenCheck{found->second.Player, state};
+}
+
+std::optional<HttpReply> MakerIdentity::Handle(HttpRequest& request)
+{
+    return _router.Dispatch(request);
+}
+
+std::optional<HttpReply> MakerIdentity::Scripted(std::string_view operation)
+{
+    const auto found = _refusals.find(operation);
+    if (found == _refusals.end() || found->second.empty())
+        return std::nullopt;
+    IdentityRefusal refusal = std::move(found->second.front());
+    found->second.pop_front();
+    if (refusal.GatewayStatus != 0)
+        return GatewayRefusal(refusal.GatewayStatus, refusal.Category, refusal.Message);
+    return Refused(refusal.Code, refusal.Category, refusal.Message, refusal.Detail);
+}
+
+MakerIdentity::Player& MakerIdentity::NewPlayer()
+{
+    const std::int64_t id = FirstPlayer + static_cast<std::int64_t>(_players.size()) + 1;
+    Player& player = _players[id];
+    player.Id = id;
+    return player;
+}
+
+std::string MakerIdentity::NewInstall(std::int64_t player)
+{
+    const std::string id = std::to_string(FirstInstall + ++_installCount);
+    _installs[id] = Install{"install-" + std::to_string(_state.NextRandom()), player};
+    return id;
+}
+
+MakerIdentity::Player* MakerIdentity::OwnerOf(const std::string& type, const std::string& identifier)
+{
+    for (auto& [id, player] : _players)
+        for (const Login& login : player.Logins)
+            if (login.Type == type && login.Identifier == identifier)
+                return &player;
+    return nullptr;
+}
+
+bool MakerIdentity::SecretMatches(const Login& stored, const std::string& secret) const
+{
+    if (stored.Type == "EMAIL_TOKEN")
+        return _state.CheckEmailToken(stored.Identifier, secret);
+    return !secret.empty() && SameSecret(stored.Secret, secret);
+}
+
+std::optional<std::int64_t> MakerIdentity::InstallPlayer(const JsonValue& body) const
+{
+    const JsonValue* install = body.IsObject() ? body.Find("install_credentials") : nullptr;
+    const auto found = _installs.find(TextOf(install, "id"));
+    if (found == _installs.end() || !SameSecret(found->second.Secret, TextOf(install, "secret")))
+        return std::nullopt;
+    return found->second.Player;
+}
+
+JsonValue MakerIdentity::AccountJson(const Player& player, const std::string& installId, bool created, bool withInstall)
+{
+    JsonArray logins;
+    JsonArray contexts{"INSTALL_CREDENTIALS"};
+    std::optional<std::string> email;
+    for (const Login& login : player.Logins) {
+        logins.push_back(JsonObject{{"sn_id", NetworkOf(login.Type)}, {"vyid", std::to_string(player.Id)}});
+        contexts.push_back(login.Type);
+        if (IsEmail(login.Type))
+            email = login.Identifier;
+    }
+    const std::string token = "vyis-" + std::to_string(_state.NextRandom());
+    const std::int64_t now = Now();
+    _tokens[token] = Token{player.Id, now + TokenSeconds, false};
+    JsonObject account;
+    if (withInstall)
+        account.emplace_back("install_credentials",
+                             JsonObject{{"id", installId}, {"secret", _installs.at(installId).Secret}});
+    account.emplace_back("game_account", JsonObject{{"app_id", _appId},
+                                                    {"player_id", std::to_string(player.Id)},
+                                                    {"active", true},
+                                                    {"created", created},
+                                                    {"type", "SINGLE"},
+                                                    {"logins", std::move(logins)}});
+    account.emplace_back("vyis_token", JsonObject{{"token", token},
+                                                  {"issued_at", std::to_string(now)},
+                                                  {"expires_at", std::to_string(now + TokenSeconds)},
+                                                  {"auth_context", std::move(contexts)}});
+    if (player.HasUserAccount) {
+        JsonObject user{{"id", std::to_string(player.Id)}, {"created", created}, {"name", nullptr}};
+        if (email)
+            user.emplace_back(
+                "email",
+                JsonObject{{"id", *email}, {"verified", true}, {"marketing_opt_in", false}, {"attributed", true}});
+        account.emplace_back("user_account", std::move(user));
+        account.emplace_back("sso_token", JsonObject{{"token", "sso-" + std::to_string(_state.NextRandom())},
+                                                     {"issued_at", std::to_string(now)},
+                                                     {"auth_context", JsonArray{"SSO"}}});
+    }
+    return account;
+}
+
+void MakerIdentity::AddRoutes()
+{
+    const std::string base = "vyis/v2/app/{app}/";
+    // Each route: the app checked, the script's refusal first, then the handler under the lock.
+    const auto add = [this, base](std::string method, std::string operation, auto handler) {
+        _router.Add(std::move(method), base + operation,
+                    [this, operation, handler](HttpRequest& request, const RouteValues& values) -> HttpReply {
+                        JsonValue body;
+                        try {
+                            body = request.Body.empty() ? JsonValue() : JsonValue::Parse(request.Body);
+                        } catch (const Platform::JsonException&) {
+                            return GatewayRefusal(400, "pbr.request.malformed", "The body is not JSON");
+                        }
+                        std::lock_guard lock(_mutex);
+                        if (values["app"] != std::to_string(_appId))
+                            return Refused(2, "vyis.request.invalidAppId", "Not this app");
+                        if (auto refusal = Scripted(operation))
+                            return *refusal;
+                        return handler(request, body, values);
+                    });
+    };
+    const auto loginOf = [](const JsonValue& body) {
+        const JsonValue* login = body.IsObject() ? body.Find("login") : nullptr;
+        return Login{TextOf(login, "type"), TextOf(login, "id"), TextOf(login, "secret")};
+    };
+
+    add("POST", "account/create", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
+        const Login login = loginOf(body);
+        if (!login.Type.empty() && OwnerOf(login.Type, login.Identifier))
+            return Refused(20, "vyis.account.exists", "The login has an account already");
+        Player& player = NewPlayer();
+        if (!login.Type.empty()) {
+            player.Logins.push_back(login);
+            player.HasUserAccount = IsUserLevel(login.Type);
+        }
+        return Succeeded(AccountJson(player, NewInstall(player.Id), true, true));
+    });
+    add("POST", "account/recover", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
+        const Login login = loginOf(body);
+        Player* owner = OwnerOf(login.Type, login.Identifier);
+        if (!owner)
+            return Refused(7, "vyis.account.accountNotFound", "No account has this login");
+        for (const Login& stored : owner->Logins)
+            if (stored.Type == login.Type && stored.Identifier == login.Identifier &&
+                !SecretMatches(stored, login.Secret))
+                return Refused(5, "vyis.auth.invalidExtToken", "The login's secret is not valid");
+        return Succeeded(AccountJson(*owner, NewInstall(owner->Id), false, true));
+    });
+    const auto known = [this](HttpRequest&, const JsonValue& body, const RouteValues&) {
+        const auto player = InstallPlayer(body);
+        if (!player)
+            return Refused(24, "vyis.auth.invalidAccountCredentials", "The install credentials are not valid");
+        const JsonValue* install = body.Find("install_credentials");
+        return Succeeded(AccountJson(_players.at(*player), TextOf(install, "id"), false, true));
+    };
+    add("POST", "token/refresh/v2", known);
+    add("POST", "account/recover_with_credentials", known);
+    add("PUT", "account/info", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
+        const Login login = loginOf(body);
+        Player* owner = OwnerOf(login.Type, login.Identifier);
+        if (!owner)
+            return Refused(7, "vyis.account.accountNotFound", "No account has this login");
+        JsonValue account = AccountJson(*owner, "", false, false);
+        JsonObject info{{"game_account", *account.Find("game_account")}};
+        if (const JsonValue* user = account.Find("user_account"))
+            info.emplace_back("user_account", *user);
+        return Succeeded(std::move(info));
+    });
+    add("PUT", "account/game_account/exists", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
+        const Login login = loginOf(body);
+        return Succeeded(JsonObject{{"game_account_exists", OwnerOf(login.Type, login.Identifier) != nullptr}});
+    });
+    add("PUT", "user_account/exists", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
+        const Login login = loginOf(body);
+        const Player* owner = OwnerOf(login.Type, login.Identifier);
+        return Succeeded(JsonObject{{"user_account_exists", owner && owner->HasUserAccount}});
+    });
+    add("PUT", "account/attach", [this, loginOf](HttpRequest& request, const JsonValue& body, const RouteValues&) {
+        const auto player = InstallPlayer(body);
+        if (request.Uid == 0 || !player || *player != request.Uid)
+            return GatewayRefusal(403, "pbr.auth.malformedauth", "The request carries no session of this install");
+        const Login login = loginOf(body);
+        if (const Player* owner = OwnerOf(login.Type, login.Identifier); owner && owner->Id != *player)
+            return Refused(9, "vyis.account.extLoginAttachedToDifferentAccount", "The login belongs to another account",
+                           R"({"game_account_id":")" + std::to_string(owner->Id) + R"("})");
+        Player& self = _players.at(*player);
+        for (const Login& stored : self.Logins)
+            if (stored.Type == login.Type)
+                return Refused(10, "vyis.account.sameProviderExtLoginAlreadyAttached",
+                               "A login of this kind is attached already");
+        self.Logins.push_back(login);
+        self.HasUserAccount = self.HasUserAccount || IsUserLevel(login.Type);
+        return Succeeded(AccountJson(self, "", false, false));
+    });
+    add("POST", "account/{player}/detachLogin",
+        [this](HttpRequest& request, const JsonValue& body, const RouteValues& values) {
+            const auto player = InstallPlayer(body);
+            if (request.Uid == 0 || !player || *player != request.Uid || values["player"] != std::to_string(*player))
+                return GatewayRefusal(403, "pbr.auth.malformedauth", "The request carries no session of this account");
+            Player& self = _players.at(*player);
+            const std::string type = TextOf(&body, "login_type");
+            if (std::erase_if(self.Logins, [&](const Login& login) { return login.Type == type; }) == 0)
+                return Refused(42, "vyis.userAccount.noOtherAuthAttached", "No login of this kind is attached");
+            return Succeeded(AccountJson(self, "", false, false));
+        });
+    add("POST", "account/invalidate", [this](HttpRequest& request, const JsonValue& body, const RouteValues&) {
+        const auto player = InstallPlayer(body);
+        if (request.Uid == 0 || !player || *player != request.Uid)
+            return GatewayRefusal(403, "pbr.auth.malformedauth", "The request carries no session of this install");
+        for (auto& [text, token] : _tokens)
+            if (token.Player == *player)
+                token.Invalidated = true;
+        return Succeeded(AccountJson(_players.at(*player), "", false, false));
+    });
+}
+
+} // namespace Sandbox

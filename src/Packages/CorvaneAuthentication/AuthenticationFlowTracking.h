@@ -1,0 +1,160 @@
+#pragma once
+
+#include "Packages/CorvaneAuthentication/AuthenticationFlowSettings.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Corvane::Services::Track {
+class TrackServiceBase;
+}
+
+namespace Corvane::Authentication {
+
+enum class TrackFlowState {
+    Refresh = 0,
+    Connect = 1,
+    ConnectFrictionless = 2,
+    CreateConfirm = 3,
+    FrictionlessChoice = 4,
+    Create = 5,
+    RecoverWithCredentials = 6,
+    AccountRecovery = 7,
+    AccountAttach = 8,
+    Logout = 9,
+    Verify = 10,
+    AttributionComplete = 11
+};
+enum class TrackPromptAction {
+    View = 0,
+    Cancel = 1,
+    Submit = 2,
+    Success = 3,
+    Fail = 4,
+    Resend = 5,
+    Confirm = 6,
+    Update = 7
+};
+enum class TrackAuthCodeReason {
+    OptionalVerification = 0,
+    LoginExisting = 1,
+    SecurityChallenge = 2,
+    UpdateEmail = 3,
+    VerificationRequired = 4,
+    EmailAttribution = 5
+};
+enum class TrackEmailLinkReason { OptionalVerification = 0, ManualVerification = 1 };
+enum class TrackVyisAccount { GameAccount = 0, UserAccount = 1 };
+enum class TrackAuthenticationPromptSource {
+    TitleScreen = 0,
+    SettingsPage = 1,
+    FriendsList = 2,
+    Inbox = 3,
+    Interstitial = 4,
+    LevelLeaderboard = 5,
+    Ftue = 6,
+    Reauthentication = 7
+};
+enum class TrackSettingsAction {
+    Logout = 0,
+    FacebookDisconnect = 1,
+    EmailVerify = 2,
+    EmailUpdate = 3,
+    PasswordChange = 4,
+    EmailAttribute = 5,
+    SteamDetach = 6
+};
+
+using ContextOrError = std::optional<std::string>;
+
+/// The steps of the sign-in flows that are reported, each as one count event.
+class AuthenticationFlowTrackingBase : public IDisposable
+{
+public:
+    void Dispose() override { Dispose(true); }
+    virtual void FlowStep(AuthenticationMethod method, TrackFlowState state, TrackPromptAction action,
+                          ContextOrError contextOrError = std::nullopt) = 0;
+    virtual void FlowStep(TrackVyisAccount account, TrackFlowState state, TrackPromptAction action,
+                          ContextOrError contextOrError = std::nullopt) = 0;
+    virtual void AuthCode(TrackAuthCodeReason reason, TrackPromptAction action, ContextOrError contextOrError) = 0;
+    virtual void EmailLink(TrackEmailLinkReason reason, TrackPromptAction action) = 0;
+    virtual void RecoverPrompt(const AttachConflict&, TrackPromptAction, ContextOrError) {}
+    virtual void RecoverPrompt(const std::optional<IdentityErrorInfo>&, TrackPromptAction, ContextOrError) {}
+    virtual void SecurityChallengePrompt(TrackPromptAction action, std::optional<SecurityMethodChoice> choice,
+                                         ContextOrError contextOrError) = 0;
+    virtual void CaptchaChallengePrompt(TrackPromptAction action, std::optional<CaptchaChallengeFlowError> error) = 0;
+    virtual void AuthenticationPrompt(TrackAuthenticationPromptSource source) = 0;
+    virtual void AuthenticationPrompt(TrackAuthenticationPromptSource source,
+                                      std::optional<AuthenticationMethod> method) = 0;
+    virtual void SettingsAction(TrackSettingsAction action) = 0;
+    virtual void SettingsAction(TrackSettingsAction state, TrackPromptAction action, ContextOrError contextOrError) = 0;
+    virtual void EmailEditAction(TrackPromptAction action, ContextOrError contextOrError) = 0;
+    virtual void EmailEditVerifyAction(TrackPromptAction action, ContextOrError contextOrError) = 0;
+    virtual void EmailAttributionAction(TrackPromptAction action, ContextOrError contextOrError) = 0;
+    virtual void EmailAttributionConfirmationAction(TrackPromptAction action, ContextOrError contextOrError) = 0;
+    virtual void AssociateAnonymousAccount(std::string anonymousAccountId) = 0;
+
+protected:
+    virtual void Dispose(bool disposing) = 0;
+};
+
+namespace AuthenticationFlowTrackingUtils {
+/// "optout", "optin" or "na".
+std::string OptInDecisionContext(OptInChoice choice);
+} // namespace AuthenticationFlowTrackingUtils
+
+namespace Impl {
+
+/// Sends each step as a count of "vyis_auth" or "vyis_update" with a five-level taxonomy of short words, numbered
+/// by a counter of this tracker. The track service's answers are not awaited.
+class AuthenticationFlowTracking final : public AuthenticationFlowTrackingBase
+{
+public:
+    using AuthenticationFlowTrackingBase::Dispose;
+
+    explicit AuthenticationFlowTracking(std::shared_ptr<Services::Track::TrackServiceBase> trackService);
+
+    void FlowStep(AuthenticationMethod method, TrackFlowState state, TrackPromptAction action,
+                  ContextOrError contextOrError = std::nullopt) override;
+    void FlowStep(TrackVyisAccount account, TrackFlowState state, TrackPromptAction action,
+                  ContextOrError contextOrError = std::nullopt) override;
+    void AuthCode(TrackAuthCodeReason reason, TrackPromptAction action, ContextOrError contextOrError) override;
+    void EmailLink(TrackEmailLinkReason reason, TrackPromptAction action) override;
+    using AuthenticationFlowTrackingBase::RecoverPrompt;
+    void RecoverPrompt(const std::optional<IdentityErrorInfo>& errorInfo, TrackPromptAction action,
+                       ContextOrError contextOrError) override;
+    void SecurityChallengePrompt(TrackPromptAction action, std::optional<SecurityMethodChoice> choice,
+                                 ContextOrError contextOrError) override;
+    void CaptchaChallengePrompt(TrackPromptAction action, std::optional<CaptchaChallengeFlowError> error) override;
+    void AuthenticationPrompt(TrackAuthenticationPromptSource source) override;
+    void AuthenticationPrompt(TrackAuthenticationPromptSource source,
+                              std::optional<AuthenticationMethod> method) override;
+    void SettingsAction(TrackSettingsAction action) override;
+    void SettingsAction(TrackSettingsAction state, TrackPromptAction action, ContextOrError contextOrError) override;
+    void EmailEditAction(TrackPromptAction action, ContextOrError contextOrError) override;
+    void EmailEditVerifyAction(TrackPromptAction action, ContextOrError contextOrError) override;
+    void EmailAttributionAction(TrackPromptAction action, ContextOrError contextOrError) override;
+    void EmailAttributionConfirmationAction(TrackPromptAction action, ContextOrError contextOrError) override;
+    void AssociateAnonymousAccount(std::string anonymousAccountId) override;
+
+    /// The word of each value in the taxonomy.
+    static std::string Word(AuthenticationMethod method);
+    static std::string Word(TrackFlowState state);
+    static std::string Word(TrackPromptAction action);
+
+protected:
+    void Dispose(bool disposing) override;
+
+private:
+    void LogCount(std::string counter, std::string kingdom, std::string phylum, std::string clazz,
+                  ContextOrError family, ContextOrError genus);
+
+    std::shared_ptr<Services::Track::TrackServiceBase> _trackService;
+    bool _isDisposed = false;
+    std::int32_t _sessionCounter = 1;
+};
+
+} // namespace Impl
+
+} // namespace Corvane::Authentication

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "Packages/CorvaneAuthentication/AuthenticationFlowContext.h"
+#include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
+#include "Runtime/Exception.h"
+
+namespace Corvane::Authentication::Command {
+
+/// One identity operation run once against a flow context. `Execute` checks that the context is live and turns a
+/// cancellation or an unexpected exception of the body into an error of the command's category.
+template <class T> class IdentityCommandBase : public Object
+{
+public:
+    CommandTask<T> Execute(std::shared_ptr<AuthenticationFlowContext> context)
+    {
+        _context = std::move(context);
+        if (!CheckStandardPreconditions())
+            co_return CommandResult<T>::Error(PreconditionError());
+        try {
+            co_return co_await OnExecute();
+        } catch (const CanceledException&) {
+            co_return CommandResult<T>::Error(CanceledOperationError(), "Operation Canceled", nullptr,
+                                              std::current_exception());
+        } catch (...) {
+            co_return CommandResult<T>::Error(ExceptionError(), "Unexpected Exception", nullptr,
+                                              std::current_exception());
+        }
+    }
+
+protected:
+    virtual IdentityErrorCategory ErrorCategory() const = 0;
+    virtual CommandTask<T> OnExecute() = 0;
+
+    bool CheckStandardPreconditions() const
+    {
+        Core::MultiPreconditions checks;
+        checks.NotNull(_context, "context");
+        if (_context)
+            checks.False(_context->IsDisposed(), "IsDisposed");
+        return checks.IsSuccessful();
+    }
+    IdentityErrorInfo PreconditionError() const { return {IdentityError::Preconditions, ErrorCategory()}; }
+    IdentityErrorInfo CanceledOperationError() const { return {IdentityError::Canceled, ErrorCategory()}; }
+    IdentityErrorInfo ExceptionError() const { return {IdentityError::Unknown, ErrorCategory()}; }
+
+    /// The context of the run; throws before `Execute`.
+    AuthenticationFlowContext& Context() const
+    {
+        if (!_context)
+            throw InvalidOperationException("The command is not running");
+        return *_context;
+    }
+    AuthenticationFlowTrackingBase& Tracking() const { return *Context().Tracking(); }
+    Services::IdentityServiceBase& IdentityService() const { return *Context().IdentityService(); }
+    const AuthenticationFlowSettings& Settings() const { return *Context().Settings(); }
+
+private:
+    std::shared_ptr<AuthenticationFlowContext> _context;
+};
+
+class CreateNewAccountCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    CreateNewAccountCommand(std::optional<LoginCredentials> loginCredentials,
+                            std::optional<Services::SecurityLoginCredentials> securityLogin) :
+        _loginCredentials(std::move(loginCredentials)), _securityLoginCredentials(std::move(securityLogin))
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::AccountCreation; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    void Track(TrackPromptAction action, ContextOrError context = std::nullopt) const;
+
+    std::optional<LoginCredentials> _loginCredentials;
+    std::optional<Services::SecurityLoginCredentials> _securityLoginCredentials;
+};
+
+class LoginAccountCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    LoginAccountCommand(std::optional<AccountDetails> account,
+                        std::optional<Services::SecurityLoginCredentials> securityLogin) :
+        _account(std::move(account)), _securityLoginCredentials(std::move(securityLogin))
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::Login; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    std::optional<AccountDetails> _account;
+    std::optional<Services::SecurityLoginCredentials> _securityLoginCredentials;
+};
+
+class RecoverWithCredentialsCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    explicit RecoverWithCredentialsCommand(std::optional<InstallCredentials> installCredentials) :
+        _installCredentials(std::move(installCredentials))
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::AccountRecovery; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    std::optional<InstallCredentials> _installCredentials;
+};
+
+class InvalidateTokensCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    explicit InvalidateTokensCommand(bool saveNewToken) : _saveNewToken(saveNewToken) {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::InvalidateTokens; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    bool _saveNewToken = false;
+};
+
+class ImpersonateCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    explicit ImpersonateCommand(std::optional<AccountImpersonated> account) : _impersonatedAccount(std::move(account))
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::Impersonation; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    std::optional<AccountImpersonated> _impersonatedAccount;
+};
+
+class LogoutCommand final : public IdentityCommandBase<Core::Unit>
+{
+public:
+    LogoutCommand(bool silent, bool allDevices) : _silent(silent), _allDevices(allDevices) {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::Logout; }
+    CommandTask<Core::Unit> OnExecute() override;
+
+private:
+    bool _silent = false;
+    bool _allDevices = false;
+};
+
+} // namespace Corvane::Authentication::Command

@@ -1,0 +1,59 @@
+#include "Packages/CorvaneAuthentication/VskDependencyAuthentication.h"
+
+#include "Packages/CorvaneAuthentication/AuthenticationFlowContext.h"
+#include "Packages/CorvaneAuthentication/ProtectedPreferences.h"
+#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneTrack/TrackServiceBase.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Storage/ProtectedStore.h"
+
+namespace Corvane::Authentication {
+
+using Core::Vsk;
+
+void VskDependencyAuthentication::Init(Vsk::Builder& vskBuilder)
+{
+    vskBuilder.SetFactory<AuthenticationFlowSettings>([](Vsk::Initializer&) {
+        return AuthenticationFlowSettings::Builder(New<V2::Impl::AuthenticationFlowCallbacksNoOp>(),
+                                                   New<AuthenticationFlowCallbacksNoOp>())
+            .Build();
+    });
+    // The stores hold install secrets and tokens: they write only through the platform's protected store, and keep
+    // nothing when the host has none.
+    vskBuilder.SetFactory<ProtectedPreferences>([](Vsk::Initializer&) -> std::shared_ptr<ProtectedPreferences> {
+        const auto store = Platform::Find<Platform::ProtectedStore>();
+        if (!store)
+            return nullptr;
+        return New<ProtectedPreferences>(New<Core::NovumPreferences>(), store);
+    });
+    vskBuilder.SetFactory<AccountStoreBase>([](Vsk::Initializer& vsk) -> std::shared_ptr<AccountStoreBase> {
+        return New<Impl::AccountStorePreferences>(vsk.Get<ProtectedPreferences>(),
+                                                  vsk.Get<Core::VskSettings>()->AppId());
+    });
+    vskBuilder.SetFactory<SingularSsoTokenStoreBase>(
+        [](Vsk::Initializer& vsk) -> std::shared_ptr<SingularSsoTokenStoreBase> {
+            return New<Impl::SingularSsoTokenStoreWrappingMultiple>(vsk.Get<SsoTokenStoreBase>());
+        });
+    vskBuilder.SetFactory<SsoTokenStoreFactoryBase>([](Vsk::Initializer&) -> std::shared_ptr<SsoTokenStoreFactoryBase> {
+        return New<Impl::SsoTokenStoreFactory>();
+    });
+    vskBuilder.SetFactory<SsoTokenStoreBase>([](Vsk::Initializer& vsk) {
+        return vsk.Get<SsoTokenStoreFactoryBase>()->CreateTokenStore(
+            vsk.Get<ProtectedPreferences>(), vsk.Get<Core::VskSettings>()->AppId(),
+            vsk.Get<AuthenticationFlowSettings>()->DisableSso());
+    });
+    vskBuilder.SetFactory<AuthenticationFlowTrackingBase>(
+        [](Vsk::Initializer& vsk) -> std::shared_ptr<AuthenticationFlowTrackingBase> {
+            return New<Impl::AuthenticationFlowTracking>(vsk.Get<Services::Track::TrackServiceBase>());
+        });
+    vskBuilder.Set<LoginChannels>(std::make_shared<LoginChannels>());
+    vskBuilder.SetFactory<AuthenticationFlowContext>([](Vsk::Initializer& vsk) {
+        return New<AuthenticationFlowContext>(
+            vsk.Get<AuthenticationFlowSettings>(), vsk.Get<AccountStoreBase>(), vsk.Get<SingularSsoTokenStoreBase>(),
+            vsk.Get<AuthenticationFlowTrackingBase>(), vsk.Get<Services::IdentityServiceBase>(),
+            vsk.Get<Services::MessagingServiceBase>(), vsk.Get<Services::ServiceClientBase>(),
+            *vsk.Get<LoginChannels>(), false);
+    });
+}
+
+} // namespace Corvane::Authentication

@@ -1,0 +1,280 @@
+#include "SandboxIdentityFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace Corvane;
+using namespace Corvane::Authentication;
+using namespace Corvane::Testing;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using Network = SandboxWebClient::Network;
+
+class IdentityCommandsTest : public SandboxIdentityFixture
+{
+protected:
+    AccountDetails CreateAnonymous()
+    {
+        const auto created = Await(Launcher().CreateNewAccount(std::nullopt, std::nullopt));
+        EXPECT_TRUE(created.IsSuccessful()) << created.ToString();
+        return created.IsSuccessful() ? created.SuccessValue() : AccountDetails{};
+    }
+
+    static IdentityErrorInfo ErrorOf(const CommandStatus& result)
+    {
+        EXPECT_FALSE(result.PeekSuccessful());
+        return AuthenticationFlowUtils::ErrorOf(result);
+    }
+
+    std::optional<Pid> Player() const
+    {
+        return _context->Account() ? _context->Account()->Game->PlayerId : std::nullopt;
+    }
+};
+
+TEST_F(IdentityCommandsTest, AnAnonymousAccountIsCreatedStoredAndSignedIn)
+{
+    const AccountDetails account = CreateAnonymous();
+
+    ASSERT_TRUE(account.Install && account.Game && account.Token);
+    EXPECT_TRUE(account.IsAnonymous());
+    EXPECT_EQ(_context->Account(), account);
+    EXPECT_EQ(_accounts->GetLastUsedAccount(), account);
+    ASSERT_NE(_client->Session(), nullptr);
+    EXPECT_EQ(_client->Session()->Token(), account.Token->Token);
+    EXPECT_EQ(_client->Session()->PlayerId(), *account.Game->PlayerId);
+    ASSERT_EQ(_callbacks->Changes.size(), 1U);
+    EXPECT_EQ(_callbacks->Changes[0].first, account);
+    EXPECT_EQ(_callbacks->Changes[0].second, std::nullopt);
+    EXPECT_THAT(_track->Calls, testing::Contains(HasSubstr("game_account")));
+}
+
+TEST_F(IdentityCommandsTest, AStoredAccountSurvivesARestartAndItsTokenIsRefreshed)
+{
+    const AccountDetails created = CreateAnonymous();
+    Restart();
+    const auto stored = _accounts->GetLastUsedAccount();
+    ASSERT_EQ(stored, created);
+
+    const auto refreshed = Await(Launcher().LoginAccount(stored, std::nullopt));
+
+    ASSERT_TRUE(refreshed.IsSuccessful()) << refreshed.ToString();
+    EXPECT_NE(refreshed.SuccessValue().Token->Token, created.Token->Token);
+    EXPECT_EQ(refreshed.SuccessValue().Install, created.Install);
+    EXPECT_EQ(refreshed.SuccessValue().Game->PlayerId, created.Game->PlayerId);
+    EXPECT_EQ(_accounts->GetAccounts().size(), 1U);
+    EXPECT_EQ(_accounts->GetLastUsedAccount()->Token->Token, refreshed.SuccessValue().Token->Token);
+    EXPECT_EQ(_client->Session()->Token(), refreshed.SuccessValue().Token->Token);
+}
+
+TEST_F(IdentityCommandsTest, RefreshingWithWrongInstallCredentialsFailsAndForgetsThem)
+{
+    const AccountDetails created = CreateAnonymous();
+    Restart();
+    AccountDetails forged = created;
+    forged.Install->Secret = "not-the-secret";
+    _accounts->Save(forged);
+
+    const auto refreshed = Await(Launcher().LoginAccount(forged, std::nullopt));
+
+    const IdentityErrorInfo error = ErrorOf(refreshed);
+    EXPECT_EQ(error.Error, IdentityError::InstallCredentialsInvalid);
+    EXPECT_EQ(error.Category, IdentityErrorCategory::Login);
+    EXPECT_FALSE(error.IsRetryable);
+    EXPECT_EQ(error.Message, "Token issue failed: InvalidInstallCredentials");
+    EXPECT_TRUE(_accounts->GetAccounts().empty());
+    EXPECT_EQ(_context->Account(), std::nullopt);
+}
+
+struct FailureCase
+{
+    const char* Name;
+    std::function<void(SandboxIdentityFixture&)> Arrange;
+    IdentityError Error;
+    bool Retryable;
+};
+
+class CreationFailureTest : public IdentityCommandsTest, public testing::WithParamInterface<FailureCase>
+{
+public:
+    Sandbox::MakerApi& Api() { return _api; }
+    SandboxWebClient& Web() { return *_web; }
+};
+
+TEST_P(CreationFailureTest, ATypedFailureSignsNobodyInAndTellsWhetherToRetry)
+{
+    GetParam().Arrange(*this);
+
+    const auto created = Await(Launcher().CreateNewAccount(std::nullopt, std::nullopt), TimeSpan::FromSeconds(60));
+
+    const IdentityErrorInfo error = ErrorOf(created);
+    EXPECT_EQ(error.Error, GetParam().Error);
+    EXPECT_EQ(error.Category, IdentityErrorCategory::AccountCreation);
+    EXPECT_EQ(error.IsRetryable, GetParam().Retryable);
+    EXPECT_EQ(_context->Account(), std::nullopt);
+    EXPECT_TRUE(_accounts->GetAccounts().empty());
+    EXPECT_THAT(_track->Calls, testing::Contains(HasSubstr("fail")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sandbox, CreationFailureTest,
+    testing::Values(FailureCase{"NoConnection",
+                                [](SandboxIdentityFixture& test) {
+                                    static_cast<CreationFailureTest&>(test).Web().State = Network::Offline;
+                                },
+                                IdentityError::ConnectionFailed, true},
+                    FailureCase{"Silence",
+                                [](SandboxIdentityFixture& test) {
+                                    static_cast<CreationFailureTest&>(test).Web().State = Network::Silent;
+                                },
+                                IdentityError::ConnectionFailed, true},
+                    FailureCase{"GatewayTimeout",
+                                [](SandboxIdentityFixture& test) {
+                                    static_cast<CreationFailureTest&>(test).Api().Identity().RefuseNext(
+                                        "account/create", {"pbr.timeout", "Timed out", "", 504});
+                                },
+                                IdentityError::ServiceTimeout, true},
+                    FailureCase{"Unavailable",
+                                [](SandboxIdentityFixture& test) {
+                                    static_cast<CreationFailureTest&>(test).Api().Identity().RefuseNext(
+                                        "account/create", {"pbr.upstream.unavailable", "Down", "", 503});
+                                },
+                                IdentityError::ServiceTimeout, true},
+                    FailureCase{
+                        "SecurityChallenge",
+                        [](SandboxIdentityFixture& test) {
+                            static_cast<CreationFailureTest&>(test).Api().Identity().RefuseNext(
+                                "account/create",
+                                {"vyis.auth.securityChallenge", "Prove it",
+                                 R"({"security_challenge_options":{"captcha":{"id":"c1","label":"Captcha"}}})"});
+                        },
+                        IdentityError::SecurityChallengeRequested, false},
+                    FailureCase{"Conflict",
+                                [](SandboxIdentityFixture& test) {
+                                    static_cast<CreationFailureTest&>(test).Api().Identity().RefuseNext(
+                                        "account/create", {"vyis.account.exists", "Taken"});
+                                },
+                                IdentityError::AttachConflict, false}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(IdentityCommandsTest, AnExpiredTokenIsRefusedAndTheContextHearsOfIt)
+{
+    CreateAnonymous();
+    _api.Identity().AdvanceSeconds(Sandbox::MakerIdentity::TokenSeconds + 1);
+
+    const auto invalidated = Await(Launcher().InvalidateTokens(true));
+
+    const IdentityErrorInfo error = ErrorOf(invalidated);
+    EXPECT_EQ(error.Error, IdentityError::SessionExpired);
+    EXPECT_EQ(error.Category, IdentityErrorCategory::InvalidateTokens);
+    Step();
+    EXPECT_EQ(_callbacks->Expired, 1);
+    EXPECT_THAT(_console, testing::Contains(HasSubstr("refused the signed-in session: AuthExpired")));
+}
+
+TEST_F(IdentityCommandsTest, AnonymousAccountsAreRecoveredFromTheirInstallCredentials)
+{
+    const AccountDetails created = CreateAnonymous();
+    Restart();
+
+    const auto recovered = Await(Launcher().RecoverWithCredentials(created.Install));
+    ASSERT_TRUE(recovered.IsSuccessful()) << recovered.ToString();
+    EXPECT_EQ(recovered.SuccessValue().Game->PlayerId, created.Game->PlayerId);
+    EXPECT_EQ(Player(), created.Game->PlayerId);
+
+    const auto refused = Await(Launcher().RecoverWithCredentials(InstallCredentials{created.Install->Identifier, "x"}));
+    const IdentityErrorInfo error = ErrorOf(refused);
+    EXPECT_EQ(error.Error, IdentityError::InstallCredentialsInvalid);
+    EXPECT_EQ(error.Category, IdentityErrorCategory::AccountRecovery);
+    EXPECT_EQ(error.Message, "Error while attempting to recover the account");
+}
+
+TEST_F(IdentityCommandsTest, LogoutForgetsTheAccountHereAndAllDevicesInvalidatesItsTokens)
+{
+    const AccountDetails created = CreateAnonymous();
+
+    const auto loggedOut = Await(Launcher().Logout(false, true));
+
+    ASSERT_TRUE(loggedOut.IsSuccessful()) << loggedOut.ToString();
+    EXPECT_EQ(_context->Account(), std::nullopt);
+    EXPECT_EQ(_client->Session(), nullptr);
+    EXPECT_TRUE(_accounts->GetAccounts().empty());
+    ASSERT_EQ(_callbacks->Changes.size(), 2U);
+    EXPECT_EQ(_callbacks->Changes[1].first, std::nullopt);
+    const auto check = _api.Identity().CheckToken(*created.Token->Token);
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->State, Sandbox::MakerIdentity::TokenState::Invalidated);
+
+    const IdentityErrorInfo again = ErrorOf(Await(Launcher().Logout(false, false)));
+    EXPECT_EQ(again.Error, IdentityError::NotLoggedIn);
+    EXPECT_EQ(again.Category, IdentityErrorCategory::Logout);
+}
+
+TEST_F(IdentityCommandsTest, AFailedSignOutOfTheOtherDevicesIsReportedButThisOneIsSignedOut)
+{
+    CreateAnonymous();
+    _api.Identity().RefuseNext("account/invalidate", {"pbr.timeout", "Timed out", "", 504});
+
+    const auto loggedOut = Await(Launcher().Logout(false, true));
+
+    const IdentityErrorInfo error = ErrorOf(loggedOut);
+    EXPECT_EQ(error.Error, IdentityError::ServiceTimeout);
+    EXPECT_EQ(error.Category, IdentityErrorCategory::Logout);
+    EXPECT_TRUE(error.IsRetryable);
+    EXPECT_EQ(_context->Account(), std::nullopt);
+    EXPECT_TRUE(_accounts->GetAccounts().empty());
+}
+
+TEST_F(IdentityCommandsTest, ASilentLogoutTellsTheAppNothing)
+{
+    CreateAnonymous();
+    ASSERT_TRUE(Await(Launcher().Logout(true, false)).IsSuccessful());
+    EXPECT_EQ(_callbacks->Changes.size(), 1U);
+}
+
+TEST_F(IdentityCommandsTest, ImpersonationSignsInWithoutStoringAnything)
+{
+    AccountImpersonated impersonated;
+    impersonated.Game.PlayerId = Pid(77);
+    impersonated.Token.Token = "support-token";
+    impersonated.Token.ExpiresAt = DateTime::MaxValue();
+
+    const auto result = Await(Launcher().Impersonate(impersonated));
+
+    ASSERT_TRUE(result.IsSuccessful());
+    EXPECT_TRUE(_context->Impersonating());
+    EXPECT_EQ(Player(), Pid(77));
+    EXPECT_TRUE(_accounts->GetAccounts().empty());
+    EXPECT_EQ(_client->Session()->Token(), "support-token");
+}
+
+TEST_F(IdentityCommandsTest, ACommandOnADisposedContextRunsNothing)
+{
+    _context->Dispose();
+    const IdentityErrorInfo error = ErrorOf(Await(Launcher().CreateNewAccount(std::nullopt, std::nullopt)));
+    EXPECT_EQ(error.Error, IdentityError::Preconditions);
+    EXPECT_EQ(error.Category, IdentityErrorCategory::AccountCreation);
+    EXPECT_TRUE(_api.Received().Matching("vyis/").empty());
+}
+
+TEST_F(IdentityCommandsTest, NoSecretReachesTheLogsTrackingOrThePreferenceFile)
+{
+    const AccountDetails created = CreateAnonymous();
+    Restart();
+    const auto refreshed = Await(Launcher().LoginAccount(_accounts->GetLastUsedAccount(), std::nullopt));
+    ASSERT_TRUE(refreshed.IsSuccessful());
+    AccountDetails forged = refreshed.SuccessValue();
+    forged.Install->Secret = "forged-secret";
+    const auto refused = Await(Launcher().LoginAccount(forged, std::nullopt));
+    ASSERT_FALSE(refused.IsSuccessful());
+    const std::string errorText = ErrorOf(refused).ToString() + refused.ToString();
+
+    const std::string everything = Everything() + errorText;
+    for (const std::string& secret : {*created.Token->Token, *refreshed.SuccessValue().Token->Token,
+                                      *created.Install->Secret, std::string("forged-secret")})
+        EXPECT_THAT(everything, Not(HasSubstr(secret))) << secret;
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+#pragma once
+
+#include "Packages/CorvaneAuthentication/AuthenticationFlowContext.h"
+#include "Packages/CorvaneAuthentication/CommandLauncher.h"
+#include "Packages/CorvaneAuthentication/ProtectedPreferences.h"
+#include "Packages/CorvaneCore/Device/DeviceInfoDefault.h"
+#include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
+#include "Packages/CorvaneServices/Common/ServiceClient.h"
+#include "Packages/CorvaneTrack/TrackServiceBase.h"
+#include "Platform/Storage/PlayerPreferences.h"
+#include "Platform/Storage/ProtectedStore.h"
+#include "Runtime/Console.h"
+#include "Support/LoopTest.h"
+#include "Support/TemporaryFolder.h"
+#include "sandbox/State/State.h"
+#include "sandbox/Web/MakerApi.h"
+#include "tests/Packages/CorvaneServices/ScriptedWebClient.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Corvane::Testing {
+
+/// The tracking service as a list of the calls it was given, as their JSON texts.
+class RecordingTrackService final : public Services::Track::TrackServiceBase
+{
+public:
+    void SendImmediately() override {}
+    Task<Core::Result<>> LogMessage(Services::Track::MessageCall) override { return Succeeded(); }
+    Task<Core::Result<>> LogMessageClick(Services::Track::MessageClickCall) override { return Succeeded(); }
+    Task<Core::Result<>> LogWindowsAdTracking(bool) override { return Succeeded(); }
+    Task<Services::Track::SendKeyResult> BuildSendKey(Services::Track::BuildSendKeyCall) override { return {}; }
+    Task<Services::Track::SendKeyResult> RebuildSendKey(Services::Track::RebuildSendKeyCall) override { return {}; }
+    Task<Services::Track::AnalyticsFlowResult> GetAnalyticsFlow(std::string) override { return {}; }
+    Task<Services::Track::AnalyticsFlowResult> GetSandboxAndAnalyticsFlow(std::string) override { return {}; }
+    Task<Services::Track::TrackMultiResult> LogMulti(std::optional<Services::Track::TrackCalls>) override { return {}; }
+    Task<Services::Track::TrackMultiResult> LogMultiCount(std::optional<Services::Track::TrackCalls>) override
+    {
+        return {};
+    }
+    Task<Services::Track::LogBatchOutcome> LogBatch(std::optional<Services::Track::TrackCalls>) override { return {}; }
+    Task<Services::Track::TrackEventResult> LogEvent(Services::Track::TrackEventPtr) override { return {}; }
+    Task<Services::Track::TrackEventResult> LogEvent(std::optional<std::string>, std::string,
+                                                     std::optional<Core::VariantMap>) override
+    {
+        return {};
+    }
+    Task<Services::Track::LogEventsOutcome> LogEvents(std::optional<Services::Track::TrackEvents>) override
+    {
+        return {};
+    }
+    std::shared_ptr<Services::Track::TrackCallFactoryBase> GetTrackCallFactory() override { return _factory; }
+    std::optional<std::int64_t> AppLoadId() override { return std::nullopt; }
+    std::optional<std::int64_t> CurrentAppLoadId() override { return std::nullopt; }
+    std::optional<std::int64_t> InitializeAppLoadId(std::string, bool) override { return std::nullopt; }
+    std::optional<std::int64_t> RefreshAppLoadId(std::string, bool) override { return std::nullopt; }
+    std::optional<std::string> CurrentVyid() override { return std::nullopt; }
+    std::optional<std::string> CurrentPlayerId() override { return std::nullopt; }
+
+    std::vector<std::string> Calls;
+
+protected:
+    Task<Core::Result<>> LogCall(std::shared_ptr<Services::Track::JsonTrackCall> call,
+                                 const Services::Track::CallKind&) override
+    {
+        if (call)
+            Calls.push_back(call->ToString());
+        return Succeeded();
+    }
+
+private:
+    std::shared_ptr<Services::Track::TrackCallFactoryBase> _factory =
+        std::make_shared<Services::Track::JsonTrackCallFactory>();
+};
+
+/// Answers the kit's web requests with the sandbox's maker API, in the frame after they were sent, unless the test
+/// has taken the network away or makes the service keep silent.
+class SandboxWebClient final : public Core::StoredWebClient
+{
+public:
+    static constexpr std::string_view BaseUrl = "https://maker.sandbox/";
+
+    enum class Network { Up, Offline, Silent };
+
+    explicit SandboxWebClient(Sandbox::MakerApi& api) : _api(api) {}
+
+    std::shared_ptr<Core::WebRequestBase> CreateRequest(std::string, std::optional<Core::WebHeaders>) override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Core::WebRequestBase> CreateRequest(Core::WebMethod method, std::string url,
+                                                        std::optional<std::string> payload) override
+    {
+        auto request = New<ScriptedRequest>(method, std::move(url), std::move(payload));
+        _open.push_back(request);
+        return request;
+    }
+    void Dispose() override {}
+
+    /// Answers what was sent so far.
+    void Pump()
+    {
+        std::vector<std::shared_ptr<ScriptedRequest>> open;
+        open.swap(_open);
+        for (const auto& request : open) {
+            if (request->IsAnswered())
+                continue;
+            if (!request->HasSent() || State == Network::Silent) {
+                _open.push_back(request);
+                continue;
+            }
+            if (State == Network::Offline) {
+                request->Fail(Core::WebError::NoInternet);
+                continue;
+            }
+            Sandbox::HttpRequest sent;
+            sent.Method = Core::WireName(request->Method());
+            sent.Path = request->Url().substr(BaseUrl.size());
+            for (const auto& [name, value] : request->Headers()) {
+                std::string lower = name;
+                for (char& c : lower)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                sent.Headers.emplace_back(std::move(lower), value);
+            }
+            sent.Body = request->Bytes().value_or("");
+            const Sandbox::HttpReply reply = _api.Handle(sent);
+            Core::WebHeaders headers;
+            for (const auto& [name, value] : reply.Headers)
+                headers.Set(name, value);
+            request->Reply(reply.Status, reply.Body, headers);
+        }
+    }
+
+    void CancelOpen()
+    {
+        for (const auto& request : _open)
+            request->Fail(Core::WebError::Canceled);
+        _open.clear();
+    }
+
+    Network State = Network::Up;
+
+private:
+    Sandbox::MakerApi& _api;
+    std::vector<std::shared_ptr<ScriptedRequest>> _open;
+};
+
+/// The account sign-in package on real service clients against the sandbox's identity service, with the stores on
+/// protected preferences in a data folder that a test can restart.
+class SandboxIdentityFixture : public LoopTest
+{
+protected:
+    static constexpr TimeSpan ServiceTimeout = TimeSpan::FromSeconds(10);
+
+    SandboxIdentityFixture() { Restart(); }
+    ~SandboxIdentityFixture() override
+    {
+        Runtime::Console::OnMessage().Remove(_consoleSubscription);
+        if (_context)
+            _context->Dispose();
+        _web->CancelOpen();
+    }
+
+    void RunFrame(TimeSpan elapsed) override
+    {
+        _web->Pump();
+        LoopTest::RunFrame(elapsed);
+    }
+
+    std::shared_ptr<Services::ServicesSettings> MakeSettings()
+    {
+        Services::ServicesSettings::Builder builder;
+        builder.CorvaneAppId = "1";
+        builder.CorvaneServiceUrl = std::string(SandboxWebClient::BaseUrl);
+        builder.ServiceTimeoutTimeSpan = ServiceTimeout;
+        builder.ThreadDispatcher = _dispatcher;
+        return builder.Build();
+    }
+
+    /// A new context on the same data folder and sandbox, as after a start of the app.
+    void Restart(std::shared_ptr<const Authentication::AuthenticationFlowSettings> settings = nullptr)
+    {
+        if (_context)
+            _context->Dispose();
+        _players = std::make_unique<Platform::PlayerPreferences>(_folder.Path() / "prefs.json");
+        _preferences =
+            New<Authentication::ProtectedPreferences>(New<Core::NovumPreferences>(_players.get()), _protected);
+        _accounts = New<Authentication::Impl::AccountStorePreferences>(_preferences, "1");
+        _ssoTokens = New<Authentication::Impl::SingularSsoTokenStoreWrappingMultiple>(
+            New<Authentication::Impl::SsoTokenStorePreferences>(_preferences, "1"));
+        _client = Services::ServiceClient::Create(_web, MakeSettings(), New<Core::DeviceInfoDefault>());
+        _identity = New<Services::IdentityService>(_client, Services::ServiceEnvironment::Production);
+        _messaging = New<Services::MessagingService>(_client, New<Core::DeviceInfoDefault>());
+        _tracking = New<Authentication::Impl::AuthenticationFlowTracking>(_track);
+        if (!settings)
+            settings = Authentication::AuthenticationFlowSettings::Builder(_callbacks).Build();
+        _context =
+            New<Authentication::AuthenticationFlowContext>(settings, _accounts, _ssoTokens, _tracking, _identity,
+                                                           _messaging, _client, Authentication::LoginChannels{}, false);
+    }
+
+    Authentication::CommandLauncher& Launcher() { return _context->Launcher(); }
+
+    /// The preference file as it lies on the disk.
+    std::string RawPreferences()
+    {
+        _players->Save();
+        std::ifstream file(_folder.Path() / "prefs.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    /// Every text a secret might leak into: the console, the tracking calls and the raw preference file.
+    std::string Everything()
+    {
+        std::string all = RawPreferences();
+        for (const auto& line : _console)
+            all += line + "\n";
+        for (const auto& call : _track->Calls)
+            all += call + "\n";
+        return all;
+    }
+
+    /// The second-version callbacks that this package's flows talk to, recording the notifications.
+    class RecordingCallbacks final : public Authentication::V2::AuthenticationFlowCallbacksBase
+    {
+    public:
+        Task<Authentication::SecurityMethodChoice> OnHandleSecurityChallenge(std::string,
+                                                                             Services::SecurityChallengeInfo) override
+        {
+            return Task<Authentication::SecurityMethodChoice>::Canceled();
+        }
+        void OnGameAccountChanged(const std::optional<Authentication::AccountDetails>& current,
+                                  const std::optional<Authentication::AccountDetails>& old) override
+        {
+            Changes.emplace_back(current, old);
+        }
+        Task<> OnVyisTokenExpired(std::optional<Authentication::AccountDetails>) override
+        {
+            ++Expired;
+            return Task<>::Completed();
+        }
+        Task<> OnVyisTokenInvalid(std::optional<Authentication::AccountDetails>) override
+        {
+            ++Invalid;
+            return Task<>::Completed();
+        }
+
+        std::vector<
+            std::pair<std::optional<Authentication::AccountDetails>, std::optional<Authentication::AccountDetails>>>
+            Changes;
+        int Expired = 0;
+        int Invalid = 0;
+    };
+
+    Sandbox::State _state;
+    Sandbox::MakerApi _api{_state, Sandbox::MakerApiOptions{1}};
+    std::shared_ptr<SandboxWebClient> _web = New<SandboxWebClient>(_api);
+    std::shared_ptr<Core::NovumThreadDispatcher> _dispatcher = New<Core::NovumThreadDispatcher>();
+    TemporaryFolder _folder;
+    std::shared_ptr<Platform::ProtectedStore> _protected =
+        std::make_shared<Platform::ProtectedStore>(_folder.Path() / "key");
+    std::unique_ptr<Platform::PlayerPreferences> _players;
+    std::shared_ptr<Core::PreferencesBase> _preferences;
+    std::shared_ptr<RecordingTrackService> _track = New<RecordingTrackService>();
+    std::shared_ptr<RecordingCallbacks> _callbacks = New<RecordingCallbacks>();
+    std::shared_ptr<Authentication::AccountStoreBase> _accounts;
+    std::shared_ptr<Authentication::SingularSsoTokenStoreBase> _ssoTokens;
+    std::shared_ptr<Services::ServiceClient> _client;
+    std::shared_ptr<Services::IdentityService> _identity;
+    std::shared_ptr<Services::MessagingService> _messaging;
+    std::shared_ptr<Authentication::AuthenticationFlowTrackingBase> _tracking;
+    std::shared_ptr<Authentication::AuthenticationFlowContext> _context;
+    std::vector<std::string> _console;
+    SubscriptionId _consoleSubscription = Runtime::Console::OnMessage().Add(
+        [this](const Runtime::ConsoleMessage& message) { _console.push_back(message.Text); });
+};
+
+} // namespace Corvane::Testing
