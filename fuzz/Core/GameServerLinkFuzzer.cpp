@@ -44,8 +44,8 @@ struct Link
         socket = New<SocketService>(client, nullptr);
         layer = New<RemoteLayer>(socket, nullptr);
         socket->SetRemoteLayerListener(layer);
-        factory = New<CommonResponseFactory>(nullptr, socket,
-                                             ResponseCommandMap{{2003, [this](const auto&) { return handler; }}});
+        factory = New<CommonResponseFactory>(
+            nullptr, socket, ResponseCommandMap{{MessageId::ThrowTile, [this](const auto&) { return handler; }}});
         layer->OnServiceConnected();
     }
 

@@ -27,9 +27,6 @@ constexpr int CreateNotInRoom = 5;
 constexpr int CreateCostAboveMax = 6;
 constexpr int SitNotAtTable = 4;
 constexpr int NotAtTable = 1;
-/// Until these the server has nothing to say to a client that has not signed in.
-constexpr int SignIn = 1000;
-constexpr int Ping = 6002;
 /// How long the restart notice's progress bar runs.
 constexpr int RestartPopupSeconds = 10;
 /// How long an operator's ban notice lasts.
@@ -49,7 +46,8 @@ void Connection::Handle(const std::string& text)
     _server.Control().Record(_uid, command, text);
     if (!request || command == 0)
         return;
-    if (!IsSignedIn() && command != SignIn && command != Ping)
+    // A client that has not signed in hears nothing but the answers to its sign-in and its ping.
+    if (!IsSignedIn() && command != MessageId::Authenticate && command != MessageId::Ping)
         return;
     if (const std::optional<int> refusal = _server.Control().TakeRefusal(command)) {
         Send(Wire::Message(command, *refusal));
@@ -62,102 +60,102 @@ void Connection::Dispatch(int command, const Json& request)
 {
     Table* table = MyTable();
     switch (command) {
-    case 1000: Authenticate(request); break;
-    case Ping: Send(Wire::Message(Ping)); break;
-    case 1016:
+    case MessageId::Authenticate: Authenticate(request); break;
+    case MessageId::Ping: Send(Wire::Message(MessageId::Ping)); break;
+    case MessageId::GetRooms:
         SendRooms();
         SendOperatorNotices();
         break;
-    case 1070: SendRoomCards(); break;
-    case 1001: JoinRoom(request); break;
-    case 1005: SendRoomTables(request); break;
-    case 1018: LeaveRoom(); break;
-    case 1020:
-    case 1025:
-    case 1026: QuickPlay(); break;
-    case 1002: JoinTable(request); break;
-    case 1004: CreateTable(request); break;
-    case 1019: Sit(request); break;
-    case 1009: ReturnToRoom(); break;
-    case 1010:
+    case MessageId::RoomCardInfo: SendRoomCards(); break;
+    case MessageId::JoinRoom: JoinRoom(request); break;
+    case MessageId::GetRoomData: SendRoomTables(request); break;
+    case MessageId::LeaveRoom: LeaveRoom(); break;
+    case MessageId::QuickPlay:
+    case MessageId::WatchAndPlayEnter:
+    case MessageId::ContinuousPlayEnter: QuickPlay(); break;
+    case MessageId::JoinGame: JoinTable(request); break;
+    case MessageId::CreateTable: CreateTable(request); break;
+    case MessageId::Sit: Sit(request); break;
+    case MessageId::ReturnToRoom: ReturnToRoom(); break;
+    case MessageId::StartGameByOwner:
         if (table)
             table->StartByOwner(_uid);
         break;
-    case 7100:
+    case MessageId::FillBotForDefaultGame:
         if (table && table->OwnerUid() == _uid)
             table->FillWithBots();
         break;
-    case 7101:
+    case MessageId::FillBotPlayersForRiskyAndVedozoGame:
         // The timed mode's tables fill with bots for whoever asks.
         if (table && table->Settings().Vured)
             table->FillWithBots();
         break;
-    case 1017: SendChips(); break;
-    case 2002:
+    case MessageId::GetChips: SendChips(); break;
+    case MessageId::DrawTile:
         if (table)
             table->Draw(_uid, Wire::Int(request, "from", -1));
         else
-            Send(Wire::Message(2002, NotAtTable));
+            Send(Wire::Message(MessageId::DrawTile, NotAtTable));
         break;
-    case 2003:
+    case MessageId::ThrowTile:
         if (table)
             table->Discard(_uid, Wire::Int(request, "token", -1));
         else
-            Send(Wire::Message(2003, NotAtTable));
+            Send(Wire::Message(MessageId::ThrowTile, NotAtTable));
         break;
-    case 2007:
+    case MessageId::GameEnd:
         if (table)
             table->Finish(_uid, Wire::Int(request, "lastThrown", -1),
                           Wire::IntLists(request, "hand").value_or(std::vector<std::vector<int>>{}));
         else
-            Send(Wire::Message(2007, static_cast<int>(FinishVerdict::NoGame)));
+            Send(Wire::Message(MessageId::GameEnd, static_cast<int>(FinishVerdict::NoGame)));
         break;
-    case 2006:
+    case MessageId::GoToDouble:
         if (table)
             table->GoDouble(_uid);
         break;
-    case 2009:
+    case MessageId::Trump:
         if (table)
             table->ShowIndicator(_uid);
         break;
-    case 2004:
+    case MessageId::ChatMessage:
         if (table)
             table->Chat(_uid, Wire::Text(request, "text"));
         break;
-    case 1049: Send(_server.TimeBonus().Claim(_uid, _server.Accounts())); break;
-    case 1081: SendFriends(); break;
-    case 1027: AddFriend(request); break;
-    case 1028: AnswerFriend(request); break;
-    case 1029: RemoveFriend(request); break;
-    case 1040: SendProfile(request); break;
-    case 1022:
-    case 1037: SendLeaderboard(command); break;
-    case 1050:
-    case 1060: SendWeekly(command); break;
-    case 1038:
-    case 1042: SendUsersInRoom(command, request); break;
-    case 1043: InviteToTable(request); break;
-    case 1003:
-    case 1045: JoinFriend(Wire::Long(request, "friendUid", 0)); break;
-    case 1033: SendGift(request); break;
-    case 9000: Send(Wire::Message(9000)); break;
-    case 5001: EnterVured(); break;
-    case 5004: VuredPlayNow(request); break;
-    case 5006: Send(Wire::Message(5006)); break;
-    case 5003: LeaveVured(); break;
-    case 4101:
-    case 4102:
-    case 4103:
-    case 4104:
-    case 4106:
-    case 4108:
-    case 4109:
-    case 4110:
-    case 4111:
-    case 4112:
-    case 4113:
-    case 4120:
-    case 4121: HandleRace(command, request); break;
+    case MessageId::TimeBonus: Send(_server.TimeBonus().Claim(_uid, _server.Accounts())); break;
+    case MessageId::FriendsList: SendFriends(); break;
+    case MessageId::AddFriend: AddFriend(request); break;
+    case MessageId::ApproveFriend: AnswerFriend(request); break;
+    case MessageId::RemoveFriend: RemoveFriend(request); break;
+    case MessageId::FetchUserProfile: SendProfile(request); break;
+    case MessageId::Leaderboard:
+    case MessageId::LeaderboardDaily: SendLeaderboard(command); break;
+    case MessageId::WeeklyLeaderboard:
+    case MessageId::PreviousWeekLeaderboard: SendWeekly(command); break;
+    case MessageId::UsersInRoom:
+    case MessageId::RoomInvitableUserListUpdate: SendUsersInRoom(command, request); break;
+    case MessageId::TableInviteUser: InviteToTable(request); break;
+    case MessageId::JoinFriendGame:
+    case MessageId::AcceptTableInvitation: JoinFriend(Wire::Long(request, "friendUid", 0)); break;
+    case MessageId::SendGift: SendGift(request); break;
+    case MessageId::Legal: Send(Wire::Message(MessageId::Legal)); break;
+    case MessageId::VuredEnter: EnterVured(); break;
+    case MessageId::VuredPlayNow: VuredPlayNow(request); break;
+    case MessageId::VuredCancelPlayNow: Send(Wire::Message(MessageId::VuredCancelPlayNow)); break;
+    case MessageId::VuredLeave: LeaveVured(); break;
+    case MessageId::VedozoEnter:
+    case MessageId::VedozoStart:
+    case MessageId::VedozoLobbyLeave:
+    case MessageId::VedozoMatchMake:
+    case MessageId::VedozoMatchMakeCancel:
+    case MessageId::VedozoRetry:
+    case MessageId::VedozoRetryCancel:
+    case MessageId::VedozoBuyOptions:
+    case MessageId::VedozoBuyOptionsCancel:
+    case MessageId::VedozoMiniPrize:
+    case MessageId::VedozoFinalPrize:
+    case MessageId::VedozoUserStatus:
+    case MessageId::VedozoAnnouncementStatistics: HandleRace(command, request); break;
     default: break; // Requests that need no answer, and ids this server does not know.
     }
 }
@@ -206,18 +204,18 @@ void Connection::Authenticate(const Json& request)
     const std::optional<std::int64_t> uid = Wire::Long(request, "uid");
     if (IsSignedIn() || !uid ||
         !_server.Accounts().CheckGameSignIn(*uid, Wire::Text(request, "deviceToken"), Wire::Text(request, "secret"))) {
-        Send(Wire::Message(1000, SignInRefused));
+        Send(Wire::Message(MessageId::Authenticate, SignInRefused));
         return;
     }
     const std::optional<Account> account = _server.Accounts().Find(*uid);
     if (!account) {
-        Send(Wire::Message(1000, UnknownAccount));
+        Send(Wire::Message(MessageId::Authenticate, UnknownAccount));
         return;
     }
     if (account->Status >= BannedStatus &&
         (account->SuspendedUntil == 0 || account->SuspendedUntil > _server.Clock().UtcNow().ToUnixMilliseconds())) {
         // The refusal carries the ban, which the client shows.
-        Json refused = Wire::Message(1000, Banned);
+        Json refused = Wire::Message(MessageId::Authenticate, Banned);
         refused["status"] = Json{{"status", account->Status}, {"chips", account->Chips}};
         refused["suspendTillTimestamp"] = account->SuspendedUntil;
         Send(refused);
@@ -234,7 +232,7 @@ Json Connection::SignInReply()
 {
     const Account account = *_server.Accounts().Find(_uid);
     const LevelProgress level = ProgressOf(account.TotalExperience);
-    Json reply = Wire::Message(1000);
+    Json reply = Wire::Message(MessageId::Authenticate);
     reply["name"] = account.Name;
     reply["userBoughtChips"] = account.BoughtChips;
     reply["status"] = Json{{"chips", account.Chips},
@@ -271,7 +269,7 @@ void Connection::SendRooms()
     Json rooms = Json::array();
     for (const Room& room : _server.Lobby().Rooms())
         rooms.push_back(_server.Lobby().RoomJson(room, account.Chips, level));
-    Json reply = Wire::Message(1016);
+    Json reply = Wire::Message(MessageId::GetRooms);
     reply["userCount"] = static_cast<int>(_server.OnlineUsers().size());
     reply["rooms"] = rooms;
     reply["extraRooms"] = Json::array();
@@ -284,18 +282,18 @@ void Connection::SendOperatorNotices()
         return;
     const OperatorNotices& notices = _server.Options().Notices;
     if (notices.MaintenanceInSeconds) {
-        Json maintenance = Wire::Message(8888);
+        Json maintenance = Wire::Message(MessageId::Maintenance);
         maintenance["remainingSeconds"] = *notices.MaintenanceInSeconds;
         Send(maintenance);
     }
     if (notices.RestartInSeconds) {
-        Json restart = Wire::Message(9990);
+        Json restart = Wire::Message(MessageId::ServerRestart);
         restart["popupDuration"] = RestartPopupSeconds;
         restart["remainingSeconds"] = *notices.RestartInSeconds;
         Send(restart);
     }
     if (notices.UpdateLink) {
-        Json update = Wire::Message(1985);
+        Json update = Wire::Message(MessageId::MobileMessage);
         update["text"] = "A new version is out.";
         update["button_caption"] = "Update";
         update["button_link"] = *notices.UpdateLink;
@@ -303,14 +301,14 @@ void Connection::SendOperatorNotices()
         Send(update);
     }
     if (notices.BanStatus) {
-        Json ban = Wire::Message(3004);
+        Json ban = Wire::Message(MessageId::Announcement);
         ban["type"] = BanAnnouncementType;
         ban["value"] = Json{{"status", *notices.BanStatus},
                             {"days", (_server.Clock().UtcNow() + BanNoticeDuration).ToUnixMilliseconds()}};
         Send(ban);
     }
     if (notices.AskFeedback)
-        Send(Wire::Message(4010));
+        Send(Wire::Message(MessageId::AutoFeedback));
 }
 
 void Connection::SendRoomCards()
@@ -346,14 +344,15 @@ void Connection::SendRoomCards()
                          {"order", 4},
                          {"minLevel", 1},
                          {"data", Json{{"remaining", 3}}}});
-    // Hand after hand at tables that the server picks; the entry (1026) seats the player as quick play does.
+    // Hand after hand at tables that the server picks; the entry (ContinuousPlayEnter) seats the player as quick play
+    // does.
     cards.push_back(Json{{"id", 6},
                          {"name", "ContinuousPlay"},
                          {"type", "CONTINUOUS_PLAY"},
                          {"order", 5},
                          {"minLevel", 1},
                          {"data", Json::object()}});
-    Json reply = Wire::Message(1070);
+    Json reply = Wire::Message(MessageId::RoomCardInfo);
     reply["cards"] = cards;
     Send(reply);
 }
@@ -362,15 +361,15 @@ void Connection::JoinRoom(const Json& request)
 {
     const Room* room = _server.Lobby().FindRoom(Wire::Int(request, "room", 0));
     if (!room) {
-        Send(Wire::Message(1001, RoomClosed));
+        Send(Wire::Message(MessageId::JoinRoom, RoomClosed));
         return;
     }
     if (_human->Chips() < room->MinChips) {
-        Send(Wire::Message(1001, RoomNeedsChips));
+        Send(Wire::Message(MessageId::JoinRoom, RoomNeedsChips));
         return;
     }
     _roomId = room->Id;
-    Send(Wire::Message(1001));
+    Send(Wire::Message(MessageId::JoinRoom));
 }
 
 void Connection::SendRoomTables(const Json& request)
@@ -388,7 +387,7 @@ void Connection::SendRoomTables(const Json& request)
         tables.push_back(table->ListEntry());
         (table->IsPlaying() ? playing : waiting) += table->HumanCount();
     }
-    Json reply = Wire::Message(1005);
+    Json reply = Wire::Message(MessageId::GetRoomData);
     reply["waitingCount"] = waiting;
     reply["playingCount"] = playing;
     reply["gameList"] = tables;
@@ -398,7 +397,7 @@ void Connection::SendRoomTables(const Json& request)
 void Connection::LeaveRoom()
 {
     _roomId = 0;
-    Send(Wire::Message(1018));
+    Send(Wire::Message(MessageId::LeaveRoom));
 }
 
 void Connection::QuickPlay()
@@ -411,7 +410,7 @@ void Connection::QuickPlay()
     if (!room)
         room = &_server.Lobby().RoomFor(_human->Chips());
     if (_human->Chips() < room->MinCost) {
-        Json refused = Wire::Message(1002, TableNotEnoughChips);
+        Json refused = Wire::Message(MessageId::JoinGame, TableNotEnoughChips);
         Send(refused);
         return;
     }
@@ -438,12 +437,12 @@ void Connection::JoinTable(const Json& request)
         current->Leave(_uid);
     Table* table = _server.Lobby().FindTable(Wire::Int(request, "game", 0));
     if (!table) {
-        Send(Wire::Message(1002, TableClosed));
+        Send(Wire::Message(MessageId::JoinGame, TableClosed));
         return;
     }
     const bool wantsSeat = Wire::Bool(request, "autoJoin", true);
     if (wantsSeat && _human->Chips() < table->Settings().Stake) {
-        Send(Wire::Message(1002, TableNotEnoughChips));
+        Send(Wire::Message(MessageId::JoinGame, TableNotEnoughChips));
         return;
     }
     SeatAt(*table, wantsSeat);
@@ -463,7 +462,7 @@ void Connection::CreateTable(const Json& request)
     else if (_human->Chips() < stake)
         code = CreateChipsBelowCost;
     if (code != 0 || MyTable()) {
-        Send(Wire::Message(1004, code != 0 ? code : CreateNotInRoom));
+        Send(Wire::Message(MessageId::CreateTable, code != 0 ? code : CreateNotInRoom));
         return;
     }
     std::string name = Wire::Text(request, "name");
@@ -474,7 +473,7 @@ void Connection::CreateTable(const Json& request)
     _server.SetTable(_uid, table.Id());
     table.Sit(_human, 0);
     const LevelProgress level = ProgressOf(_human->TotalExperience());
-    Json reply = Wire::Message(1004);
+    Json reply = Wire::Message(MessageId::CreateTable);
     reply["owner"] = true;
     reply["tableId"] = table.Id();
     reply["currentGameId"] = table.HandId();
@@ -495,14 +494,14 @@ void Connection::Sit(const Json& request)
     Table* table = MyTable();
     const int code = table ? table->TakeSeat(_uid, Wire::Int(request, "pos", -1)) : SitNotAtTable;
     if (code != 0)
-        Send(Wire::Message(1019, code));
+        Send(Wire::Message(MessageId::Sit, code));
 }
 
 void Connection::ReturnToRoom()
 {
     if (Table* table = MyTable())
         table->Leave(_uid);
-    Json reply = Wire::Message(1009);
+    Json reply = Wire::Message(MessageId::ReturnToRoom);
     reply["room"] = _roomId;
     Send(reply);
 }
@@ -510,7 +509,7 @@ void Connection::ReturnToRoom()
 void Connection::SendChips()
 {
     const std::optional<Account> account = _server.Accounts().Find(_uid);
-    Json reply = Wire::Message(1017);
+    Json reply = Wire::Message(MessageId::GetChips);
     reply["chips"] = account ? account->Chips : 0;
     reply["tickets"] = account ? account->Tickets : 0;
     Send(reply);

@@ -74,28 +74,30 @@ Json Connection::RaceSummary()
 void Connection::HandleRace(int command, const Json& request)
 {
     switch (command) {
-    case 4101: EnterRace(); return;
-    case 4102: StartRace(); return;
-    case 4103: Send(Wire::Message(4103)); return;
-    case 4104: MatchRace(); return;
+    case MessageId::VedozoEnter: EnterRace(); return;
+    case MessageId::VedozoStart: StartRace(); return;
+    case MessageId::VedozoLobbyLeave: Send(Wire::Message(MessageId::VedozoLobbyLeave)); return;
+    case MessageId::VedozoMatchMake: MatchRace(); return;
     // Match making ends at once, so there is never one to cancel.
-    case 4106: Send(Wire::Message(4106, NotInMatchMake)); return;
-    case 4121: {
-        Json reply = Wire::Message(4121);
+    case MessageId::VedozoMatchMakeCancel:
+        Send(Wire::Message(MessageId::VedozoMatchMakeCancel, NotInMatchMake));
+        return;
+    case MessageId::VedozoAnnouncementStatistics: {
+        Json reply = Wire::Message(MessageId::VedozoAnnouncementStatistics);
         reply["stats"] = RaceUser()["stats"];
         Send(reply);
         return;
     }
-    case 4120: {
-        Json reply = Wire::Message(4120);
+    case MessageId::VedozoUserStatus: {
+        Json reply = Wire::Message(MessageId::VedozoUserStatus);
         reply["userData"] = RaceUser();
         reply["userData"]["unclaimedRewards"] = Json::array();
         Send(reply);
         return;
     }
-    case 4108: // A retry after a loss gives one life back for the entry fee.
+    case MessageId::VedozoRetry: // A retry after a loss gives one life back for the entry fee.
         if (_race.Status != Lost || _human->Chips() < EntryFee) {
-            Send(Wire::Message(4108, NotEnoughCurrency));
+            Send(Wire::Message(MessageId::VedozoRetry, NotEnoughCurrency));
             return;
         }
         _human->AddChips(-EntryFee);
@@ -103,20 +105,20 @@ void Connection::HandleRace(int command, const Json& request)
         _race.Status = InProgress;
         _race.Life = 1;
         break;
-    case 4109: // The retry declined ends the run.
+    case MessageId::VedozoRetryCancel: // The retry declined ends the run.
         _race = Race{.Joins = _race.Joins, .Losses = _race.Losses, .Retries = _race.Retries};
         break;
-    case 4110: { // No paid options are on sale in this race.
-        Json refused = Wire::Message(4110, NotEnoughCurrency);
+    case MessageId::VedozoBuyOptions: { // No paid options are on sale in this race.
+        Json refused = Wire::Message(MessageId::VedozoBuyOptions, NotEnoughCurrency);
         refused["option"] = Wire::Text(request, "option");
         Send(refused);
         return;
     }
-    case 4111:
-    case 4112: break;
-    case 4113: // The final prize, once the top is reached.
+    case MessageId::VedozoBuyOptionsCancel:
+    case MessageId::VedozoMiniPrize: break;
+    case MessageId::VedozoFinalPrize: // The final prize, once the top is reached.
         if (_race.Status != WaitingForFinalPrizeClaim) {
-            Send(Wire::Message(4113, NotEntered));
+            Send(Wire::Message(MessageId::VedozoFinalPrize, NotEntered));
             return;
         }
         _human->AddChips(FinalPrize);
@@ -136,7 +138,7 @@ void Connection::EnterRace()
         prizes.push_back(Json{{"step", step},
                               {"type", step == RaceSteps ? "instant" : "addToFinal"},
                               {"prizes", Json::array({Money(step == RaceSteps ? FinalPrize : 1'000 * step, "C")})}});
-    Json reply = Wire::Message(4101);
+    Json reply = Wire::Message(MessageId::VedozoEnter);
     reply["userData"] = RaceUser();
     reply["treasure"] = Json{{"id", RaceId},
                              {"life", RaceLives},
@@ -146,7 +148,7 @@ void Connection::EnterRace()
                              {"prizes", prizes},
                              {"entryFee", Json::array({Money(EntryFee, "C")})}};
     Send(reply);
-    Json open = Wire::Message(4116);
+    Json open = Wire::Message(MessageId::VedozoStartAnnouncement);
     open["remaining"] = RaceSecondsLeft;
     Send(open);
 }
@@ -154,11 +156,11 @@ void Connection::EnterRace()
 void Connection::StartRace()
 {
     if (IsClimbing(_race.Status)) {
-        Send(Wire::Message(4102, AlreadyJoined));
+        Send(Wire::Message(MessageId::VedozoStart, AlreadyJoined));
         return;
     }
     if (_human->Chips() < EntryFee) {
-        Send(Wire::Message(4102, NotEnoughCurrency));
+        Send(Wire::Message(MessageId::VedozoStart, NotEnoughCurrency));
         return;
     }
     _human->AddChips(-EntryFee);
@@ -168,7 +170,7 @@ void Connection::StartRace()
                  .Joins = _race.Joins + 1,
                  .Losses = _race.Losses,
                  .Retries = _race.Retries};
-    Json reply = Wire::Message(4102);
+    Json reply = Wire::Message(MessageId::VedozoStart);
     reply["userData"] = RaceUser();
     Send(reply);
 }
@@ -176,10 +178,10 @@ void Connection::StartRace()
 void Connection::MatchRace()
 {
     if (!IsClimbing(_race.Status) || _race.Life < 1) {
-        Send(Wire::Message(4104, NotEnoughLife));
+        Send(Wire::Message(MessageId::VedozoMatchMake, NotEnoughLife));
         return;
     }
-    Send(Wire::Message(4104));
+    Send(Wire::Message(MessageId::VedozoMatchMake));
     const Room& room = _server.Lobby().Rooms().front();
     Table& table = _server.Lobby().CreateTable(room, "Race", RaceStake, 2, false, false);
     table.FillWithBots(1);
@@ -196,7 +198,7 @@ void Connection::MatchRace()
         if (const auto connection = self.lock())
             connection->OnRaceGameEnd(winnerUid, lastThrown, sets, opponentName);
     });
-    Json found = Wire::Message(4105);
+    Json found = Wire::Message(MessageId::VedozoMatchMakeResult);
     found["players"] = opponents;
     Send(found);
     SeatAt(table, true);
@@ -218,7 +220,7 @@ void Connection::OnRaceGameEnd(std::optional<std::int64_t> winnerUid, int lastTh
     }
     const std::optional<Account> account = _server.Accounts().Find(_uid);
     const Json level = LevelJson(ProgressOf(account ? account->TotalExperience : 0));
-    Json end = Wire::Message(4115);
+    Json end = Wire::Message(MessageId::VedozoGameResult);
     end["userData"] = RaceUser();
     end["gameResult"] = gameResult;
     end["winnerUid"] = winnerUid.value_or(0);

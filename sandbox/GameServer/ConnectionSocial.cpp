@@ -76,7 +76,7 @@ Json Connection::Roster()
 
 void Connection::SendFriends()
 {
-    Json reply = Wire::Message(1081);
+    Json reply = Wire::Message(MessageId::FriendsList);
     reply["roster"] = Roster();
     Send(reply);
 }
@@ -86,11 +86,11 @@ void Connection::AddFriend(const Json& request)
     const std::int64_t target = Wire::Long(request, "uid", 0);
     const std::optional<Account> other = _server.Accounts().Find(target);
     if (!other || target == _uid) {
-        Send(Wire::Message(1027, Failed));
+        Send(Wire::Message(MessageId::AddFriend, Failed));
         return;
     }
     _server.FriendRequests().insert({_uid, target});
-    Json message = Wire::Message(1027);
+    Json message = Wire::Message(MessageId::AddFriend);
     message["fuid"] = target;
     message["uid"] = _uid;
     message["chips"] = _human->Chips();
@@ -105,14 +105,14 @@ void Connection::AnswerFriend(const Json& request)
     const std::int64_t asker = Wire::Long(request, "uid", 0);
     const bool deny = Wire::Int(request, "deny", 0) == 1;
     if (_server.FriendRequests().erase({asker, _uid}) == 0) {
-        Send(Wire::Message(1028, Failed));
+        Send(Wire::Message(MessageId::ApproveFriend, Failed));
         return;
     }
     if (!deny) {
         Befriend(_server.Accounts(), asker, _uid, true);
         Befriend(_server.Accounts(), _uid, asker, true);
     }
-    Json message = Wire::Message(1028);
+    Json message = Wire::Message(MessageId::ApproveFriend);
     message["uid"] = _uid;
     message["chips"] = _human->Chips();
     message["name"] = _human->Name();
@@ -127,7 +127,7 @@ void Connection::RemoveFriend(const Json& request)
     const std::int64_t other = Wire::Long(request, "uid", 0);
     Befriend(_server.Accounts(), _uid, other, false);
     Befriend(_server.Accounts(), other, _uid, false);
-    Json reply = Wire::Message(1029);
+    Json reply = Wire::Message(MessageId::RemoveFriend);
     reply["uid"] = other;
     Send(reply);
 }
@@ -137,13 +137,13 @@ void Connection::SendProfile(const Json& request)
     const std::optional<std::int64_t> uid = ParseUid(Wire::Text(request, "uid"));
     const std::optional<Account> account = uid ? _server.Accounts().Find(*uid) : std::nullopt;
     if (!account) {
-        Json refused = Wire::Message(1040, Failed);
+        Json refused = Wire::Message(MessageId::FetchUserProfile, Failed);
         refused["uid"] = uid.value_or(0);
         Send(refused);
         return;
     }
     const LevelProgress level = ProgressOf(account->TotalExperience);
-    Json reply = Wire::Message(1040);
+    Json reply = Wire::Message(MessageId::FetchUserProfile);
     reply["uid"] = account->Uid;
     reply["name"] = account->Name;
     reply["level"] = level.Level;
@@ -171,7 +171,7 @@ void Connection::SendProfile(const Json& request)
 void Connection::SendLeaderboard(int command)
 {
     std::vector<Account> accounts = _server.Accounts().All();
-    if (command == 1037) {
+    if (command == MessageId::LeaderboardDaily) {
         // The day's list: those who are about now.
         const std::vector<std::int64_t> present = _server.OnlineUsers();
         std::erase_if(accounts,
@@ -206,7 +206,7 @@ void Connection::SendWeekly(int command)
     const std::int64_t now = _server.Clock().UtcNow().ToUnixMilliseconds();
     const std::int64_t weekEnd = (now / MillisecondsPerWeek + 1) * MillisecondsPerWeek;
     Json reply = Wire::Message(command);
-    reply["until"] = command == 1050 ? weekEnd : weekEnd - MillisecondsPerWeek;
+    reply["until"] = command == MessageId::WeeklyLeaderboard ? weekEnd : weekEnd - MillisecondsPerWeek;
     reply["leaderboards"] =
         Json{{"ARN", Json::array()}, {"CHIP", list(&Account::Chips)}, {"SAFE", list(&Account::WinCount)}};
     Send(reply);
@@ -231,7 +231,7 @@ void Connection::SendUsersInRoom(int command, const Json& request)
                    {"chips", account.Chips},
                    {"level", ProgressOf(account.TotalExperience).Level},
                    {"name", account.Name}};
-        if (command == 1038)
+        if (command == MessageId::UsersInRoom)
             entry["rank"] = index + 1;
         else
             entry["isVip"] = false;
@@ -239,7 +239,7 @@ void Connection::SendUsersInRoom(int command, const Json& request)
     }
     Json reply = Wire::Message(command);
     reply["userList"] = users;
-    if (command == 1042) {
+    if (command == MessageId::RoomInvitableUserListUpdate) {
         reply["count"] = static_cast<int>(users.size());
         reply["totalCount"] = static_cast<int>(present.size());
     }
@@ -259,7 +259,7 @@ void Connection::InviteToTable(const Json& request)
                                    {"chips", member->Chips()},
                                    {"level", ProgressOf(member->TotalExperience()).Level},
                                    {"name", member->Name()}});
-    Json invitation = Wire::Message(3017);
+    Json invitation = Wire::Message(MessageId::InvitedToTable);
     invitation["inviter"] = _uid;
     invitation["gameCost"] = table->Settings().Stake;
     invitation["gameSafe"] = table->Safe();
@@ -273,7 +273,7 @@ void Connection::JoinFriend(std::int64_t friendUid)
 {
     Table* table = _server.TableOf(friendUid);
     if (!table) {
-        Send(Wire::Message(1002, 8));
+        Send(Wire::Message(MessageId::JoinGame, 8));
         return;
     }
     Json request{{"game", table->Id()}, {"autoJoin", true}};
@@ -303,7 +303,7 @@ void Connection::SendGift(const Json& request)
              }))
         code = GiftChipsShort;
     if (code != 0) {
-        Json refused = Wire::Message(3008, code);
+        Json refused = Wire::Message(MessageId::Gift, code);
         refused["senderUid"] = _uid;
         refused["giftId"] = giftId;
         Send(refused);
@@ -311,7 +311,7 @@ void Connection::SendGift(const Json& request)
     }
     // One message per receiver, each with the price of one gift, which every client takes off the buyer's seat.
     for (const std::int64_t receiver : receivers) {
-        Json gift = Wire::Message(3008);
+        Json gift = Wire::Message(MessageId::Gift);
         gift["senderUid"] = _uid;
         gift["receiverUid"] = receiver;
         gift["giftId"] = giftId;
@@ -327,10 +327,10 @@ void Connection::SendGift(const Json& request)
 void Connection::EnterVured()
 {
     if (!_server.Options().VuredOpen) {
-        Send(Wire::Message(5001, Failed));
+        Send(Wire::Message(MessageId::VuredEnter, Failed));
         return;
     }
-    Json reply = Wire::Message(5001);
+    Json reply = Wire::Message(MessageId::VuredEnter);
     reply["commission"] = 10;
     reply["tableDataList"] = VuredTables();
     reply["id"] = VuredPeriod;
@@ -341,15 +341,15 @@ void Connection::VuredPlayNow(const Json& request)
 {
     const std::int64_t chosen = Wire::Long(request, "table_id", 0);
     if (!_server.Options().VuredOpen || chosen < 1 || chosen > static_cast<std::int64_t>(std::size(VuredStakes))) {
-        Send(Wire::Message(5004, chosen < 1 ? Failed : 3));
+        Send(Wire::Message(MessageId::VuredPlayNow, chosen < 1 ? Failed : 3));
         return;
     }
     const std::int64_t stake = VuredStakes[chosen - 1];
     if (_human->Chips() < stake * 10) {
-        Send(Wire::Message(5004, 4));
+        Send(Wire::Message(MessageId::VuredPlayNow, 4));
         return;
     }
-    Send(Wire::Message(5004));
+    Send(Wire::Message(MessageId::VuredPlayNow));
     const Room& room = _server.Lobby().Rooms().front();
     Table& table = _server.Lobby().CreateTable(room, "Vured " + std::to_string(chosen), stake, 4, false, true);
     table.FillWithBots(1);
@@ -358,7 +358,7 @@ void Connection::VuredPlayNow(const Json& request)
 
 void Connection::LeaveVured()
 {
-    Send(Wire::Message(5003));
+    Send(Wire::Message(MessageId::VuredLeave));
 }
 
 } // namespace Sandbox

@@ -147,7 +147,7 @@ void GameServer::AnnouncePresence(std::int64_t uid, int status)
     const std::optional<Account> account = _accounts.Find(uid);
     if (!account)
         return;
-    Json presence = Wire::Message(3005);
+    Json presence = Wire::Message(MessageId::FriendStatus);
     presence["uid"] = uid;
     presence["status"] = status;
     for (const std::int64_t friendUid : account->Friends)

@@ -48,13 +48,13 @@ void Human::RecordHand(std::int64_t experience, const HandOutcome& outcome)
             }
     });
     if (known && !achieved.empty()) {
-        Json message = Wire::Message(3016);
+        Json message = Wire::Message(MessageId::Achievement);
         message["achievements"] = achieved;
         Send(message);
     }
     if (!known || after.Level == before.Level)
         return;
-    Json levelUp = Wire::Message(1100);
+    Json levelUp = Wire::Message(MessageId::LevelUp);
     levelUp["prize"] = after.ChipPrize;
     levelUp["levelName"] = after.LevelName;
     levelUp["level"] = after.Level;

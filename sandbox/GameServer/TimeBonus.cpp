@@ -66,7 +66,7 @@ Json TimeBonus::Claim(std::int64_t uid, IAccountStore& accounts)
     const Phase& phase = Phases[progress.Phase];
     const Runtime::TimeSpan ready = progress.PhaseStart + Runtime::TimeSpan::FromSeconds(phase.Seconds);
     if (progress.CoolUntil || Now() < ready) {
-        Json refused = Wire::Message(1049, NotReady);
+        Json refused = Wire::Message(MessageId::TimeBonus, NotReady);
         refused["result"] = false;
         refused["addedChips"] = 0;
         refused["next"] =
@@ -74,7 +74,7 @@ Json TimeBonus::Claim(std::int64_t uid, IAccountStore& accounts)
         return refused;
     }
     accounts.Update(uid, [&](Account& account) { account.Chips += phase.Reward; });
-    Json claimed = Wire::Message(1049);
+    Json claimed = Wire::Message(MessageId::TimeBonus);
     claimed["result"] = true;
     claimed["addedChips"] = phase.Reward;
     ++progress.Phase;

@@ -20,7 +20,7 @@ public:
 
     /// "durationState" of the sign-in reply.
     Json State(std::int64_t uid);
-    /// The answer to a claim, 1049; a ready chest pays into the account.
+    /// The answer to a claim, TimeBonus; a ready chest pays into the account.
     Json Claim(std::int64_t uid, IAccountStore& accounts);
 
 private:

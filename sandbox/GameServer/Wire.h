@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Remote/Game/MessageId.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -11,6 +13,8 @@
 namespace Sandbox {
 
 using Json = nlohmann::ordered_json;
+/// The message ids are the client's own: one list serves both sides of the link.
+namespace MessageId = Quadrel::Core::MessageId;
 
 /// Reading what a client sent: every read checks the type, so a malformed request reads as absent values.
 namespace Wire {

@@ -11,6 +11,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Preferences/IPrefs.h"
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/DailyBonus/IDailyBonusService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
@@ -194,10 +195,15 @@ protected:
             requests.push_back({what, [task] { return task.IsCompleted(); },
                                 control.ReceivedWith(command).size() > before, endsWithTheSession});
         };
-        ask("friend list", 1081, [&] { return services->Get<IFriendsManager>()->RequestFriendsList(true); });
-        ask("profile", 1040, [&] { return services->Get<IProfileService>()->GetProfile(profileUid, false); });
-        ask("room cards", 1070, [&] { return services->Get<IRoomsService>()->RequestRoomCardInfo(true); });
-        ask("race entry", 4101, [&] { return services->Get<IVedozoService>()->EnterVedozoRequest(); }, false);
+        ask("friend list", MessageId::FriendsList,
+            [&] { return services->Get<IFriendsManager>()->RequestFriendsList(true); });
+        ask("profile", MessageId::FetchUserProfile,
+            [&] { return services->Get<IProfileService>()->GetProfile(profileUid, false); });
+        ask("room cards", MessageId::RoomCardInfo,
+            [&] { return services->Get<IRoomsService>()->RequestRoomCardInfo(true); });
+        ask(
+            "race entry", MessageId::VedozoEnter, [&] { return services->Get<IVedozoService>()->EnterVedozoRequest(); },
+            false);
         return requests;
     }
     std::vector<PendingRequest> RequestsWithLostReplies(std::int64_t profileUid) { return Request(profileUid, true); }

@@ -1,5 +1,6 @@
 #include "JourneyTest.h"
 
+#include "Core/Remote/Game/MessageId.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Runtime/Random.h"
@@ -23,8 +24,8 @@ constexpr int DefaultHands = 2;
 constexpr TimeSpan BetweenHands = TimeSpan::FromSeconds(20);
 /// How long the player may stay away from a dealt hand before the screen counts as stuck.
 constexpr TimeSpan StuckAfter = TimeSpan::FromSeconds(60);
-constexpr int DrawRequest = 2002;
-constexpr int DiscardRequest = 2003;
+constexpr int DrawRequest = Quadrel::Core::MessageId::DrawTile;
+constexpr int DiscardRequest = Quadrel::Core::MessageId::ThrowTile;
 constexpr int IllegalMove = 1;
 
 int HandsToPlay()

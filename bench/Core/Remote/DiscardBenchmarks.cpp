@@ -2,6 +2,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/AbstractResponseCommand.h"
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/Game/ResponseFactories.h"
 #include "Core/Remote/RemoteLayer.h"
@@ -10,6 +11,7 @@
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Runtime/MainLoop.h"
+#include "Support/MessageText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,10 +63,11 @@ void DiscardFromBytesToHandler(benchmark::State& state)
     socket->SetRemoteLayerListener(layer);
     const auto handler = New<DiscardCommand>();
     const auto factory = New<CommonResponseFactory>(
-        nullptr, socket, ResponseCommandMap{{2003, [handler](const auto&) { return handler; }}});
+        nullptr, socket, ResponseCommandMap{{MessageId::ThrowTile, [handler](const auto&) { return handler; }}});
     layer->OnServiceConnected();
 
-    std::string bytes = R"({"command":2003,"resultCode":0,"token":25,"pileCount":48,"nextPos":0,"timer":25})";
+    std::string bytes =
+        MessageText(MessageId::ThrowTile, R"({"resultCode":0,"token":25,"pileCount":48,"nextPos":0,"timer":25})");
     bytes.push_back('\0');
     for (auto _ : state) {
         client->ReceiveChunk(bytes);
@@ -137,9 +140,9 @@ void DiscardFromBytesToModel(benchmark::State& state)
 
     std::vector<std::string> frames;
     for (int next = 1; next <= ActiveGameModel::SeatCount; ++next) {
-        frames.push_back(
-            Format(R"({{"command":2003,"resultCode":0,"token":25,"pileCount":48,"nextPos":{0},"timer":25}})",
-                   next % ActiveGameModel::SeatCount));
+        frames.push_back(MessageText(MessageId::ThrowTile,
+                                     Format(R"({{"resultCode":0,"token":25,"pileCount":48,"nextPos":{0},"timer":25}})",
+                                            next % ActiveGameModel::SeatCount)));
         frames.back().push_back('\0');
     }
     std::size_t i = 0;

@@ -83,7 +83,7 @@ std::optional<int> Table::Sit(const std::shared_ptr<Member>& member, int seat)
     const std::shared_ptr<Member>& owner = _seats[static_cast<std::size_t>(_ownerSeat)];
     if (SeatedCount() == 1 || !owner || (owner->IsBot() && !member->IsBot()))
         _ownerSeat = seat;
-    Json joined = Wire::Message(3006);
+    Json joined = Wire::Message(MessageId::PlayerJoinTable);
     joined["player"] = SeatJson(seat);
     SendOthers(member->Uid(), joined);
     if (!_settings.Private && !IsPlaying() && !_dealAt && CanDeal())
@@ -98,7 +98,7 @@ void Table::Watch(const std::shared_ptr<Member>& member, bool wantsSeat)
     _spectators.push_back(member);
     if (wantsSeat)
         _waitingForSeat.push_back(member->Uid());
-    Json joined = Wire::Message(3001);
+    Json joined = Wire::Message(MessageId::SpectatorJoinedGame);
     joined["player"] = PersonJson(*member, -1);
     SendAll(joined);
 }
@@ -119,11 +119,11 @@ int Table::TakeSeat(std::int64_t uid, int seat)
     std::erase(_spectators, member);
     std::erase(_waitingForSeat, uid);
     _seats[static_cast<std::size_t>(seat)] = member;
-    Json sat = Wire::Message(1019);
+    Json sat = Wire::Message(MessageId::Sit);
     sat["pos"] = seat;
     sat["owner"] = _ownerSeat == seat;
     SendTo(uid, sat);
-    Json joined = Wire::Message(3006);
+    Json joined = Wire::Message(MessageId::PlayerJoinTable);
     joined["player"] = SeatJson(seat);
     SendOthers(uid, joined);
     if (!_settings.Private && !IsPlaying() && !_dealAt && CanDeal())
@@ -142,7 +142,7 @@ void Table::Leave(std::int64_t uid)
             return;
         _spectators.erase(watching);
         std::erase(_waitingForSeat, uid);
-        Json left = Wire::Message(3002);
+        Json left = Wire::Message(MessageId::PlayerLeftTable);
         left["pos"] = -1;
         left["uid"] = uid;
         left["ownerUid"] = OwnerUid();
@@ -180,7 +180,7 @@ void Table::RemoveSeat(int seat, int cause, bool announceStand)
                 break;
             }
     }
-    Json message = Wire::Message(announceStand ? 3007 : 3002);
+    Json message = Wire::Message(announceStand ? MessageId::Stand : MessageId::PlayerLeftTable);
     if (announceStand) {
         message["from"] = seat;
         message["cause"] = cause;
@@ -199,7 +199,7 @@ void Table::RemoveSeat(int seat, int cause, bool announceStand)
         member->Send(message);
     if (standIn) {
         _seats[static_cast<std::size_t>(seat)] = standIn;
-        Json joined = Wire::Message(3006);
+        Json joined = Wire::Message(MessageId::PlayerJoinTable);
         joined["player"] = SeatJson(seat);
         SendAll(joined);
         if (_hand->Turn() == seat)
@@ -228,7 +228,7 @@ void Table::StartByOwner(std::int64_t uid)
     if (uid != OwnerUid() || IsPlaying() || SeatedCount() < 2)
         return;
     _startedByOwner = true;
-    Json countdown = Wire::Message(1011);
+    Json countdown = Wire::Message(MessageId::GameStartedByOwner);
     countdown["countdown"] = static_cast<int>(_pace.OwnerCountdown.TotalSeconds());
     SendAll(countdown);
     ScheduleDeal(_pace.OwnerCountdown);
@@ -251,7 +251,7 @@ Json Table::SeatJson(int seat) const
 
 Json Table::JoinMessage(std::int64_t uid) const
 {
-    Json message = Wire::Message(1002);
+    Json message = Wire::Message(MessageId::JoinGame);
     message["room"] = _settings.RoomId;
     message["tableId"] = _settings.Id;
     message["currentGameId"] = _handId;
@@ -396,7 +396,7 @@ void Table::Chat(std::int64_t uid, const std::string& text)
     const std::shared_ptr<Member> sender = Find(uid);
     if (!sender || text.empty())
         return;
-    Json line = Wire::Message(2004);
+    Json line = Wire::Message(MessageId::ChatMessage);
     line["text"] = text;
     line["senderUid"] = uid;
     line["senderName"] = sender->Name();

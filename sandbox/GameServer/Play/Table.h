@@ -92,9 +92,9 @@ public:
     /// From now on the table deals even when nobody but bots sits at it, and stays open without people.
     void PlayAmongBots() { _settings.PlaysWithoutPeople = true; }
 
-    /// The table as 1002 shows it to `uid`.
+    /// The table as JoinGame shows it to `uid`.
     Json JoinMessage(std::int64_t uid) const;
-    /// The running table for a user who signs in again while seated, as fields of 1000.
+    /// The running table for a user who signs in again while seated, as fields of Authenticate.
     void AddRestoreFields(std::int64_t uid, Json& message) const;
     /// One entry of a room's table list.
     Json ListEntry() const;

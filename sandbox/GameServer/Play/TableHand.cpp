@@ -14,7 +14,7 @@ namespace {
 constexpr int NotYourTurn = 1;
 constexpr int IllegalMove = 2;
 constexpr int AutomaticMove = 50;
-/// The draw sources of 2002.
+/// The draw sources of DrawTile.
 constexpr int FromStack = 0;
 constexpr int FromPile = 1;
 /// What other players see of a tile drawn from the pile.
@@ -62,7 +62,7 @@ void Table::Deal()
     for (int seat = -1; seat < Hand::MostSeats; ++seat) {
         if (seat >= 0 && !_seats[static_cast<std::size_t>(seat)])
             continue;
-        Json start = Wire::Message(3003);
+        Json start = Wire::Message(MessageId::GameStart);
         start["gameId"] = _handId;
         start["gosterge"] = _hand->Indicator();
         start["chipsForTARVO"] = _safe;
@@ -123,7 +123,7 @@ void Table::ApplyDraw(int seat, bool fromPile, bool automatic)
     const std::optional<int> tile = _hand->Draw(seat, fromPile);
     if (!tile)
         return;
-    Json drawn = Wire::Message(2002, automatic ? AutomaticMove : 0);
+    Json drawn = Wire::Message(MessageId::DrawTile, automatic ? AutomaticMove : 0);
     drawn["from"] = fromPile ? FromPile : FromStack;
     drawn["pileCount"] = _hand->PileCount();
     for (int index = -1; index < Hand::MostSeats; ++index) {
@@ -143,7 +143,7 @@ bool Table::ApplyDiscard(int seat, int tile, bool automatic)
         return false;
     if (_vuredMultipliers)
         _vuredMultipliers->Discarded(tile);
-    Json thrown = Wire::Message(2003, automatic ? AutomaticMove : 0);
+    Json thrown = Wire::Message(MessageId::ThrowTile, automatic ? AutomaticMove : 0);
     thrown["token"] = tile;
     thrown["from"] = seat;
     thrown["pileCount"] = _hand->PileCount();
@@ -162,12 +162,12 @@ void Table::Draw(std::int64_t uid, int from)
 {
     const std::optional<int> seat = SeatOf(uid);
     if (!IsPlaying() || !seat || _hand->Turn() != *seat || _hand->HasDrawn()) {
-        SendTo(uid, Wire::Message(2002, NotYourTurn));
+        SendTo(uid, Wire::Message(MessageId::DrawTile, NotYourTurn));
         return;
     }
     const bool fromPile = from != FromStack;
     if ((from != FromStack && from != FromPile) || (!fromPile && _hand->Stack(_hand->PreviousSeat(*seat)).empty())) {
-        SendTo(uid, Wire::Message(2002, IllegalMove));
+        SendTo(uid, Wire::Message(MessageId::DrawTile, IllegalMove));
         return;
     }
     ApplyDraw(*seat, fromPile, false);
@@ -177,11 +177,11 @@ void Table::Discard(std::int64_t uid, int tile)
 {
     const std::optional<int> seat = SeatOf(uid);
     if (!IsPlaying() || !seat || _hand->Turn() != *seat || !_hand->HasDrawn()) {
-        SendTo(uid, Wire::Message(2003, NotYourTurn));
+        SendTo(uid, Wire::Message(MessageId::ThrowTile, NotYourTurn));
         return;
     }
     if (std::ranges::find(_hand->Rack(*seat), tile) == _hand->Rack(*seat).end()) {
-        SendTo(uid, Wire::Message(2003, IllegalMove));
+        SendTo(uid, Wire::Message(MessageId::ThrowTile, IllegalMove));
         return;
     }
     ApplyDiscard(*seat, tile, false);
@@ -191,12 +191,12 @@ void Table::Finish(std::int64_t uid, int lastThrown, const std::vector<std::vect
 {
     const std::optional<int> seat = SeatOf(uid);
     if (!IsPlaying() || !seat) {
-        SendTo(uid, Wire::Message(2007, static_cast<int>(FinishVerdict::NoGame)));
+        SendTo(uid, Wire::Message(MessageId::GameEnd, static_cast<int>(FinishVerdict::NoGame)));
         return;
     }
     const FinishVerdict verdict = _hand->Finish(*seat, lastThrown, sets);
     if (verdict != FinishVerdict::Success) {
-        SendTo(uid, Wire::Message(2007, static_cast<int>(verdict)));
+        SendTo(uid, Wire::Message(MessageId::GameEnd, static_cast<int>(verdict)));
         return;
     }
     OnMove.Raise(*this);
@@ -219,10 +219,10 @@ void Table::GoDouble(std::int64_t uid)
 {
     const std::optional<int> seat = SeatOf(uid);
     if (!IsPlaying() || !seat || !_hand->GoDouble(*seat)) {
-        SendTo(uid, Wire::Message(2006, IllegalMove));
+        SendTo(uid, Wire::Message(MessageId::GoToDouble, IllegalMove));
         return;
     }
-    Json message = Wire::Message(2006);
+    Json message = Wire::Message(MessageId::GoToDouble);
     message["pos"] = *seat;
     SendAll(message);
 }
@@ -231,10 +231,10 @@ void Table::ShowIndicator(std::int64_t uid)
 {
     const std::optional<int> seat = SeatOf(uid);
     if (!IsPlaying() || !seat || !_hand->ShowIndicator(*seat)) {
-        SendTo(uid, Wire::Message(2009, IllegalMove));
+        SendTo(uid, Wire::Message(MessageId::Trump, IllegalMove));
         return;
     }
-    Json message = Wire::Message(2009);
+    Json message = Wire::Message(MessageId::Trump);
     message["pos"] = *seat;
     SendAll(message);
 }
@@ -253,7 +253,7 @@ void Table::PlayBotTurn(int seat)
     }
     const BotBrain::Decision decision = BotBrain::Decide(_hand->Rack(seat), indicator, _hand->IsGoingDouble(seat));
     if (decision.GoDouble && _hand->GoDouble(seat)) {
-        Json message = Wire::Message(2006);
+        Json message = Wire::Message(MessageId::GoToDouble);
         message["pos"] = seat;
         SendAll(message);
     }
@@ -270,7 +270,8 @@ void Table::PlayBotTurn(int seat)
 
 void Table::PlayForAbsent(int seat)
 {
-    // Draw from the pile, never from the stack, and let that same tile go: 2002 before 2003, both marked automatic.
+    // Draw from the pile, never from the stack, and let that same tile go: DrawTile before ThrowTile, both marked
+    // automatic.
     if (!_hand->HasDrawn())
         ApplyDraw(seat, true, true);
     ApplyDiscard(seat, _hand->Rack(seat).back(), true);
@@ -339,7 +340,7 @@ void Table::EndHand(std::optional<int> winner, int lastThrown, const std::vector
                              {"userChips", member->Chips()},
                              {"experience", LevelJson(ProgressOf(member->TotalExperience()))}});
     }
-    Json end = Wire::Message(2007);
+    Json end = Wire::Message(MessageId::GameEnd);
     end["gamePot"] = gamePot;
     end["chipsForTARVO"] = _safe;
     end["experience"] = Json{{"users", users}};
@@ -396,7 +397,7 @@ void Table::SettleVured(std::optional<int> winner, int lastThrown, const std::ve
         players.push_back(
             Json{{"experience", LevelJson(ProgressOf(member->TotalExperience()))}, {"uid", member->Uid()}});
     }
-    Json end = Wire::Message(5100);
+    Json end = Wire::Message(MessageId::VuredGameEnd);
     end["winnerHand"] = sets;
     if (winner) {
         end["winnerUid"] = _seats[static_cast<std::size_t>(*winner)]->Uid();

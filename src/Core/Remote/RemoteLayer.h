@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Remote/Game/IResponseCommand.h"
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/IRemoteLayer.h"
 
 #include <deque>
@@ -45,7 +46,7 @@ public:
     static constexpr float SlowConnectionThreshold = 5.0F;
     static constexpr TimeSpan PingWatch = TimeSpan::FromSeconds(5);
     /// The legal-acceptance message, which the sign-in waits for even while the screens switch.
-    static constexpr int LegalCommand = 9000;
+    static constexpr int LegalCommand = MessageId::Legal;
 
     RemoteLayer(std::shared_ptr<ISocketService> socketService, std::shared_ptr<ITimingManager> timingManager,
                 std::shared_ptr<Platform::ICrashReporter> crashReporter = nullptr,

@@ -146,7 +146,7 @@ TEST_F(ScreenContextsTest, TheArrivalAfterSignInWaitsForLastWeeksListsWhenTheyAr
         Settle();
         _transitions->Switch(ContextInitializerType::Menu, false);
         Settle();
-        EXPECT_EQ(requests->Sent, std::vector<std::string>{"1060"});
+        EXPECT_EQ(requests->Sent, std::vector<std::string>{"PreviousWeekLeaderboard"});
         EXPECT_TRUE(arrivals->Entered.empty()) << "the winners need last week's lists first";
         if (listsCome)
             lastWeek->UpdateValues(nullptr, nullptr, nullptr, 0);

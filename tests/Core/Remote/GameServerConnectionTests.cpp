@@ -1,9 +1,11 @@
 #include "Core/Contexts/ContextType.h"
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/GameServerConnection.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "RemoteFixtures.h"
+#include "Support/MessageText.h"
 
 using namespace Quadrel::Core;
 
@@ -44,11 +46,12 @@ TEST_F(GameServerConnectionTest, ARequestMadeAfterStartUpReachesTheServerAndItsP
     Step();
     ASSERT_TRUE(layer->IsConnected());
     Services->Get<IRequestService>()->SendThrowTile(25);
-    EXPECT_THAT(Tcp->Last().Written, testing::ElementsAre(std::string(R"({"command":2003,"token":25})") + '\0'));
+    EXPECT_THAT(Tcp->Last().Written,
+                testing::ElementsAre(std::string(MessageText(MessageId::ThrowTile, R"({"token":25})")) + '\0'));
 
     int pongs = 0;
     layer->OnPingResponseReceived().Add([&] { ++pongs; });
-    Tcp->Last().Receive(std::string(R"({"command":6002})") + '\0');
+    Tcp->Last().Receive(std::string(MessageText(MessageId::Ping)) + '\0');
     Step();
     EXPECT_EQ(pongs, 1);
 }

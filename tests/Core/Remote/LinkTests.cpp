@@ -1,4 +1,6 @@
+#include "Core/Remote/Game/MessageId.h"
 #include "RemoteFixtures.h"
+#include "Support/MessageText.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -6,18 +8,18 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr std::string_view PingText = R"({"command":6002})";
+const std::string PingText = MessageText(MessageId::Ping);
 
 std::string Throw(int token)
 {
-    return R"({"command":2003,"token":)" + std::to_string(token) + "}";
+    return MessageText(MessageId::ThrowTile, R"({"token":)") + std::to_string(token) + "}";
 }
 
 TEST_F(LinkTest, AFrameSplitAtAnyByteArrivesWholeAndInOrder)
 {
     ConnectTo();
     // A multi-byte character in the middle, so that some cuts fall inside it.
-    const std::string first = R"({"command":2003,"token":7,"name":"Çağla"})";
+    const std::string first = MessageText(MessageId::ThrowTile, R"({"token":7,"name":"Çağla"})");
     const std::string stream = Frame(first) + Frame(Throw(8));
     for (std::size_t cut = 1; cut < stream.size(); ++cut) {
         Server().Receive(stream.substr(0, cut));
@@ -38,7 +40,8 @@ TEST_F(LinkTest, AByteThatIsNotUtf8CostsOneCharacterNotTheMessage)
                 ElementsAre("A\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd", "B\xc3\xa7"));
 
     ConnectTo();
-    Server().Receive(Frame(std::string(R"({"command":2003,"token":7,"name":"Ay)") + "\xfe\xfe" + R"("})"));
+    Server().Receive(
+        Frame(std::string(MessageText(MessageId::ThrowTile, R"({"token":7,"name":"Ay)")) + "\xfe\xfe" + R"("})"));
     Step();
     EXPECT_THAT(*Applied, ElementsAre(7));
 }
@@ -59,7 +62,7 @@ TEST_F(LinkTest, ManyFramesInOneChunkArriveInOrderAndEmptyFramesAreSkipped)
 TEST_F(LinkTest, AHalfFrameIsForgottenWhenTheNextConnectionBegins)
 {
     ConnectTo();
-    Server().Receive(R"({"command":2003,"tok)");
+    Server().Receive(MessageText(MessageId::ThrowTile, R"({"tok)"));
     Step();
     Layer->Disconnect(false);
     Step();
@@ -214,7 +217,7 @@ TEST_F(LinkTest, ADropAtEveryStepEndsInAnErrorNeverAHang)
          "disconnected"},
         {"closed after the sign-in request",
          [](LinkTest& test) {
-             test.Layer->Send(GameRequest::Builder(1000).Build());
+             test.Layer->Send(GameRequest::Builder(MessageId::Authenticate).Build());
              test.Server().CloseFromPeer();
          },
          "disconnected"},
@@ -282,21 +285,25 @@ TEST_F(LinkTest, RequestsLeaveFramedAndInOrder)
 {
     ConnectTo();
     for (int token = 0; token < 3; ++token)
-        Layer->Send(GameRequest::Builder(2003).AddParameter("token", token).Build());
-    EXPECT_THAT(Written(), ElementsAre(Frame(R"({"command":2003,"token":0})"), Frame(R"({"command":2003,"token":1})"),
-                                       Frame(R"({"command":2003,"token":2})")));
+        Layer->Send(GameRequest::Builder(MessageId::ThrowTile).AddParameter("token", token).Build());
+    EXPECT_THAT(Written(), ElementsAre(Frame(MessageText(MessageId::ThrowTile, R"({"token":0})")),
+                                       Frame(MessageText(MessageId::ThrowTile, R"({"token":1})")),
+                                       Frame(MessageText(MessageId::ThrowTile, R"({"token":2})"))));
 }
 
 TEST_F(LinkTest, TheSignInSecretsAreMaskedInTheLogOnly)
 {
-    const GameRequest request =
-        GameRequest::Builder(1000).AddParameter("deviceToken", "web-token").AddParameter("secret", "s3cret").Build();
+    const GameRequest request = GameRequest::Builder(MessageId::Authenticate)
+                                    .AddParameter("deviceToken", "web-token")
+                                    .AddParameter("secret", "s3cret")
+                                    .Build();
     const std::string logged = request.ToString(SocketService::MaskedParameters());
     EXPECT_EQ(logged.find("web-token"), std::string::npos);
     EXPECT_EQ(logged.find("s3cret"), std::string::npos);
     ConnectTo();
     Layer->Send(request);
-    EXPECT_THAT(Written(), ElementsAre(Frame(R"({"command":1000,"deviceToken":"web-token","secret":"s3cret"})")));
+    EXPECT_THAT(Written(), ElementsAre(Frame(MessageText(MessageId::Authenticate,
+                                                         R"({"deviceToken":"web-token","secret":"s3cret"})"))));
 }
 
 TEST_F(LinkTest, AReplyThatCannotBeReadAppliesNothingUnlessItsHandlerRefuses)
@@ -304,7 +311,8 @@ TEST_F(LinkTest, AReplyThatCannotBeReadAppliesNothingUnlessItsHandlerRefuses)
     ConnectTo();
     int listened = 0;
     Layer->RegisterForResponse<ThrowTileReply>([&](ThrowTileReply&) { ++listened; });
-    Server().Receive(Frame(R"({"command":2003,"token":"seven"})") + Frame(R"({"command":9000,"confirmed":[})"));
+    Server().Receive(Frame(MessageText(MessageId::ThrowTile, R"({"token":"seven"})")) +
+                     Frame(MessageText(MessageId::Legal, R"({"confirmed":[})")));
     Step();
     EXPECT_TRUE(Applied->empty());
     EXPECT_EQ(listened, 0);

@@ -90,8 +90,9 @@ protected:
         Socket->SetRemoteLayerListener(Layer);
         Factory = New<CommonResponseFactory>(
             nullptr, Socket,
-            ResponseCommandMap{{2003, [this](const auto&) { return Throws = New<RecordingThrowCommand>(Applied); }},
-                               {9000, [this](const auto&) { return New<RefusingLegalCommand>(LegalCodes); }}});
+            ResponseCommandMap{
+                {MessageId::ThrowTile, [this](const auto&) { return Throws = New<RecordingThrowCommand>(Applied); }},
+                {MessageId::Legal, [this](const auto&) { return New<RefusingLegalCommand>(LegalCodes); }}});
         Layer->OnConnected().Add([this] { Events.push_back("connected"); });
         Layer->OnDisconnected().Add([this] { Events.push_back("disconnected"); });
         Layer->OnConnectionFailed().Add([this] { Events.push_back("failed"); });

@@ -1,6 +1,8 @@
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/NetworkUILocker/INetworkUILocker.h"
 #include "RemoteFixtures.h"
 #include "Support/FakeDevice.h"
+#include "Support/MessageText.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -22,11 +24,17 @@ public:
     std::vector<std::string> Log;
 };
 
+/// What the lock logs for a request or a response of message `id`.
+std::string Logged(std::string_view what, int id)
+{
+    return std::string(what) + " " + std::to_string(id);
+}
+
 class FakeLocker final : public INetworkUILocker
 {
 public:
-    void SetRequest(int id) override { Log.push_back("request " + std::to_string(id)); }
-    void SetResponse(int id) override { Log.push_back("response " + std::to_string(id)); }
+    void SetRequest(int id) override { Log.push_back(Logged("request", id)); }
+    void SetResponse(int id) override { Log.push_back(Logged("response", id)); }
     void ForceClose() override { Log.push_back("close"); }
 
     std::vector<std::string> Log;
@@ -48,8 +56,8 @@ protected:
     {
         std::shared_ptr<IResponseCommand>& handler = Handlers[id];
         if (!handler)
-            handler = id == 6002 ? std::shared_ptr<IResponseCommand>(New<PingResponseCommand>(nullptr))
-                                 : New<RecordingThrowCommand>(Applied);
+            handler = id == MessageId::Ping ? std::shared_ptr<IResponseCommand>(New<PingResponseCommand>(nullptr))
+                                            : New<RecordingThrowCommand>(Applied);
         Layer->OnResponseReceived(handler, id,
                                   R"({"command":)" + std::to_string(id) + R"(,"token":)" + std::to_string(token) + "}");
     }
@@ -69,21 +77,22 @@ TEST_F(RemoteLayerTest, WhilePausedOnlyTheLegalMessagePassesAndTheRestReplaysInO
 {
     Layer->OnServiceConnected();
     Layer->Pause();
-    Receive(2002, 1);
-    Receive(9000, 2);
-    Receive(2003, 3);
+    Receive(MessageId::DrawTile, 1);
+    Receive(MessageId::Legal, 2);
+    Receive(MessageId::ThrowTile, 3);
     EXPECT_THAT(*Applied, ElementsAre(2));
-    EXPECT_THAT(Locker->Log, ElementsAre("response 9000"));
+    EXPECT_THAT(Locker->Log, ElementsAre(Logged("response", MessageId::Legal)));
     Layer->Resume();
     EXPECT_THAT(*Applied, ElementsAre(2, 1, 3));
-    EXPECT_THAT(Locker->Log, ElementsAre("response 9000", "response 2002", "response 2003"));
+    EXPECT_THAT(Locker->Log, ElementsAre(Logged("response", MessageId::Legal), Logged("response", MessageId::DrawTile),
+                                         Logged("response", MessageId::ThrowTile)));
 }
 
 TEST_F(RemoteLayerTest, ResetDropsWhatWasHeld)
 {
     Layer->OnServiceConnected();
     Layer->Pause();
-    Receive(2002, 1);
+    Receive(MessageId::DrawTile, 1);
     Layer->Reset();
     Layer->Resume();
     EXPECT_TRUE(Applied->empty());
@@ -93,10 +102,10 @@ TEST_F(RemoteLayerTest, AReplayedHandlerThatPausesKeepsTheLaterMessagesHeldInOrd
 {
     Layer->OnServiceConnected();
     Layer->Pause();
-    Receive(2002, 1);
-    Receive(2003, 2);
-    Receive(2002, 3);
-    Handler(2002).Before = [this](ThrowTileReply& reply) {
+    Receive(MessageId::DrawTile, 1);
+    Receive(MessageId::ThrowTile, 2);
+    Receive(MessageId::DrawTile, 3);
+    Handler(MessageId::DrawTile).Before = [this](ThrowTileReply& reply) {
         if (reply.Token == 1)
             Layer->Pause();
     };
@@ -113,13 +122,13 @@ TEST_F(RemoteLayerTest, AHandlerThatPausesDefersItsListenersToTheResume)
     std::vector<std::string> heard;
     Layer->RegisterForResponse<ThrowTileReply>(
         [&](ThrowTileReply& reply) { heard.push_back("first " + std::to_string(reply.Token)); });
-    Receive(2003, 5);
-    Handler(2003).Before = [this](ThrowTileReply&) { Layer->Pause(); };
-    Receive(2003, 6);
+    Receive(MessageId::ThrowTile, 5);
+    Handler(MessageId::ThrowTile).Before = [this](ThrowTileReply&) { Layer->Pause(); };
+    Receive(MessageId::ThrowTile, 6);
     EXPECT_THAT(heard, ElementsAre("first 5"));
     Layer->RegisterForResponse<ThrowTileReply>(
         [&](ThrowTileReply& reply) { heard.push_back("late " + std::to_string(reply.Token)); });
-    Handler(2003).Before = nullptr;
+    Handler(MessageId::ThrowTile).Before = nullptr;
     Layer->Resume();
     EXPECT_THAT(heard, ElementsAre("first 5", "first 6", "late 6"));
 }
@@ -135,12 +144,12 @@ TEST_F(RemoteLayerTest, AHeldListenerThatResetsTheLayerEndsTheResumeThere)
     });
     Layer->RegisterForResponse<ThrowTileReply>(
         [&](ThrowTileReply& reply) { heard.push_back("second " + std::to_string(reply.Token)); });
-    Receive(2003, 5);
+    Receive(MessageId::ThrowTile, 5);
     heard.clear();
-    Handler(2003).Before = [this](ThrowTileReply&) { Layer->Pause(); };
-    Receive(2003, 6);
-    Receive(2003, 7);
-    Handler(2003).Before = nullptr;
+    Handler(MessageId::ThrowTile).Before = [this](ThrowTileReply&) { Layer->Pause(); };
+    Receive(MessageId::ThrowTile, 6);
+    Receive(MessageId::ThrowTile, 7);
+    Handler(MessageId::ThrowTile).Before = nullptr;
     Layer->Resume();
     EXPECT_THAT(heard, ElementsAre("reset 6"));
     EXPECT_EQ(Layer->HeldCount(), 0U);
@@ -153,7 +162,7 @@ TEST_F(RemoteLayerTest, AThrowingListenerDoesNotStopTheOthers)
     int later = 0;
     Layer->RegisterForResponse<ThrowTileReply>([](ThrowTileReply&) { throw InvalidOperationException("listener"); });
     Layer->RegisterForResponse<ThrowTileReply>([&](ThrowTileReply&) { ++later; });
-    Receive(2003);
+    Receive(MessageId::ThrowTile);
     EXPECT_EQ(later, 1);
 }
 
@@ -163,15 +172,15 @@ TEST_F(RemoteLayerTest, AListenerEndsWithItsOwner)
     int heard = 0;
     auto owner = New<Object>();
     Layer->RegisterForResponse<ThrowTileReply>([&](ThrowTileReply&) { ++heard; }, owner.get());
-    Receive(2003);
+    Receive(MessageId::ThrowTile);
     owner.reset();
-    Receive(2003);
+    Receive(MessageId::ThrowTile);
     EXPECT_EQ(heard, 1);
 }
 
 TEST_F(RemoteLayerTest, SendingWhileDisconnectedSendsNothingAndReportsTheDrop)
 {
-    Layer->Send(GameRequest::Builder(1001).Build());
+    Layer->Send(GameRequest::Builder(MessageId::JoinRoom).Build());
     EXPECT_TRUE(Socket->Log.empty());
     EXPECT_TRUE(Locker->Log.empty());
     EXPECT_THAT(Events, ElementsAre("disconnected"));
@@ -181,7 +190,7 @@ TEST_F(RemoteLayerTest, ALogOutDropsRepliesInFlightAndRaisesNoDisconnection)
 {
     Layer->OnServiceConnected();
     Layer->Disconnect(true);
-    Receive(2003);
+    Receive(MessageId::ThrowTile);
     Layer->OnServiceDisconnected();
     EXPECT_TRUE(Applied->empty());
     EXPECT_THAT(Socket->Log, ElementsAre("disconnect"));
@@ -218,24 +227,25 @@ TEST_F(RemoteLayerTest, ALatePingReplySignalsSlownessAtTheWatchAndAgainOnArrival
     Layer->OnServiceConnected();
     Layer->OnPingSent(_clock->UtcNow());
     AdvanceSeconds(2);
-    Receive(6002);
+    Receive(MessageId::Ping);
     AdvanceSeconds(5);
     EXPECT_THAT(Events, ElementsAre("connected"));
 
     Layer->OnPingSent(_clock->UtcNow());
     AdvanceSeconds(6);
-    Receive(6002);
+    Receive(MessageId::Ping);
     EXPECT_THAT(Events, ElementsAre("connected", "slow", "slow"));
 }
 
 TEST_F(RemoteLayerTest, OnlyRequestsSentWhileConnectedReachTheLock)
 {
     Layer->OnServiceConnected();
-    Layer->Send(GameRequest::Builder(1001).Build());
+    Layer->Send(GameRequest::Builder(MessageId::JoinRoom).Build());
     Layer->Disconnect(false);
-    Layer->Send(GameRequest::Builder(1002).Build());
-    EXPECT_THAT(Locker->Log, ElementsAre("request 1001"));
-    EXPECT_THAT(Socket->Log, ElementsAre(R"({"command":1001})", "disconnect", R"({"command":1002})"));
+    Layer->Send(GameRequest::Builder(MessageId::JoinGame).Build());
+    EXPECT_THAT(Locker->Log, ElementsAre(Logged("request", MessageId::JoinRoom)));
+    EXPECT_THAT(Socket->Log,
+                ElementsAre(MessageText(MessageId::JoinRoom), "disconnect", MessageText(MessageId::JoinGame)));
 }
 
 } // namespace

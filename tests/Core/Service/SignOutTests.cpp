@@ -93,7 +93,8 @@ TEST_F(SignOutTest, TheNextUserFindsNothingOfTheFirstAndNoRequestInTheWay)
     EXPECT_FALSE(_rooms->JoinRoom(3).IsCompleted());
     EXPECT_FALSE(_friends->RequestFriendsList(true).IsCompleted());
     EXPECT_FALSE(_profiles->GetProfile(99, false).IsCompleted());
-    EXPECT_EQ(_requests->Take(), (std::vector<std::string>{"1001 room=3 min=100 max=1000", "1081", "1040 uid=99"}))
+    EXPECT_EQ(_requests->Take(),
+              (std::vector<std::string>{"JoinRoom room=3 min=100 max=1000", "FriendsList", "FetchUserProfile uid=99"}))
         << "every request of the second user goes out";
     EXPECT_EQ(User->Username, "user22");
 }

@@ -13,16 +13,17 @@ void ProtocolPlayer::Act()
     if (!Playing || !_myTurn || _sentMove)
         return;
     if (Rack.size() == 14) {
-        _client.Say(Json{{"command", 2002}, {"from", 1}});
+        _client.Say(Json{{"command", MessageId::DrawTile}, {"from", 1}});
         _sentMove = true;
         return;
     }
     const BotBrain::Decision decision = BotBrain::Decide(Rack, Indicator, false);
     if (decision.Finishing && !decision.GoDouble)
-        _client.Say(Json{
-            {"command", 2007}, {"lastThrown", decision.Finishing->LastThrown}, {"hand", decision.Finishing->Sets}});
+        _client.Say(Json{{"command", MessageId::GameEnd},
+                         {"lastThrown", decision.Finishing->LastThrown},
+                         {"hand", decision.Finishing->Sets}});
     else
-        _client.Say(Json{{"command", 2003}, {"token", decision.Discard}});
+        _client.Say(Json{{"command", MessageId::ThrowTile}, {"token", decision.Discard}});
     _sentMove = true;
 }
 
@@ -31,8 +32,8 @@ void ProtocolPlayer::Read(const Json& message)
     const int command = Wire::Int(message, "command", 0);
     const int result = Wire::Int(message, "resultCode", 0);
     switch (command) {
-    case 1002: Seat = Wire::Int(message, "pos", -1); break;
-    case 3003: {
+    case MessageId::JoinGame: Seat = Wire::Int(message, "pos", -1); break;
+    case MessageId::GameStart: {
         Playing = true;
         Indicator = Wire::Int(message, "gosterge", -1);
         Rack = message["deck"].get<std::vector<int>>();
@@ -44,7 +45,7 @@ void ProtocolPlayer::Read(const Json& message)
         _sentMove = false;
         break;
     }
-    case 2002: {
+    case MessageId::DrawTile: {
         if (result != 0 && result != 50)
             break;
         const int pile = Wire::Int(message, "pileCount", -1);
@@ -60,7 +61,7 @@ void ProtocolPlayer::Read(const Json& message)
         }
         break;
     }
-    case 2003: {
+    case MessageId::ThrowTile: {
         if (result != 0 && result != 50) {
             Faults.push_back("a discard was refused");
             break;
@@ -84,7 +85,7 @@ void ProtocolPlayer::Read(const Json& message)
         _sentMove = false;
         break;
     }
-    case 2007:
+    case MessageId::GameEnd:
         if (result != 0) {
             Faults.push_back("a finish was refused with " + std::to_string(result));
             break;

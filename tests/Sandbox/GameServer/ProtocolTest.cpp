@@ -1,9 +1,11 @@
 #include "PlayerBot.h"
 #include "ServerFixture.h"
 
+#include "Support/MessageText.h"
 #include "sandbox/GameServer/Play/Table.h"
 
 using namespace Sandbox;
+using Quadrel::Core::MessageText;
 
 namespace {
 
@@ -17,7 +19,7 @@ class ProtocolTest : public ServerTest
 TEST_F(ProtocolTest, SignInAnswersWhatTheMenuNeeds)
 {
     const auto client = SignIn(Guest);
-    const Json reply = Take(*client, 1000);
+    const Json reply = Take(*client, MessageId::Authenticate);
     EXPECT_EQ(Wire::Int(reply, "resultCode", 0), 0);
     EXPECT_EQ(reply["status"]["chips"], 10'000);
     EXPECT_EQ(reply["experience"]["level"], 1);
@@ -29,12 +31,12 @@ TEST_F(ProtocolTest, SignInAnswersWhatTheMenuNeeds)
     EXPECT_FALSE(reply.contains("tableDataList"));
     EXPECT_TRUE(reply.contains("durationState"));
 
-    client->Say(Json{{"command", 1070}});
-    EXPECT_EQ(Take(*client, 1070)["cards"][0]["type"], "CLASSIC_ROOMS");
-    client->Say(Json{{"command", 1016}});
-    EXPECT_EQ(Take(*client, 1016)["rooms"].size(), reply["rooms"].size());
-    client->Say(Json{{"command", 6002}});
-    EXPECT_EQ(Wire::Text(Take(*client, 6002)), "{\"command\":6002}");
+    client->Say(Json{{"command", MessageId::RoomCardInfo}});
+    EXPECT_EQ(Take(*client, MessageId::RoomCardInfo)["cards"][0]["type"], "CLASSIC_ROOMS");
+    client->Say(Json{{"command", MessageId::GetRooms}});
+    EXPECT_EQ(Take(*client, MessageId::GetRooms)["rooms"].size(), reply["rooms"].size());
+    client->Say(Json{{"command", MessageId::Ping}});
+    EXPECT_EQ(Wire::Text(Take(*client, MessageId::Ping)), MessageText(MessageId::Ping));
     // Frames are compact: the client reads the id only without a blank after the colon.
     for (const std::string& text : client->Texts)
         EXPECT_EQ(text.find("\"command\": "), std::string::npos);
@@ -54,25 +56,26 @@ TEST_F(ProtocolTest, OperatorNoticesComeOnceWithTheFirstRoomList)
                                            _accounts, *_clock);
     _server->Start();
     const auto client = SignIn(Guest);
-    Take(*client, 1000);
+    Take(*client, MessageId::Authenticate);
     // The menu's tables handle the restart notice: nothing comes before the menu asks for the rooms.
-    EXPECT_TRUE(client->All(8888).empty());
-    client->Say(Json{{"command", 1016}});
-    Take(*client, 1016);
-    EXPECT_EQ(Take(*client, 8888)["remainingSeconds"], 600);
-    const Json restart = Take(*client, 9990);
+    EXPECT_TRUE(client->All(MessageId::Maintenance).empty());
+    client->Say(Json{{"command", MessageId::GetRooms}});
+    Take(*client, MessageId::GetRooms);
+    EXPECT_EQ(Take(*client, MessageId::Maintenance)["remainingSeconds"], 600);
+    const Json restart = Take(*client, MessageId::ServerRestart);
     EXPECT_EQ(restart["remainingSeconds"], 120);
     EXPECT_GT(restart["popupDuration"], 0);
-    EXPECT_EQ(Take(*client, 1985)["button_link"], "market://details?id=quadrel");
-    const Json ban = Take(*client, 3004);
+    EXPECT_EQ(Take(*client, MessageId::MobileMessage)["button_link"], "market://details?id=quadrel");
+    const Json ban = Take(*client, MessageId::Announcement);
     EXPECT_EQ(ban["type"], 5);
     EXPECT_EQ(ban["value"]["status"], 85);
     EXPECT_EQ(ban["value"]["days"], (_clock->UtcNow() + Runtime::TimeSpan::FromDays(1)).ToUnixMilliseconds());
-    Take(*client, 4010);
+    Take(*client, MessageId::AutoFeedback);
 
-    client->Say(Json{{"command", 1016}});
-    Take(*client, 1016);
-    for (const int notice : {8888, 9990, 1985, 3004, 4010})
+    client->Say(Json{{"command", MessageId::GetRooms}});
+    Take(*client, MessageId::GetRooms);
+    for (const int notice : {MessageId::Maintenance, MessageId::ServerRestart, MessageId::MobileMessage,
+                             MessageId::Announcement, MessageId::AutoFeedback})
         EXPECT_EQ(client->All(notice).size(), 1u) << notice;
 }
 
@@ -99,13 +102,13 @@ TEST_F(ProtocolTest, SignsInOnlyWithATokenItIssued)
         SCOPED_TRACE(test.Name);
         const auto client = Connect();
         client->Say(test.Request);
-        EXPECT_NE(Wire::Int(Take(*client, 1000), "resultCode", 0), 0);
+        EXPECT_NE(Wire::Int(Take(*client, MessageId::Authenticate), "resultCode", 0), 0);
         // Until signed in, nothing but a ping is answered.
-        client->Say(Json{{"command", 1017}, {"hardget", true}});
-        client->Say(Json{{"command", 1020}});
+        client->Say(Json{{"command", MessageId::GetChips}, {"hardget", true}});
+        client->Say(Json{{"command", MessageId::QuickPlay}});
         Step();
-        EXPECT_TRUE(client->All(1017).empty());
-        EXPECT_TRUE(client->All(1002).empty());
+        EXPECT_TRUE(client->All(MessageId::GetChips).empty());
+        EXPECT_TRUE(client->All(MessageId::JoinGame).empty());
     }
 }
 
@@ -115,53 +118,54 @@ TEST_F(ProtocolTest, RefusesABannedAccountWithItsBan)
     banned.Status = 85;
     banned.SuspendedUntil = _clock->UtcNow().ToUnixMilliseconds() + 60'000;
     _accounts.Save(banned);
-    const Json refused = Take(*SignIn(Guest), 1000);
+    const Json refused = Take(*SignIn(Guest), MessageId::Authenticate);
     EXPECT_NE(Wire::Int(refused, "resultCode", 0), 0);
     EXPECT_EQ(refused["status"]["status"], 85);
     EXPECT_EQ(refused["suspendTillTimestamp"], banned.SuspendedUntil);
     AdvanceSeconds(61);
-    EXPECT_EQ(Wire::Int(Take(*SignIn(Guest), 1000), "resultCode", 0), 0) << "the suspension is over";
+    EXPECT_EQ(Wire::Int(Take(*SignIn(Guest), MessageId::Authenticate), "resultCode", 0), 0) << "the suspension is over";
 }
 
 TEST_F(ProtocolTest, SurvivesMalformedRequests)
 {
     const auto client = SignIn(Guest);
-    Take(*client, 1000);
-    const std::vector<std::string> garbage = {"",
-                                              "not json",
-                                              "[1,2,3]",
-                                              "{\"command\":\"2003\"}",
-                                              "{\"command\":1e400}",
-                                              "{\"command\":99999999999}",
-                                              "{\"command\":2003,\"token\":\"seven\"}",
-                                              "{\"command\":2007,\"hand\":[[1,2],\"x\"],\"lastThrown\":null}",
-                                              "{\"command\":2007,\"hand\":[[99999999999]]}",
-                                              "{\"command\":1002,\"game\":{\"nested\":true}}",
-                                              "{\"command\":1004,\"gameCost\":-5,\"maxPlayerCount\":99}",
-                                              "{\"command\":1040,\"uid\":12}",
-                                              "{\"command\":1038,\"start\":-100,\"count\":1000000}",
-                                              "{\"command\":1033,\"uid\":[\"a\",null]}",
-                                              "{\"command\":2002,\"from\":7}",
-                                              "{\"command\":1019,\"pos\":-9}",
-                                              "{\"command\":5004,\"table_id\":-1}",
-                                              std::string("{\"command\":2004,\"text\":\"\xff\xfe\"}"),
-                                              "{\"command\":1000}"};
+    Take(*client, MessageId::Authenticate);
+    const std::vector<std::string> garbage = {
+        "",
+        "not json",
+        "[1,2,3]",
+        "{\"command\":\"" + std::to_string(MessageId::ThrowTile) + "\"}",
+        "{\"command\":1e400}",
+        "{\"command\":99999999999}",
+        MessageText(MessageId::ThrowTile, "{\"token\":\"seven\"}"),
+        MessageText(MessageId::GameEnd, "{\"hand\":[[1,2],\"x\"],\"lastThrown\":null}"),
+        MessageText(MessageId::GameEnd, "{\"hand\":[[99999999999]]}"),
+        MessageText(MessageId::JoinGame, "{\"game\":{\"nested\":true}}"),
+        MessageText(MessageId::CreateTable, "{\"gameCost\":-5,\"maxPlayerCount\":99}"),
+        MessageText(MessageId::FetchUserProfile, "{\"uid\":12}"),
+        MessageText(MessageId::UsersInRoom, "{\"start\":-100,\"count\":1000000}"),
+        MessageText(MessageId::SendGift, "{\"uid\":[\"a\",null]}"),
+        MessageText(MessageId::DrawTile, "{\"from\":7}"),
+        MessageText(MessageId::Sit, "{\"pos\":-9}"),
+        MessageText(MessageId::VuredPlayNow, "{\"table_id\":-1}"),
+        std::string(MessageText(MessageId::ChatMessage, "{\"text\":\"\xff\xfe\"}")),
+        MessageText(MessageId::Authenticate)};
     for (const std::string& text : garbage)
         client->SayText(text);
     Step(3);
-    client->Say(Json{{"command", 6002}});
-    Take(*client, 6002);
-    client->Say(Json{{"command", 1017}, {"hardget", true}});
-    EXPECT_EQ(Take(*client, 1017)["chips"], 10'000);
+    client->Say(Json{{"command", MessageId::Ping}});
+    Take(*client, MessageId::Ping);
+    client->Say(Json{{"command", MessageId::GetChips}, {"hardget", true}});
+    EXPECT_EQ(Take(*client, MessageId::GetChips)["chips"], 10'000);
     EXPECT_TRUE(TakeExceptions().empty());
 }
 
 TEST_F(ProtocolTest, GuestPlaysHandsToTheEnd)
 {
     const auto client = SignIn(Guest);
-    Take(*client, 1000);
-    client->Say(Json{{"command", 1020}});
-    const Json joined = Take(*client, 1002);
+    Take(*client, MessageId::Authenticate);
+    client->Say(Json{{"command", MessageId::QuickPlay}});
+    const Json joined = Take(*client, MessageId::JoinGame);
     EXPECT_EQ(Wire::Int(joined, "resultCode", 0), 0);
     EXPECT_GT(joined["gameCost"], 0);
     EXPECT_GT(joined["tableId"], 0);
@@ -181,55 +185,56 @@ TEST_F(ProtocolTest, GuestPlaysHandsToTheEnd)
     EXPECT_GT(player.MyFinishes, 0);
     EXPECT_THAT(player.Faults, testing::IsEmpty());
     // Every hand began with the deal that the user saw; the stake came off the balance the server reports.
-    EXPECT_EQ(client->All(3003).size(), static_cast<std::size_t>(player.HandsEnded + (player.Playing ? 1 : 0)));
-    client->Say(Json{{"command", 1017}, {"hardget", true}});
-    EXPECT_EQ(Take(*client, 1017)["chips"], _accounts.Find(Guest)->Chips);
+    EXPECT_EQ(client->All(MessageId::GameStart).size(),
+              static_cast<std::size_t>(player.HandsEnded + (player.Playing ? 1 : 0)));
+    client->Say(Json{{"command", MessageId::GetChips}, {"hardget", true}});
+    EXPECT_EQ(Take(*client, MessageId::GetChips)["chips"], _accounts.Find(Guest)->Chips);
     EXPECT_GT(_accounts.Find(Guest)->TotalExperience, 0);
 }
 
 TEST_F(ProtocolTest, RefusesIllegalMoves)
 {
     const auto client = SignIn(Guest);
-    Take(*client, 1000);
-    client->Say(Json{{"command", 2003}, {"token", 5}});
-    EXPECT_NE(Wire::Int(Take(*client, 2003), "resultCode", 0), 0);
-    client->Say(Json{{"command", 2007}, {"lastThrown", 5}, {"hand", Json::array()}});
-    EXPECT_EQ(Take(*client, 2007)["resultCode"], 3);
+    Take(*client, MessageId::Authenticate);
+    client->Say(Json{{"command", MessageId::ThrowTile}, {"token", 5}});
+    EXPECT_NE(Wire::Int(Take(*client, MessageId::ThrowTile), "resultCode", 0), 0);
+    client->Say(Json{{"command", MessageId::GameEnd}, {"lastThrown", 5}, {"hand", Json::array()}});
+    EXPECT_EQ(Take(*client, MessageId::GameEnd)["resultCode"], 3);
 
-    client->Say(Json{{"command", 1020}});
-    const Json deal = Take(*client, 3003);
+    client->Say(Json{{"command", MessageId::QuickPlay}});
+    const Json deal = Take(*client, MessageId::GameStart);
     std::vector<int> rack = deal["deck"].get<std::vector<int>>();
     const int notHeld = deal["gosterge"];
     if (deal["starterPos"] == 0) {
-        client->Say(Json{{"command", 2003}, {"token", rack.front()}});
+        client->Say(Json{{"command", MessageId::ThrowTile}, {"token", rack.front()}});
         rack.erase(rack.begin());
     }
     ASSERT_TRUE(RunUntil([&] {
-        const std::optional<Json> last = client->Last(2003);
+        const std::optional<Json> last = client->Last(MessageId::ThrowTile);
         return last && Wire::Int(*last, "resultCode", 0) == 0 && (*last)["nextPos"] == 0;
     }));
     client->Clear();
-    client->Say(Json{{"command", 2003}, {"token", rack.front()}}); // before drawing
-    client->Say(Json{{"command", 2002}, {"from", 1}});
-    client->Say(Json{{"command", 2002}, {"from", 1}}); // a second draw
-    client->Say(Json{{"command", 2003}, {"token", notHeld}});
-    const int drawn = client->All(2002).front()["token"];
-    client->Say(Json{{"command", 2007}, {"lastThrown", notHeld}, {"hand", Json::array({rack})}});
-    client->Say(Json{{"command", 2007}, {"lastThrown", drawn}, {"hand", Json::array({rack})}});
+    client->Say(Json{{"command", MessageId::ThrowTile}, {"token", rack.front()}}); // before drawing
+    client->Say(Json{{"command", MessageId::DrawTile}, {"from", 1}});
+    client->Say(Json{{"command", MessageId::DrawTile}, {"from", 1}}); // a second draw
+    client->Say(Json{{"command", MessageId::ThrowTile}, {"token", notHeld}});
+    const int drawn = client->All(MessageId::DrawTile).front()["token"];
+    client->Say(Json{{"command", MessageId::GameEnd}, {"lastThrown", notHeld}, {"hand", Json::array({rack})}});
+    client->Say(Json{{"command", MessageId::GameEnd}, {"lastThrown", drawn}, {"hand", Json::array({rack})}});
 
-    const std::vector<Json> discards = client->All(2003);
+    const std::vector<Json> discards = client->All(MessageId::ThrowTile);
     ASSERT_EQ(discards.size(), 2u);
     EXPECT_NE(Wire::Int(discards[0], "resultCode", 0), 0);
     EXPECT_NE(Wire::Int(discards[1], "resultCode", 0), 0);
-    const std::vector<Json> draws = client->All(2002);
+    const std::vector<Json> draws = client->All(MessageId::DrawTile);
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(Wire::Int(draws[0], "resultCode", 0), 0);
     EXPECT_NE(Wire::Int(draws[1], "resultCode", 0), 0);
-    const std::vector<Json> finishes = client->All(2007);
+    const std::vector<Json> finishes = client->All(MessageId::GameEnd);
     ASSERT_EQ(finishes.size(), 2u);
     EXPECT_EQ(finishes[0]["resultCode"], 98);
     EXPECT_EQ(finishes[1]["resultCode"], 2);
     // Refusals go to the mover alone and change nothing: the turn is still the user's.
-    client->Say(Json{{"command", 2003}, {"token", drawn}});
-    EXPECT_EQ(Wire::Int(client->All(2003).back(), "resultCode", 0), 0);
+    client->Say(Json{{"command", MessageId::ThrowTile}, {"token", drawn}});
+    EXPECT_EQ(Wire::Int(client->All(MessageId::ThrowTile).back(), "resultCode", 0), 0);
 }

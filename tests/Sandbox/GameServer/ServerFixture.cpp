@@ -69,7 +69,7 @@ std::shared_ptr<ScriptedClient> ServerTest::Connect()
 Json ServerTest::SignInRequest(std::int64_t uid, const std::string& token) const
 {
     return Json{
-        {"command", 1000},
+        {"command", MessageId::Authenticate},
         {"connectionType", "NETWORK(WIFI)"},
         {"culture", "en"},
         {"deviceId", "D"},

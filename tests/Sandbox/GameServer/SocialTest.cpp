@@ -17,25 +17,25 @@ TEST_F(SocialTest, FriendRequestsBecomeFriendsOnBothSides)
 {
     const auto asker = SignIn(Guest);
     const auto asked = SignIn(Other);
-    asker->Say(Json{{"command", 1027}, {"uid", Other}});
-    const Json request = Take(*asked, 1027);
+    asker->Say(Json{{"command", MessageId::AddFriend}, {"uid", Other}});
+    const Json request = Take(*asked, MessageId::AddFriend);
     EXPECT_EQ(request["fuid"], Other);
     EXPECT_EQ(request["uid"], Guest);
-    EXPECT_EQ(Take(*asker, 1027)["fuid"], Other);
+    EXPECT_EQ(Take(*asker, MessageId::AddFriend)["fuid"], Other);
 
-    asked->Say(Json{{"command", 1028}, {"uid", Guest}});
-    EXPECT_FALSE(Take(*asker, 1028)["deny"]);
-    EXPECT_EQ(Take(*asked, 1028)["uid"], Other);
-    asker->Say(Json{{"command", 1081}});
-    const Json roster = Take(*asker, 1081)["roster"];
+    asked->Say(Json{{"command", MessageId::ApproveFriend}, {"uid", Guest}});
+    EXPECT_FALSE(Take(*asker, MessageId::ApproveFriend)["deny"]);
+    EXPECT_EQ(Take(*asked, MessageId::ApproveFriend)["uid"], Other);
+    asker->Say(Json{{"command", MessageId::FriendsList}});
+    const Json roster = Take(*asker, MessageId::FriendsList)["roster"];
     ASSERT_TRUE(roster["online"].contains(std::to_string(Other)));
     EXPECT_EQ(roster["online"][std::to_string(Other)]["chips"], "10000") << "chips travel as text here";
     // An answer to a request never made changes nothing.
-    asked->Say(Json{{"command", 1028}, {"uid", 1003}});
-    EXPECT_NE(Wire::Int(Take(*asked, 1028), "resultCode", 0), 0);
+    asked->Say(Json{{"command", MessageId::ApproveFriend}, {"uid", 1003}});
+    EXPECT_NE(Wire::Int(Take(*asked, MessageId::ApproveFriend), "resultCode", 0), 0);
 
-    asked->Say(Json{{"command", 1029}, {"uid", Guest}});
-    EXPECT_EQ(Take(*asked, 1029)["uid"], Guest);
+    asked->Say(Json{{"command", MessageId::RemoveFriend}, {"uid", Guest}});
+    EXPECT_EQ(Take(*asked, MessageId::RemoveFriend)["uid"], Guest);
     EXPECT_TRUE(_accounts.Find(Guest)->Friends.empty());
 }
 
@@ -45,21 +45,21 @@ TEST_F(SocialTest, ProfilesAndLeaderboards)
     rich.Chips = 50'000;
     _accounts.Save(rich);
     const auto client = SignIn(Guest);
-    client->Say(Json{{"command", 1040}, {"uid", std::to_string(Other)}});
-    const Json profile = Take(*client, 1040);
+    client->Say(Json{{"command", MessageId::FetchUserProfile}, {"uid", std::to_string(Other)}});
+    const Json profile = Take(*client, MessageId::FetchUserProfile);
     EXPECT_EQ(profile["uid"], Other);
     EXPECT_EQ(profile["chips"], 50'000);
     EXPECT_TRUE(profile["experience"].contains("requiredExp"));
-    client->Say(Json{{"command", 1040}, {"uid", "12x"}});
-    EXPECT_NE(Wire::Int(Take(*client, 1040), "resultCode", 0), 0);
+    client->Say(Json{{"command", MessageId::FetchUserProfile}, {"uid", "12x"}});
+    EXPECT_NE(Wire::Int(Take(*client, MessageId::FetchUserProfile), "resultCode", 0), 0);
 
-    client->Say(Json{{"command", 1022}});
-    const Json top = Take(*client, 1022);
+    client->Say(Json{{"command", MessageId::Leaderboard}});
+    const Json top = Take(*client, MessageId::Leaderboard);
     ASSERT_GE(top["players"].size(), 2u);
     EXPECT_EQ(top["players"][0]["uid"], Other);
     EXPECT_EQ(top["players"][0]["rank"], 1);
-    client->Say(Json{{"command", 1050}, {"type", {"ARN", "CHIP", "SAFE"}}});
-    const Json weekly = Take(*client, 1050);
+    client->Say(Json{{"command", MessageId::WeeklyLeaderboard}, {"type", {"ARN", "CHIP", "SAFE"}}});
+    const Json weekly = Take(*client, MessageId::WeeklyLeaderboard);
     EXPECT_FALSE(weekly.contains("error_code") && weekly["error_code"] != 0);
     EXPECT_GT(weekly["until"], _clock->UtcNow().ToUnixMilliseconds());
     for (const char* list : {"ARN", "CHIP", "SAFE"})
@@ -69,14 +69,14 @@ TEST_F(SocialTest, ProfilesAndLeaderboards)
 TEST_F(SocialTest, TheChestPaysWhenItsPhaseIsOver)
 {
     const auto client = SignIn(Guest);
-    const Json state = Take(*client, 1000)["durationState"];
+    const Json state = Take(*client, MessageId::Authenticate)["durationState"];
     EXPECT_EQ(state["remaining"], 300);
     EXPECT_EQ(state["phases"].size(), 3u);
-    client->Say(Json{{"command", 1049}});
-    EXPECT_EQ(Take(*client, 1049)["addedChips"], 0);
+    client->Say(Json{{"command", MessageId::TimeBonus}});
+    EXPECT_EQ(Take(*client, MessageId::TimeBonus)["addedChips"], 0);
     AdvanceSeconds(301);
-    client->Say(Json{{"command", 1049}});
-    const Json claimed = Take(*client, 1049);
+    client->Say(Json{{"command", MessageId::TimeBonus}});
+    const Json claimed = Take(*client, MessageId::TimeBonus);
     EXPECT_EQ(claimed["addedChips"], 100);
     EXPECT_EQ(claimed["next"]["remaining"], 600);
     EXPECT_FALSE(claimed["next"].contains("waitFor"));
@@ -86,67 +86,67 @@ TEST_F(SocialTest, TheChestPaysWhenItsPhaseIsOver)
 TEST_F(SocialTest, TheTimedModeSeatsTheUserAndEndsWithItsOwnMessage)
 {
     const auto client = SignIn(Guest);
-    client->Say(Json{{"command", 5001}});
-    const Json lobby = Take(*client, 5001);
+    client->Say(Json{{"command", MessageId::VuredEnter}});
+    const Json lobby = Take(*client, MessageId::VuredEnter);
     ASSERT_FALSE(lobby["tableDataList"].empty());
-    client->Say(Json{{"command", 5004}, {"table_id", 1}});
-    EXPECT_EQ(Wire::Int(Take(*client, 5004), "resultCode", 0), 0);
-    const Json joined = Take(*client, 1002);
+    client->Say(Json{{"command", MessageId::VuredPlayNow}, {"table_id", 1}});
+    EXPECT_EQ(Wire::Int(Take(*client, MessageId::VuredPlayNow), "resultCode", 0), 0);
+    const Json joined = Take(*client, MessageId::JoinGame);
     EXPECT_EQ(joined["gameType"], "R");
     ProtocolPlayer player(*client);
     ASSERT_TRUE(RunUntil(
         [&] {
             player.Act();
-            return client->Unread(5100).has_value();
+            return client->Unread(MessageId::VuredGameEnd).has_value();
         },
         TimeSpan::FromMinutes(10)));
-    const Json end = Take(*client, 5100);
+    const Json end = Take(*client, MessageId::VuredGameEnd);
     EXPECT_TRUE(end.contains("resultDataList"));
     std::int64_t change = 0;
     for (const Json& result : end["resultDataList"])
         change += result["chipChange"].get<std::int64_t>();
     EXPECT_LE(change, 0) << "the house keeps its commission and makes nothing";
-    EXPECT_TRUE(client->All(2007).empty());
+    EXPECT_TRUE(client->All(MessageId::GameEnd).empty());
 }
 
 TEST_F(SocialTest, AnInvitationBringsTheInviteeToTheTable)
 {
     const auto host = SignIn(Guest);
-    host->Say(Json{{"command", 1020}});
-    const Json table = Take(*host, 1002);
+    host->Say(Json{{"command", MessageId::QuickPlay}});
+    const Json table = Take(*host, MessageId::JoinGame);
     const auto invitee = SignIn(Other);
-    host->Say(Json{{"command", 1043}, {"userToInvite", Other}});
-    const Json invitation = Take(*invitee, 3017);
+    host->Say(Json{{"command", MessageId::TableInviteUser}, {"userToInvite", Other}});
+    const Json invitation = Take(*invitee, MessageId::InvitedToTable);
     EXPECT_EQ(invitation["inviter"], Guest);
     EXPECT_EQ(invitation["gameCost"], table["gameCost"]);
     EXPECT_EQ(invitation["players"].size(), 4u);
 
-    invitee->Say(Json{{"command", 1045}, {"friendUid", Guest}});
-    const Json joined = Take(*invitee, 1002);
+    invitee->Say(Json{{"command", MessageId::AcceptTableInvitation}, {"friendUid", Guest}});
+    const Json joined = Take(*invitee, MessageId::JoinGame);
     EXPECT_EQ(joined["tableId"], table["tableId"]);
     // Nobody is brought to a table that a user does not sit at.
-    invitee->Say(Json{{"command", 1045}, {"friendUid", 1003}});
-    EXPECT_NE(Wire::Int(Take(*invitee, 1002), "resultCode", 0), 0);
+    invitee->Say(Json{{"command", MessageId::AcceptTableInvitation}, {"friendUid", 1003}});
+    EXPECT_NE(Wire::Int(Take(*invitee, MessageId::JoinGame), "resultCode", 0), 0);
 }
 
 TEST_F(SocialTest, AGiftIsPaidForEachReceiverAndShownToTheWholeTable)
 {
     const auto buyer = SignIn(Guest);
-    buyer->Say(Json{{"command", 1020}});
-    const Json table = Take(*buyer, 1002);
+    buyer->Say(Json{{"command", MessageId::QuickPlay}});
+    const Json table = Take(*buyer, MessageId::JoinGame);
     const auto watcher = SignIn(Other);
-    watcher->Say(Json{{"command", 1045}, {"friendUid", Guest}});
-    Take(*watcher, 1002);
+    watcher->Say(Json{{"command", MessageId::AcceptTableInvitation}, {"friendUid", Guest}});
+    Take(*watcher, MessageId::JoinGame);
     std::int64_t bot = 0;
     for (const Json& player : table["players"])
         if (player["uid"] != Guest)
             bot = player["uid"];
     ASSERT_NE(bot, 0);
 
-    buyer->Say(Json{{"command", 1033}, {"uid", {bot, Other}}, {"giftId", Gift}});
+    buyer->Say(Json{{"command", MessageId::SendGift}, {"uid", {bot, Other}}, {"giftId", Gift}});
     EXPECT_EQ(_accounts.Find(Guest)->Chips, 10'000 - 2 * GiftPrice);
     for (const auto& client : {buyer, watcher}) {
-        const std::vector<Json> gifts = client->All(3008);
+        const std::vector<Json> gifts = client->All(MessageId::Gift);
         ASSERT_EQ(gifts.size(), 2u);
         EXPECT_EQ(gifts[0]["receiverUid"], bot);
         EXPECT_EQ(gifts[1]["receiverUid"], Other);
@@ -158,8 +158,8 @@ TEST_F(SocialTest, AGiftIsPaidForEachReceiverAndShownToTheWholeTable)
         }
     }
     // A free gift costs nothing and still goes out.
-    buyer->Say(Json{{"command", 1033}, {"uid", {Guest}}, {"giftId", FreeGift}});
-    EXPECT_EQ(watcher->All(3008).size(), 3u);
+    buyer->Say(Json{{"command", MessageId::SendGift}, {"uid", {Guest}}, {"giftId", FreeGift}});
+    EXPECT_EQ(watcher->All(MessageId::Gift).size(), 3u);
     EXPECT_EQ(_accounts.Find(Guest)->Chips, 10'000 - 2 * GiftPrice);
 }
 
@@ -167,8 +167,8 @@ TEST_F(SocialTest, AGiftThatCannotBeGivenIsRefusedAndCostsNothing)
 {
     const auto buyer = SignIn(Guest);
     const auto outsider = SignIn(1003);
-    buyer->Say(Json{{"command", 1020}});
-    Take(*buyer, 1002);
+    buyer->Say(Json{{"command", MessageId::QuickPlay}});
+    Take(*buyer, MessageId::JoinGame);
     Account poor = *_accounts.Find(Guest);
     poor.Chips = GiftPrice + 1;
     _accounts.Save(poor);
@@ -188,16 +188,16 @@ TEST_F(SocialTest, AGiftThatCannotBeGivenIsRefusedAndCostsNothing)
     for (const Case& test : cases) {
         buyer->Clear();
         outsider->Clear();
-        buyer->Say(Json{{"command", 1033}, {"uid", test.receivers}, {"giftId", test.giftId}});
-        const std::vector<Json> answers = buyer->All(3008);
+        buyer->Say(Json{{"command", MessageId::SendGift}, {"uid", test.receivers}, {"giftId", test.giftId}});
+        const std::vector<Json> answers = buyer->All(MessageId::Gift);
         ASSERT_EQ(answers.size(), 1u) << test.what;
         EXPECT_NE(Wire::Int(answers[0], "resultCode", 0), 0) << test.what;
         EXPECT_EQ(_accounts.Find(Guest)->Chips, GiftPrice + 1) << test.what;
-        EXPECT_TRUE(outsider->All(3008).empty()) << test.what;
+        EXPECT_TRUE(outsider->All(MessageId::Gift).empty()) << test.what;
     }
     // Away from any table there is nobody to give to.
-    outsider->Say(Json{{"command", 1033}, {"uid", {Guest}}, {"giftId", Gift}});
-    EXPECT_NE(Wire::Int(Take(*outsider, 3008), "resultCode", 0), 0);
+    outsider->Say(Json{{"command", MessageId::SendGift}, {"uid", {Guest}}, {"giftId", Gift}});
+    EXPECT_NE(Wire::Int(Take(*outsider, MessageId::Gift), "resultCode", 0), 0);
 }
 
 TEST(CatalogueTest, ReadsPricesAndGoalsAndSkipsWhatItCannotUse)

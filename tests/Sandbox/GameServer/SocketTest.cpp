@@ -3,6 +3,7 @@
 #include "sandbox/State/MemoryAccountStore.h"
 
 #include "Support/LoopTest.h"
+#include "Support/MessageText.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 using namespace Sandbox;
+using Quadrel::Core::MessageText;
 
 namespace {
 
@@ -151,17 +153,19 @@ TEST_F(SocketTest, SpeaksZeroEndedFramesOnLoopback)
     ASSERT_GT(_server->Port(), 0);
     LoopbackClient client(_server->Port(), "");
     ASSERT_TRUE(client.Connected);
-    const std::string signIn = Frame(R"({"command":1000,"uid":1001,"deviceToken":"w","secret":"h"})");
+    const std::string signIn =
+        Frame(MessageText(MessageId::Authenticate, R"({"uid":1001,"deviceToken":"w","secret":"h"})"));
     // A frame split over writes, an empty frame, and two frames in one write.
     client.Write(signIn.substr(0, 10));
     Step(2);
     client.Write(signIn.substr(10));
-    client.Write(std::string(1, '\0') + Frame(R"({"command":6002})") + Frame(R"({"command":1017,"hardget":true})"));
+    client.Write(std::string(1, '\0') + Frame(MessageText(MessageId::Ping)) +
+                 Frame(MessageText(MessageId::GetChips, R"({"hardget":true})")));
     const std::vector<std::string> replies = ReadFrames(client, 3);
     ASSERT_EQ(replies.size(), 3u);
-    EXPECT_EQ(replies[0].rfind("{\"command\":1000", 0), 0u);
-    EXPECT_EQ(replies[1], "{\"command\":6002}");
-    EXPECT_EQ(replies[2], "{\"command\":1017,\"chips\":10000,\"tickets\":0}");
+    EXPECT_TRUE(replies[0].starts_with("{\"command\":" + std::to_string(MessageId::Authenticate)));
+    EXPECT_EQ(replies[1], MessageText(MessageId::Ping));
+    EXPECT_EQ(replies[2], MessageText(MessageId::GetChips, "{\"chips\":10000,\"tickets\":0}"));
 }
 
 TEST_F(SocketTest, ServesTlsWithTheCertificateItMade)
@@ -171,8 +175,8 @@ TEST_F(SocketTest, ServesTlsWithTheCertificateItMade)
     LoopbackClient client(_server->Port(), _server->CertificatePem());
     ASSERT_TRUE(RunUntil([&] { return client.Handshake(); }, TimeSpan::FromSeconds(5)));
     EXPECT_TRUE(client.Verified()) << "the certificate names localhost and is the one handed out";
-    client.Write(Frame(R"({"command":6002})"));
-    EXPECT_EQ(ReadFrames(client, 1), std::vector<std::string>{"{\"command\":6002}"});
+    client.Write(Frame(MessageText(MessageId::Ping)));
+    EXPECT_EQ(ReadFrames(client, 1), std::vector<std::string>{MessageText(MessageId::Ping)});
 }
 
 TEST_F(SocketTest, DropsAConnectionThatSendsAnEndlessFrame)
@@ -192,8 +196,8 @@ TEST_F(SocketTest, DropsAConnectionThatSendsAnEndlessFrame)
         },
         TimeSpan::FromSeconds(5)));
     LoopbackClient next(_server->Port(), "");
-    next.Write(Frame(R"({"command":6002})"));
-    EXPECT_EQ(ReadFrames(next, 1), std::vector<std::string>{"{\"command\":6002}"});
+    next.Write(Frame(MessageText(MessageId::Ping)));
+    EXPECT_EQ(ReadFrames(next, 1), std::vector<std::string>{MessageText(MessageId::Ping)});
 }
 
 TEST(GameServerThreadTest, ListensOnceStartedAndLetsGoWhenStopped)

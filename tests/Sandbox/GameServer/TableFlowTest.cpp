@@ -11,7 +11,7 @@ constexpr std::int64_t Friend = 1002;
 /// Sits the user down at a table of bots; the deal follows.
 void QuickPlay(ScriptedClient& client)
 {
-    client.Say(Json{{"command", 1020}});
+    client.Say(Json{{"command", MessageId::QuickPlay}});
 }
 
 } // namespace
@@ -32,11 +32,12 @@ protected:
     {
         Company company{.Player = SignIn(Guest)};
         QuickPlay(*company.Player);
-        const Json joined = Take(*company.Player, 1002);
-        Take(*company.Player, 3003);
+        const Json joined = Take(*company.Player, MessageId::JoinGame);
+        Take(*company.Player, MessageId::GameStart);
         company.Watcher = SignIn(Friend);
-        company.Watcher->Say(Json{{"command", 1002}, {"game", joined["tableId"]}, {"autoJoin", wantsSeat}});
-        company.Joined = Take(*company.Watcher, 1002);
+        company.Watcher->Say(
+            Json{{"command", MessageId::JoinGame}, {"game", joined["tableId"]}, {"autoJoin", wantsSeat}});
+        company.Joined = Take(*company.Watcher, MessageId::JoinGame);
         return company;
     }
 
@@ -56,9 +57,9 @@ protected:
     bool UntilMyTurn(ScriptedClient& client, int seat)
     {
         return RunUntil([&] {
-            const std::optional<Json> last = client.Last(2003);
+            const std::optional<Json> last = client.Last(MessageId::ThrowTile);
             if (!last)
-                return client.Last(3003) && (*client.Last(3003))["starterPos"] == seat;
+                return client.Last(MessageId::GameStart) && (*client.Last(MessageId::GameStart))["starterPos"] == seat;
             return Wire::Int(*last, "resultCode", 0) == 0 && (*last)["nextPos"] == seat && (*last)["pileCount"] > 0;
         });
     }
@@ -68,15 +69,15 @@ TEST_F(TableFlowTest, TimeOutDrawsFromThePileThenDiscardsForTheUser)
 {
     const auto client = SignIn(Guest);
     QuickPlay(*client);
-    const Json deal = Take(*client, 3003);
+    const Json deal = Take(*client, MessageId::GameStart);
     const bool starts = deal["starterPos"] == 0;
     ASSERT_TRUE(UntilMyTurn(*client, 0));
     client->Clear();
     AdvanceSeconds(24);
-    EXPECT_TRUE(client->All(2003).empty()) << "the turn lasts its 25 seconds";
+    EXPECT_TRUE(client->All(MessageId::ThrowTile).empty()) << "the turn lasts its 25 seconds";
     AdvanceSeconds(1.5);
-    const std::vector<Json> draws = client->All(2002);
-    const std::vector<Json> discards = client->All(2003);
+    const std::vector<Json> draws = client->All(MessageId::DrawTile);
+    const std::vector<Json> discards = client->All(MessageId::ThrowTile);
     ASSERT_FALSE(discards.empty());
     EXPECT_EQ(discards.front()["resultCode"], 50);
     EXPECT_EQ(discards.front()["from"], 0);
@@ -90,7 +91,7 @@ TEST_F(TableFlowTest, TimeOutDrawsFromThePileThenDiscardsForTheUser)
             return std::ranges::find_if(client->Received,
                                         [&](const Json& message) { return message["command"] == command; });
         };
-        EXPECT_LT(position(2002), position(2003));
+        EXPECT_LT(position(MessageId::DrawTile), position(MessageId::ThrowTile));
     }
 }
 
@@ -98,14 +99,14 @@ TEST_F(TableFlowTest, RestoresTheSeatAfterADrop)
 {
     auto client = SignIn(Guest);
     QuickPlay(*client);
-    Take(*client, 3003);
+    Take(*client, MessageId::GameStart);
     ASSERT_TRUE(UntilMyTurn(*client, 0));
     _server->Control().Cut(Guest);
     EXPECT_TRUE(client->Closed);
     Step(2);
 
     client = SignIn(Guest);
-    const Json reply = Take(*client, 1000);
+    const Json reply = Take(*client, MessageId::Authenticate);
     ASSERT_TRUE(reply.contains("gameId"));
     EXPECT_EQ(reply["pos"], 0);
     EXPECT_EQ(reply["turnPos"], 0);
@@ -116,22 +117,24 @@ TEST_F(TableFlowTest, RestoresTheSeatAfterADrop)
     const std::vector<int> hand = reply["hand"];
     EXPECT_TRUE(hand.size() == 14 || hand.size() == 15);
     // The game goes on with the new connection.
-    client->Say(Json{{"command", hand.size() == 14 ? 2002 : 2003}, {"from", 1}, {"token", hand.front()}});
-    const int command = hand.size() == 14 ? 2002 : 2003;
+    client->Say(Json{{"command", hand.size() == 14 ? MessageId::DrawTile : MessageId::ThrowTile},
+                     {"from", 1},
+                     {"token", hand.front()}});
+    const int command = hand.size() == 14 ? MessageId::DrawTile : MessageId::ThrowTile;
     EXPECT_EQ(Wire::Int(Take(*client, command), "resultCode", 0), 0);
 }
 
 TEST_F(TableFlowTest, AUserWhoDropsBetweenHandsLeavesTheTable)
 {
     auto client = SignIn(Guest);
-    client->Say(Json{{"command", 1001}, {"room", 1}, {"min", 100}, {"max", 1000}});
-    client->Say(Json{{"command", 1004}, {"name", "Mine"}, {"gameCost", 200}, {"maxPlayerCount", 2}});
-    const Json created = Take(*client, 1004);
+    client->Say(Json{{"command", MessageId::JoinRoom}, {"room", 1}, {"min", 100}, {"max", 1000}});
+    client->Say(Json{{"command", MessageId::CreateTable}, {"name", "Mine"}, {"gameCost", 200}, {"maxPlayerCount", 2}});
+    const Json created = Take(*client, MessageId::CreateTable);
     ASSERT_EQ(Wire::Int(created, "resultCode", 0), 0);
     _server->Control().Cut(Guest);
     Step();
     client = SignIn(Guest);
-    EXPECT_FALSE(Take(*client, 1000).contains("gameId"));
+    EXPECT_FALSE(Take(*client, MessageId::Authenticate).contains("gameId"));
     EXPECT_EQ(_server->Lobby().FindTable(created["tableId"]), nullptr);
 }
 
@@ -139,30 +142,30 @@ TEST_F(TableFlowTest, TwoClientsSitAtOneTable)
 {
     const auto owner = SignIn(Guest);
     const auto guest = SignIn(Friend);
-    owner->Say(Json{{"command", 1001}, {"room", 1}, {"min", 100}, {"max", 1000}});
-    EXPECT_EQ(Wire::Int(Take(*owner, 1001), "resultCode", 0), 0);
-    owner->Say(Json{{"command", 1004}, {"name", "Ours"}, {"gameCost", 200}, {"maxPlayerCount", 3}});
-    const Json created = Take(*owner, 1004);
+    owner->Say(Json{{"command", MessageId::JoinRoom}, {"room", 1}, {"min", 100}, {"max", 1000}});
+    EXPECT_EQ(Wire::Int(Take(*owner, MessageId::JoinRoom), "resultCode", 0), 0);
+    owner->Say(Json{{"command", MessageId::CreateTable}, {"name", "Ours"}, {"gameCost", 200}, {"maxPlayerCount", 3}});
+    const Json created = Take(*owner, MessageId::CreateTable);
     EXPECT_TRUE(created["owner"]);
     EXPECT_EQ(created["player"]["pos"], 0);
 
-    guest->Say(Json{{"command", 1001}, {"room", 1}, {"min", 100}, {"max", 1000}});
-    guest->Say(Json{{"command", 1005}, {"room", 1}, {"min", 100}, {"max", 1000}});
-    const Json list = Take(*guest, 1005);
+    guest->Say(Json{{"command", MessageId::JoinRoom}, {"room", 1}, {"min", 100}, {"max", 1000}});
+    guest->Say(Json{{"command", MessageId::GetRoomData}, {"room", 1}, {"min", 100}, {"max", 1000}});
+    const Json list = Take(*guest, MessageId::GetRoomData);
     ASSERT_EQ(list["gameList"].size(), 1u);
     EXPECT_EQ(list["gameList"][0]["players"][0]["uid"], Guest);
-    guest->Say(Json{{"command", 1002}, {"game", created["tableId"]}, {"autoJoin", true}});
-    const Json joined = Take(*guest, 1002);
+    guest->Say(Json{{"command", MessageId::JoinGame}, {"game", created["tableId"]}, {"autoJoin", true}});
+    const Json joined = Take(*guest, MessageId::JoinGame);
     EXPECT_EQ(joined["pos"], 1);
     EXPECT_EQ(joined["players"].size(), 2u);
-    EXPECT_EQ(Take(*owner, 3006)["player"]["uid"], Friend);
+    EXPECT_EQ(Take(*owner, MessageId::PlayerJoinTable)["player"]["uid"], Friend);
     AdvanceSeconds(5);
-    EXPECT_TRUE(owner->All(3003).empty()) << "a private table waits for its owner";
+    EXPECT_TRUE(owner->All(MessageId::GameStart).empty()) << "a private table waits for its owner";
 
-    owner->Say(Json{{"command", 1010}});
-    EXPECT_TRUE(Take(*guest, 1011).contains("countdown"));
-    const Json ownerDeal = Take(*owner, 3003);
-    const Json guestDeal = Take(*guest, 3003);
+    owner->Say(Json{{"command", MessageId::StartGameByOwner}});
+    EXPECT_TRUE(Take(*guest, MessageId::GameStartedByOwner).contains("countdown"));
+    const Json ownerDeal = Take(*owner, MessageId::GameStart);
+    const Json guestDeal = Take(*guest, MessageId::GameStart);
     EXPECT_EQ(ownerDeal["gameId"], guestDeal["gameId"]);
     EXPECT_NE(ownerDeal["deck"], guestDeal["deck"]);
     // Both follow the same hand to its end.
@@ -194,18 +197,18 @@ TEST_F(TableFlowTest, ASpectatorWatchesAndGetsABotsSeatAfterTheHand)
     EXPECT_EQ(watching["pos"], -1);
     EXPECT_TRUE(watching["gameActive"]);
     EXPECT_EQ(watching["lastTiles"].size(), 4u);
-    EXPECT_EQ(Take(*player, 3001)["player"]["uid"], Friend);
+    EXPECT_EQ(Take(*player, MessageId::SpectatorJoinedGame)["player"]["uid"], Friend);
 
     ProtocolPlayer game(*player);
     game.Seat = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
             game.Act();
-            return !watcher->All(1019).empty();
+            return !watcher->All(MessageId::Sit).empty();
         },
         TimeSpan::FromMinutes(10)));
-    EXPECT_EQ(Wire::Int(*watcher->Last(1019), "resultCode", 0), 0);
-    EXPECT_GT((*watcher->Last(1019))["pos"], 0);
+    EXPECT_EQ(Wire::Int(*watcher->Last(MessageId::Sit), "resultCode", 0), 0);
+    EXPECT_GT((*watcher->Last(MessageId::Sit))["pos"], 0);
 }
 
 TEST_F(TableFlowTest, ChatAndGoingDoubleReachEveryoneAtTheTable)
@@ -213,19 +216,19 @@ TEST_F(TableFlowTest, ChatAndGoingDoubleReachEveryoneAtTheTable)
     const auto [player, watcher, watching] = PlayerAndWatcher(false);
     EXPECT_EQ(watching["pos"], -1);
 
-    player->Say(Json{{"command", 2004}, {"text", "<b>hi</b>"}});
+    player->Say(Json{{"command", MessageId::ChatMessage}, {"text", "<b>hi</b>"}});
     for (ScriptedClient* client : {player.get(), watcher.get()}) {
-        const Json line = Take(*client, 2004);
+        const Json line = Take(*client, MessageId::ChatMessage);
         EXPECT_EQ(line["text"], "<b>hi</b>");
         EXPECT_EQ(line["senderUid"], Guest);
         EXPECT_EQ(line["senderPos"], 0);
         EXPECT_FALSE(line["signedChatData"].get<std::string>().empty());
     }
-    player->Say(Json{{"command", 2006}});
-    EXPECT_EQ(Take(*watcher, 2006)["pos"], 0);
-    player->Say(Json{{"command", 2006}});
-    EXPECT_EQ(Take(*player, 2006)["pos"], 0);
-    EXPECT_NE(Wire::Int(Take(*player, 2006), "resultCode", 0), 0) << "only once a hand";
+    player->Say(Json{{"command", MessageId::GoToDouble}});
+    EXPECT_EQ(Take(*watcher, MessageId::GoToDouble)["pos"], 0);
+    player->Say(Json{{"command", MessageId::GoToDouble}});
+    EXPECT_EQ(Take(*player, MessageId::GoToDouble)["pos"], 0);
+    EXPECT_NE(Wire::Int(Take(*player, MessageId::GoToDouble), "resultCode", 0), 0) << "only once a hand";
 }
 
 TEST_F(TableFlowTest, ALevelReachedIsPaidAndAnnounced)
@@ -236,10 +239,10 @@ TEST_F(TableFlowTest, ALevelReachedIsPaidAndAnnounced)
     const auto client = SignIn(Guest);
     QuickPlay(*client);
     ASSERT_TRUE(PlayHands(*client, 1));
-    const Json levelUp = Take(*client, 1100);
+    const Json levelUp = Take(*client, MessageId::LevelUp);
     EXPECT_EQ(levelUp["level"], 2);
     EXPECT_EQ(levelUp["prize"], 1'000);
-    const Json end = client->All(2007).front();
+    const Json end = client->All(MessageId::GameEnd).front();
     EXPECT_EQ(end["experience"]["users"][0]["experience"]["level"], 2);
 }
 
@@ -259,15 +262,15 @@ TEST_F(TableFlowTest, AnAchievementIsPaidAndAnnouncedOnceAndShowsInTheProfile)
     QuickPlay(*client);
     ASSERT_TRUE(PlayHands(*client, 2));
 
-    const std::vector<Json> announced = client->All(3016);
+    const std::vector<Json> announced = client->All(MessageId::Achievement);
     ASSERT_EQ(announced.size(), 1u) << "a completed achievement is not paid again";
     ASSERT_EQ(announced[0]["achievements"].size(), 1u);
     EXPECT_EQ(announced[0]["achievements"][0]["code"], 2);
     EXPECT_EQ(announced[0]["achievements"][0]["chip"], Reward);
     EXPECT_GT(_accounts.Find(Guest)->Chips, Reward);
 
-    client->Say(Json{{"command", 1040}, {"uid", std::to_string(Guest)}});
-    const Json profile = Take(*client, 1040);
+    client->Say(Json{{"command", MessageId::FetchUserProfile}, {"uid", std::to_string(Guest)}});
+    const Json profile = Take(*client, MessageId::FetchUserProfile);
     ASSERT_EQ(profile["achievements"].size(), 1u);
     EXPECT_EQ(profile["achievements"][0]["achievementType"], 2);
     EXPECT_EQ(profile["achievements"][0]["date"], _accounts.Find(Guest)->Achievements.at(2));

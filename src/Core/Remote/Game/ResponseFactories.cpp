@@ -1,5 +1,6 @@
 #include "Core/Remote/Game/ResponseFactories.h"
 
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/Game/Response/AuthenticateResponseCommand.h"
 #include "Core/Remote/Game/Response/BalanceCommands.h"
 #include "Core/Remote/Game/Response/FriendsCommands.h"
@@ -34,49 +35,51 @@ ResponseCommandMap Merge(ResponseCommandMap table, ResponseCommandMap extra)
 ResponseCommandMap CommonResponseFactory::PrepareCommandMap()
 {
     ResponseCommandMap map(64);
-    map.emplace(6002, MakeResponseCommand<PingResponseCommand>);
-    map.emplace(1000, MakeResponseCommand<AuthenticateResponseCommand>);
-    map.emplace(3003, MakeResponseCommand<GameStartResponseCommand>);
-    map.emplace(1011, MakeResponseCommand<GameStartedByOwnerResponseCommand>);
-    map.emplace(2009, MakeResponseCommand<TrumpResponseCommand>);
-    map.emplace(2002, MakeResponseCommand<DrawTileResponseCommand>);
-    map.emplace(2003, MakeResponseCommand<ThrowTileResponseCommand>);
-    map.emplace(2006, MakeResponseCommand<GoToDoubleResponseCommand>);
-    map.emplace(2007, MakeResponseCommand<GameEndResponseCommand>);
-    map.emplace(1002, MakeResponseCommand<JoinGameResponseCommand>);
-    map.emplace(1020, MakeResponseCommand<QuickPlayResponseCommand>);
-    map.emplace(1004, MakeResponseCommand<CreateTableResponseCommand>);
-    map.emplace(1019, MakeResponseCommand<SitResponseCommand>);
-    map.emplace(3007, MakeResponseCommand<StandResponseCommand>);
-    map.emplace(3006, MakeResponseCommand<PlayerJoinTableResponseCommand>);
-    map.emplace(3002, MakeResponseCommand<PlayerLeftTableResponseCommand>);
-    map.emplace(3001, MakeResponseCommand<SpectatorJoinedGameResponseCommand>);
-    map.emplace(1009, MakeResponseCommand<ReturnToRoomResponseCommand>);
-    map.emplace(1070, MakeResponseCommand<RoomCardInfoResponseCommand>);
-    map.emplace(3004, MakeResponseCommand<AnnouncementResponseCommand>);
-    map.emplace(1985, MakeResponseCommand<MobileMessageResponseCommand>);
-    map.emplace(9000, MakeResponseCommand<LegalResponseCommand>);
-    map.emplace(8888, MakeResponseCommand<MaintenanceResponseCommand>);
-    map.emplace(1017, MakeResponseCommand<GetChipsResponseCommand>);
-    map.emplace(1100, MakeResponseCommand<LevelUpResponseCommand>);
-    map.emplace(1081, MakeResponseCommand<FriendsListResponseCommand>);
-    map.emplace(3005, MakeResponseCommand<FriendStatusResponseCommand>);
-    map.emplace(1027, MakeResponseCommand<AddFriendResponseCommand>);
-    map.emplace(1028, MakeResponseCommand<ApproveFriendResponseCommand>);
-    map.emplace(1029, MakeResponseCommand<RemoveFriendResponseCommand>);
-    map.emplace(5100, MakeResponseCommand<VuredGameEndResponseCommand>);
-    map.emplace(1040, MakeResponseCommand<FetchUserProfileResponseCommand>);
-    map.emplace(3016, MakeResponseCommand<AchievementResponseCommand>);
-    map.emplace(3008, MakeResponseCommand<GiftResponseCommand>);
-    map.emplace(1033, MakeResponseCommand<SendGiftResponseCommand>);
-    map.emplace(1042, MakeResponseCommand<RoomInvitableUserListUpdateResponseCommand>);
-    map.emplace(4010, MakeResponseCommand<AutoFeedbackResponseCommand>);
-    map.emplace(4101, MakeResponseCommand<VedozoEnterResponseCommand>);
-    map.emplace(4116, MakeResponseCommand<VedozoStartAnnouncementResponseCommand>);
-    map.emplace(4117, MakeResponseCommand<VedozoEndAnnouncementResponseCommand>);
-    map.emplace(4120, MakeResponseCommand<VedozoUserUpdatedStatusResponseCommand>);
-    map.emplace(4121, MakeResponseCommand<VedozoAnnouncementStatisticsResponseCommand>);
-    map.emplace(4115, MakeResponseCommand<VedozoGameResultResponseCommand>);
+    map.emplace(MessageId::Ping, MakeResponseCommand<PingResponseCommand>);
+    map.emplace(MessageId::Authenticate, MakeResponseCommand<AuthenticateResponseCommand>);
+    map.emplace(MessageId::GameStart, MakeResponseCommand<GameStartResponseCommand>);
+    map.emplace(MessageId::GameStartedByOwner, MakeResponseCommand<GameStartedByOwnerResponseCommand>);
+    map.emplace(MessageId::Trump, MakeResponseCommand<TrumpResponseCommand>);
+    map.emplace(MessageId::DrawTile, MakeResponseCommand<DrawTileResponseCommand>);
+    map.emplace(MessageId::ThrowTile, MakeResponseCommand<ThrowTileResponseCommand>);
+    map.emplace(MessageId::GoToDouble, MakeResponseCommand<GoToDoubleResponseCommand>);
+    map.emplace(MessageId::GameEnd, MakeResponseCommand<GameEndResponseCommand>);
+    map.emplace(MessageId::JoinGame, MakeResponseCommand<JoinGameResponseCommand>);
+    map.emplace(MessageId::QuickPlay, MakeResponseCommand<QuickPlayResponseCommand>);
+    map.emplace(MessageId::CreateTable, MakeResponseCommand<CreateTableResponseCommand>);
+    map.emplace(MessageId::Sit, MakeResponseCommand<SitResponseCommand>);
+    map.emplace(MessageId::Stand, MakeResponseCommand<StandResponseCommand>);
+    map.emplace(MessageId::PlayerJoinTable, MakeResponseCommand<PlayerJoinTableResponseCommand>);
+    map.emplace(MessageId::PlayerLeftTable, MakeResponseCommand<PlayerLeftTableResponseCommand>);
+    map.emplace(MessageId::SpectatorJoinedGame, MakeResponseCommand<SpectatorJoinedGameResponseCommand>);
+    map.emplace(MessageId::ReturnToRoom, MakeResponseCommand<ReturnToRoomResponseCommand>);
+    map.emplace(MessageId::RoomCardInfo, MakeResponseCommand<RoomCardInfoResponseCommand>);
+    map.emplace(MessageId::Announcement, MakeResponseCommand<AnnouncementResponseCommand>);
+    map.emplace(MessageId::MobileMessage, MakeResponseCommand<MobileMessageResponseCommand>);
+    map.emplace(MessageId::Legal, MakeResponseCommand<LegalResponseCommand>);
+    map.emplace(MessageId::Maintenance, MakeResponseCommand<MaintenanceResponseCommand>);
+    map.emplace(MessageId::GetChips, MakeResponseCommand<GetChipsResponseCommand>);
+    map.emplace(MessageId::LevelUp, MakeResponseCommand<LevelUpResponseCommand>);
+    map.emplace(MessageId::FriendsList, MakeResponseCommand<FriendsListResponseCommand>);
+    map.emplace(MessageId::FriendStatus, MakeResponseCommand<FriendStatusResponseCommand>);
+    map.emplace(MessageId::AddFriend, MakeResponseCommand<AddFriendResponseCommand>);
+    map.emplace(MessageId::ApproveFriend, MakeResponseCommand<ApproveFriendResponseCommand>);
+    map.emplace(MessageId::RemoveFriend, MakeResponseCommand<RemoveFriendResponseCommand>);
+    map.emplace(MessageId::VuredGameEnd, MakeResponseCommand<VuredGameEndResponseCommand>);
+    map.emplace(MessageId::FetchUserProfile, MakeResponseCommand<FetchUserProfileResponseCommand>);
+    map.emplace(MessageId::Achievement, MakeResponseCommand<AchievementResponseCommand>);
+    map.emplace(MessageId::Gift, MakeResponseCommand<GiftResponseCommand>);
+    map.emplace(MessageId::SendGift, MakeResponseCommand<SendGiftResponseCommand>);
+    map.emplace(MessageId::RoomInvitableUserListUpdate,
+                MakeResponseCommand<RoomInvitableUserListUpdateResponseCommand>);
+    map.emplace(MessageId::AutoFeedback, MakeResponseCommand<AutoFeedbackResponseCommand>);
+    map.emplace(MessageId::VedozoEnter, MakeResponseCommand<VedozoEnterResponseCommand>);
+    map.emplace(MessageId::VedozoStartAnnouncement, MakeResponseCommand<VedozoStartAnnouncementResponseCommand>);
+    map.emplace(MessageId::VedozoEndAnnouncement, MakeResponseCommand<VedozoEndAnnouncementResponseCommand>);
+    map.emplace(MessageId::VedozoUserStatus, MakeResponseCommand<VedozoUserUpdatedStatusResponseCommand>);
+    map.emplace(MessageId::VedozoAnnouncementStatistics,
+                MakeResponseCommand<VedozoAnnouncementStatisticsResponseCommand>);
+    map.emplace(MessageId::VedozoGameResult, MakeResponseCommand<VedozoGameResultResponseCommand>);
     return map;
 }
 
@@ -90,33 +93,33 @@ CommonResponseFactory::CommonResponseFactory(std::shared_ptr<Pellacor::ServiceLo
 ResponseCommandMap MenuResponseFactory::PrepareCommandMap()
 {
     ResponseCommandMap map(64);
-    map.emplace(1016, MakeResponseCommand<GetRoomsResponseCommand>);
-    map.emplace(1005, MakeResponseCommand<GetRoomDataResponseCommand>);
-    map.emplace(1001, MakeResponseCommand<JoinRoomResponseCommand>);
-    map.emplace(1018, MakeResponseCommand<LeaveRoomResponseCommand>);
-    map.emplace(5001, MakeResponseCommand<VuredEnterResponseCommand>);
-    map.emplace(5004, MakeResponseCommand<VuredPlayNowResponseCommand>);
-    map.emplace(5006, MakeResponseCommand<VuredCancelPlayNowResponseCommand>);
-    map.emplace(5003, MakeResponseCommand<VuredLeaveResponseCommand>);
-    map.emplace(1038, MakeResponseCommand<UsersInRoomResponseCommand>);
-    map.emplace(1022, MakeResponseCommand<LeaderboardResponseCommand>);
-    map.emplace(1037, MakeResponseCommand<LeaderboardDailyResponseCommand>);
-    map.emplace(1050, MakeResponseCommand<Top25WeeklyResponseCommand>);
-    map.emplace(1060, MakeResponseCommand<Top25LastWinnersResponseCommand>);
-    map.emplace(3017, MakeResponseCommand<InvitedToTableResponseCommand>);
-    map.emplace(4102, MakeResponseCommand<VedozoStartResponseCommand>);
-    map.emplace(4103, MakeResponseCommand<VedozoLobbyLeaveResponseCommand>);
-    map.emplace(4104, MakeResponseCommand<VedozoMatchMakeCommand>);
-    map.emplace(4105, MakeResponseCommand<VedozoMatchMakeResultCommand>);
-    map.emplace(4106, MakeResponseCommand<VedozoMatchMakeCancelCommand>);
-    map.emplace(4107, MakeResponseCommand<VedozoMatchMakeTimeoutCommand>);
-    map.emplace(4108, MakeResponseCommand<VedozoRetryResponseCommand>);
-    map.emplace(4109, MakeResponseCommand<VedozoRetryCancelResponseCommand>);
-    map.emplace(4110, MakeResponseCommand<VedozoBuyOptionsResponseCommand>);
-    map.emplace(4111, MakeResponseCommand<VedozoBuyOptionsCancelResponseCommand>);
-    map.emplace(4112, MakeResponseCommand<VedozoMiniPrizeResponseCommand>);
-    map.emplace(4113, MakeResponseCommand<VedozoFinalPrizeResponseCommand>);
-    map.emplace(9990, MakeResponseCommand<ServerRestartResponseCommand>);
+    map.emplace(MessageId::GetRooms, MakeResponseCommand<GetRoomsResponseCommand>);
+    map.emplace(MessageId::GetRoomData, MakeResponseCommand<GetRoomDataResponseCommand>);
+    map.emplace(MessageId::JoinRoom, MakeResponseCommand<JoinRoomResponseCommand>);
+    map.emplace(MessageId::LeaveRoom, MakeResponseCommand<LeaveRoomResponseCommand>);
+    map.emplace(MessageId::VuredEnter, MakeResponseCommand<VuredEnterResponseCommand>);
+    map.emplace(MessageId::VuredPlayNow, MakeResponseCommand<VuredPlayNowResponseCommand>);
+    map.emplace(MessageId::VuredCancelPlayNow, MakeResponseCommand<VuredCancelPlayNowResponseCommand>);
+    map.emplace(MessageId::VuredLeave, MakeResponseCommand<VuredLeaveResponseCommand>);
+    map.emplace(MessageId::UsersInRoom, MakeResponseCommand<UsersInRoomResponseCommand>);
+    map.emplace(MessageId::Leaderboard, MakeResponseCommand<LeaderboardResponseCommand>);
+    map.emplace(MessageId::LeaderboardDaily, MakeResponseCommand<LeaderboardDailyResponseCommand>);
+    map.emplace(MessageId::WeeklyLeaderboard, MakeResponseCommand<Top25WeeklyResponseCommand>);
+    map.emplace(MessageId::PreviousWeekLeaderboard, MakeResponseCommand<Top25LastWinnersResponseCommand>);
+    map.emplace(MessageId::InvitedToTable, MakeResponseCommand<InvitedToTableResponseCommand>);
+    map.emplace(MessageId::VedozoStart, MakeResponseCommand<VedozoStartResponseCommand>);
+    map.emplace(MessageId::VedozoLobbyLeave, MakeResponseCommand<VedozoLobbyLeaveResponseCommand>);
+    map.emplace(MessageId::VedozoMatchMake, MakeResponseCommand<VedozoMatchMakeCommand>);
+    map.emplace(MessageId::VedozoMatchMakeResult, MakeResponseCommand<VedozoMatchMakeResultCommand>);
+    map.emplace(MessageId::VedozoMatchMakeCancel, MakeResponseCommand<VedozoMatchMakeCancelCommand>);
+    map.emplace(MessageId::VedozoMatchMakeTimeout, MakeResponseCommand<VedozoMatchMakeTimeoutCommand>);
+    map.emplace(MessageId::VedozoRetry, MakeResponseCommand<VedozoRetryResponseCommand>);
+    map.emplace(MessageId::VedozoRetryCancel, MakeResponseCommand<VedozoRetryCancelResponseCommand>);
+    map.emplace(MessageId::VedozoBuyOptions, MakeResponseCommand<VedozoBuyOptionsResponseCommand>);
+    map.emplace(MessageId::VedozoBuyOptionsCancel, MakeResponseCommand<VedozoBuyOptionsCancelResponseCommand>);
+    map.emplace(MessageId::VedozoMiniPrize, MakeResponseCommand<VedozoMiniPrizeResponseCommand>);
+    map.emplace(MessageId::VedozoFinalPrize, MakeResponseCommand<VedozoFinalPrizeResponseCommand>);
+    map.emplace(MessageId::ServerRestart, MakeResponseCommand<ServerRestartResponseCommand>);
     return map;
 }
 
@@ -130,9 +133,9 @@ MenuResponseFactory::MenuResponseFactory(std::shared_ptr<Pellacor::ServiceLocati
 ResponseCommandMap GameResponseFactory::PrepareCommandMap()
 {
     ResponseCommandMap map(64);
-    map.emplace(2004, MakeResponseCommand<ChatMessageResponseCommand>);
-    map.emplace(1049, MakeResponseCommand<DurationBonusResponseCommand>);
-    map.emplace(9990, MakeResponseCommand<ServerRestartResponseCommand>);
+    map.emplace(MessageId::ChatMessage, MakeResponseCommand<ChatMessageResponseCommand>);
+    map.emplace(MessageId::TimeBonus, MakeResponseCommand<DurationBonusResponseCommand>);
+    map.emplace(MessageId::ServerRestart, MakeResponseCommand<ServerRestartResponseCommand>);
     return map;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/Game/ResponseFactory.h"
 
 #include <array>
@@ -14,10 +15,49 @@ namespace Quadrel::Core {
 class CommonResponseFactory final : public ResponseFactory
 {
 public:
-    static constexpr std::array<int, 43> CommandIds{1000, 1002, 1004, 1009, 1011, 1017, 1019, 1020, 1027, 1028, 1029,
-                                                    1033, 1040, 1042, 1070, 1081, 1100, 1985, 2002, 2003, 2006, 2007,
-                                                    2009, 3001, 3002, 3003, 3004, 3005, 3006, 3007, 3008, 3016, 4010,
-                                                    4101, 4115, 4116, 4117, 4120, 4121, 5100, 6002, 8888, 9000};
+    static constexpr std::array<int, 43> CommandIds{MessageId::Authenticate,
+                                                    MessageId::JoinGame,
+                                                    MessageId::CreateTable,
+                                                    MessageId::ReturnToRoom,
+                                                    MessageId::GameStartedByOwner,
+                                                    MessageId::GetChips,
+                                                    MessageId::Sit,
+                                                    MessageId::QuickPlay,
+                                                    MessageId::AddFriend,
+                                                    MessageId::ApproveFriend,
+                                                    MessageId::RemoveFriend,
+                                                    MessageId::SendGift,
+                                                    MessageId::FetchUserProfile,
+                                                    MessageId::RoomInvitableUserListUpdate,
+                                                    MessageId::RoomCardInfo,
+                                                    MessageId::FriendsList,
+                                                    MessageId::LevelUp,
+                                                    MessageId::MobileMessage,
+                                                    MessageId::DrawTile,
+                                                    MessageId::ThrowTile,
+                                                    MessageId::GoToDouble,
+                                                    MessageId::GameEnd,
+                                                    MessageId::Trump,
+                                                    MessageId::SpectatorJoinedGame,
+                                                    MessageId::PlayerLeftTable,
+                                                    MessageId::GameStart,
+                                                    MessageId::Announcement,
+                                                    MessageId::FriendStatus,
+                                                    MessageId::PlayerJoinTable,
+                                                    MessageId::Stand,
+                                                    MessageId::Gift,
+                                                    MessageId::Achievement,
+                                                    MessageId::AutoFeedback,
+                                                    MessageId::VedozoEnter,
+                                                    MessageId::VedozoGameResult,
+                                                    MessageId::VedozoStartAnnouncement,
+                                                    MessageId::VedozoEndAnnouncement,
+                                                    MessageId::VedozoUserStatus,
+                                                    MessageId::VedozoAnnouncementStatistics,
+                                                    MessageId::VuredGameEnd,
+                                                    MessageId::Ping,
+                                                    MessageId::Maintenance,
+                                                    MessageId::Legal};
 
     /// `extraCommands` adds handlers to the table, or replaces them; for the handlers' own tests.
     CommonResponseFactory(std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator,
@@ -30,9 +70,33 @@ public:
 class MenuResponseFactory final : public ResponseFactory
 {
 public:
-    static constexpr std::array<int, 27> CommandIds{1001, 1005, 1016, 1018, 1022, 1037, 1038, 1050, 1060,
-                                                    3017, 4102, 4103, 4104, 4105, 4106, 4107, 4108, 4109,
-                                                    4110, 4111, 4112, 4113, 5001, 5003, 5004, 5006, 9990};
+    static constexpr std::array<int, 27> CommandIds{MessageId::JoinRoom,
+                                                    MessageId::GetRoomData,
+                                                    MessageId::GetRooms,
+                                                    MessageId::LeaveRoom,
+                                                    MessageId::Leaderboard,
+                                                    MessageId::LeaderboardDaily,
+                                                    MessageId::UsersInRoom,
+                                                    MessageId::WeeklyLeaderboard,
+                                                    MessageId::PreviousWeekLeaderboard,
+                                                    MessageId::InvitedToTable,
+                                                    MessageId::VedozoStart,
+                                                    MessageId::VedozoLobbyLeave,
+                                                    MessageId::VedozoMatchMake,
+                                                    MessageId::VedozoMatchMakeResult,
+                                                    MessageId::VedozoMatchMakeCancel,
+                                                    MessageId::VedozoMatchMakeTimeout,
+                                                    MessageId::VedozoRetry,
+                                                    MessageId::VedozoRetryCancel,
+                                                    MessageId::VedozoBuyOptions,
+                                                    MessageId::VedozoBuyOptionsCancel,
+                                                    MessageId::VedozoMiniPrize,
+                                                    MessageId::VedozoFinalPrize,
+                                                    MessageId::VuredEnter,
+                                                    MessageId::VuredLeave,
+                                                    MessageId::VuredPlayNow,
+                                                    MessageId::VuredCancelPlayNow,
+                                                    MessageId::ServerRestart};
 
     MenuResponseFactory(std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator,
                         std::shared_ptr<ISocketService> socketService, ResponseCommandMap extraCommands = {});
@@ -44,7 +108,8 @@ public:
 class GameResponseFactory final : public ResponseFactory
 {
 public:
-    static constexpr std::array<int, 3> CommandIds{1049, 2004, 9990};
+    static constexpr std::array<int, 3> CommandIds{MessageId::TimeBonus, MessageId::ChatMessage,
+                                                   MessageId::ServerRestart};
 
     GameResponseFactory(std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator,
                         std::shared_ptr<ISocketService> socketService, ResponseCommandMap extraCommands = {});

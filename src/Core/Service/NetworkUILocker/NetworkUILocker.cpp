@@ -1,5 +1,6 @@
 #include "Core/Service/NetworkUILocker/NetworkUILocker.h"
 
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Timing/ITimingManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -11,8 +12,17 @@ namespace Quadrel::Core {
 const std::map<int, std::vector<int>>& NetworkUILocker::RequestResponseSync()
 {
     static const std::map<int, std::vector<int>> sync{
-        {1001, {1001}}, {1018, {1018}}, {1004, {1004}}, {1002, {1002}}, {1020, {1004, 1002}}, {1009, {1009}},
-        {4101, {4101}}, {4102, {4102}}, {5001, {5001}}, {5003, {5003}}, {1050, {1050}},
+        {MessageId::JoinRoom, {MessageId::JoinRoom}},
+        {MessageId::LeaveRoom, {MessageId::LeaveRoom}},
+        {MessageId::CreateTable, {MessageId::CreateTable}},
+        {MessageId::JoinGame, {MessageId::JoinGame}},
+        {MessageId::QuickPlay, {MessageId::CreateTable, MessageId::JoinGame}},
+        {MessageId::ReturnToRoom, {MessageId::ReturnToRoom}},
+        {MessageId::VedozoEnter, {MessageId::VedozoEnter}},
+        {MessageId::VedozoStart, {MessageId::VedozoStart}},
+        {MessageId::VuredEnter, {MessageId::VuredEnter}},
+        {MessageId::VuredLeave, {MessageId::VuredLeave}},
+        {MessageId::WeeklyLeaderboard, {MessageId::WeeklyLeaderboard}},
     };
     return sync;
 }

@@ -1,5 +1,6 @@
 #include "Core/Service/Request/GameServerRequestService.h"
 
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -33,27 +34,27 @@ void GameServerRequestService::Send(const GameRequest& request)
 
 void GameServerRequestService::SendAcceptTableInvitation(std::int64_t inviterUid)
 {
-    Send(Builder(1045).AddParameter("friendUid", inviterUid).Build());
+    Send(Builder(MessageId::AcceptTableInvitation).AddParameter("friendUid", inviterUid).Build());
 }
 
 void GameServerRequestService::SendAddFriend(std::int64_t uid)
 {
-    Send(Builder(1027).AddParameter("uid", uid).Build());
+    Send(Builder(MessageId::AddFriend).AddParameter("uid", uid).Build());
 }
 
 void GameServerRequestService::SendRespondFriendRequest(std::int64_t uid, bool deny)
 {
     if (deny)
-        Send(Builder(-1028).AddParameter("uid", uid).AddParameter("deny", 1).Build());
+        Send(Builder(MessageId::DenyFriend).AddParameter("uid", uid).AddParameter("deny", 1).Build());
     else
-        Send(Builder(1028).AddParameter("uid", uid).Build());
+        Send(Builder(MessageId::ApproveFriend).AddParameter("uid", uid).Build());
 }
 
 void GameServerRequestService::SendAuthenticate(const AuthenticateRequest& request)
 {
     const std::vector<std::pair<std::string, std::string>> experiments =
         request.AdditionalExperimentInfo.value_or(std::vector<std::pair<std::string, std::string>>{});
-    Send(Builder(1000)
+    Send(Builder(MessageId::Authenticate)
              .AddParameter("connectionType", request.ConnectionType)
              .AddParameter("culture", request.Culture)
              .AddParameter("deviceId", request.DeviceId)
@@ -75,12 +76,12 @@ void GameServerRequestService::SendAuthenticate(const AuthenticateRequest& reque
 
 void GameServerRequestService::SendChatMessage(const std::string& message)
 {
-    Send(Builder(2004).AddParameter("text", message).Build());
+    Send(Builder(MessageId::ChatMessage).AddParameter("text", message).Build());
 }
 
 void GameServerRequestService::SendCreateTable(std::string name, std::int64_t gameCost, int maxPlayerCount)
 {
-    Send(Builder(1004)
+    Send(Builder(MessageId::CreateTable)
              .AddParameter("name", name)
              .AddParameter("gameCost", gameCost)
              .AddParameter("maxPlayerCount", maxPlayerCount)
@@ -89,107 +90,118 @@ void GameServerRequestService::SendCreateTable(std::string name, std::int64_t ga
 
 void GameServerRequestService::SendVuredCancelPlayNow()
 {
-    Send(Builder(5006).Build());
+    Send(Builder(MessageId::VuredCancelPlayNow).Build());
 }
 
 void GameServerRequestService::SendVuredEnter()
 {
-    Send(Builder(5001).Build());
+    Send(Builder(MessageId::VuredEnter).Build());
 }
 
 void GameServerRequestService::SendVuredLeave()
 {
-    Send(Builder(5003).Build());
+    Send(Builder(MessageId::VuredLeave).Build());
 }
 
 void GameServerRequestService::SendVuredPlayNow(std::int64_t tableId)
 {
-    Send(Builder(5004).AddParameter("table_id", tableId).Build());
+    Send(Builder(MessageId::VuredPlayNow).AddParameter("table_id", tableId).Build());
 }
 
 void GameServerRequestService::SendDrawTile(int from)
 {
-    Send(Builder(2002).AddParameter("from", from).Build());
+    Send(Builder(MessageId::DrawTile).AddParameter("from", from).Build());
 }
 
 void GameServerRequestService::SendFetchUserProfile(std::string uid)
 {
-    Send(Builder(1040).AddParameter("uid", uid).Build());
+    Send(Builder(MessageId::FetchUserProfile).AddParameter("uid", uid).Build());
 }
 
 void GameServerRequestService::SendFriendsList()
 {
-    Send(Builder(1081).Build());
+    Send(Builder(MessageId::FriendsList).Build());
 }
 
 void GameServerRequestService::SendGameEnd(int lastThrownTile, const std::vector<std::vector<int>>& finishTiles)
 {
-    Send(Builder(2007).AddParameter("lastThrown", lastThrownTile).AddParameter("hand", finishTiles).Build());
+    Send(Builder(MessageId::GameEnd)
+             .AddParameter("lastThrown", lastThrownTile)
+             .AddParameter("hand", finishTiles)
+             .Build());
 }
 
 void GameServerRequestService::SendGetChips()
 {
-    Send(Builder(1017).AddParameter("hardget", true).Build());
+    Send(Builder(MessageId::GetChips).AddParameter("hardget", true).Build());
 }
 
 void GameServerRequestService::SendGetRoomData(int roomId, std::int64_t minChip, std::int64_t maxChip)
 {
-    Send(Builder(1005).AddParameter("room", roomId).AddParameter("min", minChip).AddParameter("max", maxChip).Build());
+    Send(Builder(MessageId::GetRoomData)
+             .AddParameter("room", roomId)
+             .AddParameter("min", minChip)
+             .AddParameter("max", maxChip)
+             .Build());
 }
 
 void GameServerRequestService::SendGetRooms()
 {
-    Send(Builder(1016).Build());
+    Send(Builder(MessageId::GetRooms).Build());
 }
 
 void GameServerRequestService::SendGetTableData(int tableId)
 {
-    Send(Builder(1006).AddParameter("game", tableId).Build());
+    Send(Builder(MessageId::GetTableData).AddParameter("game", tableId).Build());
 }
 
 void GameServerRequestService::SendGift(const std::vector<std::int64_t>& receiverUid, int giftId)
 {
-    Send(Builder(1033).AddParameter("uid", receiverUid).AddParameter("giftId", giftId).Build());
+    Send(Builder(MessageId::SendGift).AddParameter("uid", receiverUid).AddParameter("giftId", giftId).Build());
 }
 
 void GameServerRequestService::SendGoToDouble()
 {
-    Send(Builder(2006).Build());
+    Send(Builder(MessageId::GoToDouble).Build());
 }
 
 void GameServerRequestService::SendJoinFriendGame(std::int64_t friendUid)
 {
-    Send(Builder(1003).AddParameter("friendUid", friendUid).Build());
+    Send(Builder(MessageId::JoinFriendGame).AddParameter("friendUid", friendUid).Build());
 }
 
 void GameServerRequestService::SendJoinGame(int gameId, bool autoJoin)
 {
-    Send(Builder(1002).AddParameter("game", gameId).AddParameter("autoJoin", autoJoin).Build());
+    Send(Builder(MessageId::JoinGame).AddParameter("game", gameId).AddParameter("autoJoin", autoJoin).Build());
 }
 
 void GameServerRequestService::SendJoinRoom(int roomId, std::int64_t minBet, std::int64_t maxBet)
 {
-    Send(Builder(1001).AddParameter("room", roomId).AddParameter("min", minBet).AddParameter("max", maxBet).Build());
+    Send(Builder(MessageId::JoinRoom)
+             .AddParameter("room", roomId)
+             .AddParameter("min", minBet)
+             .AddParameter("max", maxBet)
+             .Build());
 }
 
 void GameServerRequestService::SendLeaderboardDaily()
 {
-    Send(Builder(1037).Build());
+    Send(Builder(MessageId::LeaderboardDaily).Build());
 }
 
 void GameServerRequestService::SendLeaderboard()
 {
-    Send(Builder(1022).Build());
+    Send(Builder(MessageId::Leaderboard).Build());
 }
 
 void GameServerRequestService::SendLeaveRoom()
 {
-    Send(Builder(1018).Build());
+    Send(Builder(MessageId::LeaveRoom).Build());
 }
 
 void GameServerRequestService::SendLegal(bool updateTos, bool updatePp, const std::string& from)
 {
-    Send(Builder(9000)
+    Send(Builder(MessageId::Legal)
              .AddParameter("updateTOS", updateTos)
              .AddParameter("updatePP", updatePp)
              .AddParameter("from", from)
@@ -198,108 +210,117 @@ void GameServerRequestService::SendLegal(bool updateTos, bool updatePp, const st
 
 void GameServerRequestService::SendNotifyUserBoughtChips()
 {
-    Send(Builder(1041).Build());
+    Send(Builder(MessageId::NotifyUserBoughtChips).Build());
 }
 
 void GameServerRequestService::SendQuickPlay()
 {
-    Send(Builder(1020).Build());
+    Send(Builder(MessageId::QuickPlay).Build());
 }
 
 void GameServerRequestService::SendRemoveFriend(std::int64_t uid)
 {
-    Send(Builder(1029).AddParameter("uid", uid).Build());
+    Send(Builder(MessageId::RemoveFriend).AddParameter("uid", uid).Build());
 }
 
 void GameServerRequestService::SendReturnToRoom()
 {
-    Send(Builder(1009).Build());
+    Send(Builder(MessageId::ReturnToRoom).Build());
 }
 
 void GameServerRequestService::SendRoomInvitableUserListUpdate(int roomId, int start, int count)
 {
-    Send(Builder(1042).AddParameter("room", roomId).AddParameter("start", start).AddParameter("count", count).Build());
+    Send(Builder(MessageId::RoomInvitableUserListUpdate)
+             .AddParameter("room", roomId)
+             .AddParameter("start", start)
+             .AddParameter("count", count)
+             .Build());
 }
 
 void GameServerRequestService::SendSit(int pos)
 {
-    Send(Builder(1019).AddParameter("pos", pos).Build());
+    Send(Builder(MessageId::Sit).AddParameter("pos", pos).Build());
 }
 
 void GameServerRequestService::SendStartGameByOwner()
 {
-    Send(Builder(1010).Build());
+    Send(Builder(MessageId::StartGameByOwner).Build());
 }
 
 void GameServerRequestService::SendTableInviteUser(std::int64_t uid)
 {
-    Send(Builder(1043).AddParameter("userToInvite", uid).Build());
+    Send(Builder(MessageId::TableInviteUser).AddParameter("userToInvite", uid).Build());
 }
 
 void GameServerRequestService::SendThrowTile(int tile)
 {
-    Send(Builder(2003).AddParameter("token", tile).Build());
+    Send(Builder(MessageId::ThrowTile).AddParameter("token", tile).Build());
 }
 
 void GameServerRequestService::SendTimeBonus()
 {
-    Send(Builder(1049).Build());
+    Send(Builder(MessageId::TimeBonus).Build());
 }
 
 void GameServerRequestService::SendTrump()
 {
-    Send(Builder(2009).Build());
+    Send(Builder(MessageId::Trump).Build());
 }
 
 void GameServerRequestService::SendUsersInRoom(int roomId, int start, int count)
 {
-    Send(Builder(1038).AddParameter("room", roomId).AddParameter("start", start).AddParameter("count", count).Build());
+    Send(Builder(MessageId::UsersInRoom)
+             .AddParameter("room", roomId)
+             .AddParameter("start", start)
+             .AddParameter("count", count)
+             .Build());
 }
 
 void GameServerRequestService::SendPreviousWeekLeaderboard(const std::vector<std::string>& attributes)
 {
-    Send(Builder(1060).AddParameter("type", attributes).Build());
+    Send(Builder(MessageId::PreviousWeekLeaderboard).AddParameter("type", attributes).Build());
 }
 
 void GameServerRequestService::SendWeeklyLeaderboard(const std::vector<std::string>& attributes)
 {
-    Send(Builder(1050).AddParameter("type", attributes).Build());
+    Send(Builder(MessageId::WeeklyLeaderboard).AddParameter("type", attributes).Build());
 }
 
 void GameServerRequestService::SendVedozoEnter()
 {
-    Send(Builder(4101).Build());
+    Send(Builder(MessageId::VedozoEnter).Build());
 }
 
 void GameServerRequestService::SendVedozoStart(const std::string& paymentType)
 {
-    Send(Builder(4102).AddParameter("paymentType", paymentType).Build());
+    Send(Builder(MessageId::VedozoStart).AddParameter("paymentType", paymentType).Build());
 }
 
 void GameServerRequestService::SendVedozoMatchMake(const std::optional<std::string>& groupVariant)
 {
-    Send(Builder(4104).AddParameter("groupVariant", groupVariant.value_or(std::string())).Build());
+    Send(
+        Builder(MessageId::VedozoMatchMake).AddParameter("groupVariant", groupVariant.value_or(std::string())).Build());
 }
 
 void GameServerRequestService::SendCancelVedozoMatchMake()
 {
-    Send(Builder(4106).Build());
+    Send(Builder(MessageId::VedozoMatchMakeCancel).Build());
 }
 
 void GameServerRequestService::SendVedozoRetry(const std::string& paymentType, int life)
 {
-    Send(Builder(4108).AddParameter("life", life).AddParameter("paymentType", paymentType).Build());
+    Send(Builder(MessageId::VedozoRetry).AddParameter("life", life).AddParameter("paymentType", paymentType).Build());
 }
 
 void GameServerRequestService::SendVedozoRetryCancel()
 {
-    Send(Builder(4109).Build());
+    Send(Builder(MessageId::VedozoRetryCancel).Build());
 }
 
 void GameServerRequestService::SendVedozoBuyOptions(const std::string& paymentType, const std::string& option,
                                                     bool isMultiplePopup)
 {
-    Send(Builder(4110)
+    Send(Builder(MessageId::VedozoBuyOptions)
              .AddParameter("option", option)
              .AddParameter("paymentType", paymentType)
              .AddParameter("isMultiplePopup", isMultiplePopup)
@@ -308,62 +329,62 @@ void GameServerRequestService::SendVedozoBuyOptions(const std::string& paymentTy
 
 void GameServerRequestService::SendVedozoBuyOptionCancel(const std::string& option)
 {
-    Send(Builder(4111).AddParameter("option", option).Build());
+    Send(Builder(MessageId::VedozoBuyOptionsCancel).AddParameter("option", option).Build());
 }
 
 void GameServerRequestService::SendVedozoBuyOptionsCancel(const std::vector<std::string>& options)
 {
-    Send(Builder(4111).AddParameter("options", options).Build());
+    Send(Builder(MessageId::VedozoBuyOptionsCancel).AddParameter("options", options).Build());
 }
 
 void GameServerRequestService::SendVedozoMiniPrize(const std::string& type)
 {
-    Send(Builder(4112).AddParameter("type", type).Build());
+    Send(Builder(MessageId::VedozoMiniPrize).AddParameter("type", type).Build());
 }
 
 void GameServerRequestService::SendVedozoFinalPrize()
 {
-    Send(Builder(4113).Build());
+    Send(Builder(MessageId::VedozoFinalPrize).Build());
 }
 
 void GameServerRequestService::SendVedozoUserStatus()
 {
-    Send(Builder(4120).AddParameter("auth", true).Build());
+    Send(Builder(MessageId::VedozoUserStatus).AddParameter("auth", true).Build());
 }
 
 void GameServerRequestService::SendVedozoLobbyLeave()
 {
-    Send(Builder(4103).Build());
+    Send(Builder(MessageId::VedozoLobbyLeave).Build());
 }
 
 void GameServerRequestService::SendVedozoAnnouncementStatistics()
 {
-    Send(Builder(4121).Build());
+    Send(Builder(MessageId::VedozoAnnouncementStatistics).Build());
 }
 
 void GameServerRequestService::SendRoomCardInfo()
 {
-    Send(Builder(1070).Build());
+    Send(Builder(MessageId::RoomCardInfo).Build());
 }
 
 void GameServerRequestService::SendFillBotForDefaultGameRequest()
 {
-    Send(Builder(7100).Build());
+    Send(Builder(MessageId::FillBotForDefaultGame).Build());
 }
 
 void GameServerRequestService::SendFillBotPlayersForRiskyAndVedozoGameRequest()
 {
-    Send(Builder(7101).Build());
+    Send(Builder(MessageId::FillBotPlayersForRiskyAndVedozoGame).Build());
 }
 
 void GameServerRequestService::SendWatchAndPlayEnter()
 {
-    Send(Builder(1025).Build());
+    Send(Builder(MessageId::WatchAndPlayEnter).Build());
 }
 
 void GameServerRequestService::SendContinuousPlayEnter()
 {
-    Send(Builder(1026).Build());
+    Send(Builder(MessageId::ContinuousPlayEnter).Build());
 }
 
 } // namespace Quadrel::Core

@@ -418,7 +418,7 @@ TEST_F(TableControllersTest, AWatcherSitsDownAtAFreeSeatAndTheSeatsTurnAroundHim
     EXPECT_TRUE(SeatView(ViewName::BasicGameProfileViewBottom)->Spectator);
     Sent();
     top->Listener->OnSitButtonPressed();
-    EXPECT_EQ(Sent(), std::vector<std::string>{"1019"});
+    EXPECT_EQ(Sent(), std::vector<std::string>{"Sit"});
 
     // The server seats him at seat 2.
     const auto me = Player(7, 2, "Me");
@@ -487,7 +487,7 @@ TEST_F(TableControllersTest, LeavingDuringAGameAsksFirstAndLeavingBetweenGamesDo
     Sent();
     Model->IsGameActive = false;
     Game()->OnLeaveTablePressed();
-    EXPECT_EQ(Sent(), std::vector<std::string>{"1009"});
+    EXPECT_EQ(Sent(), std::vector<std::string>{"ReturnToRoom"});
 
     Model->IsGameActive = true;
     Game()->OnLeaveTablePressed();
@@ -495,7 +495,7 @@ TEST_F(TableControllersTest, LeavingDuringAGameAsksFirstAndLeavingBetweenGamesDo
     EXPECT_TRUE(Sent().empty());
     ASSERT_EQ(PopupViews().size(), 1u);
     PopupViews().back()->PressRight();
-    EXPECT_EQ(Sent(), std::vector<std::string>{"1009"});
+    EXPECT_EQ(Sent(), std::vector<std::string>{"ReturnToRoom"});
     ASSERT_FALSE(Tracker->Events.empty());
     EXPECT_EQ(Tracker->Events.back().Class, "leave");
     EXPECT_EQ(Tracker->Events.back().Value, -500);
@@ -509,7 +509,7 @@ TEST_F(TableControllersTest, AfterThePlayerLeftTheReturnIsAskedFourSecondsLaterU
     AdvanceSeconds(3.5);
     EXPECT_TRUE(Sent().empty());
     AdvanceSeconds(1);
-    EXPECT_EQ(Sent(), std::vector<std::string>{"1009"});
+    EXPECT_EQ(Sent(), std::vector<std::string>{"ReturnToRoom"});
 
     Model->PlayerLeft(Player(7, 1, "Me"));
     EXPECT_TRUE(Game()->IsReturnToRoomPending());
@@ -630,7 +630,7 @@ TEST_F(TableControllersTest, AClosedTableOffersTheWayBackToTheRoomAndFreshChips)
     Settle();
     ASSERT_EQ(PopupViews().size(), 1u);
     PopupViews().back()->PressRight();
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"1009", "1017"}));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"ReturnToRoom", "GetChips"}));
 }
 
 TEST_F(TableControllersTest, GoingDoubleIsOfferedOnlyWhileTheGameIsOn)
@@ -649,7 +649,7 @@ TEST_F(TableControllersTest, GoingDoubleIsOfferedOnlyWhileTheGameIsOn)
     EXPECT_NE(PopupViews().back()->Right.Text, Util::Localized("ingame_menu_gotodouble"));
     Sent();
     PopupViews().back()->PressRight();
-    EXPECT_EQ(Sent(), std::vector<std::string>{"2006"});
+    EXPECT_EQ(Sent(), std::vector<std::string>{"GoToDouble"});
 }
 
 TEST_F(TableControllersTest, OthersComingAndGoingAreAnnouncedByName)

@@ -98,7 +98,7 @@ TEST_F(LeaderboardTest, OpensOnTheTopPlayersAndOffersTheRoomSectionOnlyInARoomOr
     const auto view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->InRoom, false);
-    EXPECT_THAT(Requests->Take(), ElementsAre("1022"));
+    EXPECT_THAT(Requests->Take(), ElementsAre("Leaderboard"));
     Answer(LeaderboardType::Top25, {"Ada", "Can"});
     EXPECT_THAT(view->Names, ElementsAre("Ada", "Can"));
 
@@ -126,11 +126,11 @@ TEST_F(LeaderboardTest, AFreshListIsServedFromTheCacheAndAStaleOrEmptyOneIsAsked
     EXPECT_THAT(Requests->Take(), IsEmpty()) << "19 s old: from the cache";
     EXPECT_THAT(view->Names, ElementsAre("Ada"));
     view->Select(LeaderboardType::Daily);
-    EXPECT_THAT(Requests->Take(), ElementsAre("1037")) << "an empty list is never cached";
+    EXPECT_THAT(Requests->Take(), ElementsAre("LeaderboardDaily")) << "an empty list is never cached";
 
     AdvanceSeconds(2);
     view->Select(LeaderboardType::Top25);
-    EXPECT_THAT(Requests->Take(), ElementsAre("1022")) << "21 s old: stale";
+    EXPECT_THAT(Requests->Take(), ElementsAre("Leaderboard")) << "21 s old: stale";
     EXPECT_THAT(view->Names, ElementsAre("Ada")) << "the previous list stays until the answer";
 }
 
@@ -139,7 +139,7 @@ TEST_F(LeaderboardTest, ALateListOfASectionLeftMeanwhileDoesNotFillTheView)
     Room->Id = 4;
     const auto view = Open();
     view->Select(LeaderboardType::Room);
-    EXPECT_THAT(Requests->Take(), ElementsAre("1022", "1038"));
+    EXPECT_THAT(Requests->Take(), ElementsAre("Leaderboard", "UsersInRoom"));
     const int fills = view->Fills;
 
     Answer(LeaderboardType::Top25, {"Ada"});
@@ -152,7 +152,7 @@ TEST_F(LeaderboardTest, AnErrorAnswerKeepsTheRequestInFlightAndASecondAskSharesI
 {
     const auto first = Service->GetPlayers(LeaderboardType::Daily);
     const auto second = Service->GetPlayers(LeaderboardType::Daily);
-    EXPECT_THAT(Requests->Take(), ElementsAre("1037", "1037"));
+    EXPECT_THAT(Requests->Take(), ElementsAre("LeaderboardDaily", "LeaderboardDaily"));
     EXPECT_FALSE(first.IsCompleted()) << "no answer yet (an error answer changes nothing)";
     Answer(LeaderboardType::Daily, {"Ada"});
     ASSERT_TRUE(first.IsSucceeded());
@@ -170,7 +170,7 @@ TEST_F(LeaderboardTest, TheEndOfTheMenuEmptiesTheCacheButTheCategoriesStillRepor
     const auto next = New<LeaderboardService>(Categories, Room, Requests);
     Requests->Take();
     const auto players = next->GetPlayers(LeaderboardType::Top25);
-    EXPECT_THAT(Requests->Take(), ElementsAre("1022"));
+    EXPECT_THAT(Requests->Take(), ElementsAre("Leaderboard"));
     Answer(LeaderboardType::Top25, {"Can"});
     ASSERT_TRUE(players.IsSucceeded());
     EXPECT_EQ(players.Result().front().Name, "Can");

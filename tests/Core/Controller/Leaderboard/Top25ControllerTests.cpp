@@ -87,12 +87,12 @@ TEST_F(Top25Test, ThisWeeksListsAreAskedForOnlyWhenStaleAndLastWeeksOnlyAfterThe
 {
     auto view = Open();
     ASSERT_NE(view, nullptr);
-    EXPECT_THAT(Requests->Take(), ElementsAre("1050"));
+    EXPECT_THAT(Requests->Take(), ElementsAre("WeeklyLeaderboard"));
     Answer(*ThisWeek, TimeSpan::FromDays(2));
     EXPECT_THAT(view->Opened, ElementsAre("this week 3 42"));
 
     view->Listening()->OnTabSelected(1);
-    EXPECT_THAT(Requests->Take(), ElementsAre("1060"));
+    EXPECT_THAT(Requests->Take(), ElementsAre("PreviousWeekLeaderboard"));
     Answer(*LastWeek, TimeSpan::FromDays(5));
     view->Listening()->OnTabSelected(1);
     view->Listening()->OnTabSelected(2);
@@ -108,7 +108,7 @@ TEST_F(Top25Test, ThisWeeksListsAreAskedForOnlyWhenStaleAndLastWeeksOnlyAfterThe
 
     AdvanceSeconds(11);
     Open();
-    EXPECT_THAT(Requests->Take(), ElementsAre("1050")) << "31 s: stale";
+    EXPECT_THAT(Requests->Take(), ElementsAre("WeeklyLeaderboard")) << "31 s: stale";
 }
 
 TEST_F(Top25Test, AWeekThatIsAlreadyOverStartsNoRefreshAndSoNoEndlessRequests)
@@ -132,7 +132,7 @@ TEST_F(Top25Test, TheEndOfTheShownWeekAsksForItsListsAgain)
     AdvanceSeconds(11);
     EXPECT_THAT(Requests->Take(), IsEmpty()) << "two seconds after the end, not before";
     AdvanceSeconds(2);
-    EXPECT_THAT(Requests->Take(), ElementsAre("1050"));
+    EXPECT_THAT(Requests->Take(), ElementsAre("WeeklyLeaderboard"));
 }
 
 } // namespace

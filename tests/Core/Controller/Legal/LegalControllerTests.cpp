@@ -106,7 +106,7 @@ TEST_F(LegalControllerTest, UpdatedTermsCloseOnlyOnceTheServerConfirms)
 
     view->Listener->OnAcceptButtonPressed();
     Settle();
-    EXPECT_EQ(Requests->Sent, std::vector<std::string>{"9000"});
+    EXPECT_EQ(Requests->Sent, std::vector<std::string>{"Legal"});
     EXPECT_TRUE(Controller->IsActive());
 
     TosPp->Confirmed(true);
@@ -125,7 +125,7 @@ TEST_F(LegalControllerTest, AnAcceptanceLostWithTheConnectionOrRefusedMayBeMadeA
     // No answer can come over a dropped link: the player is told and the popup stays for another try.
     view->Listener->OnAcceptButtonPressed();
     view->Listener->OnAcceptButtonPressed();
-    EXPECT_EQ(Requests->Sent, std::vector<std::string>{"9000"});
+    EXPECT_EQ(Requests->Sent, std::vector<std::string>{"Legal"});
     Remote->Disconnected.Raise();
     Settle();
     ASSERT_EQ(popups->Popups.size(), 1u);

@@ -129,7 +129,7 @@ TEST_F(CreateTableControllerTest, FromTheTableListMakesAFourSeatTableInTheCurren
     View()->Listener->OnBetOptionChanged(600);
     Requests->Take();
     View()->Listener->OnCreateRequested();
-    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1004 name=and gameCost=600 maxPlayerCount=4"});
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"CreateTable name=and gameCost=600 maxPlayerCount=4"});
     EXPECT_TRUE(Game->AmITableOwner);
     EXPECT_EQ(Game->GameCost, 600);
     EXPECT_EQ(Game->SourceValue, "create_table_classic");
@@ -151,10 +151,10 @@ TEST_F(CreateTableControllerTest, FromTheMainScreenStepsThroughTheRoomsAndJoinsT
     View()->Listener->OnBetOptionChanged(250);
     Requests->Take();
     View()->Listener->OnCreateRequested();
-    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1001 room=2 min=100 max=1000"});
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"JoinRoom room=2 min=100 max=1000"});
     EXPECT_EQ(CurrentRoom->PendingRoom, Rooms->GetRoomById(2));
     Rooms->OnJoinRoomResulted(0);
-    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1004 name=and gameCost=250 maxPlayerCount=4"});
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"CreateTable name=and gameCost=250 maxPlayerCount=4"});
     EXPECT_EQ(Game->SourceValue, "create_table_lobby");
 }
 
@@ -203,7 +203,7 @@ TEST_F(CreateTableControllerTest, RefusalsKeepThePopupOpenWithTheirMessage)
     failedJoin();
     EXPECT_EQ(Popup()->Message, Util::Localized("generic_error"));
     EXPECT_TRUE(std::ranges::none_of(Requests->Take(), [](const std::string& sent) {
-        return sent.starts_with("1004");
+        return sent.starts_with("CreateTable");
     })) << "no table without the room";
 }
 

@@ -224,19 +224,19 @@ TEST_F(LobbyControllerTest, AsksForTheTablesAtOnceThenEveryTenSecondsAndAFilterC
     Enter();
     ASSERT_NE(View(), nullptr);
     EXPECT_EQ(View()->RoomId, 3);
-    EXPECT_EQ(Sent("1005"), 1);
+    EXPECT_EQ(Sent("GetRoomData"), 1);
     AdvanceSeconds(9.5);
-    EXPECT_EQ(Sent("1005"), 0);
+    EXPECT_EQ(Sent("GetRoomData"), 0);
     AdvanceSeconds(1);
-    EXPECT_EQ(Sent("1005"), 1);
+    EXPECT_EQ(Sent("GetRoomData"), 1);
 
     AdvanceSeconds(5);
     CurrentRoom->InvokeFilterChanged();
-    EXPECT_EQ(Sent("1005"), 1);
+    EXPECT_EQ(Sent("GetRoomData"), 1);
     AdvanceSeconds(6);
-    EXPECT_EQ(Sent("1005"), 0) << "the period starts over with the filter";
+    EXPECT_EQ(Sent("GetRoomData"), 0) << "the period starts over with the filter";
     AdvanceSeconds(4.5);
-    EXPECT_EQ(Sent("1005"), 1);
+    EXPECT_EQ(Sent("GetRoomData"), 1);
 }
 
 TEST_F(LobbyControllerTest, LeavesTheRoomAfterTheFourthEmptyAnswerInARow)
@@ -245,13 +245,13 @@ TEST_F(LobbyControllerTest, LeavesTheRoomAfterTheFourthEmptyAnswerInARow)
     Requests->Take();
     for (int i = 0; i < 3; ++i)
         Answer({});
-    EXPECT_EQ(Sent("1018"), 0);
+    EXPECT_EQ(Sent("LeaveRoom"), 0);
     Answer({Table(1, 100)});
     for (int i = 0; i < 3; ++i)
         Answer({});
-    EXPECT_EQ(Sent("1018"), 0) << "an answer with tables starts the count over";
+    EXPECT_EQ(Sent("LeaveRoom"), 0) << "an answer with tables starts the count over";
     Answer({});
-    EXPECT_EQ(Sent("1018"), 1);
+    EXPECT_EQ(Sent("LeaveRoom"), 1);
 }
 
 TEST_F(LobbyControllerTest, TablesOutsideTheFilterGiveWayToPlaceholders)
@@ -268,7 +268,7 @@ TEST_F(LobbyControllerTest, SittingDownJoinsCreatesOrExplainsByChipsAndKindOfTab
     Enter();
     Requests->Take();
     View()->Listener->OnSitRequested(0, Table(41, 5'000));
-    EXPECT_EQ(Sent("1002"), 1) << "a stake equal to the chips is allowed";
+    EXPECT_EQ(Sent("JoinGame"), 1) << "a stake equal to the chips is allowed";
     EXPECT_EQ(Game->CurrentTableId, 41);
     EXPECT_EQ(Game->SourceValue, "3");
 
@@ -281,7 +281,7 @@ TEST_F(LobbyControllerTest, SittingDownJoinsCreatesOrExplainsByChipsAndKindOfTab
     hollow->IsHollowTable = true;
     hollow->MaxPlayerCount = 2;
     View()->Listener->OnSitRequested(0, hollow);
-    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1004 name=and gameCost=300 maxPlayerCount=2"});
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"CreateTable name=and gameCost=300 maxPlayerCount=2"});
     EXPECT_TRUE(Game->AmICreateTable);
     EXPECT_EQ(Game->SourceValue, "create_table_classic");
 }
@@ -291,13 +291,13 @@ TEST_F(LobbyControllerTest, BackLeavesAndOnlyASuccessfulLeaveClosesTheScreen)
     Enter();
     Requests->Take();
     View()->Listener->OnBackButtonPressed();
-    EXPECT_EQ(Sent("1018"), 1);
+    EXPECT_EQ(Sent("LeaveRoom"), 1);
     CurrentRoom->LeaveRoom(5);
     Settle();
     EXPECT_TRUE(Context->IsOpen<LobbyController>());
     EXPECT_TRUE(Arrivals->Entered.empty());
     AdvanceSeconds(10.5);
-    EXPECT_EQ(Sent("1005"), 1) << "the refresh goes on";
+    EXPECT_EQ(Sent("GetRoomData"), 1) << "the refresh goes on";
 
     CurrentRoom->LeaveRoom(0);
     Settle();
@@ -305,7 +305,7 @@ TEST_F(LobbyControllerTest, BackLeavesAndOnlyASuccessfulLeaveClosesTheScreen)
     EXPECT_EQ(Arrivals->Entered, std::vector{CampaignShowLocation::MainAfterLobby}) << "back on the main screen";
     EXPECT_FALSE(CurrentRoom->IsInLobby());
     AdvanceSeconds(20);
-    EXPECT_EQ(Sent("1005"), 0);
+    EXPECT_EQ(Sent("GetRoomData"), 0);
 }
 
 TEST_F(LobbyControllerTest, ARoomOutsideTheSelectedKindLeavesChipAndLanguageChangesHarmless)
@@ -328,7 +328,7 @@ TEST_F(LobbyControllerTest, ChipsAboveTheCeilingOfferPlayNow)
     const auto popup = Views->Last<FakePopupView>(ViewName::BasicPopupView);
     ASSERT_NE(popup, nullptr);
     popup->PressRight();
-    EXPECT_EQ(Sent("1020"), 1);
+    EXPECT_EQ(Sent("QuickPlay"), 1);
 }
 
 TEST_F(LobbyControllerTest, ScrollingRefillsTheCardsAheadCircularly)
@@ -424,7 +424,7 @@ TEST_F(LobbyControllerTest, TheSharedButtonsTogglePanelsOpenSettingsAndFeedbackA
     // The top bar was up before the lobby and stays behind it: the back key is the lobby's.
     Requests->Take();
     AppEvents->AndroidBack().Raise();
-    EXPECT_EQ(Sent("1018"), 1);
+    EXPECT_EQ(Sent("LeaveRoom"), 1);
 
     lobby->OnLeaderboardButtonPressed();
     Settle();

@@ -292,7 +292,7 @@ TEST_F(MainControllerTest, PlayNowSendsQuickPlayEachTime)
     Requests->Take();
     View()->Listener->OnPlayNowButtonPressed();
     View()->Listener->OnPlayNowButtonPressed();
-    EXPECT_EQ(Requests->Take(), (std::vector<std::string>{"1020", "1020"}));
+    EXPECT_EQ(Requests->Take(), (std::vector<std::string>{"QuickPlay", "QuickPlay"}));
     EXPECT_EQ(Game->SourceValue, "play_now_lobby");
 }
 
@@ -531,13 +531,13 @@ TEST_F(MainControllerTest, AWatchedAdEntersOnceAndASkippedOrFailedOneFreesTheScr
     Ads->Report(RewardedVideoResult::Rewarded, RewardedVideoType::WatchAndPlay);
     Ads->Report(RewardedVideoResult::Rewarded, RewardedVideoType::WatchAndPlay);
     Settle();
-    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1025"});
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"WatchAndPlayEnter"});
     EXPECT_FALSE(Loading->IsActive());
     press();
     Ads->Report(RewardedVideoResult::Rewarded, RewardedVideoType::DailyBonus);
     Ads->Report(RewardedVideoResult::Rewarded, RewardedVideoType::WatchAndPlay);
     Settle();
-    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1025"});
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"WatchAndPlayEnter"});
 }
 
 TEST_F(MainControllerTest, WatchAndPlayWithoutAReadyAdWaitsSevenSecondsThenSaysSo)
@@ -620,7 +620,8 @@ TEST_F(MainControllerTest, ATournamentsFinalPrizeIsSaidClaimedAtOnceAndFlownInBy
         Vedozo->SetVedozoUserData(user);
         Vedozo->FinalPrizeWaitingForClaim();
         Settle();
-        EXPECT_EQ(Requests->Take(), std::vector<std::string>{"4113"}) << "claimed before the button is pressed";
+        EXPECT_EQ(Requests->Take(), std::vector<std::string>{"VedozoFinalPrize"})
+            << "claimed before the button is pressed";
         const auto popup = Views->Last<FakePopupView>(ViewName::BasicPopupView);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->Message,
@@ -742,7 +743,7 @@ TEST_F(MainControllerTest, AContinuousPlayCardIsSeenAndItsButtonAsksForATableOfT
 
     Requests->Take();
     View()->Listener->OnContinuousPlaySelected();
-    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1026"});
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"ContinuousPlayEnter"});
     EXPECT_EQ(Game->SourceValue, "continuous_play");
     ASSERT_EQ(Tracker->Events.size(), 2u);
     EXPECT_EQ(Tracker->Events[1].Counter, "continuous_play");
@@ -787,7 +788,7 @@ TEST_F(MainControllerTest, TheTournamentCardCountsDownInDaysOrOnTheClockAndItsBu
 
     Requests->Take();
     View()->Listener->OnVedozoSelected();
-    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"4101"});
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"VedozoEnter"});
     EXPECT_EQ(Vedozo->VedozoJoinFamily(), std::optional<std::string>("lobby"));
 }
 

@@ -207,7 +207,7 @@ TEST_F(SelectRoomTest, FindOpponentPlaysNowAndKeepsTheCardOpen)
     Open(MenuItemType::ClassicRooms);
     Requests->Take();
     View()->Listener->OnFindOpponentButtonPressed();
-    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1020"});
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"QuickPlay"});
     EXPECT_TRUE(Context->IsOpen<SelectRoomController>());
     View()->Listener->OnCloseButtonPressed();
     Settle();

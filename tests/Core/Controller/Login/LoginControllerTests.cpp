@@ -319,7 +319,7 @@ TEST_F(LoginControllerTest, ASignInGoesToTheTableOnlyForASeatedPlayerAndAStuckBa
              Case{"fresh", false, false, 0, ContextInitializerType::Menu, {}},
              Case{"reseated", true, true, 2, ContextInitializerType::Game, {}},
              // Someone who only watched is taken out of the room, never back to the table.
-             Case{"spectator", true, true, -1, ContextInitializerType::Menu, {"1018"}},
+             Case{"spectator", true, true, -1, ContextInitializerType::Menu, {"LeaveRoom"}},
          }) {
         SCOPED_TRACE(c.Name);
         Transitions->Switches.clear();

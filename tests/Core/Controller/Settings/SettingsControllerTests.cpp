@@ -325,7 +325,7 @@ TEST_F(PrivacyToolsTest, OpeningUpdatedTermsAcceptsThemAndTheirBadgeGoesOnceTheS
     view->Listening()->OnPrivacyPolicyButtonPressed();
     EXPECT_TRUE(requests->Take().empty()) << "a policy that did not change is only opened";
     view->Listening()->OnTosButtonPressed();
-    EXPECT_THAT(requests->Take(), ElementsAre("9000"));
+    EXPECT_THAT(requests->Take(), ElementsAre("Legal"));
     EXPECT_EQ(view->Badges, std::pair(false, true));
     tosPp->Confirmed(true);
     Settle();

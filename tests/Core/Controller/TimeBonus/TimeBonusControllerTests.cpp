@@ -121,7 +121,7 @@ TEST_F(TimeBonusControllerTest, ATapClaimsAReadyPrizeOrExplainsWhyNot)
 
     Model->RemainingTime = 0;
     view->Listener->OnClick();
-    EXPECT_THAT(Requests->Sent, ElementsAre("1049"));
+    EXPECT_THAT(Requests->Sent, ElementsAre("TimeBonus"));
 
     Model->IsCoolDown = true;
     Model->RemainingTime = 100;

@@ -248,7 +248,7 @@ TEST_F(VuredGameControllerTest, TheEndPopupWaitsForAnOpenLevelUpPopupHoweverItCl
     Context->LevelUp->CloseWithoutCollect();
     Settle();
     EXPECT_TRUE(EndPopupOpen());
-    EXPECT_THAT(Requests->Sent, ElementsAre("1017"));
+    EXPECT_THAT(Requests->Sent, ElementsAre("GetChips"));
 }
 
 TEST_F(VuredGameControllerTest, ACollectedLevelPrizeAsksForTheChipsBeforeTheEndPopup)
@@ -257,7 +257,7 @@ TEST_F(VuredGameControllerTest, ACollectedLevelPrizeAsksForTheChipsBeforeTheEndP
     Settle();
     Context->LevelUp->Collect();
     Settle();
-    EXPECT_THAT(Requests->Sent, ElementsAre("1017"));
+    EXPECT_THAT(Requests->Sent, ElementsAre("GetChips"));
     EXPECT_FALSE(Context->Game->IsWaitingForLevelUp());
     EndHand();
     EXPECT_TRUE(EndPopupOpen());

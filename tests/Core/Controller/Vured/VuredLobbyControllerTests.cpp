@@ -184,7 +184,7 @@ TEST_F(VuredLobbyTest, PlayAsksForATableOnlyWhenTheBalanceFitsAndTheWindowIsOpen
     Prefs->SetBool(VuredLobbyController::TutorialShownKey, true);
     const auto view = Open();
     view->Listener->OnPlayButtonPressed(2);
-    EXPECT_THAT(Requests->Take(), ElementsAre("5004"));
+    EXPECT_THAT(Requests->Take(), ElementsAre("VuredPlayNow"));
     EXPECT_EQ(Tracking->Events.back(), "risky_lobby/play_now/500:5000:20000//12");
 
     view->Listener->OnPlayButtonPressed(3);
@@ -217,7 +217,7 @@ TEST_F(VuredLobbyTest, FollowsMatchmakingAndClosesWhenTheModeIsLeft)
     EXPECT_THAT(view->Matchmaking, ElementsAre(true, false));
 
     view->Listener->OnBackButtonPressed();
-    EXPECT_THAT(Requests->Take(), ElementsAre("5003"));
+    EXPECT_THAT(Requests->Take(), ElementsAre("VuredLeave"));
     EXPECT_TRUE(Context->IsOpen<VuredLobbyController>()) << "the screen waits for the answer";
     Vured->Reset();
     Settle();

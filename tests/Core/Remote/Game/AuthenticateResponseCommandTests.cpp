@@ -1,6 +1,8 @@
 #include "HandlerTest.h"
 
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Vedozo/VedozoService.h"
+#include "Support/MessageText.h"
 
 #include <gmock/gmock.h>
 
@@ -26,7 +28,10 @@ protected:
         Ban->OnBanDataReceived.Add([this](BanType type, const std::string&) { Bans.push_back(type); });
     }
 
-    bool SignIn(std::string_view rest = "") { return Receive(Format(R"({{"command":1000,{0}{1}}})", Account, rest)); }
+    bool SignIn(std::string_view rest = "")
+    {
+        return Receive(MessageText(MessageId::Authenticate, Format(R"({{{0}{1}}})", Account, rest)));
+    }
 
     std::vector<std::int32_t> Results;
     std::vector<BanType> Bans;
@@ -45,8 +50,9 @@ TEST_F(AuthenticateResponseCommandTest, ARefusalReportsItsCodeAndRecordsABanOnly
         SCOPED_TRACE(c.Code);
         Bans.clear();
         Results.clear();
-        Receive(Format(R"({{"command":1000,"resultCode":{0},"status":{{"status":{1}}},"suspendTillTimestamp":1}})",
-                       c.Code, c.Status));
+        Receive(MessageText(
+            MessageId::Authenticate,
+            Format(R"({{"resultCode":{0},"status":{{"status":{1}}},"suspendTillTimestamp":1}})", c.Code, c.Status)));
         EXPECT_EQ(Bans, c.Expected);
         EXPECT_THAT(Results, ElementsAre(c.Code));
     }
@@ -57,8 +63,8 @@ TEST_F(AuthenticateResponseCommandTest, ARefusalReportsItsCodeAndRecordsABanOnly
 TEST_F(AuthenticateResponseCommandTest, AReplyThatCannotSignTheUserInStillEndsTheSignIn)
 {
     constexpr int lowest = std::numeric_limits<int>::min();
-    Receive(R"({"command":1000,"status":{"chips":"lots"}})");
-    Receive(R"({"command":1000,"name":"Guest","experience":{"level":2}})");
+    Receive(MessageText(MessageId::Authenticate, R"({"status":{"chips":"lots"}})"));
+    Receive(MessageText(MessageId::Authenticate, R"({"name":"Guest","experience":{"level":2}})"));
     EXPECT_THAT(Results, ElementsAre(lowest, lowest));
     EXPECT_EQ(Authenticated, 0);
     EXPECT_EQ(User->Chips(), 10'000);

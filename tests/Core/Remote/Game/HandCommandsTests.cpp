@@ -1,6 +1,8 @@
 #include "HandlerTest.h"
 
 #include "Core/Fakes/LoggedDuring.h"
+#include "Core/Remote/Game/MessageId.h"
+#include "Support/MessageText.h"
 
 #include <gmock/gmock.h>
 
@@ -18,9 +20,9 @@ protected:
     void Deal(int seats = 4, int starter = 0)
     {
         SitAtTable(seats);
-        ASSERT_TRUE(Receive(Format(R"({{"command":3003,"gameId":7,"gosterge":7,"starterPos":{0},)"
-                                   R"("chipsForTARVO":900,"deck":[0,1,2]}})",
-                                   starter)));
+        ASSERT_TRUE(Receive(MessageText(MessageId::GameStart, Format(R"({{"gameId":7,"gosterge":7,"starterPos":{0},)"
+                                                                     R"("chipsForTARVO":900,"deck":[0,1,2]}})",
+                                                                     starter))));
         Requests->Take();
     }
 
@@ -33,8 +35,9 @@ TEST_F(HandCommandsTest, ADealStartsTheHandAndChargesEverySeatTheStake)
     Game->OnGameStart.Add([this](int seat) { Events.push_back(Format("start {0}", seat)); });
     Game->OnTurnStarted.Add([this](int seat, int timer) { Events.push_back(Format("turn {0} {1}", seat, timer)); });
 
-    ASSERT_TRUE(Receive(R"({"command":3003,"gameId":7,"gosterge":7,"starterPos":1,"chipsForTARVO":900,)"
-                        R"("requiredGameForJackpot":3,"gameCountForJackpot":1,"deck":[0,1,2]})"));
+    ASSERT_TRUE(Receive(MessageText(MessageId::GameStart,
+                                    R"({"gameId":7,"gosterge":7,"starterPos":1,"chipsForTARVO":900,)"
+                                    R"("requiredGameForJackpot":3,"gameCountForJackpot":1,"deck":[0,1,2]})")));
 
     EXPECT_EQ(Game->PileCount, 76);
     EXPECT_EQ(Game->Trump(), 7);
@@ -49,25 +52,25 @@ TEST_F(HandCommandsTest, ADealStartsTheHandAndChargesEverySeatTheStake)
     EXPECT_EQ(Game->GetPlayers()[1]->TotalExpBeforeLevelUp, 40);
     EXPECT_EQ(Game->GetInitialPlayers().size(), 2U);
     EXPECT_THAT(Events, ElementsAre("start 1", "turn 1 25"));
-    EXPECT_THAT(Requests->Take(), ElementsAre("1017"));
+    EXPECT_THAT(Requests->Take(), ElementsAre("GetChips"));
 }
 
 TEST_F(HandCommandsTest, ADrawComesFromThePileOnlyWhenThePileShrank)
 {
     Deal(4, 3);
-    Receive(R"({"command":2003,"token":25,"pileCount":48,"nextPos":0,"timer":25})");
+    Receive(MessageText(MessageId::ThrowTile, R"({"token":25,"pileCount":48,"nextPos":0,"timer":25})"));
     ASSERT_THAT(Game->StackTileIds()[3], ElementsAre(25));
 
     // The same count: the tile is the previous seat's discard.
-    Receive(R"({"command":2002,"from":0,"pileCount":48,"token":25})");
+    Receive(MessageText(MessageId::DrawTile, R"({"from":0,"pileCount":48,"token":25})"));
     EXPECT_THAT(Game->StackTileIds()[3], IsEmpty());
     EXPECT_THAT(Game->TileIds, ElementsAre(0, 1, 2, 25));
     EXPECT_TRUE(Game->AmIDraw);
 
-    Receive(R"({"command":2003,"token":25,"pileCount":48,"nextPos":1,"timer":25})");
+    Receive(MessageText(MessageId::ThrowTile, R"({"token":25,"pileCount":48,"nextPos":1,"timer":25})"));
     std::vector<bool> fromPile;
     Game->OnPickTile.Add([&](bool pool, int, std::int64_t, bool) { fromPile.push_back(pool); });
-    Receive(R"({"command":2002,"from":1,"pileCount":47,"token":-1})");
+    Receive(MessageText(MessageId::DrawTile, R"({"from":1,"pileCount":47,"token":-1})"));
     EXPECT_THAT(fromPile, ElementsAre(true));
     EXPECT_EQ(Game->PileCount, 47);
     EXPECT_THAT(Game->StackTileIds()[0], ElementsAre(25));
@@ -99,8 +102,9 @@ TEST_F(HandCommandsTest, ADiscardMovesTheTurnAndARefusedOneRebuildsTheTable)
         Game->OnTurnStarted.Add([&](int seat, int timer) { events.push_back(Format("turn {0} {1}", seat, timer)); });
         Game->OnIllegalState.Add([&] { events.push_back("illegal"); });
 
-        Receive(Format(R"({{"command":2003,"resultCode":{0},"token":50,"pileCount":{1},"nextPos":1,"timer":25}})",
-                       c.Code, c.PileCount));
+        Receive(MessageText(
+            MessageId::ThrowTile,
+            Format(R"({{"resultCode":{0},"token":50,"pileCount":{1},"nextPos":1,"timer":25}})", c.Code, c.PileCount)));
 
         EXPECT_EQ(events, c.Expected);
         const bool applied = c.Code != 51;
@@ -118,10 +122,10 @@ TEST_F(HandCommandsTest, TheOwnersCountdownLeavesOutWhatTheEndOfHandPopupStillSh
 {
     std::vector<int> countdowns;
     Game->OnGameStartedByOwner.Add([&](int seconds) { countdowns.push_back(seconds); });
-    Receive(R"({"command":1011,"countdown":12})");
+    Receive(MessageText(MessageId::GameStartedByOwner, R"({"countdown":12})"));
     Game->GameState.SetValue(ActiveGameModel::State::Ending);
     Game->RemainingEndGamePopUp = 8;
-    Receive(R"({"command":1011,"countdown":12})");
+    Receive(MessageText(MessageId::GameStartedByOwner, R"({"countdown":12})"));
     EXPECT_THAT(countdowns, ElementsAre(12, 4));
     EXPECT_EQ(Game->ServerNewGameCountdown, 4);
 }
@@ -132,11 +136,11 @@ TEST_F(HandCommandsTest, GoingDoubleAndShowingTheIndicatorNeedASeatedPlayerAndSu
     std::vector<std::string> events;
     Game->OnPlayerGoingDouble.Add([&](int seat) { events.push_back(Format("double {0}", seat)); });
     Game->OnTrumpShowed.Add([&](int seat) { events.push_back(Format("indicator {0}", seat)); });
-    Receive(R"({"command":2006,"pos":0})");
-    Receive(R"({"command":2006,"pos":3,"resultCode":1})");
-    Receive(R"({"command":2006,"pos":9})");
-    Receive(R"({"command":2009,"pos":2})");
-    Receive(R"({"command":2009,"pos":1,"resultCode":4})");
+    Receive(MessageText(MessageId::GoToDouble, R"({"pos":0})"));
+    Receive(MessageText(MessageId::GoToDouble, R"({"pos":3,"resultCode":1})"));
+    Receive(MessageText(MessageId::GoToDouble, R"({"pos":9})"));
+    Receive(MessageText(MessageId::Trump, R"({"pos":2})"));
+    Receive(MessageText(MessageId::Trump, R"({"pos":1,"resultCode":4})"));
     EXPECT_THAT(events, ElementsAre("double 0", "indicator 2"));
     EXPECT_TRUE(Game->AmIGoingDouble);
 }
@@ -155,10 +159,11 @@ protected:
 
 TEST_F(GameEndTest, WithoutTheSafeTheUserTakesTheSeatResultAndThePotAnimates)
 {
-    ASSERT_TRUE(Receive(R"({"command":2007,"gamePot":360,"chipsForTARVO":1200,"hand":[[52,53,54]],"lastThrown":103,)"
-                        R"("experience":{"users":[{"userPos":0,"userChips":9900,)"
-                        R"("experience":{"level":2,"levelName":"Two","exp":5,"totalExp":55,"requiredExp":100}},)"
-                        R"({"userPos":1,"userChips":5360}]}})"));
+    ASSERT_TRUE(Receive(MessageText(
+        MessageId::GameEnd, R"({"gamePot":360,"chipsForTARVO":1200,"hand":[[52,53,54]],"lastThrown":103,)"
+                            R"("experience":{"users":[{"userPos":0,"userChips":9900,)"
+                            R"("experience":{"level":2,"levelName":"Two","exp":5,"totalExp":55,"requiredExp":100}},)"
+                            R"({"userPos":1,"userChips":5360}]}})")));
 
     const auto me = Game->GetPlayers()[0];
     EXPECT_EQ(me->Chips, 9'900);
@@ -190,8 +195,8 @@ TEST_F(GameEndTest, WithoutTheSafeTheUserTakesTheSeatResultAndThePotAnimates)
 
 TEST_F(GameEndTest, AWonSafeTakesTheUsersChipsFromTheBalanceAlone)
 {
-    Receive(R"({"command":2007,"safeAmount":500,"chipsForTARVO":100,"balance":20000,)"
-            R"("experience":{"users":[{"userPos":0,"userChips":9900}]}})");
+    Receive(MessageText(MessageId::GameEnd, R"({"safeAmount":500,"chipsForTARVO":100,"balance":20000,)"
+                                            R"("experience":{"users":[{"userPos":0,"userChips":9900}]}})"));
     EXPECT_EQ(Game->GamePotData.Reward(), 500);
     EXPECT_EQ(Game->GamePotData.NewGameSafeAmount, 100);
     EXPECT_FALSE(Game->GamePotData.AnimateSafeChips);
@@ -200,7 +205,7 @@ TEST_F(GameEndTest, AWonSafeTakesTheUsersChipsFromTheBalanceAlone)
 
 TEST_F(GameEndTest, AnEndWithoutABalanceLeavesTheUsersChips)
 {
-    Receive(R"({"command":2007,"gamePot":0})");
+    Receive(MessageText(MessageId::GameEnd, R"({"gamePot":0})"));
     EXPECT_EQ(User->Chips(), 10'000);
     EXPECT_EQ(Ends, 1);
 }
@@ -211,7 +216,8 @@ TEST_F(GameEndTest, ASeatThatRoseALevelCountsItsGainFromTheStartOfTheHand)
     me->IsLevelUp = true;
     me->TotalExpBeforeLevelUp = 40;
     me->TotalExperience = 100;
-    Receive(R"({"command":2007,"experience":{"users":[{"userPos":0,"userChips":1,"experience":{"totalExp":110}}]}})");
+    Receive(MessageText(MessageId::GameEnd,
+                        R"({"experience":{"users":[{"userPos":0,"userChips":1,"experience":{"totalExp":110}}]}})"));
     EXPECT_EQ(me->GainedExperienceAmount, 70);
 }
 
@@ -221,7 +227,7 @@ TEST_F(GameEndTest, WithNobodyToNameTheLastResultAndWinnerStayAsTheyWere)
     Game->LastWinnerName = "Earlier";
     Game->InitPlayers({});
     Game->SetInitialPlayers({});
-    ASSERT_TRUE(Receive(R"({"command":2007,"gamePot":10,"hand":[[1,2,3]]})"));
+    ASSERT_TRUE(Receive(MessageText(MessageId::GameEnd, R"({"gamePot":10,"hand":[[1,2,3]]})")));
     EXPECT_EQ(User->LastGameStatus, UserModel::LastGameResult::Won);
     EXPECT_EQ(Game->LastWinnerName, "Earlier");
     EXPECT_EQ(Game->LastWinnerData, nullptr);
@@ -232,7 +238,7 @@ TEST_F(GameEndTest, ARefusedClaimOnlyReportsWhy)
 {
     std::vector<Constants::GameEndStatus> errors;
     Game->OnGameFinishError.Add([&](Constants::GameEndStatus status) { errors.push_back(status); });
-    Receive(R"({"command":2007,"resultCode":42,"balance":0})");
+    Receive(MessageText(MessageId::GameEnd, R"({"resultCode":42,"balance":0})"));
     EXPECT_THAT(errors, ElementsAre(Constants::GameEndStatus::NoRunPairInHand));
     EXPECT_EQ(User->Chips(), 10'000);
     EXPECT_TRUE(Game->IsGameActive);
@@ -241,7 +247,7 @@ TEST_F(GameEndTest, ARefusedClaimOnlyReportsWhy)
 
 TEST_F(GameEndTest, ADrawnHandHasNoWinnerData)
 {
-    Receive(R"({"command":2007,"gameEndType":"DRAW","hand":[[1,2,3]]})");
+    Receive(MessageText(MessageId::GameEnd, R"({"gameEndType":"DRAW","hand":[[1,2,3]]})"));
     EXPECT_EQ(Game->LastWinnerData, nullptr);
     EXPECT_EQ(Ends, 1);
 }
@@ -251,10 +257,12 @@ TEST_F(HandCommandsTest, AnUnreadableMoveOrEndChangesNothing)
     Deal();
     Game->TileIds.push_back(50);
     const auto tiles = Game->TileIds;
-    for (const char* text : {R"({"command":2003,"token":"fifty","pileCount":47,"nextPos":1})",
-                             R"({"command":2002,"pileCount":[],"token":4})", R"({"command":2007,"balance":"0")",
-                             R"({"command":2007,"balance":0,"experience":{"users":[{"userPos":0,"userChips":"x"}]}})",
-                             R"({"command":1017,"chips":{},"tickets":0})"}) {
+    for (const std::string& text :
+         {MessageText(MessageId::ThrowTile, R"({"token":"fifty","pileCount":47,"nextPos":1})"),
+          MessageText(MessageId::DrawTile, R"({"pileCount":[],"token":4})"),
+          MessageText(MessageId::GameEnd, R"({"balance":"0")"),
+          MessageText(MessageId::GameEnd, R"({"balance":0,"experience":{"users":[{"userPos":0,"userChips":"x"}]}})"),
+          MessageText(MessageId::GetChips, R"({"chips":{},"tickets":0})")}) {
         SCOPED_TRACE(text);
         bool applied = true;
         const std::string lines = LoggedDuring([&] { applied = Receive(text); });
@@ -274,9 +282,10 @@ class ChatCommandTest : public HandCommandsTest
 TEST_F(ChatCommandTest, ALineNamesTheSendersSeatAndColour)
 {
     Deal();
-    Receive(R"({"command":2004,"text":"hi","senderUid":-2,"senderName":"Bot2","signedChatData":"s1"})");
-    Receive(R"({"command":2004,"text":"me","senderUid":1001,"senderName":"Me"})");
-    Receive(R"({"command":2004,"text":"watcher","senderUid":77,"senderName":"W"})");
+    Receive(MessageText(MessageId::ChatMessage,
+                        R"({"text":"hi","senderUid":-2,"senderName":"Bot2","signedChatData":"s1"})"));
+    Receive(MessageText(MessageId::ChatMessage, R"({"text":"me","senderUid":1001,"senderName":"Me"})"));
+    Receive(MessageText(MessageId::ChatMessage, R"({"text":"watcher","senderUid":77,"senderName":"W"})"));
     const auto& lines = Chat->GetMessages();
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[0].SenderPosition, 2);
@@ -290,10 +299,10 @@ TEST_F(ChatCommandTest, ALineNamesTheSendersSeatAndColour)
 TEST_F(ChatCommandTest, ChatSwitchedOffDropsLinesButNotTheBarredNotice)
 {
     Settings->IsChatActive = false;
-    Receive(R"({"command":2004,"text":"hi","senderUid":-2})");
-    Receive(R"({"command":2004,"resultCode":7})");
+    Receive(MessageText(MessageId::ChatMessage, R"({"text":"hi","senderUid":-2})"));
+    Receive(MessageText(MessageId::ChatMessage, R"({"resultCode":7})"));
     EXPECT_THAT(Chat->GetMessages(), IsEmpty());
-    Receive(R"({"command":2004,"resultCode":2})");
+    Receive(MessageText(MessageId::ChatMessage, R"({"resultCode":2})"));
     ASSERT_EQ(Chat->GetMessages().size(), 1U);
     EXPECT_TRUE(Chat->GetMessages()[0].IsSystemMessage);
 }
@@ -310,10 +319,10 @@ class BalanceCommandsTest : public HandlerTest
 TEST_F(BalanceCommandsTest, ABalanceReachesTheUsersSeatAndARefusedOneChangesNothing)
 {
     SitAtTable(2);
-    Receive(R"({"command":1017,"resultCode":3})");
+    Receive(MessageText(MessageId::GetChips, R"({"resultCode":3})"));
     EXPECT_EQ(User->Chips(), 10'000);
     EXPECT_EQ(Game->GetPlayers()[0]->Chips, 5'000);
-    Receive(R"({"command":1017,"chips":9900,"tickets":4})");
+    Receive(MessageText(MessageId::GetChips, R"({"chips":9900,"tickets":4})"));
     EXPECT_EQ(User->Chips(), 9'900);
     EXPECT_EQ(User->Tickets(), 4);
     EXPECT_EQ(Game->GetPlayers()[0]->Chips, 9'900);
@@ -323,7 +332,8 @@ TEST_F(BalanceCommandsTest, ABalanceReachesTheUsersSeatAndARefusedOneChangesNoth
 TEST_F(BalanceCommandsTest, ALevelUpMarksTheUsersSeatSoThatTheHandsGainCountsFromItsStart)
 {
     SitAtTable(2);
-    Receive(R"({"command":1100,"level":3,"levelName":"Three","exp":2,"totalExp":120,"requiredExp":300,"prize":50})");
+    Receive(MessageText(MessageId::LevelUp,
+                        R"({"level":3,"levelName":"Three","exp":2,"totalExp":120,"requiredExp":300,"prize":50})"));
     const auto me = Game->GetPlayers()[0];
     EXPECT_TRUE(me->IsLevelUp);
     EXPECT_EQ(me->TotalExpBeforeLevelUp, 40);

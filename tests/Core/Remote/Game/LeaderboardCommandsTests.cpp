@@ -2,6 +2,8 @@
 
 #include "Core/Model/Leaderboard/LeaderboardCategories.h"
 #include "Core/Model/Leaderboard/Top25Model.h"
+#include "Core/Remote/Game/MessageId.h"
+#include "Support/MessageText.h"
 
 #include <gmock/gmock.h>
 
@@ -39,11 +41,11 @@ protected:
 
 TEST_F(LeaderboardCommandsTest, EachChipListFillsOnlyItsOwnCategoryAndARefusalChangesNothing)
 {
-    Receive(
-        R"({"command":1022,"players":[{"uid":5,"name":"Ada","chips":900,"rank":1},{"uid":6,"name":"Bo","rank":2}]})");
-    Receive(R"({"command":1037,"players":[{"uid":7,"name":"Cy","rank":1}]})");
-    Receive(R"({"command":1038,"userList":[{"uid":8,"name":"Di","rank":3}]})");
-    Receive(R"({"command":1022,"resultCode":1,"players":[]})");
+    Receive(MessageText(MessageId::Leaderboard,
+                        R"({"players":[{"uid":5,"name":"Ada","chips":900,"rank":1},{"uid":6,"name":"Bo","rank":2}]})"));
+    Receive(MessageText(MessageId::LeaderboardDaily, R"({"players":[{"uid":7,"name":"Cy","rank":1}]})"));
+    Receive(MessageText(MessageId::UsersInRoom, R"({"userList":[{"uid":8,"name":"Di","rank":3}]})"));
+    Receive(MessageText(MessageId::Leaderboard, R"({"resultCode":1,"players":[]})"));
     EXPECT_THAT(Names(LeaderboardType::Top25), ElementsAre("Ada#1", "Bo#2"));
     EXPECT_THAT(Names(LeaderboardType::Daily), ElementsAre("Cy#1"));
     EXPECT_THAT(Names(LeaderboardType::Room), ElementsAre("Di#3"));
@@ -53,10 +55,10 @@ TEST_F(LeaderboardCommandsTest, EachChipListFillsOnlyItsOwnCategoryAndARefusalCh
 
 TEST_F(LeaderboardCommandsTest, AnEmptyListClearsTheCategoryAndStillMarksItFresh)
 {
-    Receive(R"({"command":1022,"players":[{"uid":5,"name":"Ada","rank":1}]})");
+    Receive(MessageText(MessageId::Leaderboard, R"({"players":[{"uid":5,"name":"Ada","rank":1}]})"));
     Updated.clear();
-    Receive(R"({"command":1022,"players":[]})");
-    Receive(R"({"command":1037})");
+    Receive(MessageText(MessageId::Leaderboard, R"({"players":[]})"));
+    Receive(MessageText(MessageId::LeaderboardDaily));
     EXPECT_THAT(Names(LeaderboardType::Top25), IsEmpty());
     EXPECT_THAT(Updated, ElementsAre(LeaderboardType::Top25, LeaderboardType::Daily));
     EXPECT_NE(Categories->GetCategory(LeaderboardType::Daily)->LastUpdatedTime(), DateTime::MinValue());
@@ -66,15 +68,17 @@ TEST_F(LeaderboardCommandsTest, WeeklyListsCarryTheirPicturesAndAnIncompleteOrRe
 {
     int updates = 0;
     ThisWeek->OnTop100Updated.Add([&] { ++updates; });
-    Receive(R"({"command":1050,"until":4102444800000,"leaderboards":{"ARN":[{"uid":5,"rank":1}],)"
-            R"("CHIP":[{"uid":5,"score":40}],"SAFE":[]}})");
+    Receive(MessageText(MessageId::WeeklyLeaderboard,
+                        R"({"until":4102444800000,"leaderboards":{"ARN":[{"uid":5,"rank":1}],)"
+                        R"("CHIP":[{"uid":5,"score":40}],"SAFE":[]}})"));
     ASSERT_EQ(updates, 1);
     EXPECT_FALSE(ThisWeek->Tournament()->at(0).ProfileUrl.empty());
     EXPECT_EQ(ThisWeek->Tournament()->at(0).ProfileUrl, ThisWeek->Chip()->at(0).ProfileUrl);
     EXPECT_EQ(ThisWeek->ExpireTime(), 4'102'444'800'000);
 
-    Receive(R"({"command":1050,"error_code":1,"until":1,"leaderboards":{"ARN":[],"CHIP":[],"SAFE":[]}})");
-    Receive(R"({"command":1050,"until":1,"leaderboards":{"ARN":[],"CHIP":[]}})");
+    Receive(MessageText(MessageId::WeeklyLeaderboard,
+                        R"({"error_code":1,"until":1,"leaderboards":{"ARN":[],"CHIP":[],"SAFE":[]}})"));
+    Receive(MessageText(MessageId::WeeklyLeaderboard, R"({"until":1,"leaderboards":{"ARN":[],"CHIP":[]}})"));
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(ThisWeek->ExpireTime(), 4'102'444'800'000);
 }
@@ -82,11 +86,13 @@ TEST_F(LeaderboardCommandsTest, WeeklyListsCarryTheirPicturesAndAnIncompleteOrRe
 TEST_F(LeaderboardCommandsTest, LastWeekGoesToItsOwnModelWhichIsStaleOnlyOnceTheWeekIsOver)
 {
     EXPECT_TRUE(LastWeek->IsEmpty());
-    Receive(R"({"command":1060,"until":4102444800000,"leaderboards":{"ARN":[],"CHIP":[{"uid":9}],"SAFE":[]}})");
+    Receive(MessageText(MessageId::PreviousWeekLeaderboard,
+                        R"({"until":4102444800000,"leaderboards":{"ARN":[],"CHIP":[{"uid":9}],"SAFE":[]}})"));
     EXPECT_FALSE(LastWeek->IsEmpty());
     EXPECT_FALSE(LastWeek->IsUpdateRequired());
     EXPECT_FALSE(ThisWeek->Chip());
-    Receive(R"({"command":1060,"until":1000,"leaderboards":{"ARN":[],"CHIP":[],"SAFE":[]}})");
+    Receive(MessageText(MessageId::PreviousWeekLeaderboard,
+                        R"({"until":1000,"leaderboards":{"ARN":[],"CHIP":[],"SAFE":[]}})"));
     EXPECT_TRUE(LastWeek->IsUpdateRequired());
     EXPECT_TRUE(ThisWeek->IsUpdateRequired());
 }

@@ -1,9 +1,11 @@
 #include "HandlerTest.h"
 
 #include "Core/Model/Game/InfoBarModel.h"
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Profile/IProfileService.h"
+#include "Support/MessageText.h"
 
 #include <gmock/gmock.h>
 
@@ -107,11 +109,13 @@ protected:
 
 TEST_F(ProfileCommandsTest, AProfileReachesTheServiceWithItsAchievementsAndOnlyTheExperienceItCarries)
 {
-    Receive(R"({"command":1040,"resultCode":3,"uid":1001,"name":"Me","level":4,"createDate":86400000,)"
-            R"("experience":{"level":4,"exp":30,"requiredExp":90,"levelName":"Novice"},)"
-            R"("waitingAchievements":[{"achievementType":2,"userCount":1,"limit":5,"reward":100}],)"
-            R"("achievements":[{"achievementType":9,"date":172800000}]})");
-    Receive(R"({"command":1040,"uid":77,"achievements":[{"achievementType":1,"date":9223372036854775807}]})");
+    Receive(MessageText(MessageId::FetchUserProfile,
+                        R"({"resultCode":3,"uid":1001,"name":"Me","level":4,"createDate":86400000,)"
+                        R"("experience":{"level":4,"exp":30,"requiredExp":90,"levelName":"Novice"},)"
+                        R"("waitingAchievements":[{"achievementType":2,"userCount":1,"limit":5,"reward":100}],)"
+                        R"("achievements":[{"achievementType":9,"date":172800000}]})"));
+    Receive(MessageText(MessageId::FetchUserProfile,
+                        R"({"uid":77,"achievements":[{"achievementType":1,"date":9223372036854775807}]})"));
     ASSERT_EQ(Profiles->Received.size(), 2U);
 
     const UserProfile& own = Profiles->Received[0];
@@ -131,23 +135,23 @@ TEST_F(ProfileCommandsTest, AProfileReachesTheServiceWithItsAchievementsAndOnlyT
 
 TEST_F(ProfileCommandsTest, EarnedAchievementsGoToTheInfoBarInOrderAndUnknownCodesAreSkipped)
 {
-    Receive(R"({"command":3016,"achievements":[{"code":8},{"code":500},{"code":7}]})");
-    Receive(R"({"command":3016})");
+    Receive(MessageText(MessageId::Achievement, R"({"achievements":[{"code":8},{"code":500},{"code":7}]})"));
+    Receive(MessageText(MessageId::Achievement));
     EXPECT_EQ(InfoBarTexts().size(), 2U);
 }
 
 TEST_F(ProfileCommandsTest, AGiftByTheUserCostsTheSeatThePriceAndFetchesTheBalance)
 {
     SitAtTable(4);
-    Receive(R"({"command":3008,"senderUid":1001,"receiverUid":-1,"giftId":3,"giftPrice":200})");
+    Receive(MessageText(MessageId::Gift, R"({"senderUid":1001,"receiverUid":-1,"giftId":3,"giftPrice":200})"));
     EXPECT_EQ(Game->GetPlayerFromUserId("1001")->Chips, 4'800);
-    EXPECT_THAT(Requests->Take(), ElementsAre("1017"));
+    EXPECT_THAT(Requests->Take(), ElementsAre("GetChips"));
     EXPECT_THAT(GiftsSent, IsEmpty());
     Gifts->Complete();
     EXPECT_THAT(GiftsSent, ElementsAre("1001>-1"));
     EXPECT_EQ(Game->GetPlayerFromUserId("-1")->LastGiftId, 3);
 
-    Receive(R"({"command":3008,"senderUid":-2,"receiverUid":-3,"giftId":3,"giftPrice":100})");
+    Receive(MessageText(MessageId::Gift, R"({"senderUid":-2,"receiverUid":-3,"giftId":3,"giftPrice":100})"));
     EXPECT_EQ(Game->GetPlayerFromUserId("-2")->Chips, 4'900);
     EXPECT_THAT(Requests->Take(), IsEmpty());
 }
@@ -155,7 +159,7 @@ TEST_F(ProfileCommandsTest, AGiftByTheUserCostsTheSeatThePriceAndFetchesTheBalan
 TEST_F(ProfileCommandsTest, APermanentGiftToTheUserStaysOnTheSeatAndInTheUserModel)
 {
     SitAtTable(4);
-    Receive(R"({"command":3008,"senderUid":-1,"receiverUid":1001,"giftId":60,"giftPrice":100})");
+    Receive(MessageText(MessageId::Gift, R"({"senderUid":-1,"receiverUid":1001,"giftId":60,"giftPrice":100})"));
     Gifts->Complete();
     EXPECT_EQ(User->PermanentGiftId, 60);
     EXPECT_EQ(Game->GetPlayerFromUserId("1001")->PermanentGift, 60);
@@ -166,8 +170,8 @@ TEST_F(ProfileCommandsTest, AGiftToNobodyAtTheTableOrFromABlockedPlayerShowsNoth
 {
     SitAtTable(4);
     Friends->UpdateBlockStatus("-1", true);
-    Receive(R"({"command":3008,"senderUid":-1,"receiverUid":1001,"giftId":3,"giftPrice":100})");
-    Receive(R"({"command":3008,"senderUid":-2,"receiverUid":555,"giftId":3,"giftPrice":100})");
+    Receive(MessageText(MessageId::Gift, R"({"senderUid":-1,"receiverUid":1001,"giftId":3,"giftPrice":100})"));
+    Receive(MessageText(MessageId::Gift, R"({"senderUid":-2,"receiverUid":555,"giftId":3,"giftPrice":100})"));
     Gifts->Complete();
     EXPECT_THAT(GiftsSent, IsEmpty());
     EXPECT_EQ(Game->GetPlayerFromUserId("-1")->Chips, 4'900);
@@ -177,7 +181,8 @@ TEST_F(ProfileCommandsTest, AGiftToNobodyAtTheTableOrFromABlockedPlayerShowsNoth
 TEST_F(ProfileCommandsTest, ARefusedGiftOnlyShowsTheErrorPopup)
 {
     SitAtTable(4);
-    Receive(R"({"command":3008,"resultCode":2,"senderUid":1001,"receiverUid":-1,"giftId":3,"giftPrice":100})");
+    Receive(MessageText(MessageId::Gift,
+                        R"({"resultCode":2,"senderUid":1001,"receiverUid":-1,"giftId":3,"giftPrice":100})"));
     EXPECT_EQ(Popups->Popups.size(), 1U);
     EXPECT_EQ(Game->GetPlayerFromUserId("1001")->Chips, 5'000);
     EXPECT_THAT(Requests->Take(), IsEmpty());
@@ -186,15 +191,15 @@ TEST_F(ProfileCommandsTest, ARefusedGiftOnlyShowsTheErrorPopup)
 TEST_F(ProfileCommandsTest, AGiftToSeveralStopsAtTheUserWhenTheGiverIsBlocked)
 {
     SitAtTable(4);
-    Receive(R"({"command":1033,"senderId":"-1","receivers":["-2","555","-3"],"giftId":3})");
+    Receive(MessageText(MessageId::SendGift, R"({"senderId":"-1","receivers":["-2","555","-3"],"giftId":3})"));
     Gifts->Complete();
     EXPECT_THAT(GiftsSent, ElementsAre("-1>-2", "-1>-3"));
     EXPECT_EQ(Game->GetPlayerFromUserId("-1")->Chips, 5'000);
 
     GiftsSent.clear();
     Friends->UpdateBlockStatus("-1", true);
-    Receive(R"({"command":1033,"senderId":"-1","receivers":["-2","1001","-3"],"giftId":3})");
-    Receive(R"({"command":1033,"error_code":1,"senderId":"-2","receivers":["-3"],"giftId":3})");
+    Receive(MessageText(MessageId::SendGift, R"({"senderId":"-1","receivers":["-2","1001","-3"],"giftId":3})"));
+    Receive(MessageText(MessageId::SendGift, R"({"error_code":1,"senderId":"-2","receivers":["-3"],"giftId":3})"));
     Gifts->Complete();
     EXPECT_THAT(GiftsSent, ElementsAre("-1>-2"));
 }

@@ -1,9 +1,11 @@
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/Server/ServerRestartModel.h"
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/Game/Response/ServiceCommands.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "HandlerTest.h"
+#include "Support/MessageText.h"
 #include "Support/PlatformTest.h"
 
 #include <gmock/gmock.h>
@@ -32,11 +34,12 @@ protected:
 TEST_F(ServiceCommandsTest, OnlyABanNoticeWithAnEndIsABan)
 {
     const std::int64_t future = (DateTime::UtcNow() + TimeSpan::FromDays(2)).ToUnixMilliseconds();
-    EXPECT_TRUE(Receive(R"({"command":3004,"type":2,"value":"Welcome"})"));
-    EXPECT_TRUE(Receive(R"({"command":3004,"type":5,"value":{"status":85,"days":0}})"));
-    EXPECT_FALSE(Receive(R"({"command":3004,"type":5,"value":"banned"})"));
+    EXPECT_TRUE(Receive(MessageText(MessageId::Announcement, R"({"type":2,"value":"Welcome"})")));
+    EXPECT_TRUE(Receive(MessageText(MessageId::Announcement, R"({"type":5,"value":{"status":85,"days":0}})")));
+    EXPECT_FALSE(Receive(MessageText(MessageId::Announcement, R"({"type":5,"value":"banned"})")));
     EXPECT_THAT(Bans, IsEmpty());
-    EXPECT_TRUE(Receive(Format(R"({{"command":3004,"type":5,"value":{{"status":85,"days":{0}}}}})", future)));
+    EXPECT_TRUE(Receive(
+        MessageText(MessageId::Announcement, Format(R"({{"type":5,"value":{{"status":85,"days":{0}}}}})", future))));
     EXPECT_THAT(Bans, ElementsAre(BanType::Temporary));
 }
 
@@ -44,9 +47,9 @@ TEST_F(ServiceCommandsTest, TheLegalAnswerConfirmsOnSuccessAloneAndAnUnreadableO
 {
     std::vector<bool> confirmations;
     Legal->OnConfirmed.Add([&](bool confirmed) { confirmations.push_back(confirmed); });
-    Receive(R"({"command":9000})");
-    Receive(R"({"command":9000,"resultCode":3})");
-    Receive(R"({"command":9000,"resultCode":"x"})");
+    Receive(MessageText(MessageId::Legal));
+    Receive(MessageText(MessageId::Legal, R"({"resultCode":3})"));
+    Receive(MessageText(MessageId::Legal, R"({"resultCode":"x"})"));
     EXPECT_THAT(confirmations, ElementsAre(true, false, false));
 }
 
@@ -54,13 +57,13 @@ TEST_F(ServiceCommandsTest, MaintenanceAndRestartNoticesReachTheirModels)
 {
     int restarts = 0;
     Restart->OnUpdated.Add([&] { ++restarts; });
-    Receive(R"({"command":8888,"remainingSeconds":600})");
+    Receive(MessageText(MessageId::Maintenance, R"({"remainingSeconds":600})"));
     EXPECT_TRUE(Maintenance->MaintenanceOnServer());
-    Receive(R"({"command":8888,"remainingSeconds":0})");
+    Receive(MessageText(MessageId::Maintenance, R"({"remainingSeconds":0})"));
     EXPECT_FALSE(Maintenance->MaintenanceOnServer());
-    Receive(R"({"command":8888,"remainingSeconds":9223372036854775807})");
+    Receive(MessageText(MessageId::Maintenance, R"({"remainingSeconds":9223372036854775807})"));
     EXPECT_TRUE(Maintenance->MaintenanceOnServer());
-    Receive(R"({"command":9990,"popupDuration":10,"remainingSeconds":60})");
+    Receive(MessageText(MessageId::ServerRestart, R"({"popupDuration":10,"remainingSeconds":60})"));
     EXPECT_EQ(restarts, 1);
 }
 
@@ -93,7 +96,7 @@ TEST_F(UpdateDemandTest, TheUpdateButtonOpensOnlyWebAndStoreAddresses)
 {
     for (const char* link : {"", "file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.test", "market:", "https://",
                              "HTTPS://store.test/app", "market://details?id=a"})
-        PressUpdate(Format(R"({{"command":1985,"button_link":"{0}"}})", link));
+        PressUpdate(MessageText(MessageId::MobileMessage, Format(R"({{"button_link":"{0}"}})", link)));
     EXPECT_THAT(Device->OpenedUrls, ElementsAre("https://store.test/app", "market://details/?id=a"));
 }
 

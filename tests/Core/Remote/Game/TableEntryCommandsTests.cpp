@@ -1,5 +1,7 @@
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/Game/Response/TableEntryResponses.h"
 #include "HandlerTest.h"
+#include "Support/MessageText.h"
 
 #include <gmock/gmock.h>
 
@@ -31,8 +33,8 @@ TEST_F(TableEntryCommandsTest, ARefusedJoinGoesToTheRoomsServiceByNameAndLeavesN
     std::vector<std::pair<JoinTableError, std::string>> errors;
     Rooms->OnJoinError().Add([&](JoinTableError error, std::string type) { errors.emplace_back(error, type); });
 
-    Receive(R"({"command":1002,"resultCode":92,"gameType":"R"})");
-    Receive(R"({"command":1002,"resultCode":7})");
+    Receive(MessageText(MessageId::JoinGame, R"({"resultCode":92,"gameType":"R"})"));
+    Receive(MessageText(MessageId::JoinGame, R"({"resultCode":7})"));
 
     EXPECT_THAT(errors, ElementsAre(std::pair{JoinTableError::TableRestrictionFriend, std::string("Vured")},
                                     std::pair{JoinTableError::Unknown, std::string("Default")}));
@@ -44,12 +46,13 @@ TEST_F(TableEntryCommandsTest, ASpectatorJoiningARunningHandSeesEachSeatsLastDis
 {
     std::vector<ActiveGameModel::GameMode> inits;
     Game->OnGameInitCompleted.Add([&](ActiveGameModel::GameMode mode) { inits.push_back(mode); });
-    ASSERT_TRUE(Receive(Format(R"({{"command":1002,"room":1,"tableId":5,"gameCost":3000000000,"gameActive":true,)"
-                               R"("pileCount":30,"gosterge":9,"ownerPos":1,"pos":-1,"currentPlayerPos":2,)"
-                               R"("maxPlayerCount":4,"maxJackpot":5000,"chipsForTARVO":700,"gameType":"W",)"
-                               R"("lastTiles":[5,null,40,17],"players":{0},)"
-                               R"("spectators":[{{"uid":1001,"name":"Me","pos":2}}]}})",
-                               FourSeats)));
+    ASSERT_TRUE(Receive(MessageText(MessageId::JoinGame,
+                                    Format(R"({{"room":1,"tableId":5,"gameCost":3000000000,"gameActive":true,)"
+                                           R"("pileCount":30,"gosterge":9,"ownerPos":1,"pos":-1,"currentPlayerPos":2,)"
+                                           R"("maxPlayerCount":4,"maxJackpot":5000,"chipsForTARVO":700,"gameType":"W",)"
+                                           R"("lastTiles":[5,null,40,17],"players":{0},)"
+                                           R"("spectators":[{{"uid":1001,"name":"Me","pos":2}}]}})",
+                                           FourSeats))));
 
     EXPECT_THAT(Game->StackTileIds()[1], ElementsAre(5));
     EXPECT_THAT(Game->StackTileIds()[2], IsEmpty());
@@ -79,14 +82,15 @@ TEST_F(TableEntryCommandsTest, ARefusedCreateUndoesWhatTheScreenPreparedAndAnAcc
     Game->AmICreateTable = true;
     Game->AmITableOwner = true;
     Game->GameCost = 500;
-    Receive(R"({"command":1004,"resultCode":6})");
+    Receive(MessageText(MessageId::CreateTable, R"({"resultCode":6})"));
     EXPECT_FALSE(Game->AmICreateTable);
     EXPECT_FALSE(Game->AmITableOwner);
     EXPECT_EQ(Game->GameCost, 0);
 
     User->Username = "Me";
-    ASSERT_TRUE(Receive(R"({"command":1004,"owner":true,"tableId":8,"maxPlayerCount":2,"gameCost":4000000000,)"
-                        R"("chipsForTARVO":3000000000,"player":{"permanentGift":4,"lastGiftId":2}})"));
+    ASSERT_TRUE(Receive(MessageText(MessageId::CreateTable,
+                                    R"({"owner":true,"tableId":8,"maxPlayerCount":2,"gameCost":4000000000,)"
+                                    R"("chipsForTARVO":3000000000,"player":{"permanentGift":4,"lastGiftId":2}})")));
     EXPECT_THAT(results, ElementsAre(CreateTableStatus::GameCostAboveMaxBet, CreateTableStatus::Success));
     EXPECT_TRUE(Game->AmITableOwner);
     EXPECT_EQ(Game->GameCost, 4'000'000'000);
@@ -102,7 +106,7 @@ TEST_F(TableEntryCommandsTest, AnUnreadableCreateReplyStillEndsTheRequest)
 {
     std::vector<CreateTableStatus> results;
     Rooms->OnCreateTableResult().Add([&](CreateTableStatus status) { results.push_back(status); });
-    Receive(R"({"command":1004,"tableId":"eight")");
+    Receive(MessageText(MessageId::CreateTable, R"({"tableId":"eight")"));
     EXPECT_THAT(results, ElementsAre(CreateTableStatus::GenericError));
 }
 
@@ -117,9 +121,9 @@ TEST_F(TableEntryCommandsTest, SittingDownMovesTheSpectatingUserToTheSeatOrRepor
     std::vector<int> errors;
     Game->OnSitError.Add([&](int code) { errors.push_back(code); });
 
-    Receive(R"({"command":1019,"resultCode":103,"pos":3})");
+    Receive(MessageText(MessageId::Sit, R"({"resultCode":103,"pos":3})"));
     EXPECT_THAT(errors, ElementsAre(static_cast<int>(SitError::UserChipNotEnoughToJoinRoom)));
-    Receive(R"({"command":1019,"pos":3,"owner":true})");
+    Receive(MessageText(MessageId::Sit, R"({"pos":3,"owner":true})"));
     EXPECT_EQ(Game->MyPosition, 3);
     EXPECT_TRUE(Game->AmITableOwner);
     EXPECT_THAT(Game->GetSpectators(), IsEmpty());
@@ -131,8 +135,8 @@ TEST_F(TableEntryCommandsTest, APlayerTakingATakenSeatIsAnnouncedButNotSeated)
     SitAtTable(2);
     std::vector<std::int64_t> joined;
     Game->OnPlayerJoined.Add([&](const TablePlayerPtr& player) { joined.push_back(player->UserId); });
-    Receive(R"({"command":3006,"player":{"uid":-9,"name":"X","pos":1}})");
-    Receive(R"({"command":3006,"player":{"uid":88,"name":"Y","pos":2}})");
+    Receive(MessageText(MessageId::PlayerJoinTable, R"({"player":{"uid":-9,"name":"X","pos":1}})"));
+    Receive(MessageText(MessageId::PlayerJoinTable, R"({"player":{"uid":88,"name":"Y","pos":2}})"));
     EXPECT_THAT(joined, ElementsAre(-9, 88));
     EXPECT_EQ(Game->GetPlayerFromPosition(1)->UserId, -1);
     EXPECT_THAT(Game->GetPlayerFromPosition(2)->PpImageUrl,
@@ -142,12 +146,12 @@ TEST_F(TableEntryCommandsTest, APlayerTakingATakenSeatIsAnnouncedButNotSeated)
 TEST_F(TableEntryCommandsTest, ALeftSeatEndsTheHandOnlyWithAPot)
 {
     PlayingAtFour();
-    Receive(R"({"command":3007,"from":3,"cause":0,"gamePot":0})");
+    Receive(MessageText(MessageId::Stand, R"({"from":3,"cause":0,"gamePot":0})"));
     EXPECT_EQ(Game->GameState.Value(), ActiveGameModel::State::Playing);
     EXPECT_TRUE(Game->IsGameActive);
     EXPECT_EQ(Game->GetPlayers().size(), 3U);
 
-    Receive(R"({"command":3007,"from":1,"cause":1,"gamePot":300})");
+    Receive(MessageText(MessageId::Stand, R"({"from":1,"cause":1,"gamePot":300})"));
     EXPECT_FALSE(Game->IsGameActive);
     EXPECT_EQ(Game->GamePot, 300);
     EXPECT_EQ(Game->GameState.Value(), ActiveGameModel::State::Ending);
@@ -158,8 +162,8 @@ TEST_F(TableEntryCommandsTest, ALeftSeatEndsTheHandOnlyWithAPot)
 TEST_F(TableEntryCommandsTest, ALeaveBetweenHandsOrFromAnEmptySeatChangesNoState)
 {
     SitAtTable(2);
-    Receive(R"({"command":3007,"from":3,"gamePot":0})");
-    Receive(R"({"command":3007,"from":1,"gamePot":0})");
+    Receive(MessageText(MessageId::Stand, R"({"from":3,"gamePot":0})"));
+    Receive(MessageText(MessageId::Stand, R"({"from":1,"gamePot":0})"));
     EXPECT_EQ(Game->GameState.Value(), ActiveGameModel::State::Starting);
     EXPECT_FALSE(Game->IsGameActive);
     EXPECT_EQ(Game->GetPlayers().size(), 1U);
@@ -169,7 +173,8 @@ TEST_F(TableEntryCommandsTest, LeavingTheUsersOwnSeatKeepsWhyAndTheNewLevel)
 {
     PlayingAtFour();
     CurrentRoom->Id = 4;
-    Receive(R"({"command":3007,"from":0,"cause":0,"experience":{"level":3,"totalExp":90,"levelName":"Three"}})");
+    Receive(MessageText(MessageId::Stand,
+                        R"({"from":0,"cause":0,"experience":{"level":3,"totalExp":90,"levelName":"Three"}})"));
     EXPECT_EQ(Game->KickReason, KickReason::ThreeAutoPlay);
     EXPECT_NE(CurrentRoom->Id, 4);
     ASSERT_EQ(Level->Updates.size(), 1U);
@@ -180,8 +185,9 @@ TEST_F(TableEntryCommandsTest, LeavingTheUsersOwnSeatKeepsWhyAndTheNewLevel)
 TEST_F(TableEntryCommandsTest, APlayerLeavingWithThePotMakesTheSeatedUserTheWinner)
 {
     PlayingAtFour();
-    Receive(R"({"command":3002,"uid":-2,"gamePot":300,"ownerUid":1001,)"
-            R"("experience":{"level":1,"totalExp":70,"exp":70,"requiredExp":100}})");
+    Receive(MessageText(MessageId::PlayerLeftTable,
+                        R"({"uid":-2,"gamePot":300,"ownerUid":1001,)"
+                        R"("experience":{"level":1,"totalExp":70,"exp":70,"requiredExp":100}})"));
     ASSERT_NE(Game->LastWinnerData, nullptr);
     EXPECT_EQ(Game->LastWinnerData->Winner->UserId, 1001);
     EXPECT_EQ(Game->GameState.Value(), ActiveGameModel::State::Ending);
@@ -195,13 +201,13 @@ TEST_F(TableEntryCommandsTest, APotLeftBehindIsNotTheSpectatorsOrTheLeavers)
 {
     PlayingAtFour();
     Game->MyPosition = -1;
-    Receive(R"({"command":3002,"uid":-3,"gamePot":300})");
+    Receive(MessageText(MessageId::PlayerLeftTable, R"({"uid":-3,"gamePot":300})"));
     EXPECT_EQ(User->Chips(), 10'000);
     ASSERT_NE(Game->LastWinnerData, nullptr);
     EXPECT_EQ(Game->LastWinnerData->Winner->UserId, -2);
 
     PlayingAtFour();
-    Receive(R"({"command":3002,"uid":1001,"gamePot":300})");
+    Receive(MessageText(MessageId::PlayerLeftTable, R"({"uid":1001,"gamePot":300})"));
     EXPECT_EQ(User->Chips(), 10'000);
     ASSERT_NE(Game->LastWinnerData, nullptr);
     EXPECT_EQ(Game->LastWinnerData->Winner->UserId, -2);
@@ -213,7 +219,7 @@ TEST_F(TableEntryCommandsTest, BackToTheRoomTheUserKeepsTheSeatsChipsAndTheTable
     Game->GetPlayers()[0]->Chips = 7'777;
     int returned = 0;
     Game->OnReturnToRoom.Add([&] { ++returned; });
-    Receive(R"({"command":1009,"room":1})");
+    Receive(MessageText(MessageId::ReturnToRoom, R"({"room":1})"));
     EXPECT_EQ(User->Chips(), 7'777);
     EXPECT_THAT(Game->GetPlayers(), IsEmpty());
     EXPECT_EQ(Game->CurrentTableId, -1);
@@ -223,7 +229,7 @@ TEST_F(TableEntryCommandsTest, BackToTheRoomTheUserKeepsTheSeatsChipsAndTheTable
 TEST_F(TableEntryCommandsTest, ASpectatorArrivingIsAnnouncedInTheChat)
 {
     SitAtTable(2);
-    Receive(R"({"command":3001,"player":{"uid":55,"name":"Watcher"}})");
+    Receive(MessageText(MessageId::SpectatorJoinedGame, R"({"player":{"uid":55,"name":"Watcher"}})"));
     ASSERT_EQ(Game->GetSpectators().size(), 1U);
     ASSERT_EQ(Chat->GetMessages().size(), 1U);
     EXPECT_TRUE(Chat->GetMessages()[0].IsSystemMessage);

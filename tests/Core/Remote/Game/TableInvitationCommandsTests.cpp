@@ -2,7 +2,9 @@
 
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/Model/Vured/VuredModel.h"
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/TableInvitation/IInvitePlayersService.h"
+#include "Support/MessageText.h"
 
 #include <gmock/gmock.h>
 
@@ -55,32 +57,33 @@ protected:
 
 TEST_F(TableInvitationCommandsTest, TheRoomListLeavesOutFriendsAndIneligiblePlayersAndKeepsTheInvitedMark)
 {
-    ASSERT_TRUE(
-        Receive(R"({"command":1081,"roster":{"online":{"5":{"uid":5,"chips":"1200","status":1}},"offline":{}}})"));
+    ASSERT_TRUE(Receive(MessageText(
+        MessageId::FriendsList, R"({"roster":{"online":{"5":{"uid":5,"chips":"1200","status":1}},"offline":{}}})")));
     Invitable->AddInvitedPlayers(7);
     int updates = 0;
     Invitable->OnInvitationPlayersUpdated.Add([&](InviteTableType type) {
         EXPECT_EQ(type, InviteTableType::Room);
         ++updates;
     });
-    Receive(R"({"command":1042,"userList":[{"uid":5,"chips":5000},{"uid":6,"chips":10},)"
-            R"({"uid":7,"chips":2000,"name":"Seven"},{"uid":8,"chips":3000}]})");
+    Receive(MessageText(MessageId::RoomInvitableUserListUpdate,
+                        R"({"userList":[{"uid":5,"chips":5000},{"uid":6,"chips":10},)"
+                        R"({"uid":7,"chips":2000,"name":"Seven"},{"uid":8,"chips":3000}]})"));
     EXPECT_THAT(RoomList(), ElementsAre("7*", "8"));
     EXPECT_EQ(Eligibility->LastMaxChips, -1);
 
-    Receive(R"({"command":1042,"resultCode":1,"userList":[]})");
-    Receive(R"({"command":1042})");
+    Receive(MessageText(MessageId::RoomInvitableUserListUpdate, R"({"resultCode":1,"userList":[]})"));
+    Receive(MessageText(MessageId::RoomInvitableUserListUpdate));
     EXPECT_THAT(RoomList(), ElementsAre("7*", "8"));
-    Receive(R"({"command":1042,"userList":[{"uid":5,"chips":5000}]})");
+    Receive(MessageText(MessageId::RoomInvitableUserListUpdate, R"({"userList":[{"uid":5,"chips":5000}]})"));
     EXPECT_THAT(RoomList(), IsEmpty());
     EXPECT_EQ(updates, 2);
 }
 
 TEST_F(TableInvitationCommandsTest, AnInvitationIsQueuedWithItsPlayersUnlessTheUserTakesNoneNow)
 {
-    constexpr std::string_view invitation =
-        R"({"command":3017,"inviter":44,"gameCost":500,"gameSafe":9000,"isPlus":true,"maxPlayerCount":4,)"
-        R"("players":[{"uid":44,"name":"Host","chips":7000,"level":3}]})";
+    const std::string invitation = MessageText(
+        MessageId::InvitedToTable, R"({"inviter":44,"gameCost":500,"gameSafe":9000,"isPlus":true,"maxPlayerCount":4,)"
+                                   R"("players":[{"uid":44,"name":"Host","chips":7000,"level":3}]})");
     Receive(invitation);
     ASSERT_EQ(Queue->Count(), 1U);
     const InviteFromTableModel queued = Queue->Take();
@@ -98,8 +101,8 @@ TEST_F(TableInvitationCommandsTest, AnInvitationIsQueuedWithItsPlayersUnlessTheU
     Vured->IsActive = false;
     Friends->UpdateBlockStatus("44", true);
     Receive(invitation);
-    Receive(R"({"command":3017,"resultCode":2,"inviter":45,"players":[]})");
-    Receive(R"({"command":3017,"inviter":46})");
+    Receive(MessageText(MessageId::InvitedToTable, R"({"resultCode":2,"inviter":45,"players":[]})"));
+    Receive(MessageText(MessageId::InvitedToTable, R"({"inviter":46})"));
     EXPECT_TRUE(Queue->IsEmpty());
 }
 
@@ -107,7 +110,8 @@ TEST_F(TableInvitationCommandsTest, AFloodOfInvitationsKeepsOnlyTheNewest)
 {
     for (int inviter = 1; inviter <= 3000; ++inviter)
         Receive(
-            Format(R"({{"command":3017,"inviter":{0},"gameCost":500,"players":[{{"uid":{0},"name":"P"}}]}})", inviter));
+            MessageText(MessageId::InvitedToTable,
+                        Format(R"({{"inviter":{0},"gameCost":500,"players":[{{"uid":{0},"name":"P"}}]}})", inviter)));
     ASSERT_EQ(Queue->Count(), InviteFromTableQueue::MaxQueued);
     EXPECT_EQ(Queue->Take().InviterUid, 3000 - static_cast<std::int64_t>(InviteFromTableQueue::MaxQueued) + 1);
 }

@@ -1,8 +1,10 @@
 #include "HandlerTest.h"
 
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Timing/TimerManager.h"
 #include "Core/Service/Vedozo/VedozoService.h"
+#include "Support/MessageText.h"
 
 #include <gmock/gmock.h>
 
@@ -70,22 +72,25 @@ protected:
 
 TEST_F(VedozoCommandsTest, TheEntryAppliesTheRunBeforeTheRaceAndTracksTheJoinClick)
 {
-    Receive(Format(R"({{"command":4101,"userData":{0},"treasure":{{"id":9,"step":7,"prizes":[]}}}})", AcceptedRun));
+    Receive(MessageText(MessageId::VedozoEnter,
+                        Format(R"({{"userData":{0},"treasure":{{"id":9,"step":7,"prizes":[]}}}})", AcceptedRun)));
     EXPECT_THAT(Take(), ElementsAre("run 1", "lobby open"));
     EXPECT_THAT(Tracking->Counters, ElementsAre("vedozo_race"));
 
-    Receive(Format(R"({{"command":4101,"resultCode":1,"userData":{0},"treasure":{{}}}})", AcceptedRun));
-    Receive(Format(R"({{"command":4101,"userData":{0}}})", AcceptedRun));
-    Receive(R"({"command":4101,"userData":{"status":1},"treasure":{}})");
+    Receive(MessageText(MessageId::VedozoEnter,
+                        Format(R"({{"resultCode":1,"userData":{0},"treasure":{{}}}})", AcceptedRun)));
+    Receive(MessageText(MessageId::VedozoEnter, Format(R"({{"userData":{0}}})", AcceptedRun)));
+    Receive(MessageText(MessageId::VedozoEnter, R"({"userData":{"status":1},"treasure":{}})"));
     EXPECT_THAT(Take(), IsEmpty());
 }
 
 TEST_F(VedozoCommandsTest, ARunThatDoesNotReadChangesNothing)
 {
-    Receive(R"({"command":4102,"userData":{"status":2,"insurance":{"duration":3},"purchasedOptions":{}}})");
-    Receive(R"({"command":4102,"userData":{"status":2}})");
-    Receive(R"({"command":4102})");
-    Receive(R"({"command":4120,"userData":{"status":2,"checkpoint":[1,2]}})");
+    Receive(MessageText(MessageId::VedozoStart,
+                        R"({"userData":{"status":2,"insurance":{"duration":3},"purchasedOptions":{}}})"));
+    Receive(MessageText(MessageId::VedozoStart, R"({"userData":{"status":2}})"));
+    Receive(MessageText(MessageId::VedozoStart));
+    Receive(MessageText(MessageId::VedozoUserStatus, R"({"userData":{"status":2,"checkpoint":[1,2]}})"));
     EXPECT_THAT(Take(), IsEmpty());
     EXPECT_EQ(Vedozo->VedozoUserStatus(), UserStatus::NotStarted);
 }
@@ -93,19 +98,20 @@ TEST_F(VedozoCommandsTest, ARunThatDoesNotReadChangesNothing)
 TEST_F(VedozoCommandsTest, TheRunStartAnnouncesOnlyTheRefusalsTheLobbyShows)
 {
     for (int code : {1, 2, 3, 4, 5, 6})
-        Receive(Format(R"({{"command":4102,"resultCode":{0}}})", code));
+        Receive(MessageText(MessageId::VedozoStart, Format(R"({{"resultCode":{0}}})", code)));
     EXPECT_THAT(Take(), ElementsAre("start error", "start error", "start error", "start error"));
 }
 
 TEST_F(VedozoCommandsTest, TheStatusPassesUnclaimedRewardsOnAndAnnouncesAWaitingFinalPrize)
 {
-    Receive(R"({"command":4120,"userData":{"status":5,"unclaimedRewards":[{"amount":10,"type":"C"}]}})");
-    Receive(R"({"command":4120,"userData":{"status":1}})");
-    Receive(R"({"command":4120,"resultCode":1,"userData":{"status":5}})");
-    Receive(R"({"command":4121,"stats":{"jc":4}})");
-    Receive(R"({"command":4121,"resultCode":1,"stats":{"jc":5}})");
-    Receive(R"({"command":4116,"remaining":60})");
-    Receive(R"({"command":4117,"resultCode":3,"remaining":0})");
+    Receive(MessageText(MessageId::VedozoUserStatus,
+                        R"({"userData":{"status":5,"unclaimedRewards":[{"amount":10,"type":"C"}]}})"));
+    Receive(MessageText(MessageId::VedozoUserStatus, R"({"userData":{"status":1}})"));
+    Receive(MessageText(MessageId::VedozoUserStatus, R"({"resultCode":1,"userData":{"status":5}})"));
+    Receive(MessageText(MessageId::VedozoAnnouncementStatistics, R"({"stats":{"jc":4}})"));
+    Receive(MessageText(MessageId::VedozoAnnouncementStatistics, R"({"resultCode":1,"stats":{"jc":5}})"));
+    Receive(MessageText(MessageId::VedozoStartAnnouncement, R"({"remaining":60})"));
+    Receive(MessageText(MessageId::VedozoEndAnnouncement, R"({"resultCode":3,"remaining":0})"));
     EXPECT_THAT(Take(), ElementsAre("run 5", "unclaimed", "final prize waiting", "run 1", "summary open 60",
                                     "summary closed 0"));
     ASSERT_TRUE(Vedozo->GetVedozoUserData()->VedozoStatistics);
@@ -114,15 +120,16 @@ TEST_F(VedozoCommandsTest, TheStatusPassesUnclaimedRewardsOnAndAnnouncesAWaiting
 
 TEST_F(VedozoCommandsTest, MatchMakingAndTheLobbyLeave)
 {
-    Receive(R"({"command":4104})");
-    Receive(R"({"command":4104,"resultCode":1})");
-    Receive(R"({"command":4105,"players":[{"uid":5,"name":"Ada"},{"uid":6,"name":"Bo"},{"uid":7}]})");
-    Receive(R"({"command":4105,"resultCode":2})");
-    Receive(R"({"command":4105,"players":[]})");
-    Receive(R"({"command":4106,"resultCode":1})");
-    Receive(R"({"command":4106})");
-    Receive(R"({"command":4107})");
-    Receive(R"({"command":4103,"resultCode":9})");
+    Receive(MessageText(MessageId::VedozoMatchMake));
+    Receive(MessageText(MessageId::VedozoMatchMake, R"({"resultCode":1})"));
+    Receive(MessageText(MessageId::VedozoMatchMakeResult,
+                        R"({"players":[{"uid":5,"name":"Ada"},{"uid":6,"name":"Bo"},{"uid":7}]})"));
+    Receive(MessageText(MessageId::VedozoMatchMakeResult, R"({"resultCode":2})"));
+    Receive(MessageText(MessageId::VedozoMatchMakeResult, R"({"players":[]})"));
+    Receive(MessageText(MessageId::VedozoMatchMakeCancel, R"({"resultCode":1})"));
+    Receive(MessageText(MessageId::VedozoMatchMakeCancel));
+    Receive(MessageText(MessageId::VedozoMatchMakeTimeout));
+    Receive(MessageText(MessageId::VedozoLobbyLeave, R"({"resultCode":9})"));
     EXPECT_THAT(Take(), ElementsAre("match started", "opponent 5 Ada", "match cancelled", "match cancelled",
                                     "match timed out", "lobby closed", "leave"));
     EXPECT_EQ(Loading->Hidden, 1);
@@ -130,19 +137,21 @@ TEST_F(VedozoCommandsTest, MatchMakingAndTheLobbyLeave)
 
 TEST_F(VedozoCommandsTest, BuyingAnOptionReportsTheRunOrTheOptionOrTheRefusal)
 {
-    Receive(R"({"command":4110,"resultCode":4,"option":"insurance"})");
-    Receive(Format(R"({{"command":4110,"option":"insurance","userData":{0}}})", AcceptedRun));
-    Receive(R"({"command":4110,"option":"feelingLucky","finalPrize":0})");
-    Receive(R"({"command":4110,"option":"feelingLucky","finalPrize":900})");
-    Receive(R"({"command":4110,"option":"checkPoint"})");
-    Receive(R"({"command":4110})");
+    Receive(MessageText(MessageId::VedozoBuyOptions, R"({"resultCode":4,"option":"insurance"})"));
+    Receive(
+        MessageText(MessageId::VedozoBuyOptions, Format(R"({{"option":"insurance","userData":{0}}})", AcceptedRun)));
+    Receive(MessageText(MessageId::VedozoBuyOptions, R"({"option":"feelingLucky","finalPrize":0})"));
+    Receive(MessageText(MessageId::VedozoBuyOptions, R"({"option":"feelingLucky","finalPrize":900})"));
+    Receive(MessageText(MessageId::VedozoBuyOptions, R"({"option":"checkPoint"})"));
+    Receive(MessageText(MessageId::VedozoBuyOptions));
     EXPECT_THAT(Take(), ElementsAre("bought failed insurance", "run 1", "bought feelingLucky", "lucky feelingLucky 900",
                                     "bought checkPoint"));
 }
 
 TEST_F(VedozoCommandsTest, RunDecisionsApplyTheRunOnlyWhenAccepted)
 {
-    for (int id : {4108, 4109, 4111, 4112, 4113}) {
+    for (int id : {MessageId::VedozoRetry, MessageId::VedozoRetryCancel, MessageId::VedozoBuyOptionsCancel,
+                   MessageId::VedozoMiniPrize, MessageId::VedozoFinalPrize}) {
         Receive(Format(R"({{"command":{0},"userData":{1}}})", id, AcceptedRun));
         Receive(Format(R"({{"command":{0},"resultCode":1,"userData":{1}}})", id, AcceptedRun));
         Receive(Format(R"({{"command":{0}}})", id));
@@ -161,17 +170,18 @@ protected:
 
     static std::string Result(int gameResult, std::int64_t winner)
     {
-        return Format(R"({{"command":4115,"gameResult":{0},"winnerUid":{1},"winnerName":"W","lastThrown":5,)"
-                      R"("userData":{{"status":1,"step":4,"purchasedOptions":{{}}}},"hand":[[1,2,3]],)"
-                      R"("winnerExperience":{{"totalExp":100,"exp":10,"level":3}},)"
-                      R"("loserExperience":{{"totalExp":70,"exp":7,"level":2}}}})",
-                      gameResult, winner);
+        return MessageText(MessageId::VedozoGameResult,
+                           Format(R"({{"gameResult":{0},"winnerUid":{1},"winnerName":"W","lastThrown":5,)"
+                                  R"("userData":{{"status":1,"step":4,"purchasedOptions":{{}}}},"hand":[[1,2,3]],)"
+                                  R"("winnerExperience":{{"totalExp":100,"exp":10,"level":3}},)"
+                                  R"("loserExperience":{{"totalExp":70,"exp":7,"level":2}}}})",
+                                  gameResult, winner));
     }
 };
 
 TEST_F(VedozoGameResultTest, AWinCountsEachSeatsGainFromBeforeItsLevelUp)
 {
-    // The user reached a new level during the game (1100 came first) and then lost.
+    // The user reached a new level during the game (LevelUp came first) and then lost.
     const TablePlayerPtr own = Game->GetPlayerFromUserId("1001");
     own->IsLevelUp = true;
     own->TotalExpBeforeLevelUp = 40;
@@ -207,7 +217,7 @@ TEST_F(VedozoGameResultTest, AResultWithoutItsRunOrExperienceStillEndsTheGame)
 {
     int ends = 0;
     Game->OnGameEnd.Add([&] { ++ends; });
-    Receive(R"({"command":4115,"gameResult":0,"winnerUid":-1})");
+    Receive(MessageText(MessageId::VedozoGameResult, R"({"gameResult":0,"winnerUid":-1})"));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Game->GetPlayerFromUserId("1001")->TotalExperience, 40);
     EXPECT_THAT(Take(), ElementsAre("game end 0 winner=-1"));

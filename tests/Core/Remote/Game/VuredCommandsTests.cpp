@@ -2,8 +2,10 @@
 
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Model/Vured/VuredTileHelper.h"
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Vured/IVuredPopupService.h"
 #include "Core/Service/Vured/IVuredTimeManager.h"
+#include "Support/MessageText.h"
 
 #include <gmock/gmock.h>
 #include <limits>
@@ -74,10 +76,16 @@ TEST_F(VuredCommandsTest, PlayNowAndCancelSwitchMatchmakingAndShowTheirRefusals)
         std::vector<std::string> Shown;
     };
     const std::vector<Case> cases = {
-        {5004, 0, true, {}},          {5004, 1, false, {"generic"}}, {5004, 2, false, {"end"}},
-        {5004, 3, false, {"closed"}}, {5004, 4, false, {"generic"}}, {5004, 7, false, {}},
-        {5006, 0, false, {}},         {5006, 1, false, {"generic"}}, {5006, 2, false, {"end"}},
-        {5006, 3, false, {}},
+        {MessageId::VuredPlayNow, 0, true, {}},
+        {MessageId::VuredPlayNow, 1, false, {"generic"}},
+        {MessageId::VuredPlayNow, 2, false, {"end"}},
+        {MessageId::VuredPlayNow, 3, false, {"closed"}},
+        {MessageId::VuredPlayNow, 4, false, {"generic"}},
+        {MessageId::VuredPlayNow, 7, false, {}},
+        {MessageId::VuredCancelPlayNow, 0, false, {}},
+        {MessageId::VuredCancelPlayNow, 1, false, {"generic"}},
+        {MessageId::VuredCancelPlayNow, 2, false, {"end"}},
+        {MessageId::VuredCancelPlayNow, 3, false, {}},
     };
     for (const Case& c : cases) {
         Vured->IsMatchmaking.SetValue(!c.Matchmaking);
@@ -90,17 +98,19 @@ TEST_F(VuredCommandsTest, PlayNowAndCancelSwitchMatchmakingAndShowTheirRefusals)
 
 TEST_F(VuredCommandsTest, EnteringTakesThePeriodsTablesOrShowsWhyNot)
 {
-    Receive(R"({"command":5001,"resultCode":2,"tableDataList":[{"id":1,"bet":100}]})");
+    Receive(MessageText(MessageId::VuredEnter, R"({"resultCode":2,"tableDataList":[{"id":1,"bet":100}]})"));
     EXPECT_THAT(VuredPopups->Shown, ElementsAre("enter 2"));
     EXPECT_FALSE(Vured->IsActive);
 
-    Receive(R"({"command":5001,"commission":15,"id":4,"tableDataList":[]})");
+    Receive(MessageText(MessageId::VuredEnter, R"({"commission":15,"id":4,"tableDataList":[]})"));
     EXPECT_FALSE(Vured->IsActive);
     EXPECT_EQ(Vured->Commission(), VuredModel::DefaultCommission);
     EXPECT_TRUE(Tracking->Counters.empty());
 
-    Receive(R"({"command":5001,"commission":15,"id":4,"tableDataList":[)"
-            R"({"id":7,"bet":100,"minEntry":1000,"maxEntry":5000},{"id":8,"bet":5000000000,"minEntry":1}]})");
+    Receive(
+        MessageText(MessageId::VuredEnter,
+                    R"({"commission":15,"id":4,"tableDataList":[)"
+                    R"({"id":7,"bet":100,"minEntry":1000,"maxEntry":5000},{"id":8,"bet":5000000000,"minEntry":1}]})"));
     EXPECT_TRUE(Vured->IsActive);
     EXPECT_EQ(Vured->Id, "4");
     EXPECT_EQ(Vured->Commission(), 15);
@@ -109,7 +119,7 @@ TEST_F(VuredCommandsTest, EnteringTakesThePeriodsTablesOrShowsWhyNot)
                 ElementsAre(VuredTableModel{7, 100, 5000, 1000}, VuredTableModel{8, 5'000'000'000, 0, 1}));
     EXPECT_THAT(Tracking->Counters, ElementsAre("risky"));
 
-    Receive(R"({"command":5003})");
+    Receive(MessageText(MessageId::VuredLeave));
     EXPECT_FALSE(Vured->IsActive);
     EXPECT_FALSE(Vured->VuredTables);
 }
@@ -128,11 +138,12 @@ protected:
 
 TEST_F(VuredGameEndTest, SeatsTakeTheirChipChangeHeldAtZeroAndTheMultipliersAddUp)
 {
-    ASSERT_TRUE(Receive(
-        R"({"command":5100,"winnerUid":-1,"lastThrown":33,"winnerHand":[[1,2,3]],"thrownMultiplier":2,)"
+    ASSERT_TRUE(Receive(MessageText(
+        MessageId::VuredGameEnd,
+        R"({"winnerUid":-1,"lastThrown":33,"winnerHand":[[1,2,3]],"thrownMultiplier":2,)"
         R"("tableMultiplier":5,"winnerHandMultiplier":3,"resultDataList":[{"uid":-1,"chipChange":-1500},)"
         R"({"uid":1001,"chipChange":2500}],"players":[{"uid":1001,"experience":{"level":3,"totalExp":70,"exp":4}},)"
-        R"({"uid":-2}]})"));
+        R"({"uid":-2}]})")));
     const TablePlayerPtr bot = Game->GetPlayers()[1];
     EXPECT_EQ(bot->Chips, 0);
     EXPECT_EQ(bot->ChipChange, -1'500);
@@ -157,29 +168,33 @@ TEST_F(VuredGameEndTest, SeatsTakeTheirChipChangeHeldAtZeroAndTheMultipliersAddU
 
 TEST_F(VuredGameEndTest, WithoutAWinnerTheHandEndsWithoutWinnerDataAndARefusalChangesNothing)
 {
-    Receive(R"({"command":5100,"resultCode":3,"resultDataList":[{"uid":1001,"chipChange":-100}]})");
+    Receive(
+        MessageText(MessageId::VuredGameEnd, R"({"resultCode":3,"resultDataList":[{"uid":1001,"chipChange":-100}]})"));
     EXPECT_TRUE(Game->IsGameActive);
     EXPECT_EQ(User->Chips(), 10'000);
 
     int ended = 0;
     Game->OnGameEnd.Add([&] { ++ended; });
-    Receive(R"({"command":5100,"tableMultiplier":4})");
+    Receive(MessageText(MessageId::VuredGameEnd, R"({"tableMultiplier":4})"));
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(Game->LastWinnerData);
     EXPECT_EQ(Game->Multiplier, 4);
 
     // Multipliers beyond any table's add up to the largest one rather than wrap around.
-    Receive(R"({"command":5100,"tableMultiplier":2147483647,"winnerHandMultiplier":2147483647,"thrownMultiplier":2})");
+    Receive(MessageText(MessageId::VuredGameEnd,
+                        R"({"tableMultiplier":2147483647,"winnerHandMultiplier":2147483647,"thrownMultiplier":2})"));
     EXPECT_EQ(Game->TotalMultiplier, std::numeric_limits<int>::max());
 }
 
 TEST_F(VuredCommandsTest, TheSignInFillsTheScheduleTheTablesAndTheCurrentTable)
 {
     constexpr std::string_view account = R"("status":{"chips":1},"experience":{"level":1},"durationState":{})";
-    Receive(Format(R"({{"command":1000,{0},"zadevi_current_end":-1,"zadevi_upcoming_start":90,)"
-                   R"("zadevi_upcoming_end":3690,"commission":12,"vured_table_id":8,"vured_time_period_id":5,)"
-                   R"("gosterge":7,"tableDataList":[{{"id":7,"bet":100}},{{"id":8,"bet":500}}]}})",
-                   account));
+    Receive(
+        MessageText(MessageId::Authenticate,
+                    Format(R"({{{0},"zadevi_current_end":-1,"zadevi_upcoming_start":90,)"
+                           R"("zadevi_upcoming_end":3690,"commission":12,"vured_table_id":8,"vured_time_period_id":5,)"
+                           R"("gosterge":7,"tableDataList":[{{"id":7,"bet":100}},{{"id":8,"bet":500}}]}})",
+                           account)));
     EXPECT_THAT(Schedule->Calls, ElementsAre("-1 90 3690"));
     EXPECT_EQ(Vured->Commission(), 12);
     EXPECT_EQ(Vured->Id, "5");

@@ -1,4 +1,5 @@
 #include "Core/Remote/Game/AbstractResponseCommand.h"
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/Game/ResponseFactories.h"
 #include "Core/Remote/PingResponse.h"
@@ -75,8 +76,10 @@ protected:
         Socket = New<SocketService>(Client, nullptr);
         Layer = New<RemoteLayer>(Socket, New<TweenTimingManager>());
         Socket->SetRemoteLayerListener(Layer);
-        Factory = New<CommonResponseFactory>(
-            nullptr, Socket, ResponseCommandMap{{1000, [this](const auto&) { return New<SignInCommand>(SignedIn); }}});
+        Factory = New<CommonResponseFactory>(nullptr, Socket,
+                                             ResponseCommandMap{{MessageId::Authenticate, [this](const auto&) {
+                                                                     return New<SignInCommand>(SignedIn);
+                                                                 }}});
         Layer->OnConnected().Add([this] { Events.push_back("connected"); });
         Layer->OnDisconnected().Add([this] { Events.push_back("disconnected"); });
         Layer->OnConnectionFailed().Add([this] { Events.push_back("failed"); });
@@ -129,7 +132,7 @@ protected:
     {
         Layer->Connect({{Loopback, _tlsServer.serverPort(), true}});
         EXPECT_TRUE(PumpUntil([this] { return !Events.empty(); }));
-        Layer->Send(GameRequest::Builder(1000).AddParameter("secret", "s3cret").Build());
+        Layer->Send(GameRequest::Builder(MessageId::Authenticate).AddParameter("secret", "s3cret").Build());
         PumpUntil([] { return false; }, 100);
         EXPECT_THAT(Events, ElementsAre("failed", "disconnected"));
         EXPECT_EQ(Received, "");

@@ -34,7 +34,7 @@ TEST(ClaimBonusEventTest, AClaimSucceedsOnlyWhenTheGiftWasWonAndLeavesTheBalance
     web->Fail(WebError());
     EXPECT_THAT(outcomes, ElementsAre("OnClaimFail", "succeeded", "OnClaimFail"));
     // Only the refused claim asks for the balance: a won gift's fly-in asks once it has landed.
-    EXPECT_THAT(requests->Take(), ElementsAre("1017"));
+    EXPECT_THAT(requests->Take(), ElementsAre("GetChips"));
 }
 
 } // namespace

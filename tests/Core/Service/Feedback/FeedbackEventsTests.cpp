@@ -8,6 +8,8 @@
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 
+#include "Core/Remote/Game/MessageId.h"
+#include "Support/MessageText.h"
 #include "Support/PlatformTest.h"
 
 #include <gmock/gmock.h>
@@ -172,9 +174,9 @@ TEST_F(FeedbackEventTest, EachAutomaticFeedbackRequestSendsItsOwnReport)
     locator->Add<FeedbackModel>(Model);
     locator->Add<UserModel>(User);
     const std::shared_ptr<IResponseCommand> handler = New<AutoFeedbackResponseCommand>(locator);
-    handler->ExecuteCommand(R"({"command":4010})");
+    handler->ExecuteCommand(MessageText(MessageId::AutoFeedback));
     Web->Answer(R"({"status":1})");
-    handler->ExecuteCommand(R"({"command":4010,"resultCode":3})");
+    handler->ExecuteCommand(MessageText(MessageId::AutoFeedback, R"({"resultCode":3})"));
     ASSERT_EQ(Web->Calls.size(), 2U);
     EXPECT_EQ(Web->Parameter(1, "origin"), "auto");
     EXPECT_EQ(Web->Parameter(1, "user_message"), "AutoFeedback");

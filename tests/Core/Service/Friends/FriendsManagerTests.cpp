@@ -111,14 +111,14 @@ TEST_F(FriendsManagerTest, ListRequestsAreSharedUntilAListArrives)
 {
     const auto first = _friends->RequestFriendsList(true);
     EXPECT_EQ(_friends->RequestFriendsList(true), first);
-    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"1081"});
+    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"FriendsList"});
     _friends->SetFriends({Friend(5, FriendStatus::Online)});
     EXPECT_TRUE(first.Result());
 
     EXPECT_TRUE(_friends->RequestFriendsList(false).IsCompleted()) << "a fresh list is at hand";
     AdvanceSeconds(11);
     EXPECT_FALSE(_friends->RequestFriendsList(false).IsCompleted());
-    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"1081"});
+    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"FriendsList"});
     _friends->SetFriends({});
     EXPECT_FALSE(_friends->RequestFriendsList(false).IsCompleted()) << "an empty list is always asked for";
 }
@@ -131,7 +131,7 @@ TEST_F(FriendsManagerTest, ALostListReplyDoesNotBlockLaterRequests)
         drop();
         EXPECT_TRUE(lost.IsCanceled());
         EXPECT_FALSE(_friends->RequestFriendsList(true).IsCompleted());
-        EXPECT_EQ(_requests->Take(), (std::vector<std::string>{"1081", "1081"}));
+        EXPECT_EQ(_requests->Take(), (std::vector<std::string>{"FriendsList", "FriendsList"}));
         _friends->SetFriends({});
     }
 }
@@ -170,7 +170,7 @@ TEST_F(FriendsManagerTest, AddFriendRefetchesTheListAndResetsTheRequestCount)
     EXPECT_FALSE(_friends->IsAddRequestAllowed(8));
     _friends->AddFriend(8);
     EXPECT_TRUE(_friends->IsAddRequestAllowed(8));
-    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"1081"});
+    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"FriendsList"});
     _friends->SetFriends({Friend(5, FriendStatus::Online), Friend(8, FriendStatus::Online)});
     EXPECT_EQ(_updates.size(), 2u) << "once for the list, once when the request completes";
 }

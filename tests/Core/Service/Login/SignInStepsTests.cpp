@@ -246,7 +246,7 @@ TEST_F(LegalTest, AcceptedTermsWaitForTheServerOrForADrop)
     auto event = New<TosPpEvent>(LegalType::All, _tosPp, _requests, _remote);
     Watch(*event);
     event->Execute();
-    EXPECT_THAT(_requests->Take(), ElementsAre("9000"));
+    EXPECT_THAT(_requests->Take(), ElementsAre("Legal"));
     _tosPp->Confirmed(true);
     EXPECT_EQ(_outcome, "succeeded");
     EXPECT_FALSE(_tosPp->TosUpdated || _tosPp->PpUpdated);
@@ -307,7 +307,8 @@ TEST_F(PostLoginTest, TheLobbysRequestsGoOutAndTheSignInEndsWhenTheAwaitedOnesHa
     _user->CurrentContext = ContextType::Menu;
     const auto event = Make();
     event->Execute();
-    EXPECT_THAT(_requests->Take(), ElementsAre("4120", "4121", "1070", "1001 room=4 min=100 max=1000"));
+    EXPECT_THAT(_requests->Take(), ElementsAre("VedozoUserStatus", "VedozoAnnouncementStatistics", "RoomCardInfo",
+                                               "JoinRoom room=4 min=100 max=1000"));
 
     _vip.SetException(std::make_exception_ptr(std::runtime_error("no vip data")));
     _wheel.SetCanceled();
@@ -320,7 +321,7 @@ TEST_F(PostLoginTest, TheLobbysRequestsGoOutAndTheSignInEndsWhenTheAwaitedOnesHa
     EXPECT_TRUE(_succeeded);
     EXPECT_EQ(_endedBeforeSuccess, true);
     // From the menu the answer about last week's winners is read at once.
-    EXPECT_THAT(_requests->Take(), ElementsAre("1060"));
+    EXPECT_THAT(_requests->Take(), ElementsAre("PreviousWeekLeaderboard"));
 }
 
 TEST_F(PostLoginTest, APlayerStillAtATableIsNotSentToThePendingRoom)
@@ -328,7 +329,7 @@ TEST_F(PostLoginTest, APlayerStillAtATableIsNotSentToThePendingRoom)
     _currentRoom->PendingRoom = New<RoomModel>();
     _game->CurrentTableId = 9;
     Make()->Execute();
-    EXPECT_THAT(_requests->Take(), ElementsAre("4120", "4121", "1070"));
+    EXPECT_THAT(_requests->Take(), ElementsAre("VedozoUserStatus", "VedozoAnnouncementStatistics", "RoomCardInfo"));
     _vip.SetResult();
     _wheel.SetResult();
     _rooms->OnRoomInfoReceived({});
@@ -362,12 +363,12 @@ TEST_F(PostLoginTest, FromTheLoginScreenLastWeeksWinnersAreAskedForOnlyWhereTheM
     _rooms->OnRoomInfoReceived({});
     Step();
     EXPECT_TRUE(_succeeded);
-    EXPECT_THAT(_requests->Take(), ElementsAre("4120", "4121", "1070"));
+    EXPECT_THAT(_requests->Take(), ElementsAre("VedozoUserStatus", "VedozoAnnouncementStatistics", "RoomCardInfo"));
     // A restored table first: the game's table has no reader for the answer either.
     transitions->Completed.Raise(ContextType::Login, ContextType::Game);
     EXPECT_TRUE(_requests->Take().empty());
     transitions->Completed.Raise(ContextType::Game, ContextType::Menu);
-    EXPECT_THAT(_requests->Take(), ElementsAre("1060"));
+    EXPECT_THAT(_requests->Take(), ElementsAre("PreviousWeekLeaderboard"));
     transitions->Completed.Raise(ContextType::Menu, ContextType::Menu);
     EXPECT_TRUE(_requests->Take().empty());
 

@@ -1,4 +1,5 @@
 #include "Core/Contexts/ContextType.h"
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/NetworkUILocker/NetworkUILocker.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
@@ -49,10 +50,10 @@ protected:
 
 TEST_F(NetworkUILockerTest, QuickPlayIsReleasedByAJoinOrACreatedTableOnly)
 {
-    for (const int reply : {1002, 1004}) {
-        Locker->SetRequest(1020);
+    for (const int reply : {MessageId::JoinGame, MessageId::CreateTable}) {
+        Locker->SetRequest(MessageId::QuickPlay);
         EXPECT_TRUE(Overlay->Active);
-        Locker->SetResponse(1020);
+        Locker->SetResponse(MessageId::QuickPlay);
         EXPECT_TRUE(Overlay->Active);
         Locker->SetResponse(reply);
         EXPECT_FALSE(Overlay->Active);
@@ -62,7 +63,7 @@ TEST_F(NetworkUILockerTest, QuickPlayIsReleasedByAJoinOrACreatedTableOnly)
 
 TEST_F(NetworkUILockerTest, AnUnansweredRequestHoldsTheOverlayForTenSeconds)
 {
-    Locker->SetRequest(1001);
+    Locker->SetRequest(MessageId::JoinRoom);
     AdvanceSeconds(9.9);
     EXPECT_TRUE(Overlay->Active);
     AdvanceSeconds(0.2);
@@ -72,11 +73,11 @@ TEST_F(NetworkUILockerTest, AnUnansweredRequestHoldsTheOverlayForTenSeconds)
 
 TEST_F(NetworkUILockerTest, TheDelayOfAReleasedWaitLeavesANewerWaitAlone)
 {
-    Locker->SetRequest(1001);
+    Locker->SetRequest(MessageId::JoinRoom);
     AdvanceSeconds(2);
-    Locker->SetResponse(1001);
+    Locker->SetResponse(MessageId::JoinRoom);
     AdvanceSeconds(3);
-    Locker->SetRequest(1018);
+    Locker->SetRequest(MessageId::LeaveRoom);
     AdvanceSeconds(5.1);
     EXPECT_TRUE(Overlay->Active);
     AdvanceSeconds(5);
@@ -85,11 +86,11 @@ TEST_F(NetworkUILockerTest, TheDelayOfAReleasedWaitLeavesANewerWaitAlone)
 
 TEST_F(NetworkUILockerTest, OtherRequestsNeverLockAndForceCloseAlwaysHides)
 {
-    Locker->SetRequest(2003);
+    Locker->SetRequest(MessageId::ThrowTile);
     EXPECT_FALSE(Overlay->Active);
     Locker->ForceClose();
     EXPECT_EQ(Overlay->Hides, 1);
-    Locker->SetRequest(1009);
+    Locker->SetRequest(MessageId::ReturnToRoom);
     Locker->ForceClose();
     EXPECT_FALSE(Overlay->Active);
 }

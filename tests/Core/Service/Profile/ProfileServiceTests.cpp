@@ -35,7 +35,7 @@ TEST_F(ProfileServiceTest, ConcurrentRequestsShareOneMessage)
 {
     const auto first = _profiles->GetProfile(9, false);
     EXPECT_EQ(_profiles->GetProfile(9, false), first);
-    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"1040 uid=9"});
+    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"FetchUserProfile uid=9"});
     _profiles->ReceiveProfile(Profile(9));
     EXPECT_EQ(first.Result().Name, "Ayşe");
     EXPECT_EQ(_profiles->LastRequestedUid(), 9);
@@ -66,7 +66,7 @@ TEST_F(ProfileServiceTest, ALostReplyEndsTheRequestSoThatTheNextIsSent)
     AdvanceSeconds(0.2);
     EXPECT_TRUE(lost.IsCanceled());
     EXPECT_FALSE(_profiles->GetProfile(9, false).IsCompleted());
-    EXPECT_EQ(_requests->Take(), (std::vector<std::string>{"1040 uid=9", "1040 uid=9"}));
+    EXPECT_EQ(_requests->Take(), (std::vector<std::string>{"FetchUserProfile uid=9", "FetchUserProfile uid=9"}));
 
     const auto dropped = _profiles->GetProfile(9, false);
     _remote->Disconnected.Raise();

@@ -86,7 +86,7 @@ TEST_F(RoomsServiceTest, JoinSendsOnceAndSharesTheTask)
     const auto first = _rooms->JoinRoom(1);
     const auto second = _rooms->JoinRoom(1);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"1001 room=1 min=300 max=1000"});
+    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"JoinRoom room=1 min=300 max=1000"});
     _rooms->OnJoinRoomResulted(106);
     EXPECT_EQ(first.Result(), JoinRoomResult::UserLevelNotEnoughAndRequireToBuyChip);
     const auto third = _rooms->JoinRoom(1);
@@ -113,7 +113,7 @@ TEST_F(RoomsServiceTest, CreateTableRaisesThenCompletes)
 {
     const auto created = _rooms->CreateTable("masa", 4, 500);
     EXPECT_EQ(created, _rooms->CreateTable("other", 2, 100));
-    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"1004 name=masa gameCost=500 maxPlayerCount=4"});
+    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"CreateTable name=masa gameCost=500 maxPlayerCount=4"});
     std::vector<std::string> heard;
     _rooms->OnCreateTableResult().Add([&](CreateTableStatus status) {
         heard.push_back(EnumName(status) + (created.IsCompleted() ? " after" : " before"));
@@ -149,7 +149,7 @@ TEST_F(RoomsServiceTest, CardsAreOrderedCountedAndComparedWithoutCounts)
     _rooms->OnRoomInfoReceived(Cards({{1, 5}, {4, 5}}));
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(_rooms->GetRoomCardsAsync().IsSucceeded()) << "cards at hand answer at once";
-    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"1070"});
+    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"RoomCardInfo"});
 }
 
 TEST_F(RoomsServiceTest, ForcedCardRequestCancelsTheOneInFlight)
@@ -159,18 +159,18 @@ TEST_F(RoomsServiceTest, ForcedCardRequestCancelsTheOneInFlight)
     const auto fresh = _rooms->RequestRoomCardInfo(true);
     EXPECT_TRUE(old.IsCanceled());
     EXPECT_FALSE(fresh.IsCompleted());
-    EXPECT_EQ(_requests->Take(), (std::vector<std::string>{"1070", "1070"}));
+    EXPECT_EQ(_requests->Take(), (std::vector<std::string>{"RoomCardInfo", "RoomCardInfo"}));
 }
 
 TEST_F(RoomsServiceTest, RefreshRunsEveryTenSecondsWhileConnected)
 {
     _rooms->StartInterval();
-    EXPECT_EQ(_requests->Take(), (std::vector<std::string>{"1016", "1070"})) << "once at once";
+    EXPECT_EQ(_requests->Take(), (std::vector<std::string>{"GetRooms", "RoomCardInfo"})) << "once at once";
     AdvanceSeconds(10);
-    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"1016"}) << "the card request in flight is reused";
+    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"GetRooms"}) << "the card request in flight is reused";
     _rooms->OnRoomInfoReceived(Cards({{1, 1}}));
     AdvanceSeconds(10);
-    EXPECT_EQ(_requests->Take(), (std::vector<std::string>{"1016", "1070"}));
+    EXPECT_EQ(_requests->Take(), (std::vector<std::string>{"GetRooms", "RoomCardInfo"}));
     _rooms->StopInterval();
     AdvanceSeconds(30);
     EXPECT_TRUE(_requests->Take().empty());

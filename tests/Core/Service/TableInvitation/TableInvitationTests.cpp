@@ -146,21 +146,21 @@ TEST_F(TableInvitationTest, OnlyPlayersWhoFitTheTableAndAreNotAtItMayBeInvited)
 TEST_F(TableInvitationTest, TheRoomListIsAskedForEveryThreeSecondsButNotWhileAHandIsPlayed)
 {
     Service->StartInvitableUserInterval(true);
-    EXPECT_EQ(Sent("1042"), 1);
+    EXPECT_EQ(Sent("RoomInvitableUserListUpdate"), 1);
     AdvanceSeconds(3);
-    EXPECT_EQ(Sent("1042"), 2);
+    EXPECT_EQ(Sent("RoomInvitableUserListUpdate"), 2);
     Game->GameState.SetValue(ActiveGameModel::State::Playing);
     AdvanceSeconds(6);
-    EXPECT_EQ(Sent("1042"), 2) << "the interval ticks on but sends nothing";
+    EXPECT_EQ(Sent("RoomInvitableUserListUpdate"), 2) << "the interval ticks on but sends nothing";
     Game->GameState.SetValue(ActiveGameModel::State::Ending);
     AdvanceSeconds(3);
-    EXPECT_EQ(Sent("1042"), 3);
+    EXPECT_EQ(Sent("RoomInvitableUserListUpdate"), 3);
     Service->StartInvitableUserInterval(false);
     AdvanceSeconds(3);
-    EXPECT_EQ(Sent("1042"), 4) << "a restart replaces the running interval";
+    EXPECT_EQ(Sent("RoomInvitableUserListUpdate"), 4) << "a restart replaces the running interval";
     Service->CancelInvitableUserInterval();
     AdvanceSeconds(9);
-    EXPECT_EQ(Sent("1042"), 4);
+    EXPECT_EQ(Sent("RoomInvitableUserListUpdate"), 4);
 }
 
 TEST_F(TableInvitationTest, TheScreenListsTheRoomAndTheEligibleOnlineFriendsAndDropsWhoeverSitsDown)
@@ -170,8 +170,8 @@ TEST_F(TableInvitationTest, TheScreenListsTheRoomAndTheEligibleOnlineFriendsAndD
     Context->Open<IInviteToTableController>();
     Settle();
     ASSERT_TRUE(View());
-    EXPECT_GE(Sent("1042"), 1) << "the list is asked for at once";
-    EXPECT_EQ(Sent("1081"), 1);
+    EXPECT_GE(Sent("RoomInvitableUserListUpdate"), 1) << "the list is asked for at once";
+    EXPECT_EQ(Sent("FriendsList"), 1);
     RoomListArrives({7, 8});
     EXPECT_EQ(View()->Shown, (std::vector<std::int64_t>{7, 8}));
 
@@ -193,7 +193,7 @@ TEST_F(TableInvitationTest, AnInvitationIsSentOnceAndRemembered)
     Settle();
     RoomListArrives({7});
     View()->OnInvitePressed(7);
-    EXPECT_EQ(Sent("1043"), 1);
+    EXPECT_EQ(Sent("TableInviteUser"), 1);
     EXPECT_TRUE(Players->IsInvited(7));
     RoomListArrives({7});
     EXPECT_TRUE(Players->GetInvitationPlayers(InviteTableType::Room).front().IsInvited);
@@ -222,10 +222,10 @@ TEST_F(TableInvitationTest, RemovingAFriendAsksFirstThenClosesTheScreenAndClosin
     Settle();
     const auto popup = Views->Last<FakePopupView>(ViewName::BasicPopupView);
     ASSERT_TRUE(popup);
-    EXPECT_EQ(Sent("1029 uid=20"), 0);
+    EXPECT_EQ(Sent("RemoveFriend uid=20"), 0);
     popup->PressRight();
     Settle();
-    EXPECT_EQ(Sent("1029 uid=20"), 1);
+    EXPECT_EQ(Sent("RemoveFriend uid=20"), 1);
     EXPECT_FALSE(Context->IsOpen<InviteToTableController>());
     EXPECT_FALSE(Service->IsIntervalRunning());
 }

@@ -189,7 +189,7 @@ TEST_F(TimeBonusManagerTest, AClaimPassesToTheNextStageAndCountsOnOnlyDuringAHan
     EXPECT_THAT(chest.Calls, ElementsAre("init", "show")) << "a prize waits to be claimed";
 
     Manager->OnClick();
-    EXPECT_THAT(Requests->Sent, ElementsAre("1049"));
+    EXPECT_THAT(Requests->Sent, ElementsAre("TimeBonus"));
     Manager->Claim(5000, false, 0);
     EXPECT_THAT(chest.Calls, ElementsAre("init", "show", "pause", "next 0 5000", "start 300"));
 

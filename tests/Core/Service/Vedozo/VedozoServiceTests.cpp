@@ -224,12 +224,12 @@ TEST_F(VedozoServiceTest, EnterRequestsShareOnePendingTaskUntilTheRaceData)
 {
     const Task<bool> first = _vedozo->EnterVedozoRequest();
     EXPECT_EQ(_vedozo->EnterVedozoRequest(), first);
-    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"4101"});
+    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"VedozoEnter"});
     _vedozo->SetVedozoData({});
     EXPECT_TRUE(Await(first));
     AdvanceSeconds(20);
     _vedozo->EnterVedozoRequest();
-    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"4101"});
+    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"VedozoEnter"});
 }
 
 TEST_F(VedozoServiceTest, AnEnterRequestWithoutRaceDataEndsFalseAfterItsTimeOut)
@@ -242,7 +242,7 @@ TEST_F(VedozoServiceTest, AnEnterRequestWithoutRaceDataEndsFalseAfterItsTimeOut)
     EXPECT_FALSE(first.Result());
     const Task<bool> second = _vedozo->EnterVedozoRequest();
     EXPECT_NE(second, first);
-    EXPECT_EQ(_requests->Take(), (std::vector<std::string>{"4101", "4101"}));
+    EXPECT_EQ(_requests->Take(), (std::vector<std::string>{"VedozoEnter", "VedozoEnter"}));
 }
 
 TEST_F(VedozoServiceTest, AGameEndNamesTheWinnerAndReentersOnlyARunningRaceOutsideItsLobby)
@@ -270,7 +270,7 @@ TEST_F(VedozoServiceTest, AGameEndNamesTheWinnerAndReentersOnlyARunningRaceOutsi
 
     _vedozo->SetVedozoSummary(true, 100);
     _vedozo->GameEnd(VedozoGameResult::Result::Lost, 7, players);
-    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"4101"});
+    EXPECT_EQ(_requests->Take(), std::vector<std::string>{"VedozoEnter"});
     _vedozo->SetVedozoData({});
     _vedozo->GameEnd(VedozoGameResult::Result::Lost, 7, players);
     EXPECT_TRUE(_requests->Take().empty());

@@ -192,7 +192,7 @@ TEST_F(VuredPopupServiceTest, TheEndOfTheWindowLeavesTheModeAndTooGoodRunsTheCho
 {
     Service->ShowVuredEndInfoPopup();
     Popups->Popups.back()->RightButton->ButtonAction();
-    EXPECT_THAT(Requests->Sent, ElementsAre("5003"));
+    EXPECT_THAT(Requests->Sent, ElementsAre("VuredLeave"));
 
     std::vector<std::string> ran;
     Service->ShowTooGoodPopup([&] { ran.push_back("play"); }, [&] { ran.push_back("closed"); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Remote/Game/MessageId.h"
 #include "Platform/Json/Json.h"
 
 #include <map>
@@ -84,7 +85,7 @@ public:
 class Ping
 {
 public:
-    static constexpr int Command = 6002;
+    static constexpr int Command = MessageId::Ping;
     static const std::string& PingRequest();
 };
 

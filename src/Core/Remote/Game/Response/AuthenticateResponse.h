@@ -103,7 +103,7 @@ struct FriendResponseEntryContainer
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1000.
+/// Authenticate.
 struct AuthenticateResponse final : IResponse
 {
     /// The refusal of a user banned for breaking the service's rules.

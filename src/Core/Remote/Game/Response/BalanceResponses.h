@@ -8,7 +8,7 @@
 
 namespace Quadrel::Core {
 
-/// 1017: the user's balance.
+/// GetChips: the user's balance.
 struct GetChipsResponse final : IResponse
 {
     std::int64_t Chips = 0;
@@ -17,7 +17,7 @@ struct GetChipsResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1100: the user reached a new level.
+/// LevelUp: the user reached a new level.
 struct LevelUpResponse final : IResponse
 {
     std::int64_t Prize = 0;

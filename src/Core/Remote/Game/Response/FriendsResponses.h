@@ -6,7 +6,7 @@ namespace Quadrel::Core {
 
 // The friend list's messages. The roster's records are shared with the sign-in reply.
 
-/// 1081.
+/// FriendsList.
 struct FriendsListResponse final : IResponse
 {
     std::optional<FriendResponseEntryContainer> FriendResponseEntryList;
@@ -14,7 +14,7 @@ struct FriendsListResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 3005: a friend's presence changed.
+/// FriendStatus: a friend's presence changed.
 struct FriendStatusResponse final : IResponse
 {
     std::int64_t UId = 0;
@@ -23,7 +23,7 @@ struct FriendStatusResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1027: a friend request, to the user or confirming the user's own.
+/// AddFriend: a friend request, to the user or confirming the user's own.
 struct AddFriendResponse final : IResponse
 {
     /// The user the request is addressed to.
@@ -36,7 +36,7 @@ struct AddFriendResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1028: the answer to a friend request.
+/// ApproveFriend: the answer to a friend request.
 struct ApproveFriendResponse final : IResponse
 {
     /// The user who answered.
@@ -48,7 +48,7 @@ struct ApproveFriendResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1029.
+/// RemoveFriend.
 struct RemoveFriendResponse final : IResponse
 {
     std::int64_t Uid = 0;

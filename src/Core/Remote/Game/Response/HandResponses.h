@@ -15,7 +15,7 @@ namespace Quadrel::Core {
 
 // The messages of one hand at a table, from the deal to its end, and the table chat.
 
-/// 3003: a hand starts.
+/// GameStart: a hand starts.
 struct GameStartResponse final : IResponse
 {
     /// The indicator tile.
@@ -34,7 +34,7 @@ struct GameStartResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1011: the table owner started the countdown to the next hand.
+/// GameStartedByOwner: the table owner started the countdown to the next hand.
 struct GameStartedByOwnerResponse final : IResponse
 {
     int Countdown = 0;
@@ -42,7 +42,7 @@ struct GameStartedByOwnerResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 2009: a seat showed the indicator.
+/// Trump: a seat showed the indicator.
 struct TrumpResponse final : IResponse
 {
     int Position = 0;
@@ -50,7 +50,7 @@ struct TrumpResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 2002: a seat drew a tile, from the pile or from the previous seat's discards.
+/// DrawTile: a seat drew a tile, from the pile or from the previous seat's discards.
 struct DrawTileResponse final : IResponse
 {
     /// Passed on unchanged; 0 is the discard stack.
@@ -63,7 +63,7 @@ struct DrawTileResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 2003: a seat discarded and the next turn begins.
+/// ThrowTile: a seat discarded and the next turn begins.
 struct ThrowTileResponse final : IResponse
 {
     /// The result code of a move that the server made for a player whose turn ran out.
@@ -83,7 +83,7 @@ struct ThrowTileResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 2006: a seat goes double.
+/// GoToDouble: a seat goes double.
 struct GoToDoubleResponse final : IResponse
 {
     int Position = 0;
@@ -108,7 +108,7 @@ struct PlayerList
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 2007: the hand is over; with a non-zero result code, the refusal of the user's claim to have finished.
+/// GameEnd: the hand is over; with a non-zero result code, the refusal of the user's claim to have finished.
 struct GameEndResponse final : IResponse
 {
     enum class GameEndStatus { None = 0, Draw = 1 };
@@ -136,7 +136,7 @@ struct GameEndResponse final : IResponse
 QUADREL_ENUM(GameEndResponse::GameEndStatus, None, Draw)
 QUADREL_JSON_ENUM(GameEndResponse::GameEndStatus, None, {Draw, "DRAW"})
 
-/// 2004: a line of the table chat, or the refusal of the user's own.
+/// ChatMessage: a line of the table chat, or the refusal of the user's own.
 struct ChatMessageResponse final : IResponse
 {
     /// The user is barred from the chat.

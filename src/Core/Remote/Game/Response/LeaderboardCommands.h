@@ -23,7 +23,7 @@ private:
     std::shared_ptr<LeaderboardCategories> _categories;
 };
 
-/// 1022: the overall chip list.
+/// Leaderboard: the overall chip list.
 class LeaderboardResponseCommand final : public AbstractResponseCommand<LeaderboardResponse>
 {
 public:
@@ -36,7 +36,7 @@ private:
     LeaderboardFiller _filler;
 };
 
-/// 1037: the daily chip list.
+/// LeaderboardDaily: the daily chip list.
 class LeaderboardDailyResponseCommand final : public AbstractResponseCommand<LeaderboardDailyResponse>
 {
 public:
@@ -51,7 +51,7 @@ private:
     LeaderboardFiller _filler;
 };
 
-/// 1038: the users of the room, by rank.
+/// UsersInRoom: the users of the room, by rank.
 class UsersInRoomResponseCommand final : public AbstractResponseCommand<UsersInRoomResponse>
 {
 public:
@@ -78,7 +78,7 @@ private:
     std::shared_ptr<IFacebookService> _pictures;
 };
 
-/// 1050: this week's lists.
+/// WeeklyLeaderboard: this week's lists.
 class Top25WeeklyResponseCommand final : public AbstractResponseCommand<WeeklyTop25Response>
 {
 public:
@@ -91,7 +91,7 @@ private:
     WeeklyListsWriter _writer;
 };
 
-/// 1060: last week's lists.
+/// PreviousWeekLeaderboard: last week's lists.
 class Top25LastWinnersResponseCommand final : public AbstractResponseCommand<Top25LastWinnersResponse>
 {
 public:

@@ -23,7 +23,7 @@ struct LeaderboardResponseEntry
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1022 (the overall list) and 1037 (the daily list).
+/// Leaderboard (the overall list) and LeaderboardDaily (the daily list).
 struct LeaderboardResponse : IResponse
 {
     std::optional<std::vector<LeaderboardResponseEntry>> Players;
@@ -34,7 +34,7 @@ struct LeaderboardResponse : IResponse
 struct LeaderboardDailyResponse final : LeaderboardResponse
 {};
 
-/// 1038: the users of the room the user is in, with their rank.
+/// UsersInRoom: the users of the room the user is in, with their rank.
 struct UsersInRoomResponse final : IResponse
 {
     std::optional<std::vector<LeaderboardResponseEntry>> Players;
@@ -52,7 +52,7 @@ struct Top25LeaderboardModel
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1050 (this week) and 1060 (last week); the result code is "error_code".
+/// WeeklyLeaderboard (this week) and PreviousWeekLeaderboard (last week); the result code is "error_code".
 struct WeeklyTop25Response : IResponse
 {
     /// Unix milliseconds.

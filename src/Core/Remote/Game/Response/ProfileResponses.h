@@ -11,7 +11,7 @@ namespace Quadrel::Core {
 
 // A player as a person: a fetched profile, achievements just earned and gifts given at the table.
 
-/// 1040: a player's profile.
+/// FetchUserProfile: a player's profile.
 struct FetchUserProfileResponse final : IResponse
 {
     struct Experience
@@ -60,7 +60,7 @@ struct FetchUserProfileResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// One achievement of 3016.
+/// One achievement of an Achievement message.
 struct EarnedAchievement
 {
     int Code = 0;
@@ -70,7 +70,7 @@ struct EarnedAchievement
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 3016: achievements the user has just earned.
+/// Achievement: achievements the user has just earned.
 struct AchievementResponse final : IResponse
 {
     std::optional<std::vector<EarnedAchievement>> Achievements;
@@ -78,7 +78,7 @@ struct AchievementResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 3008: a gift given at the table.
+/// Gift: a gift given at the table.
 struct GiftResponse final : IResponse
 {
     std::int64_t SenderUid = 0;
@@ -89,7 +89,7 @@ struct GiftResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1033: a gift to several players; its result code is "error_code".
+/// SendGift: a gift to several players; its result code is "error_code".
 struct SendGiftResponse final : IResponse
 {
     std::optional<std::string> SenderUid;

@@ -13,7 +13,7 @@ namespace Quadrel::Core {
 
 // The lobby's messages: the rooms, a room's tables, entering and leaving a room and the main menu's mode cards.
 
-/// 1016.
+/// GetRooms.
 struct GetRoomsResponse final : IResponse
 {
     std::int64_t UserCount = 0;
@@ -23,7 +23,7 @@ struct GetRoomsResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1005: the tables of the room the user is in.
+/// GetRoomData: the tables of the room the user is in.
 struct GetRoomDataResponse final : IResponse
 {
     int WaitingCount = 0;
@@ -34,7 +34,7 @@ struct GetRoomDataResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1001: the answer to entering a room.
+/// JoinRoom: the answer to entering a room.
 struct JoinRoomResponse final : IResponse
 {
     std::optional<std::string> Message;
@@ -42,7 +42,7 @@ struct JoinRoomResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1018: the answer to leaving a room.
+/// LeaveRoom: the answer to leaving a room.
 struct LeaveRoomResponse final : IResponse
 {};
 
@@ -70,7 +70,7 @@ struct CrossPromoCardData
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1070: the main menu's mode cards.
+/// RoomCardInfo: the main menu's mode cards.
 struct RoomCardInfoResponse final : IResponse
 {
     struct Card

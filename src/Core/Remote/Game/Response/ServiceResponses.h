@@ -30,7 +30,7 @@ struct AnnouncementBonusDetails
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 3004. Its "value" is a ban for a ban notice and a text for every other kind.
+/// Announcement. Its "value" is a ban for a ban notice and a text for every other kind.
 struct AnnouncementResponse final : IResponse
 {
     static constexpr int BanNotice = 5;
@@ -60,7 +60,7 @@ struct AnnouncementMessageWrapped
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1985: the server demands an update of the app. It carries no result code.
+/// MobileMessage: the server demands an update of the app. It carries no result code.
 struct MobileMessageResponse final : IResponse
 {
     std::optional<std::string> Description;
@@ -71,11 +71,11 @@ struct MobileMessageResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 9000: the answer to the user's acceptance of the legal terms.
+/// Legal: the answer to the user's acceptance of the legal terms.
 struct LegalResponse final : IResponse
 {};
 
-/// 8888: a maintenance is coming.
+/// Maintenance: a maintenance is coming.
 struct MaintenanceResponse final : IResponse
 {
     std::int64_t RemainingTimeForUpdate = 0;
@@ -83,7 +83,7 @@ struct MaintenanceResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 9990: the server restarts soon.
+/// ServerRestart: the server restarts soon.
 struct ServerRestartResponse final : IResponse
 {
     int PopupLoadingBarTime = 0;
@@ -92,7 +92,7 @@ struct ServerRestartResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 4010: the server asks for an automatic feedback report with the client's logs.
+/// AutoFeedback: the server asks for an automatic feedback report with the client's logs.
 struct AutoFeedbackResponse final : IResponse
 {};
 

@@ -15,7 +15,7 @@ namespace Quadrel::Core {
 
 // The messages that put the user at a table, move players on and off its seats and take the user back to the room.
 
-/// 1002: the user is placed at a table, as a player or a spectator.
+/// JoinGame: the user is placed at a table, as a player or a spectator.
 struct JoinGameResponse final : IResponse
 {
     int RoomId = 0;
@@ -43,11 +43,11 @@ struct JoinGameResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1020: the quick-play request was taken; the table follows as 1002.
+/// QuickPlay: the quick-play request was taken; the table follows as JoinGame.
 struct QuickPlayResponse final : IResponse
 {};
 
-/// 1004: a private table was made for the user.
+/// CreateTable: a private table was made for the user.
 struct CreateTableResponse final : IResponse
 {
     bool IsOwner = false;
@@ -91,7 +91,7 @@ QUADREL_ENUM(SitError, GameAlreadyStarted, NotEnough, SameIp, NotEnoughForPlusTa
              UserLevelNotEnoughToJoinRoom, UserLevelTooHighToJoinRoom, UserChipNotEnoughToJoinRoom,
              UserChipTooHighToJoinRoom, UserLevelNotEnoughOrRequireToBuyChip, GameHasStarted)
 
-/// 1019: the user took a seat.
+/// Sit: the user took a seat.
 struct SitResponse final : IResponse
 {
     int Position = 0;
@@ -100,7 +100,7 @@ struct SitResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 3007: a seated player, the user included, left the seat or was removed.
+/// Stand: a seated player, the user included, left the seat or was removed.
 struct StandResponse final : IResponse
 {
     /// The hand's pot after the leave; 0 while play goes on.
@@ -114,7 +114,7 @@ struct StandResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 3006: a player sat down at the user's table.
+/// PlayerJoinTable: a player sat down at the user's table.
 struct PlayerJoinTableResponse final : IResponse
 {
     std::optional<Core::TablePlayer> TablePlayer;
@@ -122,7 +122,7 @@ struct PlayerJoinTableResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 3002: a player left the user's table.
+/// PlayerLeftTable: a player left the user's table.
 struct PlayerLeftTableResponse final : IResponse
 {
     int Position = 0;
@@ -135,7 +135,7 @@ struct PlayerLeftTableResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 3001: a spectator arrived at the user's table.
+/// SpectatorJoinedGame: a spectator arrived at the user's table.
 struct SpectatorJoinedGameResponse final : IResponse
 {
     std::optional<TablePlayer> Spectator;
@@ -143,7 +143,7 @@ struct SpectatorJoinedGameResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1009: the user is back in the room.
+/// ReturnToRoom: the user is back in the room.
 struct ReturnToRoomResponse final : IResponse
 {
     int Room = 0;

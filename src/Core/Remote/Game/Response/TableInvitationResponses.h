@@ -24,7 +24,7 @@ struct InvitableUserEntry
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1042.
+/// RoomInvitableUserListUpdate.
 struct RoomInvitableUserListUpdateResponse final : IResponse
 {
     std::optional<std::vector<InvitableUserEntry>> InvitableUsers;
@@ -34,7 +34,7 @@ struct RoomInvitableUserListUpdateResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 3017.
+/// InvitedToTable.
 struct InvitedToTableResponse final : IResponse
 {
     std::int64_t InviterUid = 0;

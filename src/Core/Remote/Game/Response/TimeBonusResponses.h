@@ -53,7 +53,7 @@ struct NextReward
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 1049: the answer to a claim of the chest.
+/// TimeBonus: the answer to a claim of the chest.
 struct DurationBonusResponse final : IResponse
 {
     bool Result = false;

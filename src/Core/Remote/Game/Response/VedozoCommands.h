@@ -26,7 +26,7 @@ std::optional<VedozoUser> ReadRun(const Platform::JsonValue& userData, bool purc
 /// Hands the run of a message to the tournament service; false, with nothing applied, when it does not read.
 bool ApplyVedozoUserData(IVedozoService& vedozo, const Platform::JsonValue& userData);
 
-/// 4101: the lobby entry: the run, then the race, then the join click's event.
+/// VedozoEnter: the lobby entry: the run, then the race, then the join click's event.
 class VedozoEnterResponseCommand final : public AbstractResponseCommand<VedozoEnterResponse>
 {
 public:
@@ -41,7 +41,7 @@ private:
     std::shared_ptr<UserModel> _user;
 };
 
-/// 4102: the run after paying the entry fee; a refusal the lobby must show is announced.
+/// VedozoStart: the run after paying the entry fee; a refusal the lobby must show is announced.
 class VedozoStartResponseCommand final : public AbstractResponseCommand<VedozoStartResponse>
 {
 public:
@@ -54,7 +54,7 @@ private:
     std::shared_ptr<IVedozoService> _vedozo;
 };
 
-/// 4103: the user left the tournament lobby.
+/// VedozoLobbyLeave: the user left the tournament lobby.
 class VedozoLobbyLeaveResponseCommand final : public AbstractResponseCommand<VedozoLobbyLeaveResponse>
 {
 public:
@@ -68,7 +68,7 @@ private:
     std::shared_ptr<ISessionService> _session;
 };
 
-/// 4116 and 4117: the race opens or closes, with the seconds until the next change.
+/// VedozoStartAnnouncement and VedozoEndAnnouncement: the race opens or closes, with the seconds until the next change.
 template <class TReply, bool IsOpening>
 class VedozoAnnouncementResponseCommand final : public AbstractResponseCommand<TReply>
 {
@@ -87,7 +87,7 @@ private:
 using VedozoStartAnnouncementResponseCommand = VedozoAnnouncementResponseCommand<VedozoStartAnnouncementResponse, true>;
 using VedozoEndAnnouncementResponseCommand = VedozoAnnouncementResponseCommand<VedozoEndAnnouncementResponse, false>;
 
-/// 4120: the run, with rewards not yet collected; a run waiting for its final prize is announced.
+/// VedozoUserStatus: the run, with rewards not yet collected; a run waiting for its final prize is announced.
 class VedozoUserUpdatedStatusResponseCommand final : public AbstractResponseCommand<VedozoUserUpdatedStatusResponse>
 {
 public:
@@ -100,7 +100,7 @@ private:
     std::shared_ptr<IVedozoService> _vedozo;
 };
 
-/// 4121: the user's counters.
+/// VedozoAnnouncementStatistics: the user's counters.
 class VedozoAnnouncementStatisticsResponseCommand final
     : public AbstractResponseCommand<VedozoAnnouncementStatisticsResponse>
 {
@@ -114,7 +114,7 @@ private:
     std::shared_ptr<IVedozoService> _vedozo;
 };
 
-/// 4104: match making started, or refused (the lobby's overlay goes).
+/// VedozoMatchMake: match making started, or refused (the lobby's overlay goes).
 class VedozoMatchMakeCommand final : public AbstractResponseCommand<VedozoMatchMakeResponse>
 {
 public:
@@ -128,7 +128,7 @@ private:
     std::shared_ptr<ILoadingController> _loading;
 };
 
-/// 4105: an opponent, or match making ended without one.
+/// VedozoMatchMakeResult: an opponent, or match making ended without one.
 class VedozoMatchMakeResultCommand final : public AbstractResponseCommand<VedozoMatchMakeResultResponse>
 {
 public:
@@ -141,7 +141,7 @@ private:
     std::shared_ptr<IVedozoService> _vedozo;
 };
 
-/// 4106.
+/// VedozoMatchMakeCancel.
 class VedozoMatchMakeCancelCommand final : public AbstractResponseCommand<VedozoMatchMakeCancelResponse>
 {
 public:
@@ -154,7 +154,7 @@ private:
     std::shared_ptr<IVedozoService> _vedozo;
 };
 
-/// 4107.
+/// VedozoMatchMakeTimeout.
 class VedozoMatchMakeTimeoutCommand final : public AbstractResponseCommand<VedozoMatchMakeTimeoutResponse>
 {
 public:
@@ -167,7 +167,8 @@ private:
     std::shared_ptr<IVedozoService> _vedozo;
 };
 
-/// 4108, 4109, 4111, 4112 and 4113: a decision of the run, applied when the server accepted it.
+/// VedozoRetry, VedozoRetryCancel, VedozoBuyOptionsCancel, VedozoMiniPrize and VedozoFinalPrize: a decision of the run,
+/// applied when the server accepted it.
 template <class TReply> class VedozoRunDecisionCommand final : public AbstractResponseCommand<TReply>
 {
 public:
@@ -192,7 +193,7 @@ using VedozoBuyOptionsCancelResponseCommand = VedozoRunDecisionCommand<VedozoBuy
 using VedozoMiniPrizeResponseCommand = VedozoRunDecisionCommand<VedozoMiniPrizeResponse>;
 using VedozoFinalPrizeResponseCommand = VedozoRunDecisionCommand<VedozoFinalPrizeResponse>;
 
-/// 4110: an option bought, or its refusal.
+/// VedozoBuyOptions: an option bought, or its refusal.
 class VedozoBuyOptionsResponseCommand final : public AbstractResponseCommand<VedozoBuyOptionsResponse>
 {
 public:
@@ -205,7 +206,8 @@ private:
     std::shared_ptr<IVedozoService> _vedozo;
 };
 
-/// 4115: the end of a tournament game: the run, the seats' experience, the table's end and the tournament's.
+/// VedozoGameResult: the end of a tournament game: the run, the seats' experience, the table's end and the
+/// tournament's.
 class VedozoGameResultResponseCommand final : public AbstractResponseCommand<VedozoGameResultResponse>
 {
 public:

@@ -14,7 +14,7 @@ namespace Quadrel::Core {
 
 // The ladder tournament's messages: entering its lobby, the run, match making, the game's result and the offers.
 
-/// 4101: the lobby entry, with the user's run ("userData", read by `ReadVedozoUser`) and the race.
+/// VedozoEnter: the lobby entry, with the user's run ("userData", read by `ReadVedozoUser`) and the race.
 struct VedozoEnterResponse final : IResponse
 {
     Platform::JsonValue VedozoUser;
@@ -23,8 +23,9 @@ struct VedozoEnterResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// The replies whose only content is the run after the operation: 4102 (run start), 4108 and 4109 (retry bought or
-/// declined), 4111 (options declined), 4112 (step prize) and 4113 (final prize).
+/// The replies whose only content is the run after the operation: VedozoStart (run start), VedozoRetry and
+/// VedozoRetryCancel (retry bought or declined), VedozoBuyOptionsCancel (options declined), VedozoMiniPrize (step
+/// prize) and VedozoFinalPrize (final prize).
 struct VedozoRunResponse : IResponse
 {
     Platform::JsonValue UserData;
@@ -45,11 +46,12 @@ struct VedozoMiniPrizeResponse final : VedozoRunResponse
 struct VedozoFinalPrizeResponse final : VedozoRunResponse
 {};
 
-/// 4103.
+/// VedozoLobbyLeave.
 struct VedozoLobbyLeaveResponse final : IResponse
 {};
 
-/// 4116 (the race opens; seconds until it closes) and 4117 (it closes; seconds until it opens again).
+/// VedozoStartAnnouncement (the race opens; seconds until it closes) and VedozoEndAnnouncement (it closes; seconds
+/// until it opens again).
 struct VedozoAnnouncementResponse : IResponse
 {
     std::int64_t Remaining = 0;
@@ -62,7 +64,7 @@ struct VedozoStartAnnouncementResponse final : VedozoAnnouncementResponse
 struct VedozoEndAnnouncementResponse final : VedozoAnnouncementResponse
 {};
 
-/// 4120: the run, also with rewards won and not yet collected; "purchasedOptions" may be absent.
+/// VedozoUserStatus: the run, also with rewards won and not yet collected; "purchasedOptions" may be absent.
 struct VedozoUserUpdatedStatusResponse final : IResponse
 {
     Platform::JsonValue UserData;
@@ -70,7 +72,7 @@ struct VedozoUserUpdatedStatusResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 4121.
+/// VedozoAnnouncementStatistics.
 struct VedozoAnnouncementStatisticsResponse final : IResponse
 {
     std::optional<Core::VedozoStatistics> VedozoStatistics;
@@ -78,13 +80,13 @@ struct VedozoAnnouncementStatisticsResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 4104: the answer to asking for a match; 1 when the run has no life left.
+/// VedozoMatchMake: the answer to asking for a match; 1 when the run has no life left.
 struct VedozoMatchMakeResponse final : IResponse
 {
     static constexpr int NotEnoughLife = 1;
 };
 
-/// 4105: match making ended.
+/// VedozoMatchMakeResult: match making ended.
 struct VedozoMatchMakeResultResponse final : IResponse
 {
     struct Opponent
@@ -100,17 +102,17 @@ struct VedozoMatchMakeResultResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 4106: the answer to cancelling match making; 1 when the user was not waiting for a match.
+/// VedozoMatchMakeCancel: the answer to cancelling match making; 1 when the user was not waiting for a match.
 struct VedozoMatchMakeCancelResponse final : IResponse
 {
     static constexpr int NotInMatchMake = 1;
 };
 
-/// 4107: no opponent was found in time.
+/// VedozoMatchMakeTimeout: no opponent was found in time.
 struct VedozoMatchMakeTimeoutResponse final : IResponse
 {};
 
-/// 4115: the end of a tournament game.
+/// VedozoGameResult: the end of a tournament game.
 struct VedozoGameResultResponse final : IResponse
 {
     Platform::JsonValue VedozoUser;
@@ -125,7 +127,8 @@ struct VedozoGameResultResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 4110: an option bought; the run when sent, else the option and, for a prize multiplier, the new final prize.
+/// VedozoBuyOptions: an option bought; the run when sent, else the option and, for a prize multiplier, the new final
+/// prize.
 struct VedozoBuyOptionsResponse final : IResponse
 {
     Platform::JsonValue UserData;

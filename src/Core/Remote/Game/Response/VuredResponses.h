@@ -14,7 +14,7 @@ namespace Quadrel::Core {
 // The Vured mode's lobby replies and the end of one of its hands; the hand itself is played with the ordinary
 // hand messages.
 
-/// 5001: the lobby's tables for the current period.
+/// VuredEnter: the lobby's tables for the current period.
 struct VuredEnterResponse final : IResponse
 {
     int Commission = 0;
@@ -25,25 +25,25 @@ struct VuredEnterResponse final : IResponse
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 5004: the answer to a request for a table; success means the server is matching.
+/// VuredPlayNow: the answer to a request for a table; success means the server is matching.
 struct VuredPlayNowResponse final : IResponse
 {
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 5006: the answer to a cancelled request for a table.
+/// VuredCancelPlayNow: the answer to a cancelled request for a table.
 struct VuredCancelPlayNowResponse final : IResponse
 {
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 5003: the mode is left.
+/// VuredLeave: the mode is left.
 struct VuredLeaveResponse final : IResponse
 {
     void MapJson(Platform::JsonFields& json);
 };
 
-/// 5100: a Vured hand is over, with the chips of every seat, their experience and the multipliers.
+/// VuredGameEnd: a Vured hand is over, with the chips of every seat, their experience and the multipliers.
 struct VuredGameEndResponse final : IResponse
 {
     struct ResultData

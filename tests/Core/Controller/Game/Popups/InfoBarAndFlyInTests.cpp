@@ -117,7 +117,8 @@ TEST_F(FlyInTest, ABurstSharesOneTaskThatEndsAfterTheLastAnimationThenTheFigures
     Settle();
     EXPECT_TRUE(first.IsCompleted());
     const auto sent = Requests->Take();
-    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 2), (std::vector<std::string>{"1017", "1016"}));
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 2),
+              (std::vector<std::string>{"GetChips", "GetRooms"}));
     EXPECT_TRUE(Service->CurrentAnimationsTask().IsCompleted());
     EXPECT_NE(Service->PlayCurrencyAnimation(Currency::Chip, 1), first);
 }

@@ -261,7 +261,7 @@ TEST_F(TablePopupsTest, AWonHandShowsTheWinnerFirstWithTheSoundsAndTheNextHandFo
     EXPECT_EQ(view->Players[0], me);
     EXPECT_EQ(view->WinnerChips, 1500);
     EXPECT_FALSE(view->Tie);
-    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1017"});
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"GetChips"});
     ASSERT_EQ(Tracking->Events.size(), 1U);
     EXPECT_EQ(Tracking->Events[0].Class, "win:duz");
     EXPECT_EQ(Tracking->Events[0].Value, 1500);
@@ -398,7 +398,7 @@ TEST_F(TablePopupsTest, ThePreGamePopupSaysWhatTheTableWaitsFor)
     Game->OnPlayerLeft.Raise(Player(3, 2, "Gone"));
     EXPECT_EQ(view->Info, "waiting");
     view->Listener->OnLeaveButtonPressed();
-    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"1009"});
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"ReturnToRoom"});
 }
 
 TEST_F(TablePopupsTest, ThePreGamePopupsLinesCanBeAskedForByName)
@@ -491,7 +491,7 @@ TEST_F(TablePopupsTest, TheChatFollowsTheTablesLinesSendsAndHandsItsTranscriptTo
     Chat->AddMessage(Line("Bot", "iyi oyunlar"));
     EXPECT_EQ(view->Lines, std::vector<std::string>{"iyi oyunlar"});
     view->Listener->SendChatMessage("merhaba");
-    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"2004"});
+    EXPECT_EQ(Requests->Take(), std::vector<std::string>{"ChatMessage"});
     ASSERT_TRUE(Game->OnChatRequested);
     EXPECT_EQ(Game->OnChatRequested(), "Ayşe: selam\nBot: iyi oyunlar\n");
 
