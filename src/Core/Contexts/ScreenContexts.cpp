@@ -3,6 +3,7 @@
 #include "Core/Controller/Campaign/CampaignControllerListener.h"
 #include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
+#include "Core/Controller/Concrete/Friends/InviteFromTableController.h"
 #include "Core/Controller/Concrete/Game/InfoBar/InfoBarController.h"
 #include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Controller/Concrete/Leaderboard/LeaderboardController.h"
@@ -18,6 +19,7 @@
 #include "Core/Controller/Concrete/Privacy/AgeGateController.h"
 #include "Core/Controller/Concrete/Privacy/BanPopupController.h"
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
+#include "Core/Controller/Concrete/Profile/UserProfileController.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Controller/Concrete/Vured/VuredInfoController.h"
 #include "Core/Controller/Concrete/Vured/VuredLobbyController.h"
@@ -82,6 +84,8 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<IGdprPopupController>(New<GdprPopupController>(ServiceLocator, Handle<IContext>(this)));
     // The updated privacy policy is offered on the main screen too.
     Add<LegalController>(New<LegalController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IInviteFromTableController>(New<InviteFromTableController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IUserProfileController>(New<UserProfileController>(ServiceLocator, Handle<IContext>(this)));
     if (const auto vuredPopups = ServiceLocator->Get<IVuredPopupService>())
         vuredPopups->SetContext(Handle<IContext>(this));
     // The Vured lobby takes over the menu whenever the mode is entered.

@@ -6,6 +6,7 @@
 #include "Platform/Quick/Views.h"
 #include "Tools/Board/TableScenario.h"
 #include "Tools/Demo/DemoTable.h"
+#include "Tools/Friends/FriendsScenario.h"
 #include "Tools/Lobby/LobbyScenario.h"
 #include "Tools/Login/LoginScenario.h"
 #include "Tools/Privacy/PrivacyScenario.h"
@@ -188,6 +189,20 @@ std::vector<Shot> SocialShots()
                                                   {"invite-to-table", SocialScenario::Screen::InviteToTable}});
 }
 
+std::vector<Shot> FriendsShots()
+{
+    using Quadrel::Tools::FriendsScenario;
+    return EveryLanguageAndShape<FriendsScenario>(
+        {{"friend-request", FriendsScenario::Screen::FriendRequest},
+         {"table-invitation", FriendsScenario::Screen::TableInvitation},
+         {"invite-friends", FriendsScenario::Screen::InviteFriends},
+         {"notification-consent", FriendsScenario::Screen::NotificationConsent},
+         {"profile-statistics", FriendsScenario::Screen::ProfileStatistics},
+         {"profile-achievements", FriendsScenario::Screen::ProfileAchievements},
+         {"profile-gifts", FriendsScenario::Screen::ProfileGifts},
+         {"profile-level", FriendsScenario::Screen::ProfileLevel}});
+}
+
 std::vector<Shot> PrivacyShots()
 {
     using Quadrel::Tools::PrivacyScenario;
@@ -237,6 +252,8 @@ std::vector<Shot> Shots()
     for (Shot& shot : SocialShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : PrivacyShots())
+        shots.push_back(std::move(shot));
+    for (Shot& shot : FriendsShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : TablePopupShots())
         shots.push_back(std::move(shot));

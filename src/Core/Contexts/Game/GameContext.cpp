@@ -3,6 +3,7 @@
 #include "Core/Contexts/ContextInitializers.h"
 #include "Core/Controller/Concrete/Animations/SeatCurrencyAnimator.h"
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
+#include "Core/Controller/Concrete/Friends/FriendRequestIncomingController.h"
 #include "Core/Controller/Concrete/Game/Chat/ChatController.h"
 #include "Core/Controller/Concrete/Game/Chat/SpectatorBubbleController.h"
 #include "Core/Controller/Concrete/Game/InfoBar/InfoBarController.h"
@@ -20,6 +21,7 @@
 #include "Core/Controller/Concrete/LevelUp/LevelUpController.h"
 #include "Core/Controller/Concrete/Privacy/BanPopupController.h"
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
+#include "Core/Controller/Concrete/Profile/UserProfileController.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Controller/Concrete/TableInvitation/InviteToTableController.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
@@ -119,6 +121,8 @@ Task<> GameContext::BuildTablePieces()
     if (!model || model->GameType != ActiveGameModel::GameMode::Vedozo)
         Add<IGoingDoublePopupController>(New<GoingDoublePopupController>(ServiceLocator, Handle<IContext>(this)));
     Add<IInviteToTableController>(New<InviteToTableController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IFriendRequestIncomingController>(New<FriendRequestIncomingController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IUserProfileController>(New<UserProfileController>(ServiceLocator, Handle<IContext>(this)));
 
     // A Vured table has its own controller, multiplier keeper and end popup; every other kind is run by the classic
     // controller until the tournament brings its own.

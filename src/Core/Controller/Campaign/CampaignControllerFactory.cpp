@@ -1,7 +1,9 @@
 #include "Core/Controller/Campaign/CampaignControllerFactory.h"
 
 #include "Core/Controller/Concrete/Announcement/AnnouncementControllers.h"
+#include "Core/Controller/Concrete/Friends/InvitePopUpController.h"
 #include "Core/Controller/Concrete/Leaderboard/Top25LastWinnersController.h"
+#include "Core/Controller/Concrete/Notification/NotificationConsentController.h"
 #include "Core/Controller/Concrete/RateUs/RateUsController.h"
 #include "Core/Logging/Logger.h"
 #include "Runtime/Enum.h"
@@ -23,6 +25,9 @@ std::shared_ptr<BaseCampaignController> CampaignControllerFactory::Create(const 
     switch (campaign->Id) {
     case CampaignId::SpecialDayCampaign: return New<RepublicDayAnnouncementController>(_serviceLocator, owner);
     case CampaignId::WelcomeToNovumCampaign: return New<WelcomeToNovumController>(_serviceLocator, owner);
+    case CampaignId::InviteFriendsCampaign: return New<InvitePopUpController>(_serviceLocator, owner, campaign);
+    case CampaignId::NotificationConsentCampaign:
+        return New<NotificationConsentController>(_serviceLocator, owner, campaign);
     default: return nullptr;
     }
 }

@@ -1,7 +1,7 @@
 #include "Core/Controller/Concrete/Leaderboard/LeaderboardController.h"
 
 #include "Core/Contexts/IContext.h"
-#include "Core/Logging/Logger.h"
+#include "Core/Controller/Concrete/Profile/ProfileOpener.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Service/Leaderboard/ILeaderboardService.h"
@@ -12,7 +12,8 @@ namespace Quadrel::Core {
 LeaderboardController::LeaderboardController(const std::shared_ptr<ServiceLocator>& serviceLocator,
                                              Handle<IContext> context) :
     BaseController(serviceLocator, std::move(context)), _service(serviceLocator->Get<ILeaderboardService>()),
-    _room(serviceLocator->Get<CurrentRoomModel>()), _vured(serviceLocator->Get<VuredModel>())
+    _room(serviceLocator->Get<CurrentRoomModel>()), _vured(serviceLocator->Get<VuredModel>()),
+    _profileOpener(New<ProfileOpener>(*serviceLocator, Context))
 {
     ViewName = Core::ViewName::Leaderboard;
 }
@@ -51,8 +52,7 @@ void LeaderboardController::OnLeaderBoardSectionPressed(LeaderboardType type)
 
 void LeaderboardController::OnPlayerDetailButtonPressed(std::int64_t userId)
 {
-    // The player's profile belongs to the profile screens, which this game does not have yet.
-    Logger::Info("Leaderboard: profile of " + std::to_string(userId) + " asked for; no profile screen");
+    _profileOpener->Open(userId, ProfileTab::Statics);
 }
 
 void LeaderboardController::OnBackButtonPressed()

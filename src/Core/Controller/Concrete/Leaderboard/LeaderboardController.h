@@ -8,6 +8,8 @@
 
 namespace Quadrel::Core {
 
+class ProfileOpener;
+
 class CurrentRoomModel;
 class ILeaderboardService;
 class VuredModel;
@@ -44,6 +46,7 @@ private:
     std::shared_ptr<ILeaderboardService> _service;
     std::shared_ptr<CurrentRoomModel> _room;
     std::shared_ptr<VuredModel> _vured;
+    std::shared_ptr<ProfileOpener> _profileOpener;
     std::optional<LeaderboardType> _selected;
 };
 

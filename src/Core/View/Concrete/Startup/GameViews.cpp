@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Startup/GameViews.h"
 
 #include "Core/View/Concrete/FrameworkViews.h"
+#include "Core/View/Concrete/Friends/FriendsViews.h"
 #include "Core/View/Concrete/Game/GameBoardViews.h"
 #include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
 #include "Core/View/Concrete/Game/Table/TableViews.h"
@@ -38,6 +39,8 @@ std::vector<ViewRefPair> GameViews()
     for (auto& view : SocialViews())
         views.push_back(std::move(view));
     for (auto& view : PrivacyViews())
+        views.push_back(std::move(view));
+    for (auto& view : FriendsViews())
         views.push_back(std::move(view));
     return views;
 }

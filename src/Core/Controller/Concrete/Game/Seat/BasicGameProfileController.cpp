@@ -1,4 +1,5 @@
 #include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
+#include "Core/Controller/Concrete/Profile/ProfileOpener.h"
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
@@ -19,6 +20,7 @@
 #include "Core/Service/Theme/IThemeService.h"
 #include "Core/Service/Vibration/IVibrationService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Strings.h"
 
 namespace Quadrel::Core {
 
@@ -49,7 +51,8 @@ BasicGameProfileController::BasicGameProfileController(const std::shared_ptr<Ser
     _giftInfoProvider(serviceLocator->Get<IGiftInfoProvider>()), _themeService(serviceLocator->Get<IThemeService>()),
     _vibrationService(serviceLocator->Get<IVibrationService>()),
     _requestService(serviceLocator->Get<IRequestService>()),
-    _applicationEvents(serviceLocator->Get<IApplicationEventHandler>())
+    _applicationEvents(serviceLocator->Get<IApplicationEventHandler>()),
+    _profileOpener(New<ProfileOpener>(*serviceLocator, Context))
 {
     ViewName = viewName;
 }
@@ -466,13 +469,16 @@ void BasicGameProfileController::OnInviteButtonPressed()
 
 void BasicGameProfileController::OnPlayerDetailButtonPressed()
 {
-    // The player profile screen is not part of the game yet.
     Logger::Info("[BasicGameProfileController]::OnPlayerDetailButtonPressed {0}", _userId);
+    if (const auto uid = ParseInt64(_userId))
+        _profileOpener->Open(*uid, ProfileTab::Statics);
 }
 
 void BasicGameProfileController::OnGiftButtonPressed()
 {
     Logger::Info("[BasicGameProfileController]::OnGiftButtonPressed {0}", _userId);
+    if (const auto uid = ParseInt64(_userId))
+        _profileOpener->Open(*uid, ProfileTab::SendGift);
 }
 
 void BasicGameProfileController::UpdateGiftImage(const TablePlayerPtr& player)

@@ -12,6 +12,7 @@
 namespace Quadrel::Core {
 
 class GameChatMessages;
+class ProfileOpener;
 class IApplicationEventHandler;
 class IAudioController;
 class IFacebookService;
@@ -164,6 +165,7 @@ private:
     std::shared_ptr<IVibrationService> _vibrationService;
     std::shared_ptr<IRequestService> _requestService;
     std::shared_ptr<IApplicationEventHandler> _applicationEvents;
+    std::shared_ptr<ProfileOpener> _profileOpener;
 };
 
 } // namespace Quadrel::Core

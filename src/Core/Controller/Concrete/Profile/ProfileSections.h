@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Core/Model/Vip/VipGrade.h"
+#include "Core/Service/Profile/UserProfile.h"
+#include "Core/View/Interface/Profile/IUserProfileView.h"
+#include "Runtime/Object.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Quadrel::Core {
+
+/// What the profile popup was opened with: the profile, the tab to open on, the chat message being reported, and
+/// for the user's own profile the VIP level and grade.
+struct UserProfileOpenData
+{
+    UserProfile Profile;
+    ProfileTab TabName = ProfileTab::Statics;
+    std::optional<std::string> ReportedMessageId;
+    std::optional<VipLevel> CurrentVipLevel;
+    std::optional<Quadrel::Core::UserVipInfo> UserVipInfo;
+};
+
+/// One section of the profile popup: shown with the profile when its tab is chosen, told when the shown player is
+/// blocked, and cleared as the popup closes.
+class IUserProfileSectionController : public IDisposable
+{
+public:
+    virtual void Show(const UserProfile& userProfile, const UserProfileOpenData& openData,
+                      const ProfileViewData& currentProfileViewData) = 0;
+    virtual void OnUserBlocked(bool isBlocked) = 0;
+    virtual void Clear() = 0;
+};
+
+/// Games played, games won and the win percentage.
+class StatisticsSectionController final : public IUserProfileSectionController
+{
+public:
+    explicit StatisticsSectionController(std::shared_ptr<IStatisticProfileSectionView> view) : _view(std::move(view)) {}
+
+    void Show(const UserProfile& userProfile, const UserProfileOpenData&, const ProfileViewData&) override;
+    void OnUserBlocked(bool) override {}
+    void Clear() override;
+    void Dispose() override {}
+
+    /// Wins over games, at least one game.
+    static float WinRatio(std::int64_t wins, std::int64_t games);
+
+private:
+    std::shared_ptr<IStatisticProfileSectionView> _view;
+};
+
+/// The user's own progress towards the next level, and the VIP grade's level-up bonus.
+class LevelSectionController final : public IUserProfileSectionController
+{
+public:
+    explicit LevelSectionController(std::shared_ptr<ILevelProfileSectionView> view) : _view(std::move(view)) {}
+
+    void Show(const UserProfile& userProfile, const UserProfileOpenData& openData, const ProfileViewData&) override;
+    void OnUserBlocked(bool) override {}
+    void Clear() override;
+    void Dispose() override {}
+
+private:
+    std::shared_ptr<ILevelProfileSectionView> _view;
+};
+
+class IAchievementInfoProvider;
+class IAchievementSpriteProvider;
+
+/// The player's achievements by grade: those completed or started, and how many of each grade there are.
+class AchievementsSectionController final : public IUserProfileSectionController
+{
+public:
+    AchievementsSectionController(std::shared_ptr<IAchievementSectionView> view,
+                                  std::shared_ptr<IAchievementInfoProvider> achievements,
+                                  std::shared_ptr<IAchievementSpriteProvider> sprites);
+
+    void Show(const UserProfile& userProfile, const UserProfileOpenData&, const ProfileViewData&) override;
+    void OnUserBlocked(bool) override {}
+    void Clear() override;
+    void Dispose() override { _disposed = true; }
+
+    /// The rows and the (completed, total) counts by grade of one profile.
+    static std::pair<std::map<AchievementType, std::vector<AchievementStatus>>,
+                     std::map<AchievementType, std::pair<int, int>>>
+    Rows(const UserProfile& profile, const std::map<AchievementType, std::vector<Achievement>>& catalogue);
+
+private:
+    std::shared_ptr<IAchievementSectionView> _view;
+    std::shared_ptr<IAchievementInfoProvider> _achievements;
+    std::shared_ptr<IAchievementSpriteProvider> _sprites;
+    bool _disposed = false;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,22 @@
+#include "Core/View/Concrete/Friends/FriendsViews.h"
+
+#include "Core/View/Concrete/Friends/FriendRequestIncomingPopupView.h"
+#include "Core/View/Concrete/Friends/InviteFromTableView.h"
+#include "Core/View/Concrete/Friends/InvitePopUpView.h"
+#include "Core/View/Concrete/Notification/NotificationConsentView.h"
+#include "Core/View/Concrete/Profile/UserProfileView.h"
+
+namespace Quadrel::Core {
+
+std::vector<ViewRefPair> FriendsViews()
+{
+    return {
+        {ViewName::FriendInComingPopup, ViewOf<FriendRequestIncomingPopupView>("Friends", "FriendRequestIncoming")},
+        {ViewName::InviteComingPopup, ViewOf<InviteFromTableView>("Friends", "InviteFromTable")},
+        {ViewName::SharePopUp, ViewOf<InvitePopUpView>("Friends", "InvitePopUp")},
+        {ViewName::NotificationConsentView, ViewOf<NotificationConsentView>("Notification", "NotificationConsent")},
+        {ViewName::ProfileView, ViewOf<UserProfileView>("Profile", "ProfileView")},
+    };
+}
+
+} // namespace Quadrel::Core

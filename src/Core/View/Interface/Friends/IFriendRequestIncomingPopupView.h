@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Core/View/Interface/IView.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Quadrel::Core {
+
+class IFriendRequestIncomingListener : public virtual Object
+{
+public:
+    virtual void OnButtonPressed(bool isAccepted) = 0;
+};
+
+/// The popup of one incoming friend request: who asks, their chips and picture, accept and close. The name comes from
+/// another player and is drawn literally.
+class IFriendRequestIncomingPopupView : public virtual IView
+{
+public:
+    virtual void FillView(const std::string& userName, std::int64_t chip, const std::string& url) = 0;
+    virtual void SetListener(Handle<IFriendRequestIncomingListener> listener) = 0;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Core/Model/TableInvitation/TableInvitationModels.h"
+#include "Core/View/Interface/IView.h"
+
+#include <optional>
+
+namespace Quadrel::Core {
+
+class IInviteFromTableListener : public virtual Object
+{
+public:
+    virtual void OnAcceptPressed() = 0;
+    virtual void OnClosePressed() = 0;
+};
+
+/// The popup of an invitation to a table: its stake and the players already waiting there, join and close. Names
+/// come from other players and are drawn literally.
+class IInviteFromTableView : public virtual IView
+{
+public:
+    /// Empties every waiting-player slot first; no invitation leaves them all hidden.
+    virtual void FillView(const std::optional<InviteFromTableModel>& model) = 0;
+    virtual void SetListener(Handle<IInviteFromTableListener> listener) = 0;
+};
+
+} // namespace Quadrel::Core

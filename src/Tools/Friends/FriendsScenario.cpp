@@ -1,0 +1,231 @@
+#include "Tools/Friends/FriendsScenario.h"
+
+#include "Core/Utils/Util.h"
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Friends/FriendsViews.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Interface/Friends/IFriendRequestIncomingPopupView.h"
+#include "Core/View/Interface/Friends/IInviteFromTableView.h"
+#include "Core/View/Interface/Friends/IInvitePopUpView.h"
+#include "Core/View/Interface/Notification/INotificationConsentView.h"
+#include "Core/View/Interface/Profile/IUserProfileView.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Scene.h"
+#include "Runtime/Format.h"
+
+#include <vector>
+
+namespace Quadrel::Tools {
+
+using namespace Platform;
+using namespace Quadrel::Core;
+
+namespace {
+
+SpriteAtlasPtr AtlasOf(std::string_view folder, std::initializer_list<std::string_view> names)
+{
+    auto atlas = std::make_shared<SpriteAtlas>();
+    for (const std::string_view name : names)
+        atlas->Sprites.emplace(
+            std::string(name),
+            Sprite{.Name = std::string(name), .Reference = Runtime::Format("Art/{0}/{1}.svg", folder, name)});
+    return atlas;
+}
+
+GiftPtr SampleGift(GiftCategory category, std::int32_t id, std::string image, std::int32_t price)
+{
+    return std::make_shared<const Gift>(
+        Gift{.Category = category, .Id = id, .ImageName = std::move(image), .Price = price});
+}
+
+/// Shows the section of the tab pressed, as the popup's controller would, with sample contents.
+class SampleProfile final : public IUserProfileListener
+{
+public:
+    explicit SampleProfile(std::shared_ptr<IUserProfileView> view) : _view(std::move(view)) {}
+
+    void OnBackButtonPressed() override {}
+    void OnAddFriendPressed() override {}
+    void OnBlockUserPressed(bool) override {}
+    void OnTabButtonSelected(int index, const std::string&) override
+    {
+        const auto view = _view.Lock();
+        if (!view)
+            return;
+        for (const ProfileSection section :
+             {ProfileSection::Statistics, ProfileSection::Achievements, ProfileSection::Gifts, ProfileSection::Level})
+            if (const auto shown = view->GetProfileSectionView(section))
+                shown->SetSectionActive(false);
+        switch (static_cast<ProfileTab>(index)) {
+        case ProfileTab::Missions: ShowAchievements(*view); break;
+        case ProfileTab::SendGift: ShowGifts(*view); break;
+        case ProfileTab::Level: ShowLevel(*view); break;
+        default: ShowStatistics(*view); break;
+        }
+    }
+
+private:
+    static void ShowStatistics(IUserProfileView& view)
+    {
+        const auto section = As<IStatisticProfileSectionView>(view.GetProfileSectionView(ProfileSection::Statistics));
+        section->SetSectionActive(true);
+        section->Fill(1'248, 603, 603.0F / 1'248);
+    }
+    static void ShowAchievements(IUserProfileView& view)
+    {
+        const auto section = As<IAchievementSectionView>(view.GetProfileSectionView(ProfileSection::Achievements));
+        section->SetSectionActive(true);
+        const auto achievement = [](std::int32_t id, std::int32_t limit) {
+            return Achievement{.Id = id,
+                               .ImageName = "achievement_" + std::to_string(id),
+                               .Limit = limit,
+                               .Type = AchievementType::Bronze};
+        };
+        std::map<AchievementType, std::vector<AchievementStatus>> rows;
+        rows[AchievementType::Bronze] = {
+            {.UserCount = 10, .IsCompleted = true, .AchievementInfo = achievement(1, 10)},
+            {.UserCount = 34, .IsInprogress = true, .AchievementInfo = achievement(2, 50), .Reward = 5'000},
+            {.UserCount = 2, .IsInprogress = true, .AchievementInfo = achievement(3, 25), .Reward = 2'500},
+            {.UserCount = 1, .IsInprogress = true, .AchievementInfo = achievement(4, 5), .Reward = 10'000}};
+        section->InstantiateCells(
+            rows, AtlasOf("Achievements", {"achievement_1", "achievement_2", "achievement_3", "achievement_4"}));
+        section->SetAchievementCategoryProgress(
+            {{AchievementType::Bronze, {1, 4}}, {AchievementType::Silver, {0, 3}}, {AchievementType::Gold, {0, 2}}});
+    }
+    static void ShowGifts(IUserProfileView& view)
+    {
+        const auto section = As<IGiftSectionView>(view.GetProfileSectionView(ProfileSection::Gifts));
+        section->SetSectionActive(true);
+        std::map<GiftCategory, std::vector<GiftPtr>> gifts;
+        gifts[GiftCategory::Drink] = {
+            SampleGift(GiftCategory::Drink, 101, "tea", 100), SampleGift(GiftCategory::Drink, 102, "coffee", 250),
+            SampleGift(GiftCategory::Drink, 103, "lemonade", 500), SampleGift(GiftCategory::Drink, 104, "soda", 1'000)};
+        gifts[GiftCategory::Food] = {SampleGift(GiftCategory::Food, 201, "simit", 200)};
+        gifts[GiftCategory::Fun] = {SampleGift(GiftCategory::Fun, 401, "balloon", 300)};
+        gifts[GiftCategory::Flirt] = {SampleGift(GiftCategory::Flirt, 501, "rose", 750)};
+        gifts[GiftCategory::Permanent] = {SampleGift(GiftCategory::Permanent, 601, "crown", 50'000)};
+        section->SetData(std::move(gifts),
+                         AtlasOf("Gifts", {"tea", "coffee", "lemonade", "soda", "simit", "balloon", "rose", "crown"}),
+                         nullptr, GiftCardState{.Stake = 500, .Chips = 25'000});
+    }
+    static void ShowLevel(IUserProfileView& view)
+    {
+        const auto section = As<ILevelProfileSectionView>(view.GetProfileSectionView(ProfileSection::Level));
+        section->SetSectionActive(true);
+        section->SetVip(
+            {.Grade = 2, .GradeName = Util::Localized("vip_center_grade_gold"), .LevelBonusGiftPercentage = 15});
+        UserProfile profile;
+        profile.IsMe = true;
+        profile.ExperienceInfo = UserProfile::Experience{
+            .Level = 23, .Percentage = 64, .ChipPrize = 15'000, .CurrentExp = 6'400, .RequiredExp = 10'000};
+        section->Fill(profile);
+    }
+
+    Handle<IUserProfileView> _view;
+};
+
+} // namespace
+
+struct FriendsScenario::Parts
+{
+    std::shared_ptr<Node> Layout = Node::Create("GameLayout");
+    std::shared_ptr<Node> Middle = Node::Create("Middle");
+    std::shared_ptr<ViewGenerator> Generator;
+    std::vector<Handle<IView>> Views;
+    std::shared_ptr<SampleProfile> Profile;
+
+    template <class Interface> Task<std::shared_ptr<Interface>> Make(ViewName name, LayerName layer)
+    {
+        const ViewData data = co_await Generator->GetView(name, layer, 0, ViewType::Of<Interface>());
+        Views.push_back(data.View);
+        co_return As<Interface>(data.View.Lock());
+    }
+};
+
+FriendsScenario::FriendsScenario() : _parts(std::make_unique<Parts>())
+{
+    if (!Find<Localization>())
+        Provide<Localization>(std::make_shared<Localization>(QmlEngine::Assets() / "Texts"));
+    Parts& parts = *_parts;
+    parts.Middle->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+    parts.Middle->SetTag(CanvasFactory::DefaultCanvasTag);
+    auto& factory = parts.Middle->Add<CanvasFactory>(*parts.Middle);
+    parts.Generator = New<ViewGenerator>(factory, FriendsViews(), std::vector<ThemeViewRefPair>{}, *parts.Layout);
+}
+
+FriendsScenario::~FriendsScenario()
+{
+    for (const auto& view : _parts->Views)
+        if (const auto live = view.Lock())
+            live->Dispose();
+    _parts->Layout->Destroy();
+    _parts->Middle->Destroy();
+}
+
+Task<> FriendsScenario::Show(Screen screen)
+{
+    const auto pin = Self(this);
+    Parts& parts = *_parts;
+    switch (screen) {
+    case Screen::FriendRequest: {
+        const auto view =
+            co_await parts.Make<IFriendRequestIncomingPopupView>(ViewName::FriendInComingPopup, LayerName::TopUI);
+        view->FillView("Deniz Yıldırım", 1'234'567, "");
+        co_await view->Show();
+        break;
+    }
+    case Screen::TableInvitation: {
+        const auto view = co_await parts.Make<IInviteFromTableView>(ViewName::InviteComingPopup, LayerName::MiddleUI);
+        view->FillView(InviteFromTableModel{
+            .InviterUid = 101,
+            .GameCost = 5'000,
+            .GameSafe = 20'000,
+            .MaxPlayerCount = 4,
+            .WaitingPlayers = {{.Uid = 101, .Name = "Mehmet Ali Kaya", .Chips = 9'480'000, .Level = 37},
+                               {.Uid = 102, .Name = "Zeynep", .Chips = 215'000, .Level = 12}}});
+        co_await view->Show();
+        break;
+    }
+    case Screen::InviteFriends: {
+        const auto view = co_await parts.Make<IInvitePopUpView>(ViewName::SharePopUp, LayerName::TopUI);
+        view->SetPrizeAmount(25'000);
+        view->SetPopupActive(true);
+        co_await view->Show();
+        break;
+    }
+    case Screen::ProfileStatistics:
+    case Screen::ProfileAchievements:
+    case Screen::ProfileGifts:
+    case Screen::ProfileLevel: {
+        const auto view = co_await parts.Make<IUserProfileView>(ViewName::ProfileView, LayerName::TopUI);
+        parts.Profile = New<SampleProfile>(view);
+        view->SetListener(Handle<IUserProfileListener>(parts.Profile));
+        const bool own = screen == Screen::ProfileLevel;
+        view->Fill(ProfileViewData{.UserName = own ? "Zeynep Kaya" : "Mehmet Ali Kaya",
+                                   .Level = own ? "23" : "37",
+                                   .Chips = own ? "1.25 M" : "9.48 M",
+                                   .JoinDate = "12-03-2024",
+                                   .IsMe = own,
+                                   .AmIInTable = true,
+                                   .IsAddedAllowed = true});
+        const ProfileTab tab = screen == Screen::ProfileAchievements ? ProfileTab::Missions
+                               : screen == Screen::ProfileGifts      ? ProfileTab::SendGift
+                               : own                                 ? ProfileTab::Level
+                                                                     : ProfileTab::Statics;
+        view->SetSectionActive(tab);
+        co_await view->Show();
+        break;
+    }
+    case Screen::NotificationConsent: {
+        const auto view =
+            co_await parts.Make<INotificationConsentView>(ViewName::NotificationConsentView, LayerName::TopUI);
+        view->SetData("Zeynep");
+        co_await view->Show();
+        break;
+    }
+    }
+}
+
+} // namespace Quadrel::Tools

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Runtime/Task.h"
+
+#include <memory>
+
+namespace Quadrel::Tools {
+
+/// The friends, invitation and notification popups as a player sees them, built from the real views and filled with
+/// sample players. It talks to no server and lives until it is destroyed, which takes its views down.
+class FriendsScenario final : public Runtime::Object
+{
+public:
+    enum class Screen {
+        FriendRequest,
+        TableInvitation,
+        InviteFriends,
+        NotificationConsent,
+        ProfileStatistics,
+        ProfileAchievements,
+        ProfileGifts,
+        ProfileLevel
+    };
+
+    FriendsScenario();
+    ~FriendsScenario() override;
+
+    /// Completes once the screen's views have loaded and been filled.
+    Runtime::Task<> Show(Screen screen);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace Quadrel::Tools
