@@ -104,11 +104,22 @@ std::optional<HttpReply> MakerIdentity::Handle(HttpRequest& request)
     return _router.Dispatch(request);
 }
 
-std::optional<HttpReply> MakerIdentity::Scripted(std::string_view operation)
+std::optional<HttpReply> MakerIdentity::Scripted(std::string_view operation, const JsonValue& body)
 {
     const auto found = _refusals.find(operation);
     if (found == _refusals.end() || found->second.empty())
         return std::nullopt;
+    // A challenge stays until it is answered right; any other refusal is used up at once.
+    const JsonValue* answer = body.IsObject() ? body.Find("security_challenge_login") : nullptr;
+    if (!found->second.front().PassedBy.empty()) {
+        const bool passed = SameSecret(found->second.front().PassedBy, TextOf(answer, "secret"));
+        const IdentityRefusal challenge = found->second.front();
+        if (passed) {
+            found->second.pop_front();
+            return std::nullopt;
+        }
+        return Refused(challenge.Code, challenge.Category, challenge.Message, challenge.Detail);
+    }
     IdentityRefusal refusal = std::move(found->second.front());
     found->second.pop_front();
     if (refusal.GatewayStatus != 0)
@@ -133,6 +144,8 @@ std::string MakerIdentity::NewInstall(std::int64_t player)
 
 MakerIdentity::Player* MakerIdentity::OwnerOf(const std::string& type, const std::string& identifier)
 {
+    if (type == "SSO")
+        return nullptr;
     for (auto& [id, player] : _players)
         for (const Login& login : player.Logins)
             if (login.Type == type && login.Identifier == identifier)
@@ -185,15 +198,17 @@ JsonValue MakerIdentity::AccountJson(const Player& player, const std::string& in
                                                   {"expires_at", std::to_string(now + TokenSeconds)},
                                                   {"auth_context", std::move(contexts)}});
     if (player.HasUserAccount) {
-        JsonObject user{{"id", std::to_string(player.Id)}, {"created", created}, {"name", nullptr}};
+        JsonObject user{{"id", std::to_string(player.Id)}, {"created", created}, {"name", JsonValue()}};
         if (email)
             user.emplace_back(
                 "email",
                 JsonObject{{"id", *email}, {"verified", true}, {"marketing_opt_in", false}, {"attributed", true}});
         account.emplace_back("user_account", std::move(user));
-        account.emplace_back("sso_token", JsonObject{{"token", "sso-" + std::to_string(_state.NextRandom())},
-                                                     {"issued_at", std::to_string(now)},
-                                                     {"auth_context", JsonArray{"SSO"}}});
+        const std::string sso = "sso-" + std::to_string(_state.NextRandom());
+        _ssoTokens[sso] = player.Id;
+        account.emplace_back(
+            "sso_token",
+            JsonObject{{"token", sso}, {"issued_at", std::to_string(now)}, {"auth_context", JsonArray{"SSO"}}});
     }
     return account;
 }
@@ -214,7 +229,7 @@ void MakerIdentity::AddRoutes()
                         std::lock_guard lock(_mutex);
                         if (values["app"] != std::to_string(_appId))
                             return Refused(2, "vyis.request.invalidAppId", "Not this app");
-                        if (auto refusal = Scripted(operation))
+                        if (auto refusal = Scripted(operation, body))
                             return *refusal;
                         return handler(request, body, values);
                     });
@@ -237,6 +252,13 @@ void MakerIdentity::AddRoutes()
     });
     add("POST", "account/recover", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
         const Login login = loginOf(body);
+        // The shared sign-in brings back the account whose token it is.
+        if (login.Type == "SSO") {
+            const auto found = _ssoTokens.find(login.Secret);
+            if (found == _ssoTokens.end())
+                return Refused(35, "vyis.sso.invalid", "The shared sign-in token is not valid");
+            return Succeeded(AccountJson(_players.at(found->second), NewInstall(found->second), false, true));
+        }
         Player* owner = OwnerOf(login.Type, login.Identifier);
         if (!owner)
             return Refused(7, "vyis.account.accountNotFound", "No account has this login");
@@ -258,6 +280,10 @@ void MakerIdentity::AddRoutes()
     add("PUT", "account/info", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
         const Login login = loginOf(body);
         Player* owner = OwnerOf(login.Type, login.Identifier);
+        if (login.Type == "INSTALL_CREDENTIALS")
+            if (const auto install = _installs.find(login.Identifier);
+                install != _installs.end() && SameSecret(install->second.Secret, login.Secret))
+                owner = &_players.at(install->second.Player);
         if (!owner)
             return Refused(7, "vyis.account.accountNotFound", "No account has this login");
         JsonValue account = AccountJson(*owner, "", false, false);
@@ -268,7 +294,9 @@ void MakerIdentity::AddRoutes()
     });
     add("PUT", "account/game_account/exists", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
         const Login login = loginOf(body);
-        return Succeeded(JsonObject{{"game_account_exists", OwnerOf(login.Type, login.Identifier) != nullptr}});
+        const bool exists =
+            login.Type == "SSO" ? _ssoTokens.contains(login.Secret) : OwnerOf(login.Type, login.Identifier) != nullptr;
+        return Succeeded(JsonObject{{"game_account_exists", exists}});
     });
     add("PUT", "user_account/exists", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
         const Login login = loginOf(body);
@@ -280,6 +308,16 @@ void MakerIdentity::AddRoutes()
         if (request.Uid == 0 || !player || *player != request.Uid)
             return GatewayRefusal(403, "pbr.auth.malformedauth", "The request carries no session of this install");
         const Login login = loginOf(body);
+        if (login.Type == "SSO") {
+            const auto found = _ssoTokens.find(login.Secret);
+            if (found == _ssoTokens.end())
+                return Refused(35, "vyis.sso.invalid", "The shared sign-in token is not valid");
+            if (found->second != *player)
+                return Refused(9, "vyis.account.extLoginAttachedToDifferentAccount",
+                               "The login belongs to another account",
+                               R"({"game_account_id":")" + std::to_string(found->second) + R"("})");
+            return Succeeded(AccountJson(_players.at(*player), "", false, false));
+        }
         if (const Player* owner = OwnerOf(login.Type, login.Identifier); owner && owner->Id != *player)
             return Refused(9, "vyis.account.extLoginAttachedToDifferentAccount", "The login belongs to another account",
                            R"({"game_account_id":")" + std::to_string(owner->Id) + R"("})");

@@ -26,6 +26,9 @@ struct IdentityRefusal
     /// Non-zero for a refusal of the gateway.
     int GatewayStatus = 0;
     int Code = 0;
+    /// For a security challenge: the answer ("security_challenge_login" secret) that passes it. The challenge refuses
+    /// every call until one brings it; that call is let through.
+    std::string PassedBy;
 };
 
 /// The maker's identity service: installs with their credentials, game accounts with the logins attached to them,
@@ -82,7 +85,7 @@ private:
 
     void AddRoutes();
     std::int64_t Now() const;
-    std::optional<HttpReply> Scripted(std::string_view operation);
+    std::optional<HttpReply> Scripted(std::string_view operation, const Platform::JsonValue& body);
     Platform::JsonValue AccountJson(const Player& player, const std::string& installId, bool created, bool withInstall);
     Player& NewPlayer();
     /// The player that owns a login of this kind and identifier, or null.
@@ -98,6 +101,8 @@ private:
     std::map<std::int64_t, Player> _players;
     std::map<std::string, Install, std::less<>> _installs;
     std::map<std::string, Token, std::less<>> _tokens;
+    /// The shared sign-in tokens handed out, with the player they sign in.
+    std::map<std::string, std::int64_t, std::less<>> _ssoTokens;
     std::map<std::string, std::deque<IdentityRefusal>, std::less<>> _refusals;
     std::int64_t _clockOffset = 0;
     std::int64_t _installCount = 0;

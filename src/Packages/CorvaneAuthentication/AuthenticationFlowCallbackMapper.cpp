@@ -47,6 +47,14 @@ AuthenticationFlowCallbackMapper::OnHandleSecurityChallenge(std::string emailAdd
     return Callbacks()->OnHandleSecurityChallenge(std::move(emailAddress), std::move(info));
 }
 
+void AuthenticationFlowCallbackMapper::OnPromptCaptcha(std::shared_ptr<CaptchaChallengeFlowBase> flow)
+{
+    if (IsUsingLegacyCallbacks())
+        _settings->AuthFlowCallbacksLegacy()->OnPromptCaptcha(std::move(flow));
+    else
+        Callbacks()->OnPromptCaptcha(std::move(flow));
+}
+
 Task<FrictionlessRecoveryChoice> AuthenticationFlowCallbackMapper::OnFrictionlessRecovery(FrictionlessRecovery recovery)
 {
     if (IsUsingLegacyCallbacks())

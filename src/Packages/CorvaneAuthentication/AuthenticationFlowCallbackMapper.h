@@ -19,6 +19,7 @@ public:
     Task<ConfirmCreateResult> OnConfirmCreateAccount(std::string emailAddress, ConsentSettings consentSettings);
     Task<SecurityMethodChoice> OnHandleSecurityChallenge(std::string emailAddress,
                                                          Services::SecurityChallengeInfo info);
+    void OnPromptCaptcha(std::shared_ptr<CaptchaChallengeFlowBase> flow);
     Task<FrictionlessRecoveryChoice> OnFrictionlessRecovery(FrictionlessRecovery recovery);
     Task<OptInChoice> OnPromptEmailAttributionComplete(std::string emailAddress, ConsentSettings consentSettings);
     Task<RecoveryChoice> OnPromptAccountRecovery(std::optional<AccountDetails> currentAccount,

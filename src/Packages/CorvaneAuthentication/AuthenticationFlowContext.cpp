@@ -123,6 +123,13 @@ void AuthenticationFlowContext::RemoveAccountCredentials(const AccountDetails& a
     }
 }
 
+CommandTask<Services::SecurityLoginCredentials>
+AuthenticationFlowContext::ResolveSecurityChallenge(std::optional<Services::SecurityChallengeInfo> info,
+                                                    std::optional<LoginCredentials> loginCredentials)
+{
+    return _commandLauncher->ResolveSecurityChallenge(std::move(info), std::move(loginCredentials));
+}
+
 Task<> AuthenticationFlowContext::SetEmailOptIn(OptInChoice optInDecision, Services::OptOutStatusInputType inputType)
 {
     if (optInDecision != OptInChoice::Yes)

@@ -62,6 +62,15 @@ public:
     void ClearSession();
     void RemoveAccountCredentials(const AccountDetails& account);
     void SetGameAccountNotificationStatus(bool status);
+    CommandTask<Services::SecurityLoginCredentials>
+    ResolveSecurityChallenge(std::optional<Services::SecurityChallengeInfo> info,
+                             std::optional<LoginCredentials> loginCredentials);
+    /// Answers none: this platform has no limited login.
+    std::optional<LoginCredentials> GetFacebookLimitedLoginCredentials(const LoginCredentials&,
+                                                                       const std::shared_ptr<LoginChannelBase>&) const
+    {
+        return std::nullopt;
+    }
 
     /// Stores the player's marketing choice; only a "yes" is sent.
     Task<> SetEmailOptIn(OptInChoice optInDecision, Services::OptOutStatusInputType inputType);

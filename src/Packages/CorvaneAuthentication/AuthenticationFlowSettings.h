@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
+#include "Packages/CorvaneAuthentication/PromptFlows.h"
 #include "Packages/CorvaneServices/Identity/IdentityRequests.h"
 #include "Runtime/Task.h"
 
@@ -11,19 +12,6 @@
 
 namespace Corvane::Authentication {
 
-enum class FrictionlessRecoveryChoice { RecoverOrCreateAttached = 0, Cancel = 1 };
-QUADREL_ENUM(FrictionlessRecoveryChoice, RecoverOrCreateAttached, Cancel)
-enum class RecoveryChoice { Cancel = 0, Recover = 1, AttachConflictPassthrough = 2 };
-QUADREL_ENUM(RecoveryChoice, Cancel, Recover, AttachConflictPassthrough)
-enum class SecurityMethodChoice { Facebook = 0, EmailAuth = 1, EmailPassword = 2, Captcha = 3 };
-QUADREL_ENUM(SecurityMethodChoice, Facebook, EmailAuth, EmailPassword, Captcha)
-
-/// An account found through a login channel without the player's input.
-struct FrictionlessRecovery
-{
-    AuthenticationMethod Method = AuthenticationMethod::CorvaneSso;
-};
-
 /// How the first-version flows ask the app. The prompts that need a screen of the app's own are not offered by
 /// this package's flows; the app answers the questions below.
 class AuthenticationFlowCallbacksBase : public virtual Object
@@ -31,6 +19,8 @@ class AuthenticationFlowCallbacksBase : public virtual Object
 public:
     virtual Task<SecurityMethodChoice> OnHandleSecurityChallenge(std::string identifier,
                                                                  Services::SecurityChallengeInfo info) = 0;
+    /// The app shows the captcha and answers it through the flow.
+    virtual void OnPromptCaptcha(std::shared_ptr<CaptchaChallengeFlowBase> flow) = 0;
     virtual Task<ConfirmCreateResult> OnConfirmCreateAccount(std::string emailAddress, bool displayOptIn);
     virtual Task<> OnVerificationLinkSent(std::string emailAddress);
 };
@@ -41,6 +31,7 @@ class AuthenticationFlowCallbacksNoOp final : public AuthenticationFlowCallbacks
 public:
     Task<SecurityMethodChoice> OnHandleSecurityChallenge(std::string identifier,
                                                          Services::SecurityChallengeInfo info) override;
+    void OnPromptCaptcha(std::shared_ptr<CaptchaChallengeFlowBase> flow) override { flow->Cancel(); }
     Task<ConfirmCreateResult> OnConfirmCreateAccount(std::string emailAddress, bool displayOptIn) override;
 };
 
@@ -52,6 +43,7 @@ class AuthenticationFlowCallbacksBase : public virtual Object
 public:
     virtual Task<SecurityMethodChoice> OnHandleSecurityChallenge(std::string identifier,
                                                                  Services::SecurityChallengeInfo info) = 0;
+    virtual void OnPromptCaptcha(std::shared_ptr<CaptchaChallengeFlowBase> flow) = 0;
     virtual Task<ConfirmCreateResult> OnConfirmCreateAccount(std::string emailAddress, bool displayOptIn,
                                                              bool displayDoubleOptIn);
     virtual Task<ConfirmCreateResult> OnConfirmCreateAccount(std::string emailAddress, ConsentSettings consentSettings);
@@ -74,6 +66,7 @@ class AuthenticationFlowCallbacksNoOp final : public AuthenticationFlowCallbacks
 public:
     Task<SecurityMethodChoice> OnHandleSecurityChallenge(std::string identifier,
                                                          Services::SecurityChallengeInfo info) override;
+    void OnPromptCaptcha(std::shared_ptr<CaptchaChallengeFlowBase> flow) override { flow->Cancel(); }
     using AuthenticationFlowCallbacksBase::OnConfirmCreateAccount;
     Task<ConfirmCreateResult> OnConfirmCreateAccount(std::string emailAddress,
                                                      ConsentSettings consentSettings) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneAuthentication/AuthenticationFlowSettings.h"
+#include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
 
 #include <memory>
 #include <optional>

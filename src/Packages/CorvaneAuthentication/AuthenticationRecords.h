@@ -22,6 +22,19 @@ using Services::UserAccount;
 using Services::Vyid;
 using Services::VyisToken;
 
+enum class FrictionlessRecoveryChoice { RecoverOrCreateAttached = 0, Cancel = 1 };
+QUADREL_ENUM(FrictionlessRecoveryChoice, RecoverOrCreateAttached, Cancel)
+enum class RecoveryChoice { Cancel = 0, Recover = 1, AttachConflictPassthrough = 2 };
+QUADREL_ENUM(RecoveryChoice, Cancel, Recover, AttachConflictPassthrough)
+enum class SecurityMethodChoice { Facebook = 0, EmailAuth = 1, EmailPassword = 2, Captcha = 3 };
+QUADREL_ENUM(SecurityMethodChoice, Facebook, EmailAuth, EmailPassword, Captcha)
+
+/// An account found through a login channel without the player's input.
+struct FrictionlessRecovery
+{
+    AuthenticationMethod Method = AuthenticationMethod::CorvaneSso;
+};
+
 /// One signed-in maker account as the device keeps it: its install credentials (whose identifier keys the account
 /// store), its game account, its identity token, its user account and shared sign-in token, and free metadata.
 class AccountDetails

@@ -49,4 +49,88 @@ Task<CommandStatus> CommandLauncher::Logout(bool silent, bool allDevices)
     co_return CommandStatus::Error(result.ErrorInfo());
 }
 
+CommandTask<Services::SecurityLoginCredentials>
+CommandLauncher::ResolveSecurityChallenge(std::optional<Services::SecurityChallengeInfo> info,
+                                          std::optional<LoginCredentials> loginCredentials)
+{
+    return New<ResolveSecurityChallengeCommand>(std::move(info), std::move(loginCredentials))->Execute(Context());
+}
+
+CommandTask<AccountDetails> CommandLauncher::Attach(AuthenticationMethod method, Services::AuthContext context)
+{
+    return New<AttachCommand>(method, context)->Execute(Context());
+}
+
+CommandTask<AccountDetails>
+CommandLauncher::AttachByCredentials(std::optional<LoginCredentials> loginCredentials,
+                                     std::optional<Services::SecurityLoginCredentials> securityLogin)
+{
+    return New<AttachByCredentialsCommand>(std::move(loginCredentials), std::move(securityLogin))->Execute(Context());
+}
+
+CommandTask<AccountDetails> CommandLauncher::HandleAttachConflict(std::optional<IdentityErrorInfo> errorInfo,
+                                                                  AuthenticationMethod method)
+{
+    return New<HandleAttachConflictCommand>(std::move(errorInfo), method)->Execute(Context());
+}
+
+CommandTask<AccountDetails>
+CommandLauncher::RecoverExistingAccount(std::optional<LoginCredentials> loginCredentials,
+                                        std::optional<Services::SecurityLoginCredentials> securityLogin,
+                                        bool createGameAccountIfNotFound)
+{
+    return New<RecoverExistingAccountCommand>(std::move(loginCredentials), std::move(securityLogin),
+                                              createGameAccountIfNotFound)
+        ->Execute(Context());
+}
+
+CommandTask<AccountDetails> CommandLauncher::CreateOrRecoverAccount(std::optional<LoginCredentials> loginCredentials,
+                                                                    bool createGameAccountIfNotFound)
+{
+    return New<CreateOrRecoverAccountCommand>(std::move(loginCredentials), createGameAccountIfNotFound)
+        ->Execute(Context());
+}
+
+CommandTask<AccountDetails> CommandLauncher::Login(AuthenticationMethod method, bool createGameAccountIfNotFound)
+{
+    return New<LoginCommand>(method, createGameAccountIfNotFound)->Execute(Context());
+}
+
+CommandTask<AccountDetails> CommandLauncher::FetchAccountDetails(std::optional<LoginCredentials> loginCredentials)
+{
+    return New<FetchAccountDetailsCommand>(std::move(loginCredentials))->Execute(Context());
+}
+
+CommandTask<AccountDetails> CommandLauncher::Detach(AuthenticationMethod method)
+{
+    return New<DetachCommand>(method)->Execute(Context());
+}
+
+CommandTask<AccountDetails> CommandLauncher::HandleConflictOf(CommandTask<AccountDetails> attach,
+                                                              AuthenticationMethod method)
+{
+    const std::shared_ptr<AuthenticationFlowContext> context = Context();
+    CommandResult<AccountDetails> result = co_await attach;
+    if (!result.IsSuccessful()) {
+        const IdentityErrorInfo error = AuthenticationFlowUtils::ErrorOf(result);
+        if (error.Error == IdentityError::AttachConflict)
+            co_return co_await context->Launcher().HandleAttachConflict(error, method);
+    }
+    co_return result;
+}
+
+CommandTask<AccountDetails> CommandLauncher::AttachAndHandleConflict(AuthenticationMethod method, Services::AuthContext)
+{
+    // The attach always runs in the recovery context, whatever the caller's.
+    return HandleConflictOf(Attach(method, Services::AuthContext::Recover), method);
+}
+
+CommandTask<AccountDetails>
+CommandLauncher::AttachByCredentialsAndHandleConflict(std::optional<LoginCredentials> loginCredentials,
+                                                      std::optional<Services::SecurityLoginCredentials>)
+{
+    return HandleConflictOf(AttachByCredentials(std::move(loginCredentials), std::nullopt),
+                            AuthenticationMethod::CorvaneSso);
+}
+
 } // namespace Corvane::Authentication

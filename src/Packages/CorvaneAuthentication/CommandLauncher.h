@@ -23,9 +23,32 @@ public:
     CommandTask<AccountDetails> InvalidateTokens(bool saveNewToken);
     CommandTask<AccountDetails> Impersonate(std::optional<AccountImpersonated> account);
     Task<CommandStatus> Logout(bool silent, bool allDevices);
+    CommandTask<Services::SecurityLoginCredentials>
+    ResolveSecurityChallenge(std::optional<Services::SecurityChallengeInfo> info,
+                             std::optional<LoginCredentials> loginCredentials);
+    CommandTask<AccountDetails> Attach(AuthenticationMethod method, Services::AuthContext context);
+    CommandTask<AccountDetails> AttachByCredentials(std::optional<LoginCredentials> loginCredentials,
+                                                    std::optional<Services::SecurityLoginCredentials> securityLogin);
+    CommandTask<AccountDetails> HandleAttachConflict(std::optional<IdentityErrorInfo> errorInfo,
+                                                     AuthenticationMethod method);
+    CommandTask<AccountDetails> RecoverExistingAccount(std::optional<LoginCredentials> loginCredentials,
+                                                       std::optional<Services::SecurityLoginCredentials> securityLogin,
+                                                       bool createGameAccountIfNotFound);
+    CommandTask<AccountDetails> CreateOrRecoverAccount(std::optional<LoginCredentials> loginCredentials,
+                                                       bool createGameAccountIfNotFound);
+    CommandTask<AccountDetails> Login(AuthenticationMethod method, bool createGameAccountIfNotFound);
+    CommandTask<AccountDetails> FetchAccountDetails(std::optional<LoginCredentials> loginCredentials);
+    CommandTask<AccountDetails> Detach(AuthenticationMethod method);
+    /// Attaches in the recovery context and offers a conflict to the app.
+    CommandTask<AccountDetails> AttachAndHandleConflict(AuthenticationMethod method, Services::AuthContext context);
+    /// Attaches the credentials and offers a conflict to the app as one of the shared sign-in.
+    CommandTask<AccountDetails>
+    AttachByCredentialsAndHandleConflict(std::optional<LoginCredentials> loginCredentials,
+                                         std::optional<Services::SecurityLoginCredentials> securityLogin);
 
 private:
     std::shared_ptr<AuthenticationFlowContext> Context() const;
+    CommandTask<AccountDetails> HandleConflictOf(CommandTask<AccountDetails> attach, AuthenticationMethod method);
 
     AuthenticationFlowContext& _context;
 };

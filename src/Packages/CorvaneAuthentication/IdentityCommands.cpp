@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAuthentication/IdentityCommands.h"
 
 #include "Packages/CorvaneAuthentication/CommandLauncher.h"
+#include "Packages/CorvaneCore/Json/Json.h"
 
 namespace Corvane::Authentication::Command {
 
@@ -15,6 +16,36 @@ IdentityServiceError EmptyAnswer()
     return IdentityServiceError{0, C::RequestParseException, "The answer carried no account.", ""};
 }
 
+/// The challenge's ways of answering, from the refusal's detail.
+std::optional<Services::SecurityChallengeInfo> ChallengeOf(const IdentityServiceError& error)
+{
+    if (error.Detail.empty())
+        return std::nullopt;
+    return Services::SecurityChallengeInfo::ParseUnwrapping(Core::Json::Deserialize(error.Detail));
+}
+
+std::optional<Pid> RemotePlayerOf(const IdentityServiceError& error)
+{
+    if (error.Detail.empty())
+        return std::nullopt;
+    const auto details = Services::AttachConflictDetails::Parse(Core::Json::Deserialize(error.Detail));
+    return details ? details->RemotePlayerId : std::nullopt;
+}
+
+/// An absolute address: a scheme, "://" and a host.
+bool IsAbsoluteAddress(const std::optional<std::string>& text)
+{
+    if (!text)
+        return false;
+    const std::size_t scheme = text->find("://");
+    return scheme != std::string::npos && scheme > 0 && text->size() > scheme + 3 && (*text)[scheme + 3] != '/';
+}
+
+bool HasNoSecret(const LoginCredentials& login)
+{
+    return !login.Secret || login.Secret->find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 } // namespace
 
 void CreateNewAccountCommand::Track(TrackPromptAction action, ContextOrError context) const
@@ -27,27 +58,35 @@ void CreateNewAccountCommand::Track(TrackPromptAction action, ContextOrError con
 
 CommandTask<AccountDetails> CreateNewAccountCommand::OnExecute()
 {
-    Track(TrackPromptAction::Submit);
-    const auto created =
-        co_await IdentityService().Create(_loginCredentials, Settings().Locale(), std::nullopt, std::nullopt,
-                                          _securityLoginCredentials, Settings().CustomAttributes());
-    if (created.IsSuccessful() && created.SuccessValue()) {
-        Track(TrackPromptAction::Success);
-        Context().SaveAndSetSession(AccountDetails::From(*created.SuccessValue(), std::nullopt));
-        co_return CommandResult<AccountDetails>::Success(*Context().Account());
+    // Each security challenge that the player answers sends the creation again with the answer.
+    for (;;) {
+        Track(TrackPromptAction::Submit);
+        const auto created =
+            co_await IdentityService().Create(_loginCredentials, Settings().Locale(), std::nullopt, std::nullopt,
+                                              _securityLoginCredentials, Settings().CustomAttributes());
+        if (created.IsSuccessful() && created.SuccessValue()) {
+            Track(TrackPromptAction::Success);
+            Context().SaveAndSetSession(AccountDetails::From(*created.SuccessValue(), std::nullopt));
+            co_return CommandResult<AccountDetails>::Success(*Context().Account());
+        }
+        const IdentityServiceError error = created.IsSuccessful() ? EmptyAnswer() : created.ErrorValue();
+        if (error.Category == C::SecurityChallenge) {
+            Track(TrackPromptAction::Cancel);
+            const auto resolved = co_await Context().ResolveSecurityChallenge(ChallengeOf(error), _loginCredentials);
+            if (resolved.IsSuccessful()) {
+                _securityLoginCredentials = resolved.SuccessValue();
+                continue;
+            }
+            const IdentityErrorInfo info = AuthenticationFlowUtils::ErrorOf(resolved);
+            Track(TrackPromptAction::Fail, info.ToString());
+            co_return CommandResult<AccountDetails>::Error(info, "Create account failed because of security challenge",
+                                                           resolved.ErrorInfo());
+        }
+        const std::string name = EnumName(error.Category);
+        Track(TrackPromptAction::Fail, name);
+        co_return CommandResult<AccountDetails>::Error(IdentityErrorInfo::FromService(
+            error, ErrorCategory(), "Create account failed: " + name, _loginCredentials));
     }
-    const IdentityServiceError error = created.IsSuccessful() ? EmptyAnswer() : created.ErrorValue();
-    if (error.Category == C::SecurityChallenge) {
-        // The challenge is not answered by this package's flows: the creation ends with the challenge as its error.
-        Track(TrackPromptAction::Cancel);
-        const auto info = IdentityErrorInfo::FromService(error, ErrorCategory(), error.Message, _loginCredentials);
-        Track(TrackPromptAction::Fail, info.ToString());
-        co_return CommandResult<AccountDetails>::Error(info, "Create account failed because of security challenge");
-    }
-    const std::string name = EnumName(error.Category);
-    Track(TrackPromptAction::Fail, name);
-    co_return CommandResult<AccountDetails>::Error(
-        IdentityErrorInfo::FromService(error, ErrorCategory(), "Create account failed: " + name, _loginCredentials));
 }
 
 CommandTask<AccountDetails> LoginAccountCommand::OnExecute()
@@ -71,9 +110,15 @@ CommandTask<AccountDetails> LoginAccountCommand::OnExecute()
         Context().RemoveAccountCredentials(account);
         co_await Context().CallbackMapper()->OnVyisTokenInvalid(account);
         break;
-    case C::SecurityChallenge:
+    case C::SecurityChallenge: {
         Tracking().FlowStep(TrackVyisAccount::GameAccount, TrackFlowState::Refresh, TrackPromptAction::Cancel);
-        break;
+        const auto resolved = co_await Context().ResolveSecurityChallenge(ChallengeOf(error), std::nullopt);
+        if (resolved.IsSuccessful())
+            co_return co_await Context().Launcher().LoginAccount(account, resolved.SuccessValue());
+        co_return CommandResult<AccountDetails>::Error(AuthenticationFlowUtils::ErrorOf(resolved),
+                                                       "Create account failed because of security challenge.",
+                                                       resolved.ErrorInfo());
+    }
     case C::InvalidInstallCredentials: Context().RemoveAccountCredentials(account); break;
     case C::InvalidVyisToken:
         message += " Can't verify vyis auth token.";
@@ -179,6 +224,379 @@ CommandTask<Core::Unit> LogoutCommand::OnExecute()
                                                    "Signed out here, but the other devices could not be signed out: " +
                                                        invalidation->Message.value_or(""));
     co_return CommandResult<Core::Unit>::Success({});
+}
+
+CommandTask<Services::SecurityLoginCredentials> ResolveSecurityChallengeCommand::OnExecute()
+{
+    using Result = CommandResult<Services::SecurityLoginCredentials>;
+    const auto fail = [this](IdentityError error, std::string message) {
+        return Result::Error(IdentityErrorInfo(error, ErrorCategory(), message, _loginCredentials), message);
+    };
+    Tracking().SecurityChallengePrompt(TrackPromptAction::View, std::nullopt, std::nullopt);
+    if (!_securityChallengeInfo)
+        throw InvalidOperationException("The security challenge has no options");
+    const SecurityMethodChoice choice = co_await Context().CallbackMapper()->OnHandleSecurityChallenge(
+        _loginCredentials && _loginCredentials->Identifier ? *_loginCredentials->Identifier : std::string(),
+        *_securityChallengeInfo);
+    Tracking().SecurityChallengePrompt(TrackPromptAction::Submit, choice, std::nullopt);
+    switch (choice) {
+    case SecurityMethodChoice::Facebook:
+        Tracking().SecurityChallengePrompt(TrackPromptAction::Fail, choice, "not implemented");
+        co_return fail(IdentityError::LoginNotAvailable,
+                       Runtime::Format("Fb security challenge not implemented {0}.", EnumName(choice)));
+    case SecurityMethodChoice::EmailAuth:
+        co_return fail(IdentityError::LoginNotAvailable,
+                       "No email id found in securityChallengeInfo, resulution: SecurityMethodChoice.EmailAuth");
+    case SecurityMethodChoice::EmailPassword:
+        Tracking().SecurityChallengePrompt(TrackPromptAction::Fail, choice, "not implemented");
+        co_return fail(IdentityError::LoginNotAvailable,
+                       Runtime::Format("Password not implemented enum: {0}.", EnumName(choice)));
+    case SecurityMethodChoice::Captcha: co_return co_await SolveCaptcha();
+    }
+    Tracking().SecurityChallengePrompt(TrackPromptAction::Fail, choice, "unknown");
+    co_return fail(IdentityError::LoginNotAvailable,
+                   Runtime::Format("Unknown SecurityMethodChoice enum: {0}.", static_cast<int>(choice)));
+}
+
+CommandTask<Services::SecurityLoginCredentials> ResolveSecurityChallengeCommand::SolveCaptcha()
+{
+    using Result = CommandResult<Services::SecurityLoginCredentials>;
+    const auto& captcha = _securityChallengeInfo->Captcha;
+    if (!captcha)
+        throw InvalidOperationException("The security challenge offers no captcha");
+    if (!IsAbsoluteAddress(captcha->Label))
+        co_return Result::Error(IdentityErrorInfo(IdentityError::Unknown, ErrorCategory(),
+                                                  "SecurityMethodChoice.Captcha: Uri is not valid.",
+                                                  _loginCredentials));
+    const auto flow = New<Impl::CaptchaChallengeFlow>(*captcha->Label, Context().Tracking());
+    const auto completion = flow->CompletionTask();
+    Context().CallbackMapper()->OnPromptCaptcha(flow);
+    const Impl::CaptchaChallengeFlow::Outcome outcome = co_await completion;
+    if (outcome.IsSuccessful())
+        co_return Result::Success(Services::SecurityLoginCredentials{Services::SecurityLoginType::Captcha, captcha->Id,
+                                                                     outcome.SuccessValue()});
+    if (outcome.ErrorValue() == CaptchaChallengeFlowError::Cancel) {
+        Tracking().SecurityChallengePrompt(TrackPromptAction::Cancel, SecurityMethodChoice::Captcha, std::nullopt);
+        co_return Result::Error(IdentityErrorInfo(IdentityError::Canceled, ErrorCategory(),
+                                                  "User canceled resolving the captcha challenge.", _loginCredentials));
+    }
+    Tracking().SecurityChallengePrompt(TrackPromptAction::Fail, SecurityMethodChoice::Captcha, std::nullopt);
+    co_return Result::Error(IdentityErrorInfo(IdentityError::CaptchaVerificationFailed, ErrorCategory(),
+                                              "Captcha flow failed.", _loginCredentials));
+}
+
+CommandTask<AccountDetails> AttachByCredentialsCommand::OnExecute()
+{
+    if (!Core::Preconditions::NotNullStruct(_loginCredentials, "loginCredentials"))
+        co_return CommandResult<AccountDetails>::Error(PreconditionError());
+    const LoginCredentials login = *_loginCredentials;
+    const auto track = [this, type = login.Type](TrackPromptAction action, ContextOrError context = std::nullopt) {
+        Tracking().FlowStep(type, TrackFlowState::AccountAttach, action, std::move(context));
+    };
+    track(TrackPromptAction::Submit);
+    const std::optional<AccountDetails> current = Context().Account();
+    const auto attached =
+        co_await IdentityService().Attach(current ? current->Install : std::nullopt, login, Settings().Locale(),
+                                          std::nullopt, _securityLoginCredentials, Settings().CustomAttributes());
+    const auto& channels = Context().LoginChannelsByAuthMethod();
+    const auto found = channels.find(login.Type);
+    const std::shared_ptr<LoginChannelBase> channel = found == channels.end() ? nullptr : found->second;
+    if (attached.IsSuccessful() && attached.SuccessValue() && current) {
+        Context().SaveAndSetSession(AccountDetails::FromUpdated(*attached.SuccessValue(), *current));
+        track(TrackPromptAction::Success);
+        co_return CommandResult<AccountDetails>::Success(*Context().Account());
+    }
+    const IdentityServiceError error = attached.IsSuccessful() ? EmptyAnswer() : attached.ErrorValue();
+    track(TrackPromptAction::Fail, EnumName(error.Category));
+    const auto failure = [&](std::string message, std::optional<Pid> player = std::nullopt) {
+        return CommandResult<AccountDetails>::Error(
+            IdentityErrorInfo::FromService(error, ErrorCategory(), std::move(message), login, player));
+    };
+    switch (error.Category) {
+    case C::ExtLoginAttachedToDifferentAccount:
+        co_return failure(
+            Runtime::Format("Attach failed due to conflicting game state with {0}", EnumName(error.Category)),
+            RemotePlayerOf(error));
+    case C::LoginAttachedToDifferentUserAccount:
+        co_return failure("Login is already attached to a different user account.", RemotePlayerOf(error));
+    case C::AuthMethodAlreadyAttached: {
+        if (current && current->User) {
+            const auto info = co_await IdentityService().Info(login, Settings().CustomAttributes());
+            if (info.IsSuccessful() && info.SuccessValue() && info.SuccessValue()->User &&
+                info.SuccessValue()->User->Id == current->User->Id)
+                co_return CommandResult<AccountDetails>::Success(*current);
+        }
+        co_await AuthenticationFlowUtils::LogoutChannel(channel);
+        co_return failure("Login already bound to account under different snuid.");
+    }
+    case C::SecurityChallenge: {
+        const auto resolved = co_await Context().ResolveSecurityChallenge(ChallengeOf(error), std::nullopt);
+        if (resolved.IsSuccessful())
+            co_return co_await Context().Launcher().AttachByCredentials(login, resolved.SuccessValue());
+        co_await AuthenticationFlowUtils::LogoutChannel(channel);
+        co_return AuthenticationFlowUtils::ConvertIdentityErrorResult<AccountDetails>(resolved);
+    }
+    default:
+        co_await AuthenticationFlowUtils::LogoutChannel(channel);
+        co_return failure("Attach failed with: " + error.Message);
+    }
+}
+
+namespace {
+
+/// The failure of a channel's sign-in as the package's error.
+CommandResult<AccountDetails> ChannelFailure(const LoginChannelBase::LoginResult& result, AuthenticationMethod method,
+                                             IdentityErrorCategory category, bool withDetail)
+{
+    const auto info = result.ErrorInfo();
+    const LoginChannelErrorInfo channelError = info ? info->Error() : LoginChannelErrorInfo{};
+    const std::string name = EnumName(method);
+    switch (channelError.Failure) {
+    case LoginChannelFailure::Canceled:
+        return CommandResult<AccountDetails>::Error(IdentityErrorInfo(
+            IdentityError::Canceled, category, "login " + name + " canceled login", channelError.Login));
+    case LoginChannelFailure::NotSupported:
+        return CommandResult<AccountDetails>::Error(IdentityErrorInfo(
+            IdentityError::ChannelNotConfigured, category, "login " + name + " not supported", channelError.Login));
+    default: break;
+    }
+    const std::string inner = info ? info->Message() : std::string();
+    const std::string message =
+        withDetail ? "login " + name + " failed to login. " + inner : "login " + name + " failed to login";
+    return CommandResult<AccountDetails>::Error(
+        IdentityErrorInfo(IdentityError::ChannelLoginFailed, category, message, channelError.Login),
+        withDetail ? message : inner, info, info ? info->Exception() : nullptr);
+}
+
+} // namespace
+
+CommandTask<AccountDetails> AttachCommand::OnExecute()
+{
+    if (Context().Impersonating())
+        co_return CommandResult<AccountDetails>::Error(
+            IdentityErrorInfo(IdentityError::FailedDueToImpersonation, ErrorCategory()));
+    if (!Core::Preconditions::NotNullStruct(Context().Account(), "Account"))
+        co_return CommandResult<AccountDetails>::Error(PreconditionError());
+    if (AuthenticationFlowUtils::IsCorvaneEmailAccount(_authMethod))
+        // The e-mail login needs the app's own entry screen, which this package does not offer.
+        co_return CommandResult<AccountDetails>::Error(
+            IdentityErrorInfo(IdentityError::ChannelNotConfigured, ErrorCategory(),
+                              "No e-mail login is offered to " + EnumName(_authContext)));
+    if (_authMethod != AuthenticationMethod::CorvaneSso) {
+        const auto& channels = Context().LoginChannelsByAuthMethod();
+        const auto found = channels.find(_authMethod);
+        if (found == channels.end())
+            co_return CommandResult<AccountDetails>::Error(
+                IdentityErrorInfo(IdentityError::ChannelNotConfigured, ErrorCategory()));
+        const std::shared_ptr<LoginChannelBase> channel = found->second;
+        const auto login = co_await channel->Login();
+        if (!login.IsSuccessful())
+            co_return ChannelFailure(login, channel->Method(), ErrorCategory(), true);
+        const auto attached = co_await Context().Launcher().AttachByCredentials(login.SuccessValue(), std::nullopt);
+        if (!attached.IsSuccessful() && _authMethod == AuthenticationMethod::Facebook &&
+            AuthenticationFlowUtils::ErrorOf(attached).Error == IdentityError::ExternalTokenInvalid)
+            if (const auto limited = Context().GetFacebookLimitedLoginCredentials(login.SuccessValue(), channel))
+                co_return co_await Context().Launcher().AttachByCredentials(*limited, std::nullopt);
+        co_return attached;
+    }
+    const auto stored = Context().SsoTokenStore()->Get();
+    if (!stored || !stored->Sso || !stored->Sso->Token)
+        co_return CommandResult<AccountDetails>::Error(
+            IdentityErrorInfo(IdentityError::LoginNotAvailable, ErrorCategory()));
+    co_return co_await Context().Launcher().AttachByCredentials(
+        LoginCredentials{AuthenticationMethod::CorvaneSso, std::nullopt, stored->Sso->Token, std::nullopt},
+        std::nullopt);
+}
+
+CommandTask<AccountDetails> HandleAttachConflictCommand::OnExecute()
+{
+    Core::MultiPreconditions checks;
+    checks.NotNullStruct(_errorInfo, "ErrorInfo");
+    checks.NotNullStruct(Context().Account(), "Account");
+    if (!checks.IsSuccessful())
+        co_return CommandResult<AccountDetails>::Error(PreconditionError());
+    const IdentityErrorInfo conflict = *_errorInfo;
+    const RecoveryChoice choice = co_await Context().CallbackMapper()->OnPromptAccountRecovery(
+        Context().Account(), AttachConflict{conflict.Login.value_or(LoginCredentials{}), conflict.PlayerId},
+        _authMethod);
+    if (choice == RecoveryChoice::AttachConflictPassthrough)
+        co_return CommandResult<AccountDetails>::Error(conflict);
+    const auto track = [this, &conflict](TrackPromptAction action, ContextOrError context = std::nullopt) {
+        Tracking().RecoverPrompt(std::optional(conflict), action, std::move(context));
+    };
+    track(TrackPromptAction::View);
+    if (choice == RecoveryChoice::Recover) {
+        track(TrackPromptAction::Submit);
+        const LoginCredentials taken = conflict.Login.value_or(LoginCredentials{});
+        const AccountDetails previous = *Context().Account();
+        static_cast<void>(co_await Context().Launcher().Logout(true, false));
+        // The e-mail sign-in without a secret needs the app's entry screen, which this package does not offer: such
+        // credentials go to the plain recovery, which refuses them.
+        const CommandResult<AccountDetails> switched =
+            co_await Context().Launcher().CreateOrRecoverAccount(taken, false);
+        if (switched.IsSuccessful()) {
+            track(TrackPromptAction::Success);
+            co_return switched;
+        }
+        track(TrackPromptAction::Fail, EnumName(conflict.Error));
+        const CommandResult<AccountDetails> restored =
+            co_await Context().Launcher().LoginAccount(previous, std::nullopt);
+        if (!restored.IsSuccessful()) {
+            // The sign-out removed the previous account from the store. Unless the service said that it is gone or
+            // that its credentials are no good, it is written back, so that a lost connection does not lose it.
+            const IdentityErrorInfo error = AuthenticationFlowUtils::ErrorOf(restored);
+            const auto category = error.ServiceError ? error.ServiceError->Category : C::Unknown;
+            if (category != C::NotFound && category != C::InvalidInstallCredentials)
+                Context().AccountStore()->Save(previous);
+        }
+        co_return switched;
+    }
+    track(TrackPromptAction::Cancel);
+    if (conflict.Login) {
+        const auto& channels = Context().LoginChannelsByAuthMethod();
+        if (const auto found = channels.find(conflict.Login->Type); found != channels.end())
+            co_await AuthenticationFlowUtils::LogoutChannel(found->second);
+    }
+    co_return CommandResult<AccountDetails>::Error(IdentityErrorInfo(
+        IdentityError::Canceled, IdentityErrorCategory::Attach, "Account Recovery canceled by user."));
+}
+
+CommandTask<AccountDetails> RecoverExistingAccountCommand::OnExecute()
+{
+    if (!Core::Preconditions::NotNullStruct(_loginCredentials, "loginCredentials"))
+        co_return CommandResult<AccountDetails>::Error(PreconditionError());
+    const LoginCredentials login = *_loginCredentials;
+    const auto track = [this, type = login.Type](TrackPromptAction action, ContextOrError context = std::nullopt) {
+        Tracking().FlowStep(type, TrackFlowState::AccountRecovery, action, std::move(context));
+    };
+    if (AuthenticationFlowUtils::IsCorvaneEmailAccount(login.Type) && HasNoSecret(login)) {
+        track(TrackPromptAction::Fail, "Invalid login credentials");
+        co_return CommandResult<AccountDetails>::Error(IdentityErrorInfo(
+            IdentityError::Unknown, ErrorCategory(), "Invalid login credentials for account recovery.", login));
+    }
+    track(TrackPromptAction::Submit);
+    const auto recovered = co_await IdentityService().Recover(login, Settings().Locale(), std::nullopt, std::nullopt,
+                                                              _securityLoginCredentials, Settings().CustomAttributes());
+    if (recovered.IsSuccessful() && recovered.SuccessValue()) {
+        track(TrackPromptAction::Success);
+        Context().SaveAndSetSession(AccountDetails::From(*recovered.SuccessValue(), std::nullopt));
+        co_return CommandResult<AccountDetails>::Success(*Context().Account());
+    }
+    const IdentityServiceError error = recovered.IsSuccessful() ? EmptyAnswer() : recovered.ErrorValue();
+    if (error.Category == C::NotFound && _createGameAccountIfNotFound)
+        co_return co_await Context().Launcher().CreateNewAccount(login, _securityLoginCredentials);
+    if (error.Category == C::SecurityChallenge) {
+        const auto resolved = co_await Context().ResolveSecurityChallenge(ChallengeOf(error), std::nullopt);
+        if (resolved.IsSuccessful()) {
+            track(TrackPromptAction::Cancel);
+            co_return co_await Context().Launcher().RecoverExistingAccount(login, resolved.SuccessValue(), false);
+        }
+        const IdentityErrorInfo info = AuthenticationFlowUtils::ErrorOf(resolved);
+        track(TrackPromptAction::Fail, info.Message);
+        co_return CommandResult<AccountDetails>::Error(info);
+    }
+    const std::string name = EnumName(error.Category);
+    track(TrackPromptAction::Fail, name);
+    co_return CommandResult<AccountDetails>::Error(IdentityErrorInfo::FromService(
+        error, ErrorCategory(), "Error while attempting to recover the account: " + name, login));
+}
+
+CommandTask<AccountDetails> CreateOrRecoverAccountCommand::OnExecute()
+{
+    if (!Core::Preconditions::NotNullStruct(_loginCredentials, "loginCredentials"))
+        co_return CommandResult<AccountDetails>::Error(PreconditionError());
+    const LoginCredentials login = *_loginCredentials;
+    if (!_createGameAccountIfNotFound)
+        co_return co_await Context().Launcher().RecoverExistingAccount(login, std::nullopt, false);
+    if (login.Type == AuthenticationMethod::CorvaneEmailUnverified)
+        co_return co_await Context().Launcher().CreateNewAccount(login, std::nullopt);
+    const auto exists = co_await IdentityService().GameAccountExists(login);
+    if (!exists.IsSuccessful()) {
+        const IdentityServiceError error = exists.ErrorValue();
+        co_return CommandResult<AccountDetails>::Error(IdentityErrorInfo::FromService(
+            error, ErrorCategory(),
+            Runtime::Format("GameAccountExists() request failed: {0}", EnumName(error.Category)), login));
+    }
+    if (exists.SuccessValue().value_or(false)) {
+        Tracking().FlowStep(login.Type, TrackFlowState::AccountRecovery, TrackPromptAction::View);
+        co_return co_await Context().Launcher().RecoverExistingAccount(login, std::nullopt, true);
+    }
+    co_return co_await Context().Launcher().CreateNewAccount(login, std::nullopt);
+}
+
+CommandTask<AccountDetails> LoginCommand::OnExecute()
+{
+    if (AuthenticationFlowUtils::IsCorvaneEmailAccount(_authMethod))
+        // The e-mail login needs the app's own entry screen, which this package does not offer.
+        co_return CommandResult<AccountDetails>::Error(
+            IdentityErrorInfo(IdentityError::ChannelNotConfigured, ErrorCategory(), "No e-mail login is offered"));
+    if (_authMethod != AuthenticationMethod::CorvaneSso) {
+        const auto& channels = Context().LoginChannelsByAuthMethod();
+        const auto found = channels.find(_authMethod);
+        if (found == channels.end())
+            co_return CommandResult<AccountDetails>::Error(
+                IdentityErrorInfo(IdentityError::ChannelNotConfigured, ErrorCategory()));
+        const std::shared_ptr<LoginChannelBase> channel = found->second;
+        const auto login = co_await channel->Login();
+        if (!login.IsSuccessful())
+            co_return ChannelFailure(login, channel->Method(), ErrorCategory(), false);
+        const auto signedIn =
+            co_await Context().Launcher().CreateOrRecoverAccount(login.SuccessValue(), _createGameAccountIfNotFound);
+        if (!signedIn.IsSuccessful() && _authMethod == AuthenticationMethod::Facebook &&
+            AuthenticationFlowUtils::ErrorOf(signedIn).Error == IdentityError::ExternalTokenInvalid)
+            if (const auto limited = Context().GetFacebookLimitedLoginCredentials(login.SuccessValue(), channel))
+                co_return co_await Context().Launcher().CreateOrRecoverAccount(*limited, _createGameAccountIfNotFound);
+        co_return signedIn;
+    }
+    const auto stored = Context().SsoTokenStore()->Get();
+    if (!stored || !stored->Sso)
+        co_return CommandResult<AccountDetails>::Error(
+            IdentityErrorInfo(IdentityError::LoginNotAvailable, ErrorCategory()));
+    co_return co_await Context().Launcher().CreateOrRecoverAccount(
+        LoginCredentials{AuthenticationMethod::CorvaneSso, std::nullopt, stored->Sso->Token, std::nullopt},
+        _createGameAccountIfNotFound);
+}
+
+CommandTask<AccountDetails> FetchAccountDetailsCommand::OnExecute()
+{
+    Core::MultiPreconditions checks;
+    checks.NotNullStruct(_loginCredentials, "Login Credentials is null");
+    checks.True(_loginCredentials && _loginCredentials->Type == AuthenticationMethod::InstallCredentials,
+                "Not install credentials");
+    checks.True(Context().ServiceClient()->HasUserAuth(), "No User Auth Session");
+    if (!checks.IsSuccessful())
+        co_return CommandResult<AccountDetails>::Error(PreconditionError());
+    const auto info = co_await IdentityService().Info(_loginCredentials, Settings().CustomAttributes());
+    if (!info.IsSuccessful()) {
+        const IdentityServiceError error = info.ErrorValue();
+        co_return CommandResult<AccountDetails>::Error(
+            IdentityErrorInfo::FromService(error, IdentityErrorCategory::Info,
+                                           "Fetching Account failed. Message: " + error.Message, _loginCredentials));
+    }
+    std::optional<AccountDetails> current = Context().Account();
+    if (current && info.SuccessValue() &&
+        (info.SuccessValue()->Game != current->Game || info.SuccessValue()->User != current->User)) {
+        current->UpdateAccountInfo(*info.SuccessValue());
+        Context().SaveAndSetSession(*current);
+    }
+    co_return CommandResult<AccountDetails>::Success(Context().Account().value_or(AccountDetails{}));
+}
+
+CommandTask<AccountDetails> DetachCommand::OnExecute()
+{
+    const std::optional<AccountDetails> current = Context().Account();
+    if (!Core::Preconditions::True(current && current->Game && current->Game->PlayerId, "Not logged in."))
+        co_return CommandResult<AccountDetails>::Error(PreconditionError());
+    const auto detached = co_await IdentityService().DetachLogin(current->Game->PlayerId->Value(), _authMethod,
+                                                                 current->Install, "en_US");
+    if (detached.IsSuccessful() && detached.SuccessValue()) {
+        Context().SaveAndSetSession(AccountDetails::FromUpdated(*detached.SuccessValue(), *current));
+        co_return CommandResult<AccountDetails>::Success(*Context().Account());
+    }
+    const IdentityServiceError error = detached.IsSuccessful() ? EmptyAnswer() : detached.ErrorValue();
+    co_return CommandResult<AccountDetails>::Error(IdentityErrorInfo::FromService(
+        error, ErrorCategory(),
+        Runtime::Format("Detach {0} failed. Message: {1}", EnumName(_authMethod), error.Message)));
 }
 
 } // namespace Corvane::Authentication::Command

@@ -150,4 +150,152 @@ private:
     bool _allDevices = false;
 };
 
+class ResolveSecurityChallengeCommand final : public IdentityCommandBase<Services::SecurityLoginCredentials>
+{
+public:
+    ResolveSecurityChallengeCommand(std::optional<Services::SecurityChallengeInfo> info,
+                                    std::optional<LoginCredentials> loginCredentials) :
+        _securityChallengeInfo(std::move(info)), _loginCredentials(std::move(loginCredentials))
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::SecurityChallenge; }
+    CommandTask<Services::SecurityLoginCredentials> OnExecute() override;
+
+private:
+    CommandTask<Services::SecurityLoginCredentials> SolveCaptcha();
+
+    std::optional<Services::SecurityChallengeInfo> _securityChallengeInfo;
+    std::optional<LoginCredentials> _loginCredentials;
+};
+
+class AttachByCredentialsCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    AttachByCredentialsCommand(std::optional<LoginCredentials> loginCredentials,
+                               std::optional<Services::SecurityLoginCredentials> securityLogin) :
+        _loginCredentials(std::move(loginCredentials)), _securityLoginCredentials(std::move(securityLogin))
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::Attach; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    std::optional<LoginCredentials> _loginCredentials;
+    std::optional<Services::SecurityLoginCredentials> _securityLoginCredentials;
+};
+
+class AttachCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    AttachCommand(AuthenticationMethod method, Services::AuthContext context) :
+        _authMethod(method), _authContext(context)
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::Attach; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    AuthenticationMethod _authMethod;
+    Services::AuthContext _authContext;
+};
+
+class HandleAttachConflictCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    HandleAttachConflictCommand(std::optional<IdentityErrorInfo> errorInfo, AuthenticationMethod method) :
+        _errorInfo(std::move(errorInfo)), _authMethod(method)
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::Attach; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    std::optional<IdentityErrorInfo> _errorInfo;
+    AuthenticationMethod _authMethod;
+};
+
+class RecoverExistingAccountCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    RecoverExistingAccountCommand(std::optional<LoginCredentials> loginCredentials,
+                                  std::optional<Services::SecurityLoginCredentials> securityLogin,
+                                  bool createGameAccountIfNotFound) :
+        _loginCredentials(std::move(loginCredentials)), _securityLoginCredentials(std::move(securityLogin)),
+        _createGameAccountIfNotFound(createGameAccountIfNotFound)
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::AccountRecovery; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    std::optional<LoginCredentials> _loginCredentials;
+    std::optional<Services::SecurityLoginCredentials> _securityLoginCredentials;
+    bool _createGameAccountIfNotFound = false;
+};
+
+class CreateOrRecoverAccountCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    CreateOrRecoverAccountCommand(std::optional<LoginCredentials> loginCredentials, bool createGameAccountIfNotFound) :
+        _loginCredentials(std::move(loginCredentials)), _createGameAccountIfNotFound(createGameAccountIfNotFound)
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::AccountCreation; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    std::optional<LoginCredentials> _loginCredentials;
+    bool _createGameAccountIfNotFound = false;
+};
+
+class LoginCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    LoginCommand(AuthenticationMethod method, bool createGameAccountIfNotFound) :
+        _authMethod(method), _createGameAccountIfNotFound(createGameAccountIfNotFound)
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::Login; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    AuthenticationMethod _authMethod;
+    bool _createGameAccountIfNotFound = false;
+};
+
+class FetchAccountDetailsCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    explicit FetchAccountDetailsCommand(std::optional<LoginCredentials> loginCredentials) :
+        _loginCredentials(std::move(loginCredentials))
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::Login; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    std::optional<LoginCredentials> _loginCredentials;
+};
+
+class DetachCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    explicit DetachCommand(AuthenticationMethod method) : _authMethod(method) {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::Detach; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    AuthenticationMethod _authMethod;
+};
+
 } // namespace Corvane::Authentication::Command

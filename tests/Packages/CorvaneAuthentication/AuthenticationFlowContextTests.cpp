@@ -215,6 +215,7 @@ TEST_F(CallbackMapperTest, WithLegacyCallbacksTokenNotificationsEndAtOnceAndOthe
         {
             return Task<SecurityMethodChoice>::Canceled();
         }
+        void OnPromptCaptcha(std::shared_ptr<CaptchaChallengeFlowBase> flow) override { flow->Cancel(); }
         Task<> OnVyisTokenExpired(std::optional<AccountDetails>) override
         {
             ++Calls;

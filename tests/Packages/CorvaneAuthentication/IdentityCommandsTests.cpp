@@ -142,15 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
                                         "account/create", {"pbr.upstream.unavailable", "Down", "", 503});
                                 },
                                 IdentityError::ServiceTimeout, true},
-                    FailureCase{
-                        "SecurityChallenge",
-                        [](SandboxIdentityFixture& test) {
-                            static_cast<CreationFailureTest&>(test).Api().Identity().RefuseNext(
-                                "account/create",
-                                {"vyis.auth.securityChallenge", "Prove it",
-                                 R"({"security_challenge_options":{"captcha":{"id":"c1","label":"Captcha"}}})"});
-                        },
-                        IdentityError::SecurityChallengeRequested, false},
                     FailureCase{"Conflict",
                                 [](SandboxIdentityFixture& test) {
                                     static_cast<CreationFailureTest&>(test).Api().Identity().RefuseNext(
@@ -158,6 +149,65 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 IdentityError::AttachConflict, false}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
+
+constexpr const char* CaptchaChallenge =
+    R"({"security_challenge_options":{"captcha":{"id":"c1","label":"https://captcha.sandbox/c1"}}})";
+
+TEST_F(IdentityCommandsTest, ASecurityChallengeAnsweredByACaptchaLetsTheCreationThrough)
+{
+    _api.Identity().RefuseNext(
+        "account/create",
+        {.Category = "vyis.auth.securityChallenge", .Detail = CaptchaChallenge, .PassedBy = "captcha-token"});
+    _callbacks->Choice = SecurityMethodChoice::Captcha;
+    _callbacks->CaptchaToken = "captcha-token";
+
+    const auto created = Await(Launcher().CreateNewAccount(std::nullopt, std::nullopt));
+
+    ASSERT_TRUE(created.IsSuccessful()) << created.ToString();
+    EXPECT_THAT(_callbacks->CaptchaUrls, testing::ElementsAre("https://captcha.sandbox/c1"));
+    const auto sent = _api.Received().Matching("vyis/v2/app/1/account/create");
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_THAT(sent[1].Body, HasSubstr(R"("type":"CAPTCHA","id":"c1")"));
+    EXPECT_THAT(Everything(), Not(HasSubstr("captcha-token")));
+}
+
+TEST_F(IdentityCommandsTest, ADeclinedOrFailedSecurityChallengeEndsTheCommand)
+{
+    struct Case
+    {
+        std::optional<SecurityMethodChoice> Choice;
+        std::optional<std::string> Token;
+        IdentityError Error;
+        IdentityErrorCategory Category;
+    };
+    for (const Case& test : {
+             Case{std::nullopt, std::nullopt, IdentityError::Canceled, IdentityErrorCategory::SecurityChallenge},
+             Case{SecurityMethodChoice::Captcha, std::nullopt, IdentityError::Canceled,
+                  IdentityErrorCategory::SecurityChallenge},
+             Case{SecurityMethodChoice::Facebook, std::nullopt, IdentityError::LoginNotAvailable,
+                  IdentityErrorCategory::SecurityChallenge},
+         }) {
+        _api.Identity().RefuseNext(
+            "account/create",
+            {.Category = "vyis.auth.securityChallenge", .Detail = CaptchaChallenge, .PassedBy = "captcha-token"});
+        _callbacks->Choice = test.Choice;
+        _callbacks->CaptchaToken = test.Token;
+
+        const auto created = Await(Launcher().CreateNewAccount(std::nullopt, std::nullopt));
+
+        const IdentityErrorInfo error = ErrorOf(created);
+        EXPECT_EQ(error.Error, test.Error);
+        EXPECT_EQ(error.Category, test.Category);
+        EXPECT_EQ(created.ErrorInfo()->Message(), "Create account failed because of security challenge");
+        EXPECT_EQ(_context->Account(), std::nullopt);
+    }
+    // A wrong answer meets the challenge again, which the player then declines.
+    _callbacks->Choice = SecurityMethodChoice::Captcha;
+    _callbacks->CaptchaAnswers = {"wrong-token", std::nullopt};
+    const auto wrong = Await(Launcher().CreateNewAccount(std::nullopt, std::nullopt));
+    EXPECT_EQ(ErrorOf(wrong).Error, IdentityError::Canceled);
+    EXPECT_EQ(_callbacks->CaptchaUrls.size(), 3U);
+}
 
 TEST_F(IdentityCommandsTest, AnExpiredTokenIsRefusedAndTheContextHearsOfIt)
 {

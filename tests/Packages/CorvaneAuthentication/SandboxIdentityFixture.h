@@ -16,6 +16,7 @@
 #include "sandbox/Web/MakerApi.h"
 #include "tests/Packages/CorvaneServices/ScriptedWebClient.h"
 
+#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -145,6 +146,46 @@ private:
     std::vector<std::shared_ptr<ScriptedRequest>> _open;
 };
 
+/// A login channel whose sign-in answers what the test scripts: credentials, or a failure of the channel.
+class ScriptedLoginChannel final : public Authentication::LoginChannelBase
+{
+public:
+    ScriptedLoginChannel(Authentication::AuthenticationMethod method, std::string identifier, std::string secret) :
+        Identifier(std::move(identifier)), Secret(std::move(secret)), _method(method)
+    {}
+
+    Authentication::AuthenticationMethod Method() const override { return _method; }
+    bool SupportsFrictionless() const override { return true; }
+    Task<bool> IsAuthenticated() override { return Task<bool>::FromResult(SignedIn); }
+    Task<LoginResult> Login() override
+    {
+        ++Logins;
+        if (Failure)
+            return Task<LoginResult>::FromResult(LoginResult::Error(
+                Authentication::LoginChannelErrorInfo{*Failure, std::nullopt}, "the channel said no"));
+        SignedIn = true;
+        return Task<LoginResult>::FromResult(
+            LoginResult::Success(Authentication::LoginCredentials{_method, Identifier, Secret, std::nullopt}));
+    }
+    Task<LoginResult> LoginFrictionless() override { return Login(); }
+    Task<LogoutResult> Logout() override
+    {
+        ++Logouts;
+        SignedIn = false;
+        return Task<LogoutResult>::FromResult(LogoutResult::Success());
+    }
+
+    std::string Identifier;
+    std::string Secret;
+    std::optional<Authentication::LoginChannelFailure> Failure;
+    bool SignedIn = false;
+    int Logins = 0;
+    int Logouts = 0;
+
+private:
+    Authentication::AuthenticationMethod _method;
+};
+
 /// The account sign-in package on real service clients against the sandbox's identity service, with the stores on
 /// protected preferences in a data folder that a test can restart.
 class SandboxIdentityFixture : public LoopTest
@@ -194,9 +235,8 @@ protected:
         _tracking = New<Authentication::Impl::AuthenticationFlowTracking>(_track);
         if (!settings)
             settings = Authentication::AuthenticationFlowSettings::Builder(_callbacks).Build();
-        _context =
-            New<Authentication::AuthenticationFlowContext>(settings, _accounts, _ssoTokens, _tracking, _identity,
-                                                           _messaging, _client, Authentication::LoginChannels{}, false);
+        _context = New<Authentication::AuthenticationFlowContext>(settings, _accounts, _ssoTokens, _tracking, _identity,
+                                                                  _messaging, _client, _channels, false);
     }
 
     Authentication::CommandLauncher& Launcher() { return _context->Launcher(); }
@@ -229,7 +269,32 @@ protected:
         Task<Authentication::SecurityMethodChoice> OnHandleSecurityChallenge(std::string,
                                                                              Services::SecurityChallengeInfo) override
         {
-            return Task<Authentication::SecurityMethodChoice>::Canceled();
+            ++Challenges;
+            if (!Choice)
+                return Task<Authentication::SecurityMethodChoice>::Canceled();
+            return Task<Authentication::SecurityMethodChoice>::FromResult(*Choice);
+        }
+        void OnPromptCaptcha(std::shared_ptr<Authentication::CaptchaChallengeFlowBase> flow) override
+        {
+            CaptchaUrls.push_back(flow->CaptchaUrl());
+            std::optional<std::string> token = CaptchaToken;
+            if (!CaptchaAnswers.empty()) {
+                token = CaptchaAnswers.front();
+                CaptchaAnswers.pop_front();
+            }
+            if (token)
+                flow->CompleteChallenge(token);
+            else
+                flow->Cancel();
+        }
+        Task<Authentication::RecoveryChoice> OnPromptAccountRecovery(std::optional<Authentication::AccountDetails>,
+                                                                     Authentication::AttachConflict conflict,
+                                                                     Authentication::AuthenticationMethod) override
+        {
+            Conflicts.push_back(conflict);
+            if (BeforeRecoveryAnswer)
+                BeforeRecoveryAnswer();
+            return Task<Authentication::RecoveryChoice>::FromResult(Recovery);
         }
         void OnGameAccountChanged(const std::optional<Authentication::AccountDetails>& current,
                                   const std::optional<Authentication::AccountDetails>& old) override
@@ -252,6 +317,17 @@ protected:
             Changes;
         int Expired = 0;
         int Invalid = 0;
+        int Challenges = 0;
+        /// How the player answers a security challenge; none cancels it.
+        std::optional<Authentication::SecurityMethodChoice> Choice;
+        /// The token a solved captcha gives; none cancels the captcha.
+        std::optional<std::string> CaptchaToken;
+        /// Answers used one by one before `CaptchaToken`.
+        std::deque<std::optional<std::string>> CaptchaAnswers;
+        std::vector<std::string> CaptchaUrls;
+        Authentication::RecoveryChoice Recovery = Authentication::RecoveryChoice::AttachConflictPassthrough;
+        std::vector<Authentication::AttachConflict> Conflicts;
+        std::function<void()> BeforeRecoveryAnswer;
     };
 
     Sandbox::State _state;
@@ -265,6 +341,8 @@ protected:
     std::shared_ptr<Core::PreferencesBase> _preferences;
     std::shared_ptr<RecordingTrackService> _track = New<RecordingTrackService>();
     std::shared_ptr<RecordingCallbacks> _callbacks = New<RecordingCallbacks>();
+    /// The channels of the next `Restart`.
+    Authentication::LoginChannels _channels;
     std::shared_ptr<Authentication::AccountStoreBase> _accounts;
     std::shared_ptr<Authentication::SingularSsoTokenStoreBase> _ssoTokens;
     std::shared_ptr<Services::ServiceClient> _client;
