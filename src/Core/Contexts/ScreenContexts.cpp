@@ -21,6 +21,8 @@
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
 #include "Core/Controller/Concrete/Profile/UserProfileController.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
+#include "Core/Controller/Concrete/Vedozo/VedozoLobbyController.h"
+#include "Core/Controller/Concrete/Vedozo/VedozoPopupController.h"
 #include "Core/Controller/Concrete/Vured/VuredInfoController.h"
 #include "Core/Controller/Concrete/Vured/VuredLobbyController.h"
 #include "Core/Controller/Concrete/Vured/VuredTutorialController.h"
@@ -33,6 +35,7 @@
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Session/ISessionService.h"
+#include "Core/Service/Vedozo/IVedozoService.h"
 #include "Core/Service/Vured/IVuredPopupService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Runtime/Async.h"
@@ -76,6 +79,8 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<IVuredLobbyController>(New<VuredLobbyController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVuredInfoController>(New<VuredInfoController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVuredTutorialController>(New<VuredTutorialController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVedozoPopupController>(New<VedozoPopupController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVedozoLobbyController>(New<VedozoLobbyController>(ServiceLocator, Handle<IContext>(this)));
     Add<ILeaderboardController>(New<LeaderboardController>(ServiceLocator, Handle<IContext>(this)));
     Add<ITop25Controller>(New<Top25Controller>(ServiceLocator, Handle<IContext>(this)));
     Add<ISettingsController>(New<SettingsController>(ServiceLocator, Handle<IContext>(this)));
@@ -94,6 +99,13 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
             const auto current = model.Lock();
             if (!IsDisposed() && current && current->IsActive && !IsOpen<VuredLobbyController>())
                 Open<IVuredLobbyController>();
+        });
+    }
+    // The race lobby opens whenever the race's data arrives, and again after a race game.
+    if (const auto vedozo = ServiceLocator->Get<IVedozoService>()) {
+        vedozo->OnLobbyStateChanged().Add(this, [this](bool isActive) {
+            if (!IsDisposed() && isActive && !IsOpen<VedozoLobbyController>())
+                Open<IVedozoLobbyController>();
         });
     }
     _campaignPopups = New<CampaignControllerListener>(ServiceLocator);
@@ -135,10 +147,14 @@ Task<> MenuContext::Start(ContextType previous)
     const auto vured = ServiceLocator->Get<VuredModel>();
     const bool inRoom = ReturnsToRoom();
     const bool inVured = !inRoom && vured && vured->IsActive;
+    const auto vedozo = ServiceLocator->Get<IVedozoService>();
+    const bool inVedozo = !inRoom && !inVured && vedozo && vedozo->IsVedozoLobbyActive();
     if (inRoom)
         OpenController(Find(typeid(ILobbyController)));
     else if (inVured)
         OpenController(Find(typeid(IVuredLobbyController)));
+    else if (inVedozo)
+        OpenController(Find(typeid(IVedozoLobbyController)));
     else if (const auto session = ServiceLocator->Get<ISessionService>()) {
         // The main screen is where the player is now: a later table goes back to it, not to an earlier lobby.
         session->SetLobbyState(LobbyState::None);

@@ -70,15 +70,27 @@ public:
     void SendPreviousWeekLeaderboard(const std::vector<std::string>&) override { Record("PreviousWeekLeaderboard"); }
     void SendWeeklyLeaderboard(const std::vector<std::string>&) override { Record("WeeklyLeaderboard"); }
     void SendVedozoEnter() override { Record("VedozoEnter"); }
-    void SendVedozoStart(const std::string&) override { Record("VedozoStart"); }
+    void SendVedozoStart(const std::string& paymentType) override { Record("VedozoStart " + paymentType); }
     void SendVedozoMatchMake(const std::optional<std::string>&) override { Record("VedozoMatchMake"); }
     void SendCancelVedozoMatchMake() override { Record("VedozoMatchMakeCancel"); }
-    void SendVedozoRetry(const std::string&, int) override { Record("VedozoRetry"); }
+    void SendVedozoRetry(const std::string& paymentType, int life) override
+    {
+        Record(Format("VedozoRetry {0} life={1}", paymentType, life));
+    }
     void SendVedozoRetryCancel() override { Record("VedozoRetryCancel"); }
-    void SendVedozoBuyOptions(const std::string&, const std::string&, bool) override { Record("VedozoBuyOptions"); }
-    void SendVedozoBuyOptionCancel(const std::string&) override { Record("VedozoBuyOptionsCancel"); }
-    void SendVedozoBuyOptionsCancel(const std::vector<std::string>&) override { Record("VedozoBuyOptionsCancel"); }
-    void SendVedozoMiniPrize(const std::string&) override { Record("VedozoMiniPrize"); }
+    void SendVedozoBuyOptions(const std::string& paymentType, const std::string& option, bool multiple) override
+    {
+        Record(Format("VedozoBuyOptions {0} {1} multiple={2}", paymentType, option, multiple));
+    }
+    void SendVedozoBuyOptionCancel(const std::string& option) override { Record("VedozoBuyOptionsCancel " + option); }
+    void SendVedozoBuyOptionsCancel(const std::vector<std::string>& options) override
+    {
+        std::string line = "VedozoBuyOptionsCancel";
+        for (const auto& option : options)
+            line += " " + option;
+        Record(line);
+    }
+    void SendVedozoMiniPrize(const std::string& type) override { Record("VedozoMiniPrize " + type); }
     void SendVedozoFinalPrize() override { Record("VedozoFinalPrize"); }
     void SendVedozoUserStatus() override { Record("VedozoUserStatus"); }
     void SendVedozoLobbyLeave() override { Record("VedozoLobbyLeave"); }

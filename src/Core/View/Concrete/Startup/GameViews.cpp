@@ -11,6 +11,7 @@
 #include "Core/View/Concrete/Login/LoginView.h"
 #include "Core/View/Concrete/Privacy/PrivacyViews.h"
 #include "Core/View/Concrete/TimeBonus/TimeBonusView.h"
+#include "Core/View/Concrete/Vedozo/VedozoViews.h"
 #include "Core/View/Concrete/Vured/VuredViews.h"
 
 namespace Quadrel::Core {
@@ -35,6 +36,8 @@ std::vector<ViewRefPair> GameViews()
     for (auto& view : TablePopupViews())
         views.push_back(std::move(view));
     for (auto& view : VuredViews())
+        views.push_back(std::move(view));
+    for (auto& view : VedozoViews())
         views.push_back(std::move(view));
     for (auto& view : SocialViews())
         views.push_back(std::move(view));

@@ -1,0 +1,550 @@
+#include "Core/View/Concrete/Vedozo/VedozoLobbyView.h"
+
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Tween/Tweens.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quadrel::Core {
+
+namespace {
+
+constexpr const char* RewardTextFormat = "<sprite=\"icons\" index=1></size>{0}";
+/// The final chest grows to this many times its size.
+constexpr double FinalChestScale = 3;
+/// The pulse of the join buttons grows them to this size.
+constexpr double PulseScale = 1.1;
+/// The final chest's row is drawn at this size.
+constexpr double FinalChestRowScale = 1.5;
+
+QUrl Art(const char* file)
+{
+    return QUrl::fromLocalFile(
+        QString::fromStdString((Platform::QmlEngine::Assets() / "Art" / "Vedozo" / file).string()));
+}
+
+} // namespace
+
+void VedozoLobbyView::Awake()
+{
+    MonoView::Awake();
+    const auto attach = [this](const char* field, void (IVedozoLobbyListener::*report)()) {
+        auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
+        button.AddOnClickListener(Weak(this, [this, report] { Report(report); }));
+        return &button;
+    };
+    // The ladder first, so that the buttons attached after it lie above its drag area.
+    Platform::AddTouchTarget(GetNode(), Field("ladder")).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
+    _close = attach("closeButton", &IVedozoLobbyListener::OnCloseButtonPressed);
+    _rules = attach("rulesButton", &IVedozoLobbyListener::OnRulesButtonPressed);
+    _ticketJoin = attach("joinWithTicketButton", &IVedozoLobbyListener::OnJoinTicketButtonPressed);
+    _chipJoin = attach("joinWithChipButton", &IVedozoLobbyListener::OnJoinChipButtonPressed);
+    _play = attach("playNowButton", &IVedozoLobbyListener::OnPlayNowButtonPressed);
+    _play->Item()->setProperty("text", QString::fromStdString(Util::Localized("vedozo_play_button")));
+    Platform::SetPlainText(Field("titleText"), Util::Localized("vedozo_title"));
+    // The blocker takes every press above everything else of the lobby.
+    const auto blocker = Platform::Node::Create("Blocker", &GetNode());
+    blocker->MakeRect();
+    blocker->SetAnchors({0, 0}, {1, 1});
+    blocker->SetSizeDelta({0, 0});
+    blocker->Add<Platform::TouchArea>();
+    blocker->SetActive(false);
+    _blocker = blocker.get();
+    Field("playNowButton").setVisible(false);
+    Field("joinWithTicketButton").setVisible(false);
+    Field("joinWithChipButton").setVisible(false);
+}
+
+void VedozoLobbyView::OnDestroy()
+{
+    StopPulse(false);
+    MonoView::OnDestroy();
+}
+
+Task<> VedozoLobbyView::Hide()
+{
+    StopAllRoutines();
+    return MonoView::Hide();
+}
+
+void VedozoLobbyView::Report(void (IVedozoLobbyListener::*report)())
+{
+    if (const auto listener = _listener.Lock())
+        ((*listener).*report)();
+}
+
+void VedozoLobbyView::SetReward(std::int64_t amount)
+{
+    Platform::SetMarkup(Field("rewardText"), Runtime::Format(RewardTextFormat, Util::NumberToString(amount)));
+}
+
+std::string VedozoLobbyView::RewardText() const
+{
+    return Field("rewardText").property("text").toString().toStdString();
+}
+
+void VedozoLobbyView::FillNotStarted(int /*totalLifeCount*/, int totalStepCount, const std::vector<Prize>& prizes,
+                                     const std::vector<VedozoMoney>& entryFees, std::int64_t finalPrize)
+{
+    Field("playNowButton").setVisible(false);
+    SetReward(finalPrize);
+    Field("joinWithTicketButton").setVisible(false);
+    Field("joinWithChipButton").setVisible(false);
+    for (const auto& fee : entryFees) {
+        if (fee.Type == VedozoCurrency::Chip) {
+            Field("joinWithChipButton").setVisible(true);
+            Platform::SetPlainText(
+                Field("chipJoinText"),
+                Util::LocalizedFormat("vedozo_lobby_join_info",
+                                      Util::ChipFormat(fee.Amount) + " " + Util::Localized("chips_pascalcase"), "85%"));
+        } else if (fee.Type == VedozoCurrency::Ticket) {
+            Field("joinWithTicketButton").setVisible(true);
+            Platform::SetPlainText(
+                Field("ticketJoinText"),
+                Util::LocalizedFormat("vedozo_lobby_join_info",
+                                      Runtime::Format("{0} {1}", fee.Amount, Util::Localized("tickets_pascalcase")),
+                                      "85%"));
+        }
+    }
+    BuildRows({.TotalStepCount = totalStepCount, .Prizes = prizes, .CheckpointRow = -1});
+    SetFrame(-1);
+    StartPulse();
+}
+
+void VedozoLobbyView::FillInProgress(const InProgress& race)
+{
+    Field("joinWithTicketButton").setVisible(false);
+    Field("joinWithChipButton").setVisible(false);
+    Field("playNowButton").setVisible(true);
+    SetReward(race.FinalPrize);
+    StopPulse(true);
+    BuildRows({.TotalStepCount = race.TotalStepCount,
+               .Prizes = race.Prizes,
+               .CollectedPrizeCount = race.CollectedPrizeCount,
+               .PrevCheckPointState = race.PrevCheckPoint,
+               .CheckPointState = race.CheckPoint,
+               .CheckpointRow = race.Purchased.Checkpoint ? race.Purchased.Checkpoint->Step - 1 : -2,
+               .PrevInsuranceState = race.PrevInsurance,
+               .InsuranceState = race.Insurance,
+               .CurrentStep = race.CurrentStep,
+               .IsWaitingForMiniPrizeClaim = race.IsWaitingForMiniPrizeClaim,
+               .PictureUrl = race.PictureUrl});
+    StopRoutine(_afterFill);
+    _afterFill =
+        StartRoutine(AfterFill(race.FrameStepCountOnPref - 1, race.CurrentStep - 1, race.IsWaitingForMiniPrizeClaim));
+}
+
+void VedozoLobbyView::BuildRows(const VedozoLadderState& state)
+{
+    _models = BuildVedozoLadder(state);
+    QQuickItem& container = Field("ladderRow");
+    auto* component = qvariant_cast<QQmlComponent*>(Root()->property("stepTemplate"));
+    while (_rows.size() < _models.size() && component) {
+        QObject* made = component->create(qmlContext(Root()));
+        auto* item = qobject_cast<QQuickItem*>(made);
+        if (!item) {
+            delete made;
+            break;
+        }
+        item->setParent(&container);
+        item->setParentItem(&container);
+        _rows.push_back({.Item = item});
+    }
+    while (_rows.size() > _models.size()) {
+        if (_rows.back().Item)
+            _rows.back().Item->deleteLater();
+        _rows.pop_back();
+    }
+    for (std::size_t index = 0; index < _models.size() && index < _rows.size(); ++index)
+        FillRow(_rows[index], _models[index]);
+    Platform::LayOutNow(container);
+}
+
+QQuickItem* VedozoLobbyView::RowPart(const Row& row, const char* field) const
+{
+    return row.Item ? qvariant_cast<QQuickItem*>(row.Item->property(field)) : nullptr;
+}
+
+void VedozoLobbyView::FillRow(Row& row, const VedozoStepModel& model)
+{
+    const auto part = [&](const char* field) -> QQuickItem& {
+        QQuickItem* item = RowPart(row, field);
+        if (!item)
+            throw Platform::ViewLoadException(std::string("A race ladder row has no ") + field + ".");
+        return *item;
+    };
+    row.Chest = model.IsMiniPrize;
+    row.StepCount = model.Step;
+    row.MiniPrizeStep = model.IsMiniPrize ? model.MiniPrizeStep : -1;
+    row.Item->setScale(1);
+    part("tooltipObject").setVisible(false);
+    part("checkpointImage").setVisible(false);
+    if (!model.IsMiniPrize) {
+        part("glassObject").setVisible(false);
+        part("chestHolder").setVisible(false);
+        part("stepCountText").setVisible(true);
+        Platform::SetPlainText(part("stepCountText"), Runtime::Format("{0}", model.Step + 1));
+        part("stepImage").setVisible(true);
+        part("stepImage").setProperty("source", Art(model.IsStepCompleted ? "StepWin.svg" : "Step.svg"));
+        row.HasChest = false;
+    } else {
+        part("stepCountText").setVisible(false);
+        part("stepImage").setVisible(false);
+        part("glassObject").setVisible(false);
+        part("profileView").setVisible(false);
+        part("chestHolder").setVisible(!model.IsRewardReadyToCollect);
+        part("chestImage").setProperty("source", Art("Chest.svg"));
+        const bool flag =
+            model.CheckPointState == CheckPointState::Active || model.CheckPointState == CheckPointState::Moved;
+        part("checkpointImage").setVisible(flag);
+        if (model.MiniPrizeStep < model.CollectedPrizeCount && !flag) {
+            part("chestHolder").setVisible(false);
+            row.HasChest = false;
+        } else {
+            row.HasChest = !model.IsRewardReadyToCollect;
+            part("glassObject").setVisible(row.HasChest);
+            if (!model.IsRewardReadyToCollect)
+                part("glassObject").setVisible(true);
+            Platform::SetMarkup(part("tooltipText"), VedozoChestTooltip(model.Prizes));
+            if (model.MiniPrizeStep == FinalChest)
+                row.Item->setScale(FinalChestRowScale);
+        }
+        return;
+    }
+    // The frame's badges: a bought insurance and checkpoint.
+    QQuickItem& insurance = part("insuranceStatusImage");
+    insurance.setVisible(model.InsuranceState != InsuranceState::InActive);
+    insurance.setProperty("source",
+                          Art(model.InsuranceState == InsuranceState::Used ? "ShieldUsed.svg" : "Shield.svg"));
+    QQuickItem& checkpoint = part("checkpointStatusImage");
+    checkpoint.setVisible(model.CheckPointState != CheckPointState::InActive);
+    checkpoint.setProperty("source", Art(model.CheckPointState == CheckPointState::Used ? "FlagUsed.svg" : "Flag.svg"));
+}
+
+void VedozoLobbyView::SetFrame(int stepCount)
+{
+    for (const auto& row : _rows)
+        if (QQuickItem* frame = RowPart(row, "profileView"))
+            frame->setVisible(!row.Chest && row.StepCount == stepCount && stepCount >= 0);
+}
+
+int VedozoLobbyView::FrameRow() const
+{
+    for (const auto& row : _rows)
+        if (QQuickItem* frame = RowPart(row, "profileView"); frame && frame->isVisible() && !row.Chest)
+            return row.StepCount;
+    return -1;
+}
+
+bool VedozoLobbyView::IsChestShown(int chest) const
+{
+    return std::ranges::any_of(_rows, [&](const Row& row) {
+        QQuickItem* holder = RowPart(row, "chestHolder");
+        return row.Chest && row.MiniPrizeStep == chest && holder && holder->isVisible();
+    });
+}
+
+double VedozoLobbyView::MaxScroll() const
+{
+    QQuickItem& ladder = Field("ladder");
+    return std::max(0.0, ladder.property("contentWidth").toDouble() - ladder.width());
+}
+
+void VedozoLobbyView::ScrollTo(double x, double seconds)
+{
+    QPointer<QQuickItem> ladder(&Field("ladder"));
+    const double target = std::clamp(x, 0.0, MaxScroll());
+    if (_scroll)
+        _scroll->Kill();
+    if (seconds <= 0) {
+        ladder->setProperty("contentX", target);
+        return;
+    }
+    const auto from = static_cast<float>(ladder->property("contentX").toDouble());
+    _scroll = Platform::Tweens::Value(this, from, static_cast<float>(target), seconds, [ladder](float value) {
+        if (ladder)
+            ladder->setProperty("contentX", value);
+    });
+}
+
+Platform::Routine VedozoLobbyView::AfterFill(int frameRow, int dataRow, bool waiting)
+{
+    co_await Platform::Wait::Frame{};
+    co_await Platform::Wait::Frame{};
+    if (frameRow > 2)
+        ScrollTo(MaxScroll(), 0);
+    SetFrame(waiting || frameRow == dataRow ? frameRow : -1);
+    if (!_isPopupOpen)
+        OnVedozoPopUpClosed();
+}
+
+void VedozoLobbyView::OnVedozoPopUpClosed()
+{
+    _isPopupOpen = false;
+}
+
+void VedozoLobbyView::MoveProfileTo(int current, int step)
+{
+    if (current == step)
+        return;
+    SetBlockerActive(true);
+    StartRoutine(MoveRoutine(current, step));
+}
+
+Platform::Routine VedozoLobbyView::MoveRoutine(int current, int step)
+{
+    Field("ladder").setProperty("interactive", false);
+    co_await Platform::Wait::Seconds{MoveStartPause};
+    const auto find = [this](int count) -> Row* {
+        Row* found = nullptr;
+        for (auto& row : _rows)
+            if (!row.Chest && row.StepCount == count)
+                found = &row;
+        return found;
+    };
+    Row* from = find(current);
+    Row* to = find(step);
+    if (from && to) {
+        SetFrame(current);
+        const int distance = std::abs(step - current);
+        QPointer<QQuickItem> frame(RowPart(*from, "profileView"));
+        QQuickItem* target = RowPart(*to, "profileView");
+        const double shift = frame && target ? target->mapToScene({0, 0}).x() - frame->mapToScene({0, 0}).x() : 0;
+        const double scale =
+            frame && frame->window() ? frame->mapToScene({1, 0}).x() - frame->mapToScene({0, 0}).x() : 1;
+        const double startX = frame ? frame->x() : 0;
+        const double seconds = MoveSecondsPerStep * distance;
+        // Keep the moving frame in view: the ladder follows it.
+        QQuickItem& ladder = Field("ladder");
+        const double ladderFrom = ladder.property("contentX").toDouble();
+        const double ladderTo = std::clamp(ladderFrom + shift / (scale > 0 ? scale : 1), 0.0, MaxScroll());
+        ScrollTo(ladderTo, seconds);
+        auto move = Platform::Tweens::Value(this, 0, 1, seconds, [frame, startX, shift, scale](float t) {
+            if (frame)
+                frame->setX(startX + t * shift / (scale > 0 ? scale : 1));
+        });
+        co_await Platform::Wait::Seconds{seconds};
+        if (frame)
+            frame->setX(startX);
+        SetFrame(step);
+        if (step <= 2)
+            ScrollTo(0, 0.5);
+    }
+    // Told even when a row was missing, so that the lobby goes on to its popups.
+    Report(&IVedozoLobbyListener::OnProfileFrameMoveAnimComplete);
+    Field("ladder").setProperty("interactive", true);
+    SetBlockerActive(false);
+    SetPlayButtonInteractable(true);
+}
+
+void VedozoLobbyView::StartChestOpenAnimForMiniPrize(int chest)
+{
+    SetBlockerActive(true);
+    StartRoutine(ChestRoutine(chest));
+}
+
+Platform::Routine VedozoLobbyView::ChestRoutine(int chest)
+{
+    for (int frame = 0; frame < 3; ++frame)
+        co_await Platform::Wait::Frame{};
+    Row* target = nullptr;
+    for (auto& row : _rows)
+        if (row.Chest && row.MiniPrizeStep == chest)
+            target = &row;
+    if (chest >= 1 && target && target->Item) {
+        const double x = target->Item->x() - Field("ladder").width() / 2 + target->Item->width() / 2;
+        ScrollTo(x, 0.3);
+        co_await Platform::Wait::Seconds{0.3};
+    }
+    if (target && target->HasChest) {
+        co_await Platform::Wait::Seconds{ChestGlassSeconds};
+        if (QQuickItem* glass = RowPart(*target, "glassObject"))
+            glass->setVisible(false);
+        if (QQuickItem* image = RowPart(*target, "chestImage"))
+            image->setProperty("source", Art("ChestOpen.svg"));
+        co_await Platform::Wait::Seconds{ChestOpenSeconds};
+    }
+    // Told even without a chest to open: the lobby then lowers the blocker.
+    Report(&IVedozoLobbyListener::OnChestOpenAnimationCompleted);
+    co_await Platform::Wait::Seconds{ChestHideSeconds};
+    if (target)
+        if (QQuickItem* holder = RowPart(*target, "chestHolder"))
+            holder->setVisible(false);
+}
+
+void VedozoLobbyView::StartChestOpenAnimForFinalPrize(int /*step*/)
+{
+    SetBlockerActive(true);
+    StartRoutine(FinalPrizeRoutine());
+}
+
+Platform::Routine VedozoLobbyView::FinalPrizeRoutine()
+{
+    co_await Platform::Wait::EndOfFrame{};
+    Row* chest = nullptr;
+    for (auto& row : _rows)
+        if (row.Chest && row.MiniPrizeStep == FinalChest && !chest)
+            chest = &row;
+    if (!chest || !chest->Item) {
+        // Without the final chest there is nothing to open; the lobby goes on to pay the prize.
+        SetBlockerActive(false);
+        Report(&IVedozoLobbyListener::OnFinalPrizeAnimationEnded);
+        co_return;
+    }
+    Field("bottomPanel").setVisible(false);
+    Field("playNowButton").setVisible(false);
+    QQuickItem& animator = Field("finalPrizeAnimator");
+    QQuickItem* parent = animator.parentItem();
+    const QPointF where = parent ? parent->mapFromItem(chest->Item, QPointF(0, 0)) : QPointF();
+    animator.setX(where.x());
+    animator.setY(where.y());
+    animator.setScale(chest->Item->scale());
+    animator.setVisible(true);
+    Field("animatorGlass").setVisible(true);
+    Field("animatorBackground").setVisible(true);
+    Field("coinParticles").setVisible(false);
+    Field("animatorChest").setProperty("source", Art("Chest.svg"));
+    chest->Item->setVisible(false);
+    co_await Platform::Wait::Seconds{FinalPauseSeconds};
+    QPointer<QQuickItem> ladder(&Field("ladder"));
+    const auto ladderStart = static_cast<float>(ladder->x());
+    const auto ladderWidth = static_cast<float>(ladder->width());
+    Platform::Tweens::Value(this, 0, 1, FinalSlideSeconds, [ladder, ladderStart, ladderWidth](float t) {
+        if (ladder)
+            ladder->setX(ladderStart - t * ladderWidth);
+    });
+    co_await Platform::Wait::Seconds{FinalSlideSeconds};
+    ladder->setVisible(false);
+    QPointer<QQuickItem> item(&animator);
+    const double fromX = animator.x();
+    const double middle = parent ? (parent->width() - animator.width()) / 2 : fromX;
+    Platform::Tweens::Value(this, 0, 1, FinalMoveSeconds, [item, fromX, middle](float t) {
+        if (item)
+            item->setX(fromX + t * (middle - fromX));
+    });
+    co_await Platform::Wait::Seconds{FinalMoveSeconds};
+    Field("animatorGlass").setVisible(false);
+    Field("animatorBackground").setVisible(false);
+    const double fromScale = animator.scale();
+    Platform::Tweens::Value(this, 0, 1, FinalGrowSeconds, [item, fromScale](float t) {
+        if (item)
+            item->setScale(fromScale + t * (FinalChestScale - fromScale));
+    });
+    co_await Platform::Wait::Seconds{FinalGrowSeconds};
+    Field("animatorChest").setProperty("source", Art("ChestOpen.svg"));
+    co_await Platform::Wait::Seconds{CoinsWaitSeconds};
+    Field("coinParticles").setVisible(true);
+    co_await Platform::Wait::Seconds{CoinsPourSeconds};
+    Field("animatorChest").setProperty("source", Art("Chest.svg"));
+    co_await Platform::Wait::Seconds{CloseSeconds};
+    Report(&IVedozoLobbyListener::OnFinalPrizeAnimationEnded);
+}
+
+void VedozoLobbyView::AnimateScroller()
+{
+    if (_introPlayed)
+        return;
+    _introPlayed = true;
+    Field("ladder").setProperty("interactive", false);
+    Field("bottomPanel").setVisible(false);
+    StopPulse(false);
+    StartRoutine(IntroRoutine());
+}
+
+Platform::Routine VedozoLobbyView::IntroRoutine()
+{
+    SetBlockerActive(true);
+    co_await Platform::Wait::EndOfFrame{};
+    ScrollTo(MaxScroll(), IntroScrollSeconds);
+    co_await Platform::Wait::Seconds{IntroScrollSeconds + 1.25};
+    ScrollTo(0, IntroScrollSeconds);
+    co_await Platform::Wait::Seconds{IntroScrollSeconds + 1.1};
+    Report(&IVedozoLobbyListener::OnScrollAnimationFinished);
+    Field("bottomPanel").setVisible(true);
+    Field("ladder").setProperty("interactive", true);
+    co_await Platform::Wait::EndOfFrame{};
+    if (Field("joinWithTicketButton").isVisible() || Field("joinWithChipButton").isVisible())
+        StartPulse();
+    SetBlockerActive(false);
+    SetPlayButtonInteractable(true);
+}
+
+void VedozoLobbyView::StartPulse()
+{
+    if (_pulse)
+        return;
+    QPointer<QQuickItem> panel(&Field("bottomPanel"));
+    const auto set = [panel](float scale) {
+        if (panel)
+            panel->setScale(scale);
+    };
+    auto sequence = Platform::Tweens::NewSequence(this);
+    sequence->Append(*Platform::Tweens::Value(this, 1, static_cast<float>(PulseScale), PulseSeconds, set));
+    sequence->Append(*Platform::Tweens::Value(this, static_cast<float>(PulseScale), 1, PulseSeconds, set));
+    sequence->SetLoops(-1);
+    _pulse = sequence;
+}
+
+void VedozoLobbyView::StopPulse(bool complete)
+{
+    if (_pulse)
+        _pulse->Kill(complete);
+    _pulse.reset();
+    if (QQuickItem* panel = OptionalField("bottomPanel"))
+        panel->setScale(1);
+}
+
+void VedozoLobbyView::AnimateMultiplyBigReward(std::int64_t prevReward, std::int64_t currentReward)
+{
+    if (_countUp)
+        _countUp->Kill();
+    _countUp = Platform::Tweens::Value(
+        this, static_cast<float>(prevReward), static_cast<float>(currentReward), CountUpSeconds,
+        Weak(this, [this](float value) { SetReward(static_cast<std::int64_t>(std::llround(value))); }));
+    _countUp->SetEase(Platform::Ease::InSine);
+    _countUp->OnComplete(Weak(this, [this, currentReward] { SetReward(currentReward); }));
+}
+
+void VedozoLobbyView::SetPlayButtonInteractable(bool isInteractable)
+{
+    if (_play)
+        _play->SetInteractable(isInteractable);
+}
+
+void VedozoLobbyView::LockForSeconds(float seconds)
+{
+    SetPlayButtonInteractable(false);
+    StartRoutine(LockRoutine(seconds));
+}
+
+Platform::Routine VedozoLobbyView::LockRoutine(float seconds)
+{
+    co_await Platform::Wait::Seconds{seconds};
+    co_await Platform::Wait::Frame{};
+    SetPlayButtonInteractable(true);
+}
+
+void VedozoLobbyView::SetBlockerActive(bool isActive)
+{
+    if (!_blocker)
+        return;
+    _blocker->SetAsLastSibling();
+    _blocker->SetActive(isActive);
+}
+
+bool VedozoLobbyView::IsBlockerActive() const
+{
+    return _blocker && _blocker->ActiveSelf();
+}
+
+} // namespace Quadrel::Core

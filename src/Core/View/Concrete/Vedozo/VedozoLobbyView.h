@@ -1,0 +1,121 @@
+#pragma once
+
+#include "Core/Model/Vedozo/VedozoLadder.h"
+#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Vedozo/VedozoLobbyView.h"
+#include "Platform/Scene/Routine.h"
+#include "Platform/Tween/Tween.h"
+
+#include <QPointer>
+
+namespace Quadrel::Engine {
+class UiButton;
+}
+
+namespace Quadrel::Core {
+
+/// The race lobby. Its ladder is a row of step rows made from the QML's `stepTemplate` inside the horizontal list
+/// `ladder`, which scrolls under the finger; every row of the race exists, so the frame moves, chests and flags
+/// always find their rows. Fields of its QML: `stepTemplate`, `titleText`, `rewardText`, `ladder`, `ladderRow`,
+/// `listCover`, `bottomPanel`, `ticketJoinText`, `chipJoinText`, `blocker`, the final chest's `finalPrizeAnimator`
+/// with `animatorBackground`, `animatorGlass`, `animatorChest` and `coinParticles`, and the UiButtons
+/// `closeButton`, `rulesButton`, `joinWithTicketButton`, `joinWithChipButton` and `playNowButton`.
+class VedozoLobbyView final : public MonoView, public IVedozoLobbyView
+{
+public:
+    static constexpr double MoveStartPause = 0.5;
+    static constexpr double MoveSecondsPerStep = 2;
+    static constexpr double ChestGlassSeconds = 1.8;
+    static constexpr double ChestOpenSeconds = 1.2;
+    static constexpr double ChestHideSeconds = 0.2;
+    static constexpr double IntroScrollSeconds = 1;
+    static constexpr double PulseSeconds = 1;
+    static constexpr double CountUpSeconds = 0.5;
+    static constexpr double TooltipSeconds = 3;
+    /// The final chest's sequence: the pause, the ladder's slide, the move to the middle, the growth, the coins
+    /// before they pour, their pouring and the closing.
+    static constexpr double FinalPauseSeconds = 0.25;
+    static constexpr double FinalSlideSeconds = 1;
+    static constexpr double FinalMoveSeconds = 1;
+    static constexpr double FinalGrowSeconds = 1;
+    static constexpr double CoinsWaitSeconds = 3;
+    static constexpr double CoinsPourSeconds = 6.2;
+    static constexpr double CloseSeconds = 0.5;
+    /// Chests after the second are the final prize's, drawn larger.
+    static constexpr int FinalChest = 2;
+
+    void SetListener(Handle<IVedozoLobbyListener> listener) override { _listener = std::move(listener); }
+    void FillNotStarted(int totalLifeCount, int totalStepCount, const std::vector<Prize>& prizes,
+                        const std::vector<VedozoMoney>& entryFees, std::int64_t finalPrize) override;
+    void FillInProgress(const InProgress& race) override;
+    void AnimateMultiplyBigReward(std::int64_t prevReward, std::int64_t currentReward) override;
+    void MoveProfileTo(int current, int step) override;
+    void StartChestOpenAnimForMiniPrize(int chest) override;
+    void StartChestOpenAnimForFinalPrize(int step) override;
+    void SetPlayButtonInteractable(bool isInteractable) override;
+    void OnVedozoPopUpClosed() override;
+    void OnVedozoPopUpOpened() override { _isPopupOpen = true; }
+    void AnimateScroller() override;
+    void LockForSeconds(float seconds) override;
+    void SetBlockerActive(bool isActive) override;
+    Task<> Hide() override;
+
+    /// What tools and tests read.
+    const std::vector<VedozoStepModel>& Rows() const { return _models; }
+    /// The row whose frame shows; -1 for none.
+    int FrameRow() const;
+    bool IsBlockerActive() const;
+    bool IsChestShown(int chest) const;
+    std::string RewardText() const;
+    Engine::UiButton* PlayButton() const { return _play.Get(); }
+    Engine::UiButton* TicketJoinButton() const { return _ticketJoin.Get(); }
+    Engine::UiButton* ChipJoinButton() const { return _chipJoin.Get(); }
+    Engine::UiButton* CloseButton() const { return _close.Get(); }
+    Engine::UiButton* RulesButton() const { return _rules.Get(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    struct Row
+    {
+        QPointer<QQuickItem> Item;
+        bool Chest = false;
+        int StepCount = -1;
+        int MiniPrizeStep = -1;
+        bool HasChest = false;
+    };
+
+    void BuildRows(const VedozoLadderState& state);
+    void FillRow(Row& row, const VedozoStepModel& model);
+    void SetFrame(int stepCount);
+    void SetReward(std::int64_t amount);
+    void StartPulse();
+    void StopPulse(bool complete);
+    void Report(void (IVedozoLobbyListener::*report)());
+    QQuickItem* RowPart(const Row& row, const char* field) const;
+    /// Slides the ladder to `x` (its content position) over `seconds`.
+    void ScrollTo(double x, double seconds);
+    double MaxScroll() const;
+
+    Platform::Routine AfterFill(int frameRow, int dataRow, bool waiting);
+    Platform::Routine MoveRoutine(int current, int step);
+    Platform::Routine ChestRoutine(int chest);
+    Platform::Routine IntroRoutine();
+    Platform::Routine FinalPrizeRoutine();
+    Platform::Routine LockRoutine(float seconds);
+    Platform::Routine TooltipRoutine(QPointer<QQuickItem> tooltip);
+
+    Handle<IVedozoLobbyListener> _listener;
+    Handle<Engine::UiButton> _close, _rules, _ticketJoin, _chipJoin, _play;
+    Handle<Platform::Node> _blocker, _cover;
+    std::vector<Row> _rows;
+    std::vector<VedozoStepModel> _models;
+    bool _isPopupOpen = false;
+    bool _introPlayed = false;
+    Platform::TweenHandle _pulse, _countUp, _scroll;
+    Platform::RoutineHandle _afterFill;
+};
+
+} // namespace Quadrel::Core

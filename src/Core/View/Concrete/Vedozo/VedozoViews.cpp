@@ -1,0 +1,16 @@
+#include "Core/View/Concrete/Vedozo/VedozoViews.h"
+
+#include "Core/View/Concrete/Vedozo/VedozoLobbyView.h"
+#include "Core/View/Concrete/Vedozo/VedozoPopupView.h"
+
+namespace Quadrel::Core {
+
+std::vector<ViewRefPair> VedozoViews()
+{
+    return {
+        {ViewName::VedozoPopupView, ViewOf<VedozoPopupView>("Vedozo", "VedozoPopupView")},
+        {ViewName::VedozoLobbyView, ViewOf<VedozoLobbyView>("Vedozo", "VedozoLobbyView")},
+    };
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Core/Model/Vedozo/VedozoPopupModel.h"
+#include "Core/View/Interface/IView.h"
+
+namespace Quadrel::Core {
+
+class IVedozoPopupListener : public virtual Object
+{
+public:
+    virtual void OnCloseButtonPressed() = 0;
+};
+
+/// The race popup: one content, or two side by side. Index 1 addresses the first content, any other the second.
+class IVedozoPopupView : public virtual IView
+{
+public:
+    virtual void Fill(const VedozoPopupModel& model) = 0;
+    virtual void SetListener(Handle<IVedozoPopupListener> listener) = 0;
+    virtual void DeactivateButton(int popupIndex) = 0;
+    virtual void ActivateButton(int popupIndex) = 0;
+    virtual void OnBuyOptionSuccess(int popupIndex) = 0;
+};
+
+} // namespace Quadrel::Core
