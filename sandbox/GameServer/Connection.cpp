@@ -191,6 +191,10 @@ void Connection::Flush()
         _link->Send(due->second);
         _held.erase(due);
     }
+    if (_matchDue && *_matchDue <= now) {
+        _matchDue.reset();
+        FinishMatch();
+    }
 }
 
 Table* Connection::MyTable()
@@ -337,6 +341,14 @@ void Connection::SendRoomCards()
                              {"order", 3},
                              {"minLevel", 1},
                              {"data", Json{{"userCount", 0}}}});
+    // The ladder race, unless the options close it.
+    if (_server.Options().Race.Schedule != "closed")
+        cards.push_back(Json{{"id", 3},
+                             {"name", "Race"},
+                             {"type", "TREASURE_TOUR"},
+                             {"order", 3},
+                             {"minLevel", 1},
+                             {"data", Json{{"userCount", 100}}}});
     // A rewarded advertisement, then a table of the first room.
     cards.push_back(Json{{"id", 5},
                          {"name", "WatchAndPlay"},

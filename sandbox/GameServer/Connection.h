@@ -77,15 +77,24 @@ private:
     void VuredPlayNow(const Json& request);
     void LeaveVured();
 
-    // The ladder tournament: one race, this connection's run in it, and its games against a bot.
+    // The ladder tournament: one race, the user's run in it, its games against a bot and its offers.
     /// The run as every tournament message carries it.
-    Json RaceUser() const;
-    /// "treasureTour" of the sign-in reply: the race is always open.
-    static Json RaceSummary();
+    Json RaceUser();
+    /// "treasureTour" of the sign-in reply.
+    Json RaceSummary() const;
     void HandleRace(int command, const Json& request);
     void EnterRace();
-    void StartRace();
+    void StartRace(const Json& request);
     void MatchRace();
+    void FinishMatch();
+    void BuyRaceOption(const Json& request);
+    void CancelRaceOptions(const Json& request);
+    void RetryRace(const Json& request);
+    void ClaimMiniPrize(const Json& request);
+    void ClaimFinalPrize();
+    void SendRaceState(int command);
+    /// Takes a price from the balance of that currency; false when it does not cover it.
+    bool Pay(const std::string& currency, std::int64_t chips, std::int64_t tickets);
     void OnRaceGameEnd(std::optional<std::int64_t> winnerUid, int lastThrown, const std::vector<std::vector<int>>& sets,
                        const std::string& opponentName);
 
@@ -93,17 +102,8 @@ private:
     std::shared_ptr<IClientLink> _link;
     std::shared_ptr<Human> _human;
     std::int64_t _uid = 0;
-    /// The run of this connection: its status (0 not started, 1 climbing, 5 final prize due, 6 won, 7 lost), lives
-    /// and step, and the counters over all runs.
-    struct Race
-    {
-        int Status = 0;
-        int Life = 0;
-        int Step = 1;
-        int Joins = 0;
-        int Losses = 0;
-        int Retries = 0;
-    } _race;
+    /// When the match-making of this connection ends, while one is pending.
+    std::optional<Runtime::TimeSpan> _matchDue;
     int _roomId = 0;
     bool _noticesSent = false;
     std::vector<std::pair<Runtime::TimeSpan, std::string>> _held;

@@ -4,6 +4,7 @@
 #include "sandbox/GameServer/Human.h"
 #include "sandbox/GameServer/Lobby.h"
 #include "sandbox/GameServer/Net/LoopbackListener.h"
+#include "sandbox/GameServer/Race.h"
 #include "sandbox/GameServer/ServerControl.h"
 #include "sandbox/GameServer/TimeBonus.h"
 
@@ -51,6 +52,7 @@ struct GameServerOptions
     /// The achievements that hands count towards.
     AchievementGoals Achievements;
     OperatorNotices Notices;
+    RaceOptions Race;
 };
 
 /// The sandbox's game server: the protocol on loopback, the lobby, the tables and the players' state in the shared
@@ -86,6 +88,8 @@ public:
     /// The user's presence at tables, made on sign-in and kept while they sit at one.
     std::shared_ptr<Human> HumanOf(std::int64_t uid, const std::string& name);
     std::shared_ptr<Connection> ConnectionOf(std::int64_t uid) const;
+    /// The user's run in the ladder race, kept across connections so that a drop or a restart finds it again.
+    RaceRun& RaceOf(std::int64_t uid) { return _races[uid]; }
     /// The table where the user sits or watches.
     Table* TableOf(std::int64_t uid);
     void SetTable(std::int64_t uid, int tableId) { _tableOf[uid] = tableId; }
@@ -119,6 +123,7 @@ private:
     std::map<std::int64_t, std::weak_ptr<Connection>> _signedIn;
     std::map<std::int64_t, std::weak_ptr<Human>> _humans;
     std::map<std::int64_t, int> _tableOf;
+    std::map<std::int64_t, RaceRun> _races;
     std::set<std::pair<std::int64_t, std::int64_t>> _friendRequests;
 };
 

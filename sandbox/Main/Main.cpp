@@ -4,6 +4,7 @@
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Storage/Files.h"
 #include "sandbox/GameServer/GameServerThread.h"
+#include "sandbox/Main/Options/RaceArguments.h"
 #include "sandbox/Main/Options/SandboxOptions.h"
 #include "sandbox/Web/WebServers.h"
 
@@ -127,7 +128,8 @@ int Run(const SandboxOptions& options)
                      .RestartInSeconds = options.RestartInSeconds,
                      .UpdateLink = options.DemandUpdate ? std::optional(web.Game.StoreUrl) : std::nullopt,
                      .BanStatus = options.BanStatus,
-                     .AskFeedback = options.AskFeedback}},
+                     .AskFeedback = options.AskFeedback},
+         .Race = options.Race},
         state);
     game.Start();
     servers.Game().SetGameServers({{"127.0.0.1", game.Port(), options.Tls}});
@@ -168,11 +170,11 @@ int main(int argc, char** argv)
     std::string error;
     const auto options = Sandbox::ParseOptions({argv + 1, argv + argc}, error);
     if (!options) {
-        std::cerr << "quadrel-sandbox: " << error << "\n\n" << Sandbox::SandboxUsage;
+        std::cerr << "quadrel-sandbox: " << error << "\n\n" << Sandbox::SandboxUsage << Sandbox::RaceArguments::Usage;
         return 2;
     }
     if (options->Help) {
-        std::cout << Sandbox::SandboxUsage;
+        std::cout << Sandbox::SandboxUsage << Sandbox::RaceArguments::Usage;
         return 0;
     }
     try {

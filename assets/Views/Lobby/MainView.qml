@@ -17,6 +17,7 @@ Item {
     property Item classicCard: classic
     property Item specialCard: special
     property Item vuredCard: vured
+    property Item vedozoCard: vedozo
     property Item watchAndPlayCard: watchAndPlay
     property Item continuousPlayCard: continuousPlay
     property Item tesmorCard: tesmor
@@ -135,6 +136,7 @@ Item {
                 RoomModeCard { id: classic; emblem: "Art/Lobby/ClassicEmblem.svg" }
                 RoomModeCard { id: special; emblem: "Art/Lobby/SpecialEmblem.svg"; accent: Theme.goldLight }
                 RoomModeCard { id: vured; emblem: "Art/Vured/Logo.svg"; accent: "#c9a4ff" }
+                RoomModeCard { id: vedozo; emblem: "Art/Vedozo/Crown.svg"; accent: Theme.goldLight }
                 RoomModeCard { id: watchAndPlay; emblem: "Art/Lobby/WatchAndPlayEmblem.svg"; accent: "#7fd4a8" }
                 RoomModeCard { id: continuousPlay; emblem: "Art/Lobby/ContinuousPlayEmblem.svg"; accent: "#f2c14e" }
                 CrossPromoCard { id: tesmor; initial: "T"; accent: "#d9534f" }

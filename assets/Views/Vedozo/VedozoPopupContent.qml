@@ -84,9 +84,9 @@ Item {
             id: title
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -6
-            width: parent.width - Theme.spacing * 2
             font.pixelSize: Theme.buttonSize
             wrapMode: Text.NoWrap
+            elide: Text.ElideNone
             style: Text.Raised; styleColor: "#55000000"
         }
         Image {

@@ -1,5 +1,7 @@
 #include "sandbox/Main/Options/SandboxOptions.h"
 
+#include "sandbox/Main/Options/RaceArguments.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -93,6 +95,19 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
              : name == "--force-update"  ? options.ForcedUpdate
              : name == "--demand-update" ? options.DemandUpdate
                                          : options.AskFeedback) = true;
+            continue;
+        }
+        if (RaceArguments::IsFlag(name)) {
+            RaceArguments::SetFlag(name, options.Race);
+            continue;
+        }
+        if (RaceArguments::TakesValue(name)) {
+            if (i + 1 >= arguments.size()) {
+                error = name + " needs a value";
+                return std::nullopt;
+            }
+            if (!RaceArguments::Read(name, arguments[++i], options.Race, error))
+                return std::nullopt;
             continue;
         }
         static constexpr std::string_view valued[] = {

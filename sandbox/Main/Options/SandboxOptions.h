@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/GameServer/Race.h"
 #include "sandbox/Web/MakerApi.h"
 
 #include <cstdint>
@@ -38,6 +39,8 @@ struct SandboxOptions
     /// ... a ban of that status for a day, a request for an automatic feedback report.
     std::optional<int> BanStatus;
     bool AskFeedback = false;
+    /// How the ladder race stands.
+    RaceOptions Race;
     /// Experiments to assign, by name.
     std::vector<std::pair<std::string, ExperimentAssignment>> Experiments;
     bool Help = false;

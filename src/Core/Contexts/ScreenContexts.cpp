@@ -21,6 +21,7 @@
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
 #include "Core/Controller/Concrete/Profile/UserProfileController.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
+#include "Core/Controller/Concrete/Vedozo/VedozoFinalPrizeAnimController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoLobbyController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoPopupController.h"
 #include "Core/Controller/Concrete/Vured/VuredInfoController.h"
@@ -81,6 +82,7 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<IVuredTutorialController>(New<VuredTutorialController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVedozoPopupController>(New<VedozoPopupController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVedozoLobbyController>(New<VedozoLobbyController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVedozoFinalPrizeAnimController>(New<VedozoFinalPrizeAnimController>(ServiceLocator, Handle<IContext>(this)));
     Add<ILeaderboardController>(New<LeaderboardController>(ServiceLocator, Handle<IContext>(this)));
     Add<ITop25Controller>(New<Top25Controller>(ServiceLocator, Handle<IContext>(this)));
     Add<ISettingsController>(New<SettingsController>(ServiceLocator, Handle<IContext>(this)));

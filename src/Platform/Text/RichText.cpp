@@ -211,8 +211,9 @@ private:
     bool CloseNamed(std::string_view name)
     {
         const auto found = std::find(_names.rbegin(), _names.rend(), name);
+        // A size closed that was never opened ends nothing: race labels put one after their icon.
         if (found == _names.rend())
-            return false;
+            return name == "size";
         const auto count = static_cast<std::size_t>(found - _names.rbegin()) + 1;
         for (std::size_t i = 0; i < count; ++i) {
             if (_names.back() == "size")

@@ -12,6 +12,7 @@
 #include "Tools/Privacy/PrivacyScenario.h"
 #include "Tools/Social/SocialScenario.h"
 #include "Tools/TablePopups/TablePopupScenario.h"
+#include "Tools/Vedozo/VedozoScenario.h"
 #include "Tools/Vured/VuredScenario.h"
 
 #include <QGuiApplication>
@@ -240,6 +241,37 @@ std::vector<Shot> TablePopupShots()
     return shots;
 }
 
+/// The race's lobby in each of its states, and each of its popups over it.
+std::vector<Shot> VedozoShots()
+{
+    using Kind = Quadrel::Tools::VedozoScenario::Kind;
+    const std::pair<const char*, Kind> screens[] = {{"race-lobby-not-joined", Kind::LobbyNotJoined},
+                                                    {"race-lobby-climbing", Kind::LobbyClimbing},
+                                                    {"race-lobby-chest", Kind::LobbyChest},
+                                                    {"race-lobby-top", Kind::LobbyTop},
+                                                    {"race-popup-not-enough-tickets", Kind::NotEnoughTickets},
+                                                    {"race-popup-not-enough-chips", Kind::NotEnoughChips},
+                                                    {"race-popup-retry", Kind::Retry},
+                                                    {"race-popup-insurance-checkpoint", Kind::InsuranceAndCheckpoint},
+                                                    {"race-popup-insurance-upgrade", Kind::InsuranceAndUpgrade},
+                                                    {"race-popup-insurance-multiplier", Kind::InsuranceAndMultiplier},
+                                                    {"race-popup-checkpoint", Kind::Checkpoint},
+                                                    {"race-popup-checkpoint-upgrade", Kind::CheckpointUpgrade},
+                                                    {"race-popup-multiplier", Kind::Multiplier},
+                                                    {"race-popup-claim", Kind::ClaimPrize},
+                                                    {"race-popup-claim-or-add", Kind::ClaimOrAddPrize},
+                                                    {"race-popup-add-to-final", Kind::AddToFinal}};
+    std::vector<Shot> shots;
+    for (const auto& [name, kind] : screens)
+        for (Shot& shot : EveryLanguageAndShape(name, [kind](const char* language) {
+                 const auto scenario = New<Quadrel::Tools::VedozoScenario>(kind, language);
+                 Platform::Node::Create("Race scenario")->Add<Keeper>(scenario);
+                 return scenario->Show();
+             }))
+            shots.push_back(std::move(shot));
+    return shots;
+}
+
 std::vector<Shot> Shots()
 {
     std::vector<Shot> shots(std::begin(FixedShots), std::end(FixedShots));
@@ -256,6 +288,8 @@ std::vector<Shot> Shots()
     for (Shot& shot : FriendsShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : TablePopupShots())
+        shots.push_back(std::move(shot));
+    for (Shot& shot : VedozoShots())
         shots.push_back(std::move(shot));
     return shots;
 }

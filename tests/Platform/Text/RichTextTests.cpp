@@ -27,6 +27,8 @@ TEST(RichTextTest, TheGamesTagsBecomeWhatQtDraws)
         {"<b>bold <i>both</b> plain", "<b>bold <i>both</i></b> plain"},
         {"one<br>two\nthree</br>", "one<br>two<br>three<br>"},
         {"<color=red>never closed", R"(<font color="red">never closed</font>)"},
+        {R"(<sprite="icons" index=1></size>500)",
+         R"(<img src="image://sprites/icons/1" width="28px" height="28px">500)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToQtRichText(c.Markup), c.Html) << c.Markup;

@@ -217,7 +217,6 @@ void MainController::BuildMenuItems()
                 _menuItems.push_back(std::make_shared<CrossPromoMenuItem>(promoType, card->Order));
                 continue;
             }
-            // The tournament's card leads to a lobby that is not part of this menu yet.
             std::shared_ptr<MenuItem> item;
             if (card->CardId == RoomCardId::Classic)
                 item = std::make_shared<MenuItem>(MenuItemType::ClassicRooms, card->Order);

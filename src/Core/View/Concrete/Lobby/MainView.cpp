@@ -70,6 +70,7 @@ void MainView::Awake()
     AttachCard(MenuItemType::SpecialRooms, "specialCard", &IMainListener::OnSpecialRoomSelected,
                &IMainListener::OnSpecialRoomCreateTableSelected);
     AttachCard(MenuItemType::Vured, "vuredCard", &IMainListener::OnVuredSelected, nullptr);
+    AttachCard(MenuItemType::Vedozo, "vedozoCard", &IMainListener::OnVedozoSelected, nullptr);
     AttachCard(MenuItemType::WatchAndPlay, "watchAndPlayCard", &IMainListener::OnWatchAndPlayPlaySelected, nullptr);
     AttachCard(MenuItemType::ContinuousPlay, "continuousPlayCard", &IMainListener::OnContinuousPlaySelected, nullptr);
     AttachCrossPromoCard(MenuItemType::CrossPromoTesmor, "tesmorCard", "tesmor");
@@ -161,6 +162,9 @@ void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListe
     case MenuItemType::Vured:
         parts.Title = "vured_title", parts.Subtitle = "main_vured_subtitle", parts.JoinText = "vured_enter";
         break;
+    case MenuItemType::Vedozo:
+        parts.Title = "vedozo_title", parts.Subtitle = "main_vedozo_subtitle", parts.JoinText = "main_vedozo_enter";
+        break;
     case MenuItemType::WatchAndPlay:
         parts.Title = "main_watch_and_play_title", parts.Subtitle = "main_watch_and_play_subtitle",
         parts.JoinText = "main_watch_and_play_button";
@@ -170,9 +174,9 @@ void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListe
         parts.JoinText = "main_continuous_play_button";
         break;
     }
-    // Only the Vured card counts down; the others keep the place for their buttons.
+    // Only the Vured and race cards count down; the others keep the place for their buttons.
     if (QQuickItem* duration = Part(card, "durationLabel"))
-        duration->setVisible(type == MenuItemType::Vured);
+        duration->setVisible(type == MenuItemType::Vured || type == MenuItemType::Vedozo);
     card->setVisible(false);
     _cards[type] = std::move(parts);
 }
@@ -358,6 +362,8 @@ void MainView::UpdateMenuItem(const MenuItemPtr& item)
         SetText(players, Util::LocalizedFormat("players_count_card", item->MiddleContent));
     if (const auto vured = std::dynamic_pointer_cast<VuredMenuItem>(item); vured && Part(card, "durationLabel"))
         Part(card, "durationLabel")->setProperty("text", QString::fromStdString(vured->Duration));
+    if (const auto race = std::dynamic_pointer_cast<VedozoMenuItem>(item); race && Part(card, "durationLabel"))
+        Part(card, "durationLabel")->setProperty("text", QString::fromStdString(race->Duration));
     if (const auto join = found->second.Join) {
         join->SetInteractable(item->IsActive);
         join->SetActive(!locked);

@@ -216,8 +216,7 @@ void VedozoLobbyView::FillRow(Row& row, const VedozoStepModel& model)
             if (!model.IsRewardReadyToCollect)
                 part("glassObject").setVisible(true);
             Platform::SetMarkup(part("tooltipText"), VedozoChestTooltip(model.Prizes));
-            if (model.MiniPrizeStep == FinalChest)
-                row.Item->setScale(FinalChestRowScale);
+            part("chestHolder").setScale(model.MiniPrizeStep == FinalChest ? FinalChestRowScale : 1);
         }
         return;
     }
