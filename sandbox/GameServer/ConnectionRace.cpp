@@ -326,6 +326,11 @@ void Connection::EnterRace()
                              {"prizes", RacePrizes()},
                              {"entryFee", Json::array({Money(EntryChips, "C"), Money(EntryTickets, "T")})}};
     Send(reply);
+    if (options.Schedule == "open") {
+        Json open = Wire::Message(MessageId::VedozoStartAnnouncement);
+        open["remaining"] = options.SecondsLeft;
+        Send(open);
+    }
 }
 
 void Connection::StartRace(const Json& request)
@@ -344,8 +349,9 @@ void Connection::StartRace(const Json& request)
         Send(Wire::Message(MessageId::VedozoStart, NotEnoughCurrency));
         return;
     }
+    const int joins = run.Joins + 1;
     run = Climbing(run, 1);
-    ++run.Joins;
+    run.Joins = joins;
     SendRaceState(MessageId::VedozoStart);
 }
 

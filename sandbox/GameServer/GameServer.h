@@ -83,6 +83,8 @@ public:
     IAccountStore& Accounts() { return _accounts; }
     Sandbox::TimeBonus& TimeBonus() { return _timeBonus; }
     const GameServerOptions& Options() const { return _options; }
+    /// The race's options, which a test may change between runs.
+    RaceOptions& Race() { return _options.Race; }
     const Runtime::IClock& Clock() const { return _clock; }
 
     /// The user's presence at tables, made on sign-in and kept while they sit at one.

@@ -58,3 +58,73 @@ TEST_F(RaceTest, ARunStartsForItsFeeAndEachGameMovesItUpOrCostsALife)
     client->Say(Json{{"command", MessageId::VedozoAnnouncementStatistics}});
     EXPECT_EQ(Take(*client, MessageId::VedozoAnnouncementStatistics)["stats"]["jc"], 1);
 }
+
+TEST_F(RaceTest, TicketsPayTheEntryOnceAndTooFewAreRefused)
+{
+    _accounts.Update(Guest, [](Account& account) { account.Tickets = 4; });
+    const auto client = SignIn(Guest);
+    client->Say(Json{{"command", MessageId::VedozoEnter}});
+    Take(*client, MessageId::VedozoEnter);
+    client->Say(Json{{"command", MessageId::VedozoStart}, {"paymentType", "T"}});
+    EXPECT_EQ(Wire::Int(Take(*client, MessageId::VedozoStart), "resultCode", 0), 3) << "five tickets are asked";
+    _accounts.Update(Guest, [](Account& account) { account.Tickets = 5; });
+    client->Say(Json{{"command", MessageId::VedozoStart}, {"paymentType", "T"}});
+    EXPECT_EQ(Take(*client, MessageId::VedozoStart)["userData"]["status"], 1);
+    client->Say(Json{{"command", MessageId::VedozoStart}, {"paymentType", "T"}});
+    EXPECT_EQ(Wire::Int(Take(*client, MessageId::VedozoStart), "resultCode", 0), 4);
+    EXPECT_EQ(_accounts.Find(Guest)->Tickets, 0) << "charged once";
+}
+
+TEST_F(RaceTest, EachOfferIsSoldOnceAndTheRunOutlivesTheConnection)
+{
+    _server->Race().StartState = "offers";
+    _accounts.Update(Guest, [](Account& account) { account.Tickets = 20; });
+    auto client = SignIn(Guest);
+    client->Say(Json{{"command", MessageId::VedozoEnter}});
+    const Json entry = Take(*client, MessageId::VedozoEnter);
+    ASSERT_TRUE(entry["userData"].contains("insurance"));
+    ASSERT_TRUE(entry["userData"].contains("checkpoint"));
+    ASSERT_TRUE(entry["userData"].contains("feelingLucky"));
+    const auto buy = [&](const char* option) {
+        client->Say(Json{{"command", MessageId::VedozoBuyOptions}, {"option", option}, {"paymentType", "T"}});
+        return Take(*client, MessageId::VedozoBuyOptions);
+    };
+    EXPECT_EQ(Wire::Int(buy("insurance"), "resultCode", 0), 0);
+    EXPECT_EQ(Wire::Int(buy("insurance"), "resultCode", 0), 2) << "a purchase sent again is not sold again";
+    EXPECT_EQ(buy("feelingLucky")["finalPrize"], 100'000);
+    EXPECT_EQ(_accounts.Find(Guest)->Tickets, 20 - 2 - 5);
+
+    // A new connection, as after a drop, finds the run as it was.
+    client = SignIn(Guest);
+    client->Say(Json{{"command", MessageId::VedozoUserStatus}});
+    const Json run = Take(*client, MessageId::VedozoUserStatus)["userData"];
+    EXPECT_EQ(run["purchasedOptions"]["insurance"]["step"], 3);
+    EXPECT_EQ(run["purchasedOptions"]["feelingLucky"]["multiplier"], 2);
+    EXPECT_TRUE(run.contains("checkpoint")) << "the offer not answered stands";
+    client->Say(Json{{"command", MessageId::VedozoBuyOptionsCancel}, {"option", "checkPoint"}});
+    EXPECT_FALSE(Take(*client, MessageId::VedozoBuyOptionsCancel)["userData"].contains("checkpoint"));
+}
+
+TEST_F(RaceTest, AStepPrizeAndTheFinalPrizeArePaidOnce)
+{
+    _server->Race().StartState = "chest-choice";
+    const auto client = SignIn(Guest);
+    const std::int64_t chips = _accounts.Find(Guest)->Chips;
+    client->Say(Json{{"command", MessageId::VedozoMiniPrize}, {"type", "addToFinal"}});
+    const Json added = Take(*client, MessageId::VedozoMiniPrize)["userData"];
+    EXPECT_EQ(added["finalPrize"][0]["amount"], 58'000);
+    EXPECT_EQ(added["purchasedOptions"]["miniPrize"][0]["step"], 3);
+    client->Say(Json{{"command", MessageId::VedozoMiniPrize}, {"type", "instant"}});
+    EXPECT_NE(Wire::Int(Take(*client, MessageId::VedozoMiniPrize), "resultCode", 0), 0);
+    EXPECT_EQ(_accounts.Find(Guest)->Chips, chips);
+
+    _server->Race().StartState = "top";
+    const std::int64_t other = 1002;
+    const auto winner = SignIn(other);
+    const std::int64_t before = _accounts.Find(other)->Chips;
+    winner->Say(Json{{"command", MessageId::VedozoFinalPrize}});
+    EXPECT_EQ(Take(*winner, MessageId::VedozoFinalPrize)["userData"]["status"], 6);
+    winner->Say(Json{{"command", MessageId::VedozoFinalPrize}});
+    EXPECT_NE(Wire::Int(Take(*winner, MessageId::VedozoFinalPrize), "resultCode", 0), 0);
+    EXPECT_EQ(_accounts.Find(other)->Chips, before + 50'000);
+}
