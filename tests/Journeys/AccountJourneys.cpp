@@ -367,9 +367,15 @@ protected:
                  return Ids(ids);
              }),
              [this](const Sandbox::Account&) {
-                 // The server's cards: classic, plus, the timed mode while it is open, watch-and-play and continuous
-                 // play.
-                 return GameServer().Options().VuredOpen ? Ids({1, 2, 4, 5, 6}) : Ids({1, 2, 5, 6});
+                 // The server's cards: classic, plus, the race unless it is closed, the timed mode while it is open,
+                 // watch-and-play and continuous play.
+                 std::vector<std::int64_t> cards{1, 2};
+                 if (GameServer().Options().Race.Schedule != "closed")
+                     cards.push_back(3);
+                 if (GameServer().Options().VuredOpen)
+                     cards.push_back(4);
+                 cards.insert(cards.end(), {5, 6});
+                 return Ids(cards);
              },
              false},
             {"campaign buttons", Of<ICampaignService>([](const ICampaignService& campaigns) {
