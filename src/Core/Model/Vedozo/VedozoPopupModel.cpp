@@ -25,35 +25,34 @@ VedozoPopupModel::Builder::Builder() : _model(std::make_shared<VedozoPopupModel>
 
 VedozoPopupModel::Builder& VedozoPopupModel::Builder::SetFirstContent(Content content)
 {
-    auto& model = *_model;
-    if (!IsComplete(content))
-        ThrowMissing("First", model._firstTitle, model._firstDescription, model._firstImage);
-    model._firstTitle = std::move(content.ButtonTitle);
-    model._firstDescription = std::move(content.Description);
-    model._firstImage = content.ImageId;
-    model._bigPrizeOnFirst = content.IsBigPrizeTextActive;
-    model._onFirstClick = std::move(content.OnClick);
-    model._onTimeFinished = std::move(content.OnRemainingTimeFinished);
-    model._bigPrizeText = std::move(content.BigPrizeText);
-    model._remainingTimeActive = content.IsRemainingTimeActive;
-    model._remainingTime = content.RemainingTime;
+    Store(std::move(content), true);
     return *this;
 }
 
 VedozoPopupModel::Builder& VedozoPopupModel::Builder::SetSecondContent(Content content)
 {
+    Store(std::move(content), false);
+    return *this;
+}
+
+void VedozoPopupModel::Builder::Store(Content content, bool first)
+{
     auto& model = *_model;
+    std::string& title = first ? model._firstTitle : model._secondTitle;
+    std::string& description = first ? model._firstDescription : model._secondDescription;
+    int& image = first ? model._firstImage : model._secondImage;
     if (!IsComplete(content))
-        ThrowMissing("Second", model._secondTitle, model._secondDescription, model._secondImage);
-    model._secondTitle = std::move(content.ButtonTitle);
-    model._secondDescription = std::move(content.Description);
-    model._secondImage = content.ImageId;
-    model._bigPrizeOnSecond = content.IsBigPrizeTextActive;
-    model._onSecondClick = std::move(content.OnClick);
+        ThrowMissing(first ? "First" : "Second", title, description, image);
+    title = std::move(content.ButtonTitle);
+    description = std::move(content.Description);
+    image = content.ImageId;
+    (first ? model._bigPrizeOnFirst : model._bigPrizeOnSecond) = content.IsBigPrizeTextActive;
+    (first ? model._onFirstClick : model._onSecondClick) = std::move(content.OnClick);
+    if (first)
+        model._onTimeFinished = std::move(content.OnRemainingTimeFinished);
     model._bigPrizeText = std::move(content.BigPrizeText);
     model._remainingTimeActive = content.IsRemainingTimeActive;
     model._remainingTime = content.RemainingTime;
-    return *this;
 }
 
 VedozoPopupModel::Builder& VedozoPopupModel::Builder::SetIsCloseButtonActive(bool isCloseButtonActive)

@@ -77,6 +77,8 @@ public:
         std::shared_ptr<VedozoPopupModel> Build() const;
 
     private:
+        void Store(Content content, bool first);
+
         std::shared_ptr<VedozoPopupModel> _model;
     };
 
