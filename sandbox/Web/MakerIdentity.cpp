@@ -99,8 +99,26 @@ std::optional<MakerIdentity::TokenCheck> MakerIdentity::CheckToken(std::string_v
     return TokenCheck{found->second.Player, state};
 }
 
+void MakerIdentity::RequireEmailVerification(bool required)
+{
+    std::lock_guard lock(_mutex);
+    _requireEmailVerification = required;
+}
+
+std::optional<std::string> MakerIdentity::LastEmailCode(const std::string& email) const
+{
+    std::lock_guard lock(_mutex);
+    const auto found = _emailCodes.find(email);
+    return found == _emailCodes.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::optional<HttpReply> MakerIdentity::Handle(HttpRequest& request)
 {
+    {
+        std::lock_guard lock(_mutex);
+        if (!_requireEmailVerification && NormalisedPath(request.Path).ends_with("email_auth/initialize"))
+            return std::nullopt;
+    }
     return _router.Dispatch(request);
 }
 
@@ -277,6 +295,14 @@ void MakerIdentity::AddRoutes()
     };
     add("POST", "token/refresh/v2", known);
     add("POST", "account/recover_with_credentials", known);
+    add("POST", "email_auth/initialize", [this](HttpRequest&, const JsonValue& body, const RouteValues&) {
+        const std::string email = TextOf(&body, "email");
+        const auto at = email.find('@');
+        if (at == std::string::npos || at == 0 || at + 1 == email.size())
+            return Refused(18, "vyis.emailAuth.invalidEmailAddress", "The address is not valid");
+        _emailCodes[email] = _state.IssueEmailCode(email);
+        return Succeeded(JsonObject{{"verification_required", true}, {"method", "code"}});
+    });
     add("PUT", "account/info", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
         const Login login = loginOf(body);
         Player* owner = OwnerOf(login.Type, login.Identifier);

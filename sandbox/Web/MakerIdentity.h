@@ -57,6 +57,11 @@ public:
     void RefuseNext(std::string operation, IdentityRefusal refusal);
     /// Moves the service's clock on, so that tokens expire.
     void AdvanceSeconds(std::int64_t seconds);
+    /// While on, an e-mail sign-in must be proved by the code mailed to the address; off, the sign-in by e-mail of
+    /// the maker's API answers as before.
+    void RequireEmailVerification(bool required);
+    /// The last code mailed to the address, as the player would read it.
+    std::optional<std::string> LastEmailCode(const std::string& email) const;
 
 private:
     struct Login
@@ -104,6 +109,8 @@ private:
     /// The shared sign-in tokens handed out, with the player they sign in.
     std::map<std::string, std::int64_t, std::less<>> _ssoTokens;
     std::map<std::string, std::deque<IdentityRefusal>, std::less<>> _refusals;
+    std::map<std::string, std::string, std::less<>> _emailCodes;
+    bool _requireEmailVerification = false;
     std::int64_t _clockOffset = 0;
     std::int64_t _installCount = 0;
 };

@@ -21,6 +21,69 @@ std::shared_ptr<V2::AuthenticationFlowCallbacksBase> AuthenticationFlowCallbackM
     return callbacks;
 }
 
+namespace {
+
+IdentityErrorInfo NotOffered(IdentityErrorCategory category)
+{
+    return IdentityErrorInfo(IdentityError::Canceled, category, "The first-version callbacks offer no prompt");
+}
+
+} // namespace
+
+Task<V2::AccountResult>
+AuthenticationFlowCallbackMapper::OnPromptUserAccountLogin(AuthenticationMethod method,
+                                                           std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+                                                           Services::AuthContext context, V2::AccountSubmit submit)
+{
+    if (IsUsingLegacyCallbacks())
+        co_return V2::AccountResult::Error(NotOffered(IdentityErrorCategory::Login));
+    const auto flow = New<V2::Impl::CorvaneAccountLoginFlow>(method, std::move(tracking), context, std::move(submit));
+    const auto completion = flow->CompletionTask();
+    Callbacks()->OnPromptUserAccountLogin(flow);
+    co_return co_await completion;
+}
+
+Task<V2::CredentialsResult>
+AuthenticationFlowCallbackMapper::OnPromptAuthCode(std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+                                                   std::string emailAddress, Services::AuthContext context,
+                                                   V2::CredentialsSubmit submit, V2::CodeRequest requestAuthCode)
+{
+    if (IsUsingLegacyCallbacks())
+        co_return V2::CredentialsResult::Success(LoginCredentials{});
+    const auto flow = New<V2::Impl::CorvaneAccountAuthCodeFlow>(AuthenticationMethod::CorvaneEmailUnverified,
+                                                                std::move(tracking), std::move(emailAddress), context,
+                                                                std::move(submit), std::move(requestAuthCode));
+    const auto completion = flow->CompletionTask();
+    Callbacks()->OnPromptAuthCode(flow);
+    co_return V2::CredentialsResult::Success(co_await completion);
+}
+
+Task<V2::CredentialsResult> AuthenticationFlowCallbackMapper::OnPromptEmailVerificationAuthCode(
+    std::shared_ptr<AuthenticationFlowTrackingBase> tracking, std::string emailAddress, Services::AuthContext context,
+    V2::CredentialsSubmit submit, V2::CodeRequest requestAuthCode)
+{
+    if (IsUsingLegacyCallbacks())
+        co_return V2::CredentialsResult::Error(NotOffered(IdentityErrorCategory::EmailVerification));
+    const auto flow = New<V2::Impl::EmailVerificationAuthCodeFlow>(
+        std::move(tracking), std::move(emailAddress), context, std::move(submit), std::move(requestAuthCode));
+    const auto completion = flow->CompletionTask();
+    Callbacks()->OnPromptAuthCode(flow);
+    co_return co_await completion;
+}
+
+Task<V2::AccountResult>
+AuthenticationFlowCallbackMapper::OnPromptEmailAttribution(std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+                                                           std::optional<std::string> currentEmail,
+                                                           V2::AccountSubmit submit)
+{
+    const auto flow =
+        New<V2::Impl::CorvaneAccountLoginFlow>(AuthenticationMethod::CorvaneEmailUnverified, std::move(tracking),
+                                               Services::AuthContext::AttributeEmail, std::move(submit));
+    const auto completion = flow->CompletionTask();
+    co_await Callbacks()->OnPromptEmailAttribution(flow, currentEmail.value_or(""));
+    co_return co_await completion;
+}
+
 Task<> AuthenticationFlowCallbackMapper::OnVerificationLinkSent(std::string emailAddress)
 {
     if (IsUsingLegacyCallbacks())

@@ -15,6 +15,22 @@ class AuthenticationFlowCallbackMapper : public Object
 public:
     explicit AuthenticationFlowCallbackMapper(std::shared_ptr<const AuthenticationFlowSettings> settings);
 
+    /// The app's entry of a login, answered with the account its first good submit signs in. With legacy callbacks
+    /// the entry is not offered and answers as cancelled.
+    Task<V2::AccountResult> OnPromptUserAccountLogin(AuthenticationMethod method,
+                                                     std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+                                                     Services::AuthContext context, V2::AccountSubmit submit);
+    /// The code of an account; empty credentials when the player cancelled.
+    Task<V2::CredentialsResult> OnPromptAuthCode(std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+                                                 std::string emailAddress, Services::AuthContext context,
+                                                 V2::CredentialsSubmit submit, V2::CodeRequest requestAuthCode);
+    /// The code that proves an address.
+    Task<V2::CredentialsResult>
+    OnPromptEmailVerificationAuthCode(std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+                                      std::string emailAddress, Services::AuthContext context,
+                                      V2::CredentialsSubmit submit, V2::CodeRequest requestAuthCode);
+    Task<V2::AccountResult> OnPromptEmailAttribution(std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+                                                     std::optional<std::string> currentEmail, V2::AccountSubmit submit);
     Task<> OnVerificationLinkSent(std::string emailAddress);
     Task<ConfirmCreateResult> OnConfirmCreateAccount(std::string emailAddress, ConsentSettings consentSettings);
     Task<SecurityMethodChoice> OnHandleSecurityChallenge(std::string emailAddress,

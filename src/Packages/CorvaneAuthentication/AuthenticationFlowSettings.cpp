@@ -49,6 +49,15 @@ Task<FrictionlessRecoveryChoice> AuthenticationFlowCallbacksBase::OnFrictionless
     return Task<FrictionlessRecoveryChoice>::FromResult(FrictionlessRecoveryChoice::RecoverOrCreateAttached);
 }
 
+Task<> AuthenticationFlowCallbacksBase::OnPromptEmailAttribution(std::shared_ptr<CorvaneAccountLoginFlowBase> loginFlow,
+                                                                 std::string)
+{
+    // Left open, the flow would never end and the attribution that asked would wait for good.
+    if (loginFlow)
+        loginFlow->Cancel();
+    return Task<>::Completed();
+}
+
 Task<OptInChoice> AuthenticationFlowCallbacksBase::OnPromptEmailAttributionComplete(std::string, ConsentSettings)
 {
     return Task<OptInChoice>::FromResult(OptInChoice::NoChoice);

@@ -41,14 +41,22 @@ namespace V2 {
 class AuthenticationFlowCallbacksBase : public virtual Object
 {
 public:
+    /// The app asks for a login identifier and drives the flow.
+    virtual void OnPromptUserAccountLogin(std::shared_ptr<CorvaneAccountLoginFlowBase> loginFlow) = 0;
     virtual Task<SecurityMethodChoice> OnHandleSecurityChallenge(std::string identifier,
                                                                  Services::SecurityChallengeInfo info) = 0;
+    /// The app asks for the code sent to the flow's address.
+    virtual void OnPromptAuthCode(std::shared_ptr<CorvaneAccountAuthCodeFlowBase> authCodeFlow) = 0;
+    virtual void OnPromptEmailChange(std::shared_ptr<CorvaneAccountLoginFlowBase> loginFlow) = 0;
     virtual void OnPromptCaptcha(std::shared_ptr<CaptchaChallengeFlowBase> flow) = 0;
     virtual Task<ConfirmCreateResult> OnConfirmCreateAccount(std::string emailAddress, bool displayOptIn,
                                                              bool displayDoubleOptIn);
     virtual Task<ConfirmCreateResult> OnConfirmCreateAccount(std::string emailAddress, ConsentSettings consentSettings);
     virtual Task<> OnVerificationLinkSent(std::string emailAddress);
     virtual Task<FrictionlessRecoveryChoice> OnFrictionlessRecovery(FrictionlessRecovery recovery);
+    /// By default the attribution is declined: the flow is cancelled, so that the operation that asked ends.
+    virtual Task<> OnPromptEmailAttribution(std::shared_ptr<CorvaneAccountLoginFlowBase> loginFlow,
+                                            std::string currentEmail);
     virtual Task<OptInChoice> OnPromptEmailAttributionComplete(std::string emailAddress,
                                                                ConsentSettings consentSettings);
     virtual Task<RecoveryChoice> OnPromptAccountRecovery(std::optional<AccountDetails> currentAccount,
@@ -64,8 +72,17 @@ namespace Impl {
 class AuthenticationFlowCallbacksNoOp final : public AuthenticationFlowCallbacksBase
 {
 public:
+    void OnPromptUserAccountLogin(std::shared_ptr<CorvaneAccountLoginFlowBase> loginFlow) override
+    {
+        loginFlow->Cancel();
+    }
     Task<SecurityMethodChoice> OnHandleSecurityChallenge(std::string identifier,
                                                          Services::SecurityChallengeInfo info) override;
+    void OnPromptAuthCode(std::shared_ptr<CorvaneAccountAuthCodeFlowBase> authCodeFlow) override
+    {
+        authCodeFlow->Cancel();
+    }
+    void OnPromptEmailChange(std::shared_ptr<CorvaneAccountLoginFlowBase> loginFlow) override { loginFlow->Cancel(); }
     void OnPromptCaptcha(std::shared_ptr<CaptchaChallengeFlowBase> flow) override { flow->Cancel(); }
     using AuthenticationFlowCallbacksBase::OnConfirmCreateAccount;
     Task<ConfirmCreateResult> OnConfirmCreateAccount(std::string emailAddress,

@@ -106,6 +106,51 @@ CommandTask<AccountDetails> CommandLauncher::Detach(AuthenticationMethod method)
     return New<DetachCommand>(method)->Execute(Context());
 }
 
+CommandTask<Services::InitEmailAuthResult> CommandLauncher::InitEmailAuth(std::string email,
+                                                                          Services::AuthContext context,
+                                                                          std::string actionName,
+                                                                          std::optional<std::string> captchaToken)
+{
+    return New<InitEmailAuthCommand>(std::move(email), context, std::move(actionName), std::move(captchaToken))
+        ->Execute(Context());
+}
+
+CommandTask<LoginCredentials> CommandLauncher::PromptEmailVerification(std::string email, Services::AuthContext context)
+{
+    return New<PromptEmailVerificationCommand>(std::move(email), context)->Execute(Context());
+}
+
+CommandTask<OptInChoice> CommandLauncher::PromptConfirmAccountCreation(LoginCredentials loginCredentials,
+                                                                       bool accountExists)
+{
+    return New<PromptConfirmAccountCreationCommand>(std::move(loginCredentials), accountExists)->Execute(Context());
+}
+
+CommandTask<EmailVerificationResult> CommandLauncher::VerifyEmail(std::string email, Services::AuthContext context)
+{
+    return New<VerifyEmailCommand>(std::move(email), context)->Execute(Context());
+}
+
+CommandTask<AccountDetails>
+CommandLauncher::CreateOrRecoverAccountWithEmail(std::optional<LoginCredentials> loginCredentials,
+                                                 bool createGameAccountIfNotFound)
+{
+    return New<CreateOrRecoverAccountWithEmailCommand>(std::move(loginCredentials), createGameAccountIfNotFound)
+        ->Execute(Context());
+}
+
+CommandTask<AccountDetails> CommandLauncher::AttachEmail(std::optional<LoginCredentials> loginCredentials,
+                                                         Services::AuthContext context)
+{
+    return New<AttachEmailCommand>(std::move(loginCredentials), context)->Execute(Context());
+}
+
+CommandTask<Services::SecurityLoginCredentials>
+CommandLauncher::ResolveEmailAuthSecurityChallenge(std::optional<std::string> email)
+{
+    return New<ResolveEmailAuthSecurityChallengeCommand>(std::move(email))->Execute(Context());
+}
+
 CommandTask<AccountDetails> CommandLauncher::HandleConflictOf(CommandTask<AccountDetails> attach,
                                                               AuthenticationMethod method)
 {

@@ -39,6 +39,17 @@ public:
     CommandTask<AccountDetails> Login(AuthenticationMethod method, bool createGameAccountIfNotFound);
     CommandTask<AccountDetails> FetchAccountDetails(std::optional<LoginCredentials> loginCredentials);
     CommandTask<AccountDetails> Detach(AuthenticationMethod method);
+    CommandTask<Services::InitEmailAuthResult> InitEmailAuth(std::string email, Services::AuthContext context,
+                                                             std::string actionName,
+                                                             std::optional<std::string> captchaToken);
+    CommandTask<LoginCredentials> PromptEmailVerification(std::string email, Services::AuthContext context);
+    CommandTask<OptInChoice> PromptConfirmAccountCreation(LoginCredentials loginCredentials, bool accountExists);
+    CommandTask<EmailVerificationResult> VerifyEmail(std::string email, Services::AuthContext context);
+    CommandTask<AccountDetails> CreateOrRecoverAccountWithEmail(std::optional<LoginCredentials> loginCredentials,
+                                                                bool createGameAccountIfNotFound);
+    CommandTask<AccountDetails> AttachEmail(std::optional<LoginCredentials> loginCredentials,
+                                            Services::AuthContext context);
+    CommandTask<Services::SecurityLoginCredentials> ResolveEmailAuthSecurityChallenge(std::optional<std::string> email);
     /// Attaches in the recovery context and offers a conflict to the app.
     CommandTask<AccountDetails> AttachAndHandleConflict(AuthenticationMethod method, Services::AuthContext context);
     /// Attaches the credentials and offers a conflict to the app as one of the shared sign-in.

@@ -244,9 +244,18 @@ CommandTask<Services::SecurityLoginCredentials> ResolveSecurityChallengeCommand:
         Tracking().SecurityChallengePrompt(TrackPromptAction::Fail, choice, "not implemented");
         co_return fail(IdentityError::LoginNotAvailable,
                        Runtime::Format("Fb security challenge not implemented {0}.", EnumName(choice)));
-    case SecurityMethodChoice::EmailAuth:
-        co_return fail(IdentityError::LoginNotAvailable,
-                       "No email id found in securityChallengeInfo, resulution: SecurityMethodChoice.EmailAuth");
+    case SecurityMethodChoice::EmailAuth: {
+        const auto& option = _securityChallengeInfo->EmailAuthId;
+        if (!option || !option->Id)
+            co_return fail(IdentityError::LoginNotAvailable,
+                           "No email id found in securityChallengeInfo, resulution: SecurityMethodChoice.EmailAuth");
+        Result resolved = co_await Context().Launcher().ResolveEmailAuthSecurityChallenge(option->Id);
+        if (resolved.IsSuccessful())
+            Tracking().SecurityChallengePrompt(TrackPromptAction::Success, std::nullopt, std::nullopt);
+        else
+            Tracking().SecurityChallengePrompt(TrackPromptAction::Fail, choice, resolved.ErrorInfo()->Message());
+        co_return resolved;
+    }
     case SecurityMethodChoice::EmailPassword:
         Tracking().SecurityChallengePrompt(TrackPromptAction::Fail, choice, "not implemented");
         co_return fail(IdentityError::LoginNotAvailable,
@@ -377,11 +386,24 @@ CommandTask<AccountDetails> AttachCommand::OnExecute()
             IdentityErrorInfo(IdentityError::FailedDueToImpersonation, ErrorCategory()));
     if (!Core::Preconditions::NotNullStruct(Context().Account(), "Account"))
         co_return CommandResult<AccountDetails>::Error(PreconditionError());
-    if (AuthenticationFlowUtils::IsCorvaneEmailAccount(_authMethod))
-        // The e-mail login needs the app's own entry screen, which this package does not offer.
+    if (AuthenticationFlowUtils::IsCorvaneEmailAccount(_authMethod)) {
+        const Services::AuthContext authContext = _authContext;
+        const V2::AccountSubmit submit = [context = WeakContext(), authContext](LoginCredentials credentials) {
+            if (const auto live = context.lock())
+                return live->Launcher().AttachEmail(std::move(credentials), authContext);
+            return CommandTask<AccountDetails>::FromResult(CommandResult<AccountDetails>::Error(
+                IdentityErrorInfo(IdentityError::Preconditions, IdentityErrorCategory::Attach)));
+        };
+        const V2::AccountResult prompted =
+            _authContext == Services::AuthContext::AttributeEmail
+                ? co_await Context().CallbackMapper()->OnPromptEmailAttribution(Context().Tracking(), "", submit)
+                : co_await Context().CallbackMapper()->OnPromptUserAccountLogin(_authMethod, Context().Tracking(),
+                                                                                _authContext, submit);
+        if (prompted.IsSuccessful())
+            co_return prompted;
         co_return CommandResult<AccountDetails>::Error(
-            IdentityErrorInfo(IdentityError::ChannelNotConfigured, ErrorCategory(),
-                              "No e-mail login is offered to " + EnumName(_authContext)));
+            IdentityErrorInfo::CopyOf(AuthenticationFlowUtils::ErrorOf(prompted), ErrorCategory()));
+    }
     if (_authMethod != AuthenticationMethod::CorvaneSso) {
         const auto& channels = Context().LoginChannelsByAuthMethod();
         const auto found = channels.find(_authMethod);
@@ -526,10 +548,17 @@ CommandTask<AccountDetails> CreateOrRecoverAccountCommand::OnExecute()
 
 CommandTask<AccountDetails> LoginCommand::OnExecute()
 {
-    if (AuthenticationFlowUtils::IsCorvaneEmailAccount(_authMethod))
-        // The e-mail login needs the app's own entry screen, which this package does not offer.
-        co_return CommandResult<AccountDetails>::Error(
-            IdentityErrorInfo(IdentityError::ChannelNotConfigured, ErrorCategory(), "No e-mail login is offered"));
+    if (AuthenticationFlowUtils::IsCorvaneEmailAccount(_authMethod)) {
+        const bool create = _createGameAccountIfNotFound;
+        co_return co_await Context().CallbackMapper()->OnPromptUserAccountLogin(
+            _authMethod, Context().Tracking(), Services::AuthContext::CreateOrRecover,
+            [context = WeakContext(), create](LoginCredentials credentials) {
+                if (const auto live = context.lock())
+                    return live->Launcher().CreateOrRecoverAccountWithEmail(std::move(credentials), create);
+                return CommandTask<AccountDetails>::FromResult(CommandResult<AccountDetails>::Error(
+                    IdentityErrorInfo(IdentityError::Preconditions, IdentityErrorCategory::Login)));
+            });
+    }
     if (_authMethod != AuthenticationMethod::CorvaneSso) {
         const auto& channels = Context().LoginChannelsByAuthMethod();
         const auto found = channels.find(_authMethod);
@@ -597,6 +626,255 @@ CommandTask<AccountDetails> DetachCommand::OnExecute()
     co_return CommandResult<AccountDetails>::Error(IdentityErrorInfo::FromService(
         error, ErrorCategory(),
         Runtime::Format("Detach {0} failed. Message: {1}", EnumName(_authMethod), error.Message)));
+}
+
+namespace {
+
+/// The context that the service is sent for an e-mail sign-in, and whether verification is required with it: an
+/// attribution goes as a create-or-recover that must be verified.
+std::pair<Services::AuthContext, bool> EmailAuthContextOf(Services::AuthContext context)
+{
+    if (context == Services::AuthContext::AttributeEmail)
+        return {Services::AuthContext::CreateOrRecover, true};
+    return {context, false};
+}
+
+LoginCredentials UnverifiedEmail(const std::string& email)
+{
+    return LoginCredentials{AuthenticationMethod::CorvaneEmailUnverified, email, std::nullopt, std::nullopt};
+}
+
+} // namespace
+
+CommandTask<Services::InitEmailAuthResult> InitEmailAuthCommand::OnExecute()
+{
+    using Result = CommandResult<Services::InitEmailAuthResult>;
+    // One captcha is solved at the most: a second challenge, with the token given, ends the command.
+    for (;;) {
+        const auto [context, requireVerification] = EmailAuthContextOf(_authContext);
+        const auto started = co_await IdentityService().InitEmailAuth(_email, Settings().Locale(), _captchaToken,
+                                                                      context, requireVerification);
+        if (started.IsSuccessful() && started.SuccessValue()) {
+            if (started.SuccessValue()->RequireVerification)
+                Tracking().FlowStep(AuthenticationMethod::CorvaneEmailUnverified, TrackFlowState::Connect,
+                                    TrackPromptAction::Success, "verification_required");
+            co_return Result::Success(*started.SuccessValue());
+        }
+        const IdentityServiceError error = started.IsSuccessful() ? EmptyAnswer() : started.ErrorValue();
+        const LoginCredentials credentials = UnverifiedEmail(_email);
+        const std::string prefix = _actionName + " email failed at initializing email auth: ";
+        if (error.Category != C::SecurityChallenge)
+            co_return Result::Error(
+                IdentityErrorInfo::FromService(error, ErrorCategory(), prefix + error.Message, credentials));
+        if (_captchaToken)
+            co_return Result::Error(IdentityErrorInfo::FromService(
+                error, ErrorCategory(), "Failed to resolve the security challenge with the captcha token.",
+                credentials));
+        const auto info = ChallengeOf(error);
+        if (!info || !info->Captcha)
+            co_return Result::Error(IdentityErrorInfo::FromService(
+                error, ErrorCategory(),
+                prefix + "Server should not return a security challenge other than Captcha for email auth "
+                         "initialization."));
+        const auto resolved = co_await Context().ResolveSecurityChallenge(info, std::nullopt);
+        if (!resolved.IsSuccessful())
+            co_return AuthenticationFlowUtils::ConvertIdentityErrorResult<Services::InitEmailAuthResult>(resolved);
+        _captchaToken = resolved.SuccessValue().Secret;
+    }
+}
+
+Task<V2::CredentialsResult> PromptEmailVerificationCommand::Submit(LoginCredentials credentials)
+{
+    const auto verified = co_await IdentityService().VerifyEmailAuth(_email, credentials.Secret, Settings().Locale());
+    if (verified.IsSuccessful() && verified.SuccessValue() && verified.SuccessValue()->Token)
+        co_return V2::CredentialsResult::Success(
+            LoginCredentials{AuthenticationMethod::EmailToken, _email, verified.SuccessValue()->Token, std::nullopt});
+    const IdentityServiceError error = verified.IsSuccessful() ? EmptyAnswer() : verified.ErrorValue();
+    if (error.Category == C::AuthMalformed || error.Category == C::MalformedRequest) {
+        static_cast<void>(co_await RequestAuthCode());
+        co_return V2::CredentialsResult::Error(IdentityErrorInfo(IdentityError::AuthenticationCodeExpired,
+                                                                 ErrorCategory(), "Authentictaion code expired"));
+    }
+    co_return V2::CredentialsResult::Error(IdentityErrorInfo::FromService(error, ErrorCategory()));
+}
+
+Task<V2::CodeStatus> PromptEmailVerificationCommand::RequestAuthCode()
+{
+    const auto [context, requireVerification] = EmailAuthContextOf(_authContext);
+    const auto started = co_await IdentityService().InitEmailAuth(_email, Settings().Locale(), std::nullopt, context,
+                                                                  requireVerification);
+    if (!started.IsSuccessful())
+        co_return V2::CodeStatus::Error(
+            IdentityErrorInfo::FromService(started.ErrorValue(), ErrorCategory(),
+                                           Runtime::Format("PromptAuthCodeLoop.RequestAuthCode failed with: {0}.",
+                                                           EnumName(started.ErrorValue().Category))));
+    if (!started.SuccessValue() || !started.SuccessValue()->RequireVerification)
+        co_return V2::CodeStatus::Error(IdentityErrorInfo(IdentityError::ServerInternal, ErrorCategory(),
+                                                          "RequireVerification is false in response."));
+    co_return V2::CodeStatus::Success();
+}
+
+CommandTask<LoginCredentials> PromptEmailVerificationCommand::OnExecute()
+{
+    // The prompt holds this command weakly: the app may keep the prompt, and the command's run keeps it alive.
+    const std::weak_ptr<PromptEmailVerificationCommand> self =
+        std::static_pointer_cast<PromptEmailVerificationCommand>(shared_from_this());
+    co_return co_await Context().CallbackMapper()->OnPromptEmailVerificationAuthCode(
+        Context().Tracking(), _email, _authContext,
+        [self](LoginCredentials credentials) {
+            if (const auto live = self.lock())
+                return live->Submit(std::move(credentials));
+            return Task<V2::CredentialsResult>::FromResult(V2::CredentialsResult::Error(
+                IdentityErrorInfo(IdentityError::Canceled, IdentityErrorCategory::EmailVerification)));
+        },
+        [self] {
+            if (const auto live = self.lock())
+                return live->RequestAuthCode();
+            return Task<V2::CodeStatus>::FromResult(V2::CodeStatus::Error(
+                IdentityErrorInfo(IdentityError::Canceled, IdentityErrorCategory::EmailVerification)));
+        });
+}
+
+CommandTask<OptInChoice> PromptConfirmAccountCreationCommand::OnExecute()
+{
+    const std::string email = _loginCredentials.Identifier.value_or("");
+    Services::ShowOptInConsentResult consent;
+    consent.ShowConsent = true;
+    if (_accountExists)
+        consent = co_await Context().GetConsentSettings(email);
+    const std::string shown = consent.ShowConsent ? "optin_requested" : "na";
+    const auto track = [this](TrackPromptAction action, ContextOrError context) {
+        Tracking().FlowStep(_loginCredentials.Type, TrackFlowState::CreateConfirm, action, std::move(context));
+    };
+    track(TrackPromptAction::View, shown);
+    const ConfirmCreateResult answer =
+        co_await Context().CallbackMapper()->OnConfirmCreateAccount(email, ConsentSettings(consent));
+    if (answer.Confirmed) {
+        const OptInChoice decision = consent.ShowConsent ? answer.Choice : OptInChoice::NoChoice;
+        track(TrackPromptAction::Submit, AuthenticationFlowTrackingUtils::OptInDecisionContext(decision));
+        co_return CommandResult<OptInChoice>::Success(decision);
+    }
+    track(TrackPromptAction::Cancel, shown);
+    co_return CommandResult<OptInChoice>::Error(
+        IdentityErrorInfo(IdentityError::Canceled, ErrorCategory(),
+                          "User doesn't confirm creating account with email: " + email, _loginCredentials));
+}
+
+CommandTask<EmailVerificationResult> VerifyEmailCommand::OnExecute()
+{
+    using Result = CommandResult<EmailVerificationResult>;
+    if (!Core::Preconditions::NotNullOrEmpty(_email, "Email is null or empty"))
+        co_return Result::Error(PreconditionError());
+    const auto started = co_await Context().Launcher().InitEmailAuth(_email, _authContext, _actionName, std::nullopt);
+    if (!started.IsSuccessful())
+        co_return Result::Error(AuthenticationFlowUtils::ErrorOf(started));
+    OptInChoice decision = OptInChoice::NoChoice;
+    const LoginCredentials unverified = UnverifiedEmail(_email);
+    if (!started.SuccessValue().RequireVerification) {
+        const auto confirmed = co_await Context().Launcher().PromptConfirmAccountCreation(unverified, _accountExists);
+        if (!confirmed.IsSuccessful())
+            co_return Result::Error(AuthenticationFlowUtils::ErrorOf(confirmed));
+        co_return Result::Success(EmailVerificationResult{unverified, true, confirmed.SuccessValue()});
+    }
+    const auto exists = co_await IdentityService().UserAccountExists(unverified);
+    if (!exists.IsSuccessful())
+        co_return Result::Error(IdentityErrorInfo::FromService(
+            exists.ErrorValue(), ErrorCategory(),
+            Runtime::Format("UserAccountExists() request failed: {0}.", EnumName(exists.ErrorValue().Category)),
+            unverified));
+    const bool creating = !exists.SuccessValue().value_or(false);
+    if (creating && _authContext != Services::AuthContext::AttributeEmail) {
+        const auto confirmed = co_await Context().Launcher().PromptConfirmAccountCreation(unverified, _accountExists);
+        if (!confirmed.IsSuccessful())
+            co_return Result::Error(AuthenticationFlowUtils::ErrorOf(confirmed));
+        decision = confirmed.SuccessValue();
+    }
+    const auto verified = co_await Context().Launcher().PromptEmailVerification(_email, _authContext);
+    if (!verified.IsSuccessful())
+        co_return Result::Error(IdentityErrorInfo(IdentityError::Canceled, ErrorCategory(),
+                                                  "User canceled submitting an auth code.", unverified));
+    co_return Result::Success(EmailVerificationResult{verified.SuccessValue(), creating, decision});
+}
+
+CommandTask<AccountDetails> CreateOrRecoverAccountWithEmailCommand::OnExecute()
+{
+    Core::MultiPreconditions checks;
+    checks.NotNullStruct(_loginCredentials, "LoginCredentials");
+    checks.NotNullOrEmpty(_loginCredentials ? _loginCredentials->Identifier : std::nullopt,
+                          "LoginCredentials Identifier");
+    if (!checks.IsSuccessful())
+        co_return CommandResult<AccountDetails>::Error(PreconditionError());
+    const auto verification = co_await Context().Launcher().VerifyEmail(*_loginCredentials->Identifier,
+                                                                        Services::AuthContext::CreateOrRecover);
+    if (!verification.IsSuccessful())
+        co_return CommandResult<AccountDetails>::Error(AuthenticationFlowUtils::ErrorOf(verification));
+    const EmailVerificationResult verified = verification.SuccessValue();
+    const std::string optIn = AuthenticationFlowTrackingUtils::OptInDecisionContext(verified.OptInDecision);
+    const AuthenticationMethod type = verified.Login.Type;
+    Tracking().FlowStep(type, TrackFlowState::Create, TrackPromptAction::Submit);
+    const CommandResult<AccountDetails> result =
+        co_await Context().Launcher().CreateOrRecoverAccount(verified.Login, _createGameAccountIfNotFound);
+    if (result.IsSuccessful()) {
+        Tracking().FlowStep(type, TrackFlowState::Create, TrackPromptAction::Success, optIn);
+        if (verified.CreatingAccount)
+            Context().SetEmailOptIn(verified.OptInDecision, Services::OptOutStatusInputType::CreateAccount).Forget();
+    } else {
+        Tracking().FlowStep(type, TrackFlowState::Create, TrackPromptAction::Fail,
+                            EnumName(AuthenticationFlowUtils::ErrorOf(result).Error));
+    }
+    co_return result;
+}
+
+CommandTask<AccountDetails> AttachEmailCommand::OnExecute()
+{
+    Core::MultiPreconditions checks;
+    checks.NotNullStruct(_loginCredentials, "LoginCredentials");
+    checks.NotNullOrEmpty(_loginCredentials ? _loginCredentials->Identifier : std::nullopt,
+                          "loginCredentials identifier");
+    if (!checks.IsSuccessful())
+        co_return CommandResult<AccountDetails>::Error(PreconditionError());
+    const auto verification = co_await Context().Launcher().VerifyEmail(*_loginCredentials->Identifier, _authContext);
+    if (!verification.IsSuccessful())
+        co_return CommandResult<AccountDetails>::Error(
+            IdentityErrorInfo::CopyOf(AuthenticationFlowUtils::ErrorOf(verification), ErrorCategory()));
+    const EmailVerificationResult verified = verification.SuccessValue();
+    _loginCredentials = verified.Login;
+    const AuthenticationMethod type = verified.Login.Type;
+    Tracking().FlowStep(type, TrackFlowState::Create, TrackPromptAction::Submit);
+    const CommandResult<AccountDetails> attached =
+        co_await Context().Launcher().AttachByCredentials(verified.Login, std::nullopt);
+    if (attached.IsSuccessful()) {
+        Tracking().FlowStep(type, TrackFlowState::Create, TrackPromptAction::Success,
+                            AuthenticationFlowTrackingUtils::OptInDecisionContext(verified.OptInDecision));
+        if (verified.CreatingAccount)
+            Context().SetEmailOptIn(verified.OptInDecision, Services::OptOutStatusInputType::CreateAccount).Forget();
+    } else {
+        Tracking().FlowStep(type, TrackFlowState::Create, TrackPromptAction::Fail,
+                            AuthenticationFlowUtils::ErrorOf(attached).Message);
+    }
+    co_return attached;
+}
+
+CommandTask<Services::SecurityLoginCredentials> ResolveEmailAuthSecurityChallengeCommand::OnExecute()
+{
+    using Result = CommandResult<Services::SecurityLoginCredentials>;
+    if (!Core::Preconditions::NotNullOrEmpty(_email, "Email is null or empty"))
+        co_return Result::Error(PreconditionError());
+    const std::string email = *_email;
+    const auto started = co_await Context().Launcher().InitEmailAuth(email, Services::AuthContext::SecurityChallenge,
+                                                                     "Resolving security challenge", std::nullopt);
+    if (!started.IsSuccessful())
+        co_return Result::Error(started.ErrorInfo());
+    if (!started.SuccessValue().RequireVerification)
+        co_return Result::Error(IdentityErrorInfo(IdentityError::ServerInternal, ErrorCategory(),
+                                                  "Unverified email is not allowed for changing email."));
+    const auto verified =
+        co_await Context().Launcher().PromptEmailVerification(email, Services::AuthContext::SecurityChallenge);
+    if (!verified.IsSuccessful())
+        co_return Result::Error(IdentityErrorInfo(IdentityError::Canceled, ErrorCategory(),
+                                                  "User canceled submitting an auth code.", UnverifiedEmail(email)));
+    co_return Result::Success(Services::SecurityLoginCredentials{Services::SecurityLoginType::CorvaneEmailToken, email,
+                                                                 verified.SuccessValue().Secret});
 }
 
 } // namespace Corvane::Authentication::Command

@@ -50,6 +50,8 @@ protected:
             throw InvalidOperationException("The command is not running");
         return *_context;
     }
+    /// For what outlives the run (a prompt that the app may keep): the context without keeping it alive.
+    std::weak_ptr<AuthenticationFlowContext> WeakContext() const { return _context; }
     AuthenticationFlowTrackingBase& Tracking() const { return *Context().Tracking(); }
     Services::IdentityServiceBase& IdentityService() const { return *Context().IdentityService(); }
     const AuthenticationFlowSettings& Settings() const { return *Context().Settings(); }
@@ -296,6 +298,128 @@ protected:
 
 private:
     AuthenticationMethod _authMethod;
+};
+
+class InitEmailAuthCommand final : public IdentityCommandBase<Services::InitEmailAuthResult>
+{
+public:
+    InitEmailAuthCommand(std::string email, Services::AuthContext context, std::string actionName,
+                         std::optional<std::string> captchaToken) :
+        _email(std::move(email)), _authContext(context), _actionName(std::move(actionName)),
+        _captchaToken(std::move(captchaToken))
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::EmailVerification; }
+    CommandTask<Services::InitEmailAuthResult> OnExecute() override;
+
+private:
+    std::string _email;
+    Services::AuthContext _authContext;
+    std::string _actionName;
+    std::optional<std::string> _captchaToken;
+};
+
+/// Asks the player for the code sent to an address and answers the e-mail token's credentials.
+class PromptEmailVerificationCommand final : public IdentityCommandBase<LoginCredentials>
+{
+public:
+    PromptEmailVerificationCommand(std::string email, Services::AuthContext context) :
+        _email(std::move(email)), _authContext(context)
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::EmailVerification; }
+    CommandTask<LoginCredentials> OnExecute() override;
+
+private:
+    Task<V2::CredentialsResult> Submit(LoginCredentials credentials);
+    Task<V2::CodeStatus> RequestAuthCode();
+
+    std::string _email;
+    Services::AuthContext _authContext;
+};
+
+class PromptConfirmAccountCreationCommand final : public IdentityCommandBase<OptInChoice>
+{
+public:
+    PromptConfirmAccountCreationCommand(LoginCredentials loginCredentials, bool accountExists) :
+        _loginCredentials(std::move(loginCredentials)), _accountExists(accountExists)
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::AccountCreation; }
+    CommandTask<OptInChoice> OnExecute() override;
+
+private:
+    LoginCredentials _loginCredentials;
+    bool _accountExists = false;
+};
+
+class VerifyEmailCommand final : public IdentityCommandBase<EmailVerificationResult>
+{
+public:
+    VerifyEmailCommand(std::string email, Services::AuthContext context) :
+        _email(std::move(email)), _authContext(context),
+        _actionName(context == Services::AuthContext::CreateOrRecover ? "Login" : "Attach"),
+        _accountExists(context != Services::AuthContext::CreateOrRecover)
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::EmailVerification; }
+    CommandTask<EmailVerificationResult> OnExecute() override;
+
+private:
+    std::string _email;
+    Services::AuthContext _authContext;
+    std::string _actionName;
+    bool _accountExists = false;
+};
+
+class CreateOrRecoverAccountWithEmailCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    CreateOrRecoverAccountWithEmailCommand(std::optional<LoginCredentials> loginCredentials,
+                                           bool createGameAccountIfNotFound) :
+        _loginCredentials(std::move(loginCredentials)), _createGameAccountIfNotFound(createGameAccountIfNotFound)
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::AccountCreation; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    std::optional<LoginCredentials> _loginCredentials;
+    bool _createGameAccountIfNotFound = false;
+};
+
+class AttachEmailCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    AttachEmailCommand(std::optional<LoginCredentials> loginCredentials, Services::AuthContext context) :
+        _loginCredentials(std::move(loginCredentials)), _authContext(context)
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::Attach; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    std::optional<LoginCredentials> _loginCredentials;
+    Services::AuthContext _authContext;
+};
+
+class ResolveEmailAuthSecurityChallengeCommand final : public IdentityCommandBase<Services::SecurityLoginCredentials>
+{
+public:
+    explicit ResolveEmailAuthSecurityChallengeCommand(std::optional<std::string> email) : _email(std::move(email)) {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::AuthenticationSecret; }
+    CommandTask<Services::SecurityLoginCredentials> OnExecute() override;
+
+private:
+    std::optional<std::string> _email;
 };
 
 } // namespace Corvane::Authentication::Command

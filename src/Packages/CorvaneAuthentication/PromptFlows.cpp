@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAuthentication/PromptFlows.h"
 
-#include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowUtils.h"
+#include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 
 namespace Corvane::Authentication::Impl {
 
@@ -40,3 +41,218 @@ void CaptchaChallengeFlow::CompleteChallenge(std::optional<std::string> token)
 }
 
 } // namespace Corvane::Authentication::Impl
+
+namespace Corvane::Authentication::V2::Impl {
+
+using Services::AuthContext;
+
+namespace {
+
+/// A new code for either code flow, tracked first.
+Task<CodeStatus> Resend(AuthenticationFlowTrackingBase* tracking, TrackAuthCodeReason reason,
+                        const CodeRequest& requestAuthCode)
+{
+    if (tracking)
+        tracking->AuthCode(reason, TrackPromptAction::Resend, std::nullopt);
+    if (!requestAuthCode)
+        return Task<CodeStatus>::FromResult(CodeStatus::Error(
+            IdentityErrorInfo(IdentityError::Preconditions, IdentityErrorCategory::AuthenticationSecret)));
+    return requestAuthCode();
+}
+
+} // namespace
+
+CorvaneAccountLoginFlow::CorvaneAccountLoginFlow(AuthenticationMethod method,
+                                                 std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+                                                 AuthContext context, AccountSubmit submit) :
+    _authMethod(method), _authContext(context)
+{
+    Core::MultiPreconditions checks;
+    checks.NotNull(tracking, "tracking");
+    checks.True(static_cast<bool>(submit), "submitFunc");
+    if (!checks.IsSuccessful())
+        return;
+    _submitFunc = std::move(submit);
+    _tracking = std::move(tracking);
+    DoTracking(TrackPromptAction::View);
+}
+
+void CorvaneAccountLoginFlow::DoTracking(TrackPromptAction action, ContextOrError error)
+{
+    if (!_tracking)
+        return;
+    switch (_authContext) {
+    case AuthContext::AttributeEmail: _tracking->EmailAttributionAction(action, std::move(error)); break;
+    case AuthContext::ChangeEmail: _tracking->EmailEditAction(action, std::move(error)); break;
+    default: _tracking->FlowStep(_authMethod, TrackFlowState::Connect, action, std::move(error)); break;
+    }
+}
+
+void CorvaneAccountLoginFlow::Cancel()
+{
+    if (CompletionTask().IsCompleted())
+        return;
+    DoTracking(TrackPromptAction::Cancel);
+    _taskSource.TrySetResult(
+        AccountResult::Error(IdentityErrorInfo(IdentityError::Canceled, IdentityErrorCategory::Login)));
+}
+
+void CorvaneAccountLoginFlow::Fail(std::optional<IdentityErrorInfo> errorInfo)
+{
+    if (CompletionTask().IsCompleted() || !Core::Preconditions::NotNullStruct(errorInfo, "errorInfo"))
+        return;
+    _taskSource.TrySetResult(AccountResult::Error(*errorInfo));
+}
+
+Task<AccountResult> CorvaneAccountLoginFlow::SubmitIdentifier(std::optional<std::string> identifier)
+{
+    if (CompletionTask().IsCompleted() || !_submitFunc)
+        co_return AccountResult::Error(IdentityErrorInfo(IdentityError::Unknown, IdentityErrorCategory::Login));
+    if (!identifier || identifier->empty())
+        co_return AccountResult::Error(
+            IdentityErrorInfo(IdentityError::EmailAddressInvalid, IdentityErrorCategory::Login));
+    DoTracking(TrackPromptAction::Submit);
+    const LoginCredentials credentials{_authMethod, identifier, std::nullopt, std::nullopt};
+    if (AuthenticationFlowUtils::IsCorvaneEmailAccount(_authMethod) &&
+        !AuthenticationFlowUtils::IsValidEmail(identifier)) {
+        DoTracking(TrackPromptAction::Fail, EnumName(LoginError::InvalidEmailAddress));
+        co_return AccountResult::Error(IdentityErrorInfo(
+            IdentityError::EmailAddressInvalid, IdentityErrorCategory::Login, "Invalid Email Address", credentials));
+    }
+    DoTracking(TrackPromptAction::Success);
+    AccountResult result = co_await _submitFunc(credentials);
+    // Whatever ended the flow meanwhile stays its outcome; this submit still answers its own result.
+    if (result.IsSuccessful())
+        _taskSource.TrySetResult(result);
+    co_return result;
+}
+
+TrackAuthCodeReason CorvaneAccountAuthCodeFlow::ConvertToAuthCodeReason(AuthContext context)
+{
+    switch (context) {
+    case AuthContext::Create:
+    case AuthContext::Verify: return TrackAuthCodeReason::OptionalVerification;
+    case AuthContext::SecurityChallenge: return TrackAuthCodeReason::SecurityChallenge;
+    case AuthContext::ChangeEmail: return TrackAuthCodeReason::UpdateEmail;
+    default: return TrackAuthCodeReason::LoginExisting;
+    }
+}
+
+CorvaneAccountAuthCodeFlow::CorvaneAccountAuthCodeFlow(AuthenticationMethod method,
+                                                       std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+                                                       std::string identifier, AuthContext context,
+                                                       CredentialsSubmit submit, CodeRequest requestAuthCode) :
+    _authMethod(method), _authContext(context)
+{
+    Core::MultiPreconditions checks;
+    checks.NotNull(tracking, "tracking");
+    checks.NotNullOrEmpty(identifier, "identifier");
+    checks.True(static_cast<bool>(submit), "submitFunc");
+    checks.True(static_cast<bool>(requestAuthCode), "requestAuthCode");
+    if (!checks.IsSuccessful())
+        return;
+    _tracking = std::move(tracking);
+    _identifier = std::move(identifier);
+    _submitFunc = std::move(submit);
+    _requestAuthCode = std::move(requestAuthCode);
+    _tracking->AuthCode(TrackReason(), TrackPromptAction::View, std::nullopt);
+}
+
+void CorvaneAccountAuthCodeFlow::Cancel()
+{
+    if (CompletionTask().IsCompleted())
+        return;
+    if (_tracking)
+        _tracking->AuthCode(TrackReason(), TrackPromptAction::Cancel, std::nullopt);
+    _completionSource.TrySetResult(LoginCredentials{});
+}
+
+Task<CodeStatus> CorvaneAccountAuthCodeFlow::SubmitCode(std::optional<std::string> code)
+{
+    const IdentityErrorCategory category = IdentityErrorCategory::AuthenticationSecret;
+    if (CompletionTask().IsCompleted() || !_submitFunc)
+        co_return CodeStatus::Error(IdentityErrorInfo(IdentityError::AuthenticationCodeInvalid, category));
+    if (!code || code->empty())
+        co_return CodeStatus::Error(IdentityErrorInfo(IdentityError::Preconditions, category));
+    _tracking->AuthCode(TrackReason(), TrackPromptAction::Submit, std::nullopt);
+    const LoginCredentials credentials{AuthenticationMethod::CorvaneEmailAuthCode, _identifier, code, std::nullopt};
+    const CredentialsResult result = co_await _submitFunc(credentials);
+    if (result.IsSuccessful()) {
+        _tracking->AuthCode(TrackReason(), TrackPromptAction::Success, std::nullopt);
+        _completionSource.TrySetResult(credentials);
+        co_return CodeStatus::Success();
+    }
+    const IdentityErrorInfo error = AuthenticationFlowUtils::ErrorOf(result);
+    _tracking->AuthCode(TrackReason(), TrackPromptAction::Fail, error.ToString());
+    co_return CodeStatus::Error(result.ErrorInfo());
+}
+
+Task<CodeStatus> CorvaneAccountAuthCodeFlow::ResendCode()
+{
+    return Resend(_tracking.get(), TrackReason(), _requestAuthCode);
+}
+
+EmailVerificationAuthCodeFlow::EmailVerificationAuthCodeFlow(std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+                                                             std::string identifier, AuthContext context,
+                                                             CredentialsSubmit submit, CodeRequest requestAuthCode) :
+    _authContext(context)
+{
+    Core::MultiPreconditions checks;
+    checks.NotNull(tracking, "tracking");
+    checks.NotNullOrEmpty(identifier, "identifier");
+    checks.True(static_cast<bool>(submit), "submit func delegate");
+    if (!checks.IsSuccessful())
+        return;
+    _tracking = std::move(tracking);
+    _identifier = std::move(identifier);
+    _submitFunc = std::move(submit);
+    _requestAuthCode = std::move(requestAuthCode);
+    _tracking->AuthCode(TrackReason(), TrackPromptAction::View, std::nullopt);
+}
+
+TrackAuthCodeReason EmailVerificationAuthCodeFlow::TrackReason() const
+{
+    switch (_authContext) {
+    case AuthContext::AttributeEmail: return TrackAuthCodeReason::EmailAttribution;
+    case AuthContext::SecurityChallenge: return TrackAuthCodeReason::SecurityChallenge;
+    default: return TrackAuthCodeReason::VerificationRequired;
+    }
+}
+
+void EmailVerificationAuthCodeFlow::Cancel()
+{
+    if (CompletionTask().IsCompleted())
+        return;
+    if (_tracking)
+        _tracking->AuthCode(TrackReason(), TrackPromptAction::Cancel, std::nullopt);
+    _completionSource.TrySetResult(
+        CredentialsResult::Error(IdentityErrorInfo(IdentityError::Canceled, IdentityErrorCategory::EmailVerification)));
+}
+
+Task<CodeStatus> EmailVerificationAuthCodeFlow::SubmitCode(std::optional<std::string> code)
+{
+    const IdentityErrorCategory category = IdentityErrorCategory::AuthenticationSecret;
+    if (CompletionTask().IsCompleted() || !_submitFunc)
+        co_return CodeStatus::Error(IdentityErrorInfo(IdentityError::AuthenticationCodeInvalid, category,
+                                                      "Task is already completed/canceled/faulted."));
+    if (!code || code->empty())
+        co_return CodeStatus::Error(
+            IdentityErrorInfo(IdentityError::Preconditions, category, "Auth code is null or empty."));
+    _tracking->AuthCode(TrackReason(), TrackPromptAction::Submit, std::nullopt);
+    const CredentialsResult result =
+        co_await _submitFunc(LoginCredentials{AuthenticationMethod::EmailToken, _identifier, code, std::nullopt});
+    if (result.IsSuccessful()) {
+        _tracking->AuthCode(TrackReason(), TrackPromptAction::Success, std::nullopt);
+        _completionSource.TrySetResult(result);
+        co_return CodeStatus::Success();
+    }
+    _tracking->AuthCode(TrackReason(), TrackPromptAction::Fail, AuthenticationFlowUtils::ErrorOf(result).ToString());
+    co_return CodeStatus::Error(result.ErrorInfo());
+}
+
+Task<CodeStatus> EmailVerificationAuthCodeFlow::ResendCode()
+{
+    return Resend(_tracking.get(), TrackReason(), _requestAuthCode);
+}
+
+} // namespace Corvane::Authentication::V2::Impl

@@ -216,6 +216,12 @@ TEST_F(CallbackMapperTest, WithLegacyCallbacksTokenNotificationsEndAtOnceAndOthe
             return Task<SecurityMethodChoice>::Canceled();
         }
         void OnPromptCaptcha(std::shared_ptr<CaptchaChallengeFlowBase> flow) override { flow->Cancel(); }
+        void OnPromptUserAccountLogin(std::shared_ptr<V2::CorvaneAccountLoginFlowBase> flow) override
+        {
+            flow->Cancel();
+        }
+        void OnPromptAuthCode(std::shared_ptr<V2::CorvaneAccountAuthCodeFlowBase> flow) override { flow->Cancel(); }
+        void OnPromptEmailChange(std::shared_ptr<V2::CorvaneAccountLoginFlowBase> flow) override { flow->Cancel(); }
         Task<> OnVyisTokenExpired(std::optional<AccountDetails>) override
         {
             ++Calls;

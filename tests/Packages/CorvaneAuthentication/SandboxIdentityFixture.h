@@ -274,6 +274,18 @@ protected:
                 return Task<Authentication::SecurityMethodChoice>::Canceled();
             return Task<Authentication::SecurityMethodChoice>::FromResult(*Choice);
         }
+        void OnPromptUserAccountLogin(std::shared_ptr<Authentication::V2::CorvaneAccountLoginFlowBase> flow) override
+        {
+            LoginFlow = std::move(flow);
+        }
+        void OnPromptAuthCode(std::shared_ptr<Authentication::V2::CorvaneAccountAuthCodeFlowBase> flow) override
+        {
+            CodeFlow = std::move(flow);
+        }
+        void OnPromptEmailChange(std::shared_ptr<Authentication::V2::CorvaneAccountLoginFlowBase> flow) override
+        {
+            LoginFlow = std::move(flow);
+        }
         void OnPromptCaptcha(std::shared_ptr<Authentication::CaptchaChallengeFlowBase> flow) override
         {
             CaptchaUrls.push_back(flow->CaptchaUrl());
@@ -328,6 +340,9 @@ protected:
         Authentication::RecoveryChoice Recovery = Authentication::RecoveryChoice::AttachConflictPassthrough;
         std::vector<Authentication::AttachConflict> Conflicts;
         std::function<void()> BeforeRecoveryAnswer;
+        /// The prompts the package has opened, for the test to drive.
+        std::shared_ptr<Authentication::V2::CorvaneAccountLoginFlowBase> LoginFlow;
+        std::shared_ptr<Authentication::V2::CorvaneAccountAuthCodeFlowBase> CodeFlow;
     };
 
     Sandbox::State _state;
