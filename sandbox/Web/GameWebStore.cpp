@@ -19,6 +19,8 @@ struct Product
     const char* Usd;
     const char* Try;
     std::int64_t VipPoints;
+    /// What the same price bought before a campaign; 0 for a product at its usual amount.
+    std::int64_t OldAmount = 0;
 };
 
 constexpr std::array<Product, 5> ChipProducts = {{
@@ -36,9 +38,9 @@ constexpr std::array<Product, 1> ChipOfferProducts = {{
 
 /// The campaign that runs by itself, with three chip packages at a better rate.
 constexpr std::array<Product, 3> CampaignProducts = {{
-    {"com.merrowin.quadrel.campaign.chips1", 40'000, "0.99", "34.99", 10},
-    {"com.merrowin.quadrel.campaign.chips2", 250'000, "4.99", "174.99", 50},
-    {"com.merrowin.quadrel.campaign.chips3", 650'000, "9.99", "349.99", 100},
+    {"com.merrowin.quadrel.campaign.chips1", 40'000, "0.99", "34.99", 10, 20'000},
+    {"com.merrowin.quadrel.campaign.chips2", 250'000, "4.99", "174.99", 50, 120'000},
+    {"com.merrowin.quadrel.campaign.chips3", 650'000, "9.99", "349.99", 100, 300'000},
 }};
 
 /// The daily bonus's extra-chip offer.
@@ -66,7 +68,7 @@ JsonValue ProductRecord(const Product& product, const char* image)
         {"description", std::string("$") + product.Usd},
         {"image", image},
         {"interval", std::to_string(product.Amount)},
-        {"old_interval", std::to_string(product.Amount)},
+        {"old_interval", std::to_string(product.OldAmount)},
         {"prices", JsonObject{{"USD", product.Usd}, {"TRY", product.Try}}},
         {"discount", 0.0},
         {"vip_point", product.VipPoints},

@@ -95,6 +95,8 @@ protected:
     Sandbox::GameWebApi& WebApi() { return _web->Game(); }
     /// The accounts as the servers hold them.
     Sandbox::State& Accounts() { return _state; }
+    /// The stand-in store's purchase sheet, whose answers a journey may script; present while the program runs.
+    Sandbox::BillingPlugin& Billing() { return *_store; }
     /// The common context of the running program's composition root; empty while it does not run.
     std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> Services() const;
 

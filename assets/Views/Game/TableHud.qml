@@ -97,9 +97,7 @@ Item {
                 width: 308; height: 84
                 UiButton { id: feedback; anchors.fill: parent; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
             }
-            // The store behind this entry is not part of the game yet.
             Item {
-                visible: false
                 width: 308; height: 84
                 UiButton { id: buy; anchors.fill: parent }
             }

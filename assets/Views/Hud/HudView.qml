@@ -26,6 +26,10 @@ Item {
     property Item profileCanvas: profileGroup
     property Item expBoostVfx: boostGlow
     property Item expBoostRemainingTimeText: boostTime
+    property Item storeButton: store
+    property Item shopRibbonText: ribbonLabel
+    property Item chipsPlusButton: chipsPlus
+    property Item ticketsPlusButton: ticketsPlus
     // The tournament lobby hides the logo and the VIP grade, and the tickets, which it plays for, move towards the VIP
     // grade's place.
     property list<Item> passiveElementsInArena: [logoMark, vipGroup]
@@ -236,15 +240,62 @@ Item {
         y: 12
         spacing: Theme.spacing
 
+        // The store, with a ribbon that names what it offers now.
+        Item {
+            width: 124; height: 80
+            UiButton {
+                id: store
+                anchors.fill: parent
+                textSize: Theme.captionSize
+                sprite: "Art/Buttons/Red.svg"
+                pressedSprite: "Art/Buttons/RedPressed.svg"
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height - 10
+                width: Math.max(parent.width - 8, ribbonLabel.implicitWidth + Theme.spacing)
+                height: 26
+                radius: 8
+                color: Theme.gold
+                border.color: Theme.goldDark
+                border.width: 2
+                Label {
+                    id: ribbonLabel
+                    anchors.fill: parent
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
+                    color: Theme.textDark
+                    style: Text.Normal
+                    wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
+                    font.pixelSize: Theme.captionSize - 8
+                    text: ""
+                }
+            }
+        }
         Item {
             id: chipsGroup
-            width: 210; height: 80
+            width: 222; height: 80
             CurrencyPill { anchors.fill: parent; icon: "Art/Hud/Chip.svg" }
+            UiButton {
+                id: chipsPlus
+                anchors.fill: parent
+                sprite: ""
+                pressedSprite: ""
+                Image {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: Qt.resolvedUrl("../../Art/Hud/Plus.svg")
+                    sourceSize.width: 40
+                    sourceSize.height: 40
+                }
+            }
             Label {
                 id: chipsLabel
                 anchors.fill: parent
-                anchors.leftMargin: 76
-                anchors.rightMargin: Theme.spacing
+                anchors.leftMargin: 68
+                anchors.rightMargin: 42
                 horizontalAlignment: Text.AlignRight
                 wrapMode: Text.NoWrap
                 fontSizeMode: Text.HorizontalFit
@@ -259,11 +310,24 @@ Item {
             transform: Translate { x: ticketsGroup.arenaOffset }
             width: 150; height: 80
             CurrencyPill { anchors.fill: parent; icon: "Art/Hud/Ticket.svg" }
+            UiButton {
+                id: ticketsPlus
+                anchors.fill: parent
+                sprite: ""
+                pressedSprite: ""
+                Image {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: Qt.resolvedUrl("../../Art/Hud/Plus.svg")
+                    sourceSize.width: 40
+                    sourceSize.height: 40
+                }
+            }
             Label {
                 id: ticketsLabel
                 anchors.fill: parent
-                anchors.leftMargin: 76
-                anchors.rightMargin: Theme.spacing
+                anchors.leftMargin: 68
+                anchors.rightMargin: 42
                 horizontalAlignment: Text.AlignRight
                 wrapMode: Text.NoWrap
                 fontSizeMode: Text.HorizontalFit
@@ -276,7 +340,7 @@ Item {
             id: vipGroup
             property real arenaOffset: 0
             transform: Translate { x: vipGroup.arenaOffset }
-            width: 190; height: 80
+            width: 158; height: 80
             TintedImage {
                 id: badge
                 property int grade: 0

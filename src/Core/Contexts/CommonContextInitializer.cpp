@@ -93,6 +93,7 @@
 #include "Core/Service/RewardCenter/RewardCenterService.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Session/SessionService.h"
+#include "Core/Service/Store/IPurchaseFlowFactory.h"
 #include "Core/Service/Store/PurchaseEvents.h"
 #include "Core/Service/TableInvitation/InvitePlayersService.h"
 #include "Core/Service/TapJoy/TapJoyService.h"
@@ -263,7 +264,7 @@ void CommonContextInitializer::RegisterBilling(Locator& common)
     const auto corvane = common.Get<ICorvanePackageProvider>();
     const auto user = common.Get<UserModel>();
     const auto device = common.Get<TarvoDeviceInfo>();
-    common.Add<IBillingService>(New<MobileBillingService>(MobileBillingService::Services{
+    const auto billing = New<MobileBillingService>(MobileBillingService::Services{
         .ThreadDispatcher = corvane->ThreadDispatcher(),
         .ServiceClient = corvane->ServicesCommon(),
         .Preferences = corvane->Preferences(),
@@ -277,7 +278,15 @@ void CommonContextInitializer::RegisterBilling(Locator& common)
         .RemoteLogger = common.Get<Kvr::RemoteLogging::IRemoteLogger>(),
         .GooglePublicKey =
             Platform::Get<Platform::Settings>().GetString(MobileBillingService::GooglePublicKeySetting, ""),
-        .FindResource = nullptr}));
+        .FindResource = nullptr});
+    // A purchase of an earlier run that the store gave back and the server credited now: the balance is asked for
+    // again, as after every purchase of this run.
+    billing->OnUnawaitedPurchaseCompleted.Add(billing.get(), [requests = Handle<Locator>(&common)](const std::string&) {
+        const auto locator = requests.Lock();
+        if (const auto service = locator ? locator->Get<IRequestService>() : nullptr)
+            service->SendGetChips();
+    });
+    common.Add<IBillingService>(billing);
 }
 
 void CommonContextInitializer::RegisterPresentation(const std::shared_ptr<Locator>& common)
@@ -442,6 +451,26 @@ std::vector<LoginEvent::Fetch> StoreFetches(const std::shared_ptr<Locator>& comm
     return {[store, run] { return run(New<FetchProductsEvent>(store)); },
             [store, run] { return run(New<PaymentInfoEvent>(store, nullptr)); }};
 }
+
+} // namespace
+
+namespace {
+
+/// The store's and the offers' purchases, made from the common context's services at each purchase.
+class PurchaseFlowFactory final : public IPurchaseFlowFactory
+{
+public:
+    explicit PurchaseFlowFactory(Handle<Locator> common) : _common(std::move(common)) {}
+
+    std::shared_ptr<PurchaseFlowEvent> Create(PurchaseLocation location) override
+    {
+        const auto locator = _common.Lock();
+        return locator ? New<PurchaseFlowEvent>(CommonContextInitializer::StoreServicesOf(locator), location) : nullptr;
+    }
+
+private:
+    Handle<Locator> _common;
+};
 
 } // namespace
 
@@ -919,6 +948,7 @@ void CommonContextInitializer::RegisterFeatures(const std::shared_ptr<Locator>& 
     common->Add(New<ShownPopupList>());
     RegisterOfferWall(common);
     common->Add<IRewardCenterService>(New<RewardCenterService>(*common));
+    common->Add<IPurchaseFlowFactory>(New<PurchaseFlowFactory>(Handle<Locator>(common)));
     common->Add<IFortuneWheelService>(New<FortuneWheelService>(FortuneWheelService::Services{
         .Web = common->Get<IWebService>(),
         .User = common->Get<UserModel>(),

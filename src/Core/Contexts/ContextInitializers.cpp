@@ -1,9 +1,11 @@
 #include "Core/Contexts/ContextInitializers.h"
 
 #include "Core/Contexts/ScreenContexts.h"
+#include "Core/Controller/Concrete/Store/StoreEntry.h"
 #include "Core/Model/Leaderboard/LeaderboardCategories.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Rooms/TableFilter.h"
+#include "Core/Model/Store/StoreData.h"
 #include "Core/Remote/Game/ResponseFactories.h"
 #include "Core/Remote/ISocketService.h"
 #include "Core/Service/Leaderboard/LeaderboardService.h"
@@ -42,8 +44,18 @@ MenuContextInitializer::Initialize(const std::shared_ptr<Master>& masterServiceL
     // top lists) are read while this context lives; the context's end disposes the table, which stops reading them.
     if (const auto socket = locator->Get<ISocketService>())
         locator->Add<MenuResponseFactory>(New<MenuResponseFactory>(locator, socket));
-    locator->Add<IVuredPopupService>(
-        New<VuredPopupService>(locator->Get<IBasicPopupManager>(), locator->Get<IRequestService>()));
+    // The out-of-chips popup's buy button opens the store in the context the popups belong to.
+    const auto popupService = std::make_shared<std::weak_ptr<VuredPopupService>>();
+    const auto vuredPopups =
+        New<VuredPopupService>(locator->Get<IBasicPopupManager>(), locator->Get<IRequestService>(),
+                               [popupService, storeData = locator->Get<StoreData>()](const VuredStoreEntry& entry) {
+                                   const auto service = popupService->lock();
+                                   const auto context = service ? service->Context().Lock() : nullptr;
+                                   if (context && storeData)
+                                       StoreEntry::OpenForShortfall(*context, *storeData, entry.NotEnoughReason);
+                               });
+    *popupService = vuredPopups;
+    locator->Add<IVuredPopupService>(vuredPopups);
     // The leaderboards' cache lasts as long as this context: its end empties the lists.
     locator->Add<ILeaderboardService>(New<LeaderboardService>(
         locator->Get<LeaderboardCategories>(), locator->Get<CurrentRoomModel>(), locator->Get<IRequestService>()));

@@ -166,6 +166,7 @@ Task<> LobbyScenario::Show(Screen screen)
     const auto hud = As<IHudView>(hudData.View.Lock());
     parts.Views.push_back(hudData.View);
     hud->SetMainLogo(HudMainLogoType::TarvoDefault);
+    hud->SetShopRibbonText(Util::Localized("shop_button_buy_text"));
     const DateTime now = DateTime::Now();
     hud->SetStats({.DisplayName = "Ayşe Yılmaz",
                    .Level = 12,

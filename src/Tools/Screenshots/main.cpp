@@ -11,6 +11,7 @@
 #include "Tools/Login/LoginScenario.h"
 #include "Tools/Privacy/PrivacyScenario.h"
 #include "Tools/Social/SocialScenario.h"
+#include "Tools/Store/StoreScenario.h"
 #include "Tools/TablePopups/TablePopupScenario.h"
 #include "Tools/Vedozo/VedozoScenario.h"
 #include "Tools/Vured/VuredScenario.h"
@@ -204,6 +205,16 @@ std::vector<Shot> FriendsShots()
          {"profile-level", FriendsScenario::Screen::ProfileLevel}});
 }
 
+std::vector<Shot> StoreShots()
+{
+    using Quadrel::Tools::StoreScenario;
+    return EveryLanguageAndShape<StoreScenario>({{"store-chips", StoreScenario::Screen::Chips},
+                                                 {"store-chips-campaign", StoreScenario::Screen::CampaignChips},
+                                                 {"store-tickets", StoreScenario::Screen::Tickets},
+                                                 {"store-partner-code", StoreScenario::Screen::PartnerCode},
+                                                 {"store-cancelled-hint", StoreScenario::Screen::CancelledHint}});
+}
+
 std::vector<Shot> PrivacyShots()
 {
     using Quadrel::Tools::PrivacyScenario;
@@ -286,6 +297,8 @@ std::vector<Shot> Shots()
     for (Shot& shot : PrivacyShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : FriendsShots())
+        shots.push_back(std::move(shot));
+    for (Shot& shot : StoreShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : TablePopupShots())
         shots.push_back(std::move(shot));

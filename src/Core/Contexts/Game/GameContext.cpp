@@ -23,6 +23,7 @@
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
 #include "Core/Controller/Concrete/Profile/UserProfileController.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
+#include "Core/Controller/Concrete/Store/StoreController.h"
 #include "Core/Controller/Concrete/TableInvitation/InviteToTableController.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
 #include "Core/Controller/Concrete/Vured/VuredGameController.h"
@@ -81,6 +82,7 @@ Task<> GameContext::Build()
     Add<IGdprPopupController>(New<GdprPopupController>(ServiceLocator, Handle<IContext>(this)));
     Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), true));
     Add<ISettingsController>(New<SettingsController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IStoreController>(New<StoreController>(ServiceLocator, Handle<IContext>(this)));
     shown.push_back(_board->Show());
     shown.push_back(BuildTablePieces());
     co_await WhenAll(std::move(shown));

@@ -39,6 +39,8 @@ MobileBillingService::~MobileBillingService()
 
 void MobileBillingService::Dispose()
 {
+    // A waiting purchase's callbacks hold its flow, which holds this service.
+    _callbacks.clear();
     if (_iap)
         _iap->Dispose();
 }
@@ -144,6 +146,7 @@ void MobileBillingService::OnPurchaseCompleted(const PurchaseCompleteEventArgs& 
                               VariantMap{{"productId", args.ProductId}, {"args", ToStringInternal(args)}}, nullptr,
                               true);
     // The pair is dropped before the call, so that a caller that buys again at once keeps its new pair.
+    const bool awaited = _callbacks.contains(args.ProductId);
     if (const auto found = _callbacks.find(args.ProductId); found != _callbacks.end()) {
         const auto onSuccess = std::move(found->second.OnSuccess);
         _callbacks.erase(found);
@@ -156,6 +159,8 @@ void MobileBillingService::OnPurchaseCompleted(const PurchaseCompleteEventArgs& 
     }
     if (_iap)
         _iap->FinishTransaction(args.TransactionId);
+    if (!awaited)
+        OnUnawaitedPurchaseCompleted.Raise(args.ProductId);
 }
 
 void MobileBillingService::OnPurchaseFailed(const PurchaseFailedEventArgs& args)

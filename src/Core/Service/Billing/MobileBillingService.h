@@ -49,7 +49,7 @@ public:
 /// catalogue and purchase server, buys one product at a time and turns each outcome of the library, and each failed
 /// receipt verification, into a `BillingStatus` for the caller of that product. The game's server credits a
 /// purchase when it accepts the receipt; this service only finishes the purchase afterwards.
-class MobileBillingService final : public IBillingService
+class MobileBillingService final : public IBillingService, public IDisposable
 {
 public:
     struct Services
@@ -96,8 +96,13 @@ public:
 
     /// Null before the first `Initialize`.
     std::shared_ptr<Corvane::Payments::IAP::InAppPurchaser> Purchaser() const;
-    /// Stops the library's work; for a host that shuts down.
-    void Dispose();
+
+    /// A verified purchase that nobody in this run waits for has been finished: one that an earlier run began and
+    /// that the store gave back at this start. The server has credited it; the balance shown must be asked again.
+    Event<const std::string&> OnUnawaitedPurchaseCompleted;
+    /// Stops the library's work and lets go of the purchases still waited for; for a host that shuts down. A purchase
+    /// cut off so comes back from the store at the next start.
+    void Dispose() override;
 
 private:
     struct Callbacks

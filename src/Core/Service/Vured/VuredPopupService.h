@@ -36,6 +36,8 @@ public:
     void ShowTooGoodPopup(std::function<void()> autoPlayAction, std::function<void()> onClosed) override;
     void ShowGenericErrorPopup() override;
     void SetContext(Handle<IContext> context) override { _context = std::move(context); }
+    /// The context whose screens the popups lead to, set by the menu context.
+    const Handle<IContext>& Context() const { return _context; }
 
 private:
     void LeaveMode();

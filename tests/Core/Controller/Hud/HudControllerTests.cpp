@@ -3,6 +3,7 @@
 #include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Controller/Concrete/Hud/ShopRibbon.h"
 #include "Core/Controller/Concrete/Vip/IVipLevelUpController.h"
+#include "Core/Fakes/RecordedVip.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/Store/StoreResponses.h"
@@ -21,6 +22,7 @@ namespace {
 class FakeHudView final : public FakeView, public IHudView
 {
 public:
+    void SetListener(Handle<IHudListener> listener) override { Listener = std::move(listener); }
     void SetUserChips(std::int64_t chips) override { Chips = chips; }
     void SetUserTickets(std::int64_t tickets) override { Tickets = tickets; }
     void SetStats(const HudStats& stats) override
@@ -66,6 +68,7 @@ public:
     std::vector<bool> Boosts, Arena;
     std::string Ribbon;
     std::shared_ptr<IVip3dObject> Badge;
+    Handle<IHudListener> Listener;
 };
 
 /// A fly-in that the test plays by hand: it starts, reports progress and ends when told.
@@ -118,38 +121,6 @@ public:
 private:
     Event<std::int64_t, std::int32_t, std::int32_t, std::int64_t, std::string> _experience;
     Event<std::int32_t, std::int32_t, std::int64_t> _levelUp;
-};
-
-class FakeVip final : public IVipService
-{
-public:
-    Event<UserVipInfo, bool, std::optional<VipProgress>, std::optional<VipProgress>>& OnUserProgress() override
-    {
-        return _progress;
-    }
-    Event<std::optional<UserVipInfo>, std::optional<VipLevel>>& OnVipDataReady() override { return Ready; }
-    std::int64_t ConsumablePoint() const override { return 0; }
-    Task<> GetVipData(bool) override { return Task<>::Completed(); }
-    std::optional<VipLevel> GetCurrentLevel() const override { return Level; }
-    std::optional<VipLevel> GetNextLevel() const override { return std::nullopt; }
-    std::optional<VipProgress> GetProgressData() const override { return Progress; }
-    void AddVipPoint(std::int64_t, const std::string&) override {}
-    std::optional<UserVipInfo> GetCurrentVipInfo() const override { return Info; }
-    void ClearConsumablePoints() override {}
-    std::optional<std::vector<std::optional<VipLevel>>> GetAllLevels() const override { return std::nullopt; }
-    void TrackVipButtonClickedEvent(const std::string&) override {}
-    void TrackVipEligibleEvent() override {}
-    void TrackVipCenterSeenEvent(const std::string&) override {}
-    void TrackFaqSeenEvent() override {}
-    void KillVipDataRequest() override {}
-
-    Event<std::optional<UserVipInfo>, std::optional<VipLevel>> Ready;
-    std::optional<VipProgress> Progress;
-    std::optional<UserVipInfo> Info;
-    std::optional<VipLevel> Level;
-
-private:
-    Event<UserVipInfo, bool, std::optional<VipProgress>, std::optional<VipProgress>> _progress;
 };
 
 class FakeFeatures final : public IUserFeatureService
@@ -293,7 +264,7 @@ protected:
 
     std::shared_ptr<UserModel> User = New<UserModel>();
     std::shared_ptr<FakeLevel> Level = New<FakeLevel>();
-    std::shared_ptr<FakeVip> Vip = New<FakeVip>();
+    std::shared_ptr<RecordedVip> Vip = New<RecordedVip>();
     std::shared_ptr<FakeFeatures> Features = New<FakeFeatures>();
     std::shared_ptr<FakeRewardCenter> RewardCenter = New<FakeRewardCenter>();
     std::shared_ptr<VedozoService> Vedozo = New<VedozoService>(VedozoService::Collaborators{});

@@ -7,6 +7,7 @@
 #include "Core/Controller/Concrete/Lobby/MainController.h"
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
+#include "Core/Controller/Concrete/Store/IStoreController.h"
 #include "Core/Fakes/AnsweringDravex.h"
 #include "Core/Fakes/LoggedDuring.h"
 #include "Core/Fakes/MemoryPrefs.h"
@@ -24,6 +25,7 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
+#include "Core/Model/Store/StoreData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/DailyBonus/IDailyBonusService.h"
 #include "Core/Service/Optimization/OptimizationService.h"
@@ -137,6 +139,12 @@ public:
 
 using OpenedLegal = OpenedScreen<ViewName::LegalView>;
 
+class OpenedStore final : public OpenedScreen<ViewName::StoreView>, public IStoreController
+{
+public:
+    using OpenedScreen::OpenedScreen;
+};
+
 class OpenedTopLists final : public OpenedScreen<ViewName::Top25View>, public ITop25Controller
 {
 public:
@@ -172,6 +180,7 @@ public:
         Add<LegalController>(New<OpenedLegal>(ServiceLocator, Handle<IContext>(this)));
         Add<ITop25Controller>(New<OpenedTopLists>(ServiceLocator, Handle<IContext>(this)));
         Add<ISettingsController>(New<OpenedSettings>(ServiceLocator, Handle<IContext>(this)));
+        Add<IStoreController>(New<OpenedStore>(ServiceLocator, Handle<IContext>(this)));
     }
     Task<> ShowMain(ContextType) override
     {
@@ -206,6 +215,7 @@ protected:
         MasterBound->Add<ICampaignService>(Campaigns);
         MasterBound->Add<IVedozoService>(Vedozo);
         MasterBound->Add<ICurrencyAnimationService>(FlyIns);
+        MasterBound->Add<StoreData>(Store);
         Popups = New<BasicPopupManager>(MasterBound);
         MasterBound->Add<IBasicPopupManager>(Popups);
         Views->Makers[ViewName::MainView] = [] { return New<FakeMainView>(); };
@@ -268,6 +278,7 @@ protected:
     std::shared_ptr<RecordedArrivals> Campaigns = New<RecordedArrivals>();
     std::shared_ptr<VedozoService> Vedozo = New<VedozoService>(VedozoService::Collaborators{});
     std::shared_ptr<RecordedFlyIns> FlyIns = New<RecordedFlyIns>();
+    std::shared_ptr<StoreData> Store = New<StoreData>();
     std::shared_ptr<BasicPopupManager> Popups;
     std::shared_ptr<MenuTestContext> Context;
 };
@@ -357,6 +368,40 @@ TEST_F(MainControllerTest, JoinErrorsShowTheirOwnMessage)
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->Message, Util::Localized(c.Message)) << static_cast<int>(c.Error);
         (popup->Left.Present ? popup->PressLeft() : popup->PressRight());
+        Settle();
+    }
+}
+
+TEST_F(MainControllerTest, AShortfallPopupsBuyButtonOpensTheStoreOnItsCurrencyWithItsReason)
+{
+    struct Case
+    {
+        std::function<void()> Raise;
+        const char* Message;
+        const char* Reason;
+        EStoreSection Section;
+    };
+    const Case cases[] = {
+        {[this] { Rooms->JoinError(JoinTableError::NotEnoughChips, "Classic"); }, "chip_ticket_exchange_error",
+         "join_table_Classic", EStoreSection::Chips},
+        {[this] { WheelErrors->SetFortuneWheelError(FortuneWheelError::NotEnoughDiamonds); },
+         "insufficient_ticket_error", "super_wheel", EStoreSection::Tickets},
+    };
+    for (const Case& c : cases) {
+        c.Raise();
+        Settle();
+        const auto popup = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->Message, Util::Localized(c.Message));
+        ASSERT_TRUE(popup->Left.Present && popup->Right.Present);
+        EXPECT_EQ(popup->Right.Text, Util::Localized("buy_now"));
+        popup->PressRight();
+        Settle();
+        EXPECT_TRUE(Context->IsOpen<OpenedStore>()) << c.Reason;
+        EXPECT_EQ(Store->Source, "not_enough");
+        EXPECT_EQ(Store->NotEnoughReason, c.Reason);
+        EXPECT_EQ(Store->StoreSection(), c.Section);
+        Context->Close<IStoreController>();
         Settle();
     }
 }

@@ -1,3 +1,4 @@
+#include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Hud/HudView.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
@@ -143,6 +144,32 @@ TEST_F(HudViewTest, ShowsZeroOfZeroBeforeTheVipDataAndAnimatesThroughAPassedGrad
     EXPECT_TRUE(done.Result());
     EXPECT_FLOAT_EQ(_view->VipFillShown(), 0.1f);
     EXPECT_EQ(VipLabel(), "100/1.000");
+}
+
+class StoreButtonListener final : public IHudListener
+{
+public:
+    void OnStoreButtonPressed(EStoreSection section, HudStoreButtonType type) override
+    {
+        Heard.push_back(EnumName(section) + " " + EnumName(type));
+    }
+    std::vector<std::string> Heard;
+};
+
+TEST_F(HudViewTest, TheStoreButtonAndThePlusesReportTheirTab)
+{
+    const auto listener = New<StoreButtonListener>();
+    _view->SetListener(listener);
+    Await(_view->Show());
+    Step();
+    for (const char* field : {"storeButton", "chipsPlusButton", "ticketsPlusButton"}) {
+        ASSERT_NE(Part(field), nullptr) << field;
+        EXPECT_TRUE(Part(field)->isVisible()) << field;
+        Click(*Part(field));
+    }
+    EXPECT_EQ(listener->Heard,
+              (std::vector<std::string>{"Chips StoreButton", "Chips ChipsPlusButton", "Tickets TicketsPlusButton"}));
+    EXPECT_EQ(Text("storeButton").toStdString(), Util::Localized("hud_store_button"));
 }
 
 TEST_F(HudViewTest, LiftsOnlyTheCounterOfTheAnimatingCurrency)

@@ -93,16 +93,17 @@ TEST_F(SelectRoomViewTest, LockedLayoutsOfferTheWayOutThatTheReasonAllows)
                              "Çipin yetmiyor");
     Step();
     Save("select-room-chips-lock");
-    EXPECT_FALSE(Visible(_view->StoreButton())) << "there is no store yet";
-    EXPECT_TRUE(Visible(_view->FindOpponentButton()));
-    Click(_view->FindOpponentButton());
+    EXPECT_TRUE(Visible(_view->StoreButton()));
+    EXPECT_FALSE(Visible(_view->FindOpponentButton())) << "chips are bought, not found at another table";
+    Click(_view->StoreButton());
 
     _view->SetWarningContent(RoomLockReason::TooGoodToPlay, "Acemi salonunu aştın.", "Bu salon sana küçük geldi");
     _view->SetButtonsStatus(RoomLockReason::TooGoodToPlay);
     Step();
     EXPECT_TRUE(Visible(_view->FindOpponentButton()));
     EXPECT_FALSE(Visible(_view->AcceptButton()));
-    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"find opponent"}));
+    Click(_view->FindOpponentButton());
+    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"store", "find opponent"}));
 }
 
 } // namespace

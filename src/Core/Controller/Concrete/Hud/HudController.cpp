@@ -3,9 +3,11 @@
 #include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
 #include "Core/Controller/Concrete/Hud/ShopRibbon.h"
+#include "Core/Controller/Concrete/Store/IStoreController.h"
 #include "Core/Controller/Concrete/Vip/IVipLevelUpController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Store/ProductsData.h"
+#include "Core/Model/Store/StoreData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/Facebook/IFacebookService.h"
@@ -41,7 +43,7 @@ HudController::HudController(const std::shared_ptr<ServiceLocator>& serviceLocat
     _userFeatures(serviceLocator->Get<IUserFeatureService>()),
     _rewardCenter(serviceLocator->Get<IRewardCenterService>()), _vedozo(serviceLocator->Get<IVedozoService>()),
     _experiments(serviceLocator->Get<OptimizationServiceBase>()), _offerWall(serviceLocator->Get<ITapJoyService>()),
-    _products(serviceLocator->Get<ProductsData>())
+    _products(serviceLocator->Get<ProductsData>()), _storeData(serviceLocator->Get<StoreData>())
 {
     ViewName = Core::ViewName::HudView;
 }
@@ -56,6 +58,7 @@ void HudController::OnViewLoaded()
     const auto view = ViewAs<IHudView>();
     if (!view)
         return;
+    view->SetListener(Handle<IHudListener>(this));
     if (_animatorHost)
         _animatorHost->SetAnimator(Self(this));
     view->SetMainLogo(MainLogo());
@@ -104,6 +107,20 @@ void HudController::SetShopRibbon()
                                               _products ? _products->Chips : std::vector<ProductItem>{});
     view->SetShopRibbonText(ribbon.Multiplier > 0 ? Util::LocalizedFormat(ribbon.Key, ribbon.Multiplier)
                                                   : Util::Localized(ribbon.Key));
+}
+
+void HudController::OnStoreButtonPressed(EStoreSection section, HudStoreButtonType buttonType)
+{
+    const auto context = Context.Lock();
+    if (!context)
+        return;
+    if (_storeData) {
+        _storeData->Source = buttonType == HudStoreButtonType::StoreButton       ? "shop"
+                             : buttonType == HudStoreButtonType::ChipsPlusButton ? "chip_button"
+                                                                                 : "ticket_button";
+        _storeData->SetStoreSection(section);
+    }
+    context->Open<IStoreController>();
 }
 
 void HudController::DrawExpBoost()

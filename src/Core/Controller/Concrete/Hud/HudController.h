@@ -13,6 +13,7 @@ class ILinkingEmailService;
 class IRewardCenterService;
 class ITapJoyService;
 class ProductsData;
+class StoreData;
 class IUserFeatureService;
 class IVedozoService;
 class IVipService;
@@ -28,7 +29,10 @@ class IHudController : public virtual Object
 /// opening it never takes the focus from the screen below. While its view is loaded it is the animator of the currency
 /// fly-ins: it counts the balance up as the coins fly, moves the VIP bar, and hands its badge of a new VIP grade to the
 /// level-up popup. It also shows the experience booster's countdown and takes the tournament lobby's layout.
-class HudController final : public BaseController<>, public IHudController, public ICurrencyAnimator
+class HudController final : public BaseController<>,
+                            public IHudController,
+                            public IHudListener,
+                            public ICurrencyAnimator
 {
 public:
     /// How long the bar waits after the tournament lobby opened or closed before it changes its layout.
@@ -44,6 +48,8 @@ public:
 
     /// Draws the player's stats; plays the experience gained since the last time once, then forgets it.
     void RefreshStats();
+
+    void OnStoreButtonPressed(EStoreSection section, HudStoreButtonType buttonType) override;
 
     Task<> PlayCurrencyAnimation(Currency currency, std::int64_t amount) override;
     Task<bool> PlayVipAnimation(std::optional<VipProgress> currentProgress, std::optional<VipProgress> prevProgress,
@@ -81,6 +87,7 @@ private:
     std::shared_ptr<OptimizationServiceBase> _experiments;
     std::shared_ptr<ITapJoyService> _offerWall;
     std::shared_ptr<ProductsData> _products;
+    std::shared_ptr<StoreData> _storeData;
     /// The delayed layout change after the tournament lobby's state changed.
     TimerId _vedozoLayoutTimer = TimerId::None;
     /// The VIP fly-in's bar, from and to; forgotten once the bar has moved.

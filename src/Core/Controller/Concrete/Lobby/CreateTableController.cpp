@@ -1,10 +1,12 @@
 #include "Core/Controller/Concrete/Lobby/CreateTableController.h"
 
 #include "Core/Contexts/IContext.h"
+#include "Core/Controller/Concrete/Store/StoreEntry.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/Store/StoreData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -31,7 +33,7 @@ CreateTableController::CreateTableController(const std::shared_ptr<ServiceLocato
     DisposableBaseController(serviceLocator, std::move(context)),
     _currentRoomModel(serviceLocator->Get<CurrentRoomModel>()), _roomsService(serviceLocator->Get<IRoomsService>()),
     _userModel(serviceLocator->Get<UserModel>()), _activeGameModel(serviceLocator->Get<ActiveGameModel>()),
-    _basicPopupManager(serviceLocator->Get<IBasicPopupManager>())
+    _basicPopupManager(serviceLocator->Get<IBasicPopupManager>()), _storeData(serviceLocator->Get<StoreData>())
 {
     ViewName = Core::ViewName::CreateTableView;
 }
@@ -173,12 +175,12 @@ void CreateTableController::OnCreateResult(const Task<CreateTableStatus>& result
 
 void CreateTableController::ShowNotEnoughPopup()
 {
-    // The store is not part of the game yet, so the popup explains and closes, without its buy button.
-    auto popup = BasicPopupModel::Builder()
-                     .SetMessage(Util::Localized("room_not_enough_chips"))
-                     .SetLeftButton(BasicPopupButton{.Type = PopupButtonType::Close, .IsDisposableOnAction = true})
-                     .WithOnTop()
-                     .Build();
+    // The popup outlives this one, which closes once the store opens over it.
+    auto popup = StoreEntry::ShortfallPopup(
+        Util::Localized("room_not_enough_chips"), [context = Context, storeData = _storeData] {
+            if (const auto open = context.Lock(); open && storeData)
+                StoreEntry::OpenForShortfall(*open, *storeData, "create_table_lobby");
+        });
     _basicPopupManager->CreateBasicPopup(std::move(popup), false);
 }
 

@@ -11,6 +11,7 @@ namespace Quadrel::Core {
 class ActiveGameModel;
 class CurrentRoomModel;
 class IBasicPopupManager;
+class StoreData;
 class UserModel;
 
 /// The private table popup: the player picks a stake (and, in the `Plus` room, the seat count) and a new table is
@@ -62,6 +63,7 @@ private:
     std::shared_ptr<UserModel> _userModel;
     std::shared_ptr<ActiveGameModel> _activeGameModel;
     std::shared_ptr<IBasicPopupManager> _basicPopupManager;
+    std::shared_ptr<StoreData> _storeData;
 
     /// Rebuilt by the precondition of each opening.
     mutable RoomList _rooms;

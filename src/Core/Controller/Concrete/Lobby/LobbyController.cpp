@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Lobby/LobbyController.h"
 
 #include "Core/Contexts/IContext.h"
+#include "Core/Controller/Concrete/Store/StoreEntry.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
@@ -20,6 +21,7 @@
 #include "Core/Utils/Util.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Runtime/Strings.h"
 
 #include <algorithm>
 #include <limits>
@@ -243,7 +245,8 @@ void LobbyController::OnSitRequested(int /*seatIndex*/, const std::shared_ptr<Ta
         return;
     if (User->Chips() < table->GameCost) {
         Track({.Counter = "sit", .Kingdom = TrackingName(), .Phylum = "failure", .Class = "not_enough_chip"});
-        ShowNotEnoughChipsPopup();
+        ShowNotEnoughChipsPopup(TrackingName() + ":" + Runtime::ToLower(_currentRoomModel->Name) + ":" +
+                                std::to_string(table->GameCost) + ":" + std::to_string(table->ChipsForTarvo));
         return;
     }
     if (table->IsHollowTable) {
@@ -261,16 +264,18 @@ void LobbyController::OnSitRequested(int /*seatIndex*/, const std::shared_ptr<Ta
     Track({.Counter = "sit", .Kingdom = TrackingName(), .Phylum = "success"});
 }
 
-void LobbyController::ShowNotEnoughChipsPopup()
+void LobbyController::ShowNotEnoughChipsPopup(std::string reason)
 {
-    // The store is not part of this lobby yet, so the popup only explains and closes.
-    auto popup = BasicPopupModel::Builder()
-                     .SetMessage(Util::Localized("chip_ticket_exchange_error"))
-                     .SetLeftButton(BasicPopupButton{.Type = PopupButtonType::Close, .IsDisposableOnAction = true})
-                     .WithOnTop()
-                     .WithBackground()
-                     .Build();
+    auto popup = StoreEntry::ShortfallPopup(Util::Localized("chip_ticket_exchange_error"),
+                                            Weak(this, [this, reason] { OpenStore(reason); }));
+    popup->CanShowBackground = true;
     _basicPopupManager->CreateBasicPopup(std::move(popup), false);
+}
+
+void LobbyController::OpenStore(const std::string& reason)
+{
+    if (const auto context = Context.Lock(); context && _storeData)
+        StoreEntry::OpenForShortfall(*context, *_storeData, reason);
 }
 
 void LobbyController::OnPlayNowButtonPressed()

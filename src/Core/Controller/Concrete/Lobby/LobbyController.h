@@ -46,7 +46,7 @@ public:
     void OnCreateTableButtonPressed() override;
     void OnFilterTableButtonPressed() override;
     void OnBackButtonPressed() override;
-    void OnStoreButtonPressed() override {}
+    void OnStoreButtonPressed() override { OpenStore("room"); }
     void OnScrollIndexChanged(int previousIndex, int newIndex, const TableCards& cards,
                               const TableList& tables) override;
     void OnRoomIndexChanged(int roomIndex) override;
@@ -74,7 +74,9 @@ private:
     void SetFilterBets();
     void ShowKickPopupIfNeeded();
     void UpdateBadges();
-    void ShowNotEnoughChipsPopup();
+    /// `reason` tells the store why the player came.
+    void ShowNotEnoughChipsPopup(std::string reason);
+    void OpenStore(const std::string& reason);
     void ShowTooGoodPopup();
     void LeaveRoom(const char* reason);
     std::string PlayerCountText() const;

@@ -13,6 +13,7 @@
 #include "Core/Controller/Concrete/Lobby/LobbyPanels.h"
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
+#include "Core/Controller/Concrete/Store/StoreEntry.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
@@ -49,7 +50,7 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     BaseController(serviceLocator, std::move(context)), _userModel(serviceLocator->Get<UserModel>()),
     _roomsService(serviceLocator->Get<IRoomsService>()), _activeGameModel(serviceLocator->Get<ActiveGameModel>()),
     _requestService(serviceLocator->Get<IRequestService>()),
-    _basicPopupManager(serviceLocator->Get<IBasicPopupManager>()),
+    _basicPopupManager(serviceLocator->Get<IBasicPopupManager>()), _storeData(serviceLocator->Get<StoreData>()),
     _applicationEventHandler(serviceLocator->Get<IApplicationEventHandler>()),
     _trackService(serviceLocator->Get<ITrackService>()), _currentRoomModel(serviceLocator->Get<CurrentRoomModel>()),
     _vuredModel(serviceLocator->Get<VuredModel>()), _maintenanceModel(serviceLocator->Get<ServerMaintenanceModel>()),
@@ -653,19 +654,25 @@ void MainController::ShowPopup(const std::string& message, bool closeOnLeft, std
     _basicPopupManager->CreateBasicPopup(builder.Build(), false);
 }
 
-void MainController::ShowNotEnoughChipsPopup()
+void MainController::ShowNotEnoughPopup(const std::string& reason, EStoreSection section)
 {
-    // The store is not part of the game yet, so the popup explains and closes, without its buy button.
-    ShowPopup(Util::Localized("chip_ticket_exchange_error"), true);
+    const std::string message =
+        Util::Localized(section == EStoreSection::Tickets ? "insufficient_ticket_error" : "chip_ticket_exchange_error");
+    _basicPopupManager->CreateBasicPopup(
+        StoreEntry::ShortfallPopup(message, Weak(this,
+                                                 [this, reason, section] {
+                                                     const auto context = Context.Lock();
+                                                     if (context && _storeData)
+                                                         StoreEntry::OpenForShortfall(*context, *_storeData, reason,
+                                                                                      section);
+                                                 })),
+        false);
 }
 
 void MainController::OnFortuneWheelError(FortuneWheelError error)
 {
     switch (error) {
-    case FortuneWheelError::NotEnoughDiamonds:
-        // The store is not part of the game yet, so the popup explains and closes, without its buy button.
-        ShowPopup(Util::Localized("insufficient_ticket_error"), true);
-        return;
+    case FortuneWheelError::NotEnoughDiamonds: ShowNotEnoughPopup("super_wheel", EStoreSection::Tickets); return;
     case FortuneWheelError::NoAvailableWheel: {
         BasicPopupButton check{.Type = PopupButtonType::Check, .IsDisposableOnAction = true};
         _basicPopupManager->CreateBasicPopup(BasicPopupModel::Builder()
@@ -679,7 +686,7 @@ void MainController::OnFortuneWheelError(FortuneWheelError error)
     }
 }
 
-void MainController::OnJoinError(JoinTableError error, const std::string& /*gameType*/)
+void MainController::OnJoinError(JoinTableError error, const std::string& gameType)
 {
     const std::string family = EnumName(error) + "_" + std::to_string(static_cast<std::int32_t>(error));
     switch (error) {
@@ -691,7 +698,7 @@ void MainController::OnJoinError(JoinTableError error, const std::string& /*game
         TrackWarning("table_closed", family);
         return;
     case JoinTableError::NotEnoughChips:
-        ShowNotEnoughChipsPopup();
+        ShowNotEnoughPopup("join_table_" + gameType, EStoreSection::Chips);
         TrackWarning("not_enough", family);
         return;
     case JoinTableError::InvitedTableClosed:
@@ -719,7 +726,7 @@ void MainController::OnCreateTableResult(CreateTableStatus status)
     case CreateTableStatus::Success: return;
     case CreateTableStatus::ChipBellowGameCost:
     case CreateTableStatus::HasNotJoinedRoom:
-        ShowNotEnoughChipsPopup();
+        ShowNotEnoughPopup("create_table_lobby", EStoreSection::Chips);
         TrackWarning("not_enough", family);
         return;
     case CreateTableStatus::GamesCostBelowMinBet:

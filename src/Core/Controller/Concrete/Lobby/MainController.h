@@ -2,6 +2,7 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
+#include "Core/Model/Store/StoreData.h"
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Service/Rooms/RoomResults.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
@@ -122,7 +123,8 @@ private:
     void OnJoinError(JoinTableError error, const std::string& gameType);
     void OnCreateTableResult(CreateTableStatus status);
     void ShowPopup(const std::string& message, bool closeOnLeft, std::function<void()> onClose = {});
-    void ShowNotEnoughChipsPopup();
+    /// The player is short of the currency of `section`: the popup's buy button opens the store there.
+    void ShowNotEnoughPopup(const std::string& reason, EStoreSection section);
     void Track(AnalyticsEvent event) const;
     void DrawBadges();
     void TrackWarning(const std::string& className, const std::string& family) const;
@@ -144,6 +146,7 @@ private:
     std::shared_ptr<ActiveGameModel> _activeGameModel;
     std::shared_ptr<IRequestService> _requestService;
     std::shared_ptr<IBasicPopupManager> _basicPopupManager;
+    std::shared_ptr<StoreData> _storeData;
     std::shared_ptr<IApplicationEventHandler> _applicationEventHandler;
     std::shared_ptr<ITrackService> _trackService;
     std::shared_ptr<CurrentRoomModel> _currentRoomModel;

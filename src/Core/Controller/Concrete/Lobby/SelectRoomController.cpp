@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
 
 #include "Core/Contexts/IContext.h"
+#include "Core/Controller/Concrete/Store/IStoreController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
@@ -222,8 +223,9 @@ void SelectRoomController::OnFindOpponentButtonPressed()
 
 void SelectRoomController::OnStoreButtonPressed()
 {
-    // The store is not part of this lobby yet: its button stays hidden, and a press only closes the card.
     Close();
+    if (const auto context = Context.Lock())
+        context->Open<IStoreController>();
 }
 
 void SelectRoomController::OnCloseButtonPressed()

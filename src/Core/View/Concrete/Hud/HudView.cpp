@@ -4,6 +4,7 @@
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Interface/InterfaceHelpers.h"
 #include "Core/View/Interface/Hud/HudProgress.h"
+#include "Engine/Buttons/UiButton.h"
 #include "Engine/Images/RemoteImage.h"
 #include "Engine/Screens/ScreenHandler.h"
 #include "Platform/Quick/Text.h"
@@ -96,6 +97,20 @@ void HudView::Awake()
         if (QQuickItem* label = OptionalField(field))
             balances.push_back(label);
     _currencySizes = &GetNode().Add<TextSizeSynchronizerComponent>(balances);
+    const std::pair<const char*, HudStoreButtonType> storeButtons[] = {
+        {"storeButton", HudStoreButtonType::StoreButton},
+        {"chipsPlusButton", HudStoreButtonType::ChipsPlusButton},
+        {"ticketsPlusButton", HudStoreButtonType::TicketsPlusButton}};
+    for (const auto& [field, type] : storeButtons)
+        if (QQuickItem* item = OptionalField(field))
+            Engine::UiButton::Attach(GetNode(), *item).AddOnClickListener(Weak(this, [this, type] {
+                const EStoreSection section =
+                    type == HudStoreButtonType::TicketsPlusButton ? EStoreSection::Tickets : EStoreSection::Chips;
+                if (const auto listener = _listener.Lock())
+                    listener->OnStoreButtonPressed(section, type);
+            }));
+    if (QQuickItem* store = OptionalField("storeButton"))
+        store->setProperty("text", QString::fromStdString(Util::Localized("hud_store_button")));
 }
 
 void HudView::OnEnable()

@@ -22,7 +22,8 @@ class TextSizeSynchronizerComponent;
 /// `ticketsCanvas`, `profileCanvas` and `vipCanvas`, the experience booster's parts (`levelBackground` with
 /// `boosted`, `expBoostVfx`, `expBoostRemainingTimeText`), and the tournament lobby's lists `passiveElementsInArena`
 /// (hidden there) and `activeElementsSlidePositionInArena` (each slides by its `arenaOffset` into the place of the
-/// next), and the store button's ribbon texts `shopRibbonText` and `shopRibbonPromoText`.
+/// next), the store button `storeButton` with its ribbon texts `shopRibbonText` and `shopRibbonPromoText`, and the
+/// pluses `chipsPlusButton` and `ticketsPlusButton`.
 ///
 /// While enabled it hears the screen's safe area, and at every change puts its root back at the top of its anchors,
 /// keeping its horizontal place.
@@ -33,6 +34,7 @@ public:
     static constexpr double GainedExpDelaySeconds = 1.0;
     static constexpr double LevelAnimationSeconds = 1.2;
 
+    void SetListener(Handle<IHudListener> listener) override { _listener = std::move(listener); }
     void SetUserChips(std::int64_t chips) override;
     void SetUserTickets(std::int64_t tickets) override;
     void SetStats(const HudStats& stats) override;
@@ -80,6 +82,7 @@ private:
     void SetLevelFill(float fill);
     void SetVipFill(float fill);
 
+    Handle<IHudListener> _listener;
     std::int32_t _level = 0;
     /// The screen handler is going away and has dropped its listeners.
     bool _unsubscribed = false;

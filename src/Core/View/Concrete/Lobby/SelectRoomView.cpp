@@ -123,10 +123,7 @@ void SelectRoomView::SetButtonsStatus(RoomLockReason reason)
 
 void SelectRoomView::ShowStoreButton(bool show)
 {
-    _store->SetActive(show && storeAvailable);
-    // Without a store the way out of a chip lock is a table that the player's chips fit.
-    if (show && !storeAvailable)
-        _findOpponent->SetActive(true);
+    _store->SetActive(show);
 }
 
 AnimatedPopupData SelectRoomView::GetAnimatedPopupData()

@@ -39,8 +39,6 @@ public:
 
     /// The icon per exact lock reason; a reason without an entry keeps the icon shown before.
     std::vector<ReasonIcon> reasonIcons;
-    /// The store is not part of this lobby yet: where the card would offer it, it offers the find-opponent button.
-    bool storeAvailable = false;
 
     Engine::UiButton* PreviousButton() const { return _previous.Get(); }
     Engine::UiButton* NextButton() const { return _next.Get(); }

@@ -10,6 +10,7 @@
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Login/LoginView.h"
 #include "Core/View/Concrete/Privacy/PrivacyViews.h"
+#include "Core/View/Concrete/Store/StoreViews.h"
 #include "Core/View/Concrete/TimeBonus/TimeBonusView.h"
 #include "Core/View/Concrete/Vedozo/VedozoViews.h"
 #include "Core/View/Concrete/Vured/VuredViews.h"
@@ -44,6 +45,8 @@ std::vector<ViewRefPair> GameViews()
     for (auto& view : PrivacyViews())
         views.push_back(std::move(view));
     for (auto& view : FriendsViews())
+        views.push_back(std::move(view));
+    for (auto& view : StoreViews())
         views.push_back(std::move(view));
     return views;
 }

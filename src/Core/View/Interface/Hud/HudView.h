@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Currency/CurrencyAnimation.h"
+#include "Core/Model/Store/StoreData.h"
 #include "Core/Model/UserFeatures/ExpBoostModel.h"
 #include "Core/Model/Vip/VipGrade.h"
 #include "Core/View/Interface/IView.h"
@@ -33,6 +34,18 @@ struct HudStats
     std::optional<ExpBoostModel> ExpBoost;
 };
 
+/// The bar's store buttons: the store button itself and the pluses beside the chips and the tickets.
+enum class HudStoreButtonType { StoreButton = 0, ChipsPlusButton = 1, TicketsPlusButton = 2 };
+QUADREL_ENUM(HudStoreButtonType, StoreButton, ChipsPlusButton, TicketsPlusButton)
+
+/// What the top bar's buttons report.
+class IHudListener : public virtual Object
+{
+public:
+    /// The store button and the chips plus open the chips tab, the tickets plus the tickets tab.
+    virtual void OnStoreButtonPressed(EStoreSection section, HudStoreButtonType buttonType) = 0;
+};
+
 /// The VIP grade badge as the bar has placed it, for a screen that flies a badge of its own into it.
 class IVip3dObject : public virtual Object
 {
@@ -59,6 +72,7 @@ struct LevelProgressAnimation
 class IHudView : public virtual IView
 {
 public:
+    virtual void SetListener(Handle<IHudListener> listener) = 0;
     virtual void SetUserChips(std::int64_t chips) = 0;
     virtual void SetUserTickets(std::int64_t tickets) = 0;
     virtual void SetStats(const HudStats& stats) = 0;

@@ -3,6 +3,7 @@
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Game/Chat/ChatController.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
+#include "Core/Controller/Concrete/Store/IStoreController.h"
 
 #include "Core/Contexts/Game/IGameContext.h"
 #include "Core/Contexts/ITransitionManager.h"
@@ -13,6 +14,7 @@
 #include "Core/Model/Rooms/RoomModel.h"
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
+#include "Core/Model/Store/StoreData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Remote/Web/IWebService.h"
@@ -45,7 +47,7 @@ BaseGameController::BaseGameController(const std::shared_ptr<ServiceLocator>& se
     TransitionManager(serviceLocator->Get<ITransitionManager>()), RemoteLayer(serviceLocator->Get<IRemoteLayer>()),
     TrackService(serviceLocator->Get<ITrackService>()), ActiveGame(serviceLocator->Get<ActiveGameModel>()),
     User(serviceLocator->Get<UserModel>()), SessionService(serviceLocator->Get<ISessionService>()),
-    Interstitials(serviceLocator->Get<IInterstitialAdService>()),
+    Interstitials(serviceLocator->Get<IInterstitialAdService>()), Store(serviceLocator->Get<StoreData>()),
     _loadingController(serviceLocator->Get<ILoadingController>()),
     _serverMaintenanceModel(serviceLocator->Get<ServerMaintenanceModel>()),
     _attribution(serviceLocator->Get<IAppsFlyerTrackService>()),
@@ -277,8 +279,13 @@ void BaseGameController::OnSettingsPressed()
 
 void BaseGameController::OnBuyPressed()
 {
-    // The store is not part of the game yet; the menu does not offer it.
     Logger::Info("[BaseGameController]::OnBuyPressed");
+    if (Store) {
+        Store->Source = "shop";
+        Store->SetStoreSection(EStoreSection::Chips);
+    }
+    if (const auto context = Context.Lock())
+        context->Open<IStoreController>();
 }
 
 void BaseGameController::OnChatPressed()

@@ -25,6 +25,7 @@ class ITransitionManager;
 class IWebService;
 class InfoBarModel;
 class ServerMaintenanceModel;
+class StoreData;
 class UserModel;
 
 /// Marks the one controller that runs a table screen; the game context registers it under this key.
@@ -78,6 +79,7 @@ protected:
     std::shared_ptr<UserModel> User;
     std::shared_ptr<ISessionService> SessionService;
     std::shared_ptr<IInterstitialAdService> Interstitials;
+    std::shared_ptr<StoreData> Store;
     /// Never assigned: the classic table reports it as its player view position.
     Platform::Vector3 PlayerBasicViewPosition;
 

@@ -3,6 +3,7 @@
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Controller/Concrete/Game/Popups/EndGamePopupController.h"
 #include "Core/Controller/Concrete/Game/Popups/InGamePopupManager.h"
+#include "Core/Controller/Concrete/Store/StoreEntry.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
@@ -447,14 +448,14 @@ void BasicGameController::ShowRestrictionWarningPopup()
     BasicPopupManager->CreateBasicPopup(std::move(popup), false);
 }
 
-void BasicGameController::ShowSitErrorPopup(SitError sitError, const std::string& /*reason*/)
+void BasicGameController::ShowSitErrorPopup(SitError sitError, const std::string& reason)
 {
     const auto room = _roomsService ? _roomsService->GetRoomById(ActiveGame->RoomId) : nullptr;
     const std::int32_t minLevel = room ? room->MinLevel : 0;
     const std::int64_t minChips = room ? room->MinChips : 0;
     const std::int64_t minBoughtChips = room ? room->MinBoughtChips : 0;
     std::string message;
-    // The store is not part of the game yet, so a refusal for want of chips offers another table instead of a buy.
+    bool buy = false;
     switch (sitError) {
     case SitError::UserLevelNotEnoughToJoinRoom:
         message = Util::LocalizedFormat("sit_error_user_level_not_enough_to_join_room", minLevel);
@@ -465,6 +466,7 @@ void BasicGameController::ShowSitErrorPopup(SitError sitError, const std::string
     case SitError::UserChipNotEnoughToJoinRoom:
         message = Util::LocalizedFormat("sit_error_user_chip_not_enough_to_join_room",
                                         Util::ChipFormat(minChips, false, false));
+        buy = true;
         break;
     case SitError::UserChipTooHighToJoinRoom:
         message = Util::Localized("sit_error_user_chip_too_high_to_join_room");
@@ -472,6 +474,7 @@ void BasicGameController::ShowSitErrorPopup(SitError sitError, const std::string
     case SitError::UserLevelNotEnoughOrRequireToBuyChip:
         message = Util::LocalizedFormat("sit_error_user_level_not_enough_or_require_to_buy_chip", minLevel,
                                         Util::ChipFormat(minBoughtChips, false, false));
+        buy = true;
         break;
     default:
         Logger::Warn("[BasicGameController]::ShowSitErrorPopup::Something went wrong {0} is not handled and showing "
@@ -480,7 +483,17 @@ void BasicGameController::ShowSitErrorPopup(SitError sitError, const std::string
         message = Util::Localized("generic_error");
         break;
     }
-    ShowPlayNowPopup(std::move(message), Util::Localized("sit_error_popup_cta_button"));
+    if (!buy) {
+        ShowPlayNowPopup(std::move(message), Util::Localized("sit_error_popup_cta_button"));
+        return;
+    }
+    auto popup = StoreEntry::ShortfallPopup(std::move(message), Weak(this, [this, reason] {
+                                                if (const auto context = Context.Lock(); context && Store)
+                                                    StoreEntry::OpenForShortfall(*context, *Store, reason);
+                                            }));
+    popup->IsOnTop = false;
+    popup->CanShowBackground = true;
+    BasicPopupManager->CreateBasicPopup(std::move(popup), false);
 }
 
 void BasicGameController::PlayNow()

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Store/StoreView.h"
+
+#include <QPointer>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Quadrel::Engine {
+class TabView;
+class UiButton;
+class UiTabButton;
+} // namespace Quadrel::Engine
+
+namespace Quadrel::Core {
+
+/// One product button of a store tab (StoreProductButton.qml): it shows its product in one of four looks and reports
+/// a press with its product.
+class StoreButton
+{
+public:
+    StoreButton(Platform::Node& view, QQuickItem& item);
+
+    void SetProduct(EStoreSection section, const ProductItem& product, bool isTapjoyActive);
+    /// Hides a button left without a product.
+    void Clear();
+    bool IsTapJoy() const { return _isTapJoy; }
+    const std::optional<ProductItem>& Product() const { return _product; }
+    QQuickItem* Item() const { return _item; }
+    Engine::UiButton* Button() const;
+    QQuickItem* GetTutorialHandObject() const;
+
+    Event<EStoreSection, const ProductItem&, StoreButton&> OnStoreButtonClicked;
+
+private:
+    void UpdateForCampaign(bool isVip, bool isSubpackage, const std::string& amountText);
+    QQuickItem* Part(const char* name) const;
+
+    QPointer<QQuickItem> _item;
+    Handle<Engine::UiButton> _button;
+    bool _isTapJoy = false;
+    EStoreSection _section = EStoreSection::None;
+    std::optional<ProductItem> _product;
+};
+
+/// The hint after a cancelled purchase: it lifts the button of the product let go above the dimmed store, shows a
+/// figure on the far side with a word, and points at the button, until its close control or the store's hide.
+class StorePurchaseCancelledPopupView
+{
+public:
+    StorePurchaseCancelledPopupView(Platform::Node& view, QQuickItem& popup);
+    ~StorePurchaseCancelledPopupView();
+
+    void SetListener(Handle<IStoreListener> listener) { _storeListener = std::move(listener); }
+    void Open(StoreButton& button, EStoreSection section, bool isTablet);
+    void Close();
+    bool IsActive() const;
+    /// Whether the right figure speaks, which it does for a button on the left half of the screen.
+    bool ShowsRightFigure() const;
+
+private:
+    struct ActiveButtonInfo
+    {
+        StoreButton* Button = nullptr;
+        QPointer<QQuickItem> InitialParent;
+        /// Keeps the button's place in its row while it is lifted.
+        QPointer<QQuickItem> Placeholder;
+        double InitialScale = 1;
+    };
+
+    QQuickItem* Part(const char* name) const;
+
+    QPointer<QQuickItem> _popup;
+    Handle<Platform::Node> _blocker;
+    Handle<IStoreListener> _storeListener;
+    EStoreSection _currentStoreSection = EStoreSection::None;
+    bool _isTablet = false;
+    std::optional<ActiveButtonInfo> _active;
+};
+
+/// The store screen (StoreView.qml). Fields of its QML: `background`, `backButton`, `titleText`, `vipButton`,
+/// `vipInfo`, `vipProgressView` (with `fill` and `label`), the tabs `chipsTab`, `ticketsTab`, `fizzoTab` and
+/// `velmoraTab` with their sections `chipsSection`, `ticketsSection` (product buttons `chipButton0`... up to
+/// `chipButtonCount`, `ticketButton0`... up to `ticketButtonCount`), `fizzoSection` and `velmoraSection` (each with
+/// `titleText`, `inputField`, `sendButton` and `descriptionText`), the hint `storePurchaseCancelledPopupView`, and
+/// the tab colours `defaultBackground`, `chipsBackground`, `ticketsBackground` and `partnerBackground`.
+class StoreView final : public MonoView, public IStoreView
+{
+public:
+    StoreView();
+    ~StoreView() override;
+
+    void SetListener(Handle<IStoreListener> listener) override;
+    void SetProducts(const std::vector<StoreContentModel>& contentModels,
+                     const std::optional<VipProgress>& progressData, bool isChipTapjoyActive,
+                     bool isTicketTapjoyActive) override;
+    void SetSection(EStoreSection selected) override;
+    void SetPartnerStatus(EStoreSection section, bool isActive) override;
+    void ShowPurchaseCancelledPopup(bool isTablet) override;
+    Task<> Hide() override;
+
+    EStoreSection CurrentSection() const { return _current; }
+    /// The buttons of a product tab, in order.
+    const std::vector<std::unique_ptr<StoreButton>>& Buttons(EStoreSection section) const;
+    bool IsCancelledPopupShown() const;
+    const StorePurchaseCancelledPopupView* CancelledPopup() const { return _cancelledPopup.get(); }
+
+protected:
+    void Awake() override;
+
+private:
+    struct ProductSection
+    {
+        std::vector<std::unique_ptr<StoreButton>> Buttons;
+        StoreButton* LastSelectedStoreButton = nullptr;
+    };
+    struct PartnerSection
+    {
+        QPointer<QQuickItem> Item;
+        Handle<Engine::UiButton> Send;
+    };
+
+    void OnTabSelected(int index);
+    void OpenProductSection(EStoreSection section);
+    void OpenPartnerSection(EStoreSection section);
+    void CloseSection(EStoreSection section);
+    void OnProductPressed(EStoreSection section, const ProductItem& product, StoreButton& button);
+    void OnSendButtonPressed(EStoreSection section);
+    void ShowVipProgress(const VipProgress& progress);
+    void SetBackground(const char* colourProperty);
+
+    Handle<IStoreListener> _listener;
+    Handle<Engine::TabView> _tabView;
+    std::map<EStoreSection, ProductSection> _productSections;
+    std::map<EStoreSection, PartnerSection> _partnerSections;
+    std::unique_ptr<StorePurchaseCancelledPopupView> _cancelledPopup;
+    EStoreSection _current = EStoreSection::None;
+    std::map<EStoreSection, StoreContentModel> _contentModels;
+    std::optional<VipProgress> _vipProgressData;
+    bool _isChipTapjoyActive = false;
+    bool _isTicketTapjoyActive = false;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,143 @@
+#include "JourneyTest.h"
+
+#include <QQuickItem>
+
+using Runtime::TimeSpan;
+using Sandbox::BillingOutcome;
+
+namespace {
+
+/// What the sandbox's first chip and ticket products give.
+constexpr std::int64_t FirstChips = 20'000;
+constexpr std::int64_t FirstTickets = 10;
+
+std::string TextOfItem(const QQuickItem* item)
+{
+    return item ? item->property("text").toString().toStdString() : std::string();
+}
+
+/// The digits of a balance as the top bar writes it, whatever the group separator.
+std::string Digits(const std::string& text)
+{
+    std::string digits;
+    for (const char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits;
+}
+
+class StoreJourney : public JourneyTest
+{
+protected:
+    std::int64_t ServerChips() { return Accounts().Find(PlayerUid())->Chips; }
+    std::int64_t ServerTickets() { return Accounts().Find(PlayerUid())->Tickets; }
+    bool StoreShown() const { return Shown("chipButton0") != nullptr || Shown("ticketButton0") != nullptr; }
+    /// The top bar's chips once no fly-in moves them, against what the server holds.
+    bool BarShowsServerChips()
+    {
+        return Shown("storeButton") && Digits(TextOfItem(Shown("playerChips"))) == std::to_string(ServerChips());
+    }
+};
+
+TEST_F(StoreJourney, ChipsAndTicketsBoughtFromTheTopBarAndTheTableAreCreditedOnceAndShownOnce)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; })) << Keep("no-store-button");
+    const std::int64_t chips = ServerChips();
+    const std::int64_t tickets = ServerTickets();
+
+    Tap("storeButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("chipButton0") != nullptr; })) << Keep("store");
+    Tap("chipButton0");
+    ASSERT_TRUE(WaitUntil([&] { return !StoreShown() && ServerChips() == chips + FirstChips; }))
+        << "the purchase never closed the store with the chips credited" << Keep("bought");
+    EXPECT_TRUE(WaitUntil([&] {
+        return BarShowsServerChips() && Digits(TextOfItem(Shown("playerChips"))) != std::to_string(chips);
+    })) << "the top bar never showed the bought chips: "
+        << TextOfItem(Shown("playerChips")) << Keep("bar");
+    Wait(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(ServerChips(), chips + FirstChips) << "credited more than once";
+    EXPECT_TRUE(BarShowsServerChips()) << "the fly-in counted the chips twice: " << TextOfItem(Shown("playerChips"));
+
+    Tap("ticketsPlusButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("ticketButton0") != nullptr; }))
+        << "not on the tickets tab" << Keep("tickets");
+    Tap("ticketButton0");
+    ASSERT_TRUE(WaitUntil([&] { return !StoreShown() && ServerTickets() == tickets + FirstTickets; }))
+        << Keep("tickets-bought");
+
+    SitDownByPlayNow();
+    const std::int64_t atTable = ServerChips();
+    Tap("menuButton");
+    Tap("buyButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("chipButton0") != nullptr; })) << Keep("table-store");
+    Tap("chipButton0");
+    ASSERT_TRUE(WaitUntil([&] { return !StoreShown() && ServerChips() == atTable + FirstChips; }))
+        << Keep("table-bought");
+    EXPECT_EQ(Billing().ConsumedCount(), 3);
+    EXPECT_TRUE(Billing().Unconsumed().empty());
+}
+
+TEST_F(StoreJourney, ACancelledAndAFailedPurchaseChangeNothing)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
+    const std::int64_t chips = ServerChips();
+    Billing().ScriptPurchases({BillingOutcome::Cancelled, BillingOutcome::Error});
+    Tap("storeButton");
+    Tap("chipButton1");
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("storePurchaseCancelledPopupView", "closeButton") != nullptr; }))
+        << "no hint after the cancelled purchase" << Keep("cancelled");
+    TapIn("storePurchaseCancelledPopupView", "closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !ShownIn("storePurchaseCancelledPopupView", "closeButton"); }));
+
+    Tap("chipButton1");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("messageLabel") != nullptr; })) << Keep("failed");
+    Shown("leftButton") ? Tap("leftButton") : Tap("rightButton");
+    Wait(TimeSpan::FromSeconds(3));
+    EXPECT_TRUE(StoreShown()) << "a failed purchase closed the store";
+    EXPECT_EQ(ServerChips(), chips);
+    EXPECT_EQ(Billing().ConsumedCount(), 0);
+    PressBack();
+    ASSERT_TRUE(WaitUntil([&] { return !StoreShown(); }));
+    EXPECT_TRUE(BarShowsServerChips());
+}
+
+/// Where the program dies on the way of a purchase from the store.
+enum class StopAt { BeforeTheStoreAnswers, AfterTheServerCredited, AfterTheStoreConsumed };
+
+class InterruptedStorePurchase : public StoreJourney, public testing::WithParamInterface<StopAt>
+{};
+
+TEST_P(InterruptedStorePurchase, IsCreditedAndConsumedExactlyOnceAfterAStartAgain)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
+    const std::int64_t chips = ServerChips();
+    if (GetParam() == StopAt::BeforeTheStoreAnswers)
+        Billing().ScriptPurchases({BillingOutcome::NoReply});
+    Tap("storeButton");
+    Tap("chipButton0");
+    switch (GetParam()) {
+    case StopAt::BeforeTheStoreAnswers: ASSERT_TRUE(WaitUntil([&] { return Billing().PurchaseCalls() == 1; })); break;
+    case StopAt::AfterTheServerCredited: ASSERT_TRUE(WaitUntil([&] { return ServerChips() != chips; })); break;
+    case StopAt::AfterTheStoreConsumed: ASSERT_TRUE(WaitUntil([&] { return Billing().ConsumedCount() == 1; })); break;
+    }
+    Quit();
+    Launch();
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; })) << Keep("restarted");
+    ASSERT_TRUE(WaitUntil([&] { return ServerChips() == chips + FirstChips && Billing().Unconsumed().empty(); }))
+        << "the cut purchase was not completed after the start: " << ServerChips() - chips << " chips, "
+        << Billing().Unconsumed().size() << " unconsumed" << Keep("completed");
+    Wait(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(ServerChips(), chips + FirstChips);
+    EXPECT_EQ(Billing().ConsumedCount(), 1) << "the store keeps its count across the start";
+    EXPECT_TRUE(WaitUntil([&] { return BarShowsServerChips(); })) << TextOfItem(Shown("playerChips"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedStorePurchase,
+                         testing::Values(StopAt::BeforeTheStoreAnswers, StopAt::AfterTheServerCredited,
+                                         StopAt::AfterTheStoreConsumed));
+
+} // namespace
