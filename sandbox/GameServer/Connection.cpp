@@ -138,7 +138,7 @@ void Connection::Dispatch(int command, const Json& request)
     case MessageId::JoinFriendGame:
     case MessageId::AcceptTableInvitation: JoinFriend(Wire::Long(request, "friendUid", 0)); break;
     case MessageId::SendGift: SendGift(request); break;
-    case MessageId::Legal: Send(Wire::Message(MessageId::Legal)); break;
+    case MessageId::Legal: AcceptLegal(request); break;
     case MessageId::VuredEnter: EnterVured(); break;
     case MessageId::VuredPlayNow: VuredPlayNow(request); break;
     case MessageId::VuredCancelPlayNow: Send(Wire::Message(MessageId::VuredCancelPlayNow)); break;
@@ -251,7 +251,7 @@ Json Connection::SignInReply()
     reply["rooms"] = rooms;
     reply["extraRooms"] = Json::array();
     reply["userCount"] = static_cast<int>(_server.OnlineUsers().size());
-    reply["legal"] = Json{{"type", "None"}};
+    reply["legal"] = LegalState();
     reply["roster"] = Roster();
     // The timed mode's window, as lengths: open for a day, or closed with none to come.
     reply["commission"] = 10;
@@ -524,6 +524,30 @@ void Connection::SendChips()
     Json reply = Wire::Message(MessageId::GetChips);
     reply["chips"] = account ? account->Chips : 0;
     reply["tickets"] = account ? account->Tickets : 0;
+    Send(reply);
+}
+
+Json Connection::LegalState()
+{
+    const LegalUpdates& updated = _server.Options().Legal;
+    const LegalUpdates& accepted = _server.LegalAccepted(_uid);
+    const bool terms = updated.Terms && !accepted.Terms;
+    const bool privacy = updated.Privacy && !accepted.Privacy;
+    if (!terms && !privacy)
+        return Json{{"type", "None"}};
+    return Json{{"type", "Optional"}, {"tosUpdated", terms}, {"ppUpdated", privacy}};
+}
+
+void Connection::AcceptLegal(const Json& request)
+{
+    LegalUpdates& accepted = _server.LegalAccepted(_uid);
+    const bool terms = Wire::Bool(request, "updateTOS", false);
+    const bool privacy = Wire::Bool(request, "updatePP", false);
+    accepted.Terms = accepted.Terms || terms;
+    accepted.Privacy = accepted.Privacy || privacy;
+    Json reply = Wire::Message(MessageId::Legal);
+    reply["updateTOS"] = terms;
+    reply["updatePP"] = privacy;
     Send(reply);
 }
 

@@ -62,6 +62,9 @@ private:
     // Friends, profiles, rankings, the timed mode and the chest.
     /// The user's friends, online and offline, as sign-in and the friend list carry them.
     Json Roster();
+    /// The "legal" field of the sign-in: what changed and is not accepted yet.
+    Json LegalState();
+    void AcceptLegal(const Json& request);
     void SendFriends();
     void AddFriend(const Json& request);
     void AnswerFriend(const Json& request);

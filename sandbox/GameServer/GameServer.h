@@ -36,6 +36,14 @@ struct OperatorNotices
     bool AskFeedback = false;
 };
 
+/// Terms or a privacy policy that changed since the players last accepted them: the sign-in says so, with an optional
+/// acceptance, until the player accepts them through the legal message.
+struct LegalUpdates
+{
+    bool Terms = false;
+    bool Privacy = false;
+};
+
 struct GameServerOptions
 {
     /// 0 picks a free port. Below 0 no socket is opened, and the caller attaches links with `Connect`.
@@ -53,6 +61,7 @@ struct GameServerOptions
     AchievementGoals Achievements;
     OperatorNotices Notices;
     RaceOptions Race;
+    LegalUpdates Legal;
 };
 
 /// The sandbox's game server: the protocol on loopback, the lobby, the tables and the players' state in the shared
@@ -102,6 +111,8 @@ public:
     std::vector<std::int64_t> OnlineUsers() const;
     /// Friend requests waiting for an answer: who asked whom.
     std::set<std::pair<std::int64_t, std::int64_t>>& FriendRequests() { return _friendRequests; }
+    /// What of `Options().Legal` the user has accepted in this run.
+    LegalUpdates& LegalAccepted(std::int64_t uid) { return _legalAccepted[uid]; }
 
     void OnConnected(const std::shared_ptr<IClientLink>& link) override;
     void OnMessage(const std::shared_ptr<IClientLink>& link, const std::string& text) override;
@@ -127,6 +138,7 @@ private:
     std::map<std::int64_t, int> _tableOf;
     std::map<std::int64_t, RaceRun> _races;
     std::set<std::pair<std::int64_t, std::int64_t>> _friendRequests;
+    std::map<std::int64_t, LegalUpdates> _legalAccepted;
 };
 
 } // namespace Sandbox

@@ -129,7 +129,8 @@ int Run(const SandboxOptions& options)
                      .UpdateLink = options.DemandUpdate ? std::optional(web.Game.StoreUrl) : std::nullopt,
                      .BanStatus = options.BanStatus,
                      .AskFeedback = options.AskFeedback},
-         .Race = options.Race},
+         .Race = options.Race,
+         .Legal = {.Terms = options.TermsUpdated, .Privacy = options.PrivacyUpdated}},
         state);
     game.Start();
     servers.Game().SetGameServers({{"127.0.0.1", game.Port(), options.Tls}});

@@ -48,6 +48,13 @@ public:
     /// Experiments not set here are answered as unknown to the experiment service.
     void SetAssignment(std::string experiment, ExperimentAssignment assignment);
     void RemoveAssignment(const std::string& experiment);
+    /// The status with which the ad engine answers its configuration requests: 200 with an empty configuration, any
+    /// other with no body, as an ad server that is down or moved does.
+    void SetInitConfigStatus(int status)
+    {
+        const std::scoped_lock lock(_mutex);
+        _initConfigStatus = status;
+    }
     /// The last e-mail code sent to the address, as the user would read it in the mail.
     std::optional<std::string> LastEmailCode(const std::string& email) const;
 
@@ -81,6 +88,7 @@ private:
     std::int64_t _identityPlayers = 0;
     std::int64_t _sendKeys = 0;
     MakerIdentity _identity;
+    int _initConfigStatus = 200;
 };
 
 } // namespace Sandbox

@@ -224,7 +224,11 @@ void MakerApi::AddMessagingRoutes()
 void MakerApi::AddAdEngineRoutes()
 {
     // The ad decision engine's configuration: none of its switches are on, so the client keeps its defaults.
-    auto initConfig = [](HttpRequest&, const RouteValues&, const JsonValue&) { return HttpReply::Json(JsonObject{}); };
+    auto initConfig = [this](HttpRequest&, const RouteValues&, const JsonValue&) {
+        const std::scoped_lock lock(_mutex);
+        return _initConfigStatus == 200 ? HttpReply::Json(JsonObject{})
+                                        : HttpReply::Text("No configuration", _initConfigStatus);
+    };
     _router.Add("POST", "adEngine/getInitConfig", WithBody(initConfig));
     _router.Add("POST", "adEngine-staging/getInitConfig", WithBody(initConfig));
 }

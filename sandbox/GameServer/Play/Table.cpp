@@ -57,20 +57,26 @@ std::int64_t Table::OwnerUid() const
     return owner ? owner->Uid() : 0;
 }
 
+bool Table::IsSeat(int index) const
+{
+    // Two players sit opposite each other, as at a real table; three take the first three seats.
+    if (index < 0 || index >= Hand::MostSeats)
+        return false;
+    return _settings.Seats == 2 ? index % 2 == 0 : index < _settings.Seats;
+}
+
 std::optional<int> Table::Sit(const std::shared_ptr<Member>& member, int seat)
 {
-    const auto free = [&](int index) {
-        return index >= 0 && index < _settings.Seats && _seats[static_cast<std::size_t>(index)] == nullptr;
-    };
+    const auto free = [&](int index) { return IsSeat(index) && _seats[static_cast<std::size_t>(index)] == nullptr; };
     if (!free(seat)) {
         seat = -1;
-        for (int index = 0; index < _settings.Seats && seat < 0; ++index)
+        for (int index = 0; index < Hand::MostSeats && seat < 0; ++index)
             if (free(index))
                 seat = index;
     }
     if (seat < 0 && !IsPlaying() && !member->IsBot()) {
-        for (int index = 0; index < _settings.Seats && seat < 0; ++index)
-            if (_seats[static_cast<std::size_t>(index)]->IsBot()) {
+        for (int index = 0; index < Hand::MostSeats && seat < 0; ++index)
+            if (IsSeat(index) && _seats[static_cast<std::size_t>(index)]->IsBot()) {
                 RemoveSeat(index, -1, false);
                 seat = index;
             }
@@ -106,7 +112,7 @@ void Table::Watch(const std::shared_ptr<Member>& member, bool wantsSeat)
 int Table::TakeSeat(std::int64_t uid, int seat)
 {
     const auto watching = std::ranges::find_if(_spectators, [&](const auto& member) { return member->Uid() == uid; });
-    if (watching == _spectators.end() || seat < 0 || seat >= _settings.Seats)
+    if (watching == _spectators.end() || !IsSeat(seat))
         return SitGameAlreadyStarted;
     const std::shared_ptr<Member> member = *watching;
     if (member->Chips() < _settings.Stake)
@@ -213,8 +219,8 @@ void Table::FillWithBots(int keepFree)
 {
     int free = _settings.Seats - SeatedCount();
     // From the last seat down, so that a user who comes next gets the first.
-    for (int seat = _settings.Seats - 1; seat >= 0 && free > keepFree; --seat)
-        if (!_seats[static_cast<std::size_t>(seat)]) {
+    for (int seat = Hand::MostSeats - 1; seat >= 0 && free > keepFree; --seat)
+        if (IsSeat(seat) && !_seats[static_cast<std::size_t>(seat)]) {
             Sit(_makeBot(_settings.Stake * BotStakes), seat);
             --free;
         }

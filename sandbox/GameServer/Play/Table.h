@@ -126,6 +126,8 @@ public:
 
 private:
     Json SeatJson(int seat) const;
+    /// Whether a player may sit at that index of the seats: a two-seat table uses 0 and 2.
+    bool IsSeat(int index) const;
     Json PersonJson(const Member& member, int position) const;
     void SendAll(const Json& message) const;
     /// Everyone at the table but `uid`.

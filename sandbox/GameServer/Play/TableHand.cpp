@@ -449,8 +449,9 @@ void Table::AfterHand()
     }
     // Spectators who came to play take the seats of bots.
     for (const std::int64_t uid : std::vector(_waitingForSeat))
-        for (int seat = 0; seat < _settings.Seats; ++seat)
-            if (_seats[static_cast<std::size_t>(seat)] && _seats[static_cast<std::size_t>(seat)]->IsBot()) {
+        for (int seat = 0; seat < Hand::MostSeats; ++seat)
+            if (IsSeat(seat) && _seats[static_cast<std::size_t>(seat)] &&
+                _seats[static_cast<std::size_t>(seat)]->IsBot()) {
                 TakeSeat(uid, seat);
                 break;
             }

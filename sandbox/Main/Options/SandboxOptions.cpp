@@ -49,6 +49,8 @@ that a client takes with --settings. Stops on Ctrl-C or SIGTERM.
   --demand-update      ... that the app must be updated from the store
   --ban-notice N       ... that the account is banned for a day with status N (70 chat, 80 temporary, 90 for good)
   --ask-feedback       ... a request to send an automatic feedback report with the logs
+  --legal-updated WHAT the terms ("terms"), the privacy policy ("privacy") or both ("all") changed: every sign-in
+                       says so until the player accepts them
   --help               this text
 )";
 
@@ -111,9 +113,9 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             continue;
         }
         static constexpr std::string_view valued[] = {
-            "--data-dir",       "--settings-out", "--assets",         "--seed",       "--web-port",
-            "--maker-port",     "--game-port",    "--announce-build", "--experiment", "--privacy-status",
-            "--maintenance-in", "--restart-in",   "--ban-notice"};
+            "--data-dir",       "--settings-out", "--assets",         "--seed",         "--web-port",
+            "--maker-port",     "--game-port",    "--announce-build", "--experiment",   "--privacy-status",
+            "--maintenance-in", "--restart-in",   "--ban-notice",     "--legal-updated"};
         if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued)) {
             error = "unknown argument " + name;
             return std::nullopt;
@@ -144,7 +146,11 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             good = ReadNumber(value, options.RestartInSeconds.emplace()) && *options.RestartInSeconds >= 0;
         else if (name == "--ban-notice")
             good = ReadNumber(value, options.BanStatus.emplace()) && *options.BanStatus >= 0;
-        else if (name == "--announce-build")
+        else if (name == "--legal-updated") {
+            good = value == "terms" || value == "privacy" || value == "all";
+            options.TermsUpdated = value != "privacy";
+            options.PrivacyUpdated = value != "terms";
+        } else if (name == "--announce-build")
             good = ReadNumber(value, options.AnnouncedBuild) && options.AnnouncedBuild > 0;
         else if (name == "--experiment") {
             auto experiment = ParseExperiment(value);

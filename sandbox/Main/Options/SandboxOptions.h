@@ -41,6 +41,9 @@ struct SandboxOptions
     bool AskFeedback = false;
     /// How the ladder race stands.
     RaceOptions Race;
+    /// The terms and the privacy policy that changed since the players last accepted them.
+    bool TermsUpdated = false;
+    bool PrivacyUpdated = false;
     /// Experiments to assign, by name.
     std::vector<std::pair<std::string, ExperimentAssignment>> Experiments;
     bool Help = false;

@@ -82,3 +82,21 @@ TEST(BotTableTest, ThousandSeededHandsEndProperly)
     // Bots that play to win finish most hands before the pile runs out.
     EXPECT_GT(total.Finishes, total.Hands / 2);
 }
+
+TEST(BotTableTest, TwoPlayersSitOppositeEachOtherAndThreeOnTheFirstSeats)
+{
+    for (const auto& [seats, expected] : {std::pair{2, std::vector<int>{0, 2}}, std::pair{3, std::vector<int>{0, 1, 2}},
+                                          std::pair{4, std::vector<int>{0, 1, 2, 3}}}) {
+        Runtime::SteppedClock clock;
+        std::mt19937_64 random(1);
+        std::int64_t nextUid = -1;
+        Table table(TableSettings{.Id = 1, .RoomId = 1, .Stake = Stake, .Seats = seats}, Pace::Instant(), clock, random,
+                    [&](std::int64_t) { return std::make_shared<Bot>(nextUid--, "Bot", BotChips); });
+        std::vector<int> taken;
+        for (int player = 0; player < Hand::MostSeats; ++player)
+            if (const auto seat = table.Sit(std::make_shared<Bot>(100 + player, "Player", BotChips)))
+                taken.push_back(*seat);
+        EXPECT_EQ(taken, expected) << seats << " seats";
+        EXPECT_FALSE(table.Sit(std::make_shared<Bot>(200, "Late", BotChips), 1)) << "a taken table has no seat 1";
+    }
+}

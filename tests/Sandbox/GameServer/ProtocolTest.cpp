@@ -79,6 +79,34 @@ TEST_F(ProtocolTest, OperatorNoticesComeOnceWithTheFirstRoomList)
         EXPECT_EQ(client->All(notice).size(), 1u) << notice;
 }
 
+TEST_F(ProtocolTest, UpdatedTermsAreAnnouncedAtEachSignInUntilAccepted)
+{
+    EXPECT_EQ(Take(*SignIn(Guest), 1000)["legal"]["type"], "None") << "nothing changed by default";
+    _server->Stop();
+    _server = std::make_unique<GameServer>(
+        GameServerOptions{.Port = -1, .Seed = 3, .Pace = Pace::Instant(), .Legal = {.Terms = true, .Privacy = true}},
+        _accounts, *_clock);
+    _server->Start();
+    auto client = SignIn(Guest);
+    Json legal = Take(*client, 1000)["legal"];
+    EXPECT_EQ(legal["type"], "Optional");
+    EXPECT_EQ(legal["tosUpdated"], true);
+    EXPECT_EQ(legal["ppUpdated"], true);
+
+    client->Say(Json{{"command", 9000}, {"updateTOS", true}, {"updatePP", false}, {"from", "help"}});
+    const Json accepted = Take(*client, 9000);
+    EXPECT_FALSE(accepted.contains("resultCode")) << "an acceptance that the client reads as confirmed";
+    EXPECT_EQ(accepted["updateTOS"], true);
+    client = SignIn(Guest);
+    legal = Take(*client, 1000)["legal"];
+    EXPECT_EQ(legal["tosUpdated"], false);
+    EXPECT_EQ(legal["ppUpdated"], true);
+
+    client->Say(Json{{"command", 9000}, {"updateTOS", false}, {"updatePP", true}, {"from", "help"}});
+    Take(*client, 9000);
+    EXPECT_EQ(Take(*SignIn(Guest), 1000)["legal"]["type"], "None");
+}
+
 TEST_F(ProtocolTest, SignsInOnlyWithATokenItIssued)
 {
     struct Case

@@ -36,7 +36,9 @@ TEST(SandboxOptions, ReadsEveryOption)
                                        "--demand-update",
                                        "--ban-notice",
                                        "85",
-                                       "--ask-feedback"},
+                                       "--ask-feedback",
+                                       "--legal-updated",
+                                       "privacy"},
                                       error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->DataFolder, "/tmp/d");
@@ -54,6 +56,8 @@ TEST(SandboxOptions, ReadsEveryOption)
     EXPECT_TRUE(options->DemandUpdate);
     EXPECT_EQ(options->BanStatus, 85);
     EXPECT_TRUE(options->AskFeedback);
+    EXPECT_FALSE(options->TermsUpdated);
+    EXPECT_TRUE(options->PrivacyUpdated);
     ASSERT_EQ(options->Experiments.size(), 2u);
     EXPECT_EQ(options->Experiments[1].second.Variables, (std::vector<std::pair<std::string, std::string>>{
                                                             {"ranges", "[[null,12],[13,null]]"}, {"show", "true"}}));
@@ -75,6 +79,7 @@ TEST(SandboxOptions, RefusesWhatMakesNoSense)
              {"--experiment", "no-variant"},
              {"--experiment", "=on"},
              {"--experiment", "name=on,novalue"},
+             {"--legal-updated", "both"},
          }) {
         std::string error;
         EXPECT_FALSE(ParseOptions(arguments, error)) << arguments[0];
