@@ -158,7 +158,7 @@ JourneyTest::~JourneyTest()
 void JourneyTest::Launch()
 {
     ASSERT_FALSE(_session) << "the program runs already";
-    const auto data = std::filesystem::path(_data.path().toStdString()) / "app";
+    const auto data = std::filesystem::path(_data.path().toStdString()) / _install;
     _session = std::make_unique<Platform::DesktopSession>(
         Platform::DesktopOptions{.DataFolder = data, .SettingsOverride = _settings}, _clock);
     // The desktop program's store, which prices the catalogue and so lets the store's campaigns start.

@@ -48,6 +48,9 @@ protected:
     void Launch();
     /// Ends the program as closing the window does; the data folder and the servers stay.
     void Quit();
+    /// The next launches run on the data folder of that name, as a second install on the same machine would; the
+    /// first install's is "app".
+    void UseInstall(std::string name) { _install = std::move(name); }
 
     /// Runs frames for that much stepped time.
     void Wait(Runtime::TimeSpan span);
@@ -111,5 +114,6 @@ private:
     std::unique_ptr<Platform::DesktopSession> _session;
     std::unique_ptr<Sandbox::BillingPlugin> _store;
     std::filesystem::path _settings;
+    std::string _install = "app";
     std::function<void()> _watch;
 };

@@ -11,6 +11,7 @@
 #include "Core/Model/Server/ServerRestartModel.h"
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Preferences/BinaryPrefs.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/Game/ResponseFactories.h"
@@ -76,6 +77,8 @@ struct Client
     {
         User->UserId = "1001";
         Services->Add<ActiveGameModel>(Game);
+        // The mode's wild tile follows every indicator that the table's model is given.
+        Services->Add<VuredTileHelper>(New<VuredTileHelper>(Game));
         Services->Add<UserModel>(User);
         Services->Add<GameChatMessages>(New<GameChatMessages>());
         Services->Add<ILevelService>(New<LevelService>(User, nullptr, nullptr, nullptr));

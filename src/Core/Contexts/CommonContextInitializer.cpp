@@ -124,6 +124,7 @@
 #include "Packages/CorvaneAnalytics/AnalyticsServiceBase.h"
 #include "Packages/CorvaneCore/Logging/Config.h"
 #include "Packages/CorvaneUserAcquisition/AttributionSdk.h"
+#include "Packages/CorvaneUserAcquisition/UAComplianceRemoteConfig.h"
 #include "Packages/KvrRemoteLogger/IRemoteLogger.h"
 #include "Platform/Assets/AssetLoader.h"
 #include "Platform/Host/Application.h"
@@ -187,6 +188,14 @@ CommonContextInitializer::Initialize(const std::shared_ptr<IContextInitializer::
     return common;
 }
 
+std::shared_ptr<IPrefs> CommonContextInitializer::OpenPrefs(const std::filesystem::path& dataFolder)
+{
+    // A stored value of a class without a codec is dropped as unknown when the file is read, so every class that
+    // the game stores is known first.
+    LoginService::RegisterPrefCodecs();
+    return New<BinaryPrefs>(dataFolder, std::make_shared<EmptyFileSystemSyncer>());
+}
+
 void CommonContextInitializer::RegisterFoundations(Locator& common)
 {
     common.Add<Platform::IJsonSerializerService>(New<Platform::JsonSerializerService>());
@@ -199,11 +208,15 @@ void CommonContextInitializer::RegisterFoundations(Locator& common)
     common.Add<ITransitionManager>(New<TransitionManager>());
     common.Add<IApplicationEventHandler>(New<MonoApplicationEventHandler>(Platform::Get<Platform::Application>()));
 
-    const std::filesystem::path dataFolder = device->PersistentDataPath();
+    // A device that cannot name its data folder (the probe write failed on a full disk, and the platform's own
+    // answer is missing) still has the host's.
+    std::filesystem::path dataFolder = device->PersistentDataPath();
+    if (dataFolder.empty())
+        dataFolder = Platform::Get<Platform::Application>().DataFolder();
     Logger::Init(dataFolder, Platform::Get<Platform::Settings>());
     ConfigureKitLogging();
 
-    common.Add<IPrefs>(New<BinaryPrefs>(dataFolder, std::make_shared<EmptyFileSystemSyncer>()));
+    common.Add<IPrefs>(OpenPrefs(dataFolder));
     const auto corvane = New<CorvaneService>(CorvaneServiceOptions{.Environment = BuildInfo::Environment,
                                                                    .Version = BuildInfo::Version(),
                                                                    .BuildNumber = BuildInfo::BuildNumber(),
@@ -677,7 +690,6 @@ void CommonContextInitializer::RegisterLogin(const std::shared_ptr<Locator>& com
                       .CurrentRoom = common->Get<CurrentRoomModel>(),
                       .ActiveGame = common->Get<ActiveGameModel>(),
                       .Friends = common->Get<IFriendsManager>(),
-                      .Transitions = common->Get<ITransitionManager>(),
                       // The VIP service comes later in the start-up: looked up when the sign-in needs it.
                       .FetchVipData =
                           [locator = std::weak_ptr<Locator>(common)] {
@@ -895,6 +907,28 @@ void CommonContextInitializer::RegisterAds(const std::shared_ptr<Locator>& commo
                                                                    common->Get<ISessionService>()));
 }
 
+std::function<Task<std::optional<UsPrivacyStatus>>()>
+CommonContextInitializer::UsPrivacyOf(const std::shared_ptr<Locator>& common)
+{
+    // The privacy-compliance configuration of the maker's kit says whether the player is under the US rules and
+    // opted out; without one the player is no such user.
+    return [locator = std::weak_ptr<Locator>(common)]() -> Task<std::optional<UsPrivacyStatus>> {
+        const auto held = locator.lock();
+        const auto corvane = held ? held->Get<ICorvaneService>() : nullptr;
+        const auto compliance = corvane ? corvane->ComplianceRemoteConfigProvider() : nullptr;
+        if (!compliance)
+            return Task<std::optional<UsPrivacyStatus>>::FromResult(std::nullopt);
+        using Config = Corvane::Metrics::UserAcquisition::UAComplianceRemoteConfig;
+        return compliance->GetConfigAsync().Then([](const std::optional<Config>& config) {
+            return config ? std::optional(
+                                UsPrivacyStatus{.IsCcpaUser = config->IsCcpaUser,
+                                                .IsOptedOut = config->CcpaStatus ==
+                                                              Corvane::Metrics::UserAcquisition::CcpaStatus::OptedOut})
+                          : std::nullopt;
+        });
+    };
+}
+
 void CommonContextInitializer::RegisterOfferWall(const std::shared_ptr<Locator>& common)
 {
     const auto offerWall = New<TapJoyService>(
@@ -911,6 +945,7 @@ void CommonContextInitializer::RegisterOfferWall(const std::shared_ptr<Locator>&
                                         const auto model = maker.Lock();
                                         return model ? model->Vyid : std::int64_t(0);
                                     },
+                                .UsPrivacy = UsPrivacyOf(common),
                                 .SdkKey = Platform::Get<Platform::Settings>().GetString("OfferWallSdkKey")});
     common->Add<ITapJoyService>(offerWall);
     // The SDK is brought up the first time a wall is open, and only where the host has one.

@@ -5,6 +5,7 @@
 #include "Core/Service/Login/LoginEvent.h"
 #include "Core/Service/Store/PurchaseEvents.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace Quadrel::Engine {
@@ -13,6 +14,8 @@ class IAudioMixerService;
 
 namespace Quadrel::Core {
 
+class IPrefs;
+struct UsPrivacyStatus;
 class ITimerManager;
 class IViewGenerator;
 
@@ -36,6 +39,9 @@ public:
     /// A build counts its first starts up to this many.
     static constexpr int MaxSessionCount = 6;
     static constexpr std::string_view SessionCounterKeyPrefix = "SumoSessionCounter_";
+
+    /// The game's preferences in the data folder, read after the codecs of every class that the game stores.
+    static std::shared_ptr<IPrefs> OpenPrefs(const std::filesystem::path& dataFolder);
 
     explicit CommonContextInitializer(SceneServices scene);
 
@@ -67,6 +73,8 @@ private:
     /// The ad service with the ads SDK's consent set-up, and the interstitial rules over it.
     static void RegisterAds(const std::shared_ptr<IContextInitializer::Locator>& common);
     static void RegisterOfferWall(const std::shared_ptr<IContextInitializer::Locator>& common);
+    static std::function<Task<std::optional<UsPrivacyStatus>>()>
+    UsPrivacyOf(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// The Vured mode's model, tile rules and schedule, which the sign-in fills.
     static void RegisterVured(IContextInitializer::Locator& common);
     /// The chest's manager, which makes the chest of each table.

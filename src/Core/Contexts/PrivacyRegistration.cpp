@@ -2,7 +2,6 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Preferences/IPrefs.h"
-#include "Core/Service/Ad/IAdService.h"
 #include "Core/Service/AgeGate/AgeGateService.h"
 #include "Core/Service/AgeGate/PrivacyGate.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
@@ -11,33 +10,10 @@
 #include "Core/Service/Timing/ITimerManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Vppa/VppaService.h"
-#include "Runtime/Async.h"
 
 namespace Quadrel::Core {
 
 using Locator = IContextInitializer::Locator;
-
-namespace {
-
-/// The longest the sign-in waits for the ads SDK's start, whose consent run decides what the ad networks may do.
-constexpr TimeSpan AdsConsentWaitLimit = TimeSpan::FromSeconds(10);
-
-/// The consent part of the sign-in's waits: the ads SDK has started for this account (the web login handed it over)
-/// with its consent run, or failed to. A start that never answers holds the sign-in no longer than the limit.
-PrivacyGate::Wait AdsConsentWait(const std::shared_ptr<Locator>& common)
-{
-    return [locator = std::weak_ptr<Locator>(common)]() -> Task<bool> {
-        const auto held = locator.lock();
-        const auto ads = held ? held->Get<IAdService>() : nullptr;
-        if (!ads)
-            return Task<bool>::FromResult(true);
-        return Runtime::WhenAny({ads->StartUpEnded(), Runtime::Delay(AdsConsentWaitLimit)}).Then([](std::size_t) {
-            return true;
-        });
-    };
-}
-
-} // namespace
 
 void CommonContextInitializer::RegisterPrivacy(const std::shared_ptr<Locator>& common)
 {
@@ -68,8 +44,7 @@ void CommonContextInitializer::RegisterPrivacy(const std::shared_ptr<Locator>& c
                                                            .Vppa = vppa,
                                                            .AgeGate = ageGate,
                                                            .Legal = legal,
-                                                           .TosPp = common->Get<TosPpModel>(),
-                                                           .FurtherWaits = {AdsConsentWait(common)}}));
+                                                           .TosPp = common->Get<TosPpModel>()}));
 }
 
 } // namespace Quadrel::Core

@@ -49,12 +49,14 @@ Tile Tile::CreateFakeJokerReplica(int indicatorId)
 
 int Tile::Successor(int indicatorId)
 {
+    if (!IsIndicatorId(indicatorId))
+        throw ArgumentOutOfRangeException(Format("No tile follows the identifier {0}", indicatorId));
     return (indicatorId + 1) % MaxTileIndex == 0 ? indicatorId - (MaxTileIndex - 1) : indicatorId + 1;
 }
 
 bool Tile::IsWild(int id, int indicatorId)
 {
-    return !IsFakeJokerId(id) && id % DeckCount == Successor(indicatorId) % DeckCount;
+    return IsIndicatorId(indicatorId) && !IsFakeJokerId(id) && id % DeckCount == Successor(indicatorId) % DeckCount;
 }
 
 std::string Tile::ToString() const

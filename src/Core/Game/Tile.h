@@ -37,10 +37,18 @@ public:
 
     /// The plain tile whose face a fake joker stands for while `indicatorId` is turned up.
     static Tile CreateFakeJokerReplica(int indicatorId);
-    /// The identifier of the wild face that follows the indicator, in the indicator's own set.
+    /// The identifier of the wild face that follows the indicator, in the indicator's own set. Throws
+    /// `ArgumentOutOfRangeException` for an identifier that is no numbered tile (see `IsIndicatorId`).
     static int Successor(int indicatorId);
-    /// Whether a tile of this identifier is wild while `indicatorId` is turned up.
+    /// Whether a tile of this identifier is wild while `indicatorId` is turned up; never for an indicator that is no
+    /// numbered tile.
     static bool IsWild(int id, int indicatorId);
+
+    /// A numbered tile of either deck, the only tiles that can be turned up as the indicator: 0 to 103.
+    static bool IsIndicatorId(int id) { return id >= 0 && id <= FakeTarvoIdLimit; }
+    /// Any identifier that a game server may name a tile by: the numbered tiles, the fake jokers, the empty cell and
+    /// the tile drawn from the pile.
+    static bool IsWireId(int id) { return id >= 0 && id <= PooledTileId; }
 
     int Id() const { return _id; }
     int Index() const { return _index; }

@@ -28,6 +28,7 @@ BinaryPrefs::BinaryPrefs(const fs::path& directoryPath, std::shared_ptr<IFileSys
     _fileSystemSyncer->Sync();
     fs::create_directories(directoryPath);
     _filePath = directoryPath / FileName;
+    Platform::RemoveStaleTemporaries(_filePath);
     Load();
 }
 
@@ -111,7 +112,16 @@ void BinaryPrefs::Save()
         Logger::Error("[BinaryPrefs]::Save: " + std::string(error.what()));
         return;
     }
-    Platform::WriteFileAtomically(_filePath, stream);
+    try {
+        Platform::WriteFileAtomically(_filePath, stream);
+    } catch (const Platform::FileException& error) {
+        // A full or read-only disk: the change stays in memory for this run, the file keeps the last whole save,
+        // and the next change writes everything again. No caller is stopped by it.
+        Logger::Error("[BinaryPrefs]::Save: " + std::string(error.what()));
+        _lastSaveFailed = true;
+        return;
+    }
+    _lastSaveFailed = false;
     _fileSystemSyncer->Sync();
 }
 

@@ -23,7 +23,10 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     /// Throws `FileException` when the file cannot be written; the old file then stays.
+    /// Writes the whole map. A failure to write the file is logged and leaves the map as it is; it never throws.
     void Save() override;
+    /// Whether the latest save could not write the file.
+    bool LastSaveFailed() const { return _lastSaveFailed; }
 
     const PrefValue* Find(std::string_view key) const override;
     void SetValue(std::string_view key, PrefValue value) override;
@@ -42,6 +45,7 @@ private:
     std::shared_ptr<IFileSystemSyncer> _fileSystemSyncer;
     /// A dictionary that once held entries keeps a bucket count, and so a pair array, when emptied.
     bool _everHeldEntries = false;
+    bool _lastSaveFailed = false;
 };
 
 } // namespace Quadrel::Core

@@ -44,6 +44,7 @@ DateTime QuadrelTransportClient::Now()
 bool QuadrelTransportClient::Connect()
 {
     _serverParser.ClearBuffer();
+    _discardingUntilReconnect = false;
     _heartBeatData.ReconnectWanted = false;
     _heartBeatData.Monitor = true;
     _heartBeatData.DisconnectionWanted = false;
@@ -185,8 +186,20 @@ void QuadrelTransportClient::OnMessageReceived(const Kvr::Network::MessageEventA
 
 void QuadrelTransportClient::ReceiveChunk(std::string_view bytes)
 {
+    if (_discardingUntilReconnect)
+        return;
     _heartBeatData.LastMessageReceived = Now();
-    for (std::string& frame : _serverParser.ParseData(bytes)) {
+    std::vector<std::string> frames;
+    try {
+        frames = _serverParser.ParseData(bytes);
+    } catch (const FrameTooLargeException& error) {
+        Logger::Error("[GameTransportClient]::OnMessageReceived {0}; the connection is closed and made again",
+                      error.what());
+        _discardingUntilReconnect = true;
+        ForceReconnect();
+        return;
+    }
+    for (std::string& frame : frames) {
         // One message that fails must not take the rest of the chunk with it.
         try {
             MessageReceived.Raise(QuadrelMessageEventArgs{std::move(frame)});

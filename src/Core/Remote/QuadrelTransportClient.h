@@ -81,6 +81,8 @@ private:
     std::shared_ptr<Corvane::Core::IHeartBeat> _heartBeat;
     RawParser _serverParser;
     HeartBeatData _heartBeatData;
+    /// After a frame too large to be a message: the rest of this connection's bytes are dropped until the next one.
+    bool _discardingUntilReconnect = false;
 };
 
 } // namespace Quadrel::Core

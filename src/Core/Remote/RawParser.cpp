@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace Quadrel::Core {
 
@@ -24,9 +25,25 @@ std::string Decoded(std::string_view bytes)
 
 } // namespace
 
-RawParser::RawParser(int bufferSize)
+RawParser::RawParser(int bufferSize) : _initialCapacity(2 * static_cast<std::size_t>(bufferSize > 0 ? bufferSize : 0))
 {
-    _messageBuffer.reserve(2 * static_cast<std::size_t>(bufferSize > 0 ? bufferSize : 0));
+    _messageBuffer.reserve(_initialCapacity);
+}
+
+void RawParser::ReleaseBuffer()
+{
+    _messageBuffer.clear();
+    // A long frame's room goes back: a peer's one large message must not stay held for the rest of the run.
+    if (_messageBuffer.capacity() > _initialCapacity) {
+        std::string().swap(_messageBuffer);
+        _messageBuffer.reserve(_initialCapacity);
+    }
+}
+
+std::size_t RawParser::BufferCapacity() const
+{
+    const std::lock_guard lock(_parseMessageLock);
+    return _messageBuffer.capacity();
 }
 
 std::string RawParser::EncodeData(std::string_view text)
@@ -44,18 +61,23 @@ std::vector<std::string> RawParser::ParseData(std::string_view bytes)
     std::vector<std::string> frames;
     while (!bytes.empty()) {
         const void* const zero = std::memchr(bytes.data(), 0, bytes.size());
+        const std::size_t end =
+            zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data()) : bytes.size();
+        if (_messageBuffer.size() + end > MaxFrameSize) {
+            ReleaseBuffer();
+            throw FrameTooLargeException("A frame of more than " + std::to_string(MaxFrameSize) + " bytes");
+        }
         if (!zero) {
             _messageBuffer.append(bytes);
             break;
         }
-        const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data());
         if (_messageBuffer.empty()) {
             if (end > 0)
                 frames.push_back(Decoded(bytes.substr(0, end)));
         } else {
             _messageBuffer.append(bytes.substr(0, end));
             frames.push_back(Decoded(_messageBuffer));
-            _messageBuffer.clear();
+            ReleaseBuffer();
         }
         bytes.remove_prefix(end + 1);
     }
@@ -65,7 +87,7 @@ std::vector<std::string> RawParser::ParseData(std::string_view bytes)
 void RawParser::ClearBuffer()
 {
     const std::lock_guard lock(_parseMessageLock);
-    _messageBuffer.clear();
+    ReleaseBuffer();
 }
 
 } // namespace Quadrel::Core

@@ -39,6 +39,18 @@ void RemoteLayer::OnResponseReceived(std::shared_ptr<IResponseCommand> handler, 
     if (!_connected || _beingDisconnected || !handler)
         return;
     if (_paused && !Passes(id)) {
+        if (_cachedResponseCommands.size() >= MaxHeldMessages || _cachedBytes + text.size() > MaxHeldBytes) {
+            // No context switch waits for that much: a peer floods the paused layer. What it held goes, and so does
+            // the connection, which is made again as after any drop.
+            Logger::Error("[RemoteLayer]::OnResponseReceived more than {0} messages or {1} bytes held while paused; "
+                          "the connection is closed and made again",
+                          MaxHeldMessages, MaxHeldBytes);
+            _cachedResponseCommands.clear();
+            _cachedBytes = 0;
+            _socketService->ForceReconnect();
+            return;
+        }
+        _cachedBytes += text.size();
         _cachedResponseCommands.push_back({std::move(handler), id, std::move(text)});
         return;
     }
@@ -179,6 +191,7 @@ void RemoteLayer::Resume()
         while (!_paused && !_cachedResponseCommands.empty()) {
             CommandData held = std::move(_cachedResponseCommands.front());
             _cachedResponseCommands.pop_front();
+            _cachedBytes -= std::min(_cachedBytes, held.Message.size());
             OnResponseReceived(std::move(held.ResponseCommand), held.CommandId, std::move(held.Message));
         }
     }
@@ -191,6 +204,7 @@ void RemoteLayer::Reset()
     _paused = false;
     _cachedListeners.clear();
     _cachedResponseCommands.clear();
+    _cachedBytes = 0;
 }
 
 void RemoteLayer::ForceReconnect()

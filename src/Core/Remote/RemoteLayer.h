@@ -4,6 +4,7 @@
 #include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/IRemoteLayer.h"
 
+#include <cstddef>
 #include <deque>
 #include <typeindex>
 #include <unordered_map>
@@ -47,6 +48,9 @@ public:
     static constexpr TimeSpan PingWatch = TimeSpan::FromSeconds(5);
     /// The legal-acceptance message, which the sign-in waits for even while the screens switch.
     static constexpr int LegalCommand = MessageId::Legal;
+    /// What a pause may hold before the connection is given up: far more than a context switch ever gathers.
+    static constexpr std::size_t MaxHeldMessages = 5000;
+    static constexpr std::size_t MaxHeldBytes = std::size_t{32} << 20;
 
     RemoteLayer(std::shared_ptr<ISocketService> socketService, std::shared_ptr<ITimingManager> timingManager,
                 std::shared_ptr<Platform::ICrashReporter> crashReporter = nullptr,
@@ -125,6 +129,8 @@ private:
     std::unordered_map<std::type_index, Listeners> _typeResponseMap;
     std::vector<std::pair<std::shared_ptr<IResponse>, Listeners>> _cachedListeners;
     std::deque<CommandData> _cachedResponseCommands;
+    /// The text held in `_cachedResponseCommands`.
+    std::size_t _cachedBytes = 0;
     std::uint64_t _lastListener = 0;
     bool _paused = false;
     bool _connected = false;

@@ -255,12 +255,16 @@ void UATracker::ProcessStartTrackingSession()
             if (!_disposed)
                 UATrackEventEnded.RaiseGuarded(info);
         });
+    }
+    // The app open leads the session: queued before a partner starts, it goes out ahead of the partner's own
+    // first events, even where the partner's start completes at once.
+    SendAppOpen();
+    for (const auto& strategy : _strategies) {
         if (_sessionStartSettings)
             strategy->StartTrackingSession(_sessionStartSettings);
         else
             strategy->StartTrackingSession();
     }
-    SendAppOpen();
     if (_checkGameUpdated)
         CheckGameUpdated();
 }

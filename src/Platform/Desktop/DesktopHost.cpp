@@ -1,5 +1,6 @@
 #include "Platform/Desktop/DesktopHost.h"
 
+#include "Platform/Desktop/DesktopDeviceInfo.h"
 #include "Platform/Desktop/QtHttpClient.h"
 #include "Platform/Desktop/QtTcpClient.h"
 #include "Platform/Desktop/QtWebSocketClient.h"
@@ -8,6 +9,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
 #include "Platform/Host/UrlOpener.h"
+#include "Platform/Java/JavaBridge.h"
 #include "Platform/Sdks/FileCrashReporter.h"
 #include "Platform/Sdks/IShareSheet.h"
 #include "Platform/Sdks/LocalNotifications.h"
@@ -90,6 +92,7 @@ std::filesystem::path DefaultDataFolder()
 void InstallDesktopHost(const HostOptions& options)
 {
     InstallHost(options);
+    DefineDesktopDeviceInfo(Get<JavaBridge>(), options.DataFolder);
     InstallDesktopNetwork();
     Provide<IClipboard>(New<DesktopClipboard>());
     Provide<IUrlLauncher>(New<DesktopUrlLauncher>());

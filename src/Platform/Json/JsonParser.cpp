@@ -86,6 +86,9 @@ JsonValue JsonValue::Parse(std::string_view text)
 {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return {};
+    // The reader takes a zero byte for the end of the text: whatever stands behind one would be ignored.
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
+        throw JsonException("Invalid JSON at position " + std::to_string(zero + 1) + ".");
     ValueBuilder builder;
     nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     return builder.TakeResult();

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <ranges>
 
 namespace Platform {
 namespace {
@@ -161,9 +162,10 @@ const JsonValue* JsonValue::Find(std::string_view name) const
 {
     if (!IsObject())
         return nullptr;
+    // Of two equal keys the later one counts, as it does for the field tables, which read the members in order.
     const Members& members = AsObject();
-    const auto member = std::ranges::find(members, name, &JsonMember::Name);
-    return member == members.end() ? nullptr : &member->Value;
+    const auto member = std::ranges::find(members | std::views::reverse, name, &JsonMember::Name);
+    return member == std::ranges::rend(members) ? nullptr : &member->Value;
 }
 
 JsonValue& JsonValue::Set(std::string_view name, JsonValue value)

@@ -68,7 +68,7 @@ public:
     /// Null reads as empty.
     const Members& AsObject() const;
 
-    /// The member of exactly that name; null when there is none or this is no object.
+    /// The member of exactly that name, the last of equal names; null when there is none or this is no object.
     const JsonValue* Find(std::string_view name) const;
     /// Replaces the member or adds it at the end. A null value becomes an object first.
     JsonValue& Set(std::string_view name, JsonValue value);

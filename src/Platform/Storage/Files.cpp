@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -68,6 +69,27 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes)
         const FileException error = LastError("write", file);
         fs::remove(temporary, ignored);
         throw error;
+    }
+}
+
+void RemoveStaleTemporaries(const fs::path& file)
+{
+    // The suffix that `WriteFileAtomically` has `mkostemp` fill in.
+    constexpr std::size_t SuffixLength = 6;
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code ignored;
+    std::vector<fs::path> stale;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + SuffixLength && name.starts_with(prefix) &&
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                        [](unsigned char c) { return std::isalnum(c) != 0; }) &&
+            entry.is_regular_file(ignored)) {
+            stale.push_back(entry.path());
+        }
+    }
+    for (const auto& path : stale) {
+        fs::remove(path, ignored);
     }
 }
 

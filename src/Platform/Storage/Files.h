@@ -22,6 +22,10 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& file);
 /// created, and only the owner can read the result. Throws `FileException`.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+/// Removes what writes of `file` left behind when they were killed before their rename: its siblings named as the file
+/// and a dot and six letters or digits. Call it before the first write of the run. Failures are ignored.
+void RemoveStaleTemporaries(const std::filesystem::path& file);
+
 /// The files of a folder that have the extension (".json"), in name order; none for a missing folder.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension);
 

@@ -32,6 +32,7 @@ JsonMember Encode(const std::string& value)
 
 PlayerPreferences::PlayerPreferences(std::filesystem::path file) : _file(std::move(file))
 {
+    RemoveStaleTemporaries(_file);
     if (!std::filesystem::exists(_file)) {
         return;
     }

@@ -14,7 +14,10 @@ constexpr std::size_t KeySize = 32;
 
 } // namespace
 
-ProtectedStore::ProtectedStore(std::filesystem::path keyFile) : _keyFile(std::move(keyFile)) {}
+ProtectedStore::ProtectedStore(std::filesystem::path keyFile) : _keyFile(std::move(keyFile))
+{
+    RemoveStaleTemporaries(_keyFile);
+}
 
 std::string ProtectedStore::Protect(std::string_view secret)
 {

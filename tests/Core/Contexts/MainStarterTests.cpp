@@ -25,6 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -86,6 +89,39 @@ TEST_F(MainStarterTest, TheFirstStartIsMarkedOnceAndEveryStartEndsOnTheLoginScre
     EXPECT_FALSE(second->IsFirstInstall());
     const std::string counter = std::string(CommonContextInitializer::SessionCounterKeyPrefix) + BuildInfo::Version();
     EXPECT_EQ(second->Common()->Get<IPrefs>()->GetInt(counter, 0), 2);
+}
+
+TEST_F(MainStarterTest, AStartOnAFullDiskStillEndsOnTheLoginScreen)
+{
+    // No file may grow while the app starts: every write of the data folder fails as on a full disk.
+    struct FullDisk
+    {
+        FullDisk()
+        {
+            ::getrlimit(RLIMIT_FSIZE, &Saved);
+            OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit full = Saved;
+            full.rlim_cur = 0;
+            ::setrlimit(RLIMIT_FSIZE, &full);
+        }
+        ~FullDisk()
+        {
+            ::setrlimit(RLIMIT_FSIZE, &Saved);
+            std::signal(SIGXFSZ, OldHandler);
+        }
+        rlimit Saved{};
+        void (*OldHandler)(int) = nullptr;
+    };
+    std::shared_ptr<MainStarter> starter;
+    {
+        const FullDisk full;
+        starter = Start();
+    }
+    const auto transitions = As<TransitionManager>(starter->Common()->Get<ITransitionManager>());
+    ASSERT_TRUE(transitions && transitions->CurrentContext());
+    EXPECT_EQ(BackgroundsHidden, 1);
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "playerData.dot")) << "nothing was written";
+    EXPECT_TRUE(starter->IsFirstInstall());
 }
 
 TEST_F(MainStarterTest, TheCrashReporterStartsWithTheAppAndTheLogLinesBecomeItsBreadcrumbs)

@@ -164,7 +164,7 @@ TEST_F(BinaryPrefsTest, TheFileIsReadableByItsOwnerOnly)
     EXPECT_EQ(facts.st_mode & 0777, 0600);
 }
 
-TEST_F(BinaryPrefsTest, AProcessKilledWhileSavingLeavesOneWholeVersion)
+TEST_F(BinaryPrefsTest, AProcessKilledWhileSavingLeavesOneWholeVersionAndTheNextStartRemovesItsTemporaryFile)
 {
     Open()->SetData("pair", std::vector<std::string>{"0", std::string(1 << 16, 'a')});
     int ready[2];
@@ -187,8 +187,15 @@ TEST_F(BinaryPrefsTest, AProcessKilledWhileSavingLeavesOneWholeVersion)
     ::waitpid(child, nullptr, 0);
     ::close(ready[0]);
     ::close(ready[1]);
+    // What an earlier kill left, beside files that only look alike.
+    for (const char* name : {"playerData.dot.aB3xZ9", "playerData.dot.damaged", "other.dot.aB3xZ9"})
+        std::ofstream(File().parent_path() / name) << "x";
 
     const auto pair = Open()->GetData("pair", std::vector<std::string>{});
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(File().parent_path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("playerData.dot", "playerData.dot.damaged", "other.dot.aB3xZ9"));
     ASSERT_EQ(pair.size(), 2U);
     const int version = std::stoi(pair[0]);
     EXPECT_GE(version, 1);

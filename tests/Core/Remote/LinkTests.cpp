@@ -72,6 +72,45 @@ TEST_F(LinkTest, AHalfFrameIsForgottenWhenTheNextConnectionBegins)
     EXPECT_THAT(*Applied, ElementsAre(9));
 }
 
+TEST_F(LinkTest, AFrameTooLargeForAnyMessageClosesTheConnectionWhichIsMadeAgain)
+{
+    ConnectTo();
+    Server().Receive(Frame(Throw(1)));
+    const std::string megabyte(std::size_t{1} << 20, 'x');
+    for (std::size_t sent = 0; sent <= RawParser::MaxFrameSize; sent += megabyte.size())
+        Server().Receive(megabyte);
+    Server().Receive(Frame(Throw(2)));
+    Step();
+    ASSERT_EQ(Tcp->Clients.size(), 1U);
+    EXPECT_TRUE(Server().IsClosed);
+    EXPECT_THAT(*Applied, ElementsAre(1)) << "nothing of the oversized frame's connection is read after it";
+
+    EXPECT_THAT(Events, ElementsAre("connected", "disconnected")) << "the drop that starts the usual reconnection";
+
+    ConnectTo();
+    ASSERT_EQ(Tcp->Clients.size(), 2U);
+    Server().Receive(Frame(Throw(3)));
+    Step();
+    EXPECT_THAT(*Applied, ElementsAre(1, 3)) << "the next connection reads afresh";
+}
+
+TEST_F(LinkTest, TheFrameBufferGoesBackToItsSizeAfterALargeFrameAndRefusesOneBeyondTheLimit)
+{
+    RawParser parser(1024);
+    const std::size_t initial = parser.BufferCapacity();
+    const std::string large(std::size_t{3} << 20, 'a');
+    EXPECT_TRUE(parser.ParseData(large.substr(0, 100)).empty());
+    const auto frames = parser.ParseData(large.substr(100) + std::string(1, '\0'));
+    ASSERT_EQ(frames.size(), 1U);
+    EXPECT_EQ(frames[0].size(), large.size());
+    EXPECT_LE(parser.BufferCapacity(), initial);
+
+    EXPECT_TRUE(parser.ParseData(std::string(RawParser::MaxFrameSize, 'b')).empty()) << "the limit itself is a frame";
+    EXPECT_THROW(parser.ParseData("b"), FrameTooLargeException);
+    EXPECT_LE(parser.BufferCapacity(), initial);
+    EXPECT_THAT(parser.ParseData(Frame("after")), ElementsAre("after")) << "the parser starts afresh";
+}
+
 TEST_F(LinkTest, AThrowingHandlerCostsOnlyItsOwnMessage)
 {
     ConnectTo();

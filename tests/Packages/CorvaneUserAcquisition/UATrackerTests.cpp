@@ -33,6 +33,23 @@ TEST_F(UATrackerTest, StartsOnceWhenEnabledAndInASessionWhicheverComesLast)
     EXPECT_EQ(Sdk->EventNames().size(), 3u) << "a second start sends no second app open";
 }
 
+TEST_F(UATrackerTest, TheAppOpenComesFirstEvenWhenThePartnerStartsAtOnce)
+{
+    Dravex->Answer(std::string(Toggle), Services::StringMap{{"appsflyer_enabled", "True"}});
+    // The privacy configuration is at hand already, so the partner's start completes within the session's start.
+    const auto compliance =
+        New<UAComplianceRemoteConfigProvider>(Dravex, Prefs, Services::DravexEnvironment::Production, Device, "310");
+    static_cast<void>(compliance->GetConfigAsync());
+    Step(5);
+    const auto tracker =
+        MakeTracker({New<AppsFlyerTrackerStrategy>(Facade, Device, MakeSettings(), New<AppsFlyerWrapper>(compliance))});
+    tracker->Enable();
+    Step(5);
+    tracker->StartTrackingSession();
+    Step(5);
+    EXPECT_THAT(Sdk->EventNames(), ElementsAre("af_app_open", "af_dau", "appsflyer_device_tracking"));
+}
+
 TEST_F(UATrackerTest, APartnerTheToggleSwitchesOffIsRemovedAndMilestonesStillSucceed)
 {
     for (const char* off : {"false", "FALSE", "False"}) {

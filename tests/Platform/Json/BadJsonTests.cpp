@@ -50,4 +50,25 @@ TEST(BadJsonTest, MalformedOrHostileTextFailsWithAClearErrorAndNoCrash)
     EXPECT_EQ(FromJson<Seat>(R"({"position": 2, "name": "Ayşe", "tiles": [1, 2]})").Name, "Ayşe");
 }
 
+TEST(BadJsonTest, NothingButWhiteSpaceMayFollowTheValue)
+{
+    using namespace std::string_literals;
+    for (const std::string& text : {"123\0more"s, "123\0"s, "{}\0{}"s, "{} {}"s, "[1] x"s, "\"a\" \"b\""s, "1 2"s})
+        EXPECT_THROW(JsonValue::Parse(text), JsonException) << text;
+    EXPECT_EQ(JsonValue::Parse(" 123 \r\n\t").AsInt64(), 123);
+    EXPECT_EQ(FromJson<Seat>("{\"position\": 3}\n").Position, 3);
+}
+
+TEST(BadJsonTest, OfTwoEqualKeysTheLaterCountsForLookupAndMappingAlike)
+{
+    const std::string text = R"({"position": 1, "name": "first", "position": 2, "name": "second"})";
+    const JsonValue json = JsonValue::Parse(text);
+    ASSERT_TRUE(json.Find("position") && json.Find("name"));
+    EXPECT_EQ(json.Find("position")->AsInt64(), 2);
+    EXPECT_EQ(json.Find("name")->AsString(), "second");
+    const Seat seat = FromJson<Seat>(text);
+    EXPECT_EQ(seat.Position, 2);
+    EXPECT_EQ(seat.Name, "second");
+}
+
 } // namespace

@@ -16,7 +16,8 @@ VuredTileHelper::~VuredTileHelper()
 
 void VuredTileHelper::SetIndicator(int indicatorId)
 {
-    _vuredTile = std::make_unique<Tile>(Tile::Successor(indicatorId));
+    // An indicator that is no tile leaves no tile wild.
+    _vuredTile = Tile::IsIndicatorId(indicatorId) ? std::make_unique<Tile>(Tile::Successor(indicatorId)) : nullptr;
 }
 
 void VuredTileHelper::SetIsVured(Tile& tile)

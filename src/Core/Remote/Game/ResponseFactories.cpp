@@ -53,6 +53,8 @@ ResponseCommandMap CommonResponseFactory::PrepareCommandMap()
     map.emplace(MessageId::PlayerLeftTable, MakeResponseCommand<PlayerLeftTableResponseCommand>);
     map.emplace(MessageId::SpectatorJoinedGame, MakeResponseCommand<SpectatorJoinedGameResponseCommand>);
     map.emplace(MessageId::ReturnToRoom, MakeResponseCommand<ReturnToRoomResponseCommand>);
+    // Last week's winners are asked for during the sign-in, before the menu's context exists.
+    map.emplace(MessageId::PreviousWeekLeaderboard, MakeResponseCommand<Top25LastWinnersResponseCommand>);
     map.emplace(MessageId::RoomCardInfo, MakeResponseCommand<RoomCardInfoResponseCommand>);
     map.emplace(MessageId::Announcement, MakeResponseCommand<AnnouncementResponseCommand>);
     map.emplace(MessageId::MobileMessage, MakeResponseCommand<MobileMessageResponseCommand>);
@@ -105,7 +107,6 @@ ResponseCommandMap MenuResponseFactory::PrepareCommandMap()
     map.emplace(MessageId::Leaderboard, MakeResponseCommand<LeaderboardResponseCommand>);
     map.emplace(MessageId::LeaderboardDaily, MakeResponseCommand<LeaderboardDailyResponseCommand>);
     map.emplace(MessageId::WeeklyLeaderboard, MakeResponseCommand<Top25WeeklyResponseCommand>);
-    map.emplace(MessageId::PreviousWeekLeaderboard, MakeResponseCommand<Top25LastWinnersResponseCommand>);
     map.emplace(MessageId::InvitedToTable, MakeResponseCommand<InvitedToTableResponseCommand>);
     map.emplace(MessageId::VedozoStart, MakeResponseCommand<VedozoStartResponseCommand>);
     map.emplace(MessageId::VedozoLobbyLeave, MakeResponseCommand<VedozoLobbyLeaveResponseCommand>);

@@ -15,7 +15,7 @@ namespace Quadrel::Core {
 class CommonResponseFactory final : public ResponseFactory
 {
 public:
-    static constexpr std::array<int, 43> CommandIds{MessageId::Authenticate,
+    static constexpr std::array<int, 44> CommandIds{MessageId::Authenticate,
                                                     MessageId::JoinGame,
                                                     MessageId::CreateTable,
                                                     MessageId::ReturnToRoom,
@@ -29,6 +29,7 @@ public:
                                                     MessageId::SendGift,
                                                     MessageId::FetchUserProfile,
                                                     MessageId::RoomInvitableUserListUpdate,
+                                                    MessageId::PreviousWeekLeaderboard,
                                                     MessageId::RoomCardInfo,
                                                     MessageId::FriendsList,
                                                     MessageId::LevelUp,
@@ -70,7 +71,7 @@ public:
 class MenuResponseFactory final : public ResponseFactory
 {
 public:
-    static constexpr std::array<int, 27> CommandIds{MessageId::JoinRoom,
+    static constexpr std::array<int, 26> CommandIds{MessageId::JoinRoom,
                                                     MessageId::GetRoomData,
                                                     MessageId::GetRooms,
                                                     MessageId::LeaveRoom,
@@ -78,7 +79,6 @@ public:
                                                     MessageId::LeaderboardDaily,
                                                     MessageId::UsersInRoom,
                                                     MessageId::WeeklyLeaderboard,
-                                                    MessageId::PreviousWeekLeaderboard,
                                                     MessageId::InvitedToTable,
                                                     MessageId::VedozoStart,
                                                     MessageId::VedozoLobbyLeave,

@@ -31,10 +31,15 @@ void DummyAppleLoginService::Logout()
     throw Runtime::NotSupportedException("Sign in with Apple is not offered on this platform");
 }
 
-LoginService::LoginService(Dependencies dependencies) : _d(std::move(dependencies))
+void LoginService::RegisterPrefCodecs()
 {
     if (!PrefCodecs::FindByType(typeid(LoginType)))
         PrefCodecs::RegisterEnum<LoginType>(std::string(LoginTypeClassName));
+}
+
+LoginService::LoginService(Dependencies dependencies) : _d(std::move(dependencies))
+{
+    RegisterPrefCodecs();
 }
 
 LoginType LoginService::GetLoginType() const

@@ -43,6 +43,10 @@ public:
         std::shared_ptr<Platform::ProtectedStore> Store;
     };
 
+    /// Registers the stored classes of the sign-in; the preferences file must not be read before, or their values
+    /// are dropped as unknown. Harmless when called again.
+    static void RegisterPrefCodecs();
+
     explicit LoginService(Dependencies dependencies);
 
     LoginType GetLoginType() const override;

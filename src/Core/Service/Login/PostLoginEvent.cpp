@@ -1,6 +1,5 @@
 #include "Core/Service/Login/PostLoginEvent.h"
 
-#include "Core/Contexts/ITransitionManager.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
@@ -35,6 +34,7 @@ void PostLoginEvent::Execute()
 {
     if (_d.Friends)
         _d.Friends->RequestFriendsList(true).Forget();
+    AskLastWinners();
     _d.Requests->SendVedozoUserStatus();
     _d.Requests->SendVedozoAnnouncementStatistics();
 
@@ -61,7 +61,6 @@ void PostLoginEvent::Finish()
                           error.what());
         }
     }
-    AskLastWinners();
     OnEventSucceeded();
 }
 
@@ -69,28 +68,8 @@ void PostLoginEvent::AskLastWinners()
 {
     if (_d.LastWinnersDue && !_d.LastWinnersDue())
         return;
-    const auto transitions = _d.Transitions.Lock();
-    if (_d.User->CurrentContext != ContextType::Login || !transitions) {
-        _d.Requests->SendPreviousWeekLeaderboard(LastWinnersTypes);
-        return;
-    }
-    // Holds this event until the menu is up, or the player is back at the login screen, or the app ends.
-    const auto self = Runtime::Self(this);
-    _transition = transitions->OnTransitionCompleted().Add(
-        this, [self](ContextType previous, ContextType current) { self->OnTransitionCompleted(previous, current); });
-}
-
-void PostLoginEvent::OnTransitionCompleted(ContextType previous, ContextType current)
-{
-    if (current == ContextType::Game)
-        return;
-    if (const auto transitions = _d.Transitions.Lock())
-        transitions->OnTransitionCompleted().Remove(std::exchange(_transition, {}));
-    // Straight from the login screen the menu's first arrival asks for the lists itself and waits for them before
-    // it offers anything; a second request here would only bring a second answer. After a restored table the
-    // menu's arrival does not ask, so the request goes from here.
-    if (current == ContextType::Menu && previous != ContextType::Login)
-        _d.Requests->SendPreviousWeekLeaderboard(LastWinnersTypes);
+    // The answer is read in every context, so it comes before the room cards' and the menu finds the lists there.
+    _d.Requests->SendPreviousWeekLeaderboard(LastWinnersTypes);
 }
 
 } // namespace Quadrel::Core

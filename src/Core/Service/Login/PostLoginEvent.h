@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Contexts/ContextType.h"
 #include "Core/Utils/Events/QueueableEvent.h"
 
 #include <functional>
@@ -14,15 +13,11 @@ class IFriendsManager;
 class IRemoteLayer;
 class IRequestService;
 class IRoomsService;
-class ITransitionManager;
 class UserModel;
 
-/// The last step of a sign-in: asks for what the lobby shows at once (friends, tournament state, room cards, VIP and
-/// wheel data, last week's winners) and joins the room the player was on the way to. It waits for the room cards,
-/// the join, the VIP and the wheel data, whatever their outcome, and never fails.
-///
-/// Only the menu's message table reads the answer about last week's winners. A sign-in from the login screen leaves
-/// that request to the menu's first arrival, or, after a restored table, sends it once the menu is up.
+/// The last step of a sign-in: asks for what the lobby shows at once (friends, last week's winners when they are due,
+/// tournament state, room cards, VIP and wheel data) in that order, and joins the room the player was on the way to.
+/// It waits for the room cards, the join, the VIP and the wheel data, whatever their outcome, and never fails.
 class PostLoginEvent final : public QueueableEvent<>
 {
 public:
@@ -39,9 +34,6 @@ public:
         std::shared_ptr<ActiveGameModel> ActiveGame;
         /// May be absent.
         std::shared_ptr<IFriendsManager> Friends;
-        /// Tells when the menu is up; absent, last week's winners are asked for at once. Held weakly: a sign-in that
-        /// waits for the menu listens to the manager, which must not be kept alive by its own listener.
-        Handle<ITransitionManager> Transitions;
         /// Fresh VIP data and wheel data; each may be empty. Awaited, whatever their outcome.
         std::function<Task<>()> FetchVipData;
         std::function<Task<>()> FetchWheelUserData;
@@ -58,10 +50,8 @@ public:
 private:
     void Finish();
     void AskLastWinners();
-    void OnTransitionCompleted(ContextType previous, ContextType current);
 
     Dependencies _d;
-    Runtime::SubscriptionId _transition{};
 };
 
 } // namespace Quadrel::Core

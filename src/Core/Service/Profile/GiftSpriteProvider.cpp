@@ -4,6 +4,7 @@
 #include "Core/Service/Theme/IThemeService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/PendingCompletion.h"
+#include "Platform/Host/Services.h"
 
 namespace Quadrel::Core {
 
@@ -22,7 +23,10 @@ GiftSpriteProvider::GiftSpriteProvider(std::shared_ptr<IThemeService> themeServi
 {}
 
 GiftSpriteProvider::GiftSpriteProvider(const Pellacor::ServiceLocating::IServiceLocator& locator) :
-    GiftSpriteProvider(locator.Get<IThemeService>(), locator.Get<Platform::AssetLoader>())
+    // The asset loader is the host's: a locator holds one only where a test puts it there.
+    GiftSpriteProvider(locator.Get<IThemeService>(), locator.Get<Platform::AssetLoader>()
+                                                         ? locator.Get<Platform::AssetLoader>()
+                                                         : Platform::Find<Platform::AssetLoader>())
 {}
 
 AddressableAssetLoader<SpriteAtlas>& GiftSpriteProvider::BaseLoader()

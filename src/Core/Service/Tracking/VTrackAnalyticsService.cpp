@@ -17,6 +17,7 @@
 #include "Runtime/Strings.h"
 
 #include <cctype>
+#include <utility>
 
 namespace Quadrel::Core {
 namespace {
@@ -121,6 +122,7 @@ void VTrackAnalyticsService::Track(AnalyticsEvent event)
 
 void VTrackAnalyticsService::OnConnected()
 {
+    _connected = true;
     auto& user = *_services.User;
     user.SessionId = SessionIdOf(_services.NewGuidBytes());
 
@@ -145,6 +147,9 @@ void VTrackAnalyticsService::OnConnected()
 
 void VTrackAnalyticsService::OnDisconnected()
 {
+    // The message layer also reports a reset when nothing was connected, at start and again after a drop.
+    if (!std::exchange(_connected, false))
+        return;
     const auto& user = *_services.User;
     const bool inGame = _services.LocalTracking && _services.LocalTracking->GetActivePath(1).ends_with("table");
     _services.Prefs->SetString(SessionDataKey,

@@ -76,6 +76,8 @@ private:
     VTrackAnalyticsServices _services;
     bool _deviceMappingDone = false;
     bool _inBackground = false;
+    /// Whether a connection is up since the last drop was recorded.
+    bool _connected = false;
     SubscriptionId _authenticated{}, _paused{}, _quit{};
 };
 

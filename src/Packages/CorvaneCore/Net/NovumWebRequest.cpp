@@ -215,7 +215,9 @@ Task<WebResult> NovumWebRequest::Send()
         }
 
         std::optional<WebResult> result;
-        if (wrapper->IsWebRequestTimedOut()) {
+        // The host's client ends the request at the time-out it was given, a moment before the proxy would call it
+        // timed out itself: the same time-out.
+        if (wrapper->IsWebRequestTimedOut() || (finished && wrapper->Error() == ClientTimeout)) {
             result = Failure(WebError::Timeout, TimedOutMessage());
         } else if (canceled || _disposed) {
             // Disposed during the attempt: nothing timed out, the owner gave up on the request.

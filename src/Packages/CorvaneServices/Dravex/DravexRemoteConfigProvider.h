@@ -3,12 +3,14 @@
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneServices/Dravex/DravexService.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace Corvane::Services {
 
 /// A configuration value taken from the variables of one experiment. The experiment is fetched once and the value
-/// kept; a fetch that gave no value is repeated at the next request, and callers during a fetch share it.
+/// kept; a fetch whose request failed is repeated at the next request, and callers during a fetch share it. A request
+/// that was answered without a usable assignment of the experiment stands: the service has nothing for this player.
 template <class T> class DravexRemoteConfigProviderBase : public virtual Object
 {
 public:
@@ -16,10 +18,12 @@ public:
     virtual Task<std::optional<T>> GetConfigAsync()
     {
         const std::lock_guard lock(_mutex);
-        const bool usable =
-            _fetch && !_fetch.IsCanceled() && !_fetch.IsFaulted() && !(_fetch.IsSucceeded() && !_fetch.Result());
-        if (!usable)
+        const bool usable = _fetch && !_fetch.IsCanceled() && !_fetch.IsFaulted() &&
+                            !(_fetch.IsSucceeded() && !_fetch.Result() && !_answered);
+        if (!usable) {
+            _answered = false;
             _fetch = Fetch();
+        }
         return _fetch;
     }
 
@@ -58,6 +62,7 @@ private:
             const AssignmentsResult result = co_await _service->Assignments(std::move(query));
             if (!result.Assignments())
                 co_return std::nullopt;
+            _answered = true;
             const auto found = result.Assignments()->find(_experimentName);
             if (found == result.Assignments()->end() || !found->second.IsSuccessful())
                 co_return std::nullopt;
@@ -71,6 +76,8 @@ private:
     std::string _experimentName;
     std::mutex _mutex;
     Task<std::optional<T>> _fetch;
+    /// Whether the latest fetch's request was answered by the service, whatever the answer held.
+    std::atomic<bool> _answered = false;
 };
 
 /// The experiment's variables as they stand.

@@ -1,6 +1,5 @@
 #include "Core/Service/Login/SignInFakes.h"
 
-#include "Core/Contexts/ITransitionManager.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
@@ -266,7 +265,7 @@ class PostLoginTest : public SignInStepsTest
 protected:
     PostLoginTest() { _layer->Connected.Raise(); }
 
-    std::shared_ptr<PostLoginEvent> Make(std::shared_ptr<ITransitionManager> transitions = nullptr)
+    std::shared_ptr<PostLoginEvent> Make(std::function<bool()> lastWinnersDue = {})
     {
         auto event = New<PostLoginEvent>(PostLoginEvent::Dependencies{
             .User = _user,
@@ -275,10 +274,10 @@ protected:
             .Rooms = _rooms,
             .CurrentRoom = _currentRoom,
             .ActiveGame = _game,
-            .Transitions = std::move(transitions),
             .FetchVipData = [this] { return _vip.GetTask(); },
             .FetchWheelUserData = [this] { return _wheel.GetTask(); },
             .OnRequestsEnded = [this] { _endedBeforeSuccess = !_succeeded; },
+            .LastWinnersDue = std::move(lastWinnersDue),
         });
         event->OnSucceeded.Add([this] { _succeeded = true; });
         return event;
@@ -307,8 +306,9 @@ TEST_F(PostLoginTest, TheLobbysRequestsGoOutAndTheSignInEndsWhenTheAwaitedOnesHa
     _user->CurrentContext = ContextType::Menu;
     const auto event = Make();
     event->Execute();
-    EXPECT_THAT(_requests->Take(), ElementsAre("VedozoUserStatus", "VedozoAnnouncementStatistics", "RoomCardInfo",
-                                               "JoinRoom room=4 min=100 max=1000"));
+    EXPECT_THAT(_requests->Take(),
+                ElementsAre("PreviousWeekLeaderboard", "VedozoUserStatus", "VedozoAnnouncementStatistics",
+                            "RoomCardInfo", "JoinRoom room=4 min=100 max=1000"));
 
     _vip.SetException(std::make_exception_ptr(std::runtime_error("no vip data")));
     _wheel.SetCanceled();
@@ -320,67 +320,21 @@ TEST_F(PostLoginTest, TheLobbysRequestsGoOutAndTheSignInEndsWhenTheAwaitedOnesHa
     Step();
     EXPECT_TRUE(_succeeded);
     EXPECT_EQ(_endedBeforeSuccess, true);
-    // From the menu the answer about last week's winners is read at once.
-    EXPECT_THAT(_requests->Take(), ElementsAre("PreviousWeekLeaderboard"));
+    EXPECT_TRUE(_requests->Take().empty());
 }
 
 TEST_F(PostLoginTest, APlayerStillAtATableIsNotSentToThePendingRoom)
 {
     _currentRoom->PendingRoom = New<RoomModel>();
     _game->CurrentTableId = 9;
-    Make()->Execute();
+    Make([] { return false; })->Execute();
+    // Last week's winners, already seen this week, are not asked for again.
     EXPECT_THAT(_requests->Take(), ElementsAre("VedozoUserStatus", "VedozoAnnouncementStatistics", "RoomCardInfo"));
     _vip.SetResult();
     _wheel.SetResult();
     _rooms->OnRoomInfoReceived({});
     Step();
     EXPECT_TRUE(_succeeded);
-}
-
-/// Tells when a context switch has ended, as the transition manager does.
-class ScriptedTransitions final : public ITransitionManager
-{
-public:
-    Event<std::shared_ptr<IContext>>& OnContextChanged() override { return _changed; }
-    Event<ContextType, ContextType>& OnTransitionCompleted() override { return Completed; }
-    Event<>& OnAnimationClosed() override { return _closed; }
-    void Initialize(std::shared_ptr<MasterServiceLocator>) override {}
-    void Switch(ContextInitializerType, bool, Task<>) override {}
-    Event<ContextType, ContextType> Completed;
-
-private:
-    Event<std::shared_ptr<IContext>> _changed;
-    Event<> _closed;
-};
-
-TEST_F(PostLoginTest, FromTheLoginScreenLastWeeksWinnersAreAskedForOnlyWhereTheMenuDoesNotAsk)
-{
-    _user->CurrentContext = ContextType::Login;
-    const auto transitions = New<ScriptedTransitions>();
-    Make(transitions)->Execute();
-    _vip.SetResult();
-    _wheel.SetResult();
-    _rooms->OnRoomInfoReceived({});
-    Step();
-    EXPECT_TRUE(_succeeded);
-    EXPECT_THAT(_requests->Take(), ElementsAre("VedozoUserStatus", "VedozoAnnouncementStatistics", "RoomCardInfo"));
-    // A restored table first: the game's table has no reader for the answer either.
-    transitions->Completed.Raise(ContextType::Login, ContextType::Game);
-    EXPECT_TRUE(_requests->Take().empty());
-    transitions->Completed.Raise(ContextType::Game, ContextType::Menu);
-    EXPECT_THAT(_requests->Take(), ElementsAre("PreviousWeekLeaderboard"));
-    transitions->Completed.Raise(ContextType::Menu, ContextType::Menu);
-    EXPECT_TRUE(_requests->Take().empty());
-
-    // Straight into the menu: its first arrival asks for the lists and waits for them, so nothing goes twice.
-    Make(transitions)->Execute();
-    _rooms->OnRoomInfoReceived({});
-    Step();
-    _requests->Take();
-    ASSERT_TRUE(transitions->Completed.HasListeners());
-    transitions->Completed.Raise(ContextType::Login, ContextType::Menu);
-    EXPECT_TRUE(_requests->Take().empty());
-    EXPECT_FALSE(transitions->Completed.HasListeners()) << "the sign-in stops waiting once the menu is up";
 }
 
 TEST_F(SignInStepsTest, APreLoginReplyBecomesTheResultAfterTheSocialNetworksStateIsSet)
@@ -431,24 +385,3 @@ TEST_F(SignInStepsTest, AFailedPreLoginStillGivesAResultThatHoldsOnlyTheError)
 }
 
 } // namespace
-
-TEST_F(PostLoginTest, ASignInWaitingForTheMenuGoesWithTheTransitionManagerWhenTheAppEndsAtATable)
-{
-    _user->CurrentContext = ContextType::Login;
-    auto transitions = New<ScriptedTransitions>();
-    auto event = Make(transitions);
-    event->Execute();
-    _vip.SetResult();
-    _wheel.SetResult();
-    _rooms->OnRoomInfoReceived({});
-    Step();
-    ASSERT_TRUE(_succeeded);
-    transitions->Completed.Raise(ContextType::Login, ContextType::Game);
-
-    const std::weak_ptr<PostLoginEvent> waiting = event;
-    const std::weak_ptr<ScriptedTransitions> manager = transitions;
-    event.reset();
-    transitions.reset();
-    EXPECT_TRUE(manager.expired()) << "the waiting sign-in keeps the transition manager alive";
-    EXPECT_TRUE(waiting.expired());
-}

@@ -1,7 +1,10 @@
+#include "Core/Contexts/ContextType.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Profile/GiftSpriteProvider.h"
 #include "Core/Service/Theme/IThemeService.h"
+#include "Core/ServiceLocating/ContextBoundServiceLocator.h"
+#include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Platform/Localization/Localization.h"
 #include "Support/PlatformTest.h"
 
@@ -137,6 +140,22 @@ TEST_F(CatalogueTest, GiftSpritesFallBackToTheThemeAtlas)
     Await(plain->Init());
     EXPECT_FALSE(Await(plain->GetThemeSpriteAtlas()));
     EXPECT_FALSE(Await(plain->GetSprite("icecream")));
+}
+
+TEST_F(CatalogueTest, ATablesGiftSpritesReadTheHostsAssets)
+{
+    Write("Art/Atlases/Gifts_ipad.json", R"({"sprites":{"tea":"Art/Gifts/tea.svg"}})");
+    Platform::Provide<Platform::AssetLoader>(_loader);
+    // The table's context holds the theme, not the host's asset loader.
+    using Contexts = ContextInitializerType;
+    const auto master = New<Pellacor::ServiceLocating::DictionaryServiceLocator<Contexts>>();
+    const auto table = New<Pellacor::ServiceLocating::ContextBoundServiceLocator<Contexts>>(
+        Contexts::Game, Handle<Pellacor::ServiceLocating::IServiceLocatorOf<Contexts>>(master));
+    table->Add<IThemeService>(_theme);
+    const auto sprites = New<GiftSpriteProvider>(*table);
+    Await(sprites->Init());
+    EXPECT_EQ(Await(sprites->GetSprite("tea"))->Reference, "Art/Gifts/tea.svg");
+    sprites->Dispose();
 }
 
 TEST_F(CatalogueTest, AchievementAtlasGoesAtEveryContextSwitch)

@@ -204,13 +204,19 @@ TEST_F(VTrackAnalyticsServiceTest, AQuickReconnectionOfTheSameUserContinuesTheDr
 TEST_F(VTrackAnalyticsServiceTest, ADropTellsWhetherThePlayerWasAtATableAndInTheBackground)
 {
     const auto service = Make();
+    // The message layer resets at start, before any connection: nothing was dropped.
+    Remote->Disconnected.Raise();
+    Remote->Disconnected.Raise();
+    EXPECT_FALSE(Prefs->HasKey(VTrackAnalyticsService::SessionDataKey));
     Remote->Connected.Raise();
     const auto table = New<NamedPage>("table");
     Pages->PageOpened(table);
     AppEvents->ApplicationPause().Raise(true);
     Remote->Disconnected.Raise();
+    Remote->Disconnected.Raise();
     Pages->PageClosed(table);
     AppEvents->ApplicationPause().Raise(false);
+    Remote->Connected.Raise();
     Remote->Disconnected.Raise();
 
     const auto stored = Platform::JsonValue::Parse(*Prefs->GetString(VTrackAnalyticsService::SessionDataKey, ""));
@@ -219,12 +225,13 @@ TEST_F(VTrackAnalyticsServiceTest, ADropTellsWhetherThePlayerWasAtATableAndInThe
     EXPECT_EQ(Number(stored, "DisconnectTime"), DateTime::UtcNow().Ticks());
 
     const auto records = Deliver("counter", "connection");
-    ASSERT_EQ(records.size(), 2u);
+    ASSERT_EQ(records.size(), 3u) << "one record per drop of a connection, and the reconnection between";
     EXPECT_EQ(Text(records[0], "phylum"), "game");
     EXPECT_EQ(Text(records[0], "class"), "background");
-    EXPECT_EQ(Text(records[1], "phylum"), "nogame");
-    EXPECT_EQ(Text(records[1], "class"), "foreground");
-    EXPECT_EQ(Text(records[1], "genus"), User->Genus());
+    EXPECT_EQ(Text(records[1], "kingdom"), "reconnect");
+    EXPECT_EQ(Text(records[2], "phylum"), "nogame");
+    EXPECT_EQ(Text(records[2], "class"), "foreground");
+    EXPECT_EQ(Text(records[2], "genus"), User->Genus());
 }
 
 TEST_F(VTrackAnalyticsServiceTest, TheDeviceAssociationGoesOutOncePerInstall)

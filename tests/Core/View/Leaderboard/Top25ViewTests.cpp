@@ -100,6 +100,7 @@ TEST_F(Top25ViewTest, TheUsersOwnRowIsMarkedAndNamesStayLiteral)
     EXPECT_EQ(Row("current1", 0, "scoreIcon").toInt(), 6);
     EXPECT_EQ(Row("current2", 0, "scoreIcon").toInt(), 5);
     EXPECT_EQ(Row("current0", 0, "score").toString(), "1,500");
+    EXPECT_EQ(Row("current1", 0, "score").toString(), "1500") << "safes in plain digits";
     EXPECT_EQ(Row("current2", 0, "score").toString().toStdString(), Util::ChipFormat(1'500))
         << "chips in the short format";
     EXPECT_FALSE(Row("current0", 0, "own").toBool());

@@ -73,6 +73,15 @@ TEST_F(NovumWebRequestTest, FailsErrorStatusesWithTheirResponse)
     EXPECT_TRUE(busy.IsRetryable());
 }
 
+TEST_F(NovumWebRequestTest, TheHostsOwnTimeOutIsTheKitsTimeOut)
+{
+    _http->On("/v1/items", [](const auto&) { return FailedWith("Request timeout", HttpError::Timeout); });
+    const WebResult result = Await(Request()->Send());
+    EXPECT_EQ(result.Kind(), WebError::Timeout);
+    EXPECT_TRUE(result.IsRetryable());
+    EXPECT_EQ(result.ErrorInfo()->Message(), "Request timed out after 15 seconds.");
+}
+
 TEST_F(NovumWebRequestTest, RepeatsLowLevelFailuresSilently)
 {
     const std::string offline = "-1009, The Internet connection appears to be offline.";

@@ -119,14 +119,14 @@ TEST_F(DravexServiceTest, LogsEventsAndReadsEachOutcome)
     EXPECT_TRUE(events.at("b").IsSuccessful());
 }
 
-TEST_F(DravexServiceTest, AProviderSharesAFetchAndFetchesAgainAfterNoValue)
+TEST_F(DravexServiceTest, AProviderSharesAFetchAndFetchesAgainOnlyAfterAFailedRequest)
 {
     SignIn();
     auto provider = New<DravexRemoteConfigProvider>(_dravex, "exp", std::nullopt, DravexEnvironment::Production, 0);
     auto first = provider->GetConfigAsync();
     auto second = provider->GetConfigAsync();
     ASSERT_EQ(_web->Requests.size(), 1U);
-    _web->Last().Reply(200, R"({"data":[{"experiment":"other","variant":"v"}]})");
+    _web->Last().Reply(500, "");
     EXPECT_FALSE(first.Result());
     EXPECT_FALSE(second.Result());
 
@@ -137,6 +137,19 @@ TEST_F(DravexServiceTest, AProviderSharesAFetchAndFetchesAgainAfterNoValue)
     EXPECT_EQ(third.Result()->ValueOr("k", ""), "1");
     static_cast<void>(provider->GetConfigAsync());
     EXPECT_EQ(_web->Requests.size(), 2U);
+
+    // An answer without the experiment, or with nothing at all, says that there is none for this player: it stands.
+    for (const char* answer : {R"({"data":[]})", R"({"data":[{"experiment":"other","variant":"v"}]})"}) {
+        auto fresh = New<DravexRemoteConfigProvider>(_dravex, "exp", std::nullopt, DravexEnvironment::Production, 0);
+        const std::size_t before = _web->Requests.size();
+        auto none = fresh->GetConfigAsync();
+        ASSERT_EQ(_web->Requests.size(), before + 1);
+        _web->Last().Reply(200, answer);
+        EXPECT_FALSE(none.Result()) << answer;
+        for (int again = 0; again < 3; ++again)
+            EXPECT_FALSE(fresh->GetConfigAsync().Result()) << answer;
+        EXPECT_EQ(_web->Requests.size(), before + 1) << answer;
+    }
 }
 
 TEST(DravexErrorTableTest, LongerCodesComeBeforeTheirPrefixes)

@@ -1,4 +1,5 @@
 #include "Core/Remote/Game/Response/AuthenticateResponseCommand.h"
+#include "Core/Remote/Game/Response/TileIdChecks.h"
 
 #include "Core/Model/BuildInfo.h"
 #include "Core/Model/Game/ActiveGameModel.h"
@@ -129,6 +130,9 @@ void AuthenticateResponseCommand::ApplyTable(AuthenticateResponse& reply) const
         game->Reset();
         return;
     }
+    RequireIndicatorId(reply.Gosterge, "gosterge");
+    if (reply.TileIds)
+        RequireTileIds(*reply.TileIds, "tiles");
     game->GameId = reply.GameId;
     game->MaxPlayerCount = reply.MaxPlayerCount;
     game->CurrentTableId = reply.TableId;

@@ -1,4 +1,5 @@
 #include "Core/Remote/Game/Response/HandCommands.h"
+#include "Core/Remote/Game/Response/TileIdChecks.h"
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
@@ -36,6 +37,8 @@ GameStartResponseCommand::GameStartResponseCommand(const ServiceLocatorPtr& loca
 
 void GameStartResponseCommand::ExecuteCommand(GameStartResponse& reply)
 {
+    RequireIndicatorId(reply.Indicator, "indicator");
+    RequireTileIds(reply.TileIds, "tiles");
     ActiveGameModel& game = *_game;
     const std::vector<TablePlayerPtr> seats = game.GetPlayers();
     const int seated = static_cast<int>(seats.size());
@@ -112,6 +115,9 @@ void DrawTileResponseCommand::ExecuteCommand(DrawTileResponse& reply)
         _game->IllegalStateError();
         return;
     }
+    // -1 is a draw the server could not name, which the table's model reports and skips.
+    if (reply.Tile != -1)
+        RequireTileId(reply.Tile, "token");
     // Every draw repeats the pile's count: only a draw from the pile changes it.
     const int countBefore = _game->PileCount;
     _game->AmIDraw = _game->IsMyTurn();
@@ -131,6 +137,7 @@ void ThrowTileResponseCommand::ExecuteCommand(ThrowTileResponse& reply)
         _game->IllegalStateError();
         return;
     }
+    RequireTileId(reply.Tile, "token");
     _game->PileCount = reply.PileCount;
     _game->ThrowTile(reply.Tile, reply.NextPos, reply.IsAutoPlay(), reply.Timer);
     if (_audio)
@@ -162,6 +169,8 @@ void GameEndResponseCommand::ExecuteCommand(GameEndResponse& reply)
         _game->GameFinishError(reply.Status());
         return;
     }
+    if (reply.TileIds)
+        RequireTileIds(*reply.TileIds, "tiles");
     ActiveGameModel& game = *_game;
     game.IsSafeEarned = reply.EarnedSafeAmount > 0;
     if (_session)

@@ -1,4 +1,5 @@
 #include "Core/Remote/Game/Response/TableEntryCommands.h"
+#include "Core/Remote/Game/Response/TileIdChecks.h"
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
@@ -88,6 +89,8 @@ void JoinGameResponseCommand::ExecuteCommand(JoinGameResponse& reply)
                               std::string(Runtime::EnumName(mode)));
         return;
     }
+    if (reply.GameActive)
+        RequireIndicatorId(reply.Trump, "trump");
     FillCurrentRoom(reply.RoomId);
 
     const std::vector<TablePlayerPtr> players = Shared(std::move(reply.Players));

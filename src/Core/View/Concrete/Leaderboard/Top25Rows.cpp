@@ -72,7 +72,12 @@ int Top25ScoreIcon(Top100LeaderboardType type)
 
 std::string Top25ScoreText(Top100LeaderboardType type, std::int64_t score)
 {
-    return type == Top100LeaderboardType::Chip ? Util::ChipFormat(score) : Util::NumberToString(score);
+    switch (type) {
+    case Top100LeaderboardType::Chip: return Util::ChipFormat(score);
+    case Top100LeaderboardType::Safe: return std::to_string(score);
+    case Top100LeaderboardType::Vedozo: break;
+    }
+    return Util::NumberToString(score);
 }
 
 Top25Panel::Top25Panel(QQuickItem& panel) :

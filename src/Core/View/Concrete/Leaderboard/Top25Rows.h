@@ -22,7 +22,7 @@ int Top25RankTier(int rank);
 
 /// The icon of the "icons" sheet that stands before a row's score: chips, safes or tournaments.
 int Top25ScoreIcon(Top100LeaderboardType type);
-/// A row's score as shown: chips in the short format, the others as whole numbers.
+/// A row's score as shown: chips in the short format, safes in plain digits, tournaments with digit groups.
 std::string Top25ScoreText(Top100LeaderboardType type, std::int64_t score);
 
 /// One weekly list on the screen (a `Top25List` of the looks): title and icon, the ranked rows with their players'
