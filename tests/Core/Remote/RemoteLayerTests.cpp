@@ -103,12 +103,12 @@ TEST_F(RemoteLayerTest, AFloodWhilePausedDropsWhatWasHeldAndTheConnection)
     Layer->OnServiceConnected();
     Layer->Pause();
     for (std::size_t token = 0; token < RemoteLayer::MaxHeldMessages; ++token)
-        Receive(2002, static_cast<int>(token));
+        Receive(MessageId::DrawTile, static_cast<int>(token));
     EXPECT_TRUE(Socket->Log.empty()) << "up to the limit everything is held";
-    Receive(2002, -1);
+    Receive(MessageId::DrawTile, -1);
     EXPECT_THAT(Socket->Log, ElementsAre("force"));
     // What comes after the drop is held afresh, and replayed as ever.
-    Receive(2003, 7);
+    Receive(MessageId::ThrowTile, 7);
     Layer->Resume();
     EXPECT_THAT(*Applied, ElementsAre(7));
 
@@ -116,7 +116,8 @@ TEST_F(RemoteLayerTest, AFloodWhilePausedDropsWhatWasHeldAndTheConnection)
     Layer->Pause();
     const std::string large(RemoteLayer::MaxHeldBytes / 2, ' ');
     for (int copy = 0; copy < 3; ++copy)
-        Layer->OnResponseReceived(New<RecordingThrowCommand>(Applied), 2002, R"({"command":2002,"token":9})" + large);
+        Layer->OnResponseReceived(New<RecordingThrowCommand>(Applied), MessageId::DrawTile,
+                                  MessageText(MessageId::DrawTile, R"({"token":9})") + large);
     EXPECT_THAT(Socket->Log, ElementsAre("force", "force"));
 }
 

@@ -93,8 +93,8 @@ TEST_F(ProtocolTest, UpdatedTermsAreAnnouncedAtEachSignInUntilAccepted)
     EXPECT_EQ(legal["tosUpdated"], true);
     EXPECT_EQ(legal["ppUpdated"], true);
 
-    client->Say(Json{{"command", 9000}, {"updateTOS", true}, {"updatePP", false}, {"from", "help"}});
-    const Json accepted = Take(*client, 9000);
+    client->Say(Json{{"command", MessageId::Legal}, {"updateTOS", true}, {"updatePP", false}, {"from", "help"}});
+    const Json accepted = Take(*client, MessageId::Legal);
     EXPECT_FALSE(accepted.contains("resultCode")) << "an acceptance that the client reads as confirmed";
     EXPECT_EQ(accepted["updateTOS"], true);
     client = SignIn(Guest);
@@ -102,8 +102,8 @@ TEST_F(ProtocolTest, UpdatedTermsAreAnnouncedAtEachSignInUntilAccepted)
     EXPECT_EQ(legal["tosUpdated"], false);
     EXPECT_EQ(legal["ppUpdated"], true);
 
-    client->Say(Json{{"command", 9000}, {"updateTOS", false}, {"updatePP", true}, {"from", "help"}});
-    Take(*client, 9000);
+    client->Say(Json{{"command", MessageId::Legal}, {"updateTOS", false}, {"updatePP", true}, {"from", "help"}});
+    Take(*client, MessageId::Legal);
     EXPECT_EQ(Take(*SignIn(Guest), 1000)["legal"]["type"], "None");
 }
 
