@@ -2,6 +2,11 @@
 #include "RemoteFixtures.h"
 #include "Support/MessageText.h"
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <utility>
+
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
 using testing::ElementsAre;
@@ -92,6 +97,54 @@ TEST_F(LinkTest, AFrameTooLargeForAnyMessageClosesTheConnectionWhichIsMadeAgain)
     Server().Receive(Frame(Throw(3)));
     Step();
     EXPECT_THAT(*Applied, ElementsAre(1, 3)) << "the next connection reads afresh";
+}
+
+/// The memory that the process holds now, and the most it has held, in MiB.
+std::pair<long, long> ResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    long now = 0;
+    long peak = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            now = std::stol(line.substr(6)) / 1024;
+        else if (line.starts_with("VmHWM:"))
+            peak = std::stol(line.substr(6)) / 1024;
+    }
+    return {now, peak};
+}
+
+TEST_F(LinkTest, AFloodOfAHostileServerLeavesTheClientsMemoryAsItWas)
+{
+    const auto [before, peakBefore] = ResidentMiB();
+    ConnectTo();
+    // A frame of 256 MiB, as one read after another delivers it.
+    const std::string megabyte(std::size_t{1} << 20, 'x');
+    for (int read = 0; read < 256; ++read)
+        Client->ReceiveChunk(megabyte);
+    Step();
+    EXPECT_TRUE(Server().IsClosed);
+
+    // Then, on the next connection, far more messages than a paused layer may hold.
+    ConnectTo();
+    Layer->Pause();
+    std::string burst;
+    for (int token = 0; token < 1000; ++token)
+        burst += Frame(Throw(token));
+    for (int read = 0; read < 100; ++read)
+        Client->ReceiveChunk(burst);
+    Step();
+    EXPECT_TRUE(Server().IsClosed);
+    Layer->Resume();
+    Step();
+
+    const auto [after, peak] = ResidentMiB();
+    std::printf("resident %ld MiB before, %ld MiB after the flood; peak %ld MiB (%ld before)\n", before, after, peak,
+                peakBefore);
+    // Whatever the process held before (other tests run in it too), the flood leaves it about where it was; the
+    // margin is the sanitizer's quarantine of freed memory. A client that kept the frame would hold 256 MiB more.
+    EXPECT_LT(after, before + 128);
+    EXPECT_LT(peak, peakBefore + 160);
 }
 
 TEST_F(LinkTest, TheFrameBufferGoesBackToItsSizeAfterALargeFrameAndRefusesOneBeyondTheLimit)
