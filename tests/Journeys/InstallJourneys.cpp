@@ -2,6 +2,10 @@
 
 #include "sandbox/State/State.h"
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 using InstallJourney = JourneyTest;
@@ -35,6 +39,22 @@ TEST_F(InstallJourney, TwoInstallsAreTwoGuestsAndEachStaysItselfAcrossRestarts)
         Quit();
         ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == 0; }));
     }
+}
+
+TEST_F(InstallJourney, AStartOnAFullDiskReachesTheLoginScreen)
+{
+    // No file may grow: every write of the program fails as on a full disk.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = saved;
+    full.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    Launch();
+    const bool shown = WaitUntil([&] { return Shown("acceptButton") != nullptr; });
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(shown) << "the start stopped before the login screen" << Keep("full-disk");
 }
 
 } // namespace
