@@ -151,6 +151,8 @@ TEST_F(JourneyTest, APrivateTwoSeatTableWaitsForItsOwnerWhoStartsTheHandOnceAGue
     Tap("startButton");
     ASSERT_TRUE(WaitUntil([&] { return table->IsPlaying(); })) << "the owner's start dealt no hand" << Keep("start");
     EXPECT_EQ(table->SeatedCount(), 2);
+    // The two sit opposite each other, so the opponent shows across the table.
+    EXPECT_TRUE(table->Seats()[0] && !table->Seats()[1] && table->Seats()[2] && !table->Seats()[3]);
     EXPECT_TRUE(WaitUntil([&] { return !ScreenRack().empty() && ScreenRack() == ServerRack(); }))
         << testing::PrintToString(ScreenRack()) << " vs " << testing::PrintToString(ServerRack()) << Keep("prack");
 }
