@@ -303,6 +303,30 @@ void MakerIdentity::AddRoutes()
         _emailCodes[email] = _state.IssueEmailCode(email);
         return Succeeded(JsonObject{{"verification_required", true}, {"method", "code"}});
     });
+    // A legacy account moves in under its own session: the same legacy user always gets the same player.
+    add("POST", "migrate", [this](HttpRequest& request, const JsonValue& body, const RouteValues&) {
+        if (request.Uid == 0)
+            return GatewayRefusal(403, "pbr.auth.malformedauth", "The migration carries no session");
+        const JsonValue* login = body.IsObject() ? body.Find("auth_login") : nullptr;
+        const bool created = !_migrated.contains(request.Uid);
+        Player& player = created ? NewPlayer() : _players.at(_migrated.at(request.Uid));
+        _migrated[request.Uid] = player.Id;
+        if (created && !TextOf(login, "type").empty())
+            player.Logins.push_back(Login{TextOf(login, "type"), TextOf(login, "id"), TextOf(login, "secret")});
+        return Succeeded(AccountJson(player, NewInstall(player.Id), created, true));
+    });
+    add("POST", "rollback", [this](HttpRequest&, const JsonValue& body, const RouteValues&) {
+        const JsonValue* sent = body.IsObject() ? body.Find("token") : nullptr;
+        const auto token = _tokens.find(TextOf(sent, "token"));
+        if (token == _tokens.end())
+            return Refused(36, "vyis.token.invalid", "The token is not valid");
+        for (const auto& [legacy, player] : _migrated)
+            if (player == token->second.Player)
+                return Succeeded(JsonObject{{"vyid", legacy},
+                                            {"token", "legacy-" + std::to_string(_state.NextRandom())},
+                                            {"userId", std::to_string(legacy)}});
+        return Refused(48, "vyis.rollback.failed", "The account was never migrated");
+    });
     add("PUT", "account/info", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
         const Login login = loginOf(body);
         Player* owner = OwnerOf(login.Type, login.Identifier);

@@ -110,6 +110,8 @@ private:
     std::map<std::string, std::int64_t, std::less<>> _ssoTokens;
     std::map<std::string, std::deque<IdentityRefusal>, std::less<>> _refusals;
     std::map<std::string, std::string, std::less<>> _emailCodes;
+    /// The legacy accounts moved into the service: legacy user id to player.
+    std::map<std::int64_t, std::int64_t> _migrated;
     bool _requireEmailVerification = false;
     std::int64_t _clockOffset = 0;
     std::int64_t _installCount = 0;

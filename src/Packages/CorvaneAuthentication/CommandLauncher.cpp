@@ -151,6 +151,11 @@ CommandLauncher::ResolveEmailAuthSecurityChallenge(std::optional<std::string> em
     return New<ResolveEmailAuthSecurityChallengeCommand>(std::move(email))->Execute(Context());
 }
 
+CommandTask<AccountDetails> CommandLauncher::FrictionlessAuthentication()
+{
+    return New<FrictionlessAuthenticationCommand>()->Execute(Context());
+}
+
 CommandTask<AccountDetails> CommandLauncher::HandleConflictOf(CommandTask<AccountDetails> attach,
                                                               AuthenticationMethod method)
 {

@@ -50,6 +50,7 @@ public:
     CommandTask<AccountDetails> AttachEmail(std::optional<LoginCredentials> loginCredentials,
                                             Services::AuthContext context);
     CommandTask<Services::SecurityLoginCredentials> ResolveEmailAuthSecurityChallenge(std::optional<std::string> email);
+    CommandTask<AccountDetails> FrictionlessAuthentication();
     /// Attaches in the recovery context and offers a conflict to the app.
     CommandTask<AccountDetails> AttachAndHandleConflict(AuthenticationMethod method, Services::AuthContext context);
     /// Attaches the credentials and offers a conflict to the app as one of the shared sign-in.

@@ -422,4 +422,11 @@ private:
     std::optional<std::string> _email;
 };
 
+class FrictionlessAuthenticationCommand final : public IdentityCommandBase<AccountDetails>
+{
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::Login; }
+    CommandTask<AccountDetails> OnExecute() override;
+};
+
 } // namespace Corvane::Authentication::Command

@@ -1,6 +1,6 @@
 #include "Packages/CorvaneAuthentication/VskDependencyAuthentication.h"
 
-#include "Packages/CorvaneAuthentication/AuthenticationFlowContext.h"
+#include "Packages/CorvaneAuthentication/MigrationFlowV2.h"
 #include "Packages/CorvaneAuthentication/ProtectedPreferences.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"
@@ -47,12 +47,21 @@ void VskDependencyAuthentication::Init(Vsk::Builder& vskBuilder)
             return New<Impl::AuthenticationFlowTracking>(vsk.Get<Services::Track::TrackServiceBase>());
         });
     vskBuilder.Set<LoginChannels>(std::make_shared<LoginChannels>());
-    vskBuilder.SetFactory<AuthenticationFlowContext>([](Vsk::Initializer& vsk) {
-        return New<AuthenticationFlowContext>(
+    vskBuilder.SetFactory<V2::Impl::AuthenticationFlow>([](Vsk::Initializer& vsk) {
+        return New<V2::Impl::AuthenticationFlow>(
             vsk.Get<AuthenticationFlowSettings>(), vsk.Get<AccountStoreBase>(), vsk.Get<SingularSsoTokenStoreBase>(),
             vsk.Get<AuthenticationFlowTrackingBase>(), vsk.Get<Services::IdentityServiceBase>(),
             vsk.Get<Services::MessagingServiceBase>(), vsk.Get<Services::ServiceClientBase>(),
-            *vsk.Get<LoginChannels>(), false);
+            vsk.Get<LoginChannels>());
+    });
+    vskBuilder.SetFactory<V2::AuthenticationFlowBase>(
+        [](Vsk::Initializer& vsk) -> std::shared_ptr<V2::AuthenticationFlowBase> {
+            return vsk.Get<V2::Impl::AuthenticationFlow>();
+        });
+    vskBuilder.SetFactory<V2::MigrationFlowBase>([](Vsk::Initializer& vsk) -> std::shared_ptr<V2::MigrationFlowBase> {
+        const auto flow = vsk.Get<V2::Impl::AuthenticationFlow>();
+        return New<V2::Impl::MigrationFlow>(vsk.Get<AuthenticationFlowSettings>(),
+                                            vsk.Get<Services::IdentityServiceBase>(), flow, flow);
     });
 }
 

@@ -1,7 +1,7 @@
 #include "Core/Service/Corvane/CorvaneService.h"
 #include "Core/Utils/Constants.h"
 #include "Packages/CorvaneAnalytics/AnalyticsHooks.h"
-#include "Packages/CorvaneAuthentication/AuthenticationFlowContext.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowV2.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Runtime/Console.h"
 #include "Support/PlatformTest.h"
@@ -149,16 +149,17 @@ TEST_F(CorvaneServiceTest, TheSignInPackageFollowsTheServiceClientsAuthenticatio
     std::vector<std::string> console;
     const auto subscription = Runtime::Console::OnMessage().Add(
         [&](const Runtime::ConsoleMessage& message) { console.push_back(message.Text); });
-    std::shared_ptr<Corvane::Authentication::AuthenticationFlowContext> context;
+    using Flow = Corvane::Authentication::V2::Impl::AuthenticationFlow;
+    std::shared_ptr<Flow> flow;
     const auto facade = New<CorvaneService>(CorvaneServiceOptions{
         .Environment = Environment::Test, .Version = "1.0.0", .Customize = [&](Corvane::Core::Vsk::Builder& builder) {
-            builder.AddDecorator<Corvane::Authentication::AuthenticationFlowContext>(
-                [&](Corvane::Core::Vsk::Initializer&,
-                    std::shared_ptr<Corvane::Authentication::AuthenticationFlowContext> made) {
-                    context = made;
-                    return made;
-                });
+            builder.AddDecorator<Flow>([&](Corvane::Core::Vsk::Initializer&, std::shared_ptr<Flow> made) {
+                flow = made;
+                return made;
+            });
         }});
+    ASSERT_TRUE(flow);
+    const auto context = flow->Context();
     ASSERT_TRUE(context);
     EXPECT_FALSE(context->IsLegacy());
     EXPECT_EQ(context->Account(), std::nullopt);

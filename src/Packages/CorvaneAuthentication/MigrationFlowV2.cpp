@@ -1,0 +1,221 @@
+#include "Packages/CorvaneAuthentication/MigrationFlowV2.h"
+
+#include "Packages/CorvaneCore/Json/Json.h"
+#include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
+
+namespace Corvane::Authentication::V2 {
+
+using C = Services::IdentityServiceErrorCategory;
+
+namespace {
+
+CommandTask<AccountDetails> Unimplemented(std::string message)
+{
+    return CommandTask<AccountDetails>::FromResult(CommandResult<AccountDetails>::Error(
+        IdentityErrorInfo(IdentityError::Unknown, IdentityErrorCategory::AccountMigration, std::move(message))));
+}
+
+CommandResult<AccountDetails> Refused()
+{
+    return CommandResult<AccountDetails>::Error(
+        IdentityErrorInfo(IdentityError::Preconditions, IdentityErrorCategory::AccountMigration));
+}
+
+} // namespace
+
+CommandTask<AccountDetails> MigrationFlowBase::MigrateV2(std::optional<LoginCredentials>, std::vector<LoginCredentials>,
+                                                         bool)
+{
+    return Unimplemented("MigrateV2 not implemented");
+}
+
+CommandTask<AccountDetails> MigrationFlowBase::MigrateWithSession(std::optional<LoginCredentials>,
+                                                                  std::vector<LoginCredentials>, bool,
+                                                                  std::shared_ptr<Services::ServiceSession>)
+{
+    return Unimplemented("MigrateWithSession, defined in the base class for backwards compatibility, is not truly "
+                         "implemented in the base class");
+}
+
+CommandTask<AccountDetails> MigrationFlowBase::RecoverAndMigrateV2(std::optional<LoginCredentials>)
+{
+    return Unimplemented("RecoverAndMigrateV2 not implemented");
+}
+
+namespace Impl {
+
+MigrationFlow::MigrationFlow(std::shared_ptr<const AuthenticationFlowSettings> settings,
+                             std::shared_ptr<Services::IdentityServiceBase> identityService,
+                             std::shared_ptr<ISecurityChallengeResolver> securityChallengeResolver,
+                             std::shared_ptr<IAuthenticationStore> authenticationStore)
+{
+    Core::MultiPreconditions checks;
+    checks.NotNull(settings, "settings");
+    checks.NotNull(identityService, "identityService");
+    checks.NotNull(securityChallengeResolver, "securityChallengeResolver");
+    checks.NotNull(authenticationStore, "authenticationStore");
+    if (!checks.IsSuccessful())
+        return;
+    _settings = std::move(settings);
+    _identityService = std::move(identityService);
+    _securityChallengeResolver = std::move(securityChallengeResolver);
+    _authenticationStore = std::move(authenticationStore);
+}
+
+bool MigrationFlow::Usable(const std::optional<LoginCredentials>& loginCredentials) const
+{
+    Core::MultiPreconditions checks;
+    checks.False(_isDisposed || !_identityService, "isDisposed");
+    checks.NotNullStruct(loginCredentials, "loginCredentials");
+    return checks.IsSuccessful();
+}
+
+CommandTask<AccountDetails> MigrationFlow::MigrateV2(std::optional<LoginCredentials> loginCredentials,
+                                                     std::vector<LoginCredentials> externalLogins,
+                                                     bool partialFacebookMigrationEnabled)
+{
+    return MigrateWithSession(std::move(loginCredentials), std::move(externalLogins), partialFacebookMigrationEnabled,
+                              nullptr);
+}
+
+CommandTask<AccountDetails> MigrationFlow::MigrateWithSession(std::optional<LoginCredentials> loginCredentials,
+                                                              std::vector<LoginCredentials> externalLogins,
+                                                              bool partialFacebookMigrationEnabled,
+                                                              std::shared_ptr<Services::ServiceSession> session)
+{
+    if (!Usable(loginCredentials))
+        return CommandTask<AccountDetails>::FromResult(Refused());
+    return MigrateToVyis(*loginCredentials, std::move(externalLogins), partialFacebookMigrationEnabled, std::nullopt,
+                         std::move(session));
+}
+
+CommandTask<AccountDetails> MigrationFlow::RecoverAndMigrateV2(std::optional<LoginCredentials> loginCredentials)
+{
+    if (!Usable(loginCredentials))
+        return CommandTask<AccountDetails>::FromResult(Refused());
+    return RecoverAndMigrateToVyis(*loginCredentials, std::nullopt);
+}
+
+namespace {
+
+/// What a migration answer becomes: the migrated account kept and signed in, or the error; none for a challenge,
+/// which the caller answers and repeats.
+std::optional<CommandResult<AccountDetails>> Outcome(const Services::IdentityResult<AccountCreated>& result,
+                                                     const LoginCredentials& login, std::string_view label,
+                                                     IAuthenticationStore& store)
+{
+    if (result.IsSuccessful() && result.SuccessValue()) {
+        const AccountDetails account = AccountDetails::From(*result.SuccessValue(), std::nullopt);
+        store.SaveAndSetSession(account);
+        return CommandResult<AccountDetails>::Success(account);
+    }
+    const IdentityServiceError error =
+        result.IsSuccessful() ? IdentityServiceError{0, C::RequestParseException, "The answer carried no account.", ""}
+                              : result.ErrorValue();
+    const std::string name = EnumName(error.Category);
+    if (error.Category == C::ExtLoginAttachedToDifferentAccount ||
+        error.Category == C::LoginAttachedToDifferentUserAccount) {
+        std::optional<Pid> player;
+        try {
+            if (!error.Detail.empty())
+                if (const auto details = Services::AttachConflictDetails::Parse(Core::Json::Deserialize(error.Detail)))
+                    player = details->RemotePlayerId;
+        } catch (const std::exception&) {
+            // A detail that cannot be read only leaves the owner unnamed.
+        }
+        return CommandResult<AccountDetails>::Error(
+            IdentityErrorInfo(IdentityError::AttachConflict, IdentityErrorCategory::AccountMigration,
+                              Runtime::Format("{0} Attach conflict: {1}", label, name), login, player));
+    }
+    if (error.Category == C::SecurityChallenge)
+        return std::nullopt;
+    return CommandResult<AccountDetails>::Error(IdentityErrorInfo::FromService(
+        error, IdentityErrorCategory::AccountMigration, Runtime::Format("{0} failed with: {1}", label, name), login));
+}
+
+std::optional<Services::SecurityChallengeInfo> ChallengeOf(const Services::IdentityResult<AccountCreated>& result)
+{
+    const std::string& detail = result.ErrorValue().Detail;
+    if (detail.empty())
+        return std::nullopt;
+    return Services::SecurityChallengeInfo::ParseUnwrapping(Core::Json::Deserialize(detail));
+}
+
+CommandResult<AccountDetails> ChallengeFailed(const Services::IdentityResult<AccountCreated>& result,
+                                              const LoginCredentials& login)
+{
+    return CommandResult<AccountDetails>::Error(
+        IdentityErrorInfo::FromService(result.ErrorValue(), IdentityErrorCategory::AccountMigration,
+                                       "Create account failed because of security challenge", login));
+}
+
+} // namespace
+
+CommandTask<AccountDetails>
+MigrationFlow::MigrateToVyis(LoginCredentials loginCredentials, std::vector<LoginCredentials> externalLogins,
+                             bool partialFacebookMigrationEnabled,
+                             std::optional<Services::SecurityLoginCredentials> securityLogin,
+                             std::shared_ptr<Services::ServiceSession> session)
+{
+    for (;;) {
+        const auto result = co_await _identityService->MigrateWithSession(
+            loginCredentials, _settings->Locale(), externalLogins, partialFacebookMigrationEnabled, securityLogin,
+            _settings->CustomAttributes(), session);
+        if (auto outcome = Outcome(result, loginCredentials, "MigrateToVYIS", *_authenticationStore))
+            co_return std::move(*outcome);
+        const auto resolved =
+            co_await _securityChallengeResolver->ResolveSecurityChallenge(ChallengeOf(result), std::nullopt);
+        if (!resolved.IsSuccessful())
+            co_return ChallengeFailed(result, loginCredentials);
+        // The repeat goes out under the caller's session, as the first request did.
+        securityLogin = resolved.SuccessValue();
+    }
+}
+
+CommandTask<AccountDetails>
+MigrationFlow::RecoverAndMigrateToVyis(LoginCredentials loginCredentials,
+                                       std::optional<Services::SecurityLoginCredentials> securityLogin)
+{
+    for (;;) {
+        const auto result = co_await _identityService->RecoverAndMigrate(loginCredentials, _settings->Locale(),
+                                                                         securityLogin, _settings->CustomAttributes());
+        if (auto outcome = Outcome(result, loginCredentials, "RecoverAndMigrateToVYIS", *_authenticationStore))
+            co_return std::move(*outcome);
+        const auto resolved =
+            co_await _securityChallengeResolver->ResolveSecurityChallenge(ChallengeOf(result), std::nullopt);
+        if (!resolved.IsSuccessful())
+            co_return ChallengeFailed(result, loginCredentials);
+        securityLogin = resolved.SuccessValue();
+    }
+}
+
+Task<MigrationResult> MigrationFlow::RollbackVYISToBrelin5(std::optional<std::string> vyisToken,
+                                                           std::optional<std::string> password)
+{
+    Core::MultiPreconditions checks;
+    checks.False(_isDisposed || !_identityService, "isDisposed");
+    checks.NotNullStruct(vyisToken, "vyisToken");
+    if (!checks.IsSuccessful())
+        co_return MigrationResult::Error(
+            IdentityErrorInfo(IdentityError::Preconditions, IdentityErrorCategory::AccountMigration));
+    VyisToken token;
+    token.Token = vyisToken;
+    const auto result = co_await _identityService->RollbackVYISToBrelin5(token, std::move(password));
+    if (result.IsSuccessful())
+        co_return MigrationResult::Success(result.SuccessValue().value_or(Services::Brelin5Account{}));
+    const IdentityServiceError error = result.ErrorValue();
+    const std::string message = error.Category == C::NoConnection
+                                    ? std::string("Rollback - no Internet connection.")
+                                    : Runtime::Format("Rollback failed with: {0}", EnumName(error.Category));
+    co_return MigrationResult::Error(
+        IdentityErrorInfo::FromService(error, IdentityErrorCategory::AccountMigration, message));
+}
+
+void MigrationFlow::Dispose(bool disposing)
+{
+    if (disposing)
+        _isDisposed = true;
+}
+
+} // namespace Impl
+} // namespace Corvane::Authentication::V2
