@@ -7,6 +7,7 @@ import "../Lobby"
 Item {
     id: popup
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property color accent: Theme.gold
     property Item contentParent: frame

@@ -5,6 +5,7 @@ import Widgets
 // itself, so that the table stays playable under it.
 Item {
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property Item strip0: bottomRight
     property Item strip1: topRight
     property Item strip2: topLeft

@@ -7,6 +7,7 @@ import Widgets
 Item {
     id: root
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item pager: list
     property Item indicators: marks

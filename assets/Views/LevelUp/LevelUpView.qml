@@ -6,6 +6,7 @@ import Widgets
 Item {
     id: popup
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property real gain: 1
     property Item popupWrapper: frame

@@ -5,6 +5,7 @@ import Widgets
 Item {
     id: overlay
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     width: 1334
     height: 750

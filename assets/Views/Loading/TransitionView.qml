@@ -6,6 +6,7 @@ import Widgets
 Item {
     id: curtain
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property real progress: 0
     width: 1334
     height: 750

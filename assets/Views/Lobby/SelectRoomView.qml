@@ -6,6 +6,7 @@ import Widgets
 Item {
     id: card
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item contentParent: frame
     property Item headerLabel: header

@@ -5,6 +5,7 @@ import Widgets
 Item {
     id: popup
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item background: backdrop
     property Item contentParent: frame

@@ -5,6 +5,7 @@ import Widgets
 Item {
     id: notice
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property Item slider: bar
     property Item messageLabel: message
     width: 1334

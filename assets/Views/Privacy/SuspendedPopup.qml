@@ -7,6 +7,7 @@ import "../Lobby"
 Item {
     id: root
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property Item titleText: title
     property Item messageText: message
     property Item vyidLabel: label

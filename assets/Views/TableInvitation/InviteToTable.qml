@@ -8,6 +8,7 @@ import "../Leaderboard"
 Item {
     id: popup
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item contentParent: frame
     property Item titleText: title

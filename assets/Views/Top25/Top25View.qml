@@ -7,6 +7,7 @@ import "../Leaderboard"
 Item {
     id: root
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item titleText: title
     property Item closeButton: close

@@ -7,6 +7,7 @@ import "../Animations"
 Item {
     id: view
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item popup: frame
     property Item row0: r0

@@ -5,6 +5,7 @@ import Widgets
 Item {
     id: page
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property string titleTerm: ""
     default property alias content: body.data

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWheelEvent>
 
 namespace Platform {
 
@@ -33,6 +34,7 @@ private:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease: return Pointer(static_cast<QMouseEvent&>(event));
+        case QEvent::Wheel: return WheelIsCaught(static_cast<QWheelEvent&>(event));
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent&>(event).key() == Qt::Key_Escape) {
                 if (const auto application = Find<Application>())
@@ -52,6 +54,17 @@ private:
         case QEvent::Resize: _owner.Resize(); return false;
         default: return false;
         }
+    }
+
+    /// A list under a popup does not scroll with the wheel either: the wheel goes to Qt only where no popup, curtain
+    /// or overlay catches the pointer.
+    static bool WheelIsCaught(const QWheelEvent& event)
+    {
+        Scene& scene = Scene::Current();
+        const QPointF at = event.position();
+        const Node* hit =
+            scene.HitTest({static_cast<float>(at.x()), scene.MainCamera().ScreenSize().Y - static_cast<float>(at.y())});
+        return hit && hit->Get<ScreenCatcher>();
     }
 
     bool Pointer(const QMouseEvent& event)

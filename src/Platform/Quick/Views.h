@@ -64,6 +64,7 @@ public:
     explicit ItemTouchArea(QQuickItem& item) : _item(&item) {}
 
     bool HitTest(Vector2 screen) const override;
+    QQuickItem* Item() const { return _item; }
 
     /// Pointer events over the item go to Qt instead of the scene: for a text field, whose caret Qt places.
     bool PassPointerToQt = false;

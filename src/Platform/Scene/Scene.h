@@ -149,6 +149,15 @@ public:
     bool HitTest(Vector2 screen) const override;
 };
 
+/// Catches every touch on the screen, inside its node's rectangle or not: laid under a popup, the curtain or the
+/// loading overlay, it lets nothing that lies beneath them take a press or a drag, while what they draw above it
+/// still does.
+class ScreenCatcher final : public Cloneable<ScreenCatcher>, public IHitTarget
+{
+public:
+    bool HitTest(Vector2) const override { return true; }
+};
+
 /// A box in the plane of its node, for the pointer and for point queries.
 class BoxCollider2D final : public Cloneable<BoxCollider2D>, public IHitTarget
 {

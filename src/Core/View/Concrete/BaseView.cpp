@@ -20,6 +20,27 @@ void BaseView::Awake()
         node.SetSizeDelta({0, 0});
         node.SetAnchoredPosition({0, 0});
     }
+    // A popup, a full-screen page or an overlay takes every press on the screen, so that nothing beneath it is
+    // pressed: its catcher lies under all the view's own parts and over everything drawn before the view.
+    if (BoolProperty("takesAllInput", false)) {
+        const auto catcher = Node::Create("InputCatcher", &node);
+        catcher->Add<Platform::ScreenCatcher>();
+        catcher->SetAsFirstSibling();
+        _inputCatcher = catcher.get();
+    }
+}
+
+bool BaseView::TakesAllInput() const
+{
+    return _inputCatcher && _inputCatcher->ActiveSelf();
+}
+
+void BaseView::SetTakesAllInput(bool on)
+{
+    if (!_inputCatcher)
+        return;
+    _inputCatcher->SetAsFirstSibling();
+    _inputCatcher->SetActive(on);
 }
 
 QQuickItem* BaseView::Root() const
@@ -51,6 +72,8 @@ bool BaseView::BoolProperty(const char* name, bool fallback) const
 
 Task<> BaseView::Show()
 {
+    if (_inputCatcher)
+        _inputCatcher->SetAsFirstSibling();
     GetNode().SetActive(true);
     return Task<>::Completed();
 }

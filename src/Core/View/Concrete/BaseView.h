@@ -35,6 +35,11 @@ public:
     void ApplyTheme(ThemeType theme);
     std::vector<Handle<ThemeApplierBase>> ThemeAppliers;
 
+    /// Whether the view takes every press on the screen (its QML sets `takesAllInput`), so that nothing under it is
+    /// pressed. A view that lets presses through to the screen behind switches that off.
+    bool TakesAllInput() const;
+    void SetTakesAllInput(bool on);
+
     /// The view's QML root item, or null when it has none.
     QQuickItem* Root() const;
 
@@ -52,6 +57,7 @@ private:
     bool _isRendering = true;
     Handle<Platform::Node> _originalParent;
     Handle<Platform::Node> _notRenderedParent;
+    Handle<Platform::Node> _inputCatcher;
     std::size_t _lastOriginalParentIndex = 0;
 };
 

@@ -118,6 +118,7 @@ void BasicPopupView::RemoveRightButton()
 
 void BasicPopupView::SetCanClickForeground(bool canClick)
 {
+    SetTakesAllInput(!canClick);
     if (_background)
         _background->Get<Platform::ItemTouchArea>()->SetEnabled(!canClick);
 }
