@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QTest>
 #include <QTimer>
@@ -275,6 +276,29 @@ void JourneyTest::TapAt(QPointF window)
     RunFrame();
     QTest::mouseRelease(&target, Qt::LeftButton, {}, window.toPoint());
     RunFrame();
+}
+
+void JourneyTest::DragBetween(QPointF from, QPointF to)
+{
+    constexpr int Steps = 30;
+    auto& target = _session->Window().Window();
+    QTest::mousePress(&target, Qt::LeftButton, {}, from.toPoint());
+    RunFrame();
+    for (int step = 1; step <= Steps; ++step) {
+        const QPointF at = from + (to - from) * (static_cast<double>(step) / Steps);
+        QMouseEvent move(QEvent::MouseMove, at, target.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QGuiApplication::sendEvent(&target, &move);
+        RunFrame();
+    }
+    QTest::mouseRelease(&target, Qt::LeftButton, {}, to.toPoint());
+    RunFrame();
+}
+
+QPointF JourneyTest::OnScreen(const Platform::Node& node) const
+{
+    const Platform::Camera& camera = Platform::Scene::Current().MainCamera();
+    const Platform::Vector2 screen = camera.WorldToScreen(node.Position());
+    return {screen.X, camera.ScreenSize().Y - screen.Y};
 }
 
 std::string JourneyTest::Keep(const std::string& name)

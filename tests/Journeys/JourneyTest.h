@@ -22,6 +22,10 @@ class IServiceLocator;
 
 class QQuickItem;
 
+namespace Platform {
+class Node;
+}
+
 namespace Sandbox {
 class Table;
 }
@@ -70,6 +74,10 @@ protected:
     /// The same for the item `field` of the view item `view`.
     void TapIn(const char* view, const char* field);
     void TapAt(QPointF window);
+    /// Presses at `from`, moves the pointer in steps to `to` over half a second, and releases there.
+    void DragBetween(QPointF from, QPointF to);
+    /// Where the middle of a world object lies in the window.
+    QPointF OnScreen(const Platform::Node& node) const;
     void PressBack();
     /// Writes the screen as it is now into the folder named by JOURNEY_SHOTS, if set, for a failure's message.
     std::string Keep(const std::string& name);

@@ -1,5 +1,14 @@
 #include "JourneyTest.h"
 
+#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/PoolView.h"
+#include "Core/View/Concrete/Game/StackView.h"
+#include "Core/View/Concrete/Game/TileView.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
+
 #include "sandbox/GameServer/Play/Member.h"
 #include "sandbox/GameServer/Play/Table.h"
 
@@ -17,7 +26,94 @@ constexpr std::int64_t StartingChips = 10'000;
 /// Longer than the server's turn: its timer plays for a player who does nothing.
 constexpr TimeSpan PastTheTurn = TimeSpan::FromSeconds(30);
 
+constexpr int HandEnd = 2007;
+
+/// The tile views that lie in the player's rack, or the face-down top tile of the draw pile.
+std::vector<Quadrel::Core::TileView*> TilesIn(bool pile)
+{
+    using Quadrel::Core::Tile;
+    std::vector<Quadrel::Core::TileView*> found;
+    for (auto* tile : Platform::Scene::Current().FindAll<Quadrel::Core::TileView>()) {
+        auto* container = tile->GetContainer();
+        const bool inPile = dynamic_cast<Quadrel::Core::PoolView*>(container) != nullptr && tile->GetTile() &&
+                            tile->GetTile()->Id() == Tile::PooledTileId;
+        const bool inRack = dynamic_cast<Quadrel::Core::BasicPlayerRackView*>(container) != nullptr;
+        if (tile->GetTile() && (pile ? inPile : inRack))
+            found.push_back(tile);
+    }
+    return found;
+}
+
 } // namespace
+
+TEST_F(JourneyTest, AFinishWithARackThatDoesNotWinIsRefusedAndTheInfoBarSaysSo)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    auto* table = PlayerTable();
+    const int seat = *table->SeatOf(PlayerUid());
+    const auto myTurn = [&] {
+        return WaitUntil(
+            [&] {
+                return table->CurrentHand()->Turn() == seat && !ScreenRack().empty() && ScreenRack() == ServerRack();
+            },
+            PastTheTurn * 4);
+    };
+    QPointF pileAt;
+    // A turn's message reaches the table a moment after the server has moved the turn on. On the first turn a tile
+    // dropped on the pile shows the indicator instead, so the player draws and discards once, then tries to finish.
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(myTurn()) << "the player's turn never came" << Keep("turn");
+        Wait(TimeSpan::FromSeconds(1));
+        if (const auto pile = TilesIn(true); !pile.empty())
+            pileAt = OnScreen(pile.back()->GetNode());
+        if (ServerRack().size() < 15) {
+            const auto rack = TilesIn(false);
+            ASSERT_FALSE(rack.empty() || pileAt.isNull()) << Keep("nopile");
+            DragBetween(pileAt, OnScreen(rack[rack.size() / 2]->GetNode()));
+            ASSERT_TRUE(WaitUntil([&] { return ServerRack().size() == 15 && ScreenRack() == ServerRack(); },
+                                  TimeSpan::FromSeconds(5)))
+                << "the draw never reached the rack" << Keep("draw");
+        }
+        if (turn == 0) {
+            // The player's own discard stack lies at the lower right of the table.
+            QPointF stackAt;
+            for (const auto* stack : Platform::Scene::Current().FindAll<Quadrel::Core::StackView>())
+                if (const QPointF at = OnScreen(stack->GetNode()); at.x() + at.y() > stackAt.x() + stackAt.y())
+                    stackAt = at;
+            DragBetween(OnScreen(TilesIn(false).front()->GetNode()), stackAt);
+            ASSERT_TRUE(WaitUntil([&] { return ServerRack().size() == 14; }, TimeSpan::FromSeconds(5)))
+                << "the discard never reached the server" << Keep("discard");
+        }
+    }
+
+    const std::string refusal = Platform::Get<Platform::Localization>().Translate("game_end_error_1");
+    std::string shown;
+    WatchFrames([&] {
+        if (const QQuickItem* text = Shown("messageText"))
+            if (text->property("text").toString().toStdString() == refusal)
+                shown = refusal;
+    });
+    // Finish: the rack's first tile onto the pile, after a pause, since a second press soon after the draw's would
+    // be a double click. A rack of fifteen almost never wins as it lies.
+    Wait(TimeSpan::FromSeconds(1));
+    auto rack = TilesIn(false);
+    ASSERT_FALSE(rack.empty()) << Keep("nofinish");
+    const auto first = std::ranges::min_element(rack, {}, [&](const auto* tile) {
+        const QPointF at = OnScreen(tile->GetNode());
+        return std::pair(std::round(at.y() / 100), at.x());
+    });
+    DragBetween(OnScreen((*first)->GetNode()), pileAt);
+
+    ASSERT_TRUE(
+        WaitUntil([&] { return !GameServer().Control().ReceivedWith(HandEnd).empty(); }, TimeSpan::FromSeconds(5)))
+        << "no finish was sent" << Keep("finish");
+    EXPECT_TRUE(WaitUntil([&] { return shown == refusal; }, TimeSpan::FromSeconds(5)))
+        << "the refusal was not shown" << Keep("refused");
+    WatchFrames({});
+    EXPECT_TRUE(table->IsPlaying()) << "a refused finish ends nothing";
+    EXPECT_EQ(ServerRack().size(), 15U);
+}
 
 TEST_F(JourneyTest, ANewPlayerSitsDownByPlayNowHoldsTheDealtRackAndWinsTheHand)
 {

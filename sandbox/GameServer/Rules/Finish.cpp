@@ -16,8 +16,12 @@ FinishVerdict JudgeFinish(std::span<const int> rack, int lastThrown, const std::
     std::vector<int> held(rack.begin(), rack.end());
     std::ranges::sort(claimed);
     std::ranges::sort(held);
-    if (claimed != held)
+    // Only a tile that is not the player's is a wrong tile. The client lays out only its sets and leaves the loose
+    // tiles out, so a hand that leaves some of the rack out is an arrangement that does not finish.
+    if (!std::ranges::includes(held, claimed))
         return FinishVerdict::WrongTile;
+    if (claimed.size() != held.size())
+        return FinishVerdict::HandIsNotValid;
 
     const bool allPairs = !sets.empty() && std::ranges::all_of(sets, [&](const std::vector<int>& set) {
         return Sets::IsPair(set, indicator);

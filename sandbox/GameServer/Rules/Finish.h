@@ -9,6 +9,7 @@ namespace Sandbox {
 enum class FinishVerdict {
     Success = 0,
     NotYourTurn = 1,
+    /// The sets laid out are not all runs and groups, or leave tiles of the rack out.
     HandIsNotValid = 2,
     NoGame = 3,
     /// The player went double and laid out something other than pairs.

@@ -78,7 +78,11 @@ TEST(FinishTest, GivesTheCodeOfEachFault)
     EXPECT_EQ(JudgeFinish(rack, T(Yellow, 8), sets, false, Indicator), FinishVerdict::WrongTile);
     std::vector<std::vector<int>> missing = sets;
     missing.back().pop_back();
-    EXPECT_EQ(JudgeFinish(rack, last, missing, false, Indicator), FinishVerdict::WrongTile);
+    EXPECT_EQ(JudgeFinish(rack, last, missing, false, Indicator), FinishVerdict::HandIsNotValid)
+        << "a loose tile left out of the sets, as the client sends it";
+    std::vector<std::vector<int>> foreign = missing;
+    foreign.back().push_back(T(Red, 9));
+    EXPECT_EQ(JudgeFinish(rack, last, foreign, false, Indicator), FinishVerdict::WrongTile);
     std::vector<std::vector<int>> loose = {
         sets[0], sets[1], sets[2], {T(Yellow, 11), T(Yellow, 13), T(Yellow, 12), T(Yellow, 1)}};
     EXPECT_EQ(JudgeFinish(rack, last, loose, false, Indicator), FinishVerdict::HandIsNotValid);
