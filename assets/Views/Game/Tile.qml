@@ -1,14 +1,16 @@
 import QtQuick
 import Widgets
 
-// One tile: ivory face with a large numeral in its colour, the fake joker's star, or the green back; a Vured tile
-// of the timed mode wears a gold rim and a star in its corner. C++ sets every property below; the marks are drawn
+// One tile: ivory face with a large numeral in its colour, the fake joker's star, or the green back; the wild tile,
+// which the rack shows by its back, wears a gold frame and a gold star on that back, so that it never passes for a
+// tile of the pile; a Vured tile of the timed mode wears a gold rim and a star in its corner. C++ sets every property below; the marks are drawn
 // over the face.
 Item {
     id: tile
     property int number: 1
     property int colorIndex: 0
     property bool back: false
+    property bool wild: false
     property bool fakeJoker: false
     property bool selected: false
     property bool picked: false
@@ -32,9 +34,10 @@ Item {
         id: body
         width: parent.width - 4; height: parent.height - 6
         radius: 18
-        color: tile.back ? "#0c4a2c" : Theme.ivoryShade
-        border.color: tile.selected ? Theme.gold : (tile.back ? "#082f1c" : "#c9b88c")
-        border.width: tile.selected ? 6 : 2
+        readonly property bool wildBack: tile.back && tile.wild
+        color: wildBack ? Theme.goldDark : (tile.back ? "#0c4a2c" : Theme.ivoryShade)
+        border.color: tile.selected || wildBack ? Theme.gold : (tile.back ? "#082f1c" : "#c9b88c")
+        border.width: tile.selected ? 6 : (wildBack ? 5 : 2)
     }
     Rectangle {
         id: face
@@ -42,12 +45,12 @@ Item {
         width: body.width - 6; height: body.height - 12
         radius: 15
         gradient: Gradient {
-            GradientStop { position: 0.0; color: tile.back ? "#1f7a4b" : "#fffdf6" }
-            GradientStop { position: 1.0; color: tile.back ? "#145a36" : Theme.ivory }
+            GradientStop { position: 0.0; color: body.wildBack ? "#2a1a4d" : (tile.back ? "#1f7a4b" : "#fffdf6") }
+            GradientStop { position: 1.0; color: body.wildBack ? "#160d2e" : (tile.back ? "#145a36" : Theme.ivory) }
         }
         // Back: a gold diamond pattern
         Repeater {
-            model: tile.back ? 3 : 0
+            model: tile.back && !tile.wild ? 3 : 0
             Rectangle {
                 x: face.width / 2 - 22; y: 28 + index * 44
                 width: 44; height: 44
@@ -56,6 +59,23 @@ Item {
                 border.color: Theme.gold; border.width: 3
                 radius: 4
             }
+        }
+        // The wild tile's back: a gold frame inside the rim and a large gold star on a night-blue ground
+        Rectangle {
+            visible: body.wildBack
+            anchors.fill: parent
+            anchors.margins: 8
+            radius: 10
+            color: "transparent"
+            border.color: Theme.goldLight; border.width: 3
+        }
+        Text {
+            visible: body.wildBack
+            anchors.centerIn: parent
+            text: "\u2605"
+            color: Theme.goldLight
+            style: Text.Outline; styleColor: Theme.goldDark
+            font.pixelSize: 104
         }
         Text {
             visible: !tile.back && !tile.fakeJoker

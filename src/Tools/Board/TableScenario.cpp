@@ -277,7 +277,7 @@ Task<> TableScenario::Show()
     parts.Model->SetStackTileIds(thrown);
     ActiveGameModel& model = *parts.Model;
     if (!model.AmISpectator())
-        model.TileIds = {0, 1, 2, 13, 14, 15, 26, 27, 3, 16, 29, 5, 18, 31, 104};
+        model.TileIds = {0, 1, 2, 13, 14, 15, 26, 27, 3, 16, 29, Indicator + 1, 18, 31, 104};
     model.PileCount = ActiveGameModel::TilesBeforeDeal - 4 * ActiveGameModel::TilesPerPlayer - 1;
     model.SetCurrentPlayingPosition(0);
     model.AmIDraw = !model.AmISpectator();

@@ -98,7 +98,7 @@ std::shared_ptr<Sequence> TileView::TriggerVuredAnimation(Vector3 target, Action
     const auto face = MakeWorldItem("Tile.qml", "temp", node);
     face->SetSorting(Sorting{SortingLayer::Tile, own.Order + 1});
     if (QQuickItem* mine = Root())
-        for (const char* property : {"number", "colorIndex", "back", "fakeJoker", "vured"})
+        for (const char* property : {"number", "colorIndex", "back", "wild", "fakeJoker", "vured"})
             face->Get<Visual>()->Item()->setProperty(property, mine->property(property));
     _vuredFace = face.get();
     _plainFace = true;
@@ -405,6 +405,8 @@ void TileView::Redraw() const
         return;
     const bool faceDown = _showingBack || !_tile || _tile->Id() >= Tile::EmptyTileId;
     item->setProperty("back", faceDown);
+    // A known tile that shows its back is the wild tile, which the rack keeps so.
+    item->setProperty("wild", faceDown && _tile && _tile->Id() < Tile::FirstFakeJokerId && _tile->IsJoker());
     item->setProperty("fakeJoker", !faceDown && _tile->IsFakeJoker());
     item->setProperty("number", faceDown || _tile->IsFakeJoker() ? 0 : _tile->Index());
     item->setProperty("colorIndex", faceDown ? static_cast<int>(TileColor::None) : static_cast<int>(_tile->Color()));
