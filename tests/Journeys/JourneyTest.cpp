@@ -10,6 +10,7 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/SceneWindow.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Files.h"
 #include "sandbox/GameServer/Play/Member.h"
@@ -249,24 +250,38 @@ std::string JourneyTest::TextOf(const char* field, const char* label) const
 
 void JourneyTest::Tap(const char* field)
 {
-    QQuickItem* item = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (item = Shown(field)) != nullptr; })) << field << " never showed" << Keep(field);
-    // An opening popup slides and fades in: let it come to rest before aiming at it.
-    Wait(TimeSpan::FromSeconds(1));
-    item = Shown(field);
-    ASSERT_TRUE(item) << field << " went away";
-    TapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    TapWhenFree([this, field] { return Shown(field); }, field);
 }
 
 void JourneyTest::TapIn(const char* view, const char* field)
 {
+    TapWhenFree([this, view, field] { return ShownIn(view, field); }, std::string(view) + "." + field);
+}
+
+void JourneyTest::TapWhenFree(const std::function<QQuickItem*()>& find, const std::string& what)
+{
+    const auto middle = [](const QQuickItem& item) {
+        return item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    };
     QQuickItem* item = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (item = ShownIn(view, field)) != nullptr; }))
-        << view << "." << field << " never showed" << Keep(field);
+    ASSERT_TRUE(WaitUntil([&] { return (item = find()) != nullptr; })) << what << " never showed" << Keep(what);
+    // An opening popup slides and fades in: let it come to rest before aiming at it. A popup or the loading overlay
+    // over it takes every press, so a player waits for it to go.
     Wait(TimeSpan::FromSeconds(1));
-    item = ShownIn(view, field);
-    ASSERT_TRUE(item) << view << "." << field << " went away";
-    TapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    ASSERT_TRUE(WaitUntil([&] { return (item = find()) != nullptr && Reaches(*item); }))
+        << what << " went away or stayed covered" << Keep(what);
+    TapAt(middle(*item));
+}
+
+bool JourneyTest::Reaches(const QQuickItem& item) const
+{
+    const QPointF window = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    const Platform::Scene& scene = Platform::Scene::Current();
+    const Platform::Node* hit = scene.HitTest(
+        {static_cast<float>(window.x()), scene.MainCamera().ScreenSize().Y - static_cast<float>(window.y())});
+    const auto* area = hit ? hit->Get<Platform::ItemTouchArea>() : nullptr;
+    const QQuickItem* target = area ? area->Item() : nullptr;
+    return target && (target == &item || item.isAncestorOf(target) || target->isAncestorOf(&item));
 }
 
 void JourneyTest::TapAt(QPointF window)

@@ -74,6 +74,8 @@ protected:
     /// The same for the item `field` of the view item `view`.
     void TapIn(const char* view, const char* field);
     void TapAt(QPointF window);
+    /// Whether a press in the middle of the item reaches it, with no popup, curtain or loading overlay over it.
+    bool Reaches(const QQuickItem& item) const;
     /// Presses at `from`, moves the pointer in steps to `to` over half a second, and releases there.
     void DragBetween(QPointF from, QPointF to);
     /// Where the middle of a world object lies in the window.
@@ -113,6 +115,7 @@ protected:
 
 private:
     void RunFrame();
+    void TapWhenFree(const std::function<QQuickItem*()>& find, const std::string& what);
 
     QTemporaryDir _data;
     std::shared_ptr<Runtime::SteppedClock> _clock = std::make_shared<Runtime::SteppedClock>();
