@@ -24,7 +24,7 @@ public:
     bool Launch(const std::string& url) override
     {
         OpenedUrls.push_back(url);
-        return true;
+        return HasBrowser;
     }
 
     void Share(Platform::ShareContent content, Callback callback) override
@@ -38,6 +38,8 @@ public:
     std::string Clipboard;
     int Vibrations = 0;
     std::vector<std::string> OpenedUrls;
+    /// False: no program takes the addresses, as on a desktop without a browser.
+    bool HasBrowser = true;
     std::vector<Platform::ShareContent> Shared;
     Platform::ShareResult ShareOutcome = Platform::ShareResult::Shared;
 };

@@ -12,6 +12,7 @@
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
 #include "Core/Service/Tracking/ISumoLogicService.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Core/Utils/Util.h"
 #include "Packages/CorvaneUserAcquisition/UATracker.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
@@ -56,6 +57,23 @@ MainStarter::~MainStarter()
     Logger::Terminate();
 }
 
+void MainStarter::OnUrlNotOpened(std::string url)
+{
+    // The address is shown without its query, where a sign-in token or a privacy PIN may stand.
+    url = url.substr(0, url.find_first_of("?#"));
+    const auto popups = _common ? _common->Get<IBasicPopupManager>() : nullptr;
+    if (!popups)
+        return;
+    auto popup = BasicPopupModel::Builder()
+                     .SetMessage(Util::LocalizedFormat("no_browser_message", url))
+                     .SetRightButton({.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
+                     .WithOnTop()
+                     .WithBackground()
+                     .WithUniqueId("no_browser")
+                     .Build();
+    popups->CreateBasicPopup(std::move(popup), false);
+}
+
 void MainStarter::Start()
 {
     if (const auto application = Platform::Find<Platform::Application>()) {
@@ -73,6 +91,8 @@ void MainStarter::Start()
     _common = CommonContextInitializer(std::move(scene)).Initialize(_master);
 
     _common->Add<IBasicPopupManager>(New<BasicPopupManager>(_common));
+    if (const auto application = Platform::Find<Platform::Application>())
+        application->OnUrlNotOpened.Add(this, &MainStarter::OnUrlNotOpened);
     _common->Add<IServerUpdateManager>(New<ServerUpdateManager>(_common));
 
     _transitionManager = _common->Get<ITransitionManager>();

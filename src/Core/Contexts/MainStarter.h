@@ -41,6 +41,7 @@ public:
 
 private:
     void OnFirstTransitionCompleted(ContextType previous, ContextType current);
+    void OnUrlNotOpened(std::string url);
 
     SceneServices _scene;
     std::function<void()> _hideBackground;

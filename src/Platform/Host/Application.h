@@ -64,6 +64,9 @@ public:
     Event<> OnBackKey;
     /// A link was opened while the app runs.
     Event<std::string> OnDeepLink;
+    /// An address that the game let out was taken by no program of the system (no browser is set up), so that the
+    /// game can tell the player where to go instead.
+    Event<std::string> OnUrlNotOpened;
     /// Follows the listeners of a pause or a quit: the last chance to write what they have changed.
     Event<> OnSaveState;
     /// The game called `Quit`; the host ends its loop.

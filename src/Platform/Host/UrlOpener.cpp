@@ -1,5 +1,6 @@
 #include "Platform/Host/UrlOpener.h"
 
+#include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
 #include "Platform/Net/Uri.h"
@@ -21,7 +22,13 @@ bool OpenUrl(std::string_view url)
         Console::Warning("Refused to open an address with the scheme \"" + uri->Scheme + "\".");
         return false;
     }
-    return Get<IUrlLauncher>().Launch(uri->ToString());
+    const std::string address = uri->ToString();
+    if (Get<IUrlLauncher>().Launch(address))
+        return true;
+    Console::Warning("No program of the system opened the address.");
+    if (const auto application = Find<Application>())
+        application->OnUrlNotOpened.RaiseGuarded(address);
+    return false;
 }
 
 } // namespace Platform

@@ -15,7 +15,8 @@ public:
 };
 
 /// Opens an address outside the game. Addresses come from servers, so only well-formed ones with a scheme listed in the
-/// setting "OpenableUrlSchemes" are let through; anything else is reported and gives false.
+/// setting "OpenableUrlSchemes" are let through; anything else is reported and gives false. An address that no
+/// program took gives false too, and is announced through the application's `OnUrlNotOpened`.
 bool OpenUrl(std::string_view url);
 
 } // namespace Platform

@@ -84,6 +84,17 @@ TEST_F(HostTest, OnlyAddressesOfListedSchemesAreOpened)
     EXPECT_THAT(Device->OpenedUrls, ElementsAre("https://example.test/a%20b?c=%60d%60"));
 }
 
+TEST_F(HostTest, AnAddressThatNoProgramTakesIsAnnouncedToTheGame)
+{
+    std::vector<std::string> unopened;
+    App().OnUrlNotOpened.Add([&](const std::string& url) { unopened.push_back(url); });
+    EXPECT_TRUE(OpenUrl("https://example.test/terms"));
+    Device->HasBrowser = false;
+    EXPECT_FALSE(OpenUrl("https://example.test/privacy"));
+    EXPECT_FALSE(OpenUrl("javascript:alert(1)")) << "a refused address is not offered to the player";
+    EXPECT_THAT(unopened, ElementsAre("https://example.test/privacy"));
+}
+
 TEST_F(HostTest, PreferencesWrittenWhileQuittingSurviveARestart)
 {
     const std::string binary("\xFF\0\"", 3);
