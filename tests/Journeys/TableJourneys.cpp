@@ -113,6 +113,8 @@ TEST_F(JourneyTest, AFinishWithARackThatDoesNotWinIsRefusedAndTheInfoBarSaysSo)
     WatchFrames({});
     EXPECT_TRUE(table->IsPlaying()) << "a refused finish ends nothing";
     EXPECT_EQ(ServerRack().size(), 15U);
+    EXPECT_TRUE(WaitUntil([&] { return ScreenRack() == ServerRack(); })) << "the tile never went back to the rack";
+    Wait(TimeSpan::FromSeconds(2));
 }
 
 TEST_F(JourneyTest, ANewPlayerSitsDownByPlayNowHoldsTheDealtRackAndWinsTheHand)

@@ -7,6 +7,7 @@ import "../Lobby"
 Item {
     id: popup
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item invitePanel: panel
     property Item titleText: title

@@ -6,6 +6,7 @@ import "../Lobby"
 Item {
     id: popup
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item contentParent: frame
     property Item titleText: title

@@ -9,6 +9,7 @@ import "../Friends"
 Item {
     id: popup
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item contentParent: frame
     property Item userNameLabel: name

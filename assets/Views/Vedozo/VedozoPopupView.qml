@@ -5,6 +5,7 @@ import Widgets
 Item {
     id: popup
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property Item fadePanel: fade
     property Item contentParent: panel
     property Item panel: panel

@@ -161,6 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
                     PopupKind{ViewName::WelcomeToNovumView, "WelcomeGift"},
                     PopupKind{ViewName::RepublicDay, "SpecialDayGift"}, PopupKind{ViewName::VuredInfoView, "VuredInfo"},
                     PopupKind{ViewName::VuredTutorialView, "VuredTutorial"},
+                    PopupKind{ViewName::FriendInComingPopup, "FriendRequest"},
+                    PopupKind{ViewName::InviteComingPopup, "TableInvitation"},
+                    PopupKind{ViewName::SharePopUp, "InviteFriendsOffer"},
+                    PopupKind{ViewName::NotificationConsentView, "NotificationConsent"},
+                    PopupKind{ViewName::ProfileView, "Profile"}, PopupKind{ViewName::VedozoPopupView, "Race"},
                     PopupKind{ViewName::LoadingView, "LoadingOverlay"}, PopupKind{ViewName::TransitionView, "Curtain"}),
     [](const testing::TestParamInfo<PopupKind>& info) { return std::string(info.param.Label); });
 
