@@ -56,6 +56,9 @@ public:
     static std::function<void()> OnPrivacyCleared(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// What the purchase operations are built from; the services made later in the start-up are looked up when used.
     static StoreServices StoreServicesOf(const std::shared_ptr<IContextInitializer::Locator>& common);
+    /// The offer wall's US privacy state: the maker kit's privacy-compliance configuration, when there is one.
+    static std::function<Task<std::optional<UsPrivacyStatus>>()>
+    UsPrivacyOf(const std::shared_ptr<IContextInitializer::Locator>& common);
 
 private:
     void RegisterFoundations(IContextInitializer::Locator& common);
@@ -73,8 +76,6 @@ private:
     /// The ad service with the ads SDK's consent set-up, and the interstitial rules over it.
     static void RegisterAds(const std::shared_ptr<IContextInitializer::Locator>& common);
     static void RegisterOfferWall(const std::shared_ptr<IContextInitializer::Locator>& common);
-    static std::function<Task<std::optional<UsPrivacyStatus>>()>
-    UsPrivacyOf(const std::shared_ptr<IContextInitializer::Locator>& common);
     /// The Vured mode's model, tile rules and schedule, which the sign-in fills.
     static void RegisterVured(IContextInitializer::Locator& common);
     /// The chest's manager, which makes the chest of each table.
