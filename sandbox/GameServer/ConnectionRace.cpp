@@ -154,7 +154,6 @@ RaceRun StartRun(const std::string& state, const RaceRun& previous)
     }
     if (state == "lost") {
         RaceRun run = Climbing(previous, 3);
-        run.Status = Lost;
         run.Life = 0;
         run.RetryOffered = true;
         return run;
@@ -284,6 +283,7 @@ void Connection::HandleRace(int command, const Json& request)
             return;
         }
         run.RetryOffered = false;
+        run.Status = Lost;
         SendRaceState(MessageId::VedozoRetryCancel);
         return;
     case MessageId::VedozoBuyOptions: BuyRaceOption(request); return;
@@ -419,8 +419,8 @@ void Connection::OnRaceGameEnd(std::optional<std::int64_t> winnerUid, int lastTh
             run.Status = SavedByInsurance;
             OfferAfterLoss(run);
         } else if (--run.Life < 1) {
+            // Out of lives: the run is lost unless a retry is bought while it stands.
             ++run.Losses;
-            run.Status = Lost;
             run.RetryOffered = true;
         } else if (run.Checkpoint && !run.Checkpoint->Used) {
             run.Checkpoint->Used = true;
@@ -449,7 +449,7 @@ void Connection::OnRaceGameEnd(std::optional<std::int64_t> winnerUid, int lastTh
 void Connection::RetryRace(const Json& request)
 {
     RaceRun& run = _server.RaceOf(_uid);
-    if (run.Status != Lost || !run.RetryOffered) {
+    if (!run.RetryOffered) {
         Send(Wire::Message(MessageId::VedozoRetry, NotOffered));
         return;
     }

@@ -24,6 +24,8 @@
 #include "Core/Controller/Concrete/Store/StoreController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoFinalPrizeAnimController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoLobbyController.h"
+#include "Core/Controller/Concrete/Vedozo/VedozoMatchMakeController.h"
+#include "Core/Controller/Concrete/Vedozo/VedozoPagesControllers.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoPopupController.h"
 #include "Core/Controller/Concrete/Vured/VuredInfoController.h"
 #include "Core/Controller/Concrete/Vured/VuredLobbyController.h"
@@ -83,6 +85,9 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<IVuredTutorialController>(New<VuredTutorialController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVedozoPopupController>(New<VedozoPopupController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVedozoLobbyController>(New<VedozoLobbyController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVedozoMatchMakeController>(New<VedozoMatchMakeController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVedozoRulesController>(New<VedozoRulesController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVedozoTutorialController>(New<VedozoTutorialController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVedozoFinalPrizeAnimController>(New<VedozoFinalPrizeAnimController>(ServiceLocator, Handle<IContext>(this)));
     Add<ILeaderboardController>(New<LeaderboardController>(ServiceLocator, Handle<IContext>(this)));
     Add<ITop25Controller>(New<Top25Controller>(ServiceLocator, Handle<IContext>(this)));

@@ -271,7 +271,13 @@ std::vector<Shot> VedozoShots()
                                                     {"race-popup-multiplier", Kind::Multiplier},
                                                     {"race-popup-claim", Kind::ClaimPrize},
                                                     {"race-popup-claim-or-add", Kind::ClaimOrAddPrize},
-                                                    {"race-popup-add-to-final", Kind::AddToFinal}};
+                                                    {"race-popup-add-to-final", Kind::AddToFinal},
+                                                    {"race-match-making", Kind::MatchMaking},
+                                                    {"race-match-found", Kind::OpponentFound},
+                                                    {"race-rules", Kind::Rules},
+                                                    {"race-tutorial", Kind::Tutorial},
+                                                    {"race-game-won", Kind::GameWon},
+                                                    {"race-game-lost", Kind::GameLost}};
     std::vector<Shot> shots;
     for (const auto& [name, kind] : screens)
         for (Shot& shot : EveryLanguageAndShape(name, [kind](const char* language) {

@@ -2,7 +2,10 @@
 
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Vedozo/VedozoGameEndView.h"
 #include "Core/View/Concrete/Vedozo/VedozoLobbyView.h"
+#include "Core/View/Concrete/Vedozo/VedozoMatchMakeView.h"
+#include "Core/View/Concrete/Vedozo/VedozoPageViews.h"
 #include "Core/View/Concrete/Vedozo/VedozoPopupView.h"
 #include "Core/View/Concrete/Vedozo/VedozoViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
@@ -41,6 +44,16 @@ std::string Price(std::int64_t tickets)
 VedozoPopupModel::Content Content(const std::string& title, const std::string& description, VedozoPopupType image)
 {
     return {.ButtonTitle = title, .Description = description, .ImageId = static_cast<int>(image)};
+}
+
+/// Loads a view over the lobby and shows it.
+Task<std::shared_ptr<IView>> ShowOver(std::shared_ptr<ViewGenerator> generator, ViewName name, ViewType type,
+                                      std::vector<std::shared_ptr<IView>>* kept)
+{
+    const auto view = (co_await generator->GetView(name, LayerName::MiddleUI, 0, type)).View.Lock();
+    kept->push_back(view);
+    co_await view->Show();
+    co_return view;
 }
 
 } // namespace
@@ -122,6 +135,40 @@ Task<> VedozoScenario::Show()
         break;
     default: lobby->FillInProgress(climbing); break;
     }
+    switch (parts.Kind) {
+    case Kind::MatchMaking:
+    case Kind::OpponentFound: {
+        const auto view = As<VedozoMatchMakeView>(co_await ShowOver(
+            parts.Generator, ViewName::VedozoMatchMakeView, ViewType::Of<IVedozoMatchMakeView>(), &parts.Views));
+        view->FillView("Ayşe Yılmaz", "", true, Util::LocalizedFormat("vedozo_match_make_info_text", race.UserSize));
+        if (parts.Kind == Kind::OpponentFound)
+            view->FillOpponent("Bora", "");
+        co_return;
+    }
+    case Kind::Rules:
+        co_await ShowOver(parts.Generator, ViewName::VedozoRulesView, ViewType::Of<IVedozoRulesView>(), &parts.Views);
+        co_return;
+    case Kind::Tutorial:
+        co_await ShowOver(parts.Generator, ViewName::VedozoTutorial, ViewType::Of<IVedozoTutorialView>(), &parts.Views);
+        co_return;
+    case Kind::GameWon:
+    case Kind::GameLost: {
+        const auto view = As<VedozoGameEndPopUpView>(co_await ShowOver(
+            parts.Generator, ViewName::VedozoGameEndView, ViewType::Of<IVedozoGameEndView>(), &parts.Views));
+        const bool won = parts.Kind == Kind::GameWon;
+        view->ShowPlayer(won ? VedozoGameResult::Result::Won : VedozoGameResult::Result::Lost,
+                         {{.Name = "Ayşe Yılmaz",
+                           .Uid = "1",
+                           .HasCrown = true,
+                           .IsWinner = won,
+                           .ExpDelta = won ? 20 : 5,
+                           .IsMe = true},
+                          {.Name = "Bora", .Uid = "2", .IsWinner = !won, .ExpDelta = won ? 5 : 20}});
+        view->KillDelayedLeave();
+        co_return;
+    }
+    default: break;
+    }
     VedozoPopupModel::Builder builder;
     switch (parts.Kind) {
     case Kind::LobbyNotJoined:
@@ -129,6 +176,12 @@ Task<> VedozoScenario::Show()
     case Kind::LobbyChest:
     case Kind::LobbyTop:
     case Kind::LobbyLost: co_return;
+    case Kind::MatchMaking:
+    case Kind::OpponentFound:
+    case Kind::Rules:
+    case Kind::Tutorial:
+    case Kind::GameWon:
+    case Kind::GameLost: co_return;
     case Kind::NotEnoughTickets:
         builder.SetFirstContent(Content(Util::Localized("vedozo_buy_now_button"),
                                         Util::Localized("vedozo_not_enough_ticket_popup_info"),

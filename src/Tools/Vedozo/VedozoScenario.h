@@ -31,6 +31,12 @@ public:
         ClaimPrize,
         ClaimOrAddPrize,
         AddToFinal,
+        MatchMaking,
+        OpponentFound,
+        Rules,
+        Tutorial,
+        GameWon,
+        GameLost,
     };
 
     VedozoScenario(Kind kind, std::string language);

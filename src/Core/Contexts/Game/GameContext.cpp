@@ -25,6 +25,8 @@
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Controller/Concrete/Store/StoreController.h"
 #include "Core/Controller/Concrete/TableInvitation/InviteToTableController.h"
+#include "Core/Controller/Concrete/Vedozo/VedozoGameController.h"
+#include "Core/Controller/Concrete/Vedozo/VedozoGameEndPopUpController.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
 #include "Core/Controller/Concrete/Vured/VuredGameController.h"
 #include "Core/Controller/Concrete/Vured/VuredGameEndPopupController.h"
@@ -126,14 +128,18 @@ Task<> GameContext::BuildTablePieces()
     Add<IFriendRequestIncomingController>(New<FriendRequestIncomingController>(ServiceLocator, Handle<IContext>(this)));
     Add<IUserProfileController>(New<UserProfileController>(ServiceLocator, Handle<IContext>(this)));
 
-    // A Vured table has its own controller, multiplier keeper and end popup; every other kind is run by the classic
-    // controller until the tournament brings its own.
+    // A Vured table and a race table have their own controllers and end popups; every other kind is run by the
+    // classic controller.
     std::shared_ptr<BaseGameController> game;
     if (model && model->GameType == ActiveGameModel::GameMode::Vured) {
         ServiceLocator->Add<IVuredAnimationManager>(
             New<VuredAnimationManager>(model, ServiceLocator->Get<VuredTileHelper>()));
         game = New<VuredGameController>(ServiceLocator, Handle<IContext>(this));
         Add<IVuredGameEndPopupController>(New<VuredGameEndPopupController>(ServiceLocator, Handle<IContext>(this)));
+    } else if (model && model->GameType == ActiveGameModel::GameMode::Vedozo) {
+        // A race table ends with the race's own result, which leads back to the race lobby.
+        game = New<VedozoGameController>(ServiceLocator, Handle<IContext>(this));
+        Add<IVedozoGameEndController>(New<VedozoGameEndPopUpController>(ServiceLocator, Handle<IContext>(this)));
     } else {
         game = New<BasicGameController>(ServiceLocator, Handle<IContext>(this));
         // The classic table's popups between hands, opened by its controller's popup sequencer.

@@ -1,5 +1,7 @@
 #include "Core/Contexts/BaseContext.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoLobbyController.h"
+#include "Core/Controller/Concrete/Vedozo/VedozoMatchMakeController.h"
+#include "Core/Controller/Concrete/Vedozo/VedozoPagesControllers.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoPopupController.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordedFlyIns.h"
@@ -87,6 +89,29 @@ public:
     std::vector<std::string> Buttons;
 };
 
+class FakeMatchMakeView final : public FakeView, public IVedozoMatchMakeView
+{
+public:
+    void SetListener(Handle<IVedozoMatchMakeListener> listener) override { Listener = std::move(listener); }
+    void FillView(const std::string& name, const std::string& url, bool crown, const std::string& info) override
+    {
+        Log.push_back(Format("{0}|{1}|{2}|{3}", name, url, crown, info));
+    }
+    void FillOpponent(const std::string& name, const std::string& url) override
+    {
+        Log.push_back(Format("opponent {0}|{1}", name, url));
+    }
+    Handle<IVedozoMatchMakeListener> Listener;
+    std::vector<std::string> Log;
+};
+
+class FakePageView final : public FakeView, public IVedozoRulesView, public IVedozoTutorialView
+{
+public:
+    void SetListener(Handle<IVedozoPageListener> listener) override { Listener = std::move(listener); }
+    Handle<IVedozoPageListener> Listener;
+};
+
 class RecordingPopups final : public IBasicPopupManager
 {
 public:
@@ -126,10 +151,9 @@ public:
     {
         Add<IVedozoLobbyController>(New<VedozoLobbyController>(ServiceLocator, Handle<IContext>(this)));
         Add<IVedozoPopupController>(New<VedozoPopupController>(ServiceLocator, Handle<IContext>(this)));
-        Add<IVedozoMatchMakeController>(New<StandIn<IVedozoMatchMakeController, ViewName::VedozoMatchMakeView>>(
-            ServiceLocator, Handle<IContext>(this)));
-        Add<IVedozoTutorialController>(
-            New<StandIn<IVedozoTutorialController, ViewName::VedozoTutorial>>(ServiceLocator, Handle<IContext>(this)));
+        Add<IVedozoMatchMakeController>(New<VedozoMatchMakeController>(ServiceLocator, Handle<IContext>(this)));
+        Add<IVedozoTutorialController>(New<VedozoTutorialController>(ServiceLocator, Handle<IContext>(this)));
+        Add<IVedozoRulesController>(New<VedozoRulesController>(ServiceLocator, Handle<IContext>(this)));
         Add<IVedozoFinalPrizeAnimController>(
             New<StandIn<IVedozoFinalPrizeAnimController, ViewName::VedozoFinalPrizeAnim>>(ServiceLocator,
                                                                                           Handle<IContext>(this)));
@@ -160,6 +184,9 @@ protected:
         MasterBound->Add<IVedozoService>(Vedozo);
         Views->Makers[ViewName::VedozoLobbyView] = [] { return New<FakeLobbyView>(); };
         Views->Makers[ViewName::VedozoPopupView] = [] { return New<FakeRacePopupView>(); };
+        Views->Makers[ViewName::VedozoMatchMakeView] = [] { return New<FakeMatchMakeView>(); };
+        Views->Makers[ViewName::VedozoRulesView] = [] { return New<FakePageView>(); };
+        Views->Makers[ViewName::VedozoTutorial] = [] { return New<FakePageView>(); };
         Remote->Connected.Raise();
         Race.ID = 7;
         Race.Life = 3;
@@ -508,6 +535,61 @@ TEST_F(VedozoLobbyTest, AnOpenPopupKeepsTheBlockerWhenTheTransitionEnds)
     view->Blocker = true;
     Curtain->OnTransitionAnimationCompleted().Raise();
     EXPECT_TRUE(view->Blocker);
+}
+
+TEST_F(VedozoLobbyTest, PlayFindsAnOpponentThroughTheSearchScreenWhichClosesWhenTheSearchEnds)
+{
+    User->Username = "Ayşe";
+    const auto view = Open(Climbing(2), 2);
+    Requests->Take();
+    view->Listener->OnPlayNowButtonPressed();
+    EXPECT_THAT(Requests->Take(), ElementsAre("VedozoMatchMake"));
+    EXPECT_TRUE(Loading->IsActive());
+    Vedozo->StartMatchMake();
+    Settle(10);
+    EXPECT_FALSE(Loading->IsActive());
+    const auto search = Views->Last<FakeMatchMakeView>(ViewName::VedozoMatchMakeView);
+    ASSERT_NE(search, nullptr);
+    EXPECT_THAT(search->Log, ElementsAre("Ayşe||False|" + Util::LocalizedFormat("vedozo_match_make_info_text", 100)));
+    search->Listener->OnCancelButtonPressed();
+    search->Listener->OnCancelButtonPressed();
+    EXPECT_THAT(Requests->Take(), ElementsAre("VedozoMatchMakeCancel", "VedozoMatchMakeCancel"));
+    EXPECT_TRUE(Context->IsOpen<VedozoMatchMakeController>()) << "the search waits for the server";
+    Vedozo->FindOpponent({{0, "Bot"}});
+    EXPECT_EQ(search->Log.back(), "opponent Bot|") << "an opponent without an account has no picture";
+    Vedozo->MatchMakeTimeout();
+    Settle();
+    EXPECT_FALSE(Context->IsOpen<VedozoMatchMakeController>());
+    EXPECT_THAT(Popups->Messages, ElementsAre(Util::Localized("vedozo_match_make_timeout_text")));
+}
+
+TEST_F(VedozoLobbyTest, TheTutorialShowsOnceAfterTheIntroAndLeadsToTheRulesWhichCloseWithTheLobby)
+{
+    const auto view = Open(VedozoUser{});
+    EXPECT_EQ(view->Animations().back(), "scroll");
+    view->Listener->OnScrollAnimationFinished();
+    Settle(10);
+    const auto tutorial = Views->Last<FakePageView>(ViewName::VedozoTutorial);
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->Listener->OnCloseButtonPressed();
+    Settle();
+    EXPECT_FALSE(Context->IsOpen<VedozoTutorialController>());
+    ASSERT_TRUE(Context->IsOpen<VedozoRulesController>());
+    EXPECT_EQ(Tracking->Events.back(), "rules_screen_seen|0|||0");
+    view->Listener->OnScrollAnimationFinished();
+    Settle();
+    EXPECT_FALSE(Context->IsOpen<VedozoTutorialController>()) << "once per user";
+    Vedozo->LeaveVedozoLobby();
+    Settle();
+    EXPECT_FALSE(Context->IsOpen<VedozoRulesController>());
+    // The lobby leaves behind the curtain.
+    EndCurtainOpen();
+    Settle();
+    EndCurtainClose();
+    Settle();
+    Context->Open<IVedozoRulesController>();
+    Settle();
+    EXPECT_FALSE(Context->IsOpen<VedozoRulesController>()) << "no rules without the lobby";
 }
 
 TEST(VedozoLadderTest, ChestsFollowTheirStepsAndAreNumberedAlongTheLadder)

@@ -1,16 +1,30 @@
 #include "Core/View/Concrete/Vedozo/VedozoViews.h"
 
+#include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Concrete/Vedozo/VedozoGameEndView.h"
 #include "Core/View/Concrete/Vedozo/VedozoLobbyView.h"
+#include "Core/View/Concrete/Vedozo/VedozoMatchMakeView.h"
+#include "Core/View/Concrete/Vedozo/VedozoPageViews.h"
 #include "Core/View/Concrete/Vedozo/VedozoPopupView.h"
+#include "Core/View/Concrete/Vedozo/VedozoTableViews.h"
 
 namespace Quadrel::Core {
 
 std::vector<ViewRefPair> VedozoViews()
 {
+    constexpr bool inWorld = true;
     return {
+        // The local player's rack is the ordinary one.
+        {ViewName::VedozoRack, ViewOf<BasicPlayerRackView>("Game", "Rack", inWorld)},
+        {ViewName::VedozoGameBase, ViewOf<VedozoBaseGameUIView>("Vedozo", "VedozoGameBase")},
+        {ViewName::VedozoGameView, ViewOf<VedozoGameUIView>("Vedozo", "VedozoGameView")},
+        {ViewName::VedozoGameEndView, ViewOf<VedozoGameEndPopUpView>("Vedozo", "VedozoGameEndView")},
         {ViewName::VedozoPopupView, ViewOf<VedozoPopupView>("Vedozo", "VedozoPopupView")},
         {ViewName::VedozoLobbyView, ViewOf<VedozoLobbyView>("Vedozo", "VedozoLobbyView")},
+        {ViewName::VedozoMatchMakeView, ViewOf<VedozoMatchMakeView>("Vedozo", "VedozoMatchMakeView")},
+        {ViewName::VedozoRulesView, ViewOf<VedozoRulesView>("Vedozo", "VedozoRulesView")},
+        {ViewName::VedozoTutorial, ViewOf<VedozoTutorialView>("Vedozo", "VedozoTutorialView")},
         {ViewName::VedozoFinalPrizeAnim, ViewOf<MonoView>("Vedozo", "VedozoFinalPrizeAnim")},
     };
 }

@@ -1,0 +1,110 @@
+import QtQuick
+import Widgets
+
+// The result of a race game: the title, and the two players side by side, the local one on the left, with the
+// winner lit by turning rays and falling coins.
+Item {
+    id: result
+    property bool fillsCanvas: true
+    property bool hasOpenCloseAnim: true
+    property Item titleText: title
+    property Item firstProfile: mine
+    property Item secondProfile: theirs
+    width: 1334
+    height: 750
+
+    component Profile: Item {
+        property Item playerNameText: name
+        property Item experienceText: experience
+        property Item profilePictureImage: picture
+        property Item rotateObject: rays
+        property Item crown: crownImage
+        property Item particles: coins
+        width: 320
+        height: 400
+        Image {
+            id: rays
+            anchors.centerIn: frame
+            source: "../../Art/Vedozo/Rays.svg"
+            sourceSize.width: 440
+        }
+        Rectangle {
+            id: frame
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 40
+            width: 220; height: 220
+            radius: 36
+            color: Theme.panelBottom
+            border.color: Theme.gold
+            border.width: 8
+            Image {
+                id: picture
+                anchors.fill: parent
+                anchors.margins: 14
+                source: "../../Art/Vedozo/Player.svg"
+                fillMode: Image.PreserveAspectCrop
+            }
+        }
+        Image {
+            id: crownImage
+            anchors.horizontalCenter: frame.horizontalCenter
+            anchors.verticalCenter: frame.top
+            source: "../../Art/Vedozo/Crown.svg"
+            sourceSize.height: 76
+        }
+        Item {
+            id: coins
+            anchors.fill: frame
+            Repeater {
+                model: 6
+                Image {
+                    required property int index
+                    source: "../../Art/Sprites/icons/10.svg"
+                    sourceSize.height: 38
+                    x: -30 + (index % 3) * 110
+                    y: index < 3 ? -20 : 190
+                }
+            }
+        }
+        Label {
+            id: name
+            anchors.top: frame.bottom
+            anchors.topMargin: Theme.spacing
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
+            wrapMode: Text.NoWrap
+        }
+        Label {
+            id: experience
+            anchors.top: name.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.goldLight
+            font.pixelSize: Theme.captionSize
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.backdrop
+    }
+    PopupFrame {
+        anchors.centerIn: parent
+        width: 880
+        height: 600
+        Label {
+            id: title
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: Theme.headingSize + 10
+            color: Theme.goldLight
+            style: Text.Raised; styleColor: "#88000000"
+        }
+        Row {
+            anchors.top: title.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 80
+            Profile { id: mine }
+            Profile { id: theirs }
+        }
+    }
+}

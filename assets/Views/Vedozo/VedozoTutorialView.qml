@@ -1,0 +1,63 @@
+import QtQuick
+import QtQml.Models
+import Widgets
+
+// The race's introduction: three pages side by side that turn one at a time under the finger.
+Item {
+    id: tutorial
+    property bool fillsCanvas: true
+    property bool hasOpenCloseAnim: true
+    property Item titleText: title
+    property Item pager: list
+    property Item page1Text: first.caption
+    property Item page2Text: second.caption
+    property Item page3Text: third.caption
+    property Item closeButton: close
+    width: 1334
+    height: 750
+
+    Rectangle { anchors.fill: parent; color: Theme.backdrop }
+    MouseArea { anchors.fill: parent }
+    PopupFrame {
+        anchors.centerIn: parent
+        width: 1040
+        height: 620
+        Label {
+            id: title
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 200
+            font.pixelSize: Theme.headingSize
+            color: Theme.goldLight
+        }
+        ListView {
+            id: list
+            anchors.top: title.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            model: ObjectModel {
+                VedozoTutorialPage { id: first; width: list.width; height: list.height; picture: "../../Art/Vedozo/StepWin.svg" }
+                VedozoTutorialPage { id: second; width: list.width; height: list.height; picture: "../../Art/Vedozo/ChestOpen.svg" }
+                VedozoTutorialPage { id: third; width: list.width; height: list.height; picture: "../../Art/Vedozo/Crown.svg" }
+            }
+        }
+        UiButton {
+            id: close
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.rightMargin: -Theme.spacing * 2
+            anchors.topMargin: -Theme.spacing * 2
+            width: Theme.touchTarget + 24
+            height: Theme.touchTarget + 24
+            sprite: "Art/Buttons/Red.svg"
+            pressedSprite: "Art/Buttons/RedPressed.svg"
+            icon: "Art/Icons/Close.svg"
+        }
+    }
+}

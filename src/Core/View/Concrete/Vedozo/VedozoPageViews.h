@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Vedozo/VedozoRulesViews.h"
+
+namespace Quadrel::Core {
+
+/// What the race's rules and tutorial share: a title and a close button. Fields of their QML: `titleText` and the
+/// UiButton `closeButton`.
+class VedozoPageView : public MonoView
+{
+protected:
+    void Awake() override;
+    void SetPageListener(Handle<IVedozoPageListener> listener) { _listener = std::move(listener); }
+    /// The list that scrolls or turns under the finger: a press on it goes to Qt.
+    virtual const char* ListField() const = 0;
+
+private:
+    Handle<IVedozoPageListener> _listener;
+};
+
+/// The race's rules. Adds the fields `rulesText` and its `rulesScroller`.
+class VedozoRulesView final : public VedozoPageView, public IVedozoRulesView
+{
+public:
+    void SetListener(Handle<IVedozoPageListener> listener) override { SetPageListener(std::move(listener)); }
+
+protected:
+    void Awake() override;
+    const char* ListField() const override { return "rulesScroller"; }
+};
+
+/// The race's introduction. Adds the fields `pager` and `page1Text`..`page3Text`.
+class VedozoTutorialView final : public VedozoPageView, public IVedozoTutorialView
+{
+public:
+    static constexpr int Pages = 3;
+
+    void SetListener(Handle<IVedozoPageListener> listener) override { SetPageListener(std::move(listener)); }
+
+protected:
+    void Awake() override;
+    const char* ListField() const override { return "pager"; }
+};
+
+} // namespace Quadrel::Core

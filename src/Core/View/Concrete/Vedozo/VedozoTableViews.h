@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Vedozo/VedozoTableViews.h"
+
+namespace Quadrel::Engine {
+class UiButton;
+}
+
+namespace Quadrel::Core {
+
+/// The race table's felt and its badge. Fields of its QML: `groupsBadge` and `pairsBadge`, lit gold when active.
+class VedozoBaseGameUIView final : public BaseView, public IVedozoGameBaseUIView
+{
+public:
+    void FillSortedSign(bool isAnyGroupOrRun, bool isAnyPair) override;
+    bool IsGroupsActive() const;
+    bool IsPairsActive() const;
+};
+
+/// The race table's HUD. Fields of its QML: the UiButton `chatButton`.
+class VedozoGameUIView final : public MonoView, public IVedozoGameUIView
+{
+public:
+    void SetListener(Handle<IVedozoGameListener> listener) override { _listener = std::move(listener); }
+
+protected:
+    void Awake() override;
+
+private:
+    Handle<IVedozoGameListener> _listener;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,184 @@
+#include "JourneyTest.h"
+
+#include <QQuickItem>
+
+#include <algorithm>
+
+#include "Core/Model/UserModel.h"
+#include "Core/Service/Vedozo/IVedozoService.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+#include "sandbox/GameServer/Play/Table.h"
+#include "sandbox/State/State.h"
+
+using namespace Quadrel::Core;
+
+namespace {
+
+/// What the app's race service and user model say now.
+struct RaceSeen
+{
+    int Status = -1;
+    int Step = -1;
+    std::int64_t Chips = -1;
+    std::int64_t Tickets = -1;
+};
+
+} // namespace
+
+class RaceJourney : public JourneyTest
+{
+protected:
+    RaceSeen Seen() const
+    {
+        const auto services = Services();
+        const auto race = services ? services->Get<IVedozoService>() : nullptr;
+        const auto user = services ? services->Get<UserModel>() : nullptr;
+        if (!race || !user || !race->GetVedozoUserData())
+            return {};
+        return {static_cast<int>(race->GetVedozoUserData()->Status), race->GetVedozoUserData()->Step, user->Chips(),
+                user->Tickets()};
+    }
+    const Sandbox::RaceRun& Run() { return GameServer().RaceOf(PlayerUid()); }
+    std::optional<Sandbox::Account> Account() { return Accounts().Find(PlayerUid()); }
+
+    /// From the main screen into the race lobby, until its ladder shows.
+    void EnterLobby()
+    {
+        // The race's card stands beyond the row's right edge: the row is scrolled to its end first.
+        ASSERT_TRUE(WaitUntil([&] { return Shown("cardScroller") && ShownIn("vedozoCard", "joinButton"); }));
+        QQuickItem* row = Shown("cardScroller");
+        row->setProperty("contentX", std::max(0.0, row->property("contentWidth").toDouble() - row->width()));
+        Wait(FrameTime);
+        TapIn("vedozoCard", "joinButton");
+        ASSERT_TRUE(WaitUntil([&] { return Shown("ladder") != nullptr; })) << "no race lobby" << Keep("race-lobby");
+    }
+    /// Play, until the player sits at the race game that match making found.
+    void PlayAGame()
+    {
+        ASSERT_TRUE(WaitUntil([&] {
+            QQuickItem* play = Shown("playNowButton");
+            return play && play->property("stateColor").isValid() && !Shown("firstContent");
+        })) << Keep("race-play");
+        Tap("playNowButton");
+        ASSERT_TRUE(WaitUntil([&] { return Shown("opponentName") != nullptr; })) << "no search" << Keep("race-search");
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto* table = PlayerTable();
+            return table && table->IsPlaying() && table->SeatOf(PlayerUid());
+        })) << "the player never sat at the race game"
+            << Keep("race-table");
+    }
+    /// Waits for the race result and its way back to the lobby.
+    void BackInTheLobby()
+    {
+        ASSERT_TRUE(WaitUntil([&] { return Shown("firstProfile") != nullptr; })) << "no result" << Keep("race-end");
+        ASSERT_TRUE(WaitUntil([&] { return Shown("ladder") != nullptr && !Shown("firstProfile"); }))
+            << "not back in the lobby" << Keep("race-back");
+    }
+};
+
+TEST_F(RaceJourney, TooFewChipsOfferTheStoreTicketsJoinAndAWonGameClimbsAStepAndPaysItsChest)
+{
+    GameServer().Race().Tickets = 5;
+    GameServer().Race().MatchSeconds = 1;
+    SignInAsNewGuest();
+    Accounts().Update(PlayerUid(), [](Sandbox::Account& account) { account.Chips = 500; });
+    EnterLobby();
+    ASSERT_TRUE(WaitUntil([&] { return Seen().Tickets == 5 && Seen().Chips == 500; }));
+    Tap("joinWithChipButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("firstContent") != nullptr; })) << "no shortfall" << Keep("race-short");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("firstContent"); }));
+    EXPECT_EQ(Run().Status, 0) << "nothing was sent for the chips";
+
+    Tap("joinWithTicketButton");
+    ASSERT_TRUE(WaitUntil([&] { return Seen().Status == 1; })) << Keep("race-joined");
+    EXPECT_EQ(Account()->Tickets, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Seen().Tickets == 0; }));
+    EXPECT_EQ(Seen().Chips, 500);
+
+    PlayAGame();
+    ASSERT_TRUE(WaitUntil([&] { return GameServer().Control().Win(PlayerUid()); })) << "the player's turn never came";
+    BackInTheLobby();
+    EXPECT_EQ(Seen().Step, 2);
+    // The first step carries a chest, which opens for the instant prize.
+    ASSERT_TRUE(WaitUntil([&] { return Shown("firstContent") != nullptr; })) << "no prize" << Keep("race-prize");
+    TapIn("firstContent", "button");
+    ASSERT_TRUE(WaitUntil([&] { return Run().Status == 1 && Seen().Chips == 2'500; })) << Keep("race-paid");
+    EXPECT_EQ(Account()->Chips, 2'500);
+    EXPECT_EQ(Run().MiniPrizes.size(), 1u);
+}
+
+TEST_F(RaceJourney, AfterALossEachOfferIsBoughtOnceOrRefused)
+{
+    GameServer().Race().StartState = "offers";
+    GameServer().Race().Tickets = 20;
+    SignInAsNewGuest();
+    EnterLobby();
+    // Insurance pairs with the checkpoint.
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("secondContent", "button") != nullptr; })) << Keep("race-offers");
+    TapIn("firstContent", "button");
+    ASSERT_TRUE(WaitUntil([&] { return Run().Insurance.has_value(); })) << Keep("race-insured");
+    TapIn("secondContent", "button");
+    ASSERT_TRUE(WaitUntil([&] { return Run().Checkpoint.has_value() && !Shown("firstContent"); }))
+        << Keep("race-checkpoint");
+    EXPECT_EQ(Account()->Tickets, 20 - 2 - 4);
+    // Back in the lobby, the multiplier stands alone; it is refused.
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("ladder"); })) << Keep("race-leave");
+    EnterLobby();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("firstContent") != nullptr; })) << Keep("race-lucky");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Run().MultiplierOffered; })) << Keep("race-refused");
+    EXPECT_FALSE(Run().Multiplier);
+    EXPECT_EQ(Account()->Tickets, 14) << "nothing was charged twice";
+}
+
+TEST_F(RaceJourney, ALostRunIsBoughtBackOnceWithARetry)
+{
+    GameServer().Race().StartState = "lost";
+    GameServer().Race().Tickets = 5;
+    SignInAsNewGuest();
+    EnterLobby();
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("firstContent", "remainingTimeText") != nullptr; }))
+        << "no retry" << Keep("race-retry");
+    TapIn("firstContent", "button");
+    ASSERT_TRUE(WaitUntil([&] { return Run().Status == 1 && Seen().Status == 1; })) << Keep("race-retried");
+    EXPECT_EQ(Account()->Tickets, 2);
+    EXPECT_EQ(Run().Retries, 1);
+}
+
+TEST_F(RaceJourney, TheTopOpensTheFinalChestWithTheCrownAndPaysTheFinalPrizeOnce)
+{
+    GameServer().Race().StartState = "top";
+    SignInAsNewGuest();
+    const std::int64_t chips = Account()->Chips;
+    EnterLobby();
+    ASSERT_TRUE(WaitUntil([&] { return Run().Status == 6; }))
+        << "the final prize was never claimed" << Keep("race-top");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("coinParticles") != nullptr; })) << "no coins" << Keep("race-coins");
+    EXPECT_TRUE(Services()->Get<UserModel>()->HasVedozoCrown);
+    // The lobby leaves once the prize has flown in.
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("ladder"); })) << Keep("race-left");
+    EXPECT_EQ(Account()->Chips, chips + 50'000);
+}
+
+TEST_F(RaceJourney, ADropDuringTheSearchComesBackToTheSameRunWithoutASecondCharge)
+{
+    GameServer().Race().StartState = "climbing";
+    GameServer().Race().MatchSeconds = 30;
+    SignInAsNewGuest();
+    const std::int64_t chips = Account()->Chips;
+    EnterLobby();
+    ASSERT_TRUE(WaitUntil([&] { return Seen().Status == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("firstContent") && Shown("playNowButton"); }));
+    Tap("playNowButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("opponentName") != nullptr; })) << Keep("race-search");
+    Quit();
+    Launch();
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return Seen().Status == 1 && Seen().Step == 3; })) << Keep("race-again");
+    EnterLobby();
+    EXPECT_EQ(Seen().Status, 1) << "the run goes on where it stood";
+    EXPECT_EQ(Account()->Chips, chips);
+    EXPECT_EQ(Run().Joins, 1);
+}
