@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/LevelUp/ILevelUpController.h"
+#include "Core/Controller/Concrete/Store/IStoreController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
@@ -20,8 +21,7 @@ namespace Quadrel::Core {
 VedozoGameController::VedozoGameController(const std::shared_ptr<ServiceLocator>& serviceLocator,
                                            Handle<IContext> context) :
     BaseGameController(serviceLocator, std::move(context)), _level(serviceLocator->Get<ILevelService>()),
-    _vedozo(serviceLocator->Get<IVedozoService>()), _basicPopups(serviceLocator->Get<IBasicPopupManager>()),
-    _store(serviceLocator->Get<StoreData>())
+    _vedozo(serviceLocator->Get<IVedozoService>()), _basicPopups(serviceLocator->Get<IBasicPopupManager>())
 {
     ViewName = Core::ViewName::VedozoGameView;
 }
@@ -190,9 +190,13 @@ void VedozoGameController::OnGameFinishError(Constants::GameEndStatus errorCode)
 
 void VedozoGameController::OnBuyPressed()
 {
-    if (_store)
-        _store->SetStoreSection(EStoreSection::Tickets);
-    BaseGameController::OnBuyPressed();
+    // The race sells tickets: the store opens on them.
+    if (Store) {
+        Store->Source = "shop";
+        Store->SetStoreSection(EStoreSection::Tickets);
+    }
+    if (const auto context = Context.Lock())
+        context->Open<IStoreController>();
 }
 
 void VedozoGameController::TrackEvent(std::string counter, std::string kingdom, std::string phylum, std::string clazz,

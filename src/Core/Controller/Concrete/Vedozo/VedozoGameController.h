@@ -13,7 +13,6 @@ namespace Quadrel::Core {
 class IBasicPopupManager;
 class ILevelService;
 class IVedozoService;
-class StoreData;
 
 /// The screen of a race table: two seats, the badge of the sorted rack, the race's tracking of the game's start and
 /// end, the finish errors in their own words, and the result popup once a level-up popup of the game has closed.
@@ -62,7 +61,6 @@ private:
     std::shared_ptr<ILevelService> _level;
     std::shared_ptr<IVedozoService> _vedozo;
     std::shared_ptr<IBasicPopupManager> _basicPopups;
-    std::shared_ptr<StoreData> _store;
     std::optional<Task<bool>> _levelUpTask;
     bool _listening = false;
 };

@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Vedozo/VedozoLobbyController.h"
 
 #include "Core/Contexts/IContext.h"
+#include "Core/Controller/Concrete/Store/IStoreController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoPopupController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
@@ -539,8 +540,8 @@ void VedozoLobbyController::ActivatePopupButton(VedozoPopupType type)
 
 void VedozoLobbyController::OpenStore()
 {
-    // The store screen is not part of the menu yet; the section and reason set above wait for it.
-    Logger::Info("[VedozoLobbyController]::OpenStore");
+    if (const auto context = Context.Lock())
+        context->Open<IStoreController>();
 }
 
 // Tracking
