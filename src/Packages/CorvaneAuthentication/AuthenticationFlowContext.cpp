@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAuthentication/AuthenticationFlowContext.h"
 
 #include "Packages/CorvaneAuthentication/CommandLauncher.h"
+#include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Runtime/Console.h"
 #include "Runtime/MainLoop.h"
 #include "Runtime/Strings.h"
@@ -33,6 +34,30 @@ AuthenticationFlowContext::AuthenticationFlowContext(std::shared_ptr<const Authe
         _serviceClient->AuthenticationFailed().Add(this, &AuthenticationFlowContext::OnAuthenticationFailed);
         _subscribed = true;
     }
+}
+
+std::shared_ptr<AuthenticationFlowContext> AuthenticationFlowContext::ForFlow(
+    std::shared_ptr<const AuthenticationFlowSettings> settings, std::shared_ptr<AccountStoreBase> accountStore,
+    std::shared_ptr<SingularSsoTokenStoreBase> ssoTokenStore, std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+    std::shared_ptr<Services::IdentityServiceBase> identityService,
+    std::shared_ptr<Services::MessagingServiceBase> messagingService,
+    std::shared_ptr<Services::ServiceClientBase> serviceClient, std::shared_ptr<const LoginChannels> loginChannels,
+    bool legacyAuthentication)
+{
+    Core::MultiPreconditions checks;
+    checks.NotNull(settings, "settings");
+    checks.NotNull(accountStore, "accountStore");
+    checks.NotNull(ssoTokenStore, "ssoTokenStore");
+    checks.NotNull(tracking, "tracking");
+    checks.NotNull(identityService, "identityService");
+    checks.NotNull(messagingService, "messagingService");
+    checks.NotNull(serviceClient, "serviceClient");
+    checks.NotNull(loginChannels, "loginChannels");
+    if (!checks.IsSuccessful())
+        return nullptr;
+    return New<AuthenticationFlowContext>(std::move(settings), std::move(accountStore), std::move(ssoTokenStore),
+                                          std::move(tracking), std::move(identityService), std::move(messagingService),
+                                          std::move(serviceClient), *loginChannels, legacyAuthentication);
 }
 
 AuthenticationFlowContext::~AuthenticationFlowContext()

@@ -35,6 +35,16 @@ public:
                               bool legacyAuthentication);
     ~AuthenticationFlowContext() override;
 
+    /// The context of a flow, or none (the failures logged) when one of the flow's collaborators is missing.
+    static std::shared_ptr<AuthenticationFlowContext>
+    ForFlow(std::shared_ptr<const AuthenticationFlowSettings> settings, std::shared_ptr<AccountStoreBase> accountStore,
+            std::shared_ptr<SingularSsoTokenStoreBase> ssoTokenStore,
+            std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+            std::shared_ptr<Services::IdentityServiceBase> identityService,
+            std::shared_ptr<Services::MessagingServiceBase> messagingService,
+            std::shared_ptr<Services::ServiceClientBase> serviceClient,
+            std::shared_ptr<const LoginChannels> loginChannels, bool legacyAuthentication);
+
     const std::shared_ptr<const AuthenticationFlowSettings>& Settings() const { return _settings; }
     const std::shared_ptr<AccountStoreBase>& AccountStore() const { return _accountStore; }
     const std::shared_ptr<SingularSsoTokenStoreBase>& SsoTokenStore() const { return _ssoTokenStore; }

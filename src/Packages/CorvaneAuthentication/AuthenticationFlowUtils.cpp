@@ -70,6 +70,11 @@ bool IsUserAccountLevel(AuthenticationMethod method)
     }
 }
 
+bool HasNoSecret(const LoginCredentials& login)
+{
+    return !login.Secret || login.Secret->find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 std::optional<bool> ToNullableBool(OptInChoice choice)
 {
     switch (choice) {

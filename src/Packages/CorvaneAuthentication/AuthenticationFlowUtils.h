@@ -28,6 +28,8 @@ bool IsValidEmail(const std::optional<std::string>& email);
 bool IsCorvaneEmailAccount(AuthenticationMethod method);
 bool IsUserAccountLevel(AuthenticationMethod method);
 std::optional<bool> ToNullableBool(OptInChoice choice);
+/// A login without a secret: none, or only blanks.
+bool HasNoSecret(const LoginCredentials& login);
 
 LoginError ToLoginError(IdentityError error);
 IdentityError ToIdentityError(LoginError error);

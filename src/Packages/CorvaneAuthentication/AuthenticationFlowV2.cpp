@@ -21,11 +21,6 @@ LoginCredentials SsoLogin(const SsoToken& token)
     return LoginCredentials{AuthenticationMethod::CorvaneSso, std::nullopt, token.Token, std::nullopt};
 }
 
-bool HasNoSecret(const LoginCredentials& login)
-{
-    return !login.Secret || login.Secret->find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 } // namespace
 
 AuthenticationFlow::AuthenticationFlow(std::shared_ptr<const AuthenticationFlowSettings> settings,
@@ -35,23 +30,12 @@ AuthenticationFlow::AuthenticationFlow(std::shared_ptr<const AuthenticationFlowS
                                        std::shared_ptr<Services::IdentityServiceBase> identityService,
                                        std::shared_ptr<Services::MessagingServiceBase> messagingService,
                                        std::shared_ptr<Services::ServiceClientBase> serviceClient,
-                                       std::shared_ptr<const LoginChannels> loginChannels)
-{
-    Core::MultiPreconditions checks;
-    checks.NotNull(settings, "settings");
-    checks.NotNull(accountStore, "accountStore");
-    checks.NotNull(ssoTokenStore, "ssoTokenStore");
-    checks.NotNull(tracking, "tracking");
-    checks.NotNull(identityService, "identityService");
-    checks.NotNull(messagingService, "messagingService");
-    checks.NotNull(serviceClient, "serviceClient");
-    checks.NotNull(loginChannels, "loginChannels");
-    if (!checks.IsSuccessful())
-        return;
-    _context = New<AuthenticationFlowContext>(
-        std::move(settings), std::move(accountStore), std::move(ssoTokenStore), std::move(tracking),
-        std::move(identityService), std::move(messagingService), std::move(serviceClient), *loginChannels, false);
-}
+                                       std::shared_ptr<const LoginChannels> loginChannels) :
+    _context(AuthenticationFlowContext::ForFlow(std::move(settings), std::move(accountStore), std::move(ssoTokenStore),
+                                                std::move(tracking), std::move(identityService),
+                                                std::move(messagingService), std::move(serviceClient),
+                                                std::move(loginChannels), false))
+{}
 
 std::optional<CommandResult<AccountDetails>> AuthenticationFlow::Guard(IdentityErrorCategory category) const
 {
@@ -120,7 +104,8 @@ CommandTask<AccountDetails> AuthenticationFlow::LoginWith(std::optional<LoginCre
     checks.NotNullStruct(loginCredentials, "loginCredentials");
     if (!checks.IsSuccessful())
         return Answer(Refused(IdentityError::Preconditions, IdentityErrorCategory::Login));
-    if (AuthenticationFlowUtils::IsCorvaneEmailAccount(loginCredentials->Type) && HasNoSecret(*loginCredentials))
+    if (AuthenticationFlowUtils::IsCorvaneEmailAccount(loginCredentials->Type) &&
+        AuthenticationFlowUtils::HasNoSecret(*loginCredentials))
         return _context->Launcher().CreateOrRecoverAccountWithEmail(std::move(loginCredentials),
                                                                     createGameAccountIfNotFound);
     return _context->Launcher().CreateOrRecoverAccount(std::move(loginCredentials), createGameAccountIfNotFound);

@@ -41,11 +41,6 @@ bool IsAbsoluteAddress(const std::optional<std::string>& text)
     return scheme != std::string::npos && scheme > 0 && text->size() > scheme + 3 && (*text)[scheme + 3] != '/';
 }
 
-bool HasNoSecret(const LoginCredentials& login)
-{
-    return !login.Secret || login.Secret->find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 } // namespace
 
 void CreateNewAccountCommand::Track(TrackPromptAction action, ContextOrError context) const
@@ -491,7 +486,7 @@ CommandTask<AccountDetails> RecoverExistingAccountCommand::OnExecute()
     const auto track = [this, type = login.Type](TrackPromptAction action, ContextOrError context = std::nullopt) {
         Tracking().FlowStep(type, TrackFlowState::AccountRecovery, action, std::move(context));
     };
-    if (AuthenticationFlowUtils::IsCorvaneEmailAccount(login.Type) && HasNoSecret(login)) {
+    if (AuthenticationFlowUtils::IsCorvaneEmailAccount(login.Type) && AuthenticationFlowUtils::HasNoSecret(login)) {
         track(TrackPromptAction::Fail, "Invalid login credentials");
         co_return CommandResult<AccountDetails>::Error(IdentityErrorInfo(
             IdentityError::Unknown, ErrorCategory(), "Invalid login credentials for account recovery.", login));

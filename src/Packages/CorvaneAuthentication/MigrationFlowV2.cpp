@@ -1,5 +1,7 @@
 #include "Packages/CorvaneAuthentication/MigrationFlowV2.h"
 
+#include "Packages/CorvaneAuthentication/MigrationResponses.h"
+
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 
@@ -49,17 +51,18 @@ MigrationFlow::MigrationFlow(std::shared_ptr<const AuthenticationFlowSettings> s
                              std::shared_ptr<ISecurityChallengeResolver> securityChallengeResolver,
                              std::shared_ptr<IAuthenticationStore> authenticationStore)
 {
-    Core::MultiPreconditions checks;
-    checks.NotNull(settings, "settings");
-    checks.NotNull(identityService, "identityService");
-    checks.NotNull(securityChallengeResolver, "securityChallengeResolver");
-    checks.NotNull(authenticationStore, "authenticationStore");
-    if (!checks.IsSuccessful())
+    if (!Detail::HasMigrationCollaborators(settings.get(), identityService.get(), securityChallengeResolver.get(),
+                                           authenticationStore.get()))
         return;
     _settings = std::move(settings);
     _identityService = std::move(identityService);
     _securityChallengeResolver = std::move(securityChallengeResolver);
     _authenticationStore = std::move(authenticationStore);
+}
+
+std::function<void(const AccountDetails&)> MigrationFlow::Store() const
+{
+    return [store = _authenticationStore](const AccountDetails& account) { store->SaveAndSetSession(account); };
 }
 
 bool MigrationFlow::Usable(const std::optional<LoginCredentials>& loginCredentials) const
@@ -98,49 +101,6 @@ CommandTask<AccountDetails> MigrationFlow::RecoverAndMigrateV2(std::optional<Log
 
 namespace {
 
-/// What a migration answer becomes: the migrated account kept and signed in, or the error; none for a challenge,
-/// which the caller answers and repeats.
-std::optional<CommandResult<AccountDetails>> Outcome(const Services::IdentityResult<AccountCreated>& result,
-                                                     const LoginCredentials& login, std::string_view label,
-                                                     IAuthenticationStore& store)
-{
-    if (result.IsSuccessful() && result.SuccessValue()) {
-        const AccountDetails account = AccountDetails::From(*result.SuccessValue(), std::nullopt);
-        store.SaveAndSetSession(account);
-        return CommandResult<AccountDetails>::Success(account);
-    }
-    const IdentityServiceError error =
-        result.IsSuccessful() ? IdentityServiceError{0, C::RequestParseException, "The answer carried no account.", ""}
-                              : result.ErrorValue();
-    const std::string name = EnumName(error.Category);
-    if (error.Category == C::ExtLoginAttachedToDifferentAccount ||
-        error.Category == C::LoginAttachedToDifferentUserAccount) {
-        std::optional<Pid> player;
-        try {
-            if (!error.Detail.empty())
-                if (const auto details = Services::AttachConflictDetails::Parse(Core::Json::Deserialize(error.Detail)))
-                    player = details->RemotePlayerId;
-        } catch (const std::exception&) {
-            // A detail that cannot be read only leaves the owner unnamed.
-        }
-        return CommandResult<AccountDetails>::Error(
-            IdentityErrorInfo(IdentityError::AttachConflict, IdentityErrorCategory::AccountMigration,
-                              Runtime::Format("{0} Attach conflict: {1}", label, name), login, player));
-    }
-    if (error.Category == C::SecurityChallenge)
-        return std::nullopt;
-    return CommandResult<AccountDetails>::Error(IdentityErrorInfo::FromService(
-        error, IdentityErrorCategory::AccountMigration, Runtime::Format("{0} failed with: {1}", label, name), login));
-}
-
-std::optional<Services::SecurityChallengeInfo> ChallengeOf(const Services::IdentityResult<AccountCreated>& result)
-{
-    const std::string& detail = result.ErrorValue().Detail;
-    if (detail.empty())
-        return std::nullopt;
-    return Services::SecurityChallengeInfo::ParseUnwrapping(Core::Json::Deserialize(detail));
-}
-
 CommandResult<AccountDetails> ChallengeFailed(const Services::IdentityResult<AccountCreated>& result,
                                               const LoginCredentials& login)
 {
@@ -161,10 +121,10 @@ MigrationFlow::MigrateToVyis(LoginCredentials loginCredentials, std::vector<Logi
         const auto result = co_await _identityService->MigrateWithSession(
             loginCredentials, _settings->Locale(), externalLogins, partialFacebookMigrationEnabled, securityLogin,
             _settings->CustomAttributes(), session);
-        if (auto outcome = Outcome(result, loginCredentials, "MigrateToVYIS", *_authenticationStore))
+        if (auto outcome = Detail::MigrationOutcome(result, loginCredentials, "MigrateToVYIS", Store()))
             co_return std::move(*outcome);
-        const auto resolved =
-            co_await _securityChallengeResolver->ResolveSecurityChallenge(ChallengeOf(result), std::nullopt);
+        const auto resolved = co_await _securityChallengeResolver->ResolveSecurityChallenge(
+            Detail::MigrationChallengeOf(result), std::nullopt);
         if (!resolved.IsSuccessful())
             co_return ChallengeFailed(result, loginCredentials);
         // The repeat goes out under the caller's session, as the first request did.
@@ -179,10 +139,10 @@ MigrationFlow::RecoverAndMigrateToVyis(LoginCredentials loginCredentials,
     for (;;) {
         const auto result = co_await _identityService->RecoverAndMigrate(loginCredentials, _settings->Locale(),
                                                                          securityLogin, _settings->CustomAttributes());
-        if (auto outcome = Outcome(result, loginCredentials, "RecoverAndMigrateToVYIS", *_authenticationStore))
+        if (auto outcome = Detail::MigrationOutcome(result, loginCredentials, "RecoverAndMigrateToVYIS", Store()))
             co_return std::move(*outcome);
-        const auto resolved =
-            co_await _securityChallengeResolver->ResolveSecurityChallenge(ChallengeOf(result), std::nullopt);
+        const auto resolved = co_await _securityChallengeResolver->ResolveSecurityChallenge(
+            Detail::MigrationChallengeOf(result), std::nullopt);
         if (!resolved.IsSuccessful())
             co_return ChallengeFailed(result, loginCredentials);
         securityLogin = resolved.SuccessValue();
@@ -204,11 +164,7 @@ Task<MigrationResult> MigrationFlow::RollbackVYISToBrelin5(std::optional<std::st
     if (result.IsSuccessful())
         co_return MigrationResult::Success(result.SuccessValue().value_or(Services::Brelin5Account{}));
     const IdentityServiceError error = result.ErrorValue();
-    const std::string message = error.Category == C::NoConnection
-                                    ? std::string("Rollback - no Internet connection.")
-                                    : Runtime::Format("Rollback failed with: {0}", EnumName(error.Category));
-    co_return MigrationResult::Error(
-        IdentityErrorInfo::FromService(error, IdentityErrorCategory::AccountMigration, message));
+    co_return MigrationResult::Error(Detail::RollbackError(error));
 }
 
 void MigrationFlow::Dispose(bool disposing)

@@ -67,6 +67,7 @@ private:
     RecoverAndMigrateToVyis(LoginCredentials loginCredentials,
                             std::optional<Services::SecurityLoginCredentials> securityLogin);
     bool Usable(const std::optional<LoginCredentials>& loginCredentials) const;
+    std::function<void(const AccountDetails&)> Store() const;
 
     std::shared_ptr<const AuthenticationFlowSettings> _settings;
     std::shared_ptr<Services::IdentityServiceBase> _identityService;

@@ -1,5 +1,6 @@
 #include "Packages/CorvaneAuthentication/VskDependencyAuthentication.h"
 
+#include "Packages/CorvaneAuthentication/MigrationFlowV1.h"
 #include "Packages/CorvaneAuthentication/MigrationFlowV2.h"
 #include "Packages/CorvaneAuthentication/ProtectedPreferences.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
@@ -47,6 +48,13 @@ void VskDependencyAuthentication::Init(Vsk::Builder& vskBuilder)
             return New<Impl::AuthenticationFlowTracking>(vsk.Get<Services::Track::TrackServiceBase>());
         });
     vskBuilder.Set<LoginChannels>(std::make_shared<LoginChannels>());
+    vskBuilder.SetFactory<AuthenticationFlow>([](Vsk::Initializer& vsk) {
+        return New<AuthenticationFlow>(vsk.Get<AuthenticationFlowSettings>(), vsk.Get<AccountStoreBase>(),
+                                       vsk.Get<SingularSsoTokenStoreBase>(), vsk.Get<AuthenticationFlowTrackingBase>(),
+                                       vsk.Get<Services::IdentityServiceBase>(),
+                                       vsk.Get<Services::MessagingServiceBase>(),
+                                       vsk.Get<Services::ServiceClientBase>(), vsk.Get<LoginChannels>());
+    });
     vskBuilder.SetFactory<V2::Impl::AuthenticationFlow>([](Vsk::Initializer& vsk) {
         return New<V2::Impl::AuthenticationFlow>(
             vsk.Get<AuthenticationFlowSettings>(), vsk.Get<AccountStoreBase>(), vsk.Get<SingularSsoTokenStoreBase>(),
@@ -54,10 +62,17 @@ void VskDependencyAuthentication::Init(Vsk::Builder& vskBuilder)
             vsk.Get<Services::MessagingServiceBase>(), vsk.Get<Services::ServiceClientBase>(),
             vsk.Get<LoginChannels>());
     });
+    vskBuilder.SetFactory<AuthenticationFlowBase>(
+        [](Vsk::Initializer& vsk) -> std::shared_ptr<AuthenticationFlowBase> { return vsk.Get<AuthenticationFlow>(); });
     vskBuilder.SetFactory<V2::AuthenticationFlowBase>(
         [](Vsk::Initializer& vsk) -> std::shared_ptr<V2::AuthenticationFlowBase> {
             return vsk.Get<V2::Impl::AuthenticationFlow>();
         });
+    vskBuilder.SetFactory<MigrationFlowBase>([](Vsk::Initializer& vsk) -> std::shared_ptr<MigrationFlowBase> {
+        const auto flow = vsk.Get<AuthenticationFlow>();
+        return New<MigrationFlow>(vsk.Get<AuthenticationFlowSettings>(), vsk.Get<Services::IdentityServiceBase>(), flow,
+                                  flow);
+    });
     vskBuilder.SetFactory<V2::MigrationFlowBase>([](Vsk::Initializer& vsk) -> std::shared_ptr<V2::MigrationFlowBase> {
         const auto flow = vsk.Get<V2::Impl::AuthenticationFlow>();
         return New<V2::Impl::MigrationFlow>(vsk.Get<AuthenticationFlowSettings>(),

@@ -13,8 +13,9 @@ namespace Corvane::Authentication {
 
 /// Registers the account sign-in package: its settings with callbacks that answer without the player, the account
 /// and shared sign-in token stores on sealed preferences, the flow tracking, the empty list of login channels, the
-/// second version's sign-in flow (whose context follows the service client's authentication failures) and its
-/// migration flow. The container builds them all at start-up; the game drives none of their operations.
+/// sign-in flows of both versions (only the second version's context follows the service client's authentication
+/// failures) and their migration flows. The container builds them all at start-up; the game drives none of their
+/// operations.
 class VskDependencyAuthentication
     : public Core::Vsk::DependencyOn<Core::VskDependencyCorePlatform, Core::VskDependencyCoreUtil,
                                      Services::VskDependencyServicesCommon, Services::VskDependencyServicesIdentity,

@@ -1,6 +1,7 @@
 #include "Core/Service/Corvane/CorvaneService.h"
 #include "Core/Utils/Constants.h"
 #include "Packages/CorvaneAnalytics/AnalyticsHooks.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowV1.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowV2.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Runtime/Console.h"
@@ -150,17 +151,24 @@ TEST_F(CorvaneServiceTest, TheSignInPackageFollowsTheServiceClientsAuthenticatio
     const auto subscription = Runtime::Console::OnMessage().Add(
         [&](const Runtime::ConsoleMessage& message) { console.push_back(message.Text); });
     using Flow = Corvane::Authentication::V2::Impl::AuthenticationFlow;
+    using LegacyFlow = Corvane::Authentication::AuthenticationFlow;
     std::shared_ptr<Flow> flow;
+    std::shared_ptr<LegacyFlow> legacy;
     const auto facade = New<CorvaneService>(CorvaneServiceOptions{
         .Environment = Environment::Test, .Version = "1.0.0", .Customize = [&](Corvane::Core::Vsk::Builder& builder) {
             builder.AddDecorator<Flow>([&](Corvane::Core::Vsk::Initializer&, std::shared_ptr<Flow> made) {
                 flow = made;
                 return made;
             });
+            builder.AddDecorator<LegacyFlow>([&](Corvane::Core::Vsk::Initializer&, std::shared_ptr<LegacyFlow> made) {
+                legacy = made;
+                return made;
+            });
         }});
     ASSERT_TRUE(flow);
     const auto context = flow->Context();
-    ASSERT_TRUE(context);
+    ASSERT_TRUE(context && legacy && legacy->Context());
+    EXPECT_TRUE(legacy->Context()->IsLegacy());
     EXPECT_FALSE(context->IsLegacy());
     EXPECT_EQ(context->Account(), std::nullopt);
     EXPECT_TRUE(facade->ServicesCommon()->AuthenticationFailed().HasListeners());
