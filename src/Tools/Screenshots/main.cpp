@@ -277,7 +277,8 @@ std::vector<Shot> VedozoShots()
                                                     {"race-rules", Kind::Rules},
                                                     {"race-tutorial", Kind::Tutorial},
                                                     {"race-game-won", Kind::GameWon},
-                                                    {"race-game-lost", Kind::GameLost}};
+                                                    {"race-game-lost", Kind::GameLost},
+                                                    {"race-announcement", Kind::Announcement}};
     std::vector<Shot> shots;
     for (const auto& [name, kind] : screens)
         for (Shot& shot : EveryLanguageAndShape(name, [kind](const char* language) {

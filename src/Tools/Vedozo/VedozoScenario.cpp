@@ -2,6 +2,7 @@
 
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Vedozo/VedozoAnnouncementView.h"
 #include "Core/View/Concrete/Vedozo/VedozoGameEndView.h"
 #include "Core/View/Concrete/Vedozo/VedozoLobbyView.h"
 #include "Core/View/Concrete/Vedozo/VedozoMatchMakeView.h"
@@ -151,6 +152,10 @@ Task<> VedozoScenario::Show()
     case Kind::Tutorial:
         co_await ShowOver(parts.Generator, ViewName::VedozoTutorial, ViewType::Of<IVedozoTutorialView>(), &parts.Views);
         co_return;
+    case Kind::Announcement:
+        co_await ShowOver(parts.Generator, ViewName::VedozoAnnouncement, ViewType::Of<IVedozoAnnouncementView>(),
+                          &parts.Views);
+        co_return;
     case Kind::GameWon:
     case Kind::GameLost: {
         const auto view = As<VedozoGameEndPopUpView>(co_await ShowOver(
@@ -181,7 +186,8 @@ Task<> VedozoScenario::Show()
     case Kind::Rules:
     case Kind::Tutorial:
     case Kind::GameWon:
-    case Kind::GameLost: co_return;
+    case Kind::GameLost:
+    case Kind::Announcement: co_return;
     case Kind::NotEnoughTickets:
         builder.SetFirstContent(Content(Util::Localized("vedozo_buy_now_button"),
                                         Util::Localized("vedozo_not_enough_ticket_popup_info"),

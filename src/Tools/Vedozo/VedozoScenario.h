@@ -37,6 +37,7 @@ public:
         Tutorial,
         GameWon,
         GameLost,
+        Announcement,
     };
 
     VedozoScenario(Kind kind, std::string language);

@@ -5,6 +5,7 @@
 #include "Core/Controller/Concrete/Leaderboard/Top25LastWinnersController.h"
 #include "Core/Controller/Concrete/Notification/NotificationConsentController.h"
 #include "Core/Controller/Concrete/RateUs/RateUsController.h"
+#include "Core/Controller/Concrete/Vedozo/VedozoAnnouncementController.h"
 #include "Core/Logging/Logger.h"
 #include "Runtime/Enum.h"
 
@@ -28,6 +29,8 @@ std::shared_ptr<BaseCampaignController> CampaignControllerFactory::Create(const 
     case CampaignId::InviteFriendsCampaign: return New<InvitePopUpController>(_serviceLocator, owner, campaign);
     case CampaignId::NotificationConsentCampaign:
         return New<NotificationConsentController>(_serviceLocator, owner, campaign);
+    case CampaignId::VedozoAnnouncementCampaign:
+        return New<VedozoAnnouncementController>(_serviceLocator, owner, campaign);
     default: return nullptr;
     }
 }

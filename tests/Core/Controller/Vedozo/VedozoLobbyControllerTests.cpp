@@ -1,16 +1,21 @@
 #include "Core/Contexts/BaseContext.h"
+#include "Core/Controller/Concrete/Vedozo/VedozoAnnouncementController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoLobbyController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoMatchMakeController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoPagesControllers.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoPopupController.h"
+#include "Core/Fakes/AnsweringDravex.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordedFlyIns.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Store/StoreData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vedozo/VedozoLadder.h"
+#include "Core/Service/Optimization/Experiments.h"
+#include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Timing/TimerManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
@@ -590,6 +595,35 @@ TEST_F(VedozoLobbyTest, TheTutorialShowsOnceAfterTheIntroAndLeadsToTheRulesWhich
     Context->Open<IVedozoRulesController>();
     Settle();
     EXPECT_FALSE(Context->IsOpen<VedozoRulesController>()) << "no rules without the lobby";
+}
+
+TEST_F(VedozoLobbyTest, TheAnnouncementInvitesOnlyToARunningRaceNotJoinedOnceADayWhileItsExperimentIsOn)
+{
+    const auto dravex = New<AnsweringDravex>();
+    const auto experiments = New<OptimizationService>(dravex, Prefs, New<CorvaneModel>(), "1.0.0");
+    MasterBound->Add<OptimizationServiceBase>(experiments);
+    const auto announcement = New<VedozoAnnouncementController>(
+        MasterBound, nullptr, New<CampaignBase>(CampaignId::VedozoAnnouncementCampaign));
+    Vedozo->SetVedozoSummary(true, 3'600);
+    EXPECT_FALSE(announcement->CanShow()) << "no experiment";
+    dravex->Assign(std::string(ExperimentName::Vedozo), "on", {{"isAnnouncementPopupActive", "true"}});
+    Await(experiments->Init());
+    EXPECT_TRUE(announcement->CanShow());
+    Prefs->SetData(Constants::PrefKeyVedozoAnnouncementLastShownTime,
+                   DateTime::Now() - TimeSpan::FromHours(23) - TimeSpan::FromMinutes(59));
+    EXPECT_FALSE(announcement->CanShow()) << "shown less than a day ago";
+    Prefs->SetData(Constants::PrefKeyVedozoAnnouncementLastShownTime, DateTime::Now() - TimeSpan::FromHours(24));
+    EXPECT_TRUE(announcement->CanShow());
+    Vedozo->SetVedozoUserData(Climbing(2));
+    EXPECT_FALSE(announcement->CanShow()) << "already in the race";
+    Vedozo->SetVedozoUserData(VedozoUser{});
+    Vedozo->SetVedozoSummary(false, -1);
+    EXPECT_FALSE(announcement->CanShow()) << "no race running";
+    Vedozo->SetVedozoSummary(true, 3'600);
+    Requests->Take();
+    announcement->OnPlayNowButtonPressed();
+    EXPECT_THAT(Requests->Take(), ElementsAre("VedozoEnter"));
+    EXPECT_EQ(Vedozo->VedozoJoinFamily(), std::optional<std::string>("popup"));
 }
 
 TEST(VedozoLadderTest, ChestsFollowTheirStepsAndAreNumberedAlongTheLadder)

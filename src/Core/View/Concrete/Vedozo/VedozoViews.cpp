@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Concrete/Vedozo/VedozoAnnouncementView.h"
 #include "Core/View/Concrete/Vedozo/VedozoGameEndView.h"
 #include "Core/View/Concrete/Vedozo/VedozoLobbyView.h"
 #include "Core/View/Concrete/Vedozo/VedozoMatchMakeView.h"
@@ -25,6 +26,7 @@ std::vector<ViewRefPair> VedozoViews()
         {ViewName::VedozoMatchMakeView, ViewOf<VedozoMatchMakeView>("Vedozo", "VedozoMatchMakeView")},
         {ViewName::VedozoRulesView, ViewOf<VedozoRulesView>("Vedozo", "VedozoRulesView")},
         {ViewName::VedozoTutorial, ViewOf<VedozoTutorialView>("Vedozo", "VedozoTutorialView")},
+        {ViewName::VedozoAnnouncement, ViewOf<VedozoAnnouncementPopupView>("Vedozo", "VedozoAnnouncementView")},
         {ViewName::VedozoFinalPrizeAnim, ViewOf<MonoView>("Vedozo", "VedozoFinalPrizeAnim")},
     };
 }
