@@ -10,6 +10,13 @@ Item {
     width: 1334
     height: 750
 
+    // Past the edges: the cloth goes on where a window wider or taller than the laid-out shapes has room
+    Rectangle {
+        x: -parent.width * 2; y: -parent.height * 2
+        width: parent.width * 5; height: parent.height * 5
+        color: background.premium ? "#3b0f1e" : Theme.feltDark
+    }
+
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {

@@ -8,6 +8,13 @@ Item {
     width: 1334
     height: 750
 
+    // Past the edges: the cloth goes on where a window wider or taller than the laid-out shapes has room
+    Rectangle {
+        x: -parent.width * 2; y: -parent.height * 2
+        width: parent.width * 5; height: parent.height * 5
+        color: "#1d0838"
+    }
+
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {

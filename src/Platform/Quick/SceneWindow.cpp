@@ -6,6 +6,7 @@
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Scene.h"
 
+#include <QColor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -104,7 +105,9 @@ private:
 SceneWindow::SceneWindow() : _window(std::make_unique<QQuickWindow>()), _input(std::make_unique<Input>(*this))
 {
     _window->setTitle("Quadrel");
-    _window->setColor(Qt::black);
+    // Where no view draws (around the screens of a window wider or taller than they are laid out for), the deep
+    // green of the felt shows rather than black.
+    _window->setColor(QColor(0x12, 0x3d, 0x28));
     _window->resize(DefaultWidth, DefaultHeight);
     _window->setMinimumSize({480, 270});
     _root = new SceneItem(_window->contentItem());

@@ -7,6 +7,8 @@ namespace {
 
 /// A window may be minimised to nothing; the arithmetic then works on one pixel.
 constexpr float SmallestSide = 1;
+/// How far past a laid-out shape a screen may be and still be used whole: a 1667 x 750 phone is a 20:9 one.
+constexpr float ShapeTolerance = 1.005f;
 
 } // namespace
 
@@ -33,6 +35,15 @@ Rect Camera::SafeArea() const
     const float bottom = std::clamp(_insets.Bottom, 0.f, _screen.Y - SmallestSide);
     const float width = std::max(_screen.X - left - std::max(_insets.Right, 0.f), SmallestSide);
     const float height = std::max(_screen.Y - bottom - std::max(_insets.Top, 0.f), SmallestSide);
+    const float aspect = width / height;
+    if (aspect > WidestLaidOutAspect * ShapeTolerance) {
+        const float narrowed = height * WidestLaidOutAspect;
+        return {left + (width - narrowed) / 2, bottom, narrowed, height};
+    }
+    if (aspect < NarrowestLaidOutAspect / ShapeTolerance) {
+        const float lowered = width / NarrowestLaidOutAspect;
+        return {left, bottom + (height - lowered) / 2, width, lowered};
+    }
     return {left, bottom, width, height};
 }
 

@@ -27,12 +27,16 @@ public:
     static constexpr float CanvasUnitsPerWorldUnit = 100;
     static constexpr float ReferenceWorldWidth = ReferenceResolution.X / CanvasUnitsPerWorldUnit;
     static constexpr float WidestFixedAspect = 2;
+    /// The shapes the screens are laid out for, 4:3 to 20:9. Outside them a canvas keeps the nearest of the two,
+    /// centred on the screen, and what the felt draws past its edges fills the rest.
+    static constexpr float NarrowestLaidOutAspect = 4.f / 3.f;
+    static constexpr float WidestLaidOutAspect = 20.f / 9.f;
 
     void SetScreen(Vector2 pixels);
     Vector2 ScreenSize() const { return _screen; }
     void SetSafeInsets(SafeInsets insets);
     const SafeInsets& Insets() const { return _insets; }
-    /// The safe area in screen pixels.
+    /// The safe area in screen pixels, narrowed or lowered to the nearest laid-out shape, centred.
     Rect SafeArea() const;
 
     Vector2 Position() const { return _position; }

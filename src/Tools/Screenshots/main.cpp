@@ -42,6 +42,10 @@ const QSize FourByThree{1000, 750};
 const QSize TwentyByNine{1667, 750};
 /// The least tall world: wider screens show more felt at the sides, no more height.
 const QSize TwoByOne{1500, 750};
+/// Windows outside the laid-out shapes, wider than 20:9 and taller than 4:3: the screens keep the nearest laid-out
+/// shape, centred, with the felt around it.
+const QSize VeryWide{1600, 450};
+const QSize Square{1000, 1000};
 
 /// Keeps a scenario for as long as the scene that shows it.
 class Keeper final : public Platform::Component
@@ -290,9 +294,40 @@ std::vector<Shot> VedozoShots()
     return shots;
 }
 
+/// A few screens in windows outside the laid-out shapes, in English.
+std::vector<Shot> OutsideShapeShots()
+{
+    using Quadrel::Tools::LobbyScenario;
+    const auto lobby = [](LobbyScenario::Screen screen) {
+        return [screen] {
+            const auto scenario = New<LobbyScenario>();
+            Platform::Node::Create("Scenario")->Add<Keeper>(scenario);
+            return scenario->Show(screen);
+        };
+    };
+    const std::pair<const char*, std::function<Task<>()>> screens[] = {
+        {"table-screen-en", [] { return ShowTable({.TablePieces = true}); }},
+        {"vured-table-en",
+         [] {
+             const auto scenario = New<Quadrel::Tools::VuredScenario>(VuredKind::Table, "en");
+             Platform::Node::Create("Vured scenario")->Add<Keeper>(scenario);
+             return scenario->Show();
+         }},
+        {"lobby-main-en", lobby(LobbyScenario::Screen::Main)},
+        {"lobby-main-popup-en", lobby(LobbyScenario::Screen::MainWithPopup)},
+        {"lobby-table-list-en", lobby(LobbyScenario::Screen::TableList)}};
+    std::vector<Shot> shots;
+    for (const auto& [name, show] : screens)
+        for (const auto& [shape, size] : {std::pair{"-1600x450", VeryWide}, std::pair{"-1000x1000", Square}})
+            shots.push_back({std::string(name) + shape, InLanguage("en", show), size});
+    return shots;
+}
+
 std::vector<Shot> Shots()
 {
     std::vector<Shot> shots(std::begin(FixedShots), std::end(FixedShots));
+    for (Shot& shot : OutsideShapeShots())
+        shots.push_back(std::move(shot));
     for (Shot& shot : TableShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : LoginShots())

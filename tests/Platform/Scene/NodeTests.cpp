@@ -244,13 +244,25 @@ TEST_F(NodeTest, TheCameraRelatesScreenWorldAndCanvas)
     corner->SetAnchoredPosition({0, 0});
     EXPECT_THAT(corner->Position(), IsNear(Vector3(6.67f, 3.75f, 0)));
 
-    camera.SetScreen({3000, 1000}); // wider than 2: the world widens, the canvas keeps its width
+    // Wider than 2 the world widens; wider than 20:9 the canvas keeps that shape, centred in the safe area, which
+    // here runs from 100 to 3000.
+    camera.SetScreen({3000, 1000});
     camera.SetSafeInsets({.Left = 100});
     Step();
     EXPECT_NEAR(camera.HalfHeight(), 3.335f, Near);
     EXPECT_EQ(camera.CanvasSize().X, 1334);
-    EXPECT_NEAR(camera.WorldToScreen(corner->Position()).X, 3000, 0.1f);
-    EXPECT_NEAR(camera.WorldToScreen(canvas->TransformPoint(Vector3(-667, 0, 0))).X, 100, 0.1f);
+    EXPECT_NEAR(camera.CanvasSize().Y, 1334 * 9 / 20.f, 0.1f);
+    const float laidOutWidth = 1000 * 20 / 9.f;
+    const float left = 100 + (2900 - laidOutWidth) / 2;
+    EXPECT_NEAR(camera.WorldToScreen(corner->Position()).X, left + laidOutWidth, 0.1f);
+    EXPECT_NEAR(camera.WorldToScreen(canvas->TransformPoint(Vector3(-667, 0, 0))).X, left, 0.1f);
+
+    // Taller than 4:3 it keeps that shape, centred from top to bottom.
+    camera.SetSafeInsets({});
+    camera.SetScreen({1000, 1000});
+    Step();
+    EXPECT_EQ(camera.SafeArea(), (Rect{0, 125, 1000, 750}));
+    EXPECT_NEAR(camera.CanvasSize().Y, 1334 * 3 / 4.f, 0.1f);
 }
 
 TEST_F(NodeTest, AWorldPointLiesOnTheCanvasWhereTheCanvasItselfPutsItAtEveryAspect)
