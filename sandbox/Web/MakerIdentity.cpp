@@ -116,7 +116,9 @@ std::optional<HttpReply> MakerIdentity::Handle(HttpRequest& request)
 {
     {
         std::lock_guard lock(_mutex);
-        if (!_requireEmailVerification && NormalisedPath(request.Path).ends_with("email_auth/initialize"))
+        const std::string path = NormalisedPath(request.Path);
+        if (!_requireEmailVerification &&
+            (path.ends_with("email_auth/initialize") || path.ends_with("auth_code/request")))
             return std::nullopt;
     }
     return _router.Dispatch(request);
@@ -171,6 +173,15 @@ MakerIdentity::Player* MakerIdentity::OwnerOf(const std::string& type, const std
     return nullptr;
 }
 
+MakerIdentity::Player* MakerIdentity::OwnerOfAddress(const std::string& email)
+{
+    for (auto& [id, player] : _players)
+        for (const Login& login : player.Logins)
+            if (IsEmail(login.Type) && login.Identifier == email)
+                return &player;
+    return nullptr;
+}
+
 bool MakerIdentity::SecretMatches(const Login& stored, const std::string& secret) const
 {
     if (stored.Type == "EMAIL_TOKEN")
@@ -192,11 +203,14 @@ JsonValue MakerIdentity::AccountJson(const Player& player, const std::string& in
     JsonArray logins;
     JsonArray contexts{"INSTALL_CREDENTIALS"};
     std::optional<std::string> email;
+    bool verified = false;
     for (const Login& login : player.Logins) {
         logins.push_back(JsonObject{{"sn_id", NetworkOf(login.Type)}, {"vyid", std::to_string(player.Id)}});
         contexts.push_back(login.Type);
-        if (IsEmail(login.Type))
+        if (IsEmail(login.Type)) {
             email = login.Identifier;
+            verified = player.EmailVerified || login.Type != "EMAIL_UNVERIFIED";
+        }
     }
     const std::string token = "vyis-" + std::to_string(_state.NextRandom());
     const std::int64_t now = Now();
@@ -220,7 +234,7 @@ JsonValue MakerIdentity::AccountJson(const Player& player, const std::string& in
         if (email)
             user.emplace_back(
                 "email",
-                JsonObject{{"id", *email}, {"verified", true}, {"marketing_opt_in", false}, {"attributed", true}});
+                JsonObject{{"id", *email}, {"verified", verified}, {"marketing_opt_in", false}, {"attributed", true}});
         account.emplace_back("user_account", std::move(user));
         const std::string sso = "sso-" + std::to_string(_state.NextRandom());
         _ssoTokens[sso] = player.Id;
@@ -290,6 +304,14 @@ void MakerIdentity::AddRoutes()
         const auto player = InstallPlayer(body);
         if (!player)
             return Refused(24, "vyis.auth.invalidAccountCredentials", "The install credentials are not valid");
+        // A refresh that brings the code mailed to the account's address proves that address.
+        const JsonValue* proof = body.Find("security_challenge_login");
+        if (TextOf(proof, "type") == "EMAIL_AUTHCODE") {
+            const auto code = _emailCodes.find(TextOf(proof, "id"));
+            if (code == _emailCodes.end() || !SameSecret(code->second, TextOf(proof, "secret")))
+                return Refused(19, "vyis.auth.codeInvalid", "The code is not valid");
+            _players.at(*player).EmailVerified = true;
+        }
         const JsonValue* install = body.Find("install_credentials");
         return Succeeded(AccountJson(_players.at(*player), TextOf(install, "id"), false, true));
     };
@@ -327,9 +349,33 @@ void MakerIdentity::AddRoutes()
                                             {"userId", std::to_string(legacy)}});
         return Refused(48, "vyis.rollback.failed", "The account was never migrated");
     });
+    _router.Add("POST", "vyis/v3/app/{app}/auth_code/request", [this](HttpRequest& request, const RouteValues& values) {
+        JsonValue body;
+        try {
+            body = JsonValue::Parse(request.Body);
+        } catch (const Platform::JsonException&) {
+            return GatewayRefusal(400, "pbr.request.malformed", "The body is not JSON");
+        }
+        std::lock_guard lock(_mutex);
+        if (values["app"] != std::to_string(_appId))
+            return Refused(2, "vyis.request.invalidAppId", "Not this app");
+        if (auto refusal = Scripted("auth_code/request", body))
+            return *refusal;
+        const std::string email = TextOf(body.IsObject() ? body.Find("login") : nullptr, "id");
+        if (email.find('@') == std::string::npos)
+            return Refused(18, "vyis.emailAuth.invalidEmailAddress", "The address is not valid");
+        _emailCodes[email] = _state.IssueEmailCode(email);
+        return Succeeded(JsonObject{{"method", "code"}});
+    });
     add("PUT", "account/info", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
         const Login login = loginOf(body);
         Player* owner = OwnerOf(login.Type, login.Identifier);
+        if (login.Type == "EMAIL_AUTHCODE") {
+            const auto code = _emailCodes.find(login.Identifier);
+            if (code == _emailCodes.end() || !SameSecret(code->second, login.Secret))
+                return Refused(19, "vyis.auth.codeInvalid", "The code is not valid");
+            owner = OwnerOfAddress(login.Identifier);
+        }
         if (login.Type == "INSTALL_CREDENTIALS")
             if (const auto install = _installs.find(login.Identifier);
                 install != _installs.end() && SameSecret(install->second.Secret, login.Secret))

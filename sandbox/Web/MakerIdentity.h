@@ -57,8 +57,8 @@ public:
     void RefuseNext(std::string operation, IdentityRefusal refusal);
     /// Moves the service's clock on, so that tokens expire.
     void AdvanceSeconds(std::int64_t seconds);
-    /// While on, an e-mail sign-in must be proved by the code mailed to the address; off, the sign-in by e-mail of
-    /// the maker's API answers as before.
+    /// While on, an e-mail sign-in must be proved by the code mailed to the address, and a requested account code is
+    /// mailed too; off, those two operations of the maker's API answer as before.
     void RequireEmailVerification(bool required);
     /// The last code mailed to the address, as the player would read it.
     std::optional<std::string> LastEmailCode(const std::string& email) const;
@@ -75,6 +75,8 @@ private:
         std::int64_t Id = 0;
         std::vector<Login> Logins;
         bool HasUserAccount = false;
+        /// An address attached unverified becomes verified by a code the player proves.
+        bool EmailVerified = false;
     };
     struct Token
     {
@@ -95,6 +97,8 @@ private:
     Player& NewPlayer();
     /// The player that owns a login of this kind and identifier, or null.
     Player* OwnerOf(const std::string& type, const std::string& identifier);
+    /// The player with an e-mail login of the address, or null.
+    Player* OwnerOfAddress(const std::string& email);
     bool SecretMatches(const Login& stored, const std::string& secret) const;
     std::optional<std::int64_t> InstallPlayer(const Platform::JsonValue& body) const;
     std::string NewInstall(std::int64_t player);

@@ -201,6 +201,21 @@ bool AuthenticationFlowContext::DoesTokenRequireUserLevelPromotion() const
            *_account->Token->AuthenticationContexts.begin() == AuthenticationMethod::Steam;
 }
 
+CommandTask<AccountDetails> AuthenticationFlowContext::PromoteToUserTokenIfNecessary()
+{
+    if (!DoesTokenRequireUserLevelPromotion())
+        return CommandTask<AccountDetails>::FromResult(CommandResult<AccountDetails>::Success(AccountDetails{}));
+    const auto& email = _account->User && _account->User->Email ? _account->User->Email->Id : std::nullopt;
+    Core::MultiPreconditions checks;
+    checks.False(_isDisposed, "isDisposed");
+    checks.NotNullOrEmpty(email, "Email");
+    if (!checks.IsSuccessful())
+        return CommandTask<AccountDetails>::FromResult(CommandResult<AccountDetails>::Error(
+            IdentityErrorInfo(IdentityError::Preconditions, IdentityErrorCategory::Login)));
+    return _commandLauncher->CreateOrRecoverAccountWithEmail(
+        LoginCredentials{AuthenticationMethod::CorvaneEmailUnverified, email, std::nullopt, std::nullopt}, false);
+}
+
 void AuthenticationFlowContext::OnAuthenticationFailed(const Services::AuthenticationFailedEventArgs& args)
 {
     // The client may raise this on any thread; the session rules live on the main thread.

@@ -87,6 +87,9 @@ public:
     Task<Services::ShowOptInConsentResult> GetConsentSettings(std::string emailAddress);
     Services::EmailAttributionState GetEmailAttributionState() const;
     bool DoesTokenRequireUserLevelPromotion() const;
+    /// A token issued for a platform login alone is promoted through the account's e-mail address; any other
+    /// answers an empty record at once.
+    CommandTask<AccountDetails> PromoteToUserTokenIfNecessary();
 
     void Dispose() override;
 

@@ -160,6 +160,13 @@ AuthenticationFlow::RecoverWithCredentials(std::optional<InstallCredentials> cre
     return Converted(_context->Launcher().RecoverWithCredentials(std::move(credentials)));
 }
 
+Task<Core::Result<AccountDetails, VerifyErrorInfo>> AuthenticationFlow::VerifyAccount()
+{
+    if (!IsUsable())
+        co_return Core::Result<AccountDetails, VerifyErrorInfo>::Error(VerifyErrorInfo{VerifyError::Preconditions, {}});
+    co_return ToVerifyResult(co_await _context->Launcher().VerifyAccount());
+}
+
 Task<Core::Result<LogoutError>> AuthenticationFlow::Logout()
 {
     if (!_context)

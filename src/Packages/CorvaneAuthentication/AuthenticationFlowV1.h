@@ -28,6 +28,7 @@ public:
     virtual Task<Core::Result<AccountDetails, ImpersonateError>>
     Impersonate(std::optional<AccountImpersonated> impersonated) = 0;
     virtual Task<LoginResult<AccountDetails>> RecoverWithCredentials(std::optional<InstallCredentials> credentials) = 0;
+    virtual Task<Core::Result<AccountDetails, VerifyErrorInfo>> VerifyAccount() = 0;
     virtual Task<Core::Result<LogoutError>> Logout() = 0;
     virtual LoginChannels Channels() const = 0;
     virtual std::optional<AccountDetails> Account() const = 0;
@@ -82,6 +83,7 @@ public:
     Task<Core::Result<AccountDetails, ImpersonateError>>
     Impersonate(std::optional<AccountImpersonated> impersonated) override;
     Task<LoginResult<AccountDetails>> RecoverWithCredentials(std::optional<InstallCredentials> credentials) override;
+    Task<Core::Result<AccountDetails, VerifyErrorInfo>> VerifyAccount() override;
     Task<Core::Result<LogoutError>> Logout() override;
     LoginChannels Channels() const override;
     std::optional<AccountDetails> Account() const override;

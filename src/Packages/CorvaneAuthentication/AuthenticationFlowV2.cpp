@@ -146,6 +146,13 @@ AuthenticationFlow::RecoverAnonymousAccount(std::optional<InstallCredentials> in
     return _context->Launcher().RecoverWithCredentials(std::move(installCredentials));
 }
 
+CommandTask<AccountDetails> AuthenticationFlow::InitiateEmailVerification()
+{
+    if (auto refused = Guard(IdentityErrorCategory::EmailVerification))
+        return Answer(std::move(*refused));
+    return _context->Launcher().VerifyAccount();
+}
+
 CommandTask<AccountDetails>
 AuthenticationFlow::FetchAccountDetails(std::optional<InstallCredentials> installCredentials)
 {

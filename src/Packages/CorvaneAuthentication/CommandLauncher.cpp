@@ -156,6 +156,24 @@ CommandTask<AccountDetails> CommandLauncher::FrictionlessAuthentication()
     return New<FrictionlessAuthenticationCommand>()->Execute(Context());
 }
 
+CommandTask<LoginCredentials> CommandLauncher::PromptAuthCodeLoop(std::string emailAddress,
+                                                                  Services::AuthContext context)
+{
+    return New<PromptAuthCodeLoopCommand>(std::move(emailAddress), context)->Execute(Context());
+}
+
+CommandTask<AccountDetails> CommandLauncher::VerifyEmailLinkOrCode(std::optional<Services::VerificationMethod> method,
+                                                                   LoginCredentials loginCredentials,
+                                                                   Services::AuthContext context)
+{
+    return New<VerifyEmailLinkOrCodeCommand>(method, std::move(loginCredentials), context)->Execute(Context());
+}
+
+CommandTask<AccountDetails> CommandLauncher::VerifyAccount()
+{
+    return New<VerifyAccountCommand>()->Execute(Context());
+}
+
 CommandTask<AccountDetails> CommandLauncher::HandleConflictOf(CommandTask<AccountDetails> attach,
                                                               AuthenticationMethod method)
 {

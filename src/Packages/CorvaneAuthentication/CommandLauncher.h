@@ -51,6 +51,10 @@ public:
                                             Services::AuthContext context);
     CommandTask<Services::SecurityLoginCredentials> ResolveEmailAuthSecurityChallenge(std::optional<std::string> email);
     CommandTask<AccountDetails> FrictionlessAuthentication();
+    CommandTask<LoginCredentials> PromptAuthCodeLoop(std::string emailAddress, Services::AuthContext context);
+    CommandTask<AccountDetails> VerifyEmailLinkOrCode(std::optional<Services::VerificationMethod> method,
+                                                      LoginCredentials loginCredentials, Services::AuthContext context);
+    CommandTask<AccountDetails> VerifyAccount();
     /// Attaches in the recovery context and offers a conflict to the app.
     CommandTask<AccountDetails> AttachAndHandleConflict(AuthenticationMethod method, Services::AuthContext context);
     /// Attaches the credentials and offers a conflict to the app as one of the shared sign-in.

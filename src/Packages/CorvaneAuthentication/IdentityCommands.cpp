@@ -62,6 +62,9 @@ CommandTask<AccountDetails> CreateNewAccountCommand::OnExecute()
         if (created.IsSuccessful() && created.SuccessValue()) {
             Track(TrackPromptAction::Success);
             Context().SaveAndSetSession(AccountDetails::From(*created.SuccessValue(), std::nullopt));
+            if (_loginCredentials && _loginCredentials->Type == AuthenticationMethod::CorvaneEmailUnverified)
+                co_return co_await Context().Launcher().VerifyEmailLinkOrCode(
+                    created.SuccessValue()->Verification, *_loginCredentials, Services::AuthContext::Create);
             co_return CommandResult<AccountDetails>::Success(*Context().Account());
         }
         const IdentityServiceError error = created.IsSuccessful() ? EmptyAnswer() : created.ErrorValue();
@@ -307,6 +310,16 @@ CommandTask<AccountDetails> AttachByCredentialsCommand::OnExecute()
     const std::shared_ptr<LoginChannelBase> channel = found == channels.end() ? nullptr : found->second;
     if (attached.IsSuccessful() && attached.SuccessValue() && current) {
         Context().SaveAndSetSession(AccountDetails::FromUpdated(*attached.SuccessValue(), *current));
+        if (login.Type == AuthenticationMethod::CorvaneEmailUnverified) {
+            const auto verified = co_await Context().Launcher().VerifyEmailLinkOrCode(
+                attached.SuccessValue()->Verification, login, Services::AuthContext::Create);
+            if (verified.IsSuccessful())
+                co_return verified;
+            track(TrackPromptAction::Fail, verified.ErrorInfo()->ToString());
+            co_await AuthenticationFlowUtils::LogoutChannel(channel);
+            co_return CommandResult<AccountDetails>::Error(IdentityErrorInfo::CopyOf(
+                AuthenticationFlowUtils::ErrorOf(verified), std::nullopt, std::nullopt, login));
+        }
         track(TrackPromptAction::Success);
         co_return CommandResult<AccountDetails>::Success(*Context().Account());
     }
@@ -870,6 +883,122 @@ CommandTask<Services::SecurityLoginCredentials> ResolveEmailAuthSecurityChalleng
                                                   "User canceled submitting an auth code.", UnverifiedEmail(email)));
     co_return Result::Success(Services::SecurityLoginCredentials{Services::SecurityLoginType::CorvaneEmailToken, email,
                                                                  verified.SuccessValue().Secret});
+}
+
+Task<V2::CodeStatus> PromptAuthCodeLoopCommand::RequestAuthCode()
+{
+    const LoginCredentials credentials = UnverifiedEmail(_emailAddress);
+    const auto requested =
+        _authContext == Services::AuthContext::Verify
+            ? co_await IdentityService().VerifyAccount(credentials, Settings().Locale(), std::nullopt)
+            : co_await IdentityService().RequestAuthCode(credentials, Settings().Locale(), _authContext);
+    if (!requested.IsSuccessful())
+        co_return V2::CodeStatus::Error(IdentityErrorInfo::FromService(requested.ErrorValue(), ErrorCategory()));
+    const auto method = requested.SuccessValue().value_or(Services::VerificationMethod::Code);
+    if (method != Services::VerificationMethod::Code)
+        co_return V2::CodeStatus::Error(
+            IdentityErrorInfo(IdentityError::VerificationMethodInvalid, ErrorCategory(),
+                              "Wrong Verification method in response: " + EnumName(method)));
+    co_return V2::CodeStatus::Success();
+}
+
+Task<V2::CredentialsResult> PromptAuthCodeLoopCommand::Submit(LoginCredentials credentials)
+{
+    const auto info = co_await IdentityService().Info(credentials, Settings().CustomAttributes());
+    if (info.IsSuccessful())
+        co_return V2::CredentialsResult::Success(credentials);
+    const IdentityServiceError error = info.ErrorValue();
+    if (error.Category == C::AuthMalformed || error.Category == C::MalformedRequest) {
+        static_cast<void>(co_await RequestAuthCode());
+        co_return V2::CredentialsResult::Error(IdentityErrorInfo::FromService(
+            error, IdentityError::AuthenticationCodeExpired, ErrorCategory(), "Authenticaiton Secred Expired"));
+    }
+    co_return V2::CredentialsResult::Error(IdentityErrorInfo::FromService(error, ErrorCategory()));
+}
+
+CommandTask<LoginCredentials> PromptAuthCodeLoopCommand::OnExecute()
+{
+    // The prompt holds this command weakly: the app may keep the prompt, and the command's run keeps it alive.
+    const std::weak_ptr<PromptAuthCodeLoopCommand> self =
+        std::static_pointer_cast<PromptAuthCodeLoopCommand>(shared_from_this());
+    const auto gone = IdentityErrorInfo(IdentityError::Canceled, ErrorCategory());
+    co_return co_await Context().CallbackMapper()->OnPromptAuthCode(
+        Context().Tracking(), _emailAddress, _authContext,
+        [self, gone](LoginCredentials credentials) {
+            if (const auto live = self.lock())
+                return live->Submit(std::move(credentials));
+            return Task<V2::CredentialsResult>::FromResult(V2::CredentialsResult::Error(gone));
+        },
+        [self, gone] {
+            if (const auto live = self.lock())
+                return live->RequestAuthCode();
+            return Task<V2::CodeStatus>::FromResult(V2::CodeStatus::Error(gone));
+        });
+}
+
+CommandTask<AccountDetails> VerifyEmailLinkOrCodeCommand::OnExecute()
+{
+    const bool verifying = _authContext == Services::AuthContext::Verify;
+    const AccountDetails current = Context().Account().value_or(AccountDetails{});
+    if (!_verificationMethod) {
+        if (verifying)
+            co_return CommandResult<AccountDetails>::Error(PreconditionError());
+        co_return CommandResult<AccountDetails>::Success(current);
+    }
+    const std::string email = _loginCredentials.Identifier.value_or("");
+    if (*_verificationMethod == Services::VerificationMethod::Link) {
+        const TrackEmailLinkReason reason =
+            verifying ? TrackEmailLinkReason::ManualVerification : TrackEmailLinkReason::OptionalVerification;
+        Tracking().EmailLink(reason, TrackPromptAction::View);
+        co_await Context().CallbackMapper()->OnVerificationLinkSent(email);
+        Tracking().EmailLink(reason, TrackPromptAction::Success);
+        co_return CommandResult<AccountDetails>::Success(Context().Account().value_or(current));
+    }
+    const auto code = co_await Context().Launcher().PromptAuthCodeLoop(email, _authContext);
+    if (!code.IsSuccessful() || !code.SuccessValue().Secret) {
+        if (verifying)
+            co_return CommandResult<AccountDetails>::Error(IdentityErrorInfo(IdentityError::Canceled, ErrorCategory()));
+        // The verification was optional: the account stands as it is.
+        co_return CommandResult<AccountDetails>::Success(Context().Account().value_or(current));
+    }
+    co_return co_await Context().Launcher().LoginAccount(
+        Context().Account(), Services::SecurityLoginCredentials{Services::SecurityLoginType::CorvaneEmailAuth, email,
+                                                                code.SuccessValue().Secret});
+}
+
+CommandTask<AccountDetails> VerifyAccountCommand::OnExecute()
+{
+    const std::optional<AccountDetails> account = Context().Account();
+    Core::MultiPreconditions checks;
+    checks.NotNullStruct(account, "Account");
+    checks.True(account && account->User, "UserAccount");
+    checks.True(account && account->User && account->User->Email, "User Email");
+    if (!checks.IsSuccessful())
+        co_return CommandResult<AccountDetails>::Error(PreconditionError());
+    const Services::EmailState& email = *account->User->Email;
+    if (email.Verified)
+        co_return CommandResult<AccountDetails>::Error(
+            IdentityErrorInfo(IdentityError::AlreadyVerified, ErrorCategory()));
+    const auto track = [this](TrackPromptAction action, ContextOrError context = std::nullopt) {
+        Tracking().FlowStep(TrackVyisAccount::UserAccount, TrackFlowState::Verify, action, std::move(context));
+    };
+    track(TrackPromptAction::Submit);
+    const LoginCredentials credentials{AuthenticationMethod::CorvaneEmailAuthCode, email.Id, std::nullopt,
+                                       std::nullopt};
+    const auto requested = co_await IdentityService().VerifyAccount(credentials, Settings().Locale(), account->Sso);
+    if (!requested.IsSuccessful()) {
+        const IdentityServiceError error = requested.ErrorValue();
+        const std::string detail = error.Category == C::InvalidEmailAddress ? std::string("invalid email address.")
+                                   : error.Category == C::UndeliverableEmailAddress
+                                       ? std::string("undeliverable email address.")
+                                       : error.Message;
+        const std::string message = "Verify account failed at requesting AuthCode - " + detail;
+        track(TrackPromptAction::Fail, message);
+        co_return CommandResult<AccountDetails>::Error(IdentityErrorInfo::FromService(error, ErrorCategory(), message));
+    }
+    const auto method = requested.SuccessValue().value_or(Services::VerificationMethod::Code);
+    track(TrackPromptAction::Success, EnumName(method));
+    co_return co_await Context().Launcher().VerifyEmailLinkOrCode(method, credentials, Services::AuthContext::Verify);
 }
 
 CommandTask<AccountDetails> FrictionlessAuthenticationCommand::OnExecute()

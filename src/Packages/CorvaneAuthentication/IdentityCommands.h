@@ -422,6 +422,52 @@ private:
     std::optional<std::string> _email;
 };
 
+/// Asks the player for the code of an account login and answers the proven credentials; empty ones when the player
+/// cancelled.
+class PromptAuthCodeLoopCommand final : public IdentityCommandBase<LoginCredentials>
+{
+public:
+    PromptAuthCodeLoopCommand(std::string emailAddress, Services::AuthContext context) :
+        _emailAddress(std::move(emailAddress)), _authContext(context)
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::AuthenticationSecret; }
+    CommandTask<LoginCredentials> OnExecute() override;
+
+private:
+    Task<V2::CredentialsResult> Submit(LoginCredentials credentials);
+    Task<V2::CodeStatus> RequestAuthCode();
+
+    std::string _emailAddress;
+    Services::AuthContext _authContext;
+};
+
+class VerifyEmailLinkOrCodeCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    VerifyEmailLinkOrCodeCommand(std::optional<Services::VerificationMethod> method, LoginCredentials loginCredentials,
+                                 Services::AuthContext context) :
+        _verificationMethod(method), _loginCredentials(std::move(loginCredentials)), _authContext(context)
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::EmailVerification; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    std::optional<Services::VerificationMethod> _verificationMethod;
+    LoginCredentials _loginCredentials;
+    Services::AuthContext _authContext;
+};
+
+class VerifyAccountCommand final : public IdentityCommandBase<AccountDetails>
+{
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::EmailVerification; }
+    CommandTask<AccountDetails> OnExecute() override;
+};
+
 class FrictionlessAuthenticationCommand final : public IdentityCommandBase<AccountDetails>
 {
 protected:

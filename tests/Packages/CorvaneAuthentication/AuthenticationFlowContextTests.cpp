@@ -122,6 +122,24 @@ TEST_F(FlowContextTest, TheEmailAttributionStateFollowsTheCurrentAccount)
     EXPECT_EQ(_context->GetEmailAttributionState(), S::VerifiedNotAttributed);
 }
 
+TEST_F(FlowContextTest, OnlyATokenOfASteamLoginAloneIsPromoted)
+{
+    AccountDetails account = AccountOf(1, true);
+    account.Token->AuthenticationContexts = {AuthenticationMethod::Steam, AuthenticationMethod::Facebook};
+    _context->SaveAndSetSession(account);
+    const auto untouched = Await(_context->PromoteToUserTokenIfNecessary());
+    ASSERT_TRUE(untouched.IsSuccessful());
+    EXPECT_EQ(untouched.SuccessValue(), AccountDetails{});
+
+    account.Token->AuthenticationContexts = {AuthenticationMethod::Steam};
+    _context->SaveAndSetSession(account);
+    EXPECT_TRUE(_context->DoesTokenRequireUserLevelPromotion());
+    const IdentityErrorInfo noAddress =
+        AuthenticationFlowUtils::ErrorOf(Await(_context->PromoteToUserTokenIfNecessary()));
+    EXPECT_EQ(noAddress.Error, IdentityError::Preconditions);
+    EXPECT_EQ(noAddress.Category, IdentityErrorCategory::Login);
+}
+
 TEST_F(FlowContextTest, AYesToMarketingIsSentAsAnOptInOfItsInputType)
 {
     const auto created = Await(Launcher().CreateNewAccount(std::nullopt, std::nullopt));

@@ -94,6 +94,51 @@ TEST_F(EmailSignInTest, CancellingEitherPromptEndsTheSignIn)
     EXPECT_EQ(_context->Account(), std::nullopt);
 }
 
+TEST_F(EmailSignInTest, AnUnverifiedAddressIsVerifiedLaterByTheCodeMailedToIt)
+{
+    const LoginCredentials unverified{AuthenticationMethod::CorvaneEmailUnverified, std::string("bea@example.org"),
+                                      std::nullopt, std::nullopt};
+    const auto created = Await(Launcher().CreateNewAccount(unverified, std::nullopt));
+    ASSERT_TRUE(created.IsSuccessful()) << created.ToString();
+    EXPECT_EQ(_context->GetEmailAttributionState(), Services::EmailAttributionState::AttributedNotVerified);
+
+    auto verifying = Launcher().VerifyAccount();
+    ASSERT_TRUE(RunUntil([&] { return _callbacks->CodeFlow != nullptr; }));
+    EXPECT_EQ(_callbacks->CodeFlow->Identifier(), "bea@example.org");
+    const auto wrong = Await(_callbacks->CodeFlow->SubmitCode(std::string("000000")));
+    EXPECT_EQ(AuthenticationFlowUtils::ErrorOf(wrong).Error, IdentityError::AuthenticationCodeInvalid);
+    const std::string code = _api.Identity().LastEmailCode("bea@example.org").value_or("");
+    ASSERT_TRUE(Await(_callbacks->CodeFlow->SubmitCode(code)).IsSuccessful());
+
+    const auto verified = Await(verifying);
+    ASSERT_TRUE(verified.IsSuccessful()) << verified.ToString();
+    EXPECT_EQ(_context->GetEmailAttributionState(), Services::EmailAttributionState::AttributedAndVerified);
+    EXPECT_EQ(AuthenticationFlowUtils::ErrorOf(Await(Launcher().VerifyAccount())).Error,
+              IdentityError::AlreadyVerified);
+    EXPECT_THAT(Everything(), Not(HasSubstr(code)));
+}
+
+TEST_F(EmailSignInTest, ACancelledVerificationCodeIsAFailureOnlyWhenTheVerificationWasAskedFor)
+{
+    const LoginCredentials unverified{AuthenticationMethod::CorvaneEmailUnverified, std::string("cem@example.org"),
+                                      std::nullopt, std::nullopt};
+    ASSERT_TRUE(Await(Launcher().CreateNewAccount(unverified, std::nullopt)).IsSuccessful());
+    const auto optional =
+        Launcher().VerifyEmailLinkOrCode(Services::VerificationMethod::Code, unverified, Services::AuthContext::Create);
+    ASSERT_TRUE(RunUntil([&] { return _callbacks->CodeFlow != nullptr; }));
+    EXPECT_TRUE(_callbacks->CodeFlow->VerificationOptional());
+    _callbacks->CodeFlow->Cancel();
+    EXPECT_TRUE(Await(optional).IsSuccessful());
+
+    _callbacks->CodeFlow = nullptr;
+    auto asked = Launcher().VerifyAccount();
+    ASSERT_TRUE(RunUntil([&] { return _callbacks->CodeFlow != nullptr; }));
+    _callbacks->CodeFlow->Cancel();
+    const IdentityErrorInfo error = AuthenticationFlowUtils::ErrorOf(Await(asked));
+    EXPECT_EQ(error.Error, IdentityError::Canceled);
+    EXPECT_EQ(error.Category, IdentityErrorCategory::EmailVerification);
+}
+
 /// A prompt flow on its own, with a submit that the test answers when it likes.
 class PromptFlowTest : public LoopTest
 {
