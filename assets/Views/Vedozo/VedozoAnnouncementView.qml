@@ -5,6 +5,7 @@ import Widgets
 Item {
     id: announcement
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item titleText: title
     property Item messageText: message

@@ -6,6 +6,7 @@ import Widgets
 Item {
     id: result
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item titleText: title
     property Item firstProfile: mine

@@ -6,6 +6,7 @@ import Widgets
 Item {
     id: search
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property Item playerName: myName
     property Item playerPicture: myPicture
     property Item playerCrown: myCrown

@@ -5,6 +5,7 @@ import Widgets
 Item {
     id: rules
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item titleText: title
     property Item rulesText: text

@@ -6,6 +6,7 @@ import Widgets
 Item {
     id: tutorial
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item titleText: title
     property Item pager: list
