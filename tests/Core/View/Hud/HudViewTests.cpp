@@ -125,7 +125,10 @@ TEST_F(HudViewTest, DrawsTheStatsWithGroupedBalancesAndTheLevelInTheLanguage)
 
     Get<Localization>().SetCurrentLanguageCode("en");
     _view->OnLanguageChanged();
-    EXPECT_EQ(Text("playerLevel"), "Level 12") << "the level's own text, not the profile's label";
+    EXPECT_EQ(Text("playerLevel"), "Level: 12") << "the level's own text, read as the stats write it";
+    Get<Localization>().SetCurrentLanguageCode("tr");
+    _view->OnLanguageChanged();
+    EXPECT_EQ(Text("playerLevel"), "Seviye: 12") << "a change of language and back reads as before";
 }
 
 TEST_F(HudViewTest, ShowsZeroOfZeroBeforeTheVipDataAndAnimatesThroughAPassedGrade)
