@@ -385,10 +385,11 @@ void Connection::FinishMatch()
             opponents.push_back(Json{{"uid", member->Uid()}, {"name", member->Name()}});
             opponentName = member->Name();
         }
-    const std::weak_ptr<Connection> self = weak_from_this();
-    table.PlayAsRaceGame([self, opponentName](std::optional<std::int64_t> winnerUid, int lastThrown,
-                                              const std::vector<std::vector<int>>& sets) {
-        if (const auto connection = self.lock())
+    // The game's end goes to the user's connection at that moment, which after a drop is a new one.
+    GameServer& server = _server;
+    table.PlayAsRaceGame([&server, uid = _uid, opponentName](std::optional<std::int64_t> winnerUid, int lastThrown,
+                                                             const std::vector<std::vector<int>>& sets) {
+        if (const auto connection = server.ConnectionOf(uid))
             connection->OnRaceGameEnd(winnerUid, lastThrown, sets, opponentName);
     });
     Json found = Wire::Message(MessageId::VedozoMatchMakeResult);

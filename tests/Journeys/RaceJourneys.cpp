@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Core/Model/UserModel.h"
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Vedozo/IVedozoService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "sandbox/GameServer/Play/Table.h"
@@ -181,4 +182,46 @@ TEST_F(RaceJourney, ADropDuringTheSearchComesBackToTheSameRunWithoutASecondCharg
     EXPECT_EQ(Seen().Status, 1) << "the run goes on where it stood";
     EXPECT_EQ(Account()->Chips, chips);
     EXPECT_EQ(Run().Joins, 1);
+}
+
+TEST_F(RaceJourney, APurchaseWhoseAnswerIsLostIsFoundBoughtOnceAfterARestart)
+{
+    GameServer().Race().StartState = "offers";
+    GameServer().Race().Tickets = 20;
+    SignInAsNewGuest();
+    EnterLobby();
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("secondContent", "button") != nullptr; })) << Keep("race-offers");
+    // The server takes the purchase, but its answer never reaches the app.
+    GameServer().Control().Drop(MessageId::VedozoBuyOptions, 1);
+    TapIn("firstContent", "button");
+    ASSERT_TRUE(WaitUntil([&] { return Run().Insurance.has_value(); })) << Keep("race-bought");
+    Quit();
+    Launch();
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return Seen().Status == 1; })) << Keep("race-restarted");
+    EnterLobby();
+    // The checkpoint is still offered; the insurance is owned and not offered again.
+    ASSERT_TRUE(WaitUntil([&] { return Shown("firstContent") != nullptr; })) << Keep("race-after");
+    const auto services = Services();
+    const auto race = services->Get<IVedozoService>()->GetVedozoUserData();
+    EXPECT_TRUE(race->PurchasedOptions.Insurance.has_value());
+    EXPECT_FALSE(race->Insurance.has_value());
+    EXPECT_EQ(Account()->Tickets, 18) << "charged once";
+}
+
+TEST_F(RaceJourney, ARestartAtTheRaceTableComesBackToTheSameGameWhoseWinCountsOnce)
+{
+    GameServer().Race().StartState = "climbing";
+    GameServer().Race().MatchSeconds = 1;
+    SignInAsNewGuest();
+    EnterLobby();
+    PlayAGame();
+    Quit();
+    Launch();
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return !ScreenRack().empty(); })) << "not back at the table" << Keep("race-reseat");
+    ASSERT_TRUE(WaitUntil([&] { return GameServer().Control().Win(PlayerUid()); })) << "the player's turn never came";
+    BackInTheLobby();
+    EXPECT_EQ(Run().Step, 4) << "one step for one won game";
+    EXPECT_EQ(Seen().Step, 4);
 }

@@ -34,7 +34,9 @@ Item {
         opacity: 0.18
     }
     Row {
-        x: 30; y: 24
+        anchors.right: parent.right
+        anchors.rightMargin: 30
+        y: 24
         spacing: Theme.spacing
         Rectangle {
             id: groups
