@@ -158,6 +158,7 @@ void BaseController<void>::UnloadView()
     const auto pin = Self(this);
     ++_life;
     OnViewUnloadStarted();
+    WhileLoaded.Clear();
     if (const auto view = _view.Lock())
         view->Dispose();
     _view.Reset();

@@ -2,6 +2,7 @@
 
 #include "Core/Controller/IController.h"
 #include "Core/View/Interface/IViewGenerator.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 #include <optional>
@@ -62,7 +63,7 @@ public:
 protected:
     /// Runs once per loaded view, at its first show.
     virtual void OnViewLoaded() = 0;
-    /// Runs first when the view is unloaded.
+    /// Runs first when the view is unloaded; `WhileLoaded` ends right after it.
     virtual void OnViewUnloadStarted() = 0;
     /// Requests the view; no view (the default) when the controller has none to show or may not show it now.
     virtual Task<std::optional<ViewData>> LoadView();
@@ -78,6 +79,9 @@ protected:
     template <class T> std::shared_ptr<T> ViewAs() const { return As<T>(_view.Lock()); }
     const Handle<IView>& View() const { return _view; }
 
+    /// Subscriptions that end when the view is unloaded (and at the latest with the controller): what a controller
+    /// follows while its view is there goes in here, and nobody removes it by hand.
+    Subscriptions WhileLoaded;
     Handle<IContext> Context;
     std::shared_ptr<IViewGenerator> ViewGenerator;
     std::shared_ptr<IAutoDisplayViewService> DisplayViewService;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 
 #include <utility>
 
@@ -41,6 +42,24 @@ public:
         if (forceSync)
             action(_property);
         return OnChanged.Add(std::move(action));
+    }
+
+    /// The same, for as long as `scope` holds it.
+    template <class Receiver, class Class, class Method>
+    void Subscribe(Runtime::Subscriptions& scope, Receiver* receiver, Method Class::* method, bool forceSync = false)
+    {
+        scope.Add(OnChanged, receiver, method);
+        if (forceSync)
+            (static_cast<Class*>(receiver)->*method)(_property);
+    }
+
+    template <class Function>
+        requires(!std::is_member_function_pointer_v<Function>)
+    void Subscribe(Runtime::Subscriptions& scope, Function action, bool forceSync = false)
+    {
+        if (forceSync)
+            action(_property);
+        scope.Add(OnChanged, std::move(action));
     }
 
     /// Removes the latest registration of that receiver and method; nothing when there is none.

@@ -70,6 +70,26 @@ TEST(ReactivePropertyTest, AThrowingListenerLeavesTheOldValue)
     EXPECT_EQ(count.Value(), 1);
 }
 
+TEST(ReactivePropertyTest, AScopedSubscriptionHearsTheCurrentValueAndEndsWithItsScope)
+{
+    struct Listener : Runtime::Object
+    {
+        void Changed(const TableState& value) { Values.push_back(value); }
+        std::vector<TableState> Values;
+    } listener;
+    ReactiveProperty<TableState> state(TableState::Playing);
+    std::vector<TableState> heard;
+    Runtime::Subscriptions scope;
+    state.Subscribe(scope, &listener, &Listener::Changed, true);
+    state.Subscribe(scope, [&](TableState value) { heard.push_back(value); });
+    state.SetValue(TableState::Ended);
+    scope.Clear();
+    state.SetValue(TableState::Idle);
+    EXPECT_THAT(listener.Values, ElementsAre(TableState::Playing, TableState::Ended));
+    EXPECT_THAT(heard, ElementsAre(TableState::Ended));
+    EXPECT_FALSE(state.OnChanged.HasListeners());
+}
+
 TEST(TaskResultTest, AFailureCarriesTheErrorAndTheDefaultValue)
 {
     TaskResult<int> result;

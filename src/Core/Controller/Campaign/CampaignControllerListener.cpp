@@ -17,10 +17,11 @@ CampaignControllerListener::CampaignControllerListener(std::shared_ptr<ServiceLo
     if (!_factory)
         _factory = New<CampaignControllerFactory>(serviceLocator, Handle<IControllerListener>(this));
     if (_campaignService) {
-        _campaignService->OnLocationEntered().Add(
-            this, [this](std::vector<CampaignPtr> campaigns) { OnLocationEntered(std::move(campaigns)).Forget(); });
-        _campaignService->OnPlayerRequestedToOpenCampaign().Add(
-            this, &CampaignControllerListener::OnPlayerRequestedToOpenCampaign);
+        _subscriptions.Add(_campaignService->OnLocationEntered(), this, [this](std::vector<CampaignPtr> campaigns) {
+            OnLocationEntered(std::move(campaigns)).Forget();
+        });
+        _subscriptions.Add(_campaignService->OnPlayerRequestedToOpenCampaign(), this,
+                           &CampaignControllerListener::OnPlayerRequestedToOpenCampaign);
     }
 }
 
@@ -39,10 +40,7 @@ void CampaignControllerListener::Dispose()
     }
     _requestedCampaign.reset();
     _nextRequested.reset();
-    if (_campaignService) {
-        _campaignService->OnLocationEntered().RemoveAll(this);
-        _campaignService->OnPlayerRequestedToOpenCampaign().RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 bool CampaignControllerListener::OnAndroidBack()

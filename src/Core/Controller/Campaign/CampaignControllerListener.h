@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Campaign/CampaignControllerFactory.h"
+#include "Runtime/Subscriptions.h"
 
 #include <deque>
 #include <memory>
@@ -58,6 +59,8 @@ private:
     CampaignPtr _nextRequested;
     bool _nextForced = false;
     bool _disposed = false;
+    /// The campaign service's requests, heard from construction to `Dispose`.
+    Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

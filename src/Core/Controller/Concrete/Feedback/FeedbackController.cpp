@@ -77,9 +77,9 @@ void FeedbackController::OnSendFeedbackPressed()
     if (!_send)
         return;
     _sentMessage = _feedback->Message;
-    _send->OnSucceeded.Add(this, &FeedbackController::OnSucceeded);
-    _send->OnFailed.Add(this, &FeedbackController::OnFailed);
-    _send->OnCompleted.Add(this, &FeedbackController::OnCompleted);
+    _whileSending.Add(_send->OnSucceeded, this, &FeedbackController::OnSucceeded);
+    _whileSending.Add(_send->OnFailed, this, &FeedbackController::OnFailed);
+    _whileSending.Add(_send->OnCompleted, this, &FeedbackController::OnCompleted);
     const auto pin = Self(this);
     const auto send = _send;
     send->Execute();
@@ -110,9 +110,7 @@ void FeedbackController::OnCompleted()
 {
     if (!_send)
         return;
-    _send->OnSucceeded.RemoveAll(this);
-    _send->OnFailed.RemoveAll(this);
-    _send->OnCompleted.RemoveAll(this);
+    _whileSending.Clear();
     _send.reset();
 }
 

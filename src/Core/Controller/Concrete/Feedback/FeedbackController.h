@@ -72,6 +72,8 @@ private:
     std::shared_ptr<ILocalTrackingService> _localTracking;
     std::shared_ptr<TarvoDeviceInfo> _device;
     std::shared_ptr<QueueableEvent<>> _send;
+    /// The outcome events of `_send`, heard until it completes.
+    Subscriptions _whileSending;
     std::string _sentMessage;
     /// What the opener gave, kept from the first show of an opening until its hide.
     struct Given

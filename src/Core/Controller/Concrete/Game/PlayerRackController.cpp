@@ -138,33 +138,22 @@ void RemotePlayerRack::OnTilePushedToStackPile(const TilePtr& tile, bool doubleC
 void RemotePlayerRack::OnViewShown()
 {
     PlayerRack::OnViewShown();
-    if (_subscribed || !ActiveGameModel)
+    if (!_whileShown.Empty() || !ActiveGameModel)
         return;
-    _subscribed = true;
-    _gameState = ActiveGameModel->GameState.Subscribe(this, &RemotePlayerRack::OnGameStateChanged, true);
-    ActiveGameModel->OnGameInitCompleted.Add(this, &RemotePlayerRack::OnGameInitCompleted);
-    ActiveGameModel->OnPlayerJoined.Add(this, &RemotePlayerRack::OnPlayerJoined);
-    ActiveGameModel->OnPlayerLeft.Add(this, &RemotePlayerRack::OnPlayerLeft);
-    ActiveGameModel->OnCanStartGame.Add(this, &RemotePlayerRack::OnCanStartGame);
-    ActiveGameModel->OnPrepareRackWhenReconnect.Add(this, &RemotePlayerRack::OnPrepareRackWhenReconnect);
-    ActiveGameModel->OnThrowTile.Add(this, &RemotePlayerRack::OnThrowTile);
-    ActiveGameModel->OnGameEnd.Add(this, &RemotePlayerRack::OnGameEnd);
+    ActiveGameModel->GameState.Subscribe(_whileShown, this, &RemotePlayerRack::OnGameStateChanged, true);
+    _whileShown.Add(ActiveGameModel->OnGameInitCompleted, this, &RemotePlayerRack::OnGameInitCompleted);
+    _whileShown.Add(ActiveGameModel->OnPlayerJoined, this, &RemotePlayerRack::OnPlayerJoined);
+    _whileShown.Add(ActiveGameModel->OnPlayerLeft, this, &RemotePlayerRack::OnPlayerLeft);
+    _whileShown.Add(ActiveGameModel->OnCanStartGame, this, &RemotePlayerRack::OnCanStartGame);
+    _whileShown.Add(ActiveGameModel->OnPrepareRackWhenReconnect, this, &RemotePlayerRack::OnPrepareRackWhenReconnect);
+    _whileShown.Add(ActiveGameModel->OnThrowTile, this, &RemotePlayerRack::OnThrowTile);
+    _whileShown.Add(ActiveGameModel->OnGameEnd, this, &RemotePlayerRack::OnGameEnd);
 }
 
 void RemotePlayerRack::OnViewUnloadStarted()
 {
     PlayerRack::OnViewUnloadStarted();
-    if (!_subscribed || !ActiveGameModel)
-        return;
-    _subscribed = false;
-    ActiveGameModel->GameState.Unsubscribe(_gameState);
-    ActiveGameModel->OnGameInitCompleted.Remove(this, &RemotePlayerRack::OnGameInitCompleted);
-    ActiveGameModel->OnPlayerJoined.Remove(this, &RemotePlayerRack::OnPlayerJoined);
-    ActiveGameModel->OnPlayerLeft.Remove(this, &RemotePlayerRack::OnPlayerLeft);
-    ActiveGameModel->OnCanStartGame.Remove(this, &RemotePlayerRack::OnCanStartGame);
-    ActiveGameModel->OnPrepareRackWhenReconnect.Remove(this, &RemotePlayerRack::OnPrepareRackWhenReconnect);
-    ActiveGameModel->OnThrowTile.Remove(this, &RemotePlayerRack::OnThrowTile);
-    ActiveGameModel->OnGameEnd.Remove(this, &RemotePlayerRack::OnGameEnd);
+    _whileShown.Clear();
 }
 
 void RemotePlayerRack::GiveRecorderGameData()
@@ -228,7 +217,8 @@ BasicPlayerRackController::BasicPlayerRackController(const std::shared_ptr<Servi
     if (!ActiveGameModel)
         return;
     SetUserIdFromPosition(ActiveGameModel->MyPosition);
-    ActiveGameModel->OnPlayerGoingDouble.Add(this, &BasicPlayerRackController::OnPlayerGoingDouble);
+    // Followed from the start, and like the rest no more once the first view is unloaded.
+    WhileLoaded.Add(ActiveGameModel->OnPlayerGoingDouble, this, &BasicPlayerRackController::OnPlayerGoingDouble);
 }
 
 BasicPlayerRackController::~BasicPlayerRackController() = default;
@@ -260,10 +250,8 @@ Task<std::optional<ViewData>> BasicPlayerRackController::LoadView()
 
 void BasicPlayerRackController::OnViewLoaded()
 {
-    if (!_rebuildSubscribed && ActiveGameModel) {
-        _rebuildSubscribed = true;
-        ActiveGameModel->OnIllegalState.Add(this, &BasicPlayerRackController::OnModelIllegalStateRebuild);
-    }
+    if (ActiveGameModel)
+        WhileLoaded.Add(ActiveGameModel->OnIllegalState, this, &BasicPlayerRackController::OnModelIllegalStateRebuild);
 }
 
 void BasicPlayerRackController::OnViewUnloadStarted()
@@ -272,11 +260,6 @@ void BasicPlayerRackController::OnViewUnloadStarted()
         view->Reset();
     RemotePlayerRack::OnViewUnloadStarted();
     RackView.Reset();
-    if (ActiveGameModel) {
-        _rebuildSubscribed = false;
-        ActiveGameModel->OnIllegalState.Remove(this, &BasicPlayerRackController::OnModelIllegalStateRebuild);
-        ActiveGameModel->OnPlayerGoingDouble.Remove(this, &BasicPlayerRackController::OnPlayerGoingDouble);
-    }
 }
 
 void BasicPlayerRackController::OnModelIllegalStateRebuild()

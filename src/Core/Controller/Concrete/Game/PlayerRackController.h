@@ -48,8 +48,8 @@ private:
     void SortByLastSortType();
 
     std::optional<std::string> _userId;
-    SubscriptionId _gameState{};
-    bool _subscribed = false;
+    /// The model's events, followed from the first show of a view until it unloads.
+    Subscriptions _whileShown;
 };
 
 /// The player's rack controller as the game context makes it: loads the rack view for the kind of table and handles
@@ -74,7 +74,6 @@ private:
     void OnModelIllegalStateRebuild();
 
     std::shared_ptr<IBasicPopupManager> _basicPopupManager;
-    bool _rebuildSubscribed = false;
 };
 
 } // namespace Quadrel::Core

@@ -15,7 +15,7 @@ PoolPile::PoolPile(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle
     TilePool(serviceLocator->Get<ITilePool>()), _eventExecutor(New<GameEventExecutor>())
 {
     if (ActiveGameModel)
-        ActiveGameModel->OnTrumpShowed.Add(this, &PoolPile::OnTrumpShowed);
+        WhileLoaded.Add(ActiveGameModel->OnTrumpShowed, this, &PoolPile::OnTrumpShowed);
 }
 
 PoolPile::~PoolPile() = default;
@@ -116,8 +116,6 @@ void PoolPile::SetStackPile(const std::shared_ptr<IStackPile>& stackPile)
 
 void PoolPile::OnViewUnloadStarted()
 {
-    if (ActiveGameModel)
-        ActiveGameModel->OnTrumpShowed.Remove(this, &PoolPile::OnTrumpShowed);
     _topTile.reset();
     _tileCount = 0;
 }
@@ -220,21 +218,15 @@ void RemotePlayerPool::OnViewLoaded()
     PlayerPool::OnViewLoaded();
     if (!ActiveGameModel)
         return;
-    _gameState = ActiveGameModel->GameState.Subscribe(this, &RemotePlayerPool::OnGameStateChanged, true);
-    ActiveGameModel->OnPickTile.Add(this, &RemotePlayerPool::OnPickTile);
-    ActiveGameModel->OnThrowTile.Add(this, &RemotePlayerPool::OnThrowTile);
-    ActiveGameModel->OnIllegalState.Add(this, &RemotePlayerPool::OnIllegalState);
+    ActiveGameModel->GameState.Subscribe(WhileLoaded, this, &RemotePlayerPool::OnGameStateChanged, true);
+    WhileLoaded.Add(ActiveGameModel->OnPickTile, this, &RemotePlayerPool::OnPickTile);
+    WhileLoaded.Add(ActiveGameModel->OnThrowTile, this, &RemotePlayerPool::OnThrowTile);
+    WhileLoaded.Add(ActiveGameModel->OnIllegalState, this, &RemotePlayerPool::OnIllegalState);
 }
 
 void RemotePlayerPool::OnViewUnloadStarted()
 {
     PlayerPool::OnViewUnloadStarted();
-    if (ActiveGameModel) {
-        ActiveGameModel->GameState.Unsubscribe(_gameState);
-        ActiveGameModel->OnPickTile.Remove(this, &RemotePlayerPool::OnPickTile);
-        ActiveGameModel->OnThrowTile.Remove(this, &RemotePlayerPool::OnThrowTile);
-        ActiveGameModel->OnIllegalState.Remove(this, &RemotePlayerPool::OnIllegalState);
-    }
     _playerDrew = false;
 }
 
@@ -310,13 +302,11 @@ void BasicRemotePool::OnViewLoaded()
 {
     RemotePlayerPool::OnViewLoaded();
     if (ActiveGameModel)
-        ActiveGameModel->OnGameInitCompleted.Add(this, &BasicRemotePool::OnGameInitCompleted);
+        WhileLoaded.Add(ActiveGameModel->OnGameInitCompleted, this, &BasicRemotePool::OnGameInitCompleted);
 }
 
 void BasicRemotePool::OnViewUnloadStarted()
 {
-    if (ActiveGameModel)
-        ActiveGameModel->OnGameInitCompleted.Remove(this, &BasicRemotePool::OnGameInitCompleted);
     RemotePlayerPool::OnViewUnloadStarted();
     _poolPileView.Reset();
 }

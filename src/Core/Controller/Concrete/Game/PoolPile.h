@@ -111,7 +111,6 @@ private:
 
     std::shared_ptr<IRequestService> _requestService;
     bool _playerDrew = false;
-    SubscriptionId _gameState{};
 };
 
 /// The seated user's pile; a tile dragged off it goes on being dragged on the rack.

@@ -14,7 +14,7 @@ Rack::Rack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContex
     _eventExecutor(New<GameEventExecutor>())
 {
     if (ActiveGameModel)
-        ActiveGameModel->OnIllegalState.Add(this, &Rack::OnModelIllegalState);
+        WhileLoaded.Add(ActiveGameModel->OnIllegalState, this, &Rack::OnModelIllegalState);
 }
 
 Rack::~Rack() = default;
@@ -59,11 +59,7 @@ void Rack::PushToStackPile(const TilePtr& tile, bool isAutoMove)
         view->OnTilePushedToStackPile(tile, isAutoMove);
 }
 
-void Rack::OnViewUnloadStarted()
-{
-    if (ActiveGameModel)
-        ActiveGameModel->OnIllegalState.Remove(this, &Rack::OnModelIllegalState);
-}
+void Rack::OnViewUnloadStarted() {}
 
 void Rack::OnModelIllegalState()
 {

@@ -58,10 +58,10 @@ void RemoteRack::OnTileThrown(int tileId, int nextPlayerPos, bool isAutoPlay)
 void RemoteRack::OnViewLoaded()
 {
     RearrangeRack();
-    _gameState = ActiveGameModel->GameState.Subscribe(this, &RemoteRack::OnGameStateChanged, true);
-    ActiveGameModel->OnPlayerJoined.Add(this, &RemoteRack::PlayerJoined);
-    ActiveGameModel->OnPlayerLeft.Add(this, &RemoteRack::PlayerLeft);
-    ActiveGameModel->OnThrowTile.Add(this, &RemoteRack::OnTileThrown);
+    ActiveGameModel->GameState.Subscribe(WhileLoaded, this, &RemoteRack::OnGameStateChanged, true);
+    WhileLoaded.Add(ActiveGameModel->OnPlayerJoined, this, &RemoteRack::PlayerJoined);
+    WhileLoaded.Add(ActiveGameModel->OnPlayerLeft, this, &RemoteRack::PlayerLeft);
+    WhileLoaded.Add(ActiveGameModel->OnThrowTile, this, &RemoteRack::OnTileThrown);
     if (ActiveGameModel->IsReconnectAndGameActive())
         PrepareRack();
 }
@@ -70,10 +70,6 @@ void RemoteRack::OnViewUnloadStarted()
 {
     Rack::OnViewUnloadStarted();
     _canDraw = false;
-    ActiveGameModel->GameState.Unsubscribe(_gameState);
-    ActiveGameModel->OnPlayerJoined.Remove(this, &RemoteRack::PlayerJoined);
-    ActiveGameModel->OnPlayerLeft.Remove(this, &RemoteRack::PlayerLeft);
-    ActiveGameModel->OnThrowTile.Remove(this, &RemoteRack::OnTileThrown);
 }
 
 void RemoteRack::OnGameStateChanged(const ActiveGameModel::State& state)

@@ -41,7 +41,6 @@ private:
     std::optional<std::string> _userId;
     bool _canDraw = false;
     TablePlayerPtr _player;
-    SubscriptionId _gameState{};
 };
 
 /// An opponent's rack as the game context makes it, its view placed for one seat.

@@ -161,8 +161,8 @@ RemotePlayerStack::RemotePlayerStack(const std::shared_ptr<ServiceLocator>& serv
 {
     if (!ActiveGameModel)
         return;
-    _gameState = ActiveGameModel->GameState.Subscribe(this, &RemotePlayerStack::OnGameStateChanged, true);
-    ActiveGameModel->OnThrowTile.Add(this, &RemotePlayerStack::OnThrowTile);
+    ActiveGameModel->GameState.Subscribe(WhileLoaded, this, &RemotePlayerStack::OnGameStateChanged, true);
+    WhileLoaded.Add(ActiveGameModel->OnThrowTile, this, &RemotePlayerStack::OnThrowTile);
 }
 
 bool RemotePlayerStack::TryToPush(const TilePtr& tile)
@@ -171,14 +171,6 @@ bool RemotePlayerStack::TryToPush(const TilePtr& tile)
     if (pushed && _requestService)
         _requestService->SendDrawTile(PushRequestId);
     return pushed;
-}
-
-void RemotePlayerStack::OnViewUnloadStarted()
-{
-    if (!ActiveGameModel)
-        return;
-    ActiveGameModel->GameState.Unsubscribe(_gameState);
-    ActiveGameModel->OnThrowTile.Remove(this, &RemotePlayerStack::OnThrowTile);
 }
 
 void RemotePlayerStack::OnGameStateChanged(const ActiveGameModel::State& state)
@@ -234,18 +226,9 @@ void RemoteStackPile::OnViewLoaded()
     StackPile::OnViewLoaded();
     if (!ActiveGameModel)
         return;
-    _gameState = ActiveGameModel->GameState.Subscribe(this, &RemoteStackPile::OnGameStateChanged, true);
-    ActiveGameModel->OnThrowTile.Add(this, &RemoteStackPile::OnThrowTile);
-    ActiveGameModel->OnPickTile.Add(this, &RemoteStackPile::OnPickTile);
-}
-
-void RemoteStackPile::OnViewUnloadStarted()
-{
-    if (!ActiveGameModel)
-        return;
-    ActiveGameModel->GameState.Unsubscribe(_gameState);
-    ActiveGameModel->OnThrowTile.Remove(this, &RemoteStackPile::OnThrowTile);
-    ActiveGameModel->OnPickTile.Remove(this, &RemoteStackPile::OnPickTile);
+    ActiveGameModel->GameState.Subscribe(WhileLoaded, this, &RemoteStackPile::OnGameStateChanged, true);
+    WhileLoaded.Add(ActiveGameModel->OnThrowTile, this, &RemoteStackPile::OnThrowTile);
+    WhileLoaded.Add(ActiveGameModel->OnPickTile, this, &RemoteStackPile::OnPickTile);
 }
 
 void RemoteStackPile::OnGameStateChanged(const ActiveGameModel::State& state)

@@ -93,15 +93,11 @@ public:
     RemotePlayerStack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
     bool TryToPush(const TilePtr& tile) override;
 
-protected:
-    void OnViewUnloadStarted() override;
-
 private:
     void OnGameStateChanged(const ActiveGameModel::State& state);
     void OnThrowTile();
 
     std::shared_ptr<IRequestService> _requestService;
-    SubscriptionId _gameState{};
 };
 
 /// The seated player's bottom-left stack, which the player draws from.
@@ -130,13 +126,10 @@ public:
 
 protected:
     void OnViewLoaded() override;
-    void OnViewUnloadStarted() override;
 
 private:
     void OnGameStateChanged(const ActiveGameModel::State& state);
     void OnThrowTile();
-
-    SubscriptionId _gameState{};
 };
 
 class BasicRemoteStackController : public RemoteStackPile

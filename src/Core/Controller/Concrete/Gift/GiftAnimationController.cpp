@@ -18,9 +18,10 @@ GiftAnimationController::GiftAnimationController(std::shared_ptr<ActiveGameModel
 {
     LoadFlightView().Forget();
     if (_activeGame)
-        _activeGame->OnGiftSent.Add(this, [this](const TablePlayerPtr& sender, const TablePlayerPtr& receiver) {
-            OnGiftSent(sender, receiver).Forget();
-        });
+        _subscriptions.Add(_activeGame->OnGiftSent, this,
+                           [this](const TablePlayerPtr& sender, const TablePlayerPtr& receiver) {
+                               OnGiftSent(sender, receiver).Forget();
+                           });
 }
 
 GiftAnimationController::GiftAnimationController(const Pellacor::ServiceLocating::IServiceLocator& locator) :
@@ -144,8 +145,7 @@ void GiftAnimationController::Dispose()
     _giftPlacements.clear();
     _spectatorPlacement.reset();
     _flightView.TrySetCanceled();
-    if (_activeGame)
-        _activeGame->OnGiftSent.RemoveAll(this);
+    _subscriptions.Clear();
 }
 
 } // namespace Quadrel::Core

@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/Game/GiftViews.h"
 #include "Core/View/Interface/Game/SeatViews.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 #include <vector>
@@ -70,6 +71,8 @@ private:
     TaskCompletionSource<std::shared_ptr<IGiftFlightView>> _flightView;
     Handle<IView> _loadedView;
     bool _disposed = false;
+    /// The table's gifts, heard from construction to `Dispose`.
+    Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

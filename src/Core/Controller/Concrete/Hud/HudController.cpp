@@ -66,27 +66,29 @@ void HudController::OnViewLoaded()
     DrawVip();
     RefreshStats();
 
-    _userModel->OnChipsUpdated.Add(this, &HudController::RefreshStats);
-    _userModel->OnTicketsUpdated.Add(this, &HudController::RefreshStats);
+    WhileLoaded.Add(_userModel->OnChipsUpdated, this, &HudController::RefreshStats);
+    WhileLoaded.Add(_userModel->OnTicketsUpdated, this, &HudController::RefreshStats);
     if (_linkingEmailService)
-        _linkingEmailService->OnUserProfileLinkStatusChanged.Add(this, [this](LinkingEmailState) { RefreshStats(); });
+        WhileLoaded.Add(_linkingEmailService->OnUserProfileLinkStatusChanged, this,
+                        [this](LinkingEmailState) { RefreshStats(); });
     // The VIP data may arrive after the bar has opened; before it the bar shows 0 of 0.
     if (_vipService)
-        _vipService->OnVipDataReady().Add(
-            this, [this](const std::optional<UserVipInfo>&, const std::optional<VipLevel>&) { OnVipDataReady(); });
-    Platform::Get<Platform::Localization>().OnLanguageChanged.Add(this, &HudController::OnLanguageChanged);
+        WhileLoaded.Add(
+            _vipService->OnVipDataReady(), this,
+            [this](const std::optional<UserVipInfo>&, const std::optional<VipLevel>&) { OnVipDataReady(); });
+    WhileLoaded.Add(Platform::Get<Platform::Localization>().OnLanguageChanged, this, &HudController::OnLanguageChanged);
     if (_rewardCenter)
-        _rewardCenter->OnExpBoostUpdated().Add(this, &HudController::DrawExpBoost);
+        WhileLoaded.Add(_rewardCenter->OnExpBoostUpdated(), this, &HudController::DrawExpBoost);
     SetShopRibbon();
     if (_products)
-        _products->OnMobileProductsReady.Add(this, &HudController::SetShopRibbon);
+        WhileLoaded.Add(_products->OnMobileProductsReady, this, &HudController::SetShopRibbon);
     if (_offerWall)
-        _offerWall->OnTapJoyServiceStatus().Add(this, [this](bool) {
+        WhileLoaded.Add(_offerWall->OnTapJoyServiceStatus(), this, [this](bool) {
             if (_products && _products->IsMobileProductsReady())
                 SetShopRibbon();
         });
     if (_vedozo) {
-        _vedozo->OnLobbyStateChanged().Add(this, [this](bool) { OnVedozoLobbyStateChanged(); });
+        WhileLoaded.Add(_vedozo->OnLobbyStateChanged(), this, [this](bool) { OnVedozoLobbyStateChanged(); });
         view->SetVedozoLobbyState(_vedozo->IsVedozoLobbyActive());
     }
 }
@@ -147,21 +149,6 @@ void HudController::OnViewUnloadStarted()
 {
     if (_animatorHost)
         _animatorHost->RemoveAnimator(*this);
-    _userModel->OnChipsUpdated.RemoveAll(this);
-    _userModel->OnTicketsUpdated.RemoveAll(this);
-    if (_linkingEmailService)
-        _linkingEmailService->OnUserProfileLinkStatusChanged.RemoveAll(this);
-    if (_vipService)
-        _vipService->OnVipDataReady().RemoveAll(this);
-    Platform::Get<Platform::Localization>().OnLanguageChanged.RemoveAll(this);
-    if (_rewardCenter)
-        _rewardCenter->OnExpBoostUpdated().RemoveAll(this);
-    if (_products)
-        _products->OnMobileProductsReady.RemoveAll(this);
-    if (_offerWall)
-        _offerWall->OnTapJoyServiceStatus().RemoveAll(this);
-    if (_vedozo)
-        _vedozo->OnLobbyStateChanged().RemoveAll(this);
     MainLoop::Unschedule(std::exchange(_vedozoLayoutTimer, TimerId::None));
 }
 
@@ -253,10 +240,12 @@ Task<> HudController::PlayCurrencyAnimation(Currency currency, std::int64_t amou
         if (const auto view = ViewAs<IHudView>(); view && started.IsSucceeded())
             view->OnCurrencyAnimationStarted(started.Result().Currency);
     }));
-    flyIn->OnCurrencyAnimationProgress().Add(this, &HudController::ShowCounted);
-    const Task<CurrencyAnimationData> ended = flyIn->AnimationEndedTask();
-    co_await WhenAny({Task<>(ended)});
-    flyIn->OnCurrencyAnimationProgress().RemoveAll(this);
+    {
+        Subscriptions whileFlying;
+        whileFlying.Add(flyIn->OnCurrencyAnimationProgress(), this, &HudController::ShowCounted);
+        const Task<CurrencyAnimationData> ended = flyIn->AnimationEndedTask();
+        co_await WhenAny({Task<>(ended)});
+    }
     Logger::Info("[HudController]::OnCurrencyAnimationCompleted " + EnumName(currency));
     if (const auto view = ViewAs<IHudView>())
         view->OnCurrencyAnimationEnded(currency);
@@ -299,11 +288,13 @@ Task<bool> HudController::PlayVipAnimation(std::optional<VipProgress> currentPro
         if (const auto shown = ViewAs<IHudView>(); shown && started.IsSucceeded())
             shown->OnCurrencyAnimationStarted(Currency::Vip);
     }));
-    flyIn->OnCurrencyAnimationProgress().Add(this,
-                                             [this](const CurrencyAnimationData&, float) { OnVipFlyInStarted(); });
-    const Task<CurrencyAnimationData> ended = flyIn->AnimationEndedTask();
-    co_await WhenAny({Task<>(ended)});
-    flyIn->OnCurrencyAnimationProgress().RemoveAll(this);
+    {
+        Subscriptions whileFlying;
+        whileFlying.Add(flyIn->OnCurrencyAnimationProgress(), this,
+                        [this](const CurrencyAnimationData&, float) { OnVipFlyInStarted(); });
+        const Task<CurrencyAnimationData> ended = flyIn->AnimationEndedTask();
+        co_await WhenAny({Task<>(ended)});
+    }
     Logger::Info("[HudController]::OnCurrencyAnimationCompleted " + EnumName(Currency::Vip));
     if (_vipService) {
         _vipService->ClearConsumablePoints();
@@ -337,23 +328,23 @@ Task<bool> HudController::ShowVipLevelUpAnimation(UserVipInfo userVipInfo)
     if (!popup || !screen)
         co_return false;
     TaskCompletionSource<bool> closed;
+    Subscriptions whileShown;
     // Once the popup stands, the bar places the badge of the new grade and hands it over for the popup's own badge
     // to fly into.
-    screen->OnViewOpened().Add(
-        this, [this, weakPopup = std::weak_ptr<IVipLevelUpController>(popup), grade = userVipInfo.Level] {
-            const auto view = ViewAs<IHudView>();
-            if (!view)
-                return;
-            view->SetVipGrade3dIcon(grade).Callback(Weak(this, [this, weakPopup](const Task<>& placed) {
-                const auto shown = ViewAs<IHudView>();
-                if (const auto opened = weakPopup.lock(); opened && shown && placed.IsSucceeded())
-                    opened->SetHudVip3dIcon(shown->GetVip3dObject());
-            }));
-        });
-    screen->OnViewClosed().Add(this, [&closed] { closed.TrySetResult(true); });
+    whileShown.Add(screen->OnViewOpened(), this,
+                   [this, weakPopup = std::weak_ptr<IVipLevelUpController>(popup), grade = userVipInfo.Level] {
+                       const auto view = ViewAs<IHudView>();
+                       if (!view)
+                           return;
+                       view->SetVipGrade3dIcon(grade).Callback(Weak(this, [this, weakPopup](const Task<>& placed) {
+                           const auto shown = ViewAs<IHudView>();
+                           if (const auto opened = weakPopup.lock(); opened && shown && placed.IsSucceeded())
+                               opened->SetHudVip3dIcon(shown->GetVip3dObject());
+                       }));
+                   });
+    whileShown.Add(screen->OnViewClosed(), this, [&closed] { closed.TrySetResult(true); });
     const bool result = co_await closed.GetTask();
-    screen->OnViewOpened().RemoveAll(this);
-    screen->OnViewClosed().RemoveAll(this);
+    whileShown.Clear();
     co_return result;
 }
 

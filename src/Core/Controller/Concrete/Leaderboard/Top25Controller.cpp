@@ -21,7 +21,6 @@ Top25Controller::Top25Controller(const std::shared_ptr<ServiceLocator>& serviceL
 Top25Controller::~Top25Controller()
 {
     StopRefresh();
-    Unsubscribe();
 }
 
 Task<std::optional<ViewData>> Top25Controller::LoadView()
@@ -35,11 +34,11 @@ Task<std::optional<ViewData>> Top25Controller::LoadView()
 void Top25Controller::OnViewShown()
 {
     BaseController::OnViewShown();
-    Unsubscribe();
+    _whileShown.Clear();
     if (_thisWeek)
-        _thisWeekSubscription = _thisWeek->OnTop100Updated.Add(this, &Top25Controller::OnThisWeekUpdated);
+        _whileShown.Add(_thisWeek->OnTop100Updated, this, &Top25Controller::OnThisWeekUpdated);
     if (_lastWeek)
-        _lastWeekSubscription = _lastWeek->OnTop100Updated.Add(this, &Top25Controller::OnLastWeekUpdated);
+        _whileShown.Add(_lastWeek->OnTop100Updated, this, &Top25Controller::OnLastWeekUpdated);
     _currentTab = CurrentWeek;
     RequestThisWeek();
 }
@@ -48,18 +47,9 @@ Task<> Top25Controller::Hide()
 {
     const auto pin = Self(this);
     StopRefresh();
-    Unsubscribe();
+    _whileShown.Clear();
     _currentTab = CurrentWeek;
     return DisposableBaseController::Hide();
-}
-
-void Top25Controller::Unsubscribe()
-{
-    if (_thisWeek)
-        _thisWeek->OnTop100Updated.Remove(_thisWeekSubscription);
-    if (_lastWeek)
-        _lastWeek->OnTop100Updated.Remove(_lastWeekSubscription);
-    _thisWeekSubscription = _lastWeekSubscription = {};
 }
 
 void Top25Controller::RequestThisWeek()

@@ -57,7 +57,6 @@ private:
     void StartRefresh(std::int64_t expireTime);
     void StopRefresh();
     void OnRefresh();
-    void Unsubscribe();
     std::string MyUserId() const;
 
     std::shared_ptr<Top25Model> _thisWeek;
@@ -66,7 +65,8 @@ private:
     std::shared_ptr<UserModel> _user;
     int _currentTab = CurrentWeek;
     TimerId _refresh{};
-    SubscriptionId _thisWeekSubscription{}, _lastWeekSubscription{};
+    /// The two weeks' lists, heard from a show to the next hide.
+    Subscriptions _whileShown;
 };
 
 } // namespace Quadrel::Core

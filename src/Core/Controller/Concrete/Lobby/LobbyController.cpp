@@ -85,15 +85,16 @@ void LobbyController::OnViewLoaded()
     }
     view->SetListener(Handle<ILobbyListener>(this));
 
-    _tableFilter->OnFilterApplied().Add(this, &LobbyController::OnFilterApplied);
-    _currentRoomModel->OnTablesUpdated.Add(this, &LobbyController::OnTablesUpdated);
-    _currentRoomModel->OnLeaveRoom.Add(this, &LobbyController::OnLeaveRoom);
-    _currentRoomModel->OnFilterOptionsChanged.Add(this, &LobbyController::OnFilterOptionsChanged);
-    User->OnChipsUpdated.Add(this, &LobbyController::OnChipsUpdated);
-    _roomsService->OnTableClosed().Add(this, &LobbyController::RefreshRoom);
+    WhileLoaded.Add(_tableFilter->OnFilterApplied(), this, &LobbyController::OnFilterApplied);
+    WhileLoaded.Add(_currentRoomModel->OnTablesUpdated, this, &LobbyController::OnTablesUpdated);
+    WhileLoaded.Add(_currentRoomModel->OnLeaveRoom, this, &LobbyController::OnLeaveRoom);
+    WhileLoaded.Add(_currentRoomModel->OnFilterOptionsChanged, this, &LobbyController::OnFilterOptionsChanged);
+    WhileLoaded.Add(User->OnChipsUpdated, this, &LobbyController::OnChipsUpdated);
+    WhileLoaded.Add(_roomsService->OnTableClosed(), this, &LobbyController::RefreshRoom);
     if (Friends)
-        Friends->OnFriendListUpdated().Add(this, &LobbyController::UpdateBadges);
-    Platform::Get<Platform::Localization>().OnLanguageChanged.Add(this, &LobbyController::OnLanguageChanged);
+        WhileLoaded.Add(Friends->OnFriendListUpdated(), this, &LobbyController::UpdateBadges);
+    WhileLoaded.Add(Platform::Get<Platform::Localization>().OnLanguageChanged, this,
+                    &LobbyController::OnLanguageChanged);
 
     const RoomList rooms = _roomsService->GetRooms(_roomsService->SelectedItemType());
     const auto found = std::find_if(rooms.begin(), rooms.end(), [this](const RoomModelPtr& room) {
@@ -133,15 +134,6 @@ void LobbyController::OnViewUnloadStarted()
     StopRefresh();
     if (SessionService)
         SessionService->SetLobbyState(LobbyState::None);
-    _tableFilter->OnFilterApplied().RemoveAll(this);
-    _currentRoomModel->OnTablesUpdated.RemoveAll(this);
-    _currentRoomModel->OnLeaveRoom.RemoveAll(this);
-    _currentRoomModel->OnFilterOptionsChanged.RemoveAll(this);
-    User->OnChipsUpdated.RemoveAll(this);
-    _roomsService->OnTableClosed().RemoveAll(this);
-    if (Friends)
-        Friends->OnFriendListUpdated().RemoveAll(this);
-    Platform::Get<Platform::Localization>().OnLanguageChanged.RemoveAll(this);
 }
 
 void LobbyController::OnRoomIndexChanged(int roomIndex)

@@ -89,34 +89,35 @@ void MainController::OnViewLoaded()
         _loginFunnel->OnMainView();
     _hasRewarded = false;
     if (_rewardedAds)
-        _rewardedAds->OnVideoStatusChanged().Add(this, &MainController::OnVideoStatusChanged);
-    _roomsService->OnRoomsUpdated().Add(this, &MainController::OnRoomsUpdated);
-    _roomsService->OnRoomCardsInfoChanged().Add(this, &MainController::OnRoomCardsChanged);
-    _activeGameModel->OnGameInitCompleted.Add(this, [this](ActiveGameModel::GameMode) { OnGameInitCompleted(); });
-    _roomsService->OnJoinError().Add(this, &MainController::OnJoinError);
-    _roomsService->OnCreateTableResult().Add(this, &MainController::OnCreateTableResult);
+        WhileLoaded.Add(_rewardedAds->OnVideoStatusChanged(), this, &MainController::OnVideoStatusChanged);
+    WhileLoaded.Add(_roomsService->OnRoomsUpdated(), this, &MainController::OnRoomsUpdated);
+    WhileLoaded.Add(_roomsService->OnRoomCardsInfoChanged(), this, &MainController::OnRoomCardsChanged);
+    WhileLoaded.Add(_activeGameModel->OnGameInitCompleted, this,
+                    [this](ActiveGameModel::GameMode) { OnGameInitCompleted(); });
+    WhileLoaded.Add(_roomsService->OnJoinError(), this, &MainController::OnJoinError);
+    WhileLoaded.Add(_roomsService->OnCreateTableResult(), this, &MainController::OnCreateTableResult);
     if (_vuredSchedule) {
-        _vuredSchedule->OnVuredTick().Add(this, &MainController::OnVuredTick);
-        _vuredSchedule->OnVuredTickEnd().Add(this, &MainController::OnVuredStateChanged);
+        WhileLoaded.Add(_vuredSchedule->OnVuredTick(), this, &MainController::OnVuredTick);
+        WhileLoaded.Add(_vuredSchedule->OnVuredTickEnd(), this, &MainController::OnVuredStateChanged);
     }
     if (_vedozo) {
-        _vedozo->OnVedozoTick().Add(this, &MainController::OnVedozoTick);
-        _vedozo->OnVedozoSummaryChanged().Add(this, &MainController::OnVedozoSummaryChanged);
+        WhileLoaded.Add(_vedozo->OnVedozoTick(), this, &MainController::OnVedozoTick);
+        WhileLoaded.Add(_vedozo->OnVedozoSummaryChanged(), this, &MainController::OnVedozoSummaryChanged);
     }
     if (_settings)
-        _settings->OnLanguageChanged.Add(this, &MainController::OnLanguageChanged);
+        WhileLoaded.Add(_settings->OnLanguageChanged, this, &MainController::OnLanguageChanged);
     if (_maintenanceModel)
-        _maintenanceModel->OnMaintenanceReceived.Add(this, &MainController::ShowMaintenanceNotice);
+        WhileLoaded.Add(_maintenanceModel->OnMaintenanceReceived, this, &MainController::ShowMaintenanceNotice);
     if (_errors)
-        _errors->OnFortuneWheelError.Add(this, &MainController::OnFortuneWheelError);
+        WhileLoaded.Add(_errors->OnFortuneWheelError, this, &MainController::OnFortuneWheelError);
     if (_rateUs)
-        _rateUs->OnFeedbackRequested().Add(this, &MainController::OnRateUsFeedbackRequested);
+        WhileLoaded.Add(_rateUs->OnFeedbackRequested(), this, &MainController::OnRateUsFeedbackRequested);
     if (_friends)
-        _friends->OnFriendListUpdated().Add(this, &MainController::DrawBadges);
+        WhileLoaded.Add(_friends->OnFriendListUpdated(), this, &MainController::DrawBadges);
     if (_dailyBonus)
-        _dailyBonus->OnDailyBonusDataReceived().Add(this, &MainController::OnDailyBonusDataReceived);
+        WhileLoaded.Add(_dailyBonus->OnDailyBonusDataReceived(), this, &MainController::OnDailyBonusDataReceived);
     if (_vedozo)
-        _vedozo->OnFinalPrizeWaitingForClaim().Add(this, &MainController::OnFinalPrizeWaitingForClaim);
+        WhileLoaded.Add(_vedozo->OnFinalPrizeWaitingForClaim(), this, &MainController::OnFinalPrizeWaitingForClaim);
     DrawBadges();
     ShowMaintenanceNotice();
     ShowPrivacyPolicyUpdate();
@@ -131,39 +132,11 @@ void MainController::OnViewLoaded()
 void MainController::OnViewUnloadStarted()
 {
     _hasRewarded = false;
-    if (_rewardedAds)
-        _rewardedAds->OnVideoStatusChanged().RemoveAll(this);
     if (_loadingController)
         _loadingController->Hide();
-    if (_settings)
-        _settings->OnLanguageChanged.RemoveAll(this);
     if (!_roomsService)
         return;
     _roomsService->StopInterval();
-    _roomsService->OnRoomsUpdated().RemoveAll(this);
-    _roomsService->OnRoomCardsInfoChanged().RemoveAll(this);
-    _roomsService->OnJoinError().RemoveAll(this);
-    _roomsService->OnCreateTableResult().RemoveAll(this);
-    if (_maintenanceModel)
-        _maintenanceModel->OnMaintenanceReceived.RemoveAll(this);
-    if (_errors)
-        _errors->OnFortuneWheelError.RemoveAll(this);
-    if (_rateUs)
-        _rateUs->OnFeedbackRequested().RemoveAll(this);
-    if (_friends)
-        _friends->OnFriendListUpdated().RemoveAll(this);
-    if (_dailyBonus)
-        _dailyBonus->OnDailyBonusDataReceived().RemoveAll(this);
-    if (_vedozo) {
-        _vedozo->OnFinalPrizeWaitingForClaim().RemoveAll(this);
-        _vedozo->OnVedozoTick().RemoveAll(this);
-        _vedozo->OnVedozoSummaryChanged().RemoveAll(this);
-    }
-    _activeGameModel->OnGameInitCompleted.RemoveAll(this);
-    if (_vuredSchedule) {
-        _vuredSchedule->OnVuredTick().RemoveAll(this);
-        _vuredSchedule->OnVuredTickEnd().RemoveAll(this);
-    }
 }
 
 void MainController::Focus()

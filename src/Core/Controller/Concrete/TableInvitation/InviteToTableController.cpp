@@ -44,14 +44,12 @@ Task<std::optional<ViewData>> InviteToTableController::LoadView()
 
 void InviteToTableController::OnViewLoaded()
 {
-    if (_subscribed)
-        return;
-    _subscribed = true;
     if (_players)
-        _players->OnInvitationPlayersUpdated.Add(this, [this](InviteTableType) { OnTabChanged(_currentTab); });
+        WhileLoaded.Add(_players->OnInvitationPlayersUpdated, this,
+                        [this](InviteTableType) { OnTabChanged(_currentTab); });
     if (_activeGame) {
-        _activeGame->OnPlayerJoined.Add(this, &InviteToTableController::OnPlayerJoined);
-        _activeGame->OnPlayerLeft.Add(this, &InviteToTableController::OnPlayerLeft);
+        WhileLoaded.Add(_activeGame->OnPlayerJoined, this, &InviteToTableController::OnPlayerJoined);
+        WhileLoaded.Add(_activeGame->OnPlayerLeft, this, &InviteToTableController::OnPlayerLeft);
     }
 }
 
@@ -69,22 +67,7 @@ void InviteToTableController::OnViewShown()
     OnTabChanged(InviteTableType::Room);
 }
 
-void InviteToTableController::OnViewUnloadStarted()
-{
-    Unsubscribe();
-}
-
-void InviteToTableController::Unsubscribe()
-{
-    if (!std::exchange(_subscribed, false))
-        return;
-    if (_players)
-        _players->OnInvitationPlayersUpdated.RemoveAll(this);
-    if (_activeGame) {
-        _activeGame->OnPlayerJoined.RemoveAll(this);
-        _activeGame->OnPlayerLeft.RemoveAll(this);
-    }
-}
+void InviteToTableController::OnViewUnloadStarted() {}
 
 Task<> InviteToTableController::Hide()
 {

@@ -54,7 +54,6 @@ private:
     void RemoveFriend(std::int64_t uid);
     void OnPlayerJoined(const std::shared_ptr<TablePlayer>& player);
     void OnPlayerLeft(const std::shared_ptr<TablePlayer>& player);
-    void Unsubscribe();
 
     std::shared_ptr<IInvitePlayersService> _service;
     std::shared_ptr<InviteTablePlayers> _players;
@@ -67,7 +66,6 @@ private:
     std::shared_ptr<ILocalTrackingService> _localTracking;
     std::shared_ptr<UserModel> _user;
     InviteTableType _currentTab = InviteTableType::Room;
-    bool _subscribed = false;
 };
 
 } // namespace Quadrel::Core

@@ -23,21 +23,18 @@ void VuredAnimationManager::Initialize(Handle<IPlayerRackView> rackView,
     _rack = std::move(rackView);
     _stacks = stacks;
     if (const auto rack = _rack.Lock())
-        rack->OnVuredGameEndLaidOut.Add(this, &VuredAnimationManager::TriggerTilesOfGameEndAction);
+        _subscriptions.Add(rack->OnVuredGameEndLaidOut, this, &VuredAnimationManager::TriggerTilesOfGameEndAction);
     for (const Handle<IStackPileView>& handle : _stacks)
         if (const auto stack = handle.Lock())
-            stack->OnVuredTileThrown.Add(this, [this, handle](const TileViewHandle& tileView, int tileId) {
-                PlayTileStarAnimation(handle, tileView, tileId, false);
-            });
+            _subscriptions.Add(stack->OnVuredTileThrown, this,
+                               [this, handle](const TileViewHandle& tileView, int tileId) {
+                                   PlayTileStarAnimation(handle, tileView, tileId, false);
+                               });
 }
 
 void VuredAnimationManager::Leave()
 {
-    if (const auto rack = _rack.Lock())
-        rack->OnVuredGameEndLaidOut.RemoveAll(this);
-    for (const Handle<IStackPileView>& handle : _stacks)
-        if (const auto stack = handle.Lock())
-            stack->OnVuredTileThrown.RemoveAll(this);
+    _subscriptions.Clear();
     _rack = {};
     _stacks = {};
 }

@@ -3,6 +3,7 @@
 #include "Core/View/Interface/Game/TableViews.h"
 #include "Core/View/Interface/Vured/VuredTableViews.h"
 #include "Runtime/Object.h"
+#include "Runtime/Subscriptions.h"
 
 #include <array>
 #include <memory>
@@ -62,6 +63,8 @@ private:
     Handle<IVuredTileAnimationView> _target;
     Handle<IPlayerRackView> _rack;
     std::array<Handle<IStackPileView>, 4> _stacks;
+    /// The rack's and the stacks' view events, from `Initialize` to `Leave`.
+    Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

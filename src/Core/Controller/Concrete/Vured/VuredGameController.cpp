@@ -48,14 +48,13 @@ Task<std::optional<ViewData>> VuredGameController::LoadView()
 void VuredGameController::OnViewLoaded()
 {
     BaseGameController::OnViewLoaded();
-    if (_listening)
+    if (!WhileLoaded.Empty())
         return;
-    _listening = true;
     if (_settings)
-        _settings->OnLanguageChanged.Add(this, &VuredGameController::OnLanguageChanged);
+        WhileLoaded.Add(_settings->OnLanguageChanged, this, &VuredGameController::OnLanguageChanged);
     if (_level)
-        _level->OnLevelUp().Add(this, &VuredGameController::OnLevelUp);
-    ActiveGame->OnReturnToRoom.Add(this, [this] { ReturnToRoom(); });
+        _vuredListeners.Add(_level->OnLevelUp(), this, &VuredGameController::OnLevelUp);
+    _vuredListeners.Add(ActiveGame->OnReturnToRoom, this, [this] { ReturnToRoom(); });
     ActiveGame->SourceValue = "risky";
 }
 
@@ -66,9 +65,6 @@ void VuredGameController::OnViewUnloadStarted()
     RemoveTableListeners();
     if (const auto felt = _baseView.Lock())
         felt->Dispose();
-    if (_settings)
-        _settings->OnLanguageChanged.Remove(this, &VuredGameController::OnLanguageChanged);
-    _listening = false;
 }
 
 void VuredGameController::OnDisconnected()
@@ -79,9 +75,7 @@ void VuredGameController::OnDisconnected()
 
 void VuredGameController::RemoveTableListeners()
 {
-    if (_level)
-        _level->OnLevelUp().Remove(this, &VuredGameController::OnLevelUp);
-    ActiveGame->OnReturnToRoom.RemoveAll(this);
+    _vuredListeners.Clear();
 }
 
 void VuredGameController::FillGameView()

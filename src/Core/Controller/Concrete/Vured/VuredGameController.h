@@ -63,7 +63,8 @@ private:
     std::shared_ptr<SettingsModel> _settings;
     /// The task of the level-up popup while it is open; it is kept only when the popup really opened.
     std::optional<Task<bool>> _levelUpTask;
-    bool _listening = false;
+    /// The level-up and the return to the room, followed while the view is loaded and the link holds.
+    Subscriptions _vuredListeners;
 };
 
 } // namespace Quadrel::Core

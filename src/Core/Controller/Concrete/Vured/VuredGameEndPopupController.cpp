@@ -28,21 +28,17 @@ VuredGameEndPopupController::VuredGameEndPopupController(const std::shared_ptr<S
     ViewName = Core::ViewName::VuredEndGamePopup;
     // The rack lays the winning hand out before this popup opens; its stars start from those tiles.
     if (_animations)
-        _animations->TilesOfGameEndAction.Add(
-            this, [this](const std::vector<TileViewHandle>& tiles, const TileViewHandle& lastThrownTile) {
-                _tileViewList = tiles;
-                _lastThrownTile = lastThrownTile;
-                // A popup that opened first starts again from these tiles; it has counted nothing yet.
-                if (_gameEndPopup && _showsWin)
-                    InitializeWin();
-            });
+        _subscriptions.Add(_animations->TilesOfGameEndAction, this,
+                           [this](const std::vector<TileViewHandle>& tiles, const TileViewHandle& lastThrownTile) {
+                               _tileViewList = tiles;
+                               _lastThrownTile = lastThrownTile;
+                               // A popup that opened first starts again from these tiles; it has counted nothing yet.
+                               if (_gameEndPopup && _showsWin)
+                                   InitializeWin();
+                           });
 }
 
-VuredGameEndPopupController::~VuredGameEndPopupController()
-{
-    if (_animations)
-        _animations->TilesOfGameEndAction.RemoveAll(this);
-}
+VuredGameEndPopupController::~VuredGameEndPopupController() = default;
 
 std::vector<VuredGameEndRow> VuredGameEndPopupController::RowsOf(const std::vector<TablePlayerPtr>& players)
 {
@@ -76,14 +72,12 @@ void VuredGameEndPopupController::OnViewLoaded()
     if (!_gameEndPopup || !_game)
         return;
     if (_settings)
-        _settings->OnLanguageChanged.Add(this, &VuredGameEndPopupController::OnLanguageChanged);
+        WhileLoaded.Add(_settings->OnLanguageChanged, this, &VuredGameEndPopupController::OnLanguageChanged);
     ShowGameEnd();
 }
 
 void VuredGameEndPopupController::OnViewUnloadStarted()
 {
-    if (_settings)
-        _settings->OnLanguageChanged.Remove(this, &VuredGameEndPopupController::OnLanguageChanged);
     _gameEndPopup.reset();
     _showsWin = false;
 }

@@ -66,6 +66,8 @@ private:
     bool _isDraw = false;
     /// The popup shows a won hand, whose stars may still be handed over.
     bool _showsWin = false;
+    /// The rack's laid-out winning hand, heard for the controller's whole life.
+    Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

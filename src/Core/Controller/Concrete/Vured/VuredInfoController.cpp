@@ -56,7 +56,7 @@ void VuredInfoController::OnViewLoaded()
     if (!view)
         return;
     if (_schedule)
-        _schedule->OnVuredTick().Add(this, &VuredInfoController::OnVuredTick);
+        WhileLoaded.Add(_schedule->OnVuredTick(), this, &VuredInfoController::OnVuredTick);
     view->SetInfoText(BuildRules(_vured ? _vured->Commission() : VuredModel::DefaultCommission));
     if (_schedule)
         view->UpdateVuredTime(_schedule->TimeLeft());
@@ -73,11 +73,7 @@ void VuredInfoController::OnViewShown()
     }
 }
 
-void VuredInfoController::OnViewUnloadStarted()
-{
-    if (_schedule)
-        _schedule->OnVuredTick().Remove(this, &VuredInfoController::OnVuredTick);
-}
+void VuredInfoController::OnViewUnloadStarted() {}
 
 void VuredInfoController::OnBackButtonPressed()
 {

@@ -33,7 +33,8 @@ Task<std::optional<ViewData>> VuredLobbyController::LoadView()
     const ViewData data = co_await ViewGenerator->GetViewFromBottom<IVuredLobbyView>(Core::ViewName::VuredLobbyView, 5);
     if (const auto view = As<IVuredLobbyView>(data.View.Lock())) {
         if (_transitions)
-            _transitions->OnTransitionAnimationCompleted().Add(this, &VuredLobbyController::OnTransitionFinished);
+            WhileLoaded.Add(_transitions->OnTransitionAnimationCompleted(), this,
+                            &VuredLobbyController::OnTransitionFinished);
         view->SetListener(Handle<IVuredLobbyListener>(this));
         if (SessionService)
             SessionService->SetLobbyState(LobbyState::Vured);
@@ -48,21 +49,20 @@ void VuredLobbyController::OnViewLoaded()
     if (!_view)
         return;
     if (_settings)
-        _settings->OnLanguageChanged.Add(this, [this] {
+        WhileLoaded.Add(_settings->OnLanguageChanged, this, [this] {
             if (_view)
                 _view->OnLanguageChanged();
         });
     if (SessionService)
         SessionService->SetLobbyBeforeGame(LobbyState::Vured);
     if (_schedule)
-        _schedule->OnVuredTick().Add(this, &VuredLobbyController::OnVuredTick);
+        WhileLoaded.Add(_schedule->OnVuredTick(), this, &VuredLobbyController::OnVuredTick);
     if (Friends)
-        Friends->OnFriendListUpdated().Add(this, &VuredLobbyController::UpdateBadges);
+        WhileLoaded.Add(Friends->OnFriendListUpdated(), this, &VuredLobbyController::UpdateBadges);
     if (_vured) {
-        _vured->OnLobbyStateChanged.Add(this, &VuredLobbyController::OnLobbyStateChanged);
-        _matchmaking = _vured->IsMatchmaking.Subscribe(this, &VuredLobbyController::OnMatchmakingChanged);
+        WhileLoaded.Add(_vured->OnLobbyStateChanged, this, &VuredLobbyController::OnLobbyStateChanged);
+        _vured->IsMatchmaking.Subscribe(WhileLoaded, this, &VuredLobbyController::OnMatchmakingChanged);
     }
-    _subscribed = true;
     if (_schedule)
         _view->UpdateVuredTime(_schedule->TimeLeft());
 }
@@ -93,21 +93,6 @@ void VuredLobbyController::OnViewUnloadStarted()
 {
     if (SessionService)
         SessionService->SetLobbyState(LobbyState::None);
-    if (_transitions)
-        _transitions->OnTransitionAnimationCompleted().Remove(this, &VuredLobbyController::OnTransitionFinished);
-    if (_subscribed) {
-        if (_settings)
-            _settings->OnLanguageChanged.RemoveAll(this);
-        if (_schedule)
-            _schedule->OnVuredTick().Remove(this, &VuredLobbyController::OnVuredTick);
-        if (Friends)
-            Friends->OnFriendListUpdated().Remove(this, &VuredLobbyController::UpdateBadges);
-        if (_vured) {
-            _vured->OnLobbyStateChanged.Remove(this, &VuredLobbyController::OnLobbyStateChanged);
-            _vured->IsMatchmaking.Unsubscribe(_matchmaking);
-        }
-        _subscribed = false;
-    }
     _view.reset();
 }
 

@@ -65,8 +65,6 @@ private:
     std::shared_ptr<ITransitionController> _transitions;
     std::shared_ptr<IRequestService> _requests;
     std::shared_ptr<SettingsModel> _settings;
-    Runtime::SubscriptionId _matchmaking{};
-    bool _subscribed = false;
 };
 
 } // namespace Quadrel::Core

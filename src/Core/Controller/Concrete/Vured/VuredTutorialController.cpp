@@ -32,7 +32,7 @@ void VuredTutorialController::OnViewLoaded()
     const auto view = ViewAs<IVuredTutorialView>();
     if (!view || !_schedule)
         return;
-    _schedule->OnVuredTick().Add(this, &VuredTutorialController::OnVuredTick);
+    WhileLoaded.Add(_schedule->OnVuredTick(), this, &VuredTutorialController::OnVuredTick);
     view->UpdateVuredTime(_schedule->TimeLeft());
 }
 
@@ -47,11 +47,7 @@ void VuredTutorialController::OnViewShown()
     }
 }
 
-void VuredTutorialController::OnViewUnloadStarted()
-{
-    if (_schedule)
-        _schedule->OnVuredTick().Remove(this, &VuredTutorialController::OnVuredTick);
-}
+void VuredTutorialController::OnViewUnloadStarted() {}
 
 void VuredTutorialController::OnBackButtonPressed()
 {

@@ -101,18 +101,13 @@ GameProfileGainLoseAnimationView::GameProfileGainLoseAnimationView(QQuickItem& h
 {
     for (std::size_t i = 0; i < BurstFields.size(); ++i) {
         _bursts[i] = New<GameProfileGainLoseAnimation>(Platform::FieldOf(holder, BurstFields[i]));
-        _bursts[i]->OnAnimationFinished.Add(this, &GameProfileGainLoseAnimationView::OnBurstFinished);
-        _bursts[i]->OnUserInfoUpdatedEvent.Add(this, &GameProfileGainLoseAnimationView::OnBurstUserInfoUpdated);
+        _subscriptions.Add(_bursts[i]->OnAnimationFinished, this, &GameProfileGainLoseAnimationView::OnBurstFinished);
+        _subscriptions.Add(_bursts[i]->OnUserInfoUpdatedEvent, this,
+                           &GameProfileGainLoseAnimationView::OnBurstUserInfoUpdated);
     }
 }
 
-GameProfileGainLoseAnimationView::~GameProfileGainLoseAnimationView()
-{
-    for (const auto& burst : _bursts) {
-        burst->OnAnimationFinished.RemoveAll(this);
-        burst->OnUserInfoUpdatedEvent.RemoveAll(this);
-    }
-}
+GameProfileGainLoseAnimationView::~GameProfileGainLoseAnimationView() = default;
 
 GameProfileGainLoseAnimation* GameProfileGainLoseAnimationView::Burst(GameProfileGainLoseType type) const
 {

@@ -2,6 +2,7 @@
 
 #include "Platform/Tween/Tween.h"
 #include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -86,6 +87,7 @@ private:
 
     QPointer<QQuickItem> _holder;
     std::array<std::shared_ptr<GameProfileGainLoseAnimation>, 4> _bursts;
+    Subscriptions _subscriptions;
     std::function<void()> _onAnimationFinished;
     std::function<void()> _onUserInfoUpdated;
     bool _isAnimating = false;

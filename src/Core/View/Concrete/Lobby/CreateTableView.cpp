@@ -37,7 +37,7 @@ void CreateTableView::Awake()
     for (const char* pointed : {"stakeField", "stakeSlider"})
         Platform::AddTouchTarget(GetNode(), Field(pointed)).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
     auto& field = GetNode().Add<Engine::InputFieldFormatter>(Field("stakeField"));
-    field.OnNumberChanged.Add(this, &CreateTableView::OnStakeEntered);
+    _untilDestroyed.Add(field.OnNumberChanged, this, &CreateTableView::OnStakeEntered);
     _stakeField = &field;
 
     QQuickItem& slider = Field("stakeSlider");
@@ -65,8 +65,7 @@ void CreateTableView::Awake()
 void CreateTableView::OnDestroy()
 {
     // Tearing the items down ends an editing of the field, when the popup is past reporting a stake.
-    if (const auto field = _stakeField.Lock())
-        field->OnNumberChanged.RemoveAll(this);
+    _untilDestroyed.Clear();
     AnimatedPopupMonoView::OnDestroy();
 }
 

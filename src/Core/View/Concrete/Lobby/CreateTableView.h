@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Lobby/CreateTableView.h"
+#include "Runtime/Subscriptions.h"
 
 namespace Quadrel::Engine {
 class InputFieldFormatter;
@@ -51,6 +52,8 @@ private:
     Handle<Engine::TwoButtonField> _seats;
     std::int64_t _minimum = 0;
     std::int64_t _maximum = 0;
+    /// What the view follows until it is destroyed.
+    Subscriptions _untilDestroyed;
 };
 
 } // namespace Quadrel::Core

@@ -134,12 +134,12 @@ void LobbyView::Awake()
         SetVisible(OptionalField(("card" + std::to_string(index)).c_str()), false);
     // The controller redraws the counts on a change of language only while it has a room to count; the room's name
     // and the buttons follow the language in any case.
-    Platform::Get<Platform::Localization>().OnLanguageChanged.Add(this, &LobbyView::LocalizeOwnTexts);
+    _untilDestroyed.Add(Platform::Get<Platform::Localization>().OnLanguageChanged, this, &LobbyView::LocalizeOwnTexts);
 }
 
 void LobbyView::OnDestroy()
 {
-    Platform::Get<Platform::Localization>().OnLanguageChanged.RemoveAll(this);
+    _untilDestroyed.Clear();
     MonoView::OnDestroy();
 }
 

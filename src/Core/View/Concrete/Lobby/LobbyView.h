@@ -4,6 +4,7 @@
 #include "Core/View/Interface/Lobby/LobbyView.h"
 
 #include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 
 #include <array>
 #include <optional>
@@ -114,6 +115,8 @@ private:
     RoomModel::SpecialRoomType _roomType = RoomModel::SpecialRoomType::None;
     std::string _userDisplayName;
     std::int32_t _roomId = -1;
+    /// What the view follows until it is destroyed.
+    Subscriptions _untilDestroyed;
 };
 
 } // namespace Quadrel::Core

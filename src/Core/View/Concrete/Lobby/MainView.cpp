@@ -87,7 +87,7 @@ void MainView::Awake()
     _titleSizes = &GetNode().Add<TextSizeSynchronizerComponent>(titles);
     _subtitleSizes = &GetNode().Add<TextSizeSynchronizerComponent>(subtitles);
     OnLanguageUpdate();
-    Platform::Get<Platform::Localization>().OnLanguageChanged.Add(this, &MainView::OnLanguageUpdate);
+    _untilDestroyed.Add(Platform::Get<Platform::Localization>().OnLanguageChanged, this, &MainView::OnLanguageUpdate);
     // The row stays unseen until the first items say which cards it shows and in which order.
     if (QQuickItem* row = OptionalField("cardRow"))
         row->setOpacity(0);
@@ -99,7 +99,7 @@ void MainView::Awake()
 
 void MainView::OnDestroy()
 {
-    Platform::Get<Platform::Localization>().OnLanguageChanged.RemoveAll(this);
+    _untilDestroyed.Clear();
     MonoView::OnDestroy();
 }
 

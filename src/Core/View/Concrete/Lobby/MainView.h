@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Lobby/MainView.h"
 #include "Platform/Scene/Pointer.h"
+#include "Runtime/Subscriptions.h"
 
 #include <map>
 #include <set>
@@ -89,6 +90,8 @@ private:
     std::set<MenuItemType> _shown;
     Handle<TextSizeSynchronizerComponent> _titleSizes, _subtitleSizes;
     Platform::RoutineHandle _insetRoutine;
+    /// What the view follows until it is destroyed.
+    Subscriptions _untilDestroyed;
 };
 
 } // namespace Quadrel::Core

@@ -34,12 +34,12 @@ void ChatController::OnViewLoaded()
     // The tournament's tables have no spectators to show.
     _chatView->SetSpectatorSectionActive(!_game || _game->GameType != ActiveGameModel::GameMode::Vedozo);
     if (_game) {
-        _game->OnPlayerJoined.Add(this, &ChatController::OnSpectatorsChanged);
-        _game->OnPlayerLeft.Add(this, &ChatController::OnSpectatorsChanged);
+        WhileLoaded.Add(_game->OnPlayerJoined, this, &ChatController::OnSpectatorsChanged);
+        WhileLoaded.Add(_game->OnPlayerLeft, this, &ChatController::OnSpectatorsChanged);
         _game->OnChatRequested = [lifetime = Watch(), this] { return lifetime.lock() ? ChatLog() : std::string(); };
     }
     if (_messages)
-        _messages->OnMessageReceived.Add(this, &ChatController::OnMessageReceived);
+        WhileLoaded.Add(_messages->OnMessageReceived, this, &ChatController::OnMessageReceived);
 }
 
 void ChatController::OnViewShown()
@@ -59,12 +59,8 @@ Task<> ChatController::Hide()
 void ChatController::OnViewUnloadStarted()
 {
     if (_game) {
-        _game->OnPlayerJoined.RemoveAll(this);
-        _game->OnPlayerLeft.RemoveAll(this);
         _game->OnChatRequested = nullptr;
     }
-    if (_messages)
-        _messages->OnMessageReceived.RemoveAll(this);
     _chatView.reset();
 }
 

@@ -28,13 +28,11 @@ void SpectatorBubbleController::OnViewLoaded()
         _gifts->AddGiftPlacement(placement);
     }
     if (_messages)
-        _messages->OnMessageReceived.Add(this, &SpectatorBubbleController::OnMessageReceived);
+        WhileLoaded.Add(_messages->OnMessageReceived, this, &SpectatorBubbleController::OnMessageReceived);
 }
 
 void SpectatorBubbleController::OnViewUnloadStarted()
 {
-    if (_messages)
-        _messages->OnMessageReceived.RemoveAll(this);
     _chatBubble.reset();
 }
 

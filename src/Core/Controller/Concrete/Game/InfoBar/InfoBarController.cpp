@@ -24,13 +24,11 @@ void InfoBarController::OnViewLoaded()
     _view->SetListener(Handle<IInfoBarListener>(this));
     _view->Initialize();
     if (_model)
-        _model->OnMessageShow.Add(this, &InfoBarController::ShowMessage);
+        WhileLoaded.Add(_model->OnMessageShow, this, &InfoBarController::ShowMessage);
 }
 
 void InfoBarController::OnViewUnloadStarted()
 {
-    if (_model)
-        _model->OnMessageShow.RemoveAll(this);
     _view.reset();
     _isViewBusy = false;
 }

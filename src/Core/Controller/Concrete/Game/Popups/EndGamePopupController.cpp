@@ -66,21 +66,15 @@ void EndGamePopupController::OnViewLoaded()
         return;
     Fill();
     if (_settings)
-        _settings->OnLanguageChanged.Add(this, &EndGamePopupController::OnLanguageChanged);
+        WhileLoaded.Add(_settings->OnLanguageChanged, this, &EndGamePopupController::OnLanguageChanged);
     _game->RemainingEndGamePopUp = CountdownSeconds;
-    _game->OnPlayerJoined.Add(this, &EndGamePopupController::OnPlayersChanged);
-    _game->OnPlayerLeft.Add(this, &EndGamePopupController::OnPlayersChanged);
+    WhileLoaded.Add(_game->OnPlayerJoined, this, &EndGamePopupController::OnPlayersChanged);
+    WhileLoaded.Add(_game->OnPlayerLeft, this, &EndGamePopupController::OnPlayersChanged);
     _endGamePopupView->DisposeAfterCountdown();
 }
 
 void EndGamePopupController::OnViewUnloadStarted()
 {
-    if (_settings)
-        _settings->OnLanguageChanged.RemoveAll(this);
-    if (_game) {
-        _game->OnPlayerJoined.RemoveAll(this);
-        _game->OnPlayerLeft.RemoveAll(this);
-    }
     if (_audio)
         _audio->StopSfx(_audioClipType);
     if (const auto pending = std::exchange(_timingDisposable, nullptr))

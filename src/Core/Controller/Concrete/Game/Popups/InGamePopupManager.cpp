@@ -30,35 +30,29 @@ void InGamePopupManager::Initialize()
         return;
     _initialized = true;
     if (_game) {
-        _game->GameState.Subscribe(this, &InGamePopupManager::OnGameStateChanged);
-        _game->OnPlayerJoined.Add(this, &InGamePopupManager::OnPlayerJoined);
+        _game->GameState.Subscribe(_subscriptions, this, &InGamePopupManager::OnGameStateChanged);
+        _subscriptions.Add(_game->OnPlayerJoined, this, &InGamePopupManager::OnPlayerJoined);
     }
     if (_levelService)
-        _levelService->OnLevelUp().Add(this, &InGamePopupManager::OnLevelUp);
+        _subscriptions.Add(_levelService->OnLevelUp(), this, &InGamePopupManager::OnLevelUp);
     // The current state is applied once the screen is uncovered; at once when nothing covers it any more.
     if (!_transitions || _transitions->GetState() == ITransitionController::State::Closed)
         OnTransitionCompleted();
     else
-        _transitions->OnTransitionAnimationCompleted().Add(this, &InGamePopupManager::OnTransitionCompleted);
+        _untilUncovered.Add(_transitions->OnTransitionAnimationCompleted(), this,
+                            &InGamePopupManager::OnTransitionCompleted);
 }
 
 void InGamePopupManager::Dispose()
 {
     _initialized = false;
-    if (_transitions)
-        _transitions->OnTransitionAnimationCompleted().RemoveAll(this);
-    if (_game) {
-        _game->GameState.OnChanged.RemoveAll(this);
-        _game->OnPlayerJoined.RemoveAll(this);
-    }
-    if (_levelService)
-        _levelService->OnLevelUp().RemoveAll(this);
+    _untilUncovered.Clear();
+    _subscriptions.Clear();
 }
 
 void InGamePopupManager::OnTransitionCompleted()
 {
-    if (_transitions)
-        _transitions->OnTransitionAnimationCompleted().RemoveAll(this);
+    _untilUncovered.Clear();
     if (_game)
         OnGameStateChanged(_game->GameState.Value());
 }

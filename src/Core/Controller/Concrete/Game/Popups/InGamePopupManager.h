@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 
@@ -52,6 +53,10 @@ private:
     std::shared_ptr<ITransitionController> _transitions;
     Handle<IContext> _context;
     bool _initialized = false;
+    /// The table's and the levels' events, from `Initialize` to `Dispose`.
+    Subscriptions _subscriptions;
+    /// Waits for the screen to be uncovered, once.
+    Subscriptions _untilUncovered;
 };
 
 } // namespace Quadrel::Core

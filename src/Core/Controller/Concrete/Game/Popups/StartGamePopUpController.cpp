@@ -64,13 +64,13 @@ void StartGamePopUpController::OnViewLoaded()
     if (!_game)
         return;
     if (_settings)
-        _settings->OnLanguageChanged.Add(this, &StartGamePopUpController::OnLanguageChanged);
+        WhileLoaded.Add(_settings->OnLanguageChanged, this, &StartGamePopUpController::OnLanguageChanged);
     _countdownDuration = _game->ServerNewGameCountdown;
-    _game->OnGameStartedByOwner.Add(this, &StartGamePopUpController::OnGameStartedByOwner);
-    _game->OnPlayerJoined.Add(this, &StartGamePopUpController::OnPlayerJoined);
-    _game->OnPlayerLeft.Add(this, &StartGamePopUpController::OnPlayerLeft);
-    _game->OnGameEnd.Add(this, &StartGamePopUpController::OnGameEnd);
-    _game->GameState.Subscribe(this, &StartGamePopUpController::OnGameStateChanged, true);
+    WhileLoaded.Add(_game->OnGameStartedByOwner, this, &StartGamePopUpController::OnGameStartedByOwner);
+    WhileLoaded.Add(_game->OnPlayerJoined, this, &StartGamePopUpController::OnPlayerJoined);
+    WhileLoaded.Add(_game->OnPlayerLeft, this, &StartGamePopUpController::OnPlayerLeft);
+    WhileLoaded.Add(_game->OnGameEnd, this, &StartGamePopUpController::OnGameEnd);
+    _game->GameState.Subscribe(WhileLoaded, this, &StartGamePopUpController::OnGameStateChanged, true);
     SetPotInfo();
 }
 
@@ -89,15 +89,6 @@ void StartGamePopUpController::OnViewShown()
 void StartGamePopUpController::OnViewUnloadStarted()
 {
     _hasGameStartedByOwner = false;
-    if (_settings)
-        _settings->OnLanguageChanged.RemoveAll(this);
-    if (_game) {
-        _game->OnGameStartedByOwner.RemoveAll(this);
-        _game->OnPlayerJoined.RemoveAll(this);
-        _game->OnPlayerLeft.RemoveAll(this);
-        _game->OnGameEnd.RemoveAll(this);
-        _game->GameState.OnChanged.RemoveAll(this);
-    }
     _view.reset();
 }
 

@@ -79,31 +79,31 @@ void BasicGameProfileController::OnGameProfileViewCreated()
 
 void BasicGameProfileController::OnViewLoaded()
 {
-    if (!ProfileView() || _subscribed)
+    if (!ProfileView() || !WhileLoaded.Empty())
         return;
-    _subscribed = true;
     if (_giftAnimations) {
         const auto view = ProfileView();
         _giftAnimations->SetGiftPlacement(Handle<IBasicGameProfileView>(view));
         _giftAnimations->AddGiftPlacement(view->GetGiftPlacement());
     }
-    _gameState = _activeGameModel->GameState.Subscribe(this, &BasicGameProfileController::OnGameStateChanged, true);
+    _activeGameModel->GameState.Subscribe(WhileLoaded, this, &BasicGameProfileController::OnGameStateChanged, true);
     if (_settingsModel)
-        _settingsModel->OnLanguageChanged.Add(this, &BasicGameProfileController::OnLanguageChanged);
+        WhileLoaded.Add(_settingsModel->OnLanguageChanged, this, &BasicGameProfileController::OnLanguageChanged);
     if (_chatMessages)
-        _chatMessages->OnMessageReceived.Add(this, &BasicGameProfileController::ShowChatBubble);
-    _activeGameModel->OnGameInitCompleted.Add(this, [this](ActiveGameModel::GameMode) { OnGameInitCompleted(); });
-    _activeGameModel->OnGameEnd.Add(this, &BasicGameProfileController::OnGameEnd);
-    _activeGameModel->OnTurnStarted.Add(this, &BasicGameProfileController::OnTurnStarted);
-    _activeGameModel->OnPlayerJoined.Add(this, &BasicGameProfileController::OnPlayerJoined);
-    _activeGameModel->OnPlayerLeft.Add(this, &BasicGameProfileController::OnPlayerLeft);
-    _activeGameModel->OnPlayerGoingDouble.Add(this, &BasicGameProfileController::OnPlayerGoingDouble);
-    _activeGameModel->OnGiftSent.Add(this, &BasicGameProfileController::OnGiftSent);
+        WhileLoaded.Add(_chatMessages->OnMessageReceived, this, &BasicGameProfileController::ShowChatBubble);
+    WhileLoaded.Add(_activeGameModel->OnGameInitCompleted, this,
+                    [this](ActiveGameModel::GameMode) { OnGameInitCompleted(); });
+    WhileLoaded.Add(_activeGameModel->OnGameEnd, this, &BasicGameProfileController::OnGameEnd);
+    WhileLoaded.Add(_activeGameModel->OnTurnStarted, this, &BasicGameProfileController::OnTurnStarted);
+    WhileLoaded.Add(_activeGameModel->OnPlayerJoined, this, &BasicGameProfileController::OnPlayerJoined);
+    WhileLoaded.Add(_activeGameModel->OnPlayerLeft, this, &BasicGameProfileController::OnPlayerLeft);
+    WhileLoaded.Add(_activeGameModel->OnPlayerGoingDouble, this, &BasicGameProfileController::OnPlayerGoingDouble);
+    WhileLoaded.Add(_activeGameModel->OnGiftSent, this, &BasicGameProfileController::OnGiftSent);
     if (_levelService)
-        _levelService->OnLevelUp().Add(this, &BasicGameProfileController::OnLevelUp);
-    _userModel->OnChipsUpdated.Add(this, &BasicGameProfileController::OnChipChanged);
+        WhileLoaded.Add(_levelService->OnLevelUp(), this, &BasicGameProfileController::OnLevelUp);
+    WhileLoaded.Add(_userModel->OnChipsUpdated, this, &BasicGameProfileController::OnChipChanged);
     if (_applicationEvents)
-        _applicationEvents->ApplicationFocus().Add(this, [this](bool focused) { _hasFocus = focused; });
+        WhileLoaded.Add(_applicationEvents->ApplicationFocus(), this, [this](bool focused) { _hasFocus = focused; });
     if (_userModel->UserId)
         if (const auto me = _activeGameModel->GetPlayerFromUserId(*_userModel->UserId))
             OnPlayerJoined(me);
@@ -114,26 +114,6 @@ void BasicGameProfileController::OnViewUnloadStarted()
     // A lookup that ends later belongs to a view that is gone.
     ++_giftLookup;
     _giftLookupPending = false;
-    if (_subscribed) {
-        _subscribed = false;
-        _activeGameModel->GameState.Unsubscribe(_gameState);
-        if (_settingsModel)
-            _settingsModel->OnLanguageChanged.RemoveAll(this);
-        if (_chatMessages)
-            _chatMessages->OnMessageReceived.RemoveAll(this);
-        _activeGameModel->OnGameInitCompleted.RemoveAll(this);
-        _activeGameModel->OnGameEnd.RemoveAll(this);
-        _activeGameModel->OnTurnStarted.RemoveAll(this);
-        _activeGameModel->OnPlayerJoined.RemoveAll(this);
-        _activeGameModel->OnPlayerLeft.RemoveAll(this);
-        _activeGameModel->OnPlayerGoingDouble.RemoveAll(this);
-        _activeGameModel->OnGiftSent.RemoveAll(this);
-        if (_levelService)
-            _levelService->OnLevelUp().RemoveAll(this);
-        _userModel->OnChipsUpdated.RemoveAll(this);
-        if (_applicationEvents)
-            _applicationEvents->ApplicationFocus().RemoveAll(this);
-    }
     _profileView.Reset();
 }
 

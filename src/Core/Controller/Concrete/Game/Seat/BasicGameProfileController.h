@@ -142,14 +142,12 @@ private:
     int _playerBackendPosition;
     bool _isAvailable = true;
     bool _deactivated = false;
-    bool _subscribed = false;
     bool _hasFocus = true;
     std::string _userId;
     ActiveGameModel::GameMode _currentGameType = ActiveGameModel::GameMode::Default;
     /// Counts the gift lookups, so that one that ends after the view went, or after a newer one, changes nothing.
     std::uint64_t _giftLookup = 0;
     bool _giftLookupPending = false;
-    Runtime::SubscriptionId _gameState{};
 
     std::shared_ptr<SettingsModel> _settingsModel;
     std::shared_ptr<ILevelService> _levelService;

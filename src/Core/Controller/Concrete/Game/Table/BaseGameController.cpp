@@ -61,18 +61,18 @@ BaseGameController::BaseGameController(const std::shared_ptr<ServiceLocator>& se
 
 void BaseGameController::OnViewLoaded()
 {
-    if (_subscribed)
+    if (!_tableListeners.Empty())
         return;
-    _subscribed = true;
-    ActiveGame->OnGameStart.Add(this, &BaseGameController::OnGameStart);
-    ActiveGame->OnGameEnd.Add(this, [this] { OnGameEnd(); });
-    ActiveGame->OnGameFinishError.Add(this, &BaseGameController::OnGameFinishError);
-    ActiveGame->OnPlayerJoined.Add(this, &BaseGameController::OnPlayerJoined);
-    ActiveGame->OnPlayerLeft.Add(this, &BaseGameController::OnPlayerLeft);
+    _tableListeners.Add(ActiveGame->OnGameStart, this, &BaseGameController::OnGameStart);
+    _tableListeners.Add(ActiveGame->OnGameEnd, this, [this] { OnGameEnd(); });
+    _tableListeners.Add(ActiveGame->OnGameFinishError, this, &BaseGameController::OnGameFinishError);
+    _tableListeners.Add(ActiveGame->OnPlayerJoined, this, &BaseGameController::OnPlayerJoined);
+    _tableListeners.Add(ActiveGame->OnPlayerLeft, this, &BaseGameController::OnPlayerLeft);
     if (_serverMaintenanceModel)
-        _serverMaintenanceModel->OnMaintenanceReceived.Add(this, &BaseGameController::ShowServerMaintenancePopup);
-    ActiveGame->OnGameEndFailed.Add(this, &BaseGameController::OnGameEndFailed);
-    _gameState = ActiveGame->GameState.Subscribe(this, &BaseGameController::OnInternalGameStateChanged, true);
+        _tableListeners.Add(_serverMaintenanceModel->OnMaintenanceReceived, this,
+                            &BaseGameController::ShowServerMaintenancePopup);
+    _tableListeners.Add(ActiveGame->OnGameEndFailed, this, &BaseGameController::OnGameEndFailed);
+    ActiveGame->GameState.Subscribe(_tableListeners, this, &BaseGameController::OnInternalGameStateChanged, true);
     if (ActiveGame->AmIGoingDouble && User->UserId)
         if (const auto me = ActiveGame->GetPlayerFromUserId(*User->UserId))
             ActiveGame->PlayerGoingDouble(me);
@@ -99,18 +99,7 @@ void BaseGameController::OnDisconnected()
 
 void BaseGameController::UnregisterListeners()
 {
-    if (!_subscribed)
-        return;
-    _subscribed = false;
-    ActiveGame->OnGameStart.RemoveAll(this);
-    ActiveGame->OnGameEnd.RemoveAll(this);
-    ActiveGame->OnGameFinishError.RemoveAll(this);
-    ActiveGame->OnPlayerJoined.RemoveAll(this);
-    ActiveGame->OnPlayerLeft.RemoveAll(this);
-    ActiveGame->OnGameEndFailed.RemoveAll(this);
-    ActiveGame->GameState.Unsubscribe(_gameState);
-    if (_serverMaintenanceModel)
-        _serverMaintenanceModel->OnMaintenanceReceived.RemoveAll(this);
+    _tableListeners.Clear();
 }
 
 void BaseGameController::RearrangeTable()

@@ -105,8 +105,8 @@ private:
     std::shared_ptr<ICampaignService> _campaigns;
     /// The turn reminder while the app is in the background; owned, cleared when the view unloads.
     std::shared_ptr<GameNotificationCenter> _gameNotificationCenter;
-    Runtime::SubscriptionId _gameState{};
-    bool _subscribed = false;
+    /// The table model's events, followed from the first view's load until it unloads or the link drops.
+    Subscriptions _tableListeners;
 };
 
 } // namespace Quadrel::Core

@@ -98,40 +98,27 @@ void BasicGameController::SetGameData(bool showFullGameCount)
 void BasicGameController::OnViewLoaded()
 {
     BaseGameController::OnViewLoaded();
-    if (_listening)
+    if (!_viewListeners.Empty())
         return;
-    _listening = true;
     if (_settingsModel)
-        _settingsModel->OnLanguageChanged.Add(this, &BasicGameController::OnLanguageChanged);
-    ActiveGame->OnGameInitCompleted.Add(this, [this](ActiveGameModel::GameMode) { OnGameInitCompleted(); });
-    ActiveGame->OnTrumpShowed.Add(this, &BasicGameController::OnTrumpShowed);
-    ActiveGame->OnPlayerGoingDouble.Add(this, &BasicGameController::OnPlayerGoingDouble);
-    ActiveGame->OnSitError.Add(this, &BasicGameController::OnSitError);
-    ActiveGame->OnReturnToRoom.Add(this, &BasicGameController::OnReturnToRoom);
-    ActiveGame->OnGamePotDataUpdated.Add(this, [this](const GamePotData&) { OnGamePotDataUpdated(); });
+        _viewListeners.Add(_settingsModel->OnLanguageChanged, this, &BasicGameController::OnLanguageChanged);
+    _viewListeners.Add(ActiveGame->OnGameInitCompleted, this,
+                       [this](ActiveGameModel::GameMode) { OnGameInitCompleted(); });
+    _viewListeners.Add(ActiveGame->OnTrumpShowed, this, &BasicGameController::OnTrumpShowed);
+    _viewListeners.Add(ActiveGame->OnPlayerGoingDouble, this, &BasicGameController::OnPlayerGoingDouble);
+    _viewListeners.Add(ActiveGame->OnSitError, this, &BasicGameController::OnSitError);
+    _viewListeners.Add(ActiveGame->OnReturnToRoom, this, &BasicGameController::OnReturnToRoom);
+    _viewListeners.Add(ActiveGame->OnGamePotDataUpdated, this, [this](const GamePotData&) { OnGamePotDataUpdated(); });
     if (_applicationEventHandler)
-        _applicationEventHandler->ApplicationQuit().Add(this, &BasicGameController::OnApplicationQuit);
+        _viewListeners.Add(_applicationEventHandler->ApplicationQuit(), this, &BasicGameController::OnApplicationQuit);
     if (_transitionController)
-        _transitionController->OnTransitionAnimationCompleted().Add(this, &BasicGameController::OnTransitionCompleted);
+        _viewListeners.Add(_transitionController->OnTransitionAnimationCompleted(), this,
+                           &BasicGameController::OnTransitionCompleted);
 }
 
 void BasicGameController::RemoveViewListeners()
 {
-    if (!_listening)
-        return;
-    _listening = false;
-    if (_settingsModel)
-        _settingsModel->OnLanguageChanged.RemoveAll(this);
-    ActiveGame->OnGameInitCompleted.RemoveAll(this);
-    ActiveGame->OnTrumpShowed.RemoveAll(this);
-    ActiveGame->OnPlayerGoingDouble.RemoveAll(this);
-    ActiveGame->OnSitError.RemoveAll(this);
-    ActiveGame->OnReturnToRoom.RemoveAll(this);
-    ActiveGame->OnGamePotDataUpdated.RemoveAll(this);
-    if (_applicationEventHandler)
-        _applicationEventHandler->ApplicationQuit().RemoveAll(this);
-    if (_transitionController)
-        _transitionController->OnTransitionAnimationCompleted().RemoveAll(this);
+    _viewListeners.Clear();
 }
 
 void BasicGameController::OnViewUnloadStarted()

@@ -122,7 +122,8 @@ private:
     std::shared_ptr<IDisposable> _gameStartTrackTiming;
     std::int64_t _lastSafeReward = 0;
     bool _hasAlreadyStartedPopupShown = false;
-    bool _listening = false;
+    /// What the table view follows, from its load until it unloads or the link drops.
+    Subscriptions _viewListeners;
 };
 
 } // namespace Quadrel::Core

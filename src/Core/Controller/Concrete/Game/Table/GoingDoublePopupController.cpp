@@ -22,26 +22,17 @@ void GoingDoublePopupController::OnViewLoaded()
 {
     SetStackViews(_stackViews);
     UpdateTilesAtStack();
-    if (_subscribed)
+    if (!WhileLoaded.Empty())
         return;
-    _subscribed = true;
-    _activeGameModel->OnThrowTile.Add(this, [this](int, int, bool) { UpdateTilesAtStack(); });
-    _activeGameModel->OnPickTile.Add(this, [this](bool fromPool, int, std::int64_t, bool) {
+    WhileLoaded.Add(_activeGameModel->OnThrowTile, this, [this](int, int, bool) { UpdateTilesAtStack(); });
+    WhileLoaded.Add(_activeGameModel->OnPickTile, this, [this](bool fromPool, int, std::int64_t, bool) {
         if (!fromPool)
             UpdateTilesAtStack();
     });
-    _gameState = _activeGameModel->GameState.Subscribe(this, &GoingDoublePopupController::OnGameStateChanged);
+    _activeGameModel->GameState.Subscribe(WhileLoaded, this, &GoingDoublePopupController::OnGameStateChanged);
 }
 
-void GoingDoublePopupController::OnViewUnloadStarted()
-{
-    if (!_subscribed)
-        return;
-    _subscribed = false;
-    _activeGameModel->OnThrowTile.RemoveAll(this);
-    _activeGameModel->OnPickTile.RemoveAll(this);
-    _activeGameModel->GameState.Unsubscribe(_gameState);
-}
+void GoingDoublePopupController::OnViewUnloadStarted() {}
 
 void GoingDoublePopupController::OnGameStateChanged(const ActiveGameModel::State& state)
 {

@@ -37,8 +37,6 @@ private:
 
     std::shared_ptr<ActiveGameModel> _activeGameModel;
     TableStackViews _stackViews;
-    Runtime::SubscriptionId _gameState{};
-    bool _subscribed = false;
 };
 
 } // namespace Quadrel::Core

@@ -1,0 +1,101 @@
+#include "Runtime/Subscriptions.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Runtime;
+using testing::ElementsAre;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+/// Subscribes when its view is shown and lets go when it is unloaded, as a table's controller does.
+class Shown : public Object
+{
+public:
+    Shown(Log& log, Event<int>& moves, Event<>& ends) : _log(log), _moves(moves), _ends(ends) {}
+
+    void Show()
+    {
+        _subscriptions.Add(_moves, this, &Shown::OnMove);
+        _subscriptions.Add(_ends, this, [this] { _log.push_back("end"); });
+        _subscriptions.Add(_moves, [this](int) { _log.push_back("seen"); });
+    }
+    void Unload() { _subscriptions.Clear(); }
+
+    Subscriptions& Scope() { return _subscriptions; }
+
+private:
+    void OnMove(int tile) { _log.push_back("move " + std::to_string(tile)); }
+
+    Log& _log;
+    Event<int>& _moves;
+    Event<>& _ends;
+    Subscriptions _subscriptions;
+};
+
+TEST(SubscriptionsTest, AnUnloadOrTheOwnersEndLetsGoOfEverySubscriptionAndNoOther)
+{
+    Log log;
+    Event<int> moves;
+    Event<> ends;
+    moves.Add([&](int tile) { log.push_back("table " + std::to_string(tile)); });
+    auto shown = std::make_unique<Shown>(log, moves, ends);
+
+    // Shown twice with an unload between: each raise is heard once, not once per showing.
+    shown->Show();
+    shown->Unload();
+    EXPECT_TRUE(shown->Scope().Empty());
+    shown->Show();
+    moves.Raise(7);
+    ends.Raise();
+    shown->Unload();
+    moves.Raise(8);
+    ends.Raise();
+    EXPECT_FALSE(ends.HasListeners());
+
+    shown->Show();
+    shown.reset();
+    moves.Raise(9);
+    EXPECT_THAT(log, ElementsAre("table 7", "move 7", "seen", "end", "table 8", "table 9"));
+}
+
+TEST(SubscriptionsTest, AnEventMayEndBeforeTheScopeThatHoldsItsSubscriptions)
+{
+    Subscriptions scope;
+    Log log;
+    {
+        Event<int> shortLived;
+        scope.Add(shortLived, [&](int value) { log.push_back(std::to_string(value)); });
+        shortLived.Raise(1);
+    }
+    Event<int> next;
+    scope.Add(next, [&](int value) { log.push_back("next " + std::to_string(value)); });
+    next.Raise(2);
+    scope.Clear();
+    next.Raise(3);
+    EXPECT_THAT(log, ElementsAre("1", "next 2"));
+}
+
+TEST(SubscriptionsTest, AScopeEndedDuringARaiseIsNotCalledAgainInThatRaise)
+{
+    Subscriptions scope;
+    Event<int> event;
+    Log log;
+    scope.Add(event, [&](int value) {
+        log.push_back("first " + std::to_string(value));
+        scope.Clear();
+    });
+    scope.Add(event, [&](int value) { log.push_back("second " + std::to_string(value)); });
+    event.Add([&](int value) { log.push_back("other " + std::to_string(value)); });
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_THAT(log, ElementsAre("first 1", "other 1", "other 2"));
+}
+
+} // namespace
