@@ -367,6 +367,38 @@ void MakerIdentity::AddRoutes()
         _emailCodes[email] = _state.IssueEmailCode(email);
         return Succeeded(JsonObject{{"method", "code"}});
     });
+    // A change of address is confirmed by the code mailed to the new address; an unproved address cannot move.
+    add("PUT", "user_account/email/update",
+        [this, loginOf](HttpRequest& request, const JsonValue& body, const RouteValues&) {
+            const auto player = InstallPlayer(body);
+            if (request.Uid == 0 || !player || *player != request.Uid)
+                return GatewayRefusal(403, "pbr.auth.malformedauth", "The request carries no session of this install");
+            const Player& self = _players.at(*player);
+            for (const Login& login : self.Logins)
+                if (login.Type == "EMAIL_UNVERIFIED" && !self.EmailVerified)
+                    return Refused(28, "vyis.auth.accessDenied", "The current address is not verified");
+            const std::string address = loginOf(body).Identifier;
+            if (address.find('@') == std::string::npos)
+                return Refused(18, "vyis.emailAuth.invalidEmailAddress", "The address is not valid");
+            _emailCodes[address] = _state.IssueEmailCode(address);
+            return Succeeded(JsonObject{});
+        });
+    add("POST", "user_account/email/confirm_update",
+        [this, loginOf](HttpRequest& request, const JsonValue& body, const RouteValues&) {
+            const auto player = InstallPlayer(body);
+            if (request.Uid == 0 || !player || *player != request.Uid)
+                return GatewayRefusal(403, "pbr.auth.malformedauth", "The request carries no session of this install");
+            const Login login = loginOf(body);
+            const auto code = _emailCodes.find(login.Identifier);
+            if (code == _emailCodes.end() || !SameSecret(code->second, login.Secret))
+                return Refused(19, "vyis.auth.codeInvalid", "The code is not valid");
+            Player& self = _players.at(*player);
+            std::erase_if(self.Logins, [](const Login& old) { return IsEmail(old.Type); });
+            self.Logins.push_back(Login{"EMAIL_TOKEN", login.Identifier, ""});
+            self.EmailVerified = true;
+            self.HasUserAccount = true;
+            return Succeeded(AccountJson(self, "", false, false));
+        });
     add("PUT", "account/info", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
         const Login login = loginOf(body);
         Player* owner = OwnerOf(login.Type, login.Identifier);

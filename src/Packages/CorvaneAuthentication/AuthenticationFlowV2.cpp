@@ -146,6 +146,32 @@ AuthenticationFlow::RecoverAnonymousAccount(std::optional<InstallCredentials> in
     return _context->Launcher().RecoverWithCredentials(std::move(installCredentials));
 }
 
+CommandTask<AccountDetails> AuthenticationFlow::InitiateEmailUpdate()
+{
+    if (auto refused = Guard(IdentityErrorCategory::EmailUpdate))
+        co_return std::move(*refused);
+    const std::shared_ptr<AuthenticationFlowContext> context = _context;
+    const CommandResult<AccountDetails> promoted = co_await context->PromoteToUserTokenIfNecessary();
+    if (!promoted.IsSuccessful())
+        co_return promoted;
+    const auto callbacks = context->Settings()->AuthenticationFlowCallbacks();
+    if (!callbacks)
+        co_return Refused(IdentityError::Preconditions, IdentityErrorCategory::EmailUpdate);
+    const std::weak_ptr<AuthenticationFlowContext> weak = context;
+    const auto flow =
+        New<Impl::CorvaneAccountLoginFlow>(AuthenticationMethod::CorvaneEmailUnverified, context->Tracking(),
+                                           Services::AuthContext::ChangeEmail, [weak](LoginCredentials credentials) {
+                                               if (const auto live = weak.lock())
+                                                   return live->Launcher().UpdateEmail(std::move(credentials));
+                                               return CommandTask<AccountDetails>::FromResult(Refused(
+                                                   IdentityError::Preconditions, IdentityErrorCategory::EmailUpdate));
+                                           });
+    const auto completion = flow->CompletionTask();
+    // The e-mail entry goes to the second version's callbacks directly, whatever the legacy setting.
+    callbacks->OnPromptEmailChange(flow);
+    co_return co_await completion;
+}
+
 CommandTask<AccountDetails> AuthenticationFlow::InitiateEmailVerification()
 {
     if (auto refused = Guard(IdentityErrorCategory::EmailVerification))

@@ -25,6 +25,7 @@ public:
     virtual CommandTask<AccountDetails> ImpersonateAccount(std::optional<AccountImpersonated> account) = 0;
     virtual CommandTask<AccountDetails>
     RecoverAnonymousAccount(std::optional<InstallCredentials> installCredentials) = 0;
+    virtual CommandTask<AccountDetails> InitiateEmailUpdate() = 0;
     virtual CommandTask<AccountDetails> InitiateEmailVerification() = 0;
     virtual CommandTask<AccountDetails> FetchAccountDetails(std::optional<InstallCredentials> installCredentials) = 0;
     virtual Services::EmailAttributionState GetEmailAttributionState() = 0;
@@ -85,6 +86,7 @@ public:
     CommandTask<AccountDetails> AttachWith(std::optional<SsoToken> ssoToken) override;
     CommandTask<AccountDetails> ImpersonateAccount(std::optional<AccountImpersonated> account) override;
     CommandTask<AccountDetails> RecoverAnonymousAccount(std::optional<InstallCredentials> installCredentials) override;
+    CommandTask<AccountDetails> InitiateEmailUpdate() override;
     CommandTask<AccountDetails> InitiateEmailVerification() override;
     CommandTask<AccountDetails> FetchAccountDetails(std::optional<InstallCredentials> installCredentials) override;
     Services::EmailAttributionState GetEmailAttributionState() override;

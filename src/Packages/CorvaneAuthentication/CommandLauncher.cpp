@@ -169,6 +169,16 @@ CommandTask<AccountDetails> CommandLauncher::VerifyEmailLinkOrCode(std::optional
     return New<VerifyEmailLinkOrCodeCommand>(method, std::move(loginCredentials), context)->Execute(Context());
 }
 
+CommandTask<LoginCredentials> CommandLauncher::PromptConfirmAuthCodeLoop(std::string emailAddress)
+{
+    return New<PromptConfirmAuthCodeLoopCommand>(std::move(emailAddress))->Execute(Context());
+}
+
+CommandTask<AccountDetails> CommandLauncher::UpdateEmail(std::optional<LoginCredentials> loginCredentials)
+{
+    return New<UpdateEmailCommand>(std::move(loginCredentials))->Execute(Context());
+}
+
 CommandTask<AccountDetails> CommandLauncher::VerifyAccount()
 {
     return New<VerifyAccountCommand>()->Execute(Context());

@@ -55,6 +55,8 @@ public:
     CommandTask<AccountDetails> VerifyEmailLinkOrCode(std::optional<Services::VerificationMethod> method,
                                                       LoginCredentials loginCredentials, Services::AuthContext context);
     CommandTask<AccountDetails> VerifyAccount();
+    CommandTask<LoginCredentials> PromptConfirmAuthCodeLoop(std::string emailAddress);
+    CommandTask<AccountDetails> UpdateEmail(std::optional<LoginCredentials> loginCredentials);
     /// Attaches in the recovery context and offers a conflict to the app.
     CommandTask<AccountDetails> AttachAndHandleConflict(AuthenticationMethod method, Services::AuthContext context);
     /// Attaches the credentials and offers a conflict to the app as one of the shared sign-in.

@@ -647,6 +647,25 @@ std::pair<Services::AuthContext, bool> EmailAuthContextOf(Services::AuthContext 
     return {context, false};
 }
 
+/// The delegates of a code prompt over a command's `Submit` and `RequestAuthCode`. The prompt holds the command
+/// weakly: the app may keep the prompt, and the command's own run keeps it alive while it waits.
+template <class Command>
+std::pair<V2::CredentialsSubmit, V2::CodeRequest> CodePromptDelegates(const std::shared_ptr<Command>& command,
+                                                                      IdentityErrorInfo gone)
+{
+    const std::weak_ptr<Command> self = command;
+    return {[self, gone](LoginCredentials credentials) {
+                if (const auto live = self.lock())
+                    return live->Submit(std::move(credentials));
+                return Task<V2::CredentialsResult>::FromResult(V2::CredentialsResult::Error(gone));
+            },
+            [self, gone] {
+                if (const auto live = self.lock())
+                    return live->RequestAuthCode();
+                return Task<V2::CodeStatus>::FromResult(V2::CodeStatus::Error(gone));
+            }};
+}
+
 LoginCredentials UnverifiedEmail(const std::string& email)
 {
     return LoginCredentials{AuthenticationMethod::CorvaneEmailUnverified, email, std::nullopt, std::nullopt};
@@ -724,23 +743,11 @@ Task<V2::CodeStatus> PromptEmailVerificationCommand::RequestAuthCode()
 
 CommandTask<LoginCredentials> PromptEmailVerificationCommand::OnExecute()
 {
-    // The prompt holds this command weakly: the app may keep the prompt, and the command's run keeps it alive.
-    const std::weak_ptr<PromptEmailVerificationCommand> self =
-        std::static_pointer_cast<PromptEmailVerificationCommand>(shared_from_this());
+    auto [submit, request] =
+        CodePromptDelegates(std::static_pointer_cast<PromptEmailVerificationCommand>(shared_from_this()),
+                            IdentityErrorInfo(IdentityError::Canceled, ErrorCategory()));
     co_return co_await Context().CallbackMapper()->OnPromptEmailVerificationAuthCode(
-        Context().Tracking(), _email, _authContext,
-        [self](LoginCredentials credentials) {
-            if (const auto live = self.lock())
-                return live->Submit(std::move(credentials));
-            return Task<V2::CredentialsResult>::FromResult(V2::CredentialsResult::Error(
-                IdentityErrorInfo(IdentityError::Canceled, IdentityErrorCategory::EmailVerification)));
-        },
-        [self] {
-            if (const auto live = self.lock())
-                return live->RequestAuthCode();
-            return Task<V2::CodeStatus>::FromResult(V2::CodeStatus::Error(
-                IdentityErrorInfo(IdentityError::Canceled, IdentityErrorCategory::EmailVerification)));
-        });
+        Context().Tracking(), _email, _authContext, std::move(submit), std::move(request));
 }
 
 CommandTask<OptInChoice> PromptConfirmAccountCreationCommand::OnExecute()
@@ -918,22 +925,11 @@ Task<V2::CredentialsResult> PromptAuthCodeLoopCommand::Submit(LoginCredentials c
 
 CommandTask<LoginCredentials> PromptAuthCodeLoopCommand::OnExecute()
 {
-    // The prompt holds this command weakly: the app may keep the prompt, and the command's run keeps it alive.
-    const std::weak_ptr<PromptAuthCodeLoopCommand> self =
-        std::static_pointer_cast<PromptAuthCodeLoopCommand>(shared_from_this());
-    const auto gone = IdentityErrorInfo(IdentityError::Canceled, ErrorCategory());
-    co_return co_await Context().CallbackMapper()->OnPromptAuthCode(
-        Context().Tracking(), _emailAddress, _authContext,
-        [self, gone](LoginCredentials credentials) {
-            if (const auto live = self.lock())
-                return live->Submit(std::move(credentials));
-            return Task<V2::CredentialsResult>::FromResult(V2::CredentialsResult::Error(gone));
-        },
-        [self, gone] {
-            if (const auto live = self.lock())
-                return live->RequestAuthCode();
-            return Task<V2::CodeStatus>::FromResult(V2::CodeStatus::Error(gone));
-        });
+    auto [submit, request] =
+        CodePromptDelegates(std::static_pointer_cast<PromptAuthCodeLoopCommand>(shared_from_this()),
+                            IdentityErrorInfo(IdentityError::Canceled, ErrorCategory()));
+    co_return co_await Context().CallbackMapper()->OnPromptAuthCode(Context().Tracking(), _emailAddress, _authContext,
+                                                                    std::move(submit), std::move(request));
 }
 
 CommandTask<AccountDetails> VerifyEmailLinkOrCodeCommand::OnExecute()
@@ -964,6 +960,75 @@ CommandTask<AccountDetails> VerifyEmailLinkOrCodeCommand::OnExecute()
     co_return co_await Context().Launcher().LoginAccount(
         Context().Account(), Services::SecurityLoginCredentials{Services::SecurityLoginType::CorvaneEmailAuth, email,
                                                                 code.SuccessValue().Secret});
+}
+
+Task<V2::CodeStatus> PromptConfirmAuthCodeLoopCommand::RequestAuthCode()
+{
+    Tracking().EmailEditVerifyAction(TrackPromptAction::Resend, _emailAddress);
+    const auto current = Context().Account();
+    const auto sent = co_await IdentityService().UpdateEmail(UnverifiedEmail(_emailAddress),
+                                                             current ? current->Install : std::nullopt);
+    if (!sent.IsSuccessful())
+        co_return V2::CodeStatus::Error(IdentityErrorInfo::FromService(
+            sent.ErrorValue(), ErrorCategory(),
+            Runtime::Format("UpdateEmail failed with: {0}", EnumName(sent.ErrorValue().Category))));
+    co_return V2::CodeStatus::Success();
+}
+
+Task<V2::CredentialsResult> PromptConfirmAuthCodeLoopCommand::Submit(LoginCredentials credentials)
+{
+    Tracking().EmailEditVerifyAction(TrackPromptAction::Submit, std::nullopt);
+    const auto current = Context().Account();
+    const auto confirmed = co_await IdentityService().ConfirmUpdateEmail(
+        credentials, current ? current->Install : std::nullopt, Settings().CustomAttributes());
+    if (confirmed.IsSuccessful() && confirmed.SuccessValue() && current) {
+        Context().SaveAndSetSession(AccountDetails::FromUpdated(*confirmed.SuccessValue(), *current));
+        Tracking().EmailEditVerifyAction(TrackPromptAction::Success, std::nullopt);
+        co_return V2::CredentialsResult::Success(credentials);
+    }
+    const IdentityServiceError error = confirmed.IsSuccessful()
+                                           ? IdentityServiceError{0, C::RequestParseException, "No account", ""}
+                                           : confirmed.ErrorValue();
+    Tracking().EmailEditVerifyAction(TrackPromptAction::Fail, EnumName(error.Category));
+    co_return V2::CredentialsResult::Error(IdentityErrorInfo::FromService(error, ErrorCategory()));
+}
+
+CommandTask<LoginCredentials> PromptConfirmAuthCodeLoopCommand::OnExecute()
+{
+    auto [submit, request] =
+        CodePromptDelegates(std::static_pointer_cast<PromptConfirmAuthCodeLoopCommand>(shared_from_this()),
+                            IdentityErrorInfo(IdentityError::Canceled, ErrorCategory()));
+    co_return co_await Context().CallbackMapper()->OnPromptAuthCode(
+        Context().Tracking(), _emailAddress, Services::AuthContext::ChangeEmail, std::move(submit), std::move(request));
+}
+
+CommandTask<AccountDetails> UpdateEmailCommand::OnExecute()
+{
+    const std::optional<AccountDetails> current = Context().Account();
+    Core::MultiPreconditions checks;
+    checks.NotNullStruct(_loginCredentials, "LoginCredentials are null.");
+    checks.NotNullStruct(current, "Not logged in.");
+    checks.True(current && current->HasUserAccountAuthContext(),
+                "Updating email address is not allowed when there is no VYUA auth context in the VYIS token. Game "
+                "client can check it with AccountDetails.HasUserAccountAuthContext().");
+    if (!checks.IsSuccessful())
+        co_return CommandResult<AccountDetails>::Error(PreconditionError());
+    const auto sent = co_await IdentityService().UpdateEmail(_loginCredentials, current->Install);
+    if (!sent.IsSuccessful()) {
+        const IdentityServiceError error = sent.ErrorValue();
+        if (error.Category == C::AccessDenied)
+            co_return CommandResult<AccountDetails>::Error(
+                IdentityErrorInfo(IdentityError::Preconditions, ErrorCategory(),
+                                  "UpdateEmail failed: Attempt to update an unverified email.", _loginCredentials));
+        co_return CommandResult<AccountDetails>::Error(IdentityErrorInfo::FromService(
+            error, ErrorCategory(), "UpdateEmail failed: " + error.Message, _loginCredentials));
+    }
+    const auto confirmed =
+        co_await Context().Launcher().PromptConfirmAuthCodeLoop(_loginCredentials->Identifier.value_or(""));
+    if (!confirmed.IsSuccessful() || !confirmed.SuccessValue().Secret)
+        co_return CommandResult<AccountDetails>::Error(IdentityErrorInfo(
+            IdentityError::Canceled, ErrorCategory(), "User canceled getting an auth code", _loginCredentials));
+    co_return CommandResult<AccountDetails>::Success(Context().Account().value_or(*current));
 }
 
 CommandTask<AccountDetails> VerifyAccountCommand::OnExecute()

@@ -332,10 +332,12 @@ protected:
     IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::EmailVerification; }
     CommandTask<LoginCredentials> OnExecute() override;
 
-private:
+public:
+    /// The prompt's delegates.
     Task<V2::CredentialsResult> Submit(LoginCredentials credentials);
     Task<V2::CodeStatus> RequestAuthCode();
 
+private:
     std::string _email;
     Services::AuthContext _authContext;
 };
@@ -435,10 +437,12 @@ protected:
     IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::AuthenticationSecret; }
     CommandTask<LoginCredentials> OnExecute() override;
 
-private:
+public:
+    /// The prompt's delegates.
     Task<V2::CredentialsResult> Submit(LoginCredentials credentials);
     Task<V2::CodeStatus> RequestAuthCode();
 
+private:
     std::string _emailAddress;
     Services::AuthContext _authContext;
 };
@@ -459,6 +463,40 @@ private:
     std::optional<Services::VerificationMethod> _verificationMethod;
     LoginCredentials _loginCredentials;
     Services::AuthContext _authContext;
+};
+
+/// Asks the player for the code that confirms a new address, and confirms the change with it.
+class PromptConfirmAuthCodeLoopCommand final : public IdentityCommandBase<LoginCredentials>
+{
+public:
+    explicit PromptConfirmAuthCodeLoopCommand(std::string emailAddress) : _emailAddress(std::move(emailAddress)) {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::AuthenticationSecret; }
+    CommandTask<LoginCredentials> OnExecute() override;
+
+public:
+    /// The prompt's delegates.
+    Task<V2::CredentialsResult> Submit(LoginCredentials credentials);
+    Task<V2::CodeStatus> RequestAuthCode();
+
+private:
+    std::string _emailAddress;
+};
+
+class UpdateEmailCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    explicit UpdateEmailCommand(std::optional<LoginCredentials> loginCredentials) :
+        _loginCredentials(std::move(loginCredentials))
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::EmailUpdate; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    std::optional<LoginCredentials> _loginCredentials;
 };
 
 class VerifyAccountCommand final : public IdentityCommandBase<AccountDetails>

@@ -139,6 +139,44 @@ TEST_F(EmailSignInTest, ACancelledVerificationCodeIsAFailureOnlyWhenTheVerificat
     EXPECT_EQ(error.Category, IdentityErrorCategory::EmailVerification);
 }
 
+TEST_F(EmailSignInTest, AVerifiedAccountMovesToANewAddressConfirmedByItsCode)
+{
+    const auto anonymous = Await(Launcher().CreateNewAccount(std::nullopt, std::nullopt));
+    ASSERT_TRUE(anonymous.IsSuccessful());
+    const LoginCredentials moved{AuthenticationMethod::CorvaneEmailUnverified, std::string("dan@example.org"),
+                                 std::nullopt, std::nullopt};
+    EXPECT_EQ(AuthenticationFlowUtils::ErrorOf(Await(Launcher().UpdateEmail(moved))).Error,
+              IdentityError::Preconditions)
+        << "an anonymous token has no user-account context";
+
+    const LoginCredentials unverified{AuthenticationMethod::CorvaneEmailUnverified, std::string("eda@example.org"),
+                                      std::nullopt, std::nullopt};
+    ASSERT_TRUE(Await(Launcher().CreateNewAccount(unverified, std::nullopt)).IsSuccessful());
+    const IdentityErrorInfo denied = AuthenticationFlowUtils::ErrorOf(Await(Launcher().UpdateEmail(moved)));
+    EXPECT_EQ(denied.Error, IdentityError::Preconditions);
+    EXPECT_EQ(denied.Message, "UpdateEmail failed: Attempt to update an unverified email.");
+    EXPECT_FALSE(denied.ServiceError);
+
+    auto verifying = Launcher().VerifyAccount();
+    ASSERT_TRUE(RunUntil([&] { return _callbacks->CodeFlow != nullptr; }));
+    ASSERT_TRUE(Await(_callbacks->CodeFlow->SubmitCode(_api.Identity().LastEmailCode("eda@example.org").value_or("")))
+                    .IsSuccessful());
+    ASSERT_TRUE(Await(verifying).IsSuccessful());
+
+    _callbacks->CodeFlow = nullptr;
+    auto updating = Launcher().UpdateEmail(moved);
+    ASSERT_TRUE(RunUntil([&] { return _callbacks->CodeFlow != nullptr; }));
+    EXPECT_EQ(_callbacks->CodeFlow->Context(), Services::AuthContext::ChangeEmail);
+    EXPECT_FALSE(Await(_callbacks->CodeFlow->SubmitCode(std::string("000000"))).IsSuccessful());
+    ASSERT_TRUE(Await(_callbacks->CodeFlow->SubmitCode(_api.Identity().LastEmailCode("dan@example.org").value_or("")))
+                    .IsSuccessful());
+    const auto updated = Await(updating);
+    ASSERT_TRUE(updated.IsSuccessful()) << updated.ToString();
+    ASSERT_TRUE(updated.SuccessValue().User && updated.SuccessValue().User->Email) << updated.ToString();
+    EXPECT_EQ(updated.SuccessValue().User->Email->Id, "dan@example.org");
+    EXPECT_THAT(_accounts->GetAccounts(), testing::Contains(updated.SuccessValue()));
+}
+
 /// A prompt flow on its own, with a submit that the test answers when it likes.
 class PromptFlowTest : public LoopTest
 {
