@@ -55,6 +55,19 @@ public:
         const std::scoped_lock lock(_mutex);
         _initConfigStatus = status;
     }
+    /// The status with which the ad engine answers report uploads: 200 accepts the batch, any other refuses it and
+    /// keeps none of its events.
+    void SetReportStatus(int status)
+    {
+        const std::scoped_lock lock(_mutex);
+        _reportStatus = status;
+    }
+    /// The events of every accepted report upload, in the order they arrived.
+    std::vector<Platform::JsonValue> ReportedEvents() const
+    {
+        const std::scoped_lock lock(_mutex);
+        return _reportedEvents;
+    }
     /// The last e-mail code sent to the address, as the user would read it in the mail.
     std::optional<std::string> LastEmailCode(const std::string& email) const;
 
@@ -89,6 +102,8 @@ private:
     std::int64_t _sendKeys = 0;
     MakerIdentity _identity;
     int _initConfigStatus = 200;
+    int _reportStatus = 200;
+    std::vector<Platform::JsonValue> _reportedEvents;
 };
 
 } // namespace Sandbox

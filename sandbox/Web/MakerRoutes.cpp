@@ -231,6 +231,21 @@ void MakerApi::AddAdEngineRoutes()
     };
     _router.Add("POST", "adEngine/getInitConfig", WithBody(initConfig));
     _router.Add("POST", "adEngine-staging/getInitConfig", WithBody(initConfig));
+
+    // Report uploads: the engine keeps the events of an accepted batch and answers with an empty object.
+    auto report = [this](HttpRequest&, const RouteValues&, const JsonValue& body) {
+        const std::scoped_lock lock(_mutex);
+        if (_reportStatus != 200)
+            return HttpReply::Text("Report refused", _reportStatus);
+        const auto* events = body.Find("events");
+        if (!events || !events->IsArray())
+            return HttpReply::Text("No events", 400);
+        for (const JsonValue& event : events->AsArray())
+            _reportedEvents.push_back(event);
+        return HttpReply::Json(JsonObject{});
+    };
+    _router.Add("POST", "adEngine/report", WithBody(report));
+    _router.Add("POST", "adEngine-staging/report", WithBody(report));
 }
 
 void MakerApi::AddAccountRoutes()

@@ -1,6 +1,10 @@
 #include "Packages/CorvaneAds/Requests/AdEngineRequest.h"
 
+#include "Packages/CorvaneAds/Context/ClientParameters.h"
+#include "Packages/CorvaneAds/Context/DravexContext.h"
+#include "Packages/CorvaneAds/Context/UserContext.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
+#include "Packages/CorvaneAds/Requests/DeviceInfo.h"
 #include "Runtime/Async.h"
 #include "Runtime/Strings.h"
 
@@ -85,6 +89,34 @@ void BaseAdEngineRequest::AddToContext(std::string key, Core::Variant value)
 void BaseAdEngineRequest::AddExtraParameterToRequest(std::string key, Core::Variant value)
 {
     _body.Set(std::move(key), std::move(value));
+}
+
+void BaseAdEngineRequest::AddContexts(bool withDefaults, const UserContext* user, const DravexContext* experiment)
+{
+    if (withDefaults) {
+        AddExtraParameterToRequest("misc",
+                                   Core::VariantMap{{"clientId", std::int64_t{ClientParameters::Instance().ClientId}}});
+        AddExtraParameterToRequest("outputFormat", "json");
+        for (const auto& [key, value] : DeviceInfo::Instance()->ToDictionary())
+            AddToContext(key, value);
+    }
+    if (user) {
+        Core::VariantMap entries;
+        user->AddToDictionary(entries);
+        for (const auto& [key, value] : entries)
+            AddToContext(key, value);
+    }
+    if (experiment)
+        for (const auto& [name, value] : experiment->Attributes())
+            AddToContext("custom." + name, value);
+}
+
+void BaseAdEngineRequest::ApplyParameters(const AdEngineRequestParameters& parameters)
+{
+    if (parameters.Retry)
+        SetRetry(parameters.Retry);
+    AddContexts(parameters.ShouldAddDefaultParameters, parameters.UserContextParameters.get(),
+                parameters.DravexContextParameters.get());
 }
 
 std::string BaseAdEngineRequest::GetSerializedBody() const

@@ -70,6 +70,11 @@ public:
     virtual ~BaseAdEngineRequest() = default;
 
     void AddToContext(std::string key, Core::Variant value);
+    /// With defaults, "misc" with the client id, "outputFormat" and the device entries; then the user's entries and
+    /// one "custom.<name>" entry per experiment attribute, each part only when given.
+    void AddContexts(bool withDefaults, const UserContext* user, const DravexContext* experiment);
+    /// The parameters' retry rule, when they have one, and their contexts.
+    void ApplyParameters(const AdEngineRequestParameters& parameters);
     void AddExtraParameterToRequest(std::string key, Core::Variant value);
     /// A successful answer that this says yes to is retried like a failed one.
     void SetRetry(std::function<bool(const std::string&)> retry) { _shouldRetry = std::move(retry); }

@@ -63,31 +63,8 @@ GetConfigRequest::GetConfigRequest(AdEngineEndpoint endpoint) :
 GetConfigRequest::GetConfigRequest(AdEngineEndpoint endpoint, const AdEngineRequestParameters& parameters) :
     BaseAdEngineRequest(std::move(endpoint), GET_CONFIG_PATH, "POST", parameters.AuthToken.value_or(""))
 {
-    if (parameters.Retry)
-        SetRetry(parameters.Retry);
-    AddContexts(parameters.ShouldAddDefaultParameters, parameters.UserContextParameters.get(),
-                parameters.DravexContextParameters.get());
+    ApplyParameters(parameters);
     AddCrashData();
-}
-
-void GetConfigRequest::AddContexts(bool withDefaults, const UserContext* user, const DravexContext* experiment)
-{
-    if (withDefaults) {
-        AddExtraParameterToRequest("misc",
-                                   Core::VariantMap{{"clientId", std::int64_t{ClientParameters::Instance().ClientId}}});
-        AddExtraParameterToRequest("outputFormat", "json");
-        for (const auto& [key, value] : DeviceInfo::Instance()->ToDictionary())
-            AddToContext(key, value);
-    }
-    if (user) {
-        Core::VariantMap entries;
-        user->AddToDictionary(entries);
-        for (const auto& [key, value] : entries)
-            AddToContext(key, value);
-    }
-    if (experiment)
-        for (const auto& [name, value] : experiment->Attributes())
-            AddToContext("custom." + name, value);
 }
 
 void GetConfigRequest::AddCrashData()

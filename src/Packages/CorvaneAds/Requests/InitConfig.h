@@ -57,7 +57,6 @@ public:
                  int retryLimit) override;
 
 private:
-    void AddContexts(bool withDefaults, const UserContext* user, const DravexContext* experiment);
     void AddCrashData();
 };
 
