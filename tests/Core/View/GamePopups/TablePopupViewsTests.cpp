@@ -231,6 +231,26 @@ TEST_F(TablePopupViewsTest, TheInfoBarSlidesATextInAndOutAndSaysWhenItIsFree)
     Step();
 }
 
+TEST_F(TablePopupViewsTest, TheInfoBarKeepsClearOfTheTopStackAndTheSafeAndWrapsALongTextWhole)
+{
+    const auto view = Load<InfoBarView, IInfoBarView>(ViewName::InfoBar);
+    view->SetListener(New<BarListener>());
+    Await(view->Show());
+    view->Initialize();
+    view->ShowMessage("Çifte gittiğinde yalnızca çiftlerle bitirebilirsin.");
+    Advance(TimeSpan::FromSeconds(1));
+    const QQuickItem& bar = FieldOf(*view->Root(), "bar");
+    const QQuickItem& text = FieldOf(*view->Root(), "messageText");
+    Save("info-bar-long-tr");
+    EXPECT_FALSE(text.property("truncated").toBool()) << "the text is cut";
+    EXPECT_GE(text.property("lineCount").toInt(), 2);
+    // The top-left stack ends at 236 and the safe's panel begins at 805, in canvas units.
+    EXPECT_GT(bar.x(), 236);
+    EXPECT_LT(bar.x() + bar.width(), 805);
+    view->Dispose();
+    Step();
+}
+
 } // namespace
 
 namespace {
