@@ -68,6 +68,14 @@ public:
         const std::scoped_lock lock(_mutex);
         return _reportedEvents;
     }
+    /// How the ad engine answers credit validations: with this reward, or, when `errors` is not empty, with those
+    /// (code, description) refusals. By default every credit is worth 10 "coins".
+    void SetCompleteActivityAnswer(Platform::JsonValue reward, std::vector<std::pair<int, std::string>> errors = {})
+    {
+        const std::scoped_lock lock(_mutex);
+        _activityReward = std::move(reward);
+        _activityErrors = std::move(errors);
+    }
     /// The last e-mail code sent to the address, as the user would read it in the mail.
     std::optional<std::string> LastEmailCode(const std::string& email) const;
 
@@ -104,6 +112,8 @@ private:
     int _initConfigStatus = 200;
     int _reportStatus = 200;
     std::vector<Platform::JsonValue> _reportedEvents;
+    Platform::JsonValue _activityReward;
+    std::vector<std::pair<int, std::string>> _activityErrors;
 };
 
 } // namespace Sandbox

@@ -246,6 +246,28 @@ void MakerApi::AddAdEngineRoutes()
     };
     _router.Add("POST", "adEngine/report", WithBody(report));
     _router.Add("POST", "adEngine-staging/report", WithBody(report));
+
+    // Credit validation: a payload with an impression id earns the scripted reward or meets the scripted refusals.
+    auto completeActivity = [this](HttpRequest&, const RouteValues&, const JsonValue& body) {
+        const std::scoped_lock lock(_mutex);
+        const auto* payload = body.Find("activityPayload");
+        if (!payload || TextOf(*payload, "impressionId").empty())
+            return HttpReply::Json(
+                JsonObject{{"errors", JsonValue::Array{JsonObject{{"code", 400}, {"description", "No impression"}}}}});
+        if (!_activityErrors.empty()) {
+            JsonValue::Array errors;
+            for (const auto& [code, description] : _activityErrors)
+                errors.push_back(JsonObject{{"code", code}, {"description", description}});
+            return HttpReply::Json(JsonObject{{"errors", std::move(errors)}});
+        }
+        if (!_activityReward.IsNull())
+            return HttpReply::Json(JsonObject{{"reward", _activityReward}});
+        return HttpReply::Json(JsonObject{
+            {"reward",
+             JsonObject{{"type", "coins"}, {"value", "10"}, {"validity", "1d"}, {"validitySignature", "sig"}}}});
+    };
+    _router.Add("POST", "adEngine/completeActivity", WithBody(completeActivity));
+    _router.Add("POST", "adEngine-staging/completeActivity", WithBody(completeActivity));
 }
 
 void MakerApi::AddAccountRoutes()

@@ -1,3 +1,4 @@
+#include "MemoryStore.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
 #include "Packages/CorvaneAds/Requests/InitConfig.h"
 #include "Packages/CorvaneCore/Json/Json.h"
@@ -7,32 +8,7 @@
 namespace Corvane::Ads::Managed {
 namespace {
 
-/// Keeps what the service hands it, in memory.
-class MemoryStore final : public ILocalStorageService
-{
-public:
-    Task<> AddEvent(ReportEvent event) override
-    {
-        Added.push_back(std::move(event));
-        return Task<>::Completed();
-    }
-    Task<> DeletePendingEvents() override { return Task<>::Completed(); }
-    Task<std::optional<ReportEvents>> GetAllReportEvents() override
-    {
-        return Task<std::optional<ReportEvents>>::FromResult({});
-    }
-    Task<std::optional<ReportEvents>> GetNonPendingEvents() override
-    {
-        return Task<std::optional<ReportEvents>>::FromResult({});
-    }
-    Task<> ResetPendingOnAllEvents() override { return Task<>::Completed(); }
-    Task<> SetEventsPending(ReportEvents) override { return Task<>::Completed(); }
-    Task<> UpdateEventsAttemptCount(ReportEvents) override { return Task<>::Completed(); }
-    Task<> DeleteExpiredEvents() override { return Task<>::Completed(); }
-    Task<> ClearStorage() override { return Task<>::Completed(); }
-
-    ReportEvents Added;
-};
+using Testing::MemoryStore;
 
 class ReportCatalogueTest : public LoopTest
 {
