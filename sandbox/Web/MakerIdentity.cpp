@@ -4,6 +4,7 @@
 #include "sandbox/Web/GameWebJson.h"
 #include "sandbox/Web/MakerApi.h"
 
+#include <cctype>
 #include <ctime>
 
 namespace Sandbox {
@@ -175,9 +176,15 @@ MakerIdentity::Player* MakerIdentity::OwnerOf(const std::string& type, const std
 
 MakerIdentity::Player* MakerIdentity::OwnerOfAddress(const std::string& email)
 {
+    // Addresses are told apart without regard to case, as mail servers do.
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
     for (auto& [id, player] : _players)
         for (const Login& login : player.Logins)
-            if (IsEmail(login.Type) && login.Identifier == email)
+            if (IsEmail(login.Type) && lower(login.Identifier) == lower(email))
                 return &player;
     return nullptr;
 }
@@ -306,6 +313,11 @@ void MakerIdentity::AddRoutes()
             return Refused(24, "vyis.auth.invalidAccountCredentials", "The install credentials are not valid");
         // A refresh that brings the code mailed to the account's address proves that address.
         const JsonValue* proof = body.Find("security_challenge_login");
+        if (TextOf(proof, "type") == "EMAIL_TOKEN") {
+            if (!_state.CheckEmailToken(TextOf(proof, "id"), TextOf(proof, "secret")))
+                return Refused(58, "vyis.emailAuth.tokenExpired", "The e-mail token is not valid");
+            _players.at(*player).EmailVerified = true;
+        }
         if (TextOf(proof, "type") == "EMAIL_AUTHCODE") {
             const auto code = _emailCodes.find(TextOf(proof, "id"));
             if (code == _emailCodes.end() || !SameSecret(code->second, TextOf(proof, "secret")))
@@ -398,6 +410,19 @@ void MakerIdentity::AddRoutes()
             self.EmailVerified = true;
             self.HasUserAccount = true;
             return Succeeded(AccountJson(self, "", false, false));
+        });
+    add("POST", "user_account/email/attribute",
+        [this](HttpRequest& request, const JsonValue& body, const RouteValues&) {
+            const auto found = _players.find(request.Uid);
+            if (found == _players.end())
+                return GatewayRefusal(403, "pbr.auth.malformedauth", "The request carries no session");
+            if (!OwnerOfAddress(TextOf(&body, "email")) || OwnerOfAddress(TextOf(&body, "email")) != &found->second)
+                return Refused(41, "vyis.userAccount.emailNotFound", "The address is not this account's");
+            JsonValue account = AccountJson(found->second, "", false, false);
+            JsonObject info{{"game_account", *account.Find("game_account")}};
+            if (const JsonValue* user = account.Find("user_account"))
+                info.emplace_back("user_account", *user);
+            return Succeeded(std::move(info));
         });
     add("PUT", "account/info", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
         const Login login = loginOf(body);

@@ -172,6 +172,13 @@ CommandTask<AccountDetails> AuthenticationFlow::InitiateEmailUpdate()
     co_return co_await completion;
 }
 
+CommandTask<AccountDetails> AuthenticationFlow::AttributeEmail()
+{
+    if (!_context)
+        return Answer(Refused(IdentityError::Preconditions, IdentityErrorCategory::EmailAttribution));
+    return _context->Launcher().AttributeEmail();
+}
+
 CommandTask<AccountDetails> AuthenticationFlow::InitiateEmailVerification()
 {
     if (auto refused = Guard(IdentityErrorCategory::EmailVerification))

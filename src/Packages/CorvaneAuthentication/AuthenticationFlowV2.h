@@ -27,6 +27,7 @@ public:
     RecoverAnonymousAccount(std::optional<InstallCredentials> installCredentials) = 0;
     virtual CommandTask<AccountDetails> InitiateEmailUpdate() = 0;
     virtual CommandTask<AccountDetails> InitiateEmailVerification() = 0;
+    virtual CommandTask<AccountDetails> AttributeEmail() = 0;
     virtual CommandTask<AccountDetails> FetchAccountDetails(std::optional<InstallCredentials> installCredentials) = 0;
     virtual Services::EmailAttributionState GetEmailAttributionState() = 0;
     virtual Task<CommandStatus> Logout(bool allDevices) = 0;
@@ -88,6 +89,7 @@ public:
     CommandTask<AccountDetails> RecoverAnonymousAccount(std::optional<InstallCredentials> installCredentials) override;
     CommandTask<AccountDetails> InitiateEmailUpdate() override;
     CommandTask<AccountDetails> InitiateEmailVerification() override;
+    CommandTask<AccountDetails> AttributeEmail() override;
     CommandTask<AccountDetails> FetchAccountDetails(std::optional<InstallCredentials> installCredentials) override;
     Services::EmailAttributionState GetEmailAttributionState() override;
     Task<CommandStatus> Logout(bool allDevices) override;

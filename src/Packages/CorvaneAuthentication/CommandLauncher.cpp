@@ -179,6 +179,11 @@ CommandTask<AccountDetails> CommandLauncher::UpdateEmail(std::optional<LoginCred
     return New<UpdateEmailCommand>(std::move(loginCredentials))->Execute(Context());
 }
 
+CommandTask<AccountDetails> CommandLauncher::AttributeEmail()
+{
+    return New<AttributeEmailCommand>()->Execute(Context());
+}
+
 CommandTask<AccountDetails> CommandLauncher::VerifyAccount()
 {
     return New<VerifyAccountCommand>()->Execute(Context());

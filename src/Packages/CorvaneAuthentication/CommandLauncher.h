@@ -55,6 +55,7 @@ public:
     CommandTask<AccountDetails> VerifyEmailLinkOrCode(std::optional<Services::VerificationMethod> method,
                                                       LoginCredentials loginCredentials, Services::AuthContext context);
     CommandTask<AccountDetails> VerifyAccount();
+    CommandTask<AccountDetails> AttributeEmail();
     CommandTask<LoginCredentials> PromptConfirmAuthCodeLoop(std::string emailAddress);
     CommandTask<AccountDetails> UpdateEmail(std::optional<LoginCredentials> loginCredentials);
     /// Attaches in the recovery context and offers a conflict to the app.

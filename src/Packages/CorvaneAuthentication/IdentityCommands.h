@@ -506,6 +506,23 @@ protected:
     CommandTask<AccountDetails> OnExecute() override;
 };
 
+/// Attributes the player's e-mail address to this game: by attaching one when the account has none, else by
+/// confirming (and proving, when unverified) or changing the address the player gives.
+class AttributeEmailCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    /// The submit of the attribution prompt.
+    CommandTask<AccountDetails> OnAttributionSubmit(LoginCredentials loginCredentials);
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::EmailAttribution; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    Task<> EmailAttributionComplete(std::string email, bool createOrAttach);
+    CommandResult<AccountDetails> Recategorised(const CommandStatus& failed) const;
+};
+
 class FrictionlessAuthenticationCommand final : public IdentityCommandBase<AccountDetails>
 {
 protected:

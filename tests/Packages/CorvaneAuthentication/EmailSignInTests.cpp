@@ -177,6 +177,34 @@ TEST_F(EmailSignInTest, AVerifiedAccountMovesToANewAddressConfirmedByItsCode)
     EXPECT_THAT(_accounts->GetAccounts(), testing::Contains(updated.SuccessValue()));
 }
 
+TEST_F(EmailSignInTest, AnAttributedAddressIsProvedByItsCodeAndADeclinedPromptEndsTheAttribution)
+{
+    const LoginCredentials unverified{AuthenticationMethod::CorvaneEmailUnverified, std::string("fay@example.org"),
+                                      std::nullopt, std::nullopt};
+    ASSERT_TRUE(Await(Launcher().CreateNewAccount(unverified, std::nullopt)).IsSuccessful());
+    ASSERT_EQ(_context->GetEmailAttributionState(), Services::EmailAttributionState::AttributedNotVerified);
+
+    const auto declining = Launcher().AttributeEmail();
+    ASSERT_TRUE(RunUntil([&] { return declining.IsCompleted(); })) << "the declined prompt ends the attribution";
+    EXPECT_EQ(AuthenticationFlowUtils::ErrorOf(declining.Result()).Error, IdentityError::Canceled);
+
+    _callbacks->KeepAttributionPrompt = true;
+    auto attributing = Launcher().AttributeEmail();
+    ASSERT_TRUE(RunUntil([&] { return _callbacks->LoginFlow != nullptr; }));
+    EXPECT_EQ(_callbacks->AttributionEmail, "fay@example.org");
+    static_cast<void>(_callbacks->LoginFlow->SubmitIdentifier(std::string("FAY@example.org")));
+    ASSERT_TRUE(RunUntil([&] { return _callbacks->CodeFlow != nullptr; }));
+    ASSERT_TRUE(Await(_callbacks->CodeFlow->SubmitCode(_api.Identity().LastEmailCode("FAY@example.org").value_or("")))
+                    .IsSuccessful());
+
+    ASSERT_TRUE(RunUntil([&] { return attributing.IsCompleted(); }));
+    const auto attributed = attributing.Result();
+    ASSERT_TRUE(attributed.IsSuccessful()) << attributed.ToString();
+    EXPECT_EQ(_context->GetEmailAttributionState(), Services::EmailAttributionState::AttributedAndVerified);
+    EXPECT_EQ(AuthenticationFlowUtils::ErrorOf(Await(Launcher().AttributeEmail())).Error,
+              IdentityError::EmailAlreadyAttributed);
+}
+
 /// A prompt flow on its own, with a submit that the test answers when it likes.
 class PromptFlowTest : public LoopTest
 {

@@ -286,6 +286,16 @@ protected:
         {
             LoginFlow = std::move(flow);
         }
+        Task<> OnPromptEmailAttribution(std::shared_ptr<Authentication::V2::CorvaneAccountLoginFlowBase> flow,
+                                        std::string currentEmail) override
+        {
+            if (!KeepAttributionPrompt)
+                return Authentication::V2::AuthenticationFlowCallbacksBase::OnPromptEmailAttribution(std::move(flow),
+                                                                                                     currentEmail);
+            AttributionEmail = std::move(currentEmail);
+            LoginFlow = std::move(flow);
+            return Task<>::Completed();
+        }
         void OnPromptCaptcha(std::shared_ptr<Authentication::CaptchaChallengeFlowBase> flow) override
         {
             CaptchaUrls.push_back(flow->CaptchaUrl());
@@ -340,6 +350,9 @@ protected:
         Authentication::RecoveryChoice Recovery = Authentication::RecoveryChoice::AttachConflictPassthrough;
         std::vector<Authentication::AttachConflict> Conflicts;
         std::function<void()> BeforeRecoveryAnswer;
+        /// Off, the attribution prompt gets the base answer, which declines it.
+        bool KeepAttributionPrompt = false;
+        std::string AttributionEmail;
         /// The prompts the package has opened, for the test to drive.
         std::shared_ptr<Authentication::V2::CorvaneAccountLoginFlowBase> LoginFlow;
         std::shared_ptr<Authentication::V2::CorvaneAccountAuthCodeFlowBase> CodeFlow;
