@@ -5,9 +5,9 @@
 #include "Core/Contexts/TransitionManager.h"
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
+#include "Core/Controller/Popup/BasicPopupManager.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Service/Popup/BasicPopupManager.h"
 #include "Runtime/Async.h"
 
 namespace Quadrel::Core::Testing {

@@ -1,7 +1,7 @@
 #include "Core/Service/Vured/VuredPopupService.h"
 
 #include "Core/Contexts/IContext.h"
-#include "Core/Controller/Concrete/Vured/VuredScreens.h"
+#include "Core/Controller/Concrete/Vured/IVuredScreens.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Utils/Util.h"

@@ -1,10 +1,10 @@
 #include "Core/Contexts/BaseContext.h"
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
+#include "Core/Controller/Popup/BasicPopupManager.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
 

@@ -1,5 +1,6 @@
 #include "Core/Contexts/BaseContext.h"
 #include "Core/Controller/Concrete/TableInvitation/InviteToTableController.h"
+#include "Core/Controller/Popup/BasicPopupManager.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
@@ -7,7 +8,6 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Friends/FriendsManager.h"
-#include "Core/Service/Popup/BasicPopupManager.h"
 #include "Core/Service/TableInvitation/InvitePlayersService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
 

@@ -2,8 +2,8 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/LevelUp/ILevelUpController.h"
+#include "Core/Controller/Concrete/Vured/IVuredScreens.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
-#include "Core/Controller/Concrete/Vured/VuredScreens.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"

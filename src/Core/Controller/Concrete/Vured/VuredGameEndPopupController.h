@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
-#include "Core/Controller/Concrete/Vured/VuredScreens.h"
+#include "Core/Controller/Concrete/Vured/IVuredScreens.h"
 #include "Core/Remote/Game/TablePlayer.h"
 #include "Core/View/Interface/Vured/VuredTableViews.h"
 

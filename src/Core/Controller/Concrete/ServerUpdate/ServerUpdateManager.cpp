@@ -1,4 +1,4 @@
-#include "Core/Service/ServerUpdate/ServerUpdateManager.h"
+#include "Core/Controller/Concrete/ServerUpdate/ServerUpdateManager.h"
 
 #include "Core/Contexts/ITransitionManager.h"
 #include "Core/Model/Server/ServerRestartModel.h"

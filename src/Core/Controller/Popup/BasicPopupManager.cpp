@@ -1,4 +1,4 @@
-#include "Core/Service/Popup/BasicPopupManager.h"
+#include "Core/Controller/Popup/BasicPopupManager.h"
 
 #include "Core/Contexts/ITransitionManager.h"
 

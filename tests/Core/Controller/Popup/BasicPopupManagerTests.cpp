@@ -1,5 +1,5 @@
+#include "Core/Controller/Popup/BasicPopupManager.h"
 #include "Core/Fakes/ShellTest.h"
-#include "Core/Service/Popup/BasicPopupManager.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

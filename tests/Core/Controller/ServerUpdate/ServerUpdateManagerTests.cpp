@@ -1,6 +1,6 @@
 #include "Core/Contexts/ContextFixture.h"
+#include "Core/Controller/Concrete/ServerUpdate/ServerUpdateManager.h"
 #include "Core/Model/Server/ServerRestartModel.h"
-#include "Core/Service/ServerUpdate/ServerUpdateManager.h"
 #include "Core/Service/Timing/TimerManager.h"
 
 using namespace Quadrel::Core;
