@@ -27,9 +27,10 @@ public:
     static constexpr float CanvasUnitsPerWorldUnit = 100;
     static constexpr float ReferenceWorldWidth = ReferenceResolution.X / CanvasUnitsPerWorldUnit;
     static constexpr float WidestFixedAspect = 2;
-    /// The shapes the screens are laid out for, 4:3 to 20:9. Outside them a canvas keeps the nearest of the two,
-    /// centred on the screen, and what the felt draws past its edges fills the rest.
-    static constexpr float NarrowestLaidOutAspect = 4.f / 3.f;
+    /// The shapes the screens are laid out for, 4:3 (as the screen handler rounds it, 1.33) to 20:9. Outside them a
+    /// canvas keeps the nearest of the two, centred on the screen, and what the felt draws past its edges fills the
+    /// rest.
+    static constexpr float NarrowestLaidOutAspect = 1.33f;
     static constexpr float WidestLaidOutAspect = 20.f / 9.f;
 
     void SetScreen(Vector2 pixels);

@@ -261,8 +261,10 @@ TEST_F(NodeTest, TheCameraRelatesScreenWorldAndCanvas)
     camera.SetSafeInsets({});
     camera.SetScreen({1000, 1000});
     Step();
-    EXPECT_EQ(camera.SafeArea(), (Rect{0, 125, 1000, 750}));
-    EXPECT_NEAR(camera.CanvasSize().Y, 1334 * 3 / 4.f, 0.1f);
+    const Rect safe = camera.SafeArea();
+    EXPECT_NEAR(safe.Height, 1000 / Camera::NarrowestLaidOutAspect, 0.01f);
+    EXPECT_NEAR(safe.Y, (1000 - safe.Height) / 2, 0.01f);
+    EXPECT_NEAR(camera.CanvasSize().Y, 1334 / Camera::NarrowestLaidOutAspect, 0.1f);
 }
 
 TEST_F(NodeTest, AWorldPointLiesOnTheCanvasWhereTheCanvasItselfPutsItAtEveryAspect)
