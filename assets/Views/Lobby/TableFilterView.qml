@@ -19,9 +19,30 @@ Item {
     property Item rangeHolder: rangeList
     property Item rangeRows: rangeColumn
     property Component rangeRow: UiButton {
+        id: rangeRowButton
         property bool selected: false
         width: 420
         height: 72
+        // The range chosen now: a bright gold ring and a tick, whatever the row's colour
+        Rectangle {
+            visible: rangeRowButton.selected
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: height / 2
+            color: "transparent"
+            border.color: Theme.goldLight
+            border.width: 5
+        }
+        Text {
+            visible: rangeRowButton.selected
+            anchors.right: parent.right
+            anchors.rightMargin: 22
+            anchors.verticalCenter: parent.verticalCenter
+            text: "\u2713"
+            color: Theme.goldLight
+            font.pixelSize: 34
+            font.weight: Font.Black
+        }
     }
     property Item minLevelRow: levelRow
     property Item minLevelCaption: levelCaptionText

@@ -117,9 +117,9 @@ void DropDown::Fill()
         row->HighLight(true);
         row->SetIndex(static_cast<int>(i));
         row->SetText(i < _items.size() ? _items[i] : std::string());
-        if (AllowsMultipleSelection)
-            row->SetSelected(std::ranges::find(_indices, static_cast<int>(i)) != _indices.end());
     }
+    // The current choice is marked in the open list, also where only one may be chosen.
+    MarkSelectedRows();
 }
 
 std::string DropDown::SelectedText() const
@@ -140,8 +140,16 @@ std::string DropDown::SelectedText() const
     return joined;
 }
 
+void DropDown::MarkSelectedRows()
+{
+    for (std::size_t i = 0; i < _currentItems.size(); ++i)
+        if (DropDownItem* row = _currentItems[i].Get())
+            row->SetSelected(std::ranges::find(_indices, static_cast<int>(i)) != _indices.end());
+}
+
 void DropDown::RefreshSelectedField()
 {
+    MarkSelectedRows();
     if (_parts.SelectedText)
         Platform::SetPlainText(*_parts.SelectedText, SelectedText());
 }

@@ -89,6 +89,8 @@ protected:
 private:
     void Fill();
     void RefreshSelectedField();
+    /// Marks the rows of the current choices, and only them.
+    void MarkSelectedRows();
     void OnItemSelected(int index);
     void Open();
     void UpdateFrame();

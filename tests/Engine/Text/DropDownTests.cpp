@@ -50,6 +50,12 @@ TEST_F(DropDownTest, ASingleChoiceIsReportedAndClosesTheList)
     EXPECT_EQ(selected, std::vector{1});
     EXPECT_EQ(Chosen(), "Ankara");
     EXPECT_FALSE(_dropDown->IsOpen());
+    // Opened again, the list marks the current choice, and only it.
+    _dropDown->OnButtonClicked();
+    Step();
+    EXPECT_TRUE(_dropDown->Row(1)->Item()->property("selected").toBool());
+    EXPECT_FALSE(_dropDown->Row(0)->Item()->property("selected").toBool());
+    _dropDown->OnButtonClicked();
 
     _dropDown->UpdateItems({"Bursa"}, true);
     EXPECT_EQ(_dropDown->RowCount(), 1u);
