@@ -85,6 +85,12 @@ TEST_F(RaceJourney, TooFewChipsOfferTheStoreTicketsJoinAndAWonGameClimbsAStepAnd
     Accounts().Update(PlayerUid(), [](Sandbox::Account& account) { account.Chips = 500; });
     EnterLobby();
     ASSERT_TRUE(WaitUntil([&] { return Seen().Tickets == 5 && Seen().Chips == 500; }));
+    // A first visit ends its intro with the tutorial, whose close leads to the rules.
+    ASSERT_TRUE(WaitUntil([&] { return Shown("page1Text") != nullptr; })) << "no tutorial" << Keep("race-tutorial");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("rulesText") != nullptr; })) << "no rules" << Keep("race-rules");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("rulesText") && Shown("joinWithChipButton"); })) << Keep("race-join");
     Tap("joinWithChipButton");
     ASSERT_TRUE(WaitUntil([&] { return Shown("firstContent") != nullptr; })) << "no shortfall" << Keep("race-short");
     Tap("closeButton");

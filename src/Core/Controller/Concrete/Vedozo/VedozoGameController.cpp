@@ -1,7 +1,6 @@
 #include "Core/Controller/Concrete/Vedozo/VedozoGameController.h"
 
 #include "Core/Contexts/IContext.h"
-#include "Core/Controller/Concrete/LevelUp/ILevelUpController.h"
 #include "Core/Controller/Concrete/Store/IStoreController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
 #include "Core/Logging/Logger.h"
@@ -109,22 +108,12 @@ void VedozoGameController::OnSortFinished()
 void VedozoGameController::OnLevelUp(std::int32_t previousLevel, std::int32_t level, std::int64_t prize)
 {
     Logger::Info("VedozoGameController OnLevelUp");
-    const auto context = Context.Lock();
-    if (!context)
-        return;
-    std::optional<Task<bool>> opened =
-        OpenLevelUpPopup(*context, LevelUpControllerData{.NewLevel = level,
-                                                         .PrevLevel = previousLevel,
-                                                         .Prize = prize,
-                                                         .UserName = User ? User->GetName() : std::string(),
-                                                         .GameMode = ActiveGame->GameType});
+    std::optional<Task<bool>> opened = OpenLevelUp(previousLevel, level, prize);
+    // A popup that did not open leaves nothing to wait for.
     if (!opened)
         return;
     _levelUpTask = *opened;
-    opened->Callback(Weak(this, [this](const Task<bool>&) {
-        _levelUpTask.reset();
-        GameServerRequestService->SendGetChips();
-    }));
+    opened->Callback(Weak(this, [this](const Task<bool>&) { _levelUpTask.reset(); }));
 }
 
 void VedozoGameController::OnGameStateChanged(ActiveGameModel::State state, std::int64_t gameId)

@@ -1,7 +1,6 @@
 #include "Core/Controller/Concrete/Vured/VuredGameController.h"
 
 #include "Core/Contexts/IContext.h"
-#include "Core/Controller/Concrete/LevelUp/ILevelUpController.h"
 #include "Core/Controller/Concrete/Vured/IVuredScreens.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
 #include "Core/Logging/Logger.h"
@@ -149,24 +148,12 @@ Task<> VuredGameController::OpenEndPopupAfterLevelUp()
 void VuredGameController::OnLevelUp(std::int32_t previousLevel, std::int32_t level, std::int64_t prize)
 {
     Logger::Info("VuredGameController OnLevelUp");
-    const auto context = Context.Lock();
-    if (!context)
-        return;
-    std::optional<Task<bool>> opened =
-        OpenLevelUpPopup(*context, LevelUpControllerData{.NewLevel = level,
-                                                         .PrevLevel = previousLevel,
-                                                         .Prize = prize,
-                                                         .UserName = User ? User->GetName() : std::string(),
-                                                         .GameMode = ActiveGame->GameType});
+    std::optional<Task<bool>> opened = OpenLevelUp(previousLevel, level, prize);
     // A popup that did not open leaves nothing to wait for.
     if (!opened)
         return;
     _levelUpTask = *opened;
-    // Collected or closed, the popup is gone: nothing is waited for any more.
-    opened->Callback(Weak(this, [this](const Task<bool>&) {
-        _levelUpTask.reset();
-        GameServerRequestService->SendGetChips();
-    }));
+    opened->Callback(Weak(this, [this](const Task<bool>&) { _levelUpTask.reset(); }));
 }
 
 void VuredGameController::OnLanguageChanged()

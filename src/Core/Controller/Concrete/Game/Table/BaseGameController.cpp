@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Game/Chat/ChatController.h"
+#include "Core/Controller/Concrete/LevelUp/ILevelUpController.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Controller/Concrete/Store/IStoreController.h"
 
@@ -264,6 +265,24 @@ void BaseGameController::OnSettingsPressed()
                              .Phylum = "settings",
                              .Genus = User ? User->Genus() : std::string()});
     }
+}
+
+std::optional<Task<bool>> BaseGameController::OpenLevelUp(std::int32_t previousLevel, std::int32_t level,
+                                                          std::int64_t prize)
+{
+    const auto context = Context.Lock();
+    if (!context)
+        return std::nullopt;
+    std::optional<Task<bool>> opened =
+        OpenLevelUpPopup(*context, LevelUpControllerData{.NewLevel = level,
+                                                         .PrevLevel = previousLevel,
+                                                         .Prize = prize,
+                                                         .UserName = User ? User->GetName() : std::string(),
+                                                         .GameMode = ActiveGame->GameType});
+    // Collected or closed, the popup is gone, and the prize may have changed the balance.
+    if (opened)
+        opened->Callback(Weak(this, [this](const Task<bool>&) { GameServerRequestService->SendGetChips(); }));
+    return opened;
 }
 
 void BaseGameController::OnBuyPressed()

@@ -62,6 +62,9 @@ protected:
     /// whether the chip offer is on sale.
     virtual void ReturnToRoom();
     virtual void OnGameEnd();
+    /// Opens the level-up popup of this game, after whose close the chip balance is asked for again; nothing when it
+    /// did not open.
+    std::optional<Task<bool>> OpenLevelUp(std::int32_t previousLevel, std::int32_t level, std::int64_t prize);
 
     /// Asks the game context to relink the board and the seats to who sits where now.
     void RearrangeTable();
