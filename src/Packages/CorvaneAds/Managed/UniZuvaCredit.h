@@ -3,17 +3,34 @@
 #include "Packages/CorvaneAds/Formats/Credit.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Corvane::Ads::Managed {
 
+class IIncentivizedCreditQueue;
+
 /// A rewarded impression's credit in the managed engine: the claim of the base together with the showing it came
-/// from. Validating and granting it is the engine's credit queue's business.
+/// from. It is validated and granted through the queue that announced it.
 class UniZuvaCredit : public Credit
 {
 public:
+    /// Slot name, reward claim, provider payload and both signatures are there (an empty text counts).
+    bool IsValid() const;
+
+    /// Raises the class-wide credit-available event and remembers the queue, unless nobody listens.
+    void InvokeCreditAvailable(const std::shared_ptr<IIncentivizedCreditQueue>& queue);
+    /// Asks the queue to validate the credit; nothing when it knows no queue.
+    void Validate(SuccessHandler validationSuccess, FailureHandler validationFailure) override;
+    /// Tells the queue the credit was processed; nothing when it knows no queue.
+    void NotifyGranted() override;
+
     std::int32_t NotificationCount = 0;
     std::int32_t LineItemId = 0;
     std::int32_t CreativeId = 0;
+    bool ValidationInProgress = false;
+
+private:
+    std::weak_ptr<IIncentivizedCreditQueue> _incentivizedCreditQueue;
 };
 
 } // namespace Corvane::Ads::Managed
