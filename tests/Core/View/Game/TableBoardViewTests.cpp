@@ -495,7 +495,7 @@ TEST_F(TableBoardViewTest, TileMovesTakeLongerForLongerWaysWithinBounds)
         double Seconds;
     };
     for (const Case& move : {Case{{1, 0, 0}, 0.3}, Case{{7, 0, 0}, 0.6}, Case{{0, 20, 0}, 1.2}, Case{{0, 0, 5}, 0.3}}) {
-        const auto event = New<TileMoveEvent>(view, move.Target, 1, 1, 0.6, 0);
+        const auto event = New<TileMoveEvent>(view, move.Target, 1, 1, TimeSpan::FromSeconds(0.6), 0);
         EXPECT_NEAR(event->GetDuration(), move.Seconds, 1e-6);
         event->SetDynamicTiming(false);
         EXPECT_NEAR(event->GetDuration(), 0.6, 1e-6);
@@ -509,7 +509,7 @@ TEST_F(TableBoardViewTest, ATerminatedMoveEndsAtItsTargetAndACancelledOneWhereIt
     view->GetNode().SetLocalPosition({0, 0, 0});
     view->GetNode().SetSorting(Sorting{SortingLayer::TopUI, 100});
     int completions = 0;
-    const auto terminated = New<TileMoveEvent>(view, Vector3{4, 0, 0}, 0.5f, 0.6f, 0.6, 6);
+    const auto terminated = New<TileMoveEvent>(view, Vector3{4, 0, 0}, 0.5f, 0.6f, TimeSpan::FromSeconds(0.6), 6);
     terminated->OnCompleted.Add([&] { ++completions; });
     terminated->Execute();
     Step(3);
@@ -521,7 +521,7 @@ TEST_F(TableBoardViewTest, ATerminatedMoveEndsAtItsTargetAndACancelledOneWhereIt
     EXPECT_EQ(view->CurrentSorting(), (Sorting{SortingLayer::Tile, 6}));
 
     view->GetNode().SetSorting(Sorting{SortingLayer::TopUI, 100});
-    const auto cancelled = New<TileMoveEvent>(view, Vector3{-4, 0, 0}, 1, 1, 0.6, 0);
+    const auto cancelled = New<TileMoveEvent>(view, Vector3{-4, 0, 0}, 1, 1, TimeSpan::FromSeconds(0.6), 0);
     cancelled->OnCompleted.Add([&] { ++completions; });
     cancelled->Execute();
     Step(3);
@@ -533,7 +533,7 @@ TEST_F(TableBoardViewTest, ATerminatedMoveEndsAtItsTargetAndACancelledOneWhereIt
     EXPECT_EQ(view->GetNode().LocalPosition(), stood);
     EXPECT_EQ(view->CurrentSorting(), (Sorting{SortingLayer::TopUI, 100})) << "a cancelled move keeps the look";
 
-    const auto early = New<TileMoveEvent>(view, Vector3{9, 9, 0}, 1, 1, 0.6, 0);
+    const auto early = New<TileMoveEvent>(view, Vector3{9, 9, 0}, 1, 1, TimeSpan::FromSeconds(0.6), 0);
     early->OnCompleted.Add([&] { ++completions; });
     early->Terminate();
     early->Execute();

@@ -225,7 +225,7 @@ void BasicPlayerRackView::Push(const TileViewHandle& handle)
     const auto cell = GetItemIndex(*view);
     if (!cell)
         return;
-    const auto move = New<TileMoveEvent>(view, CellPosition(*cell), _slotWidth, _slotHeight, ArrivalSeconds, 0);
+    const auto move = New<TileMoveEvent>(view, CellPosition(*cell), _slotWidth, _slotHeight, Arrival, 0);
     Track(move);
     rack->RunTileMoveEvent(move);
     view->InputListener = Handle<ITileInputListener>(this);
@@ -472,7 +472,7 @@ void BasicPlayerRackView::PlaceTileViewsWithAnimation(std::vector<std::shared_pt
         const Vector3 target = CellPosition(*cell);
         StopTileAnimationIfExist(*view, false);
         if (Vector3::Distance(view->GetNode().LocalPosition(), target) > SettledDistance) {
-            const auto move = New<TileMoveEvent>(view, target, _slotWidth, _slotHeight, SettleSeconds, order);
+            const auto move = New<TileMoveEvent>(view, target, _slotWidth, _slotHeight, Settle, order);
             move->SetDynamicTiming(false);
             view->InputListener.Reset();
             Track(move);

@@ -25,8 +25,8 @@ public:
     static constexpr int RowCount = 2;
     static constexpr int MovingTileRenderOrder = 100;
     static constexpr float TileViewsMaxDistance = 100000;
-    static constexpr double ArrivalSeconds = 0.6;
-    static constexpr double SettleSeconds = 0.2;
+    static constexpr TimeSpan Arrival = TimeSpan::FromSeconds(0.6);
+    static constexpr TimeSpan Settle = TimeSpan::FromSeconds(0.2);
     static constexpr float FinishPressSeconds = 0.3f;
     static constexpr TimeSpan SortButtonsCooldown = TimeSpan::FromMilliseconds(500);
     /// The gap between the rack and the edges of the screen, in world units at scale 1.

@@ -66,7 +66,8 @@ void BasicRemoteRackView::Push(const TileViewHandle& tileView)
 
 QueueableEventPtr BasicRemoteRackView::GetPushMoveEvent(const TileViewHandle& tileView)
 {
-    const auto move = New<TileMoveEvent>(tileView, GetNode().LocalPosition(), TileWidth, TileHeight, 0.6, 0);
+    const auto move =
+        New<TileMoveEvent>(tileView, GetNode().LocalPosition(), TileWidth, TileHeight, TimeSpan::FromSeconds(0.6), 0);
     move->OnCompleted.Add(this, [this, tileView] {
         // The tile disappears into the rack: its view goes back to the pool.
         if (const auto rack = Rack.Lock())

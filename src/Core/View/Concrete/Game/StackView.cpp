@@ -124,7 +124,7 @@ void StackView::PlayVuredStar(const TileViewHandle& tileView, Vector3 target, Ac
 
 std::shared_ptr<TileMoveEvent> StackView::GetPushMoveEvent(const TileViewHandle& tileView)
 {
-    return New<TileMoveEvent>(tileView, GetNode().LocalPosition(), StackTileWidth, StackTileHeight, PushSeconds,
+    return New<TileMoveEvent>(tileView, GetNode().LocalPosition(), StackTileWidth, StackTileHeight, PushGlide,
                               2 * static_cast<int>(_tileViews.size()));
 }
 

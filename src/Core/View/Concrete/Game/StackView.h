@@ -17,7 +17,7 @@ class StackView : public TileViewContainer, public virtual IStackPileView
 public:
     static constexpr float StackTileWidth = 0.6782096f;
     static constexpr float StackTileHeight = 0.9161569f;
-    static constexpr double PushSeconds = 0.3;
+    static constexpr TimeSpan PushGlide = TimeSpan::FromSeconds(0.3);
 
     void Initialize() override;
     void SetTilePool(const std::shared_ptr<ITilePool>& tilePool) override { TilePool = tilePool; }

@@ -11,19 +11,19 @@ namespace Quadrel::Core {
 using namespace Platform;
 
 TileMoveEvent::TileMoveEvent(Handle<TileView> tileView, Vector3 targetPos, float targetWidth, float targetHeight,
-                             double durationSeconds, int targetRenderOrder, SortingLayer layer) :
+                             TimeSpan duration, int targetRenderOrder, SortingLayer layer) :
     _tileView(std::move(tileView)), _targetPos(targetPos), _targetWidth(targetWidth), _targetHeight(targetHeight),
-    _duration(durationSeconds), _targetRenderOrder(targetRenderOrder), _layer(layer)
+    _duration(duration), _targetRenderOrder(targetRenderOrder), _layer(layer)
 {}
 
 double TileMoveEvent::GetDuration() const
 {
     const auto view = _tileView.Lock();
     if (!_dynamicTiming || !view)
-        return _duration;
+        return _duration.TotalSeconds();
     const Vector2 from = view->GetNode().LocalPosition().XY();
     const float distance = std::clamp((from - _targetPos.XY()).Length(), ShortestDistance, LongestDistance);
-    return distance * _duration / ReferenceDistance;
+    return distance * _duration.TotalSeconds() / ReferenceDistance;
 }
 
 void TileMoveEvent::Execute()

@@ -21,7 +21,7 @@ public:
     static constexpr float LongestDistance = 14;
 
     TileMoveEvent(Handle<TileView> tileView, Platform::Vector3 targetPos, float targetWidth, float targetHeight,
-                  double durationSeconds, int targetRenderOrder,
+                  TimeSpan duration, int targetRenderOrder,
                   Platform::SortingLayer layer = Platform::SortingLayer::Tile);
 
     const Handle<TileView>& GetTileView() const { return _tileView; }
@@ -47,7 +47,7 @@ private:
     Platform::Vector3 _targetPos;
     float _targetWidth;
     float _targetHeight;
-    double _duration;
+    TimeSpan _duration;
     int _targetRenderOrder;
     Platform::SortingLayer _layer;
     bool _dynamicTiming = true;
