@@ -4,6 +4,7 @@
 #include "Packages/CorvaneAds/Engine/UniZuvaAdsRunner.h"
 #include "Packages/CorvaneAds/Managed/ReportFields.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
+#include "Packages/CorvaneAds/Managed/TrackingUrlList.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Requests/InitConfig.h"
 #include "Packages/CorvaneCore/Json/Json.h"
@@ -94,6 +95,15 @@ void AddLoadFailure(Core::VariantMap& fields, const std::string& slotName, AdSlo
 
 } // namespace
 
+void ReportService::PingTrackingUrls(const LineItem* lineItem) const
+{
+    if (!lineItem) {
+        AdLogger::Warning("ReportService PingTrackingUrls: LineItem is null.");
+        return;
+    }
+    TrackingUrlList(lineItem->TrackingUrls, _endpoint.Http).PingUrls();
+}
+
 void ReportService::ReportInitialized(bool isSubjectToGdpr, const std::string& mediator)
 {
     const ClientParameters& client = ClientParameters::Instance();
@@ -137,6 +147,7 @@ void ReportService::ReportImpression(const LineItem* lineItem, const std::string
 {
     Core::VariantMap fields{{"networkType", networkType}, {"cachedMs", cachedMs}};
     Record("impression", fields, lineItem, true);
+    PingTrackingUrls(lineItem);
 }
 
 void ReportService::ReportImpressionDetails(const std::string& impressionId, const std::string& networkLineItemId,
@@ -160,6 +171,7 @@ void ReportService::ReportImpressionSurfaced(const LineItem* lineItem, const std
     Core::VariantMap fields;
     AddSurfaceFields(fields, networkType, surfaceName, cachedMs);
     Record("impression_surfaced", fields, lineItem, true);
+    PingTrackingUrls(lineItem);
 }
 
 void ReportService::ReportHiddenImpression(const LineItem* lineItem, std::int64_t loadCreativeMs, LoadStates loadState)

@@ -275,6 +275,9 @@ public:
 
     bool IsFlushing() const { return _flushing.load(); }
 
+    /// Calls the line item's tracking addresses once each.
+    void PingTrackingUrls(const LineItem* lineItem) const;
+
 private:
     void Record(const std::string& type, Core::VariantMap& fields, const LineItem* lineItem, bool shouldFlush);
     void SendEvents();
