@@ -1,5 +1,5 @@
-#include "Core/View/Concrete/Game/PlayerRackView.h"
-#include "Core/View/Concrete/Game/TileView.h"
+#include "Player.h"
+
 #include "Core/View/Concrete/Startup/GameScene.h"
 #include "Platform/Quick/DesktopApp.h"
 #include "Platform/Scene/Scene.h"
@@ -17,8 +17,6 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -30,13 +28,12 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-using Milliseconds = std::chrono::duration<double, std::milli>;
+using namespace Bench;
 
 /// The budgets that a player's phone class of machine must meet, on the software renderer.
 constexpr Milliseconds LoginBudget{500};
 constexpr double TableMemoryBudgetMiB = 120;
-constexpr double StillScreenCpuBudget = 0.03;
+constexpr double StillScreenCpuBudget = 0.01;
 
 /// Launches timed after the first, which also pays for cold disk caches and is reported on its own.
 constexpr int TimedLaunches = 5;
@@ -44,22 +41,8 @@ constexpr std::chrono::seconds LaunchLimit{20};
 /// How long a screen is left alone before and while its processor time is measured.
 constexpr std::chrono::seconds SettleTime{3};
 constexpr std::chrono::seconds MeasureTime{10};
-constexpr std::chrono::seconds StepLimit{60};
 /// How long the main screen may take to offer the welcome gift.
 constexpr std::chrono::seconds WelcomeLimit{5};
-/// How often the player looks at the screen.
-constexpr std::chrono::milliseconds PollInterval{50};
-
-QGuiApplication& Gui()
-{
-    static int argc = 1;
-    static char name[] = "app_benchmarks";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    static auto* application = new QGuiApplication(argc, argv);
-    return *application;
-}
 
 /// A program built beside this one (the game, the sandbox).
 QString Sibling(const char* name)
@@ -72,16 +55,6 @@ std::int64_t MonotonicNanoseconds()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
-
-Milliseconds ProcessorTime()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) {
-        return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 /// Resident memory of this process now, from the kernel's own account.
@@ -200,99 +173,6 @@ void LoginScreenDrawnAfterLaunch(benchmark::State& state)
                                                      : "within 0.5 s");
 }
 
-/// The game in this process on the real clock and its own frame timer, driven by the pointer like a new player:
-/// terms, guest sign-in, the still main screen, play now, the table.
-class Player
-{
-public:
-    Player(Platform::DesktopSession& session) : _session(session) {}
-
-    /// The front-most visible item that a view exposes under `field`.
-    QQuickItem* Shown(const char* field) const
-    {
-        std::vector<QQuickItem*> items;
-        Collect(_session.Window().Window().contentItem(), items);
-        for (auto it = items.rbegin(); it != items.rend(); ++it) {
-            auto* item = (*it)->property(field).value<QQuickItem*>();
-            bool shown = item && item->isVisible() && item->opacity() > 0 && item->width() > 0;
-            for (QQuickItem* parent = item ? item->parentItem() : nullptr; shown && parent;
-                 parent = parent->parentItem())
-                shown = parent->isVisible() && parent->opacity() > 0;
-            if (shown)
-                return item;
-        }
-        return nullptr;
-    }
-
-    /// Runs the app's own loop until `done` holds; false after `limit`.
-    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = StepLimit)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done()) {
-            if (waited.elapsed() > limit.count())
-                return false;
-            // Sleeps in Qt's own wait for events, as the app's loop does, rather than spinning.
-            QEventLoop pause;
-            QTimer::singleShot(PollInterval, &pause, &QEventLoop::quit);
-            pause.exec();
-        }
-        return true;
-    }
-
-    void Idle(std::chrono::milliseconds span)
-    {
-        RunUntil([] { return false; }, span);
-    }
-
-    bool Tap(const char* field)
-    {
-        if (!RunUntil([&] { return Shown(field) != nullptr; }))
-            return false;
-        // A popup slides in: aim once it is at rest.
-        Idle(1s);
-        QQuickItem* item = Shown(field);
-        if (!item)
-            return false;
-        const QPoint point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mousePress(&_session.Window().Window(), Qt::LeftButton, {}, point);
-        Idle(50ms);
-        QTest::mouseRelease(&_session.Window().Window(), Qt::LeftButton, {}, point);
-        return true;
-    }
-
-    /// Tiles drawn in the player's own rack.
-    std::size_t RackTiles() const
-    {
-        std::size_t tiles = 0;
-        for (const auto* tile : Platform::Scene::Current().FindAll<Quadrel::Core::TileView>())
-            if (tile->GetTile() && dynamic_cast<Quadrel::Core::BasicPlayerRackView*>(tile->GetContainer()))
-                ++tiles;
-        return tiles;
-    }
-
-    /// The share of one core that the process used while nothing was asked of it.
-    double CpuShareWhileIdle()
-    {
-        Idle(SettleTime);
-        const Milliseconds before = ProcessorTime();
-        const auto began = std::chrono::steady_clock::now();
-        Idle(MeasureTime);
-        const Milliseconds wall = std::chrono::steady_clock::now() - began;
-        return (ProcessorTime() - before) / wall;
-    }
-
-private:
-    static void Collect(QQuickItem* item, std::vector<QQuickItem*>& items)
-    {
-        items.push_back(item);
-        for (QQuickItem* child : item->childItems())
-            Collect(child, items);
-    }
-
-    Platform::DesktopSession& _session;
-};
-
 void NewPlayerAtTheTable(benchmark::State& state)
 {
     Gui();
@@ -303,12 +183,8 @@ void NewPlayerAtTheTable(benchmark::State& state)
         Platform::DesktopSession session(
             {.DataFolder = data.filePath("app").toStdString(), .SettingsOverride = sandbox.Settings()});
         session.Start([] { Quadrel::Core::StartGame().Forget(); });
-        // The app's own frames: the desktop host's timer, as `Exec` runs it.
-        QTimer frames;
-        frames.setTimerType(Qt::PreciseTimer);
-        frames.setInterval(1000 / Platform::DesktopSession::FramesPerSecond);
-        QObject::connect(&frames, &QTimer::timeout, [&session] { session.RunFrame(); });
-        frames.start();
+        // The app's own frames, as `Exec` runs them.
+        session.StartFrames();
         session.Window().Window().show();
 
         Player player(session);
@@ -320,19 +196,18 @@ void NewPlayerAtTheTable(benchmark::State& state)
         // A new player is welcomed with a gift first; the main screen is still once it is collected.
         if (player.RunUntil([&] { return player.Shown("claimButton") != nullptr; }, WelcomeLimit))
             player.Tap("claimButton");
-        mainScreenCpu = player.CpuShareWhileIdle();
+        mainScreenCpu = player.Measure(SettleTime, MeasureTime).Cpu;
         if (!player.Tap("playNowButton") || !player.RunUntil([&] { return player.RackTiles() >= 14; })) {
             state.SkipWithError("the new player was never dealt a hand");
             return;
         }
-        player.Idle(SettleTime);
+        Idle(SettleTime);
         tableMiB = ResidentMiB();
-        tableCpu = player.CpuShareWhileIdle();
+        tableCpu = player.Measure(SettleTime, MeasureTime).Cpu;
         std::ifstream status("/proc/self/status");
         for (std::string line; std::getline(status, line);)
             if (line.starts_with("VmHWM:"))
                 peakMiB = std::stod(line.substr(6)) / 1024;
-        frames.stop();
     }
     state.counters["main_screen_cpu_%"] = mainScreenCpu * 100;
     state.counters["table_cpu_%"] = tableCpu * 100;
@@ -340,10 +215,10 @@ void NewPlayerAtTheTable(benchmark::State& state)
     state.counters["peak_rss_MiB"] = peakMiB;
     std::string verdict;
     if (mainScreenCpu > StillScreenCpuBudget)
-        verdict += "OVER BUDGET: the still main screen used more than 3% of a core; ";
+        verdict += "OVER BUDGET: the still main screen used more than 1% of a core; ";
     if (tableMiB > TableMemoryBudgetMiB)
         verdict += "OVER BUDGET: more than 120 MiB resident at the table; ";
-    state.SetLabel(verdict.empty() ? "within 3% of a core and 120 MiB" : verdict);
+    state.SetLabel(verdict.empty() ? "within 1% of a core and 120 MiB" : verdict);
 }
 BENCHMARK(NewPlayerAtTheTable)->Unit(benchmark::kSecond)->Iterations(1);
 // After the table's benchmark, whose player returns here.

@@ -2,7 +2,26 @@
 
 #include "sandbox/Web/Inspection.h"
 
+#include "Platform/Host/Settings.h"
+
 namespace Sandbox {
+
+WebServerOptions PackagedServerOptions(const std::filesystem::path& settingsFolder)
+{
+    Platform::Settings packaged;
+    packaged.MergeFolder(settingsFolder);
+    WebServerOptions web;
+    web.Game.LoginHashSalt = packaged.GetString("LoginHashSalt", "");
+    web.Game.PaymentInfoSalt = packaged.GetString("PaymentInfoSalt", "");
+    web.Game.GiftLinkSalt = packaged.GetString("GiftLinkSalt", "");
+    web.Game.PartnerSalt = packaged.GetString("FizzoHash", "");
+    web.Game.FeedbackSalt = packaged.GetString("FeedbackSalt", "");
+    web.Game.ReportSalt = packaged.GetString("ReportSalt", "");
+    const auto appId = std::stoll(packaged.GetString("ProdCorvaneAppId", "1"));
+    web.Game.MakerAppId = appId;
+    web.Maker.AppId = appId;
+    return web;
+}
 
 WebServers::WebServers(State& state, WebServerOptions options) :
     _options(std::move(options)), _game(state, _options.Game), _maker(state, _options.Maker),

@@ -4,6 +4,7 @@
 #include "sandbox/Web/HttpServer.h"
 #include "sandbox/Web/MakerApi.h"
 
+#include <filesystem>
 #include <string>
 
 namespace Sandbox {
@@ -16,6 +17,10 @@ struct WebServerOptions
     int GamePort = 0;
     int MakerPort = 0;
 };
+
+/// Options whose salts and app id are those of the game's packaged settings in `settingsFolder`, which the servers
+/// must share with the client; a missing one is empty, and the app id 1.
+WebServerOptions PackagedServerOptions(const std::filesystem::path& settingsFolder);
 
 /// The game's web API and the maker's API, each on its own loopback port, over one shared state.
 class WebServers

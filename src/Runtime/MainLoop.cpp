@@ -70,6 +70,10 @@ struct MainLoop::State
     std::atomic<std::int64_t> Frames = 0;
 
     std::vector<Action> Posted;
+    /// The earliest moment on the clock that a frame was asked for, and whether a frame is running now.
+    std::optional<TimeSpan> Asked;
+    bool InFrame = false;
+    Action Wake;
     Timers Due;
     std::unordered_map<TimerId, TimeSpan> DueTimes;
     std::uint64_t LastTimer = 0;
@@ -102,6 +106,9 @@ struct MainLoop::State
             lock.lock();
         }
     }
+
+    /// What to call, outside the lock, so that the host wakes for work that came in between frames.
+    Action WakeUnlessInFrame() const { return InFrame ? nullptr : Wake; }
 
     bool DropPendingWork()
     {
@@ -160,9 +167,16 @@ bool MainLoop::IsMainThread()
 
 void MainLoop::Post(Action action)
 {
-    const std::scoped_lock lock(loopMutex);
-    if (MainLoop* loop = current)
-        loop->_state->Posted.push_back(std::move(action));
+    Action wake;
+    {
+        const std::scoped_lock lock(loopMutex);
+        if (MainLoop* loop = current) {
+            loop->_state->Posted.push_back(std::move(action));
+            wake = loop->_state->WakeUnlessInFrame();
+        }
+    }
+    if (wake)
+        wake();
 }
 
 void MainLoop::Invoke(Action action)
@@ -175,15 +189,22 @@ void MainLoop::Invoke(Action action)
 
 TimerId MainLoop::Schedule(TimeSpan delay, Action action)
 {
-    const std::scoped_lock lock(loopMutex);
-    MainLoop* loop = current;
-    if (!loop)
-        return TimerId::None;
-    State& state = *loop->_state;
-    const TimerId id{++state.LastTimer};
-    const TimeSpan due = state.Source->Elapsed() + delay;
-    state.Due.emplace(std::pair(due, id), std::move(action));
-    state.DueTimes.emplace(id, due);
+    TimerId id;
+    Action wake;
+    {
+        const std::scoped_lock lock(loopMutex);
+        MainLoop* loop = current;
+        if (!loop)
+            return TimerId::None;
+        State& state = *loop->_state;
+        id = TimerId{++state.LastTimer};
+        const TimeSpan due = state.Source->Elapsed() + delay;
+        state.Due.emplace(std::pair(due, id), std::move(action));
+        state.DueTimes.emplace(id, due);
+        wake = state.WakeUnlessInFrame();
+    }
+    if (wake)
+        wake();
     return id;
 }
 
@@ -202,24 +223,89 @@ void MainLoop::PostToWorker(Action action)
         loop->_state->Workers.TryPost(action);
 }
 
-void MainLoop::RunFrame()
+void MainLoop::RequestFrame()
+{
+    RequestFrameIn(TimeSpan::Zero());
+}
+
+void MainLoop::RequestFrameIn(TimeSpan delay)
+{
+    Action wake;
+    {
+        const std::scoped_lock lock(loopMutex);
+        MainLoop* loop = current;
+        if (!loop)
+            return;
+        State& state = *loop->_state;
+        const TimeSpan due = state.Source->Elapsed() + std::max(delay, TimeSpan::Zero());
+        if (state.Asked && *state.Asked <= due)
+            return;
+        state.Asked = due;
+        wake = state.WakeUnlessInFrame();
+    }
+    if (wake)
+        wake();
+}
+
+std::optional<TimeSpan> MainLoop::NextFrameDue() const
+{
+    const State& state = *_state;
+    const std::scoped_lock lock(loopMutex);
+    if (!state.Posted.empty())
+        return state.Source->Elapsed();
+    std::optional<TimeSpan> due = state.Asked;
+    if (!state.Due.empty() && (!due || state.Due.begin()->first.first < *due))
+        due = state.Due.begin()->first.first;
+    return due;
+}
+
+void MainLoop::SetWake(Action wake)
+{
+    const std::scoped_lock lock(loopMutex);
+    _state->Wake = std::move(wake);
+}
+
+void MainLoop::RunFrame(std::optional<TimeSpan> afterIdle)
 {
     State& state = *_state;
     const TimeSpan now = state.Source->Elapsed();
-    state.RealDelta = now - std::exchange(state.LastFrame, now);
-    state.GameTime = state.GameTime.load() + std::min(state.RealDelta, MaxFrameTime);
+    TimeSpan step = now - std::exchange(state.LastFrame, now);
+    // Frames that were not run had nothing to do, but their time passed all the same.
+    TimeSpan slept;
+    if (afterIdle && step > *afterIdle) {
+        slept = step - *afterIdle;
+        step = *afterIdle;
+    }
+    state.RealDelta = step;
+    state.GameTime = state.GameTime.load() + slept + std::min(step, MaxFrameTime);
     ++state.Frames;
+    {
+        const std::scoped_lock lock(loopMutex);
+        state.InFrame = true;
+        // What was asked for this frame or earlier is served by it; what is asked for later stands.
+        if (state.Asked && *state.Asked <= now)
+            state.Asked.reset();
+    }
 
     for (Action& action : state.TakePosted())
         Guarded(std::exchange(action, nullptr));
     state.RunDueTimers(now);
     for (const Event<>* event : {&OnUpdate, &OnAnimate, &OnLateUpdate, &OnEndOfFrame})
         event->RaiseGuarded();
+
+    const std::scoped_lock lock(loopMutex);
+    state.InFrame = false;
 }
 
 void MainLoop::WaitForWorkers()
 {
     _state->Workers.WaitUntilIdle();
+}
+
+bool MainLoop::InFrame()
+{
+    const MainLoop* loop = current;
+    return loop && loop->_state->InFrame;
 }
 
 std::int64_t MainLoop::FrameCount()

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 namespace Runtime {
@@ -12,7 +13,8 @@ namespace Runtime {
 enum class TimerId : std::uint64_t { None = 0 };
 
 /// One run of the app: its main thread, clock, frames, timers, workers and run-scoped state. There is one at a time.
-/// Whoever owns it calls `RunFrame`: the host sixty times a second, a test whenever it has stepped the clock.
+/// Whoever owns it calls `RunFrame`: a test whenever it has stepped the clock; the host at most sixty times a second,
+/// and only while a frame is due (`NextFrameDue`). A still screen thus costs no frames at all.
 ///
 /// The static members may be called from any thread. With no loop alive, what they are given is dropped.
 class MainLoop
@@ -40,7 +42,23 @@ public:
     static void PostToWorker(Action action);
 
     /// Posted actions, due timers, then the four events below. Each callback is guarded.
-    void RunFrame();
+    ///
+    /// A host that has slept through frames with nothing due passes the length of one of its frames: this frame then
+    /// steps by that much at most, and the time slept before it still counts in full in game time, as it would have
+    /// in frames.
+    void RunFrame(std::optional<TimeSpan> afterIdle = std::nullopt);
+
+    /// Asks for the next frame: something changed that must be drawn, or animates. Any thread.
+    static void RequestFrame();
+    /// Asks for a frame once `delay` of real time has passed. Any thread.
+    static void RequestFrameIn(TimeSpan delay);
+    /// When, on the clock (`IClock::Elapsed`), the next frame is due: at once when something is posted or asked for
+    /// the next frame, else at the earliest timer or asked-for moment; nothing while nothing is due. What the frames
+    /// ask for lasts one frame: whatever still has work asks again in each frame that it runs in.
+    std::optional<TimeSpan> NextFrameDue() const;
+    /// Called from any thread when work comes in while no frame runs: something posted, scheduled or asked for. The
+    /// host then looks at `NextFrameDue` again. It must not run the frame inside the call.
+    void SetWake(Action wake);
 
     /// Blocks until the workers have nothing left to do, which makes a stepped run repeatable.
     void WaitForWorkers();
@@ -50,6 +68,8 @@ public:
     Event<> OnLateUpdate;
     Event<> OnEndOfFrame;
 
+    /// Whether a frame is running now, on the main thread.
+    static bool InFrame();
     static std::int64_t FrameCount();
     /// Seconds of game time between the previous frame and this one.
     static float DeltaTime();

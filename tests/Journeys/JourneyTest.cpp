@@ -90,20 +90,11 @@ JourneyTest::JourneyTest() : _state(Sandbox::StateOptions{.Seed = 11, .Clock = _
     PreviousHandler = qInstallMessageHandler(CollectWarnings);
 
     // The client's packaged salts are the servers' too, as the sandbox program arranges.
-    Platform::Settings packaged;
-    packaged.MergeFolder(std::filesystem::path(QUADREL_ASSETS_DIR) / "Settings");
-    Sandbox::WebServerOptions web;
-    web.Game.LoginHashSalt = packaged.GetString("LoginHashSalt", "");
-    web.Game.PaymentInfoSalt = packaged.GetString("PaymentInfoSalt", "");
-    web.Game.GiftLinkSalt = packaged.GetString("GiftLinkSalt", "");
-    web.Game.PartnerSalt = packaged.GetString("FizzoHash", "");
-    web.Game.FeedbackSalt = packaged.GetString("FeedbackSalt", "");
-    web.Game.ReportSalt = packaged.GetString("ReportSalt", "");
+    Sandbox::WebServerOptions web =
+        Sandbox::PackagedServerOptions(std::filesystem::path(QUADREL_ASSETS_DIR) / "Settings");
     web.Game.WelcomeEventId = std::string(WelcomeEvent);
     web.Game.SocialTokenKey = std::string(SocialTokenKey);
-    const auto appId = std::stoll(packaged.GetString("ProdCorvaneAppId", "1"));
-    web.Game.MakerAppId = appId;
-    web.Maker.AppId = appId;
+    const auto appId = web.Game.MakerAppId;
     _web = std::make_unique<Sandbox::WebServers>(_state, web);
     _web->Start();
 

@@ -36,6 +36,29 @@ void LoopTest::Advance(TimeSpan span)
         RunFrame(std::min(step, span));
 }
 
+int LoopTest::RunAsHost(TimeSpan span)
+{
+    const TimeSpan end = _clock->Elapsed() + span;
+    int frames = 0;
+    for (;;) {
+        _loop->WaitForWorkers();
+        const TimeSpan now = _clock->Elapsed();
+        const TimeSpan next = std::max(now, _lastHostFrame + FrameTime);
+        const std::optional<TimeSpan> due = _loop->NextFrameDue();
+        const TimeSpan at = due ? std::max(*due, next) : end;
+        if (at >= end && (!due || at > end)) {
+            _clock->Advance(end - now);
+            _hostSlept = _hostSlept || !due || at > next;
+            return frames;
+        }
+        _clock->Advance(at - now);
+        const bool slept = std::exchange(_hostSlept, false) || at > next;
+        _loop->RunFrame(slept ? std::optional(FrameTime) : std::nullopt);
+        _lastHostFrame = at;
+        ++frames;
+    }
+}
+
 bool LoopTest::RunUntil(const std::function<bool()>& condition, TimeSpan limit)
 {
     const TimeSpan deadline = _clock->Elapsed() + limit;

@@ -29,6 +29,9 @@ protected:
     /// Runs frames until `span` has passed. A long span is crossed in larger steps.
     void Advance(TimeSpan span);
     void AdvanceSeconds(double seconds) { Advance(TimeSpan::FromSeconds(seconds)); }
+    /// Lets `span` pass as the desktop host does: a frame only when one is due, at most one every `FrameTime`, and
+    /// one after a sleep told so. Returns the frames that ran.
+    int RunAsHost(TimeSpan span);
     /// Runs frames until `condition` holds; false if it does not within `limit` of stepped time.
     bool RunUntil(const std::function<bool()>& condition, TimeSpan limit = TimeSpan::FromSeconds(30));
 
@@ -55,6 +58,8 @@ private:
     std::vector<std::string> _exceptions;
     SubscriptionId _consoleSubscription;
     std::unique_ptr<MainLoop> _loop;
+    TimeSpan _lastHostFrame;
+    bool _hostSlept = false;
 };
 
 namespace Runtime {

@@ -13,6 +13,7 @@ Item {
     property bool timerShown: false
     // Degrees of the ring already used up
     property real timerUsed: 0
+    property real timerClock: 0
     property color timerColor: "#11c11b"
     property bool doubleShown: false
     property bool crownShown: false
@@ -153,6 +154,7 @@ Item {
                 anchors.fill: parent
                 visible: seat.timerShown
                 used: seat.timerUsed
+                clock: seat.timerClock
                 tint: seat.timerColor
             }
             // Level badge

@@ -13,16 +13,10 @@ Item {
     readonly property real radius: Math.min(width, height) / 2 - 4
     readonly property real centreX: width / 2
     readonly property real centreY: height / 2
-    // Runs from 0 to 1 again and again while the ring is seen; each spark takes its age from it
+    // Runs from 0 to 1 again and again while the turn runs (C++ moves it with the ring); each spark takes its age
+    // from it
     property real clock: 0
     readonly property int sparkCount: 8
-
-    NumberAnimation on clock {
-        from: 0; to: 1
-        duration: 700
-        loops: Animation.Infinite
-        running: ring.visible
-    }
 
     Shape {
         anchors.fill: parent

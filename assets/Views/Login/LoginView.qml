@@ -78,7 +78,7 @@ Item {
         Item { width: 1; height: 18 }
         Text {
             id: logo
-            // 0 to 1 as the shine passes over the name, once per round of the logo's loop.
+            // 0 to 1 as the shine passes over the name.
             property real shine: 0
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Quadrel"
@@ -96,14 +96,13 @@ Item {
                 font: parent.font
                 opacity: 0.8 * Math.sin(Math.PI * parent.shine)
             }
-            // Shine, a short rest, then a breath in and out; it stops with the screen.
+            // Shine, then a breath in and out, once as the screen comes: then the name rests, and the
+            // still screen costs nothing to show.
             SequentialAnimation {
                 running: screen.visible
-                loops: Animation.Infinite
-                NumberAnimation { target: logo; property: "shine"; from: 0; to: 1; duration: 2000 }
-                PauseAnimation { duration: 1000 }
-                NumberAnimation { target: logo; property: "scale"; to: 1.025; duration: 1000; easing.type: Easing.InBack }
-                NumberAnimation { target: logo; property: "scale"; to: 1; duration: 1000; easing.type: Easing.OutBack }
+                NumberAnimation { target: logo; property: "shine"; from: 0; to: 1; duration: 1500 }
+                NumberAnimation { target: logo; property: "scale"; to: 1.025; duration: 750; easing.type: Easing.InBack }
+                NumberAnimation { target: logo; property: "scale"; to: 1; duration: 750; easing.type: Easing.OutBack }
             }
         }
         Item { width: 1; height: 6 }

@@ -3,6 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 #include "Runtime/Clock.h"
+#include "Runtime/MainLoop.h"
 
 #include <cmath>
 
@@ -100,11 +101,26 @@ void QuadrelTransportClient::ResumeHeartBeat()
     _heartBeatData.LastMessageReceived = Now();
     _heartBeatData.LastPingSent = Now();
     _heartBeatData.Monitor = true;
+    MainLoop::RequestFrame();
 }
 
 void QuadrelTransportClient::MonitorNetworkStatus()
 {
     CheckMonitorTime(_heartBeatData);
+    // The heartbeat beats only in frames: ask for the one in which the next ping, time-out or reconnection is due.
+    const HeartBeatData& data = _heartBeatData;
+    std::optional<DateTime> due;
+    const auto consider = [&](DateTime at) { due = due ? std::min(*due, at) : at; };
+    if (data.ReconnectWanted)
+        consider(data.NextReconnectionTime);
+    if (data.Monitor) {
+        consider(data.LastMessageReceived + _settings.ServiceTimeout);
+        if (TransportState() == ConnectionState::Connected)
+            consider(
+                std::max(data.LastMessageReceived + _settings.PingTimeout, data.LastPingSent + _settings.PingInterval));
+    }
+    if (due)
+        MainLoop::RequestFrameIn(std::max(TimeSpan::Zero(), *due - Now()));
 }
 
 NetworkStatusResult QuadrelTransportClient::CheckMonitorTime(HeartBeatData& data, std::optional<DateTime> time)
@@ -176,6 +192,8 @@ void QuadrelTransportClient::OnStateChangedDisconnected()
             reason = DisconnectReason::MaxReconnectionAttempts;
         }
     }
+    // The heartbeat reconnects when the time comes.
+    MainLoop::RequestFrame();
     Disconnected.Raise(Kvr::Network::DisconnectedEventArgs{reason});
 }
 

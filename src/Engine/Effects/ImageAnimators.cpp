@@ -50,6 +50,12 @@ Platform::Routine AnimatedImage::Animate()
     }
 }
 
+std::optional<double> ImageSequenceAnimator::UpdateDueIn() const
+{
+    // Time is carried from frame to frame, so it needs them all.
+    return Sprites.empty() || Fps <= 0 ? std::nullopt : std::optional(0.0);
+}
+
 void ImageSequenceAnimator::Update()
 {
     // Without time per sprite the catching up below would never end.

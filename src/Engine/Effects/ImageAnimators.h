@@ -53,6 +53,7 @@ public:
 
 protected:
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
 
 private:
     QPointer<QQuickItem> _image;

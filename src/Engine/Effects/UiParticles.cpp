@@ -95,6 +95,11 @@ void UiParticles::Awake()
             SetParticleParameters(particle);
 }
 
+std::optional<double> UiParticles::UpdateDueIn() const
+{
+    return _particles.empty() ? std::nullopt : std::optional(0.0);
+}
+
 void UiParticles::Update()
 {
     const float seconds = Runtime::MainLoop::DeltaTime();

@@ -75,6 +75,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
     void OnDestroy() override;
 
 private:

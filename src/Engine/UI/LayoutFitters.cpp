@@ -195,8 +195,8 @@ void IdleUiHandler::StopCountdown()
 
 Platform::Routine IdleUiHandler::Countdown()
 {
-    for (double total = 0; total < IdleTimeThreshold; total += Runtime::MainLoop::DeltaTime())
-        co_await Platform::Wait::Frame{};
+    // One wait rather than a look every frame: the screen stays still meanwhile.
+    co_await Platform::Wait::Seconds{IdleTimeThreshold};
     Runtime::Console::Log("[IdleUiHandler] onIdle");
     OnIdle.Raise();
 }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 
 namespace Platform {
 namespace {
@@ -65,7 +66,7 @@ std::filesystem::path DesktopSession::FindAssets()
 }
 
 DesktopSession::DesktopSession(const DesktopOptions& options, std::shared_ptr<IClock> clock) :
-    _loop(std::make_unique<MainLoop>(std::move(clock)))
+    _clock(clock), _loop(std::make_unique<MainLoop>(std::move(clock)))
 {
     const auto dataFolder = options.DataFolder.empty() ? DefaultDataFolder() : options.DataFolder;
     InstallDesktopHost({
@@ -86,6 +87,7 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::shared_ptr<IC
 
 DesktopSession::~DesktopSession()
 {
+    _loop->SetWake(nullptr);
     _timer.reset();
     _links.reset();
     Guarded([] { Get<Application>().NotifyQuit(); });
@@ -102,21 +104,68 @@ void DesktopSession::Start(FirstScene scene)
 void DesktopSession::RunFrame()
 {
     _loop->RunFrame();
-    // The game may ask for another frame rate at any time; the timer follows within the host's range.
-    if (_timer) {
-        const int wanted = std::clamp(Get<Application>().TargetFrameRate, MinFramesPerSecond, MaxFramesPerSecond);
-        if (const int interval = 1000 / wanted; _timer->interval() != interval)
-            _timer->setInterval(interval);
+}
+
+TimeSpan DesktopSession::FrameInterval() const
+{
+    // The game may ask for another frame rate at any time; the frames follow within the host's range.
+    const int wanted = std::clamp(Get<Application>().TargetFrameRate, MinFramesPerSecond, MaxFramesPerSecond);
+    return TimeSpan::FromTicks(TimeSpan::TicksPerSecond / wanted);
+}
+
+void DesktopSession::StartFrames()
+{
+    _timer = std::make_unique<QTimer>();
+    _timer->setTimerType(Qt::PreciseTimer);
+    _timer->setSingleShot(true);
+    QObject::connect(_timer.get(), &QTimer::timeout, [this] { RunPlannedFrame(); });
+    _lastFrame = _clock->Elapsed() - FrameInterval();
+    // Work that comes in while the timer sleeps, from any thread, sets it again on the main thread.
+    _loop->SetWake([this] {
+        if (_wakePosted.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            _timer.get(),
+            [this] {
+                _wakePosted = false;
+                PlanNextFrame();
+            },
+            Qt::QueuedConnection);
+    });
+    PlanNextFrame();
+}
+
+void DesktopSession::PlanNextFrame()
+{
+    const std::optional<TimeSpan> due = _loop->NextFrameDue();
+    if (!due) {
+        _timer->stop();
+        _sleeping = true;
+        return;
     }
+    const TimeSpan interval = FrameInterval();
+    const TimeSpan next = _lastFrame + interval;
+    const TimeSpan at = std::max(*due, next);
+    if (at > next)
+        _sleeping = true;
+    // Whole milliseconds, rounded up: a frame that comes early finds its work not yet due.
+    const std::int64_t ticks = std::max<std::int64_t>(0, (at - _clock->Elapsed()).Ticks());
+    const std::int64_t wait = (ticks + TimeSpan::TicksPerMillisecond - 1) / TimeSpan::TicksPerMillisecond;
+    _timer->start(static_cast<int>(std::min<std::int64_t>(wait, std::numeric_limits<int>::max())));
+}
+
+void DesktopSession::RunPlannedFrame()
+{
+    _lastFrame = _clock->Elapsed();
+    const bool slept = std::exchange(_sleeping, false);
+    _loop->RunFrame(slept ? std::optional(FrameInterval()) : std::nullopt);
+    ++_framesRun;
+    PlanNextFrame();
 }
 
 int DesktopSession::Exec()
 {
-    _timer = std::make_unique<QTimer>();
-    _timer->setTimerType(Qt::PreciseTimer);
-    _timer->setInterval(1000 / FramesPerSecond);
-    QObject::connect(_timer.get(), &QTimer::timeout, [this] { RunFrame(); });
-    _timer->start();
+    StartFrames();
     _window->Window().show();
     return QGuiApplication::exec();
 }

@@ -4,6 +4,8 @@
 #include "Runtime/Exception.h"
 #include "Runtime/MainLoop.h"
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,11 +61,15 @@ public:
 
     /// Queues `scene` for the first frame.
     void Start(FirstScene scene);
-    /// Frames on a timer, sixty a second unless the game asks for another rate, until the window closes or the game
-    /// quits.
+    /// Runs frames on Qt's event loop from now on: sixty a second at most, unless the game asks for another rate, and
+    /// only while one is due. While nothing is due (no update, tween, routine, timer, input or message) no frame runs.
+    void StartFrames();
+    /// `StartFrames`, then shows the window and runs Qt's event loop until the window closes or the game quits.
     int Exec();
     /// One frame now, for tools and tests that drive the clock themselves.
     void RunFrame();
+    /// The frames run since `StartFrames`, for measuring.
+    std::int64_t FramesRun() const { return _framesRun; }
 
     SceneWindow& Window() { return *_window; }
 
@@ -71,10 +77,23 @@ public:
     static std::filesystem::path FindAssets();
 
 private:
+    /// One frame at the game's rate.
+    TimeSpan FrameInterval() const;
+    /// Sets the timer for the next frame that is due, or stops it.
+    void PlanNextFrame();
+    void RunPlannedFrame();
+
+    std::shared_ptr<IClock> _clock;
     std::unique_ptr<MainLoop> _loop;
     std::unique_ptr<SceneWindow> _window;
     std::unique_ptr<LinkRelay> _links;
     std::unique_ptr<QTimer> _timer;
+    /// The clock's reading at the start of the last frame that the timer ran.
+    TimeSpan _lastFrame;
+    /// The timer waits past the next frame at the game's rate: the frames in between have nothing to do.
+    bool _sleeping = false;
+    std::atomic<bool> _wakePosted = false;
+    std::int64_t _framesRun = 0;
 };
 
 /// The whole desktop program: parses the command line, opens the window and runs `scene` in it. A link given while

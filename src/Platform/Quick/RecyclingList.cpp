@@ -155,6 +155,11 @@ void RecyclingList::OnPointerClick(const PointerEvent& event)
         OnCellClicked.RaiseGuarded(static_cast<std::size_t>(index));
 }
 
+std::optional<double> RecyclingList::UpdateDueIn() const
+{
+    return _dragging || _velocity == 0 ? std::nullopt : std::optional(0.0);
+}
+
 void RecyclingList::Update()
 {
     if (_dragging || _velocity == 0)

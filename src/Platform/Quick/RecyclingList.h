@@ -58,6 +58,7 @@ public:
 
 protected:
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
     void OnDestroy() override;
 
 private:

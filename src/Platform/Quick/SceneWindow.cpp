@@ -5,6 +5,7 @@
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/MainLoop.h"
 
 #include <QColor>
 #include <QKeyEvent>
@@ -30,6 +31,23 @@ public:
 private:
     bool Handle(QEvent& event)
     {
+        switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::WindowStateChange:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Resize:
+            // The scene answers input in the next frame, even when nothing else has work.
+            MainLoop::RequestFrame();
+            break;
+        default: break;
+        }
         switch (event.type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

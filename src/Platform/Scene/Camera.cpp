@@ -1,5 +1,7 @@
 #include "Platform/Scene/Camera.h"
 
+#include "Runtime/MainLoop.h"
+
 #include <algorithm>
 
 namespace Platform {
@@ -10,6 +12,13 @@ constexpr float SmallestSide = 1;
 /// How far past a laid-out shape a screen may be and still be used whole: a 1667 x 750 phone is a 20:9 one.
 constexpr float ShapeTolerance = 1.005f;
 
+/// A new screen, safe area or view is drawn in the next frame, also when it comes between frames.
+void AskToDraw()
+{
+    if (!Runtime::MainLoop::InFrame())
+        Runtime::MainLoop::RequestFrame();
+}
+
 } // namespace
 
 void Camera::SetScreen(Vector2 pixels)
@@ -19,6 +28,7 @@ void Camera::SetScreen(Vector2 pixels)
         return;
     _screen = pixels;
     ++_revision;
+    AskToDraw();
 }
 
 void Camera::SetSafeInsets(SafeInsets insets)
@@ -27,6 +37,7 @@ void Camera::SetSafeInsets(SafeInsets insets)
         return;
     _insets = insets;
     ++_revision;
+    AskToDraw();
 }
 
 Rect Camera::SafeArea() const
@@ -53,6 +64,7 @@ void Camera::SetPosition(Vector2 position)
         return;
     _position = position;
     ++_revision;
+    AskToDraw();
 }
 
 float Camera::HalfHeight() const

@@ -4,6 +4,9 @@
 #include "Platform/Scene/Scene.h"
 #include "Runtime/Console.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Platform {
 
 Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
@@ -60,6 +63,13 @@ void Component::StopAllRoutines()
     _routines.clear();
     for (const auto& routine : routines)
         routine->Stop();
+}
+
+double Component::UntilNextWholeSecond(double secondsLeft)
+{
+    // A little past the turn of the second, so that the frame finds the new number there.
+    constexpr double slack = 0.001;
+    return std::max(0.0, secondsLeft - std::floor(secondsLeft)) + slack;
 }
 
 std::shared_ptr<Component> Component::Clone() const

@@ -4,6 +4,7 @@
 #include "Runtime/Object.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Platform {
@@ -43,6 +44,14 @@ public:
 
     /// A copy for a node made from a prototype. By default a component cannot be copied, which `Clone` reports.
     virtual std::shared_ptr<Component> Clone() const;
+
+    /// How soon `Update` or `LateUpdate` has work again, in seconds of real time: 0 for the next frame, nothing for
+    /// not until input, a message or a timer comes. Asked at the end of every frame while the component is live; the
+    /// loop sleeps while nothing anywhere is due. A component that polls in its per-frame callbacks must say here when
+    /// they next matter: by default nothing is.
+    virtual std::optional<double> UpdateDueIn() const { return std::nullopt; }
+    /// For `UpdateDueIn` of a countdown that shows whole seconds, with `secondsLeft` to go: when it shows the next one.
+    static double UntilNextWholeSecond(double secondsLeft);
 
 protected:
     virtual void Awake() {}

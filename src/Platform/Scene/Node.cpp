@@ -126,6 +126,12 @@ std::size_t Node::SiblingIndex() const
 void Node::SetSiblingIndex(std::size_t index)
 {
     Node* parent = _parent;
+    // A node already in its place stays, so that asking every frame costs nothing and redraws nothing.
+    const auto& siblings = parent ? parent->_children : Scene::Current().Roots();
+    const auto here = std::ranges::find_if(siblings, [this](const auto& sibling) { return sibling.get() == this; });
+    if (here != siblings.end() && !siblings.empty() &&
+        static_cast<std::size_t>(here - siblings.begin()) == std::min(index, siblings.size() - 1))
+        return;
     auto self = Release();
     if (parent)
         parent->Adopt(std::move(self), index);

@@ -74,9 +74,36 @@ RoutineScheduler& RoutineScheduler::Current()
     return RunScoped<RoutineScheduler>();
 }
 
+namespace {
+
+/// Seconds of real time until a parked routine may resume: none for one that waits for a task, which resumes by
+/// itself. Game time runs with real time between frames.
+std::optional<double> SecondsUntilDue(const RoutineState& state)
+{
+    switch (state.Kind) {
+    case WaitKind::Frame:
+    case WaitKind::EndOfFrame:
+    case WaitKind::Condition: return 0.0;
+    case WaitKind::GameTime: return state.Due - MainLoop::Time();
+    case WaitKind::RealTime: return state.Due - MainLoop::RealTime();
+    case WaitKind::None:
+    case WaitKind::Task: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void AskForFrameIn(std::optional<double> seconds)
+{
+    if (seconds)
+        MainLoop::RequestFrameIn(TimeSpan::FromSeconds(std::max(*seconds, 0.0)));
+}
+
+} // namespace
+
 void RoutineScheduler::Park(const std::shared_ptr<RoutineState>& state)
 {
     _parked.push_back(state);
+    AskForFrameIn(SecondsUntilDue(*state));
 }
 
 void RoutineScheduler::RunFrameWaits()
@@ -120,6 +147,13 @@ void RoutineScheduler::Run(bool endOfFrame)
     std::erase_if(parked, [](const auto& weak) { return weak.expired(); });
     parked.insert(parked.end(), _parked.begin(), _parked.end());
     _parked = std::move(parked);
+
+    std::optional<double> soonest;
+    for (const auto& weak : _parked)
+        if (const auto state = weak.lock(); state && state->IsAlive())
+            if (const auto due = SecondsUntilDue(*state); due && (!soonest || *due < *soonest))
+                soonest = due;
+    AskForFrameIn(soonest);
 }
 
 void SceneWait::await_suspend(std::coroutine_handle<>)

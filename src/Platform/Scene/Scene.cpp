@@ -109,10 +109,19 @@ std::vector<Node*> Scene::OverlapPoint(Vector2 world, std::initializer_list<std:
     return found;
 }
 
+void Scene::MarkChanged()
+{
+    ++_revision;
+    // A change between frames, made by input or by Qt, is drawn in the next frame; one made in a frame is seen to at
+    // its end.
+    if (!MainLoop::InFrame())
+        MainLoop::RequestFrame();
+}
+
 void Scene::MarkTransformsChanged()
 {
     ++_transformEpoch;
-    ++_revision;
+    MarkChanged();
 }
 
 void Scene::Clear()
@@ -151,6 +160,8 @@ std::shared_ptr<Node> Scene::RemoveRoot(Node& node)
 void Scene::Register(const std::shared_ptr<Component>& component)
 {
     _components.push_back(component);
+    // It starts in the next frame.
+    MainLoop::RequestFrame();
 }
 
 void Scene::QueueDestroy(Node& node)
@@ -187,12 +198,42 @@ void Scene::LateUpdate()
     FitCanvases();
     NotifySizes();
     OnDraw.RaiseGuarded();
+    _drawnRevision = _revision;
+    _drawnCamera = _camera.Revision();
 }
 
 void Scene::EndOfFrame()
 {
     Detail::RoutineScheduler::Current().RunEndOfFrameWaits();
     FlushDestroyed();
+    AskForNextFrame();
+}
+
+void Scene::AskForNextFrame() const
+{
+    if (_revision != _drawnRevision || _camera.Revision() != _drawnCamera || !_doomedNodes.empty() ||
+        !_doomedComponents.empty()) {
+        MainLoop::RequestFrame();
+        return;
+    }
+    std::optional<double> soonest;
+    for (const auto& weak : _components) {
+        const auto component = weak.lock();
+        if (!component || !component->IsActiveAndEnabled())
+            continue;
+        std::optional<double> due;
+        // A component that has not started yet starts in the next frame.
+        if (!component->_started)
+            due = 0;
+        else
+            Guarded([&] { due = component->UpdateDueIn(); });
+        if (due && (!soonest || *due < *soonest))
+            soonest = due;
+        if (soonest && *soonest <= 0)
+            break;
+    }
+    if (soonest)
+        MainLoop::RequestFrameIn(TimeSpan::FromSeconds(*soonest));
 }
 
 void Scene::FlushDestroyed()

@@ -76,14 +76,15 @@ public:
     /// The enabled colliders on any of `layers` that hold a world point, topmost first.
     std::vector<Node*> OverlapPoint(Vector2 world, std::initializer_list<std::string_view> layers) const;
 
-    /// Changes whenever anything that is drawn may have changed.
+    /// Changes whenever anything that is drawn may have changed. A change between frames asks for a frame.
     std::uint64_t Revision() const { return _revision; }
-    void MarkChanged() { ++_revision; }
+    void MarkChanged();
     /// Changes whenever a transform or the tree changes, and with it every cached world transform.
     std::uint64_t TransformEpoch() const { return _transformEpoch; }
     void MarkTransformsChanged();
 
-    /// Raised every frame after the late updates, for the renderer to bring what it draws in line.
+    /// Raised every frame after the late updates, for the renderer to bring what it draws in line. What changes after
+    /// it is drawn in the next frame, which the scene asks for.
     Event<> OnDraw;
 
     /// Destroys every node now, with their callbacks. The host does this before the app ends.
@@ -112,6 +113,8 @@ private:
     void FitCanvases();
     void HookApplication();
     void Broadcast(void (Component::*callback)(bool), bool value);
+    /// Asks the loop for the frame in which the next component, routine or change has work.
+    void AskForNextFrame() const;
 
     Camera _camera;
     PointerInput _pointer;
@@ -123,6 +126,8 @@ private:
     std::uint64_t _revision = 1;
     std::uint64_t _transformEpoch = 1;
     std::uint64_t _fittedCamera = 0;
+    std::uint64_t _drawnRevision = 0;
+    std::uint64_t _drawnCamera = 0;
     bool _applicationHooked = false;
 };
 

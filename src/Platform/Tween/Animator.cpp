@@ -27,6 +27,7 @@ void Animator::SetDefaultState(std::string state)
 {
     _state = std::move(state);
     _entered = false;
+    MainLoop::RequestFrame();
 }
 
 void Animator::SetTrigger(const std::string& trigger)
@@ -38,6 +39,7 @@ void Animator::SetTrigger(const std::string& trigger)
     }
     if (std::ranges::find(_triggers, trigger) == _triggers.end())
         _triggers.push_back(trigger);
+    MainLoop::RequestFrame();
 }
 
 void Animator::ResetTrigger(const std::string& trigger)
@@ -48,6 +50,7 @@ void Animator::ResetTrigger(const std::string& trigger)
 void Animator::Play(const std::string& state)
 {
     Enter(state);
+    MainLoop::RequestFrame();
 }
 
 bool Animator::IsPlaying() const
@@ -65,6 +68,16 @@ void Animator::Enter(const std::string& state)
     _entered = true;
     if (const auto& clip = _clips.find(state)->second; clip.Sample)
         clip.Sample(0);
+}
+
+std::optional<double> Animator::UpdateDueIn() const
+{
+    if (!_triggers.empty() || (!_entered && _clips.contains(_state)))
+        return 0.0;
+    const auto found = _clips.find(_state);
+    if (found == _clips.end() || (!found->second.Loop && _time >= found->second.Length))
+        return std::nullopt;
+    return 0.0;
 }
 
 void Animator::Update()

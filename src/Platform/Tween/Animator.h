@@ -51,6 +51,7 @@ public:
 
 protected:
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
 
 private:
     void Enter(const std::string& state);

@@ -46,6 +46,12 @@ Tween& Tween::SetRealTime(bool realTime)
     return *this;
 }
 
+void Tween::Play()
+{
+    _paused = false;
+    MainLoop::RequestFrame();
+}
+
 Tween& Tween::OnStart(Action action)
 {
     _onStart = std::move(action);
@@ -298,6 +304,7 @@ TweenRunner::TweenRunner()
 void TweenRunner::Add(const TweenHandle& tween)
 {
     _tweens.push_back(tween);
+    MainLoop::RequestFrame();
 }
 
 void TweenRunner::Remove(const Tween& tween)
@@ -335,6 +342,9 @@ void TweenRunner::Animate()
         if (tween->IsPlaying())
             tween->Advance(tween->_realTime ? MainLoop::RealDeltaTime() : MainLoop::DeltaTime());
     std::erase_if(_tweens, [](const TweenHandle& tween) { return !tween->IsActive(); });
+    // A paused tween waits for `Play`, which comes with a frame of its own.
+    if (std::ranges::any_of(_tweens, [](const TweenHandle& tween) { return tween->IsPlaying(); }))
+        MainLoop::RequestFrame();
 }
 
 } // namespace Platform

@@ -40,7 +40,7 @@ public:
     Tween& OnKill(Action action);
 
     void Pause() { _paused = true; }
-    void Play() { _paused = false; }
+    void Play();
     bool IsPlaying() const { return IsActive() && !_paused; }
     /// Neither completed nor killed.
     bool IsActive() const { return !_killed; }

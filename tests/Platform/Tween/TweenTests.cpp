@@ -197,3 +197,16 @@ TEST_F(TweenTest, ALoopingSequencePlaysItsStepsAgainOnEachPass)
     EXPECT_FALSE(sequence->IsActive());
     EXPECT_NEAR(_node->LocalPosition().X, 0, Near);
 }
+
+TEST_F(TweenTest, APlayingTweenHasEveryFrameAndOneThatStartsAfterASleepDoesNotJump)
+{
+    Tweens::MoveLocal(*_node, {10, 0, 0}, 1)->SetEase(Ease::Linear);
+    EXPECT_NEAR(RunAsHost(TimeSpan::FromSeconds(3)), 1 / FrameTime.TotalSeconds(), 2);
+    EXPECT_EQ(_node->LocalPosition(), Vector3(10, 0, 0));
+    EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(5)), 0) << "nothing plays: the loop sleeps";
+
+    // The first frame after the sleep steps one frame, not the time slept.
+    MainLoop::Post([this] { Tweens::MoveLocal(*_node, {20, 0, 0}, 1)->SetEase(Ease::Linear); });
+    EXPECT_EQ(RunAsHost(FrameTime / 2), 1);
+    EXPECT_NEAR(_node->LocalPosition().X, 10 + 10 * FrameTime.TotalSeconds(), Near);
+}

@@ -4,6 +4,7 @@
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Runtime/Async.h"
+#include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {
 
@@ -41,6 +42,8 @@ Task<bool> AutoDisplayService::RequestDisplay(std::shared_ptr<IAutoDisplayable> 
     _waiting.Set(displayable, source);
     Logger::Info("RequestDisplay started for {0}", displayable->GetPriority());
     _displayQueue.Enqueue(displayable, displayable->GetPriority());
+    // The next frame gives it its turn.
+    Runtime::MainLoop::RequestFrame();
     return source.GetTask();
 }
 
@@ -64,6 +67,7 @@ void AutoDisplayService::ViewClosed(const std::shared_ptr<IController>& controll
     if (displayable == _autoDisplayable) {
         _autoDisplayable = nullptr;
         _isAutoDisplayViewActive = false;
+        Runtime::MainLoop::RequestFrame();
         Logger::Info("RequestDisplay ended for {0}", displayable->GetPriority());
         // A request still waiting for the turn it was just given would otherwise never resolve.
         Resolve(displayable, false);

@@ -15,6 +15,12 @@ MonoEventExecutor::~MonoEventExecutor()
         MainLoop::Current().OnUpdate.Remove(_frame);
 }
 
+void MonoEventExecutor::Enqueue(QueueableEventPtr queueableEvent)
+{
+    EventExecutor::Enqueue(std::move(queueableEvent));
+    MainLoop::RequestFrame();
+}
+
 void GameEventExecutor::Enqueue(QueueableEventPtr queueableEvent)
 {
     EventExecutor::Enqueue(std::move(queueableEvent));

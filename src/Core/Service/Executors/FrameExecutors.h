@@ -14,6 +14,9 @@ public:
     MonoEventExecutor();
     ~MonoEventExecutor() override;
 
+    /// Asks for the frame that starts it.
+    void Enqueue(QueueableEventPtr queueableEvent) override;
+
 private:
     SubscriptionId _frame;
 };

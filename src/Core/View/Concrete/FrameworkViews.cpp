@@ -5,6 +5,7 @@
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Animator.h"
 #include "Runtime/MainLoop.h"
 
@@ -158,6 +159,25 @@ bool LoadingView::IsActive() const
     return NodeOrNull() && GetNode().ActiveSelf();
 }
 
+namespace {
+
+/// Work for a view that keeps itself last among its siblings, to draw over them: only when one came after it.
+std::optional<double> DueUnlessLast(const Platform::Node* node)
+{
+    if (!node)
+        return std::nullopt;
+    const Platform::Node* parent = node->Parent();
+    const auto& siblings = parent ? parent->Children() : Platform::Scene::Current().Roots();
+    return !siblings.empty() && siblings.back().get() != node ? std::optional(0.0) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<double> LoadingView::UpdateDueIn() const
+{
+    return DueUnlessLast(NodeOrNull());
+}
+
 void LoadingView::Update()
 {
     GetNode().SetAsLastSibling();
@@ -238,6 +258,11 @@ void TileTransitionUiView::OnCloseAnimationEnded()
         listener->OnCloseAnimationEnded();
 }
 
+std::optional<double> TileTransitionUiView::UpdateDueIn() const
+{
+    return DueUnlessLast(NodeOrNull());
+}
+
 void TileTransitionUiView::LateUpdate()
 {
     GetNode().SetAsLastSibling();
@@ -251,6 +276,12 @@ void ServerUpdateView::Initialize(Handle<IServerUpdateListener> listener, int se
     _popupLoadingBarTime = static_cast<float>(seconds);
     if (QQuickItem* message = OptionalField("messageLabel"))
         Platform::SetPlainText(*message, Util::Localized("server_update_message"));
+}
+
+std::optional<double> ServerUpdateView::UpdateDueIn() const
+{
+    // The bar fills smoothly, cycle after cycle.
+    return 0.0;
 }
 
 void ServerUpdateView::Update()

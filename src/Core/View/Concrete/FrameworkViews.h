@@ -80,6 +80,7 @@ public:
 
 protected:
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
 };
 
 /// The curtain drawn over a change of screen. `Show` plays "Open", which covers the screen; `Hide` plays "Close",
@@ -102,6 +103,7 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+    std::optional<double> UpdateDueIn() const override;
 
 private:
     void SetProgress(double progress);
@@ -121,6 +123,7 @@ public:
 
 protected:
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
 
 private:
     Handle<IServerUpdateListener> _listener;

@@ -5,6 +5,7 @@
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
 #include "Runtime/Event.h"
+#include "Runtime/MainLoop.h"
 
 #include <deque>
 #include <functional>
@@ -150,7 +151,11 @@ public:
     }
 
     void Pause() { _paused = true; }
-    void Resume() { _paused = false; }
+    void Resume()
+    {
+        _paused = false;
+        AskForNextPass();
+    }
 
     /// The heartbeat's handler: a pass that honours the pause.
     void Update()
@@ -158,6 +163,7 @@ public:
         if (IsDisposed() || _paused)
             return;
         SendingPass(true);
+        AskForNextPass();
     }
 
     /// Takes batches out of the queue without running them, one at a time, for as long as the queue has jobs and a
@@ -267,6 +273,7 @@ private:
             _queue.push_back(std::move(job));
         }
         RaiseDropped(dropped, JobDroppedCause::QueueSizeExceeded);
+        AskForNextPass();
     }
 
     bool MaySendMore(bool honourPause) const
@@ -388,8 +395,26 @@ private:
                 }
             }
         }
-        const std::scoped_lock lock(_mutex);
-        --_numRunning;
+        {
+            const std::scoped_lock lock(_mutex);
+            --_numRunning;
+        }
+        AskForNextPass();
+    }
+
+    /// A heartbeat of the main loop beats only in frames: jobs that wait ask for the frame in which they are due.
+    void AskForNextPass() const
+    {
+        TimeSpan due;
+        {
+            const std::scoped_lock lock(_mutex);
+            if (_disposed || _paused || _queue.empty() || _numRunning >= _settings->MaxConcurrentBatches)
+                return;
+            if (std::cmp_less(_queue.size(), _settings->MaxBatchSize))
+                due = std::max(TimeSpan::Zero(),
+                               _startTimeForNextBatch + _settings->IntervalTimeSpan - TimeUtil::CurrentDateTime());
+        }
+        MainLoop::RequestFrameIn(due);
     }
 
     void FinishPass(std::deque<QueuedJob>& working, bool formedBatch, DateTime passStart)

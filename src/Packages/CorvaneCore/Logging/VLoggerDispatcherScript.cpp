@@ -57,8 +57,12 @@ void VLoggerDispatcherScript::AddLogMessage(LogLevel level, std::string name, st
         Write(entry);
         return;
     }
-    const std::scoped_lock lock(_lock);
-    _writeQueue.push_back(std::move(entry));
+    {
+        const std::scoped_lock lock(_lock);
+        _writeQueue.push_back(std::move(entry));
+    }
+    // The next frame writes it, also on a still screen.
+    Runtime::MainLoop::RequestFrame();
 }
 
 void VLoggerDispatcherScript::WriteAllMessages()

@@ -30,6 +30,7 @@ Task<bool> NovumWebRequestWrapper::Run()
     _taskSource.emplace();
     const Task<bool> ran = _taskSource->GetTask();
     _frames = MainLoop::Current().OnUpdate.Add(this, [this] { Frame(); });
+    MainLoop::RequestFrame();
     return ran;
 }
 
@@ -51,6 +52,9 @@ void NovumWebRequestWrapper::Frame()
     }
     if (IsWebRequestTimedOut() || IsWebRequestProgressTimedOut() || (_proxy->IsDone() && !HoldCompletion))
         Stop();
+    else
+        // The request is polled once a frame until it ends.
+        MainLoop::RequestFrame();
 }
 
 void NovumWebRequestWrapper::Stop()

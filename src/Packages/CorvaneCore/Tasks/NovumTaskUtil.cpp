@@ -4,6 +4,7 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/Clock.h"
+#include "Runtime/MainLoop.h"
 
 namespace Corvane::Core {
 namespace {
@@ -108,8 +109,16 @@ void NovumTaskRunnerComponent::Cleanup()
 
 void NovumTaskRunnerComponent::StartCoroutine(NovumRoutine routine)
 {
-    if (routine)
+    if (routine) {
         _routines.push_back(std::move(routine));
+        Runtime::MainLoop::RequestFrame();
+    }
+}
+
+std::optional<double> NovumTaskRunnerComponent::UpdateDueIn() const
+{
+    // Each routine takes one step a frame.
+    return _routines.empty() ? std::nullopt : std::optional(0.0);
 }
 
 void NovumTaskRunnerComponent::Update()

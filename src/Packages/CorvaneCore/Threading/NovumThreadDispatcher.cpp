@@ -2,6 +2,9 @@
 
 #include "Runtime/MainLoop.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Corvane::Core {
 
 NovumThreadDispatcherScript::NovumThreadDispatcherScript(std::shared_ptr<ManualHeartBeat> heartBeat,
@@ -17,8 +20,11 @@ void NovumThreadDispatcherScript::Invoke(Action action)
         Detail::RunDropping(action);
         return;
     }
-    const std::scoped_lock lock(_mutex);
-    _writeQueue.push_back(std::move(action));
+    {
+        const std::scoped_lock lock(_mutex);
+        _writeQueue.push_back(std::move(action));
+    }
+    MainLoop::RequestFrame();
 }
 
 std::shared_ptr<ITimer> NovumThreadDispatcherScript::StartTimer(TimeSpan delay, Action action)
@@ -29,6 +35,7 @@ std::shared_ptr<ITimer> NovumThreadDispatcherScript::StartTimer(TimeSpan delay, 
 std::uint64_t NovumThreadDispatcherScript::StartWait(TimeSpan delay, Action action)
 {
     _waits.push_back({++_lastWait, MainLoop::Time() + delay.TotalSeconds(), std::move(action)});
+    MainLoop::RequestFrameIn(delay);
     return _lastWait;
 }
 
@@ -79,6 +86,12 @@ void NovumThreadDispatcherScript::AdvanceWaits()
     }
     for (const Action& action : due)
         action();
+    // Game time runs with real time between frames, so the first wait left is due that much later.
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Wait& wait : _waits)
+        soonest = std::min(soonest, wait.DueTime);
+    if (!_waits.empty())
+        MainLoop::RequestFrameIn(TimeSpan::FromSeconds(std::max(0.0, soonest - MainLoop::Time())));
 }
 
 NovumThreadDispatcher::NovumThreadDispatcher() :

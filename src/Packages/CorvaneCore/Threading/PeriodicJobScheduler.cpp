@@ -2,8 +2,18 @@
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
+#include "Runtime/MainLoop.h"
 
 namespace Corvane::Core {
+namespace {
+
+/// A heartbeat of the main loop beats only in frames: the next job asks for the frame in which it is due.
+void AskForBeatAt(DateTime due)
+{
+    MainLoop::RequestFrameIn(std::max(TimeSpan::Zero(), due - TimeUtil::CurrentDateTime()));
+}
+
+} // namespace
 
 std::shared_ptr<PeriodicJobSchedulerSettings> PeriodicJobSchedulerSettings::Builder::Build() const
 {
@@ -33,6 +43,7 @@ bool PeriodicJobScheduler::Start(std::optional<TimeSpan> initialDelay)
     _runReferenceTimestamp = TimeUtil::CurrentDateTime() - Interval() + initialDelay.value_or(TimeSpan::Zero());
     _subscription = _heartBeat->HeartBeat().Add(this, &PeriodicJobScheduler::Update);
     _state = PeriodicJobSchedulerState::Running;
+    AskForBeatAt(_runReferenceTimestamp + Interval());
     return true;
 }
 
@@ -58,6 +69,8 @@ void PeriodicJobScheduler::Interval(TimeSpan value)
         !Preconditions::True(value > TimeSpan::Zero(), "value > TimeSpan.Zero") || !_settings)
         return;
     _settings->Interval = value;
+    if (_state == PeriodicJobSchedulerState::Running)
+        AskForBeatAt(_runReferenceTimestamp + value);
 }
 
 PeriodicJobSchedulerState PeriodicJobScheduler::State() const
@@ -76,6 +89,8 @@ void PeriodicJobScheduler::Update()
         RaiseOnUpdate();
     }
     _updating = false;
+    if (!_disposed && _state == PeriodicJobSchedulerState::Running)
+        AskForBeatAt(_runReferenceTimestamp + Interval());
 }
 
 void PeriodicJobScheduler::RaiseOnUpdate()

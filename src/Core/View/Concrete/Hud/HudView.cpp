@@ -231,6 +231,15 @@ void HudView::DrawBoostStyle(bool active)
     }
 }
 
+std::optional<double> HudView::UpdateDueIn() const
+{
+    if (!_boostFinish)
+        return MonoView::UpdateDueIn();
+    // The booster's countdown shows whole seconds: the next one is due when the fraction of this one has run out.
+    const double left = (*_boostFinish - DateTime::Now()).TotalSeconds();
+    return left < 0 ? 0.0 : UntilNextWholeSecond(left);
+}
+
 void HudView::Update()
 {
     MonoView::Update();

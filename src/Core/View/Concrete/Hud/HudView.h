@@ -68,6 +68,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
 
 private:
     /// Styles the level button for the booster and starts or ends its countdown.

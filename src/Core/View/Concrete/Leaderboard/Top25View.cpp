@@ -127,6 +127,17 @@ std::string Top25View::Countdown() const
     return Field("countdownText").property("text").toString().toStdString();
 }
 
+std::optional<double> Top25View::UpdateDueIn() const
+{
+    if (!_expiry)
+        return std::nullopt;
+    // The countdown shows whole seconds: the next one is due when the fraction of this one has run out.
+    const double left = (*_expiry - DateTime::Now()).TotalSeconds();
+    if (left < 0)
+        return std::nullopt;
+    return UntilNextWholeSecond(left);
+}
+
 void Top25View::Update()
 {
     if (_expiry)

@@ -39,6 +39,7 @@ protected:
     void Awake() override;
     /// Counts the time left down once a second while this week's panel shows.
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
 
 private:
     void ShowTab(int index);

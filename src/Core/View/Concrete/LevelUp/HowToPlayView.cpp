@@ -29,6 +29,16 @@ void HowToPlayView::Awake()
     Platform::AddTouchTarget(GetNode(), *_pager).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
 }
 
+std::optional<double> HowToPlayView::UpdateDueIn() const
+{
+    // The page changes under the finger or while the list still glides to it.
+    if (!_pager)
+        return std::nullopt;
+    const int index = _pager->property("currentIndex").toInt();
+    const bool turning = _pager->property("moving").toBool() || (index >= 0 && index != _lastPageIndex);
+    return turning ? std::optional(0.0) : std::nullopt;
+}
+
 void HowToPlayView::Update()
 {
     if (!_pager)

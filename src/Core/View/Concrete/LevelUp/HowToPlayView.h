@@ -28,6 +28,7 @@ protected:
     void Awake() override;
     /// Follows the list's page, which a swipe changes.
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
 
 private:
     void SetPageActive(int index, bool active);

@@ -168,13 +168,32 @@ void LoginView::Update()
                 std::exchange(_completion, std::nullopt)->TrySetResult();
         }
     }
-    if (_connecting && _loading && _loading->isVisible()) {
-        _dotTimer += MainLoop::DeltaTime();
-        if (_dotTimer >= DotInterval) {
-            _dotTimer = 0;
+    if (DotsShown()) {
+        const double now = MainLoop::Time();
+        if (!_dotsSince)
+            _dotsSince = now;
+        if (now - *_dotsSince >= DotInterval) {
+            _dotsSince = now;
             Platform::SetPlainText(*_connecting, NextDots(_connecting->property("text").toString().toStdString()));
         }
+    } else {
+        _dotsSince.reset();
     }
+}
+
+bool LoginView::DotsShown() const
+{
+    return _connecting && _loading && _loading->isVisible();
+}
+
+std::optional<double> LoginView::UpdateDueIn() const
+{
+    // The bar fills smoothly; the dots change twice a second.
+    if (_target || (DotsShown() && !_dotsSince))
+        return 0.0;
+    if (DotsShown())
+        return std::max(0.0, *_dotsSince + DotInterval - MainLoop::Time());
+    return std::nullopt;
 }
 
 std::string LoginView::NextDots(const std::string& text)

@@ -50,8 +50,10 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
 
 private:
+    bool DotsShown() const;
     Engine::UiButton& AttachButton(const char* field, LoginType type, std::string_view textKey,
                                    std::string_view logName);
     void SetProgress(float value);
@@ -69,7 +71,8 @@ private:
     float _progress = 0;
     std::optional<float> _target;
     std::optional<TaskCompletionSource<>> _completion;
-    float _dotTimer = 0;
+    /// Game time at which the dots last changed, while they are shown.
+    std::optional<double> _dotsSince;
 };
 
 } // namespace Quadrel::Core

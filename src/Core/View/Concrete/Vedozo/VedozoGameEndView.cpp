@@ -37,6 +37,12 @@ Task<> VedozoGameEndPopUpView::Show()
     return shown;
 }
 
+std::optional<double> VedozoGameEndPopUpView::UpdateDueIn() const
+{
+    // The rays turn without end while the view is up.
+    return 0.0;
+}
+
 void VedozoGameEndPopUpView::Update()
 {
     MonoView::Update();

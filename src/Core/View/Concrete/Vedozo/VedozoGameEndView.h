@@ -29,6 +29,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
 
 private:
     void Fill(const char* profile, const VedozoGameResult::Player& player);

@@ -39,6 +39,12 @@ void VedozoMatchMakeView::Awake()
     _opponentPicture = &GetNode().Add<Engine::RemoteUiImage>(Field("opponentPicture"));
 }
 
+std::optional<double> VedozoMatchMakeView::UpdateDueIn() const
+{
+    // The rays turn without end while the view is up.
+    return 0.0;
+}
+
 void VedozoMatchMakeView::Update()
 {
     MonoView::Update();

@@ -40,6 +40,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
 
 private:
     Platform::Routine Carousel();

@@ -273,6 +273,23 @@ void BasicGameProfileView::Update()
         StepTimer();
 }
 
+std::optional<double> BasicGameProfileView::UpdateDueIn() const
+{
+    if (!_canAnimateTimer)
+        return std::nullopt;
+    if (!_timerStarted)
+        return 0.0;
+    const double elapsed = Runtime::MainLoop::RealTime() - _timerStart;
+    std::optional<double> due;
+    if (elapsed < _totalTime)
+        due = 1 / RingFramesPerSecond;
+    if (!_lastFiveSecondsTriggered) {
+        const double untilLastFive = std::max(0.0, _totalTime - LastFiveSeconds - elapsed);
+        due = std::min(due.value_or(untilLastFive), untilLastFive);
+    }
+    return due;
+}
+
 void BasicGameProfileView::StepTimer()
 {
     const double now = Runtime::MainLoop::RealTime();
@@ -286,6 +303,7 @@ void BasicGameProfileView::StepTimer()
     if (elapsed < _totalTime) {
         if (QQuickItem* root = Root()) {
             root->setProperty("timerUsed", static_cast<double>(elapsed / _totalTime * 360));
+            root->setProperty("timerClock", std::fmod(now - _timerStart, SparkCycleSeconds) / SparkCycleSeconds);
             const Color color = TimerColor(elapsed, _totalTime);
             root->setProperty("timerColor", QColor::fromRgbF(color.R, color.G, color.B, color.A));
         }

@@ -55,6 +55,10 @@ public:
     ~BasicGameProfileView() override;
 
     static constexpr float LastFiveSeconds = 5.0f;
+    /// How often the turn ring and its sparks move: a step of a pixel or two on the ring, a fifth of the window's rate.
+    static constexpr double RingFramesPerSecond = 12;
+    /// One round of the sparks that the ring's head sheds.
+    static constexpr double SparkCycleSeconds = 0.7;
     static constexpr float DefaultTimerSeconds = 10.0f;
     /// How long a chat line stays over the seat, in seconds of game time; a newer line starts it again.
     static constexpr double ChatBubbleDisplayDuration = 3.5;
@@ -111,6 +115,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
 
 private:
     void SetState(State state);

@@ -251,6 +251,11 @@ void BasicGameUIView::Awake()
         fill->setVisible(false);
 }
 
+std::optional<double> BasicGameUIView::UpdateDueIn() const
+{
+    return _pot && _pot->IsCounting() ? std::optional(0.0) : BaseGameUIView::UpdateDueIn();
+}
+
 void BasicGameUIView::Update()
 {
     BaseGameUIView::Update();

@@ -35,6 +35,7 @@ public:
     void Fill(const GamePotData& pot, bool showFullGameCount);
     /// Advances the reward count; true while it runs.
     bool Step(double deltaSeconds);
+    bool IsCounting() const { return _countElapsed >= 0; }
 
     /// The hands shown as played, between 0 and the hands required.
     static int ShownHands(const GamePotData& pot, bool showFullGameCount);
@@ -108,6 +109,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
     std::shared_ptr<IGameListener> GameListener() const override { return _listener.Lock(); }
 
 private:

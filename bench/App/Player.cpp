@@ -1,0 +1,149 @@
+#include "Player.h"
+
+#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/TileView.h"
+#include "Platform/Scene/Scene.h"
+
+#include <QEventLoop>
+#include <QQuickItem>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <vector>
+
+namespace Bench {
+namespace {
+
+void Collect(QQuickItem* item, std::vector<QQuickItem*>& items)
+{
+    items.push_back(item);
+    for (QQuickItem* child : item->childItems())
+        Collect(child, items);
+}
+
+bool IsShown(const QQuickItem* item)
+{
+    bool shown = item && item->isVisible() && item->opacity() > 0 && item->width() > 0;
+    for (const QQuickItem* parent = item ? item->parentItem() : nullptr; shown && parent; parent = parent->parentItem())
+        shown = parent->isVisible() && parent->opacity() > 0;
+    return shown;
+}
+
+} // namespace
+
+QGuiApplication& Gui()
+{
+    static int argc = 1;
+    static char name[] = "app_benchmarks";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    static auto* application = new QGuiApplication(argc, argv);
+    return *application;
+}
+
+Milliseconds ProcessorTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void Idle(std::chrono::milliseconds span)
+{
+    // Sleeps in Qt's own wait for events, as the app's loop does, rather than spinning.
+    QEventLoop pause;
+    QTimer::singleShot(span, Qt::PreciseTimer, &pause, &QEventLoop::quit);
+    pause.exec();
+}
+
+QQuickItem* Player::Shown(const char* field) const
+{
+    std::vector<QQuickItem*> items;
+    Collect(_session.Window().Window().contentItem(), items);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const QVariant value = (*it)->property(field);
+        if (!value.isValid())
+            continue;
+        if (auto* item = value.value<QQuickItem*>(); IsShown(item))
+            return item;
+    }
+    return nullptr;
+}
+
+QQuickItem* Player::ShownIn(const char* view, const char* field) const
+{
+    const QQuickItem* parent = Shown(view);
+    auto* item = parent ? parent->property(field).value<QQuickItem*>() : nullptr;
+    return IsShown(item) ? item : nullptr;
+}
+
+bool Player::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        Idle(PollInterval);
+    }
+    return true;
+}
+
+bool Player::TapItem(const std::function<QQuickItem*()>& find)
+{
+    if (!RunUntil([&] { return find() != nullptr; }))
+        return false;
+    // A popup slides in: aim once it is at rest.
+    Idle(1s);
+    QQuickItem* item = find();
+    if (!item)
+        return false;
+    const QPoint point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mousePress(&_session.Window().Window(), Qt::LeftButton, {}, point);
+    Idle(50ms);
+    QTest::mouseRelease(&_session.Window().Window(), Qt::LeftButton, {}, point);
+    return true;
+}
+
+bool Player::Tap(const char* field)
+{
+    return TapItem([&] { return Shown(field); });
+}
+
+bool Player::TapIn(const char* view, const char* field)
+{
+    return TapItem([&] { return ShownIn(view, field); });
+}
+
+void Player::PressBack()
+{
+    QTest::keyClick(&_session.Window().Window(), Qt::Key_Escape);
+}
+
+std::size_t Player::RackTiles() const
+{
+    std::size_t tiles = 0;
+    for (const auto* tile : Platform::Scene::Current().FindAll<Quadrel::Core::TileView>())
+        if (tile->GetTile() && dynamic_cast<Quadrel::Core::BasicPlayerRackView*>(tile->GetContainer()))
+            ++tiles;
+    return tiles;
+}
+
+Cost Player::Measure(std::chrono::milliseconds settle, std::chrono::milliseconds span)
+{
+    Idle(settle);
+    const Milliseconds before = ProcessorTime();
+    const std::int64_t frames = _session.FramesRun();
+    const auto began = std::chrono::steady_clock::now();
+    Idle(span);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+    return {.Cpu = (ProcessorTime() - before) / wall,
+            .FramesPerSecond = static_cast<double>(_session.FramesRun() - frames) / wall.count()};
+}
+
+} // namespace Bench

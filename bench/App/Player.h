@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Platform/Quick/DesktopApp.h"
+
+#include <QGuiApplication>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+class QQuickItem;
+
+namespace Bench {
+
+using namespace std::chrono_literals;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// How long a step of the road may take, and how often the player looks at the screen meanwhile.
+constexpr std::chrono::seconds StepLimit{60};
+constexpr std::chrono::milliseconds PollInterval{50};
+
+/// The one Qt application of a benchmark program: offscreen, on the software renderer, as a phone without a GPU.
+QGuiApplication& Gui();
+
+/// Processor time of this process so far, every thread, user and system.
+Milliseconds ProcessorTime();
+
+/// Runs Qt's event loop, and with it the app's own frames, for `span` without waking in between.
+void Idle(std::chrono::milliseconds span);
+
+/// What a screen cost while nothing was asked of it.
+struct Cost
+{
+    /// The share of one core.
+    double Cpu = 0;
+    double FramesPerSecond = 0;
+};
+
+/// The game in this process on the real clock and the host's own frames, driven by the pointer like a player.
+class Player
+{
+public:
+    explicit Player(Platform::DesktopSession& session) : _session(session) {}
+
+    /// The front-most visible item that a view exposes under `field`.
+    QQuickItem* Shown(const char* field) const;
+    /// The visible item `field` of the front-most view item `view`.
+    QQuickItem* ShownIn(const char* view, const char* field) const;
+
+    /// Runs the app's own loop until `done` holds; false after `limit`.
+    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = StepLimit);
+
+    /// Waits for the item, lets it come to rest and taps its middle; false when it never shows.
+    bool Tap(const char* field);
+    bool TapIn(const char* view, const char* field);
+    void PressBack();
+
+    /// Tiles drawn in the player's own rack.
+    std::size_t RackTiles() const;
+
+    /// Leaves the screen alone for `settle`, then measures it for `span`.
+    Cost Measure(std::chrono::milliseconds settle, std::chrono::milliseconds span);
+
+private:
+    bool TapItem(const std::function<QQuickItem*()>& find);
+
+    Platform::DesktopSession& _session;
+};
+
+} // namespace Bench
