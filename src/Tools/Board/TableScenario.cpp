@@ -1,7 +1,7 @@
 #include "Tools/Board/TableScenario.h"
 
 #include "Core/Contexts/ContextType.h"
-#include "Core/Controller/Concrete/Game/PlayerRackController.h"
+#include "Core/Controller/Concrete/Game/BasicPlayerRackController.h"
 #include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
 #include "Core/Controller/Concrete/Game/Table/BasicGameController.h"

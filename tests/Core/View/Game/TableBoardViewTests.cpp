@@ -1,5 +1,5 @@
 #include "Core/Contexts/ContextType.h"
-#include "Core/Controller/Concrete/Game/PlayerRackController.h"
+#include "Core/Controller/Concrete/Game/BasicPlayerRackController.h"
 #include "Core/Controller/Concrete/Game/PoolPile.h"
 #include "Core/Controller/Concrete/Game/RemoteRack.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"

@@ -1,6 +1,6 @@
 #include "Core/Controller/Concrete/Game/TableBoard.h"
 
-#include "Core/Controller/Concrete/Game/PlayerRackController.h"
+#include "Core/Controller/Concrete/Game/BasicPlayerRackController.h"
 #include "Core/Controller/Concrete/Game/PoolPile.h"
 #include "Core/Controller/Concrete/Game/RemoteRack.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"

@@ -7,7 +7,6 @@
 
 namespace Quadrel::Core {
 
-class IBasicPopupManager;
 class IContext;
 
 /// Keeps the player's rack in step with the table model: who owns it, filling it at the start of a hand or after a
@@ -50,30 +49,6 @@ private:
     std::optional<std::string> _userId;
     /// The model's events, followed from the first show of a view until it unloads.
     Subscriptions _whileShown;
-};
-
-/// The player's rack controller as the game context makes it: loads the rack view for the kind of table and handles
-/// going double.
-class BasicPlayerRackController final : public RemotePlayerRack
-{
-public:
-    BasicPlayerRackController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
-    ~BasicPlayerRackController() override;
-
-    bool IsFilled() const override { return !UserId().empty(); }
-    void GoToDouble(std::function<void()> onDouble, bool show) override;
-
-protected:
-    TilePtr GetTile(int tileId) const override { return std::make_shared<Tile>(tileId, Indicator); }
-    Task<std::optional<ViewData>> LoadView() override;
-    void OnViewLoaded() override;
-    void OnViewUnloadStarted() override;
-
-private:
-    void OnPlayerGoingDouble(int position);
-    void OnModelIllegalStateRebuild();
-
-    std::shared_ptr<IBasicPopupManager> _basicPopupManager;
 };
 
 } // namespace Quadrel::Core
