@@ -103,6 +103,32 @@ TEST_F(StoreJourney, ACancelledAndAFailedPurchaseChangeNothing)
     EXPECT_TRUE(BarShowsServerChips());
 }
 
+TEST_F(StoreJourney, APurchaseRaisesTheVipPointsAndTheCenterAndItsQuestionsOpenFromTheTopBarAndTheStore)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
+    const std::int64_t points = Accounts().Find(PlayerUid())->VipPoints;
+    Tap("storeButton");
+    Tap("chipButton0");
+    ASSERT_TRUE(WaitUntil([&] { return !StoreShown() && Accounts().Find(PlayerUid())->VipPoints > points; }))
+        << Keep("vip-points");
+
+    Tap("vipButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("faqButton") != nullptr; })) << "no VIP center" << Keep("vip-center");
+    Tap("faqButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("scrollDownButton") != nullptr; })) << Keep("vip-faq");
+    PressBack();
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("scrollDownButton") && Shown("faqButton"); }));
+    PressBack();
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("faqButton") && Shown("playNowButton"); })) << Keep("vip-back");
+
+    Tap("storeButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("chipButton0") != nullptr; }));
+    Tap("vipButton");
+    EXPECT_TRUE(WaitUntil([&] { return Shown("faqButton") != nullptr; }))
+        << "the store's VIP button opened nothing" << Keep("store-vip");
+}
+
 /// Where the program dies on the way of a purchase from the store.
 enum class StopAt { BeforeTheStoreAnswers, AfterTheServerCredited, AfterTheStoreConsumed };
 

@@ -30,6 +30,7 @@ Item {
     property Item shopRibbonText: ribbonLabel
     property Item chipsPlusButton: chipsPlus
     property Item ticketsPlusButton: ticketsPlus
+    property Item vipButton: vipPress
     // The tournament lobby hides the logo and the VIP grade, and the tickets, which it plays for, move towards the VIP
     // grade's place.
     property list<Item> passiveElementsInArena: [logoMark, vipGroup]
@@ -341,6 +342,12 @@ Item {
             property real arenaOffset: 0
             transform: Translate { x: vipGroup.arenaOffset }
             width: 158; height: 80
+            UiButton {
+                id: vipPress
+                anchors.fill: parent
+                sprite: ""
+                pressedSprite: ""
+            }
             TintedImage {
                 id: badge
                 property int grade: 0

@@ -27,6 +27,7 @@
 #include "Core/Controller/Concrete/Vedozo/VedozoMatchMakeController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoPagesControllers.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoPopupController.h"
+#include "Core/Controller/Concrete/Vip/VipCenterController.h"
 #include "Core/Controller/Concrete/Vured/VuredInfoController.h"
 #include "Core/Controller/Concrete/Vured/VuredLobbyController.h"
 #include "Core/Controller/Concrete/Vured/VuredTutorialController.h"
@@ -93,6 +94,8 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<ITop25Controller>(New<Top25Controller>(ServiceLocator, Handle<IContext>(this)));
     Add<ISettingsController>(New<SettingsController>(ServiceLocator, Handle<IContext>(this)));
     Add<IStoreController>(New<StoreController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVipCenterController>(New<VipCenterController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVipFaqController>(New<VipFaqController>(ServiceLocator, Handle<IContext>(this)));
     Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), true));
     Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
     Add<IGdprPopupController>(New<GdprPopupController>(ServiceLocator, Handle<IContext>(this)));

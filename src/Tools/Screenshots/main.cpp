@@ -216,7 +216,9 @@ std::vector<Shot> StoreShots()
                                                  {"store-chips-campaign", StoreScenario::Screen::CampaignChips},
                                                  {"store-tickets", StoreScenario::Screen::Tickets},
                                                  {"store-partner-code", StoreScenario::Screen::PartnerCode},
-                                                 {"store-cancelled-hint", StoreScenario::Screen::CancelledHint}});
+                                                 {"store-cancelled-hint", StoreScenario::Screen::CancelledHint},
+                                                 {"vip-center", StoreScenario::Screen::VipCenter},
+                                                 {"vip-faq", StoreScenario::Screen::VipFaq}});
 }
 
 std::vector<Shot> PrivacyShots()

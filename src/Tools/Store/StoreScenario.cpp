@@ -7,6 +7,7 @@
 #include "Core/View/Concrete/Store/StoreView.h"
 #include "Core/View/Concrete/Store/StoreViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Concrete/Vip/VipViews.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
@@ -50,6 +51,28 @@ std::vector<ProductItem> Chips(bool campaign)
                                            Util::Localized("store_tapjoy_chip_product_title").c_str())};
 }
 
+VipLevelList Ladder()
+{
+    const std::pair<VipGradeType, std::int32_t> grades[] = {
+        {VipGradeType::Bronze, 0},           {VipGradeType::Gold, 1'000},     {VipGradeType::Platinum, 5'000},
+        {VipGradeType::Emerald, 20'000},     {VipGradeType::Diamond, 50'000}, {VipGradeType::Ruby, 100'000},
+        {VipGradeType::BlueDiamond, 250'000}};
+    VipLevelList levels;
+    for (std::size_t i = 0; i < std::size(grades); ++i) {
+        const std::int32_t percent = static_cast<std::int32_t>(i) * 5;
+        levels.push_back(VipLevel{.LevelName = grades[i].first,
+                                  .MinPoint = grades[i].second,
+                                  .MaxPoint = i + 1 < std::size(grades) ? grades[i + 1].second - 1 : 0,
+                                  .PurchaseChipGiftPercentage = percent,
+                                  .PurchaseTicketGiftPercentage = percent,
+                                  .DailyBonusGiftPercentage = percent,
+                                  .FriendChipCollectGiftPercentage = percent,
+                                  .LevelBonusGiftPercentage = percent,
+                                  .SpecialSupport = i >= 4});
+    }
+    return levels;
+}
+
 } // namespace
 
 struct StoreScenario::Parts
@@ -68,7 +91,10 @@ StoreScenario::StoreScenario() : _parts(std::make_unique<Parts>())
     parts.Top->Add<Canvas>(Sorting{SortingLayer::UI, 0});
     parts.Top->SetTag(CanvasFactory::DefaultCanvasTag);
     auto& factory = parts.Top->Add<CanvasFactory>(*parts.Top);
-    parts.Generator = New<ViewGenerator>(factory, StoreViews(), std::vector<ThemeViewRefPair>{}, *parts.Layout);
+    std::vector<ViewRefPair> views = StoreViews();
+    for (auto& view : VipViews())
+        views.push_back(std::move(view));
+    parts.Generator = New<ViewGenerator>(factory, std::move(views), std::vector<ThemeViewRefPair>{}, *parts.Layout);
 }
 
 StoreScenario::~StoreScenario()
@@ -84,6 +110,26 @@ Task<> StoreScenario::Show(Screen screen)
 {
     const auto pin = Self(this);
     Parts& parts = *_parts;
+    if (screen == Screen::VipCenter || screen == Screen::VipFaq) {
+        const UserVipInfo player{.Point = 1'500, .Level = VipGradeType::Gold};
+        const VipLevelList levels = Ladder();
+        if (screen == Screen::VipCenter) {
+            const ViewData center = co_await parts.Generator->GetView(ViewName::VipCenterView, LayerName::TopUI, 0,
+                                                                      ViewType::Of<IVipCenterView>());
+            const auto view = As<IVipCenterView>(center.View.Lock());
+            parts.Views.push_back(center.View);
+            co_await view->Show();
+            view->SetView(player, VipProgress{1'500, 5'000}, *levels[1], levels[2], levels);
+        } else {
+            const ViewData faq = co_await parts.Generator->GetView(ViewName::VipFaqView, LayerName::TopUI, 50,
+                                                                   ViewType::Of<IVipFaqView>());
+            const auto view = As<IVipFaqView>(faq.View.Lock());
+            parts.Views.push_back(faq.View);
+            view->SetView(levels, player);
+            co_await view->Show();
+        }
+        co_return;
+    }
     const ViewData data =
         co_await parts.Generator->GetView(ViewName::StoreView, LayerName::TopUI, 0, ViewType::Of<IStoreView>());
     const auto view = As<StoreView>(data.View.Lock());

@@ -6,13 +6,14 @@
 
 namespace Quadrel::Tools {
 
-/// The store as a player sees it, built from the real views and filled with a sample catalogue: the chip tab (with
-/// a campaign), the ticket tab, a partner's code tab, and the hint after a cancelled purchase. It talks to no server
+/// The store and the VIP screens as a player sees them, built from the real views and filled with a sample
+/// catalogue and ladder: the chip tab (with a campaign), the ticket tab, a partner's code tab, the hint after a
+/// cancelled purchase, the VIP center and the VIP questions. It talks to no server
 /// and lives until it is destroyed, which takes its views down.
 class StoreScenario final : public Runtime::Object
 {
 public:
-    enum class Screen { Chips, CampaignChips, Tickets, PartnerCode, CancelledHint };
+    enum class Screen { Chips, CampaignChips, Tickets, PartnerCode, CancelledHint, VipCenter, VipFaq };
 
     StoreScenario();
     ~StoreScenario() override;

@@ -28,7 +28,7 @@ public:
     }
     std::optional<UserVipInfo> GetCurrentVipInfo() const override { return Info; }
     void ClearConsumablePoints() override {}
-    std::optional<std::vector<std::optional<VipLevel>>> GetAllLevels() const override { return std::nullopt; }
+    std::optional<std::vector<std::optional<VipLevel>>> GetAllLevels() const override { return Levels; }
     void TrackVipButtonClickedEvent(const std::string&) override {}
     void TrackVipEligibleEvent() override {}
     void TrackVipCenterSeenEvent(const std::string&) override {}
@@ -39,6 +39,7 @@ public:
     std::optional<VipProgress> Progress;
     std::optional<UserVipInfo> Info;
     std::optional<VipLevel> Level;
+    std::optional<std::vector<std::optional<VipLevel>>> Levels;
     /// "amount source" for each addition.
     std::vector<std::string> Added;
 

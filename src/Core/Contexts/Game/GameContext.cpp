@@ -27,6 +27,7 @@
 #include "Core/Controller/Concrete/TableInvitation/InviteToTableController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoGameController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoGameEndPopUpController.h"
+#include "Core/Controller/Concrete/Vip/VipCenterController.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
 #include "Core/Controller/Concrete/Vured/VuredGameController.h"
 #include "Core/Controller/Concrete/Vured/VuredGameEndPopupController.h"
@@ -85,6 +86,8 @@ Task<> GameContext::Build()
     Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), true));
     Add<ISettingsController>(New<SettingsController>(ServiceLocator, Handle<IContext>(this)));
     Add<IStoreController>(New<StoreController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVipCenterController>(New<VipCenterController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVipFaqController>(New<VipFaqController>(ServiceLocator, Handle<IContext>(this)));
     shown.push_back(_board->Show());
     shown.push_back(BuildTablePieces());
     co_await WhenAll(std::move(shown));

@@ -156,22 +156,23 @@ public:
     {
         Heard.push_back(EnumName(section) + " " + EnumName(type));
     }
+    void OnVipButtonPressed() override { Heard.push_back("vip"); }
     std::vector<std::string> Heard;
 };
 
-TEST_F(HudViewTest, TheStoreButtonAndThePlusesReportTheirTab)
+TEST_F(HudViewTest, TheStoreButtonThePlusesAndTheVipGradeReportTheirPress)
 {
     const auto listener = New<StoreButtonListener>();
     _view->SetListener(listener);
     Await(_view->Show());
     Step();
-    for (const char* field : {"storeButton", "chipsPlusButton", "ticketsPlusButton"}) {
+    for (const char* field : {"storeButton", "chipsPlusButton", "ticketsPlusButton", "vipButton"}) {
         ASSERT_NE(Part(field), nullptr) << field;
         EXPECT_TRUE(Part(field)->isVisible()) << field;
         Click(*Part(field));
     }
-    EXPECT_EQ(listener->Heard,
-              (std::vector<std::string>{"Chips StoreButton", "Chips ChipsPlusButton", "Tickets TicketsPlusButton"}));
+    EXPECT_EQ(listener->Heard, (std::vector<std::string>{"Chips StoreButton", "Chips ChipsPlusButton",
+                                                         "Tickets TicketsPlusButton", "vip"}));
     EXPECT_EQ(Text("storeButton").toStdString(), Util::Localized("hud_store_button"));
 }
 

@@ -5,6 +5,7 @@
 #include "Core/Controller/Concrete/Hud/ShopRibbon.h"
 #include "Core/Controller/Concrete/Store/IStoreController.h"
 #include "Core/Controller/Concrete/Vip/IVipLevelUpController.h"
+#include "Core/Controller/Concrete/Vip/VipCenterOpener.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Store/ProductsData.h"
 #include "Core/Model/Store/StoreData.h"
@@ -13,9 +14,11 @@
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
+#include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/RewardCenter/IRewardCenterService.h"
 #include "Core/Service/TapJoy/ITapJoyService.h"
+#include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/UserFeatures/IUserFeatureService.h"
 #include "Core/Service/Vedozo/IVedozoService.h"
 #include "Core/Service/Vip/IVipService.h"
@@ -43,7 +46,8 @@ HudController::HudController(const std::shared_ptr<ServiceLocator>& serviceLocat
     _userFeatures(serviceLocator->Get<IUserFeatureService>()),
     _rewardCenter(serviceLocator->Get<IRewardCenterService>()), _vedozo(serviceLocator->Get<IVedozoService>()),
     _experiments(serviceLocator->Get<OptimizationServiceBase>()), _offerWall(serviceLocator->Get<ITapJoyService>()),
-    _products(serviceLocator->Get<ProductsData>()), _storeData(serviceLocator->Get<StoreData>())
+    _products(serviceLocator->Get<ProductsData>()), _storeData(serviceLocator->Get<StoreData>()),
+    _loading(serviceLocator->Get<ILoadingController>()), _localTracking(serviceLocator->Get<ILocalTrackingService>())
 {
     ViewName = Core::ViewName::HudView;
 }
@@ -123,6 +127,18 @@ void HudController::OnStoreButtonPressed(EStoreSection section, HudStoreButtonTy
         _storeData->SetStoreSection(section);
     }
     context->Open<IStoreController>();
+}
+
+void HudController::OnVipButtonPressed()
+{
+    const auto context = Context.Lock();
+    if (!context)
+        return;
+    if (_loading)
+        _loading->Show();
+    if (_vipService)
+        _vipService->TrackVipButtonClickedEvent(_localTracking ? _localTracking->GetActivePath(1) : "");
+    OpenVipCenter(*context, _loading);
 }
 
 void HudController::DrawExpBoost()

@@ -14,6 +14,8 @@ class IRewardCenterService;
 class ITapJoyService;
 class ProductsData;
 class StoreData;
+class ILoadingController;
+class ILocalTrackingService;
 class IUserFeatureService;
 class IVedozoService;
 class IVipService;
@@ -50,6 +52,7 @@ public:
     void RefreshStats();
 
     void OnStoreButtonPressed(EStoreSection section, HudStoreButtonType buttonType) override;
+    void OnVipButtonPressed() override;
 
     Task<> PlayCurrencyAnimation(Currency currency, std::int64_t amount) override;
     Task<bool> PlayVipAnimation(std::optional<VipProgress> currentProgress, std::optional<VipProgress> prevProgress,
@@ -88,6 +91,8 @@ private:
     std::shared_ptr<ITapJoyService> _offerWall;
     std::shared_ptr<ProductsData> _products;
     std::shared_ptr<StoreData> _storeData;
+    std::shared_ptr<ILoadingController> _loading;
+    std::shared_ptr<ILocalTrackingService> _localTracking;
     /// The delayed layout change after the tournament lobby's state changed.
     TimerId _vedozoLayoutTimer = TimerId::None;
     /// The VIP fly-in's bar, from and to; forgotten once the bar has moved.

@@ -2,7 +2,7 @@
 #include "Core/Controller/Concrete/Store/StoreTapJoyHelper.h"
 
 #include "Core/Contexts/IContext.h"
-#include "Core/Controller/Concrete/Vip/IVipCenterController.h"
+#include "Core/Controller/Concrete/Vip/VipCenterOpener.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
@@ -368,19 +368,7 @@ void StoreController::OnVipButtonPressed()
         _loadingController->Show();
     if (_vipService)
         _vipService->TrackVipButtonClickedEvent(_storeData ? _storeData->Source : "");
-    const auto center = As<IController>(context->Open<IVipCenterController>());
-    if (!center) {
-        if (_loadingController)
-            _loadingController->Hide();
-        return;
-    }
-    const auto loading = _loadingController;
-    center->OnViewOpened().Add(this, [this, loading, weakCenter = std::weak_ptr<IController>(center)] {
-        if (loading)
-            loading->Hide();
-        if (const auto opened = weakCenter.lock())
-            opened->OnViewOpened().RemoveAll(this);
-    });
+    OpenVipCenter(*context, _loadingController);
 }
 
 void StoreController::OnTapJoyButtonClicked(TapJoy::PlacementType placementType)

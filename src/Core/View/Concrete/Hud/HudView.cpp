@@ -109,6 +109,11 @@ void HudView::Awake()
                 if (const auto listener = _listener.Lock())
                     listener->OnStoreButtonPressed(section, type);
             }));
+    if (QQuickItem* vip = OptionalField("vipButton"))
+        Engine::UiButton::Attach(GetNode(), *vip).AddOnClickListener(Weak(this, [this] {
+            if (const auto listener = _listener.Lock())
+                listener->OnVipButtonPressed();
+        }));
     if (QQuickItem* store = OptionalField("storeButton"))
         store->setProperty("text", QString::fromStdString(Util::Localized("hud_store_button")));
 }

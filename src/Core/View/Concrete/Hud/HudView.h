@@ -23,7 +23,7 @@ class TextSizeSynchronizerComponent;
 /// `boosted`, `expBoostVfx`, `expBoostRemainingTimeText`), and the tournament lobby's lists `passiveElementsInArena`
 /// (hidden there) and `activeElementsSlidePositionInArena` (each slides by its `arenaOffset` into the place of the
 /// next), the store button `storeButton` with its ribbon texts `shopRibbonText` and `shopRibbonPromoText`, and the
-/// pluses `chipsPlusButton` and `ticketsPlusButton`.
+/// pluses `chipsPlusButton` and `ticketsPlusButton`, and `vipButton` over the VIP grade.
 ///
 /// While enabled it hears the screen's safe area, and at every change puts its root back at the top of its anchors,
 /// keeping its horizontal place.

@@ -13,6 +13,7 @@
 #include "Core/View/Concrete/Store/StoreViews.h"
 #include "Core/View/Concrete/TimeBonus/TimeBonusView.h"
 #include "Core/View/Concrete/Vedozo/VedozoViews.h"
+#include "Core/View/Concrete/Vip/VipViews.h"
 #include "Core/View/Concrete/Vured/VuredViews.h"
 
 namespace Quadrel::Core {
@@ -47,6 +48,8 @@ std::vector<ViewRefPair> GameViews()
     for (auto& view : FriendsViews())
         views.push_back(std::move(view));
     for (auto& view : StoreViews())
+        views.push_back(std::move(view));
+    for (auto& view : VipViews())
         views.push_back(std::move(view));
     return views;
 }

@@ -257,8 +257,6 @@ void StoreView::Awake()
             listener->OnVipButtonPressed();
     }));
     Field("vipButton").setProperty("text", Q(Util::Localized("store_vip_button")));
-    // The VIP center is not part of the game yet.
-    Field("vipButton").setVisible(false);
     SetText(OptionalField("titleText"), Util::Localized("store_title"));
     SetText(OptionalField("vipInfo"), Util::Localized("store_vip_info"));
 

@@ -44,6 +44,8 @@ class IHudListener : public virtual Object
 public:
     /// The store button and the chips plus open the chips tab, the tickets plus the tickets tab.
     virtual void OnStoreButtonPressed(EStoreSection section, HudStoreButtonType buttonType) = 0;
+    /// The VIP badge and its bar.
+    virtual void OnVipButtonPressed() = 0;
 };
 
 /// The VIP grade badge as the bar has placed it, for a screen that flies a badge of its own into it.
