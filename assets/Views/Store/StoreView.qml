@@ -8,6 +8,7 @@ import "../Lobby"
 Item {
     id: root
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item background: felt
     property Item backButton: back

@@ -6,6 +6,7 @@ import "../Lobby"
 Item {
     id: root
     property bool fillsCanvas: true
+    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item closeButton: close
     property Item scrollDownButton: down

@@ -168,8 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         PopupKind{ViewName::ProfileView, "Profile"}, PopupKind{ViewName::VedozoPopupView, "Race"},
         PopupKind{ViewName::VedozoAnnouncement, "RaceAnnouncement"}, PopupKind{ViewName::VedozoGameEndView, "RaceEnd"},
         PopupKind{ViewName::VedozoMatchMakeView, "RaceMatchMaking"}, PopupKind{ViewName::VedozoRulesView, "RaceRules"},
-        PopupKind{ViewName::VedozoTutorial, "RaceTutorial"}, PopupKind{ViewName::LoadingView, "LoadingOverlay"},
-        PopupKind{ViewName::TransitionView, "Curtain"}),
+        PopupKind{ViewName::VedozoTutorial, "RaceTutorial"}, PopupKind{ViewName::StoreView, "Store"},
+        PopupKind{ViewName::VipCenterView, "VipCenter"}, PopupKind{ViewName::VipFaqView, "VipFaq"},
+        PopupKind{ViewName::LoadingView, "LoadingOverlay"}, PopupKind{ViewName::TransitionView, "Curtain"}),
     [](const testing::TestParamInfo<PopupKind>& info) { return std::string(info.param.Label); });
 
 /// A message popup built to let presses through to the screen behind does so, as its model asks.
