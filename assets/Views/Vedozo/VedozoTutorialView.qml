@@ -6,7 +6,6 @@ import Widgets
 Item {
     id: tutorial
     property bool fillsCanvas: true
-    property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
     property Item titleText: title
     property Item pager: list
