@@ -62,8 +62,16 @@ protected:
         return WaitUntil(
             [&] {
                 const auto* table = PlayerTable();
-                if (table && table->IsPlaying() && table->SeatOf(PlayerUid()))
+                if (table && table->IsPlaying() && table->SeatOf(PlayerUid())) {
+                    // A careless tap on a seat opens that player's profile over the table: closed, as a player
+                    // would, before the rack is looked at.
+                    if (Shown("userJoinDateLabel")) {
+                        if (const QQuickItem* close = Shown("closeButton"))
+                            TapAt(close->mapToScene(QPointF(close->width() / 2, close->height() / 2)));
+                        return false;
+                    }
                     return true;
+                }
                 // Popups come and go by themselves here, so a way out is tapped at once, as soon as it shows.
                 for (const char* way : {"rightButton", "playNowButton", "browseTableButton"}) {
                     if (const QQuickItem* item = Shown(way)) {

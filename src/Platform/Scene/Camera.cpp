@@ -40,12 +40,18 @@ void Camera::SetSafeInsets(SafeInsets insets)
     AskToDraw();
 }
 
-Rect Camera::SafeArea() const
+Rect Camera::ScreenSafeArea() const
 {
     const float left = std::clamp(_insets.Left, 0.f, _screen.X - SmallestSide);
     const float bottom = std::clamp(_insets.Bottom, 0.f, _screen.Y - SmallestSide);
     const float width = std::max(_screen.X - left - std::max(_insets.Right, 0.f), SmallestSide);
     const float height = std::max(_screen.Y - bottom - std::max(_insets.Top, 0.f), SmallestSide);
+    return {left, bottom, width, height};
+}
+
+Rect Camera::SafeArea() const
+{
+    const auto [left, bottom, width, height] = ScreenSafeArea();
     const float aspect = width / height;
     if (aspect > WidestLaidOutAspect * ShapeTolerance) {
         const float narrowed = height * WidestLaidOutAspect;

@@ -39,6 +39,9 @@ public:
     const SafeInsets& Insets() const { return _insets; }
     /// The safe area in screen pixels, narrowed or lowered to the nearest laid-out shape, centred.
     Rect SafeArea() const;
+    /// The part of the screen that the device leaves free, whatever its shape: where the native SDKs, which draw
+    /// over the whole screen, may place their views.
+    Rect ScreenSafeArea() const;
 
     Vector2 Position() const { return _position; }
     void SetPosition(Vector2 position);

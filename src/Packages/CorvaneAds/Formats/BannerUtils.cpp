@@ -157,7 +157,7 @@ void BannerUtils::GetScreenInfo(bool useSafeAreaOnly)
     if (useSafeAreaOnly) {
         // The safe area's lower edge is measured from the bottom of the screen: what lies below it is the bottom
         // offset, what lies above its upper edge the top offset.
-        const Platform::Rect safeArea = camera.SafeArea();
+        const Platform::Rect safeArea = camera.ScreenSafeArea();
         geometry.SafeAreaTopOffset =
             static_cast<int>(static_cast<float>(geometry.ScreenHeight) - safeArea.Height - safeArea.Y);
         geometry.SafeAreaBottomOffset = static_cast<int>(safeArea.Y);
