@@ -19,6 +19,7 @@ Item {
     property Item filterButton: filter
     property Item leaderboardButton: leaderboard
     property Item settingsButton: settings
+    property Item friendsButton: friends
     property Item feedbackButton: feedback
     property Item legalBadge: legal
     property Item previousButton: previous
@@ -152,6 +153,17 @@ Item {
                 border.color: Theme.ivory
                 border.width: 2
             }
+        }
+        UiButton {
+            id: friends
+            anchors.right: leaderboard.left
+            anchors.rightMargin: Theme.spacing
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spacing + 6
+            width: 88; height: 88
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Icons/Friends.svg"
         }
         UiButton {
             id: leaderboard

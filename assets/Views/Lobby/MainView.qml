@@ -11,6 +11,7 @@ Item {
     property Item howToPlayButton: howToPlay
     property Item top25Button: top25
     property Item settingsButton: settings
+    property Item friendsButton: friends
     property Item legalBadge: legal
     property Item cardRow: cards
     property Item cardScroller: rowScroller
@@ -67,6 +68,17 @@ Item {
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
             icon: "Art/Icons/Leaderboard.svg"
+        }
+        // The friends panel.
+        UiButton {
+            id: friends
+            anchors.right: settings.left
+            anchors.rightMargin: Theme.spacing
+            anchors.verticalCenter: ccuPill.verticalCenter
+            width: 72; height: 72
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Icons/Friends.svg"
         }
         // The settings, with a mark while the terms or the privacy policy have changed.
         UiButton {

@@ -3,6 +3,7 @@
 #include "Core/Controller/Campaign/CampaignControllerListener.h"
 #include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
+#include "Core/Controller/Concrete/Friends/FriendsController.h"
 #include "Core/Controller/Concrete/Friends/InviteFromTableController.h"
 #include "Core/Controller/Concrete/Game/InfoBar/InfoBarController.h"
 #include "Core/Controller/Concrete/Hud/HudController.h"
@@ -103,6 +104,7 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<LegalController>(New<LegalController>(ServiceLocator, Handle<IContext>(this)));
     Add<IInviteFromTableController>(New<InviteFromTableController>(ServiceLocator, Handle<IContext>(this)));
     Add<IUserProfileController>(New<UserProfileController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IFriendsController>(New<FriendsController>(ServiceLocator, Handle<IContext>(this)));
     if (const auto vuredPopups = ServiceLocator->Get<IVuredPopupService>())
         vuredPopups->SetContext(Handle<IContext>(this));
     // The Vured lobby takes over the menu whenever the mode is entered.

@@ -5,6 +5,7 @@
 #include "Core/View/Concrete/Friends/FriendsViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Interface/Friends/IFriendRequestIncomingPopupView.h"
+#include "Core/View/Interface/Friends/IFriendsView.h"
 #include "Core/View/Interface/Friends/IInviteFromTableView.h"
 #include "Core/View/Interface/Friends/IInvitePopUpView.h"
 #include "Core/View/Interface/Notification/INotificationConsentView.h"
@@ -169,6 +170,38 @@ Task<> FriendsScenario::Show(Screen screen)
     const auto pin = Self(this);
     Parts& parts = *_parts;
     switch (screen) {
+    case Screen::Friends:
+    case Screen::FriendsNone: {
+        const auto view = co_await parts.Make<IFriendsView>(ViewName::FriendsView, LayerName::MiddleUI);
+        view->SetData(25'000, FriendSortType::Online);
+        std::vector<FriendInfoModel> friends;
+        if (screen == Screen::Friends)
+            friends = {{.Uid = 101,
+                        .Name = "Mehmet Ali Kaya",
+                        .Chips = 9'480'000,
+                        .FriendStatus = FriendStatus::PlayingGame,
+                        .FriendGiftState = FriendGiftState::Collect},
+                       {.Uid = 102,
+                        .Name = "Zeynep",
+                        .Chips = 215'000,
+                        .FriendStatus = FriendStatus::Online,
+                        .FriendGiftState = FriendGiftState::Send},
+                       {.Uid = 103,
+                        .Name = "Elif Şahin",
+                        .Chips = 84'500,
+                        .LastSeenInMilliseconds = 3 * 3'600'000,
+                        .FriendStatus = FriendStatus::Offline,
+                        .FriendGiftState = FriendGiftState::SendLimit},
+                       {.Uid = 104,
+                        .Name = "Burak",
+                        .Chips = 1'200,
+                        .LastSeenInMilliseconds = 2 * 86'400'000LL,
+                        .FriendStatus = FriendStatus::Offline,
+                        .FriendGiftState = FriendGiftState::SendDisabled}};
+        view->ShowFacebookUserContent(friends);
+        co_await view->Show();
+        break;
+    }
     case Screen::FriendRequest: {
         const auto view =
             co_await parts.Make<IFriendRequestIncomingPopupView>(ViewName::FriendInComingPopup, LayerName::TopUI);

@@ -12,6 +12,8 @@ class FriendsScenario final : public Runtime::Object
 {
 public:
     enum class Screen {
+        Friends,
+        FriendsNone,
         FriendRequest,
         TableInvitation,
         InviteFriends,

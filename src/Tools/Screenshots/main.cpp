@@ -199,7 +199,9 @@ std::vector<Shot> FriendsShots()
 {
     using Quadrel::Tools::FriendsScenario;
     return EveryLanguageAndShape<FriendsScenario>(
-        {{"friend-request", FriendsScenario::Screen::FriendRequest},
+        {{"friends", FriendsScenario::Screen::Friends},
+         {"friends-none", FriendsScenario::Screen::FriendsNone},
+         {"friend-request", FriendsScenario::Screen::FriendRequest},
          {"table-invitation", FriendsScenario::Screen::TableInvitation},
          {"invite-friends", FriendsScenario::Screen::InviteFriends},
          {"notification-consent", FriendsScenario::Screen::NotificationConsent},
