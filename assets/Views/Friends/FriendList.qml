@@ -21,7 +21,7 @@ Item {
         for (var i = 0; i < list.length; ++i)
             model.append(list[i])
     }
-    function rowAt(model, index) { var r = model.get(index); return { name: r.name, join: r.join, collect: r.collect, send: r.send, sendUsable: r.sendUsable, limit: r.limit, online: r.online, lastSeen: r.lastSeen } }
+    function rowAt(model, index) { var r = model.get(index); return { name: r.name, join: r.join, collect: r.collect, collectUsable: r.collectUsable, send: r.send, sendUsable: r.sendUsable, limit: r.limit, online: r.online, lastSeen: r.lastSeen } }
 
     ListModel { id: rows }
 
@@ -43,6 +43,8 @@ Item {
             required property string picture
             required property bool join
             required property bool collect
+            required property bool collectUsable
+            required property string amount
             required property bool send
             required property bool sendUsable
             required property bool limit
@@ -83,10 +85,12 @@ Item {
                     spacing: 6
                     Image {
                         anchors.verticalCenter: parent.verticalCenter
+                        visible: row.chips.length > 0
                         source: Qt.resolvedUrl("../../Art/Hud/Chip.svg")
                         sourceSize.height: 22
                     }
                     Label {
+                        visible: row.chips.length > 0
                         height: 26
                         width: 110
                         horizontalAlignment: Text.AlignLeft
@@ -102,9 +106,9 @@ Item {
                         wrapMode: Text.NoWrap
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 12
-                        color: row.online.length > 0 ? "#7fe08a" : Theme.textMuted
+                        color: row.amount.length > 0 ? Theme.goldLight : row.online.length > 0 ? "#7fe08a" : Theme.textMuted
                         font.pixelSize: Theme.captionSize - 4
-                        text: row.online.length > 0 ? row.online : row.lastSeen
+                        text: row.amount.length > 0 ? row.amount : row.online.length > 0 ? row.online : row.lastSeen
                     }
                 }
             }
@@ -117,7 +121,7 @@ Item {
                 Repeater {
                     model: [
                         { kind: "join", shown: row.join, usable: true, label: friends.joinText, colour: "#3b7bd6" },
-                        { kind: "collect", shown: row.collect, usable: true, label: friends.collectText, colour: "#3f9e4a" },
+                        { kind: "collect", shown: row.collect, usable: row.collectUsable, label: friends.collectText, colour: "#3f9e4a" },
                         { kind: "send", shown: row.send, usable: row.sendUsable, label: friends.sendText, colour: "#c9892b" },
                         { kind: "limit", shown: row.limit, usable: false, label: friends.limitText, colour: "#5d6b63" }
                     ]

@@ -5,6 +5,7 @@
 #include "Core/View/Concrete/Friends/FriendsViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Interface/Friends/IFriendRequestIncomingPopupView.h"
+#include "Core/View/Interface/Friends/IFriendsInviteView.h"
 #include "Core/View/Interface/Friends/IFriendsView.h"
 #include "Core/View/Interface/Friends/IInviteFromTableView.h"
 #include "Core/View/Interface/Friends/IInvitePopUpView.h"
@@ -199,6 +200,26 @@ Task<> FriendsScenario::Show(Screen screen)
                         .FriendStatus = FriendStatus::Offline,
                         .FriendGiftState = FriendGiftState::SendDisabled}};
         view->ShowFacebookUserContent(friends);
+        co_await view->Show();
+        break;
+    }
+    case Screen::SendAndCollect: {
+        const auto view = co_await parts.Make<IFriendsInviteView>(ViewName::FriendsInviteView, LayerName::TopUI);
+        view->SetVipData(VipGradeType::Gold, VipLevel{.FriendChipCollectGiftPercentage = 20});
+        view->RetrieveDataAndUpdate(
+            {{.Uid = 101,
+              .Name = "Mehmet Ali Kaya",
+              .ChipAmountForCollect = 600,
+              .FriendGiftState = FriendGiftState::Collect},
+             {.Uid = 102, .Name = "Zeynep", .ChipAmountForSend = 500, .FriendGiftState = FriendGiftState::Send},
+             {.Uid = 103,
+              .Name = "Elif Şahin",
+              .ChipAmountForSend = 500,
+              .FriendGiftState = FriendGiftState::SendLimit},
+             {.Uid = 104,
+              .Name = "Burak",
+              .ChipAmountForCollect = 600,
+              .FriendGiftState = FriendGiftState::CollectLimit}});
         co_await view->Show();
         break;
     }

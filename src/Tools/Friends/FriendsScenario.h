@@ -14,6 +14,7 @@ public:
     enum class Screen {
         Friends,
         FriendsNone,
+        SendAndCollect,
         FriendRequest,
         TableInvitation,
         InviteFriends,

@@ -201,6 +201,7 @@ std::vector<Shot> FriendsShots()
     return EveryLanguageAndShape<FriendsScenario>(
         {{"friends", FriendsScenario::Screen::Friends},
          {"friends-none", FriendsScenario::Screen::FriendsNone},
+         {"send-and-collect", FriendsScenario::Screen::SendAndCollect},
          {"friend-request", FriendsScenario::Screen::FriendRequest},
          {"table-invitation", FriendsScenario::Screen::TableInvitation},
          {"invite-friends", FriendsScenario::Screen::InviteFriends},

@@ -1,6 +1,7 @@
 #include "Core/Controller/Campaign/CampaignControllerFactory.h"
 
 #include "Core/Controller/Concrete/Announcement/AnnouncementControllers.h"
+#include "Core/Controller/Concrete/Friends/FriendsInviteController.h"
 #include "Core/Controller/Concrete/Friends/InvitePopUpController.h"
 #include "Core/Controller/Concrete/Leaderboard/Top25LastWinnersController.h"
 #include "Core/Controller/Concrete/Notification/NotificationConsentController.h"
@@ -27,6 +28,7 @@ std::shared_ptr<BaseCampaignController> CampaignControllerFactory::Create(const 
     case CampaignId::SpecialDayCampaign: return New<RepublicDayAnnouncementController>(_serviceLocator, owner);
     case CampaignId::WelcomeToNovumCampaign: return New<WelcomeToNovumController>(_serviceLocator, owner);
     case CampaignId::InviteFriendsCampaign: return New<InvitePopUpController>(_serviceLocator, owner, campaign);
+    case CampaignId::SendAndCollectChipsCampaign: return New<FriendsInviteController>(_serviceLocator, owner, campaign);
     case CampaignId::NotificationConsentCampaign:
         return New<NotificationConsentController>(_serviceLocator, owner, campaign);
     case CampaignId::VedozoAnnouncementCampaign:

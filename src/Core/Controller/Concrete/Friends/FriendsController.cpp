@@ -24,7 +24,7 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
-#include "Runtime/Async.h"
+#include "Core/Utils/WhenAllEnded.h"
 
 namespace Quadrel::Core {
 
@@ -62,7 +62,7 @@ Task<std::optional<ViewData>> FriendsController::Load()
         // A failed status or list still opens the panel; every row then has no gift control.
         const Task<std::optional<FriendGiftChipStatusModel>> status = _friends->FetchFriendGiftStatus();
         const Task<bool> list = _friends->RequestFriendsList(true);
-        co_await Runtime::WhenAll(std::vector<Task<>>{status, list});
+        co_await WhenAllEnded(std::vector<Task<>>{status, list});
     }
     const ViewData data = co_await ViewGenerator->GetViewFromMiddle<IFriendsView>(Core::ViewName::FriendsView);
     if (_loading)

@@ -172,6 +172,8 @@ void FriendsView::FillList(const std::vector<FriendInfoModel>& list)
         row["join"] = friendInfo.IsPlayerInTable();
         const FriendGiftState state = friendInfo.FriendGiftState;
         row["collect"] = state == FriendGiftState::Collect;
+        row["collectUsable"] = true;
+        row["amount"] = QString();
         row["send"] = state == FriendGiftState::Send || state == FriendGiftState::SendDisabled;
         row["sendUsable"] = state == FriendGiftState::Send;
         row["limit"] = state == FriendGiftState::SendLimit;

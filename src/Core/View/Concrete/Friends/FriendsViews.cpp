@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Friends/FriendsViews.h"
 
 #include "Core/View/Concrete/Friends/FriendRequestIncomingPopupView.h"
+#include "Core/View/Concrete/Friends/FriendsInviteView.h"
 #include "Core/View/Concrete/Friends/FriendsView.h"
 #include "Core/View/Concrete/Friends/InviteFromTableView.h"
 #include "Core/View/Concrete/Friends/InvitePopUpView.h"
@@ -13,6 +14,7 @@ std::vector<ViewRefPair> FriendsViews()
 {
     return {
         {ViewName::FriendsView, ViewOf<FriendsView>("Friends", "FriendsView")},
+        {ViewName::FriendsInviteView, ViewOf<FriendsInviteView>("Friends", "FriendsInviteView")},
         {ViewName::FriendInComingPopup, ViewOf<FriendRequestIncomingPopupView>("Friends", "FriendRequestIncoming")},
         {ViewName::InviteComingPopup, ViewOf<InviteFromTableView>("Friends", "InviteFromTable")},
         {ViewName::SharePopUp, ViewOf<InvitePopUpView>("Friends", "InvitePopUp")},
