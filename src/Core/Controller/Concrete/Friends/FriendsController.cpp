@@ -192,8 +192,8 @@ void FriendsController::OnFacebookLoginPressed()
         _user->Source = "friends_list";
     if (_login)
         _login->LogoutAndPrepareLogin(LoginType::Facebook);
-    if (_transitions)
-        _transitions->Switch(ContextInitializerType::Login, true);
+    if (const auto transitions = _transitions.Lock())
+        transitions->Switch(ContextInitializerType::Login, true);
 }
 
 bool FriendsController::GiftsAllowed()

@@ -79,7 +79,8 @@ private:
     std::shared_ptr<ICampaignService> _campaigns;
     std::shared_ptr<ICurrencyAnimationService> _currencyAnimations;
     std::shared_ptr<ILoginService> _login;
-    std::shared_ptr<ITransitionManager> _transitions;
+    /// Held weakly: the manager holds the context, which holds this.
+    Handle<ITransitionManager> _transitions;
     std::shared_ptr<ProfileOpener> _profileOpener;
     std::vector<FriendInfoModel> _shown;
     Task<std::optional<ViewData>> _pendingLoad;

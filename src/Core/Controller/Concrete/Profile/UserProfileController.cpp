@@ -36,8 +36,14 @@ template <class T> std::shared_ptr<T> SectionView(IUserProfileView& view, Profil
 
 UserProfileController::UserProfileController(const std::shared_ptr<ServiceLocator>& serviceLocator,
                                              Handle<IContext> context) :
-    DisposableBaseController(serviceLocator, std::move(context)), _serviceLocator(serviceLocator),
-    _profileService(serviceLocator->Get<IProfileService>()), _friendsManager(serviceLocator->Get<IFriendsManager>()),
+    DisposableBaseController(serviceLocator, std::move(context)),
+    // The locator is not kept: it holds the context, which holds this.
+    _achievementInfoProvider(serviceLocator->Get<IAchievementInfoProvider>()),
+    _achievementSpriteProvider(serviceLocator->Get<IAchievementSpriteProvider>()),
+    _giftInfoProvider(serviceLocator->Get<IGiftInfoProvider>()),
+    _giftSpriteProvider(serviceLocator->Get<IGiftSpriteProvider>()),
+    _timingManager(serviceLocator->Get<ITimingManager>()), _profileService(serviceLocator->Get<IProfileService>()),
+    _friendsManager(serviceLocator->Get<IFriendsManager>()),
     _basicPopupManager(serviceLocator->Get<IBasicPopupManager>()), _user(serviceLocator->Get<UserModel>()),
     _activeGameModel(serviceLocator->Get<ActiveGameModel>()), _infoBarModel(serviceLocator->Get<InfoBarModel>()),
     _gameServerRequestService(serviceLocator->Get<IRequestService>()),
@@ -86,22 +92,22 @@ void UserProfileController::OnViewLoaded()
 
     _allSections[ProfileTab::Statics] =
         New<StatisticsSectionController>(SectionView<IStatisticProfileSectionView>(*view, ProfileSection::Statistics));
-    _allSections[ProfileTab::Missions] = New<AchievementsSectionController>(
-        SectionView<IAchievementSectionView>(*view, ProfileSection::Achievements),
-        _serviceLocator->Get<IAchievementInfoProvider>(), _serviceLocator->Get<IAchievementSpriteProvider>());
+    _allSections[ProfileTab::Missions] =
+        New<AchievementsSectionController>(SectionView<IAchievementSectionView>(*view, ProfileSection::Achievements),
+                                           _achievementInfoProvider, _achievementSpriteProvider);
     _allSections[ProfileTab::Level] =
         New<LevelSectionController>(SectionView<ILevelProfileSectionView>(*view, ProfileSection::Level));
     if (_user && _user->CurrentContext == ContextType::Game) {
-        const auto gifts = New<GiftsSectionController>(
-            SectionView<IGiftSectionView>(*view, ProfileSection::Gifts),
-            GiftsSectionController::Services{.Gifts = _serviceLocator->Get<IGiftInfoProvider>(),
-                                             .Sprites = _serviceLocator->Get<IGiftSpriteProvider>(),
-                                             .User = _user,
-                                             .ActiveGame = _activeGameModel,
-                                             .Requests = _gameServerRequestService,
-                                             .Track = _trackService,
-                                             .LocalTracking = _localTrackingService,
-                                             .Timing = _serviceLocator->Get<ITimingManager>()});
+        const auto gifts =
+            New<GiftsSectionController>(SectionView<IGiftSectionView>(*view, ProfileSection::Gifts),
+                                        GiftsSectionController::Services{.Gifts = _giftInfoProvider,
+                                                                         .Sprites = _giftSpriteProvider,
+                                                                         .User = _user,
+                                                                         .ActiveGame = _activeGameModel,
+                                                                         .Requests = _gameServerRequestService,
+                                                                         .Track = _trackService,
+                                                                         .LocalTracking = _localTrackingService,
+                                                                         .Timing = _timingManager});
         gifts->Start();
         _allSections[ProfileTab::SendGift] = gifts;
     }

@@ -10,7 +10,12 @@
 namespace Quadrel::Core {
 
 class ActiveGameModel;
+class IAchievementInfoProvider;
+class IAchievementSpriteProvider;
 class IBasicPopupManager;
+class IGiftInfoProvider;
+class IGiftSpriteProvider;
+class ITimingManager;
 class IFriendsManager;
 class IProfileService;
 class IRequestService;
@@ -67,7 +72,11 @@ private:
     void RemoveFriend(std::int64_t uid);
     void Unsubscribe();
 
-    std::shared_ptr<ServiceLocator> _serviceLocator;
+    std::shared_ptr<IAchievementInfoProvider> _achievementInfoProvider;
+    std::shared_ptr<IAchievementSpriteProvider> _achievementSpriteProvider;
+    std::shared_ptr<IGiftInfoProvider> _giftInfoProvider;
+    std::shared_ptr<IGiftSpriteProvider> _giftSpriteProvider;
+    std::shared_ptr<ITimingManager> _timingManager;
     std::shared_ptr<IProfileService> _profileService;
     std::shared_ptr<IFriendsManager> _friendsManager;
     std::shared_ptr<IBasicPopupManager> _basicPopupManager;
