@@ -3,6 +3,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Quick/DesktopApp.h"
+#include "Tools/Developer/DeveloperOverlay.h"
 #include "sandbox/Plugins/AdsSdkPlugin.h"
 #include "sandbox/Plugins/AppAnalyticsSdk.h"
 #include "sandbox/Plugins/AttributionSdk.h"
@@ -46,5 +47,7 @@ int main(int argc, char** argv)
         ProvideStandInAttribution();
         ProvideStandInAds();
         Quadrel::Core::StartGame().Forget();
+        if (Platform::Get<Platform::Application>().DeveloperAids)
+            Quadrel::Tools::StartDeveloperOverlay().Forget();
     });
 }

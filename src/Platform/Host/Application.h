@@ -45,6 +45,8 @@ public:
     std::string Version;
     /// The link that started the app, or empty.
     std::string StartUrl;
+    /// The host was started with the developer switch: the developer overlay may be shown.
+    bool DeveloperAids = false;
     /// A machine with nothing but loopback counts as reachable: the servers may well be local.
     NetworkReachability Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     ScreenFacts Screen;

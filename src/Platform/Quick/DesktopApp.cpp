@@ -46,6 +46,8 @@ DesktopOptions DesktopOptions::Parse(std::span<const std::string> arguments)
             options.DataFolder = value();
         else if (argument == "--settings")
             options.SettingsOverride = value();
+        else if (argument == "--developer")
+            options.Developer = true;
         else if (argument.starts_with("-"))
             throw UsageException("Unknown option " + argument + ".\n" + Usage);
         else if (options.Link.empty())
@@ -76,6 +78,7 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::shared_ptr<IC
     });
     auto& application = Get<Application>();
     application.StartUrl = options.Link;
+    application.DeveloperAids = options.Developer;
     QmlEngine::SetAssets(application.AssetsFolder());
     Provide<AssetLoader>(New<AssetLoader>(application.AssetsFolder()));
     Provide<IAudio>(New<QtAudio>(application.AssetsFolder()));

@@ -32,10 +32,12 @@ struct DesktopOptions
     std::filesystem::path SettingsOverride;
     /// A link that the app was opened with, or empty.
     std::string Link;
+    /// The developer overlay is on: for testers, never in a normal run.
+    bool Developer = false;
 
-    /// `[--data-dir DIR] [--settings FILE] [LINK]`. Throws `UsageException`.
+    /// `[--data-dir DIR] [--settings FILE] [--developer] [LINK]`. Throws `UsageException`.
     static DesktopOptions Parse(std::span<const std::string> arguments);
-    static constexpr const char* Usage = "usage: quadrel [--data-dir DIR] [--settings FILE] [LINK]";
+    static constexpr const char* Usage = "usage: quadrel [--data-dir DIR] [--settings FILE] [--developer] [LINK]";
 };
 
 /// Whatever the program shows first. It runs in the first frame, once the host's facilities are in place.

@@ -6,6 +6,7 @@
 #include "Platform/Quick/Views.h"
 #include "Tools/Board/TableScenario.h"
 #include "Tools/Demo/DemoTable.h"
+#include "Tools/Developer/DeveloperOverlay.h"
 #include "Tools/Friends/FriendsScenario.h"
 #include "Tools/Lobby/LobbyScenario.h"
 #include "Tools/Login/LoginScenario.h"
@@ -344,6 +345,12 @@ std::vector<Shot> Shots()
     for (Shot& shot : PrivacyShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : FriendsShots())
+        shots.push_back(std::move(shot));
+    for (Shot& shot : EveryLanguageAndShape("developer-panel",
+                                            [](const char*) { return Quadrel::Tools::ShowDeveloperPanel(false); }))
+        shots.push_back(std::move(shot));
+    for (Shot& shot : EveryLanguageAndShape("developer-feedback",
+                                            [](const char*) { return Quadrel::Tools::ShowDeveloperPanel(true); }))
         shots.push_back(std::move(shot));
     for (Shot& shot : StoreShots())
         shots.push_back(std::move(shot));

@@ -23,6 +23,9 @@ TEST(DesktopOptionsTest, TheCommandLineGivesFoldersAndALink)
     EXPECT_EQ(options.SettingsOverride, "local.json");
     EXPECT_EQ(options.Link, "merrowin-quadrel://table/7");
     EXPECT_TRUE(DesktopOptions::Parse({}).Link.empty());
+    EXPECT_FALSE(options.Developer) << "the developer overlay is off in a normal run";
+    const std::vector<std::string> developer{"--developer"};
+    EXPECT_TRUE(DesktopOptions::Parse(developer).Developer);
 
     const std::vector<std::vector<std::string>> wrong{
         {"--data-dir"}, {"--verbose"}, {"a://1", "b://2"}, {"--settings", ""}};
