@@ -25,15 +25,19 @@ protected:
 
     std::shared_ptr<MemoryStore> _store = std::make_shared<MemoryStore>();
     std::shared_ptr<ReportService> _service = std::make_shared<ReportService>(nullptr, _store, AdEngineEndpoint{});
-    LineItem _item{.AdSlotName = "slot-a",
-                   .Type = AdSlotType::Rewarded,
-                   .IncentivizedActivityId = "act",
-                   .ImpressionId = "imp-1",
-                   .RequestId = "req-1",
-                   .LineItemId = 12,
-                   .CreativeId = 34,
-                   .CreativeType = AdCreativeType::Rich,
-                   .ProviderId = "prov"};
+    LineItem _item = [] {
+        LineItem item;
+        item.AdSlotName = "slot-a";
+        item.Type = AdSlotType::Rewarded;
+        item.IncentivizedActivityId = "act";
+        item.ImpressionId = "imp-1";
+        item.RequestId = "req-1";
+        item.LineItemId = 12;
+        item.CreativeId = 34;
+        item.CreativeType = AdCreativeType::Rich;
+        item.ProviderId = "prov";
+        return item;
+    }();
 };
 
 TEST_F(ReportCatalogueTest, EventsCarryTheirOwnFieldsFirstAndTheLineItemsAfterWithoutReplacingThem)
@@ -78,7 +82,8 @@ TEST_F(ReportCatalogueTest, EventsCarryTheirOwnFieldsFirstAndTheLineItemsAfterWi
 
 TEST_F(ReportCatalogueTest, ALineItemWithoutIdsStillGivesItsTypes)
 {
-    const LineItem bare{.Type = AdSlotType::Banner};
+    LineItem bare;
+    bare.Type = AdSlotType::Banner;
 
     _service->ReportActivityStarted(&bare);
 
