@@ -4,6 +4,8 @@
 #include "Packages/CorvaneCore/Json/Variant.h"
 #include "Platform/Java/JavaBridge.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +13,10 @@
 
 namespace Corvane::Ads {
 
-/// The bridge to the managed engine's companion class on the Android side. Only the device information is read in
-/// this system; the first use of the class creates its receiver and initialises the companion with the activity of
-/// that moment, once for the run.
+/// The bridge to the managed engine's companion class on the Android side, which renders the engine's creatives,
+/// full-screen containers and dialogs. The first use of the class creates its receiver and initialises the companion
+/// with the activity of that moment, once for the run. Every operation on a handle without an object does nothing,
+/// and a failing companion call is warned about and gives the default result.
 class UniZuvaNativeInterface
 {
 public:
@@ -21,8 +24,8 @@ public:
     static constexpr std::string_view NativeMessageReceiverObjectName = "UniZuvaAdsObject";
     static constexpr std::string_view NovumHelperClass = "com.corvane.sdk.mobileads.novum.UniZuvaNovumHelper";
     static constexpr std::string_view InitializeMethod = "initialize";
+    static constexpr std::string_view CurrentActivityMethod = "currentActivity";
     static constexpr std::string_view GetDeviceInfoMethod = "getDeviceInfo";
-    // The companion's methods of the managed engine, which this system never calls.
     static constexpr std::string_view GetPendingCreditsMethod = "getPendingCredits";
     static constexpr std::string_view CreateMraidCreativeAdapterMethod = "createMraidCreativeAdapter";
     static constexpr std::string_view LoadAdCreativeAdapterMethod = "loadAdCreativeAdapter";
@@ -46,6 +49,37 @@ public:
 
     /// The companion's JSON text of device properties, or none.
     static std::optional<std::string> GetDeviceInfo();
+    /// The credits that the native side still keeps, as its JSON text.
+    static std::optional<std::string> GetNativePendingCredits();
+
+    /// A native creative for the line item's JSON, placed as the member name says; the empty handle without JSON.
+    static NativeHandle CreateMraidCreativeAdapter(const std::optional<std::string>& lineItemJson,
+                                                   std::string_view richPlacementType);
+    static NativeHandle CreateImageCreativeAdapter(const std::optional<std::string>& lineItemJson,
+                                                   std::string_view imagePlacementType);
+    static void LoadAdCreativeAdapter(const NativeHandle& adapter);
+    /// Nothing unless both handles have their objects.
+    static void ShowAdCreativeAdapter(const NativeHandle& adapter, const NativeHandle& container);
+    static void IsCloseAllowedUpdateCreativeAdapter(const NativeHandle& adapter, bool allowed);
+    /// False without an object or when the call fails.
+    static bool IsAdTranslucentCreativeAdapter(const NativeHandle& adapter);
+    static void OnAdVisibleCreativeAdapter(const NativeHandle& adapter);
+    static void OnAdHiddenCreativeAdapter(const NativeHandle& adapter);
+    /// The companion takes only the adapter.
+    static void OnCloseAllowedChangedCreativeAdapter(const NativeHandle& adapter, const NativeHandle& container);
+    static void RequestCloseCreativeAdapter(const NativeHandle& adapter);
+    static void DestroyAdCreativeAdapter(const NativeHandle& adapter);
+
+    static NativeHandle CreateInterstitialAdContainer();
+    static void CloseAdContainer(const NativeHandle& container);
+
+    static NativeHandle CreateConfirmationDialog(const std::string& message, const std::string& positive,
+                                                 const std::string& negative);
+    static void ShowConfirmationDialog(const NativeHandle& dialog);
+    static void DismissConfirmationDialog(const NativeHandle& dialog);
+    static void ShowProgressDialog(const std::string& message);
+    static void DismissProgressDialog();
+
     /// The handle named by "hashCode" in a callback of the companion; `Zero` without one.
     static NativeHandle GetNativeHandle(const Core::VariantMap* json);
     static bool CreatedMessageReceiver();
@@ -54,18 +88,38 @@ private:
     static void EnsureSetUp();
     /// The companion's static method; null without the class, or when it throws (then warned).
     static Platform::JavaValue CallStatic(std::string_view method, const Platform::JavaArguments& arguments);
+    static Platform::JavaValue Activity();
+    /// A call whose only argument is the object of the handle; nothing without one.
+    static void CallWithObject(std::string_view method, const NativeHandle& handle);
+    static NativeHandle HandleOf(const Platform::JavaValue& value);
 };
 
-/// Takes the companion's callbacks on "UniZuvaAdsObject". They concern the managed engine's objects, of which this
-/// system makes none, so every callback ends as a handle that is not found.
+/// Takes the companion's callbacks on "UniZuvaAdsObject" and routes each to the class of managed objects it concerns,
+/// with the message kind of that class. Each class installs its route when it makes its first object; a message for a
+/// route that nobody installed, or whose "hashCode" is no 32-bit decimal number, ends as that route's handle that is
+/// not found.
 class UniZuvaNativeMessageReceiver
 {
 public:
     static constexpr std::string_view HASH_CODE_KEY = "hashCode";
 
+    enum class Route : std::int32_t {
+        CreativeEvents = 0,
+        ReportEvents = 1,
+        RemoteServiceEvents = 2,
+        ContainerEvents = 3,
+        ConfirmationDialog = 4
+    };
+    /// Takes the message text unchanged and the kind of message within the route.
+    using RouteHandler = std::function<void(const std::string& message, std::int32_t kind)>;
+
     static void Create();
     static std::vector<std::string_view> HandlerNames();
     static void Deliver(std::string_view handler, const std::string& text);
+    /// Replaces the route's handler for the rest of the run.
+    static void SetRoute(Route route, RouteHandler handler);
+    /// The warning that a message of the route logs when its object is not found.
+    static std::string_view HandleNotFoundWarning(Route route);
 };
 
 } // namespace Corvane::Ads
