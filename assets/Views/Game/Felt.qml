@@ -13,9 +13,9 @@ Item {
             GradientStop { position: 1.0; color: Theme.feltDark }
         }
     }
-    Rectangle {
+    FeltLight {
         anchors.centerIn: parent
-        width: 1180; height: 620; radius: 320
+        width: 1180; height: 620
         color: "#1affffff"
     }
     Rectangle {

@@ -35,11 +35,10 @@ Item {
             GradientStop { position: 1.0; color: "#3b0f1e" }
         }
     }
-    Rectangle {
+    FeltLight {
         anchors.centerIn: parent
         width: parent.width * 0.86
         height: parent.height * 0.8
-        radius: Math.min(width, height) / 2
         color: "#16ffffff"
     }
     Rectangle {

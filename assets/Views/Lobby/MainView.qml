@@ -34,11 +34,10 @@ Item {
             GradientStop { position: 1.0; color: Theme.feltDark }
         }
     }
-    Rectangle {
+    FeltLight {
         anchors.centerIn: parent
         width: parent.width * 1.1
         height: parent.height * 0.9
-        radius: height / 2
         color: "#14ffffff"
     }
 

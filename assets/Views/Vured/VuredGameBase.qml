@@ -23,11 +23,10 @@ Item {
             GradientStop { position: 1.0; color: "#1d0838" }
         }
     }
-    Rectangle {
+    FeltLight {
         anchors.centerIn: parent
         width: parent.width * 0.86
         height: parent.height * 0.8
-        radius: height / 2
         color: "#14ffffff"
     }
     Image {
