@@ -121,6 +121,11 @@ function(quadrel_fuzzers)
             # Without the engine the target replays fixed inputs, so that every build compiles it and the tests run it.
             quadrel_executable(${name} "${source};${PROJECT_SOURCE_DIR}/fuzz/Replay.cpp" ${ARGN})
             add_test(NAME ${name} COMMAND ${name})
+            # A seed corpus beside the source is replayed as well, file by file.
+            file(GLOB seeds CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}/*)
+            if(seeds)
+                add_test(NAME ${name}_seeds COMMAND ${name} ${seeds})
+            endif()
         endif()
     endforeach()
 endfunction()

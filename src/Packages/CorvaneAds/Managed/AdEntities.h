@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneAds/Formats/Credit.h"
 #include "Runtime/Enum.h"
+#include "Runtime/OrderedMap.h"
 
 #include <cstdint>
 #include <map>
@@ -78,7 +79,7 @@ std::string_view MemberName(ImagePlacementType type);
 std::string_view MemberName(RichPlacementType type);
 
 /// Targeting parameters for ad networks, by group; carried to the native layer untouched.
-using TargetingParams = std::map<std::string, std::map<std::string, std::string>>;
+using TargetingParams = Runtime::OrderedMap<std::string, Runtime::OrderedMap<std::string, std::string>>;
 
 /// One creative asset of a line item.
 struct AdContent

@@ -36,35 +36,6 @@ std::shared_ptr<Platform::PlayerPreferences> Preferences()
 
 } // namespace
 
-bool UniZuvaCredit::IsValid() const
-{
-    return SlotName && RewardClaim && RewardClaimSignature && ProviderPayload && ProviderPayloadSignature;
-}
-
-void UniZuvaCredit::InvokeCreditAvailable(const std::shared_ptr<IIncentivizedCreditQueue>& queue)
-{
-    if (!IsCreditAvailableSet()) {
-        AdLogger::Info("ZUVA: method=InvokeCreditAvailable, msg=msgType=CreditAvailable impressionId=" +
-                       ImpressionId.value_or("") + " Credit.CreditAvailable is null");
-        return;
-    }
-    _incentivizedCreditQueue = queue;
-    Credit::InvokeCreditAvailable(std::dynamic_pointer_cast<Credit>(shared_from_this()));
-}
-
-void UniZuvaCredit::Validate(SuccessHandler validationSuccess, FailureHandler validationFailure)
-{
-    if (const auto queue = _incentivizedCreditQueue.lock())
-        queue->ValidateCredit(std::dynamic_pointer_cast<UniZuvaCredit>(shared_from_this()),
-                              std::move(validationSuccess), std::move(validationFailure));
-}
-
-void UniZuvaCredit::NotifyGranted()
-{
-    if (const auto queue = _incentivizedCreditQueue.lock())
-        queue->ProcessedCredit(std::dynamic_pointer_cast<UniZuvaCredit>(shared_from_this()));
-}
-
 PendingCreditStorage& PendingCreditStorage::SharedStorage()
 {
     return Runtime::RunScoped<PendingCreditStorage>();

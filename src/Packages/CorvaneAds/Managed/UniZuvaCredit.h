@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Corvane::Ads::Managed {
 
@@ -14,6 +15,10 @@ class IIncentivizedCreditQueue;
 class UniZuvaCredit : public Credit
 {
 public:
+    UniZuvaCredit() = default;
+    UniZuvaCredit(std::string slotName, std::string rewardClaim, std::string rewardClaimSignature,
+                  std::string providerPayload, std::string providerPayloadSignature);
+
     /// Slot name, reward claim, provider payload and both signatures are there (an empty text counts).
     bool IsValid() const;
 
@@ -23,6 +28,8 @@ public:
     void Validate(SuccessHandler validationSuccess, FailureHandler validationFailure) override;
     /// Tells the queue the credit was processed; nothing when it knows no queue.
     void NotifyGranted() override;
+    /// The creative's newer provider payload and its signature, which replace the answer's.
+    void UpdateProviderPayload(std::string payload, std::string signature);
 
     std::int32_t NotificationCount = 0;
     std::int32_t LineItemId = 0;
