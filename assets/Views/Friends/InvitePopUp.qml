@@ -21,7 +21,7 @@ Item {
         id: panel
         anchors.fill: parent
 
-        Rectangle { anchors.fill: parent; color: Theme.backdrop }
+        Backdrop {}
         MouseArea { anchors.fill: parent }
 
         FittedStage {

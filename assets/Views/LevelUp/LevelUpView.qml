@@ -23,7 +23,7 @@ Item {
     width: 1334
     height: 750
 
-    Rectangle { anchors.fill: parent; color: Theme.backdrop }
+    Backdrop {}
     PopupFrame {
         id: frame
         anchors.centerIn: parent

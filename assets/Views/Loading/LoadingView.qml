@@ -10,10 +10,7 @@ Item {
     width: 1334
     height: 750
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.backdrop
-    }
+    Backdrop {}
     Row {
         anchors.centerIn: parent
         spacing: Theme.spacing * 2

@@ -54,10 +54,7 @@ Item {
     width: 1334
     height: 750
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.backdrop
-    }
+    Backdrop {}
 
     FittedStage {
         id: stage

@@ -11,7 +11,7 @@ Item {
     width: 1334
     height: 750
 
-    Rectangle { anchors.fill: parent; color: Theme.backdrop }
+    Backdrop {}
     PopupFrame {
         anchors.centerIn: parent
         width: 760

@@ -29,7 +29,7 @@ Item {
     width: 1334
     height: 750
 
-    Rectangle { anchors.fill: parent; color: Theme.backdrop }
+    Backdrop {}
     MouseArea { anchors.fill: parent }
 
     FittedStage {

@@ -225,7 +225,7 @@ Item {
         visible: false
         anchors.fill: parent
 
-        Rectangle { anchors.fill: parent; color: Theme.backdrop }
+        Backdrop {}
         MouseArea { anchors.fill: parent }
         Item { id: holder; anchors.fill: parent }
 

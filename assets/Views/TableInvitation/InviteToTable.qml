@@ -39,7 +39,7 @@ Item {
 
     ListModel { id: rows }
 
-    Rectangle { anchors.fill: parent; color: Theme.backdrop }
+    Backdrop {}
     MouseArea { anchors.fill: parent }
 
     FittedStage {

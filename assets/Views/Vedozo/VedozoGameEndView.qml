@@ -84,10 +84,7 @@ Item {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.backdrop
-    }
+    Backdrop {}
     PopupFrame {
         anchors.centerIn: parent
         width: 880

@@ -24,10 +24,7 @@ Item {
     width: 1334
     height: 750
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.backdrop
-    }
+    Backdrop {}
     MouseArea { anchors.fill: parent }
 
     // The reference layout, shrunk to fit a screen shorter or narrower than 16:9.

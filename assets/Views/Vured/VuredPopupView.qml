@@ -15,11 +15,7 @@ Item {
     width: 1334
     height: 750
 
-    Rectangle {
-        id: backdrop
-        anchors.fill: parent
-        color: Theme.backdrop
-    }
+    Backdrop { id: backdrop }
     Item {
         id: frame
         anchors.centerIn: parent
