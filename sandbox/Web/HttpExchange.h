@@ -2,6 +2,7 @@
 
 #include "Platform/Json/JsonValue.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ struct HttpReply
     std::string Body;
     std::string ContentType = "application/json";
     Parameters Headers;
+    /// How long the server waits before it answers, as a slow service does.
+    std::chrono::milliseconds Delay{0};
 
     static HttpReply Json(const Platform::JsonValue& body, int status = 200);
     static HttpReply Text(std::string body, int status);

@@ -67,6 +67,8 @@ int HttpServer::Start(int port)
             Console::Error(_name + ": " + converted.Method + " " + converted.Path + " failed: " + error.what());
             reply = HttpReply::Text("Internal error", 500);
         }
+        if (reply.Delay.count() > 0)
+            std::this_thread::sleep_for(reply.Delay);
         response.status = reply.Status;
         for (const auto& [header, value] : reply.Headers)
             response.set_header(header, value);

@@ -7,6 +7,7 @@
 #include "sandbox/Web/RequestLog.h"
 #include "sandbox/Web/Router.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -29,6 +30,15 @@ struct ExperimentAssignment
 {
     std::string Variant;
     std::vector<std::pair<std::string, std::string>> Variables;
+};
+
+/// One answer of the ad decision engine to a selectAds request for a slot: the slot object (its "lineItems" are the
+/// waterfall) with status 200, or, with any other status, a refusal with no body; either after `Delay`.
+struct SelectAdsStep
+{
+    Platform::JsonValue Slot;
+    int Status = 200;
+    std::chrono::milliseconds Delay{0};
 };
 
 /// What the ads SDK's stand-in hands out as its session tokens, which the ad engine's requests carry instead of a
@@ -76,6 +86,14 @@ public:
         _activityReward = std::move(reward);
         _activityErrors = std::move(errors);
     }
+    /// How the ad engine answers selectAds for the slot: each request that names it takes the next step, and the last
+    /// step stays. A slot with no steps is left out of the answer. A refusal or a delay of any slot asked for holds
+    /// for the whole request.
+    void ScriptSelectAds(const std::string& slotName, std::vector<SelectAdsStep> steps)
+    {
+        const std::scoped_lock lock(_mutex);
+        _selectAdsScripts[slotName] = std::move(steps);
+    }
     /// The last e-mail code sent to the address, as the user would read it in the mail.
     std::optional<std::string> LastEmailCode(const std::string& email) const;
 
@@ -114,6 +132,7 @@ private:
     std::vector<Platform::JsonValue> _reportedEvents;
     Platform::JsonValue _activityReward;
     std::vector<std::pair<int, std::string>> _activityErrors;
+    std::map<std::string, std::vector<SelectAdsStep>, std::less<>> _selectAdsScripts;
 };
 
 } // namespace Sandbox

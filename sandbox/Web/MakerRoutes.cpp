@@ -266,6 +266,34 @@ void MakerApi::AddAdEngineRoutes()
             {"reward",
              JsonObject{{"type", "coins"}, {"value", "10"}, {"validity", "1d"}, {"validitySignature", "sig"}}}});
     };
+    // Ad selection: the scripted step of each slot asked for, in the order of the request's names.
+    auto selectAds = [this](HttpRequest&, const RouteValues&, const JsonValue& body) {
+        const std::scoped_lock lock(_mutex);
+        JsonValue::Array slots;
+        std::chrono::milliseconds delay{0};
+        int status = 200;
+        const auto* names = body.Find("adSlotNames");
+        for (const JsonValue& name : names && names->IsArray() ? names->AsArray() : JsonValue::Array{}) {
+            const auto script = name.IsString() ? _selectAdsScripts.find(name.AsString()) : _selectAdsScripts.end();
+            if (script == _selectAdsScripts.end() || script->second.empty())
+                continue;
+            auto& steps = script->second;
+            const SelectAdsStep step = steps.front();
+            if (steps.size() > 1)
+                steps.erase(steps.begin());
+            delay = std::max(delay, step.Delay);
+            if (step.Status != 200)
+                status = step.Status;
+            else
+                slots.push_back(step.Slot);
+        }
+        HttpReply reply = status == 200 ? HttpReply::Json(JsonObject{{"adSlots", std::move(slots)}})
+                                        : HttpReply::Text("No ads", status);
+        reply.Delay = delay;
+        return reply;
+    };
+    _router.Add("POST", "adEngine/selectAds", WithBody(selectAds));
+    _router.Add("POST", "adEngine-staging/selectAds", WithBody(selectAds));
     _router.Add("POST", "adEngine/completeActivity", WithBody(completeActivity));
     _router.Add("POST", "adEngine-staging/completeActivity", WithBody(completeActivity));
 }

@@ -7,18 +7,20 @@
 
 namespace Corvane::Ads {
 
+namespace Managed {
 class IIncentivizedCreditQueue;
 class IReportService;
+} // namespace Managed
 
 /// How the managed engine makes its ad objects: one controller per ad asked for, all sharing the engine's report
-/// service and credit queue. The engine never runs in this system, so nothing implements it here.
+/// service and credit queue.
 class IAdFactory
 {
 public:
     virtual ~IAdFactory() = default;
 
-    virtual std::shared_ptr<IIncentivizedCreditQueue> IncentivizedCreditQueue() const = 0;
-    virtual std::shared_ptr<IReportService> ReportService() const = 0;
+    virtual std::shared_ptr<Managed::IIncentivizedCreditQueue> IncentivizedCreditQueue() const = 0;
+    virtual std::shared_ptr<Managed::IReportService> ReportService() const = 0;
     virtual void Start() = 0;
     virtual void Destroy() = 0;
     virtual std::shared_ptr<InterstitialAd> CreateInterstitialAd(const OptionalText& slotName) = 0;

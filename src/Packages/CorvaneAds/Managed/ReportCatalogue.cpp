@@ -2,6 +2,7 @@
 // fields merged in, and whether it asks for an upload at once.
 #include "Packages/CorvaneAds/Context/ClientParameters.h"
 #include "Packages/CorvaneAds/Engine/UniZuvaAdsRunner.h"
+#include "Packages/CorvaneAds/Managed/Creatives/CreativeAdapter.h"
 #include "Packages/CorvaneAds/Managed/ReportFields.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
 #include "Packages/CorvaneAds/Managed/TrackingUrlList.h"
@@ -163,6 +164,30 @@ void ReportService::ReportImpressionDetails(const std::string& impressionId, con
         fields.Set("cachedMs", cachedMs);
     AddCreativeOrBiddingFields(fields, networkLineItemId, networkLineItemName, networkType, creativeId);
     Record("impression_details", fields, nullptr, true);
+}
+
+void ReportService::ReportImpressionIlrd(const std::string& impressionId, const std::string&,
+                                         const ICreativeAdapter* adapter)
+{
+    Core::VariantMap fields{{"impressionId", impressionId}};
+    if (adapter) {
+        const std::string creativeId = adapter->GetCreativeId().value_or("");
+        const std::string adGroupId = adapter->GetAdGroupId().value_or("");
+        const std::string group = creativeId.empty() ? adGroupId : creativeId + ":" + adGroupId;
+        fields.Set("adGroupId:adGroupName", group + ":" + adapter->GetAdGroupName().value_or(""));
+        fields.Set("precision:country",
+                   adapter->GetPrecision().value_or("") + ":" + adapter->GetCountry().value_or(""));
+        fields.Set("networkName:adUnitFormat",
+                   adapter->GetNetworkType() ? Core::Variant(*adapter->GetNetworkType()) : Core::Variant());
+        if (const auto revenue = adapter->GetRevenue(); revenue && *revenue > 0)
+            fields.Set("revenue", *revenue);
+    } else {
+        fields.Set("adGroupId:adGroupName", ":");
+        fields.Set("precision:country", ":");
+        fields.Set("networkName:adUnitFormat", Core::Variant());
+    }
+    Record("impression_ilrd", fields, nullptr, true);
+    AdLogger::Info("ReportService ReportImpressionIlrd finished");
 }
 
 void ReportService::ReportImpressionSurfaced(const LineItem* lineItem, const std::string& networkType,

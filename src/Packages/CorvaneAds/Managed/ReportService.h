@@ -19,6 +19,8 @@ class InitializationConfiguration;
 
 namespace Corvane::Ads::Managed {
 
+class ICreativeAdapter;
+
 /// The managed engine's analytics: every operation records one event in the report queue. Pointer arguments may be
 /// null; a field map given is extended in place.
 class IReportService
@@ -39,6 +41,9 @@ public:
                                          std::int64_t cachedMs, const std::string& creativeId) = 0;
     virtual void ReportImpressionSurfaced(const LineItem* lineItem, const std::string& networkType,
                                           const std::string& surfaceName, std::int64_t cachedMs) = 0;
+    /// The adapter's revenue details of the impression; the ad unit format is carried only.
+    virtual void ReportImpressionIlrd(const std::string& impressionId, const std::string& adUnitFormat,
+                                      const ICreativeAdapter* adapter) = 0;
     virtual void ReportHiddenImpression(const LineItem* lineItem, std::int64_t loadCreativeMs,
                                         LoadStates loadState) = 0;
     virtual void ReportUnfulfilled(const std::string& slotName, const std::string& impressionId,
@@ -179,6 +184,8 @@ public:
                                  std::int64_t cachedMs, const std::string& creativeId) override;
     void ReportImpressionSurfaced(const LineItem* lineItem, const std::string& networkType,
                                   const std::string& surfaceName, std::int64_t cachedMs) override;
+    void ReportImpressionIlrd(const std::string& impressionId, const std::string& adUnitFormat,
+                              const ICreativeAdapter* adapter) override;
     void ReportHiddenImpression(const LineItem* lineItem, std::int64_t loadCreativeMs, LoadStates loadState) override;
     void ReportUnfulfilled(const std::string& slotName, const std::string& impressionId,
                            const std::string& causeBitmask, const std::string& providerError) override;

@@ -28,7 +28,7 @@ public:
         if (Hold) {
             _held.emplace_back(std::move(request), transfer);
         } else {
-            Runtime::MainLoop::Post([this, request = std::move(request), transfer] { Answer(request, *transfer); });
+            Runtime::MainLoop::Post([this, request = std::move(request), transfer] { Answer(request, transfer); });
         }
         return transfer;
     }
@@ -39,7 +39,7 @@ public:
         Hold = false;
         auto held = std::exchange(_held, {});
         for (auto& [request, transfer] : held)
-            Answer(request, *transfer);
+            Answer(request, transfer);
     }
     /// Forgets the held requests: nobody will ever answer them.
     void Drop() { _held.clear(); }
@@ -51,7 +51,7 @@ public:
     int Sent = 0;
 
 private:
-    void Answer(const Platform::HttpRequest& request, Platform::HttpTransfer& transfer)
+    void Answer(const Platform::HttpRequest& request, const std::shared_ptr<Platform::HttpTransfer>& transfer)
     {
         Sandbox::HttpRequest sent;
         sent.Method = request.Method;
@@ -65,7 +65,14 @@ private:
         }
         sent.Body = request.Body;
         const Sandbox::HttpReply reply = _api.Handle(sent);
-        transfer.Complete(Platform::HttpResponse::Answered(reply.Status, reply.Body));
+        if (reply.Delay.count() > 0) {
+            // A slow engine: the answer arrives once that much stepped time has passed.
+            Runtime::MainLoop::Schedule(Runtime::TimeSpan::FromMilliseconds(reply.Delay.count()), [transfer, reply] {
+                transfer->Complete(Platform::HttpResponse::Answered(reply.Status, reply.Body));
+            });
+            return;
+        }
+        transfer->Complete(Platform::HttpResponse::Answered(reply.Status, reply.Body));
     }
 
     Sandbox::State _state;

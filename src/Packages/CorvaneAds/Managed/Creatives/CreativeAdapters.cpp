@@ -1,0 +1,108 @@
+#include "Packages/CorvaneAds/Managed/Creatives/CreativeAdapters.h"
+
+#include "Packages/CorvaneAds/Consent/ConsentManager.h"
+#include "Packages/CorvaneAds/Model/AdLogger.h"
+#include "Packages/CorvaneAds/Requests/DeviceInfo.h"
+#include "Runtime/Strings.h"
+
+namespace Corvane::Ads::Managed {
+
+CreativeAdapterBase::CreativeAdapterBase(std::shared_ptr<LineItem> lineItem,
+                                         std::weak_ptr<ICreativeAdapterDelegate> delegate,
+                                         std::shared_ptr<IReportService> reportService,
+                                         std::optional<AdContent> adContent) :
+    _delegate(std::move(delegate)), _lineItem(std::move(lineItem)), _adContent(std::move(adContent)),
+    _reportService(std::move(reportService))
+{
+    if (!_adContent)
+        _adContent = SelectAdContent(_lineItem.get());
+}
+
+std::optional<AdContent> CreativeAdapterBase::SelectAdContent(const LineItem* lineItem)
+{
+    if (!lineItem)
+        return std::nullopt;
+    for (const AdContent& content : lineItem->AdContents)
+        if (content.ContentClass == ContentClassType::Content || content.ContentClass == ContentClassType::ThirdParty)
+            return content;
+    return std::nullopt;
+}
+
+std::optional<std::string> CreativeAdapterBase::GetVic() const
+{
+    return _adContent ? std::optional<std::string>(_adContent->Vic) : std::nullopt;
+}
+
+std::optional<double> CreativeAdapterBase::GetRevenue() const
+{
+    return _lineItem ? _lineItem->CPM / 1000.0 : 0.0;
+}
+
+AdValidation CreativeAdapterBase::ValidateAd() const
+{
+    return _adContent ? AdValidation{} : AdValidation{"ad response had no content"};
+}
+
+std::optional<std::string> CreativeAdapterBase::GetAdGroupId() const
+{
+    return _lineItem ? std::optional<std::string>(std::to_string(_lineItem->LineItemId)) : std::nullopt;
+}
+
+std::optional<std::string> CreativeAdapterBase::GetAdGroupName() const
+{
+    return _lineItem ? std::optional<std::string>(_lineItem->AdSlotName) : std::nullopt;
+}
+
+std::optional<std::string> CreativeAdapterBase::GetCountry() const
+{
+    const auto& device = DeviceInfo::Instance();
+    return device ? device->CountryCode : std::nullopt;
+}
+
+std::optional<std::string> CreativeAdapterBase::GetAdUnitFormat() const
+{
+    if (!_lineItem)
+        return std::nullopt;
+    switch (_lineItem->Type) {
+    case AdSlotType::Banner: return "Banner";
+    case AdSlotType::Interstitial: return "Interstitial";
+    case AdSlotType::Rewarded: return "Rewarded Video";
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::string> CreativeAdapterBase::GetCreativeId() const
+{
+    return _lineItem && _lineItem->CreativeId > 0 ? std::optional<std::string>(std::to_string(_lineItem->CreativeId))
+                                                  : std::nullopt;
+}
+
+void ConsentManagementCreativeAdapter::LoadAd()
+{
+    if (const auto delegate = Delegate())
+        delegate->OnLoadedAd(shared_from_this());
+}
+
+void ConsentManagementCreativeAdapter::ShowDirectAd(const std::string&)
+{
+    const auto self = shared_from_this();
+    if (const auto delegate = Delegate())
+        delegate->OnDisplayedAd(self);
+    const auto manager = ConsentManager::Instance();
+    if (!manager)
+        return;
+    manager->ShowFirstLayer(
+        [weak = std::weak_ptr<ConsentManagementCreativeAdapter>(self)](const std::optional<std::string>& error) {
+            const auto adapter = weak.lock();
+            const auto delegate = adapter ? adapter->Delegate() : nullptr;
+            if (error && !Runtime::IsBlank(*error)) {
+                AdLogger::Warning("Failed to call ShowFirstLayer. Error: " + *error);
+                if (delegate)
+                    delegate->OnFailedToDisplayAd(adapter);
+            } else if (delegate) {
+                delegate->OnClosedAd(adapter);
+            }
+        });
+}
+
+} // namespace Corvane::Ads::Managed

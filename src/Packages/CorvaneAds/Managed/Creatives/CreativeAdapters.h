@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Packages/CorvaneAds/Managed/Creatives/CreativeAdapter.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Corvane::Ads::Managed {
+
+class IReportService;
+
+/// What every adapter shares: the line item, the content it renders, the delegate it reports to until destroyed,
+/// and the revenue and grouping values derived from the line item.
+class CreativeAdapterBase : public ICreativeAdapter
+{
+public:
+    /// Without a content, the first content of class `Content` or `ThirdParty` is taken.
+    CreativeAdapterBase(std::shared_ptr<LineItem> lineItem, std::weak_ptr<ICreativeAdapterDelegate> delegate,
+                        std::shared_ptr<IReportService> reportService,
+                        std::optional<AdContent> adContent = std::nullopt);
+
+    static std::optional<AdContent> SelectAdContent(const LineItem* lineItem);
+
+    std::optional<std::string> NetworkRequestId() const override { return _networkRequestId; }
+    std::optional<std::string> NetworkName() const override { return _networkName; }
+    std::optional<std::string> NetworkLineItemId() const override { return _networkLineItemId; }
+    std::optional<std::string> NetworkLineItemName() const override { return _networkLineItemName; }
+    std::optional<std::string> AuctionId() const override { return _auctionId; }
+    void SetNetworkRequestId(std::optional<std::string> value) { _networkRequestId = std::move(value); }
+    void SetNetworkName(std::optional<std::string> value) { _networkName = std::move(value); }
+    void SetNetworkLineItemId(std::optional<std::string> value) { _networkLineItemId = std::move(value); }
+    void SetNetworkLineItemName(std::optional<std::string> value) { _networkLineItemName = std::move(value); }
+    void SetAuctionId(std::optional<std::string> value) { _auctionId = std::move(value); }
+
+    std::optional<std::string> GetVic() const override;
+    std::optional<double> GetRevenue() const override;
+    std::optional<double> GetPublisherRevenue() const override { return GetRevenue(); }
+    bool IsDirect() const override { return false; }
+    AdValidation ValidateAd() const override;
+    void DestroyAd() override { _delegate.reset(); }
+    std::optional<std::string> GetAdGroupId() const override;
+    std::optional<std::string> GetAdGroupName() const override;
+    std::optional<std::string> GetPrecision() const override { return "publisher_defined"; }
+    std::optional<std::string> GetCountry() const override;
+    std::optional<std::string> GetAdUnitFormat() const override;
+    std::optional<std::string> GetCreativeId() const override;
+
+    std::string GetImpressionId() const { return _lineItem ? _lineItem->ImpressionId : std::string(); }
+
+    const std::shared_ptr<LineItem>& Item() const { return _lineItem; }
+    /// The delegate while the adapter is not destroyed.
+    std::shared_ptr<ICreativeAdapterDelegate> Delegate() const { return _delegate.lock(); }
+
+protected:
+    std::weak_ptr<ICreativeAdapterDelegate> _delegate;
+    std::shared_ptr<LineItem> _lineItem;
+    std::optional<AdContent> _adContent;
+    std::shared_ptr<IReportService> _reportService;
+
+private:
+    std::optional<std::string> _networkRequestId;
+    std::optional<std::string> _networkName;
+    std::optional<std::string> _networkLineItemId;
+    std::optional<std::string> _networkLineItemName;
+    std::optional<std::string> _auctionId;
+};
+
+/// Shows the consent platform's first layer as a direct full-screen ad.
+class ConsentManagementCreativeAdapter final : public CreativeAdapterBase,
+                                               public std::enable_shared_from_this<ConsentManagementCreativeAdapter>
+{
+public:
+    using CreativeAdapterBase::CreativeAdapterBase;
+
+    std::optional<std::string> GetReportingAdType() const override { return std::nullopt; }
+    std::optional<std::string> GetNetworkType() const override { return std::nullopt; }
+    bool IsDirect() const override { return true; }
+    AdValidation ValidateAd() const override { return {}; }
+    void LoadAd() override;
+    void ShowDirectAd(const std::string& surfaceName) override;
+    void ShowAd(const std::shared_ptr<IAdContainer>&) override {}
+    void OnReusedAd() override {}
+    void OnAdVisible() override {}
+    void OnAdHidden() override {}
+    void IsCloseAllowedUpdate(bool) override {}
+    void OnCloseAllowedChanged(const std::shared_ptr<IAdContainer>&) override {}
+    void RequestClose() override {}
+    bool IsAdTranslucent() const override { return false; }
+    void ClearRevenueData() override {}
+};
+
+} // namespace Corvane::Ads::Managed

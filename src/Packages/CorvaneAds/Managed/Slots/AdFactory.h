@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Packages/CorvaneAds/Context/SdkReports.h"
+#include "Packages/CorvaneAds/Context/ZuvaConstants.h"
+#include "Packages/CorvaneAds/Engine/IAdFactory.h"
+#include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
+#include "Packages/CorvaneAds/Requests/AdEngineRequest.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Ads {
+class InitializationConfiguration;
+class MediatorContext;
+} // namespace Corvane::Ads
+
+namespace Corvane::Ads::Managed {
+
+class ILocalStorageService;
+class IncentivizedCreditQueue;
+class ReportService;
+
+/// The mediation layer that starts the ad networks of a mediator.
+class IMediator
+{
+public:
+    using InitializationFinished =
+        std::function<void(ZuvaConstants::SDK sdk, const std::string& log, bool initialized)>;
+
+    virtual ~IMediator() = default;
+    virtual void Initialize(const std::shared_ptr<MediatorContext>& mediatorContext,
+                            const std::vector<std::string>& networksToDisable, InitializationFinished finished,
+                            const std::shared_ptr<IReportService>& reportService, const std::string& playerId,
+                            const std::optional<CorvanePrivacyPolicy>& privacyPolicy) = 0;
+    virtual void SetGdprConsent(const std::map<std::string, bool>& consentStatuses, bool isSubjectToGdpr) = 0;
+    virtual std::optional<ZuvaInitializedResult> GetAdsNetworkInfo() const = 0;
+    virtual std::string ToString() const = 0;
+};
+
+class IMediatorFactory
+{
+public:
+    virtual ~IMediatorFactory() = default;
+    virtual std::shared_ptr<IMediator> create(ZuvaConstants::MediatorType mediatorType) = 0;
+};
+
+/// No mediator is supported: every type is refused.
+class MediatorFactory final : public IMediatorFactory
+{
+public:
+    std::shared_ptr<IMediator> create(ZuvaConstants::MediatorType mediatorType) override;
+};
+
+/// The managed engine's ad objects: one slot controller per ad asked for, all sharing the factory's report service
+/// and credit queue, which live exactly as long as the factory.
+class AdFactory final : public IAdFactory
+{
+public:
+    /// The report store is kept in `dataFolder`; the engine's requests go to `endpoint`.
+    AdFactory(std::shared_ptr<const InitializationConfiguration> configuration,
+              ZuvaConstants::MediatorType mediatorType,
+              std::shared_ptr<const AdClientConfigOptions> clientConfigOptions, AdEngineEndpoint endpoint,
+              const std::filesystem::path& dataFolder);
+
+    std::shared_ptr<IIncentivizedCreditQueue> IncentivizedCreditQueue() const override;
+    std::shared_ptr<IReportService> ReportService() const override;
+    void Start() override;
+    void Destroy() override;
+    std::shared_ptr<InterstitialAd> CreateInterstitialAd(const OptionalText& slotName) override;
+    std::shared_ptr<PrestitialAd> CreatePrestitialAd(const OptionalText& slotName) override;
+    std::shared_ptr<RewardedAd> CreateRewardedAd(const OptionalText& slotName) override;
+    std::shared_ptr<BannerAd> CreateBannerAd(const OptionalText& slotName, std::optional<AdSize> adSize,
+                                             BannerPosition bannerPosition, bool useSafeAreaOnly) override;
+    std::shared_ptr<BannerAd> CreateBannerAd(const OptionalText& slotName, AdSize adSize, int x, int y) override;
+
+private:
+    template <class Parameters> void Fill(Parameters& parameters, const OptionalText& slotName) const;
+
+    std::shared_ptr<const InitializationConfiguration> _configuration;
+    ZuvaConstants::MediatorType _mediatorType;
+    std::shared_ptr<const AdClientConfigOptions> _clientConfigOptions;
+    AdEngineEndpoint _endpoint;
+    std::shared_ptr<Managed::ReportService> _reportService;
+    std::shared_ptr<Managed::IncentivizedCreditQueue> _incentivizedCreditQueue;
+};
+
+} // namespace Corvane::Ads::Managed

@@ -1,0 +1,311 @@
+#include "Packages/CorvaneAds/Managed/Slots/AdSlotController.h"
+
+#include "Packages/CorvaneAds/Managed/Creatives/CreativeAdapters.h"
+#include "Packages/CorvaneAds/Managed/Creatives/NativeCreativeAdapter.h"
+#include "Packages/CorvaneAds/Managed/ReportService.h"
+#include "Packages/CorvaneAds/Managed/SelectAdsMapping.h"
+#include "Packages/CorvaneAds/Model/AdLogger.h"
+#include "Platform/Crypto/Crypto.h"
+#include "Runtime/Format.h"
+
+#include <any>
+#include <chrono>
+
+namespace Corvane::Ads::Managed {
+
+namespace {
+
+struct AdapterFactoryHolder
+{
+    AdSlotControllerBase::AdapterFactory Factory;
+};
+
+struct ImpressionDataEvent
+{
+    Event<AdSlotControllerBase&, const AdImpressionData&> Event;
+};
+
+std::string TextOr(const std::optional<std::string>& text)
+{
+    return text.value_or(std::string());
+}
+
+} // namespace
+
+UnfulfilledBitmask::UnfulfilledBitmask(const std::string& serverBitmask) : _bits(serverBitmask)
+{
+    if (_bits.size() < MIN_BIT_MASK_LENGTH)
+        _bits.resize(MIN_BIT_MASK_LENGTH, '0');
+}
+
+void UnfulfilledBitmask::AddCauseCode(int code)
+{
+    if (code >= 1 && static_cast<std::size_t>(code) <= _bits.size())
+        _bits[static_cast<std::size_t>(code - 1)] = '1';
+}
+
+void SlotTimer::Arm(double seconds, std::function<void()> action)
+{
+    Cancel();
+    const auto delay = Runtime::TimeSpan::FromSeconds(seconds > 0 ? seconds : 0);
+    // The timer forgets itself before it acts, so that the action may arm it again.
+    _id = Runtime::MainLoop::Schedule(delay, [this, action = std::move(action)] {
+        _id = Runtime::TimerId::None;
+        action();
+    });
+}
+
+bool SlotTimer::Cancel()
+{
+    if (_id == Runtime::TimerId::None)
+        return false;
+    Runtime::MainLoop::Unschedule(std::exchange(_id, Runtime::TimerId::None));
+    return true;
+}
+
+FailedAdCauses ToFailedAdCause(FailedLoadAdCauses cause)
+{
+    switch (cause) {
+    case FailedLoadAdCauses::Unfulfilled: return FailedAdCauses::Unfulfilled;
+    case FailedLoadAdCauses::Ad_Abandoned: return FailedAdCauses::Ad_Abandoned;
+    default: return FailedAdCauses::Load_Failed;
+    }
+}
+
+Event<AdSlotControllerBase&, const AdImpressionData&>& AdSlotControllerBase::OnTrackImpressionData()
+{
+    return Runtime::RunScoped<ImpressionDataEvent>().Event;
+}
+
+AdSlotControllerBase::AdapterFactory& AdSlotControllerBase::CreativeAdapterFactory()
+{
+    return Runtime::RunScoped<AdapterFactoryHolder>().Factory;
+}
+
+AdSlotControllerBase::AdSlotControllerBase(std::shared_ptr<const AdControllerParameters> parameters) :
+    _parameters(std::move(parameters))
+{}
+
+DisplayStates AdSlotControllerBase::GetEventState(DisplayStates displayState)
+{
+    switch (displayState) {
+    case DisplayStates::Displayed: return DisplayStates::Displayed;
+    case DisplayStates::ReadyToRotate: return DisplayStates::Waiting;
+    default: return DisplayStates::Idle;
+    }
+}
+
+std::string AdSlotControllerBase::GetImpressionId(const AdSlot* slot, const std::string& fallbackId)
+{
+    if (slot && slot->Ad && !slot->Ad->ImpressionId.empty())
+        return slot->Ad->ImpressionId;
+    if (slot && !slot->RequestId.empty())
+        return slot->RequestId;
+    if (!fallbackId.empty())
+        return fallbackId;
+    return Platform::NewGuid();
+}
+
+const std::string& AdSlotControllerBase::SlotName() const
+{
+    static const std::string none;
+    return _parameters ? _parameters->SlotName : none;
+}
+
+void AdSlotControllerBase::SetInternalAdParametersToInitial()
+{
+    _lastProviderError.clear();
+    _creativesAttempted = 0;
+    _loadStartTime = Runtime::DateTime::MinValue();
+    _loadCompleteTime = Runtime::DateTime::MinValue();
+    _providerFailed = false;
+    _clientTargetingFailed = false;
+}
+
+AdValidation AdSlotControllerBase::ValidateAdModel(LineItem* lineItem) const
+{
+    if (!lineItem || lineItem->LineItemId == 0 || !lineItem->HasAdContent())
+        return {"selectAds did not return an ad"};
+    if (!_parameters || lineItem->Type != _parameters->SlotType)
+        return {"wrong ad slot type"};
+    return {};
+}
+
+std::shared_ptr<ICreativeAdapter> AdSlotControllerBase::ThirdPartyCreativeHandler(const std::shared_ptr<LineItem>&)
+{
+    return nullptr;
+}
+
+std::shared_ptr<ICreativeAdapter> AdSlotControllerBase::CreateCreativeAdapter(const std::shared_ptr<LineItem>& lineItem,
+                                                                              ImagePlacementType imagePlacement,
+                                                                              RichPlacementType richPlacement)
+{
+    if (!lineItem)
+        return nullptr;
+    const std::shared_ptr<ICreativeAdapterDelegate> self = Runtime::Self(this);
+    const std::shared_ptr<IReportService> reports = _parameters ? _parameters->ReportService : nullptr;
+    if (const auto& factory = CreativeAdapterFactory())
+        return factory(lineItem, self, reports, imagePlacement, richPlacement);
+    switch (lineItem->CreativeType) {
+    case AdCreativeType::Image:
+        if (imagePlacement == ImagePlacementType::None) {
+            AdLogger::Warning(
+                "AdSlotControllerBase CreateCreativeAdapter image needs to specify a image placement type");
+            return nullptr;
+        }
+        AdLogger::Trace("AdSlotControllerBase CreateCreativeAdapter type Image");
+        return NativeCreativeAdapter::CreateImage(lineItem, self, reports, imagePlacement);
+    case AdCreativeType::Rich:
+        if (richPlacement == RichPlacementType::None) {
+            AdLogger::Warning("AdSlotControllerBase CreateCreativeAdapter rich needs to specify a rich placement type");
+            return nullptr;
+        }
+        AdLogger::Trace("AdSlotControllerBase CreateCreativeAdapter type Rich");
+        return NativeCreativeAdapter::CreateMraid(lineItem, self, reports, richPlacement);
+    case AdCreativeType::ThirdParty:
+        AdLogger::Trace("AdSlotControllerBase CreateCreativeAdapter type ThirdParty");
+        return ThirdPartyCreativeHandler(lineItem);
+    case AdCreativeType::Cmp:
+        AdLogger::Trace("AdSlotControllerBase CreateCreativeAdapter type Cmp");
+        return std::make_shared<ConsentManagementCreativeAdapter>(lineItem, self, reports);
+    default: return nullptr;
+    }
+}
+
+std::map<std::string, std::any> AdSlotControllerBase::CreateUserInfoMap(const std::shared_ptr<LineItem>& lineItem)
+{
+    return {{"CreativeAdapterAd", lineItem},
+            {"CreativeAdapterDelegate", std::shared_ptr<ICreativeAdapterDelegate>(Runtime::Self(this))},
+            {"CreativeAdapterReportService", _parameters ? _parameters->ReportService : nullptr}};
+}
+
+void AdSlotControllerBase::InvokeOnTrackImpressionData(const AdImpressionData& data)
+{
+    auto& event = OnTrackImpressionData();
+    if (event.HasListeners()) {
+        const auto keep = Runtime::Self(this);
+        event.Raise(*this, data);
+    }
+}
+
+std::string AdSlotControllerBase::GetUnfulfilledMask(const AdSlot* slot) const
+{
+    UnfulfilledBitmask mask = slot && !slot->ServerUnfulfilledBitmask.empty()
+                                  ? UnfulfilledBitmask(slot->ServerUnfulfilledBitmask)
+                                  : UnfulfilledBitmask();
+    if (_clientTargetingFailed)
+        mask.AddCauseCode(UnfulfilledBitmask::CLIENT_TARGETING_FAILED_C28);
+    if (_providerFailed)
+        mask.AddCauseCode(UnfulfilledBitmask::PROVIDER_FAILED_C29);
+    return mask.GetBitmask();
+}
+
+std::shared_ptr<AdSlot> AdSlotControllerBase::SlotFromResponse(const SelectAdsResponse& response) const
+{
+    const auto slots = MapSelectAdsResponse(response);
+    if (!slots || slots->empty())
+        return nullptr;
+    for (const auto& [name, slot] : *slots)
+        if (name == SlotName())
+            return slot;
+    return slots->front().second;
+}
+
+void AdSlotControllerBase::RequestSlot(std::int32_t maxLineItems, std::function<void(const SelectAdsResponse&)> success,
+                                       std::function<void(const std::string&)> failure)
+{
+    const std::weak_ptr<AdSlotControllerBase> weak = Runtime::Self(this);
+    auto request = std::make_shared<SelectAdsRequest>(_parameters ? _parameters->Endpoint : AdEngineEndpoint{});
+    request->Execute(
+        {SlotName()}, maxLineItems, _requestId, _parameters ? _parameters->ReportService : nullptr,
+        [weak, success = std::move(success)](const SelectAdsResponse& response) {
+            if (const auto self = weak.lock())
+                success(response);
+        },
+        [weak, failure = std::move(failure)](const std::optional<std::string>& message) {
+            if (const auto self = weak.lock())
+                failure(message.value_or(std::string()));
+        },
+        SELECT_ADS_RETRY_LIMIT);
+}
+
+std::optional<AdImpressionDetails> AdSlotControllerBase::BuildImpressionDetails() const
+{
+    const LineItem* lineItem = CurrentLineItem();
+    if (!lineItem || !_creativeAdapter)
+        return std::nullopt;
+    AdImpressionDetails details;
+    details.impressionId = lineItem->ImpressionId;
+    details.slotName = lineItem->AdSlotName;
+    details.slotType = std::string(MemberName(lineItem->Type));
+    details.creativeType = std::string(MemberName(lineItem->CreativeType));
+    details.lineItemId = std::to_string(lineItem->LineItemId);
+    details.creativeId = std::to_string(lineItem->CreativeId);
+    details.providerId = lineItem->ProviderId;
+    details.network = _creativeAdapter->NetworkName();
+    details.attemptDate = std::to_string((Runtime::DateTime::UtcNow() - Runtime::DateTime::UnixEpoch()).Ticks() /
+                                         Runtime::TimeSpan::TicksPerMillisecond);
+    details.adGroupId = _creativeAdapter->GetAdGroupId();
+    return details;
+}
+
+void AdSlotControllerBase::SendIlrdToClient()
+{
+    auto impression = BuildImpressionDetails();
+    if (!impression)
+        return;
+    AdRevenueDetails revenue;
+    revenue.revenue = _creativeAdapter->GetRevenue().value_or(0);
+    revenue.currencyType = CURRENCY;
+    revenue.precision = _creativeAdapter->GetPrecision();
+    InvokeOnTrackImpressionData(AdImpressionData(std::move(impression), std::move(revenue)));
+}
+
+void AdSlotControllerBase::ReportImpressionIlrd()
+{
+    const LineItem* lineItem = CurrentLineItem();
+    if (!lineItem || !_creativeAdapter) {
+        AdLogger::Error(std::string(Tag()) +
+                        " ReportImpressionIlrd: Failed to call reportImpressionIlrd due to line item or "
+                        "creativeAdapter is not available");
+        return;
+    }
+    if (IReportService* reports = Reports())
+        reports->ReportImpressionIlrd(lineItem->ImpressionId, TextOr(_creativeAdapter->GetAdUnitFormat()),
+                                      _creativeAdapter.get());
+    _creativeAdapter->ClearRevenueData();
+}
+
+void AdSlotControllerBase::OnReceivedIlrd()
+{
+    SendIlrdToClient();
+    ReportImpressionIlrd();
+}
+
+void AdSlotControllerBase::ReportImpression(bool isPrecache, const std::string& surfaceName)
+{
+    IReportService* reports = Reports();
+    if (!reports)
+        return;
+    const LineItem* lineItem = CurrentLineItem();
+    const std::int64_t cachedMs = isPrecache ? MillisecondsSince(_loadCompleteTime) : 0;
+    const auto* adapter = _creativeAdapter.get();
+    std::string networkType = adapter ? TextOr(adapter->GetNetworkType()) : std::string();
+    if (networkType.empty())
+        networkType = "networkType_missing";
+    reports->ReportImpression(lineItem, networkType, cachedMs);
+    if (!surfaceName.empty())
+        reports->ReportImpressionSurfaced(lineItem, networkType, surfaceName, cachedMs);
+    reports->ReportImpressionDetails(
+        lineItem ? lineItem->ImpressionId : std::string(), adapter ? TextOr(adapter->NetworkLineItemId()) : "",
+        adapter ? TextOr(adapter->NetworkLineItemName()) : "", adapter ? adapter->GetPublisherRevenue().value_or(0) : 0,
+        adapter ? TextOr(adapter->NetworkRequestId()) : "", networkType, cachedMs,
+        adapter ? TextOr(adapter->GetCreativeId()) : "");
+}
+
+std::int64_t AdSlotControllerBase::Milliseconds(Runtime::DateTime from, Runtime::DateTime to)
+{
+    return (to - from).Ticks() / Runtime::TimeSpan::TicksPerMillisecond;
+}
+
+} // namespace Corvane::Ads::Managed

@@ -1,0 +1,220 @@
+#include "Packages/CorvaneAds/Managed/Slots/FullscreenControllers.h"
+
+#include "Packages/CorvaneAds/Managed/ReportService.h"
+#include "Packages/CorvaneAds/Model/AdLogger.h"
+
+namespace Corvane::Ads::Managed {
+
+namespace {
+
+struct PrestitialLoads
+{
+    std::map<std::string, Runtime::DateTime> NextAllowedLoad;
+};
+
+} // namespace
+
+// Prestitial ---------------------------------------------------------------------------------------------------------
+
+void PrestitialController::Raise(Event<PrestitialAd&>& event)
+{
+    const auto keep = Runtime::Self(this);
+    if (event.HasListeners())
+        event.Raise(*this);
+}
+
+PrestitialController::PrestitialController(std::shared_ptr<const FullscreenAdControllerParameters> parameters) :
+    InterstitialController(std::move(parameters))
+{
+    _creativeAdapterType = CreativeAdapterType::CreativePrestitialAdapter;
+}
+
+std::map<std::string, Runtime::DateTime>& PrestitialController::NextAllowedLoad()
+{
+    return Runtime::RunScoped<PrestitialLoads>().NextAllowedLoad;
+}
+
+std::string PrestitialController::SlotKey() const
+{
+    if (const LineItem* lineItem = CurrentLineItem())
+        return lineItem->AdSlotName;
+    return Parameters() ? Parameters()->SlotName : std::string();
+}
+
+AdValidation PrestitialController::ValidateAdModel(LineItem* lineItem) const
+{
+    if (lineItem && lineItem->Type == AdSlotType::Interstitial)
+        lineItem->Type = AdSlotType::Prestitial;
+    return InterstitialController::ValidateAdModel(lineItem);
+}
+
+void PrestitialController::Precache()
+{
+    AdLogger::Trace(std::string(LOG_TAG) + " Precache loadState=" + std::string(MemberName(LoadState())));
+    const auto& loads = NextAllowedLoad();
+    const auto found = loads.find(SlotKey());
+    if (found == loads.end() || Now() > found->second) {
+        InterstitialController::Precache();
+        return;
+    }
+    AdLogger::Info("PrestitialController Prestitial load skipped.");
+    NotifySkippedAdEvent();
+}
+
+void PrestitialController::Show()
+{
+    if (LoadState() != LoadStates::Idle) {
+        InterstitialController::Show(Surface(), true);
+        return;
+    }
+    AdLogger::Info("PrestitialController An attempt to show a prestitial ad was made, but no ad was loading or loaded");
+    NotifySkippedAdEvent();
+}
+
+void PrestitialController::NotifyDisplayedAdEvent()
+{
+    Raise(PrestitialAd::AdDisplayed);
+    const LineItem* lineItem = CurrentLineItem();
+    if (!lineItem && (!Parameters() || Parameters()->SlotName.empty()))
+        return;
+    const std::int64_t interval = lineItem && lineItem->PrestitialLoadInterval > 0 ? lineItem->PrestitialLoadInterval
+                                                                                   : GetDefaultPrestitialLoadInterval();
+    NextAllowedLoad()[SlotKey()] = Now() + Runtime::TimeSpan::FromSeconds(static_cast<double>(interval));
+}
+
+void PrestitialController::NotifyLoadedAdEvent()
+{
+    Raise(PrestitialAd::AdLoaded);
+}
+
+void PrestitialController::NotifyFailedToLoadAdEvent()
+{
+    Raise(PrestitialAd::AdFailedToLoad);
+}
+
+void PrestitialController::NotifyFailedToDisplayAdEvent()
+{
+    Raise(PrestitialAd::AdFailedToDisplay);
+}
+
+void PrestitialController::NotifyDismissedAdEvent()
+{
+    Raise(PrestitialAd::AdDismissed);
+}
+
+void PrestitialController::NotifySkippedAdEvent()
+{
+    Raise(PrestitialAd::AdSkipped);
+}
+
+void PrestitialController::NotifyClickedAdEvent()
+{
+    Raise(PrestitialAd::AdClicked);
+}
+
+// Rewarded -----------------------------------------------------------------------------------------------------------
+
+RewardedController::RewardedController(std::shared_ptr<const FullscreenAdControllerParameters> parameters) :
+    InterstitialController(std::move(parameters))
+{
+    _creativeAdapterType = CreativeAdapterType::CreativeRewardedAdapter;
+}
+
+void RewardedController::Raise(Event<RewardedAd&, const RewardedAdEventArgs&>& event)
+{
+    const auto keep = Runtime::Self(this);
+    if (event.HasListeners())
+        event.Raise(*this, CreateRewardedAdEventArgs());
+}
+
+RewardedAdEventArgs RewardedController::CreateRewardedAdEventArgs() const
+{
+    const std::string impressionId = GetImpressionId(Slot().get(), RequestId());
+    AdLogger::Trace(std::string(LOG_TAG) + " CreateRewardedAdEventArgs surfaceName=" + Surface() +
+                    " didReceiveCredit=" + (RewardCreditGranted() ? "true" : "false") + " requestId=" + RequestId() +
+                    " impressionId=" + impressionId);
+    return RewardedAdEventArgs(Surface(), RewardCreditGranted(), impressionId);
+}
+
+void RewardedController::NotifyLoadedAdEvent()
+{
+    Raise(RewardedAd::AdLoaded);
+}
+
+void RewardedController::NotifyFailedToLoadAdEvent()
+{
+    Raise(RewardedAd::AdFailedToLoad);
+}
+
+void RewardedController::NotifyDisplayedAdEvent()
+{
+    Raise(RewardedAd::AdDisplayed);
+}
+
+void RewardedController::NotifyFailedToDisplayAdEvent()
+{
+    Raise(RewardedAd::AdFailedToDisplay);
+}
+
+void RewardedController::NotifyDismissedAdEvent()
+{
+    Raise(RewardedAd::AdDismissedWithResult);
+}
+
+void RewardedController::NotifyClickedAdEvent()
+{
+    Raise(RewardedAd::AdClicked);
+}
+
+void RewardedController::Funnel(const char* operation, const OptionalText& surfaceName,
+                                void (IReportService::*report)(const LineItem*, const std::string&))
+{
+    AdLogger::Trace(std::string(LOG_TAG) + " " + operation + " surfaceName=" + surfaceName.value_or(""));
+    const LineItem* lineItem = CurrentLineItem();
+    IReportService* reports = Reports();
+    if (lineItem && reports)
+        (reports->*report)(lineItem, surfaceName.value_or(""));
+}
+
+void RewardedController::DidPrompt(const OptionalText& surfaceName)
+{
+    Funnel("DidPrompt", surfaceName, &IReportService::ReportPrompted);
+}
+
+void RewardedController::DidPromptAccept(const OptionalText& surfaceName)
+{
+    Funnel("DidPromptAccept", surfaceName, &IReportService::ReportPromptAccept);
+}
+
+void RewardedController::DidSurface(const OptionalText& surfaceName)
+{
+    Funnel("DidSurface", surfaceName, &IReportService::ReportSurfaced);
+}
+
+void RewardedController::DidSurfaceClick(const OptionalText& surfaceName)
+{
+    Funnel("DidSurfaceClick", surfaceName, &IReportService::ReportSurfaceClick);
+}
+
+void RewardedController::DidNotOfferAd()
+{
+    if (DisplayState() == DisplayStates::Displayed)
+        return;
+    const AdSlot* slot = Slot().get();
+    const std::string impressionId = GetImpressionId(slot, RequestId());
+    AdLogger::Trace(std::string(LOG_TAG) + " DidNotOfferAd slot=" + (slot ? slot->AdSlotName : "") +
+                    " impressionId=" + impressionId);
+    IReportService* reports = Reports();
+    if (!reports)
+        return;
+    if (!slot)
+        reports->ReportUnavailable("", "", nullptr, FailedAdCauses::No_Ad);
+    else if (!slot->Ad)
+        reports->ReportUnavailable(slot->AdSlotName, "", nullptr, FailedAdCauses::No_Ad);
+    else if (!slot->ServerUnfulfilledBitmask.empty())
+        reports->ReportUnfulfilled(slot->AdSlotName, impressionId, GetUnfulfilledMask(slot), _lastProviderError);
+    else
+        reports->ReportUnavailable(slot->AdSlotName, impressionId, slot, FailedAdCauses::Load_Failed);
+}
+
+} // namespace Corvane::Ads::Managed

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Packages/CorvaneAds/Managed/Slots/InterstitialController.h"
+
+#include <map>
+
+namespace Corvane::Ads::Managed {
+
+/// An ad shown once before the game starts, that must not come back too often: after a showing, no new load starts
+/// for the same slot name until its load interval has passed, across all prestitial controllers of the run.
+class PrestitialController final : public InterstitialController, public PrestitialAd
+{
+public:
+    static constexpr const char* LOG_TAG = "PrestitialController";
+    static constexpr const char* SHOULD_RETRY_PRESTITIAL_LOAD = "prestitialLoadRetry";
+    static constexpr const char* PRESTITIAL_LOAD_INTERVAL = "prestitialLoadInterval";
+
+    explicit PrestitialController(std::shared_ptr<const FullscreenAdControllerParameters> parameters);
+
+    using PrestitialAd::Dispose;
+
+    bool Available() const override { return InterstitialController::Available(); }
+    const OptionalText& SlotName() const override { return InterstitialController::SlotName(); }
+    void Precache() override;
+    /// Shows a ready ad; with none loading or loaded, the showing is skipped.
+    void Show() override;
+    using InterstitialController::Show;
+
+    bool GetShouldRetryLoad() const override { return GetConfig<bool>(SHOULD_RETRY_PRESTITIAL_LOAD, false); }
+    std::int64_t GetDefaultPrestitialLoadInterval() const
+    {
+        return GetConfig<std::int64_t>(PRESTITIAL_LOAD_INTERVAL, 0);
+    }
+    const std::string& GetSurfaceName() const { return Surface(); }
+
+    /// Before which moment no new load may start, by slot name.
+    static std::map<std::string, Runtime::DateTime>& NextAllowedLoad();
+
+protected:
+    void Dispose(bool disposing) override { InterstitialController::Dispose(disposing); }
+    bool ShouldShowAd() override { return true; }
+    AdValidation ValidateAdModel(LineItem* lineItem) const override;
+
+    void NotifyLoadedAdEvent() override;
+    void NotifyFailedToLoadAdEvent() override;
+    void NotifyDisplayedAdEvent() override;
+    void NotifyFailedToDisplayAdEvent() override;
+    void NotifyDismissedAdEvent() override;
+    void NotifySkippedAdEvent() override;
+    void NotifyClickedAdEvent() override;
+
+private:
+    std::string SlotKey() const;
+    void Raise(Event<PrestitialAd&>& event);
+};
+
+/// An ad that the player chooses to watch for a reward; its events tell whether the credit was granted.
+class RewardedController final : public InterstitialController, public RewardedAd
+{
+public:
+    static constexpr const char* LOG_TAG = "RewardedController";
+    static constexpr const char* SHOULD_RETRY_REWARDED_LOAD = "rewardedLoadRetry";
+
+    explicit RewardedController(std::shared_ptr<const FullscreenAdControllerParameters> parameters);
+
+    using RewardedAd::Dispose;
+
+    bool Available() const override { return InterstitialController::Available(); }
+    std::optional<Ads::BrandedHudIcon> BrandedHudIcon() const override { return std::nullopt; }
+    OptionalText OfferImageUrl() const override { return std::nullopt; }
+    const OptionalText& SlotName() const override { return InterstitialController::SlotName(); }
+    void Precache() override { InterstitialController::Precache(); }
+    void Show(const OptionalText& surfaceName) override { InterstitialController::Show(surfaceName, false); }
+    void DidPrompt(const OptionalText& surfaceName = std::nullopt) override;
+    void DidPromptAccept(const OptionalText& surfaceName = std::nullopt) override;
+    void DidSurface(const OptionalText& surfaceName = std::nullopt) override;
+    void DidSurfaceClick(const OptionalText& surfaceName = std::nullopt) override;
+    void DidNotOfferAd() override;
+
+    bool GetShouldRetryLoad() const override { return GetConfig<bool>(SHOULD_RETRY_REWARDED_LOAD, false); }
+
+protected:
+    void Dispose(bool disposing) override { InterstitialController::Dispose(disposing); }
+    bool ShouldShowAd() override { return true; }
+
+    void NotifyLoadedAdEvent() override;
+    void NotifyFailedToLoadAdEvent() override;
+    void NotifyDisplayedAdEvent() override;
+    void NotifyFailedToDisplayAdEvent() override;
+    void NotifyDismissedAdEvent() override;
+    void NotifyClickedAdEvent() override;
+
+private:
+    RewardedAdEventArgs CreateRewardedAdEventArgs() const;
+    void Raise(Event<RewardedAd&, const RewardedAdEventArgs&>& event);
+    void Funnel(const char* operation, const OptionalText& surfaceName,
+                void (IReportService::*report)(const LineItem*, const std::string&));
+};
+
+} // namespace Corvane::Ads::Managed

@@ -1,0 +1,181 @@
+#include "Packages/CorvaneAds/Managed/Slots/BannerController.h"
+#include "SlotFixture.h"
+
+namespace Corvane::Ads::Managed {
+namespace {
+
+using namespace Testing;
+using Sandbox::SelectAdsStep;
+
+class BannerTest : public SlotTest
+{
+protected:
+    std::shared_ptr<BannerController> MakeBanner()
+    {
+        auto banner = Runtime::New<BannerController>(
+            ParametersFor<BannerAdControllerParameters>("banner_main", AdSlotType::Banner));
+        banner->AdDisplayed.Add([this](BannerAd&, const AdEventArgs&) { ++Displayed; });
+        banner->AdFailedToLoad.Add([this](const AdEventArgs&) { ++FailedToLoad; });
+        return banner;
+    }
+
+    /// The impression ids of the banners displayed so far, in order.
+    std::vector<std::string> Impressions()
+    {
+        std::vector<std::string> ids;
+        for (const auto& event : ReportedOf("impression"))
+            ids.push_back(event.Find("impressionId") && event.Find("impressionId")->AsString()
+                              ? *event.Find("impressionId")->AsString()
+                              : "?");
+        return ids;
+    }
+
+    int Displayed = 0;
+    int FailedToLoad = 0;
+};
+
+TEST_F(BannerTest, ABannerPreloadsShowsAndRotatesOnItsCreativesOwnInterval)
+{
+    // The slot says 30 seconds; the first creative overrides it with 7, the second keeps the slot's.
+    Script("banner_main",
+           {{SlotAnswer("banner_main", "Banner",
+                        {Item(1, "load",
+                              {{"adSlotOverrides",
+                                JsonObject{{"rotationIntervals", JsonValue::Array{JsonObject{{"value", 7}}}}}}})},
+                        {{"rotationInterval", 30}})},
+            {SlotAnswer("banner_main", "Banner", {Item(2, "load")}, {{"rotationInterval", 30}})}});
+    const auto banner = MakeBanner();
+    Step(5);
+    EXPECT_EQ(banner->LoadState(), LoadStates::Ready) << "the first banner is loaded while hidden";
+    EXPECT_EQ(Displayed, 0);
+
+    banner->Show();
+    EXPECT_EQ(banner->DisplayState(), DisplayStates::DisplayedAd);
+    EXPECT_EQ(Impressions(), std::vector<std::string>{"imp-1"});
+    EXPECT_EQ(banner->RotationInterval(), 7);
+
+    AdvanceSeconds(6.5);
+    EXPECT_EQ(Impressions().size(), 1u) << "no rotation before the creative's 7 seconds";
+    AdvanceSeconds(1);
+    EXPECT_EQ(Impressions(), (std::vector<std::string>{"imp-1", "imp-2"}));
+    EXPECT_EQ(Displayed, 2);
+    EXPECT_EQ(banner->RotationInterval(), 30);
+    EXPECT_TRUE(Creatives[0]->Destroyed) << "the banner replaced is destroyed";
+    banner->Dispose();
+}
+
+TEST_F(BannerTest, AFailedLoadIsLoadedAgainAndTheBannerComesBack)
+{
+    Script("banner_main", {{SlotAnswer("banner_main", "Banner", {Item(1, "fail")})},
+                           {SlotAnswer("banner_main", "Banner", {Item(2, "load")})}});
+    const auto banner = MakeBanner();
+    banner->Show();
+    Step(5);
+    EXPECT_EQ(banner->LoadState(), LoadStates::Failed);
+    EXPECT_EQ(Count("failedLoadAd"), 1);
+    EXPECT_EQ(Displayed, 0);
+
+    // A failed load is tried again after the back-off, and its banner goes up at the next rotation tick.
+    AdvanceSeconds(3);
+    EXPECT_EQ(SelectAdsRequests(), 2u);
+    EXPECT_EQ(banner->LoadState(), LoadStates::Ready);
+    AdvanceSeconds(28);
+    EXPECT_EQ(banner->DisplayState(), DisplayStates::DisplayedAd);
+    EXPECT_EQ(Impressions(), std::vector<std::string>{"imp-2"});
+    EXPECT_EQ(Displayed, 1);
+    banner->Dispose();
+}
+
+TEST_F(BannerTest, ShowingBeforeAnyBannerLoadedWaitsForTheLoadInsteadOfShowingNothing)
+{
+    Script("banner_main", {{SlotAnswer("banner_main", "Banner", {Item(1, "slow:2")})}});
+    const auto banner = MakeBanner();
+    Step(2);
+    banner->Show();
+    Step(5);
+    EXPECT_EQ(banner->DisplayState(), DisplayStates::ReadyToRotate);
+    EXPECT_EQ(banner->LoadState(), LoadStates::Loading) << "the running load goes on";
+    EXPECT_EQ(Displayed, 0);
+    EXPECT_EQ(Count("displayedAd"), 0);
+    EXPECT_EQ(Count("impression"), 0);
+
+    AdvanceSeconds(2.5);
+    EXPECT_EQ(banner->DisplayState(), DisplayStates::DisplayedAd);
+    EXPECT_EQ(Displayed, 1);
+    EXPECT_EQ(Impressions(), std::vector<std::string>{"imp-1"});
+    EXPECT_TRUE(banner->IsRotating());
+    banner->Dispose();
+}
+
+TEST_F(BannerTest, ARotationWhileTheNextBannerFailsKeepsTheOneOnDisplay)
+{
+    Script("banner_main", {{SlotAnswer("banner_main", "Banner", {Item(1, "load")}, {{"rotationInterval", 5}})},
+                           {SlotAnswer("banner_main", "Banner", {Item(2, "fail")})}});
+    const auto banner = MakeBanner();
+    Step(5);
+    banner->Show();
+    AdvanceSeconds(5.5);
+    // The preload of the next banner failed; the rotation reloads, fails again and the first banner stays.
+    EXPECT_EQ(banner->Slot()->Ad->LineItemId, 1);
+    EXPECT_FALSE(Creatives[0]->Destroyed);
+    EXPECT_EQ(Impressions(), std::vector<std::string>{"imp-1"});
+}
+
+TEST_F(BannerTest, TheLoadReportsNameTheCreativeThatWasLoadingAndTheBannersSlot)
+{
+    Script("banner_main", {{SlotAnswer("banner_main", "Banner", {Item(1, "fail"), Item(2, "load")})}});
+    const auto banner = MakeBanner();
+    Step(5);
+    const auto failed = ReportedOf("failedLoadLineItem");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(*failed[0].Find("lineItemId")->AsInteger(), 1);
+    const auto loaded = ReportedOf("loadedAd");
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(*loaded[0].Find("lineItemId")->AsInteger(), 2);
+    banner->Dispose();
+}
+
+TEST_F(BannerTest, ADisposedBannerRequestsNoMoreAds)
+{
+    Script("banner_main", {{SlotAnswer("banner_main", "Banner", {Item(1, "load")})}});
+    const auto banner = MakeBanner();
+    Step(5);
+    banner->Show();
+    banner->Dispose();
+    const auto asked = SelectAdsRequests();
+    AdvanceSeconds(60);
+    EXPECT_EQ(SelectAdsRequests(), asked);
+    EXPECT_TRUE(Creatives[0]->Destroyed);
+}
+
+TEST_F(BannerTest, HidingWhileTheNextBannerLoadsAbandonsItAndStopsRotating)
+{
+    Script("banner_main", {{SlotAnswer("banner_main", "Banner", {Item(1, "load")}, {{"rotationInterval", 5}})},
+                           {SlotAnswer("banner_main", "Banner", {Item(2, "hang")})}});
+    const auto banner = MakeBanner();
+    Step(5);
+    banner->Show();
+    AdvanceSeconds(5.5);
+    ASSERT_EQ(banner->DisplayState(), DisplayStates::ReadyToRotate);
+    banner->Hide();
+    EXPECT_EQ(banner->DisplayState(), DisplayStates::Hidden);
+    EXPECT_EQ(banner->LoadState(), LoadStates::Idle);
+    const auto failed = ReportedOf("failedAd");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(Count("disableRotation"), 1);
+    banner->Dispose();
+}
+
+TEST(UnfulfilledBitmaskTest, KeepsTheServersTextPadsItAndSetsOnlyPositionsWithin)
+{
+    const std::string long45(45, '0');
+    EXPECT_EQ(UnfulfilledBitmask(long45).GetBitmask().size(), 45u);
+    EXPECT_EQ(UnfulfilledBitmask("1011").GetBitmask(), "1011" + std::string(36, '0'));
+    UnfulfilledBitmask mask;
+    mask.AddCauseCode(29);
+    mask.AddCauseCode(41);
+    EXPECT_EQ(mask.GetBitmask(), std::string(28, '0') + "1" + std::string(11, '0'));
+}
+
+} // namespace
+} // namespace Corvane::Ads::Managed
