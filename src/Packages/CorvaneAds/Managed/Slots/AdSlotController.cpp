@@ -1,9 +1,9 @@
 #include "Packages/CorvaneAds/Managed/Slots/AdSlotController.h"
 
+#include "Packages/CorvaneAds/Managed/AdEntityMapper.h"
 #include "Packages/CorvaneAds/Managed/Creatives/CreativeAdapters.h"
 #include "Packages/CorvaneAds/Managed/Creatives/NativeCreativeAdapter.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
-#include "Packages/CorvaneAds/Managed/SelectAdsMapping.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Runtime/Format.h"
@@ -202,13 +202,13 @@ std::string AdSlotControllerBase::GetUnfulfilledMask(const AdSlot* slot) const
 
 std::shared_ptr<AdSlot> AdSlotControllerBase::SlotFromResponse(const SelectAdsResponse& response) const
 {
-    const auto slots = MapSelectAdsResponse(response);
+    const auto slots = AdEntityMapper::From(response);
     if (!slots || slots->empty())
         return nullptr;
     for (const auto& [name, slot] : *slots)
         if (name == SlotName())
             return slot;
-    return slots->front().second;
+    return slots->begin()->second;
 }
 
 void AdSlotControllerBase::RequestSlot(std::int32_t maxLineItems, std::function<void(const SelectAdsResponse&)> success,
