@@ -9,6 +9,7 @@
 #include "Platform/Net/Uri.h"
 #include "Runtime/Strings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -119,6 +120,11 @@ Runtime::Culture Util::CurrentCulture()
 std::string Util::Localized(std::string_view term)
 {
     return Platform::Get<Platform::Localization>().Translate(term);
+}
+
+std::optional<std::string> Util::TryLocalized(std::string_view term)
+{
+    return Platform::Get<Platform::Localization>().TryTranslate(term);
 }
 
 bool Util::Localized(ILocalizedImage* image, std::string_view termName, const Runtime::Object* who, bool setNativeSize)
@@ -304,6 +310,14 @@ std::vector<std::string> Util::FormatDateArray(std::int64_t time)
 {
     const auto hours = time / 3600 - time / 86400 * 24;
     return {TwoDigits(hours), TwoDigits(time % 3600 / 60), TwoDigits(time % 60)};
+}
+
+std::string Util::FormatFullHours(std::int64_t seconds, bool hoursOnlyFromAnHour)
+{
+    seconds = std::max<std::int64_t>(seconds, 0);
+    if (hoursOnlyFromAnHour && seconds < 3600)
+        return Runtime::Format("{0:00}:{1:00}", seconds / 60, seconds % 60);
+    return Runtime::Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
 std::string Util::FormatTime(std::int64_t seconds, bool showDays, bool showHours, std::string_view localizedDayFormat,

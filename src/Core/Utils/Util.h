@@ -34,6 +34,8 @@ public:
 
     /// The term in the current language.
     static std::string Localized(std::string_view term);
+    /// The term in the current language; none when the texts do not know it.
+    static std::optional<std::string> TryLocalized(std::string_view term);
     /// The translation used as a composite format.
     template <class... Args> static std::string LocalizedFormat(std::string_view term, const Args&... args)
     {
@@ -68,6 +70,9 @@ public:
     /// "mm:ss", "hh:mm:ss", or with `includeDay` "dd:hh:mm:ss" when there are days.
     static std::string FormatDate(std::int64_t time, bool includeDay = false);
     static std::vector<std::string> FormatDateArray(std::int64_t time);
+    /// "hh:mm:ss" with whole days counted as hours (25 hours read 25:00:00), so that a long countdown never reads as
+    /// a short one; with `hoursOnlyFromAnHour`, "mm:ss" below an hour. A negative time reads as 0.
+    static std::string FormatFullHours(std::int64_t seconds, bool hoursOnlyFromAnHour = false);
     static std::string FormatTime(std::int64_t seconds, bool showDays, bool showHours,
                                   std::string_view localizedDayFormat, std::string_view localizedFullTimeFormat,
                                   std::string_view localizedNoHoursTimeFormat);

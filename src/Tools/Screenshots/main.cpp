@@ -10,6 +10,7 @@
 #include "Tools/Friends/FriendsScenario.h"
 #include "Tools/Lobby/LobbyScenario.h"
 #include "Tools/Login/LoginScenario.h"
+#include "Tools/Offers/OffersScenario.h"
 #include "Tools/Privacy/PrivacyScenario.h"
 #include "Tools/Social/SocialScenario.h"
 #include "Tools/Store/StoreScenario.h"
@@ -225,6 +226,15 @@ std::vector<Shot> StoreShots()
                                                  {"vip-faq", StoreScenario::Screen::VipFaq}});
 }
 
+std::vector<Shot> OfferShots()
+{
+    using Quadrel::Tools::OffersScenario;
+    return EveryLanguageAndShape<OffersScenario>({{"offer-auto-campaign", OffersScenario::Screen::AutoCampaign},
+                                                  {"offer-chip-offer", OffersScenario::Screen::ChipOffer},
+                                                  {"offer-special", OffersScenario::Screen::SubPackage},
+                                                  {"offer-just-for-you", OffersScenario::Screen::JustForYou}});
+}
+
 std::vector<Shot> PrivacyShots()
 {
     using Quadrel::Tools::PrivacyScenario;
@@ -353,6 +363,8 @@ std::vector<Shot> Shots()
                                             [](const char*) { return Quadrel::Tools::ShowDeveloperPanel(true); }))
         shots.push_back(std::move(shot));
     for (Shot& shot : StoreShots())
+        shots.push_back(std::move(shot));
+    for (Shot& shot : OfferShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : TablePopupShots())
         shots.push_back(std::move(shot));

@@ -1,6 +1,7 @@
 #include "Core/Controller/Campaign/CampaignControllerFactory.h"
 
 #include "Core/Controller/Concrete/Announcement/AnnouncementControllers.h"
+#include "Core/Controller/Concrete/Campaign/CampaignOfferControllers.h"
 #include "Core/Controller/Concrete/Friends/FriendsInviteController.h"
 #include "Core/Controller/Concrete/Friends/InvitePopUpController.h"
 #include "Core/Controller/Concrete/Leaderboard/Top25LastWinnersController.h"
@@ -25,6 +26,22 @@ std::shared_ptr<BaseCampaignController> CampaignControllerFactory::Create(const 
     const auto owner = _owner.Lock();
     // The kinds whose popups are not in the game yet make none; the queue skips them.
     switch (campaign->Id) {
+    case CampaignId::AutoCampaign:
+        if (const auto remote = As<RemoteCampaignBase>(campaign))
+            return New<AutoCampaignController>(_serviceLocator, owner, remote);
+        return nullptr;
+    case CampaignId::ChipOfferCampaign:
+        if (const auto remote = As<RemoteCampaignBase>(campaign))
+            return New<ChipOfferController>(_serviceLocator, owner, remote);
+        return nullptr;
+    case CampaignId::SubPackageCampaign:
+        if (const auto remote = As<RemoteCampaignBase>(campaign))
+            return New<SubCampaignController>(_serviceLocator, owner, remote);
+        return nullptr;
+    case CampaignId::JustForYouCampaign:
+        if (const auto personal = As<JustForYouCampaign>(campaign))
+            return New<JustForYouCampaignController>(_serviceLocator, owner, personal);
+        return nullptr;
     case CampaignId::SpecialDayCampaign: return New<RepublicDayAnnouncementController>(_serviceLocator, owner);
     case CampaignId::WelcomeToNovumCampaign: return New<WelcomeToNovumController>(_serviceLocator, owner);
     case CampaignId::InviteFriendsCampaign: return New<InvitePopUpController>(_serviceLocator, owner, campaign);

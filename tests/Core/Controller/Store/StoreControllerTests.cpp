@@ -2,6 +2,7 @@
 #include "Core/Controller/Concrete/Store/StoreController.h"
 #include "Core/Controller/Concrete/Store/StoreTapJoyHelper.h"
 #include "Core/Controller/Popup/BasicPopupManager.h"
+#include "Core/Fakes/PurchaseFakes.h"
 #include "Core/Fakes/RecordedFlyIns.h"
 #include "Core/Fakes/RecordedVip.h"
 #include "Core/Fakes/ShellTest.h"
@@ -51,27 +52,6 @@ public:
     EStoreSection Section = EStoreSection::None;
     std::map<EStoreSection, bool> Partners;
     int CancelledHints = 0;
-};
-
-/// Keeps what is queued; the test ends each flow as its steps would.
-class HeldExecutor final : public IEventExecutor
-{
-public:
-    void Enqueue(QueueableEventPtr event) override { Queued.push_back(std::move(event)); }
-    void Clear() override { Queued.clear(); }
-    std::vector<QueueableEventPtr> Queued;
-};
-
-class UnrunFlows final : public IPurchaseFlowFactory
-{
-public:
-    std::shared_ptr<PurchaseFlowEvent> Create(PurchaseLocation location) override
-    {
-        Locations.push_back(location);
-        return New<PurchaseFlowEvent>(StoreServices{.Products = Products}, location);
-    }
-    std::shared_ptr<ProductsData> Products;
-    std::vector<PurchaseLocation> Locations;
 };
 
 class RecordedSounds final : public IAudioController

@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Startup/GameViews.h"
 
+#include "Core/View/Concrete/Campaign/CampaignViews.h"
 #include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/Friends/FriendsViews.h"
 #include "Core/View/Concrete/Game/GameBoardViews.h"
@@ -50,6 +51,8 @@ std::vector<ViewRefPair> GameViews()
     for (auto& view : StoreViews())
         views.push_back(std::move(view));
     for (auto& view : VipViews())
+        views.push_back(std::move(view));
+    for (auto& view : CampaignViews())
         views.push_back(std::move(view));
     return views;
 }

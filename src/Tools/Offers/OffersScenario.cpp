@@ -1,0 +1,113 @@
+#include "Tools/Offers/OffersScenario.h"
+
+#include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Campaign/CampaignViews.h"
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Scene.h"
+
+#include <vector>
+
+namespace Quadrel::Tools {
+
+using namespace Platform;
+using namespace Quadrel::Core;
+
+namespace {
+
+ProductItem Package(const char* id, std::int64_t amount, std::int64_t before, const char* usd, float discount)
+{
+    ProductItem product;
+    product.Id = id;
+    product.Title = std::to_string(amount);
+    product.Interval = std::to_string(amount);
+    product.OldInterval = std::to_string(before);
+    product.Prices = ProductPrice{.USD = usd};
+    product.PurchasableItem = StoreItemPrice{.LocalizedPrice = std::string("$") + usd, .PriceAmount = std::stod(usd)};
+    product.Discount = discount;
+    product.IsStoreProduct = true;
+    return product;
+}
+
+} // namespace
+
+struct OffersScenario::Parts
+{
+    std::shared_ptr<Node> Layout = Node::Create("GameLayout");
+    std::shared_ptr<Node> Top = Node::Create("Top");
+    std::shared_ptr<ViewGenerator> Generator;
+    std::vector<Handle<IView>> Views;
+
+    template <class TInterface> Task<std::shared_ptr<TInterface>> Load(ViewName name)
+    {
+        const ViewData data = co_await Generator->GetView(name, LayerName::TopUI, 0, ViewType::Of<TInterface>());
+        Views.push_back(data.View);
+        co_return As<TInterface>(data.View.Lock());
+    }
+};
+
+OffersScenario::OffersScenario() : _parts(std::make_unique<Parts>())
+{
+    if (!Find<Localization>())
+        Provide<Localization>(std::make_shared<Localization>(QmlEngine::Assets() / "Texts"));
+    Parts& parts = *_parts;
+    parts.Top->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+    parts.Top->SetTag(CanvasFactory::DefaultCanvasTag);
+    auto& factory = parts.Top->Add<CanvasFactory>(*parts.Top);
+    parts.Generator = New<ViewGenerator>(factory, CampaignViews(), std::vector<ThemeViewRefPair>{}, *parts.Layout);
+}
+
+OffersScenario::~OffersScenario()
+{
+    for (const auto& view : _parts->Views)
+        if (const auto live = view.Lock())
+            live->Dispose();
+    _parts->Layout->Destroy();
+    _parts->Top->Destroy();
+}
+
+Task<> OffersScenario::Show(Screen screen)
+{
+    const auto pin = Self(this);
+    Parts& parts = *_parts;
+    switch (screen) {
+    case Screen::AutoCampaign: {
+        const auto view = co_await parts.Load<IAutoCampaignView>(ViewName::AutoCampaign);
+        view->SetGroup(0);
+        view->SetProducts({Package("auto1", 600'000, 300'000, "4.99", 50)});
+        co_await view->Show();
+        view->SetRemainingTime(5 * 3600 + 42 * 60 + 17);
+        break;
+    }
+    case Screen::ChipOffer: {
+        const auto view = co_await parts.Load<IChipOfferView>(ViewName::ChipOffer);
+        view->SetProducts({Package("offer3", 1'500'000, 750'000, "9.99", 50),
+                           Package("offer1", 250'000, 125'000, "1.99", 50),
+                           Package("offer2", 700'000, 350'000, "4.99", 50)});
+        co_await view->Show();
+        view->SetRemainingTime(26 * 3600 + 5 * 60);
+        break;
+    }
+    case Screen::SubPackage: {
+        const auto view = co_await parts.Load<ISubPackageCampaignView>(ViewName::SubPackageCampaign);
+        view->SetDescription(
+            Runtime::Format(Util::CurrentCulture(), Util::Localized("specialOfferText_DEFAULT"), "Ayla"),
+            Find<Localization>()->CurrentLanguageCode());
+        view->SetProducts({Package("sub2", 400'000, 200'000, "2.99", 50), Package("sub3", 900'000, 450'000, "5.99", 50),
+                           Package("sub4", 2'000'000, 1'000'000, "11.99", 50)});
+        co_await view->Show();
+        break;
+    }
+    case Screen::JustForYou: {
+        const auto view = co_await parts.Load<IJustForYouCampaignView>(ViewName::JustForYouCampaign);
+        view->SetPrizeAmount(25'000);
+        co_await view->Show();
+        break;
+    }
+    }
+}
+
+} // namespace Quadrel::Tools
