@@ -299,6 +299,12 @@ void MakerIdentity::AddRoutes()
             return Succeeded(AccountJson(_players.at(found->second), NewInstall(found->second), false, true));
         }
         Player* owner = OwnerOf(login.Type, login.Identifier);
+        // An e-mail token proves its address, whichever kind of e-mail login the owner attached it as.
+        if (!owner && login.Type == "EMAIL_TOKEN" && _state.CheckEmailToken(login.Identifier, login.Secret)) {
+            owner = OwnerOfAddress(login.Identifier);
+            if (owner)
+                owner->EmailVerified = true;
+        }
         if (!owner)
             return Refused(7, "vyis.account.accountNotFound", "No account has this login");
         for (const Login& stored : owner->Logins)

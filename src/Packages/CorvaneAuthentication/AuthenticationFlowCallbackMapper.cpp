@@ -21,22 +21,18 @@ std::shared_ptr<V2::AuthenticationFlowCallbacksBase> AuthenticationFlowCallbackM
     return callbacks;
 }
 
-namespace {
-
-IdentityErrorInfo NotOffered(IdentityErrorCategory category)
-{
-    return IdentityErrorInfo(IdentityError::Canceled, category, "The first-version callbacks offer no prompt");
-}
-
-} // namespace
-
 Task<V2::AccountResult>
 AuthenticationFlowCallbackMapper::OnPromptUserAccountLogin(AuthenticationMethod method,
                                                            std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
                                                            Services::AuthContext context, V2::AccountSubmit submit)
 {
-    if (IsUsingLegacyCallbacks())
-        co_return V2::AccountResult::Error(NotOffered(IdentityErrorCategory::Login));
+    if (IsUsingLegacyCallbacks()) {
+        const auto flow =
+            New<Authentication::Impl::CorvaneAccountLoginFlow>(method, std::move(tracking), false, std::move(submit));
+        const auto completion = flow->CompletionTask();
+        _settings->AuthFlowCallbacksLegacy()->OnPromptUserAccountLogin(flow);
+        co_return co_await completion;
+    }
     const auto flow = New<V2::Impl::CorvaneAccountLoginFlow>(method, std::move(tracking), context, std::move(submit));
     const auto completion = flow->CompletionTask();
     Callbacks()->OnPromptUserAccountLogin(flow);
@@ -46,10 +42,17 @@ AuthenticationFlowCallbackMapper::OnPromptUserAccountLogin(AuthenticationMethod 
 Task<V2::CredentialsResult>
 AuthenticationFlowCallbackMapper::OnPromptAuthCode(std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
                                                    std::string emailAddress, Services::AuthContext context,
-                                                   V2::CredentialsSubmit submit, V2::CodeRequest requestAuthCode)
+                                                   V2::CredentialsSubmit submit, V2::CodeRequest requestAuthCode,
+                                                   SecretSubmit legacySubmit, SecretCodeRequest legacyRequestAuthCode)
 {
-    if (IsUsingLegacyCallbacks())
-        co_return V2::CredentialsResult::Success(LoginCredentials{});
+    if (IsUsingLegacyCallbacks()) {
+        const auto flow = New<Authentication::Impl::CorvaneAccountAuthCodeFlow>(
+            AuthenticationMethod::CorvaneEmailUnverified, std::move(tracking), std::move(emailAddress), context,
+            std::move(legacySubmit), std::move(legacyRequestAuthCode));
+        const auto completion = flow->CompletionTask();
+        _settings->AuthFlowCallbacksLegacy()->OnPromptAuthCode(flow);
+        co_return V2::CredentialsResult::Success(co_await completion);
+    }
     const auto flow = New<V2::Impl::CorvaneAccountAuthCodeFlow>(AuthenticationMethod::CorvaneEmailUnverified,
                                                                 std::move(tracking), std::move(emailAddress), context,
                                                                 std::move(submit), std::move(requestAuthCode));
@@ -60,10 +63,17 @@ AuthenticationFlowCallbackMapper::OnPromptAuthCode(std::shared_ptr<Authenticatio
 
 Task<V2::CredentialsResult> AuthenticationFlowCallbackMapper::OnPromptEmailVerificationAuthCode(
     std::shared_ptr<AuthenticationFlowTrackingBase> tracking, std::string emailAddress, Services::AuthContext context,
-    V2::CredentialsSubmit submit, V2::CodeRequest requestAuthCode)
+    V2::CredentialsSubmit submit, V2::CodeRequest requestAuthCode, SecretSubmit legacySubmit,
+    SecretCodeRequest legacyRequestAuthCode)
 {
-    if (IsUsingLegacyCallbacks())
-        co_return V2::CredentialsResult::Error(NotOffered(IdentityErrorCategory::EmailVerification));
+    if (IsUsingLegacyCallbacks()) {
+        const auto flow = New<Authentication::Impl::EmailVerificationAuthCodeFlow>(
+            std::move(tracking), std::move(emailAddress), context, std::move(legacySubmit),
+            std::move(legacyRequestAuthCode));
+        const auto completion = flow->CompletionTask();
+        _settings->AuthFlowCallbacksLegacy()->OnPromptAuthCode(flow);
+        co_return co_await completion;
+    }
     const auto flow = New<V2::Impl::EmailVerificationAuthCodeFlow>(
         std::move(tracking), std::move(emailAddress), context, std::move(submit), std::move(requestAuthCode));
     const auto completion = flow->CompletionTask();

@@ -15,20 +15,23 @@ class AuthenticationFlowCallbackMapper : public Object
 public:
     explicit AuthenticationFlowCallbackMapper(std::shared_ptr<const AuthenticationFlowSettings> settings);
 
-    /// The app's entry of a login, answered with the account its first good submit signs in. With legacy callbacks
-    /// the entry is not offered and answers as cancelled.
+    /// The app's entry of a login, answered with the account its first good submit signs in, in the flow of the
+    /// callbacks' version.
     Task<V2::AccountResult> OnPromptUserAccountLogin(AuthenticationMethod method,
                                                      std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
                                                      Services::AuthContext context, V2::AccountSubmit submit);
-    /// The code of an account; empty credentials when the player cancelled.
+    /// The code of an account; empty credentials when the player cancelled. The first version's flow works on the
+    /// legacy delegates.
     Task<V2::CredentialsResult> OnPromptAuthCode(std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
                                                  std::string emailAddress, Services::AuthContext context,
-                                                 V2::CredentialsSubmit submit, V2::CodeRequest requestAuthCode);
+                                                 V2::CredentialsSubmit submit, V2::CodeRequest requestAuthCode,
+                                                 SecretSubmit legacySubmit, SecretCodeRequest legacyRequestAuthCode);
     /// The code that proves an address.
     Task<V2::CredentialsResult>
     OnPromptEmailVerificationAuthCode(std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
                                       std::string emailAddress, Services::AuthContext context,
-                                      V2::CredentialsSubmit submit, V2::CodeRequest requestAuthCode);
+                                      V2::CredentialsSubmit submit, V2::CodeRequest requestAuthCode,
+                                      SecretSubmit legacySubmit, SecretCodeRequest legacyRequestAuthCode);
     Task<V2::AccountResult> OnPromptEmailAttribution(std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
                                                      std::optional<std::string> currentEmail, V2::AccountSubmit submit);
     Task<> OnVerificationLinkSent(std::string emailAddress);

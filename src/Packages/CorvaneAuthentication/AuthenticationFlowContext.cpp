@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAuthentication/AuthenticationFlowContext.h"
 
 #include "Packages/CorvaneAuthentication/CommandLauncher.h"
+#include "Packages/CorvaneAuthentication/LoginChannelTracked.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Runtime/Console.h"
 #include "Runtime/MainLoop.h"
@@ -27,8 +28,9 @@ AuthenticationFlowContext::AuthenticationFlowContext(std::shared_ptr<const Authe
 {
     for (const auto& channel : loginChannels)
         if (channel) {
-            _loginChannels.push_back(channel);
-            _loginChannelsByMethod.emplace(channel->Method(), channel);
+            const auto tracked = New<LoginChannelTracked>(channel, _tracking);
+            _loginChannels.push_back(tracked);
+            _loginChannelsByMethod.emplace(channel->Method(), tracked);
         }
     if (!_legacyAuthentication && _serviceClient) {
         _serviceClient->AuthenticationFailed().Add(this, &AuthenticationFlowContext::OnAuthenticationFailed);

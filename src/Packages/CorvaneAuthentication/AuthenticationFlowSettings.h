@@ -12,23 +12,37 @@
 
 namespace Corvane::Authentication {
 
-/// How the first-version flows ask the app. The prompts that need a screen of the app's own are not offered by
-/// this package's flows; the app answers the questions below.
+/// How the first-version flows ask the app: each prompt hands the app a flow that it drives from its own screen.
 class AuthenticationFlowCallbacksBase : public virtual Object
 {
 public:
+    /// The app asks for a login identifier and drives the flow.
+    virtual void OnPromptUserAccountLogin(std::shared_ptr<CorvaneAccountLoginFlowBase> loginFlow) = 0;
     virtual Task<SecurityMethodChoice> OnHandleSecurityChallenge(std::string identifier,
                                                                  Services::SecurityChallengeInfo info) = 0;
+    /// The app asks for the code sent to the flow's address.
+    virtual void OnPromptAuthCode(std::shared_ptr<CorvaneAccountAuthCodeFlowBase> authCodeFlow) = 0;
+    /// The app asks for the new address of the account.
+    virtual void OnPromptEmailChange(std::shared_ptr<CorvaneAccountLoginFlowBase> loginFlow) = 0;
     /// The app shows the captcha and answers it through the flow.
     virtual void OnPromptCaptcha(std::shared_ptr<CaptchaChallengeFlowBase> flow) = 0;
     virtual Task<ConfirmCreateResult> OnConfirmCreateAccount(std::string emailAddress, bool displayOptIn);
     virtual Task<> OnVerificationLinkSent(std::string emailAddress);
 };
 
-/// Answers every question without the player: challenges are cancelled, creations not confirmed.
+/// Answers every question without the player: prompts and challenges are cancelled, creations not confirmed.
 class AuthenticationFlowCallbacksNoOp final : public AuthenticationFlowCallbacksBase
 {
 public:
+    void OnPromptUserAccountLogin(std::shared_ptr<CorvaneAccountLoginFlowBase> loginFlow) override
+    {
+        loginFlow->Cancel();
+    }
+    void OnPromptAuthCode(std::shared_ptr<CorvaneAccountAuthCodeFlowBase> authCodeFlow) override
+    {
+        authCodeFlow->Cancel();
+    }
+    void OnPromptEmailChange(std::shared_ptr<CorvaneAccountLoginFlowBase> loginFlow) override { loginFlow->Cancel(); }
     Task<SecurityMethodChoice> OnHandleSecurityChallenge(std::string identifier,
                                                          Services::SecurityChallengeInfo info) override;
     void OnPromptCaptcha(std::shared_ptr<CaptchaChallengeFlowBase> flow) override { flow->Cancel(); }

@@ -66,6 +66,11 @@ enum class TrackSettingsAction {
     SteamDetach = 6
 };
 
+enum class TrackMigrateState { Assign = 0, Login = 1, Migrate = 2, Rollback = 3 };
+enum class TrackMigrateInfo { Brelin5 = 0, Initiate = 1, Fail = 2, Fallback = 3, Success = 4, Vyis = 5, None = 6 };
+enum class TrackMigrateSource { Anon = 0, Fb = 1, Install = 2, None = 3 };
+enum class TrackMigrateAction { View = 0, Click = 1, Success = 2, Fail = 3 };
+
 using ContextOrError = std::optional<std::string>;
 
 /// The steps of the sign-in flows that are reported, each as one count event.
@@ -152,6 +157,30 @@ private:
 
     std::shared_ptr<Services::Track::TrackServiceBase> _trackService;
     bool _isDisposed = false;
+    std::int32_t _sessionCounter = 1;
+};
+
+/// The steps of moving an account from the legacy account system, as count events of "vyis_migration".
+class MigrationFlowTrackingBase : public virtual Object
+{
+public:
+    virtual void MigrationStep(TrackMigrateState state, TrackMigrateInfo info, TrackMigrateSource source,
+                               ContextOrError contextOrError) = 0;
+    virtual void MigrationStep(TrackMigrateAction action, ContextOrError contextOrError) = 0;
+};
+
+/// Numbered by a counter of its own, apart from the sign-in steps.
+class MigrationFlowTracking final : public MigrationFlowTrackingBase
+{
+public:
+    explicit MigrationFlowTracking(std::shared_ptr<Services::Track::TrackServiceBase> trackService);
+
+    void MigrationStep(TrackMigrateState state, TrackMigrateInfo info, TrackMigrateSource source,
+                       ContextOrError contextOrError) override;
+    void MigrationStep(TrackMigrateAction action, ContextOrError contextOrError) override;
+
+private:
+    std::shared_ptr<Services::Track::TrackServiceBase> _trackService;
     std::int32_t _sessionCounter = 1;
 };
 

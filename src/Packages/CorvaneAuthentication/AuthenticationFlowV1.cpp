@@ -160,6 +160,26 @@ AuthenticationFlow::RecoverWithCredentials(std::optional<InstallCredentials> cre
     return Converted(_context->Launcher().RecoverWithCredentials(std::move(credentials)));
 }
 
+Task<LoginEitherResult<AccountDetails>> AuthenticationFlow::UpdateEmail()
+{
+    if (!IsUsable())
+        co_return co_await RefusedEither();
+    const auto callbacks = _context->Settings()->AuthFlowCallbacksLegacy();
+    if (!Core::Preconditions::NotNull(callbacks, "AuthFlowCallbacksLegacy"))
+        co_return co_await RefusedEither();
+    const std::weak_ptr<AuthenticationFlowContext> weak = _context;
+    const auto flow = New<Impl::CorvaneAccountLoginFlow>(
+        AuthenticationMethod::CorvaneEmailUnverified, _context->Tracking(), true, [weak](LoginCredentials credentials) {
+            if (const auto live = weak.lock())
+                return live->Launcher().UpdateEmail(std::move(credentials));
+            return CommandTask<AccountDetails>::FromResult(CommandResult<AccountDetails>::Error(
+                IdentityErrorInfo(IdentityError::Preconditions, IdentityErrorCategory::EmailUpdate)));
+        });
+    const auto completion = flow->CompletionTask();
+    callbacks->OnPromptEmailChange(flow);
+    co_return ToLoginEitherResult(co_await completion);
+}
+
 Task<Core::Result<AccountDetails, VerifyErrorInfo>> AuthenticationFlow::VerifyAccount()
 {
     if (!IsUsable())

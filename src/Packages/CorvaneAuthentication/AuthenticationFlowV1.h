@@ -28,6 +28,8 @@ public:
     virtual Task<Core::Result<AccountDetails, ImpersonateError>>
     Impersonate(std::optional<AccountImpersonated> impersonated) = 0;
     virtual Task<LoginResult<AccountDetails>> RecoverWithCredentials(std::optional<InstallCredentials> credentials) = 0;
+    /// The app is asked for the new address; its code then confirms the change.
+    virtual Task<LoginEitherResult<AccountDetails>> UpdateEmail() = 0;
     virtual Task<Core::Result<AccountDetails, VerifyErrorInfo>> VerifyAccount() = 0;
     virtual Task<Core::Result<LogoutError>> Logout() = 0;
     virtual LoginChannels Channels() const = 0;
@@ -83,6 +85,7 @@ public:
     Task<Core::Result<AccountDetails, ImpersonateError>>
     Impersonate(std::optional<AccountImpersonated> impersonated) override;
     Task<LoginResult<AccountDetails>> RecoverWithCredentials(std::optional<InstallCredentials> credentials) override;
+    Task<LoginEitherResult<AccountDetails>> UpdateEmail() override;
     Task<Core::Result<AccountDetails, VerifyErrorInfo>> VerifyAccount() override;
     Task<Core::Result<LogoutError>> Logout() override;
     LoginChannels Channels() const override;

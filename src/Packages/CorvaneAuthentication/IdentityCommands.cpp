@@ -461,10 +461,13 @@ CommandTask<AccountDetails> HandleAttachConflictCommand::OnExecute()
         const LoginCredentials taken = conflict.Login.value_or(LoginCredentials{});
         const AccountDetails previous = *Context().Account();
         static_cast<void>(co_await Context().Launcher().Logout(true, false));
-        // The e-mail sign-in without a secret needs the app's entry screen, which this package does not offer: such
-        // credentials go to the plain recovery, which refuses them.
+        // An address taken without a secret is proved by the code mailed to it before the switch: the conflict
+        // names the address only, and nothing of it signs the owner in.
+        const bool provedByCode =
+            AuthenticationFlowUtils::IsCorvaneEmailAccount(taken.Type) && AuthenticationFlowUtils::HasNoSecret(taken);
         const CommandResult<AccountDetails> switched =
-            co_await Context().Launcher().CreateOrRecoverAccount(taken, false);
+            provedByCode ? co_await Context().Launcher().CreateOrRecoverAccountWithEmail(taken, false)
+                         : co_await Context().Launcher().CreateOrRecoverAccount(taken, false);
         if (switched.IsSuccessful()) {
             track(TrackPromptAction::Success);
             co_return switched;
@@ -648,23 +651,55 @@ std::pair<Services::AuthContext, bool> EmailAuthContextOf(Services::AuthContext 
     return {context, false};
 }
 
+/// The four operations of a code prompt: the second version's, and the first version's, which answer the same in
+/// its error kind.
+struct CodePromptDelegates
+{
+    V2::CredentialsSubmit Submit;
+    V2::CodeRequest RequestAuthCode;
+    SecretSubmit SubmitLegacy;
+    SecretCodeRequest RequestAuthCodeLegacy;
+};
+
+Task<Core::Result<LoginCredentials, AuthSecretError>> SubmitLegacy(V2::CredentialsSubmit submit,
+                                                                   LoginCredentials credentials)
+{
+    const V2::CredentialsResult result = co_await submit(std::move(credentials));
+    if (result.IsSuccessful())
+        co_return Core::Result<LoginCredentials, AuthSecretError>::Success(result.SuccessValue());
+    co_return AuthenticationFlowUtils::ToAuthSecretResult(AuthenticationFlowUtils::ErrorOf(result));
+}
+
+Task<Core::Result<AuthSecretError>> RequestAuthCodeLegacy(V2::CodeRequest request)
+{
+    const V2::CodeStatus result = co_await request();
+    if (result.IsSuccessful())
+        co_return Core::Result<AuthSecretError>::Success();
+    co_return AuthenticationFlowUtils::ToSimpleAuthSecretResult(AuthenticationFlowUtils::ErrorOf(result));
+}
+
 /// The delegates of a code prompt over a command's `Submit` and `RequestAuthCode`. The prompt holds the command
 /// weakly: the app may keep the prompt, and the command's own run keeps it alive while it waits.
 template <class Command>
-std::pair<V2::CredentialsSubmit, V2::CodeRequest> CodePromptDelegates(const std::shared_ptr<Command>& command,
-                                                                      IdentityErrorInfo gone)
+CodePromptDelegates DelegatesOf(const std::shared_ptr<Command>& command, IdentityErrorInfo gone)
 {
     const std::weak_ptr<Command> self = command;
-    return {[self, gone](LoginCredentials credentials) {
-                if (const auto live = self.lock())
-                    return live->Submit(std::move(credentials));
-                return Task<V2::CredentialsResult>::FromResult(V2::CredentialsResult::Error(gone));
-            },
-            [self, gone] {
-                if (const auto live = self.lock())
-                    return live->RequestAuthCode();
-                return Task<V2::CodeStatus>::FromResult(V2::CodeStatus::Error(gone));
-            }};
+    CodePromptDelegates delegates;
+    delegates.Submit = [self, gone](LoginCredentials credentials) {
+        if (const auto live = self.lock())
+            return live->Submit(std::move(credentials));
+        return Task<V2::CredentialsResult>::FromResult(V2::CredentialsResult::Error(gone));
+    };
+    delegates.RequestAuthCode = [self, gone] {
+        if (const auto live = self.lock())
+            return live->RequestAuthCode();
+        return Task<V2::CodeStatus>::FromResult(V2::CodeStatus::Error(gone));
+    };
+    delegates.SubmitLegacy = [submit = delegates.Submit](LoginCredentials credentials) {
+        return SubmitLegacy(submit, std::move(credentials));
+    };
+    delegates.RequestAuthCodeLegacy = [request = delegates.RequestAuthCode] { return RequestAuthCodeLegacy(request); };
+    return delegates;
 }
 
 LoginCredentials UnverifiedEmail(const std::string& email)
@@ -744,11 +779,11 @@ Task<V2::CodeStatus> PromptEmailVerificationCommand::RequestAuthCode()
 
 CommandTask<LoginCredentials> PromptEmailVerificationCommand::OnExecute()
 {
-    auto [submit, request] =
-        CodePromptDelegates(std::static_pointer_cast<PromptEmailVerificationCommand>(shared_from_this()),
-                            IdentityErrorInfo(IdentityError::Canceled, ErrorCategory()));
+    auto delegates = DelegatesOf(std::static_pointer_cast<PromptEmailVerificationCommand>(shared_from_this()),
+                                 IdentityErrorInfo(IdentityError::Canceled, ErrorCategory()));
     co_return co_await Context().CallbackMapper()->OnPromptEmailVerificationAuthCode(
-        Context().Tracking(), _email, _authContext, std::move(submit), std::move(request));
+        Context().Tracking(), _email, _authContext, std::move(delegates.Submit), std::move(delegates.RequestAuthCode),
+        std::move(delegates.SubmitLegacy), std::move(delegates.RequestAuthCodeLegacy));
 }
 
 CommandTask<OptInChoice> PromptConfirmAccountCreationCommand::OnExecute()
@@ -926,11 +961,12 @@ Task<V2::CredentialsResult> PromptAuthCodeLoopCommand::Submit(LoginCredentials c
 
 CommandTask<LoginCredentials> PromptAuthCodeLoopCommand::OnExecute()
 {
-    auto [submit, request] =
-        CodePromptDelegates(std::static_pointer_cast<PromptAuthCodeLoopCommand>(shared_from_this()),
-                            IdentityErrorInfo(IdentityError::Canceled, ErrorCategory()));
-    co_return co_await Context().CallbackMapper()->OnPromptAuthCode(Context().Tracking(), _emailAddress, _authContext,
-                                                                    std::move(submit), std::move(request));
+    auto delegates = DelegatesOf(std::static_pointer_cast<PromptAuthCodeLoopCommand>(shared_from_this()),
+                                 IdentityErrorInfo(IdentityError::Canceled, ErrorCategory()));
+    co_return co_await Context().CallbackMapper()->OnPromptAuthCode(
+        Context().Tracking(), _emailAddress, _authContext, std::move(delegates.Submit),
+        std::move(delegates.RequestAuthCode), std::move(delegates.SubmitLegacy),
+        std::move(delegates.RequestAuthCodeLegacy));
 }
 
 CommandTask<AccountDetails> VerifyEmailLinkOrCodeCommand::OnExecute()
@@ -996,11 +1032,12 @@ Task<V2::CredentialsResult> PromptConfirmAuthCodeLoopCommand::Submit(LoginCreden
 
 CommandTask<LoginCredentials> PromptConfirmAuthCodeLoopCommand::OnExecute()
 {
-    auto [submit, request] =
-        CodePromptDelegates(std::static_pointer_cast<PromptConfirmAuthCodeLoopCommand>(shared_from_this()),
-                            IdentityErrorInfo(IdentityError::Canceled, ErrorCategory()));
+    auto delegates = DelegatesOf(std::static_pointer_cast<PromptConfirmAuthCodeLoopCommand>(shared_from_this()),
+                                 IdentityErrorInfo(IdentityError::Canceled, ErrorCategory()));
     co_return co_await Context().CallbackMapper()->OnPromptAuthCode(
-        Context().Tracking(), _emailAddress, Services::AuthContext::ChangeEmail, std::move(submit), std::move(request));
+        Context().Tracking(), _emailAddress, Services::AuthContext::ChangeEmail, std::move(delegates.Submit),
+        std::move(delegates.RequestAuthCode), std::move(delegates.SubmitLegacy),
+        std::move(delegates.RequestAuthCodeLegacy));
 }
 
 CommandTask<AccountDetails> UpdateEmailCommand::OnExecute()

@@ -3,6 +3,28 @@
 #include "Packages/CorvaneAuthentication/AuthenticationFlowUtils.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 
+namespace Corvane::Authentication {
+
+namespace {
+
+/// The arguments that every code prompt checks as one set; a code request is checked only where one is passed.
+bool CodeFlowArgumentsHold(const std::shared_ptr<AuthenticationFlowTrackingBase>& tracking,
+                           const std::string& identifier, bool hasSubmit, std::string_view submitName,
+                           std::optional<bool> hasRequest = std::nullopt)
+{
+    Core::MultiPreconditions checks;
+    checks.NotNull(tracking, "tracking");
+    checks.NotNullOrEmpty(identifier, "identifier");
+    checks.True(hasSubmit, submitName);
+    if (hasRequest)
+        checks.True(*hasRequest, "requestAuthCode");
+    return checks.IsSuccessful();
+}
+
+} // namespace
+
+} // namespace Corvane::Authentication
+
 namespace Corvane::Authentication::Impl {
 
 CaptchaChallengeFlow::CaptchaChallengeFlow(std::string captchaUri,
@@ -38,6 +60,206 @@ void CaptchaChallengeFlow::CompleteChallenge(std::optional<std::string> token)
     _completion.TrySetResult(Outcome::Error(CaptchaChallengeFlowError::Preconditions));
     if (_tracking)
         _tracking->CaptchaChallengePrompt(TrackPromptAction::Fail, CaptchaChallengeFlowError::Preconditions);
+}
+
+CorvaneAccountLoginFlow::CorvaneAccountLoginFlow(AuthenticationMethod authMethod,
+                                                 std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+                                                 bool isUpdateEmailFlow, AccountSubmit submitFunc) :
+    _authMethod(authMethod)
+{
+    Core::MultiPreconditions checks;
+    checks.NotNull(tracking, "tracking");
+    checks.True(static_cast<bool>(submitFunc), "submitFunc");
+    if (!checks.IsSuccessful())
+        return;
+    _tracking = std::move(tracking);
+    _isUpdateEmailFlow = isUpdateEmailFlow;
+    _submitFunc = std::move(submitFunc);
+    DoTracking(TrackFlowState::Connect, TrackPromptAction::View);
+}
+
+void CorvaneAccountLoginFlow::DoTracking(TrackFlowState flowState, TrackPromptAction action, ContextOrError text)
+{
+    if (!_tracking)
+        return;
+    if (_isUpdateEmailFlow)
+        _tracking->EmailEditAction(action, std::move(text));
+    else
+        _tracking->FlowStep(_authMethod, flowState, action, std::move(text));
+}
+
+void CorvaneAccountLoginFlow::Cancel()
+{
+    if (CompletionTask().IsCompleted())
+        return;
+    DoTracking(TrackFlowState::Connect, TrackPromptAction::Cancel);
+    _completion.TrySetResult(Outcome::Error(IdentityErrorInfo(IdentityError::Canceled, IdentityErrorCategory::Login)));
+}
+
+void CorvaneAccountLoginFlow::Fail(Core::TypedErrorInfoPtr<LoginEither> errorInfo)
+{
+    if (CompletionTask().IsCompleted() || !errorInfo)
+        return;
+    _completion.TrySetResult(Outcome::Error(AuthenticationFlowUtils::ToIdentityErrorInfo(errorInfo->Error())));
+}
+
+Task<CorvaneAccountLoginFlow::SubmitResult>
+CorvaneAccountLoginFlow::SubmitIdentifier(std::optional<std::string> identifier)
+{
+    const auto refused = [](LoginError error) {
+        return SubmitResult::Error(LoginEither::Right(LoginErrorInfo{error, std::nullopt}));
+    };
+    if (CompletionTask().IsCompleted() || !_submitFunc)
+        co_return refused(LoginError::Unknown);
+    if (!identifier || identifier->empty())
+        co_return refused(LoginError::Preconditions);
+    DoTracking(TrackFlowState::Connect, TrackPromptAction::Submit);
+    const LoginCredentials credentials{_authMethod, identifier, std::nullopt, std::nullopt};
+    if (AuthenticationFlowUtils::IsCorvaneEmailAccount(_authMethod) &&
+        !AuthenticationFlowUtils::IsValidEmail(identifier)) {
+        DoTracking(TrackFlowState::Connect, TrackPromptAction::Fail, EnumName(LoginError::InvalidEmailAddress));
+        co_return refused(LoginError::InvalidEmailAddress);
+    }
+    DoTracking(TrackFlowState::Connect, TrackPromptAction::Success);
+    const Outcome result = co_await _submitFunc(credentials);
+    // Whatever ended the flow meanwhile stays its outcome; this submit still answers its own result.
+    if (result.PeekSuccessful())
+        _completion.TrySetResult(result);
+    co_return AuthenticationFlowUtils::ToLoginEitherResult(result);
+}
+
+namespace {
+
+/// A new code for either code flow, tracked first.
+Task<Core::Result<AuthSecretError>> Resend(AuthenticationFlowTrackingBase* tracking, TrackAuthCodeReason reason,
+                                           const SecretCodeRequest& requestAuthCode)
+{
+    if (tracking)
+        tracking->AuthCode(reason, TrackPromptAction::Resend, std::nullopt);
+    if (!requestAuthCode)
+        return Task<Core::Result<AuthSecretError>>::FromResult(
+            Core::Result<AuthSecretError>::Error(AuthSecretError::Preconditions));
+    return requestAuthCode();
+}
+
+} // namespace
+
+CorvaneAccountAuthCodeFlow::CorvaneAccountAuthCodeFlow(AuthenticationMethod authMethod,
+                                                       std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+                                                       std::string identifier, Services::AuthContext authContext,
+                                                       SecretSubmit submitFunc, SecretCodeRequest requestAuthCode) :
+    _authMethod(authMethod), _authContext(authContext)
+{
+    if (!CodeFlowArgumentsHold(tracking, identifier, static_cast<bool>(submitFunc), "submitFunc",
+                               static_cast<bool>(requestAuthCode)))
+        return;
+    _tracking = std::move(tracking);
+    _identifier = std::move(identifier);
+    _submitFunc = std::move(submitFunc);
+    _requestAuthCode = std::move(requestAuthCode);
+    _tracking->AuthCode(TrackReason(), TrackPromptAction::View, std::nullopt);
+}
+
+TrackAuthCodeReason CorvaneAccountAuthCodeFlow::TrackReason() const
+{
+    return V2::Impl::CorvaneAccountAuthCodeFlow::ConvertToAuthCodeReason(_authContext);
+}
+
+void CorvaneAccountAuthCodeFlow::Cancel()
+{
+    if (CompletionTask().IsCompleted())
+        return;
+    if (_tracking)
+        _tracking->AuthCode(TrackReason(), TrackPromptAction::Cancel, std::nullopt);
+    _completion.TrySetResult(LoginCredentials{});
+}
+
+Task<CorvaneAccountAuthCodeFlow::CodeStatus> CorvaneAccountAuthCodeFlow::SubmitCode(std::optional<std::string> code)
+{
+    if (CompletionTask().IsCompleted() || !_submitFunc)
+        co_return CodeStatus::Error(AuthSecretError::Invalid);
+    if (!code || code->empty())
+        co_return CodeStatus::Error(AuthSecretError::Preconditions);
+    _tracking->AuthCode(TrackReason(), TrackPromptAction::Submit, std::nullopt);
+    const LoginCredentials credentials{AuthenticationMethod::CorvaneEmailAuthCode, _identifier, code, std::nullopt};
+    using Submitted = Core::Result<LoginCredentials, AuthSecretError>;
+    std::optional<Submitted> result;
+    try {
+        result = co_await _submitFunc(credentials);
+    } catch (...) {
+        result = Submitted::Error(AuthSecretError::Unknown, "Exception during SubmitCode", nullptr,
+                                  std::current_exception());
+    }
+    if (result->PeekSuccessful()) {
+        _tracking->AuthCode(TrackReason(), TrackPromptAction::Success, std::nullopt);
+        // A cancel or another code may have ended the flow meanwhile: the first completion stays.
+        _completion.TrySetResult(credentials);
+        co_return CodeStatus::Success();
+    }
+    const auto error = result->ErrorInfo();
+    _tracking->AuthCode(TrackReason(), TrackPromptAction::Fail, EnumName(error ? error->Error() : AuthSecretError{}));
+    co_return CodeStatus::Error(error);
+}
+
+Task<CorvaneAccountAuthCodeFlow::CodeStatus> CorvaneAccountAuthCodeFlow::ResendCode()
+{
+    return Resend(_tracking.get(), TrackReason(), _requestAuthCode);
+}
+
+EmailVerificationAuthCodeFlow::EmailVerificationAuthCodeFlow(std::shared_ptr<AuthenticationFlowTrackingBase> tracking,
+                                                             std::string identifier, Services::AuthContext authContext,
+                                                             SecretSubmit submitFunc,
+                                                             SecretCodeRequest requestAuthCode) :
+    _authContext(authContext)
+{
+    if (!CodeFlowArgumentsHold(tracking, identifier, static_cast<bool>(submitFunc), "submit func delegate"))
+        return;
+    _tracking = std::move(tracking);
+    _identifier = std::move(identifier);
+    _submitFunc = std::move(submitFunc);
+    _requestAuthCode = std::move(requestAuthCode);
+    _tracking->AuthCode(TrackReason(), TrackPromptAction::View, std::nullopt);
+}
+
+TrackAuthCodeReason EmailVerificationAuthCodeFlow::TrackReason() const
+{
+    return _authContext == Services::AuthContext::SecurityChallenge ? TrackAuthCodeReason::SecurityChallenge
+                                                                    : TrackAuthCodeReason::VerificationRequired;
+}
+
+void EmailVerificationAuthCodeFlow::Cancel()
+{
+    if (CompletionTask().IsCompleted())
+        return;
+    if (_tracking)
+        _tracking->AuthCode(TrackReason(), TrackPromptAction::Cancel, std::nullopt);
+    _completion.TrySetResult(
+        Outcome::Error(IdentityErrorInfo(IdentityError::Canceled, IdentityErrorCategory::EmailVerification)));
+}
+
+Task<EmailVerificationAuthCodeFlow::CodeStatus>
+EmailVerificationAuthCodeFlow::SubmitCode(std::optional<std::string> code)
+{
+    if (CompletionTask().IsCompleted() || !_submitFunc)
+        co_return CodeStatus::Error(AuthSecretError::Invalid, "Task is already completed/canceled/faulted.");
+    if (!code || code->empty())
+        co_return CodeStatus::Error(AuthSecretError::Preconditions, "Auth code is null or empty.");
+    _tracking->AuthCode(TrackReason(), TrackPromptAction::Submit, std::nullopt);
+    const auto result =
+        co_await _submitFunc(LoginCredentials{AuthenticationMethod::EmailToken, _identifier, code, std::nullopt});
+    if (result.PeekSuccessful()) {
+        _tracking->AuthCode(TrackReason(), TrackPromptAction::Success, std::nullopt);
+        _completion.TrySetResult(Outcome::Success(result.SuccessValue()));
+        co_return CodeStatus::Success();
+    }
+    const AuthSecretError error = result.ErrorValue();
+    _tracking->AuthCode(TrackReason(), TrackPromptAction::Fail, EnumName(error));
+    co_return CodeStatus::Error(error);
+}
+
+Task<EmailVerificationAuthCodeFlow::CodeStatus> EmailVerificationAuthCodeFlow::ResendCode()
+{
+    return Resend(_tracking.get(), TrackReason(), _requestAuthCode);
 }
 
 } // namespace Corvane::Authentication::Impl
@@ -144,12 +366,8 @@ CorvaneAccountAuthCodeFlow::CorvaneAccountAuthCodeFlow(AuthenticationMethod meth
                                                        CredentialsSubmit submit, CodeRequest requestAuthCode) :
     _authMethod(method), _authContext(context)
 {
-    Core::MultiPreconditions checks;
-    checks.NotNull(tracking, "tracking");
-    checks.NotNullOrEmpty(identifier, "identifier");
-    checks.True(static_cast<bool>(submit), "submitFunc");
-    checks.True(static_cast<bool>(requestAuthCode), "requestAuthCode");
-    if (!checks.IsSuccessful())
+    if (!CodeFlowArgumentsHold(tracking, identifier, static_cast<bool>(submit), "submitFunc",
+                               static_cast<bool>(requestAuthCode)))
         return;
     _tracking = std::move(tracking);
     _identifier = std::move(identifier);
@@ -197,11 +415,7 @@ EmailVerificationAuthCodeFlow::EmailVerificationAuthCodeFlow(std::shared_ptr<Aut
                                                              CredentialsSubmit submit, CodeRequest requestAuthCode) :
     _authContext(context)
 {
-    Core::MultiPreconditions checks;
-    checks.NotNull(tracking, "tracking");
-    checks.NotNullOrEmpty(identifier, "identifier");
-    checks.True(static_cast<bool>(submit), "submit func delegate");
-    if (!checks.IsSuccessful())
+    if (!CodeFlowArgumentsHold(tracking, identifier, static_cast<bool>(submit), "submit func delegate"))
         return;
     _tracking = std::move(tracking);
     _identifier = std::move(identifier);

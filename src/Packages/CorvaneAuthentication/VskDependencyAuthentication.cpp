@@ -19,13 +19,13 @@ void VskDependencyAuthentication::Init(Vsk::Builder& vskBuilder)
                                                    New<AuthenticationFlowCallbacksNoOp>())
             .Build();
     });
-    // The stores hold install secrets and tokens: they write only through the platform's protected store, and keep
-    // nothing when the host has none.
-    vskBuilder.SetFactory<ProtectedPreferences>([](Vsk::Initializer&) -> std::shared_ptr<ProtectedPreferences> {
+    // The stores hold install secrets and tokens: they keep them in the registered preferences, sealed by the
+    // platform's protected store, and keep nothing when the host has none.
+    vskBuilder.SetFactory<ProtectedPreferences>([](Vsk::Initializer& vsk) -> std::shared_ptr<ProtectedPreferences> {
         const auto store = Platform::Find<Platform::ProtectedStore>();
         if (!store)
             return nullptr;
-        return New<ProtectedPreferences>(New<Core::NovumPreferences>(), store);
+        return New<ProtectedPreferences>(vsk.Get<Core::PreferencesBase>(), store);
     });
     vskBuilder.SetFactory<AccountStoreBase>([](Vsk::Initializer& vsk) -> std::shared_ptr<AccountStoreBase> {
         return New<Impl::AccountStorePreferences>(vsk.Get<ProtectedPreferences>(),

@@ -65,7 +65,7 @@ protected:
 };
 
 /// A tracker that takes every milestone and reports nothing.
-class StubUATracker final : public UATrackerBase
+class StubUATracker : public UATrackerBase
 {
 public:
     using UATrackerBase::Dispose;

@@ -232,4 +232,29 @@ TEST_F(AttachAndRecoveryTest, TheAccountIsReadAgainFromTheService)
     EXPECT_THAT(unknown.ToString(), Not(HasSubstr("forged")));
 }
 
+TEST_F(AttachAndRecoveryTest, SwitchingToTheOwnerOfAnAddressProvesTheAddressByItsCode)
+{
+    const LoginCredentials address{AuthenticationMethod::CorvaneEmailUnverified, std::string("ada@example.org"),
+                                   std::nullopt, std::nullopt};
+    const AccountDetails owner = Signed(Await(Launcher().CreateNewAccount(address, std::nullopt)));
+    static_cast<void>(Await(Launcher().Logout(false, false)));
+    const AccountDetails second = Signed(Await(Launcher().CreateNewAccount(std::nullopt, std::nullopt)));
+    const IdentityErrorInfo conflict = ErrorOf(Await(Launcher().AttachByCredentials(address, std::nullopt)));
+    ASSERT_EQ(conflict.Error, IdentityError::AttachConflict);
+
+    _api.Identity().RequireEmailVerification(true);
+    _callbacks->Recovery = RecoveryChoice::Recover;
+    auto switching = Launcher().HandleAttachConflict(conflict, AuthenticationMethod::CorvaneEmailUnverified);
+    ASSERT_TRUE(RunUntil([&] { return _callbacks->CodeFlow != nullptr; })) << "the address is proved first";
+    EXPECT_EQ(_callbacks->CodeFlow->Identifier(), "ada@example.org");
+    const std::string code = _api.Identity().LastEmailCode("ada@example.org").value_or("");
+    ASSERT_TRUE(Await(_callbacks->CodeFlow->SubmitCode(code)).IsSuccessful());
+    const AccountDetails switched = Signed(Await(switching));
+    EXPECT_EQ(switched.Game->PlayerId, owner.Game->PlayerId);
+    EXPECT_NE(switched.Game->PlayerId, second.Game->PlayerId);
+    const std::string everything = Everything();
+    EXPECT_THAT(everything, Not(HasSubstr(code)));
+    EXPECT_THAT(everything, Not(HasSubstr(*switched.Token->Token)));
+}
+
 } // namespace

@@ -10,10 +10,21 @@ using testing::HasSubstr;
 
 namespace {
 
-/// The first version's callbacks: a security challenge answered by a captcha when the test says so.
+/// The first version's callbacks: the prompts are kept for the test to drive, and a security challenge is answered
+/// by a captcha when the test says so.
 class LegacyCallbacks final : public AuthenticationFlowCallbacksBase
 {
 public:
+    void OnPromptUserAccountLogin(std::shared_ptr<CorvaneAccountLoginFlowBase> flow) override
+    {
+        LoginFlow = std::move(flow);
+    }
+    void OnPromptAuthCode(std::shared_ptr<CorvaneAccountAuthCodeFlowBase> flow) override { CodeFlow = std::move(flow); }
+    void OnPromptEmailChange(std::shared_ptr<CorvaneAccountLoginFlowBase> flow) override
+    {
+        EmailChanges.push_back(flow);
+        LoginFlow = std::move(flow);
+    }
     Task<SecurityMethodChoice> OnHandleSecurityChallenge(std::string, Services::SecurityChallengeInfo) override
     {
         if (!CaptchaToken)
@@ -29,6 +40,9 @@ public:
     }
 
     std::optional<std::string> CaptchaToken;
+    std::shared_ptr<CorvaneAccountLoginFlowBase> LoginFlow;
+    std::shared_ptr<CorvaneAccountAuthCodeFlowBase> CodeFlow;
+    std::vector<std::shared_ptr<CorvaneAccountLoginFlowBase>> EmailChanges;
 };
 
 class FirstVersionFlowTest : public SandboxIdentityFixture
@@ -88,6 +102,50 @@ TEST_F(FirstVersionFlowTest, AnOfflineRecoveryAndADisposedFlowAnswerTheirErrors)
     _flow->Dispose();
     EXPECT_EQ(Await(_flow->Login(std::optional<AccountDetails>())).ErrorValue().Error, LoginError::Preconditions);
     EXPECT_EQ(Await(_flow->Logout()).ErrorValue(), LogoutError::Preconditions);
+}
+
+TEST_F(FirstVersionFlowTest, AnAddressSignsInByItsCodeAndMovesToAnotherThroughTheFirstVersionsPrompts)
+{
+    _api.Identity().RequireEmailVerification(true);
+    auto login = _flow->Login(AuthenticationMethod::CorvaneEmailUnverified, true);
+    ASSERT_TRUE(RunUntil([&] { return _legacy->LoginFlow != nullptr; }));
+    static_cast<void>(_legacy->LoginFlow->SubmitIdentifier(std::string("ada@example.org")));
+    ASSERT_TRUE(RunUntil([&] { return _legacy->CodeFlow != nullptr; }));
+    EXPECT_EQ(_legacy->CodeFlow->AuthMethod(), AuthenticationMethod::EmailToken);
+    EXPECT_EQ(Await(_legacy->CodeFlow->SubmitCode(std::string("000000"))).ErrorValue(), AuthSecretError::Invalid);
+    const std::string code = _api.Identity().LastEmailCode("ada@example.org").value_or("");
+    ASSERT_TRUE(Await(_legacy->CodeFlow->SubmitCode(code)).IsSuccessful());
+    const AccountDetails signedIn = Value(Await(login));
+    ASSERT_TRUE(signedIn.User && signedIn.User->Email);
+    EXPECT_EQ(signedIn.User->Email->Id, "ada@example.org");
+
+    _legacy->CodeFlow = nullptr;
+    auto update = _flow->UpdateEmail();
+    ASSERT_EQ(_legacy->EmailChanges.size(), 1U);
+    static_cast<void>(_legacy->LoginFlow->SubmitIdentifier(std::string("dan@example.org")));
+    ASSERT_TRUE(RunUntil([&] { return _legacy->CodeFlow != nullptr; }));
+    EXPECT_EQ(_legacy->CodeFlow->Context(), Services::AuthContext::ChangeEmail);
+    EXPECT_EQ(_legacy->CodeFlow->AuthMethod(), AuthenticationMethod::CorvaneEmailUnverified);
+    ASSERT_TRUE(Await(_legacy->CodeFlow->SubmitCode(_api.Identity().LastEmailCode("dan@example.org").value_or("")))
+                    .IsSuccessful());
+    const AccountDetails moved = Value(Await(update));
+    ASSERT_TRUE(moved.User && moved.User->Email);
+    EXPECT_EQ(moved.User->Email->Id, "dan@example.org");
+    EXPECT_EQ(_flow->Account(), moved);
+    const std::string everything = Everything();
+    EXPECT_THAT(everything, testing::Not(HasSubstr(code)));
+    EXPECT_THAT(everything, testing::Not(HasSubstr(*moved.Token->Token)));
+}
+
+TEST_F(FirstVersionFlowTest, TheNoOperationCallbacksEndAnEmailUpdateAtOnce)
+{
+    const auto flow = New<AuthenticationFlow>(
+        AuthenticationFlowSettings::Builder(New<AuthenticationFlowCallbacksNoOp>()).Build(), _accounts, _ssoTokens,
+        _tracking, _identity, _messaging, _client, std::make_shared<LoginChannels>());
+    const auto update = Await(flow->UpdateEmail());
+    ASSERT_FALSE(update.IsSuccessful());
+    EXPECT_EQ(update.ErrorInfo()->Error(), LoginEither::Right(LoginErrorInfo{LoginError::SecuringCanceledLogin, {}}));
+    flow->Dispose();
 }
 
 TEST_F(FirstVersionFlowTest, TheLegacyMigrationRepeatsAfterAChallengeUnderTheSameSession)

@@ -1,4 +1,5 @@
 #include "Packages/CorvaneAuthentication/MigrationFlowV2.h"
+#include "Packages/CorvaneUserAcquisition/AuthenticationFlowV2UserAcquisitionBridge.h"
 #include "SandboxIdentityFixture.h"
 
 #include <gmock/gmock.h>
@@ -179,6 +180,44 @@ TEST_F(MigrationTest, MigrationFailuresAreTyped)
     EXPECT_EQ(offline.Message, "Rollback - no Internet connection.");
     EXPECT_TRUE(offline.IsRetryable);
     EXPECT_THAT(offline.ToString(), Not(HasSubstr("legacy-secret")));
+}
+
+/// The attribution tracker as the list of the registrations reported to it.
+class RegistrationTracker final : public Metrics::UserAcquisition::StubUATracker
+{
+public:
+    bool OnRegistration(const Core::Snid& snid) override
+    {
+        Registrations.push_back(snid);
+        return true;
+    }
+
+    std::vector<Core::Snid> Registrations;
+};
+
+TEST_F(SignInFlowTest, TheAttributionBridgeReportsEachAttachedLoginAndDisposesTheFlowOnce)
+{
+    const auto tracker = New<RegistrationTracker>();
+    const auto bridge = New<Metrics::UserAcquisition::AuthenticationFlowV2UserAcquisitionBridge>(_flow, tracker);
+    const AccountDetails created = Signed(Await(bridge->Login(false)));
+    EXPECT_EQ(bridge->Account(), created);
+
+    _facebook->Failure = LoginChannelFailure::Unknown;
+    EXPECT_FALSE(Await(bridge->Attach(AuthenticationMethod::Facebook)).IsSuccessful());
+    EXPECT_TRUE(tracker->Registrations.empty()) << "a failed attach is no registration";
+    _facebook->Failure = std::nullopt;
+    const AccountDetails attached = Signed(Await(bridge->Attach(AuthenticationMethod::Facebook)));
+    EXPECT_EQ(tracker->Registrations, std::vector{Core::Snid::Facebook});
+
+    ASSERT_TRUE(attached.Sso);
+    ASSERT_TRUE(Await(bridge->Logout(false)).IsSuccessful());
+    Signed(Await(bridge->CreateAnonymousAccount()));
+    EXPECT_FALSE(Await(bridge->AttachWith(attached.Sso)).IsSuccessful()) << "the token belongs to the first account";
+    EXPECT_EQ(tracker->Registrations.size(), 1U);
+
+    bridge->Dispose();
+    EXPECT_TRUE(_flow->Context()->IsDisposed());
+    bridge->Dispose();
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "Core/Service/Tracking/AppsFlyerConstants.h"
 #include "Core/Utils/Constants.h"
 #include "Packages/CorvaneAnalytics/VskDependencyMetricsAnalytics.h"
-#include "Packages/CorvaneAuthentication/VskDependencyAuthentication.h"
 #include "Packages/CorvaneCore/Modules/CoreDependencies.h"
 #include "Packages/CorvaneCore/Net/NetSettings.h"
 #include "Packages/CorvaneServices/Compliance/ComplianceService.h"
@@ -13,6 +12,7 @@
 #include "Packages/CorvaneServices/Log/VskDependencyServicesLog.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
 #include "Packages/CorvaneTrack/VskDependencyServicesTrack.h"
+#include "Packages/CorvaneUserAcquisition/AuthenticationFlowV2UserAcquisitionBridge.h"
 #include "Packages/CorvaneUserAcquisition/VskDependencyMetricsUserAcquisitionAnalyticsNovum.h"
 #include "Packages/CorvaneUserAcquisition/VskDependencyMetricsUserAcquisitionNovum.h"
 #include "Platform/Host/Application.h"
@@ -85,11 +85,12 @@ CorvaneService::CorvaneService(CorvaneServiceOptions options) : _appId(AppIdFor(
     builder.Register<Corvane::Services::VskDependencyServicesCompliance>();
     builder.Register<VskDependencyMetricsUserAcquisitionNovum>();
     builder.Register<VskDependencyMetricsUserAcquisitionAnalyticsNovum>();
-    // The identity and messaging clients, last, with the account sign-in package on them. The package is built
-    // whole but drives nothing: only its flow context follows the service client's authentication failures.
+    // The identity and messaging clients, last, with the account sign-in package on them, its second version's
+    // flow wrapped for attribution. The package is built whole but drives nothing: only its flow context follows
+    // the service client's authentication failures.
     builder.Register<Corvane::Services::VskDependencyServicesIdentity>();
     builder.Register<Corvane::Services::VskDependencyServicesMessaging>();
-    builder.Register<Corvane::Authentication::VskDependencyAuthentication>();
+    builder.Register<Corvane::Metrics::UserAcquisition::VskDependencyUserAcquisitionAuthentication>();
 
     auto reachability = options.Reachability ? std::move(options.Reachability) : &CheckInternetReachability;
     builder.SetFactory<Corvane::Core::NetStatusBase>(

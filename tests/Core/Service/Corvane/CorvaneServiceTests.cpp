@@ -3,7 +3,9 @@
 #include "Packages/CorvaneAnalytics/AnalyticsHooks.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowV1.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowV2.h"
+#include "Packages/CorvaneUserAcquisition/AuthenticationFlowV2UserAcquisitionBridge.h"
 #include "Platform/Crypto/Encoding.h"
+#include "Platform/Storage/ProtectedStore.h"
 #include "Runtime/Console.h"
 #include "Support/PlatformTest.h"
 #include "sandbox/Plugins/AttributionSdk.h"
@@ -151,21 +153,48 @@ TEST_F(CorvaneServiceTest, TheSignInPackageFollowsTheServiceClientsAuthenticatio
     const auto subscription = Runtime::Console::OnMessage().Add(
         [&](const Runtime::ConsoleMessage& message) { console.push_back(message.Text); });
     using Flow = Corvane::Authentication::V2::Impl::AuthenticationFlow;
+    using FlowBase = Corvane::Authentication::V2::AuthenticationFlowBase;
     using LegacyFlow = Corvane::Authentication::AuthenticationFlow;
+    using Preferences = Corvane::Core::PreferencesBase;
     std::shared_ptr<Flow> flow;
+    std::shared_ptr<FlowBase> flowBase;
     std::shared_ptr<LegacyFlow> legacy;
+    std::shared_ptr<Preferences> preferences;
+    std::shared_ptr<Corvane::Authentication::AccountStoreBase> accounts;
+    const auto keep = [](auto& into) {
+        return [&into](Corvane::Core::Vsk::Initializer&, auto made) {
+            into = made;
+            return made;
+        };
+    };
     const auto facade = New<CorvaneService>(CorvaneServiceOptions{
         .Environment = Environment::Test, .Version = "1.0.0", .Customize = [&](Corvane::Core::Vsk::Builder& builder) {
-            builder.AddDecorator<Flow>([&](Corvane::Core::Vsk::Initializer&, std::shared_ptr<Flow> made) {
-                flow = made;
-                return made;
+            builder.AddDecorator<Flow>(keep(flow));
+            builder.AddDecorator<FlowBase>(keep(flowBase));
+            builder.AddDecorator<LegacyFlow>(keep(legacy));
+            // Preferences of the test's own, so that what the stores write can only have come through them.
+            builder.AddDecorator<Preferences>([&](Corvane::Core::Vsk::Initializer&, std::shared_ptr<Preferences>) {
+                preferences = New<Corvane::Core::InMemoryPreferences>();
+                return preferences;
             });
-            builder.AddDecorator<LegacyFlow>([&](Corvane::Core::Vsk::Initializer&, std::shared_ptr<LegacyFlow> made) {
-                legacy = made;
-                return made;
-            });
+            builder.AddDecorator<Corvane::Authentication::AccountStoreBase>(keep(accounts));
         }});
     ASSERT_TRUE(flow);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Corvane::Metrics::UserAcquisition::AuthenticationFlowV2UserAcquisitionBridge>(
+        flowBase))
+        << "the second version's contract is the attribution bridge";
+    // The stores keep their sealed texts in the registered preferences.
+    ASSERT_TRUE(preferences && accounts);
+    Corvane::Authentication::AccountDetails stored;
+    stored.Install = Corvane::Services::InstallCredentials{77, "install-secret"};
+    accounts->Save(stored);
+    const auto store = std::dynamic_pointer_cast<Corvane::Authentication::Impl::AccountStorePreferences>(accounts);
+    ASSERT_TRUE(store);
+    const std::string key = store->PreferencesKey();
+    ASSERT_TRUE(preferences->HasKey(key));
+    EXPECT_TRUE(Platform::ProtectedStore::IsProtected(preferences->GetString(key, "")));
+    EXPECT_EQ(preferences->GetString(key, "").find("install-secret"), std::string::npos);
+    accounts->Delete(77);
     const auto context = flow->Context();
     ASSERT_TRUE(context && legacy && legacy->Context());
     EXPECT_TRUE(legacy->Context()->IsLegacy());
