@@ -292,8 +292,8 @@ void JourneyTest::DragBetween(QPointF from, QPointF to)
     RunFrame();
     for (int step = 1; step <= Steps; ++step) {
         const QPointF at = from + (to - from) * (static_cast<double>(step) / Steps);
-        QMouseEvent move(QEvent::MouseMove, at, target.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-        QGuiApplication::sendEvent(&target, &move);
+        // Through the window system, as a real mouse moves, so that Qt's own items that took the press follow it.
+        QTest::mouseMove(&target, at.toPoint(), 10);
         RunFrame();
     }
     QTest::mouseRelease(&target, Qt::LeftButton, {}, to.toPoint());

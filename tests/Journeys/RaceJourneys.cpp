@@ -231,3 +231,102 @@ TEST_F(RaceJourney, ARestartAtTheRaceTableComesBackToTheSameGameWhoseWinCountsOn
     EXPECT_EQ(Run().Step, 4) << "one step for one won game";
     EXPECT_EQ(Seen().Step, 4);
 }
+
+// A connection that drops, with the app left running: the game says so, reconnects when the player confirms, and
+// the race carries on where it stood.
+class RaceDropJourney : public RaceJourney
+{
+protected:
+    void CutAndReconnect()
+    {
+        const auto uid = PlayerUid();
+        GameServer().Control().Cut(uid);
+        ASSERT_TRUE(WaitUntil([&] { return Shown("rightButton") != nullptr; })) << "no notice" << Keep("race-cut");
+        Tap("rightButton");
+        ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == uid; })) << "never reconnected" << Keep("race-reconnect");
+    }
+};
+
+TEST_F(RaceDropJourney, ADropDuringTheSearchLeavesTheRunJoinedOnceAndPlayable)
+{
+    GameServer().Race().StartState = "climbing";
+    GameServer().Race().MatchSeconds = 30;
+    SignInAsNewGuest();
+    const std::int64_t chips = Account()->Chips;
+    EnterLobby();
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("firstContent") && Shown("playNowButton"); }));
+    Tap("playNowButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("opponentName") != nullptr; })) << Keep("race-search");
+    CutAndReconnect();
+    // The search died with the line; a new one finds a game for the same run.
+    GameServer().Race().MatchSeconds = 1;
+    if (!Shown("ladder"))
+        EnterLobby();
+    PlayAGame();
+    EXPECT_EQ(Run().Joins, 1);
+    EXPECT_EQ(Seen().Step, 3);
+    EXPECT_EQ(Account()->Chips, chips) << "nothing was charged for the search";
+}
+
+TEST_F(RaceDropJourney, ADropAtTheRaceTableSeatsThePlayerAgainAndItsWinCountsOnce)
+{
+    GameServer().Race().StartState = "climbing";
+    GameServer().Race().MatchSeconds = 1;
+    SignInAsNewGuest();
+    EnterLobby();
+    PlayAGame();
+    const auto* table = PlayerTable();
+    CutAndReconnect();
+    ASSERT_EQ(PlayerTable(), table) << "the player lost the race game";
+    ASSERT_TRUE(WaitUntil([&] { return !ScreenRack().empty() && ScreenRack() == ServerRack(); }))
+        << "the rack did not come back" << Keep("race-rack");
+    ASSERT_TRUE(WaitUntil([&] { return GameServer().Control().Win(PlayerUid()); })) << "the player's turn never came";
+    BackInTheLobby();
+    EXPECT_EQ(Run().Step, 4) << "one step for one won game";
+    EXPECT_EQ(Seen().Step, 4);
+}
+
+TEST_F(RaceDropJourney, APurchaseWhoseAnswerIsCutOffIsFoundBoughtOnce)
+{
+    GameServer().Race().StartState = "offers";
+    GameServer().Race().Tickets = 20;
+    SignInAsNewGuest();
+    EnterLobby();
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("secondContent", "button") != nullptr; })) << Keep("race-offers");
+    // The server takes the purchase; the line goes before its answer reaches the app.
+    GameServer().Control().Drop(MessageId::VedozoBuyOptions, 1);
+    TapIn("firstContent", "button");
+    ASSERT_TRUE(WaitUntil([&] { return Run().Insurance.has_value(); })) << Keep("race-bought");
+    CutAndReconnect();
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto race = Services()->Get<IVedozoService>()->GetVedozoUserData();
+        return race && race->PurchasedOptions.Insurance.has_value();
+    })) << "the purchase was not found"
+        << Keep("race-found");
+    EXPECT_EQ(Account()->Tickets, 18) << "charged once";
+    EXPECT_EQ(Seen().Tickets, 18);
+}
+
+TEST_F(RaceJourney, TheTutorialTurnsAndTheRulesScrollUnderTheFinger)
+{
+    SignInAsNewGuest();
+    EnterLobby();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("pager") != nullptr; })) << "no tutorial" << Keep("race-tutorial");
+    QQuickItem* pager = Shown("pager");
+    // Qt's lists follow the pointer only in a window on screen.
+    pager->window()->show();
+    Wait(Runtime::TimeSpan::FromSeconds(1));
+    const QPointF middle = pager->mapToScene({pager->width() / 2, pager->height() / 2});
+    DragBetween(middle + QPointF(250, 0), middle - QPointF(250, 0));
+    EXPECT_TRUE(WaitUntil([&] { return pager->property("currentIndex").toInt() == 1; }))
+        << "the page did not turn" << Keep("race-tutorial-turned");
+
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("rulesScroller") != nullptr; })) << "no rules" << Keep("race-rules");
+    Wait(Runtime::TimeSpan::FromSeconds(1));
+    QQuickItem* rules = Shown("rulesScroller");
+    ASSERT_GT(rules->property("contentHeight").toDouble(), rules->height()) << "the rules fit without scrolling";
+    const QPointF centre = rules->mapToScene({rules->width() / 2, rules->height() / 2});
+    DragBetween(centre + QPointF(0, 150), centre - QPointF(0, 150));
+    EXPECT_GT(rules->property("contentY").toDouble(), 0) << "the rules did not scroll" << Keep("race-rules-scrolled");
+}
