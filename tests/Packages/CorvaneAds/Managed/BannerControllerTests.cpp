@@ -19,17 +19,6 @@ protected:
         return banner;
     }
 
-    /// The impression ids of the banners displayed so far, in order.
-    std::vector<std::string> Impressions()
-    {
-        std::vector<std::string> ids;
-        for (const auto& event : ReportedOf("impression"))
-            ids.push_back(event.Find("impressionId") && event.Find("impressionId")->AsString()
-                              ? *event.Find("impressionId")->AsString()
-                              : "?");
-        return ids;
-    }
-
     int Displayed = 0;
     int FailedToLoad = 0;
 };
@@ -38,12 +27,11 @@ TEST_F(BannerTest, ABannerPreloadsShowsAndRotatesOnItsCreativesOwnInterval)
 {
     // The slot says 30 seconds; the first creative overrides it with 7, the second keeps the slot's.
     Script("banner_main",
-           {{SlotAnswer("banner_main", "Banner",
-                        {Item(1, "load",
-                              {{"adSlotOverrides",
-                                JsonObject{{"rotationIntervals", JsonValue::Array{JsonObject{{"value", 7}}}}}}})},
-                        {{"rotationInterval", 30}})},
-            {SlotAnswer("banner_main", "Banner", {Item(2, "load")}, {{"rotationInterval", 30}})}});
+           {Answer("banner_main", "Banner",
+                   {Item(1, {{"adSlotOverrides",
+                              JsonObject{{"rotationIntervals", JsonValue::Array{JsonObject{{"value", 7}}}}}}})},
+                   {{"rotationInterval", 30}}),
+            Answer("banner_main", "Banner", {Item(2)}, {{"rotationInterval", 30}})});
     const auto banner = MakeBanner();
     Step(5);
     EXPECT_EQ(banner->LoadState(), LoadStates::Ready) << "the first banner is loaded while hidden";
@@ -60,14 +48,15 @@ TEST_F(BannerTest, ABannerPreloadsShowsAndRotatesOnItsCreativesOwnInterval)
     EXPECT_EQ(Impressions(), (std::vector<std::string>{"imp-1", "imp-2"}));
     EXPECT_EQ(Displayed, 2);
     EXPECT_EQ(banner->RotationInterval(), 30);
-    EXPECT_TRUE(Creatives[0]->Destroyed) << "the banner replaced is destroyed";
+    EXPECT_FALSE(Live(1)) << "the banner replaced is destroyed";
+    EXPECT_TRUE(Live(2));
     banner->Dispose();
 }
 
 TEST_F(BannerTest, AFailedLoadIsLoadedAgainAndTheBannerComesBack)
 {
-    Script("banner_main", {{SlotAnswer("banner_main", "Banner", {Item(1, "fail")})},
-                           {SlotAnswer("banner_main", "Banner", {Item(2, "load")})}});
+    _companion.ScriptLoad(1, Outcome::Fails);
+    Script("banner_main", {Answer("banner_main", "Banner", {Item(1)}), Answer("banner_main", "Banner", {Item(2)})});
     const auto banner = MakeBanner();
     banner->Show();
     Step(5);
@@ -88,7 +77,8 @@ TEST_F(BannerTest, AFailedLoadIsLoadedAgainAndTheBannerComesBack)
 
 TEST_F(BannerTest, ShowingBeforeAnyBannerLoadedWaitsForTheLoadInsteadOfShowingNothing)
 {
-    Script("banner_main", {{SlotAnswer("banner_main", "Banner", {Item(1, "slow:2")})}});
+    _companion.ScriptLoad(1, Outcome::NeverAnswers);
+    Script("banner_main", {Answer("banner_main", "Banner", {Item(1)})});
     const auto banner = MakeBanner();
     Step(2);
     banner->Show();
@@ -99,7 +89,9 @@ TEST_F(BannerTest, ShowingBeforeAnyBannerLoadedWaitsForTheLoadInsteadOfShowingNo
     EXPECT_EQ(Count("displayedAd"), 0);
     EXPECT_EQ(Count("impression"), 0);
 
-    AdvanceSeconds(2.5);
+    AdvanceSeconds(2);
+    LoadNow(1);
+    Step(2);
     EXPECT_EQ(banner->DisplayState(), DisplayStates::DisplayedAd);
     EXPECT_EQ(Displayed, 1);
     EXPECT_EQ(Impressions(), std::vector<std::string>{"imp-1"});
@@ -109,35 +101,41 @@ TEST_F(BannerTest, ShowingBeforeAnyBannerLoadedWaitsForTheLoadInsteadOfShowingNo
 
 TEST_F(BannerTest, ARotationWhileTheNextBannerFailsKeepsTheOneOnDisplay)
 {
-    Script("banner_main", {{SlotAnswer("banner_main", "Banner", {Item(1, "load")}, {{"rotationInterval", 5}})},
-                           {SlotAnswer("banner_main", "Banner", {Item(2, "fail")})}});
+    _companion.ScriptLoad(2, Outcome::Fails);
+    Script("banner_main", {Answer("banner_main", "Banner", {Item(1)}, {{"rotationInterval", 5}}),
+                           Answer("banner_main", "Banner", {Item(2)})});
     const auto banner = MakeBanner();
     Step(5);
     banner->Show();
     AdvanceSeconds(5.5);
     // The preload of the next banner failed; the rotation reloads, fails again and the first banner stays.
     EXPECT_EQ(banner->Slot()->Ad->LineItemId, 1);
-    EXPECT_FALSE(Creatives[0]->Destroyed);
+    EXPECT_TRUE(Live(1));
     EXPECT_EQ(Impressions(), std::vector<std::string>{"imp-1"});
+    banner->Dispose();
 }
 
 TEST_F(BannerTest, TheLoadReportsNameTheCreativeThatWasLoadingAndTheBannersSlot)
 {
-    Script("banner_main", {{SlotAnswer("banner_main", "Banner", {Item(1, "fail"), Item(2, "load")})}});
+    _companion.ScriptLoad(1, Outcome::Fails);
+    Script("banner_main", {Answer("banner_main", "Banner", {Item(1), Item(2)})});
     const auto banner = MakeBanner();
     Step(5);
     const auto failed = ReportedOf("failedLoadLineItem");
     ASSERT_EQ(failed.size(), 1u);
+    ASSERT_NE(failed[0].Find("lineItemId"), nullptr);
     EXPECT_EQ(*failed[0].Find("lineItemId")->AsInteger(), 1);
+    EXPECT_EQ(*failed[0].Find("adSlotName")->AsString(), "banner_main");
     const auto loaded = ReportedOf("loadedAd");
     ASSERT_EQ(loaded.size(), 1u);
+    ASSERT_NE(loaded[0].Find("lineItemId"), nullptr) << "the first load has no banner on display to name";
     EXPECT_EQ(*loaded[0].Find("lineItemId")->AsInteger(), 2);
     banner->Dispose();
 }
 
 TEST_F(BannerTest, ADisposedBannerRequestsNoMoreAds)
 {
-    Script("banner_main", {{SlotAnswer("banner_main", "Banner", {Item(1, "load")})}});
+    Script("banner_main", {Answer("banner_main", "Banner", {Item(1)})});
     const auto banner = MakeBanner();
     Step(5);
     banner->Show();
@@ -145,13 +143,14 @@ TEST_F(BannerTest, ADisposedBannerRequestsNoMoreAds)
     const auto asked = SelectAdsRequests();
     AdvanceSeconds(60);
     EXPECT_EQ(SelectAdsRequests(), asked);
-    EXPECT_TRUE(Creatives[0]->Destroyed);
+    EXPECT_FALSE(Live(1));
 }
 
 TEST_F(BannerTest, HidingWhileTheNextBannerLoadsAbandonsItAndStopsRotating)
 {
-    Script("banner_main", {{SlotAnswer("banner_main", "Banner", {Item(1, "load")}, {{"rotationInterval", 5}})},
-                           {SlotAnswer("banner_main", "Banner", {Item(2, "hang")})}});
+    _companion.ScriptLoad(2, Outcome::NeverAnswers);
+    Script("banner_main", {Answer("banner_main", "Banner", {Item(1)}, {{"rotationInterval", 5}}),
+                           Answer("banner_main", "Banner", {Item(2)})});
     const auto banner = MakeBanner();
     Step(5);
     banner->Show();

@@ -15,11 +15,6 @@ namespace Corvane::Ads::Managed {
 
 namespace {
 
-struct AdapterFactoryHolder
-{
-    AdSlotControllerBase::AdapterFactory Factory;
-};
-
 struct ImpressionDataEvent
 {
     Event<AdSlotControllerBase&, const AdImpressionData&> Event;
@@ -75,11 +70,6 @@ FailedAdCauses ToFailedAdCause(FailedLoadAdCauses cause)
 Event<AdSlotControllerBase&, const AdImpressionData&>& AdSlotControllerBase::OnTrackImpressionData()
 {
     return Runtime::RunScoped<ImpressionDataEvent>().Event;
-}
-
-AdSlotControllerBase::AdapterFactory& AdSlotControllerBase::CreativeAdapterFactory()
-{
-    return Runtime::RunScoped<AdapterFactoryHolder>().Factory;
 }
 
 AdSlotControllerBase::AdSlotControllerBase(std::shared_ptr<const AdControllerParameters> parameters) :
@@ -144,8 +134,6 @@ std::shared_ptr<ICreativeAdapter> AdSlotControllerBase::CreateCreativeAdapter(co
         return nullptr;
     const std::shared_ptr<ICreativeAdapterDelegate> self = Runtime::Self(this);
     const std::shared_ptr<IReportService> reports = _parameters ? _parameters->ReportService : nullptr;
-    if (const auto& factory = CreativeAdapterFactory())
-        return factory(lineItem, self, reports, imagePlacement, richPlacement);
     switch (lineItem->CreativeType) {
     case AdCreativeType::Image:
         if (imagePlacement == ImagePlacementType::None) {
@@ -154,14 +142,15 @@ std::shared_ptr<ICreativeAdapter> AdSlotControllerBase::CreateCreativeAdapter(co
             return nullptr;
         }
         AdLogger::Trace("AdSlotControllerBase CreateCreativeAdapter type Image");
-        return NativeCreativeAdapter::CreateImage(lineItem, self, reports, imagePlacement);
+        return ImageCreativeAdapter::Create(lineItem, self, reports, imagePlacement);
     case AdCreativeType::Rich:
         if (richPlacement == RichPlacementType::None) {
             AdLogger::Warning("AdSlotControllerBase CreateCreativeAdapter rich needs to specify a rich placement type");
             return nullptr;
         }
         AdLogger::Trace("AdSlotControllerBase CreateCreativeAdapter type Rich");
-        return NativeCreativeAdapter::CreateMraid(lineItem, self, reports, richPlacement);
+        return MraidCreativeAdapter::Create(lineItem, self, reports, richPlacement,
+                                            _parameters ? _parameters->Endpoint : AdEngineEndpoint{});
     case AdCreativeType::ThirdParty:
         AdLogger::Trace("AdSlotControllerBase CreateCreativeAdapter type ThirdParty");
         return ThirdPartyCreativeHandler(lineItem);

@@ -103,13 +103,6 @@ public:
     /// Raised with the controller that showed the impression.
     static Event<AdSlotControllerBase&, const AdImpressionData&>& OnTrackImpressionData();
 
-    /// How an adapter is made for a line item; the controllers' own rules when unset. A host without the native
-    /// creative layer puts its own here.
-    using AdapterFactory = std::function<std::shared_ptr<ICreativeAdapter>(
-        const std::shared_ptr<LineItem>&, const std::shared_ptr<ICreativeAdapterDelegate>&,
-        const std::shared_ptr<IReportService>&, ImagePlacementType, RichPlacementType)>;
-    static AdapterFactory& CreativeAdapterFactory();
-
     explicit AdSlotControllerBase(std::shared_ptr<const AdControllerParameters> parameters);
     ~AdSlotControllerBase() override = default;
 

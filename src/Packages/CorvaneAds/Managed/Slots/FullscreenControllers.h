@@ -17,8 +17,6 @@ public:
 
     explicit PrestitialController(std::shared_ptr<const FullscreenAdControllerParameters> parameters);
 
-    using PrestitialAd::Dispose;
-
     bool Available() const override { return InterstitialController::Available(); }
     const OptionalText& SlotName() const override { return InterstitialController::SlotName(); }
     void Precache() override;
@@ -62,8 +60,6 @@ public:
     static constexpr const char* SHOULD_RETRY_REWARDED_LOAD = "rewardedLoadRetry";
 
     explicit RewardedController(std::shared_ptr<const FullscreenAdControllerParameters> parameters);
-
-    using RewardedAd::Dispose;
 
     bool Available() const override { return InterstitialController::Available(); }
     std::optional<Ads::BrandedHudIcon> BrandedHudIcon() const override { return std::nullopt; }

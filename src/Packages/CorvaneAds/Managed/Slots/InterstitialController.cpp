@@ -1,5 +1,6 @@
 #include "Packages/CorvaneAds/Managed/Slots/InterstitialController.h"
 
+#include "Packages/CorvaneAds/Managed/Creatives/NativeCreativeAdapter.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Requests/ClientStorage.h"
@@ -26,11 +27,6 @@ std::string NetworkTypeOf(const ICreativeAdapter* adapter)
 }
 
 } // namespace
-
-FullscreenSurfaces& FullscreenSurfaces::Current()
-{
-    return Runtime::RunScoped<FullscreenSurfaces>();
-}
 
 InterstitialController::InterstitialController(std::shared_ptr<const FullscreenAdControllerParameters> parameters) :
     AdSlotControllerBase(parameters)
@@ -461,12 +457,9 @@ void InterstitialController::Show(const OptionalText& surfaceName, bool precache
                             Later(this, &InterstitialController::OnDisplayTimeout));
     if (_loadState == LoadStates::Loading) {
         if (!_progressDialog)
-            if (const auto& create = FullscreenSurfaces::Current().CreateProgressDialog)
-                _progressDialog = create();
-        if (_progressDialog) {
-            _progressDialog->SetMessage(PROGRESS_TEXT);
-            _progressDialog->Show();
-        }
+            _progressDialog = std::make_shared<PlatformProgressDialog>();
+        _progressDialog->SetMessage(PROGRESS_TEXT);
+        _progressDialog->Show();
     } else if (_loadState == LoadStates::Ready) {
         PresentContainer();
     }
@@ -489,12 +482,9 @@ void InterstitialController::PresentContainer()
         adapter->ShowDirectAd(_surfaceName);
         return;
     }
-    if (const auto& create = FullscreenSurfaces::Current().CreateContainer) {
-        const std::shared_ptr<IInterstitialAdContainerDelegate> self = Runtime::Self(this);
-        _pendingContainer = create(self);
-    } else {
-        AdLogger::Warning("InterstitialControllerBase PresentContainer: no full-screen container can be opened here");
-    }
+    // Nothing else holds the container until the companion reports it created.
+    const std::shared_ptr<IInterstitialAdContainerDelegate> self = Runtime::Self(this);
+    _pendingContainer = InterstitialAdContainer::Create(self);
 }
 
 void InterstitialController::OnDisplayTimeout()
@@ -679,10 +669,7 @@ void InterstitialController::HandleIncentivizedCloseBeforeCredit()
         return found != lineItem->IncentivizedLocalizations.end() ? found->second : std::string(fallback);
     };
     const std::weak_ptr<InterstitialController> weak = Runtime::Self(this);
-    const auto& create = FullscreenSurfaces::Current().CreateConfirmationDialog;
-    if (!create)
-        return;
-    _confirmationDialog = create(
+    _confirmationDialog = PlatformConfirmationDialog::Create(
         text(CONFIRM_DISMISS_MESSAGE_KEY, CONFIRM_DISMISS_MESSAGE_DEFAULT),
         text(CONFIRM_DISMISS_STOP_BUTTON_KEY, CONFIRM_DISMISS_STOP_BUTTON_DEFAULT),
         [weak, timeInAd] {
@@ -704,8 +691,7 @@ void InterstitialController::HandleIncentivizedCloseBeforeCredit()
                 self->ReportResumedAd();
             }
         });
-    if (_confirmationDialog)
-        _confirmationDialog->Show();
+    _confirmationDialog->Show();
     if (_creativeAdapter)
         _creativeAdapter->OnAdHidden();
     ReportBackgroundAd();

@@ -17,21 +17,6 @@ struct FullscreenAdControllerParameters : AdControllerParameters
     std::shared_ptr<IIncentivizedCreditQueue> IncentivizedCreditQueue;
 };
 
-/// How a full-screen controller reaches the screen: its container and its two dialogs. The native layer of the
-/// Android build puts its own here; a host without one leaves them unset, and then no container opens and no dialog
-/// shows.
-struct FullscreenSurfaces
-{
-    std::function<std::shared_ptr<IAdContainer>(std::weak_ptr<IInterstitialAdContainerDelegate>)> CreateContainer;
-    std::function<std::shared_ptr<IProgressDialog>()> CreateProgressDialog;
-    std::function<std::shared_ptr<IConfirmationDialog>(const std::string& message, const std::string& positive,
-                                                       std::function<void()> onPositive, const std::string& negative,
-                                                       std::function<void()> onNegative)>
-        CreateConfirmationDialog;
-
-    static FullscreenSurfaces& Current();
-};
-
 /// Serves one full-screen slot: precaches an ad so that a later `Show` opens it at once, keeps it for its time to
 /// live, retries the waterfall with back-off when the slot allows it, and shows it with its close delay, reward
 /// credit and completion. The prestitial and rewarded controllers derive from it.

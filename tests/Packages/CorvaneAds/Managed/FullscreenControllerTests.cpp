@@ -1,0 +1,388 @@
+#include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
+#include "Packages/CorvaneAds/Managed/Slots/FullscreenControllers.h"
+#include "Platform/Storage/PlayerPreferences.h"
+#include "SlotFixture.h"
+#include "Support/TemporaryFolder.h"
+
+namespace Corvane::Ads::Managed {
+namespace {
+
+using namespace Testing;
+
+/// What a full-screen controller told its listener, in order.
+struct Heard
+{
+    std::vector<std::string> Events;
+    int Count(const std::string& name) const { return static_cast<int>(std::ranges::count(Events, name)); }
+};
+
+class FullscreenTest : public SlotTest
+{
+protected:
+    std::shared_ptr<InterstitialController> MakeInterstitial(const std::string& slot = "inter")
+    {
+        auto parameters = ParametersFor<FullscreenAdControllerParameters>(slot, AdSlotType::Interstitial);
+        auto controller = Runtime::New<InterstitialController>(std::move(parameters));
+        controller->AdLoaded.Add([this](InterstitialAd&, const AdEventArgs&) { Said.Events.push_back("loaded"); });
+        controller->AdFailedToLoad.Add([this](InterstitialAd&) { Said.Events.push_back("failedToLoad"); });
+        controller->AdDisplayed.Add(
+            [this](InterstitialAd&, const AdEventArgs&) { Said.Events.push_back("displayed"); });
+        controller->AdFailedToDisplay.Add(
+            [this](InterstitialAd&, const AdEventArgs&) { Said.Events.push_back("failedToDisplay"); });
+        controller->AdDismissed.Add(
+            [this](InterstitialAd&, const AdEventArgs&) { Said.Events.push_back("dismissed"); });
+        return controller;
+    }
+
+    /// The player closes the open container with its back control.
+    void PressBack()
+    {
+        const auto open = _companion.OpenContainers();
+        ASSERT_EQ(open.size(), 1u);
+        _companion.PressBack(open.front());
+        Step(5);
+    }
+
+    Heard Said;
+};
+
+TEST_F(FullscreenTest, AnInterstitialWalksPastAFailingLineItemShowsCompletesAndLoadsTheNext)
+{
+    _companion.ScriptLoad(1, Outcome::Fails);
+    Script("inter", {Answer("inter", "Interstitial", {Item(1), Item(2)}, {{"interstitialCloseDelay", 0}}),
+                     Answer("inter", "Interstitial", {Item(3)})});
+    const auto ad = MakeInterstitial();
+    ad->Precache();
+    Step(5);
+    ASSERT_TRUE(ad->Available());
+    EXPECT_EQ(Said.Events, std::vector<std::string>{"loaded"});
+    EXPECT_EQ(ReportedOf("failedLoadLineItem").size(), 1u);
+    EXPECT_FALSE(Live(1));
+
+    ad->Show(std::string("lobby"));
+    Step(5);
+    EXPECT_EQ(ad->DisplayState(), DisplayStates::Displayed);
+    EXPECT_EQ(Impressions(), std::vector<std::string>{"imp-2"});
+
+    PressBack();
+    EXPECT_EQ(ad->DisplayState(), DisplayStates::Idle);
+    EXPECT_EQ(ad->LoadState(), LoadStates::Idle);
+    EXPECT_EQ(Said.Events, (std::vector<std::string>{"loaded", "displayed", "dismissed"}));
+    EXPECT_FALSE(Live(2));
+
+    ad->Precache();
+    Step(5);
+    EXPECT_TRUE(ad->Available());
+    EXPECT_EQ(ad->Slot()->Ad->LineItemId, 3);
+    ad->Show(std::string("lobby"));
+    Step(5);
+    EXPECT_EQ(Impressions(), (std::vector<std::string>{"imp-2", "imp-3"}));
+    ad->Dispose();
+}
+
+TEST_F(FullscreenTest, ShowingWhileLoadingWaitsBehindTheLoadingDialogAndOpensOnceLoaded)
+{
+    _companion.ScriptLoad(1, Outcome::NeverAnswers);
+    Script("inter", {Answer("inter", "Interstitial", {Item(1)})});
+    const auto ad = MakeInterstitial();
+    ad->Show(std::string("lobby"));
+    Step(5);
+    EXPECT_EQ(ad->DisplayState(), DisplayStates::Waiting);
+    EXPECT_TRUE(_companion.ProgressDialogShown());
+    LoadNow(1);
+    Step(5);
+    EXPECT_FALSE(_companion.ProgressDialogShown());
+    EXPECT_EQ(ad->DisplayState(), DisplayStates::Displayed);
+    ad->Dispose();
+}
+
+/// Each time-out leaves the slot where a new load can start, and the next load shows.
+struct TimeoutCase
+{
+    const char* Name;
+    bool ContinueLoading;
+    bool ShowWhileLoading;
+    bool SlotRetries;
+    /// Of the line item that never loads; 0 arms no creative time-out.
+    int ProviderTimeout;
+};
+
+class TimeoutTest : public FullscreenTest, public testing::WithParamInterface<TimeoutCase>
+{};
+
+TEST_P(TimeoutTest, EndsInAStateThatLoadsAgain)
+{
+    const TimeoutCase& test = GetParam();
+    Options->SetContinueLoadingI12Enabled(test.ContinueLoading);
+    if (test.SlotRetries)
+        Configuration = Core::VariantMap{{"interstitialLoadRetry", true}};
+    _companion.ScriptLoad(1, Outcome::NeverAnswers);
+    JsonObject settings{{"providerTimeout", test.ProviderTimeout}};
+    if (test.SlotRetries) {
+        settings.push_back({"shouldRetryLoad", true});
+        settings.push_back({"loadTimeoutSeconds", 8});
+    }
+    Script("inter", {Answer("inter", "Interstitial", {Item(1)}, std::move(settings)),
+                     Answer("inter", "Interstitial", {Item(2)}, {{"interstitialCloseDelay", 0}})});
+    const auto ad = MakeInterstitial();
+    if (test.ShowWhileLoading)
+        ad->Show(std::string("lobby"));
+    else
+        ad->Precache();
+    AdvanceSeconds(20);
+
+    EXPECT_EQ(ad->DisplayState(), DisplayStates::Idle);
+    EXPECT_FALSE(_companion.ProgressDialogShown());
+    EXPECT_GE(Said.Count("failedToLoad"), 1);
+    if (test.ContinueLoading && test.ShowWhileLoading) {
+        // The creative that was still loading may finish, and is then shown by the next showing.
+        EXPECT_EQ(ad->LoadState(), LoadStates::Loading);
+        LoadNow(1);
+        Step(5);
+        EXPECT_TRUE(ad->Available());
+    } else {
+        EXPECT_NE(ad->LoadState(), LoadStates::Loading);
+        ad->Precache();
+        Step(5);
+        ASSERT_TRUE(ad->Available()) << "a failed slot loads again";
+    }
+    ad->Show(std::string("lobby"));
+    Step(5);
+    EXPECT_EQ(ad->DisplayState(), DisplayStates::Displayed) << "the container of the next showing is not closed";
+    EXPECT_EQ(_companion.OpenContainers().size(), 1u);
+    ad->Dispose();
+}
+
+INSTANTIATE_TEST_SUITE_P(FullscreenTimeouts, TimeoutTest,
+                         testing::Values(TimeoutCase{"CreativeLoad", false, false, false, 4},
+                                         TimeoutCase{"CreativeLoadOfAWaitingShowing", false, true, false, 4},
+                                         TimeoutCase{"SlotLoadWithContinuedLoading", true, false, true, 0},
+                                         TimeoutCase{"DisplayWhileLoading", false, true, false, 0},
+                                         TimeoutCase{"DisplayWhileLoadingWithContinuedLoading", true, true, false, 0}),
+                         [](const testing::TestParamInfo<TimeoutCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(FullscreenTest, ALoadedAdWhoseContainerNeverOpensEndsItsShowingAndTellsTheCaller)
+{
+    Script("inter", {Answer("inter", "Interstitial", {Item(1)}, {{"interstitialCloseDelay", 0}})});
+    const auto ad = MakeInterstitial();
+    ad->Precache();
+    Step(5);
+    ASSERT_TRUE(ad->Available());
+    _companion.FailCalls("createInterstitialAdContainer");
+    ad->Show(std::string("lobby"));
+    AdvanceSeconds(16);
+    EXPECT_EQ(ad->DisplayState(), DisplayStates::Idle);
+    EXPECT_EQ(Said.Count("failedToDisplay"), 1);
+    EXPECT_EQ(Count("failedAd"), 1);
+    ad->Precache();
+    Step(5);
+    EXPECT_TRUE(ad->Available());
+    ad->Dispose();
+}
+
+TEST_F(FullscreenTest, ACreativeThatLoadsDuringTheRetryWaitIsKept)
+{
+    Configuration = Core::VariantMap{{"interstitialLoadRetry", true}};
+    _companion.ScriptLoad(1, Outcome::NeverAnswers);
+    Script("inter", {Answer("inter", "Interstitial", {Item(1)},
+                            {{"providerTimeout", 1}, {"shouldRetryLoad", true}, {"loadRetryDurationSeconds", 4}})});
+    const auto ad = MakeInterstitial();
+    ad->Precache();
+    AdvanceSeconds(2);
+    LoadNow(1);
+    AdvanceSeconds(10);
+    EXPECT_TRUE(ad->Available());
+    EXPECT_TRUE(Live(1)) << "no retry destroyed the loaded creative";
+    EXPECT_EQ(AdaptersMade(), 1);
+    ad->Dispose();
+}
+
+TEST_F(FullscreenTest, PrecachedOnlyShowingsWithoutAnAdTellTheCallerTheyEnded)
+{
+    _companion.ScriptDefaultLoad(Outcome::Fails);
+    Script("inter", {Answer("inter", "Interstitial", {Item(1)})});
+    const auto ad = MakeInterstitial();
+    ad->Show(std::string("lobby"), true);
+    EXPECT_EQ(Said.Events, std::vector<std::string>{"failedToDisplay"}) << "never precached";
+
+    ad->Precache();
+    Step(5);
+    ASSERT_EQ(ad->LoadState(), LoadStates::Failed);
+    Said.Events.clear();
+    ad->Show(std::string("lobby"), true);
+    EXPECT_EQ(Said.Events, std::vector<std::string>{"failedToDisplay"}) << "the precache failed";
+    EXPECT_EQ(ad->DisplayState(), DisplayStates::Idle);
+    ad->Dispose();
+}
+
+TEST_F(FullscreenTest, ASecondPauseOfTheCloseDelayWithNoTimeLeftAllowsClosing)
+{
+    Script("inter", {Answer("inter", "Interstitial", {Item(1)}, {{"interstitialCloseDelay", 5}})});
+    const auto ad = MakeInterstitial();
+    ad->Precache();
+    Step(5);
+    ad->Show(std::string("lobby"));
+    Step(5);
+    ASSERT_EQ(ad->DisplayState(), DisplayStates::Displayed);
+    AdvanceSeconds(2);
+    ad->PauseCloseDelayTimer();
+    AdvanceSeconds(4);
+    ad->ResumeCloseDelayTimer();
+    EXPECT_FALSE(ad->IsCloseAllowed());
+    AdvanceSeconds(1);
+    ad->PauseCloseDelayTimer();
+    EXPECT_TRUE(ad->IsCloseAllowed());
+    PressBack();
+    EXPECT_EQ(ad->DisplayState(), DisplayStates::Idle);
+    ad->Dispose();
+}
+
+TEST_F(FullscreenTest, DisposingDuringAWaitingShowingTakesTheLoadingDialogDown)
+{
+    _companion.ScriptLoad(1, Outcome::NeverAnswers);
+    Script("inter", {Answer("inter", "Interstitial", {Item(1)}, {{"providerTimeout", 3}})});
+    const auto ad = MakeInterstitial();
+    ad->Show(std::string("lobby"));
+    Step(5);
+    ASSERT_TRUE(_companion.ProgressDialogShown());
+    ad->Dispose();
+    AdvanceSeconds(4);
+    EXPECT_EQ(ad->DisplayState(), DisplayStates::Idle);
+    EXPECT_FALSE(_companion.ProgressDialogShown());
+    const auto reported = _store->Added.size();
+    AdvanceSeconds(20);
+    EXPECT_EQ(_store->Added.size(), reported) << "no timer of the showing fires after the disposal";
+}
+
+TEST_F(FullscreenTest, ADisposedControllerStopsItsLoad)
+{
+    _companion.ScriptLoad(1, Outcome::NeverAnswers);
+    Script("inter", {Answer("inter", "Interstitial", {Item(1), Item(2)}, {{"providerTimeout", 2}})});
+    const auto answered = MakeInterstitial();
+    answered->Precache();
+    Step(5);
+    ASSERT_EQ(AdaptersMade(), 1);
+    answered->Dispose();
+    AdvanceSeconds(5);
+    EXPECT_EQ(AdaptersMade(), 1) << "the creative time-out does not walk on to the next line item";
+
+    const auto asking = MakeInterstitial();
+    asking->Precache();
+    asking->Dispose();
+    AdvanceSeconds(5);
+    EXPECT_EQ(AdaptersMade(), 1) << "the selectAds answer is ignored";
+}
+
+class RewardedTest : public FullscreenTest
+{
+protected:
+    RewardedTest() { Platform::Provide<Platform::PlayerPreferences>(_preferences); }
+
+    TemporaryFolder _folder;
+    std::shared_ptr<Platform::PlayerPreferences> _preferences =
+        std::make_shared<Platform::PlayerPreferences>(_folder.Path() / "prefs.json");
+};
+
+TEST_F(RewardedTest, AWatchedRewardedAdQueuesItsCreditAndSaysSoWhenDismissed)
+{
+    const auto queue = std::make_shared<IncentivizedCreditQueue>(nullptr, _reports,
+                                                                 AdEngineEndpoint{_engine, "https://ads.test", true});
+    Script("reward", {Answer("reward", "Rewarded", {Item(1)},
+                             {{"interstitialCloseDelay", 0},
+                              {"w2eRewardClaim", "claim-1"},
+                              {"w2eRewardClaimSignature", "claim-sig"},
+                              {"w2eProviderPayload", "payload"},
+                              {"w2eProviderPayloadSignature", "payload-sig"},
+                              {"w2eRewards", JsonValue::Array{JsonObject{{"type", "coins"}, {"value", "10"}}}}})});
+    auto parameters = ParametersFor<FullscreenAdControllerParameters>("reward", AdSlotType::Rewarded);
+    parameters->IncentivizedCreditQueue = queue;
+    const auto ad = Runtime::New<RewardedController>(std::move(parameters));
+    std::vector<bool> dismissedWithCredit;
+    ad->RewardedAd::AdDismissedWithResult.Add(
+        [&](RewardedAd&, const RewardedAdEventArgs& args) { dismissedWithCredit.push_back(args.DidReceiveCredit()); });
+
+    ad->Precache();
+    Step(5);
+    ad->Show(std::string("shop"));
+    Step(5);
+    ASSERT_EQ(ad->DisplayState(), DisplayStates::Displayed);
+
+    const auto& pending = PendingCreditStorage::SharedStorage().GetPendingCredits();
+    ASSERT_EQ(pending.size(), 1u);
+    const auto& credit = pending.begin()->second;
+    EXPECT_EQ(credit->RewardClaim, "claim-1");
+    EXPECT_EQ(credit->SurfaceName, "shop");
+    EXPECT_EQ(credit->LineItemId, 1);
+    EXPECT_EQ(credit->ImpressionId, "imp-1");
+
+    PressBack();
+    EXPECT_EQ(dismissedWithCredit, std::vector<bool>{true});
+    EXPECT_EQ(Count("activity_client_complete"), 1);
+    static_cast<RewardedAd&>(*ad).Dispose();
+    queue->Destroy();
+}
+
+TEST_F(RewardedTest, ClosingARewardedAdBeforeItsRewardAsksFirstAndEndsWithoutCredit)
+{
+    _companion.ScriptRewardedWatched(false);
+    Script("reward", {Answer("reward", "Rewarded", {Item(1)}, {{"interstitialCloseDelay", 0}})});
+    const auto ad = Runtime::New<RewardedController>(
+        ParametersFor<FullscreenAdControllerParameters>("reward", AdSlotType::Rewarded));
+    std::vector<bool> dismissedWithCredit;
+    ad->RewardedAd::AdDismissedWithResult.Add(
+        [&](RewardedAd&, const RewardedAdEventArgs& args) { dismissedWithCredit.push_back(args.DidReceiveCredit()); });
+    ad->Precache();
+    Step(5);
+    ad->Show(std::string("shop"));
+    Step(5);
+    PressBack();
+    const auto dialogs = _companion.CallsOf("createConfirmationDialog");
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].Arguments[1].AsString(), "Are you sure you want to exit? You won't get the reward.");
+    EXPECT_EQ(ad->DisplayState(), DisplayStates::Displayed);
+
+    const auto shown = _companion.CallsOf("showConfirmationDialog");
+    ASSERT_EQ(shown.size(), 1u);
+    _companion.PressDialogButton(shown[0].Hash, true);
+    Step(5);
+    EXPECT_EQ(ad->DisplayState(), DisplayStates::Idle);
+    EXPECT_EQ(dismissedWithCredit, std::vector<bool>{false});
+    static_cast<RewardedAd&>(*ad).Dispose();
+}
+
+TEST_F(FullscreenTest, APrestitialShownOnceBlocksLoadsOfItsSlotForItsInterval)
+{
+    Script("pre", {Answer("pre", "Interstitial", {Item(1)},
+                          {{"interstitialCloseDelay", 0}, {"prestitialLoadInterval", 600}})});
+    const auto make = [this] {
+        return Runtime::New<PrestitialController>(
+            ParametersFor<FullscreenAdControllerParameters>("pre", AdSlotType::Prestitial));
+    };
+    const auto first = make();
+    int skipped = 0;
+    first->PrestitialAd::AdSkipped.Add([&](PrestitialAd&) { ++skipped; });
+    first->Show();
+    EXPECT_EQ(skipped, 1) << "nothing loading or loaded";
+    first->Precache();
+    Step(5);
+    ASSERT_TRUE(first->Available()) << "an interstitial line item passes as a prestitial";
+    first->Show();
+    Step(5);
+    ASSERT_EQ(first->DisplayState(), DisplayStates::Displayed);
+    PressBack();
+
+    const auto second = make();
+    second->PrestitialAd::AdSkipped.Add([&](PrestitialAd&) { ++skipped; });
+    second->Precache();
+    EXPECT_EQ(skipped, 2);
+    EXPECT_EQ(second->LoadState(), LoadStates::Idle);
+    AdvanceSeconds(601);
+    second->Precache();
+    Step(5);
+    EXPECT_TRUE(second->Available());
+    static_cast<PrestitialAd&>(*first).Dispose();
+    static_cast<PrestitialAd&>(*second).Dispose();
+}
+
+} // namespace
+} // namespace Corvane::Ads::Managed
