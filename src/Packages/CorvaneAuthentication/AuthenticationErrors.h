@@ -241,6 +241,8 @@ public:
     /// event through this text.
     std::string ToString() const;
     bool operator==(const IdentityErrorInfo&) const = default;
+    /// Equal errors hash alike.
+    std::int32_t HashCode() const;
 
     IdentityError Error = IdentityError::Unknown;
     IdentityErrorCategory Category = IdentityErrorCategory::Undefined;

@@ -4,6 +4,8 @@
 #include "Packages/CorvaneServices/Identity/IdentityRequests.h"
 #include "Packages/CorvaneServices/Messaging/MessagingTypes.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -59,6 +61,8 @@ public:
     static std::optional<AccountDetails> Parse(const Core::Variant& value);
     std::string ToString() const;
     bool operator==(const AccountDetails&) const = default;
+    /// Equal records hash alike.
+    std::int32_t HashCode() const;
 
     std::optional<InstallCredentials> Install;
     std::optional<GameAccount> Game;
@@ -80,6 +84,8 @@ struct SsoTokenInfo
     static std::optional<SsoTokenInfo> Parse(const std::string& text);
     std::string ToString() const;
     bool operator==(const SsoTokenInfo&) const = default;
+    /// Equal records hash alike.
+    std::int32_t HashCode() const;
 };
 
 /// A login that is already attached to another account, and that account's player id.
@@ -100,6 +106,8 @@ struct LoginErrorInfo
     /// Names the login without its secret or extra data.
     std::string ToString() const;
     bool operator==(const LoginErrorInfo&) const = default;
+    /// Equal records hash alike.
+    std::int32_t HashCode() const;
 };
 
 enum class LoginChannelFailure { Unknown = 0, Canceled = 1, NotImplemented = 2, ResponseParsing = 3, NotSupported = 4 };
@@ -112,6 +120,8 @@ struct LoginChannelErrorInfo
 
     std::string ToString() const { return "Corvane.Authentication.Impl.LoginChannelErrorInfo"; }
     bool operator==(const LoginChannelErrorInfo&) const = default;
+    /// Equal records hash alike.
+    std::int32_t HashCode() const;
 };
 
 /// The player's answer to "create an account for this address?", with the marketing opt-in in both forms.
@@ -152,3 +162,27 @@ struct ConsentSettings
 };
 
 } // namespace Corvane::Authentication
+
+namespace Corvane::Authentication::Hashing {
+
+/// The standard hash of a record that has a hash code.
+template <class Record> struct ByHashCode
+{
+    std::size_t operator()(const Record& record) const noexcept
+    {
+        return static_cast<std::size_t>(static_cast<std::uint32_t>(record.HashCode()));
+    }
+};
+
+} // namespace Corvane::Authentication::Hashing
+
+/// Lets a record with a hash code key the standard unordered containers.
+#define QUADREL_HASH_BY_HASH_CODE(Record)                                                                              \
+    template <> struct std::hash<Record> : Corvane::Authentication::Hashing::ByHashCode<Record>                        \
+    {}
+
+QUADREL_HASH_BY_HASH_CODE(Corvane::Authentication::AccountDetails);
+QUADREL_HASH_BY_HASH_CODE(Corvane::Authentication::SsoTokenInfo);
+QUADREL_HASH_BY_HASH_CODE(Corvane::Authentication::LoginErrorInfo);
+QUADREL_HASH_BY_HASH_CODE(Corvane::Authentication::LoginChannelErrorInfo);
+QUADREL_HASH_BY_HASH_CODE(Corvane::Authentication::IdentityErrorInfo);

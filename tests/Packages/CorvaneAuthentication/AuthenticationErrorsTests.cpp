@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unordered_set>
+
 using namespace Corvane;
 using namespace Corvane::Authentication;
 using namespace Corvane::Authentication::AuthenticationFlowUtils;
@@ -170,6 +172,35 @@ TEST(AuthenticationFlowUtils, ALoginResultCarriesTheMessageAndTheServiceErrorIns
     EXPECT_EQ(result.ErrorInfo()->Message(), "nobody");
     ASSERT_NE(result.ErrorInfo()->InnerError(), nullptr);
     EXPECT_NE(result.ErrorInfo()->InnerError()->Error().Get<IdentityServiceError>(), nullptr);
+}
+
+TEST(RecordHashes, EqualRecordsHashAlikeAndKeyASet)
+{
+    AccountDetails account;
+    account.Install = InstallCredentials{5, "install-secret"};
+    VyisToken token;
+    token.Token = "vyis-1";
+    token.ExpiresAt = DateTime::UnixEpoch().AddSeconds(1000);
+    account.Token = token;
+    account.Metadata = Core::VariantMap{{"a", 1}, {"b", "x"}};
+    AccountDetails same = account;
+    same.Token->ExpiresAt = token.ExpiresAt.AddSeconds(0.5);
+    same.Metadata = Core::VariantMap{{"b", "x"}, {"a", 1}};
+    ASSERT_EQ(account, same) << "token times within a second and metadata in another order are equal";
+    EXPECT_EQ(account.HashCode(), same.HashCode());
+    AccountDetails other = account;
+    other.Install->Identifier = 6;
+    EXPECT_NE(account.HashCode(), other.HashCode());
+    EXPECT_EQ(std::unordered_set<AccountDetails>({account, same, other}).size(), 2U);
+
+    const IdentityErrorInfo error(IdentityError::AttachConflict, IdentityErrorCategory::Attach, "taken", SecretLogin);
+    EXPECT_EQ(error.HashCode(), IdentityErrorInfo(error).HashCode());
+    EXPECT_NE(error.HashCode(),
+              IdentityErrorInfo(IdentityError::AttachConflict, IdentityErrorCategory::Attach, "taken").HashCode());
+    EXPECT_EQ((LoginErrorInfo{LoginError::Expired, SecretLogin}).HashCode(),
+              (LoginErrorInfo{LoginError::Expired, SecretLogin}).HashCode());
+    EXPECT_NE((LoginErrorInfo{LoginError::Expired, {}}).HashCode(),
+              (LoginErrorInfo{LoginError::NoConnection, {}}).HashCode());
 }
 
 } // namespace

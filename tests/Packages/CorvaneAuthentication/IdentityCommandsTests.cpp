@@ -150,6 +150,50 @@ INSTANTIATE_TEST_SUITE_P(
                                 IdentityError::AttachConflict, false}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
 
+TEST_F(IdentityCommandsTest, EachCommandAnswersALostConnectionInItsOwnCategoryAndAsRetryable)
+{
+    const AccountDetails account = CreateAnonymous();
+    const LoginCredentials install{AuthenticationMethod::InstallCredentials,
+                                   std::to_string(*account.Install->Identifier), account.Install->Secret, std::nullopt};
+    const LoginCredentials facebook{AuthenticationMethod::Facebook, "fb-ada", "fb-secret", std::nullopt};
+    struct Case
+    {
+        const char* Command;
+        std::function<CommandStatus()> Run;
+        IdentityErrorCategory Category;
+    };
+    const std::vector<Case> cases{
+        {"LoginAccount", [&] { return Await(Launcher().LoginAccount(account, std::nullopt)); },
+         IdentityErrorCategory::Login},
+        {"RecoverWithCredentials", [&] { return Await(Launcher().RecoverWithCredentials(account.Install)); },
+         IdentityErrorCategory::AccountRecovery},
+        {"AttachByCredentials", [&] { return Await(Launcher().AttachByCredentials(facebook, std::nullopt)); },
+         IdentityErrorCategory::Attach},
+        {"RecoverExistingAccount",
+         [&] { return Await(Launcher().RecoverExistingAccount(facebook, std::nullopt, false)); },
+         IdentityErrorCategory::AccountRecovery},
+        {"InvalidateTokens", [&] { return Await(Launcher().InvalidateTokens(false)); },
+         IdentityErrorCategory::InvalidateTokens},
+        {"FetchAccountDetails", [&] { return Await(Launcher().FetchAccountDetails(install)); },
+         IdentityErrorCategory::Info},
+        {"InitEmailAuth",
+         [&] {
+             return Await(Launcher().InitEmailAuth("ada@example.org", Services::AuthContext::CreateOrRecover, "test",
+                                                   std::nullopt));
+         },
+         IdentityErrorCategory::EmailVerification},
+    };
+    _web->State = Network::Offline;
+    for (const Case& command : cases) {
+        const IdentityErrorInfo error = ErrorOf(command.Run());
+        EXPECT_EQ(error.Error, IdentityError::ConnectionFailed) << command.Command;
+        EXPECT_EQ(error.Category, command.Category) << command.Command;
+        EXPECT_TRUE(error.IsRetryable) << command.Command;
+        EXPECT_THAT(error.ToString(), Not(HasSubstr(*account.Install->Secret))) << command.Command;
+    }
+    EXPECT_EQ(_accounts->GetAccounts(), std::vector{account}) << "a lost connection forgets nothing";
+}
+
 constexpr const char* CaptchaChallenge =
     R"({"security_challenge_options":{"captcha":{"id":"c1","label":"https://captcha.sandbox/c1"}}})";
 
