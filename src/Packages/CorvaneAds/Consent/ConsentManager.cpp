@@ -25,6 +25,7 @@ struct ConsentState
     std::shared_ptr<ConsentManager> Instance;
     ConsentEnvironment Environment;
     bool UsercentricsLoaded = false;
+    ConsentManager::ManagedPairMaker ManagedPair;
 };
 
 ConsentState& State()
@@ -68,6 +69,11 @@ void ConsentManager::InstallEnvironment(ConsentEnvironment environment)
     State().Environment = std::move(environment);
 }
 
+void ConsentManager::SetManagedPairMaker(ManagedPairMaker maker)
+{
+    State().ManagedPair = std::move(maker);
+}
+
 const ConsentEnvironment& ConsentManager::Environment()
 {
     return State().Environment;
@@ -93,6 +99,11 @@ ConsentManagementStorage& ConsentManager::Storage()
 void ConsentManager::SetImplementation(Implementation implementation)
 {
     _implementation = implementation;
+    if (implementation == Implementation::UniZuva) {
+        if (State().ManagedPair)
+            State().ManagedPair(*this);
+        return;
+    }
     if (implementation != Implementation::Native)
         return;
     Storage();

@@ -55,8 +55,12 @@ public:
 
     ConsentManagementStorage& Storage();
 
+    /// Installs the managed engine's applier and reporter on a manager; given by that engine when it is built.
+    using ManagedPairMaker = std::function<void(ConsentManager&)>;
+    static void SetManagedPairMaker(ManagedPairMaker maker);
+
     Implementation GetImplementation() const { return _implementation; }
-    /// Native installs the native applier and reporter; the managed engine's are not part of this system.
+    /// Native installs the native applier and reporter, UniZuva the managed engine's (when it has given its maker).
     void SetImplementation(Implementation implementation);
 
     void Initialize(const std::optional<ConsentManagementConfiguration>& configuration,
