@@ -6,11 +6,14 @@
 #include "Packages/CorvaneAds/Engine/UniZuvaAdsRunner.h"
 #include "Packages/CorvaneAds/Managed/DravexManager.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
+#include "Packages/CorvaneAds/Managed/Slots/AdSlotController.h"
 #include "Packages/CorvaneAds/Managed/UniZuvaConsentManagement.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Requests/ClientStorage.h"
 #include "Packages/CorvaneAds/Requests/DeviceInfo.h"
 #include "Packages/CorvaneCore/Json/Json.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Services.h"
 #include "Runtime/Exception.h"
 #include "Runtime/MainLoop.h"
 
@@ -25,9 +28,23 @@ struct RunnerState
     UniZuvaAdsRunner::AdFactoryMaker FactoryMaker;
 };
 
+std::shared_ptr<IAdFactory> MakeEngineAdFactory(std::shared_ptr<const Ads::InitializationConfiguration> configuration,
+                                                ZuvaConstants::MediatorType mediatorType,
+                                                std::shared_ptr<AdClientConfigOptions> options)
+{
+    const auto application = Platform::Find<Platform::Application>();
+    if (!application)
+        throw Runtime::InvalidOperationException("the ad factory needs the application's data folder");
+    return std::make_shared<AdFactory>(std::move(configuration), mediatorType, std::move(options),
+                                       ConsentManagementUtils::Endpoint(), application->DataFolder());
+}
+
 RunnerState& State()
 {
-    return Runtime::RunScoped<RunnerState>();
+    RunnerState& state = Runtime::RunScoped<RunnerState>();
+    if (!state.FactoryMaker)
+        state.FactoryMaker = &MakeEngineAdFactory;
+    return state;
 }
 
 std::string Quoted(const OptionalText& text)
@@ -50,6 +67,10 @@ UniZuvaAdsRunner::UniZuvaAdsRunner(std::shared_ptr<const Ads::InitializationConf
     UniZuvaConsentManagementApplier::RegisterWithConsentManager();
     ConsentManager::Instance()->SetImplementation(Implementation::UniZuva);
     shared.DefaultMediatorType = ZuvaConstants::MediatorType::applovin;
+    _impressionData = AdSlotControllerBase::OnTrackImpressionData().Add(
+        [this](AdSlotControllerBase& sender, const AdImpressionData& data) {
+            OnDidTrackImpressionData(&sender, &data);
+        });
     State().Configuration = std::move(configuration);
     DravexManager::Instance().SetupWithDravexData(State().Configuration.get(), shared.DefaultMediatorType);
 }
@@ -57,6 +78,7 @@ UniZuvaAdsRunner::UniZuvaAdsRunner(std::shared_ptr<const Ads::InitializationConf
 UniZuvaAdsRunner::~UniZuvaAdsRunner()
 {
     *_alive = false;
+    AdSlotControllerBase::OnTrackImpressionData().Remove(_impressionData);
 }
 
 std::shared_ptr<const Ads::InitializationConfiguration>& UniZuvaAdsRunner::InitializationConfiguration()
@@ -132,12 +154,12 @@ void UniZuvaAdsRunner::StartEngine(const std::shared_ptr<ZuvaContext>& zuvaConte
 
         const std::weak_ptr<bool> alive = _alive;
         AdMediator()->Initialize(
-            mediatorContext, networksToDisable,
+            mediatorContext, networksToDisable.value_or(std::vector<std::string>()),
             [this, alive](ZuvaConstants::SDK sdk, const std::string& log, bool initialized) {
                 if (!alive.expired())
                     OnMediatorInitializationFinished(sdk, log, initialized);
             },
-            reportService, zuvaContext->GetUserContext()->PlayerId(), _privacyPolicy);
+            reportService, zuvaContext->GetUserContext()->PlayerId().value_or(""), _privacyPolicy);
         _started = true;
         if (reportService)
             reportService->ReportInitialized(_privacyPolicy.isSubjectToGDPR, EnumName(mediatorType));
@@ -209,7 +231,7 @@ void UniZuvaAdsRunner::Dispose()
         _adFactory->Destroy();
 }
 
-void UniZuvaAdsRunner::OnDidTrackImpressionData(const void*, const AdImpressionData* data)
+void UniZuvaAdsRunner::OnDidTrackImpressionData(const AdSlotControllerBase*, const AdImpressionData* data)
 {
     if (data == nullptr) {
         AdLogger::Error("UniZuvaAdsRunner OnDidTrackImpressionData: impression data is null");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAds/Consent/ConsentRecords.h"
-#include "Packages/CorvaneAds/Managed/Mediation.h"
+#include "Packages/CorvaneAds/Managed/Slots/AdFactory.h"
 #include "Packages/CorvaneAds/Requests/InitConfig.h"
 #include "Packages/CorvaneAds/Runner/AdsRunnerBase.h"
 
@@ -11,6 +11,8 @@
 #include <string>
 
 namespace Corvane::Ads::Managed {
+
+class AdSlotControllerBase;
 
 /// The runner of the managed ad engine: instead of the native ads SDK it runs this engine's own mediator, ad
 /// factory, report service, credit queue and experiments. Nothing in the game builds it; a started runner reports
@@ -34,7 +36,8 @@ public:
 
     static std::shared_ptr<const InitializationConfiguration>& InitializationConfiguration();
     static std::shared_ptr<IMediator>& AdMediator();
-    /// How every runner makes its ad factory; the engine's factory by default.
+    /// How every runner makes its ad factory: by default the engine's, over the ad engine's endpoint of the ads
+    /// runtime and the application's data folder.
     static AdFactoryMaker& FactoryMaker();
 
     std::shared_ptr<IAdFactory> AdFactory() override { return _adFactory; }
@@ -62,7 +65,7 @@ public:
     void SetMediatorFactory(std::shared_ptr<IMediatorFactory> factory) { _mediatorFactory = std::move(factory); }
 
     /// A slot controller's impression: its revenue goes to the runner's listeners.
-    void OnDidTrackImpressionData(const void* sender, const AdImpressionData* data);
+    void OnDidTrackImpressionData(const AdSlotControllerBase* sender, const AdImpressionData* data);
 
 private:
     void StartEngine(const std::shared_ptr<ZuvaContext>& zuvaContext, std::shared_ptr<AdClientConfigOptions> options);
@@ -76,6 +79,7 @@ private:
     std::shared_ptr<IMediatorFactory> _mediatorFactory;
     CorvanePrivacyPolicy _privacyPolicy{false, false, true};
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Runtime::SubscriptionId _impressionData{};
 };
 
 } // namespace Corvane::Ads::Managed

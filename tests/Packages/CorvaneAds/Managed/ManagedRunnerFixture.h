@@ -3,8 +3,8 @@
 #include "MemoryStore.h"
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
 #include "Packages/CorvaneAds/Managed/DravexManager.h"
-#include "Packages/CorvaneAds/Managed/Mediation.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
+#include "Packages/CorvaneAds/Managed/Slots/AdFactory.h"
 #include "Packages/CorvaneAds/Managed/UniZuvaAdsRunner.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Support/LoopTest.h"
@@ -21,29 +21,29 @@ class RecordingMediator final : public IMediator
 {
 public:
     void Initialize(const std::optional<Core::VariantMap>& mediatorContext,
-                    const std::optional<std::vector<std::string>>& networksToDisable,
-                    InitializationFinished onInitializationFinished, std::shared_ptr<IReportService> reportService,
-                    const std::optional<std::string>& playerId, const CorvanePrivacyPolicy& privacyPolicy) override
+                    const std::vector<std::string>& networksToDisable, InitializationFinished onInitializationFinished,
+                    const std::shared_ptr<IReportService>& reportService, const std::string& playerId,
+                    const std::optional<CorvanePrivacyPolicy>& privacyPolicy) override
     {
         Context = mediatorContext;
         Networks = networksToDisable;
         Finished = std::move(onInitializationFinished);
-        Reports = std::move(reportService);
+        Reports = reportService;
         PlayerId = playerId;
-        Policy = privacyPolicy;
+        Policy = privacyPolicy.value_or(CorvanePrivacyPolicy());
     }
     void SetGdprConsent(const std::map<std::string, bool>& consentStatuses, bool isSubjectToGdpr) override
     {
         Consents.emplace_back(consentStatuses, isSubjectToGdpr);
     }
-    std::optional<ZuvaInitializedResult> GetAdsNetworkInfo() override { return ZuvaInitializedResult{}; }
+    std::optional<ZuvaInitializedResult> GetAdsNetworkInfo() const override { return ZuvaInitializedResult{}; }
     std::string ToString() const override { return "recording"; }
 
     std::optional<Core::VariantMap> Context;
-    std::optional<std::vector<std::string>> Networks;
+    std::vector<std::string> Networks;
     InitializationFinished Finished;
     std::shared_ptr<IReportService> Reports;
-    std::optional<std::string> PlayerId;
+    std::string PlayerId;
     CorvanePrivacyPolicy Policy;
     std::vector<std::pair<std::map<std::string, bool>, bool>> Consents;
 };

@@ -2,6 +2,7 @@
 #include "Packages/CorvaneAds/Context/MediatorContext.h"
 #include "Packages/CorvaneAds/Context/UserContext.h"
 #include "Packages/CorvaneAds/Engine/UniZuvaAdsRunner.h"
+#include "Packages/CorvaneAds/Managed/Slots/AdSlotController.h"
 #include "Packages/CorvaneAds/Managed/UniZuvaConsentManagement.h"
 
 namespace Corvane::Ads::Managed {
@@ -16,7 +17,7 @@ protected:
     ~UniZuvaAdsRunnerTest() override
     {
         UniZuvaAdsRunner::AdMediator().reset();
-        UniZuvaAdsRunner::FactoryMaker() = nullptr;
+        UniZuvaAdsRunner::FactoryMaker() = nullptr; // the engine's again in the next run
     }
 
     static std::shared_ptr<const InitializationConfiguration> Configuration(std::string_view json)
@@ -134,7 +135,7 @@ TEST_F(UniZuvaAdsRunnerTest, WithoutAnExperimentTheContextsOwnMediatorSettingsAr
     runner->Start(Context(), "app", 42, std::make_shared<AdClientConfigOptions>(), "1.0");
     ASSERT_TRUE(_mediators->Mediator->Context.has_value());
     EXPECT_EQ(Core::Json::Serialize(Core::Variant(*_mediators->Mediator->Context)), R"({"applovin":{"own":true}})");
-    EXPECT_FALSE(_mediators->Mediator->Networks.has_value());
+    EXPECT_TRUE(_mediators->Mediator->Networks.empty());
 }
 
 TEST_F(UniZuvaAdsRunnerTest, AnImpressionWithoutRevenueStillReachesTheListenersWithNullRevenue)
@@ -155,6 +156,15 @@ TEST_F(UniZuvaAdsRunnerTest, AnImpressionWithoutRevenueStillReachesTheListenersW
     EXPECT_EQ(tracked, (std::vector<std::pair<std::string, std::string>>{{R"({"publisher_revenue":null})", "prov"},
                                                                          {R"({"publisher_revenue":0.25})", "prov"}}));
     EXPECT_EQ(Logged("UniZuvaAdsRunner OnDidTrackImpressionData: impression data is null"), 1U);
+}
+
+TEST_F(UniZuvaAdsRunnerTest, TheRunnerFollowsTheControllersImpressionsForItsLifetimeOnly)
+{
+    {
+        UniZuvaAdsRunner runner(Configuration("{}"));
+        EXPECT_TRUE(AdSlotControllerBase::OnTrackImpressionData().HasListeners());
+    }
+    EXPECT_FALSE(AdSlotControllerBase::OnTrackImpressionData().HasListeners());
 }
 
 } // namespace

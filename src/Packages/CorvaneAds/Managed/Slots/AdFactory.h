@@ -5,11 +5,13 @@
 #include "Packages/CorvaneAds/Engine/IAdFactory.h"
 #include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
 #include "Packages/CorvaneAds/Requests/AdEngineRequest.h"
+#include "Packages/CorvaneCore/Json/Variant.h"
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,8 @@ public:
         std::function<void(ZuvaConstants::SDK sdk, const std::string& log, bool initialized)>;
 
     virtual ~IMediator() = default;
-    virtual void Initialize(const std::shared_ptr<MediatorContext>& mediatorContext,
+    /// The mediator settings are those of the mediator experiment or of the ads context, none without either.
+    virtual void Initialize(const std::optional<Core::VariantMap>& mediatorContext,
                             const std::vector<std::string>& networksToDisable, InitializationFinished finished,
                             const std::shared_ptr<IReportService>& reportService, const std::string& playerId,
                             const std::optional<CorvanePrivacyPolicy>& privacyPolicy) = 0;
