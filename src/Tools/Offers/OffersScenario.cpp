@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Campaign/CampaignViews.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Interface/Campaign/IPromotionViews.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
@@ -104,6 +105,21 @@ Task<> OffersScenario::Show(Screen screen)
     case Screen::JustForYou: {
         const auto view = co_await parts.Load<IJustForYouCampaignView>(ViewName::JustForYouCampaign);
         view->SetPrizeAmount(25'000);
+        co_await view->Show();
+        break;
+    }
+    case Screen::WatchAd: {
+        const auto view = co_await parts.Load<IWatchAdPopupView>(ViewName::WatchAdPopupView);
+        view->SetAdmobModel({.Place = RewardedVideoType::WatchAdPopup,
+                             .Currency = RewardedAdCurrency::Chip,
+                             .RewardedAmount = 5'000,
+                             .IsActive = true});
+        co_await view->Show();
+        break;
+    }
+    case Screen::OfferWallPromo: {
+        const auto view = co_await parts.Load<IOfferWallPromoPopUp>(ViewName::OfferWallPromoView);
+        view->SetData(TapJoy::PlacementType::ChipsOfferWall, 3);
         co_await view->Show();
         break;
     }

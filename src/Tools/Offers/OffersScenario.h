@@ -7,12 +7,13 @@
 namespace Quadrel::Tools {
 
 /// The lobby's offer popups as a player sees them, built from the real views and filled with sample packages: the
-/// automatic campaign, the chip offer, the special offer of three packages and the personal gift. It talks to no
+/// automatic campaign, the chip offer, the special offer of three packages, the personal gift, the watch-and-earn
+/// popup and the offer wall's promotion. It talks to no
 /// server and lives until it is destroyed, which takes its views down.
 class OffersScenario final : public Runtime::Object
 {
 public:
-    enum class Screen { AutoCampaign, ChipOffer, SubPackage, JustForYou };
+    enum class Screen { AutoCampaign, ChipOffer, SubPackage, JustForYou, WatchAd, OfferWallPromo };
 
     OffersScenario();
     ~OffersScenario() override;

@@ -1,5 +1,8 @@
 #include "Core/View/Concrete/Campaign/CampaignViews.h"
+#include "Core/View/Concrete/Campaign/PromotionViews.h"
 #include "Core/View/PackagedViewTest.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -110,6 +113,83 @@ TEST_F(CampaignViewsTest, ASubPackageOfTwoProductsIsHiddenAndItsButtonsBuyNothin
     EXPECT_FALSE(view->GetNode().ActiveSelf());
     view->PressItem(2);
     EXPECT_THAT(_listener->Heard, ElementsAre("buy p4"));
+}
+
+class WatchAdListener final : public IWatchAdPopupListener, public IOfferWallPromoPopUpListener
+{
+public:
+    void OnClosed() override { Heard.push_back("close"); }
+    void OnWatchAdButtonPressed() override { Heard.push_back("watch"); }
+    void OnDoNotShowAgainTogglePressed(bool isActive) override
+    {
+        Heard.push_back(isActive ? "toggle on" : "toggle off");
+    }
+    void OnPromoButtonClicked() override { Heard.push_back("promo"); }
+    void OnCloseButtonClicked() override { Heard.push_back("promo close"); }
+    std::vector<std::string> Heard;
+};
+
+TEST_F(CampaignViewsTest, TheWatchAdPopupWritesTheRewardInFullAndItsOrbsStandOnlyAtTheLanguagesPlaces)
+{
+    const auto listener = New<WatchAdListener>();
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        Platform::Get<Platform::Localization>().SetCurrentLanguageCode(language);
+        const auto view = LoadView<WatchAdPopupView, IWatchAdPopupView>(ViewName::WatchAdPopupView, LayerName::TopUI);
+        ASSERT_NE(view, nullptr);
+        view->SetListener(listener);
+        view->SetAdmobModel({.RewardedAmount = 5'000'000});
+        Open(*view);
+        EXPECT_NE(view->InfoText().find(language == std::string("tr") ? "5.000.000" : "5,000,000"), std::string::npos)
+            << view->InfoText();
+        const auto& places = LightOrbLayout::For(language);
+        for (int step = 0; step < 40; ++step) {
+            AdvanceSeconds(0.25);
+            for (const auto& orb : view->ShownOrbs())
+                EXPECT_NE(std::find_if(places.begin(), places.end(),
+                                       [&](const auto& place) {
+                                           return std::abs(place[0] - orb[0]) < 1e-4 &&
+                                                  std::abs(place[1] - orb[1]) < 1e-4;
+                                       }),
+                          places.end());
+        }
+        EXPECT_FALSE(view->ShownOrbs().empty()) << "the loops go on while the popup is up";
+        if (language == std::string("en"))
+            Save("watch-ad-popup");
+        view->PressToggle();
+        view->PressWatch();
+        view->HideDoNotShowButton();
+        EXPECT_FALSE(view->IsToggleShown());
+        view->Dispose();
+        Step();
+    }
+    EXPECT_THAT(listener->Heard, ElementsAre("toggle on", "watch", "toggle on", "watch"));
+}
+
+TEST_F(CampaignViewsTest, ThePromotionNamesItsWallAndItsMultiplier)
+{
+    Platform::Get<Platform::Localization>().SetCurrentLanguageCode("en");
+    const auto view =
+        LoadView<OfferWallPromoPopUp, IOfferWallPromoPopUp>(ViewName::OfferWallPromoView, LayerName::TopUI);
+    ASSERT_NE(view, nullptr);
+    const auto shown = [&](const char* field) {
+        return qvariant_cast<QQuickItem*>(view->Root()->property(field))->isVisible();
+    };
+    Open(*view);
+    view->SetData(TapJoy::PlacementType::ChipsOfferWall, 3);
+    Step();
+    Save("offer-wall-promo");
+    EXPECT_TRUE(shown("chipsIcon"));
+    EXPECT_TRUE(shown("titleChip"));
+    EXPECT_FALSE(shown("titleTicket"));
+    EXPECT_EQ(view->ButtonText(), "Earn 3x rewards now");
+    view->SetData(TapJoy::PlacementType::TicketsOfferWall, 1);
+    EXPECT_TRUE(shown("ticketIcon"));
+    EXPECT_FALSE(shown("chipsIcon"));
+    EXPECT_TRUE(shown("titleTicket"));
+    EXPECT_EQ(view->ButtonText(), "Earn free tickets");
+    view->SetData(TapJoy::PlacementType::TicketsOfferWall, 0);
+    EXPECT_EQ(view->ButtonText(), "Earn free tickets") << "no text is written for a multiplier of 0";
 }
 
 } // namespace

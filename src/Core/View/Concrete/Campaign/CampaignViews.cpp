@@ -1,5 +1,7 @@
 #include "Core/View/Concrete/Campaign/CampaignViews.h"
 
+#include "Core/View/Concrete/Campaign/PromotionViews.h"
+
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
@@ -285,6 +287,8 @@ std::vector<ViewRefPair> CampaignViews()
         {ViewName::ChipOffer, ViewOf<ChipOfferView>("Campaign", "ChipOffer")},
         {ViewName::SubPackageCampaign, ViewOf<SubPackageCampaignView>("Campaign", "SubPackageCampaign")},
         {ViewName::JustForYouCampaign, ViewOf<JustForYouCampaignView>("Campaign", "JustForYou")},
+        {ViewName::WatchAdPopupView, ViewOf<WatchAdPopupView>("Campaign", "WatchAdPopup")},
+        {ViewName::OfferWallPromoView, ViewOf<OfferWallPromoPopUp>("Campaign", "OfferWallPromo")},
     };
 }
 

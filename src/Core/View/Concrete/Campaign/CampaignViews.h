@@ -154,7 +154,7 @@ private:
     Engine::UiButton* _claim = nullptr;
 };
 
-/// The sales popups' looks, by view name.
+/// The looks of the lobby's offer popups (sales, watch and earn, the offer wall's promotion), by view name.
 std::vector<ViewRefPair> CampaignViews();
 
 } // namespace Quadrel::Core

@@ -1,0 +1,234 @@
+#include "Core/View/Concrete/Campaign/PromotionViews.h"
+
+#include "Core/Logging/Logger.h"
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Tween/Tweens.h"
+#include "Runtime/Random.h"
+
+#include <QQuickItem>
+
+namespace Quadrel::Core {
+
+namespace {
+
+void SetText(QQuickItem* label, std::string_view text)
+{
+    if (label)
+        Platform::SetPlainText(*label, text);
+}
+
+/// An orb grows from and shrinks to this rather than to nothing: the software renderer does not draw a picture
+/// scaled to zero safely.
+constexpr float SmallestOrbScale = 0.01f;
+
+std::string CurrentLanguage()
+{
+    const auto localization = Platform::Find<Platform::Localization>();
+    return localization ? localization->CurrentLanguageCode() : "";
+}
+
+} // namespace
+
+// Watch and earn
+
+void WatchAdPopupView::Awake()
+{
+    AnimatedPopupMonoView::Awake();
+    _watch = &Engine::UiButton::Attach(GetNode(), Field("watchButton"));
+    _watch->Item()->setProperty("text", QString::fromStdString(Util::Localized("watch_ad_popup_watch")));
+    _watch->AddOnClickListener(Weak(this, [this] { PressWatch(); }));
+    Engine::UiButton::Attach(GetNode(), Field("closeButton")).AddOnClickListener(Weak(this, [this] { PressClose(); }));
+    Engine::UiButton::Attach(GetNode(), Field("toggle")).AddOnClickListener(Weak(this, [this] { PressToggle(); }));
+    SetText(OptionalField("headerCurvedText"), Util::Localized("watch_ad_popup_title"));
+    SetText(OptionalField("toggleText"), Util::Localized("watch_ad_popup_do_not_show_today"));
+    const int count = Root() ? Root()->property("lightOrbCount").toInt() : 0;
+    for (int i = 0; i < count; ++i)
+        if (QQuickItem* orb = OptionalField(("lightOrb" + std::to_string(i)).c_str())) {
+            orb->setVisible(false);
+            _orbs.emplace_back(orb);
+        }
+}
+
+AnimatedPopupData WatchAdPopupView::GetAnimatedPopupData()
+{
+    return {.Content = OptionalField("contentParent"), .StartDelayTime = 0, .RightButton = _watch->Item()};
+}
+
+void WatchAdPopupView::SetAdmobModel(const RewardedPlaceAdRules& rules)
+{
+    SetText(OptionalField("infoText"),
+            Util::LocalizedFormat("watch_ad_popup_info", Util::ChipFormat(rules.RewardedAmount, false, true)));
+}
+
+void WatchAdPopupView::HideDoNotShowButton()
+{
+    for (const char* field : {"toggle", "toggleText"})
+        if (QQuickItem* item = OptionalField(field))
+            item->setVisible(false);
+}
+
+Task<> WatchAdPopupView::Show()
+{
+    Task<> shown = AnimatedPopupMonoView::Show();
+    StartRoutine(OrbLoop(this, 0));
+    StartRoutine(OrbLoop(this, 1));
+    StartRoutine(FixHeader(this));
+    return shown;
+}
+
+Platform::Routine WatchAdPopupView::FixHeader(WatchAdPopupView* self)
+{
+    co_await Platform::Wait::Frame{};
+    co_await Platform::Wait::Frame{};
+    if (QQuickItem* header = self->OptionalField("headerCurvedText"))
+        header->setProperty("curveScale", HeaderCurveScale);
+}
+
+Platform::Routine WatchAdPopupView::OrbLoop(WatchAdPopupView* self, double startDelay)
+{
+    co_await Platform::Wait::Seconds{Runtime::Random::Value() * startDelay};
+    Platform::TweenHandle shrink;
+    while (true) {
+        QPointer<QQuickItem> orb;
+        for (const auto& candidate : self->_orbs)
+            if (candidate && !candidate->isVisible()) {
+                orb = candidate;
+                break;
+            }
+        if (!orb)
+            co_return;
+        // The last shrink may have a frame to go; it must not touch the orb once it is shown again.
+        if (shrink)
+            shrink->Kill();
+        const auto& positions = LightOrbLayout::For(CurrentLanguage());
+        const auto& at = positions[static_cast<std::size_t>(Runtime::Random::Range(0, int(positions.size())))];
+        orb->setVisible(true);
+        orb->setProperty("anchorX", at[0]);
+        orb->setProperty("anchorY", at[1]);
+        orb->setScale(SmallestOrbScale);
+        orb->setRotation(0);
+        Platform::Tweens::Value(self, SmallestOrbScale, 1, GrowSeconds, [orb](float value) {
+            if (orb)
+                orb->setScale(value);
+        });
+        Platform::Tweens::Value(self, 0, 180, TurnSeconds, [orb](float value) {
+            if (orb)
+                orb->setRotation(value);
+        });
+        co_await Platform::Wait::Seconds{TurnSeconds};
+        shrink = Platform::Tweens::Value(self, 1, SmallestOrbScale, ShrinkSeconds, [orb](float value) {
+            if (orb)
+                orb->setScale(value);
+        });
+        co_await Platform::Wait::Seconds{ShrinkSeconds};
+        if (orb)
+            orb->setVisible(false);
+    }
+}
+
+void WatchAdPopupView::PressWatch()
+{
+    if (const auto listener = _listener.Lock())
+        listener->OnWatchAdButtonPressed();
+}
+
+void WatchAdPopupView::PressClose()
+{
+    if (const auto listener = _listener.Lock())
+        listener->OnClosed();
+}
+
+void WatchAdPopupView::PressToggle()
+{
+    _toggleOn = !_toggleOn;
+    if (QQuickItem* toggle = OptionalField("toggle"))
+        toggle->setProperty("checked", _toggleOn);
+    if (const auto listener = _listener.Lock())
+        listener->OnDoNotShowAgainTogglePressed(_toggleOn);
+}
+
+std::string WatchAdPopupView::InfoText() const
+{
+    const QQuickItem* info = OptionalField("infoText");
+    return info ? info->property("text").toString().toStdString() : "";
+}
+
+bool WatchAdPopupView::IsToggleShown() const
+{
+    const QQuickItem* toggle = OptionalField("toggle");
+    return toggle && toggle->isVisible();
+}
+
+std::vector<std::array<float, 2>> WatchAdPopupView::ShownOrbs() const
+{
+    std::vector<std::array<float, 2>> shown;
+    for (const auto& orb : _orbs)
+        if (orb && orb->isVisible())
+            shown.push_back({orb->property("anchorX").toFloat(), orb->property("anchorY").toFloat()});
+    return shown;
+}
+
+// The offer wall's promotion
+
+void OfferWallPromoPopUp::Awake()
+{
+    AnimatedPopupMonoView::Awake();
+    _promo = &Engine::UiButton::Attach(GetNode(), Field("promoButton"));
+    _promo->AddOnClickListener(Weak(this, [this] { PressPromo(); }));
+    Engine::UiButton::Attach(GetNode(), Field("closeButton")).AddOnClickListener(Weak(this, [this] { PressClose(); }));
+    SetText(OptionalField("titleChip"), Util::Localized("tapjoy_promo_chip_title"));
+    SetText(OptionalField("titleTicket"), Util::Localized("tapjoy_promo_ticket_title"));
+}
+
+AnimatedPopupData OfferWallPromoPopUp::GetAnimatedPopupData()
+{
+    return {.Content = OptionalField("contentParent"), .StartDelayTime = 0, .RightButton = _promo->Item()};
+}
+
+void OfferWallPromoPopUp::SetData(TapJoy::PlacementType placement, std::int32_t multiplier)
+{
+    const bool tickets = placement == TapJoy::PlacementType::TicketsOfferWall;
+    const bool chips = placement == TapJoy::PlacementType::ChipsOfferWall;
+    if (QQuickItem* icon = OptionalField("ticketIcon"))
+        icon->setVisible(tickets);
+    if (QQuickItem* icon = OptionalField("chipsIcon"))
+        icon->setVisible(!tickets);
+    if (QQuickItem* title = OptionalField("titleChip"))
+        title->setVisible(chips);
+    if (QQuickItem* title = OptionalField("titleTicket"))
+        title->setVisible(tickets);
+    if (multiplier == 0) {
+        Logger::Error(
+            "[OfferWallPromoPopUp]::[SetButtonText]: If multiplier is 0, this popup shouldn't have been opened.");
+        return;
+    }
+    const std::string text =
+        multiplier == 1 ? Util::Localized(chips ? "tapjoy_promo_chip_default_text" : "tapjoy_promo_ticket_default_text")
+                        : Util::LocalizedFormat("tapjoy_promo_multiplier_text", multiplier);
+    SetText(OptionalField("promoButtonText"), text);
+}
+
+void OfferWallPromoPopUp::PressPromo()
+{
+    if (const auto listener = _listener.Lock())
+        listener->OnPromoButtonClicked();
+}
+
+void OfferWallPromoPopUp::PressClose()
+{
+    if (const auto listener = _listener.Lock())
+        listener->OnCloseButtonClicked();
+}
+
+std::string OfferWallPromoPopUp::ButtonText() const
+{
+    const QQuickItem* label = OptionalField("promoButtonText");
+    return label ? label->property("text").toString().toStdString() : "";
+}
+
+} // namespace Quadrel::Core
