@@ -64,8 +64,7 @@ std::string UpperName(std::string_view name)
     std::string upper(name);
     for (char& c : upper)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    // The companion spells this member without the underscore inside "FULLSCREEN".
-    return upper == "DAP_WITH_FULL_SCREEN_AD" ? "DAP_WITH_FULLSCREEN_AD" : upper;
+    return upper;
 }
 
 std::string LowerName(std::string_view name)
