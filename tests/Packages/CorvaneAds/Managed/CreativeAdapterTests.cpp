@@ -4,6 +4,7 @@
 #include "Packages/CorvaneAds/Managed/Creatives/NativeCreativeAdapter.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
 #include "Packages/CorvaneAds/Managed/UniZuvaCredit.h"
+#include "Platform/Crypto/Encoding.h"
 #include "Platform/Json/JsonValue.h"
 
 namespace Corvane::Ads::Managed {
@@ -83,6 +84,23 @@ TEST(CreativeAdapterBaseTest, TakesTheFirstContentOrThirdPartyAssetAndPricesTheI
         RichItem({ContentClassType::Unsupported, ContentClassType::DapAsset}).get()));
     item->CreativeId = 0;
     EXPECT_EQ(adapter.GetCreativeId(), std::nullopt);
+}
+
+TEST(CreativeAdapterBaseTest, TheRewardedCustomDataIsTheShowingsJsonInBase64)
+{
+    auto item = RichItem();
+    item->AdSlotName = "reward";
+    item->ImpressionId = "imp-7";
+    ConsentManagementCreativeAdapter adapter(item, {}, nullptr);
+    const auto data = adapter.CreateCustomData("shop");
+    ASSERT_TRUE(data);
+    const auto json = Platform::JsonValue::Parse(Platform::FromBase64(*data).value());
+    EXPECT_EQ(json.Find("adSlotName")->AsString(), "reward");
+    EXPECT_EQ(json.Find("lineItemId")->AsInt64(), 7);
+    EXPECT_EQ(json.Find("creativeId")->AsInt64(), 42);
+    EXPECT_EQ(json.Find("impressionId")->AsString(), "imp-7");
+    EXPECT_EQ(json.Find("surfaceName")->AsString(), "shop");
+    EXPECT_EQ(json.Find("adUnitId")->AsString(), "vic-1");
 }
 
 TEST_F(CreativeAdapterTest, WithoutAUsableAssetTheCreativeIsInvalid)

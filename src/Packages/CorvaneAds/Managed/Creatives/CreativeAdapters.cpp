@@ -1,8 +1,12 @@
 #include "Packages/CorvaneAds/Managed/Creatives/CreativeAdapters.h"
 
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
+#include "Packages/CorvaneAds/Context/ClientParameters.h"
+#include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Requests/DeviceInfo.h"
+#include "Packages/CorvaneCore/Json/Json.h"
+#include "Platform/Crypto/Encoding.h"
 #include "Runtime/Strings.h"
 
 namespace Corvane::Ads::Managed {
@@ -75,6 +79,33 @@ std::optional<std::string> CreativeAdapterBase::GetCreativeId() const
 {
     return _lineItem && _lineItem->CreativeId > 0 ? std::optional<std::string>(std::to_string(_lineItem->CreativeId))
                                                   : std::nullopt;
+}
+
+std::optional<std::string> CreativeAdapterBase::CreateCustomData(const std::string& surfaceName) const
+{
+    const std::string vic = GetVic().value_or("");
+    try {
+        UserAuthInfo user;
+        if (const auto manager = ZuvaManager::Instance())
+            user = manager->GetUserAuthInfo();
+        const auto& client = ClientParameters::Instance();
+        const auto text = [](const OptionalText& value) { return value ? Core::Variant(*value) : Core::Variant(); };
+        const Core::VariantMap data{{"appId", text(client.AppId)},
+                                    {"clientId", client.ClientId},
+                                    {"snid", text(user.snId)},
+                                    {"vyid", text(user.snVyid)},
+                                    {"adSlotName", _lineItem ? _lineItem->AdSlotName : ""},
+                                    {"lineItemId", _lineItem ? _lineItem->LineItemId : 0},
+                                    {"creativeId", _lineItem ? _lineItem->CreativeId : 0},
+                                    {"impressionId", _lineItem ? _lineItem->ImpressionId : ""},
+                                    {"surfaceName", surfaceName},
+                                    {"adUnitId", vic}};
+        return Platform::ToBase64(Core::Json::Serialize(data));
+    } catch (const std::exception& exception) {
+        AdLogger::Error("CreativeAdapterBase Failed to build custom data for Rewarded Ads  " + vic + ", " +
+                        exception.what());
+        return std::nullopt;
+    }
 }
 
 void ConsentManagementCreativeAdapter::LoadAd()

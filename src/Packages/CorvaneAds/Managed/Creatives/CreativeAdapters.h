@@ -47,6 +47,8 @@ public:
     std::optional<std::string> GetCreativeId() const override;
 
     std::string GetImpressionId() const { return _lineItem ? _lineItem->ImpressionId : std::string(); }
+    /// The rewarded ad's custom data for its ad network: its JSON in Base64; none when it cannot be built.
+    std::optional<std::string> CreateCustomData(const std::string& surfaceName) const;
 
     const std::shared_ptr<LineItem>& Item() const { return _lineItem; }
     /// The delegate while the adapter is not destroyed.
