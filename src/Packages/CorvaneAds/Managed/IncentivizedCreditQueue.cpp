@@ -22,10 +22,11 @@ std::optional<std::string> TextOf(const Core::VariantMap& map, std::string_view 
 std::int32_t NumberOf(const Core::VariantMap& map, std::string_view key)
 {
     const Core::Variant* value = map.Find(key);
+    // A stored or native record may hold any number; one outside 32 bits counts as none.
     if (const std::int64_t* number = value ? value->AsInteger() : nullptr)
-        return static_cast<std::int32_t>(*number);
+        return *number >= INT32_MIN && *number <= INT32_MAX ? static_cast<std::int32_t>(*number) : 0;
     if (const double* number = value ? value->AsDouble() : nullptr)
-        return static_cast<std::int32_t>(*number);
+        return *number >= INT32_MIN && *number <= INT32_MAX ? static_cast<std::int32_t>(*number) : 0;
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "MemoryStore.h"
 #include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
+#include "Packages/CorvaneCore/Json/Json.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Storage/PlayerPreferences.h"
 #include "SandboxAdEngine.h"
@@ -173,6 +174,23 @@ TEST_F(CreditQueueTest, CreditsOfOneClaimShareAnEntryAndInvalidOnesAreIgnored)
 
     ASSERT_EQ(Pending(), 1u);
     EXPECT_EQ(PendingCreditStorage::SharedStorage().GetPendingCredits().at("claim-1")->SurfaceName, "later");
+}
+
+} // namespace
+} // namespace Corvane::Ads::Managed
+
+namespace Corvane::Ads::Managed {
+namespace {
+
+TEST(PendingCreditStorageTest, AStoredNumberOutsideThirtyTwoBitsReadsAsNone)
+{
+    const Core::Variant record = Core::Json::Deserialize(
+        R"({"w2eRewardClaim":"c","lineItemId":1e300,"creativeId":-9000000000,"notificationCount":3})");
+    const auto credit = PendingCreditStorage::FromDictionary(record.AsDictionary());
+    ASSERT_NE(credit, nullptr);
+    EXPECT_EQ(credit->LineItemId, 0);
+    EXPECT_EQ(credit->CreativeId, 0);
+    EXPECT_EQ(credit->NotificationCount, 3);
 }
 
 } // namespace
