@@ -80,6 +80,30 @@ TEST_F(FullscreenTest, AnInterstitialWalksPastAFailingLineItemShowsCompletesAndL
     ad->Dispose();
 }
 
+TEST_F(FullscreenTest, AnEngineThatRefusesFailsTheLoadAfterItsRetriesAndASlowOneIsWaitedFor)
+{
+    std::vector<Sandbox::SelectAdsStep> steps(5, Sandbox::SelectAdsStep{{}, 503});
+    auto slow = Answer("inter", "Interstitial", {Item(1)});
+    slow.Delay = std::chrono::milliseconds(3000);
+    steps.push_back(std::move(slow));
+    Script("inter", std::move(steps));
+    const auto ad = MakeInterstitial();
+    ad->Precache();
+    AdvanceSeconds(60);
+    EXPECT_EQ(SelectAdsRequests(), 5u) << "five tries";
+    EXPECT_EQ(Said.Events, std::vector<std::string>{"failedToLoad"});
+    const auto failed = ReportedOf("failedLoadAd");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(*failed[0].Find("cause")->AsString(), "NO_SELECT_ADS_RESULT");
+
+    ad->Precache();
+    AdvanceSeconds(2);
+    EXPECT_EQ(ad->LoadState(), LoadStates::Loading);
+    AdvanceSeconds(2);
+    EXPECT_TRUE(ad->Available());
+    ad->Dispose();
+}
+
 TEST_F(FullscreenTest, ShowingWhileLoadingWaitsBehindTheLoadingDialogAndOpensOnceLoaded)
 {
     _companion.ScriptLoad(1, Outcome::NeverAnswers);
