@@ -1,5 +1,6 @@
 #include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
 
+#include "Packages/CorvaneAds/Engine/UniZuvaNativeInterface.h"
 #include "Packages/CorvaneAds/Managed/AdEngineRequests.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
@@ -44,7 +45,7 @@ PendingCreditStorage& PendingCreditStorage::SharedStorage()
 
 std::function<std::optional<std::string>()>& PendingCreditStorage::NativePendingCredits()
 {
-    static std::function<std::optional<std::string>()> source;
+    static std::function<std::optional<std::string>()> source = &UniZuvaNativeInterface::GetNativePendingCredits;
     return source;
 }
 

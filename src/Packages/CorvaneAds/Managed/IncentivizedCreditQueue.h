@@ -38,7 +38,7 @@ public:
 
     /// The one storage of the run, which reads the stored credits when first used.
     static PendingCreditStorage& SharedStorage();
-    /// Where the native side's pending credits are read from; none by default.
+    /// Where the native side's pending credits are read from: the engine's companion by default.
     static std::function<std::optional<std::string>()>& NativePendingCredits();
 
     PendingCreditStorage();

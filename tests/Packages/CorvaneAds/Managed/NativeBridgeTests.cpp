@@ -1,6 +1,9 @@
 #include "CompanionFixture.h"
 #include "Packages/CorvaneAds/Engine/UniZuvaNativeInterface.h"
+#include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
 #include "Packages/CorvaneAds/Managed/PlatformDialogs.h"
+#include "Platform/Storage/PlayerPreferences.h"
+#include "Support/TemporaryFolder.h"
 
 #include <map>
 
@@ -215,6 +218,23 @@ TEST_F(NativeBridgeTest, TheProgressDialogShowsItsMessageAndDismissesWithoutArgu
     progress.Dismiss();
     EXPECT_FALSE(_companion.ProgressDialogShown());
     EXPECT_TRUE(_companion.CallsOf("dismissProgressDialog").at(0).Arguments.empty());
+}
+
+TEST_F(NativeBridgeTest, CreditsThatTheNativeSideKeptAreTakenOverAndStored)
+{
+    TemporaryFolder folder;
+    const auto preferences = std::make_shared<Platform::PlayerPreferences>(folder.Path() / "prefs.json");
+    Platform::Provide<Platform::PlayerPreferences>(preferences);
+    _companion.ScriptPendingCredits(R"({"a":{"name":"RW","w2eRewardClaim":"native-1","w2eRewardClaimSignature":"s",
+        "w2eProviderPayload":"p","w2eProviderPayloadSignature":"ps","impressionId":"i-1","lineItemId":4},
+        "b":{"name":"RW"},"c":"odd"})");
+
+    const auto& credits = PendingCreditStorage::SharedStorage().GetPendingCredits();
+    ASSERT_EQ(credits.size(), 1U);
+    EXPECT_EQ(credits.begin()->first, "native-1");
+    EXPECT_EQ(credits.begin()->second->LineItemId, 4);
+    EXPECT_EQ(_companion.CallsOf("getPendingCredits").size(), 1U);
+    EXPECT_NE(preferences->GetString(PendingCreditStorage::PREFERENCE_KEY).find("native-1"), std::string::npos);
 }
 
 } // namespace
