@@ -27,6 +27,7 @@ PrestitialController::PrestitialController(std::shared_ptr<const FullscreenAdCon
     InterstitialController(std::move(parameters))
 {
     _creativeAdapterType = CreativeAdapterType::CreativePrestitialAdapter;
+    DrawFrequencyRule();
 }
 
 std::map<std::string, Runtime::DateTime>& PrestitialController::NextAllowedLoad()
@@ -118,6 +119,7 @@ RewardedController::RewardedController(std::shared_ptr<const FullscreenAdControl
     InterstitialController(std::move(parameters))
 {
     _creativeAdapterType = CreativeAdapterType::CreativeRewardedAdapter;
+    DrawFrequencyRule();
 }
 
 void RewardedController::Raise(Event<RewardedAd&, const RewardedAdEventArgs&>& event)

@@ -40,7 +40,7 @@ InterstitialController::InterstitialController(std::shared_ptr<const FullscreenA
     _restartState = RestartStates::Never;
     _creativeAdapterType = CreativeAdapterType::CreativeInterstitialAdapter;
     _isPrecache = false;
-    _pretendToShowAd = !InterstitialController::ShouldShowAd();
+    DrawFrequencyRule();
 }
 
 InterstitialController::~InterstitialController() = default;
@@ -401,7 +401,7 @@ void InterstitialController::Show(const OptionalText& surfaceName, bool precache
         if (reports)
             reports->ReportSkippedAd(AdSlotControllerBase::SlotName(), Parameters()->SlotType);
         NotifySkippedAdEvent();
-        _pretendToShowAd = !ShouldShowAd();
+        DrawFrequencyRule();
         return;
     }
     if (IsPrecacheExpired()) {
@@ -883,7 +883,7 @@ void InterstitialController::Reset(bool forced)
     _closeAllowed = false;
     if (_creativeAdapter)
         _creativeAdapter->IsCloseAllowedUpdate(false);
-    _pretendToShowAd = !ShouldShowAd();
+    DrawFrequencyRule();
 }
 
 void InterstitialController::SetInternalAdParametersToInitial()

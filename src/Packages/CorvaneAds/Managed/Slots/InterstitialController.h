@@ -98,6 +98,8 @@ protected:
 
     /// The frequency rule: whether the next showing really shows.
     virtual bool ShouldShowAd();
+    /// Draws the frequency rule for the next showing; a kind with its own rule draws again once it is built.
+    void DrawFrequencyRule() { _pretendToShowAd = !ShouldShowAd(); }
 
     virtual void NotifyLoadedAdEvent();
     virtual void NotifyFailedToLoadAdEvent();
