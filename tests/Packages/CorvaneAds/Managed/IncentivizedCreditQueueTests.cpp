@@ -182,6 +182,22 @@ TEST_F(CreditQueueTest, CreditsOfOneClaimShareAnEntryAndInvalidOnesAreIgnored)
 namespace Corvane::Ads::Managed {
 namespace {
 
+TEST_F(CreditQueueTest, ACreditAnnouncedToNobodyKnowsNoQueueAndANewPayloadReplacesTheOld)
+{
+    Ads::Credit::CreditAvailable().Remove(_listener);
+    const auto credit = Credit("claim-1");
+    credit->InvokeCreditAvailable(_queue);
+    credit->Validate([](const std::optional<Reward>&) { FAIL() << "no queue to validate with"; },
+                     [](const OptionalText&, const OptionalText&) { FAIL() << "no queue to validate with"; });
+    Step(5);
+    EXPECT_EQ(_engine->Sent, 0);
+
+    _queue->AddCredit(credit);
+    credit->UpdateProviderPayload("payload-2", "sig-2");
+    EXPECT_EQ(credit->ProviderPayload, "payload-2");
+    EXPECT_EQ(credit->ProviderPayloadSignature, "sig-2");
+}
+
 TEST(PendingCreditStorageTest, AStoredNumberOutsideThirtyTwoBitsReadsAsNone)
 {
     const Core::Variant record = Core::Json::Deserialize(

@@ -1,4 +1,5 @@
 #include "MemoryStore.h"
+#include "Packages/CorvaneAds/Managed/Creatives/CreativeAdapters.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
 #include "Packages/CorvaneAds/Requests/InitConfig.h"
 #include "Packages/CorvaneCore/Json/Json.h"
@@ -103,6 +104,35 @@ TEST_F(ReportCatalogueTest, AClickThroughTheRedirectorIsNotRecorded)
 
     ASSERT_EQ(_store->Added.size(), 1u);
     EXPECT_NE(Last().find(R"("url":"https://shop.example/item")"), std::string::npos);
+}
+
+} // namespace
+} // namespace Corvane::Ads::Managed
+
+namespace Corvane::Ads::Managed {
+namespace {
+
+TEST_F(ReportCatalogueTest, AnImpressionsRevenueDetailsComeFromItsCreativeAndAreBlankWithoutOne)
+{
+    auto item = std::make_shared<LineItem>(_item);
+    item->CPM = 2.5;
+    const ConsentManagementCreativeAdapter adapter(item, {}, nullptr);
+
+    _service->ReportImpressionIlrd("imp-1", "ignored", &adapter);
+    EXPECT_EQ(Last(), R"({"impressionId":"imp-1","adGroupId:adGroupName":"34:12:slot-a",)"
+                      R"("precision:country":"publisher_defined:","networkName:adUnitFormat":null,"revenue":0.0025,)"
+                      R"("type":"impression_ilrd"})");
+
+    item->CreativeId = 0;
+    item->CPM = 0;
+    _service->ReportImpressionIlrd("imp-2", "ignored", &adapter);
+    EXPECT_EQ(Last(), R"({"impressionId":"imp-2","adGroupId:adGroupName":"12:slot-a",)"
+                      R"("precision:country":"publisher_defined:","networkName:adUnitFormat":null,)"
+                      R"("type":"impression_ilrd"})");
+
+    _service->ReportImpressionIlrd("imp-3", "ignored", nullptr);
+    EXPECT_EQ(Last(), R"({"impressionId":"imp-3","adGroupId:adGroupName":":","precision:country":":",)"
+                      R"("networkName:adUnitFormat":null,"type":"impression_ilrd"})");
 }
 
 } // namespace
