@@ -41,8 +41,11 @@ TEST_F(BannerTest, ABannerPreloadsShowsAndRotatesOnItsCreativesOwnInterval)
     EXPECT_EQ(banner->DisplayState(), DisplayStates::DisplayedAd);
     EXPECT_EQ(Impressions(), std::vector<std::string>{"imp-1"});
     EXPECT_EQ(banner->RotationInterval(), 7);
+    EXPECT_EQ(SelectAdsRequests(), 1u);
+    AdvanceSeconds(1.1);
+    EXPECT_EQ(SelectAdsRequests(), 2u) << "the next banner is asked for a second after the display";
 
-    AdvanceSeconds(6.5);
+    AdvanceSeconds(5.4);
     EXPECT_EQ(Impressions().size(), 1u) << "no rotation before the creative's 7 seconds";
     AdvanceSeconds(1);
     EXPECT_EQ(Impressions(), (std::vector<std::string>{"imp-1", "imp-2"}));
@@ -162,6 +165,24 @@ TEST_F(BannerTest, HidingWhileTheNextBannerLoadsAbandonsItAndStopsRotating)
     const auto failed = ReportedOf("failedAd");
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(Count("disableRotation"), 1);
+    banner->Dispose();
+}
+
+TEST_F(BannerTest, RotationStopsAtTheLineItemsCap)
+{
+    Script("banner_main", {Answer("banner_main", "Banner", {Item(1)}, {{"rotationInterval", 5}, {"rotationCap", 2}})});
+    const auto banner = MakeBanner();
+    Step(5);
+    banner->Show();
+    AdvanceSeconds(5.5);
+    EXPECT_EQ(Displayed, 2);
+    EXPECT_TRUE(banner->IsRotating());
+    AdvanceSeconds(5);
+    EXPECT_EQ(Displayed, 2);
+    EXPECT_FALSE(banner->IsRotating());
+    const auto stopped = ReportedOf("stoppedRotation");
+    ASSERT_EQ(stopped.size(), 1u);
+    EXPECT_EQ(*stopped[0].Find("cause")->AsString(), "ROTATIONCAP");
     banner->Dispose();
 }
 
