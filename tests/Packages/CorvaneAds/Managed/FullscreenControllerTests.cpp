@@ -104,6 +104,27 @@ TEST_F(FullscreenTest, AnEngineThatRefusesFailsTheLoadAfterItsRetriesAndASlowOne
     ad->Dispose();
 }
 
+TEST_F(FullscreenTest, AConsentCreativeIsShownDirectlyWithoutAContainer)
+{
+    Script("inter", {Answer("inter", "Interstitial",
+                            {JsonObject{{"id", 5},
+                                        {"impressionId", "imp-5"},
+                                        {"creatives", JsonValue::Array{JsonObject{{"id", 50}, {"type", "Cmp"}}}}}})});
+    const auto ad = MakeInterstitial();
+    ad->Precache();
+    Step(5);
+    ASSERT_TRUE(ad->Available()) << "a consent creative needs no asset and loads at once";
+    EXPECT_EQ(AdaptersMade(), 0);
+    ad->Show(std::string("lobby"));
+    Step(5);
+    EXPECT_TRUE(_companion.CallsOf("createInterstitialAdContainer").empty());
+    EXPECT_EQ(Impressions(), std::vector<std::string>{"imp-5"});
+    // The consent platform is not running here, so its first layer reports that it could not be shown.
+    EXPECT_EQ(Said.Events, (std::vector<std::string>{"loaded", "displayed", "failedToDisplay", "dismissed"}));
+    EXPECT_EQ(ad->DisplayState(), DisplayStates::Idle);
+    ad->Dispose();
+}
+
 TEST_F(FullscreenTest, ShowingWhileLoadingWaitsBehindTheLoadingDialogAndOpensOnceLoaded)
 {
     _companion.ScriptLoad(1, Outcome::NeverAnswers);
