@@ -9,6 +9,7 @@
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Constants.h"
 #include "Runtime/Format.h"
+#include "Tools/AdsDebug/ZuvaUIManager.h"
 #include "Tools/Developer/GameTester.h"
 
 namespace Quadrel::Tools {
@@ -116,6 +117,14 @@ std::vector<DebugOperation> DebugOptionsFeedback::Operations()
 {
     return {{"SendAnonFeedback", [this] { _tester.SendAnonymousFeedback(); }},
             {"SendFeedback", [this] { _tester.OpenFeedback(); }}};
+}
+
+std::vector<DebugOperation> DebugOptionsAds::Operations()
+{
+    return {{"Ads debug menu", [this] {
+                 _tester.Close();
+                 Corvane::Ads::DebugMenu::OpenAdsDebugMenu().Forget();
+             }}};
 }
 
 } // namespace Quadrel::Tools

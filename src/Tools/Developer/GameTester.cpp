@@ -46,6 +46,7 @@ void GameTester::Initialize(const std::shared_ptr<Locator>& locator)
     AddContainer(New<DebugOptionsEnvironment>(*locator));
     AddContainer(New<DebugOptionsPrefs>(*locator));
     AddContainer(New<DebugOptionsFeedback>(*locator, *this));
+    AddContainer(New<DebugOptionsAds>(*this));
 }
 
 void GameTester::Initialize(std::shared_ptr<FeedbackModel> feedback, std::shared_ptr<UserModel> user,

@@ -4,6 +4,7 @@
 #include "Platform/Quick/DesktopApp.h"
 #include "Platform/Quick/SceneWindow.h"
 #include "Platform/Quick/Views.h"
+#include "Tools/AdsDebug/AdsDebugScenario.h"
 #include "Tools/Board/TableScenario.h"
 #include "Tools/Demo/DemoTable.h"
 #include "Tools/Developer/DeveloperOverlay.h"
@@ -312,6 +313,17 @@ std::vector<Shot> VedozoShots()
     return shots;
 }
 
+/// The ads debug menu's screens at the three screen shapes; its texts are English in every language.
+std::vector<Shot> AdsDebugShots()
+{
+    std::vector<Shot> shots;
+    for (const auto& [name, screen] : Corvane::Ads::DebugMenu::AdsDebugScreens())
+        for (const auto& [shape, size] : Shapes)
+            shots.push_back(
+                {name + shape, [screen] { return Corvane::Ads::DebugMenu::ShowAdsDebugScreen(screen); }, size});
+    return shots;
+}
+
 /// A few screens in windows outside the laid-out shapes, in English.
 std::vector<Shot> OutsideShapeShots()
 {
@@ -371,6 +383,8 @@ std::vector<Shot> Shots()
     for (Shot& shot : TablePopupShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : VedozoShots())
+        shots.push_back(std::move(shot));
+    for (Shot& shot : AdsDebugShots())
         shots.push_back(std::move(shot));
     return shots;
 }

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "Packages/CorvaneAds/Context/ZuvaConstants.h"
+#include "Packages/CorvaneAds/Model/AdRecords.h"
+#include "Platform/Scene/Component.h"
+#include "Runtime/Event.h"
+#include "Tools/AdsDebug/PanelLooks.h"
+
+#include <optional>
+#include <string>
+
+namespace Platform {
+class PlayerPreferences;
+}
+
+namespace Corvane::Ads::DebugMenu {
+
+/// The player preferences of the engine, or none on a host that keeps none.
+Platform::PlayerPreferences* Preferences();
+
+/// A panel of the menu that is not tied to a slot: its looks are shown exactly while it is enabled.
+class InfoPanel : public Platform::Component
+{
+public:
+    explicit InfoPanel(QQuickItem* looks) : _looks(looks) {}
+
+    const PanelLooks& Looks() const { return _looks; }
+    bool IsShown() const;
+    void SetShown(bool shown);
+    /// Hides the panel.
+    virtual void OnClose() { SetShown(false); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    PanelLooks _looks;
+};
+
+/// The settings: the ads environment, the default mediator, the anchor of banners given no position, and fourteen
+/// switches kept in the player preferences under keys beginning with "ZUVA.".
+class ZuvaUISettingsManager final : public InfoPanel
+{
+public:
+    static constexpr const char* DevelopmentModeEnabledKey = "ZUVA.DevelopmentModeEnabled";
+    static constexpr const char* ContinueLoadingI12Key = "ZUVA.ContinueLoadingI12";
+    static constexpr const char* MediatorKey = "ZUVA.Mediator";
+    static constexpr const char* EnvironmentDropDownValueKey = "ZUVA.EnvironmentDropDownValue";
+    static constexpr const char* AutomatedInAppPurchaseTrackingEnabledKey =
+        "ZUVA.AutomatedInAppPurchaseTrackingEnabled";
+    static constexpr const char* AutomationDialogEnabledKey = "ZUVA.AutomationDialogEnabled";
+    static constexpr const char* UseSafeAreaOnlyForBannersKey = "ZUVA.UseSafeAreaOnlyForBannersEnabled";
+    static constexpr const char* NetworksTestModeEnabledKey = "ZUVA.NetworksTestModeEnabled";
+    static constexpr const char* ZuvaSDKEnabledKey = "ZUVA.ZuvaSDKEnabled";
+    static constexpr const char* IsInitializationFlowExperimentationEnabledKey =
+        "ZUVA.IsInitializationFlowExperimentationEnabled";
+    static constexpr const char* IsInitializationFlowForceAnonymousAuthProviderKey =
+        "ZUVA.IsInitializationFlowForceAnonymousAuthProvider";
+    static constexpr const char* DestroyOnExitKey = "ZUVA.DestroyOnExitEnabled";
+    static constexpr const char* LimitedLoginEnabledKey = "ZUVA.LimitedLoginEnabled";
+    static constexpr const char* ExtendedCallbacksEnabledKey = "ZUVA.ExtendedCallbacksEnabled";
+
+    explicit ZuvaUISettingsManager(QQuickItem* looks) : InfoPanel(looks) {}
+
+    /// The facade's runner-choice flags, as the switches last set them.
+    static inline bool IsInitializationFlowExperimentationEnabled = false;
+    static inline bool IsInitializationFlowForceAnonymousAuthProvider = false;
+    /// Raised when the limited login switch changes, with the panel.
+    static Runtime::Event<ZuvaUISettingsManager&>& OnLimitedLoginToggled();
+
+    /// Indexes into the choices: the environment and the mediator chosen, and the mediator stored (-1 for none).
+    int QELEnvironment() const { return _looks.ChoiceIndex("qelEnvironmentDropdown"); }
+    int Mediator() const { return _looks.ChoiceIndex("mediatorDropdown"); }
+    int MediatorType() const { return _mediatorType; }
+
+    void OnSettingsBannerLocationSelected(int choice);
+    void OnSettingsEnvironmentSelected(int choice);
+    void OnMediatorSelected(int choice);
+    void OnDevelopmentModeToggle(bool on) { Store(DevelopmentModeEnabledKey, on); }
+    void OnContinueLoadingI12Toggle(bool on) { Store(ContinueLoadingI12Key, on); }
+    void OnAutomatedInAppPurchaseTrackingEnabledToggle(bool on) { Store(AutomatedInAppPurchaseTrackingEnabledKey, on); }
+    void OnNetworksTestModeEnabledToggle(bool on) { Store(NetworksTestModeEnabledKey, on); }
+    void OnAutomationDialogEnabledToggle(bool on);
+    void OnSettingsUseSafeAreaOnlyForBannerToggle(bool on);
+    void OnSettingsZuvaSDKEnabledToggle(bool on);
+    void OnSettingsImplementationExperimentationEnabledToggle(bool on);
+    void OnSettingsImplementationForceAnonymousAuthProviderToggle(bool on);
+    void OnSettingsDestroyOnExitToggle(bool on);
+    void OnSettingsLimitedLoginEnabledToggle(bool on);
+    void OnSettingsExtendedCallbacksEnabledToggle(bool on);
+
+    /// For a host application: passes what is stored on to the ads manager and its runner.
+    static void SetSettingsFromPrefs();
+    static bool isZuvaSDKEnabled();
+    static std::optional<ZuvaConstants::QELEnvironment> EnvironmentFromString(const std::string& name);
+    static std::optional<ZuvaConstants::MediatorType> MediatorFromString(const std::string& name);
+
+protected:
+    void Awake() override;
+
+private:
+    static void Store(const char* key, bool on);
+
+    int _mediatorType = -1;
+};
+
+/// The privacy flags that the ads SDK reports, the consent dialog, the passive-mode switch and the consent signals.
+class ZuvaUIPrivacyDataManager final : public InfoPanel
+{
+public:
+    static constexpr const char* ConsentManagementPassiveModeEnabledKey = "ZUVA.ConsentManagementPassiveModeEnabled";
+
+    explicit ZuvaUIPrivacyDataManager(QQuickItem* looks) : InfoPanel(looks) {}
+
+    void OnShowConsentSettingsDialog();
+    void OnSignalReadyToCollectConsent();
+    void OnConsentManagementPassiveModeToggled(bool on);
+    void OnSignalReadyToApplyConsent();
+    void OnSignalNotSubjectToGdpr();
+    static bool IsCmpPassiveModeEnabled();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    static bool PassiveModeInContext();
+};
+
+/// The details and the revenue of the last banner or full-screen impression.
+class ZuvaUIImpressionDataManager final : public InfoPanel
+{
+public:
+    /// Set by the menu as it opens a slot: banners and placements read the banner impression.
+    static inline bool isBanner = false;
+
+    ZuvaUIImpressionDataManager(QQuickItem* looks, QQuickItem* versionPanel);
+
+    void OnClose() override;
+    void SetData(const AdImpressionDetails& details);
+    void SetRevenueData(const OptionalText& impressionId);
+    static std::optional<AdRevenueDetails> RetrieveRevenueData(const OptionalText& impressionId);
+    void ClearInputFields();
+    /// In the "E" format: six decimals and a signed exponent of at least three digits (1.500000E-003).
+    static std::string RevenueText(double revenue);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    QPointer<QQuickItem> _versionPanel;
+};
+
+/// What the ads SDK's start reported: mediator, duration, networks, experiment assignments.
+class ZuvaUIAdNetworksInfoManager final : public InfoPanel
+{
+public:
+    explicit ZuvaUIAdNetworksInfoManager(QQuickItem* looks) : InfoPanel(looks) {}
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+};
+
+/// The line with the ads SDK's version and the engine's.
+class ZuvaUIVersionLabel final : public Platform::Component
+{
+public:
+    explicit ZuvaUIVersionLabel(QQuickItem* label) : _label(label) {}
+    static std::string VersionText();
+
+protected:
+    void Start() override;
+
+private:
+    QPointer<QQuickItem> _label;
+};
+
+} // namespace Corvane::Ads::DebugMenu

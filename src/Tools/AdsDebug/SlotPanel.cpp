@@ -1,0 +1,82 @@
+#include "Tools/AdsDebug/SlotPanel.h"
+
+#include "Packages/CorvaneAds/Manager/ZuvaManager.h"
+#include "Packages/CorvaneAds/Model/AdLogger.h"
+#include "Tools/AdsDebug/Notices.h"
+
+namespace Corvane::Ads::DebugMenu {
+
+namespace {
+
+/// Every operation button of the slot panels, for `SetButtons`.
+constexpr const char* OperationButtons[] = {"createButton", "precacheButton", "showButton",
+                                            "hideButton",   "disposeButton",  "loadButton"};
+
+} // namespace
+
+void SlotPanel::SetSlotName(OptionalText slotName)
+{
+    _slotName = std::move(slotName);
+    _looks.SetText("slotNameLabel", _slotName.value_or(""));
+    if (AutoCreate)
+        Create();
+}
+
+std::shared_ptr<ZuvaManager> SlotPanel::Manager()
+{
+    return ZuvaManager::Instance();
+}
+
+void SlotPanel::Awake()
+{
+    BindButtons();
+}
+
+void SlotPanel::OnEnable()
+{
+    if (QQuickItem* root = _looks.Root())
+        root->setVisible(true);
+    if (const auto manager = Manager()) {
+        _subscribed = manager;
+        Subscribe(*manager);
+    }
+}
+
+void SlotPanel::OnDisable()
+{
+    if (QQuickItem* root = _looks.Root())
+        root->setVisible(false);
+    Unsubscribe();
+    OnPanelDisabled();
+}
+
+void SlotPanel::Unsubscribe()
+{
+    if (_subscribed.lock())
+        for (const auto& [event, id] : _subscriptions)
+            event->Remove(id);
+    _subscriptions.clear();
+    _subscribed.reset();
+}
+
+void SlotPanel::SetButtons(std::initializer_list<const char*> usable) const
+{
+    for (const char* button : OperationButtons)
+        _looks.SetInteractable(button, std::find_if(usable.begin(), usable.end(), [&](const char* name) {
+                                           return std::string_view(name) == button;
+                                       }) != usable.end());
+}
+
+void SlotPanel::Bind(const char* button, void (SlotPanel::*operation)())
+{
+    _looks.OnPressed(button, Runtime::Weak(this, [this, operation] { (this->*operation)(); }));
+}
+
+void SlotPanel::Report(std::string_view tag, std::string_view eventName, const std::string& message,
+                       bool automation) const
+{
+    AdLogger::Info(std::string(tag) + ": " + std::string(eventName) + " " + message);
+    Commons::ShowDebugUI(automation ? Commons::GetAutomationUIType() : Commons::DebugUIType::Toast, message);
+}
+
+} // namespace Corvane::Ads::DebugMenu

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Packages/CorvaneAds/Model/AdRecords.h"
+#include "Platform/Scene/Component.h"
+#include "Runtime/Event.h"
+#include "Tools/AdsDebug/PanelLooks.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Corvane::Ads {
+class ZuvaManager;
+}
+
+namespace Corvane::Ads::DebugMenu {
+
+/// What every slot panel of the menu offers: its slot, and the operations that its buttons run.
+class IZuvaAdPanel
+{
+public:
+    virtual ~IZuvaAdPanel() = default;
+    virtual const OptionalText& SlotName() const = 0;
+    virtual void SetSlotName(OptionalText slotName) = 0;
+    virtual void Create() = 0;
+    virtual void Precache() = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual void Dispose() = 0;
+};
+
+/// The operations of a panel that is one of a shared set of slots; they leave the buttons alone.
+class IZuvaSharedAdPanel
+{
+public:
+    virtual ~IZuvaSharedAdPanel() = default;
+    virtual void CreateForShared() = 0;
+    virtual void PrecacheForShared() = 0;
+    virtual void ShowForShared() = 0;
+    virtual void HideForShared() = 0;
+    virtual void DisposeForShared() = 0;
+};
+
+/// The common ground of the slot panels: the looks, shown exactly while the panel is enabled; the slot; the ads
+/// manager's events, heard exactly while the panel is enabled; and the buttons of the operations.
+class SlotPanel : public Platform::Component, public IZuvaAdPanel
+{
+public:
+    explicit SlotPanel(QQuickItem* looks) : _looks(looks) {}
+
+    const OptionalText& SlotName() const override { return _slotName; }
+    /// Stores and shows the name; with `AutoCreate` set, creates the ad at once.
+    void SetSlotName(OptionalText slotName) override;
+
+    const PanelLooks& Looks() const { return _looks; }
+
+    /// Setting the slot name creates the ad at once.
+    bool AutoCreate = true;
+
+protected:
+    static std::shared_ptr<ZuvaManager> Manager();
+    /// The slot followed by "_SHOW_BUTTON".
+    std::string SurfaceName() const { return _slotName.value_or("") + "_SHOW_BUTTON"; }
+    bool DoesSlotNameMatch(const OptionalText& slot) const { return _slotName && slot == _slotName; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Binds the buttons to the operations, once.
+    void Awake() override;
+    virtual void BindButtons() {}
+    virtual void Subscribe(ZuvaManager& manager) = 0;
+    virtual void OnPanelDisabled() {}
+
+    template <class... Args, class Function> void Listen(Runtime::Event<Args...>& event, Function function)
+    {
+        _subscriptions.emplace_back(&event, event.Add(this, std::move(function)));
+    }
+    /// The buttons that may be used now, each by its part name; the others may not.
+    void SetButtons(std::initializer_list<const char*> usable) const;
+    void Bind(const char* button, void (SlotPanel::*operation)());
+    template <class Panel> void Bind(const char* button, void (Panel::*operation)())
+    {
+        _looks.OnPressed(button, Runtime::Weak(this, [this, operation] { (static_cast<Panel*>(this)->*operation)(); }));
+    }
+    /// A message of an event, logged with the panel's tag and shown as the given notice.
+    void Report(std::string_view tag, std::string_view eventName, const std::string& message, bool automation) const;
+
+    PanelLooks _looks;
+    OptionalText _slotName;
+
+private:
+    void Unsubscribe();
+
+    std::weak_ptr<ZuvaManager> _subscribed;
+    std::vector<std::pair<Runtime::Detail::EventBase*, SubscriptionId>> _subscriptions;
+};
+
+/// Text of a value that may be absent, as the menu shows it.
+inline std::string TextOr(const OptionalText& text, std::string_view fallback = "")
+{
+    return text ? *text : std::string(fallback);
+}
+
+} // namespace Corvane::Ads::DebugMenu
