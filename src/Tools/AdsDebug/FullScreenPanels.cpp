@@ -154,46 +154,21 @@ Platform::Routine LoadBrandedHud(BrandedHudIcon icon, BrandedHudParts hud, bool 
     SetItemShown(hud.Subtext, icon.subtext && !icon.subtext->empty());
 }
 
-// The interstitial panel.
+// What the full-screen panels share.
 
-ZuvaUIInterstitialManager::ZuvaUIInterstitialManager(QQuickItem* looks, bool isShared) :
-    SlotPanel(looks), IsShared(isShared)
-{}
-
-BrandedHudParts ZuvaUIInterstitialManager::Hud() const
-{
-    return {_looks.Part("brandedHud"), _looks.Part("brandedHudTitle"), _looks.Part("brandedHudSubtext"),
-            _looks.Part("dismissHudButton")};
-}
-
-void ZuvaUIInterstitialManager::Buttons(std::initializer_list<const char*> usable) const
+void FullScreenPanel::Buttons(std::initializer_list<const char*> usable) const
 {
     if (!IsShared)
         SetButtons(usable);
 }
 
-bool ZuvaUIInterstitialManager::Matches(const InterstitialAd& ad) const
+BrandedHudParts FullScreenPanel::Hud() const
 {
-    return IsActiveAndEnabled() && DoesSlotNameMatch(ad.SlotName());
+    return {_looks.Part("brandedHud"), _looks.Part("brandedHudTitle"), _looks.Part("brandedHudSubtext"),
+            _looks.Part("dismissHudButton")};
 }
 
-void ZuvaUIInterstitialManager::BindButtons()
-{
-    if (IsShared) {
-        Bind("createButton", &ZuvaUIInterstitialManager::CreateForShared);
-        Bind("precacheButton", &ZuvaUIInterstitialManager::PrecacheForShared);
-        Bind("showButton", &ZuvaUIInterstitialManager::ShowForShared);
-        Bind("disposeButton", &ZuvaUIInterstitialManager::DisposeForShared);
-    } else {
-        Bind("createButton", &ZuvaUIInterstitialManager::Create);
-        Bind("precacheButton", &ZuvaUIInterstitialManager::Precache);
-        Bind("showButton", &ZuvaUIInterstitialManager::Show);
-        Bind("disposeButton", &ZuvaUIInterstitialManager::Dispose);
-    }
-    Bind("dismissHudButton", &ZuvaUIInterstitialManager::DismissBrandedHUD);
-}
-
-void ZuvaUIInterstitialManager::OnEnable()
+void FullScreenPanel::OnEnable()
 {
     Buttons({"createButton"});
     _looks.SetInteractable("impressionDataButton", true);
@@ -201,6 +176,96 @@ void ZuvaUIInterstitialManager::OnEnable()
     _looks.SetShown("brandedHudTitle", false);
     _looks.SetShown("brandedHudSubtext", false);
     SlotPanel::OnEnable();
+}
+
+void FullScreenPanel::BindButtons()
+{
+    auto* shared = IsShared ? dynamic_cast<IZuvaSharedAdPanel*>(this) : nullptr;
+    const auto bind = [&](const char* button, void (FullScreenPanel::*own)(), void (IZuvaSharedAdPanel::*inSet)()) {
+        _looks.OnPressed(button, Runtime::Weak(this, [this, shared, own, inSet] {
+                             if (shared)
+                                 (shared->*inSet)();
+                             else
+                                 (this->*own)();
+                         }));
+    };
+    bind("createButton", &FullScreenPanel::Create, &IZuvaSharedAdPanel::CreateForShared);
+    bind("precacheButton", &FullScreenPanel::Precache, &IZuvaSharedAdPanel::PrecacheForShared);
+    bind("showButton", &FullScreenPanel::Show, &IZuvaSharedAdPanel::ShowForShared);
+    bind("disposeButton", &FullScreenPanel::Dispose, &IZuvaSharedAdPanel::DisposeForShared);
+    _looks.OnPressed("dismissHudButton", Runtime::Weak(this, [this] { DismissBrandedHUD(); }));
+}
+
+void FullScreenPanel::Create()
+{
+    if (StoppedByEditor())
+        return;
+    const auto manager = Manager();
+    if (!manager)
+        return;
+    BeforeCreate();
+    if (Exists(*manager))
+        Dispose();
+    ((*manager).*_calls.Create)(_slotName);
+    Buttons({"precacheButton", "showButton", "disposeButton"});
+}
+
+void FullScreenPanel::Precache()
+{
+    if (StoppedByEditor())
+        return;
+    const auto manager = Manager();
+    if (!manager || !Exists(*manager))
+        return;
+    ((*manager).*_calls.Precache)(_slotName);
+    Buttons({"showButton", "disposeButton"});
+}
+
+void FullScreenPanel::Show()
+{
+    if (StoppedByEditor())
+        return;
+    const auto manager = Manager();
+    if (!manager || !Exists(*manager))
+        return;
+    ShowAd(*manager);
+    Buttons({"disposeButton"});
+}
+
+void FullScreenPanel::Dispose()
+{
+    if (StoppedByEditor())
+        return;
+    BeforeDispose();
+    if (const auto manager = Manager(); manager && Exists(*manager)) {
+        ((*manager).*_calls.Destroy)(_slotName);
+        Buttons({"createButton"});
+    }
+    AfterDispose();
+}
+
+// The interstitial panel.
+
+ZuvaUIInterstitialManager::ZuvaUIInterstitialManager(QQuickItem* looks, bool isShared) :
+    FullScreenPanel(looks,
+                    {&ZuvaManager::IsInterstitialAdExists, &ZuvaManager::CreateInterstitialAd,
+                     &ZuvaManager::PrecacheInterstitialAd, &ZuvaManager::DestroyInterstitialAd},
+                    isShared)
+{}
+
+void ZuvaUIInterstitialManager::BeforeCreate()
+{
+    NativeInterface::SetZuvaAppLoadId(PlaceholderAppLoadId);
+}
+
+void ZuvaUIInterstitialManager::ShowAd(ZuvaManager& manager)
+{
+    manager.ShowInterstitialAd(_slotName, SurfaceName());
+}
+
+bool ZuvaUIInterstitialManager::Matches(const InterstitialAd& ad) const
+{
+    return IsActiveAndEnabled() && DoesSlotNameMatch(ad.SlotName());
 }
 
 void ZuvaUIInterstitialManager::Subscribe(ZuvaManager& manager)
@@ -259,62 +324,9 @@ void ZuvaUIInterstitialManager::Subscribe(ZuvaManager& manager)
     });
 }
 
-void ZuvaUIInterstitialManager::OnPanelDisabled()
-{
-    if (Commons::DestroyOnExitEnabled)
-        Dispose();
-}
-
-void ZuvaUIInterstitialManager::Create()
-{
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
-        return;
-    const auto manager = Manager();
-    if (!manager)
-        return;
-    NativeInterface::SetZuvaAppLoadId(PlaceholderAppLoadId);
-    if (manager->IsInterstitialAdExists(_slotName))
-        Dispose();
-    manager->CreateInterstitialAd(_slotName);
-    Buttons({"precacheButton", "showButton", "disposeButton"});
-}
-
-void ZuvaUIInterstitialManager::Precache()
-{
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
-        return;
-    const auto manager = Manager();
-    if (!manager || !manager->IsInterstitialAdExists(_slotName))
-        return;
-    manager->PrecacheInterstitialAd(_slotName);
-    Buttons({"showButton", "disposeButton"});
-}
-
-void ZuvaUIInterstitialManager::Show()
-{
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
-        return;
-    const auto manager = Manager();
-    if (!manager || !manager->IsInterstitialAdExists(_slotName))
-        return;
-    manager->ShowInterstitialAd(_slotName, SurfaceName());
-    Buttons({"disposeButton"});
-}
-
-void ZuvaUIInterstitialManager::Dispose()
-{
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
-        return;
-    if (const auto manager = Manager(); manager && manager->IsInterstitialAdExists(_slotName)) {
-        manager->DestroyInterstitialAd(_slotName);
-        Buttons({"createButton"});
-    }
-    DismissBrandedHUD();
-}
-
 void ZuvaUIInterstitialManager::CreateForShared()
 {
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
+    if (StoppedByEditor())
         return;
     NativeInterface::SetZuvaAppLoadId(PlaceholderAppLoadId);
     if (const auto manager = Manager())
@@ -323,7 +335,7 @@ void ZuvaUIInterstitialManager::CreateForShared()
 
 void ZuvaUIInterstitialManager::PrecacheForShared()
 {
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
+    if (StoppedByEditor())
         return;
     NativeInterface::SetZuvaAppLoadId(PlaceholderAppLoadId);
     if (const auto manager = Manager())
@@ -332,34 +344,21 @@ void ZuvaUIInterstitialManager::PrecacheForShared()
 
 void ZuvaUIInterstitialManager::ShowForShared()
 {
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
+    if (StoppedByEditor())
         return;
     NativeInterface::SetZuvaAppLoadId(PlaceholderAppLoadId);
     if (const auto manager = Manager())
         manager->ShowInterstitialAd(_slotName, SurfaceName());
 }
 
-void ZuvaUIInterstitialManager::DismissBrandedHUD()
-{
-    Hud().Dismiss();
-}
-
 // The prestitial panel.
 
-void ZuvaUIPrestitialManager::BindButtons()
-{
-    Bind("createButton", &ZuvaUIPrestitialManager::Create);
-    Bind("precacheButton", &ZuvaUIPrestitialManager::Precache);
-    Bind("showButton", &ZuvaUIPrestitialManager::Show);
-    Bind("disposeButton", &ZuvaUIPrestitialManager::Dispose);
-}
-
-void ZuvaUIPrestitialManager::OnEnable()
-{
-    SetButtons({"createButton"});
-    _looks.SetInteractable("impressionDataButton", true);
-    SlotPanel::OnEnable();
-}
+ZuvaUIPrestitialManager::ZuvaUIPrestitialManager(QQuickItem* looks) :
+    FullScreenPanel(looks,
+                    {&ZuvaManager::IsPrestitialAdExists, &ZuvaManager::CreatePrestitialAd,
+                     &ZuvaManager::PrecachePrestitialAd, &ZuvaManager::DestroyPrestitialAd},
+                    false)
+{}
 
 void ZuvaUIPrestitialManager::Subscribe(ZuvaManager& manager)
 {
@@ -378,71 +377,30 @@ void ZuvaUIPrestitialManager::Subscribe(ZuvaManager& manager)
     Listen(manager.OnPrestitialAdSkipped, toast("HandleAdSkipped", "Ad skipped."));
 }
 
-void ZuvaUIPrestitialManager::OnPanelDisabled()
-{
-    if (Commons::DestroyOnExitEnabled)
-        Dispose();
-}
-
-void ZuvaUIPrestitialManager::Create()
-{
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
-        return;
-    const auto manager = Manager();
-    if (!manager)
-        return;
-    if (manager->IsPrestitialAdExists(_slotName))
-        Dispose();
-    manager->CreatePrestitialAd(_slotName);
-    SetButtons({"precacheButton", "showButton", "disposeButton"});
-}
-
-void ZuvaUIPrestitialManager::Precache()
-{
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
-        return;
-    const auto manager = Manager();
-    if (!manager || !manager->IsPrestitialAdExists(_slotName))
-        return;
-    manager->PrecachePrestitialAd(_slotName);
-    SetButtons({"showButton", "disposeButton"});
-}
-
-void ZuvaUIPrestitialManager::Show()
-{
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
-        return;
-    const auto manager = Manager();
-    if (!manager || !manager->IsPrestitialAdExists(_slotName))
-        return;
-    manager->ShowPrestitialAd(_slotName);
-    SetButtons({"disposeButton"});
-}
-
-void ZuvaUIPrestitialManager::Dispose()
-{
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
-        return;
-    if (const auto manager = Manager(); manager && manager->IsPrestitialAdExists(_slotName)) {
-        manager->DestroyPrestitialAd(_slotName);
-        SetButtons({"createButton"});
-    }
-}
-
 // The rewarded panel.
 
-ZuvaUIRewardedManager::ZuvaUIRewardedManager(QQuickItem* looks, bool isShared) : SlotPanel(looks), IsShared(isShared) {}
+ZuvaUIRewardedManager::ZuvaUIRewardedManager(QQuickItem* looks, bool isShared) :
+    FullScreenPanel(looks,
+                    {&ZuvaManager::IsRewardedAdExists, &ZuvaManager::CreateRewardedAd, &ZuvaManager::PrecacheRewardedAd,
+                     &ZuvaManager::DestroyRewardedAd},
+                    isShared)
+{}
 
-BrandedHudParts ZuvaUIRewardedManager::Hud() const
+void ZuvaUIRewardedManager::ShowAd(ZuvaManager& /*manager*/)
 {
-    return {_looks.Part("brandedHud"), _looks.Part("brandedHudTitle"), _looks.Part("brandedHudSubtext"),
-            _looks.Part("dismissHudButton")};
+    ShowForShared();
 }
 
-void ZuvaUIRewardedManager::Buttons(std::initializer_list<const char*> usable) const
+void ZuvaUIRewardedManager::BeforeDispose()
 {
-    if (!IsShared)
-        SetButtons(usable);
+    CurrentReward.clear();
+    CurrentRewardLabel.clear();
+}
+
+void ZuvaUIRewardedManager::AfterDispose()
+{
+    DismissBrandedHUD();
+    _looks.SetText("rewardLabel", "Reward: None");
 }
 
 bool ZuvaUIRewardedManager::Matches(const RewardedAd& ad) const
@@ -453,32 +411,6 @@ bool ZuvaUIRewardedManager::Matches(const RewardedAd& ad) const
 bool ZuvaUIRewardedManager::MatchesCredit(const OptionalText& slot, const OptionalText& surface) const
 {
     return IsActiveAndEnabled() && _slotName && slot == _slotName && surface == SurfaceName();
-}
-
-void ZuvaUIRewardedManager::BindButtons()
-{
-    if (IsShared) {
-        Bind("createButton", &ZuvaUIRewardedManager::CreateForShared);
-        Bind("precacheButton", &ZuvaUIRewardedManager::PrecacheForShared);
-        Bind("showButton", &ZuvaUIRewardedManager::ShowForShared);
-        Bind("disposeButton", &ZuvaUIRewardedManager::DisposeForShared);
-    } else {
-        Bind("createButton", &ZuvaUIRewardedManager::Create);
-        Bind("precacheButton", &ZuvaUIRewardedManager::Precache);
-        Bind("showButton", &ZuvaUIRewardedManager::Show);
-        Bind("disposeButton", &ZuvaUIRewardedManager::Dispose);
-    }
-    Bind("dismissHudButton", &ZuvaUIRewardedManager::DismissBrandedHUD);
-}
-
-void ZuvaUIRewardedManager::OnEnable()
-{
-    Buttons({"createButton"});
-    _looks.SetInteractable("impressionDataButton", true);
-    _looks.SetInteractable("dismissHudButton", false);
-    _looks.SetShown("brandedHudTitle", false);
-    _looks.SetShown("brandedHudSubtext", false);
-    SlotPanel::OnEnable();
 }
 
 void ZuvaUIRewardedManager::Subscribe(ZuvaManager& manager)
@@ -559,10 +491,9 @@ void ZuvaUIRewardedManager::HandleCreditValidationSuccess(const CreditSuccessEve
 {
     if (!MatchesCredit(args.SlotName, args.SurfaceName))
         return;
-    CurrentReward = Format("{0}, {1}; Validity: {2}; ValiditySignature: {3} at slotname: {4} surface:{5}",
-                           TextOr(args.RewardType), TextOr(args.RewardValue), TextOr(args.RewardValidity),
-                           TextOr(args.RewardValiditySignature), TextOr(args.SlotName), TextOr(args.SurfaceName));
-    CurrentRewardLabel = Format("{0} = {1}", TextOr(args.RewardType), TextOr(args.RewardValue));
+    const RewardTexts reward = RewardTexts::Of(args);
+    CurrentReward = reward.Full;
+    CurrentRewardLabel = reward.Short;
     AdLogger::Info("ZuvaUIRewardedManager HandleCreditValidationSuccess current reward: " + CurrentReward);
     Commons::ShowDebugUI(Commons::GetAutomationUIType(),
                          Format("Credit Validation adSlot {0} for surface {1} Success: {2}", TextOr(args.SlotName),
@@ -583,64 +514,9 @@ void ZuvaUIRewardedManager::HandleCreditValidationFailure(const CreditFailureEve
     _looks.SetText("rewardLabel", error);
 }
 
-void ZuvaUIRewardedManager::OnPanelDisabled()
-{
-    if (Commons::DestroyOnExitEnabled)
-        Dispose();
-}
-
-void ZuvaUIRewardedManager::Create()
-{
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
-        return;
-    const auto manager = Manager();
-    if (!manager)
-        return;
-    if (manager->IsRewardedAdExists(_slotName))
-        Dispose();
-    manager->CreateRewardedAd(_slotName);
-    Buttons({"precacheButton", "showButton", "disposeButton"});
-}
-
-void ZuvaUIRewardedManager::Precache()
-{
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
-        return;
-    const auto manager = Manager();
-    if (!manager || !manager->IsRewardedAdExists(_slotName))
-        return;
-    manager->PrecacheRewardedAd(_slotName);
-    Buttons({"showButton", "disposeButton"});
-}
-
-void ZuvaUIRewardedManager::Show()
-{
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
-        return;
-    const auto manager = Manager();
-    if (!manager || !manager->IsRewardedAdExists(_slotName))
-        return;
-    ShowForShared();
-    Buttons({"disposeButton"});
-}
-
-void ZuvaUIRewardedManager::Dispose()
-{
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
-        return;
-    CurrentReward.clear();
-    CurrentRewardLabel.clear();
-    if (const auto manager = Manager(); manager && manager->IsRewardedAdExists(_slotName)) {
-        manager->DestroyRewardedAd(_slotName);
-        Buttons({"createButton"});
-    }
-    DismissBrandedHUD();
-    _looks.SetText("rewardLabel", "Reward: None");
-}
-
 void ZuvaUIRewardedManager::CreateForShared()
 {
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
+    if (StoppedByEditor())
         return;
     if (const auto manager = Manager())
         manager->CreateRewardedAd(_slotName);
@@ -648,7 +524,7 @@ void ZuvaUIRewardedManager::CreateForShared()
 
 void ZuvaUIRewardedManager::PrecacheForShared()
 {
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
+    if (StoppedByEditor())
         return;
     if (const auto manager = Manager())
         manager->PrecacheRewardedAd(_slotName);
@@ -656,7 +532,7 @@ void ZuvaUIRewardedManager::PrecacheForShared()
 
 void ZuvaUIRewardedManager::ShowForShared()
 {
-    if (UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds))
+    if (StoppedByEditor())
         return;
     const auto manager = Manager();
     if (!manager)
@@ -665,11 +541,6 @@ void ZuvaUIRewardedManager::ShowForShared()
     manager->DidPromptAcceptRewardedAd(_slotName, surface);
     manager->DidSurfaceClickRewardedAd(_slotName, surface);
     manager->ShowRewardedAd(_slotName, surface);
-}
-
-void ZuvaUIRewardedManager::DismissBrandedHUD()
-{
-    Hud().Dismiss();
 }
 
 // The multiple rewarded panel.
@@ -857,10 +728,9 @@ void ZuvaUIRewardedMultipleAdSlotManager::Subscribe(ZuvaManager& manager)
     Listen(manager.OnCreditValidationSuccess, [this](const CreditSuccessEventArgs& args) {
         if (!IsActiveAndEnabled())
             return;
-        CurrentReward = Format("{0}, {1}; Validity: {2}; ValiditySignature: {3} at slotname: {4} surface:{5}",
-                               TextOr(args.RewardType), TextOr(args.RewardValue), TextOr(args.RewardValidity),
-                               TextOr(args.RewardValiditySignature), TextOr(args.SlotName), TextOr(args.SurfaceName));
-        CurrentRewardLabel = Format("{0} = {1}", TextOr(args.RewardType), TextOr(args.RewardValue));
+        const RewardTexts reward = RewardTexts::Of(args);
+        CurrentReward = reward.Full;
+        CurrentRewardLabel = reward.Short;
         AdLogger::Info("QELUIRewardedManager current reward: " + CurrentReward);
         _looks.SetText("rewardLabel", "Reward: " + CurrentRewardLabel);
     });

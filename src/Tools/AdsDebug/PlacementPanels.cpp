@@ -28,11 +28,6 @@ constexpr std::string_view CustomContentTag = "ZuvaUICustomContentManager";
 constexpr float ToastSeconds = 3;
 constexpr const char* EmptySurfaceText = "Surface name is null or empty.";
 
-bool Guarded()
-{
-    return UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), ToastSeconds);
-}
-
 void Toast(const std::string& message)
 {
     Commons::ShowDebugUI(Commons::DebugUIType::Toast, message);
@@ -127,15 +122,9 @@ void ZuvaUIBannerManager::Subscribe(ZuvaManager& manager)
     });
 }
 
-void ZuvaUIBannerManager::OnPanelDisabled()
-{
-    if (Commons::DestroyOnExitEnabled)
-        Dispose();
-}
-
 void ZuvaUIBannerManager::Create()
 {
-    if (Guarded())
+    if (StoppedByEditor())
         return;
     const auto manager = Manager();
     if (!manager)
@@ -182,7 +171,7 @@ void ZuvaUIBannerManager::Create()
 
 void ZuvaUIBannerManager::Show()
 {
-    if (Guarded())
+    if (StoppedByEditor())
         return;
     const auto manager = Manager();
     if (!manager || !manager->IsBannerAdExists(_slotName))
@@ -193,7 +182,7 @@ void ZuvaUIBannerManager::Show()
 
 void ZuvaUIBannerManager::Hide()
 {
-    if (Guarded())
+    if (StoppedByEditor())
         return;
     const auto manager = Manager();
     if (!manager || !manager->IsBannerAdExists(_slotName))
@@ -204,7 +193,7 @@ void ZuvaUIBannerManager::Hide()
 
 void ZuvaUIBannerManager::Dispose()
 {
-    if (Guarded())
+    if (StoppedByEditor())
         return;
     const auto manager = Manager();
     if (!manager || !manager->IsBannerAdExists(_slotName))
@@ -331,10 +320,9 @@ void ZuvaUIDAPManager::Subscribe(ZuvaManager& manager)
     Listen(manager.OnCreditValidationSuccess, [this](const CreditSuccessEventArgs& args) {
         if (args.SurfaceName != SurfaceName())
             return;
-        CurrentReward = Format("{0}, {1}; Validity: {2}; ValiditySignature: {3} at slotname: {4} surface:{5}",
-                               TextOr(args.RewardType), TextOr(args.RewardValue), TextOr(args.RewardValidity),
-                               TextOr(args.RewardValiditySignature), TextOr(args.SlotName), TextOr(args.SurfaceName));
-        CurrentRewardLabel = Format("{0} = {1}", TextOr(args.RewardType), TextOr(args.RewardValue));
+        const RewardTexts reward = RewardTexts::Of(args);
+        CurrentReward = reward.Full;
+        CurrentRewardLabel = reward.Short;
         AdLogger::Info("ZuvaUIDAPManager HandleCreditValidationSuccess current reward: " + CurrentReward);
         Commons::ShowDebugUI(Commons::GetAutomationUIType(),
                              Format("Credit Validation adSlot {0} for surface {1} Success: {2}", TextOr(args.SlotName),
@@ -352,12 +340,6 @@ void ZuvaUIDAPManager::Subscribe(ZuvaManager& manager)
                                     TextOr(args.SurfaceName), error));
         _looks.SetText("rewardLabel", error);
     });
-}
-
-void ZuvaUIDAPManager::OnPanelDisabled()
-{
-    if (Commons::DestroyOnExitEnabled)
-        Dispose();
 }
 
 bool ZuvaUIDAPManager::HasSurface() const
@@ -396,7 +378,7 @@ void ZuvaUIDAPManager::CreateIcon(ZuvaManager& manager, const std::string& surfa
 
 void ZuvaUIDAPManager::Create()
 {
-    if (Guarded() || !HasSurface())
+    if (StoppedByEditor() || !HasSurface())
         return;
     const auto manager = Manager();
     if (!manager)
@@ -416,7 +398,7 @@ void ZuvaUIDAPManager::Create()
 
 void ZuvaUIDAPManager::Precache()
 {
-    if (Guarded() || !HasSurface())
+    if (StoppedByEditor() || !HasSurface())
         return;
     const auto manager = Manager();
     if (!manager || !manager->IsDAPExists(_slotName, SurfaceName()))
@@ -428,7 +410,7 @@ void ZuvaUIDAPManager::Precache()
 
 void ZuvaUIDAPManager::Show()
 {
-    if (Guarded())
+    if (StoppedByEditor())
         return;
     const auto manager = Manager();
     if (!manager || !manager->IsDAPExists(_slotName, SurfaceName()))
@@ -440,7 +422,7 @@ void ZuvaUIDAPManager::Show()
 
 void ZuvaUIDAPManager::Hide()
 {
-    if (Guarded())
+    if (StoppedByEditor())
         return;
     const auto manager = Manager();
     if (!manager || !manager->IsDAPExists(_slotName, SurfaceName()))
@@ -452,7 +434,7 @@ void ZuvaUIDAPManager::Hide()
 
 void ZuvaUIDAPManager::Dispose()
 {
-    if (Guarded())
+    if (StoppedByEditor())
         return;
     if (const auto manager = Manager(); manager && manager->IsDAPExists(_slotName, SurfaceName())) {
         manager->DestroyDAP(_slotName, SurfaceName());
@@ -477,7 +459,7 @@ void ZuvaUIDAPManager::CreateForShared()
 
 void ZuvaUIDAPManager::PrecacheForShared()
 {
-    if (Guarded() || !HasSurface())
+    if (StoppedByEditor() || !HasSurface())
         return;
     CreateForShared();
     if (const auto manager = Manager())
@@ -486,7 +468,7 @@ void ZuvaUIDAPManager::PrecacheForShared()
 
 void ZuvaUIDAPManager::ShowForShared()
 {
-    if (Guarded() || !HasSurface())
+    if (StoppedByEditor() || !HasSurface())
         return;
     CreateForShared();
     if (const auto manager = Manager())
@@ -638,7 +620,7 @@ void ZuvaUICustomContentManager::URLTrackButtonPushed()
 
 void ZuvaUICustomContentManager::Create()
 {
-    if (Guarded())
+    if (StoppedByEditor())
         return;
     if (const auto manager = Manager())
         manager->CreateCustomContentLoader(_slotName);
@@ -653,7 +635,7 @@ void ZuvaUICustomContentManager::Load()
 
 void ZuvaUICustomContentManager::Dispose()
 {
-    if (Guarded())
+    if (StoppedByEditor())
         return;
     if (const auto manager = Manager())
         manager->DestroyCustomContentLoader(_slotName);

@@ -44,7 +44,6 @@ protected:
     void OnEnable() override;
     void BindButtons() override;
     void Subscribe(ZuvaManager& manager) override;
-    void OnPanelDisabled() override;
 
 private:
     Platform::Routine MonitorOrientation();
@@ -83,7 +82,6 @@ protected:
     void OnEnable() override;
     void BindButtons() override;
     void Subscribe(ZuvaManager& manager) override;
-    void OnPanelDisabled() override;
 
 private:
     /// Refuses an empty surface with a toast.
@@ -124,7 +122,7 @@ protected:
     void OnEnable() override;
     void BindButtons() override;
     void Subscribe(ZuvaManager& manager) override;
-    void OnPanelDisabled() override { Dispose(); }
+    bool DisposesOnExit() const override { return true; }
 
 private:
     void ShowLineItems();

@@ -1,8 +1,12 @@
 #include "Tools/AdsDebug/SlotPanel.h"
 
+#include "Packages/CorvaneAds/Formats/Credit.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
+#include "Runtime/Format.h"
 #include "Tools/AdsDebug/Notices.h"
+
+#include <algorithm>
 
 namespace Corvane::Ads::DebugMenu {
 
@@ -47,7 +51,28 @@ void SlotPanel::OnDisable()
     if (QQuickItem* root = _looks.Root())
         root->setVisible(false);
     Unsubscribe();
-    OnPanelDisabled();
+    if (DisposesOnExit())
+        Dispose();
+}
+
+bool SlotPanel::DisposesOnExit() const
+{
+    return Commons::DestroyOnExitEnabled;
+}
+
+bool SlotPanel::StoppedByEditor()
+{
+    constexpr float toastSeconds = 3;
+    return UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), toastSeconds);
+}
+
+RewardTexts RewardTexts::Of(const CreditSuccessEventArgs& credit)
+{
+    return {Runtime::Format("{0}, {1}; Validity: {2}; ValiditySignature: {3} at slotname: {4} surface:{5}",
+                            TextOr(credit.RewardType), TextOr(credit.RewardValue), TextOr(credit.RewardValidity),
+                            TextOr(credit.RewardValiditySignature), TextOr(credit.SlotName),
+                            TextOr(credit.SurfaceName)),
+            Runtime::Format("{0} = {1}", TextOr(credit.RewardType), TextOr(credit.RewardValue))};
 }
 
 void SlotPanel::Unsubscribe()

@@ -12,7 +12,8 @@
 
 namespace Corvane::Ads {
 class ZuvaManager;
-}
+struct CreditSuccessEventArgs;
+} // namespace Corvane::Ads
 
 namespace Corvane::Ads::DebugMenu {
 
@@ -70,7 +71,11 @@ protected:
     void Awake() override;
     virtual void BindButtons() {}
     virtual void Subscribe(ZuvaManager& manager) = 0;
-    virtual void OnPanelDisabled() {}
+    /// Whether closing the panel disposes its ad: by default while `Commons::DestroyOnExitEnabled` is set.
+    virtual bool DisposesOnExit() const;
+    /// The guard that the operations ask before they call the ads manager; there is no editor here, so it never
+    /// stops them.
+    static bool StoppedByEditor();
 
     template <class... Args, class Function> void Listen(Runtime::Event<Args...>& event, Function function)
     {
@@ -94,6 +99,15 @@ private:
 
     std::weak_ptr<ZuvaManager> _subscribed;
     std::vector<std::pair<Runtime::Detail::EventBase*, SubscriptionId>> _subscriptions;
+};
+
+/// The two texts of a validated reward: the whole of it, and its type and value.
+struct RewardTexts
+{
+    std::string Full;
+    std::string Short;
+
+    static RewardTexts Of(const CreditSuccessEventArgs& credit);
 };
 
 /// Text of a value that may be absent, as the menu shows it.

@@ -112,6 +112,9 @@ TEST_F(SlotPanelTest, ThePrestitialPanelCreatesPrecachesShowsAndDisposesItsAd)
     panel->Dispose();
     EXPECT_FALSE(_manager->IsPrestitialAdExists("pre_start"));
     EXPECT_TRUE(panel->Looks().IsInteractable("createButton"));
+    // A press on the button in the looks runs the operation.
+    QMetaObject::invokeMethod(panel->Looks().Part("createButton"), "activated");
+    EXPECT_TRUE(_manager->IsPrestitialAdExists("pre_start"));
 }
 
 /// A PNG of the given size, as a web server sends it.
