@@ -9,7 +9,7 @@ DebugFrame {
     property var adSlots: [row0, row1, row2]
     visible: false
 
-    component SlotRow: Row {
+    component SlotRow: Column {
         id: row
         property Item adSlotLabel: label
         property Item createButton: create
@@ -18,9 +18,10 @@ DebugFrame {
         property Item disposeButton: dispose
         property Item dismissHudButton: dismissHud
         property Item brandedHud: hud
+        spacing: 4
+        DebugText { id: label; width: 700; color: Theme.goldLight }
+        Row {
         spacing: 10
-        height: 64
-        DebugText { id: label; width: 220; anchors.verticalCenter: parent.verticalCenter; color: Theme.goldLight }
         DebugButton { id: create; text: "Create"; implicitWidth: 130 }
         DebugButton { id: precache; text: "Precache"; implicitWidth: 220 }
         DebugButton { id: show; text: "Show"; implicitWidth: 200 }
@@ -40,11 +41,12 @@ DebugFrame {
             }
         }
         DebugButton { id: dismissHud; text: "X"; implicitWidth: 56; interactable: false }
+        }
     }
 
     Column {
         width: parent.width
-        spacing: 10
+        spacing: 16
         SlotRow { id: row0 }
         SlotRow { id: row1 }
         SlotRow { id: row2 }

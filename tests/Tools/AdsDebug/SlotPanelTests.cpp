@@ -3,6 +3,7 @@
 #include "Packages/CorvaneAds/Formats/CustomContent.h"
 #include "Packages/CorvaneAds/Formats/NativeBannerAd.h"
 #include "Platform/Host/Application.h"
+#include "Platform/Scene/Camera.h"
 #include "Tools/AdsDebug/FullScreenPanels.h"
 
 #include <QBuffer>
@@ -197,6 +198,29 @@ TEST_F(SlotPanelTest, TheBannerPanelPlacesTheBannerAsItsFieldsSayAndShowsHidesAn
     panel->Dispose();
     EXPECT_FALSE(_manager->IsBannerAdExists("ban_top"));
     EXPECT_TRUE(panel->Looks().IsInteractable("createButton"));
+}
+
+TEST_F(SlotPanelTest, TurningTheScreenMakesAShowingBannerAgainWithinATenthOfASecondAndLeavesAHiddenOneAlone)
+{
+    ZuvaUIManager& menu = OpenSlot("Banners", "Top");
+    auto* panel = menu.Panel<ZuvaUIBannerManager>("bannerAdPanel");
+    panel->Hide();
+    _sdk.ClearCalls();
+    Platform::Camera& camera = Platform::Scene::Current().MainCamera();
+    camera.SetScreen({750, 1334});
+    AdvanceSeconds(0.15);
+    EXPECT_FALSE(Called("createBannerView")) << "a banner that was not showing stays as it is";
+
+    panel->Show();
+    camera.SetScreen({1334, 750});
+    AdvanceSeconds(0.15);
+    std::vector<std::string> banner = SdkMethods();
+    std::erase_if(banner, [](const std::string& method) {
+        return !method.ends_with("BannerAd") && method != "createBannerView";
+    });
+    EXPECT_EQ(banner,
+              (std::vector<std::string>{"showBannerAd", "destroyBannerAd", "createBannerView", "showBannerAd"}));
+    EXPECT_TRUE(_manager->IsBannerAdExists("ban_top"));
 }
 
 TEST_F(SlotPanelTest, ReCreatingAPlacementKeepsItsSurfaceAndEventsOfOtherSurfacesAreNotShown)
