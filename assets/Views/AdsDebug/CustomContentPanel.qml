@@ -49,7 +49,7 @@ DebugFrame {
         visible: false
         anchors.fill: parent
         radius: 12
-        color: "#f0142a20"
+        color: "#142a20"
         Column {
             anchors.fill: parent
             spacing: 10
@@ -86,12 +86,14 @@ DebugFrame {
             }
         }
     }
+    // The payload lies over the list, below the address row, which serves the item shown.
     Rectangle {
         id: json
         visible: false
         anchors.fill: parent
+        anchors.topMargin: 124
         radius: 12
-        color: "#f0142a20"
+        color: "#142a20"
         DebugButton { id: jsonBack; text: "<"; accent: true }
         Flickable {
             anchors.top: jsonBack.bottom

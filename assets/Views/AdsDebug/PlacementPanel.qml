@@ -30,7 +30,7 @@ DebugFrame {
             spacing: 10
             DebugText { id: slot; width: parent.width; color: Theme.goldLight }
             DebugText { id: device; width: parent.width; color: Theme.textMuted }
-            DebugField { id: surface; hint: "Surface name"; width: Math.min(parent.width, 360) }
+            DebugField { id: surface; hint: "Surface name"; width: Math.min(parent.width, 440) }
             Flow {
                 width: parent.width
                 spacing: 10

@@ -1,6 +1,7 @@
 #include "Tools/AdsDebug/AdsDebugScenario.h"
 
 #include "Packages/CorvaneAds/Formats/Credit.h"
+#include "Packages/CorvaneAds/Formats/CustomContent.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
@@ -30,6 +31,52 @@ void Walk(ZuvaUIManager& menu, std::initializer_list<const char*> entries)
         menu.Press(entry);
 }
 
+/// Line items as a custom content slot might deliver them: a title, a text and an address each.
+class SampleContent final : public CustomContentBase
+{
+public:
+    SampleContent(std::string lineItem, std::string payload)
+    {
+        lineItemId = std::move(lineItem);
+        slotName = "quadrel_cc_lobby_news";
+        JSONPayloadString = std::move(payload);
+    }
+    void TrackClicked(const OptionalText& /*url*/) override {}
+    void TrackAndHandleClicked(const OptionalText& /*url*/) override {}
+    void TrackDisplayed() override {}
+    void TrackFailedToDisplay(const OptionalText& /*message*/) override {}
+
+protected:
+    void Dispose(bool /*disposing*/) override {}
+};
+
+/// The loader that delivered them.
+class SampleLoader final : public CustomContentLoader
+{
+public:
+    void loadCustomContent(const OptionalText& /*adSlotName*/) override {}
+    ContentLoadedEventArgs CreateCustomContent(const std::string& /*message*/) override { return {}; }
+
+protected:
+    void Dispose(bool /*disposing*/) override {}
+};
+
+/// Opens the custom content slot with three line items loaded.
+ZuvaUICustomContentManager* LoadSampleContent(ZuvaManager& manager, ZuvaUIManager& menu)
+{
+    Walk(menu, {"Custom content", "Lobby news"});
+    SampleLoader loader;
+    manager.OnCustomContentLoaded.Raise(
+        loader,
+        {{Runtime::New<SampleContent>(
+              "40213", R"({"title":"Weekend cup","text":"Four tables, one trophy.","url":"https://quadrel.test/cup"})"),
+          Runtime::New<SampleContent>("40214", R"({"title":"New tiles","url":"https://quadrel.test/store"})"),
+          Runtime::New<SampleContent>("40215", R"({"title":"Invite a friend"})")},
+         std::nullopt,
+         "quadrel_cc_lobby_news"});
+    return menu.Panel<ZuvaUICustomContentManager>("customContentPanel");
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, AdsDebugScreen>> AdsDebugScreens()
@@ -44,6 +91,8 @@ std::vector<std::pair<std::string, AdsDebugScreen>> AdsDebugScreens()
             {"ads-debug-placements", AdsDebugScreen::MultiplePlacements},
             {"ads-debug-shared-set", AdsDebugScreen::SharedSet},
             {"ads-debug-custom-content", AdsDebugScreen::CustomContent},
+            {"ads-debug-custom-content-items", AdsDebugScreen::CustomContentItems},
+            {"ads-debug-custom-content-payload", AdsDebugScreen::CustomContentPayload},
             {"ads-debug-custom-slot", AdsDebugScreen::CustomSlot},
             {"ads-debug-settings", AdsDebugScreen::Settings},
             {"ads-debug-privacy", AdsDebugScreen::Privacy},
@@ -83,6 +132,12 @@ Runtime::Task<> ShowAdsDebugScreen(AdsDebugScreen screen)
     case AdsDebugScreen::MultiplePlacements: Walk(*menu, {"Placements", "Store and lobby icons"}); break;
     case AdsDebugScreen::SharedSet: Walk(*menu, {"Placements", "Rewarded set"}); break;
     case AdsDebugScreen::CustomContent: Walk(*menu, {"Custom content", "Lobby news"}); break;
+    case AdsDebugScreen::CustomContentItems: LoadSampleContent(*manager, *menu); break;
+    case AdsDebugScreen::CustomContentPayload:
+        if (ZuvaUICustomContentManager* panel = LoadSampleContent(*manager, *menu);
+            panel && !panel->LineItemCells().empty())
+            panel->LineItemCells().front()->OnCellSelectionButtonPushed();
+        break;
     case AdsDebugScreen::CustomSlot: Walk(*menu, {"Custom", ZuvaUIManager::CUSTOM_ADD_SLOT_KEY}); break;
     case AdsDebugScreen::Settings: menu->OnSettingsButtonPressed(); break;
     case AdsDebugScreen::Privacy: menu->OnPrivacyDataButtonPressed(); break;

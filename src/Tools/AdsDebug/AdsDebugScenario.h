@@ -20,6 +20,8 @@ enum class AdsDebugScreen {
     MultiplePlacements,
     SharedSet,
     CustomContent,
+    CustomContentItems,
+    CustomContentPayload,
     CustomSlot,
     Settings,
     Privacy,
