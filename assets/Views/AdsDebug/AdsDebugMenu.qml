@@ -66,7 +66,7 @@ Item {
     ListModel { id: cells }
     Component {
         id: placementTemplate
-        PlacementPanel { width: 620; height: dapDapRow.height }
+        PlacementPanel { width: 620; height: parent ? parent.height : 0 }
     }
 
     Item {
@@ -107,7 +107,7 @@ Item {
                             required property int index
                             required property string label
                             required property string textColor
-                            width: list.width
+                            width: ListView.view.width
                             height: 58
                             radius: 8
                             color: cellArea.pressed ? Theme.goldLight : Theme.ivory

@@ -72,7 +72,7 @@ DebugFrame {
                     id: cell
                     required property int index
                     required property string label
-                    width: list.width
+                    width: ListView.view.width
                     height: 56
                     radius: 6
                     color: cellArea.pressed ? "#88e5b34c" : "#33ffffff"

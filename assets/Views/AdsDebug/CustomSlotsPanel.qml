@@ -1,5 +1,4 @@
 import QtQuick
-import Widgets
 
 // Adds a slot of the developer's own to the menu: its kind and its name.
 DebugFrame {

@@ -78,7 +78,7 @@ Item {
                     id: row
                     required property int index
                     required property var modelData
-                    width: column.width
+                    width: parent ? parent.width : 0
                     height: 44
                     radius: 6
                     color: row.index === choice.currentIndex ? "#553f9a3c" : rowArea.pressed ? "#33ffffff" : "transparent"

@@ -26,7 +26,7 @@ DebugFrame {
         id: entry
         property string name: ""
         property alias field: input
-        width: (grid.width - 2 * grid.columnSpacing) / 3
+        width: parent ? (parent.width - 24) / 3 : 0
         spacing: 2
         DebugText { text: entry.name; color: Theme.textMuted; font.pixelSize: 18; width: parent.width }
         DebugField { id: input; width: parent.width; implicitHeight: 44 }

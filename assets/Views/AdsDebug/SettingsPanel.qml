@@ -1,5 +1,4 @@
 import QtQuick
-import Widgets
 
 // The settings of the ads debug menu: the ads environment, the default mediator, the anchor of banners that are
 // given no position, and the switches that the menu and the ads manager read.
