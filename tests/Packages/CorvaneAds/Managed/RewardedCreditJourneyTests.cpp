@@ -1,5 +1,8 @@
+#include "ManagedRunnerFixture.h"
 #include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
+#include "Packages/CorvaneAds/Managed/Slots/AdFactory.h"
 #include "Packages/CorvaneAds/Managed/Slots/FullscreenControllers.h"
+#include "Packages/CorvaneAds/Managed/UniZuvaAdsRunner.h"
 #include "Platform/Storage/PlayerPreferences.h"
 #include "SlotFixture.h"
 #include "Support/TemporaryFolder.h"
@@ -15,7 +18,8 @@ using namespace Testing;
 class RewardedCreditJourneyTest : public SlotTest
 {
 protected:
-    RewardedCreditJourneyTest()
+    /// Without `ownQueue` the queue is the engine's, made by its ad factory.
+    explicit RewardedCreditJourneyTest(bool ownQueue = true) : _ownQueue(ownQueue)
     {
         Platform::Provide<Platform::PlayerPreferences>(_preferences);
         Begin();
@@ -24,7 +28,8 @@ protected:
 
     void Begin()
     {
-        _queue = std::make_shared<IncentivizedCreditQueue>(nullptr, _reports, Endpoint());
+        if (_ownQueue)
+            _queue = std::make_shared<IncentivizedCreditQueue>(nullptr, _reports, Endpoint());
         _listener = Ads::Credit::CreditAvailable().Add([this](const std::shared_ptr<Ads::Credit>& credit) {
             ++Announced;
             credit->Validate(
@@ -41,7 +46,8 @@ protected:
                             credit->NotifyGranted();
                 });
         });
-        _queue->Start();
+        if (_queue)
+            _queue->Start();
     }
 
     void End()
@@ -99,6 +105,7 @@ protected:
     TemporaryFolder _folder;
     std::shared_ptr<Platform::PlayerPreferences> _preferences =
         std::make_shared<Platform::PlayerPreferences>(_folder.Path() / "prefs.json");
+    bool _ownQueue;
     std::shared_ptr<IncentivizedCreditQueue> _queue;
     std::shared_ptr<RewardedController> _ad;
     SubscriptionId _listener{};
@@ -143,6 +150,85 @@ TEST_F(RewardedCreditJourneyTest, ACreditTheEngineRefusesForGoodIsNotSentAgainEv
     AdvanceSeconds(700);
     EXPECT_EQ(Validations(), validations);
     EXPECT_TRUE(Rewards.empty());
+}
+
+/// The same journey with the whole engine: a started runner whose ad factory makes the rewarded slot and owns the
+/// credit queue, over a report store on disk.
+class RunnerCreditJourneyTest : public RewardedCreditJourneyTest
+{
+protected:
+    RunnerCreditJourneyTest() : RewardedCreditJourneyTest(false) { StartRunner(); }
+    ~RunnerCreditJourneyTest() override
+    {
+        if (_runner)
+            _runner->Dispose();
+    }
+
+    void StartRunner()
+    {
+        UniZuvaAdsRunner::FactoryMaker() = [this](auto configuration, ZuvaConstants::MediatorType type, auto options) {
+            return std::make_shared<AdFactory>(std::move(configuration), type, std::move(options), Endpoint(),
+                                               _dataFolder.Path());
+        };
+        _runner = std::make_unique<UniZuvaAdsRunner>(
+            std::make_shared<InitializationConfiguration>("managed", Implementation::UniZuva, Core::VariantMap{}));
+        _runner->SetMediatorFactory(std::make_shared<Testing::RecordingMediatorFactory>());
+        _runner->Start(nullptr, "app", 42, std::make_shared<AdClientConfigOptions>(), "1.0");
+        ASSERT_TRUE(_runner->Started());
+    }
+
+    /// The process dies: nothing is shut down in order, and everything starts again.
+    void KillAndRestart()
+    {
+        _runner.reset();
+        Restart();
+        StartRunner();
+    }
+
+    void WatchThroughTheFactory(bool holdRequests)
+    {
+        Script("reward", {Answer("reward", "Rewarded", {Item(1)},
+                                 {{"interstitialCloseDelay", 0},
+                                  {"w2eRewardClaim", "claim-9"},
+                                  {"w2eRewardClaimSignature", "claim-sig"},
+                                  {"w2eProviderPayload", "payload"},
+                                  {"w2eProviderPayloadSignature", "payload-sig"},
+                                  {"w2eRewards", JsonValue::Array{JsonObject{{"type", "coins"}, {"value", "10"}}}}})});
+        const auto ad = std::dynamic_pointer_cast<RewardedController>(_runner->AdFactory()->CreateRewardedAd("reward"));
+        ASSERT_NE(ad, nullptr);
+        ad->Precache();
+        Step(5);
+        _engine->Hold = holdRequests;
+        ad->Show(std::string("shop"));
+        Step(5);
+        const auto open = _companion.OpenContainers();
+        ASSERT_EQ(open.size(), 1u);
+        _companion.PressBack(open.front());
+        Step(5);
+        static_cast<RewardedAd&>(*ad).Dispose();
+    }
+
+    TemporaryFolder _dataFolder;
+    std::unique_ptr<UniZuvaAdsRunner> _runner;
+};
+
+TEST_F(RunnerCreditJourneyTest, TheEnginesCreditSurvivesAKilledProcessAndIsValidatedExactlyOnce)
+{
+    WatchThroughTheFactory(true);
+    ASSERT_EQ(Pending(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return _engine->HeldCount() > 0; }));
+    _engine->Drop();
+    _engine->Hold = false;
+
+    KillAndRestart();
+    ASSERT_TRUE(RunUntil([&] { return !Rewards.empty(); }));
+    EXPECT_EQ(Rewards, std::vector<std::string>{"10"});
+    EXPECT_EQ(Validations(), 1u);
+
+    KillAndRestart();
+    AdvanceSeconds(700);
+    EXPECT_EQ(Validations(), 1u);
+    EXPECT_EQ(Pending(), 0u);
 }
 
 } // namespace
