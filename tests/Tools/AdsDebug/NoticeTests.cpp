@@ -1,4 +1,5 @@
 #include "AdsDebugMenuFixture.h"
+#include "Platform/Scene/Camera.h"
 
 using namespace Corvane::Ads;
 using namespace Corvane::Ads::DebugMenu;
@@ -81,6 +82,33 @@ TEST_F(NoticeTest, APlayerIdOfBlanksShowsNotAvailable)
     EXPECT_EQ(ZuvaPlayerIdManager::PlayerIdSetByGame(user.get()), "N/A");
     user->SetPlayerId("5150");
     EXPECT_EQ(ZuvaPlayerIdManager::PlayerIdSetByGame(user.get()), "18:5150");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoticeTest, TheSafeAreaPanelKeepsItsPartInsideTheScreensSafeAreaAndGoesWithoutOne)
+{
+    Platform::Camera& camera = Platform::Scene::Current().MainCamera();
+    camera.SetScreen({1334, 750});
+    camera.SetSafeInsets({.Left = 44, .Right = 0, .Top = 30, .Bottom = 0});
+    QQuickItem parent;
+    parent.setSize({1334, 750});
+    QQuickItem part(&parent);
+    const auto node = Platform::Node::Create("Safe");
+    auto& panel = node->Add<SafeAreaPanel>(&part);
+    Step();
+    EXPECT_FLOAT_EQ(panel.AnchorMin.X, 44.f / 1334);
+    EXPECT_FLOAT_EQ(panel.AnchorMax.Y, 720.f / 750);
+    EXPECT_NEAR(part.x(), 44, 0.01);
+    EXPECT_NEAR(part.y(), 30, 0.01);
+    EXPECT_NEAR(part.width(), 1290, 0.01);
+
+    const auto orphan = Platform::Node::Create("No part");
+    orphan->Add<SafeAreaPanel>(nullptr);
+    Step();
+    EXPECT_TRUE(orphan->IsDestroyed());
 }
 
 } // namespace

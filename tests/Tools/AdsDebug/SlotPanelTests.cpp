@@ -246,8 +246,14 @@ TEST_F(SlotPanelTest, ReCreatingAPlacementKeepsItsSurfaceAndEventsOfOtherSurface
     EXPECT_EQ(menu.Looks().Text("dialogLabel"),
               "FullScreen Ad loaded at table onLoadedDetails NULL DAP Ad is of type Rewarded: Yes");
 
+    panel->Precache();
+    EXPECT_TRUE(Called("precacheDAP"));
     panel->Show();
+    EXPECT_TRUE(Called("showDAPIcon"));
     EXPECT_TRUE(panel->Looks().IsShown("belowDapViewButton"));
+    panel->Hide();
+    EXPECT_TRUE(Called("hideDAPIcon"));
+    EXPECT_FALSE(panel->Looks().IsShown("belowDapViewButton"));
     panel->Dispose();
     EXPECT_FALSE(_manager->IsDAPExists("dap_store", "lobby"));
     EXPECT_EQ(panel->SurfaceName(), "");
