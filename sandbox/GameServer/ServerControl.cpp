@@ -57,6 +57,12 @@ bool ServerControl::Lose(std::int64_t uid)
     return turn != *seat && table->FinishFor(turn);
 }
 
+bool ServerControl::Finish(int tableId)
+{
+    Table* table = _server.Lobby().FindTable(tableId);
+    return table && table->IsPlaying() && table->FinishFor(table->CurrentHand()->Turn());
+}
+
 bool ServerControl::BringBot(std::int64_t uid)
 {
     Table* table = _server.TableOf(uid);

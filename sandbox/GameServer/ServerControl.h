@@ -45,6 +45,8 @@ public:
     /// at no hand in play.
     bool Win(std::int64_t uid);
     bool Lose(std::int64_t uid);
+    /// The same at the table of that id, whoever sits there; false when it has no hand in play.
+    bool Finish(int tableId);
     /// A bot comes to the user's table and takes its first free seat, as a friend who joins a private table does.
     /// False when the user is at no table or no seat is free.
     bool BringBot(std::int64_t uid);

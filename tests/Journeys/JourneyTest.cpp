@@ -80,7 +80,15 @@ bool IsShown(const QQuickItem* item)
 
 } // namespace
 
-JourneyTest::JourneyTest() : _state(Sandbox::StateOptions{.Seed = 11, .Clock = _clock.get()})
+Sandbox::Pace JourneyTest::Unhurried()
+{
+    Sandbox::Pace pace = Sandbox::Pace::Instant();
+    pace.BotThink = TimeSpan::FromSeconds(1);
+    pace.NextHand = TimeSpan::FromSeconds(11);
+    return pace;
+}
+
+JourneyTest::JourneyTest(Sandbox::Pace pace) : _state(Sandbox::StateOptions{.Seed = 11, .Clock = _clock.get()})
 {
     GuiApplication();
     {
@@ -98,10 +106,6 @@ JourneyTest::JourneyTest() : _state(Sandbox::StateOptions{.Seed = 11, .Clock = _
     _web = std::make_unique<Sandbox::WebServers>(_state, web);
     _web->Start();
 
-    // Bots think for a stepped second, so that a journey sees each of their turns, and deal at once.
-    Sandbox::Pace pace = Sandbox::Pace::Instant();
-    pace.BotThink = TimeSpan::FromSeconds(1);
-    pace.NextHand = TimeSpan::FromSeconds(11);
     _game = New<Sandbox::GameServer>(Sandbox::GameServerOptions{.Seed = 5, .Pace = pace}, _state, *_clock);
     _game->Open();
     _web->Game().SetGameServers({{"127.0.0.1", _game->Port(), false}});
@@ -338,6 +342,20 @@ void JourneyTest::EnterTableList(const char* card)
     Tap("acceptButton");
     ASSERT_TRUE(WaitUntil([&] { return Shown("createTableButton") != nullptr; }))
         << "the room's table list never showed" << Keep("tables");
+}
+
+void JourneyTest::TapAFreeSeatOnceSeated(int seated)
+{
+    // The table list refreshes by itself; its first card shows the table with its free seats.
+    const char* const seats[] = {"seat0", "seat1", "seat2", "seat3"};
+    const auto taken = [&](const char* seat) {
+        const QQuickItem* item = ShownIn("card0", seat);
+        const auto* name = item ? item->property("nameLabel").value<QQuickItem*>() : nullptr;
+        return name && !name->property("text").toString().isEmpty();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::count_if(seats, taken) == seated; }))
+        << "the list never showed the table" << Keep("list");
+    TapIn("card0", *std::ranges::find_if_not(seats, taken));
 }
 
 void JourneyTest::SitDownByPlayNow()

@@ -45,7 +45,10 @@ protected:
     /// The key with which the web API checks the social network's access tokens.
     static constexpr std::string_view SocialTokenKey = "journey-social-key";
 
-    JourneyTest();
+    /// Bots think for a stepped second, so that a journey sees each of their turns, and deal at once.
+    static Sandbox::Pace Unhurried();
+
+    explicit JourneyTest(Sandbox::Pace pace = Unhurried());
     ~JourneyTest() override;
 
     /// Starts the program on the journey's data folder, as a launch by the player would.
@@ -89,6 +92,8 @@ protected:
     /// From the main screen: the rooms of that card (classic or special), the room offered first, until its table
     /// list shows.
     void EnterTableList(const char* card = "classicCard");
+    /// On a room's table list: waits until the first card shows `seated` players and taps its first free seat.
+    void TapAFreeSeatOnceSeated(int seated);
     /// From the main screen: play now, until the player is seated at a table whose hand is dealt.
     void SitDownByPlayNow();
 

@@ -265,16 +265,7 @@ TEST_F(JourneyTest, ASpectatorWatchesAHandOfBotsThenSitsInTheFreeSeatAndIsDealtI
     Sandbox::Table* table = GameServer().Lobby().FindTable(tableId);
     ASSERT_TRUE(WaitUntil([&] { return table->IsPlaying(); }));
 
-    // The table list refreshes by itself; its first card then shows the bots' table with its free seat.
-    const char* const seats[] = {"seat0", "seat1", "seat2", "seat3"};
-    const auto seated = [&](const char* seat) {
-        const QQuickItem* item = ShownIn("card0", seat);
-        const auto* name = item ? item->property("nameLabel").value<QQuickItem*>() : nullptr;
-        return name && !name->property("text").toString().isEmpty();
-    };
-    ASSERT_TRUE(WaitUntil([&] { return std::ranges::count_if(seats, seated) == 3; }))
-        << "the list never showed the bots' table" << Keep("list");
-    TapIn("card0", *std::ranges::find_if_not(seats, seated));
+    TapAFreeSeatOnceSeated(3);
     ASSERT_TRUE(WaitUntil([&] { return PlayerTable() == table; })) << "the player never came to watch" << Keep("watch");
     EXPECT_FALSE(table->SeatOf(PlayerUid())) << "a tap on the list's seat watches first";
     const int watchedHand = table->HandId();

@@ -17,6 +17,7 @@
 #include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
+#include "Core/Controller/Concrete/Game/TableTurns.h"
 #include "Core/Controller/Concrete/Gift/GiftAnimationController.h"
 #include "Core/Controller/Concrete/LevelUp/LevelUpController.h"
 #include "Core/Controller/Concrete/Privacy/BanPopupController.h"
@@ -337,6 +338,8 @@ GameContextInitializer::Initialize(const std::shared_ptr<Master>& masterServiceL
     if (!locator->Get<IGiftSpriteProvider>())
         locator->Add<IGiftSpriteProvider>(New<GiftSpriteProvider>(*locator));
     locator->Add<IGiftAnimationController>(New<GiftAnimationController>(*locator));
+    // Made before every piece of the table, so that it hears each move of the model first.
+    locator->Add(New<TableTurns>(locator->Get<ActiveGameModel>()));
     if (_makeTilePool)
         locator->Add<ITilePool>(_makeTilePool(locator));
     return locator;

@@ -3,6 +3,7 @@
 #include "Core/Controller/Concrete/Game/PoolPile.h"
 #include "Core/Controller/Concrete/Game/RemoteRack.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
+#include "Core/Controller/Concrete/Game/TableTurns.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
 #include "Core/Controller/Game/TableRequestRecorder.h"
 #include "Core/Fakes/MemoryPrefs.h"
@@ -65,6 +66,7 @@ protected:
         Locator->Add(New<UserModel>());
         Locator->Add<IPrefs>(New<MemoryPrefs>());
         Locator->Add<IRequestService>(Requests);
+        Locator->Add(Turns);
         Model->GameType = mode;
         if (mode == ActiveGameModel::GameMode::Vured) {
             VuredTiles = New<VuredTileHelper>(Model);
@@ -189,6 +191,7 @@ protected:
             Handle<Pellacor::ServiceLocating::IServiceLocatorOf<ContextInitializerType>>(MasterLocator));
     std::shared_ptr<ViewGenerator> Generator;
     std::shared_ptr<ActiveGameModel> Model = New<ActiveGameModel>();
+    std::shared_ptr<TableTurns> Turns = New<TableTurns>(Model);
     std::shared_ptr<InfoBarModel> InfoBar = New<InfoBarModel>();
     std::shared_ptr<TableRequestRecorder> Requests = New<TableRequestRecorder>();
     std::shared_ptr<VuredTileHelper> VuredTiles;
@@ -605,6 +608,94 @@ TEST_F(TableBoardViewTest, AnOpponentsDiscardFliesToHisStack)
     EXPECT_EQ(thrown->GetTile()->Id(), 44);
     EXPECT_LT(Vector3::Distance(thrown->GetNode().LocalPosition(), stack->GetNode().LocalPosition()), 1e-4f);
     EXPECT_EQ(OwnStack->Peek()->Id(), 44);
+}
+
+/// A move that neither ends nor can be told to.
+class Stuck final : public QueueableEvent<>
+{
+public:
+    void Execute() override {}
+};
+
+/// The player has discarded and the opponent's turn has begun; the opponent then draws from the pile and discards
+/// tile 44 at once, the server's way of a quick player: its discard queues behind the tile that glides into its rack.
+class DiscardAndTurnTest : public TableBoardViewTest
+{
+protected:
+    static constexpr int Thrown = 44;
+
+    /// `stuck`: a move that never ends holds the opponent's queue first.
+    void OpponentDrawsAndDiscardsAtOnce(bool stuck = false)
+    {
+        Deal(Hand);
+        if (stuck)
+            Opponent->RunTileMoveEvent(New<Stuck>());
+        TileView* nine = ViewOfTile(9);
+        ASSERT_TRUE(nine);
+        Drag(ScreenOf(*nine), ScreenOf(As<StackView>(ThrowStack->GetStackView().Lock())->GetNode().Position()));
+        Model->ThrowTile(9, 1, false, 30);
+        Settle(10);
+        Turns->OnTurnStarted.Add([this](int seat, int, TimeSpan late) {
+            const auto top = Stack().TileViews().empty() ? nullptr : Stack().TileViews().back().Lock();
+            const bool landed =
+                top && top->GetTile()->Id() == Thrown &&
+                Vector3::Distance(top->GetNode().LocalPosition(), Stack().GetNode().LocalPosition()) < 1e-4f;
+            Starts.push_back("seat " + std::to_string(seat) + ", discard " + (landed ? "on its stack" : "away") +
+                             (late > TimeSpan::Zero() ? ", late" : ""));
+        });
+        Model->PickTile(true, Tile::PooledTileId, 1, false);
+        Model->ThrowTile(Thrown, 0, false, 30);
+    }
+
+    StackView& Stack() const { return dynamic_cast<StackView&>(*OwnStack->GetStackView().Lock()); }
+
+    std::vector<std::string> Starts;
+};
+
+TEST_F(DiscardAndTurnTest, ATurnBeginsOnceThePreviousDiscardLiesOnTheStackThatTheSeatTakesFrom)
+{
+    OpponentDrawsAndDiscardsAtOnce();
+    EXPECT_TRUE(Turns->IsWaiting());
+    EXPECT_FALSE(Rack->MayDraw()) << "the draw waits with the turn";
+    Settle(15);
+    EXPECT_TRUE(Starts.empty()) << "the opponent's draw still glides into his rack";
+
+    ASSERT_TRUE(RunUntil([&] { return !Starts.empty(); }, TimeSpan::FromSeconds(3)));
+    EXPECT_THAT(Starts, ElementsAre("seat 0, discard on its stack, late"));
+    EXPECT_TRUE(Rack->MayDraw());
+    EXPECT_TRUE(Rack->OnTurn());
+}
+
+TEST_F(DiscardAndTurnTest, WhatTheServerSaysNextLandsTheDiscardAndBeginsTheTurnFirst)
+{
+    OpponentDrawsAndDiscardsAtOnce();
+    // The player's turn ran out on the server before it showed here: the server draws for the player.
+    Model->PickTile(true, 50, 0, true);
+    EXPECT_THAT(Starts, ElementsAre("seat 0, discard on its stack"));
+    EXPECT_FALSE(Turns->IsWaiting());
+    EXPECT_EQ(OwnStack->Peek()->Id(), Thrown);
+    Settle(60);
+    EXPECT_TRUE(ViewOfTile(50)) << "the server's draw reaches the opened rack";
+}
+
+TEST_F(DiscardAndTurnTest, ATurnHeldByAMoveThatNeverEndsBeginsAfterTheLongestWait)
+{
+    OpponentDrawsAndDiscardsAtOnce(true);
+    Settle(4);
+    Model->PickTile(true, 50, 0, true);
+    EXPECT_THAT(Starts, ElementsAre("seat 0, discard away, late"))
+        << "a later message begins the turn even when the discard cannot land";
+
+    Model->ThrowTile(50, 1, true, 30);
+    Settle(4);
+    Starts.clear();
+    Model->PickTile(true, Tile::PooledTileId, 1, false);
+    Model->ThrowTile(Thrown + 1, 0, false, 30);
+    Settle(4);
+    EXPECT_TRUE(Starts.empty());
+    ASSERT_TRUE(RunUntil([&] { return !Starts.empty(); }, TableTurns::LongestWait + TimeSpan::FromSeconds(1)));
+    EXPECT_FALSE(Turns->IsWaiting());
+    EXPECT_TRUE(Rack->MayDraw());
 }
 
 TEST_F(TableBoardViewTest, ResettingTheRackCancelsItsMovesAndForgetsTheSelection)

@@ -12,6 +12,7 @@ namespace Quadrel::Core {
 class ActiveGameModel;
 class GameEventExecutor;
 class StackPile;
+class TableTurns;
 class UserModel;
 
 /// One rack of the table: who sits at it, the discard stack it throws onto, and its queue of tile moves, through
@@ -23,6 +24,7 @@ public:
     ~Rack() override;
 
     void RunTileMoveEvent(const QueueableEventPtr& tileMoveEvent) override;
+    void RunDiscardMoveEvent(const QueueableEventPtr& discardMoveEvent) override;
     TileViewHandle GetTileView() override;
     void AddToPool(const TileViewHandle& tileView) override;
     /// Asks the model to rebuild the table, which raises its illegal-state event.
@@ -57,8 +59,13 @@ protected:
     std::shared_ptr<Core::ActiveGameModel> ActiveGameModel;
     std::shared_ptr<Core::UserModel> UserModel;
     std::shared_ptr<ITilePool> TilePool;
+    /// The table's turns, which wait for this rack's discards to land; none outside a table.
+    std::shared_ptr<TableTurns> Turns;
 
 private:
+    /// Ends the rack's moves one after another, each where it was going, until `last` has ended.
+    void LandMovesUpTo(const QueueableEventPtr& last);
+
     Handle<Core::StackPile> _stackPile;
     std::shared_ptr<GameEventExecutor> _eventExecutor;
 };

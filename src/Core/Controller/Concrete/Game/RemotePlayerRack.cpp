@@ -4,6 +4,7 @@
 #include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
+#include "Core/Controller/Concrete/Game/TableTurns.h"
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
@@ -42,6 +43,7 @@ void RemotePlayerRack::PrepareRack(std::vector<int> tileIds, int starterPos, boo
 {
     const auto pin = Self(this);
     Reset();
+    _turnOpensAtStart = false;
     Indicator = ActiveGameModel->Trump();
     if (const auto signedIn = SignedInUserId(); signedIn != UserId()) {
         Logger::Info("[RemotePlayerRack]::[PrepareRack]: PlayerRack does not belong to user; userId: " + signedIn +
@@ -82,12 +84,17 @@ void RemotePlayerRack::SortByLastSortType()
 void RemotePlayerRack::OnThrowTile(int tileId, int /*nextPlayerPos*/, bool isAutoPlay)
 {
     const auto pin = Self(this);
+    _turnOpensAtStart = false;
     if (ActiveGameModel->PileCount == 0) {
         Reset();
         return;
     }
     if (ActiveGameModel->CurrentPlayingPosition() == Index) {
-        OnTurnStarted();
+        // At a table the draw opens with the turn, once the discard that the player may take lies on its stack.
+        if (Turns)
+            _turnOpensAtStart = true;
+        else
+            OnTurnStarted();
     } else if (ActiveGameModel->PreviousPlayingPosition == ActiveGameModel->MyPosition) {
         if (ActiveGameModel->AmIDraw && isAutoPlay)
             if (const auto tile = Grid().Find([tileId](const Tile& candidate) { return candidate.Id() == tileId; }))
@@ -96,6 +103,14 @@ void RemotePlayerRack::OnThrowTile(int tileId, int /*nextPlayerPos*/, bool isAut
         OnTurnEnded();
     }
     ActiveGameModel->AmIDraw = false;
+}
+
+void RemotePlayerRack::OnTableTurnStarted(int seat)
+{
+    if (seat != Index || !std::exchange(_turnOpensAtStart, false))
+        return;
+    if (ActiveGameModel->CurrentPlayingPosition() == Index)
+        OnTurnStarted();
 }
 
 void RemotePlayerRack::OnGameEnd()
@@ -148,6 +163,8 @@ void RemotePlayerRack::OnViewShown()
     _whileShown.Add(ActiveGameModel->OnPrepareRackWhenReconnect, this, &RemotePlayerRack::OnPrepareRackWhenReconnect);
     _whileShown.Add(ActiveGameModel->OnThrowTile, this, &RemotePlayerRack::OnThrowTile);
     _whileShown.Add(ActiveGameModel->OnGameEnd, this, &RemotePlayerRack::OnGameEnd);
+    if (Turns)
+        _whileShown.Add(Turns->OnTurnStarted, this, [this](int seat, int, TimeSpan) { OnTableTurnStarted(seat); });
 }
 
 void RemotePlayerRack::OnViewUnloadStarted()

@@ -45,8 +45,12 @@ private:
     void OnPrepareRackWhenReconnect();
     void GiveRecorderGameData();
     void SortByLastSortType();
+    /// The table's turn start: the turn that a throw gave this rack opens now that its discard has landed.
+    void OnTableTurnStarted(int seat);
 
     std::optional<std::string> _userId;
+    /// A throw named this seat as the next, and the table has not yet begun the turn.
+    bool _turnOpensAtStart = false;
     /// The model's events, followed from the first show of a view until it unloads.
     Subscriptions _whileShown;
 };

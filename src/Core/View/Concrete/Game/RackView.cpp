@@ -31,7 +31,7 @@ void RackView::PushToStack(const TileViewHandle& tileView)
     if (!stack || !rack)
         return;
     if (const auto move = stack->GetPushCommand(tileView))
-        rack->RunTileMoveEvent(move);
+        rack->RunDiscardMoveEvent(move);
 }
 
 void BasicRemoteRackView::SetPosition(TablePosition position)

@@ -2,6 +2,7 @@
 #include "Core/Controller/Concrete/Profile/ProfileOpener.h"
 
 #include "Core/Contexts/IContext.h"
+#include "Core/Controller/Concrete/Game/TableTurns.h"
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
 #include "Core/Controller/Concrete/Gift/GiftAnimationController.h"
 #include "Core/Controller/Concrete/TableInvitation/InviteToTableController.h"
@@ -43,8 +44,8 @@ BasicGameProfileController::BasicGameProfileController(const std::shared_ptr<Ser
     BaseController(serviceLocator, std::move(context)), _viewName(viewName),
     _playerBackendPosition(playerBackendPosition), _settingsModel(serviceLocator->Get<SettingsModel>()),
     _levelService(serviceLocator->Get<ILevelService>()), _activeGameModel(serviceLocator->Get<ActiveGameModel>()),
-    _chatMessages(serviceLocator->Get<GameChatMessages>()), _userModel(serviceLocator->Get<UserModel>()),
-    _facebookService(serviceLocator->Get<IFacebookService>()),
+    _turns(serviceLocator->Get<TableTurns>()), _chatMessages(serviceLocator->Get<GameChatMessages>()),
+    _userModel(serviceLocator->Get<UserModel>()), _facebookService(serviceLocator->Get<IFacebookService>()),
     _audioController(serviceLocator->Get<IAudioController>()),
     _giftSpriteProvider(serviceLocator->Get<IGiftSpriteProvider>()),
     _giftAnimations(serviceLocator->Get<IGiftAnimationController>()),
@@ -94,7 +95,11 @@ void BasicGameProfileController::OnViewLoaded()
     WhileLoaded.Add(_activeGameModel->OnGameInitCompleted, this,
                     [this](ActiveGameModel::GameMode) { OnGameInitCompleted(); });
     WhileLoaded.Add(_activeGameModel->OnGameEnd, this, &BasicGameProfileController::OnGameEnd);
-    WhileLoaded.Add(_activeGameModel->OnTurnStarted, this, &BasicGameProfileController::OnTurnStarted);
+    if (_turns)
+        WhileLoaded.Add(_turns->OnTurnStarted, this, &BasicGameProfileController::OnTurnStarted);
+    else
+        WhileLoaded.Add(_activeGameModel->OnTurnStarted, this,
+                        [this](int seat, int timer) { OnTurnStarted(seat, timer, TimeSpan::Zero()); });
     WhileLoaded.Add(_activeGameModel->OnPlayerJoined, this, &BasicGameProfileController::OnPlayerJoined);
     WhileLoaded.Add(_activeGameModel->OnPlayerLeft, this, &BasicGameProfileController::OnPlayerLeft);
     WhileLoaded.Add(_activeGameModel->OnPlayerGoingDouble, this, &BasicGameProfileController::OnPlayerGoingDouble);
@@ -154,13 +159,13 @@ void BasicGameProfileController::PrepareViewState()
         view->SwitchToInviteView();
 }
 
-void BasicGameProfileController::PrepareTimer(int position, int seconds)
+void BasicGameProfileController::PrepareTimer(int position, float seconds)
 {
     const auto view = ProfileView();
     if (!view)
         return;
     if (position == _playerBackendPosition) {
-        view->SetTimerDuration(static_cast<float>(seconds));
+        view->SetTimerDuration(seconds);
         view->StartTimer();
     } else {
         view->StopTimer();
@@ -317,7 +322,7 @@ void BasicGameProfileController::OnGameStateChanged(const ActiveGameModel::State
     }
 }
 
-void BasicGameProfileController::OnTurnStarted(int nextUserPos, int timer)
+void BasicGameProfileController::OnTurnStarted(int nextUserPos, int timer, TimeSpan late)
 {
     const auto player = _activeGameModel->GetPlayerFromPosition(nextUserPos);
     if (!player)
@@ -330,7 +335,8 @@ void BasicGameProfileController::OnTurnStarted(int nextUserPos, int timer)
     }
     if (_audioController)
         _audioController->StopSfx(AudioClipType::FiveSec);
-    PrepareTimer(nextUserPos, TurnSeconds(timer));
+    // A start held back for the discard before it shows what is left of the server's turn.
+    PrepareTimer(nextUserPos, static_cast<float>(TurnSeconds(timer) - late.TotalSeconds()));
 }
 
 void BasicGameProfileController::OnLastFiveSeconds()

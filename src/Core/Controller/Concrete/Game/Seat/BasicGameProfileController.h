@@ -24,6 +24,7 @@ class IRequestService;
 class IThemeService;
 class IVibrationService;
 class SettingsModel;
+class TableTurns;
 class UserModel;
 struct ChatMessageModel;
 
@@ -115,14 +116,15 @@ private:
     void OnGameProfileViewCreated();
     void PrepareAndFillUiStuff();
     void PrepareViewState();
-    void PrepareTimer(int position, int seconds);
+    void PrepareTimer(int position, float seconds);
     void FillView(const TablePlayer& player);
     std::string GetAvatarUrl(std::int64_t userId) const;
     bool WasRemoved() const;
     void ShowSeat(bool shown);
 
     void OnGameStateChanged(const ActiveGameModel::State& state);
-    void OnTurnStarted(int nextUserPos, int timer);
+    /// `late` is how long the table held the start back for the discard before it.
+    void OnTurnStarted(int nextUserPos, int timer, TimeSpan late);
     void OnGameEnd();
     void OnPlayerJoined(const TablePlayerPtr& player);
     void OnPlayerLeft(const TablePlayerPtr& player);
@@ -152,6 +154,8 @@ private:
     std::shared_ptr<SettingsModel> _settingsModel;
     std::shared_ptr<ILevelService> _levelService;
     std::shared_ptr<ActiveGameModel> _activeGameModel;
+    /// The table's turns, whose starts wait for the discard before them; without them the model's starts are taken.
+    std::shared_ptr<TableTurns> _turns;
     std::shared_ptr<GameChatMessages> _chatMessages;
     std::shared_ptr<UserModel> _userModel;
     std::shared_ptr<IFacebookService> _facebookService;
