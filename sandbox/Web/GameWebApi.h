@@ -51,6 +51,8 @@ struct GameWebOptions
     std::string PinUrl = "http://127.0.0.1/portal";
     /// The privacy status that every web login reports: 0 none, 2 suspended, 1 or 3 a deletion under way.
     int PrivacyStatus = 0;
+    /// The campaign that runs by itself is on sale, and its popup greets the player in the lobby.
+    bool AutoCampaign = true;
 };
 
 /// A gift that a link hands out to the first `Count` players who follow it, each once.

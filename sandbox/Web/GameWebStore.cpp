@@ -124,14 +124,16 @@ void GameWebApi::AddStoreRoutes()
         for (auto& product : products)
             product.Set("campaign", details);
         campaign.Set("products", std::move(products));
-        return HttpReply::Json(JsonObject{
+        JsonObject catalogue{
             {"DEFAULT", Package(ChipProducts, "chips")},
             {"TICKET", Package(TicketProducts, "tickets")},
             {"WHEEL", WheelProducts()},
             {"CHIP_OFFER", std::move(chipOffer)},
-            {"AUTO_CAMPAIGN", std::move(campaign)},
             {"DAILY_BONUS_EXTRA_CHIP", Package(DailyBonusProducts, "daily_bonus")},
-        });
+        };
+        if (_options.AutoCampaign)
+            catalogue.push_back({"AUTO_CAMPAIGN", std::move(campaign)});
+        return HttpReply::Json(std::move(catalogue));
     });
 
     _router.Add("GET", "product/campaign/status", [this](HttpRequest& request, const RouteValues&) {

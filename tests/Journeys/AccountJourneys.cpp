@@ -390,11 +390,13 @@ protected:
                  return text;
              }),
              [this](const Sandbox::Account& account) {
-                 // The day's campaign always runs; the daily bonus shows ready, or with the time until it is.
+                 // The day's campaign runs when the sandbox sells it; the daily bonus shows ready, or with the time
+                 // until it is.
                  const bool ready =
                      account.DailyBonusClaimedAt == 0 ||
                      Now().ToUnixMilliseconds() - account.DailyBonusClaimedAt >= DailyBonusInterval.WholeMilliseconds();
-                 return std::string("AutoCampaign, DailyBonusCampaign") + (ready ? " ready" : "");
+                 return std::string(WebApi().Options().AutoCampaign ? "AutoCampaign, " : "") + "DailyBonusCampaign" +
+                        (ready ? " ready" : "");
              }},
             {"session", Of<ISessionService>([](const ISessionService& session) {
                  return Runtime::EnumName(session.LastLoginType());

@@ -102,6 +102,8 @@ JourneyTest::JourneyTest(Sandbox::Pace pace) : _state(Sandbox::StateOptions{.See
         Sandbox::PackagedServerOptions(std::filesystem::path(QUADREL_ASSETS_DIR) / "Settings");
     web.Game.WelcomeEventId = std::string(WelcomeEvent);
     web.Game.SocialTokenKey = std::string(SocialTokenKey);
+    // The self-running sale would greet every journey in the lobby, so journeys run without it.
+    web.Game.AutoCampaign = false;
     const auto appId = web.Game.MakerAppId;
     _web = std::make_unique<Sandbox::WebServers>(_state, web);
     _web->Start();
