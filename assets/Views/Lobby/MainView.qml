@@ -24,6 +24,8 @@ Item {
     property Item tesmorCard: tesmor
     property Item drovaneCard: drovane
     property Item quilletCard: quillet
+    property Item rewardCenterButton: rewardCenter
+    property Item specialOfferButton: specialOffer
     width: 1334
     height: 750
 
@@ -175,6 +177,26 @@ Item {
                 anchors.bottomMargin: 28
                 width: 340
                 height: 120
+            }
+        }
+
+        // The reward center and the best offer of the moment, under the cards; hidden until they have something.
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: 80
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 40
+            spacing: Theme.spacing * 2
+            MenuPillButton {
+                id: rewardCenter
+                visible: false
+                glyph: "Art/RewardCenter/Gift.svg"
+            }
+            MenuPillButton {
+                id: specialOffer
+                property string offer: "Campaign"
+                visible: false
+                glyph: offer === "DailyBonus" ? "Art/TimeBonus/ChestClosed.svg" : "Art/Store/ChipStack.svg"
             }
         }
     }

@@ -21,6 +21,7 @@
 #include "Core/Controller/Concrete/Privacy/BanPopupController.h"
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
 #include "Core/Controller/Concrete/Profile/UserProfileController.h"
+#include "Core/Controller/Concrete/RewardCenter/RewardCenterController.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Controller/Concrete/Store/StoreController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoFinalPrizeAnimController.h"
@@ -97,6 +98,7 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<IStoreController>(New<StoreController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVipCenterController>(New<VipCenterController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVipFaqController>(New<VipFaqController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IRewardCenterController>(New<RewardCenterController>(ServiceLocator, Handle<IContext>(this)));
     Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), true));
     Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
     Add<IGdprPopupController>(New<GdprPopupController>(ServiceLocator, Handle<IContext>(this)));

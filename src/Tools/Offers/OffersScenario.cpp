@@ -3,6 +3,7 @@
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Campaign/CampaignViews.h"
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/RewardCenter/RewardCenterViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Interface/Campaign/IPromotionViews.h"
 #include "Platform/Host/Services.h"
@@ -33,6 +34,37 @@ ProductItem Package(const char* id, std::int64_t amount, std::int64_t before, co
     return product;
 }
 
+RewardCenterStageStepModel Rung(std::int32_t id, RewardCenterItemType type, std::int64_t value)
+{
+    return {.StepId = id, .RewardType = type, .Details = {.Value = value}};
+}
+
+/// Two stages: the first ends in a fee of tickets; the player stands on its third step.
+RewardCenterModel Ladder()
+{
+    RewardCenterModel model;
+    model.IsEnabled = true;
+    model.CurrentStageId = 1;
+    model.CurrentStepId = 3;
+    model.StickyReward = Rung(0, RewardCenterItemType::StickyItem, 500);
+    model.StickyReward.IsActiveWithCountdown = true;
+    model.StickyReward.CountdownFinishTime = DateTime::Now() + TimeSpan::FromSeconds(41 * 60 + 12);
+    model.StickyItemCooldownTime = model.StickyReward.CountdownFinishTime;
+    model.StageRestartCooldownTime = DateTime::Now() + TimeSpan::FromHours(6 * 24 + 5);
+    RewardCenterStageStepModel both = Rung(4, RewardCenterItemType::ChipsAndTickets, 0);
+    both.Details.ChipsAndTicketsChipsAmount = 2'500;
+    both.Details.ChipsAndTicketsTicketsAmount = 1;
+    RewardCenterStageStepModel boost = Rung(2, RewardCenterItemType::XpBoost, 0);
+    boost.Details.ExpBoostMultiplier = 2;
+    model.Stages = {
+        {.StageId = 1,
+         .Steps = {Rung(1, RewardCenterItemType::Chips, 1'000), boost, Rung(3, RewardCenterItemType::Vip, 20), both,
+                   Rung(5, RewardCenterItemType::NextStage, 5)}},
+        {.StageId = 2,
+         .Steps = {Rung(1, RewardCenterItemType::Tickets, 2), Rung(2, RewardCenterItemType::Chips, 5'000)}}};
+    return model;
+}
+
 } // namespace
 
 struct OffersScenario::Parts
@@ -58,7 +90,10 @@ OffersScenario::OffersScenario() : _parts(std::make_unique<Parts>())
     parts.Top->Add<Canvas>(Sorting{SortingLayer::UI, 0});
     parts.Top->SetTag(CanvasFactory::DefaultCanvasTag);
     auto& factory = parts.Top->Add<CanvasFactory>(*parts.Top);
-    parts.Generator = New<ViewGenerator>(factory, CampaignViews(), std::vector<ThemeViewRefPair>{}, *parts.Layout);
+    std::vector<ViewRefPair> views = CampaignViews();
+    for (auto& view : RewardCenterViews())
+        views.push_back(std::move(view));
+    parts.Generator = New<ViewGenerator>(factory, std::move(views), std::vector<ThemeViewRefPair>{}, *parts.Layout);
 }
 
 OffersScenario::~OffersScenario()
@@ -115,6 +150,14 @@ Task<> OffersScenario::Show(Screen screen)
                              .RewardedAmount = 5'000,
                              .IsActive = true});
         co_await view->Show();
+        break;
+    }
+    case Screen::RewardCenter: {
+        const auto view = co_await parts.Load<IRewardCenterView>(ViewName::RewardCenterView);
+        co_await view->Show();
+        const RewardCenterModel model = Ladder();
+        view->CreateView(model);
+        co_await view->DoScrollTo(model.CurrentStepId);
         break;
     }
     case Screen::OfferWallPromo: {

@@ -235,7 +235,8 @@ std::vector<Shot> OfferShots()
                                                   {"offer-special", OffersScenario::Screen::SubPackage},
                                                   {"offer-just-for-you", OffersScenario::Screen::JustForYou},
                                                   {"offer-watch-ad", OffersScenario::Screen::WatchAd},
-                                                  {"offer-wall-promotion", OffersScenario::Screen::OfferWallPromo}});
+                                                  {"offer-wall-promotion", OffersScenario::Screen::OfferWallPromo},
+                                                  {"reward-center", OffersScenario::Screen::RewardCenter}});
 }
 
 std::vector<Shot> PrivacyShots()

@@ -1,4 +1,6 @@
 #include "Core/Controller/Concrete/Lobby/MainController.h"
+
+#include "Core/Controller/Concrete/Campaign/MainOfferButtons.h"
 #include "Core/Service/Tracking/IFpsTrackService.h"
 #include "Core/Service/Tracking/ISumoLogicService.h"
 
@@ -72,6 +74,7 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _crossPromoHelper = New<CrossPromoHelper>(_trackService, _userModel,
                                               device ? device->GetDeviceIdForTaxonomy()
                                                      : std::string(TarvoDeviceInfo::UnknownTaxonomyId));
+    _offerButtons = New<MainOfferButtons>(serviceLocator, Context);
 }
 
 Task<std::optional<ViewData>> MainController::LoadView()
@@ -85,6 +88,7 @@ void MainController::OnViewLoaded()
     if (!view || !_roomsService)
         return;
     view->SetListener(Handle<IMainListener>(this));
+    _offerButtons->OnViewLoaded(*view);
     if (_loginFunnel)
         _loginFunnel->OnMainView();
     _hasRewarded = false;
@@ -131,6 +135,7 @@ void MainController::OnViewLoaded()
 
 void MainController::OnViewUnloadStarted()
 {
+    _offerButtons->OnViewUnloadStarted();
     _hasRewarded = false;
     if (_loadingController)
         _loadingController->Hide();
@@ -367,6 +372,7 @@ void MainController::OnVedozoSelected()
 
 void MainController::OnLanguageChanged()
 {
+    _offerButtons->OnLanguageUpdated();
     if (_vuredMenuItem && _vuredSchedule && _vuredSchedule->State() == VuredState::Passive)
         _vuredMenuItem->Duration = Util::Localized("vured_soon");
     RefreshCounts();

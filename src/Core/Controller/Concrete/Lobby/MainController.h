@@ -43,6 +43,8 @@ class ITransitionManager;
 class SettingsModel;
 class UserModel;
 
+class MainOfferButtons;
+
 class IMainController : public virtual Object
 {};
 
@@ -173,6 +175,8 @@ private:
     std::shared_ptr<IVedozoService> _vedozo;
     std::shared_ptr<ICurrencyAnimationService> _currencyAnimation;
     std::shared_ptr<SettingsModel> _settings;
+    /// The reward-center and best-offer buttons.
+    std::shared_ptr<MainOfferButtons> _offerButtons;
     MenuItemList _menuItems;
     /// This screen is the one in front.
     bool _isFocused = false;

@@ -1,5 +1,8 @@
 #include "Core/View/Concrete/Lobby/MainView.h"
 
+#include "Core/View/Concrete/Campaign/SpecialOfferProxyButton.h"
+#include "Core/View/Concrete/RewardCenter/RewardCenterViews.h"
+
 #include "Core/Utils/StableSort.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Interface/InterfaceHelpers.h"
@@ -35,6 +38,10 @@ void SetText(QQuickItem* label, std::string_view text)
 void MainView::Awake()
 {
     MonoView::Awake();
+    if (QQuickItem* button = OptionalField("rewardCenterButton"))
+        _rewardCenterButton = New<Core::RewardCenterButton>(*this, *button);
+    if (QQuickItem* button = OptionalField("specialOfferButton"))
+        _specialOfferButton = New<SpecialOfferProxyButton>(*this, *button);
     // The row catches the pointer between its cards' buttons, which lie above it, so that a drag over it scrolls it.
     if (QQuickItem* scroller = OptionalField("cardScroller"))
         Platform::AddTouchTarget(GetNode(), *scroller);

@@ -33,6 +33,14 @@ public:
     void SetMenuItems(const MenuItemList& items) override;
     void UpdateMenuItem(const MenuItemPtr& item) override;
     void UpdateBadges(int onlineFriends, bool legalUpdated) override;
+    Handle<IRewardCenterButton> RewardCenterButton() override
+    {
+        return Handle<IRewardCenterButton>(_rewardCenterButton);
+    }
+    Handle<ISpecialOfferProxyButton> SpecialOfferButton() override
+    {
+        return Handle<ISpecialOfferProxyButton>(_specialOfferButton);
+    }
     Task<> Show() override;
     /// A drag that starts over the card row scrolls it, also one that starts on a card's button.
     void OnBeginDrag(const Platform::PointerEvent& event) override;
@@ -81,6 +89,8 @@ private:
     void WriteTexts(const CardParts& card) const;
 
     Handle<IMainListener> _listener;
+    std::shared_ptr<IRewardCenterButton> _rewardCenterButton;
+    std::shared_ptr<ISpecialOfferProxyButton> _specialOfferButton;
     /// The current drag began over the card row.
     bool _draggingRow = false;
     Handle<Engine::UiButton> _playNow;

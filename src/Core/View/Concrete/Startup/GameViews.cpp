@@ -11,6 +11,7 @@
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Login/LoginView.h"
 #include "Core/View/Concrete/Privacy/PrivacyViews.h"
+#include "Core/View/Concrete/RewardCenter/RewardCenterViews.h"
 #include "Core/View/Concrete/Store/StoreViews.h"
 #include "Core/View/Concrete/TimeBonus/TimeBonusView.h"
 #include "Core/View/Concrete/Vedozo/VedozoViews.h"
@@ -53,6 +54,8 @@ std::vector<ViewRefPair> GameViews()
     for (auto& view : VipViews())
         views.push_back(std::move(view));
     for (auto& view : CampaignViews())
+        views.push_back(std::move(view));
+    for (auto& view : RewardCenterViews())
         views.push_back(std::move(view));
     return views;
 }

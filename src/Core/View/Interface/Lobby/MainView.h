@@ -2,7 +2,9 @@
 
 #include "Core/Model/Rooms/MenuItems.h"
 #include "Core/Model/Rooms/RoomCards.h"
+#include "Core/View/Interface/Campaign/ISpecialOfferButton.h"
 #include "Core/View/Interface/IView.h"
+#include "Core/View/Interface/RewardCenter/IRewardCenterViews.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,6 +54,9 @@ public:
     /// The friends online beside the friends button, and a mark on the settings button while the terms or the
     /// privacy policy changed.
     virtual void UpdateBadges(int onlineFriends, bool legalUpdated) = 0;
+    /// The buttons of the reward center and of the best offer; none on a screen without them.
+    virtual Handle<IRewardCenterButton> RewardCenterButton() { return {}; }
+    virtual Handle<ISpecialOfferProxyButton> SpecialOfferButton() { return {}; }
 };
 
 } // namespace Quadrel::Core

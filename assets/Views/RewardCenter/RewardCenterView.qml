@@ -1,0 +1,128 @@
+import QtQuick
+import Widgets
+import "../Lobby"
+
+// The reward center: the sticky reward on its own at the left, the ladder's steps in a row that scrolls, and the
+// time to the ladder's restart along the foot.
+Item {
+    id: root
+    property bool fillsCanvas: true
+    property bool takesAllInput: true
+    property bool hasOpenCloseAnim: true
+    property Item closeButton: close
+    property Item titleText: title
+    property Item stickyCard: sticky
+    property Item cardScroller: row
+    property Item footerText: footer
+    property Item stageTimer: timer
+    property Item stageTimerText: timerLabel
+    property int cardCount: 10
+    property Item card0: c0
+    property Item card1: c1
+    property Item card2: c2
+    property Item card3: c3
+    property Item card4: c4
+    property Item card5: c5
+    property Item card6: c6
+    property Item card7: c7
+    property Item card8: c8
+    property Item card9: c9
+    width: 1334
+    height: 750
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#1d2f4a" }
+            GradientStop { position: 1.0; color: "#0e1726" }
+        }
+    }
+    MouseArea { anchors.fill: parent }
+
+    FittedStage {
+        height: 750
+
+        UiButton {
+            id: close
+            x: 24; y: 16
+            width: 84; height: 84
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Lobby/ArrowLeft.svg"
+        }
+        Label {
+            id: title
+            x: 124; y: 24
+            width: 900; height: 68
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.goldLight
+            font.pixelSize: Theme.headingSize
+            wrapMode: Text.NoWrap
+            text: ""
+        }
+        RewardCenterCard {
+            id: sticky
+            x: 40; y: 140
+        }
+        Rectangle {
+            x: sticky.x + sticky.width + 20
+            y: sticky.y + 20
+            width: 4; height: sticky.height - 40
+            radius: 2
+            color: "#447a8dbb"
+        }
+        Flickable {
+            id: row
+            property int cardsShown: 0
+            x: sticky.x + sticky.width + 44
+            y: sticky.y
+            width: 1334 - x - 20
+            height: sticky.height
+            contentWidth: Math.max(width, cardsShown * 280 + 40)
+            contentHeight: height
+            interactive: false
+            clip: true
+            RewardCenterCard { id: c0 }
+            RewardCenterCard { id: c1 }
+            RewardCenterCard { id: c2 }
+            RewardCenterCard { id: c3 }
+            RewardCenterCard { id: c4 }
+            RewardCenterCard { id: c5 }
+            RewardCenterCard { id: c6 }
+            RewardCenterCard { id: c7 }
+            RewardCenterCard { id: c8 }
+            RewardCenterCard { id: c9 }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 580
+            spacing: Theme.spacing
+            Label {
+                id: footer
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.textMuted
+                font.pixelSize: Theme.captionSize + 2
+                wrapMode: Text.NoWrap
+                text: ""
+            }
+            Rectangle {
+                id: timer
+                anchors.verticalCenter: parent.verticalCenter
+                width: timerLabel.implicitWidth + 2 * Theme.spacing
+                height: 56
+                radius: 18
+                color: "#66000000"
+                border.color: Theme.gold
+                border.width: 2
+                Label {
+                    id: timerLabel
+                    anchors.centerIn: parent
+                    color: Theme.goldLight
+                    font.pixelSize: Theme.bodySize - 2
+                    wrapMode: Text.NoWrap
+                    text: ""
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,135 @@
+#include "Core/View/Concrete/Campaign/SpecialOfferProxyButton.h"
+
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Scene/Component.h"
+
+#include <QQuickItem>
+
+namespace Quadrel::Core {
+
+namespace {
+
+QQuickItem* Part(const QQuickItem* item, const char* name)
+{
+    return item ? qvariant_cast<QQuickItem*>(item->property(name)) : nullptr;
+}
+
+void SetText(QQuickItem* label, std::string_view text)
+{
+    if (label)
+        Platform::SetPlainText(*label, text);
+}
+
+/// The offer kinds that the button has an icon for.
+bool HasIcon(OfferType offer)
+{
+    return offer == OfferType::DailyBonus || offer == OfferType::Campaign;
+}
+
+} // namespace
+
+SpecialOfferProxyButton::SpecialOfferProxyButton(Platform::Component& owner, QQuickItem& item) :
+    _owner(&owner), _item(&item)
+{
+    Engine::UiButton::Attach(owner.GetNode(), item).AddOnClickListener([this] { Press(); });
+}
+
+void SpecialOfferProxyButton::SetShown(bool shown)
+{
+    if (_item)
+        _item->setVisible(shown);
+    if (!shown)
+        StopCountdown();
+}
+
+void SpecialOfferProxyButton::SetCurrentOffer(const OfferData& offer)
+{
+    _currentOfferData = offer;
+    _currentOffer = offer.Offer;
+    SetCampaignStatus(true, offer.Countdown());
+}
+
+void SpecialOfferProxyButton::StopCountdown()
+{
+    if (_countdown)
+        _owner->StopRoutine(_countdown);
+    _countdown = {};
+}
+
+void SpecialOfferProxyButton::SetCampaignStatus(bool isActive, std::int64_t remaining)
+{
+    StopCountdown();
+    if (!_item)
+        return;
+    if (!isActive || !HasIcon(_currentOffer)) {
+        _item->setVisible(false);
+        return;
+    }
+    _item->setVisible(true);
+    _item->setProperty("offer", QString::fromStdString(EnumName(_currentOffer)));
+    QQuickItem* duration = Part(_item, "durationText");
+    _remaining = remaining;
+    if (remaining < 1) {
+        if (duration)
+            duration->setVisible(_currentOffer == OfferType::DailyBonus);
+        if (_currentOffer == OfferType::DailyBonus)
+            SetText(duration, Util::Localized("collect"));
+    } else {
+        if (duration)
+            duration->setVisible(true);
+        _countdown = _owner->StartRoutine(Countdown(this, remaining));
+    }
+    const bool daily = _currentOffer == OfferType::DailyBonus;
+    SetText(Part(_item, "nameText"), Util::Localized(daily ? "bonus_chip" : "campaign_button_text"));
+    // The first count has already taken its second off, so one second left counts as claimable.
+    _item->setProperty("claimable", daily && _remaining < 1);
+}
+
+Platform::Routine SpecialOfferProxyButton::Countdown(SpecialOfferProxyButton* self, std::int64_t remaining)
+{
+    QQuickItem* duration = Part(self->_item, "durationText");
+    while (true) {
+        if (remaining < 0) {
+            if (duration)
+                duration->setVisible(false);
+            co_return;
+        }
+        // Whole days count as hours: a day and an hour left reads 25:00:00.
+        SetText(duration, Util::FormatFullHours(remaining));
+        --remaining;
+        self->_remaining = remaining;
+        co_await Platform::Wait::Seconds{1};
+    }
+}
+
+void SpecialOfferProxyButton::Press()
+{
+    if (const auto listener = _listener.Lock())
+        listener->OnSpecialOfferButtonPressed(_currentOfferData.GetCampaignId());
+}
+
+std::string SpecialOfferProxyButton::Caption() const
+{
+    const QQuickItem* name = Part(_item, "nameText");
+    return name ? name->property("text").toString().toStdString() : "";
+}
+
+std::string SpecialOfferProxyButton::Duration() const
+{
+    const QQuickItem* duration = Part(_item, "durationText");
+    return duration && duration->isVisible() ? duration->property("text").toString().toStdString() : "";
+}
+
+bool SpecialOfferProxyButton::IsClaimable() const
+{
+    return _item && _item->property("claimable").toBool();
+}
+
+bool SpecialOfferProxyButton::IsShown() const
+{
+    return _item && _item->isVisible();
+}
+
+} // namespace Quadrel::Core

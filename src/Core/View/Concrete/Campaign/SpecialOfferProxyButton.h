@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Core/View/Interface/Campaign/ISpecialOfferButton.h"
+#include "Platform/Scene/Routine.h"
+
+#include <QPointer>
+
+class QQuickItem;
+
+namespace Platform {
+class Component;
+}
+
+namespace Quadrel::Core {
+
+/// The main screen's offer button (a part of MainView.qml, `specialOfferButton`, with `offer` naming the icon
+/// shown, `claimable`, `nameText` and `durationText`). The daily bonus shows "collect" and its claimable look once
+/// nothing is left to wait; a campaign counts down its hours in full, then hides its time.
+class SpecialOfferProxyButton final : public ISpecialOfferProxyButton
+{
+public:
+    SpecialOfferProxyButton(Platform::Component& owner, QQuickItem& item);
+
+    void SetListener(Handle<ISpecialOfferButtonListener> listener) override { _listener = std::move(listener); }
+    void SetCurrentOffer(const OfferData& offer) override;
+    void SetShown(bool shown) override;
+
+    OfferType CurrentOffer() const { return _currentOffer; }
+    const OfferData& CurrentOfferData() const { return _currentOfferData; }
+    std::string Caption() const;
+    /// Empty while the time is hidden.
+    std::string Duration() const;
+    bool IsClaimable() const;
+    bool IsShown() const;
+    void Press();
+
+private:
+    void SetCampaignStatus(bool isActive, std::int64_t remaining);
+    static Platform::Routine Countdown(SpecialOfferProxyButton* self, std::int64_t remaining);
+    void StopCountdown();
+
+    Platform::Component* _owner;
+    QPointer<QQuickItem> _item;
+    Handle<ISpecialOfferButtonListener> _listener;
+    OfferType _currentOffer = OfferType::None;
+    OfferData _currentOfferData;
+    Platform::RoutineHandle _countdown;
+    /// The seconds left as the countdown last counted them.
+    std::int64_t _remaining = 0;
+};
+
+} // namespace Quadrel::Core

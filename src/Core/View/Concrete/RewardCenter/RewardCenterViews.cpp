@@ -1,0 +1,665 @@
+#include "Core/View/Concrete/RewardCenter/RewardCenterViews.h"
+
+#include "Core/Logging/Logger.h"
+#include "Core/Utils/Util.h"
+#include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Tween/Tweens.h"
+
+#include <QQuickItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quadrel::Core {
+
+namespace {
+
+QQuickItem* Part(const QQuickItem* item, const char* name)
+{
+    return item ? qvariant_cast<QQuickItem*>(item->property(name)) : nullptr;
+}
+
+void SetText(QQuickItem* label, std::string_view text)
+{
+    if (label)
+        Platform::SetPlainText(*label, text);
+}
+
+void SetShown(QQuickItem* item, bool shown)
+{
+    if (item)
+        item->setVisible(shown);
+}
+
+std::string TextOf(const QQuickItem* label)
+{
+    return label ? label->property("text").toString().toStdString() : "";
+}
+
+std::int64_t SecondsTo(DateTime finish)
+{
+    return static_cast<std::int64_t>((finish - DateTime::Now()).TotalSeconds());
+}
+
+const char* IconOf(RewardCenterItemType type)
+{
+    switch (type) {
+    case RewardCenterItemType::StickyItem:
+    case RewardCenterItemType::Chips: return "chips";
+    case RewardCenterItemType::ChipsAndTickets: return "chipsAndTickets";
+    case RewardCenterItemType::Vip: return "vip";
+    case RewardCenterItemType::XpBoost: return "xp";
+    case RewardCenterItemType::NextStage: return "nextStage";
+    case RewardCenterItemType::Tickets: return "tickets";
+    }
+    return "chips";
+}
+
+const char* BackgroundOf(RewardCenterItemBackground background)
+{
+    switch (background) {
+    case RewardCenterItemBackground::Current: return "current";
+    case RewardCenterItemBackground::Boost: return "boost";
+    case RewardCenterItemBackground::Default: break;
+    }
+    return "default";
+}
+
+} // namespace
+
+// A card's button
+
+RewardCenterItemActionButton::RewardCenterItemActionButton(Platform::Component& owner, QQuickItem& card) :
+    _owner(&owner), _card(&card), _button(&Engine::UiButton::Attach(owner.GetNode(), *Part(&card, "actionButton")))
+{}
+
+void RewardCenterItemActionButton::Stop()
+{
+    if (_countdown)
+        _owner->StopRoutine(_countdown);
+    _countdown = {};
+}
+
+void RewardCenterItemActionButton::Fill(const ActionButtonViewModel& model)
+{
+    using enum RewardCenterItemActionType;
+    _model = model;
+    Stop();
+    QQuickItem* button = Part(_card, "actionButton");
+    SetShown(Part(_card, "boostTimer"), false);
+    SetShown(Part(button, "countdownText"), false);
+    bool interactable = false;
+    std::string text;
+    std::string state = "none";
+    switch (model.Type) {
+    case CountdownToUseAgain:
+        state = "countdown";
+        _countdown = _owner->StartRoutine(RestCountdown(this, model.FinishDateTime));
+        break;
+    case ReadyToWatch:
+        state = "watch";
+        interactable = model.IsInteractable;
+        text = Util::Localized("reward_center_item_watch_ad");
+        break;
+    case Locked:
+        state = "locked";
+        text = Util::Localized("reward_center_item_watch_ad_locked");
+        break;
+    case OpenWithTicket:
+        state = "ticket";
+        interactable = model.IsInteractable;
+        text = Util::LocalizedFormat("reward_center_item_open_with_ticket_x_finished_title",
+                                     Util::NumberToString(model.TicketAmount));
+        break;
+    case Claimed:
+        state = "claimed";
+        text = Util::LocalizedFormat("reward_center_item_claimed");
+        break;
+    case RewardActivatedCountdown:
+        state = "boost";
+        if (model.ExpBoostModel)
+            _countdown = _owner->StartRoutine(
+                BoostCountdown(this, model.ExpBoostModel->StartDateTime(), model.ExpBoostModel->FinishDateTime()));
+        break;
+    default: Logger::Error("[RewardCenterItemActionButton]::Fill ActionType {0} not found.", int(model.Type));
+    }
+    if (button) {
+        button->setProperty("state", QString::fromStdString(state));
+        button->setProperty("ready", interactable);
+    }
+    SetText(Part(button, "actionText"), state == "ticket" ? "" : text);
+    SetText(Part(button, "secondActionText"), state == "ticket" ? text : "");
+    _button->SetInteractable(interactable);
+}
+
+Platform::Routine RewardCenterItemActionButton::RestCountdown(RewardCenterItemActionButton* self, DateTime finish)
+{
+    QQuickItem* button = Part(self->_card, "actionButton");
+    QQuickItem* countdown = Part(button, "countdownText");
+    while (true) {
+        const std::int64_t left = SecondsTo(finish);
+        if (left <= 0) {
+            SetText(countdown, "");
+            SetShown(countdown, false);
+            if (button)
+                button->setProperty("state", "waiting");
+            co_return;
+        }
+        SetShown(countdown, true);
+        SetText(countdown,
+                Util::LocalizedFormat("reward_center_item_remaining_time_countdown", RewardCenterCountdownText(left)));
+        co_await Platform::Wait::Seconds{1};
+    }
+}
+
+Platform::Routine RewardCenterItemActionButton::BoostCountdown(RewardCenterItemActionButton* self, DateTime start,
+                                                               DateTime finish)
+{
+    QQuickItem* timer = Part(self->_card, "boostTimer");
+    const double total = std::max(1.0, (finish - start).TotalSeconds());
+    while (true) {
+        const std::int64_t left = SecondsTo(finish);
+        if (left <= 0) {
+            SetShown(timer, false);
+            co_return;
+        }
+        SetShown(timer, true);
+        SetText(Part(timer, "timerText"), Util::LocalizedFormat("reward_center_item_xp_remaining_time_countdown",
+                                                                RewardCenterCountdownText(left)));
+        if (timer)
+            timer->setProperty("fill", 1.0 - std::clamp(static_cast<double>(left) / total, 0.0, 1.0));
+        co_await Platform::Wait::Seconds{1};
+    }
+}
+
+bool RewardCenterItemActionButton::IsInteractable() const
+{
+    return _button->IsInteractable();
+}
+
+std::string RewardCenterItemActionButton::Text() const
+{
+    const QQuickItem* button = Part(_card, "actionButton");
+    const std::string first = TextOf(Part(button, "actionText"));
+    return first.empty() ? TextOf(Part(button, "secondActionText")) : first;
+}
+
+std::string RewardCenterItemActionButton::CountdownText() const
+{
+    const QQuickItem* timer = Part(_card, "boostTimer");
+    if (timer && timer->isVisible())
+        return TextOf(Part(timer, "timerText"));
+    return TextOf(Part(Part(_card, "actionButton"), "countdownText"));
+}
+
+// A card
+
+RewardCenterItem::RewardCenterItem(Platform::Component& owner, QQuickItem& card, Pressed pressed) :
+    _card(&card), _button(std::make_unique<RewardCenterItemActionButton>(owner, card)), _pressed(std::move(pressed))
+{
+    _button->Button().AddOnClickListener([this] { Press(); });
+}
+
+void RewardCenterItem::Fill(const RewardCenterStageStepModel& step, const RewardCenterItemPlace& place)
+{
+    _inUse = true;
+    _step = step;
+    _look = RewardCenterItemLook::Of(step, place, DateTime::Now());
+    if (!_card)
+        return;
+    _card->setVisible(true);
+    SetText(Part(_card, "titleText"), _look.Title);
+    _card->setProperty("background", BackgroundOf(_look.Background));
+    _card->setProperty("icon", IconOf(step.RewardType));
+    _card->setProperty("highlighted", _look.Highlighted);
+    _card->setProperty("boosted", _look.RunningBoost);
+    QQuickItem* arrow = Part(_card, "arrow");
+    if (_arrowFade)
+        _arrowFade->Kill();
+    if (arrow) {
+        arrow->setProperty("active", _look.ArrowActive);
+        if (_look.ArrowFadesOut) {
+            arrow->setVisible(true);
+            arrow->setOpacity(1);
+            arrow->setScale(1);
+            QPointer<QQuickItem> fading(arrow);
+            _arrowFade = Platform::Tweens::Value(nullptr, 0, 1, 0.5, [fading](float t) {
+                if (!fading)
+                    return;
+                fading->setScale(1 + 0.5 * t);
+                fading->setOpacity(1 - t);
+                if (t >= 1)
+                    fading->setVisible(false);
+            });
+            _arrowFade->SetEase(Platform::Ease::OutBack);
+        } else {
+            arrow->setScale(1);
+            arrow->setOpacity(1);
+            arrow->setVisible(_look.ArrowShown);
+        }
+    }
+    _button->Fill(_look.Button);
+}
+
+void RewardCenterItem::Clear()
+{
+    _inUse = false;
+    _step = {};
+    if (_arrowFade)
+        _arrowFade->Kill();
+    if (_card)
+        _card->setVisible(false);
+}
+
+void RewardCenterItem::Press()
+{
+    if (_inUse && _pressed)
+        _pressed(_step, _look.Button.Type);
+}
+
+// The screen
+
+void RewardCenterView::Awake()
+{
+    MonoView::Awake();
+    Engine::UiButton::Attach(GetNode(), Field("closeButton")).AddOnClickListener(Weak(this, [this] { PressClose(); }));
+    SetText(OptionalField("titleText"), Util::Localized("reward_center_title"));
+    // The row catches the pointer between its cards' buttons, so that a drag over it scrolls it.
+    Platform::AddTouchTarget(GetNode(), Field("cardScroller"));
+    const auto pressed = [this](const RewardCenterStageStepModel& step, RewardCenterItemActionType action) {
+        OnCardPressed(step, action);
+    };
+    _sticky = std::make_unique<RewardCenterItem>(*this, Field("stickyCard"), pressed);
+    const int count = Root() ? Root()->property("cardCount").toInt() : 0;
+    for (int i = 0; i < count; ++i)
+        if (QQuickItem* card = OptionalField(("card" + std::to_string(i)).c_str())) {
+            auto item = std::make_unique<RewardCenterItem>(*this, *card, pressed);
+            item->Clear();
+            _pool.push_back(std::move(item));
+        }
+}
+
+void RewardCenterView::OnBeginDrag(const Platform::PointerEvent&) {}
+
+void RewardCenterView::OnDrag(const Platform::PointerEvent& event)
+{
+    QQuickItem* scroller = OptionalField("cardScroller");
+    if (!scroller)
+        return;
+    // The row moves with the finger, in its own units, and stops at its ends.
+    const double pixelsPerUnit = scroller->mapToScene({1, 0}).x() - scroller->mapToScene({0, 0}).x();
+    if (pixelsPerUnit <= 0)
+        return;
+    if (_scrollTween)
+        _scrollTween->Kill();
+    const double widest = std::max(0.0, scroller->property("contentWidth").toDouble() - scroller->width());
+    const double x = scroller->property("contentX").toDouble() - event.Delta.X / pixelsPerUnit;
+    scroller->setProperty("contentX", std::clamp(x, 0.0, widest));
+}
+
+void RewardCenterView::PressClose()
+{
+    Logger::Info("[RewardCenterView]::OnCloseButtonPressed");
+    if (const auto listener = _listener.Lock())
+        listener->OnCloseButtonPressed();
+}
+
+void RewardCenterView::OnCardPressed(const RewardCenterStageStepModel& step, RewardCenterItemActionType action)
+{
+    if (const auto listener = _listener.Lock())
+        listener->OnActionButtonPressed(step, action);
+}
+
+void RewardCenterView::SetBlocker(bool isActive)
+{
+    // The screen's own input blocker, which its fades lay too.
+    MonoView::SetBlocker(isActive);
+}
+
+bool RewardCenterView::IsBlocked() const
+{
+    return IsBlocking();
+}
+
+RewardCenterItem* RewardCenterView::TakeCard()
+{
+    for (const auto& item : _pool)
+        if (!item->IsInUse())
+            return item.get();
+    Logger::Error("[RewardCenterView] the row has no card left for another step");
+    return nullptr;
+}
+
+void RewardCenterView::DestroyCards()
+{
+    for (RewardCenterItem* item : _currentStageItemInstances)
+        item->Clear();
+    for (RewardCenterItem* item : _nextStageItemInstances)
+        item->Clear();
+    _currentStageItemInstances.clear();
+    _nextStageItemInstances.clear();
+}
+
+void RewardCenterView::CreateView(const RewardCenterModel& model)
+{
+    Logger::Info("[RewardCenterView]::CreateView");
+    DestroyCards();
+    Build(model);
+}
+
+void RewardCenterView::Build(const RewardCenterModel& model)
+{
+    UpdateStageCountdown(model.StageRestartCooldownTime);
+    FillSticky(model, {});
+    const bool hasNext = model.HasNextStage();
+    const auto stageOf = [&](std::int32_t id) -> const RewardCenterStageModel* {
+        const auto found = std::ranges::find_if(model.Stages, [id](const auto& stage) { return stage.StageId == id; });
+        return found == model.Stages.end() ? nullptr : &*found;
+    };
+    const auto create = [&](const RewardCenterStageModel& stage, bool inNext, std::vector<RewardCenterItem*>& into) {
+        for (auto step = stage.Steps.rbegin(); step != stage.Steps.rend(); ++step) {
+            RewardCenterItem* card = TakeCard();
+            if (!card)
+                return;
+            card->Fill(*step, {.CurrentStepId = model.CurrentStepId,
+                               .IsCurrentStep = !inNext && step->StepId == model.CurrentStepId,
+                               .IsLastStepInStage = step->StepId == stage.Steps.back().StepId,
+                               .IsInNextStage = inNext,
+                               .JustConsumed = false,
+                               .IsLastStage = inNext ? false : !hasNext,
+                               .ExpBoostModel = model.ExpBoostModel});
+            into.push_back(card);
+        }
+    };
+    if (hasNext)
+        if (const RewardCenterStageModel* next = stageOf(model.CurrentStageId + 1))
+            create(*next, true, _nextStageItemInstances);
+    if (const RewardCenterStageModel* current = stageOf(model.CurrentStageId))
+        create(*current, false, _currentStageItemInstances);
+    PlaceCards();
+}
+
+void RewardCenterView::UpdateView(const RewardCenterModel& model,
+                                  const RewardCenterStageStepModel& lastConsumedStageStepModel)
+{
+    Logger::Info("[RewardCenterView]::UpdateView");
+    const RewardCenterStageModel* current = model.CurrentStage();
+    const bool hasNext = model.HasNextStage();
+    const RewardCenterStageModel* next = nullptr;
+    for (const auto& stage : model.Stages)
+        if (stage.StageId == model.CurrentStageId + 1)
+            next = &stage;
+    const auto cardOf = [](const std::vector<RewardCenterItem*>& cards, std::int32_t stepId) -> RewardCenterItem* {
+        const auto found =
+            std::ranges::find_if(cards, [stepId](const auto* card) { return card->StepModel().StepId == stepId; });
+        return found == cards.end() ? nullptr : *found;
+    };
+    // A step without a card (the ladder restarted, or the stage grew) cannot be pressed until it has one: the row
+    // is built again as on opening.
+    bool missing = false;
+    if (current)
+        for (const auto& step : current->Steps)
+            missing = missing || !cardOf(_currentStageItemInstances, step.StepId);
+    if (hasNext && next && !next->Steps.empty())
+        missing = missing || !cardOf(_nextStageItemInstances, next->Steps.front().StepId);
+    if (missing) {
+        Logger::Warn("[RewardCenterView]::UpdateView -- a step has no card; the row is built again");
+        DestroyCards();
+        Build(model);
+        FillSticky(model, lastConsumedStageStepModel);
+        return;
+    }
+    UpdateStageCountdown(model.StageRestartCooldownTime);
+    FillSticky(model, lastConsumedStageStepModel);
+    if (current)
+        for (const auto& step : current->Steps)
+            cardOf(_currentStageItemInstances, step.StepId)
+                ->Fill(step, {.CurrentStepId = model.CurrentStepId,
+                              .IsCurrentStep = step.StepId == model.CurrentStepId,
+                              .IsLastStepInStage = step.StepId == current->Steps.back().StepId,
+                              .IsInNextStage = false,
+                              .JustConsumed = step.StepId == lastConsumedStageStepModel.StepId,
+                              .IsLastStage = !hasNext,
+                              .ExpBoostModel = model.ExpBoostModel});
+    if (hasNext && next && !next->Steps.empty()) {
+        const auto& first = next->Steps.front();
+        cardOf(_nextStageItemInstances, first.StepId)
+            ->Fill(first, {.CurrentStepId = model.CurrentStepId,
+                           .IsCurrentStep = false,
+                           .IsLastStepInStage = first.StepId == next->Steps.back().StepId,
+                           .IsInNextStage = true,
+                           .JustConsumed = false,
+                           .IsLastStage = false,
+                           .ExpBoostModel = model.ExpBoostModel});
+    }
+    if (!hasNext) {
+        for (auto card = _currentStageItemInstances.end(); card != _currentStageItemInstances.begin();) {
+            --card;
+            if ((*card)->StepModel().RewardType == RewardCenterItemType::NextStage) {
+                (*card)->Clear();
+                card = _currentStageItemInstances.erase(card);
+            }
+        }
+        for (RewardCenterItem* card : _nextStageItemInstances)
+            card->Clear();
+        _nextStageItemInstances.clear();
+    }
+    PlaceCards();
+}
+
+void RewardCenterView::FillSticky(const RewardCenterModel& model, const RewardCenterStageStepModel& lastConsumed)
+{
+    _sticky->Fill(model.StickyReward, {.CurrentStepId = model.CurrentStepId,
+                                       .IsCurrentStep = true,
+                                       .IsLastStepInStage = false,
+                                       .IsInNextStage = false,
+                                       .JustConsumed = lastConsumed.StepId == model.StickyReward.StepId &&
+                                                       lastConsumed.RewardType == RewardCenterItemType::StickyItem,
+                                       .IsLastStage = !model.HasNextStage(),
+                                       .ExpBoostModel = model.ExpBoostModel});
+}
+
+void RewardCenterView::PlaceCards()
+{
+    // The row reads left to right: the current stage's steps in order, then the next stage's.
+    std::vector<RewardCenterItem*> ordered(_currentStageItemInstances.rbegin(), _currentStageItemInstances.rend());
+    ordered.insert(ordered.end(), _nextStageItemInstances.rbegin(), _nextStageItemInstances.rend());
+    for (std::size_t i = 0; i < ordered.size(); ++i)
+        if (QQuickItem* card = ordered[i]->Item())
+            card->setProperty("slot", static_cast<int>(i));
+    if (QQuickItem* scroller = OptionalField("cardScroller"))
+        scroller->setProperty("cardsShown", static_cast<int>(ordered.size()));
+}
+
+void RewardCenterView::UpdateStageCountdown(DateTime restart)
+{
+    if (_stageCountdown)
+        StopRoutine(_stageCountdown);
+    _stageCountdown = {};
+    if (restart > DateTime::Now()) {
+        SetText(OptionalField("footerText"), Util::Localized("reward_center_footer_desc_countdown"));
+        SetShown(OptionalField("stageTimer"), true);
+        _stageCountdown = StartRoutine(StageCountdown(this, restart));
+        return;
+    }
+    SetText(OptionalField("footerText"), Util::Localized("reward_center_footer_desc_continue"));
+    SetShown(OptionalField("stageTimer"), false);
+}
+
+Platform::Routine RewardCenterView::StageCountdown(RewardCenterView* self, DateTime restart)
+{
+    while (true) {
+        const std::int64_t left = SecondsTo(restart);
+        if (left <= 0) {
+            SetShown(self->OptionalField("stageTimer"), false);
+            SetText(self->OptionalField("footerText"), Util::Localized("reward_center_footer_desc_continue"));
+            co_return;
+        }
+        SetText(self->OptionalField("stageTimerText"), Util::FormatFullHours(left));
+        co_await Platform::Wait::Seconds{1};
+    }
+}
+
+Task<> RewardCenterView::DoScrollTo(std::int32_t stepId)
+{
+    Logger::Info("[RewardCenterView]::DoScrollTo -- stepId: {0}]", stepId);
+    if (_scrollTween)
+        _scrollTween->Kill();
+    if (_scroll)
+        _scroll->TrySetResult();
+    _scroll.emplace();
+    const Task<> done = _scroll->GetTask();
+    QQuickItem* scroller = OptionalField("cardScroller");
+    const RewardCenterItem* card = CurrentStageCard(stepId);
+    if (!card || !scroller || !card->Item()) {
+        Logger::Warn("[RewardCenterView]::DoScrollTo -- no such item stepId: {0}]", stepId);
+        _scroll->TrySetResult();
+        return done;
+    }
+    Platform::LayOutNow(*scroller);
+    const double widest = std::max(0.0, scroller->property("contentWidth").toDouble() - scroller->width());
+    // The step's card stands second from the left, with the step before it still in sight.
+    const double target = std::clamp(card->Item()->x() - card->Item()->width() * 1.2, 0.0, widest);
+    const double from = scroller->property("contentX").toDouble();
+    if (std::abs(from - target) < 0.5) {
+        _scroll->TrySetResult();
+        return done;
+    }
+    QPointer<QQuickItem> row(scroller);
+    _scrollTween = Platform::Tweens::Value(this, 0, 1, ScrollSeconds, [row, from, target](float t) {
+        if (row)
+            row->setProperty("contentX", from + (target - from) * t);
+    });
+    _scrollTween->SetEase(Platform::Ease::OutQuad);
+    _scrollTween->OnComplete([scroll = *_scroll] { scroll.TrySetResult(); });
+    _scrollTween->OnKill([scroll = *_scroll] { scroll.TrySetResult(); });
+    return done;
+}
+
+std::vector<const RewardCenterItem*> RewardCenterView::Cards() const
+{
+    std::vector<const RewardCenterItem*> cards(_currentStageItemInstances.begin(), _currentStageItemInstances.end());
+    cards.insert(cards.end(), _nextStageItemInstances.begin(), _nextStageItemInstances.end());
+    return cards;
+}
+
+RewardCenterItem* RewardCenterView::CurrentStageCard(std::int32_t stepId) const
+{
+    const auto found = std::ranges::find_if(_currentStageItemInstances, [stepId](const RewardCenterItem* card) {
+        return card->StepModel().StepId == stepId;
+    });
+    return found == _currentStageItemInstances.end() ? nullptr : *found;
+}
+
+std::string RewardCenterView::FooterText() const
+{
+    return TextOf(OptionalField("footerText"));
+}
+
+std::string RewardCenterView::StageTimerText() const
+{
+    const QQuickItem* timer = OptionalField("stageTimer");
+    return timer && timer->isVisible() ? TextOf(OptionalField("stageTimerText")) : "";
+}
+
+// The main screen's button
+
+RewardCenterButton::RewardCenterButton(Platform::Component& owner, QQuickItem& item) : _owner(&owner), _item(&item)
+{
+    Engine::UiButton::Attach(owner.GetNode(), item).AddOnClickListener([this] { Press(); });
+    SetText(Part(&item, "nameText"), Util::Localized("reward_center_button"));
+    Logger::Info("[RewardCenterButton] awake : {0}", item.isVisible());
+}
+
+void RewardCenterButton::Press()
+{
+    if (const auto listener = _listener.Lock())
+        listener->OnRewardCenterButtonPressed();
+}
+
+void RewardCenterButton::SetRewardCenter(bool isEnabled, bool isClaimable, DateTime finishDateTime)
+{
+    Logger::Info("[MainView]::SetRewardCenter, is enabled : {0} isClaimable : {1} finishDateTime: {2}", isEnabled,
+                 isClaimable, finishDateTime.ToString("yyyy-MM-dd HH:mm:ss"));
+    Logger::Info("[RewardCenterButton]SetRewardCenterButtonActive active : {0}", isEnabled);
+    if (!_item)
+        return;
+    _item->setVisible(isEnabled);
+    if (!isEnabled || !_item->isVisible())
+        return;
+    if (_status)
+        _owner->StopRoutine(_status);
+    _status = _owner->StartRoutine(UpdateStatus(this, isClaimable, finishDateTime));
+}
+
+Platform::Routine RewardCenterButton::UpdateStatus(RewardCenterButton* self, bool isClaimable, DateTime finish)
+{
+    co_await Platform::Wait::EndOfFrame{};
+    Logger::Info("[RewardCenterButton]UpdateRewardCenterButtonStatus isClaimable: {0} finishDateTime: {1}", isClaimable,
+                 finish.ToString("yyyy-MM-dd HH:mm:ss"));
+    if (!self->_item)
+        co_return;
+    self->_item->setProperty("claimable", isClaimable);
+    if (isClaimable) {
+        if (self->_countdown)
+            self->_owner->StopRoutine(self->_countdown);
+        SetText(Part(self->_item, "label"), Util::Localized("collect"));
+        co_return;
+    }
+    if (SecondsTo(finish) < 1) {
+        self->StopCountdown();
+        co_return;
+    }
+    if (self->_countdown)
+        self->_owner->StopRoutine(self->_countdown);
+    self->_countdown = self->_owner->StartRoutine(Countdown(self, finish));
+}
+
+Platform::Routine RewardCenterButton::Countdown(RewardCenterButton* self, DateTime finish)
+{
+    while (true) {
+        const std::int64_t left = SecondsTo(finish);
+        if (left < 1) {
+            self->_countdown = {};
+            self->StopCountdown();
+            co_return;
+        }
+        SetText(Part(self->_item, "label"), GetCountdownDisplayText(left));
+        co_await Platform::Wait::Seconds{1};
+    }
+}
+
+void RewardCenterButton::StopCountdown()
+{
+    if (_countdown)
+        _owner->StopRoutine(_countdown);
+    _countdown = {};
+    SetText(Part(_item, "label"), Util::Localized("collect"));
+    if (_item)
+        _item->setProperty("claimable", true);
+}
+
+std::string RewardCenterButton::Label() const
+{
+    return TextOf(Part(_item, "label"));
+}
+
+bool RewardCenterButton::IsClaimable() const
+{
+    return _item && _item->property("claimable").toBool();
+}
+
+bool RewardCenterButton::IsShown() const
+{
+    return _item && _item->isVisible();
+}
+
+std::vector<ViewRefPair> RewardCenterViews()
+{
+    return {{ViewName::RewardCenterView, ViewOf<RewardCenterView>("RewardCenter", "RewardCenterView")}};
+}
+
+} // namespace Quadrel::Core
