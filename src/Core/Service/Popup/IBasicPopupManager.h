@@ -14,4 +14,18 @@ public:
     virtual void CreateBasicPopup(std::shared_ptr<BasicPopupModel> basicPopupModel, bool disposeLastPopup) = 0;
 };
 
+/// A message on top with one check button on the right that closes it; nothing without a manager.
+inline void ShowCheckMessage(const std::shared_ptr<IBasicPopupManager>& popups, std::string message)
+{
+    if (!popups)
+        return;
+    popups->CreateBasicPopup(
+        BasicPopupModel::Builder()
+            .SetMessage(std::move(message))
+            .SetRightButton(BasicPopupButton{.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
+            .WithOnTop()
+            .Build(),
+        false);
+}
+
 } // namespace Quadrel::Core

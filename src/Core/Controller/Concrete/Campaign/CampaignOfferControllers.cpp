@@ -364,17 +364,7 @@ void JustForYouCampaignController::OnClaimButtonClicked()
             landed.TrySetResult();
         });
     });
-    claim->OnFailed.Add([popups](const ErrorPtr&) {
-        if (!popups)
-            return;
-        popups->CreateBasicPopup(
-            BasicPopupModel::Builder()
-                .SetMessage(Util::Localized("generic_error"))
-                .SetRightButton(BasicPopupButton{.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
-                .WithOnTop()
-                .Build(),
-            false);
-    });
+    claim->OnFailed.Add([popups](const ErrorPtr&) { ShowCheckMessage(popups, Util::Localized("generic_error")); });
     claim->Execute();
     Hide().Forget();
 }

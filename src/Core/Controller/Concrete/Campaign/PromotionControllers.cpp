@@ -22,19 +22,6 @@ namespace {
 
 constexpr TimeSpan DoNotShowFor = TimeSpan::FromHours(24);
 
-void ShowMessage(const std::shared_ptr<IBasicPopupManager>& popups, const std::string& term)
-{
-    if (!popups)
-        return;
-    popups->CreateBasicPopup(
-        BasicPopupModel::Builder()
-            .SetMessage(Util::Localized(term))
-            .SetRightButton(BasicPopupButton{.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
-            .WithOnTop()
-            .Build(),
-        false);
-}
-
 /// The popup comes after a game: "watch_ad_popup" and the name of that source.
 std::string PopupPhylum()
 {
@@ -151,7 +138,7 @@ void WatchAdPopupController::OnRewardedVideoTimeout()
     if (!std::exchange(_rewardedVideoRequested, false))
         return;
     Logger::Info("[WatchAdPopupController] Rewarded Video Timeout");
-    ShowMessage(_popups, "video_not_ready_message");
+    ShowCheckMessage(_popups, Util::Localized("video_not_ready_message"));
 }
 
 void WatchAdPopupController::OnVideoStatusChanged(RewardedVideoType type, RewardedVideoResult state)

@@ -365,15 +365,7 @@ void RewardCenterController::SetBlocker(bool isActive) const
 
 void RewardCenterController::ShowMessage(const std::string& term) const
 {
-    if (!_basicPopupManager)
-        return;
-    _basicPopupManager->CreateBasicPopup(
-        BasicPopupModel::Builder()
-            .SetMessage(Util::Localized(term))
-            .SetRightButton(BasicPopupButton{.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
-            .WithOnTop()
-            .Build(),
-        false);
+    ShowCheckMessage(_basicPopupManager, Util::Localized(term));
 }
 
 // Tracking

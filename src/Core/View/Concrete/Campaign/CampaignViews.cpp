@@ -4,6 +4,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/ItemParts.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
@@ -14,21 +15,7 @@ namespace Quadrel::Core {
 
 namespace {
 
-QQuickItem* Part(const QQuickItem* item, const char* name)
-{
-    return item ? qvariant_cast<QQuickItem*>(item->property(name)) : nullptr;
-}
-
-void SetText(QQuickItem* label, std::string_view text)
-{
-    if (label)
-        Platform::SetPlainText(*label, text);
-}
-
-std::string TextOf(const QQuickItem* label)
-{
-    return label ? label->property("text").toString().toStdString() : "";
-}
+using namespace ItemParts;
 
 } // namespace
 

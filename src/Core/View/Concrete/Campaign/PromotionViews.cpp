@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/ItemParts.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
@@ -16,11 +17,7 @@ namespace Quadrel::Core {
 
 namespace {
 
-void SetText(QQuickItem* label, std::string_view text)
-{
-    if (label)
-        Platform::SetPlainText(*label, text);
-}
+using namespace ItemParts;
 
 /// An orb grows from and shrinks to this rather than to nothing: the software renderer does not draw a picture
 /// scaled to zero safely.

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Campaign/SpecialOfferProxyButton.h"
 
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/ItemParts.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Component.h"
@@ -11,16 +12,7 @@ namespace Quadrel::Core {
 
 namespace {
 
-QQuickItem* Part(const QQuickItem* item, const char* name)
-{
-    return item ? qvariant_cast<QQuickItem*>(item->property(name)) : nullptr;
-}
-
-void SetText(QQuickItem* label, std::string_view text)
-{
-    if (label)
-        Platform::SetPlainText(*label, text);
-}
+using namespace ItemParts;
 
 /// The offer kinds that the button has an icon for.
 bool HasIcon(OfferType offer)

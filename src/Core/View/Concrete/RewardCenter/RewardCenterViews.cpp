@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/ItemParts.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
@@ -17,26 +18,12 @@ namespace Quadrel::Core {
 
 namespace {
 
-QQuickItem* Part(const QQuickItem* item, const char* name)
-{
-    return item ? qvariant_cast<QQuickItem*>(item->property(name)) : nullptr;
-}
-
-void SetText(QQuickItem* label, std::string_view text)
-{
-    if (label)
-        Platform::SetPlainText(*label, text);
-}
+using namespace ItemParts;
 
 void SetShown(QQuickItem* item, bool shown)
 {
     if (item)
         item->setVisible(shown);
-}
-
-std::string TextOf(const QQuickItem* label)
-{
-    return label ? label->property("text").toString().toStdString() : "";
 }
 
 std::int64_t SecondsTo(DateTime finish)
