@@ -330,3 +330,42 @@ TEST_F(RaceJourney, TheTutorialTurnsAndTheRulesScrollUnderTheFinger)
     DragBetween(centre + QPointF(0, 150), centre - QPointF(0, 150));
     EXPECT_GT(rules->property("contentY").toDouble(), 0) << "the rules did not scroll" << Keep("race-rules-scrolled");
 }
+
+TEST_F(RaceJourney, ATouchOnAChestShowsItsPrizeAndEachTouchHidesItAgainAfterAWhile)
+{
+    GameServer().Race().StartState = "climbing";
+    SignInAsNewGuest();
+    EnterLobby();
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("firstContent") && Shown("playNowButton"); })) << Keep("race-lobby");
+    // The curtain lifts and the ladder glides to the player's step.
+    Wait(Runtime::TimeSpan::FromSeconds(4));
+    QQuickItem* chest = nullptr;
+    QQuickItem* tooltip = nullptr;
+    for (QQuickItem* row : Shown("ladderRow")->childItems()) {
+        auto* holder = qvariant_cast<QQuickItem*>(row->property("chestHolder"));
+        if (holder && holder->isVisible()) {
+            chest = holder;
+            tooltip = qvariant_cast<QQuickItem*>(row->property("tooltipObject"));
+            break;
+        }
+    }
+    ASSERT_TRUE(chest && tooltip) << "no chest on the ladder" << Keep("race-no-chest");
+    // The next chest lies further along the ladder: the ladder is scrolled to it, as a finger would.
+    QQuickItem* ladder = Shown("ladder");
+    const double off = chest->mapToScene({chest->width() / 2, 0}).x() - ladder->window()->width() / 2.0;
+    ladder->setProperty("contentX", ladder->property("contentX").toDouble() + off);
+    // Qt's list takes the touches on the ladder, and it follows the pointer only in a window on screen.
+    chest->window()->show();
+    Wait(Runtime::TimeSpan::FromSeconds(1));
+    const auto touch = [&] { TapAt(chest->mapToScene({chest->width() / 2, chest->height() / 2})); };
+    touch();
+    EXPECT_TRUE(tooltip->isVisible()) << Keep("race-tooltip");
+    Wait(Runtime::TimeSpan::FromSeconds(1));
+    touch();
+    EXPECT_FALSE(tooltip->isVisible());
+    touch();
+    EXPECT_TRUE(tooltip->isVisible());
+    // The first touch's while ends 3 s after it, and hides the tooltip whatever came since.
+    Wait(Runtime::TimeSpan::FromMilliseconds(2'200));
+    EXPECT_FALSE(tooltip->isVisible());
+}

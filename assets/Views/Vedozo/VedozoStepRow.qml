@@ -17,6 +17,8 @@ Item {
     property Item profilePicture: picture
     property Item insuranceStatusImage: insuranceBadge
     property Item checkpointStatusImage: checkpointBadge
+    // A touch on the chest: it shows or hides the prize's tooltip.
+    signal chestTouched()
     width: 190
     height: 420
 
@@ -64,6 +66,10 @@ Item {
             color: "#3390d0ff"
             border.color: "#99e6f4ff"
             border.width: 3
+        }
+        // Every tap counts, however quickly it follows the one before; a drag still scrolls the ladder.
+        TapHandler {
+            onTapped: row.chestTouched()
         }
     }
     Image {

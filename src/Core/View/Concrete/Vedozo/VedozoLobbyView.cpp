@@ -2,6 +2,7 @@
 
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Engine/Text/SignalRelay.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
@@ -158,6 +159,10 @@ void VedozoLobbyView::BuildRows(const VedozoLadderState& state)
         }
         item->setParent(&container);
         item->setParentItem(&container);
+        Engine::SignalRelay::Connect(*item, SIGNAL(chestTouched()), Weak(this, [this, row = QPointer(item)] {
+            if (row)
+                OnMiniPrizeClicked(*row);
+        }));
         _rows.push_back({.Item = item});
     }
     while (_rows.size() > _models.size()) {
@@ -524,6 +529,24 @@ void VedozoLobbyView::LockForSeconds(float seconds)
 {
     SetPlayButtonInteractable(false);
     StartRoutine(LockRoutine(seconds));
+}
+
+void VedozoLobbyView::OnMiniPrizeClicked(QQuickItem& row)
+{
+    const auto* holder = qvariant_cast<QQuickItem*>(row.property("chestHolder"));
+    auto* tooltip = qvariant_cast<QQuickItem*>(row.property("tooltipObject"));
+    if (!tooltip || !holder || !holder->isVisible())
+        return;
+    tooltip->setVisible(!tooltip->isVisible());
+    // Every touch hides the tooltip after its own while; an earlier touch's wait is not cut short.
+    StartRoutine(TooltipRoutine(tooltip));
+}
+
+Platform::Routine VedozoLobbyView::TooltipRoutine(QPointer<QQuickItem> tooltip)
+{
+    co_await Platform::Wait::Seconds{static_cast<float>(TooltipSeconds)};
+    if (tooltip)
+        tooltip->setVisible(false);
 }
 
 Platform::Routine VedozoLobbyView::LockRoutine(float seconds)

@@ -105,6 +105,8 @@ private:
     Platform::Routine IntroRoutine();
     Platform::Routine FinalPrizeRoutine();
     Platform::Routine LockRoutine(float seconds);
+    /// A touch on a chest row: shows or hides its prize tooltip, which hides itself a while after each touch.
+    void OnMiniPrizeClicked(QQuickItem& row);
     Platform::Routine TooltipRoutine(QPointer<QQuickItem> tooltip);
 
     Handle<IVedozoLobbyListener> _listener;
