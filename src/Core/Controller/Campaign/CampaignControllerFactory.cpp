@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Concrete/Announcement/AnnouncementControllers.h"
 #include "Core/Controller/Concrete/Campaign/CampaignOfferControllers.h"
+#include "Core/Controller/Concrete/Campaign/DeeplinkCampaignController.h"
 #include "Core/Controller/Concrete/Campaign/PromotionControllers.h"
 #include "Core/Controller/Concrete/Friends/FriendsInviteController.h"
 #include "Core/Controller/Concrete/Friends/InvitePopUpController.h"
@@ -39,6 +40,7 @@ std::shared_ptr<BaseCampaignController> CampaignControllerFactory::Create(const 
         if (const auto remote = As<RemoteCampaignBase>(campaign))
             return New<SubCampaignController>(_serviceLocator, owner, remote);
         return nullptr;
+    case CampaignId::DeeplinkCampaign: return New<DeeplinkCampaignController>(_serviceLocator, owner);
     case CampaignId::WatchAndEarnCampaign: return New<WatchAdPopupController>(_serviceLocator, owner, campaign);
     case CampaignId::TapjoyPromoCampaign: return New<OfferWallPromoPopUpController>(_serviceLocator, owner, campaign);
     case CampaignId::JustForYouCampaign:

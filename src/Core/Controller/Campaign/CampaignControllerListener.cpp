@@ -2,8 +2,11 @@
 
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Logging/Logger.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/DeepLink/IDeepLinkService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Runtime/Enum.h"
 
@@ -12,7 +15,9 @@ namespace Quadrel::Core {
 CampaignControllerListener::CampaignControllerListener(std::shared_ptr<ServiceLocator> serviceLocator,
                                                        std::shared_ptr<ICampaignControllerFactory> factory) :
     _campaignService(serviceLocator->Get<ICampaignService>()),
-    _currencyAnimations(serviceLocator->Get<ICurrencyAnimationService>()), _factory(std::move(factory))
+    _currencyAnimations(serviceLocator->Get<ICurrencyAnimationService>()),
+    _deepLinks(serviceLocator->Get<IDeepLinkService>()), _remoteLayer(serviceLocator->Get<IRemoteLayer>()),
+    _userModel(serviceLocator->Get<UserModel>()), _factory(std::move(factory))
 {
     if (!_factory)
         _factory = New<CampaignControllerFactory>(serviceLocator, Handle<IControllerListener>(this));
@@ -23,6 +28,8 @@ CampaignControllerListener::CampaignControllerListener(std::shared_ptr<ServiceLo
         _subscriptions.Add(_campaignService->OnPlayerRequestedToOpenCampaign(), this,
                            &CampaignControllerListener::OnPlayerRequestedToOpenCampaign);
     }
+    if (_deepLinks)
+        _subscriptions.Add(_deepLinks->OnDeepLinkAvailable(), this, &CampaignControllerListener::OnDeepLinkAvailable);
 }
 
 CampaignControllerListener::~CampaignControllerListener() = default;
@@ -40,6 +47,11 @@ void CampaignControllerListener::Dispose()
     }
     _requestedCampaign.reset();
     _nextRequested.reset();
+    // A link's popup shown directly belongs to nobody else: it must not stay on in the next context.
+    for (const auto& controller : std::exchange(_directDeepLinkControllers, {}))
+        controller->Dispose();
+    _pingPassesWaiting = 0;
+    _pingAnswers.Clear();
     _subscriptions.Clear();
 }
 
@@ -202,6 +214,42 @@ void CampaignControllerListener::OnRequestedClosed()
     }
     _nextRequested.reset();
     _nextForced = false;
+}
+
+void CampaignControllerListener::OnDeepLinkAvailable()
+{
+    // Elsewhere than in the menu the link waits for the menu's next arrival, whose list offers it.
+    if (_disposed || !_userModel || _userModel->CurrentContext != ContextType::Menu || !_remoteLayer)
+        return;
+    if (_pingPassesWaiting++ == 0)
+        _pingAnswers.Add(_remoteLayer->OnPingResponseReceived(), this, &CampaignControllerListener::OnPingAnswered);
+}
+
+void CampaignControllerListener::OnPingAnswered()
+{
+    // Each announcement made one pass at this same answer.
+    const int passes = std::exchange(_pingPassesWaiting, 0);
+    _pingAnswers.Clear();
+    for (int pass = 0; pass < passes && !_disposed; ++pass) {
+        if (!_userModel || _userModel->CurrentContext != ContextType::Menu || !_campaignService)
+            return;
+        const CampaignPtr campaign = _campaignService->GetCampaign(CampaignId::DeeplinkCampaign);
+        if (!campaign)
+            return;
+        if (!_queue.empty() || _currentController) {
+            _queue.push_back(campaign);
+            continue;
+        }
+        const auto controller = _factory->Create(campaign);
+        if (!controller)
+            continue;
+        _directDeepLinkControllers.push_back(controller);
+        controller->OnViewClosed().Add(this, [this, shown = Handle<BaseCampaignController>(controller)] {
+            std::erase_if(_directDeepLinkControllers,
+                          [&](const auto& held) { return !shown || held.get() == shown.Lock().get(); });
+        });
+        controller->Show().Forget();
+    }
 }
 
 } // namespace Quadrel::Core

@@ -10,6 +10,9 @@ namespace Quadrel::Core {
 
 class ICampaignService;
 class ICurrencyAnimationService;
+class IDeepLinkService;
+class IRemoteLayer;
+class UserModel;
 
 /// The menu's campaign popup queue: on each arrival it waits for the running fly-ins, queues the place's campaigns
 /// and shows them one at a time, each after the previous popup has closed and its closing task has ended. Beside the
@@ -25,7 +28,8 @@ public:
                                         std::shared_ptr<ICampaignControllerFactory> factory = {});
     ~CampaignControllerListener() override;
 
-    /// Empties the queue, takes the queued popup down and lets go of the campaign service.
+    /// Empties the queue, takes down every popup it brought up (queued, asked for, or a link's shown directly), and
+    /// lets go of the services; a wait still pending ends without effect.
     void Dispose() override;
 
     /// The back key: a popup of this queue that is on screen takes it (a popup that has no back answer swallows it,
@@ -45,9 +49,19 @@ private:
     void OpenRequested(const CampaignPtr& campaign, CampaignId previous, bool forced);
     void OnRequestedClosed();
     void ForgetCurrent();
+    void OnDeepLinkAvailable();
+    void OnPingAnswered();
 
     std::shared_ptr<ICampaignService> _campaignService;
     std::shared_ptr<ICurrencyAnimationService> _currencyAnimations;
+    std::shared_ptr<IDeepLinkService> _deepLinks;
+    std::shared_ptr<IRemoteLayer> _remoteLayer;
+    std::shared_ptr<UserModel> _userModel;
+    /// Link popups shown at once after a ping answer, outside the queue; held until they close.
+    std::vector<std::shared_ptr<BaseCampaignController>> _directDeepLinkControllers;
+    /// One pass at the next ping answer for each link announced in the menu.
+    int _pingPassesWaiting = 0;
+    Subscriptions _pingAnswers;
     std::shared_ptr<ICampaignControllerFactory> _factory;
     std::deque<CampaignPtr> _queue;
     CampaignPtr _currentCampaign;

@@ -1,8 +1,10 @@
 #include "Core/Controller/Campaign/CampaignControllerListener.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Model/UserModel.h"
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/DeepLink/IDeepLinkService.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +41,13 @@ public:
     const std::vector<CampaignProxy>& GetProxies() const override { return _noProxies; }
     void PlayerRequestsCampaignOpen(CampaignId, bool) override {}
     void UpdateChipOfferStatus(bool) override {}
-    CampaignPtr GetCampaign(CampaignId) const override { return nullptr; }
+    CampaignPtr GetCampaign(CampaignId id) const override
+    {
+        const auto found = Held.find(id);
+        return found == Held.end() ? nullptr : found->second;
+    }
 
+    std::map<CampaignId, CampaignPtr> Held;
     Event<std::vector<CampaignPtr>> Entered;
     Event<CampaignPtr, bool> Requested;
 
@@ -48,6 +55,18 @@ private:
     Event<std::vector<CampaignPtr>> _updated;
     Event<std::vector<CampaignProxy>> _proxies;
     std::vector<CampaignProxy> _noProxies;
+};
+
+/// Links that the test announces; their operations are not the queue's business here.
+class AnnouncedLinks final : public IDeepLinkService
+{
+public:
+    Event<>& OnDeepLinkAvailable() override { return Available; }
+    bool IsDeepLinkAvailable() const override { return true; }
+    std::shared_ptr<DeepLinkEvent> GetEvent() override { return nullptr; }
+    void SetDeepLink(const std::optional<std::string>&) override {}
+    void OnApplicationDeepLinkActivated(const std::string&) override {}
+    Event<> Available;
 };
 
 /// A popup of a kind that says yes or no as the test wants, and closes when told, granting chips or not.
@@ -120,10 +139,17 @@ protected:
     {
         MasterBound->Add<ICurrencyAnimationService>(FlyIns);
         MasterBound->Add<ICampaignService>(Campaigns);
+        MasterBound->Add<IDeepLinkService>(Links);
+        User->CurrentContext = ContextType::Menu;
+        MasterBound->Add<UserModel>(User);
+        Campaigns->Held[CampaignId::DeeplinkCampaign] = Kind(CampaignId::DeeplinkCampaign);
         Factory = New<ScriptedFactory>(BoundTo(ContextInitializerType::Menu));
         Queue = New<CampaignControllerListener>(BoundTo(ContextInitializerType::Menu), Factory);
     }
     ~CampaignQueueTest() override { Queue->Dispose(); }
+
+    std::shared_ptr<AnnouncedLinks> Links = New<AnnouncedLinks>();
+    std::shared_ptr<UserModel> User = New<UserModel>();
 
     static CampaignPtr Kind(CampaignId id, CampaignId after = CampaignId::None)
     {
@@ -205,6 +231,67 @@ TEST_F(CampaignQueueTest, LeavingThePlaceTakesTheQueuedPopupDownOnceTheFlyInsHav
     EXPECT_FALSE(shown->ViewLoaded());
     EXPECT_EQ(Queue->QueuedCount(), 0U);
     EXPECT_FALSE(Queue->IsRunActive());
+}
+
+TEST_F(CampaignQueueTest, ALinkInTheMenuOpensAtTheNextPingAnswerOrWaitsAtTheEndOfARunningQueue)
+{
+    Factory->Allowed = {{DeeplinkCampaign, true}, {RateUsCampaign, true}};
+    Links->Available.Raise();
+    Settle();
+    EXPECT_EQ(ShownKind(), CampaignId::None) << "it waits for the game server to answer a ping";
+    Remote->PingResponseReceived.Raise();
+    Settle();
+    EXPECT_EQ(ShownKind(), DeeplinkCampaign) << "shown at once, outside the queue";
+    EXPECT_FALSE(Queue->IsRunActive());
+    Factory->Shown()->Close(false);
+    Settle();
+
+    Campaigns->Entered.Raise({Kind(RateUsCampaign)});
+    Settle();
+    ASSERT_EQ(ShownKind(), RateUsCampaign);
+    Links->Available.Raise();
+    Remote->PingResponseReceived.Raise();
+    Remote->PingResponseReceived.Raise();
+    EXPECT_EQ(Queue->QueuedCount(), 1U) << "one pass per announcement";
+    Factory->Shown()->Close(false);
+    Settle();
+    EXPECT_EQ(ShownKind(), DeeplinkCampaign);
+
+    // Elsewhere than in the menu a link waits for the menu's own arrival.
+    Factory->Shown()->Close(false);
+    Settle();
+    User->CurrentContext = ContextType::Game;
+    Links->Available.Raise();
+    Remote->PingResponseReceived.Raise();
+    Settle();
+    EXPECT_EQ(ShownKind(), CampaignId::None);
+}
+
+TEST_F(CampaignQueueTest, DisposingTakesDownEveryPopupItBroughtUpAndAWaitEndingAfterwardsDoesNothing)
+{
+    Factory->Allowed = {{DeeplinkCampaign, true}, {RateUsCampaign, true}, {DailyBonusCampaign, true}};
+    Links->Available.Raise();
+    Remote->PingResponseReceived.Raise();
+    Settle();
+    const auto link = Factory->Shown();
+    ASSERT_TRUE(link);
+    Campaigns->Requested.Raise(Kind(RateUsCampaign), true);
+    Settle();
+    const auto requested = Factory->Made.back();
+    ASSERT_TRUE(requested->IsActive());
+    FlyIns->Running = true;
+    Campaigns->Entered.Raise({Kind(DailyBonusCampaign)});
+    Settle();
+
+    Queue->Dispose();
+    Settle();
+    EXPECT_FALSE(link->ViewLoaded()) << "a link's popup shown directly does not stay in the next context";
+    EXPECT_FALSE(requested->ViewLoaded());
+    const std::size_t made = Factory->Made.size();
+    FlyIns->Land();
+    Settle();
+    EXPECT_EQ(Factory->Made.size(), made) << "the arrival that waited for the fly-ins shows nothing once disposed";
+    EXPECT_EQ(ShownKind(), CampaignId::None);
 }
 
 TEST_F(CampaignQueueTest, RequestsWaitForTheRequestedPopupAndOnlyTheLastOneOpensAfterIt)
