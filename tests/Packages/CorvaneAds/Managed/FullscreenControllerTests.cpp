@@ -225,6 +225,45 @@ TEST_F(FullscreenTest, ALoadedAdWhoseContainerNeverOpensEndsItsShowingAndTellsTh
     ad->Dispose();
 }
 
+TEST_F(FullscreenTest, AShowingClosedFromInsideTheCreativeEndsAndTheNextOneOpens)
+{
+    // The container closed by the controller reports its end afterwards; that report must still reach the showing.
+    struct Case
+    {
+        const char* Name;
+        const char* Handler;
+    };
+    for (const Case& test : {Case{"close request", "OnCreativeAdapterRequestClose"},
+                             Case{"click-through", "OnCreativeAdapterAdClicked"}}) {
+        SCOPED_TRACE(test.Name);
+        Said.Events.clear();
+        Script("inter", {Answer("inter", "Interstitial", {Item(1, {{"closeAdOnClickthrough", true}})},
+                                {{"interstitialCloseDelay", 0}}),
+                         Answer("inter", "Interstitial", {Item(2)}, {{"interstitialCloseDelay", 0}})});
+        const auto ad = MakeInterstitial();
+        ad->Precache();
+        Step(5);
+        ad->Show(std::string("lobby"));
+        Step(5);
+        ASSERT_EQ(ad->DisplayState(), DisplayStates::Displayed);
+
+        _companion.SendAbout(test.Handler, AdapterOf(1).value());
+        Step(5);
+        EXPECT_EQ(ad->DisplayState(), DisplayStates::Idle);
+        EXPECT_EQ(Said.Count("dismissed"), 1);
+        EXPECT_TRUE(_companion.OpenContainers().empty());
+
+        ad->Precache();
+        Step(5);
+        ad->Show(std::string("lobby"));
+        Step(5);
+        EXPECT_EQ(ad->DisplayState(), DisplayStates::Displayed) << "the next showing is not refused";
+        EXPECT_EQ(Said.Count("displayed"), 2);
+        PressBack();
+        ad->Dispose();
+    }
+}
+
 TEST_F(FullscreenTest, ACreativeThatLoadsDuringTheRetryWaitIsKept)
 {
     Configuration = Core::VariantMap{{"interstitialLoadRetry", true}};
