@@ -167,15 +167,19 @@ void CompleteActivityRequest::Execute(const std::shared_ptr<UniZuvaCredit>& cred
             *lastAnswer = text;
             return rule(text);
         });
-    SendRequest([success](const std::optional<std::string>& text) { success(CompleteActivityResponse::Parse(text)); },
-                [failure, lastAnswer](const RequestFailedResponse& record) {
-                    // An answer that came with a success status was refused by the rule: it holds the errors.
-                    const bool answered = record.ErrorCode >= 200 && record.ErrorCode < 300;
-                    failure(record.ErrorMessage, answered && *lastAnswer
-                                                     ? std::optional(CompleteActivityResponse::Parse(*lastAnswer))
-                                                     : std::nullopt);
-                },
-                retryLimit);
+    SendRequest(
+        [success](const std::optional<std::string>& text) {
+            const bool answered = Core::Json::Deserialize(text.value_or("")).AsDictionary() != nullptr;
+            success(answered ? std::optional(CompleteActivityResponse::Parse(text)) : std::nullopt);
+        },
+        [failure, lastAnswer](const RequestFailedResponse& record) {
+            // An answer that came with a success status was refused by the rule: it holds the errors.
+            const bool answered = record.ErrorCode >= 200 && record.ErrorCode < 300;
+            failure(record.ErrorMessage, answered && *lastAnswer
+                                             ? std::optional(CompleteActivityResponse::Parse(*lastAnswer))
+                                             : std::nullopt);
+        },
+        retryLimit);
 }
 
 RewardGrantVerificationRequest::RewardGrantVerificationRequest(AdEngineEndpoint endpoint, std::string playerId) :

@@ -86,7 +86,8 @@ public:
     static constexpr const char* ACTIVITY_PAYLOAD = "activityPayload";
     static constexpr const char* LOG_TAG = "CompleteActivityRequest";
 
-    using Success = std::function<void(const CompleteActivityResponse&)>;
+    /// None when the body holds no JSON object at all.
+    using Success = std::function<void(const std::optional<CompleteActivityResponse>&)>;
     /// The failure text, and the last answer when the engine did answer, with errors.
     using Failure =
         std::function<void(const std::optional<std::string>&, const std::optional<CompleteActivityResponse>&)>;

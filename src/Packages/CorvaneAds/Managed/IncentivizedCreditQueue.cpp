@@ -272,16 +272,21 @@ void IncentivizedCreditQueue::ValidateCredit(const std::shared_ptr<UniZuvaCredit
     const auto request = std::make_shared<CompleteActivityRequest>(_endpoint);
     request->Execute(
         credit, _reportService,
-        [report, slotName, impressionId, validationSuccess, failed](const CompleteActivityResponse& response) {
-            if (!response.reward) {
+        [report, slotName, impressionId, validationSuccess,
+         failed](const std::optional<CompleteActivityResponse>& response) {
+            if (!response) {
+                failed(ERROR_CODE_UNKNOWN, "Null reponse for complete activity");
+                return;
+            }
+            if (!response->reward) {
                 failed(ERROR_CODE_UNKNOWN, "No reward available in reponse for " + impressionId);
                 return;
             }
             if (report)
                 report->ReportActivityRewardValidationSuccess(slotName, impressionId);
             if (validationSuccess)
-                validationSuccess(Reward{response.reward->type, response.reward->value, response.reward->validity,
-                                         response.reward->validitySignature});
+                validationSuccess(Reward{response->reward->type, response->reward->value, response->reward->validity,
+                                         response->reward->validitySignature});
         },
         [failed](const std::optional<std::string>& error, const std::optional<CompleteActivityResponse>& last) {
             // The engine's own refusal carries the code that tells a final answer from a passing failure.

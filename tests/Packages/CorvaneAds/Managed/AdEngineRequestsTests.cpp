@@ -1,6 +1,7 @@
 #include "MemoryStore.h"
 #include "Packages/CorvaneAds/Context/ClientParameters.h"
 #include "Packages/CorvaneAds/Managed/AdEngineRequests.h"
+#include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
 #include "Packages/CorvaneAds/Managed/ReportRequest.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
 #include "Packages/CorvaneCore/Json/Json.h"
@@ -62,7 +63,7 @@ TEST_F(AdEngineRequestsTest, ACreditIsValidatedByTheEngineAndItsRewardComesBack)
     std::optional<CompleteActivityResponse> answer;
     const auto request = std::make_shared<CompleteActivityRequest>(AdEngineEndpoint{_engine, "https://ads.test"});
     request->Execute(
-        Credit(), _service, [&](const CompleteActivityResponse& response) { answer = response; },
+        Credit(), _service, [&](const std::optional<CompleteActivityResponse>& response) { answer = response; },
         [](const auto&, const auto&) { FAIL(); }, 5);
     ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
 
@@ -105,6 +106,34 @@ TEST_F(AdEngineRequestsTest, ACreditValidationThatNeverGotAnAnswerHasNoErrorsToP
         1);
     ASSERT_TRUE(RunUntil([&] { return refusal.has_value(); }));
     EXPECT_FALSE(refusal->has_value());
+}
+
+TEST_F(AdEngineRequestsTest, AValidationAnsweredWithoutAnObjectOrARewardFailsWithItsOwnText)
+{
+    struct Case
+    {
+        const char* Body;
+        const char* Refusal;
+    };
+    for (const Case& test :
+         {Case{"null", "0 Null reponse for complete activity"}, Case{"", "0 Null reponse for complete activity"},
+          Case{"[1]", "0 Null reponse for complete activity"},
+          Case{"{}", "0 No reward available in reponse for imp-1"}}) {
+        SCOPED_TRACE(test.Body);
+        const auto http = std::make_shared<FakeHttpClient>();
+        http->On("completeActivity", test.Body);
+        const auto queue =
+            std::make_shared<IncentivizedCreditQueue>(nullptr, _service, AdEngineEndpoint{http, "https://ads.test"});
+        std::optional<std::string> refusal;
+        queue->ValidateCredit(
+            Credit(), [](const auto&) { FAIL(); },
+            [&](const OptionalText& code, const OptionalText& message) {
+                refusal = code.value_or("") + " " + message.value_or("");
+            });
+        ASSERT_TRUE(RunUntil([&] { return refusal.has_value(); }));
+        EXPECT_EQ(*refusal, test.Refusal);
+        EXPECT_EQ(ReportedTypes().back(), "activity_reward_validation_failed");
+    }
 }
 
 TEST_F(AdEngineRequestsTest, TheActivityPayloadCarriesTheCreditInOrder)
