@@ -102,6 +102,28 @@ TEST_F(BannerTest, ShowingBeforeAnyBannerLoadedWaitsForTheLoadInsteadOfShowingNo
     banner->Dispose();
 }
 
+TEST_F(BannerTest, ShowingAgainAfterHidingPutsTheSameBannerBackAndRotatesOn)
+{
+    Script("banner_main", {Answer("banner_main", "Banner", {Item(1)}, {{"rotationInterval", 5}}),
+                           Answer("banner_main", "Banner", {Item(2)}, {{"rotationInterval", 5}})});
+    const auto banner = MakeBanner();
+    Step(5);
+    banner->Show();
+    banner->Hide();
+    ASSERT_EQ(banner->LoadState(), LoadStates::Idle);
+
+    banner->Show();
+    EXPECT_EQ(banner->DisplayState(), DisplayStates::DisplayedAd);
+    ASSERT_NE(banner->Slot(), nullptr) << "the banner on display keeps its slot";
+    EXPECT_EQ(banner->Slot()->Ad->LineItemId, 1);
+    EXPECT_TRUE(Live(1));
+    EXPECT_EQ(Displayed, 2);
+    EXPECT_TRUE(banner->IsRotating());
+    AdvanceSeconds(5.5);
+    EXPECT_EQ(banner->Slot()->Ad->LineItemId, 2) << "rotation goes on to the next banner";
+    banner->Dispose();
+}
+
 TEST_F(BannerTest, ARotationWhileTheNextBannerFailsKeepsTheOneOnDisplay)
 {
     _companion.ScriptLoad(2, Outcome::Fails);
