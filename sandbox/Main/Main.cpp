@@ -103,6 +103,7 @@ int Run(const SandboxOptions& options)
     web.Game.StoreUrl = packaged.GetString("AndroidStoreUrl", web.Game.StoreUrl);
     web.Game.ForcedUpdate = options.ForcedUpdate;
     web.Game.PrivacyStatus = options.PrivacyStatus;
+    web.Game.Offers = options.Offers;
     web.GamePort = options.WebPort;
     web.MakerPort = options.MakerPort;
 

@@ -21,6 +21,18 @@ struct GameServerAddress
     bool Tls = false;
 };
 
+/// Offers that appear on demand: the special offer of three packages beside the store's own, the chip offer for
+/// every balance, a personal gift of chips with the login (taken once), and the offer wall's promotion of a currency
+/// ("chip" or "ticket") with its multiplier.
+struct OfferOptions
+{
+    bool SpecialOffer = false;
+    bool ChipOfferForEveryone = false;
+    std::int64_t PersonalGift = 0;
+    std::string WallPromotionCurrency;
+    int WallPromotionMultiplier = 1;
+};
+
 struct GameWebOptions
 {
     /// Shared with the client, which hashes its device id with it.
@@ -53,6 +65,8 @@ struct GameWebOptions
     int PrivacyStatus = 0;
     /// The campaign that runs by itself is on sale, and its popup greets the player in the lobby.
     bool AutoCampaign = true;
+    /// The offers that the command line switches on.
+    OfferOptions Offers;
 };
 
 /// A gift that a link hands out to the first `Count` players who follow it, each once.
@@ -65,6 +79,9 @@ struct GiftLinkEvent
     /// Who took it in this run; the state remembers who took it in any.
     std::vector<std::int64_t> TakenBy;
 };
+
+/// What the state remembers of the personal gift that a player took.
+std::string PersonalGiftKey(std::int64_t uid);
 
 /// What the state remembers of a gift by link that a player took, so that no restart pays it again.
 std::string GiftTakenKey(std::string_view eventId, std::int64_t uid);

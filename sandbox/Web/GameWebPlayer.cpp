@@ -9,6 +9,12 @@
 #include <array>
 
 namespace Sandbox {
+
+std::string PersonalGiftKey(std::int64_t uid)
+{
+    return "personal-gift:" + std::to_string(uid);
+}
+
 namespace {
 
 constexpr auto DailyBonusInterval = Runtime::TimeSpan::FromHours(24);
@@ -175,12 +181,16 @@ void GameWebApi::AddPlayerRoutes()
         return HttpReply::Json(JsonObject{{"reward_type", "chip"}, {"amount", RewardedAdChips}});
     });
 
-    _router.Add("GET", "tapjoy/status", [](HttpRequest&, const RouteValues&) {
+    _router.Add("GET", "tapjoy/status", [this](HttpRequest&, const RouteValues&) {
+        // A promotion opens its currency's wall and multiplies its rewards.
+        const std::string& promoted = _options.Offers.WallPromotionCurrency;
+        const int times = std::max(1, _options.Offers.WallPromotionMultiplier);
         return HttpReply::Json(JsonObject{
-            {"status", JsonObject{{"ticket", false}, {"chip", false}}},
+            {"status", JsonObject{{"ticket", promoted == "ticket"}, {"chip", promoted == "chip"}}},
             {"reward", JsonObject{{"chip", 0}, {"ticket", 0}}},
-            {"campaign_status", JsonObject{{"chip", false}, {"ticket", false}}},
-            {"multiplier", JsonObject{{"chip", 1}, {"ticket", 1}}},
+            {"campaign_status", JsonObject{{"chip", promoted == "chip"}, {"ticket", promoted == "ticket"}}},
+            {"multiplier",
+             JsonObject{{"chip", promoted == "chip" ? times : 1}, {"ticket", promoted == "ticket" ? times : 1}}},
         });
     });
 
@@ -206,8 +216,12 @@ void GameWebApi::AddPlayerRoutes()
         });
     });
 
-    // Accepted with an empty body, as the client allows.
-    _router.Add("POST", "for_you/reward", [](HttpRequest&, const RouteValues&) { return HttpReply::Text("", 200); });
+    // Accepted with an empty body, as the client allows; the personal gift pays once.
+    _router.Add("POST", "for_you/reward", [this](HttpRequest& request, const RouteValues&) {
+        if (_options.Offers.PersonalGift > 0 && _state.FirstTime(PersonalGiftKey(request.Uid)))
+            _state.AddChips(request.Uid, _options.Offers.PersonalGift);
+        return HttpReply::Text("", 200);
+    });
 }
 
 } // namespace Sandbox

@@ -98,6 +98,7 @@ void GameWebApi::AddSignInRoutes()
         }
 
         const auto session = _state.IssueSession(account->Uid);
+        const bool giftTaken = _state.Happened(PersonalGiftKey(account->Uid));
         JsonArray servers;
         for (const auto& server : GameServers())
             servers.push_back(JsonObject{{"host", server.Host}, {"port", server.Port}, {"tls", server.Tls}});
@@ -119,6 +120,9 @@ void GameWebApi::AddSignInRoutes()
                                 {"current_status", _options.PrivacyStatus},
                                 {"popup_url", ""}}},
             {"rateUsActive", true},
+            {"for_you_popup", JsonObject{{"is_claimed", giftTaken || _options.Offers.PersonalGift <= 0},
+                                         {"min_level", 0},
+                                         {"amount", _options.Offers.PersonalGift}}},
             {"external_invite_url", "http://127.0.0.1/invite/" + std::to_string(account->Uid)},
             {"show_data_request_url", false},
             {"invite_by_ref", false},

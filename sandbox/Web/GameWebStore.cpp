@@ -43,6 +43,16 @@ constexpr std::array<Product, 3> CampaignProducts = {{
     {"com.merrowin.quadrel.campaign.chips3", 650'000, "9.99", "349.99", 100, 300'000},
 }};
 
+/// The special offer: packages that name their campaign, with the amount the same price bought before it and the
+/// VIP grade's extra. The popup offers the second, the third and the last.
+constexpr std::array<Product, 4> SpecialOfferProducts = {{
+    {"com.merrowin.quadrel.special.chips1", 30'000, "0.99", "34.99", 10, 20'000},
+    {"com.merrowin.quadrel.special.chips2", 200'000, "4.99", "174.99", 50, 120'000},
+    {"com.merrowin.quadrel.special.chips3", 500'000, "9.99", "349.99", 100, 300'000},
+    {"com.merrowin.quadrel.special.chips4", 1'400'000, "19.99", "699.99", 200, 800'000},
+}};
+constexpr const char* SpecialOfferCampaign = "WEEKEND";
+
 /// The daily bonus's extra-chip offer.
 constexpr std::array<Product, 1> DailyBonusProducts = {{
     {"com.merrowin.quadrel.dailybonus.extra", 50'000, "1.99", "69.99", 20},
@@ -87,7 +97,8 @@ template <std::size_t N> JsonValue Package(const std::array<Product, N>& product
 const Product* FindProduct(std::string_view id, bool& isTicket)
 {
     for (const auto list : {std::span<const Product>(ChipProducts), std::span<const Product>(ChipOfferProducts),
-                            std::span<const Product>(CampaignProducts), std::span<const Product>(DailyBonusProducts)})
+                            std::span<const Product>(CampaignProducts), std::span<const Product>(DailyBonusProducts),
+                            std::span<const Product>(SpecialOfferProducts)})
         for (const auto& product : list)
             if (id == product.Id)
                 return isTicket = false, &product;
@@ -104,7 +115,7 @@ std::vector<StorePrice> StorePrices()
     std::vector<StorePrice> prices;
     for (const auto list : {std::span<const Product>(ChipProducts), std::span<const Product>(ChipOfferProducts),
                             std::span<const Product>(CampaignProducts), std::span<const Product>(DailyBonusProducts),
-                            std::span<const Product>(TicketProducts)})
+                            std::span<const Product>(SpecialOfferProducts), std::span<const Product>(TicketProducts)})
         for (const auto& product : list)
             prices.push_back({product.Id, product.Usd});
     return prices;
@@ -124,8 +135,19 @@ void GameWebApi::AddStoreRoutes()
         for (auto& product : products)
             product.Set("campaign", details);
         campaign.Set("products", std::move(products));
+        JsonValue chips = Package(ChipProducts, "chips");
+        if (_options.Offers.SpecialOffer) {
+            JsonArray records = chips.Find("products")->AsArray();
+            for (const auto& product : SpecialOfferProducts) {
+                JsonValue record = ProductRecord(product, "special");
+                record.Set("campaign", SpecialOfferCampaign);
+                record.Set("vip_interval", product.Amount + product.Amount / 10);
+                records.push_back(std::move(record));
+            }
+            chips.Set("products", std::move(records));
+        }
         JsonObject catalogue{
-            {"DEFAULT", Package(ChipProducts, "chips")},
+            {"DEFAULT", std::move(chips)},
             {"TICKET", Package(TicketProducts, "tickets")},
             {"WHEEL", WheelProducts()},
             {"CHIP_OFFER", std::move(chipOffer)},
@@ -138,7 +160,8 @@ void GameWebApi::AddStoreRoutes()
 
     _router.Add("GET", "product/campaign/status", [this](HttpRequest& request, const RouteValues&) {
         const auto campaign = request.Parameter("campaign").value_or("");
-        const bool available = campaign == "CHIP_OFFER" && _state.Find(request.Uid)->Chips < ChipOfferThreshold;
+        const bool available = campaign == "CHIP_OFFER" && (_options.Offers.ChipOfferForEveryone ||
+                                                            _state.Find(request.Uid)->Chips < ChipOfferThreshold);
         return HttpReply::Json(JsonObject{{"message", available ? "" : "The campaign is not running for this player"},
                                           {"isAvailable", available},
                                           {"shouldRetry", false}});

@@ -51,6 +51,9 @@ that a client takes with --settings. Stops on Ctrl-C or SIGTERM.
   --ask-feedback       ... a request to send an automatic feedback report with the logs
   --legal-updated WHAT the terms ("terms"), the privacy policy ("privacy") or both ("all") changed: every sign-in
                        says so until the player accepts them
+  --offer WHAT         make an offer appear: "special" (the special offer's packages), "chip-offer" (the chip
+                       offer whatever the balance), "gift=CHIPS" (a personal gift with the login, paid once),
+                       "wall-promotion=chip:3" or "=ticket:2" (the offer wall's promotion); may be repeated
   --help               this text
 )";
 
@@ -79,6 +82,27 @@ std::optional<std::pair<std::string, ExperimentAssignment>> ParseExperiment(std:
         assignment.Variables.emplace_back(parts[i].substr(0, split), parts[i].substr(split + 1));
     }
     return std::pair{std::string(parts[0].substr(0, equals)), std::move(assignment)};
+}
+
+bool ReadOffer(std::string_view spec, OfferOptions& offers)
+{
+    if (spec == "special")
+        return offers.SpecialOffer = true;
+    if (spec == "chip-offer")
+        return offers.ChipOfferForEveryone = true;
+    if (spec.starts_with("gift="))
+        return ReadNumber(std::string(spec.substr(5)), offers.PersonalGift) && offers.PersonalGift > 0;
+    if (spec.starts_with("wall-promotion=")) {
+        const std::string_view promotion = spec.substr(15);
+        const auto colon = promotion.find(':');
+        const std::string_view currency = promotion.substr(0, colon);
+        if (colon == std::string_view::npos || (currency != "chip" && currency != "ticket"))
+            return false;
+        offers.WallPromotionCurrency = currency;
+        return ReadNumber(std::string(promotion.substr(colon + 1)), offers.WallPromotionMultiplier) &&
+               offers.WallPromotionMultiplier > 1;
+    }
+    return false;
 }
 
 std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& arguments, std::string& error)
@@ -113,9 +137,9 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             continue;
         }
         static constexpr std::string_view valued[] = {
-            "--data-dir",       "--settings-out", "--assets",         "--seed",         "--web-port",
-            "--maker-port",     "--game-port",    "--announce-build", "--experiment",   "--privacy-status",
-            "--maintenance-in", "--restart-in",   "--ban-notice",     "--legal-updated"};
+            "--data-dir",       "--settings-out", "--assets",         "--seed",          "--web-port",
+            "--maker-port",     "--game-port",    "--announce-build", "--experiment",    "--privacy-status",
+            "--maintenance-in", "--restart-in",   "--ban-notice",     "--legal-updated", "--offer"};
         if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued)) {
             error = "unknown argument " + name;
             return std::nullopt;
@@ -152,7 +176,12 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             options.PrivacyUpdated = value != "terms";
         } else if (name == "--announce-build")
             good = ReadNumber(value, options.AnnouncedBuild) && options.AnnouncedBuild > 0;
-        else if (name == "--experiment") {
+        else if (name == "--offer") {
+            if (!ReadOffer(value, options.Offers)) {
+                error = "--offer takes special, chip-offer, gift=CHIPS or wall-promotion=CURRENCY:TIMES, not " + value;
+                return std::nullopt;
+            }
+        } else if (name == "--experiment") {
             auto experiment = ParseExperiment(value);
             good = experiment.has_value();
             if (experiment)

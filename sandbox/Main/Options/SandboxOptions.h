@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/GameServer/Race.h"
+#include "sandbox/Web/GameWebApi.h"
 #include "sandbox/Web/MakerApi.h"
 
 #include <cstdint>
@@ -44,6 +45,8 @@ struct SandboxOptions
     /// The terms and the privacy policy that changed since the players last accepted them.
     bool TermsUpdated = false;
     bool PrivacyUpdated = false;
+    /// The offers switched on with --offer.
+    OfferOptions Offers;
     /// Experiments to assign, by name.
     std::vector<std::pair<std::string, ExperimentAssignment>> Experiments;
     bool Help = false;
@@ -51,6 +54,9 @@ struct SandboxOptions
 
 /// Reads the arguments after the program's name; absent with a message in `error` when they make no sense.
 std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& arguments, std::string& error);
+
+/// One --offer: "special", "chip-offer", "gift=CHIPS" or "wall-promotion=chip:3" (or ticket); false for another.
+bool ReadOffer(std::string_view spec, OfferOptions& offers);
 
 /// "name=variant,key=value,...", as the command line gives an experiment; absent without a name or a variant.
 std::optional<std::pair<std::string, ExperimentAssignment>> ParseExperiment(std::string_view spec);

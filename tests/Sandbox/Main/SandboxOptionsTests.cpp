@@ -67,6 +67,20 @@ TEST(SandboxOptions, ReadsEveryOption)
               (std::vector<std::pair<std::string, std::string>>{{"EntryFeeType", "T"}}));
 }
 
+TEST(SandboxOptions, EachOfferIsSwitchedOnByItsOwnWord)
+{
+    std::string error;
+    const auto options = ParseOptions(
+        {"--offer", "special", "--offer", "chip-offer", "--offer", "gift=25000", "--offer", "wall-promotion=chip:3"},
+        error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->Offers.SpecialOffer);
+    EXPECT_TRUE(options->Offers.ChipOfferForEveryone);
+    EXPECT_EQ(options->Offers.PersonalGift, 25'000);
+    EXPECT_EQ(options->Offers.WallPromotionCurrency, "chip");
+    EXPECT_EQ(options->Offers.WallPromotionMultiplier, 3);
+}
+
 TEST(SandboxOptions, RefusesWhatMakesNoSense)
 {
     for (const auto& arguments : std::vector<std::vector<std::string>>{
@@ -80,6 +94,10 @@ TEST(SandboxOptions, RefusesWhatMakesNoSense)
              {"--experiment", "=on"},
              {"--experiment", "name=on,novalue"},
              {"--legal-updated", "both"},
+             {"--offer", "everything"},
+             {"--offer", "gift=0"},
+             {"--offer", "wall-promotion=gems:3"},
+             {"--offer", "wall-promotion=chip:1"},
          }) {
         std::string error;
         EXPECT_FALSE(ParseOptions(arguments, error)) << arguments[0];

@@ -291,4 +291,42 @@ TEST_F(WebFixture, TheChipOfferRunsForPlayersLowOnChips)
     EXPECT_FALSE(available());
 }
 
+TEST_F(WebFixture, OffersSwitchedOnAppearForEveryPlayerAndTheGiftPaysOnce)
+{
+    Open({}, {.SpecialOffer = true,
+              .ChipOfferForEveryone = true,
+              .PersonalGift = 25'000,
+              .WallPromotionCurrency = "ticket",
+              .WallPromotionMultiplier = 3});
+    const auto login = GuestLogin("device-offers");
+    const auto token = At(login, "web_token").AsString();
+    const auto uid = At(At(login, "user"), "uid").AsInt64();
+    EXPECT_FALSE(At(At(login, "for_you_popup"), "is_claimed").AsBool());
+    EXPECT_EQ(At(At(login, "for_you_popup"), "amount").AsInt64(), 25'000);
+
+    // The special offer's packages name their campaign, with the amount before it and the VIP grade's extra.
+    int special = 0;
+    const auto catalogue = GameGet("product/mobile", {}, token).Json();
+    for (const auto& product : At(At(catalogue, "DEFAULT"), "products").AsArray())
+        if (const auto* campaign = product.Find("campaign"); campaign && campaign->IsString()) {
+            ++special;
+            EXPECT_GT(std::stoll(At(product, "old_interval").AsString()), 0);
+            EXPECT_GT(At(product, "vip_interval").AsInt64(), std::stoll(At(product, "interval").AsString()));
+        }
+    EXPECT_EQ(special, 4);
+    const auto status =
+        GameGet("product/campaign/status", {{"uid", std::to_string(uid)}, {"campaign", "CHIP_OFFER"}}, token);
+    EXPECT_TRUE(At(status.Json(), "isAvailable").AsBool()) << "whatever the balance";
+
+    const auto wall = GameGet("tapjoy/status", {}, token).Json();
+    EXPECT_TRUE(At(At(wall, "campaign_status"), "ticket").AsBool());
+    EXPECT_EQ(At(At(wall, "multiplier"), "ticket").AsInt64(), 3);
+
+    const auto before = _state->Find(uid)->Chips;
+    EXPECT_EQ(GamePost("for_you/reward", {}, token).Status, 200);
+    EXPECT_EQ(GamePost("for_you/reward", {}, token).Status, 200);
+    EXPECT_EQ(_state->Find(uid)->Chips, before + 25'000) << "paid once";
+    EXPECT_TRUE(At(At(GuestLogin("device-offers"), "for_you_popup"), "is_claimed").AsBool());
+}
+
 } // namespace

@@ -41,7 +41,7 @@ std::string WebFixture::Reply::Header(const std::string& name) const
     return {};
 }
 
-void WebFixture::Open(const std::filesystem::path& dataFolder)
+void WebFixture::Open(const std::filesystem::path& dataFolder, const Sandbox::OfferOptions& offers)
 {
     Close();
     _state =
@@ -57,6 +57,7 @@ void WebFixture::Open(const std::filesystem::path& dataFolder)
     options.Game.FunnelToken = FunnelToken;
     options.Game.WelcomeEventId = WelcomeEvent;
     options.Game.AnnouncedBuild = Build + 1;
+    options.Game.Offers = offers;
     _servers = std::make_unique<Sandbox::WebServers>(*_state, options);
     _servers->Game().SetGameServers({{"127.0.0.1", 7000, false}});
     _servers->Start();

@@ -62,8 +62,8 @@ protected:
     void SetUp() override { Open(); }
     void TearDown() override { Close(); }
 
-    /// Starts the servers anew over a state read from `dataFolder` (in memory when empty).
-    void Open(const std::filesystem::path& dataFolder = {});
+    /// Starts the servers anew over a state read from `dataFolder` (in memory when empty), with those offers on.
+    void Open(const std::filesystem::path& dataFolder = {}, const Sandbox::OfferOptions& offers = {});
     void Close();
 
     /// The client's common query comes first, as it does on every request of the game.
