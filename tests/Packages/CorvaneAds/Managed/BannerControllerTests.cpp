@@ -208,6 +208,26 @@ TEST_F(BannerTest, RotationStopsAtTheLineItemsCap)
     banner->Dispose();
 }
 
+TEST_F(BannerTest, TheCreationLineNamesThePlaceAndTheAnchor)
+{
+    std::vector<std::string> lines;
+    const auto console =
+        Console::OnMessage().Add([&](const ConsoleMessage& message) { lines.push_back(message.Text); });
+    auto parameters = ParametersFor<BannerAdControllerParameters>("banner_main", AdSlotType::Banner);
+    parameters->AdSize = AdSize{320, 50};
+    parameters->X = 12;
+    parameters->BannerPosition = BannerPosition::TopRight;
+    const auto banner = Runtime::New<BannerController>(parameters);
+    Console::OnMessage().Remove(console);
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [](const std::string& line) {
+                                        return line.ends_with("BannerControllerBase: Created Banner with x=12 y= "
+                                                              "width=320 height=50 bannerPosition=TopRight");
+                                    }),
+              1);
+    banner->Dispose();
+}
+
 TEST(UnfulfilledBitmaskTest, KeepsTheServersTextPadsItAndSetsOnlyPositionsWithin)
 {
     const std::string long45(45, '0');

@@ -104,7 +104,7 @@ std::shared_ptr<BannerAd> AdFactory::CreateBannerAd(const OptionalText& slotName
                                                     BannerPosition bannerPosition, bool useSafeAreaOnly)
 {
     AdLogger::Trace("AdFactory", "CreateBannerAd",
-                    {adSize ? adSize->ToString() : "null", std::to_string(static_cast<int>(bannerPosition)),
+                    {adSize ? adSize->ToString() : "null", std::string(BannerPositionName(bannerPosition)),
                      useSafeAreaOnly ? "true" : "false"});
     auto parameters = std::make_shared<BannerAdControllerParameters>();
     Fill(*parameters, slotName);

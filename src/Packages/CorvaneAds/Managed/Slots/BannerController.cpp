@@ -31,6 +31,14 @@ std::string NetworkTypeOf(const ICreativeAdapter& adapter)
 
 } // namespace
 
+std::string_view BannerPositionName(Ads::BannerPosition position)
+{
+    static constexpr std::string_view names[] = {"Bottom",   "Top",        "Middle",      "TopLeft",
+                                                 "TopRight", "BottomLeft", "BottomRight", "Unset"};
+    const auto index = static_cast<std::size_t>(position);
+    return index < std::size(names) ? names[index] : std::string_view();
+}
+
 BannerController::BannerController(std::shared_ptr<const BannerAdControllerParameters> parameters) :
     AdSlotControllerBase(parameters)
 {
@@ -50,7 +58,7 @@ BannerController::BannerController(std::shared_ptr<const BannerAdControllerParam
     AdLogger::Info(std::string(TAG) + ": Created Banner with x=" + (_x ? std::to_string(*_x) : "") +
                    " y=" + (_y ? std::to_string(*_y) : "") + " width=" + std::to_string(_width) +
                    " height=" + std::to_string(_height) +
-                   " bannerPosition=" + (_bannerPosition ? std::to_string(static_cast<int>(*_bannerPosition)) : ""));
+                   " bannerPosition=" + std::string(_bannerPosition ? BannerPositionName(*_bannerPosition) : ""));
     BannerUtils::GetScreenInfo(parameters && parameters->UseSafeAreaOnly);
     LoadAd();
 }

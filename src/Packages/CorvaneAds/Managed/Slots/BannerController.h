@@ -20,6 +20,9 @@ struct BannerAdControllerParameters : AdControllerParameters
 
 /// Keeps one banner slot on screen and rotates it: while shown it presents an ad, preloads the next one from a fresh
 /// selectAds answer and swaps it in at each rotation, until the line item's rotation cap or until hidden.
+/// The anchor's member name, as the log lines give it.
+std::string_view BannerPositionName(Ads::BannerPosition position);
+
 class BannerController final : public BannerAd, public AdSlotControllerBase
 {
 public:
