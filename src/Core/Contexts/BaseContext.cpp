@@ -37,47 +37,38 @@ BaseContext::BaseContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : S
     LoadingController = ServiceLocator->Get<ILoadingController>();
     ViewGenerator = ServiceLocator->Get<IViewGenerator>();
     if (_applicationEventHandler) {
-        _applicationEventHandler->AndroidBack().Add(this, &BaseContext::OnAndroidBack);
-        _applicationEventHandler->ApplicationPause().Add(this, &BaseContext::OnApplicationPauseChanged);
+        _listeners.Add(_applicationEventHandler->AndroidBack(), this, &BaseContext::OnAndroidBack);
+        _listeners.Add(_applicationEventHandler->ApplicationPause(), this, &BaseContext::OnApplicationPauseChanged);
     }
     RemoteLayer = ServiceLocator->Get<IRemoteLayer>();
     if (RemoteLayer) {
-        RemoteLayer->OnConnected().Add(this, &BaseContext::OnConnected);
-        RemoteLayer->OnDisconnected().Add(this, &BaseContext::OnDisconnected);
-        RemoteLayer->OnConnectionFailed().Add(this, &BaseContext::OnConnectionFailed);
-        RemoteLayer->OnSlowConnection().Add(this, &BaseContext::OnSlowConnection);
+        _listeners.Add(RemoteLayer->OnConnected(), this, &BaseContext::OnConnected);
+        _listeners.Add(RemoteLayer->OnDisconnected(), this, &BaseContext::OnDisconnected);
+        _listeners.Add(RemoteLayer->OnConnectionFailed(), this, &BaseContext::OnConnectionFailed);
+        _listeners.Add(RemoteLayer->OnSlowConnection(), this, &BaseContext::OnSlowConnection);
     }
     ListenForSignInPopups();
 }
 
 void BaseContext::ListenForSignInPopups()
 {
-    const auto request = [this](auto& event, SubscriptionId id) {
-        _signInPopupRequests.push_back([&event, id] { event.Remove(id); });
+    const auto requested = [this](bool isTermsCheck) {
+        return [this, isTermsCheck] { OnSignInPopupRequested(isTermsCheck); };
     };
     if (const auto tosPp = ServiceLocator->Get<TosPpModel>()) {
-        request(tosPp->OnTosPpRequired, tosPp->OnTosPpRequired.Add(this, [this] { OnSignInPopupRequested(true); }));
-        request(tosPp->OnTossPpAfterAgeGate,
-                tosPp->OnTossPpAfterAgeGate.Add(this, [this] { OnSignInPopupRequested(false); }));
+        _listeners.Add(tosPp->OnTosPpRequired, this, requested(true));
+        _listeners.Add(tosPp->OnTossPpAfterAgeGate, this, requested(false));
     }
     if (const auto legal = ServiceLocator->Get<ILegalDataProvider>()) {
-        request(legal->OnGdprDataInitialized(), legal->OnGdprDataInitialized().Add(this, [this, legal = legal.get()] {
+        _listeners.Add(legal->OnGdprDataInitialized(), this, [this, legal = legal.get()] {
             if (legal->GetGdprState() != GdprState::None)
                 OnSignInPopupRequested(false);
-        }));
+        });
     }
     if (const auto ageGate = ServiceLocator->Get<IAgeGateService>())
-        request(ageGate->OnAgeGateShowRequired(),
-                ageGate->OnAgeGateShowRequired().Add(this, [this] { OnSignInPopupRequested(false); }));
+        _listeners.Add(ageGate->OnAgeGateShowRequired(), this, requested(false));
     if (const auto vppa = ServiceLocator->Get<IVppaService>())
-        request(vppa->OnVppaDialogShowRequired(),
-                vppa->OnVppaDialogShowRequired().Add(this, [this] { OnSignInPopupRequested(false); }));
-}
-
-void BaseContext::StopListeningForSignInPopups()
-{
-    for (const auto& unsubscribe : std::exchange(_signInPopupRequests, {}))
-        unsubscribe();
+        _listeners.Add(vppa->OnVppaDialogShowRequired(), this, requested(false));
 }
 
 void BaseContext::OnSignInPopupRequested(bool isTermsCheck)
@@ -392,15 +383,7 @@ void BaseContext::Dispose()
         controller->Hide();
         controller->Dispose();
     }
-    if (_applicationEventHandler) {
-        _applicationEventHandler->AndroidBack().RemoveAll(this);
-        _applicationEventHandler->ApplicationPause().RemoveAll(this);
-    }
-    StopListeningForSignInPopups();
-    if (RemoteLayer)
-        for (Event<>* event : {&RemoteLayer->OnConnected(), &RemoteLayer->OnDisconnected(),
-                               &RemoteLayer->OnConnectionFailed(), &RemoteLayer->OnSlowConnection()})
-            event->RemoveAll(this);
+    _listeners.Clear();
     _controllers.clear();
     _activeControllers.clear();
     _superiorControllers.clear();

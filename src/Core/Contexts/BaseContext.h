@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Runtime/OrderedMap.h"
+#include "Runtime/Subscriptions.h"
 
 #include <typeindex>
 #include <vector>
@@ -107,18 +108,17 @@ private:
     void RemoveSuperior(const std::shared_ptr<IController>& controller);
     /// A sign-in in the background cannot show the chain's legal, privacy, video-privacy or age-gate popups.
     void ListenForSignInPopups();
-    void StopListeningForSignInPopups();
     void OnSignInPopupRequested(bool isTermsCheck);
 
     std::shared_ptr<IApplicationEventHandler> _applicationEventHandler;
     std::vector<std::shared_ptr<IController>> _activeControllers;
     OrderedMap<std::type_index, std::shared_ptr<IController>> _controllers;
     std::vector<std::shared_ptr<IController>> _superiorControllers;
-    /// Each ends one subscription.
-    std::vector<std::function<void()>> _signInPopupRequests;
     bool _isReconnectFlow = false;
     float _timeInBackground = 0;
     bool _disposed = false;
+    /// The app's back key and pause, the connection and the sign-in popups, until disposed.
+    Runtime::Subscriptions _listeners;
 };
 
 } // namespace Quadrel::Core

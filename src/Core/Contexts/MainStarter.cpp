@@ -47,8 +47,8 @@ MainStarter::MainStarter(SceneServices scene, std::function<void()> hideBackgrou
 
 MainStarter::~MainStarter()
 {
-    if (_transitionManager)
-        _transitionManager->OnTransitionCompleted().RemoveAll(this);
+    _listeners.Clear();
+    _firstTransition.Clear();
     // The app ends: the screen's context and then the shared services let go of each other.
     _transitionManager.reset();
     _common.reset();
@@ -92,7 +92,7 @@ void MainStarter::Start()
 
     _common->Add<IBasicPopupManager>(New<BasicPopupManager>(_common));
     if (const auto application = Platform::Find<Platform::Application>())
-        application->OnUrlNotOpened.Add(this, &MainStarter::OnUrlNotOpened);
+        _listeners.Add(application->OnUrlNotOpened, this, &MainStarter::OnUrlNotOpened);
     _common->Add<IServerUpdateManager>(New<ServerUpdateManager>(_common));
 
     _transitionManager = _common->Get<ITransitionManager>();
@@ -106,7 +106,7 @@ void MainStarter::Start()
 
     _appsFlyerTrackService = _common->Get<IAppsFlyerTrackService>();
 
-    _transitionManager->OnTransitionCompleted().Add(this, &MainStarter::OnFirstTransitionCompleted);
+    _firstTransition.Add(_transitionManager->OnTransitionCompleted(), this, &MainStarter::OnFirstTransitionCompleted);
     _transitionManager->Initialize(_master);
     if (const auto transitions = As<TransitionManager>(_transitionManager); transitions && _scene.GameContext)
         transitions->SetInitializer(ContextInitializerType::Game, _scene.GameContext);
@@ -167,7 +167,7 @@ void MainStarter::OnFirstTransitionCompleted(ContextType /*previous*/, ContextTy
 {
     if (_hideBackground)
         std::exchange(_hideBackground, nullptr)();
-    _transitionManager->OnTransitionCompleted().Remove(this, &MainStarter::OnFirstTransitionCompleted);
+    _firstTransition.Clear();
 }
 
 } // namespace Quadrel::Core

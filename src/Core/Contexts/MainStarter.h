@@ -4,6 +4,7 @@
 #include "Core/Contexts/IMainStarter.h"
 #include "Core/Contexts/ITransitionManager.h"
 #include "Runtime/DateTime.h"
+#include "Runtime/Subscriptions.h"
 
 #include <functional>
 
@@ -51,6 +52,10 @@ private:
     std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> _common;
     std::shared_ptr<ITransitionManager> _transitionManager;
     Handle<IAppsFlyerTrackService> _appsFlyerTrackService;
+    /// The platform's unopened links, for the app's life.
+    Runtime::Subscriptions _listeners;
+    /// The first transition, which hides the start-up background.
+    Runtime::Subscriptions _firstTransition;
 };
 
 } // namespace Quadrel::Core

@@ -34,7 +34,7 @@ QuadrelTransportClient::QuadrelTransportClient(std::shared_ptr<Corvane::Core::Th
     if (dispatcher)
         _heartBeat = dispatcher->GenerateHeartBeat();
     if (_heartBeat)
-        _heartBeat->HeartBeat().Add(this, &QuadrelTransportClient::MonitorNetworkStatus);
+        _listeners.Add(_heartBeat->HeartBeat(), this, &QuadrelTransportClient::MonitorNetworkStatus);
 }
 
 DateTime QuadrelTransportClient::Now()
@@ -229,11 +229,10 @@ void QuadrelTransportClient::ReceiveChunk(std::string_view bytes)
 
 void QuadrelTransportClient::CleanUp()
 {
-    if (_heartBeat) {
-        _heartBeat->HeartBeat().RemoveAll(this);
+    _listeners.Clear();
+    if (_heartBeat)
         if (const auto disposable = As<IDisposable>(_heartBeat))
             disposable->Dispose();
-    }
     _heartBeatData.Monitor = false;
 }
 

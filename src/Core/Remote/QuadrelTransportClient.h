@@ -3,6 +3,7 @@
 #include "Core/Remote/RawParser.h"
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
 #include "Packages/KvrNetwork/KvrTransportClientBase.h"
+#include "Runtime/Subscriptions.h"
 
 namespace Quadrel::Core {
 
@@ -83,6 +84,8 @@ private:
     HeartBeatData _heartBeatData;
     /// After a frame too large to be a message: the rest of this connection's bytes are dropped until the next one.
     bool _discardingUntilReconnect = false;
+    /// The heartbeat, until cleaned up.
+    Runtime::Subscriptions _listeners;
 };
 
 } // namespace Quadrel::Core

@@ -6,13 +6,10 @@ namespace Quadrel::Core {
 
 VuredTileHelper::VuredTileHelper(std::shared_ptr<ActiveGameModel> game) : _game(std::move(game))
 {
-    _game->OnTrumpSet.Add(this, &VuredTileHelper::SetIndicator);
+    _listeners.Add(_game->OnTrumpSet, this, &VuredTileHelper::SetIndicator);
 }
 
-VuredTileHelper::~VuredTileHelper()
-{
-    _game->OnTrumpSet.Remove(this, &VuredTileHelper::SetIndicator);
-}
+VuredTileHelper::~VuredTileHelper() = default;
 
 void VuredTileHelper::SetIndicator(int indicatorId)
 {

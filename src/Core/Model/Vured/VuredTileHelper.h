@@ -2,6 +2,7 @@
 
 #include "Core/Game/Tile.h"
 #include "Runtime/Object.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 #include <set>
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<Tile> _vuredTile;
     std::set<int> _usedVuredIds;
     std::set<int> _reconnectActiveVuredIds;
+    Runtime::Subscriptions _listeners;
 };
 
 } // namespace Quadrel::Core

@@ -26,15 +26,13 @@ CurrencyAnimationService::~CurrencyAnimationService() = default;
 void CurrencyAnimationService::Subscribe()
 {
     if (_vip)
-        _vip->OnUserProgress().Add(this, &CurrencyAnimationService::OnUserProgress);
-    _eventExecutor->OnQueueEmpty.Add(this, &CurrencyAnimationService::OnAnimationsCompleted);
+        _listeners.Add(_vip->OnUserProgress(), this, &CurrencyAnimationService::OnUserProgress);
+    _listeners.Add(_eventExecutor->OnQueueEmpty, this, &CurrencyAnimationService::OnAnimationsCompleted);
 }
 
 void CurrencyAnimationService::Dispose()
 {
-    if (_vip)
-        _vip->OnUserProgress().RemoveAll(this);
-    _eventExecutor->OnQueueEmpty.RemoveAll(this);
+    _listeners.Clear();
     _eventExecutor->ClearQueue();
     _animator.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Utils/Events/EventExecutor.h"
+#include "Runtime/Subscriptions.h"
 
 namespace Pellacor::ServiceLocating {
 class IServiceLocator;
@@ -56,6 +57,8 @@ private:
     std::optional<VipProgress> _prevProgress;
     std::optional<VipProgress> _currentProgress;
     bool _isLevelUp = false;
+    /// The VIP progress and the end of the queued animations, until disposed.
+    Runtime::Subscriptions _listeners;
 };
 
 } // namespace Quadrel::Core

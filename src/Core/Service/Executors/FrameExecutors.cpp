@@ -42,7 +42,7 @@ void AsyncCompositeEvent::Execute()
     // A child may complete inside its own `Execute`, and the last one then completes this composite at once.
     const std::vector<QueueableEventPtr> commands = _commands;
     for (const QueueableEventPtr& command : commands) {
-        command->OnCompleted.Add(this, &AsyncCompositeEvent::OnCommandCompleted);
+        _childListeners.Add(command->OnCompleted, this, &AsyncCompositeEvent::OnCommandCompleted);
         command->Execute();
     }
 }
@@ -51,8 +51,7 @@ void AsyncCompositeEvent::OnCommandCompleted()
 {
     if (++_completedCommands != _commands.size())
         return;
-    for (const QueueableEventPtr& command : _commands)
-        command->OnCompleted.Remove(this, &AsyncCompositeEvent::OnCommandCompleted);
+    _childListeners.Clear();
     const auto keep = std::exchange(_running, nullptr);
     OnEventCompleted();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Utils/Events/EventExecutor.h"
+#include "Runtime/Subscriptions.h"
 
 #include <vector>
 
@@ -46,6 +47,8 @@ private:
     std::vector<QueueableEventPtr> _commands;
     std::size_t _completedCommands = 0;
     std::shared_ptr<AsyncCompositeEvent> _running;
+    /// The children's completions, until the last one.
+    Runtime::Subscriptions _childListeners;
 };
 
 } // namespace Quadrel::Core

@@ -25,13 +25,13 @@ LocalNotificationCenter::LocalNotificationCenter(std::shared_ptr<IPushNotificati
                                                  std::shared_ptr<SettingsModel> settings) :
     _notifications(std::move(notifications)), _settings(std::move(settings))
 {
-    _subscribedTo = LocalService();
-    if (!_subscribedTo)
+    const auto local = LocalService();
+    if (!local)
         return;
-    _subscribedTo->OnAppPauseHandler().Add(this, [this](bool paused) { OnAppPause(paused); });
-    _subscribedTo->OnAppQuitHandler().Add(this, [this] { OnAppQuit(); });
+    _listeners.Add(local->OnAppPauseHandler(), this, [this](bool paused) { OnAppPause(paused); });
+    _listeners.Add(local->OnAppQuitHandler(), this, [this] { OnAppQuit(); });
     if (_settings)
-        _settings->OnLanguageChanged.Add(this, [this] { OnLocaleChanged(); });
+        _listeners.Add(_settings->OnLanguageChanged, this, [this] { OnLocaleChanged(); });
 }
 
 LocalNotificationCenter::~LocalNotificationCenter()
@@ -41,13 +41,7 @@ LocalNotificationCenter::~LocalNotificationCenter()
 
 void LocalNotificationCenter::Clear()
 {
-    if (_subscribedTo) {
-        _subscribedTo->OnAppPauseHandler().RemoveAll(this);
-        _subscribedTo->OnAppQuitHandler().RemoveAll(this);
-        _subscribedTo.reset();
-    }
-    if (_settings)
-        _settings->OnLanguageChanged.RemoveAll(this);
+    _listeners.Clear();
 }
 
 std::shared_ptr<ILocalNotificationService> LocalNotificationCenter::LocalService() const

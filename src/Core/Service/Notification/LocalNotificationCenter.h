@@ -2,6 +2,7 @@
 
 #include "Runtime/DateTime.h"
 #include "Runtime/Object.h"
+#include "Runtime/Subscriptions.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,7 +45,8 @@ protected:
 private:
     std::shared_ptr<IPushNotificationService> _notifications;
     std::shared_ptr<SettingsModel> _settings;
-    std::shared_ptr<ILocalNotificationService> _subscribedTo;
+    /// The app's pause and quit and the language, until cleared.
+    Runtime::Subscriptions _listeners;
 };
 
 /// The reminder that it is the player's turn, 15 s after the app went to the background during a hand.

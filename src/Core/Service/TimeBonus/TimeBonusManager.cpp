@@ -19,22 +19,13 @@ TimeBonusManager::TimeBonusManager(Services services, ControllerFactory makeCont
     _remoteLayer(std::move(services.RemoteLayer)), _notifications(std::move(services.Notifications)),
     _makeController(std::move(makeController)), _model(std::make_shared<TimeBonusModel>())
 {
-    _model->OnClaim.Add(this, &TimeBonusManager::OnClaimed);
-    _game->OnPlayerJoined.Add(this, &TimeBonusManager::OnPlayerJoined);
-    _game->OnMoveSpectatorToPlayer.Add(this, &TimeBonusManager::OnSpectatorSeated);
-    _game->OnReturnToRoom.Add(this, &TimeBonusManager::OnReturnToRoom);
+    _listeners.Add(_model->OnClaim, this, &TimeBonusManager::OnClaimed);
+    _listeners.Add(_game->OnPlayerJoined, this, &TimeBonusManager::OnPlayerJoined);
+    _listeners.Add(_game->OnMoveSpectatorToPlayer, this, &TimeBonusManager::OnSpectatorSeated);
+    _listeners.Add(_game->OnReturnToRoom, this, &TimeBonusManager::OnReturnToRoom);
 }
 
-TimeBonusManager::~TimeBonusManager()
-{
-    _model->OnClaim.Remove(this, &TimeBonusManager::OnClaimed);
-    _game->OnPlayerJoined.Remove(this, &TimeBonusManager::OnPlayerJoined);
-    _game->OnMoveSpectatorToPlayer.Remove(this, &TimeBonusManager::OnSpectatorSeated);
-    _game->OnReturnToRoom.Remove(this, &TimeBonusManager::OnReturnToRoom);
-    _game->GameState.Unsubscribe(_gameState);
-    if (_remoteLayer && _listensForDrops)
-        _remoteLayer->OnDisconnected().Remove(this, &TimeBonusManager::OnDisconnected);
-}
+TimeBonusManager::~TimeBonusManager() = default;
 
 Task<> TimeBonusManager::CreateTimeBonus(Handle<IContext> context, Platform::Vector3 position,
                                          std::function<void()> onFinish)
@@ -53,7 +44,7 @@ Task<> TimeBonusManager::CreateTimeBonus(Handle<IContext> context, Platform::Vec
         model.RemainingTime = std::max(model.RemainingTime - away, 0);
         model.PassedTime += taken;
     }
-    _game->GameState.Unsubscribe(_gameState);
+    _gameState.Clear();
     _controller = _makeController(_model, std::move(context));
     if (!_controller)
         co_return;
@@ -66,15 +57,14 @@ Task<> TimeBonusManager::CreateTimeBonus(Handle<IContext> context, Platform::Vec
             co_return;
         OnGameStart();
     }
-    _gameState = _game->GameState.Subscribe(this, &TimeBonusManager::OnGameStateChanged, true);
+    _game->GameState.Subscribe(_gameState, this, &TimeBonusManager::OnGameStateChanged, true);
 }
 
 void TimeBonusManager::DestroyView()
 {
     const bool hadChest = _controller != nullptr;
     Stop();
-    _game->GameState.Unsubscribe(_gameState);
-    _gameState = {};
+    _gameState.Clear();
     if (const auto controller = As<IController>(_controller))
         controller->Dispose();
     _controller.reset();
@@ -166,10 +156,8 @@ void TimeBonusManager::OnPlayerJoined(const TablePlayerPtr& player)
 {
     if (!player || player->IsSpectator() || player->UserIdText() != _user->UserId.value_or(""))
         return;
-    if (_remoteLayer && !_listensForDrops) {
-        _remoteLayer->OnDisconnected().Add(this, &TimeBonusManager::OnDisconnected);
-        _listensForDrops = true;
-    }
+    if (_remoteLayer && _drops.Empty())
+        _drops.Add(_remoteLayer->OnDisconnected(), this, &TimeBonusManager::OnDisconnected);
     ShowController();
 }
 
@@ -187,10 +175,7 @@ void TimeBonusManager::OnDisconnected()
 void TimeBonusManager::OnReturnToRoom()
 {
     _lastDatetime = Runtime::DateTime::Now();
-    if (_remoteLayer && _listensForDrops) {
-        _remoteLayer->OnDisconnected().Remove(this, &TimeBonusManager::OnDisconnected);
-        _listensForDrops = false;
-    }
+    _drops.Clear();
     if (_isAlreadyStarted)
         Pause();
 }

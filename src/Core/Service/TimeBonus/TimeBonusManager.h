@@ -4,6 +4,7 @@
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/Utils/Clearable.h"
 #include "Runtime/DateTime.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 #include <string_view>
@@ -82,10 +83,13 @@ private:
     std::shared_ptr<TimeBonusModel> _model;
     std::shared_ptr<ITimeBonusController> _controller;
     bool _isAlreadyStarted = false;
-    bool _listensForDrops = false;
-    Runtime::SubscriptionId _gameState{};
     /// When the user last went back to the room, or left a table with a chest; the minimum date when never.
     Runtime::DateTime _lastDatetime = Runtime::DateTime::MinValue();
+    Runtime::Subscriptions _listeners;
+    /// The current table's game state, while its chest stands.
+    Runtime::Subscriptions _gameState;
+    /// Drops of the connection, from the user's seat at a table until the way back to the room.
+    Runtime::Subscriptions _drops;
 };
 
 } // namespace Quadrel::Core

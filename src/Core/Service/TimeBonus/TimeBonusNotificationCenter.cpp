@@ -12,14 +12,10 @@ TimeBonusNotificationCenter::TimeBonusNotificationCenter(std::shared_ptr<ILocalN
     _notifications(std::move(notifications)), _settings(std::move(settings))
 {
     if (_notifications && _settings)
-        _settings->OnLanguageChanged.Add(this, [this] { OnLocaleChanged(); });
+        _listeners.Add(_settings->OnLanguageChanged, this, &TimeBonusNotificationCenter::OnLocaleChanged);
 }
 
-TimeBonusNotificationCenter::~TimeBonusNotificationCenter()
-{
-    if (_settings)
-        _settings->OnLanguageChanged.RemoveAll(this);
-}
+TimeBonusNotificationCenter::~TimeBonusNotificationCenter() = default;
 
 void TimeBonusNotificationCenter::SetNotification(int countdownSeconds)
 {

@@ -2,6 +2,7 @@
 
 #include "Runtime/DateTime.h"
 #include "Runtime/Object.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 #include <optional>
@@ -49,6 +50,7 @@ private:
     std::shared_ptr<SettingsModel> _settings;
     std::optional<Runtime::DateTime> _fireTime;
     bool _hasScheduled = false;
+    Runtime::Subscriptions _listeners;
 };
 
 } // namespace Quadrel::Core

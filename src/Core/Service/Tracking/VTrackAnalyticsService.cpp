@@ -58,40 +58,28 @@ VTrackAnalyticsService::VTrackAnalyticsService(VTrackAnalyticsServices services)
     _deviceMappingDone = _services.Prefs && _services.Prefs->GetBool(DeviceMappingKey, false);
 
     if (_services.Corvane)
-        _authenticated = _services.Corvane->CorvaneAuthenticated().Add(this, [this] { OnCorvaneAuthenticated(); });
+        _listeners.Add(_services.Corvane->CorvaneAuthenticated(), this, [this] { OnCorvaneAuthenticated(); });
     if (const auto analytics = Analytics())
         analytics->OnAppStarted();
     if (_services.AppEvents) {
-        _paused =
-            _services.AppEvents->ApplicationPause().Add(this, [this](bool paused) { OnApplicationPause(paused); });
-        _quit = _services.AppEvents->ApplicationQuit().Add(this, [this] {
+        _listeners.Add(_services.AppEvents->ApplicationPause(), this,
+                       [this](bool paused) { OnApplicationPause(paused); });
+        _listeners.Add(_services.AppEvents->ApplicationQuit(), this, [this] {
             if (const auto analytics = Analytics())
                 analytics->OnAppShutdown();
         });
     }
     if (_services.RemoteLayer) {
-        _services.RemoteLayer->OnConnected().Add(this, [this] { OnConnected(); });
-        _services.RemoteLayer->OnDisconnected().Add(this, [this] { OnDisconnected(); });
+        _connection.Add(_services.RemoteLayer->OnConnected(), this, [this] { OnConnected(); });
+        _connection.Add(_services.RemoteLayer->OnDisconnected(), this, [this] { OnDisconnected(); });
     }
 }
 
-VTrackAnalyticsService::~VTrackAnalyticsService()
-{
-    Dispose();
-    if (_services.RemoteLayer) {
-        _services.RemoteLayer->OnConnected().RemoveAll(this);
-        _services.RemoteLayer->OnDisconnected().RemoveAll(this);
-    }
-}
+VTrackAnalyticsService::~VTrackAnalyticsService() = default;
 
 void VTrackAnalyticsService::Dispose()
 {
-    if (_services.Corvane)
-        _services.Corvane->CorvaneAuthenticated().Remove(std::exchange(_authenticated, SubscriptionId::None));
-    if (_services.AppEvents) {
-        _services.AppEvents->ApplicationPause().Remove(std::exchange(_paused, SubscriptionId::None));
-        _services.AppEvents->ApplicationQuit().Remove(std::exchange(_quit, SubscriptionId::None));
-    }
+    _listeners.Clear();
 }
 
 std::string VTrackAnalyticsService::SessionIdOf(std::string_view guidBytes)

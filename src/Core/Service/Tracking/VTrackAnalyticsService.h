@@ -3,6 +3,7 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Clearable.h"
 #include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/TimeSpan.h"
 
 #include <functional>
@@ -78,7 +79,10 @@ private:
     bool _inBackground = false;
     /// Whether a connection is up since the last drop was recorded.
     bool _connected = false;
-    SubscriptionId _authenticated{}, _paused{}, _quit{};
+    /// The kit's sign-in and the app's pause and quit, until disposed.
+    Runtime::Subscriptions _listeners;
+    /// The game server's connection, for the service's life.
+    Runtime::Subscriptions _connection;
 };
 
 } // namespace Quadrel::Core

@@ -30,8 +30,8 @@ void ChainEvent::ExecuteNextCommand()
     _currentEvent = std::move(_queueableEvents.front());
     _queueableEvents.pop_front();
     Logger::Info("[{0}]::[ExecuteNextCommand]:: {1}", TypeName(), _currentEvent->ToString());
-    _currentEvent->OnCompleted.Add(this, &ChainEvent::OnCommandCompleted);
-    _currentEvent->OnFailed.Add(this, &ChainEvent::OnCommandFailed);
+    _childCompletions.Add(_currentEvent->OnCompleted, this, &ChainEvent::OnCommandCompleted);
+    _childFailures.Add(_currentEvent->OnFailed, this, &ChainEvent::OnCommandFailed);
     _isRunning = true;
     _childRunning = true;
     // Held here as well: a child that reports from inside `Execute` may let the chain move `_currentEvent` on.
@@ -42,7 +42,7 @@ void ChainEvent::ExecuteNextCommand()
 void ChainEvent::OnCommandCompleted()
 {
     const auto self = weak_from_this().lock();
-    _currentEvent->OnCompleted.Remove(this, &ChainEvent::OnCommandCompleted);
+    _childCompletions.Clear();
     const bool stopped = _terminated;
     _isRunning = false;
     _childRunning = false;
@@ -55,8 +55,8 @@ void ChainEvent::OnCommandCompleted()
 void ChainEvent::OnCommandFailed(const ErrorPtr& error)
 {
     const auto self = weak_from_this().lock();
-    _currentEvent->OnCompleted.Remove(this, &ChainEvent::OnCommandCompleted);
-    _currentEvent->OnFailed.Remove(this, &ChainEvent::OnCommandFailed);
+    _childCompletions.Clear();
+    _childFailures.Clear();
     _queueableEvents.clear();
     _isRunning = false;
     _childRunning = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Utils/Events/QueueableEvent.h"
+#include "Runtime/Subscriptions.h"
 
 #include <deque>
 
@@ -43,6 +44,10 @@ private:
     bool _isRunning = false;
     /// Unlike `IsRunning`, not cleared by stopping the chain.
     bool _childRunning = false;
+    /// The running child's completion.
+    Runtime::Subscriptions _childCompletions;
+    /// The children's failures, until one fails.
+    Runtime::Subscriptions _childFailures;
 };
 
 } // namespace Quadrel::Core

@@ -41,20 +41,15 @@ void EventExecutor::Seed()
 void EventExecutor::Start(QueueableEventPtr queueableEvent)
 {
     _currentAction = queueableEvent;
-    queueableEvent->OnCompleted.Add(this, &EventExecutor::OnCurrentActionCompleted);
-    queueableEvent->OnCompletedWithMessage.Add(this, &EventExecutor::OnCurrentActionCompletedWithMessage);
+    _currentListeners.Add(queueableEvent->OnCompleted, this, &EventExecutor::OnCurrentActionCompleted);
+    _currentListeners.Add(queueableEvent->OnCompletedWithMessage, this,
+                          &EventExecutor::OnCurrentActionCompletedWithMessage);
     ExecuteReleasingOnThrow(queueableEvent, [this](const QueueableEventPtr& event) {
         if (_currentAction != event)
             return;
-        Unsubscribe(event);
+        _currentListeners.Clear();
         _currentAction.reset();
     });
-}
-
-void EventExecutor::Unsubscribe(const QueueableEventPtr& queueableEvent)
-{
-    queueableEvent->OnCompleted.Remove(this, &EventExecutor::OnCurrentActionCompleted);
-    queueableEvent->OnCompletedWithMessage.Remove(this, &EventExecutor::OnCurrentActionCompletedWithMessage);
 }
 
 void EventExecutor::OnCurrentActionCompleted()
@@ -72,7 +67,7 @@ void EventExecutor::MoveOn(bool withMessage)
     const auto finished = std::move(_currentAction);
     if (!finished)
         return;
-    Unsubscribe(finished);
+    _currentListeners.Clear();
     if (_queueableEvents.empty()) {
         Logger::Info(withMessage ? "[EventExecutor]::OnCurrentActionCompleted: Ended {0}"
                                  : "[EventExecutor]::OnCurrentActionCompleted: Ended: {0}",
@@ -121,13 +116,13 @@ void PriorityEventExecutor::Start()
 {
     _currentCommand = *_queueableCommands.TryDequeue();
     const auto running = _currentCommand;
-    running->OnCompleted.Add(this, &PriorityEventExecutor::OnCurrentCommandCompleted);
+    _currentListeners.Add(running->OnCompleted, this, &PriorityEventExecutor::OnCurrentCommandCompleted);
     Logger::Info("[{0}] executed {1}. Remaining command count is {2}", PriorityExecutorName, running->FullTypeName(),
                  _queueableCommands.Count());
     ExecuteReleasingOnThrow(running, [this](const QueueableEventPtr& event) {
         if (_currentCommand != event)
             return;
-        event->OnCompleted.Remove(this, &PriorityEventExecutor::OnCurrentCommandCompleted);
+        _currentListeners.Clear();
         _currentCommand.reset();
     });
 }
@@ -141,7 +136,7 @@ void PriorityEventExecutor::OnCurrentCommandCompleted()
     Logger::Info("[{0}] completed {1}. Remaining command count is {2}", PriorityExecutorName, finished->FullTypeName(),
                  _queueableCommands.Count());
     OnCommandCompleted.Raise();
-    finished->OnCompleted.Remove(this, &PriorityEventExecutor::OnCurrentCommandCompleted);
+    _currentListeners.Clear();
     DropCompletedHead();
     if (!_queueableCommands.IsEmpty()) {
         Logger::Info("[{0}] completed {1}. Remaining command count is {2} executing next one.", PriorityExecutorName,
@@ -162,7 +157,7 @@ void PriorityEventExecutor::ClearQueue()
     if (const auto running = _currentCommand) {
         running->Terminate();
         if (_currentCommand)
-            _currentCommand->OnCompleted.Remove(this, &PriorityEventExecutor::OnCurrentCommandCompleted);
+            _currentListeners.Clear();
     }
     _currentCommand.reset();
 }

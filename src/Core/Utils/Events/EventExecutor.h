@@ -3,6 +3,7 @@
 #include "Core/Utils/Clearable.h"
 #include "Core/Utils/Events/QueueableEvent.h"
 #include "Core/Utils/StablePriorityQueue.h"
+#include "Runtime/Subscriptions.h"
 
 #include <deque>
 
@@ -33,13 +34,14 @@ public:
 
 private:
     void Start(QueueableEventPtr queueableEvent);
-    void Unsubscribe(const QueueableEventPtr& queueableEvent);
     void OnCurrentActionCompleted();
     void OnCurrentActionCompletedWithMessage(const std::string& message);
     void MoveOn(bool withMessage);
 
     std::deque<QueueableEventPtr> _queueableEvents;
     QueueableEventPtr _currentAction;
+    /// The running event's completion.
+    Runtime::Subscriptions _currentListeners;
 };
 
 /// Runs queued events by priority, the lowest value first and equal values in arrival order, and tells when each
@@ -65,6 +67,8 @@ private:
 
     StablePriorityQueue<QueueableEventPtr, float> _queueableCommands;
     QueueableEventPtr _currentCommand;
+    /// The running command's completion.
+    Runtime::Subscriptions _currentListeners;
 };
 
 } // namespace Quadrel::Core

@@ -3,6 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
 #include "Platform/Net/Uri.h"
+#include "Runtime/Subscriptions.h"
 
 namespace Quadrel::Core {
 
@@ -53,20 +54,19 @@ void QueueableActionEvent::Execute()
 
 namespace {
 
-/// What `ExecuteAsTask` keeps until the event reports. It holds the event meanwhile, as nobody else may.
+/// What `ExecuteAsTask` keeps until the event reports. It holds the event meanwhile, as nobody else may; the event's
+/// listeners hold it in turn, until the event lets them go.
 struct Waiting
 {
     Runtime::TaskCompletionSource<ErrorPtr> Source;
     QueueableEventPtr Event;
-    Runtime::SubscriptionId Succeeded{}, Failed{}, Completed{};
+    Runtime::Subscriptions Listening;
 
     template <class Settle> void FinishWith(Settle settle)
     {
         if (!settle() || !Event)
             return;
-        Event->OnSucceeded.Remove(Succeeded);
-        Event->OnFailed.Remove(Failed);
-        Event->OnCompleted.Remove(Completed);
+        Listening.Clear();
         Event.reset();
     }
 
@@ -82,10 +82,10 @@ Runtime::Task<ErrorPtr> ExecuteAsTask(const QueueableEventPtr& event)
 {
     auto waiting = std::make_shared<Waiting>();
     waiting->Event = event;
-    waiting->Succeeded = event->OnSucceeded.Add([waiting] { waiting->Finish(nullptr); });
-    waiting->Failed = event->OnFailed.Add([waiting](const ErrorPtr& error) { waiting->Finish(error); });
+    waiting->Listening.Add(event->OnSucceeded, [waiting] { waiting->Finish(nullptr); });
+    waiting->Listening.Add(event->OnFailed, [waiting](const ErrorPtr& error) { waiting->Finish(error); });
     // An event that only completes, such as an animation, ends the task as a success.
-    waiting->Completed = event->OnCompleted.Add([waiting] { waiting->Finish(nullptr); });
+    waiting->Listening.Add(event->OnCompleted, [waiting] { waiting->Finish(nullptr); });
     auto task = waiting->Source.GetTask();
     try {
         event->Execute();

@@ -44,11 +44,11 @@ ServerUpdateManager::ServerUpdateManager(std::shared_ptr<Pellacor::ServiceLocati
     _remoteLayer = _serviceLocator->Get<IRemoteLayer>();
     _basicPopupManager = _serviceLocator->Get<IBasicPopupManager>();
     if (_remoteLayer)
-        _remoteLayer->OnDisconnected().Add(this, &ServerUpdateManager::OnDisconnected);
+        _drops.Add(_remoteLayer->OnDisconnected(), this, &ServerUpdateManager::OnDisconnected);
     if (_serverRestartModel)
-        _serverRestartModel->OnUpdated.Add(this, &ServerUpdateManager::OnAnnounced);
+        _listeners.Add(_serverRestartModel->OnUpdated, this, &ServerUpdateManager::OnAnnounced);
     if (_transitionManager)
-        _transitionManager->OnContextChanged().Add(this, &ServerUpdateManager::SetContext);
+        _listeners.Add(_transitionManager->OnContextChanged(), this, &ServerUpdateManager::SetContext);
 }
 
 void ServerUpdateManager::SetContext(std::shared_ptr<IContext> context)
@@ -97,7 +97,7 @@ void ServerUpdateManager::OnDisconnected()
     if (!_shouldShow || _serverUpdateController)
         return;
     _serverUpdateController = New<ServerUpdateController>(_serviceLocator, _context, _popupLoadingBarTime);
-    _serverUpdateController->ServerReconnect().Add(this, &ServerUpdateManager::OnServerReconnect);
+    _screenListeners.Add(_serverUpdateController->ServerReconnect(), this, &ServerUpdateManager::OnServerReconnect);
     _serverUpdateController->Show();
 }
 
@@ -106,17 +106,14 @@ void ServerUpdateManager::OnServerReconnect()
     const auto screen = std::exchange(_serverUpdateController, nullptr);
     if (!screen)
         return;
-    screen->ServerReconnect().RemoveAll(this);
+    _screenListeners.Clear();
     screen->Dispose();
     _shouldShow = false;
 }
 
 void ServerUpdateManager::Dispose()
 {
-    if (_transitionManager)
-        _transitionManager->OnContextChanged().RemoveAll(this);
-    if (_serverRestartModel)
-        _serverRestartModel->OnUpdated.RemoveAll(this);
+    _listeners.Clear();
 }
 
 } // namespace Quadrel::Core

@@ -3,6 +3,7 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/Service/ServerUpdate/IServerUpdateManager.h"
 #include "Core/View/Interface/FrameworkViews.h"
+#include "Runtime/Subscriptions.h"
 
 #include <string_view>
 
@@ -70,6 +71,12 @@ private:
     std::shared_ptr<ServerUpdateController> _serverUpdateController;
     bool _shouldShow = false;
     int _popupLoadingBarTime = 0;
+    /// Announcements and context changes, until disposed.
+    Runtime::Subscriptions _listeners;
+    /// Drops of the connection, for the whole run.
+    Runtime::Subscriptions _drops;
+    /// The restart screen's reconnect, while it is shown.
+    Runtime::Subscriptions _screenListeners;
 };
 
 } // namespace Quadrel::Core
