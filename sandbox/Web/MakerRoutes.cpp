@@ -296,6 +296,12 @@ void MakerApi::AddAdEngineRoutes()
     _router.Add("POST", "adEngine-staging/selectAds", WithBody(selectAds));
     _router.Add("POST", "adEngine/completeActivity", WithBody(completeActivity));
     _router.Add("POST", "adEngine-staging/completeActivity", WithBody(completeActivity));
+    // Reward-grant verification of a watched rewarded ad: taken as it comes, and the game reads no reply.
+    auto rewardedAdComplete = [](HttpRequest&, const RouteValues&, const JsonValue&) {
+        return HttpReply::Json(JsonObject{});
+    };
+    _router.Add("POST", "adEngine/rewardedAdComplete", WithBody(rewardedAdComplete));
+    _router.Add("POST", "adEngine-staging/rewardedAdComplete", WithBody(rewardedAdComplete));
 }
 
 void MakerApi::AddAccountRoutes()

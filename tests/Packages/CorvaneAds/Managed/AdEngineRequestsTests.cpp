@@ -189,6 +189,17 @@ TEST_F(AdEngineRequestsTest, TheRewardGrantNeedsAWholeNumberAppId)
     ClientParameters::Instance().AppId.reset();
 }
 
+TEST_F(AdEngineRequestsTest, TheSandboxTakesARewardGrant)
+{
+    ClientParameters::Instance().AppId = "4711";
+    bool done = false;
+    std::make_shared<RewardGrantVerificationRequest>(AdEngineEndpoint{_engine, "https://ads.test", true}, "p-1")
+        ->Execute(Credit(), "unit-7", [&] { done = true; }, [](const auto&) { FAIL(); }, 5);
+    EXPECT_TRUE(RunUntil([&] { return done; }));
+    EXPECT_EQ(_engine->Api().Received().Matching("adEngine/rewardedAdComplete").size(), 1u);
+    ClientParameters::Instance().AppId.reset();
+}
+
 TEST_F(AdEngineRequestsTest, SelectAdsAsksForTheSlotsAndReportsItsTimings)
 {
     _http->On("selectAds", "[1, 2]");
