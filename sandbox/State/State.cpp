@@ -6,6 +6,8 @@
 #include "Platform/Storage/Files.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iostream>
 
 namespace Sandbox {
 namespace {
@@ -430,17 +432,33 @@ std::string State::IssueEmailCode(std::string_view email)
 {
     std::lock_guard lock(_mutex);
     auto code = std::to_string(100'000 + _random() % 900'000);
-    _emailCodes[std::string(email)] = code;
+    _emailCodes[std::string(email)] = MailedCode{.Code = code, .IssuedAt = _clock->UtcNow()};
+    if (!_options.DataFolder.empty()) {
+        // The sandbox mails nothing: the code is printed where a person running it by hand can read it.
+        const std::string line = std::string(email) + " " + code + "\n";
+        std::cerr << "quadrel-sandbox: e-mail code for " << line;
+        std::ofstream mailbox(_options.DataFolder / MailboxFile, std::ios::app);
+        mailbox << line;
+    }
     return code;
 }
 
-std::optional<std::string> State::RedeemEmailCode(std::string_view email, std::string_view code)
+std::optional<std::string> State::RedeemEmailCode(std::string_view email, std::string_view code, EmailCodeRefusal* why)
 {
     std::lock_guard lock(_mutex);
-    const auto found = _emailCodes.find(email);
-    if (found == _emailCodes.end() || code.empty() || !SameSecret(found->second, code))
+    const auto refuse = [why](EmailCodeRefusal refusal) {
+        if (why)
+            *why = refusal;
         return std::nullopt;
-    _emailCodes.erase(found);
+    };
+    const auto found = _emailCodes.find(email);
+    if (found == _emailCodes.end() || code.empty() || !SameSecret(found->second.Code, code))
+        return refuse(EmailCodeRefusal::Wrong);
+    if (found->second.Used)
+        return refuse(EmailCodeRefusal::Used);
+    if (_clock->UtcNow() - found->second.IssuedAt > EmailCodeLifetime)
+        return refuse(EmailCodeRefusal::Expired);
+    found->second.Used = true;
     auto token = NewToken();
     _emailTokens[std::string(email)] = token;
     return token;

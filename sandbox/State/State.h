@@ -56,6 +56,9 @@ struct TokenSet
     std::string Secret;
 };
 
+/// Why a one-time e-mail code was refused.
+enum class EmailCodeRefusal { Wrong, Expired, Used };
+
 /// The accounts that the web API and the game server share, one balance each, and the sessions that sign them in.
 /// Every operation is safe from any thread. Accounts survive a restart through the data folder; sessions do not, so no
 /// token is ever written to disk and a restarted sandbox asks every client to sign in again.
@@ -115,10 +118,18 @@ public:
     bool FirstTime(std::string_view key);
     bool Happened(std::string_view key) const;
 
-    /// A one-time code for signing in by e-mail, replacing any earlier one of that address.
+    /// How long a mailed code may be used.
+    static constexpr Runtime::TimeSpan EmailCodeLifetime = Runtime::TimeSpan::FromMinutes(10);
+    /// The file of the data folder into which every mailed code is written, as the mail a player would read.
+    static constexpr std::string_view MailboxFile = "mailbox.txt";
+
+    /// A one-time code for signing in by e-mail, replacing any earlier one of that address. With a data folder, the
+    /// code is also printed to the sandbox's log and appended to its mailbox file, so that a person can sign in by
+    /// hand.
     std::string IssueEmailCode(std::string_view email);
-    /// The e-mail token that a right code buys; the code is spent either way once it matches.
-    std::optional<std::string> RedeemEmailCode(std::string_view email, std::string_view code);
+    /// The e-mail token that a right code buys, within its lifetime and once; `why` says why a code was refused.
+    std::optional<std::string> RedeemEmailCode(std::string_view email, std::string_view code,
+                                               EmailCodeRefusal* why = nullptr);
     bool CheckEmailToken(std::string_view email, std::string_view token) const;
 
     const Runtime::IClock& Clock() const { return *_clock; }
@@ -147,7 +158,13 @@ private:
     };
     std::map<std::string, StoredTokenSet, std::less<>> _tokenSets;
     std::set<std::string, std::less<>> _happened;
-    std::map<std::string, std::string, std::less<>> _emailCodes;
+    struct MailedCode
+    {
+        std::string Code;
+        Runtime::DateTime IssuedAt;
+        bool Used = false;
+    };
+    std::map<std::string, MailedCode, std::less<>> _emailCodes;
     std::map<std::string, std::string, std::less<>> _emailTokens;
 };
 

@@ -64,7 +64,8 @@ std::string SocialAccessToken(std::string_view key, std::string_view socialUid)
 }
 
 GameWebApi::GameWebApi(State& state, GameWebOptions options) :
-    _state(state), _options(std::move(options)), _wheelKey(Platform::RandomBytes(32))
+    _state(state), _options(std::move(options)), _socialNetworkReachable(_options.SocialNetworkReachable),
+    _linkingEmailOffered(_options.LinkingEmailOffered), _wheelKey(Platform::RandomBytes(32))
 {
     AddSignInRoutes();
     AddPlayerRoutes();

@@ -5,6 +5,7 @@
 #include "sandbox/Web/RequestLog.h"
 #include "sandbox/Web/Router.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -57,6 +58,9 @@ struct GameWebOptions
     bool ForcedUpdate = false;
     std::string StoreUrl = "market://details?id=com.quadrel.tarvo";
     bool SocialNetworkReachable = true;
+    /// Whether the web login offers the e-mail linking, which a player without a linked address is asked for once a
+    /// week.
+    bool LinkingEmailOffered = true;
     std::int64_t MakerAppId = 1;
     std::string SupportUrl = "http://127.0.0.1/support";
     std::string PrivacyUrl = "http://127.0.0.1/privacy";
@@ -125,6 +129,10 @@ public:
     /// From now on the path answers this, whatever it is asked; for failures that the state never produces.
     void Script(std::string path, HttpReply reply);
     void ClearScripts();
+    /// Whether the next pre-logins report the social network as reachable.
+    void SetSocialNetworkReachable(bool reachable) { _socialNetworkReachable = reachable; }
+    /// Whether the next web logins offer the e-mail linking.
+    void SetLinkingEmailOffered(bool offered) { _linkingEmailOffered = offered; }
     /// Opens a gift that links with that event id and token collect.
     void AddGiftLinkEvent(GiftLinkEvent event);
 
@@ -147,6 +155,8 @@ private:
 
     State& _state;
     GameWebOptions _options;
+    std::atomic<bool> _socialNetworkReachable;
+    std::atomic<bool> _linkingEmailOffered;
     /// Signs the offers of free spins; new for every run, as the offers are.
     std::string _wheelKey;
     Router _router;

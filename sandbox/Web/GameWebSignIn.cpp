@@ -55,7 +55,7 @@ std::optional<std::int64_t> IntegerParameter(const HttpRequest& request, std::st
 void GameWebApi::AddSignInRoutes()
 {
     _router.Add("GET", "pre_login", [this](HttpRequest& request, const RouteValues&) {
-        JsonValue reply = JsonObject{{"facebook_status", _options.SocialNetworkReachable},
+        JsonValue reply = JsonObject{{"facebook_status", _socialNetworkReachable.load()},
                                      {"client_info", JsonObject{{"ip", "127.0.0.1"}}}};
         const auto build = IntegerParameter(request, "version").value_or(0);
         if (_options.AnnouncedBuild > 0 && _options.AnnouncedBuild > build)
@@ -127,7 +127,7 @@ void GameWebApi::AddSignInRoutes()
             {"show_data_request_url", false},
             {"invite_by_ref", false},
             {"external_invite_reward_chip", 1'000},
-            {"linked_email", JsonObject{{"is_enabled", true},
+            {"linked_email", JsonObject{{"is_enabled", _linkingEmailOffered.load()},
                                         {"show_pop_up", false},
                                         {"link_email_reward", 5'000},
                                         {"email", account->Email},

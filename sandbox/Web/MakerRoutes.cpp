@@ -336,11 +336,15 @@ void MakerApi::AddAccountRoutes()
 
     _router.Add("POST", "mellic/v1/app/{app}/verify_auth_code",
                 WithBody([this](HttpRequest&, const RouteValues& values, const JsonValue& body) {
-                    const auto token = IsOwnApp(values)
-                                           ? _state.RedeemEmailCode(TextOf(body, "email"), TextOf(body, "auth_code"))
-                                           : std::nullopt;
+                    EmailCodeRefusal why = EmailCodeRefusal::Wrong;
+                    const auto token = IsOwnApp(values) ? _state.RedeemEmailCode(TextOf(body, "email"),
+                                                                                 TextOf(body, "auth_code"), &why)
+                                                        : std::nullopt;
                     if (!token)
-                        return Refused(EmailCodeInvalid, "mellic", "The code is not valid");
+                        return Refused(EmailCodeInvalid, "mellic",
+                                       why == EmailCodeRefusal::Expired ? "The code has expired"
+                                       : why == EmailCodeRefusal::Used  ? "The code was used already"
+                                                                        : "The code is not valid");
                     return Succeeded(JsonObject{{"email_token", *token}});
                 }));
 }

@@ -104,6 +104,8 @@ JourneyTest::JourneyTest(Sandbox::Pace pace) : _state(Sandbox::StateOptions{.See
     web.Game.SocialTokenKey = std::string(SocialTokenKey);
     // The self-running sale would greet every journey in the lobby, so journeys run without it.
     web.Game.AutoCampaign = false;
+    // The weekly offer to link an e-mail address would greet every new player; the journeys that want it ask.
+    web.Game.LinkingEmailOffered = false;
     const auto appId = web.Game.MakerAppId;
     _web = std::make_unique<Sandbox::WebServers>(_state, web);
     _web->Start();
@@ -326,6 +328,23 @@ std::string JourneyTest::Keep(const std::string& name)
 void JourneyTest::PressBack()
 {
     QTest::keyClick(&_session->Window().Window(), Qt::Key_Escape);
+    RunFrame();
+}
+
+void JourneyTest::TypeText(const std::string& text)
+{
+    auto& window = _session->Window().Window();
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    for (const char character : text)
+        QTest::keyClick(&window, character);
+    RunFrame();
+    QTest::keyClick(&window, Qt::Key_Return);
+    RunFrame();
+}
+
+void JourneyTest::Jump(TimeSpan span)
+{
+    _clock->Advance(span);
     RunFrame();
 }
 

@@ -84,6 +84,13 @@ protected:
     /// Where the middle of a world object lies in the window.
     QPointF OnScreen(const Platform::Node& node) const;
     void PressBack();
+    /// Types the text into the input that has the focus in place of what it held, then presses Return, which ends
+    /// the editing.
+    void TypeText(const std::string& text);
+    /// Waits until `find` gives an item that a press reaches, and taps its middle.
+    void TapWhenFree(const std::function<QQuickItem*()>& find, const std::string& what);
+    /// Moves the clock on at once, as a player who leaves the device for that long would.
+    void Jump(Runtime::TimeSpan span);
     /// Writes the screen as it is now into the folder named by JOURNEY_SHOTS, if set, for a failure's message.
     std::string Keep(const std::string& name);
 
@@ -120,7 +127,6 @@ protected:
 
 private:
     void RunFrame();
-    void TapWhenFree(const std::function<QQuickItem*()>& find, const std::string& what);
 
     QTemporaryDir _data;
     std::shared_ptr<Runtime::SteppedClock> _clock = std::make_shared<Runtime::SteppedClock>();

@@ -117,11 +117,12 @@ Item {
         }
 
         Item { width: 1; height: 3 * Theme.spacing }
-        // The buttons, or the bar in their place, on a stage as tall as the two buttons of the usual offer.
+        // The buttons, or the bar in their place, on a stage at least as tall as the two buttons of the usual offer;
+        // a third one (e-mail while the social network is down) makes it taller, and the whole shrinks to fit.
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 620
-            height: 2 * Theme.buttonHeight + Theme.spacing
+            height: Math.max(2 * Theme.buttonHeight + Theme.spacing, buttons.height)
             Column {
                 id: buttons
                 anchors.horizontalCenter: parent.horizontalCenter

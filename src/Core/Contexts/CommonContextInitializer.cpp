@@ -1014,8 +1014,10 @@ void CommonContextInitializer::RegisterEmailSignIn(Locator& common)
             .Locale = [settingsModel] { return settingsModel->LanguageCode(); }});
     common.Add<IMellicService>(mellic);
 
-    common.Add<ILoginWithEmailService>(New<LoginWithEmailService>(
-        common.Get<IWebService>(), mellic, common.Get<ITrackService>(), common.Get<UserModel>()));
+    const auto loginWithEmail = New<LoginWithEmailService>(common.Get<IWebService>(), mellic,
+                                                           common.Get<ITrackService>(), common.Get<UserModel>());
+    common.Add<ILoginWithEmailService>(loginWithEmail);
+    common.Add<ILoginWithEmailAnalytics>(loginWithEmail);
 
     // The e-mail linking of social-network accounts, with the marketing consent of the linked address.
     const auto messaging = New<MessagingService>(corvane->MessagingService());

@@ -17,6 +17,7 @@
 #include "Core/Controller/Concrete/Lobby/SelectRoomController.h"
 #include "Core/Controller/Concrete/Lobby/TableFilterController.h"
 #include "Core/Controller/Concrete/Login/LoginController.h"
+#include "Core/Controller/Concrete/LoginWithEmail/LoginWithEmailController.h"
 #include "Core/Controller/Concrete/Privacy/AgeGateController.h"
 #include "Core/Controller/Concrete/Privacy/BanPopupController.h"
 #include "Core/Controller/Concrete/Privacy/PrivacyPopupControllers.h"
@@ -62,6 +63,7 @@ Task<> LoginContext::ShowMain(ContextType /*previous*/)
         Add<IGdprPopupController>(New<GdprPopupController>(ServiceLocator, Handle<IContext>(this)));
         // Before sign-in the report carries no user.
         Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), false));
+        Add<ILoginWithEmailController>(New<LoginWithEmailController>(ServiceLocator, Handle<IContext>(this)));
     }
     Open<LoginController>();
     return Task<>::Completed();

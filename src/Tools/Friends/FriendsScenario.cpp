@@ -2,8 +2,10 @@
 
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Email/EmailSectionViews.h"
 #include "Core/View/Concrete/Friends/FriendsViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Interface/Email/IEmailPopupViews.h"
 #include "Core/View/Interface/Friends/IFriendRequestIncomingPopupView.h"
 #include "Core/View/Interface/Friends/IFriendsInviteView.h"
 #include "Core/View/Interface/Friends/IFriendsView.h"
@@ -269,6 +271,54 @@ Task<> FriendsScenario::Show(Screen screen)
                                : own                                 ? ProfileTab::Level
                                                                      : ProfileTab::Statics;
         view->SetSectionActive(tab);
+        co_await view->Show();
+        break;
+    }
+    case Screen::EmailLogin:
+    case Screen::EmailCode: {
+        const auto view =
+            co_await parts.Make<ILoginWithEmailPopupView>(ViewName::LoginWithEmailPopupView, LayerName::TopUI);
+        if (screen == Screen::EmailLogin) {
+            const auto section = As<ILoginEnterEmailView>(view->GetChildView(LoginEmailSectionState::EnterEmail));
+            section->Fill("Zeynep");
+            section->Show();
+            section->FillEmailList({"zeynep.kaya@example.com", "z.kaya@example.org"});
+        } else {
+            // A code typed in full that the server refused: the digits stay for the player to mend.
+            const auto section = As<EmailEnterCodeView>(view->GetChildView(LoginEmailSectionState::EnterCode));
+            section->FillView("zeynep.kaya@example.com");
+            section->Show();
+            for (const char digit : std::string("482913"))
+                section->PressDigit(digit);
+            section->OnEnteredCodeIsWrong();
+        }
+        co_await view->Show();
+        break;
+    }
+    case Screen::EmailLinking:
+    case Screen::EmailLinked:
+    case Screen::EmailConsent:
+    case Screen::EmailLastStep: {
+        const auto view =
+            co_await parts.Make<ILinkingEmailPopupView>(ViewName::LinkingEmailPopupView, LayerName::TopUI);
+        if (screen == Screen::EmailConsent) {
+            const auto section =
+                As<ILinkingEmailConsentView>(view->GetChildView(LinkingEmailSectionState::ConsentMail));
+            section->Fill(false, 5'000, true);
+            section->Show();
+        } else if (screen == Screen::EmailLastStep) {
+            const auto section =
+                As<ILinkingEmailConsentLastEmailView>(view->GetChildView(LinkingEmailSectionState::LastConsentMail));
+            section->Fill("zeynep.kaya@example.com", 5'000);
+            section->Show();
+        } else {
+            const auto section = As<ILinkingEnterEmailView>(view->GetChildView(LinkingEmailSectionState::EnterEmail));
+            if (screen == Screen::EmailLinked)
+                section->Fill(LinkingEmailState::Verified, "zeynep.kaya@example.com", "Zeynep", 5'000);
+            else
+                section->Fill(LinkingEmailState::None, "", "Zeynep", 5'000);
+            section->Show();
+        }
         co_await view->Show();
         break;
     }

@@ -22,7 +22,13 @@ public:
         ProfileStatistics,
         ProfileAchievements,
         ProfileGifts,
-        ProfileLevel
+        ProfileLevel,
+        EmailLogin,
+        EmailCode,
+        EmailLinking,
+        EmailLinked,
+        EmailConsent,
+        EmailLastStep
     };
 
     FriendsScenario();

@@ -212,7 +212,13 @@ std::vector<Shot> FriendsShots()
          {"profile-statistics", FriendsScenario::Screen::ProfileStatistics},
          {"profile-achievements", FriendsScenario::Screen::ProfileAchievements},
          {"profile-gifts", FriendsScenario::Screen::ProfileGifts},
-         {"profile-level", FriendsScenario::Screen::ProfileLevel}});
+         {"profile-level", FriendsScenario::Screen::ProfileLevel},
+         {"email-login", FriendsScenario::Screen::EmailLogin},
+         {"email-code", FriendsScenario::Screen::EmailCode},
+         {"email-linking", FriendsScenario::Screen::EmailLinking},
+         {"email-linked", FriendsScenario::Screen::EmailLinked},
+         {"email-consent", FriendsScenario::Screen::EmailConsent},
+         {"email-last-step", FriendsScenario::Screen::EmailLastStep}});
 }
 
 std::vector<Shot> StoreShots()

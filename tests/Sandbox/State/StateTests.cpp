@@ -199,4 +199,32 @@ TEST(SandboxState, AnEmailCodeBuysOneToken)
     EXPECT_FALSE(state.CheckEmailToken("a@example.com", ""));
 }
 
+TEST(SandboxState, AnEmailCodeIsRefusedWrongExpiredOrReusedAndIsWrittenToTheMailbox)
+{
+    TemporaryFolder folder;
+    Runtime::SteppedClock clock;
+    State state({.DataFolder = folder.Path(), .Clock = &clock});
+    const auto redeem = [&](const std::string& code) {
+        EmailCodeRefusal why = EmailCodeRefusal::Wrong;
+        const auto token = state.RedeemEmailCode("a@example.com", code, &why);
+        return token ? std::string("token")
+                     : std::string(why == EmailCodeRefusal::Expired ? "expired"
+                                   : why == EmailCodeRefusal::Used  ? "used"
+                                                                    : "wrong");
+    };
+
+    const auto code = state.IssueEmailCode("a@example.com");
+    EXPECT_EQ(Platform::ReadFile(folder.Path() / State::MailboxFile), "a@example.com " + code + "\n")
+        << "a person reads the code there";
+    EXPECT_EQ(redeem(code == "123456" ? "654321" : "123456"), "wrong");
+    EXPECT_EQ(redeem(code), "token") << "a wrong try does not spend the code";
+    EXPECT_EQ(redeem(code), "used");
+
+    const auto late = state.IssueEmailCode("a@example.com");
+    clock.Advance(State::EmailCodeLifetime + Runtime::TimeSpan::FromSeconds(1));
+    EXPECT_EQ(redeem(late), "expired");
+    EXPECT_EQ(Platform::ReadFile(folder.Path() / State::MailboxFile),
+              "a@example.com " + code + "\na@example.com " + late + "\n");
+}
+
 } // namespace

@@ -129,6 +129,9 @@ TEST_F(MakerApiTest, AUserSignsInByEmailCode)
     const auto verified = MakerPost("mellic/v1/app/1/verify_auth_code",
                                     R"({"email":"player@example.com","auth_code":")" + *code + R"(","locale":"en"})");
     const auto emailToken = At(At(verified.Json(), "data"), "email_token").AsString();
+    const auto reused = MakerPost("mellic/v1/app/1/verify_auth_code",
+                                  R"({"email":"player@example.com","auth_code":")" + *code + R"("})");
+    EXPECT_EQ(At(At(reused.Json(), "error_data"), "message").AsString(), "The code was used already");
     // The code is not recorded, since it is the user's secret.
     EXPECT_TRUE(_servers->Maker().Received().Matching("mellic/v1/app/1/verify_auth_code").back().Body.empty());
 

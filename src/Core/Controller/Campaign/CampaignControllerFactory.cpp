@@ -7,6 +7,7 @@
 #include "Core/Controller/Concrete/Friends/FriendsInviteController.h"
 #include "Core/Controller/Concrete/Friends/InvitePopUpController.h"
 #include "Core/Controller/Concrete/Leaderboard/Top25LastWinnersController.h"
+#include "Core/Controller/Concrete/LinkingEmail/LinkingEmailController.h"
 #include "Core/Controller/Concrete/Notification/NotificationConsentController.h"
 #include "Core/Controller/Concrete/RateUs/RateUsController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoAnnouncementController.h"
@@ -53,6 +54,7 @@ std::shared_ptr<BaseCampaignController> CampaignControllerFactory::Create(const 
     case CampaignId::SendAndCollectChipsCampaign: return New<FriendsInviteController>(_serviceLocator, owner, campaign);
     case CampaignId::NotificationConsentCampaign:
         return New<NotificationConsentController>(_serviceLocator, owner, campaign);
+    case CampaignId::LinkingEmail: return New<LinkingEmailController>(_serviceLocator, owner, campaign);
     case CampaignId::VedozoAnnouncementCampaign:
         return New<VedozoAnnouncementController>(_serviceLocator, owner, campaign);
     default: return nullptr;

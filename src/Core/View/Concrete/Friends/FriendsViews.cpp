@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Friends/FriendsViews.h"
 
+#include "Core/View/Concrete/Email/EmailPopupViews.h"
 #include "Core/View/Concrete/Friends/FriendRequestIncomingPopupView.h"
 #include "Core/View/Concrete/Friends/FriendsInviteView.h"
 #include "Core/View/Concrete/Friends/FriendsView.h"
@@ -20,6 +21,8 @@ std::vector<ViewRefPair> FriendsViews()
         {ViewName::SharePopUp, ViewOf<InvitePopUpView>("Friends", "InvitePopUp")},
         {ViewName::NotificationConsentView, ViewOf<NotificationConsentView>("Notification", "NotificationConsent")},
         {ViewName::ProfileView, ViewOf<UserProfileView>("Profile", "ProfileView")},
+        {ViewName::LoginWithEmailPopupView, ViewOf<LoginWithEmailPopupView>("Email", "LoginWithEmailPopup")},
+        {ViewName::LinkingEmailPopupView, ViewOf<LinkingEmailPopupView>("Email", "LinkingEmailPopup")},
     };
 }
 

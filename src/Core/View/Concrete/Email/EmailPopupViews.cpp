@@ -1,0 +1,54 @@
+#include "Core/View/Concrete/Email/EmailPopupViews.h"
+
+#include "Platform/Scene/Node.h"
+#include "Runtime/Exception.h"
+
+namespace Quadrel::Core {
+
+void LoginWithEmailPopupView::Awake()
+{
+    AnimatedPopupMonoView::Awake();
+    _enterEmail = New<LoginWithEmailEnterEmailView>(OptionalField("enterEmailSection"), GetNode());
+    _enterCode = New<EmailEnterCodeView>(OptionalField("enterCodeSection"), GetNode());
+}
+
+AnimatedPopupData LoginWithEmailPopupView::GetAnimatedPopupData()
+{
+    return {.Content = OptionalField("contentParent"), .StartDelayTime = 0, .LeftButton = {}, .RightButton = {}};
+}
+
+std::shared_ptr<IEmailSectionView> LoginWithEmailPopupView::GetChildView(LoginEmailSectionState state)
+{
+    switch (state) {
+    case LoginEmailSectionState::EnterEmail: return _enterEmail;
+    case LoginEmailSectionState::EnterCode: return _enterCode;
+    }
+    throw ArgumentOutOfRangeException("state");
+}
+
+void LinkingEmailPopupView::Awake()
+{
+    AnimatedPopupMonoView::Awake();
+    _enterEmail = New<LinkingEnterEmailView>(OptionalField("enterEmailSection"), GetNode());
+    _enterCode = New<EmailEnterCodeView>(OptionalField("enterCodeSection"), GetNode());
+    _consent = New<LinkingEmailConsentView>(OptionalField("consentSection"), GetNode());
+    _lastEmail = New<LinkingEmailConsentLastEmailView>(OptionalField("lastEmailSection"), GetNode());
+}
+
+AnimatedPopupData LinkingEmailPopupView::GetAnimatedPopupData()
+{
+    return {.Content = OptionalField("contentParent"), .StartDelayTime = 0, .LeftButton = {}, .RightButton = {}};
+}
+
+std::shared_ptr<IEmailSectionView> LinkingEmailPopupView::GetChildView(LinkingEmailSectionState state)
+{
+    switch (state) {
+    case LinkingEmailSectionState::EnterEmail: return _enterEmail;
+    case LinkingEmailSectionState::EnterCode: return _enterCode;
+    case LinkingEmailSectionState::ConsentMail: return _consent;
+    case LinkingEmailSectionState::LastConsentMail: return _lastEmail;
+    }
+    throw ArgumentOutOfRangeException("state");
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Core/View/Concrete/Email/EmailSectionViews.h"
+#include "Core/View/Concrete/MonoView.h"
+
+#include <memory>
+
+namespace Quadrel::Core {
+
+/// The e-mail sign-in popup's looks (see `LoginWithEmailPopup.qml`): the panel `contentParent` with the sections
+/// `enterEmailSection` and `enterCodeSection`, hidden until their controllers show them.
+class LoginWithEmailPopupView final : public AnimatedPopupMonoView, public ILoginWithEmailPopupView
+{
+public:
+    std::shared_ptr<IEmailSectionView> GetChildView(LoginEmailSectionState state) override;
+
+    const std::shared_ptr<LoginWithEmailEnterEmailView>& EnterEmail() const { return _enterEmail; }
+    const std::shared_ptr<EmailEnterCodeView>& EnterCode() const { return _enterCode; }
+
+protected:
+    void Awake() override;
+    AnimatedPopupData GetAnimatedPopupData() override;
+
+private:
+    std::shared_ptr<LoginWithEmailEnterEmailView> _enterEmail;
+    std::shared_ptr<EmailEnterCodeView> _enterCode;
+};
+
+/// The e-mail linking popup's looks (see `LinkingEmailPopup.qml`): the panel `contentParent` with the sections
+/// `enterEmailSection`, `enterCodeSection`, `consentSection` and `lastEmailSection`.
+class LinkingEmailPopupView final : public AnimatedPopupMonoView, public ILinkingEmailPopupView
+{
+public:
+    std::shared_ptr<IEmailSectionView> GetChildView(LinkingEmailSectionState state) override;
+
+    const std::shared_ptr<LinkingEnterEmailView>& EnterEmail() const { return _enterEmail; }
+    const std::shared_ptr<EmailEnterCodeView>& EnterCode() const { return _enterCode; }
+    const std::shared_ptr<LinkingEmailConsentView>& Consent() const { return _consent; }
+    const std::shared_ptr<LinkingEmailConsentLastEmailView>& LastEmail() const { return _lastEmail; }
+
+protected:
+    void Awake() override;
+    AnimatedPopupData GetAnimatedPopupData() override;
+
+private:
+    std::shared_ptr<LinkingEnterEmailView> _enterEmail;
+    std::shared_ptr<EmailEnterCodeView> _enterCode;
+    std::shared_ptr<LinkingEmailConsentView> _consent;
+    std::shared_ptr<LinkingEmailConsentLastEmailView> _lastEmail;
+};
+
+} // namespace Quadrel::Core
