@@ -1,5 +1,8 @@
 #include "Core/Contexts/ContextType.h"
+#include "Core/Controller/Concrete/Game/BasicPlayerPool.h"
 #include "Core/Controller/Concrete/Game/BasicPlayerRackController.h"
+#include "Core/Controller/Concrete/Game/BasicPlayerStack.h"
+#include "Core/Controller/Concrete/Game/BasicRemoteStackController.h"
 #include "Core/Controller/Concrete/Game/PoolPile.h"
 #include "Core/Controller/Concrete/Game/RemoteRack.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"

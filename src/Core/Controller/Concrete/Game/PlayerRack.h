@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Controller/Concrete/Game/IPlayerRack.h"
 #include "Core/Controller/Concrete/Game/Rack.h"
 #include "Core/Game/RackList.h"
 #include "Core/Record/TilePositionRecorder.h"

@@ -9,7 +9,6 @@
 namespace Quadrel::Core {
 
 class GameEventExecutor;
-class IRequestService;
 class Rack;
 
 /// The draw pile in the middle of the table: its face-down top tile, the count of tiles left and the indicator. The
@@ -59,88 +58,6 @@ private:
     TilePtr _topTile;
     int _tileCount = 0;
     std::shared_ptr<GameEventExecutor> _eventExecutor;
-};
-
-/// A pile from which the local rack can draw.
-class PlayerPool : public PoolPile, public virtual IPlayerPool
-{
-public:
-    using PoolPile::PoolPile;
-
-    void SetPlayerRack(const std::shared_ptr<Rack>& rack);
-    bool TryToPushTileToPlayerRack(const TilePtr& tile) override;
-    /// Lets the local rack tell the player why he may not draw, if he may not.
-    void TriggerAlertIfAny() override;
-    /// The server named the tile the player drew face down.
-    void ReplacePulledFromPoolTile(const TilePtr& tile);
-
-protected:
-    std::shared_ptr<Rack> PlayerRack() const { return _playerRack.Lock(); }
-    int PlayerRackIndex = -1;
-
-private:
-    Handle<Rack> _playerRack;
-};
-
-/// Mirrors the server's draws and discards on the pile and sends the draw request of a local draw.
-class RemotePlayerPool : public PlayerPool
-{
-public:
-    /// The draw source of the pile.
-    static constexpr int DrawFromLibraryId = 1;
-
-    RemotePlayerPool(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
-
-    bool TryToPushTileToPlayerRack(const TilePtr& tile) override;
-    void SetStackPile(const std::shared_ptr<IStackPile>& stackPile) override;
-    void OnPickTile(bool fromPool, int tileId, std::int64_t source, bool autoMove);
-    bool PlayerDrew() const { return _playerDrew; }
-    int Indicator = 0;
-
-protected:
-    void OnViewLoaded() override;
-    void OnViewUnloadStarted() override;
-    TilePtr GetTile(int tileId) const { return std::make_shared<Tile>(tileId, Indicator); }
-    /// Starts a fresh turn of the pile: the count and a new placeholder on top.
-    void ShowPlaceholder();
-
-private:
-    void OnGameStateChanged(const ActiveGameModel::State& state);
-    void OnThrowTile();
-    void OnIllegalState();
-
-    std::shared_ptr<IRequestService> _requestService;
-    bool _playerDrew = false;
-};
-
-/// The seated user's pile; a tile dragged off it goes on being dragged on the rack.
-class BasicPlayerPool final : public RemotePlayerPool
-{
-public:
-    using RemotePlayerPool::RemotePlayerPool;
-    void SetBasicPlayerRackView(const std::shared_ptr<Rack>& rack);
-
-protected:
-    Task<std::optional<ViewData>> LoadView() override;
-    void OnViewUnloadStarted() override;
-
-private:
-    Handle<IPlayerRackView> _rackView;
-};
-
-/// The watching user's pile.
-class BasicRemotePool final : public RemotePlayerPool
-{
-public:
-    using RemotePlayerPool::RemotePlayerPool;
-
-protected:
-    Task<std::optional<ViewData>> LoadView() override;
-    void OnViewLoaded() override;
-    void OnViewUnloadStarted() override;
-
-private:
-    void OnGameInitCompleted();
 };
 
 } // namespace Quadrel::Core

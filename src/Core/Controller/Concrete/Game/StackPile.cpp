@@ -1,11 +1,8 @@
 #include "Core/Controller/Concrete/Game/StackPile.h"
 
 #include "Core/Controller/Concrete/Game/Rack.h"
-#include "Core/Controller/Concrete/Game/WorldViewLoad.h"
-#include "Core/Logging/Logger.h"
 #include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Service/Executors/FrameExecutors.h"
-#include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 
 #include <algorithm>
@@ -152,114 +149,6 @@ void StackPile::AdoptView(const ObjectViewData& data)
     _stackPileView = As<IStackPileView>(data.ObjectView);
     if (const auto view = StackPileView())
         view->SetStackPile(Handle<IStackPile>(this));
-}
-
-// The seated player's stack
-
-RemotePlayerStack::RemotePlayerStack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
-    PlayerStackPile(serviceLocator, std::move(context)), _requestService(serviceLocator->Get<IRequestService>())
-{
-    if (!ActiveGameModel)
-        return;
-    ActiveGameModel->GameState.Subscribe(WhileLoaded, this, &RemotePlayerStack::OnGameStateChanged, true);
-    WhileLoaded.Add(ActiveGameModel->OnThrowTile, this, &RemotePlayerStack::OnThrowTile);
-}
-
-bool RemotePlayerStack::TryToPush(const TilePtr& tile)
-{
-    const bool pushed = TryToPushToRack(tile);
-    if (pushed && _requestService)
-        _requestService->SendDrawTile(PushRequestId);
-    return pushed;
-}
-
-void RemotePlayerStack::OnGameStateChanged(const ActiveGameModel::State& state)
-{
-    if (state == ActiveGameModel::State::Ending)
-        Reset();
-}
-
-void RemotePlayerStack::OnThrowTile()
-{
-    EndTurn();
-}
-
-Task<std::optional<ViewData>> BasicPlayerStack::LoadView()
-{
-    return LoadWorldView<IStackPileView>(ViewGenerator, ViewName::PlayerStack,
-                                         Weak(this, [this](const ObjectViewData& data) {
-                                             AdoptView(data);
-                                             if (const auto view = As<IPlayerStackPileView>(data.ObjectView.Lock()))
-                                                 view->SetPlayerStackPile(Handle<IPlayerStackPile>(this));
-                                         }));
-}
-
-void BasicPlayerStack::OnViewLoaded()
-{
-    RemotePlayerStack::OnViewLoaded();
-    if (const auto view = StackPileView())
-        view->SetPosition(TablePosition::Left);
-}
-
-void BasicPlayerStack::OnViewUnloadStarted()
-{
-    RemotePlayerStack::OnViewUnloadStarted();
-    _stackPileView.Reset();
-}
-
-// Stacks that mirror the server
-
-void RemoteStackPile::OnPickTile(bool /*fromPool*/, int /*tileId*/, std::int64_t source, bool /*autoMove*/)
-{
-    if (!ActiveGameModel || source != PushResponseId)
-        return;
-    const auto drawer = ActiveGameModel->GetPlayerFromUserId(GetRackId());
-    if (!drawer || ActiveGameModel->CurrentPlayingPosition() != drawer->Position)
-        return;
-    // The stack's own top tile moves; an empty stack, or a rack that refuses, leaves everything as it is.
-    if (!TryToPushToRack())
-        Logger::Error("Tile could not be pushed to rack");
-}
-
-void RemoteStackPile::OnViewLoaded()
-{
-    StackPile::OnViewLoaded();
-    if (!ActiveGameModel)
-        return;
-    ActiveGameModel->GameState.Subscribe(WhileLoaded, this, &RemoteStackPile::OnGameStateChanged, true);
-    WhileLoaded.Add(ActiveGameModel->OnThrowTile, this, &RemoteStackPile::OnThrowTile);
-    WhileLoaded.Add(ActiveGameModel->OnPickTile, this, &RemoteStackPile::OnPickTile);
-}
-
-void RemoteStackPile::OnGameStateChanged(const ActiveGameModel::State& state)
-{
-    if (state == ActiveGameModel::State::Playing && GetRackId().empty())
-        Hide();
-    else if (state == ActiveGameModel::State::Ending)
-        Reset();
-}
-
-void RemoteStackPile::OnThrowTile()
-{
-    EndTurn();
-}
-
-Task<std::optional<ViewData>> BasicRemoteStackController::LoadView()
-{
-    return LoadWorldView<IStackPileView>(ViewGenerator, ViewName::RemoteStack,
-                                         Weak(this, [this](const ObjectViewData& data) { AdoptView(data); }));
-}
-
-void BasicRemoteStackController::OnViewUnloadStarted()
-{
-    RemoteStackPile::OnViewUnloadStarted();
-    _stackPileView.Reset();
-}
-
-void BasicRemoteStackController::LabelView(TablePosition position)
-{
-    if (const auto view = StackPileView())
-        view->SetPosition(position);
 }
 
 } // namespace Quadrel::Core

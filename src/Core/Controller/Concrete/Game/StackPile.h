@@ -9,10 +9,8 @@
 
 namespace Quadrel::Core {
 
-class VuredTileHelper;
-
 class GameEventExecutor;
-class IRequestService;
+class VuredTileHelper;
 class Rack;
 
 /// One discard stack at a corner of the table: it receives the discards of its thrower and offers its top tile to
@@ -82,85 +80,5 @@ public:
     bool TryToPush(const TilePtr& tile) override { return TryToPushToRack(tile); }
     bool TryToPull(const TilePtr&) override { return false; }
 };
-
-/// The seated player's stack: sends the draw request of a hand draw and follows the turns.
-class RemotePlayerStack : public PlayerStackPile
-{
-public:
-    /// The draw source of a discard stack in the draw request.
-    static constexpr int PushRequestId = 0;
-
-    RemotePlayerStack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
-    bool TryToPush(const TilePtr& tile) override;
-
-private:
-    void OnGameStateChanged(const ActiveGameModel::State& state);
-    void OnThrowTile();
-
-    std::shared_ptr<IRequestService> _requestService;
-};
-
-/// The seated player's bottom-left stack, which the player draws from.
-class BasicPlayerStack final : public RemotePlayerStack
-{
-public:
-    using RemotePlayerStack::RemotePlayerStack;
-
-protected:
-    Task<std::optional<ViewData>> LoadView() override;
-    void OnViewLoaded() override;
-    void OnViewUnloadStarted() override;
-};
-
-/// A stack that mirrors the draws and discards that the server reports.
-class RemoteStackPile : public StackPile
-{
-public:
-    /// The draw source of a discard stack in the draw reply.
-    static constexpr std::int64_t PushResponseId = 0;
-
-    using StackPile::StackPile;
-
-    /// The model's draw event: the stack's own top tile goes to the drawer when he took from this stack.
-    void OnPickTile(bool fromPool, int tileId, std::int64_t source, bool autoMove);
-
-protected:
-    void OnViewLoaded() override;
-
-private:
-    void OnGameStateChanged(const ActiveGameModel::State& state);
-    void OnThrowTile();
-};
-
-class BasicRemoteStackController : public RemoteStackPile
-{
-public:
-    using RemoteStackPile::RemoteStackPile;
-
-protected:
-    Task<std::optional<ViewData>> LoadView() override;
-    void OnViewUnloadStarted() override;
-    /// Labels the view with the table position of its thrower.
-    void LabelView(TablePosition position);
-};
-
-/// A corner stack; its view is labelled with the place of its thrower.
-template <TablePosition Thrower> class CornerStackController final : public BasicRemoteStackController
-{
-public:
-    using BasicRemoteStackController::BasicRemoteStackController;
-
-protected:
-    void OnViewLoaded() override
-    {
-        LabelView(Thrower);
-        BasicRemoteStackController::OnViewLoaded();
-    }
-};
-
-using BasicBottomRightStackController = CornerStackController<TablePosition::Bottom>;
-using BasicTopRightStackController = CornerStackController<TablePosition::Right>;
-using BasicTopLeftStackController = CornerStackController<TablePosition::Top>;
-using BasicBottomLeftStackController = CornerStackController<TablePosition::Left>;
 
 } // namespace Quadrel::Core

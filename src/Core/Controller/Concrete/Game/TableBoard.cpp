@@ -1,6 +1,10 @@
 #include "Core/Controller/Concrete/Game/TableBoard.h"
 
+#include "Core/Controller/Concrete/Game/BasicPlayerPool.h"
 #include "Core/Controller/Concrete/Game/BasicPlayerRackController.h"
+#include "Core/Controller/Concrete/Game/BasicPlayerStack.h"
+#include "Core/Controller/Concrete/Game/BasicRemotePool.h"
+#include "Core/Controller/Concrete/Game/BasicRemoteStackController.h"
 #include "Core/Controller/Concrete/Game/PoolPile.h"
 #include "Core/Controller/Concrete/Game/RemoteRack.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Controller/Concrete/Game/IPlayerRack.h"
 #include "Core/Game/Index2D.h"
 #include "Core/View/Concrete/Game/RackView.h"
 #include "Core/View/Concrete/Game/TablePlacement.h"
