@@ -135,6 +135,13 @@ public:
     void SetLinkingEmailOffered(bool offered) { _linkingEmailOffered = offered; }
     /// Opens a gift that links with that event id and token collect.
     void AddGiftLinkEvent(GiftLinkEvent event);
+    /// Switches offers on or off from now on, as the command line does at start; for tests, before the sign-in
+    /// that reads them.
+    void SetOffers(OfferOptions offers, bool autoCampaign)
+    {
+        _options.Offers = std::move(offers);
+        _options.AutoCampaign = autoCampaign;
+    }
 
     RequestLog& Received() { return _received; }
     const GameWebOptions& Options() const { return _options; }

@@ -165,9 +165,27 @@ void JourneyTest::Launch()
     // The desktop program's store, which prices the catalogue and so lets the store's campaigns start.
     _session->Start([this, data] {
         _store = Sandbox::DefineStandInStore(data);
+        if (_provideAtStart)
+            _provideAtStart();
         Quadrel::Core::StartGame().Forget();
     });
     RunFrame();
+}
+
+void JourneyTest::BuyUntil(PurchaseStop stop, const char* button, const std::function<bool()>& credited)
+{
+    if (stop == PurchaseStop::BeforeTheStoreAnswers)
+        Billing().ScriptPurchases({Sandbox::BillingOutcome::NoReply});
+    Tap(button);
+    switch (stop) {
+    case PurchaseStop::BeforeTheStoreAnswers:
+        ASSERT_TRUE(WaitUntil([&] { return Billing().PurchaseCalls() == 1; }));
+        break;
+    case PurchaseStop::AfterTheServerCredited: ASSERT_TRUE(WaitUntil(credited)); break;
+    case PurchaseStop::AfterTheStoreConsumed:
+        ASSERT_TRUE(WaitUntil([&] { return Billing().ConsumedCount() == 1; }));
+        break;
+    }
 }
 
 void JourneyTest::Quit()

@@ -30,6 +30,9 @@ namespace Sandbox {
 class Table;
 }
 
+/// Where a journey's program dies on the way of a purchase.
+enum class PurchaseStop { BeforeTheStoreAnswers, AfterTheServerCredited, AfterTheStoreConsumed };
+
 /// A journey: the desktop program's first scene and composition root in an offscreen window on the stepped clock,
 /// against the sandbox's web and game servers in this process. The player is driven only by pointer and keys
 /// through the window; the servers are read to check the outcome. A QML warning or a text without a translation
@@ -122,6 +125,12 @@ protected:
     Sandbox::State& Accounts() { return _state; }
     /// The stand-in store's purchase sheet, whose answers a journey may script; present while the program runs.
     Sandbox::BillingPlugin& Billing() { return *_store; }
+    /// Runs `provide` at each launch, before the game starts, to give the host a facility that the phone would have
+    /// (an offer wall, say); the facility lasts as long as that run of the program.
+    void ProvideAtStart(std::function<void()> provide) { _provideAtStart = std::move(provide); }
+    /// Taps `button`, which starts a purchase (the store's sheet left unanswered for the first stop), and waits until
+    /// the purchase has reached `stop`; `credited` tells when the server has credited it.
+    void BuyUntil(PurchaseStop stop, const char* button, const std::function<bool()>& credited);
     /// The common context of the running program's composition root; empty while it does not run.
     std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> Services() const;
 
@@ -138,4 +147,5 @@ private:
     std::filesystem::path _settings;
     std::string _install = "app";
     std::function<void()> _watch;
+    std::function<void()> _provideAtStart;
 };

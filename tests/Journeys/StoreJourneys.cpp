@@ -129,10 +129,7 @@ TEST_F(StoreJourney, APurchaseRaisesTheVipPointsAndTheCenterAndItsQuestionsOpenF
         << "the store's VIP button opened nothing" << Keep("store-vip");
 }
 
-/// Where the program dies on the way of a purchase from the store.
-enum class StopAt { BeforeTheStoreAnswers, AfterTheServerCredited, AfterTheStoreConsumed };
-
-class InterruptedStorePurchase : public StoreJourney, public testing::WithParamInterface<StopAt>
+class InterruptedStorePurchase : public StoreJourney, public testing::WithParamInterface<PurchaseStop>
 {};
 
 TEST_P(InterruptedStorePurchase, IsCreditedAndConsumedExactlyOnceAfterAStartAgain)
@@ -140,15 +137,10 @@ TEST_P(InterruptedStorePurchase, IsCreditedAndConsumedExactlyOnceAfterAStartAgai
     SignInAsNewGuest();
     ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
     const std::int64_t chips = ServerChips();
-    if (GetParam() == StopAt::BeforeTheStoreAnswers)
-        Billing().ScriptPurchases({BillingOutcome::NoReply});
     Tap("storeButton");
-    Tap("chipButton0");
-    switch (GetParam()) {
-    case StopAt::BeforeTheStoreAnswers: ASSERT_TRUE(WaitUntil([&] { return Billing().PurchaseCalls() == 1; })); break;
-    case StopAt::AfterTheServerCredited: ASSERT_TRUE(WaitUntil([&] { return ServerChips() != chips; })); break;
-    case StopAt::AfterTheStoreConsumed: ASSERT_TRUE(WaitUntil([&] { return Billing().ConsumedCount() == 1; })); break;
-    }
+    BuyUntil(GetParam(), "chipButton0", [&] { return ServerChips() != chips; });
+    if (HasFatalFailure())
+        return;
     Quit();
     Launch();
     Tap("guestButton");
@@ -163,7 +155,7 @@ TEST_P(InterruptedStorePurchase, IsCreditedAndConsumedExactlyOnceAfterAStartAgai
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedStorePurchase,
-                         testing::Values(StopAt::BeforeTheStoreAnswers, StopAt::AfterTheServerCredited,
-                                         StopAt::AfterTheStoreConsumed));
+                         testing::Values(PurchaseStop::BeforeTheStoreAnswers, PurchaseStop::AfterTheServerCredited,
+                                         PurchaseStop::AfterTheStoreConsumed));
 
 } // namespace

@@ -159,6 +159,15 @@ Task<> LobbyScenario::Show(Screen screen)
              VuredItem(3, 860), std::make_shared<ContinuousPlayMenuItem>(MenuItemType::ContinuousPlay, 4),
              WatchAndPlayItem(5, 3), std::make_shared<CrossPromoMenuItem>(MenuItemType::CrossPromoTesmor, 6)});
         co_await view->Show();
+        // Something waits in the reward center, and the chip offer runs for another day and a half.
+        if (const auto rewards = view->RewardCenterButton().Lock())
+            rewards->SetRewardCenter(true, true, DateTime::MinValue());
+        if (const auto offer = view->SpecialOfferButton().Lock()) {
+            offer->SetShown(true);
+            offer->SetCurrentOffer(OfferData::Of({.Id = CampaignId::ChipOfferCampaign,
+                                                  .ExpireTime = DateTime::Now() + TimeSpan::FromHours(36),
+                                                  .Priority = 20}));
+        }
     }
 
     const ViewData hudData =

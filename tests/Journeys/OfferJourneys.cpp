@@ -1,0 +1,136 @@
+#include "JourneyTest.h"
+
+#include "Platform/Host/Services.h"
+#include "sandbox/Plugins/OfferWallPlugin.h"
+
+#include <QQuickItem>
+
+using Runtime::TimeSpan;
+using Sandbox::BillingOutcome;
+
+namespace {
+
+/// What the sandbox's special offer's second package and the automatic campaign's first package give.
+constexpr std::int64_t SpecialSecondChips = 200'000;
+constexpr std::int64_t CampaignFirstChips = 40'000;
+
+class OfferJourney : public JourneyTest
+{
+protected:
+    /// The special offer and the automatic campaign greet the player on arrival.
+    void SwitchOffersOn() { WebApi().SetOffers({.SpecialOffer = true}, true); }
+    std::int64_t ServerChips() { return Accounts().Find(PlayerUid())->Chips; }
+    bool SpecialShown() const { return Shown("descriptionText") && Shown("item0"); }
+    bool CampaignShown() const { return Shown("chipHolder") != nullptr; }
+};
+
+TEST_F(OfferJourney, TheArrivalsOffersComeByPriorityAndEachBuysItsPackageOnce)
+{
+    SwitchOffersOn();
+    SignInAsNewGuest();
+    // The special offer (priority 30) comes before the automatic campaign (50).
+    ASSERT_TRUE(WaitUntil([&] { return SpecialShown(); })) << "no special offer on arrival" << Keep("special");
+    EXPECT_FALSE(CampaignShown()) << "one popup at a time";
+    const std::int64_t chips = ServerChips();
+    Tap("item0");
+    ASSERT_TRUE(WaitUntil([&] { return !SpecialShown() && ServerChips() == chips + SpecialSecondChips; }))
+        << "the special offer's purchase was not credited" << Keep("special-bought");
+
+    ASSERT_TRUE(WaitUntil([&] { return CampaignShown(); })) << "the next offer did not follow" << Keep("campaign");
+    Tap("chipHolder");
+    ASSERT_TRUE(WaitUntil([&] {
+        return !CampaignShown() && ServerChips() == chips + SpecialSecondChips + CampaignFirstChips;
+    })) << Keep("campaign-bought");
+    Wait(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(ServerChips(), chips + SpecialSecondChips + CampaignFirstChips) << "credited more than once";
+    EXPECT_EQ(Billing().ConsumedCount(), 2);
+    EXPECT_TRUE(Billing().Unconsumed().empty());
+    EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
+        << "the main screen stayed covered" << Keep("after-offers");
+}
+
+TEST_F(OfferJourney, ACancelledAndAFailedOfferPurchaseChangeNothingAndThePopupStays)
+{
+    SwitchOffersOn();
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return SpecialShown(); })) << Keep("special");
+    const std::int64_t chips = ServerChips();
+    Billing().ScriptPurchases({BillingOutcome::Cancelled, BillingOutcome::Error});
+    Tap("item0");
+    ASSERT_TRUE(WaitUntil([&] { return Billing().PurchaseCalls() == 1; }));
+    Wait(TimeSpan::FromSeconds(2));
+    if (Shown("messageLabel"))
+        Shown("leftButton") ? Tap("leftButton") : Tap("rightButton");
+    ASSERT_TRUE(WaitUntil([&] { return SpecialShown() && Reaches(*Shown("item0")); }))
+        << "the offer did not stay for another try" << Keep("cancelled");
+    Tap("item0");
+    ASSERT_TRUE(WaitUntil([&] { return Billing().PurchaseCalls() == 2; }));
+    Wait(TimeSpan::FromSeconds(2));
+    if (Shown("messageLabel"))
+        Shown("leftButton") ? Tap("leftButton") : Tap("rightButton");
+    ASSERT_TRUE(WaitUntil([&] { return SpecialShown(); })) << Keep("failed");
+    EXPECT_EQ(ServerChips(), chips);
+    EXPECT_EQ(Billing().ConsumedCount(), 0);
+}
+
+TEST_F(OfferJourney, TheOfferWallsPromotionOpensTheWallOfItsCurrencyAndClosesWithIt)
+{
+    std::shared_ptr<Sandbox::OfferWallPlugin> wall;
+    ProvideAtStart([&wall] {
+        wall = Runtime::New<Sandbox::OfferWallPlugin>();
+        Platform::Provide<Platform::IOfferWallSdk>(wall);
+    });
+    WebApi().SetOffers({.WallPromotionCurrency = "ticket", .WallPromotionMultiplier = 3}, false);
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("promoButton") != nullptr; })) << "no promotion" << Keep("promotion");
+    const QQuickItem* text = Shown("promoButtonText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->property("text").toString().contains('3')) << text->property("text").toString().toStdString();
+    ASSERT_TRUE(wall);
+    Tap("promoButton");
+    const auto shownWall = [&] {
+        for (const auto& call : wall->Calls)
+            if (call.starts_with("ShowContent "))
+                return call.substr(12);
+        return std::string();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return !shownWall().empty(); })) << "the wall was not shown" << Keep("wall");
+    EXPECT_NE(shownWall().find("Ticket"), std::string::npos) << shownWall();
+    EXPECT_TRUE(Shown("promoButton")) << "the popup waits for the wall";
+    wall->Dismiss(shownWall());
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("promoButton"); })) << "the dismissed wall left its popup";
+    EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
+        << Keep("after-wall");
+}
+
+class InterruptedOfferPurchase : public OfferJourney, public testing::WithParamInterface<PurchaseStop>
+{};
+
+TEST_P(InterruptedOfferPurchase, IsCreditedAndConsumedExactlyOnceAfterAStartAgain)
+{
+    SwitchOffersOn();
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return SpecialShown(); })) << Keep("special");
+    const std::int64_t chips = ServerChips();
+    BuyUntil(GetParam(), "item0", [&] { return ServerChips() != chips; });
+    if (HasFatalFailure())
+        return;
+    Quit();
+    // The offers stay on: the start again greets the player with them once more, and must not buy on its own.
+    Launch();
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; })) << Keep("restarted");
+    ASSERT_TRUE(WaitUntil([&] {
+        return ServerChips() == chips + SpecialSecondChips && Billing().Unconsumed().empty();
+    })) << "the cut purchase was not completed after the start: "
+        << ServerChips() - chips << " chips, " << Billing().Unconsumed().size() << " unconsumed" << Keep("completed");
+    Wait(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(ServerChips(), chips + SpecialSecondChips);
+    EXPECT_EQ(Billing().ConsumedCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedOfferPurchase,
+                         testing::Values(PurchaseStop::BeforeTheStoreAnswers, PurchaseStop::AfterTheServerCredited,
+                                         PurchaseStop::AfterTheStoreConsumed));
+
+} // namespace
