@@ -219,6 +219,12 @@ void JourneyTest::Wait(TimeSpan span)
         RunFrame();
 }
 
+void JourneyTest::TurnCalendar(TimeSpan span)
+{
+    _clock->SetUtcNow(_clock->UtcNow() + span);
+    RunFrame();
+}
+
 bool JourneyTest::WaitUntil(const std::function<bool()>& done, TimeSpan limit)
 {
     for (TimeSpan passed; passed < limit; passed += FrameTime) {

@@ -64,6 +64,9 @@ protected:
 
     /// Runs frames for that much stepped time.
     void Wait(Runtime::TimeSpan span);
+    /// Moves the date and time of day on by `span` at once, as a day away from the game would; the timers under way
+    /// are not hurried by it.
+    void TurnCalendar(Runtime::TimeSpan span);
     /// Has `watch` run after every frame from now on; an empty function stops it.
     void WatchFrames(std::function<void()> watch) { _watch = std::move(watch); }
     /// Runs frames until `done` holds; false after `limit` of stepped time.

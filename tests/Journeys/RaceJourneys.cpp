@@ -8,6 +8,7 @@
 #include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Vedozo/IVedozoService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/Util.h"
 #include "sandbox/GameServer/Play/Table.h"
 #include "sandbox/State/State.h"
 
@@ -368,4 +369,48 @@ TEST_F(RaceJourney, ATouchOnAChestShowsItsPrizeAndEachTouchHidesItAgainAfterAWhi
     // The first touch's while ends 3 s after it, and hides the tooltip whatever came since.
     Wait(Runtime::TimeSpan::FromMilliseconds(2'200));
     EXPECT_FALSE(tooltip->isVisible());
+}
+
+// While a race runs that the player has not joined, and its experiment allows it, the main screen invites the player
+// once a day: on coming back from a room, not on the way in, and not again until a day has passed, also across a
+// restart.
+TEST_F(RaceJourney, TheAnnouncementInvitesOnceADayOnTheWayBackToTheMainScreenAndItsPlayEntersTheRace)
+{
+    Maker().SetAssignment("vedozo_experiment", {"on", {{"isAnnouncementPopupActive", "true"}}});
+    SignInAsNewGuest();
+    const auto invited = [&] {
+        const QQuickItem* title = Shown("titleText");
+        return title &&
+               title->property("text").toString().toStdString() == Util::Localized("vedozo_announcement_title");
+    };
+    const auto backFromARoom = [&](const char* shot) {
+        EnterTableList();
+        Tap("backButton");
+        ASSERT_TRUE(WaitUntil([&] { return !Shown("createTableButton") && Shown("playNowButton"); })) << Keep(shot);
+    };
+    ASSERT_TRUE(WaitUntil([&] { return Shown("classicCard") != nullptr; })) << Keep("race-first-main");
+    Wait(Runtime::TimeSpan::FromSeconds(3));
+    EXPECT_FALSE(invited()) << "the first arrival after signing in is not the announcement's" << Keep("race-first");
+
+    backFromARoom("race-back-1");
+    ASSERT_TRUE(WaitUntil(invited)) << "no announcement" << Keep("race-announced");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !invited(); })) << Keep("race-announcement-closed");
+
+    backFromARoom("race-back-2");
+    Wait(Runtime::TimeSpan::FromSeconds(3));
+    EXPECT_FALSE(invited()) << "announced twice the same day" << Keep("race-announced-again");
+
+    // The next day the player comes back to the game.
+    Quit();
+    TurnCalendar(Runtime::TimeSpan::FromHours(24));
+    Launch();
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("classicCard") != nullptr; })) << Keep("race-next-day-main");
+    backFromARoom("race-back-3");
+    ASSERT_TRUE(WaitUntil(invited)) << "no announcement the next day" << Keep("race-next-day");
+    Tap("playNowButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("ladder") != nullptr; })) << "no race lobby" << Keep("race-from-popup");
+    EXPECT_FALSE(invited());
+    EXPECT_EQ(Services()->Get<IVedozoService>()->VedozoJoinFamily(), std::optional<std::string>("popup"));
 }

@@ -53,43 +53,30 @@ void VedozoGameController::OnViewLoaded()
 {
     BaseGameController::OnViewLoaded();
     ActiveGame->SourceValue = "vedozo_race";
-    if (_listening)
+    // The race table listens from its view's first show until the view goes or the connection drops.
+    if (!WhileLoaded.Empty())
         return;
-    _listening = true;
     if (_level)
-        _level->OnLevelUp().Add(this, &VedozoGameController::OnLevelUp);
+        WhileLoaded.Add(_level->OnLevelUp(), this, &VedozoGameController::OnLevelUp);
     if (_vedozo)
-        _vedozo->OnGameEnd().Add(this, &VedozoGameController::OnVedozoGameEnd);
-    ActiveGame->OnGameFinishError.Add(this, &VedozoGameController::OnGameFinishError);
-    ActiveGame->OnReturnToRoom.Add(this, [this] { ReturnToRoom(); });
-    ActiveGame->OnSortFinished.Add(this, &VedozoGameController::OnSortFinished);
+        WhileLoaded.Add(_vedozo->OnGameEnd(), this, &VedozoGameController::OnVedozoGameEnd);
+    WhileLoaded.Add(ActiveGame->OnGameFinishError, this, &VedozoGameController::OnGameFinishError);
+    WhileLoaded.Add(ActiveGame->OnReturnToRoom, this, [this] { ReturnToRoom(); });
+    WhileLoaded.Add(ActiveGame->OnSortFinished, this, &VedozoGameController::OnSortFinished);
 }
 
 void VedozoGameController::OnViewUnloadStarted()
 {
     _levelUpTask.reset();
     BaseGameController::OnViewUnloadStarted();
-    RemoveListeners();
     if (const auto felt = _baseView.Lock())
         felt->Dispose();
 }
 
 void VedozoGameController::OnDisconnected()
 {
-    RemoveListeners();
+    WhileLoaded.Clear();
     BaseGameController::OnDisconnected();
-}
-
-void VedozoGameController::RemoveListeners()
-{
-    if (_level)
-        _level->OnLevelUp().RemoveAll(this);
-    if (_vedozo)
-        _vedozo->OnGameEnd().RemoveAll(this);
-    ActiveGame->OnGameFinishError.RemoveAll(this);
-    ActiveGame->OnReturnToRoom.RemoveAll(this);
-    ActiveGame->OnSortFinished.RemoveAll(this);
-    _listening = false;
 }
 
 void VedozoGameController::OnSortFinished()

@@ -52,7 +52,6 @@ private:
                          std::int64_t winnerUid, bool hasCrown);
     void OnGameFinishError(Constants::GameEndStatus errorCode);
     Task<> OpenResultAfterLevelUp();
-    void RemoveListeners();
     void TrackEvent(std::string counter, std::string kingdom, std::string phylum, std::string clazz,
                     std::string attribute) const;
 
@@ -62,7 +61,6 @@ private:
     std::shared_ptr<IVedozoService> _vedozo;
     std::shared_ptr<IBasicPopupManager> _basicPopups;
     std::optional<Task<bool>> _levelUpTask;
-    bool _listening = false;
 };
 
 } // namespace Quadrel::Core
