@@ -132,9 +132,14 @@ std::optional<HttpReply> MakerIdentity::Scripted(std::string_view operation, con
         return std::nullopt;
     // A challenge stays until it is answered right; any other refusal is used up at once.
     const JsonValue* answer = body.IsObject() ? body.Find("security_challenge_login") : nullptr;
-    if (!found->second.front().PassedBy.empty()) {
-        const bool passed = SameSecret(found->second.front().PassedBy, TextOf(answer, "secret"));
-        const IdentityRefusal challenge = found->second.front();
+    if (const IdentityRefusal& front = found->second.front();
+        !front.PassedBy.empty() || !front.PassedByEmailTokenOf.empty()) {
+        const bool passed = front.PassedBy.empty()
+                                ? TextOf(answer, "type") == "EMAIL_TOKEN" &&
+                                      TextOf(answer, "id") == front.PassedByEmailTokenOf &&
+                                      _state.CheckEmailToken(front.PassedByEmailTokenOf, TextOf(answer, "secret"))
+                                : SameSecret(front.PassedBy, TextOf(answer, "secret"));
+        const IdentityRefusal challenge = front;
         if (passed) {
             found->second.pop_front();
             return std::nullopt;

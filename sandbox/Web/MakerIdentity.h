@@ -29,6 +29,9 @@ struct IdentityRefusal
     /// For a security challenge: the answer ("security_challenge_login" secret) that passes it. The challenge refuses
     /// every call until one brings it; that call is let through.
     std::string PassedBy;
+    /// For a security challenge that offers the e-mail method: the address whose e-mail token (proved by the code
+    /// mailed to it) passes the challenge.
+    std::string PassedByEmailTokenOf;
 };
 
 /// The maker's identity service: installs with their credentials, game accounts with the logins attached to them,

@@ -253,6 +253,49 @@ TEST_F(IdentityCommandsTest, ADeclinedOrFailedSecurityChallengeEndsTheCommand)
     EXPECT_EQ(_callbacks->CaptchaUrls.size(), 3U);
 }
 
+TEST_F(IdentityCommandsTest, ASecurityChallengeAnsweredByTheCodeMailedToTheAddressLetsTheCreationThrough)
+{
+    constexpr const char* Address = "ada@example.org";
+    constexpr const char* EmailChallenge =
+        R"({"security_challenge_options":{"email_authcode":{"id":"ada@example.org","label":"ada@example.org"}}})";
+    _api.Identity().RequireEmailVerification(true);
+    _callbacks->Choice = SecurityMethodChoice::EmailAuth;
+    const auto challenge = [&] {
+        _api.Identity().RefuseNext(
+            "account/create",
+            {.Category = "vyis.auth.securityChallenge", .Detail = EmailChallenge, .PassedByEmailTokenOf = Address});
+    };
+
+    // A cancelled code prompt ends the creation before anything is created.
+    challenge();
+    _callbacks->CodeFlow = nullptr;
+    auto cancelled = Launcher().CreateNewAccount(std::nullopt, std::nullopt);
+    ASSERT_TRUE(RunUntil([&] { return _callbacks->CodeFlow != nullptr; }));
+    _callbacks->CodeFlow->Cancel();
+    ASSERT_TRUE(RunUntil([&] { return cancelled.IsCompleted(); }));
+    const IdentityErrorInfo error = ErrorOf(cancelled.Result());
+    EXPECT_EQ(error.Error, IdentityError::Canceled);
+    EXPECT_EQ(error.Category, IdentityErrorCategory::AuthenticationSecret);
+    EXPECT_EQ(error.Message, "User canceled submitting an auth code.");
+    EXPECT_EQ(_context->Account(), std::nullopt);
+
+    // The code mailed to the address proves it, and the creation goes again with the e-mail token.
+    _callbacks->CodeFlow = nullptr;
+    auto creating = Launcher().CreateNewAccount(std::nullopt, std::nullopt);
+    ASSERT_TRUE(RunUntil([&] { return _callbacks->CodeFlow != nullptr; }));
+    EXPECT_EQ(_callbacks->CodeFlow->Identifier(), Address);
+    const std::string code = _api.Identity().LastEmailCode(Address).value_or("");
+    ASSERT_FALSE(code.empty());
+    ASSERT_TRUE(Await(_callbacks->CodeFlow->SubmitCode(code)).IsSuccessful());
+    ASSERT_TRUE(RunUntil([&] { return creating.IsCompleted(); }));
+    ASSERT_TRUE(creating.Result().IsSuccessful()) << creating.Result().ToString();
+    EXPECT_NE(_context->Account(), std::nullopt);
+    const auto sent = _api.Received().Matching("vyis/v2/app/1/account/create");
+    ASSERT_EQ(sent.size(), 3U);
+    EXPECT_THAT(sent[2].Body, HasSubstr(R"("type":"EMAIL_TOKEN","id":"ada@example.org")"));
+    EXPECT_THAT(Everything(), Not(HasSubstr(code)));
+}
+
 TEST_F(IdentityCommandsTest, AnExpiredTokenIsRefusedAndTheContextHearsOfIt)
 {
     CreateAnonymous();
