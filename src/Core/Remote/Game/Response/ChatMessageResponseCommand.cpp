@@ -1,0 +1,44 @@
+#include "Core/Remote/Game/Response/ChatMessageResponseCommand.h"
+
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Game/GameChatMessages.h"
+#include "Core/Model/Settings/SettingsModel.h"
+#include "Core/Model/UserModel.h"
+#include "Core/Remote/PingResponse.h"
+#include "Core/Service/Friends/IFriendsManager.h"
+#include "Core/Utils/Util.h"
+
+namespace Quadrel::Core {
+
+ChatMessageResponseCommand::ChatMessageResponseCommand(const ServiceLocatorPtr& locator) :
+    _game(RequireService<ActiveGameModel>(locator, "the table model")),
+    _user(RequireService<UserModel>(locator, "the user model")),
+    _chat(RequireService<GameChatMessages>(locator, "the table chat")),
+    _settings(OptionalService<SettingsModel>(locator)), _friends(OptionalService<IFriendsManager>(locator))
+{}
+
+void ChatMessageResponseCommand::ExecuteCommand(ChatMessageResponse& reply)
+{
+    if (reply.ErrorCode == ChatMessageResponse::ChatBannedCode) {
+        _chat->AddMessage(ChatMessageModel::CreateSystemMessage(Util::Localized("banned_info_chat_disabled")));
+        return;
+    }
+    if (reply.ErrorCode != ServerError::Ok)
+        return;
+    const std::string senderId = std::to_string(reply.SenderUid);
+    if ((_settings && !_settings->IsChatActive) || (_friends && _friends->IsBlockedUser(senderId)))
+        return;
+
+    const TablePlayerPtr sender = _game->GetPlayerFromUserId(senderId);
+    ChatMessageModel line;
+    line.SenderId = senderId;
+    line.SenderName = reply.SenderName.value_or("");
+    line.Content = reply.Message.value_or("");
+    line.SenderPosition = sender ? sender->Position : Constants::TablePlayer::SpectatorPosition;
+    line.MessageUniqueId = reply.MessageUniqueId.value_or("");
+    line.IsMine = IsSameUser(_user->UserId, reply.SenderUid);
+    line.Color = PlayerColorUtils::ColorForPosition(line.SenderPosition);
+    _chat->AddMessage(std::move(line));
+}
+
+} // namespace Quadrel::Core

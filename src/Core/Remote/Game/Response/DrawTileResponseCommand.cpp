@@ -1,0 +1,40 @@
+#include "Core/Remote/Game/Response/DrawTileResponseCommand.h"
+
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Remote/Game/Response/TileIdChecks.h"
+#include "Core/Remote/PingResponse.h"
+
+namespace Quadrel::Core {
+
+namespace {
+
+/// A move that the table takes: the player's own, or one that the server made when his turn ran out.
+bool IsMoveCode(int code)
+{
+    return code == ServerError::Ok || code == ThrowTileResponse::AutoPlayCode;
+}
+
+} // namespace
+
+DrawTileResponseCommand::DrawTileResponseCommand(const ServiceLocatorPtr& locator) :
+    _game(RequireService<ActiveGameModel>(locator, "the table model"))
+{}
+
+void DrawTileResponseCommand::ExecuteCommand(DrawTileResponse& reply)
+{
+    if (!IsMoveCode(reply.ErrorCode)) {
+        _game->IllegalStateError();
+        return;
+    }
+    // -1 is a draw the server could not name, which the table's model reports and skips.
+    if (reply.Tile != -1)
+        RequireTileId(reply.Tile, "token");
+    // Every draw repeats the pile's count: only a draw from the pile changes it.
+    const int countBefore = _game->PileCount;
+    _game->AmIDraw = _game->IsMyTurn();
+    _game->PileCount = reply.PileCount;
+    _game->PickTile(countBefore != reply.PileCount, reply.Tile, reply.From,
+                    reply.ErrorCode == ThrowTileResponse::AutoPlayCode);
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,20 @@
+#include "Core/Remote/Game/Response/GoToDoubleResponseCommand.h"
+
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Remote/PingResponse.h"
+
+namespace Quadrel::Core {
+
+GoToDoubleResponseCommand::GoToDoubleResponseCommand(const ServiceLocatorPtr& locator) :
+    _game(RequireService<ActiveGameModel>(locator, "the table model"))
+{}
+
+void GoToDoubleResponseCommand::ExecuteCommand(GoToDoubleResponse& reply)
+{
+    if (reply.ErrorCode != ServerError::Ok)
+        return;
+    if (const TablePlayerPtr seat = _game->GetPlayerFromPosition(reply.Position))
+        _game->PlayerGoingDouble(seat);
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,38 @@
+#include "Core/Remote/Game/Response/ThrowTileResponseCommand.h"
+
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Remote/Game/Response/TileIdChecks.h"
+#include "Core/Remote/PingResponse.h"
+#include "Core/Service/Audio/IAudioController.h"
+
+namespace Quadrel::Core {
+
+namespace {
+
+/// A move that the table takes: the player's own, or one that the server made when his turn ran out.
+bool IsMoveCode(int code)
+{
+    return code == ServerError::Ok || code == ThrowTileResponse::AutoPlayCode;
+}
+
+} // namespace
+
+ThrowTileResponseCommand::ThrowTileResponseCommand(const ServiceLocatorPtr& locator) :
+    _game(RequireService<ActiveGameModel>(locator, "the table model")),
+    _audio(OptionalService<IAudioController>(locator))
+{}
+
+void ThrowTileResponseCommand::ExecuteCommand(ThrowTileResponse& reply)
+{
+    if (!IsMoveCode(reply.ErrorCode)) {
+        _game->IllegalStateError();
+        return;
+    }
+    RequireTileId(reply.Tile, "token");
+    _game->PileCount = reply.PileCount;
+    _game->ThrowTile(reply.Tile, reply.NextPos, reply.IsAutoPlay(), reply.Timer);
+    if (_audio)
+        _audio->PlaySfx(AudioClipType::TileTick, 1.0F, 0.0);
+}
+
+} // namespace Quadrel::Core

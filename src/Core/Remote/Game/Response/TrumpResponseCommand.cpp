@@ -1,0 +1,18 @@
+#include "Core/Remote/Game/Response/TrumpResponseCommand.h"
+
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Remote/PingResponse.h"
+
+namespace Quadrel::Core {
+
+TrumpResponseCommand::TrumpResponseCommand(const ServiceLocatorPtr& locator) :
+    _game(RequireService<ActiveGameModel>(locator, "the table model"))
+{}
+
+void TrumpResponseCommand::ExecuteCommand(TrumpResponse& reply)
+{
+    if (reply.ErrorCode == ServerError::Ok)
+        _game->TrumpShowed(reply.Position);
+}
+
+} // namespace Quadrel::Core
