@@ -268,9 +268,16 @@ TEST_F(CallbackMapperTest, WithLegacyCallbacksTokenNotificationsEndAtOnceAndOthe
     callbacks->Pending = {};
     const auto third = mapper->OnVyisTokenExpired(std::nullopt);
     EXPECT_EQ(callbacks->Calls, 2);
+    // An answer of the app that fails does not silence the notifications after it.
+    callbacks->Pending.TrySetException(std::runtime_error("the app's handler failed"));
+    Step();
+    EXPECT_TRUE(third.IsFaulted());
+    callbacks->Pending = {};
+    const auto fourth = mapper->OnVyisTokenExpired(std::nullopt);
+    EXPECT_EQ(callbacks->Calls, 3);
     callbacks->Pending.TrySetResult({});
     Step();
-    EXPECT_TRUE(third.IsCompleted());
+    EXPECT_TRUE(fourth.IsCompleted());
 }
 
 } // namespace
