@@ -360,6 +360,18 @@ void MakerIdentity::AddRoutes()
             player.Logins.push_back(Login{TextOf(login, "type"), TextOf(login, "id"), TextOf(login, "secret")});
         return Succeeded(AccountJson(player, NewInstall(player.Id), created, true));
     });
+    // A legacy login moved in earlier brings its account back on another device, under a new install.
+    add("POST", "recoverAndMigrate", [this, loginOf](HttpRequest&, const JsonValue& body, const RouteValues&) {
+        const Login login = loginOf(body);
+        Player* owner = OwnerOf(login.Type, login.Identifier);
+        if (!owner)
+            return Refused(7, "vyis.account.accountNotFound", "No account has this login");
+        for (const Login& stored : owner->Logins)
+            if (stored.Type == login.Type && stored.Identifier == login.Identifier &&
+                !SecretMatches(stored, login.Secret))
+                return Refused(5, "vyis.auth.invalidExtToken", "The login's secret is not valid");
+        return Succeeded(AccountJson(*owner, NewInstall(owner->Id), false, true));
+    });
     add("POST", "rollback", [this](HttpRequest&, const JsonValue& body, const RouteValues&) {
         const JsonValue* sent = body.IsObject() ? body.Find("token") : nullptr;
         const auto token = _tokens.find(TextOf(sent, "token"));

@@ -158,6 +158,60 @@ TEST_F(MigrationTest, AMigrationRepeatedAfterAChallengeKeepsTheCallersSession)
     EXPECT_EQ(sent[1].Status, 200) << "the repeat is signed by the legacy session";
 }
 
+TEST_F(MigrationTest, AMovedLegacyLoginBringsItsAccountBackOnAnotherDevice)
+{
+    const AccountDetails migrated =
+        Signed(Await(_migration->MigrateWithSession(LegacyLogin(), {}, false, _legacySession)));
+    ASSERT_TRUE(Await(_flow->Logout(false)).IsSuccessful());
+
+    // A challenge on the way is answered, and the recovery goes again with the answer.
+    _api.Identity().RefuseNext(
+        "recoverAndMigrate",
+        {.Category = "vyis.auth.securityChallenge",
+         .Detail = R"({"security_challenge_options":{"captcha":{"id":"r1","label":"https://captcha.sandbox/r1"}}})",
+         .PassedBy = "captcha-token"});
+    _callbacks->Choice = SecurityMethodChoice::Captcha;
+    _callbacks->CaptchaToken = "captcha-token";
+    const AccountDetails recovered = Signed(Await(_migration->RecoverAndMigrateV2(LegacyLogin())));
+    EXPECT_EQ(recovered.Game->PlayerId, migrated.Game->PlayerId);
+    EXPECT_NE(recovered.Install->Identifier, migrated.Install->Identifier);
+    EXPECT_EQ(_flow->Account(), recovered);
+    EXPECT_EQ(_api.Received().Matching("vyis/v2/app/1/recoverAndMigrate").size(), 2U);
+
+    struct Case
+    {
+        LoginCredentials Login;
+        Sandbox::IdentityRefusal Refusal;
+        IdentityError Error;
+        const char* Message;
+    };
+    LoginCredentials wrongSecret = LegacyLogin();
+    wrongSecret.Secret = "not-the-secret";
+    const LoginCredentials unknown{AuthenticationMethod::SNUID, "404", "secret", std::nullopt};
+    for (const Case& test : {
+             Case{wrongSecret,
+                  {},
+                  IdentityError::ExternalTokenInvalid,
+                  "RecoverAndMigrateToVYIS failed with: InvalidExtToken"},
+             Case{unknown, {}, IdentityError::AccountNotFound, "RecoverAndMigrateToVYIS failed with: NotFound"},
+             Case{LegacyLogin(),
+                  {.Category = "vyis.account.extLoginAttachedToDifferentAccount",
+                   .Detail = R"({"game_account_id":"80000000042"})"},
+                  IdentityError::AttachConflict,
+                  "RecoverAndMigrateToVYIS Attach conflict: ExtLoginAttachedToDifferentAccount"},
+         }) {
+        if (!test.Refusal.Category.empty())
+            _api.Identity().RefuseNext("recoverAndMigrate", test.Refusal);
+        const IdentityErrorInfo error =
+            AuthenticationFlowUtils::ErrorOf(Await(_migration->RecoverAndMigrateV2(test.Login)));
+        EXPECT_EQ(error.Error, test.Error) << test.Message;
+        EXPECT_EQ(error.Category, IdentityErrorCategory::AccountMigration) << test.Message;
+        EXPECT_EQ(error.Message, test.Message);
+        EXPECT_EQ(error.Login, test.Login) << test.Message;
+    }
+    EXPECT_THAT(Everything(), Not(HasSubstr("legacy-secret")));
+}
+
 TEST_F(MigrationTest, MigrationFailuresAreTyped)
 {
     const IdentityErrorInfo unsigned_ =
