@@ -138,7 +138,8 @@ std::optional<HttpReply> MakerIdentity::Scripted(std::string_view operation, con
                                 ? TextOf(answer, "type") == "EMAIL_TOKEN" &&
                                       TextOf(answer, "id") == front.PassedByEmailTokenOf &&
                                       _state.CheckEmailToken(front.PassedByEmailTokenOf, TextOf(answer, "secret"))
-                                : SameSecret(front.PassedBy, TextOf(answer, "secret"));
+                                : SameSecret(front.PassedBy, TextOf(answer, "secret")) ||
+                                      SameSecret(front.PassedBy, TextOf(&body, "captcha_token"));
         const IdentityRefusal challenge = front;
         if (passed) {
             found->second.pop_front();

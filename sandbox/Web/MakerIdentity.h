@@ -26,8 +26,9 @@ struct IdentityRefusal
     /// Non-zero for a refusal of the gateway.
     int GatewayStatus = 0;
     int Code = 0;
-    /// For a security challenge: the answer ("security_challenge_login" secret) that passes it. The challenge refuses
-    /// every call until one brings it; that call is let through.
+    /// For a security challenge: the answer ("security_challenge_login" secret, or the "captcha_token" of an e-mail
+    /// sign-in's start) that passes it. The challenge refuses every call until one brings it; that call is let
+    /// through.
     std::string PassedBy;
     /// For a security challenge that offers the e-mail method: the address whose e-mail token (proved by the code
     /// mailed to it) passes the challenge.

@@ -253,6 +253,44 @@ TEST_F(IdentityCommandsTest, ADeclinedOrFailedSecurityChallengeEndsTheCommand)
     EXPECT_EQ(_callbacks->CaptchaUrls.size(), 3U);
 }
 
+TEST_F(IdentityCommandsTest, StartingAnEmailSignInSolvesOneCaptchaAtTheMost)
+{
+    _api.Identity().RequireEmailVerification(true);
+    _callbacks->Choice = SecurityMethodChoice::Captcha;
+    const auto start = [&] {
+        return Await(
+            Launcher().InitEmailAuth("ada@example.org", Services::AuthContext::CreateOrRecover, "Login", std::nullopt));
+    };
+    const auto challenge = [&](const char* passedBy, const char* detail = CaptchaChallenge) {
+        _api.Identity().RefuseNext("email_auth/initialize",
+                                   {.Category = "vyis.auth.securityChallenge", .Detail = detail, .PassedBy = passedBy});
+    };
+
+    challenge("captcha-token");
+    _callbacks->CaptchaToken = "captcha-token";
+    const auto started = start();
+    ASSERT_TRUE(started.IsSuccessful());
+    EXPECT_TRUE(started.SuccessValue().RequireVerification);
+    const auto sent = _api.Received().Matching("vyis/v2/app/1/email_auth/initialize");
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_THAT(sent[1].Body, HasSubstr("captcha-token"));
+
+    // A second challenge after the solved captcha ends the start instead of asking again.
+    challenge("");
+    challenge("");
+    const IdentityErrorInfo again = ErrorOf(start());
+    EXPECT_EQ(again.Error, IdentityError::SecurityChallengeRequested);
+    EXPECT_EQ(again.Category, IdentityErrorCategory::EmailVerification);
+    EXPECT_EQ(again.Message, "Failed to resolve the security challenge with the captcha token.");
+    EXPECT_EQ(_callbacks->CaptchaUrls.size(), 2U);
+
+    challenge("", R"({"security_challenge_options":{"email_authcode":{"id":"ada@example.org"}}})");
+    const IdentityErrorInfo other = ErrorOf(start());
+    EXPECT_EQ(other.Message, "Login email failed at initializing email auth: Server should not return a security "
+                             "challenge other than Captcha for email auth initialization.");
+    EXPECT_EQ(_callbacks->CaptchaUrls.size(), 2U);
+}
+
 TEST_F(IdentityCommandsTest, ASecurityChallengeAnsweredByTheCodeMailedToTheAddressLetsTheCreationThrough)
 {
     constexpr const char* Address = "ada@example.org";
