@@ -29,6 +29,7 @@ Item {
     property Item levelSection: levelPage
     property Item achievementsSection: achievements
     property Item giftsSection: gifts
+    property Item reportSection: report
     width: 1334
     height: 750
 
@@ -149,6 +150,7 @@ Item {
                 ProfileLevel { id: levelPage; anchors.fill: parent; visible: false }
                 ProfileAchievements { id: achievements; anchors.fill: parent; visible: false }
                 ProfileGifts { id: gifts; anchors.fill: parent; visible: false }
+                ProfileReport { id: report; anchors.fill: parent; visible: false }
             }
         }
         UiButton {

@@ -1,9 +1,11 @@
 #include "Tools/Friends/FriendsScenario.h"
 
+#include "Core/Model/Feedback/ReportCategories.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Email/EmailSectionViews.h"
 #include "Core/View/Concrete/Friends/FriendsViews.h"
+#include "Core/View/Concrete/Profile/ProfileSectionViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Interface/Email/IEmailPopupViews.h"
 #include "Core/View/Interface/Friends/IFriendRequestIncomingPopupView.h"
@@ -66,11 +68,25 @@ public:
         case ProfileTab::Missions: ShowAchievements(*view); break;
         case ProfileTab::SendGift: ShowGifts(*view); break;
         case ProfileTab::Level: ShowLevel(*view); break;
+        case ProfileTab::Report: ShowReport(*view); break;
         default: ShowStatistics(*view); break;
         }
     }
 
 private:
+    /// The table's reasons, one of them chosen.
+    static void ShowReport(IUserProfileView& view)
+    {
+        const auto report = As<ReportProfileSectionView>(view.GetProfileSectionView(ProfileSection::Report));
+        if (!report)
+            return;
+        ReportCategories reasons;
+        reasons.SetCategory(ReportCategoryType::Full);
+        report->SetSectionActive(true);
+        report->SetComplaintCategories(reasons.GetReportTextList(), false, "");
+        report->PressReason(1);
+    }
+
     static void ShowStatistics(IUserProfileView& view)
     {
         const auto section = As<IStatisticProfileSectionView>(view.GetProfileSectionView(ProfileSection::Statistics));
@@ -254,6 +270,7 @@ Task<> FriendsScenario::Show(Screen screen)
     case Screen::ProfileStatistics:
     case Screen::ProfileAchievements:
     case Screen::ProfileGifts:
+    case Screen::ProfileReport:
     case Screen::ProfileLevel: {
         const auto view = co_await parts.Make<IUserProfileView>(ViewName::ProfileView, LayerName::TopUI);
         parts.Profile = New<SampleProfile>(view);
@@ -268,6 +285,7 @@ Task<> FriendsScenario::Show(Screen screen)
                                    .IsAddedAllowed = true});
         const ProfileTab tab = screen == Screen::ProfileAchievements ? ProfileTab::Missions
                                : screen == Screen::ProfileGifts      ? ProfileTab::SendGift
+                               : screen == Screen::ProfileReport     ? ProfileTab::Report
                                : own                                 ? ProfileTab::Level
                                                                      : ProfileTab::Statics;
         view->SetSectionActive(tab);

@@ -22,6 +22,7 @@ public:
         ProfileStatistics,
         ProfileAchievements,
         ProfileGifts,
+        ProfileReport,
         ProfileLevel,
         EmailLogin,
         EmailCode,

@@ -212,6 +212,7 @@ std::vector<Shot> FriendsShots()
          {"profile-statistics", FriendsScenario::Screen::ProfileStatistics},
          {"profile-achievements", FriendsScenario::Screen::ProfileAchievements},
          {"profile-gifts", FriendsScenario::Screen::ProfileGifts},
+         {"profile-report", FriendsScenario::Screen::ProfileReport},
          {"profile-level", FriendsScenario::Screen::ProfileLevel},
          {"email-login", FriendsScenario::Screen::EmailLogin},
          {"email-code", FriendsScenario::Screen::EmailCode},

@@ -8,6 +8,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
+#include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
@@ -48,9 +49,19 @@ UserProfileController::UserProfileController(const std::shared_ptr<ServiceLocato
     _activeGameModel(serviceLocator->Get<ActiveGameModel>()), _infoBarModel(serviceLocator->Get<InfoBarModel>()),
     _gameServerRequestService(serviceLocator->Get<IRequestService>()),
     _trackService(serviceLocator->Get<ITrackService>()),
-    _localTrackingService(serviceLocator->Get<ILocalTrackingService>())
+    _localTrackingService(serviceLocator->Get<ILocalTrackingService>()),
+    _loading(serviceLocator->Get<ILoadingController>())
 {
     ViewName = Core::ViewName::ProfileView;
+    _makeReports =
+        [locator = Handle<ServiceLocator>(serviceLocator)](
+            std::optional<std::vector<ReportData>> reports,
+            std::optional<std::vector<DSAReportEvent::Complaint>> complaints) -> std::shared_ptr<QueueableEvent<>> {
+        const auto live = locator.Lock();
+        return live ? New<MultipleReportsEvent>(FeedbackServices::FromLocator(*live), std::move(reports),
+                                                std::move(complaints))
+                    : nullptr;
+    };
     _profileViewDataBuilder = std::make_shared<ProfileViewDataBuilder>(serviceLocator->Get<IFacebookService>(),
                                                                        _friendsManager, _activeGameModel, _user);
 }
@@ -111,6 +122,14 @@ void UserProfileController::OnViewLoaded()
         gifts->Start();
         _allSections[ProfileTab::SendGift] = gifts;
     }
+    if (!_currentProfileViewData.IsMe)
+        _allSections[ProfileTab::Report] =
+            New<ReportSectionController>(SectionView<IReportProfileSectionView>(*view, ProfileSection::Report),
+                                         ReportSectionController::Services{.ActiveGame = _activeGameModel,
+                                                                           .User = _user,
+                                                                           .Popups = _basicPopupManager,
+                                                                           .Loading = _loading,
+                                                                           .MakeSend = _makeReports});
     view->SetSectionActive(_userProfileOpenData->TabName);
 }
 

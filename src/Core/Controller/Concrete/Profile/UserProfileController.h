@@ -15,6 +15,7 @@ class IAchievementSpriteProvider;
 class IBasicPopupManager;
 class IGiftInfoProvider;
 class IGiftSpriteProvider;
+class ILoadingController;
 class ITimingManager;
 class IFriendsManager;
 class IProfileService;
@@ -87,6 +88,8 @@ private:
     std::shared_ptr<IRequestService> _gameServerRequestService;
     std::shared_ptr<ITrackService> _trackService;
     std::shared_ptr<ILocalTrackingService> _localTrackingService;
+    std::shared_ptr<ILoadingController> _loading;
+    ReportSectionController::SendFactory _makeReports;
     std::map<ProfileTab, std::shared_ptr<IUserProfileSectionController>> _allSections;
     std::optional<UserProfile> _currentProfile;
     ProfileViewData _currentProfileViewData;

@@ -54,6 +54,7 @@ void UserProfileView::Awake()
     _level = New<LevelProfileSectionView>(OptionalField("levelSection"), *this);
     _achievements = New<AchievementSectionView>(OptionalField("achievementsSection"), node);
     _gifts = New<GiftSectionView>(OptionalField("giftsSection"), node);
+    _report = New<ReportProfileSectionView>(OptionalField("reportSection"), node);
     if (QQuickItem* gifts = OptionalField("giftsSection")) {
         // The cards scroll and take taps the way Qt's own items do.
         Platform::AddTouchTarget(node, *gifts).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
@@ -84,6 +85,7 @@ std::shared_ptr<IProfileSectionView> UserProfileView::GetProfileSectionView(Prof
     case ProfileSection::Level: return _level;
     case ProfileSection::Achievements: return _achievements;
     case ProfileSection::Gifts: return _gifts;
+    case ProfileSection::Report: return _report;
     default: return nullptr;
     }
 }
@@ -111,8 +113,7 @@ void UserProfileView::Fill(const ProfileViewData& data)
     _block->SetInteractable(!data.IsMe);
     Tab(ProfileTab::SendGift)->SetInteractable(data.IsSendGiftButtonInteractable());
     Tab(ProfileTab::Report)->SetInteractable(!data.IsMe);
-    // This popup has no report section: its tab stays hidden.
-    Tab(ProfileTab::Report)->Item()->setVisible(false);
+    Tab(ProfileTab::Report)->Item()->setVisible(!data.IsMe);
 }
 
 void UserProfileView::UpdateFriendButtonState(bool isFriend, bool isInteractable)

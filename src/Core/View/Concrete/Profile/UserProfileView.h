@@ -60,6 +60,7 @@ private:
     std::shared_ptr<LevelProfileSectionView> _level;
     std::shared_ptr<AchievementSectionView> _achievements;
     std::shared_ptr<GiftSectionView> _gifts;
+    std::shared_ptr<ReportProfileSectionView> _report;
     RowPictures _picture{[this](int, const QString& source) {
         if (QQuickItem* face = OptionalField("profileImage"))
             face->setProperty("picture", source);

@@ -100,6 +100,36 @@ public:
     virtual void RefreshAdapters(const GiftCardState& state) = 0;
 };
 
+/// What the report section's send button reports: the chosen reasons by their place in the list, and the texts.
+struct ReportButtonPressedEventArgs
+{
+    std::vector<std::int32_t> Indices;
+    std::string ComplaintMessage;
+    std::string Mail;
+};
+
+class IReportProfileListener : public virtual Object
+{
+public:
+    virtual void OnReportSendPressed(const ReportButtonPressedEventArgs& args) = 0;
+    /// The reason list was closed, or its choice changed.
+    virtual void OnDropdownDismissed() = 0;
+};
+
+/// The report section: the reasons, the complaint text, an e-mail area for the legal complaint form and send.
+class IReportProfileSectionView : public IProfileSectionView
+{
+public:
+    virtual void SetListener(Handle<IReportProfileListener> listener) = 0;
+    /// Empties the form first; in the legal form several reasons may be chosen and its own notes show.
+    virtual void SetComplaintCategories(const std::vector<std::string>& reasons, bool isDsa,
+                                        const std::string& mail) = 0;
+    virtual std::vector<std::int32_t> SelectedIndices() const = 0;
+    virtual void SetEmailAreaVisible(bool visible) = 0;
+    /// Empties the fields and the choice.
+    virtual void ClearForm() = 0;
+};
+
 class IUserProfileListener : public virtual Object
 {
 public:
