@@ -723,7 +723,7 @@ TEST_F(TableBoardViewTest, TheIndicatorWigglesWhenAPlayerShowsIt)
     Step(3);
     EXPECT_TRUE(pileView->Root()->property("wiggleShown").toBool());
     EXPECT_NE(pileView->Root()->property("wiggle").toReal(), 0);
-    AdvanceSeconds(2 * PoolView::WiggleCount * PoolView::WiggleStepSeconds + 0.1);
+    Advance(PoolView::WiggleStep * (2.0 * PoolView::WiggleCount) + TimeSpan::FromSeconds(0.1));
     EXPECT_FALSE(pileView->Root()->property("wiggleShown").toBool());
 }
 
@@ -870,7 +870,7 @@ TEST_F(VuredBoardViewTest, ResettingTheViewMidFlightRemovesTheCopyAndTheStar)
         std::ranges::count_if(again->GetNode().Children(),
                               [](const auto& child) { return child->Name() == "temp" && !child->IsDestroyPending(); }),
         1);
-    AdvanceSeconds(TileView::StarFadeInSeconds + TileView::VuredFaceFadeSeconds + TileView::StarFlightSeconds + 0.02);
+    Advance(TileView::StarFadeIn + TileView::VuredFaceFade + TileView::StarFlight + TimeSpan::FromSeconds(0.02));
     EXPECT_LT(Vector3::Distance(again->GetNode().Find("star")->Position(), Vector3{0, 3, 0}), 1e-3f);
 }
 

@@ -94,8 +94,8 @@ void PoolView::OnShowedTrump()
     const auto set = [root](float degrees) { root->setProperty("wiggle", degrees); };
     const auto wiggle = Tweens::NewSequence(&GetNode());
     for (int count = 0; count < WiggleCount; ++count) {
-        wiggle->Append(*Tweens::Value(&GetNode(), Rotation, -Rotation, WiggleStepSeconds, set));
-        wiggle->Append(*Tweens::Value(&GetNode(), -Rotation, Rotation, WiggleStepSeconds, set));
+        wiggle->Append(*Tweens::Value(&GetNode(), Rotation, -Rotation, WiggleStep.TotalSeconds(), set));
+        wiggle->Append(*Tweens::Value(&GetNode(), -Rotation, Rotation, WiggleStep.TotalSeconds(), set));
     }
     wiggle->OnComplete([root] {
         root->setProperty("wiggleShown", false);

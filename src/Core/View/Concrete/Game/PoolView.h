@@ -32,7 +32,7 @@ public:
     void OnShowedTrump() override;
     /// The wiggle's angle, in degrees either way.
     float Rotation = 12;
-    static constexpr double WiggleStepSeconds = 0.2;
+    static constexpr TimeSpan WiggleStep = TimeSpan::FromSeconds(0.2);
     static constexpr int WiggleCount = 10;
     void Dispose() override;
     std::shared_ptr<TileView> TopTileView() const { return _topTileView.Lock(); }

@@ -20,8 +20,8 @@ using namespace Platform;
 
 namespace {
 
-constexpr double FlipLiftSeconds = 0.2;
-constexpr double FlipTurnSeconds = 0.15;
+constexpr TimeSpan FlipLiftDuration = TimeSpan::FromSeconds(0.2);
+constexpr TimeSpan FlipTurnDuration = TimeSpan::FromSeconds(0.15);
 constexpr float FlipLift = 1;
 
 /// A world object drawn by one of the board's QML files, made at once: the file is local and compiled once.
@@ -105,10 +105,10 @@ std::shared_ptr<Sequence> TileView::TriggerVuredAnimation(Vector3 target, Action
     Redraw();
 
     const auto flight = Tweens::NewSequence(&node);
-    flight->Append(*Tweens::Fade(star, 1, StarFadeInSeconds));
-    flight->Append(*Tweens::Fade(*face, 0, VuredFaceFadeSeconds));
-    flight->Append(*Tweens::Move(star, target, StarFlightSeconds));
-    flight->Append(*Tweens::Fade(star, 0, StarFadeOutSeconds));
+    flight->Append(*Tweens::Fade(star, 1, StarFadeIn.TotalSeconds()));
+    flight->Append(*Tweens::Fade(*face, 0, VuredFaceFade.TotalSeconds()));
+    flight->Append(*Tweens::Move(star, target, StarFlight.TotalSeconds()));
+    flight->Append(*Tweens::Fade(star, 0, StarFadeOut.TotalSeconds()));
     flight->OnComplete(Weak(this, [this, onCompleted = std::move(onCompleted)] {
         _starFlight.reset();
         EndVuredAnimation();
@@ -232,15 +232,15 @@ void TileView::FlipTileBack()
     const Vector3 start = node.LocalPosition();
     const Vector3 scale = node.LocalScale();
     const auto lift = Tweens::NewSequence(&node);
-    lift->Append(*Tweens::MoveLocal(node, start + Vector3{0, FlipLift, 0}, FlipLiftSeconds));
-    lift->Append(*Tweens::Scale(node, Vector3{0, scale.Y, scale.Z}, FlipTurnSeconds));
+    lift->Append(*Tweens::MoveLocal(node, start + Vector3{0, FlipLift, 0}, FlipLiftDuration.TotalSeconds()));
+    lift->Append(*Tweens::Scale(node, Vector3{0, scale.Y, scale.Z}, FlipTurnDuration.TotalSeconds()));
     Logger::Info("Tarvo Tile Flipped Back");
     lift->OnComplete(Weak(this, [this, toBack, start, scale] {
         Node& tile = GetNode();
         QuickFlipTile(toBack);
         const auto land = Tweens::NewSequence(&tile);
-        land->Append(*Tweens::Scale(tile, scale, FlipTurnSeconds));
-        land->Append(*Tweens::MoveLocal(tile, start, FlipLiftSeconds));
+        land->Append(*Tweens::Scale(tile, scale, FlipTurnDuration.TotalSeconds()));
+        land->Append(*Tweens::MoveLocal(tile, start, FlipLiftDuration.TotalSeconds()));
         land->OnComplete(Weak(this, [this] {
             _isFlipAnimationContinue = false;
             _flip.reset();

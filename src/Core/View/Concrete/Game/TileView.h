@@ -83,10 +83,10 @@ public:
     static constexpr float HeightMultiplier = 0.5443254f;
     /// The art of a tile at scale 1, in world units.
     static constexpr Platform::Vector2 ArtSize{1.36f, 1.84f};
-    static constexpr double StarFadeInSeconds = 0.5;
-    static constexpr double VuredFaceFadeSeconds = 0.75;
-    static constexpr double StarFlightSeconds = 1;
-    static constexpr double StarFadeOutSeconds = 0.2;
+    static constexpr TimeSpan StarFadeIn = TimeSpan::FromSeconds(0.5);
+    static constexpr TimeSpan VuredFaceFade = TimeSpan::FromSeconds(0.75);
+    static constexpr TimeSpan StarFlight = TimeSpan::FromSeconds(1);
+    static constexpr TimeSpan StarFadeOut = TimeSpan::FromSeconds(0.2);
 
     void Initialize() override;
     std::shared_ptr<Component> Clone() const override;

@@ -41,8 +41,8 @@ Task<> InfoBarView::Slide(double from, double to)
 {
     if (_slide)
         _slide->Kill();
-    _slide = Platform::Tweens::Value(this, static_cast<float>(from), static_cast<float>(to), SlideSeconds,
-                                     [bar = _bar](float x) {
+    _slide = Platform::Tweens::Value(this, static_cast<float>(from), static_cast<float>(to),
+                                     SlideDuration.TotalSeconds(), [bar = _bar](float x) {
                                          if (bar)
                                              bar->setX(x);
                                      });
@@ -55,7 +55,7 @@ Platform::Routine InfoBarView::ShowRoutine()
     co_await Platform::Wait::EndOfFrame{};
     const double hidden = _initialX - (_bar ? _bar->width() : 0.0);
     Slide(hidden, _initialX).Forget();
-    co_await Platform::Wait::Seconds{HoldSeconds};
+    co_await Platform::Wait::Seconds{Hold.TotalSeconds()};
     co_await Slide(_initialX, hidden);
     if (_bar)
         _bar->setVisible(false);

@@ -9,12 +9,12 @@
 namespace Quadrel::Core {
 
 /// The info bar's looks: `bar` (the sliding strip, at rest where the QML puts it) and `messageText`. A text slides
-/// in from the left in `SlideSeconds`, stays until `HoldSeconds` after the slide began, and slides back out.
+/// in from the left in `SlideDuration`, stays until `Hold` after the slide began, and slides back out.
 class InfoBarView final : public BaseView, public IInfoBarView
 {
 public:
-    static constexpr double SlideSeconds = 0.3;
-    static constexpr double HoldSeconds = 2.3;
+    static constexpr TimeSpan SlideDuration = TimeSpan::FromSeconds(0.3);
+    static constexpr TimeSpan Hold = TimeSpan::FromSeconds(2.3);
     /// How far left of its place the strip waits between texts.
     static constexpr double WaitOffset = 1000;
 

@@ -303,7 +303,8 @@ void BasicGameProfileView::StepTimer()
     if (elapsed < _totalTime) {
         if (QQuickItem* root = Root()) {
             root->setProperty("timerUsed", static_cast<double>(elapsed / _totalTime * 360));
-            root->setProperty("timerClock", std::fmod(now - _timerStart, SparkCycleSeconds) / SparkCycleSeconds);
+            root->setProperty("timerClock",
+                              std::fmod(now - _timerStart, SparkCycle.TotalSeconds()) / SparkCycle.TotalSeconds());
             const Color color = TimerColor(elapsed, _totalTime);
             root->setProperty("timerColor", QColor::fromRgbF(color.R, color.G, color.B, color.A));
         }
@@ -459,11 +460,12 @@ Task<bool> BasicGameProfileView::CountUp(QQuickItem* label, std::int64_t from, s
             root->setProperty("ticketShown", true);
     StartRoutine([](BasicGameProfileView* self, QPointer<QQuickItem> text, std::int64_t start, std::int64_t amount,
                     bool isTickets, CompletesOnExit completion) -> Routine {
-        for (double progress = 0; progress < CountUpSeconds; progress += Runtime::MainLoop::DeltaTime()) {
+        for (double progress = 0; progress < CountUpDuration.TotalSeconds();
+             progress += Runtime::MainLoop::DeltaTime()) {
             if (text)
-                SetPlainText(
-                    *text, Util::NumberToString(start + static_cast<std::int64_t>(std::floor(
-                                                            progress / CountUpSeconds * static_cast<double>(amount)))));
+                SetPlainText(*text, Util::NumberToString(start + static_cast<std::int64_t>(std::floor(
+                                                                     progress / CountUpDuration.TotalSeconds() *
+                                                                     static_cast<double>(amount)))));
             co_await Wait::Frame{};
         }
         if (text)

@@ -58,11 +58,11 @@ public:
     /// How often the turn ring and its sparks move: a step of a pixel or two on the ring, a fifth of the window's rate.
     static constexpr double RingFramesPerSecond = 12;
     /// One round of the sparks that the ring's head sheds.
-    static constexpr double SparkCycleSeconds = 0.7;
+    static constexpr TimeSpan SparkCycle = TimeSpan::FromSeconds(0.7);
     static constexpr float DefaultTimerSeconds = 10.0f;
     /// How long a chat line stays over the seat, in seconds of game time; a newer line starts it again.
     static constexpr double ChatBubbleDisplayDuration = 3.5;
-    static constexpr double CountUpSeconds = 1.0;
+    static constexpr TimeSpan CountUpDuration = TimeSpan::FromSeconds(1.0);
     static constexpr Platform::Sorting SeatSorting{Platform::SortingLayer::GameProfile, 0};
 
     /// Where the seat stands in the layout parent's space, and where the bottom seat stands for a spectator.

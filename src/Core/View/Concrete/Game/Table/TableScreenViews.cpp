@@ -119,13 +119,13 @@ bool GamePotView::Step(double deltaSeconds)
     if (_countElapsed < 0)
         return false;
     _countElapsed += deltaSeconds;
-    if (_countElapsed >= RewardCountSeconds) {
+    if (_countElapsed >= RewardCount.TotalSeconds()) {
         _countElapsed = -1;
         ShowReward(_pot.Reward());
         _lastSafeChips = _pot.Reward();
         return false;
     }
-    const double t = _countElapsed / RewardCountSeconds;
+    const double t = _countElapsed / RewardCount.TotalSeconds();
     const auto value =
         _countFrom + static_cast<std::int64_t>(std::llround(static_cast<double>(_pot.Reward() - _countFrom) * t));
     ShowReward(value);
@@ -171,10 +171,11 @@ void BaseGameUIView::SetMenuOpen(bool open)
         _menuTween->Kill();
     const float from = root->property("menuX").toFloat();
     QPointer<QQuickItem> hud = root;
-    _menuTween = Platform::Tweens::Value(this, from, open ? MenuOpenX : MenuClosedX, MenuSlideSeconds, [hud](float x) {
-        if (hud)
-            hud->setProperty("menuX", static_cast<double>(x));
-    });
+    _menuTween =
+        Platform::Tweens::Value(this, from, open ? MenuOpenX : MenuClosedX, MenuSlide.TotalSeconds(), [hud](float x) {
+            if (hud)
+                hud->setProperty("menuX", static_cast<double>(x));
+        });
 }
 
 void BaseGameUIView::OnMenuPressed()
@@ -305,9 +306,9 @@ Task<bool> BasicGameUIView::PlaySafeAnimation()
         return Task<bool>::FromResult(true);
     const TaskCompletionSource<bool> done;
     StartRoutine([](BasicGameUIView* self, CompletesOnExit completion) -> Platform::Routine {
-        for (double elapsed = 0; elapsed < SafeAnimationSeconds; elapsed += Runtime::MainLoop::DeltaTime()) {
+        for (double elapsed = 0; elapsed < SafeAnimation.TotalSeconds(); elapsed += Runtime::MainLoop::DeltaTime()) {
             // Two swells that settle back.
-            const double pulse = 1 + 0.18 * std::abs(std::sin(elapsed / SafeAnimationSeconds * 2 * 3.14159265));
+            const double pulse = 1 + 0.18 * std::abs(std::sin(elapsed / SafeAnimation.TotalSeconds() * 2 * 3.14159265));
             if (QQuickItem* root = self->Root())
                 root->setProperty("safePulse", pulse);
             co_await Platform::Wait::Frame{};

@@ -28,7 +28,7 @@ public:
 class GamePotView
 {
 public:
-    static constexpr double RewardCountSeconds = 1.0;
+    static constexpr TimeSpan RewardCount = TimeSpan::FromSeconds(1.0);
 
     explicit GamePotView(QQuickItem* hud) : _hud(hud) {}
 
@@ -56,7 +56,7 @@ class BaseGameUIView : public MonoView, public virtual IBaseGameUIView
 {
 public:
     static constexpr int ScreenShotQuality = 10;
-    static constexpr double MenuSlideSeconds = 0.25;
+    static constexpr TimeSpan MenuSlide = TimeSpan::FromSeconds(0.25);
     static constexpr float MenuClosedX = -360;
     static constexpr float MenuOpenX = 18;
 
@@ -95,7 +95,7 @@ class BasicGameUIView final : public BaseGameUIView, public IBasicGameUiView
 {
 public:
     /// How long the safe swells and settles when it is won.
-    static constexpr double SafeAnimationSeconds = 1.6;
+    static constexpr TimeSpan SafeAnimation = TimeSpan::FromSeconds(1.6);
 
     void SetListener(Handle<IBasicGameListener> listener) override { _listener = std::move(listener); }
     void SetGameData(std::int64_t bet, const GamePotData& pot, bool showFullGameCount,
