@@ -1,6 +1,8 @@
 #include "JourneyTest.h"
 
 #include "Platform/Host/Services.h"
+#include "Platform/Java/JavaBridge.h"
+#include "sandbox/Plugins/AdsSdkPlugin.h"
 #include "sandbox/Plugins/OfferWallPlugin.h"
 
 #include <QQuickItem>
@@ -101,6 +103,46 @@ TEST_F(OfferJourney, TheOfferWallsPromotionOpensTheWallOfItsCurrencyAndClosesWit
     ASSERT_TRUE(WaitUntil([&] { return !Shown("promoButton"); })) << "the dismissed wall left its popup";
     EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
         << Keep("after-wall");
+}
+
+TEST_F(OfferJourney, TheRewardCentersStickyRewardAndFirstStepArePaidOnceEachForAWatchedAd)
+{
+    // The phone's ads SDK, whose rewarded ads are watched to the end.
+    const auto ads = std::make_shared<Sandbox::AdsSdkPlugin>();
+    ProvideAtStart([ads] { ads->Define(Platform::Get<Platform::JavaBridge>()); });
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("rewardCenterButton") != nullptr; }))
+        << "no reward-center button" << Keep("no-rewards-button");
+    const std::int64_t chips = ServerChips();
+    Tap("rewardCenterButton");
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("stickyCard", "actionButton") != nullptr; }))
+        << "the reward center did not open" << Keep("reward-center");
+    TapIn("stickyCard", "actionButton");
+    ASSERT_TRUE(WaitUntil([&] { return ServerChips() == chips + 500; }))
+        << "the sticky reward was not paid: " << ServerChips() - chips << Keep("sticky");
+    // The row's first card, whichever card of the screen's pool shows it.
+    std::string first;
+    const auto firstStep = [&] {
+        for (int i = 0; i < 10; ++i) {
+            const std::string field = "card" + std::to_string(i);
+            const QQuickItem* card = Shown(field.c_str());
+            const QQuickItem* button = ShownIn(field.c_str(), "actionButton");
+            if (card && button && card->property("slot").toInt() == 0 && Reaches(*button))
+                return first = field, true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(WaitUntil(firstStep)) << Keep("after-sticky");
+    const std::int64_t afterSticky = ServerChips();
+    TapIn(first.c_str(), "actionButton");
+    ASSERT_TRUE(WaitUntil([&] { return ServerChips() > afterSticky; }))
+        << "the first step paid nothing" << Keep("step");
+    const std::int64_t afterStep = ServerChips();
+    Wait(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(ServerChips(), afterStep) << "a step was paid twice";
+    PressBack();
+    EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
+        << Keep("closed");
 }
 
 class InterruptedOfferPurchase : public OfferJourney, public testing::WithParamInterface<PurchaseStop>

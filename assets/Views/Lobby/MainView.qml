@@ -181,23 +181,25 @@ Item {
         }
 
         // The reward center and the best offer of the moment, under the cards; hidden until they have something.
-        Row {
+        // Each keeps its place, since what catches the pointer over a button does not follow a layout's moves.
+        MenuPillButton {
+            id: rewardCenter
             anchors.left: parent.left
             anchors.leftMargin: 80
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 40
-            spacing: Theme.spacing * 2
-            MenuPillButton {
-                id: rewardCenter
-                visible: false
-                glyph: "Art/RewardCenter/Gift.svg"
-            }
-            MenuPillButton {
-                id: specialOffer
-                property string offer: "Campaign"
-                visible: false
-                glyph: offer === "DailyBonus" ? "Art/TimeBonus/ChestClosed.svg" : "Art/Store/ChipStack.svg"
-            }
+            visible: false
+            glyph: "Art/RewardCenter/Gift.svg"
+        }
+        MenuPillButton {
+            id: specialOffer
+            property string offer: "Campaign"
+            anchors.left: rewardCenter.right
+            anchors.leftMargin: Theme.spacing * 2
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 40
+            visible: false
+            glyph: offer === "DailyBonus" ? "Art/TimeBonus/ChestClosed.svg" : "Art/Store/ChipStack.svg"
         }
     }
 }

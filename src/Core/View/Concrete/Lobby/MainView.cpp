@@ -38,10 +38,6 @@ void SetText(QQuickItem* label, std::string_view text)
 void MainView::Awake()
 {
     MonoView::Awake();
-    if (QQuickItem* button = OptionalField("rewardCenterButton"))
-        _rewardCenterButton = New<Core::RewardCenterButton>(*this, *button);
-    if (QQuickItem* button = OptionalField("specialOfferButton"))
-        _specialOfferButton = New<SpecialOfferProxyButton>(*this, *button);
     // The row catches the pointer between its cards' buttons, which lie above it, so that a drag over it scrolls it.
     if (QQuickItem* scroller = OptionalField("cardScroller"))
         Platform::AddTouchTarget(GetNode(), *scroller);
@@ -102,6 +98,11 @@ void MainView::Awake()
         if (const auto listener = _listener.Lock())
             listener->OnIdle();
     });
+    // After the card row's pointer catcher, which reaches below the cards, so that these buttons lie above it.
+    if (QQuickItem* button = OptionalField("rewardCenterButton"))
+        _rewardCenterButton = New<Core::RewardCenterButton>(*this, *button);
+    if (QQuickItem* button = OptionalField("specialOfferButton"))
+        _specialOfferButton = New<SpecialOfferProxyButton>(*this, *button);
 }
 
 void MainView::OnDestroy()

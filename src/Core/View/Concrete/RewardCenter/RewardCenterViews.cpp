@@ -575,7 +575,9 @@ void RewardCenterButton::SetRewardCenter(bool isEnabled, bool isClaimable, DateT
     if (!_item)
         return;
     _item->setVisible(isEnabled);
-    if (!isEnabled || !_item->isVisible())
+    // A button shown while its screen is still hidden (on the way in) draws its state all the same, so that it
+    // never appears without a caption.
+    if (!isEnabled)
         return;
     if (_status)
         _owner->StopRoutine(_status);
