@@ -537,11 +537,12 @@ CommandTask<AccountDetails> RecoverExistingAccountCommand::OnExecute()
 
 CommandTask<AccountDetails> CreateOrRecoverAccountCommand::OnExecute()
 {
-    if (!Core::Preconditions::NotNullStruct(_loginCredentials, "loginCredentials"))
-        co_return CommandResult<AccountDetails>::Error(PreconditionError());
-    const LoginCredentials login = *_loginCredentials;
+    // Without credentials, the recovery refuses them as its precondition; anything else is an unexpected failure.
     if (!_createGameAccountIfNotFound)
-        co_return co_await Context().Launcher().RecoverExistingAccount(login, std::nullopt, false);
+        co_return co_await Context().Launcher().RecoverExistingAccount(_loginCredentials, std::nullopt, false);
+    if (!_loginCredentials)
+        throw InvalidOperationException("Create or recover without login credentials");
+    const LoginCredentials login = *_loginCredentials;
     if (login.Type == AuthenticationMethod::CorvaneEmailUnverified)
         co_return co_await Context().Launcher().CreateNewAccount(login, std::nullopt);
     const auto exists = co_await IdentityService().GameAccountExists(login);

@@ -1,3 +1,4 @@
+#include "Packages/CorvaneCore/Json/Json.h"
 #include "SandboxIdentityFixture.h"
 
 #include <gmock/gmock.h>
@@ -423,6 +424,47 @@ TEST_F(IdentityCommandsTest, ImpersonationSignsInWithoutStoringAnything)
     EXPECT_EQ(Player(), Pid(77));
     EXPECT_TRUE(_accounts->GetAccounts().empty());
     EXPECT_EQ(_client->Session()->Token(), "support-token");
+}
+
+TEST_F(IdentityCommandsTest, AnUnexpectedFailureOrACancellationInsideACommandIsAnErrorOfItsCategory)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<CommandStatus()> Run;
+        IdentityError Error;
+        IdentityErrorCategory Category;
+        const char* Message;
+        bool WithException;
+    };
+    _callbacks->Choice = std::nullopt; // the app's challenge answer is a cancelled task
+    const auto captcha = Services::SecurityChallengeInfo::ParseUnwrapping(Core::Json::Deserialize(CaptchaChallenge));
+    const std::vector<Case> cases{
+        {"create or recover without credentials",
+         [&] { return CommandStatus(Await(Launcher().CreateOrRecoverAccount(std::nullopt, true))); },
+         IdentityError::Unknown, IdentityErrorCategory::AccountCreation, "Unexpected Exception", true},
+        {"recover only, without credentials",
+         [&] { return CommandStatus(Await(Launcher().CreateOrRecoverAccount(std::nullopt, false))); },
+         IdentityError::Preconditions, IdentityErrorCategory::AccountRecovery, nullptr, false},
+        {"a challenge without options",
+         [&] { return CommandStatus(Await(Launcher().ResolveSecurityChallenge(std::nullopt, std::nullopt))); },
+         IdentityError::Unknown, IdentityErrorCategory::SecurityChallenge, "Unexpected Exception", true},
+        {"a challenge whose answer is cancelled",
+         [&] { return CommandStatus(Await(Launcher().ResolveSecurityChallenge(captcha, std::nullopt))); },
+         IdentityError::Canceled, IdentityErrorCategory::SecurityChallenge, "Operation Canceled", true},
+    };
+    const auto requests = _api.Received().Matching("vyis/").size();
+    for (const Case& test : cases) {
+        const CommandStatus result = test.Run();
+        const IdentityErrorInfo error = ErrorOf(result);
+        EXPECT_EQ(error.Error, test.Error) << test.Name;
+        EXPECT_EQ(error.Category, test.Category) << test.Name;
+        EXPECT_EQ(error.Message, std::nullopt) << test.Name;
+        if (test.Message)
+            EXPECT_EQ(result.ErrorInfo()->Message(), test.Message) << test.Name;
+        EXPECT_EQ(result.ErrorInfo()->Exception() != nullptr, test.WithException) << test.Name;
+    }
+    EXPECT_EQ(_api.Received().Matching("vyis/").size(), requests) << "nothing reaches the service";
 }
 
 TEST_F(IdentityCommandsTest, ACommandOnADisposedContextRunsNothing)
