@@ -1,5 +1,7 @@
 #include "JourneyTest.h"
 
+#include "Core/Service/Session/ISessionService.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
 #include "sandbox/Plugins/AdsSdkPlugin.h"
@@ -143,6 +145,31 @@ TEST_F(OfferJourney, TheRewardCentersStickyRewardAndFirstStepArePaidOnceEachForA
     PressBack();
     EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
         << Keep("closed");
+}
+
+TEST_F(OfferJourney, AnAdWatchedFromTheWatchAndEarnPopupIsCreditedOnce)
+{
+    const auto ads = std::make_shared<Sandbox::AdsSdkPlugin>();
+    ProvideAtStart([ads] { ads->Define(Platform::Get<Platform::JavaBridge>()); });
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    // The popup comes after the day's fourth game: this one counts as that.
+    const auto session = Services()->Get<Quadrel::Core::ISessionService>();
+    ASSERT_TRUE(session);
+    session->SetPlayedGameCountInToday(4);
+    Tap("menuButton");
+    Tap("leaveButton");
+    if (WaitUntil([&] { return Shown("messageLabel") != nullptr; }, TimeSpan::FromSeconds(3)))
+        Shown("rightButton") ? Tap("rightButton") : Tap("leftButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("watchButton") != nullptr; }))
+        << "no watch-and-earn popup after the game" << Keep("no-watch-ad");
+    const std::int64_t chips = ServerChips();
+    Tap("watchButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("watchButton") && ServerChips() > chips; }))
+        << "the watched ad was not credited" << Keep("watch-ad");
+    const std::int64_t credited = ServerChips();
+    Wait(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(ServerChips(), credited) << "credited more than once";
 }
 
 class InterruptedOfferPurchase : public OfferJourney, public testing::WithParamInterface<PurchaseStop>
