@@ -61,7 +61,7 @@ std::uint64_t AudioMixerService::PlaySfx(const std::string& track, const AudioCl
     const std::uint64_t id = ++_idCounter;
     *free = {true, id, clip};
     _audio->PlayEffect(clip);
-    StartRoutine(StopAfter(_audio->ClipLength(clip).value_or(UnknownClipSeconds), id));
+    StartRoutine(StopAfter(_audio->ClipLength(clip).value_or(UnknownClipLength.TotalSeconds()), id));
     _activePool[id] = static_cast<std::size_t>(free - _audioPool.begin());
     return id;
 }

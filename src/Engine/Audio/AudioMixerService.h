@@ -22,7 +22,7 @@ public:
     static constexpr float MuteValue = -80;
     static constexpr float MaxVolumeValue = 0;
     /// How long an effect whose length cannot be read keeps its source.
-    static constexpr double UnknownClipSeconds = 1;
+    static constexpr TimeSpan UnknownClipLength = TimeSpan::FromSeconds(1);
 
     /// `tracks` are the mixer's groups besides the music; `audio` is the host's sound, or null for none.
     AudioMixerService(std::shared_ptr<Platform::IAudio> audio, std::vector<std::string> tracks, int sfxPoolSize);

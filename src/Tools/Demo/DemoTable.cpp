@@ -23,7 +23,7 @@ constexpr float CellWidth = 0.86f;
 constexpr float RowHeight = 1.42f;
 constexpr Vector2 RackCentre{0, -1.95f};
 constexpr float TileScale = 0.6f;
-constexpr double SettleSeconds = 0.25;
+constexpr TimeSpan Settle = TimeSpan::FromSeconds(0.25);
 
 Vector3 CellPosition(int cell)
 {
@@ -76,8 +76,8 @@ public:
         _cell = _rack->NearestFreeCell(node.Position(), _cell);
         _rack->Cells[static_cast<std::size_t>(_cell)] = &node;
         const auto settle = Tweens::NewSequence(&node);
-        settle->Append(Tweens::Move(node, CellPosition(_cell), SettleSeconds)->SetEase(Ease::OutBack));
-        settle->Join(*Tweens::Scale(node, TileScale, SettleSeconds));
+        settle->Append(Tweens::Move(node, CellPosition(_cell), Settle.TotalSeconds())->SetEase(Ease::OutBack));
+        settle->Join(*Tweens::Scale(node, TileScale, Settle.TotalSeconds()));
         settle->OnComplete([&node] { node.SetSorting(Sorting{SortingLayer::Tile, 0}); });
     }
 

@@ -57,7 +57,7 @@ void GameTester::Initialize(std::shared_ptr<FeedbackModel> feedback, std::shared
     _makeFeedback = std::move(makeFeedback);
     _deliver = std::move(deliver);
     _isTesterInfoActive = true;
-    Runtime::Delay(TimeSpan::FromSeconds(BuildLabelSeconds)).Callback(Weak(this, [this](const Task<>&) {
+    Runtime::Delay(BuildLabel).Callback(Weak(this, [this](const Task<>&) {
         _isTesterInfoActive = false;
         OnChanged.Raise();
     }));

@@ -21,7 +21,7 @@ namespace Quadrel::Tools {
 class GameTester final : public Runtime::Object
 {
 public:
-    static constexpr double BuildLabelSeconds = 5;
+    static constexpr TimeSpan BuildLabel = TimeSpan::FromSeconds(5);
     /// A fixed address for reports sent from the overlay.
     static constexpr const char* PlaceholderEmail = "tester@quadrel.invalid";
 

@@ -112,13 +112,13 @@ TEST_F(ThemeApplierTest, RamazanBobsItsPairsThereAndBackUntilItIsSwitchedOff)
     ramazan.Activate();
     EXPECT_TRUE(_crescent->ActiveSelf());
 
-    AdvanceSeconds(RamazanThemeApplier::BobSeconds);
+    Advance(RamazanThemeApplier::BobSwing);
     const auto y = [&](int i) { return elements[i]->Layout().AnchoredPosition.Y; };
     // Down: 0, 1, 4, 6, 7; up: 2, 3, 5, 8 and 9 (the last two).
     for (const auto& [index, expected] : std::vector<std::pair<int, float>>{
              {0, 95}, {1, 95}, {2, 105}, {3, 105}, {4, 95}, {5, 105}, {6, 95}, {7, 95}, {8, 105}, {9, 105}})
         EXPECT_NEAR(y(index), expected, 0.1) << index;
-    AdvanceSeconds(RamazanThemeApplier::BobSeconds);
+    Advance(RamazanThemeApplier::BobSwing);
     EXPECT_NEAR(y(0), 100, 0.1) << "back where it started";
     AdvanceSeconds(0.75);
     EXPECT_LT(y(0), 99) << "and bobbing again";

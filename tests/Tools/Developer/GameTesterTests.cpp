@@ -76,7 +76,7 @@ TEST_F(GameTesterTest, ThePanelOpensAndClosesAndTheBuildLabelGoesAfterFiveSecond
     Tester->Close();
     EXPECT_FALSE(Tester->IsActive());
     EXPECT_FALSE(Tester->IsFeedbackOnly());
-    AdvanceSeconds(GameTester::BuildLabelSeconds + 0.1);
+    Advance(GameTester::BuildLabel + TimeSpan::FromSeconds(0.1));
     EXPECT_FALSE(Tester->IsTesterInfoActive());
 }
 

@@ -191,13 +191,13 @@ void TileTransitionUiView::Awake()
     auto& animator = GetNode().Add<Platform::Animator>();
     const auto clip = [this](bool covering, const char* endEvent) {
         return Platform::AnimationClip{
-            .Length = ClipSeconds,
+            .Length = ClipDuration.TotalSeconds(),
             .Sample = Weak(this,
                            [this, covering](double time) {
-                               const double t = time / ClipSeconds;
+                               const double t = time / ClipDuration.TotalSeconds();
                                SetProgress(covering ? t : 1 - t);
                            }),
-            .Events = {{ClipSeconds, endEvent}},
+            .Events = {{ClipDuration.TotalSeconds(), endEvent}},
         };
     };
     animator.AddClip(OpenTrigger, clip(true, OpenEndedEvent));

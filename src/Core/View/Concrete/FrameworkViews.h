@@ -90,7 +90,7 @@ class TileTransitionUiView final : public MonoView, public ITransitionView
 {
 public:
     static constexpr double AnimatorSpeed = 1.4;
-    static constexpr double ClipSeconds = 0.7;
+    static constexpr TimeSpan ClipDuration = TimeSpan::FromSeconds(0.7);
 
     void SetListener(Handle<ITransitionListener> listener) override;
     Task<> Show() override;

@@ -113,7 +113,7 @@ TEST_F(SmallAnimationsTest, AMovingAmountFadesInFliesForASecondThenShrinksAwayAn
     move.StartAnimation("+500", end, [&] { ++finished; });
     EXPECT_TRUE(text.isVisible());
     EXPECT_EQ(text.property("text").toString(), "+500");
-    AdvanceSeconds(MoveChipAnimation::FadeInSeconds + MoveChipAnimation::FlightSeconds + 0.05);
+    Advance(MoveChipAnimation::FadeIn + MoveChipAnimation::Flight + TimeSpan::FromSeconds(0.05));
     EXPECT_NEAR(text.x(), end.X, 1);
     EXPECT_NEAR(text.y(), end.Y, 1);
     // Shrinking and fading away from there on.

@@ -48,12 +48,12 @@ Platform::Routine MoveChipAnimation::Play(Platform::Vector2 endPosition, std::fu
     text->setVisible(true);
     text->setScale(1);
     const double opacity = text->opacity();
-    co_await Tween(FadeInSeconds, [text, opacity](float t) {
+    co_await Tween(FadeIn.TotalSeconds(), [text, opacity](float t) {
         if (text)
             text->setOpacity(opacity + (1 - opacity) * t);
     })->Completion();
     const QPointF from = text->position();
-    co_await Tween(FlightSeconds, [text, from, endPosition](float t) {
+    co_await Tween(Flight.TotalSeconds(), [text, from, endPosition](float t) {
         if (text)
             text->setPosition({from.x() + (endPosition.X - from.x()) * t, from.y() + (endPosition.Y - from.y()) * t});
     })->Completion();

@@ -14,8 +14,8 @@ namespace Quadrel::Core {
 class MoveChipAnimation final : public Platform::Component, public IMoveChipAnimation
 {
 public:
-    static constexpr double FadeInSeconds = 0.2;
-    static constexpr double FlightSeconds = 1;
+    static constexpr TimeSpan FadeIn = TimeSpan::FromSeconds(0.2);
+    static constexpr TimeSpan Flight = TimeSpan::FromSeconds(1);
     static constexpr double AnimationTime = 0.5;
 
     /// `mainObject` is the flying text; `start` the item whose place is its home.

@@ -21,10 +21,10 @@ namespace {
 /// Above every other part of the bar while a fly-in lands on it.
 constexpr double LiftedZ = 10;
 constexpr double GainedExpScale = 1.4;
-constexpr double GainedExpFadeSeconds = 0.6;
-constexpr double CountPauseSeconds = 1.0;
-constexpr double LevelBarDelaySeconds = 0.5;
-constexpr double LevelBarSeconds = 1.0;
+constexpr TimeSpan GainedExpFade = TimeSpan::FromSeconds(0.6);
+constexpr TimeSpan CountPause = TimeSpan::FromSeconds(1.0);
+constexpr TimeSpan LevelBarDelay = TimeSpan::FromSeconds(0.5);
+constexpr TimeSpan LevelBarFill = TimeSpan::FromSeconds(1.0);
 
 void SetText(QQuickItem* label, std::string_view text)
 {
@@ -320,16 +320,16 @@ void HudView::AnimateLevelProgressBar(const LevelProgressAnimation& animation)
     QPointer<QQuickItem> flying = text;
     auto sequence = Platform::Tweens::NewSequence(this);
     const auto fly =
-        Platform::Tweens::Value(this, 0, 1, LevelAnimationSeconds, [flying, home, middle, target](float t) {
+        Platform::Tweens::Value(this, 0, 1, LevelAnimation.TotalSeconds(), [flying, home, middle, target](float t) {
             if (flying)
                 flying->setPosition(CurvePoint(home, middle, target, t));
         });
     fly->SetEase(Platform::Ease::OutCubic);
-    const auto fade = Platform::Tweens::Value(this, 1, 0, GainedExpFadeSeconds, [flying](float opacity) {
+    const auto fade = Platform::Tweens::Value(this, 1, 0, GainedExpFade.TotalSeconds(), [flying](float opacity) {
         if (flying)
             flying->setOpacity(opacity);
     });
-    sequence->AppendInterval(GainedExpDelaySeconds).Append(*fly).Append(*fade);
+    sequence->AppendInterval(GainedExpDelay.TotalSeconds()).Append(*fly).Append(*fade);
     sequence->OnComplete([this, flying, home, animation] {
         if (flying) {
             flying->setVisible(false);
@@ -341,14 +341,14 @@ void HudView::AnimateLevelProgressBar(const LevelProgressAnimation& animation)
             _countSequence->Complete();
         auto count = Platform::Tweens::NewSequence(this);
         const auto counted =
-            Platform::Tweens::Value(this, 0, static_cast<float>(animation.Gained) + 0.1f, LevelAnimationSeconds,
+            Platform::Tweens::Value(this, 0, static_cast<float>(animation.Gained) + 0.1f, LevelAnimation.TotalSeconds(),
                                     [this, animation](float value) {
                                         SetText(OptionalField("playerLevel"),
                                                 LevelCountText(animation.PreviousExperience, animation.PreviousRequired,
                                                                animation.CurrentRequired, value));
                                     });
         counted->SetEase(Platform::Ease::Linear);
-        count->Append(*counted).AppendInterval(CountPauseSeconds);
+        count->Append(*counted).AppendInterval(CountPause.TotalSeconds());
         count->OnComplete([this] { ShowLevelText(); });
         _countSequence = count;
 
@@ -358,16 +358,16 @@ void HudView::AnimateLevelProgressBar(const LevelProgressAnimation& animation)
             _levelBarTween->Kill();
         if (animation.CurrentPercentage > animation.PreviousPercentage) {
             SetLevelFill(current);
-            _levelBarTween = Platform::Tweens::Value(this, previous, current, LevelBarSeconds,
+            _levelBarTween = Platform::Tweens::Value(this, previous, current, LevelBarFill.TotalSeconds(),
                                                      [this](float fill) { SetLevelFill(fill); });
-            _levelBarTween->SetDelay(LevelBarDelaySeconds);
+            _levelBarTween->SetDelay(LevelBarDelay.TotalSeconds());
         } else if (animation.PreviousExperience == animation.CurrentExperience) {
             SetLevelFill(previous);
         } else {
             SetLevelFill(0);
-            _levelBarTween =
-                Platform::Tweens::Value(this, 0, current, LevelBarSeconds, [this](float fill) { SetLevelFill(fill); });
-            _levelBarTween->SetDelay(LevelBarDelaySeconds);
+            _levelBarTween = Platform::Tweens::Value(this, 0, current, LevelBarFill.TotalSeconds(),
+                                                     [this](float fill) { SetLevelFill(fill); });
+            _levelBarTween->SetDelay(LevelBarDelay.TotalSeconds());
         }
     });
     _gainedExpSequence = sequence;

@@ -31,8 +31,8 @@ class HudView final : public MonoView, public IHudView, public Engine::ISafeArea
 {
 public:
     /// Before the gained experience flies to the star.
-    static constexpr double GainedExpDelaySeconds = 1.0;
-    static constexpr double LevelAnimationSeconds = 1.2;
+    static constexpr TimeSpan GainedExpDelay = TimeSpan::FromSeconds(1.0);
+    static constexpr TimeSpan LevelAnimation = TimeSpan::FromSeconds(1.2);
 
     void SetListener(Handle<IHudListener> listener) override { _listener = std::move(listener); }
     void SetUserChips(std::int64_t chips) override;

@@ -46,10 +46,11 @@ void LevelUpView::ShowLevelUp(const std::string& userName, std::int32_t prevLeve
         root->setProperty("gain", 0.0);
     if (_gain)
         _gain->Kill();
-    _gain = Platform::Tweens::Value(this, 0, 1, GainSeconds, [root = QPointer<QQuickItem>(Root())](float value) {
-        if (root)
-            root->setProperty("gain", value);
-    });
+    _gain = Platform::Tweens::Value(this, 0, 1, GainAnimation.TotalSeconds(),
+                                    [root = QPointer<QQuickItem>(Root())](float value) {
+                                        if (root)
+                                            root->setProperty("gain", value);
+                                    });
     _gain->OnComplete(Weak(this, [this] { OnGainAnimationFinished(); }));
 }
 

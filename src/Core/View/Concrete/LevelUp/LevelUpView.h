@@ -17,7 +17,7 @@ namespace Quadrel::Core {
 class LevelUpView final : public AnimatedPopupMonoView, public ILevelUpView
 {
 public:
-    static constexpr double GainSeconds = 1.2;
+    static constexpr TimeSpan GainAnimation = TimeSpan::FromSeconds(1.2);
 
     void SetListener(Handle<ILevelUpListener> listener) override { _listener = std::move(listener); }
     void ShowLevelUp(const std::string& userName, std::int32_t prevLevel, std::int32_t level,

@@ -38,9 +38,8 @@ void RamazanThemeApplier::Activate()
     AddBob(4, Down);
     AddBob(5, Up);
     // Every bob runs on one clock: there in 1.5 s, back in 1.5 s, a short rest, and again from the start.
-    _ramazanSequence =
-        Platform::Tweens::Value(this, 0, static_cast<float>(2 * BobSeconds + RestSeconds), 2 * BobSeconds + RestSeconds,
-                                [this](float seconds) { ShowBobs(seconds); });
+    _ramazanSequence = Platform::Tweens::Value(this, 0, static_cast<float>(Cycle().TotalSeconds()),
+                                               Cycle().TotalSeconds(), [this](float seconds) { ShowBobs(seconds); });
     _ramazanSequence->SetEase(Platform::Ease::Linear).SetLoops(Platform::Tween::Endless, Platform::LoopType::Restart);
 }
 
@@ -64,11 +63,11 @@ void RamazanThemeApplier::ShowBobs(float seconds)
 {
     // Each leg eases out, as a single tween of the element would.
     float reach = 0;
-    if (seconds < BobSeconds)
-        reach = Platform::Evaluate(Platform::Ease::OutQuad, static_cast<float>(seconds / BobSeconds));
-    else if (seconds < 2 * BobSeconds)
-        reach =
-            1 - Platform::Evaluate(Platform::Ease::OutQuad, static_cast<float>((seconds - BobSeconds) / BobSeconds));
+    const double swing = BobSwing.TotalSeconds();
+    if (seconds < swing)
+        reach = Platform::Evaluate(Platform::Ease::OutQuad, static_cast<float>(seconds / swing));
+    else if (seconds < 2 * swing)
+        reach = 1 - Platform::Evaluate(Platform::Ease::OutQuad, static_cast<float>((seconds - swing) / swing));
     for (const Bob& bob : _bobs)
         if (Platform::Node* element = bob.Element.Get())
             element->SetAnchoredPosition(

@@ -13,8 +13,8 @@ class RamazanThemeApplier final : public ThemeApplierBase
 {
 public:
     static constexpr float BobUnits = 5;
-    static constexpr double BobSeconds = 1.5;
-    static constexpr double RestSeconds = 0.01;
+    static constexpr TimeSpan BobSwing = TimeSpan::FromSeconds(1.5);
+    static constexpr TimeSpan Rest = TimeSpan::FromSeconds(0.01);
 
     RamazanThemeApplier(Platform::Node* element, std::vector<Platform::Node*> elements);
 
@@ -37,6 +37,8 @@ private:
 
     void AddBob(std::size_t index, float direction);
     void ShowBobs(float seconds);
+    /// There, back and the rest before the next swing.
+    static constexpr TimeSpan Cycle() { return BobSwing * 2.0 + Rest; }
     void StopBobbing();
 
     Handle<Platform::Node> _element;

@@ -14,7 +14,7 @@ void WinterLightSequence::Play(const Object* owner, const std::vector<QPointer<Q
         if (!light)
             continue;
         const auto fade = Platform::Tweens::Value(owner, static_cast<float>(light->opacity()), i % 2 == 0 ? 1.f : 0.f,
-                                                  LightFadeSeconds, [light](float alpha) {
+                                                  LightFade.TotalSeconds(), [light](float alpha) {
                                                       if (light)
                                                           light->setOpacity(alpha);
                                                   });

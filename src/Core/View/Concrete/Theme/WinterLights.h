@@ -16,7 +16,7 @@ namespace Quadrel::Core {
 class WinterLightSequence
 {
 public:
-    static constexpr double LightFadeSeconds = 1;
+    static constexpr TimeSpan LightFade = TimeSpan::FromSeconds(1);
 
     /// Starts every light from the alpha it has now.
     void Play(const Object* owner, const std::vector<QPointer<QQuickItem>>& lights);
@@ -32,7 +32,7 @@ private:
 class WinterThemeApplierTableView final : public ThemeApplierBase
 {
 public:
-    static constexpr double LightFadeSeconds = WinterLightSequence::LightFadeSeconds;
+    static constexpr TimeSpan LightFade = WinterLightSequence::LightFade;
 
     WinterThemeApplierTableView(Platform::Node& winterUIContainer, std::vector<QPointer<QQuickItem>> lights) :
         _winterUIContainer(&winterUIContainer), _lights(std::move(lights))

@@ -227,7 +227,7 @@ void VuredLobbyView::SetAutoPlay(int index)
     _currentActiveRoom = _roomViews[static_cast<std::size_t>(VuredCarousel::Wrap(index, _tableViewCount))].get();
     if (_autoPlay)
         _autoPlay->Kill();
-    _autoPlay = Platform::Tweens::DelayedCall(this, AutoPlayDelaySeconds, [this] {
+    _autoPlay = Platform::Tweens::DelayedCall(this, AutoPlayDelay.TotalSeconds(), [this] {
         const auto listener = _listener.Lock();
         if (listener && _currentActiveRoom && _currentActiveRoom->Table())
             listener->OnPlayButtonPressed(_currentActiveRoom->Table()->Id);

@@ -62,7 +62,7 @@ public:
     static constexpr float RotateMultiplier = 3650.0f;
     static constexpr float VelocityMultiplier = 3.5f;
     /// How long the automatic play waits after turning to its card, in seconds.
-    static constexpr double AutoPlayDelaySeconds = 0.25;
+    static constexpr TimeSpan AutoPlayDelay = TimeSpan::FromSeconds(0.25);
 
     void SetListener(Handle<IVuredLobbyListener> listener) override { _listener = std::move(listener); }
     void UpdateTables(const std::vector<VuredTableModel>& tables, int index) override;

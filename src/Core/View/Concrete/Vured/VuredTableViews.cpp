@@ -220,7 +220,7 @@ void VuredGameEndPopup::SendStars(const std::vector<std::pair<TileViewHandle, bo
     for (const auto& [tile, isJoker] : stars) {
         _multiplierSequenceTween->AppendCallback(
             Weak(this, [this, tile, isJoker = isJoker] { PlayStar(tile, isJoker); }));
-        _multiplierSequenceTween->AppendInterval(StarPauseSeconds);
+        _multiplierSequenceTween->AppendInterval(StarPause.TotalSeconds());
     }
     _multiplierSequenceTween->OnComplete(Weak(this, [this] {
         _starsSent = true;

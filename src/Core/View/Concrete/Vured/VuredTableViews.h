@@ -70,7 +70,7 @@ class VuredGameEndPopup final : public AnimatedPopupMonoView, public IVuredGameE
 public:
     static constexpr int Rows = 4;
     /// The pause after each star, in seconds.
-    static constexpr double StarPauseSeconds = 0.2;
+    static constexpr TimeSpan StarPause = TimeSpan::FromSeconds(0.2);
     /// The body's offset on the narrowest screen and its rise up to the widest, in canvas units.
     static constexpr double BodyLowestOffset = -32;
     static constexpr double BodyAspectRise = 117;
