@@ -8,6 +8,7 @@ Item {
     property real anchorY: 0
     readonly property real boxWidth: 0.05
     readonly property real boxHeight: 0.3
+    property Item sparkItem: spark
     x: parent ? parent.width * anchorX : 0
     y: parent ? parent.height * (1 - anchorY - boxHeight) : 0
     width: parent ? Math.max(parent.width * boxWidth, 44) : 44
@@ -18,8 +19,14 @@ Item {
         radius: width / 2
         color: "#55fff3c4"
     }
-    Rectangle { anchors.centerIn: parent; width: parent.width * 0.9; height: 4; radius: 2; color: "#fffbe6" }
-    Rectangle { anchors.centerIn: parent; width: 4; height: parent.height * 0.9; radius: 2; color: "#fffbe6" }
+    // The spark turns; the round glow and core need not. Square ends: the software renderer can crash on a rounded
+    // shape drawn turned.
+    Item {
+        id: spark
+        anchors.fill: parent
+        Rectangle { anchors.centerIn: parent; width: parent.width * 0.9; height: 4; color: "#fffbe6" }
+        Rectangle { anchors.centerIn: parent; width: 4; height: parent.height * 0.9; color: "#fffbe6" }
+    }
     Rectangle {
         anchors.centerIn: parent
         width: parent.width * 0.3; height: width

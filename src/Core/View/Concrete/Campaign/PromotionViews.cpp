@@ -23,6 +23,13 @@ using namespace ItemParts;
 /// scaled to zero safely.
 constexpr float SmallestOrbScale = 0.01f;
 
+/// What of an orb turns: its spark, or the whole orb when its looks have no spark of their own.
+QPointer<QQuickItem> TurningPartOf(QQuickItem& orb)
+{
+    auto* spark = qvariant_cast<QQuickItem*>(orb.property("sparkItem"));
+    return spark ? spark : &orb;
+}
+
 std::string CurrentLanguage()
 {
     const auto localization = Platform::Find<Platform::Localization>();
@@ -108,14 +115,15 @@ Platform::Routine WatchAdPopupView::OrbLoop(WatchAdPopupView* self, double start
         orb->setProperty("anchorX", at[0]);
         orb->setProperty("anchorY", at[1]);
         orb->setScale(SmallestOrbScale);
-        orb->setRotation(0);
+        const QPointer<QQuickItem> turning = TurningPartOf(*orb);
+        turning->setRotation(0);
         Platform::Tweens::Value(self, SmallestOrbScale, 1, GrowSeconds, [orb](float value) {
             if (orb)
                 orb->setScale(value);
         });
-        Platform::Tweens::Value(self, 0, 180, TurnSeconds, [orb](float value) {
-            if (orb)
-                orb->setRotation(value);
+        Platform::Tweens::Value(self, 0, 180, TurnSeconds, [turning](float value) {
+            if (turning)
+                turning->setRotation(value);
         });
         co_await Platform::Wait::Seconds{TurnSeconds};
         shrink = Platform::Tweens::Value(self, 1, SmallestOrbScale, ShrinkSeconds, [orb](float value) {
