@@ -24,7 +24,6 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
-#include "Core/Utils/WhenAllEnded.h"
 
 namespace Quadrel::Core {
 
@@ -47,10 +46,7 @@ FriendsController::~FriendsController() = default;
 
 Task<std::optional<ViewData>> FriendsController::LoadView()
 {
-    if (_pendingLoad && !_pendingLoad.IsCompleted())
-        return _pendingLoad;
-    _pendingLoad = Load();
-    return _pendingLoad;
+    return _load.Start([this] { return Load(); });
 }
 
 Task<std::optional<ViewData>> FriendsController::Load()
@@ -58,12 +54,7 @@ Task<std::optional<ViewData>> FriendsController::Load()
     const auto pin = Self(this);
     if (_loading)
         _loading->Show();
-    if (_friends) {
-        // A failed status or list still opens the panel; every row then has no gift control.
-        const Task<std::optional<FriendGiftChipStatusModel>> status = _friends->FetchFriendGiftStatus();
-        const Task<bool> list = _friends->RequestFriendsList(true);
-        co_await WhenAllEnded(std::vector<Task<>>{status, list});
-    }
+    co_await RefreshGiftStatusAndFriends(_friends.get());
     const ViewData data = co_await ViewGenerator->GetViewFromMiddle<IFriendsView>(Core::ViewName::FriendsView);
     if (_loading)
         _loading->Hide();
@@ -77,11 +68,10 @@ Task<std::optional<ViewData>> FriendsController::Load()
 
 void FriendsController::OnViewLoaded()
 {
-    if (_friends && !_subscribed) {
-        _subscribed = true;
-        _friends->OnFriendsListSorted().Add(this, &FriendsController::RefreshContent);
-        _friends->OnGiftStatusUpdated().Add(
-            this, [this](const std::optional<FriendGiftChipStatusModel>&) { RefreshContent(); });
+    if (_friends) {
+        WhileLoaded.Add(_friends->OnFriendsListSorted(), this, &FriendsController::RefreshContent);
+        WhileLoaded.Add(_friends->OnGiftStatusUpdated(), this,
+                        [this](const std::optional<FriendGiftChipStatusModel>&) { RefreshContent(); });
     }
     RefreshContent();
 }
@@ -96,11 +86,7 @@ void FriendsController::OnViewShown()
 
 void FriendsController::OnViewUnloadStarted()
 {
-    if (std::exchange(_subscribed, false) && _friends) {
-        _friends->OnFriendsListSorted().RemoveAll(this);
-        _friends->OnGiftStatusUpdated().RemoveAll(this);
-    }
-    _pendingLoad = {};
+    _load.Forget();
 }
 
 void FriendsController::RefreshContent()

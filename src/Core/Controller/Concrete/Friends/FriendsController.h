@@ -3,6 +3,7 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
 #include "Core/Controller/IBackButtonClickable.h"
+#include "Core/Service/Friends/FriendsScreenLoad.h"
 #include "Core/Utils/Events/Error.h"
 #include "Core/View/Interface/Friends/IFriendsView.h"
 
@@ -83,8 +84,7 @@ private:
     Handle<ITransitionManager> _transitions;
     std::shared_ptr<ProfileOpener> _profileOpener;
     std::vector<FriendInfoModel> _shown;
-    Task<std::optional<ViewData>> _pendingLoad;
-    bool _subscribed = false;
+    SingleLoad<std::optional<ViewData>> _load;
 };
 
 } // namespace Quadrel::Core

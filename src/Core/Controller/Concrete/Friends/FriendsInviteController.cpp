@@ -45,10 +45,7 @@ bool FriendsInviteController::CanShow()
 
 Task<std::optional<ViewData>> FriendsInviteController::LoadView()
 {
-    if (_pendingLoad && !_pendingLoad.IsCompleted())
-        return _pendingLoad;
-    _pendingLoad = Load();
-    return _pendingLoad;
+    return _load.Start([this] { return Load(); });
 }
 
 Task<std::optional<ViewData>> FriendsInviteController::Load()
@@ -56,11 +53,7 @@ Task<std::optional<ViewData>> FriendsInviteController::Load()
     const auto pin = Self(this);
     if (_loading)
         _loading->Show();
-    if (_friends) {
-        const Task<std::optional<FriendGiftChipStatusModel>> status = _friends->FetchFriendGiftStatus();
-        const Task<bool> list = _friends->RequestFriendsList(true);
-        co_await WhenAllEnded(std::vector<Task<>>{status, list});
-    }
+    co_await RefreshGiftStatusAndFriends(_friends.get());
     const ViewData data = co_await ViewGenerator->GetViewFromTop<IFriendsInviteView>(Core::ViewName::FriendsInviteView);
     if (_loading)
         _loading->Hide();
@@ -85,7 +78,7 @@ void FriendsInviteController::OnViewLoaded()
 
 void FriendsInviteController::OnViewUnloadStarted()
 {
-    _pendingLoad = {};
+    _load.Forget();
 }
 
 void FriendsInviteController::RefreshList()
@@ -255,8 +248,7 @@ Task<> FriendsInviteController::SendAndCollect(SendAndCollectChoice choice)
         started.push_back(*send);
     }
     co_await WhenAllEnded(std::move(started));
-    const Task<std::optional<FriendGiftChipStatusModel>> refreshed = _friends->FetchFriendGiftStatus();
-    co_await WhenAllEnded(std::vector<Task<>>{refreshed});
+    co_await RefreshGiftStatus(*_friends);
     _busy = false;
     RefreshList();
     if (_loading)

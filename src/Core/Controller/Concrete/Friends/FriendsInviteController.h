@@ -3,6 +3,7 @@
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Service/Friends/FriendsScreenLoad.h"
 #include "Core/Utils/Events/Error.h"
 #include "Core/View/Interface/Friends/IFriendsInviteView.h"
 
@@ -71,7 +72,7 @@ private:
     std::shared_ptr<UserModel> _user;
     std::shared_ptr<ICampaignService> _campaigns;
     std::vector<FriendInfoModel> _shown;
-    Task<std::optional<ViewData>> _pendingLoad;
+    SingleLoad<std::optional<ViewData>> _load;
     bool _busy = false;
 };
 

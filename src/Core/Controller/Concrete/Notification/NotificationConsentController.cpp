@@ -94,21 +94,15 @@ Task<std::optional<ViewData>> NotificationConsentController::LoadView()
 
 void NotificationConsentController::OnViewLoaded()
 {
-    if (_appEvents && !_followsPause) {
-        _appEvents->ApplicationPause().Add(this, [this](bool paused) {
+    if (_appEvents)
+        WhileLoaded.Add(_appEvents->ApplicationPause(), this, [this](bool paused) {
             if (_platform)
                 _platform->OnAppPause(paused);
         });
-        _followsPause = true;
-    }
     Track("see", "");
 }
 
-void NotificationConsentController::OnViewUnloadStarted()
-{
-    if (std::exchange(_followsPause, false) && _appEvents)
-        _appEvents->ApplicationPause().RemoveAll(this);
-}
+void NotificationConsentController::OnViewUnloadStarted() {}
 
 void NotificationConsentController::OnApproveButtonPressed()
 {

@@ -77,7 +77,6 @@ private:
     std::shared_ptr<UserModel> _user;
     std::shared_ptr<ITrackService> _track;
     std::shared_ptr<INotificationConsentPlatformHandler> _platform;
-    bool _followsPause = false;
 };
 
 } // namespace Quadrel::Core

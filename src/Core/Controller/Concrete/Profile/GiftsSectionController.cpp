@@ -25,14 +25,13 @@ void GiftsSectionController::Start()
 {
     if (_view)
         _view->SetListener(Handle<IGiftSectionListener>(this));
-    if (_subscribed)
+    if (std::exchange(_started, true))
         return;
-    _subscribed = true;
     if (_services.User)
-        _services.User->OnChipsUpdated.Add(this, [this] { RefreshCells(); });
+        _whileStarted.Add(_services.User->OnChipsUpdated, this, [this] { RefreshCells(); });
     if (_services.ActiveGame) {
-        _services.ActiveGame->OnMoveSpectatorToPlayer.Add(this, [this] { RefreshCells(); });
-        _services.ActiveGame->OnGiftSent.Add(this, &GiftsSectionController::OnGiftSent);
+        _whileStarted.Add(_services.ActiveGame->OnMoveSpectatorToPlayer, this, [this] { RefreshCells(); });
+        _whileStarted.Add(_services.ActiveGame->OnGiftSent, this, &GiftsSectionController::OnGiftSent);
     }
 }
 
@@ -40,14 +39,8 @@ void GiftsSectionController::Dispose()
 {
     if (const auto waitEnd = std::exchange(_waitEnd, nullptr))
         waitEnd->Dispose();
-    if (!std::exchange(_subscribed, false))
-        return;
-    if (_services.User)
-        _services.User->OnChipsUpdated.RemoveAll(this);
-    if (_services.ActiveGame) {
-        _services.ActiveGame->OnMoveSpectatorToPlayer.RemoveAll(this);
-        _services.ActiveGame->OnGiftSent.RemoveAll(this);
-    }
+    _started = false;
+    _whileStarted.Clear();
 }
 
 bool GiftsSectionController::IsMe() const
@@ -90,7 +83,7 @@ void GiftsSectionController::Show(const UserProfile& userProfile, const UserProf
     Runtime::WhenAll(std::vector<Task<>>{gifts, atlas, themeAtlas})
         .Callback(Weak(this, [this, gifts, atlas, themeAtlas](const Task<>&) {
             // A catalogue or an atlas that failed leaves the section unfilled.
-            if (!_subscribed || !_view || !gifts.IsSucceeded() || !atlas.IsSucceeded() || !themeAtlas.IsSucceeded())
+            if (!_started || !_view || !gifts.IsSucceeded() || !atlas.IsSucceeded() || !themeAtlas.IsSucceeded())
                 return;
             std::map<GiftCategory, std::vector<GiftPtr>> byCategory;
             std::set<std::int32_t> seen;

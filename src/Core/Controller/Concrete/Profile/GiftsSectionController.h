@@ -64,7 +64,9 @@ private:
     Services _services;
     std::int64_t _currentUserId = 0;
     bool _isWaitingForAnimation = false;
-    bool _subscribed = false;
+    bool _started = false;
+    /// What the section follows from its start until it is disposed.
+    Subscriptions _whileStarted;
     std::shared_ptr<IDisposable> _waitEnd;
 };
 

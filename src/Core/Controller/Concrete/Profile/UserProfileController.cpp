@@ -90,13 +90,11 @@ void UserProfileController::OnViewLoaded()
     const auto view = ViewAs<IUserProfileView>();
     if (!view || !_currentProfile || !_userProfileOpenData)
         return;
-    if (!_subscribed) {
-        _subscribed = true;
-        if (_activeGameModel)
-            _activeGameModel->OnGiftSent.Add(this, &UserProfileController::OnGiftSent);
-        if (_friendsManager)
-            _friendsManager->OnFriendListUpdated().Add(this, [this](const FriendList&) { OnFriendListUpdated(); });
-    }
+    if (_activeGameModel)
+        WhileLoaded.Add(_activeGameModel->OnGiftSent, this, &UserProfileController::OnGiftSent);
+    if (_friendsManager)
+        WhileLoaded.Add(_friendsManager->OnFriendListUpdated(), this,
+                        [this](const FriendList&) { OnFriendListUpdated(); });
     if (_profileViewDataBuilder->BuildType() == ProfileDataBuildType::Classic)
         Track(OwnOrOthers(), "");
     view->Fill(_currentProfileViewData);
@@ -265,19 +263,8 @@ void UserProfileController::OnBackButtonPressed()
         context->Close<IUserProfileController>();
 }
 
-void UserProfileController::Unsubscribe()
-{
-    if (!std::exchange(_subscribed, false))
-        return;
-    if (_activeGameModel)
-        _activeGameModel->OnGiftSent.RemoveAll(this);
-    if (_friendsManager)
-        _friendsManager->OnFriendListUpdated().RemoveAll(this);
-}
-
 void UserProfileController::OnViewUnloadStarted()
 {
-    Unsubscribe();
     for (const auto& [tab, section] : std::exchange(_allSections, {}))
         if (section) {
             section->Clear();

@@ -71,7 +71,6 @@ private:
     void OnGiftSent(const std::shared_ptr<TablePlayer>& sender, const std::shared_ptr<TablePlayer>& receiver);
     void AlertPermanentGift();
     void RemoveFriend(std::int64_t uid);
-    void Unsubscribe();
 
     std::shared_ptr<IAchievementInfoProvider> _achievementInfoProvider;
     std::shared_ptr<IAchievementSpriteProvider> _achievementSpriteProvider;
@@ -95,7 +94,6 @@ private:
     ProfileViewData _currentProfileViewData;
     std::optional<UserProfileOpenData> _userProfileOpenData;
     ProfileTab _shownTab = ProfileTab::Statics;
-    bool _subscribed = false;
 };
 
 } // namespace Quadrel::Core
