@@ -40,6 +40,7 @@ public:
         static constexpr std::array<std::string_view, 3> FeatureDependencies{"Identities", "Messaging", "Track"};
         static constexpr int Priority = 100;
         static constexpr bool IsVisible = true;
+        static constexpr std::string_view CodeExampleUrl = "https://docs.corvane.example/authentication/examples";
     };
 };
 
