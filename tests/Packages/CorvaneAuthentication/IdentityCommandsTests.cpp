@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 IdentityError::AttachConflict, false}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
 
-TEST_F(IdentityCommandsTest, EachCommandAnswersALostConnectionInItsOwnCategoryAndAsRetryable)
+TEST_F(IdentityCommandsTest, EachCommandAnswersALostOrSilentConnectionInItsOwnCategoryAndAsRetryable)
 {
     const AccountDetails account = CreateAnonymous();
     const LoginCredentials install{AuthenticationMethod::InstallCredentials,
@@ -184,13 +184,16 @@ TEST_F(IdentityCommandsTest, EachCommandAnswersALostConnectionInItsOwnCategoryAn
          },
          IdentityErrorCategory::EmailVerification},
     };
-    _web->State = Network::Offline;
-    for (const Case& command : cases) {
-        const IdentityErrorInfo error = ErrorOf(command.Run());
-        EXPECT_EQ(error.Error, IdentityError::ConnectionFailed) << command.Command;
-        EXPECT_EQ(error.Category, command.Category) << command.Command;
-        EXPECT_TRUE(error.IsRetryable) << command.Command;
-        EXPECT_THAT(error.ToString(), Not(HasSubstr(*account.Install->Secret))) << command.Command;
+    // A network that is down and one that never answers (the request times out) alike.
+    for (const Network state : {Network::Offline, Network::Silent}) {
+        _web->State = state;
+        for (const Case& command : cases) {
+            const IdentityErrorInfo error = ErrorOf(command.Run());
+            EXPECT_EQ(error.Error, IdentityError::ConnectionFailed) << command.Command;
+            EXPECT_EQ(error.Category, command.Category) << command.Command;
+            EXPECT_TRUE(error.IsRetryable) << command.Command;
+            EXPECT_THAT(error.ToString(), Not(HasSubstr(*account.Install->Secret))) << command.Command;
+        }
     }
     EXPECT_EQ(_accounts->GetAccounts(), std::vector{account}) << "a lost connection forgets nothing";
 }
