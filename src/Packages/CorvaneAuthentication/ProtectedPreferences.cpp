@@ -1,7 +1,9 @@
 #include "Packages/CorvaneAuthentication/ProtectedPreferences.h"
 
 #include "Platform/Storage/ProtectedStore.h"
+#include "Runtime/Console.h"
 #include "Runtime/Exception.h"
+#include "Runtime/Format.h"
 
 namespace Corvane::Authentication {
 
@@ -20,7 +22,12 @@ std::string ProtectedPreferences::GetString(std::string_view key, std::string_vi
     std::string stored = _inner->GetString(key, defaultVal);
     if (!Platform::ProtectedStore::IsProtected(stored))
         return stored;
-    return _store->Unprotect(stored).value_or(std::string(defaultVal));
+    if (auto opened = _store->Unprotect(stored))
+        return std::move(*opened);
+    // Tampered with, or sealed under a key this install no longer has: only the key goes to the log.
+    Runtime::Console::Warning(
+        Runtime::Format("The sealed value under \"{0}\" could not be opened; it is read as missing", key));
+    return std::string(defaultVal);
 }
 
 void ProtectedPreferences::SetString(std::string_view key, std::string_view val)

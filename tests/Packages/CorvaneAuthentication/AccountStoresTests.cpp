@@ -261,6 +261,25 @@ TEST_F(ProtectedPreferencesTest, StoredAccountsAndTokensSurviveARestartAndNeverR
     EXPECT_THAT(tokens.Get(), testing::ElementsAre(SsoInfo(32, 100)));
 }
 
+TEST_F(ProtectedPreferencesTest, ASealedValueThatCannotBeOpenedReadsAsNoAccountsAndIsLoggedByItsKeyAlone)
+{
+    {
+        AccountStorePreferences accounts(Open(), "1");
+        accounts.Save(Account(51, 100, "vyis-token-51"));
+    }
+    // The install's key is gone: what was sealed under it cannot be opened any more.
+    std::filesystem::remove(_folder.Path() / "key");
+    ConsoleWarnings warnings;
+
+    AccountStorePreferences accounts(Open(), "1");
+    EXPECT_TRUE(accounts.GetAccounts().empty());
+    EXPECT_THAT(warnings.Lines, testing::Contains(HasSubstr("corvane_accounts_v2_1")));
+    for (const std::string& line : warnings.Lines)
+        EXPECT_THAT(line, Not(HasSubstr("vyis-token-51")));
+    accounts.Save(Account(52, 100));
+    EXPECT_EQ(accounts.GetAccounts().size(), 1U) << "a later sign-in is kept again";
+}
+
 TEST_F(ProtectedPreferencesTest, AValueStoredInTheClearIsStillRead)
 {
     const auto plain = New<Corvane::Core::NovumPreferences>(
