@@ -216,18 +216,31 @@ void CommonContextInitializer::RegisterFoundations(Locator& common)
     Logger::Init(dataFolder, Platform::Get<Platform::Settings>());
     ConfigureKitLogging();
 
-    common.Add<IPrefs>(OpenPrefs(dataFolder));
-    const auto corvane = New<CorvaneService>(CorvaneServiceOptions{.Environment = BuildInfo::Environment,
+    const auto prefs = OpenPrefs(dataFolder);
+    common.Add<IPrefs>(prefs);
+    const Environment environment = ChosenEnvironment(*prefs);
+    const auto corvane = New<CorvaneService>(CorvaneServiceOptions{.Environment = environment,
                                                                    .Version = BuildInfo::Version(),
                                                                    .BuildNumber = BuildInfo::BuildNumber(),
                                                                    .DeviceInfo = device});
     common.Add<ICorvaneService>(corvane);
     common.Add<ICorvanePackageProvider>(corvane);
     RegisterRemoteLogger(common);
-    common.Add<IWebService>(
-        New<WebService>(corvane->WebClient(),
-                        WebClientInfo{.Environment = BuildInfo::Environment, .BuildNumber = BuildInfo::BuildNumber()},
-                        EnvironmentExtension::BaseUrl(BuildInfo::Environment, Platform::Get<Platform::Settings>())));
+    common.Add<IWebService>(New<WebService>(
+        corvane->WebClient(), WebClientInfo{.Environment = environment, .BuildNumber = BuildInfo::BuildNumber()},
+        EnvironmentExtension::BaseUrl(environment, Platform::Get<Platform::Settings>())));
+}
+
+Environment CommonContextInitializer::ChosenEnvironment(const IPrefs& prefs)
+{
+    // A tester switches the environment in the developer overlay, and it holds from the next start of a run with
+    // the developer switch; every other run keeps the build's.
+    if (!Platform::Get<Platform::Application>().DeveloperAids || !prefs.HasKey(Constants::Tester::LastEnvironmentKey))
+        return BuildInfo::Environment;
+    const std::int32_t chosen = prefs.GetInt(Constants::Tester::LastEnvironmentKey, 0);
+    if (chosen < static_cast<int>(Environment::Dev) || chosen > static_cast<int>(Environment::Production))
+        return BuildInfo::Environment;
+    return static_cast<Environment>(chosen);
 }
 
 void CommonContextInitializer::RegisterModels(Locator& common)

@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContextInitializer.h"
 #include "Core/Contexts/IMainStarter.h"
+#include "Core/Remote/Web/WebTypes.h"
 #include "Core/Service/Login/LoginEvent.h"
 #include "Core/Service/Store/PurchaseEvents.h"
 
@@ -42,6 +43,9 @@ public:
 
     /// The game's preferences in the data folder, read after the codecs of every class that the game stores.
     static std::shared_ptr<IPrefs> OpenPrefs(const std::filesystem::path& dataFolder);
+    /// The web environment of this start: the one a tester chose in the developer overlay, in a run with the
+    /// developer switch, else the build's.
+    static Environment ChosenEnvironment(const IPrefs& prefs);
 
     explicit CommonContextInitializer(SceneServices scene);
 
