@@ -489,11 +489,21 @@ TEST_F(IdentityCommandsTest, NoSecretReachesTheLogsTrackingOrThePreferenceFile)
     forged.Install->Secret = "forged-secret";
     const auto refused = Await(Launcher().LoginAccount(forged, std::nullopt));
     ASSERT_FALSE(refused.IsSuccessful());
-    const std::string errorText = ErrorOf(refused).ToString() + refused.ToString();
+    std::string errorText = ErrorOf(refused).ToString() + refused.ToString();
+
+    // A password login attached here and then refused to another account as a conflict.
+    const LoginCredentials password{AuthenticationMethod::CorvaneEmailPassword, "ada@example.org", "pa55-w0rd",
+                                    std::nullopt};
+    ASSERT_TRUE(Await(Launcher().AttachByCredentials(password, std::nullopt)).IsSuccessful());
+    ASSERT_TRUE(Await(Launcher().Logout(false, false)).IsSuccessful());
+    CreateAnonymous();
+    const auto conflict = Await(Launcher().AttachByCredentials(password, std::nullopt));
+    EXPECT_EQ(ErrorOf(conflict).Error, IdentityError::AttachConflict);
+    errorText += ErrorOf(conflict).ToString() + conflict.ToString();
 
     const std::string everything = Everything() + errorText;
     for (const std::string& secret : {*created.Token->Token, *refreshed.SuccessValue().Token->Token,
-                                      *created.Install->Secret, std::string("forged-secret")})
+                                      *created.Install->Secret, std::string("forged-secret"), std::string("pa55-w0rd")})
         EXPECT_THAT(everything, Not(HasSubstr(secret))) << secret;
 }
 
