@@ -1,3 +1,4 @@
+#include "Core/Remote/Game/Response/LeaderboardResponses.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
@@ -7,12 +8,16 @@
 #include "Core/View/PackagedViewTest.h"
 #include "Engine/Images/ImageCacheLoader.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Json/Json.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Storage/Files.h"
 
 #include "Support/FakeHttpClient.h"
 
 #include <QAbstractItemModel>
+
+#include <filesystem>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -66,6 +71,30 @@ protected:
             list->push_back(
                 {.UserId = i == own ? 42 : 100 + i, .Name = "P" + std::to_string(i), .Score = 10, .Rank = i + 1});
         return list;
+    }
+
+    /// Last week's winners, opened as their popup opens them.
+    std::shared_ptr<Top25LastWinnersView> OpenWinners()
+    {
+        const ViewData data = Await(_generator->GetView(ViewName::Top25WinnersView, LayerName::TopUI, 1,
+                                                        ViewType::Of<ITop25LastWinnersView>()));
+        const auto winners = As<Top25LastWinnersView>(data.View.Lock());
+        if (winners)
+            Await(winners->Show());
+        Step();
+        return winners;
+    }
+
+    /// A stored weekly reply of the game server: 25 made-up players in each list, the tournament's first also tenth
+    /// in chips and last in safes.
+    static WeeklyTop25Response StoredWeeklyReply()
+    {
+        const auto file = std::filesystem::path(__FILE__).parent_path() / "WeeklyLeaderboard.json";
+        return FromJson<WeeklyTop25Response>(ReadFile(file));
+    }
+    static Top25List Shared(const std::optional<std::vector<Top25ItemModel>>& list)
+    {
+        return std::make_shared<std::vector<Top25ItemModel>>(list.value_or(std::vector<Top25ItemModel>{}));
     }
 
     std::shared_ptr<Node> _scene = Node::Create("Scene");
@@ -189,6 +218,33 @@ TEST_F(Top25ViewTest, LastWeeksWinnersBendTheirTitleAFrameAfterWakingAndPinTheOw
     EXPECT_TRUE(winners->List(1).IsFooterShown());
     EXPECT_EQ(winners->List(1).OwnRank(), 25);
     EXPECT_EQ(winners->List(2).OwnIndex(), -1);
+}
+
+TEST_F(Top25ViewTest, LastWeeksWinnersShowAStoredReplyAndTheOwnEntryInEveryPanel)
+{
+    const auto winners = OpenWinners();
+    ASSERT_NE(winners, nullptr);
+    const WeeklyTop25Response reply = StoredWeeklyReply();
+    ASSERT_TRUE(reply.Leaderboards);
+    const auto& lists = *reply.Leaderboards;
+    for (const auto* list : {&lists.Tournament, &lists.Chip, &lists.Safe})
+        ASSERT_EQ(list->value_or(std::vector<Top25ItemModel>{}).size(), 25u);
+
+    // A user in none of the lists.
+    winners->Fill(Shared(lists.Tournament), Shared(lists.Safe), Shared(lists.Chip), "1");
+    Step();
+    for (int panel = 0; panel < 3; ++panel)
+        EXPECT_EQ(winners->List(panel).OwnIndex(), -1) << panel;
+
+    // The tournament's first, who is also tenth in chips and last in safes.
+    const std::string first = std::to_string(lists.Tournament->front().UserId);
+    winners->Fill(Shared(lists.Tournament), Shared(lists.Safe), Shared(lists.Chip), first);
+    Step();
+    EXPECT_EQ(winners->List(0).OwnRank(), 1);
+    EXPECT_EQ(winners->List(1).OwnRank(), 25);
+    EXPECT_TRUE(winners->List(1).IsFooterShown()) << "the last safe stands below the rows in sight";
+    EXPECT_EQ(winners->List(2).OwnRank(), 10);
+    Save("top25-winners-stored-reply");
 }
 
 } // namespace
