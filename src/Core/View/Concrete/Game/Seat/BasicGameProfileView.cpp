@@ -230,6 +230,7 @@ void BasicGameProfileView::StartTimer()
     _timerStarted = GetNode().ActiveInHierarchy();
     _timerStart = Runtime::MainLoop::RealTime();
     _remainingTime = 0;
+    _shade = 0;
     if (QQuickItem* root = Root()) {
         root->setProperty("timerUsed", 0.0);
         const QColor start = QColor::fromRgbF(Green.R, Green.G, Green.B);
@@ -305,8 +306,11 @@ void BasicGameProfileView::StepTimer()
             root->setProperty("timerUsed", static_cast<double>(elapsed / _totalTime * 360));
             root->setProperty("timerClock",
                               std::fmod(now - _timerStart, SparkCycle.TotalSeconds()) / SparkCycle.TotalSeconds());
-            const Color color = TimerColor(elapsed, _totalTime);
-            root->setProperty("timerColor", QColor::fromRgbF(color.R, color.G, color.B, color.A));
+            if (const int shade = static_cast<int>(elapsed / _totalTime * RingShades); shade != _shade) {
+                _shade = shade;
+                const Color color = TimerColor(_totalTime * static_cast<float>(shade) / RingShades, _totalTime);
+                root->setProperty("timerColor", QColor::fromRgbF(color.R, color.G, color.B, color.A));
+            }
         }
     }
     if (elapsed > _totalTime - LastFiveSeconds && !_lastFiveSecondsTriggered) {

@@ -59,6 +59,9 @@ public:
     static constexpr double RingFramesPerSecond = 12;
     /// One round of the sparks that the ring's head sheds.
     static constexpr TimeSpan SparkCycle = TimeSpan::FromSeconds(0.7);
+    /// The ring's colour goes from green through yellow to red in this many shades, each held for a while, so that
+    /// a step of the ring repaints its colour only when the shade changes.
+    static constexpr int RingShades = 48;
     static constexpr float DefaultTimerSeconds = 10.0f;
     /// How long a chat line stays over the seat, in seconds of game time; a newer line starts it again.
     static constexpr double ChatBubbleDisplayDuration = 3.5;
@@ -137,6 +140,8 @@ private:
     bool _timerStarted = false;
     float _totalTime = DefaultTimerSeconds;
     float _remainingTime = 0;
+    /// The ring's shade shown now; -1 before the first step of a turn.
+    int _shade = -1;
     double _timerStart = 0;
     bool _lastFiveSecondsTriggered = true;
     bool _isSpectator = false;
