@@ -8,6 +8,7 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Service/AgeGate/PrivacyGate.h"
 #include "Core/Service/Session/SessionService.h"
+#include "Core/Utils/Util.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -117,7 +118,7 @@ TEST_F(ReconnectTest, AUserStillSeatedGoesBackToTheTable)
 TEST_F(ReconnectTest, ASlowConnectionIsToldOnTheInfoBar)
 {
     Remote->SlowConnection.Raise();
-    EXPECT_EQ(_infoBar->GetCurrentMessage(), "alert_slow_connection");
+    EXPECT_EQ(_infoBar->GetCurrentMessage(), Util::Localized("alert_slow_connection"));
 }
 
 TEST_F(ReconnectTest, AFailedSignInOrConnectionSignsOutToTheLoginScreen)

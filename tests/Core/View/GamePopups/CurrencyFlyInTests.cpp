@@ -71,7 +71,8 @@ TEST_F(CurrencyFlyInTest, TheCountUpTakesOneSecondFromTheFirstArrivalThenTheAmou
         // A second start while one plays joins it.
         EXPECT_EQ(view->StartAnimation({Currency::Chip, 1}), played);
         // Nothing is counted before the first particle arrives.
-        AdvanceSeconds(CurrencyAnimationView::LaunchDelay + CurrencyAnimationView::Duration - 0.05);
+        Advance(CurrencyAnimationView::LaunchDelay + CurrencyAnimationView::ParticleFlight -
+                TimeSpan::FromSeconds(0.05));
         EXPECT_TRUE(progress->Values.empty());
         AdvanceSeconds(0.6);
         ASSERT_GT(progress->Values.size(), 5U);
@@ -82,7 +83,7 @@ TEST_F(CurrencyFlyInTest, TheCountUpTakesOneSecondFromTheFirstArrivalThenTheAmou
         EXPECT_TRUE(std::is_sorted(progress->Values.begin(), progress->Values.end()));
         // The amount is still on its way in.
         EXPECT_FALSE(played.IsCompleted());
-        AdvanceSeconds(CurrencyAnimationView::TextFlightSeconds);
+        Advance(CurrencyAnimationView::TextFlight);
         ASSERT_TRUE(played.IsCompleted());
         EXPECT_EQ(played.Result().Amount, 25'000);
         EXPECT_EQ(std::count(progress->Values.begin(), progress->Values.end(), 1.0F), 1);
@@ -132,9 +133,9 @@ TEST_F(CurrencyFlyInTest, WithTheAmountsFlightSwitchedOffTheAmountStaysAndTheFly
     QQuickItem& amount = FieldOf(*view->Root(), "amountText");
     const QPointF home = amount.position();
     const Task<CurrencyAnimationData> played = view->StartAnimation({Currency::Chip, 10});
-    const double countedUp =
-        CurrencyAnimationView::LaunchDelay + CurrencyAnimationView::Duration + CurrencyAnimationView::CountUpSeconds;
-    AdvanceSeconds(countedUp + 0.9);
+    const TimeSpan countedUp = CurrencyAnimationView::LaunchDelay + CurrencyAnimationView::ParticleFlight +
+                               CurrencyAnimationView::CountUpDuration;
+    Advance(countedUp + TimeSpan::FromSeconds(0.9));
     EXPECT_FALSE(played.IsCompleted());
     EXPECT_EQ(amount.position(), home);
     EXPECT_EQ(amount.scale(), 1);

@@ -25,7 +25,7 @@ TEST_F(VipViewsTest, AShortLadderFillsAsManyCardsAsItHasAndTheTopGradeFillsTheBa
                               Grade(VipGradeType::Platinum, 5000, 0)};
     Open(*view);
     view->SetView({.Point = 7000, .Level = VipGradeType::Platinum}, {7000, 0}, *levels[2], std::nullopt, levels);
-    AdvanceSeconds(VipCenterView::BarSeconds + 0.5);
+    Advance(VipCenterView::BarFill + TimeSpan::FromSeconds(0.5));
     Save("vip-center-short-ladder");
     EXPECT_EQ(view->FilledCards(), 3u);
     EXPECT_FALSE(qvariant_cast<QQuickItem*>(view->Root()->property("card3"))->isVisible());

@@ -110,14 +110,14 @@ Platform::Routine CurrencyAnimationView::Clip()
     const auto path =
         RandomPathDrawer(maxCurve, _startPosition.X, _startPosition.Y, _targetPosition.X, _targetPosition.Y).GetPaths();
     Field("amountText").setOpacity(1);
-    co_await Platform::Wait::Seconds{LaunchDelay};
+    co_await Platform::Wait::Seconds{LaunchDelay.TotalSeconds()};
     // The particles set off one after another; the count-up starts when the first would arrive.
-    double launched = 0;
+    TimeSpan launched;
     for (QQuickItem* item : Field("particles").childItems()) {
         QPointer<QQuickItem> particle = item;
         PlaceCentre(*particle, path[0]);
         particle->setVisible(true);
-        auto flight = Platform::Tweens::Value(this, 0, 1, Duration, [particle, path](float t) {
+        auto flight = Platform::Tweens::Value(this, 0, 1, ParticleFlight.TotalSeconds(), [particle, path](float t) {
             if (particle)
                 PlaceCentre(*particle, OnCurve(path, t));
         });
@@ -131,13 +131,13 @@ Platform::Routine CurrencyAnimationView::Clip()
             }
         }));
         _tweens.push_back(flight);
-        co_await Platform::Wait::Seconds{ParticleDelay};
+        co_await Platform::Wait::Seconds{ParticleDelay.TotalSeconds()};
         launched += ParticleDelay;
     }
-    if (launched < Duration)
-        co_await Platform::Wait::Seconds{Duration - launched};
+    if (launched < ParticleFlight)
+        co_await Platform::Wait::Seconds{(ParticleFlight - launched).TotalSeconds()};
     StartRoutine(CountUp());
-    co_await Platform::Wait::Seconds{CountUpSeconds};
+    co_await Platform::Wait::Seconds{CountUpDuration.TotalSeconds()};
     StartRoutine(OnAnimationEnd());
 }
 
@@ -145,7 +145,8 @@ Platform::Routine CurrencyAnimationView::CountUp()
 {
     Logger::Info("[CurrencyAnimationBase]::OnAnimationProgressStart");
     const double mark = Runtime::MainLoop::Time();
-    for (auto t = 0.f; t < 1; t = static_cast<float>((Runtime::MainLoop::Time() - mark) / CountUpSeconds)) {
+    for (auto t = 0.f; t < 1;
+         t = static_cast<float>((Runtime::MainLoop::Time() - mark) / CountUpDuration.TotalSeconds())) {
         Report(t);
         co_await Platform::Wait::Frame{};
     }
@@ -155,7 +156,7 @@ Platform::Routine CurrencyAnimationView::CountUp()
 Platform::Routine CurrencyAnimationView::OnAnimationEnd()
 {
     if (Root()->property("textTweenDisabled").toBool()) {
-        co_await Platform::Wait::RealSeconds{TextHoldSeconds};
+        co_await Platform::Wait::RealSeconds{TextHold.TotalSeconds()};
         Complete();
         co_return;
     }
@@ -164,7 +165,7 @@ Platform::Routine CurrencyAnimationView::OnAnimationEnd()
     const auto maxCurve = static_cast<float>(Root()->property("maxCurve").toDouble());
     const auto path = RandomPathDrawer(maxCurve, _textInitialPosition.X, _textInitialPosition.Y, to.X, to.Y).GetPaths();
     const double scale = _textInitialScale;
-    auto flight = Platform::Tweens::Value(this, 0, 1, TextFlightSeconds, [label, path, scale](float t) {
+    auto flight = Platform::Tweens::Value(this, 0, 1, TextFlight.TotalSeconds(), [label, path, scale](float t) {
         if (!label)
             return;
         PlaceCentre(*label, OnCurve(path, t));

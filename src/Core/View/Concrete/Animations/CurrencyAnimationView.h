@@ -14,20 +14,20 @@ namespace Quadrel::Core {
 /// `textTweenDisabled` (the amount stays put and the fly-in ends a second after the count-up), and, for the tickets,
 /// `overlayImage` and `losing` (a loss runs the lose form: particles leave the counter and no progress is reported).
 ///
-/// The timeline: particles set off `ParticleDelay` apart and fly for `Duration`; the count-up starts as the first
-/// arrives and always takes `CountUpSeconds`, reported once a frame from 0 to exactly 1; then the amount flies in
-/// over `TextFlightSeconds`, shrinking to a quarter.
+/// The timeline: particles set off `ParticleDelay` apart and fly for `ParticleFlight`; the count-up starts as the
+/// first arrives and always takes `CountUpDuration`, reported once a frame from 0 to exactly 1; then the amount flies
+/// in over `TextFlight`, shrinking to a quarter.
 class CurrencyAnimationView final : public MonoView, public ICurrencyAnimationView
 {
 public:
-    static constexpr double Duration = 0.9;
-    static constexpr double ParticleDelay = 0.07;
+    static constexpr TimeSpan ParticleFlight = TimeSpan::FromSeconds(0.9);
+    static constexpr TimeSpan ParticleDelay = TimeSpan::FromSeconds(0.07);
     /// From the start until the particles set off.
-    static constexpr double LaunchDelay = 0.2;
-    static constexpr double CountUpSeconds = 1;
-    static constexpr double TextFlightSeconds = 1;
+    static constexpr TimeSpan LaunchDelay = TimeSpan::FromSeconds(0.2);
+    static constexpr TimeSpan CountUpDuration = TimeSpan::FromSeconds(1);
+    static constexpr TimeSpan TextFlight = TimeSpan::FromSeconds(1);
     /// How long the amount stays when it does not fly.
-    static constexpr double TextHoldSeconds = 1;
+    static constexpr TimeSpan TextHold = TimeSpan::FromSeconds(1);
 
     void SetListener(Handle<ICurrencyAnimationListener> listener) override { _listener = std::move(listener); }
     Task<CurrencyAnimationData> StartAnimation(CurrencyAnimationData data) override;

@@ -107,11 +107,12 @@ void VipCenterView::AnimateBar()
         _barTween->Kill();
     QQuickItem* bar = OptionalField("progressBar");
     const float from = bar ? bar->property("fill").toFloat() : 0.0f;
-    _barTween = Platform::Tweens::Value(this, from, static_cast<float>(target), BarSeconds, [this](float value) {
-        if (QQuickItem* shown = OptionalField("progressBar"))
-            shown->setProperty("fill", value);
-        ShowSeparators(value);
-    });
+    _barTween =
+        Platform::Tweens::Value(this, from, static_cast<float>(target), BarFill.TotalSeconds(), [this](float value) {
+            if (QQuickItem* shown = OptionalField("progressBar"))
+                shown->setProperty("fill", value);
+            ShowSeparators(value);
+        });
 }
 
 double VipCenterView::BarValue() const
@@ -209,7 +210,7 @@ void VipCenterView::ScrollToIndex(std::size_t index)
     const double widest = std::max(0.0, scroller->property("contentWidth").toDouble() - scroller->width());
     const double target = std::clamp(cardCentre - scroller->width() / 2, 0.0, widest);
     _scrollTween = Platform::Tweens::Value(this, static_cast<float>(contentX), static_cast<float>(target),
-                                           ScrollSeconds, [this](float x) {
+                                           CardScroll.TotalSeconds(), [this](float x) {
                                                if (QQuickItem* row = OptionalField("cardScroller"))
                                                    row->setProperty("contentX", x);
                                            });

@@ -24,8 +24,8 @@ class VipCenterView final : public MonoView,
                             public Platform::IEndDragHandler
 {
 public:
-    static constexpr double BarSeconds = 1.0;
-    static constexpr double ScrollSeconds = 0.3;
+    static constexpr TimeSpan BarFill = TimeSpan::FromSeconds(1.0);
+    static constexpr TimeSpan CardScroll = TimeSpan::FromSeconds(0.3);
 
     void SetListener(Handle<IVipCenterListener> listener) override { _listener = std::move(listener); }
     void SetView(const UserVipInfo& userVipInfo, const VipProgress& currentProgress, const VipLevel& currentLevel,

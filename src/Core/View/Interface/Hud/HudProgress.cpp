@@ -9,9 +9,9 @@ namespace Quadrel::Core {
 
 namespace {
 
-constexpr double StartDelaySeconds = 0.35;
-constexpr double WholeStepSeconds = 1.0;
-constexpr double HalfStepSeconds = 0.5;
+constexpr TimeSpan StartDelay = TimeSpan::FromSeconds(0.35);
+constexpr TimeSpan WholeStep = TimeSpan::FromSeconds(1.0);
+constexpr TimeSpan HalfStep = TimeSpan::FromSeconds(0.5);
 
 } // namespace
 
@@ -35,12 +35,12 @@ std::vector<VipProgressStep> VipProgressSteps(const VipProgress& old, const VipP
     const std::int64_t n = next.CurrentValue;
     const std::int64_t r2 = next.RequiredValue;
     if (r == r2)
-        return {{StartDelaySeconds, WholeStepSeconds, VipFill(old), VipFill({n, r}), o, n, r}};
+        return {{StartDelay.TotalSeconds(), WholeStep.TotalSeconds(), VipFill(old), VipFill({n, r}), o, n, r}};
     if (r < r2)
-        return {{StartDelaySeconds, HalfStepSeconds, VipFill(old), 1, o, r, r},
-                {0, HalfStepSeconds, 0, VipFill(next), 0, n, r2}};
-    return {{StartDelaySeconds, HalfStepSeconds, VipFill(old), 0, o, 0, r},
-            {0, HalfStepSeconds, 1, VipFill(next), r2, n, r2}};
+        return {{StartDelay.TotalSeconds(), HalfStep.TotalSeconds(), VipFill(old), 1, o, r, r},
+                {0, HalfStep.TotalSeconds(), 0, VipFill(next), 0, n, r2}};
+    return {{StartDelay.TotalSeconds(), HalfStep.TotalSeconds(), VipFill(old), 0, o, 0, r},
+            {0, HalfStep.TotalSeconds(), 1, VipFill(next), r2, n, r2}};
 }
 
 std::string LevelCountText(std::int64_t previousExperience, std::int64_t previousRequired, std::int64_t currentRequired,
