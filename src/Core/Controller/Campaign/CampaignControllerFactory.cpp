@@ -43,6 +43,7 @@ std::shared_ptr<BaseCampaignController> CampaignControllerFactory::Create(const 
         return nullptr;
     case CampaignId::DeeplinkCampaign: return New<DeeplinkCampaignController>(_serviceLocator, owner);
     case CampaignId::WatchAndEarnCampaign: return New<WatchAdPopupController>(_serviceLocator, owner, campaign);
+    case CampaignId::InterstitialCampaign: return New<InterstitialAdController>(_serviceLocator, owner, campaign);
     case CampaignId::TapjoyPromoCampaign: return New<OfferWallPromoPopUpController>(_serviceLocator, owner, campaign);
     case CampaignId::JustForYouCampaign:
         if (const auto personal = As<JustForYouCampaign>(campaign))

@@ -7,6 +7,7 @@
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Friends/FriendsManager.h"
+#include "Core/Service/Interstitial/IInterstitialAdService.h"
 #include "Core/Service/Session/SessionService.h"
 #include "Core/Service/TapJoy/DummyTapJoyService.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"
@@ -101,6 +102,29 @@ public:
     std::vector<TapJoy::PlacementType> Shown;
     ContentShown OnShown;
     std::function<void()> OnDismissed;
+};
+
+/// An interstitial that may or may not show, and closes when the test says.
+class LobbyInterstitial final : public IInterstitialAdService
+{
+public:
+    Event<>& OnAdClosed() override { return Closed; }
+    bool HasInterstitialRulesExists() const override { return true; }
+    bool CanShowInterstitial(InterstitialPlacement::PlacementType) override { return Allowed; }
+    bool TryDisplayInterstitial(InterstitialPlacement::PlacementType type) override
+    {
+        Displays.push_back(type);
+        return Shows;
+    }
+    void LoadInterstitials(const std::vector<InterstitialPlacement>&) override {}
+    void SetPlayerSeenGameStart() override {}
+    void TestShowInterstitial() override {}
+    void ShowInterstitial(std::function<void()>) override {}
+
+    bool Allowed = true;
+    bool Shows = true;
+    std::vector<InterstitialPlacement::PlacementType> Displays;
+    Event<> Closed;
 };
 
 class Queue final : public IControllerListener
@@ -301,6 +325,39 @@ TEST_F(PromotionTest, ThePromotionOpensItsCurrencysWallAndAWallThatCannotBeShown
     Settle();
     EXPECT_EQ(Views->Last<FakePromoView>(ViewName::OfferWallPromoView)->Placement,
               TapJoy::PlacementType::ChipsOfferWall);
+}
+
+TEST_F(PromotionTest, TheLobbysInterstitialSlotClosesWithItsAdOrAtOnceWithoutOne)
+{
+    const auto ads = New<LobbyInterstitial>();
+    MasterBound->Add<IInterstitialAdService>(ads);
+    const auto make = [&] {
+        return New<InterstitialAdController>(BoundTo(ContextInitializerType::Menu), New<Queue>(),
+                                             New<CampaignBase>(CampaignId::InterstitialCampaign));
+    };
+    ads->Allowed = false;
+    EXPECT_FALSE(make()->CanShow());
+    ads->Allowed = true;
+
+    int closes = 0;
+    const auto slot = make();
+    ASSERT_TRUE(slot->CanShow());
+    slot->OnViewClosed().Add([&] { ++closes; });
+    slot->Show().Forget();
+    EXPECT_TRUE(slot->IsActive()) << "the ad is on";
+    EXPECT_EQ(closes, 0);
+    ads->Closed.Raise();
+    ads->Closed.Raise();
+    EXPECT_EQ(closes, 1) << "closed once, with its ad";
+    EXPECT_FALSE(slot->IsActive());
+
+    ads->Shows = false;
+    const auto none = make();
+    none->OnViewClosed().Add([&] { ++closes; });
+    none->Show().Forget();
+    EXPECT_EQ(closes, 2) << "no ad could show: the queue goes on at once";
+    EXPECT_THAT(ads->Displays,
+                ElementsAre(InterstitialPlacement::PlacementType::Lobby, InterstitialPlacement::PlacementType::Lobby));
 }
 
 } // namespace

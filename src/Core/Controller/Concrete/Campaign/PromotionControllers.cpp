@@ -8,6 +8,7 @@
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
+#include "Core/Service/Interstitial/IInterstitialAdService.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Session/ISessionService.h"
@@ -361,6 +362,46 @@ void OfferWallPromoPopUpController::Track(const std::string& phylum) const
          .Genus = _userModel ? _userModel->Genus() : "",
          .Value = 0,
          .Attribute = _promoTrackingUniqueId});
+}
+
+// The lobby's interstitial
+
+InterstitialAdController::InterstitialAdController(const std::shared_ptr<ServiceLocator>& serviceLocator,
+                                                   const std::shared_ptr<IControllerListener>& owner,
+                                                   CampaignPtr /*campaign*/) :
+    BaseCampaignController(serviceLocator, Handle<IContext>(), owner),
+    _interstitials(serviceLocator->Get<IInterstitialAdService>())
+{}
+
+bool InterstitialAdController::CanShow()
+{
+    return _interstitials && _interstitials->CanShowInterstitial(InterstitialPlacement::PlacementType::Lobby);
+}
+
+Task<> InterstitialAdController::Show(std::function<void()> callback)
+{
+    const auto pin = Self(this);
+    _showing = true;
+    if (callback)
+        callback();
+    if (_interstitials) {
+        _adClosed.Add(_interstitials->OnAdClosed(), this, &InterstitialAdController::Close);
+        if (_interstitials->TryDisplayInterstitial(InterstitialPlacement::PlacementType::Lobby))
+            return Task<>::Completed();
+    }
+    Close();
+    return Task<>::Completed();
+}
+
+void InterstitialAdController::Close()
+{
+    const auto pin = Self(this);
+    _adClosed.Clear();
+    if (!std::exchange(_showing, false))
+        return;
+    // No view came up: the queue hears the close as it would a popup's, and the slot is done.
+    OnViewClosed().Raise();
+    Dispose();
 }
 
 } // namespace Quadrel::Core

@@ -19,6 +19,7 @@ class IRewardedAdService;
 class ISessionService;
 class ITrackService;
 class ICorvanePackageProvider;
+class IInterstitialAdService;
 class UserModel;
 
 /// The "watch and earn" popup: one rewarded ad for the server's reward of its place. It shows only after the
@@ -116,6 +117,30 @@ private:
     std::string _promoTrackingUniqueId;
     /// The offer wall's connection, heard while a press waits for it.
     Subscriptions _connection;
+};
+
+/// The lobby's interstitial slot in the queue: it loads no view of its own, shows the lobby interstitial when the
+/// server's rules allow one, and closes once the ad has closed, or at once when none could be shown.
+class InterstitialAdController final : public BaseCampaignController
+{
+public:
+    InterstitialAdController(const std::shared_ptr<ServiceLocator>& serviceLocator,
+                             const std::shared_ptr<IControllerListener>& owner, CampaignPtr campaign);
+
+    bool CanShow() override;
+    Task<> Show(std::function<void()> callback = {}) override;
+    bool IsActive() const override { return _showing; }
+
+protected:
+    void OnViewLoaded() override {}
+    void OnViewUnloadStarted() override {}
+
+private:
+    void Close();
+
+    std::shared_ptr<IInterstitialAdService> _interstitials;
+    Subscriptions _adClosed;
+    bool _showing = false;
 };
 
 } // namespace Quadrel::Core
