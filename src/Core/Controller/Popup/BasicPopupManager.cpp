@@ -42,12 +42,12 @@ void BasicPopupManager::OnPopupShown(const std::shared_ptr<BasicPopupController>
     if (disposeLastPopup && !_basicPopupControllers.empty())
         _basicPopupControllers.front()->Dispose();
     _basicPopupControllers.insert(_basicPopupControllers.begin(), popup);
-    popup->OnDisposed.Add(this, &BasicPopupManager::OnPopupDisposed);
+    // A popup is disposed once, and its event goes with it: the listener needs no removing.
+    _popupListeners.Add(popup->OnDisposed, this, &BasicPopupManager::OnPopupDisposed);
 }
 
 void BasicPopupManager::OnPopupDisposed(const std::shared_ptr<BasicPopupController>& popup)
 {
-    popup->OnDisposed.Remove(this, &BasicPopupManager::OnPopupDisposed);
     std::erase(_basicPopupControllers, popup);
 }
 

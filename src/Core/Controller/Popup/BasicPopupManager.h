@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Popup/BasicPopupController.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Runtime/Subscriptions.h"
 
 #include <vector>
 
@@ -30,6 +31,8 @@ private:
     std::vector<std::shared_ptr<BasicPopupController>> _preparingPopups;
     std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> _serviceLocator;
     Handle<IContext> _context;
+    /// The shown popups' disposal.
+    Runtime::Subscriptions _popupListeners;
 };
 
 } // namespace Quadrel::Core
