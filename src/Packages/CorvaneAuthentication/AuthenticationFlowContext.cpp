@@ -32,10 +32,9 @@ AuthenticationFlowContext::AuthenticationFlowContext(std::shared_ptr<const Authe
             _loginChannels.push_back(tracked);
             _loginChannelsByMethod.emplace(channel->Method(), tracked);
         }
-    if (!_legacyAuthentication && _serviceClient) {
-        _serviceClient->AuthenticationFailed().Add(this, &AuthenticationFlowContext::OnAuthenticationFailed);
-        _subscribed = true;
-    }
+    if (!_legacyAuthentication && _serviceClient)
+        _listeners.Add(_serviceClient->AuthenticationFailed(), this,
+                       &AuthenticationFlowContext::OnAuthenticationFailed);
 }
 
 std::shared_ptr<AuthenticationFlowContext> AuthenticationFlowContext::ForFlow(
@@ -248,9 +247,7 @@ void AuthenticationFlowContext::Dispose()
 {
     if (_isDisposed)
         return;
-    if (_subscribed && _serviceClient)
-        _serviceClient->AuthenticationFailed().Remove(this, &AuthenticationFlowContext::OnAuthenticationFailed);
-    _subscribed = false;
+    _listeners.Clear();
     _isDisposed = true;
 }
 

@@ -8,6 +8,7 @@
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneServices/Identity/IdentityService.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
+#include "Runtime/Subscriptions.h"
 
 #include <map>
 #include <memory>
@@ -117,7 +118,8 @@ private:
     bool _impersonating = false;
     bool _legacyAuthentication = false;
     bool _isDisposed = false;
-    bool _subscribed = false;
+    /// The service client's authentication failures, for a second-version context until it is disposed.
+    Runtime::Subscriptions _listeners;
 };
 
 } // namespace Corvane::Authentication
