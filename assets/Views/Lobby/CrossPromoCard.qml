@@ -9,8 +9,9 @@ Item {
     property Item playButton: play
     property string initial: ""
     property color accent: Theme.gold
-    width: 300
-    height: 470
+    // As tall as the row makes it, like the game-mode cards beside it.
+    width: 280
+    height: 440
 
     Rectangle {
         anchors.fill: parent
@@ -18,6 +19,14 @@ Item {
         anchors.bottomMargin: -Theme.shadowOffset
         radius: Theme.panelRadius
         color: Theme.shadow
+    }
+    // The software renderer draws a rounded panel in pieces, which leave a hairline at a fractional scale: plain wood
+    // behind the joins fills it.
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.panelRadius - 4
+        anchors.rightMargin: Theme.panelRadius - 4
+        color: Theme.wood
     }
     Rectangle {
         anchors.fill: parent
@@ -35,33 +44,41 @@ Item {
             }
         }
     }
-    Rectangle {
-        id: tile
+    // The game's tile stands in what the texts and the button leave free at the top.
+    Item {
+        id: tileRoom
         anchors.top: parent.top
-        anchors.topMargin: 34
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 88; height: 118
-        radius: 14
-        color: Theme.ivory
-        border.color: Theme.ivoryShade
-        border.width: 3
-        Label {
+        anchors.topMargin: 22
+        anchors.bottom: title.top
+        anchors.bottomMargin: 4
+        anchors.left: parent.left
+        anchors.right: parent.right
+        Rectangle {
+            id: tile
+            readonly property real size: Math.max(0.4, Math.min(1.2, tileRoom.height / 118))
             anchors.centerIn: parent
-            color: card.accent
-            font.pixelSize: 64
-            wrapMode: Text.NoWrap
-            text: card.initial
+            width: 88 * size; height: 118 * size
+            radius: 14 * size
+            color: Theme.ivory
+            border.color: Theme.ivoryShade
+            border.width: 3
+            Label {
+                anchors.centerIn: parent
+                color: card.accent
+                font.pixelSize: 64 * tile.size
+                wrapMode: Text.NoWrap
+                text: card.initial
+            }
         }
     }
     Label {
         id: title
-        anchors.top: tile.bottom
-        anchors.topMargin: Theme.spacing
+        anchors.bottom: subtitle.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: Theme.spacing * 2
-        anchors.rightMargin: Theme.spacing * 2
-        height: 50
+        anchors.leftMargin: 22
+        anchors.rightMargin: 22
+        height: 46
         font.pixelSize: Theme.headingSize - 10
         color: Theme.goldLight
         wrapMode: Text.NoWrap
@@ -71,22 +88,29 @@ Item {
     }
     Label {
         id: subtitle
-        anchors.top: title.bottom
+        anchors.bottom: play.top
+        anchors.bottomMargin: Theme.spacing
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: Theme.spacing * 2
-        anchors.rightMargin: Theme.spacing * 2
-        height: 70
-        font.pixelSize: Theme.captionSize
+        anchors.leftMargin: 22
+        anchors.rightMargin: 22
+        height: 60
+        font.pixelSize: Theme.captionSize - 2
         color: Theme.textMuted
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.9
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 15
         text: ""
     }
     UiButton {
         id: play
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
+        anchors.bottomMargin: 22
         anchors.horizontalCenter: parent.horizontalCenter
         width: 240
-        height: 96
+        height: 84
+        textSize: Theme.buttonSize - 4
     }
 }

@@ -30,6 +30,7 @@ Item {
     height: 750
 
     Rectangle {
+        id: felt
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0.0; color: Theme.felt }
@@ -37,22 +38,27 @@ Item {
         }
     }
     FeltLight {
+        id: light
         anchors.centerIn: parent
         width: parent.width * 1.1
         height: parent.height * 0.9
         color: "#14ffffff"
     }
 
-    FittedStage {
+    // Everything under the top bar. The screen is always 1334 units wide and as tall as its shape makes it: the
+    // buttons keep their size, and the card row takes the height between the top buttons and play now.
+    Item {
         id: stage
-        topInset: 104
-        height: 646
+        // A short screen (a wide phone) spares the gaps what it can.
+        readonly property bool compact: height < 560
+        anchors.fill: parent
+        anchors.topMargin: 104
 
         // The rules of the game.
         UiButton {
             id: howToPlay
             anchors.left: parent.left
-            anchors.leftMargin: 60
+            anchors.leftMargin: 40
             anchors.verticalCenter: ccuPill.verticalCenter
             width: 72; height: 72
             sprite: "Art/Lobby/RoundGold.svg"
@@ -85,7 +91,7 @@ Item {
         UiButton {
             id: settings
             anchors.right: parent.right
-            anchors.rightMargin: 60
+            anchors.rightMargin: 40
             anchors.verticalCenter: ccuPill.verticalCenter
             width: 72; height: 72
             sprite: "Art/Lobby/RoundGold.svg"
@@ -105,7 +111,7 @@ Item {
         Rectangle {
             id: ccuPill
             anchors.top: parent.top
-            anchors.topMargin: 16
+            anchors.topMargin: stage.compact ? 16 : 22
             anchors.horizontalCenter: parent.horizontalCenter
             width: ccu.implicitWidth + Theme.spacing * 4
             height: 52
@@ -123,16 +129,23 @@ Item {
             }
         }
 
-        // The game-mode cards, in the order the server gives.
+        // The game-mode cards, in the order the server gives, from the left edge to the right one. The cards are as
+        // tall as the row and share one scale: smaller on a wide, short screen, larger on a tall one.
         Flickable {
             id: rowScroller
-            anchors.top: ccuPill.bottom
-            anchors.topMargin: Theme.spacing * 2
+            // The fade at its right end; the row is cut where the fade has turned solid, so that nothing unseen there
+            // takes a press.
+            readonly property real fadeWidth: 110
+            readonly property real solidWidth: 28
             anchors.left: parent.left
-            anchors.leftMargin: 60
-            width: 880
-            height: cards.height + Theme.shadowOffset
-            contentWidth: cards.width * cards.scale + 40
+            anchors.leftMargin: 20
+            anchors.right: parent.right
+            anchors.rightMargin: solidWidth
+            anchors.top: parent.top
+            anchors.topMargin: stage.compact ? 90 : 100
+            anchors.bottom: playNow.top
+            anchors.bottomMargin: stage.compact ? 10 : 14
+            contentWidth: cards.x + cards.width * cards.scale + fadeWidth - solidWidth
             contentHeight: height
             // The screen's pointer scrolls it (the view follows drags over the row); Qt's own flicking stays off.
             interactive: false
@@ -140,54 +153,96 @@ Item {
             clip: true
             Row {
                 id: cards
+                // The card height at which the cards are drawn at full size.
+                readonly property real fullHeight: 440
+                readonly property real cardHeight: rowScroller.height / scale - Theme.shadowOffset
                 x: 20
-                // More cards than the row holds at full size shrink together, down to a size that stays easy to read;
-                // beyond that the row scrolls.
-                scale: Math.max(0.62, Math.min(1, (rowScroller.width - 40) / Math.max(1, width)))
+                scale: Math.max(0.6, Math.min(1.15, rowScroller.height / (fullHeight + Theme.shadowOffset)))
                 transformOrigin: Item.TopLeft
                 spacing: Theme.spacing * 2
-                RoomModeCard { id: classic; emblem: "Art/Lobby/ClassicEmblem.svg" }
-                RoomModeCard { id: special; emblem: "Art/Lobby/SpecialEmblem.svg"; accent: Theme.goldLight }
-                RoomModeCard { id: vured; emblem: "Art/Vured/Logo.svg"; accent: "#c9a4ff" }
-                RoomModeCard { id: vedozo; emblem: "Art/Vedozo/Crown.svg"; accent: Theme.goldLight }
-                RoomModeCard { id: watchAndPlay; emblem: "Art/Lobby/WatchAndPlayEmblem.svg"; accent: "#7fd4a8" }
-                RoomModeCard { id: continuousPlay; emblem: "Art/Lobby/ContinuousPlayEmblem.svg"; accent: "#f2c14e" }
-                CrossPromoCard { id: tesmor; initial: "T"; accent: "#d9534f" }
-                CrossPromoCard { id: drovane; initial: "D"; accent: "#3b7bd6" }
-                CrossPromoCard { id: quillet; initial: "Q"; accent: "#e5b34c" }
+                RoomModeCard { id: classic; height: cards.cardHeight; emblem: "Art/Lobby/ClassicEmblem.svg" }
+                RoomModeCard {
+                    id: special
+                    height: cards.cardHeight
+                    emblem: "Art/Lobby/SpecialEmblem.svg"
+                    accent: Theme.goldLight
+                }
+                RoomModeCard { id: vured; height: cards.cardHeight; emblem: "Art/Vured/Logo.svg"; accent: "#c9a4ff" }
+                RoomModeCard {
+                    id: vedozo
+                    height: cards.cardHeight
+                    emblem: "Art/Vedozo/Crown.svg"
+                    accent: Theme.goldLight
+                }
+                RoomModeCard {
+                    id: watchAndPlay
+                    height: cards.cardHeight
+                    emblem: "Art/Lobby/WatchAndPlayEmblem.svg"
+                    accent: "#7fd4a8"
+                }
+                RoomModeCard {
+                    id: continuousPlay
+                    height: cards.cardHeight
+                    emblem: "Art/Lobby/ContinuousPlayEmblem.svg"
+                    accent: "#f2c14e"
+                }
+                CrossPromoCard { id: tesmor; height: cards.cardHeight; initial: "T"; accent: "#d9534f" }
+                CrossPromoCard { id: drovane; height: cards.cardHeight; initial: "D"; accent: "#3b7bd6" }
+                CrossPromoCard { id: quillet; height: cards.cardHeight; initial: "Q"; accent: "#e5b34c" }
             }
         }
-
-        Item {
-            anchors.left: rowScroller.right
+        // The row runs out into the felt at the right; once scrolled, also at the left.
+        FeltFade {
             anchors.right: parent.right
             anchors.top: rowScroller.top
             anchors.bottom: rowScroller.bottom
-            Image {
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -70
-                source: Qt.resolvedUrl("../../Art/Lobby/PlayNowTiles.svg")
-                sourceSize.width: 300
-                sourceSize.height: 220
-            }
-            UiButton {
-                id: playNow
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 28
-                width: 340
-                height: 120
-            }
+            width: rowScroller.fadeWidth
+            solidFrom: 1 - rowScroller.solidWidth / width
+            felt: felt
+            light: light
+        }
+        FeltFade {
+            anchors.left: rowScroller.left
+            anchors.top: rowScroller.top
+            anchors.bottom: rowScroller.bottom
+            width: 60
+            opacity: Math.min(1, rowScroller.contentX / 40)
+            visible: opacity > 0
+            solidOnRight: false
+            felt: felt
+            light: light
         }
 
-        // The reward center and the best offer of the moment, under the cards; hidden until they have something.
-        // Each keeps its place, since what catches the pointer over a button does not follow a layout's moves.
+        // Play now, at the bottom right under the player's thumb, beside its tiles on their rack.
+        Image {
+            anchors.right: playNow.left
+            anchors.rightMargin: Theme.spacing * 2
+            anchors.verticalCenter: playNow.verticalCenter
+            anchors.verticalCenterOffset: -6
+            height: 124
+            width: height * 300 / 220
+            source: Qt.resolvedUrl("../../Art/Lobby/PlayNowTiles.svg")
+            sourceSize.width: width
+            sourceSize.height: height
+        }
+        UiButton {
+            id: playNow
+            anchors.right: parent.right
+            anchors.rightMargin: 40
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: stage.compact ? 20 : 28
+            width: 340
+            height: 120
+        }
+
+        // The reward center and the best offer of the moment, under the cards and in line with play now; hidden until
+        // they have something. Each keeps its place, since what catches the pointer over a button does not follow a
+        // layout's moves.
         MenuPillButton {
             id: rewardCenter
             anchors.left: parent.left
-            anchors.leftMargin: 80
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 40
+            anchors.leftMargin: 40
+            anchors.verticalCenter: playNow.verticalCenter
             visible: false
             glyph: "Art/RewardCenter/Gift.svg"
         }
@@ -196,8 +251,7 @@ Item {
             property string offer: "Campaign"
             anchors.left: rewardCenter.right
             anchors.leftMargin: Theme.spacing * 2
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 40
+            anchors.verticalCenter: playNow.verticalCenter
             visible: false
             glyph: offer === "DailyBonus" ? "Art/TimeBonus/ChestClosed.svg" : "Art/Store/ChipStack.svg"
         }

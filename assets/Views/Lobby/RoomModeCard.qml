@@ -14,8 +14,11 @@ Item {
     property Item lockedLabel: lockText
     property color accent: Theme.gold
     property string emblem: "Art/Lobby/ClassicEmblem.svg"
-    width: 400
-    height: 470
+    // As tall as the row makes it; the emblem takes what height the texts and buttons leave.
+    width: 280
+    height: 440
+    // A short card keeps its emblem by giving its texts less room.
+    readonly property bool compact: height < 420
 
     Rectangle {
         anchors.fill: parent
@@ -23,6 +26,14 @@ Item {
         anchors.bottomMargin: -Theme.shadowOffset
         radius: Theme.panelRadius
         color: Theme.shadow
+    }
+    // The software renderer draws a rounded panel in pieces, which leave a hairline at a fractional scale: plain wood
+    // behind the joins fills it.
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.panelRadius - 4
+        anchors.rightMargin: Theme.panelRadius - 4
+        color: Theme.wood
     }
     Rectangle {
         anchors.fill: parent
@@ -40,23 +51,33 @@ Item {
             }
         }
     }
-    Image {
-        id: art
+    // The emblem stands in what the texts and buttons leave free at the top, as large as that room allows.
+    Item {
+        id: emblemRoom
         anchors.top: parent.top
-        anchors.topMargin: 22
-        anchors.horizontalCenter: parent.horizontalCenter
-        source: Qt.resolvedUrl("../../" + card.emblem)
-        sourceSize.width: 100
-        sourceSize.height: 100
+        anchors.topMargin: 18
+        anchors.bottom: title.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        Image {
+            id: art
+            readonly property real side: Math.max(40, Math.min(150, emblemRoom.height))
+            anchors.centerIn: parent
+            width: side
+            height: side
+            source: Qt.resolvedUrl("../../" + card.emblem)
+            sourceSize.width: side
+            sourceSize.height: side
+        }
     }
     Label {
         id: title
-        anchors.top: art.bottom
-        anchors.topMargin: 4
+        anchors.bottom: subtitle.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: Theme.spacing * 2
-        height: 50
+        anchors.leftMargin: 22
+        anchors.rightMargin: 22
+        height: card.compact ? 40 : 46
         font.pixelSize: Theme.headingSize - 10
         color: Theme.goldLight
         wrapMode: Text.NoWrap
@@ -66,46 +87,54 @@ Item {
     }
     Label {
         id: subtitle
-        anchors.top: title.bottom
-        anchors.topMargin: 0
+        anchors.bottom: players.top
+        anchors.bottomMargin: 4
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: Theme.spacing * 2
-        height: 34
-        font.pixelSize: Theme.captionSize
+        anchors.leftMargin: 22
+        anchors.rightMargin: 22
+        height: card.compact ? 46 : 56
+        font.pixelSize: Theme.captionSize - 2
         color: Theme.textMuted
-        wrapMode: Text.NoWrap
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 18
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.9
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 15
         text: ""
     }
     Label {
         id: players
         anchors.bottom: join.top
-        anchors.bottomMargin: Theme.spacing / 2
+        anchors.bottomMargin: 4
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: Theme.spacing * 2
-        height: 34
-        font.pixelSize: Theme.captionSize
+        anchors.leftMargin: 22
+        anchors.rightMargin: 22
+        height: card.compact ? 26 : 30
+        font.pixelSize: Theme.captionSize - 2
         wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 15
         text: ""
     }
     UiButton {
         id: join
         anchors.bottom: secondary.top
-        anchors.bottomMargin: Theme.spacing / 2
+        anchors.bottomMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 320
-        height: 96
+        width: 240
+        height: 84
+        textSize: Theme.buttonSize - 4
     }
     UiButton {
         id: secondary
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
+        anchors.bottomMargin: 22
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 280
-        height: 76
+        width: 220
+        height: 68
+        textSize: Theme.buttonSize - 8
         sprite: "Art/Buttons/Gray.svg"
         pressedSprite: "Art/Buttons/GrayPressed.svg"
         disabledSprite: "Art/Buttons/Gray.svg"

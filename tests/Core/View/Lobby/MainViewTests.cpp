@@ -88,8 +88,10 @@ TEST_F(MainViewTest, ACardsButtonOutsideTheRowsVisiblePartTakesNoPress)
     _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter),
                          Item(MenuItemType::SpecialRooms, 2, MenuItemMode::Enter),
                          Item(MenuItemType::Vured, 3, MenuItemMode::Enter),
-                         Item(MenuItemType::WatchAndPlay, 4, MenuItemMode::Enter),
-                         Item(MenuItemType::ContinuousPlay, 5, MenuItemMode::Enter)});
+                         Item(MenuItemType::Vedozo, 4, MenuItemMode::Enter),
+                         Item(MenuItemType::WatchAndPlay, 5, MenuItemMode::Enter),
+                         Item(MenuItemType::CrossPromoTesmor, 6, MenuItemMode::Enter),
+                         Item(MenuItemType::ContinuousPlay, 7, MenuItemMode::Enter)});
     Await(_view->Show());
     Step();
     auto* scroller = qvariant_cast<QQuickItem*>(_view->Root()->property("cardScroller"));
@@ -101,6 +103,50 @@ TEST_F(MainViewTest, ACardsButtonOutsideTheRowsVisiblePartTakesNoPress)
     EXPECT_TRUE(_listener->Heard.empty());
     Click(_view->JoinButton(MenuItemType::ClassicRooms));
     EXPECT_EQ(_listener->Heard, std::vector<std::string>{"classic"});
+}
+
+TEST_F(MainViewTest, AtEveryShapeTheCardsFillTheRowBetweenTheTopButtonsAndPlayNowInTheBottomRightCorner)
+{
+    _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter),
+                         Item(MenuItemType::SpecialRooms, 2, MenuItemMode::Enter),
+                         Item(MenuItemType::Vured, 3, MenuItemMode::Enter),
+                         Item(MenuItemType::CrossPromoTesmor, 4, MenuItemMode::Enter)});
+    Await(_view->Show());
+    QQuickItem* root = _view->Root();
+    const auto field = [&](const char* name) { return qvariant_cast<QQuickItem*>(root->property(name)); };
+    const auto box = [&](const QQuickItem* item) {
+        return item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
+    };
+    // The reward center and the offer show once they have something.
+    _view->RewardCenterButton().Lock()->SetRewardCenter(true, false, Runtime::DateTime::Now().AddHours(5));
+    _view->SpecialOfferButton().Lock()->SetShown(true);
+    for (const Vector2 screen : {Vector2{1334, 750}, Vector2{1000, 750}, Vector2{1667, 750}}) {
+        World().MainCamera().SetScreen(screen);
+        Step(2);
+        SCOPED_TRACE(testing::Message() << screen.X << " x " << screen.Y);
+        const QRectF canvas(0, 0, root->width(), root->height());
+        const QRectF row = box(field("cardScroller"));
+        const QRectF play = box(field("playNowButton"));
+        EXPECT_TRUE(canvas.contains(play));
+        EXPECT_GT(play.left(), canvas.width() * 0.6) << "play now is under the right thumb";
+        EXPECT_GT(play.top(), canvas.height() * 0.7);
+        EXPECT_LE(row.bottom(), play.top()) << "the row ends above play now";
+        for (const char* name : {"settingsButton", "howToPlayButton", "ccuLabel"})
+            EXPECT_LE(box(field(name)).bottom(), row.top()) << name << " stands over the row";
+        for (const char* name : {"rewardCenterButton", "specialOfferButton"}) {
+            const QRectF button = box(field(name));
+            EXPECT_GE(button.top(), row.bottom()) << name << " stands under the row";
+            EXPECT_FALSE(button.intersects(play)) << name;
+            EXPECT_TRUE(canvas.contains(button)) << name;
+        }
+        for (const MenuItemType type : {MenuItemType::ClassicRooms, MenuItemType::CrossPromoTesmor}) {
+            const QRectF card = box(_view->Card(type));
+            EXPECT_NEAR(card.top(), row.top(), 1) << "the cards are as tall as the row";
+            EXPECT_GT(card.bottom(), row.bottom() - 12);
+            EXPECT_LE(card.bottom(), row.bottom());
+        }
+    }
+    World().MainCamera().SetScreen({1334, 750});
 }
 
 TEST_F(MainViewTest, ALockedCardShowsItsLevelInPlaceOfTheButtonAndAMissingItemHidesItsCard)
@@ -266,13 +312,15 @@ TEST_F(MainViewTest, ADragOverTheRowScrollsItsCardsEvenFromACardsButtonAndPresse
     _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter),
                          Item(MenuItemType::SpecialRooms, 2, MenuItemMode::Enter),
                          Item(MenuItemType::Vured, 3, MenuItemMode::Enter),
-                         Item(MenuItemType::ContinuousPlay, 4, MenuItemMode::Enter),
-                         Item(MenuItemType::WatchAndPlay, 5, MenuItemMode::Enter)});
+                         Item(MenuItemType::Vedozo, 4, MenuItemMode::Enter),
+                         Item(MenuItemType::CrossPromoTesmor, 5, MenuItemMode::Enter),
+                         Item(MenuItemType::ContinuousPlay, 6, MenuItemMode::Enter),
+                         Item(MenuItemType::WatchAndPlay, 7, MenuItemMode::Enter)});
     Await(_view->Show());
     Step();
     QQuickItem* scroller = qvariant_cast<QQuickItem*>(_view->Root()->property("cardScroller"));
     ASSERT_NE(scroller, nullptr);
-    EXPECT_GT(scroller->property("contentWidth").toDouble(), scroller->width()) << "five cards do not all fit";
+    EXPECT_GT(scroller->property("contentWidth").toDouble(), scroller->width()) << "seven cards do not all fit";
     const auto drag = [&](QQuickItem& from, int pixels) {
         QPoint at = from.mapToScene(QPointF(from.width() / 2, from.height() / 2)).toPoint();
         QTest::mousePress(&_window->Window(), Qt::LeftButton, {}, at);
