@@ -145,12 +145,14 @@ void BlinkText::OnDisable()
 void TimerComponent::StartTimer(int seconds)
 {
     _remainingTime = seconds;
+    _countsOnReturn = false;
     StopRoutine(_countdown);
     _countdown = StartRoutine(Countdown());
 }
 
 void TimerComponent::Pause()
 {
+    _countsOnReturn = false;
     StopRoutine(_countdown);
     _countdown = {};
 }
@@ -169,6 +171,11 @@ void TimerComponent::OnPause(bool paused)
 {
     if (paused) {
         _pauseTime = Runtime::DateTime::UtcNow();
+        // A phone runs no frames in the background, but a minimised window still does: the countdown waits, so that
+        // the time away is taken off once, on return.
+        _countsOnReturn = static_cast<bool>(_countdown);
+        StopRoutine(_countdown);
+        _countdown = {};
         return;
     }
     if (!_pauseTime)
@@ -176,6 +183,8 @@ void TimerComponent::OnPause(bool paused)
     const double away = (Runtime::DateTime::UtcNow() - *_pauseTime).TotalSeconds();
     _pauseTime.reset();
     _remainingTime -= static_cast<int>(std::nearbyint(std::max(0.0, away)));
+    if (std::exchange(_countsOnReturn, false) && IsActiveAndEnabled())
+        _countdown = StartRoutine(Countdown());
 }
 
 } // namespace Quadrel::Engine

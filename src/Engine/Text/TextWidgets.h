@@ -120,6 +120,8 @@ private:
     Platform::RoutineHandle _countdown;
     int _remainingTime = 0;
     std::optional<Runtime::DateTime> _pauseTime;
+    /// The countdown ran when the app went away, and goes on once it is back.
+    bool _countsOnReturn = false;
 };
 
 } // namespace Quadrel::Engine
