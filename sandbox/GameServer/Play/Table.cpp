@@ -321,7 +321,7 @@ void Table::AddRestoreFields(std::int64_t uid, Json& message) const
     message["chipsForTARVO"] = _safe;
     message["maxJackpot"] = _settings.MaxSafe;
     message["requiredGameForJackpot"] = _settings.HandsBeforeSafe;
-    message["gameCountForJackpot"] = _handsTowardsSafe;
+    message["gameCountForJackpot"] = _handsTowardsSafe + (IsPlaying() ? 1 : 0);
     message["gameActive"] = IsPlaying();
     if (IsPlaying()) {
         const double left = (_turnEndsAt - Now()).TotalSeconds();

@@ -70,7 +70,8 @@ void Table::Deal()
         start["deck"] = seat >= 0 ? _hand->Rack(seat) : std::vector<int>();
         start["t"] = _clock.UtcNow().ToUnixMilliseconds();
         start["requiredGameForJackpot"] = _settings.HandsBeforeSafe;
-        start["gameCountForJackpot"] = _handsTowardsSafe;
+        // The hand that starts counts towards the safe: the table shows one fewer while it is played.
+        start["gameCountForJackpot"] = _handsTowardsSafe + 1;
         if (seat >= 0)
             _seats[static_cast<std::size_t>(seat)]->Send(start);
         else

@@ -298,3 +298,18 @@ TEST_F(TableFlowTest, FinishesInPairsAndWithTheWildTileCountTowardsTheirAchievem
     EXPECT_EQ(account.Achievements.size(), 2u);
     EXPECT_EQ(account.Chips, 10'000 + 110);
 }
+
+TEST_F(TableFlowTest, EachDealCountsTheHandItStartsTowardsTheSafe)
+{
+    const auto client = SignIn(Guest);
+    QuickPlay(*client);
+    const Json joined = Take(*client, MessageId::JoinGame);
+    const Json first = Take(*client, MessageId::GameStart);
+    EXPECT_EQ(first["gameCountForJackpot"], 1) << "the table shows one fewer while the hand is played";
+    client->Clear();
+    ASSERT_TRUE(PlayHands(*client, 1));
+    const Json second = Take(*client, MessageId::GameStart);
+    // Only a finished hand counts; an emptied pile does not.
+    const Table& table = *_server->Lobby().FindTable(joined["tableId"]);
+    EXPECT_EQ(second["gameCountForJackpot"], 1 + table.Tally().Finishes);
+}
