@@ -25,6 +25,7 @@ constexpr int CreateChipsBelowCost = 1;
 constexpr int CreateCostBelowMin = 4;
 constexpr int CreateNotInRoom = 5;
 constexpr int CreateCostAboveMax = 6;
+constexpr std::int64_t VuredWindowSeconds = 86'400;
 constexpr int SitNotAtTable = 4;
 constexpr int NotAtTable = 1;
 /// How long the restart notice's progress bar runs.
@@ -253,11 +254,15 @@ Json Connection::SignInReply()
     reply["userCount"] = static_cast<int>(_server.OnlineUsers().size());
     reply["legal"] = LegalState();
     reply["roster"] = Roster();
-    // The timed mode's window, as lengths: open for a day, or closed with none to come.
     reply["commission"] = 10;
-    reply["zadevi_current_end"] = _server.Options().VuredOpen ? 86'400 : -1;
-    reply["zadevi_upcoming_start"] = -1;
-    reply["zadevi_upcoming_end"] = -1;
+    // The timed mode's window, as lengths: each window runs a UTC day and the next opens as it closes, so a sign-in
+    // hears what is left of today's and the length of tomorrow's. Closed, there is none to come.
+    const bool open = _server.Options().VuredOpen;
+    const Runtime::DateTime now = _server.Clock().UtcNow();
+    const Runtime::TimeSpan left = now.Date().AddDays(1) - now;
+    reply["zadevi_current_end"] = open ? std::max<std::int64_t>(1, static_cast<std::int64_t>(left.TotalSeconds())) : -1;
+    reply["zadevi_upcoming_start"] = open ? 0 : -1;
+    reply["zadevi_upcoming_end"] = open ? VuredWindowSeconds : -1;
     reply["durationState"] = _server.TimeBonus().State(_uid);
     reply["treasureTour"] = RaceSummary();
     // A user still seated at a running hand gets the table back; the seat's member is this user's, reachable again.

@@ -107,6 +107,22 @@ TEST_F(ProtocolTest, UpdatedTermsAreAnnouncedAtEachSignInUntilAccepted)
     EXPECT_EQ(Take(*SignIn(Guest), 1000)["legal"]["type"], "None");
 }
 
+TEST_F(ProtocolTest, TimedWindowRunsOnTheCalendarNotFromEachSignIn)
+{
+    // The stepped clock starts at 09:00 UTC: fifteen hours of today's window are left.
+    Json reply = Take(*SignIn(Guest), MessageId::Authenticate);
+    EXPECT_EQ(reply["zadevi_current_end"], 15 * 3600);
+    EXPECT_EQ(reply["zadevi_upcoming_start"], 0) << "the next window opens as this one closes";
+    EXPECT_EQ(reply["zadevi_upcoming_end"], 24 * 3600) << "and lasts a day";
+
+    _clock->Advance(TimeSpan::FromMinutes(90));
+    reply = Take(*SignIn(Guest), MessageId::Authenticate);
+    EXPECT_EQ(reply["zadevi_current_end"], 13 * 3600 + 30 * 60) << "a later sign-in hears what is left, not a new day";
+
+    _clock->SetUtcNow(DateTime(2025, 3, 12, 23, 59, 59, DateTimeKind::Utc));
+    EXPECT_EQ(Take(*SignIn(Guest), MessageId::Authenticate)["zadevi_current_end"], 1);
+}
+
 TEST_F(ProtocolTest, SignsInOnlyWithATokenItIssued)
 {
     struct Case
