@@ -2,30 +2,33 @@ import QtQuick
 import Widgets
 
 // How a Vured hand goes, in three pictures: a timed window, the Vured tiles that raise the multiplier, and the
-// stake multiplied at the end.
+// stake multiplied at the end. The way on is the button under them, which leads to the tables as back does.
 VuredPage {
     id: page
     titleTerm: "vured_tutorial_title"
     property Item page1Text: step1.caption
     property Item page2Text: step2.caption
     property Item page3Text: step3.caption
+    property Item doneButton: done
 
     Row {
-        anchors.centerIn: parent
+        id: steps
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
         spacing: Theme.spacing * 2
 
         component Step: PopupFrame {
             property alias picture: pictureItem.data
             property alias caption: captionLabel
             width: 380
-            height: 440
+            height: 420
             Item {
                 id: pictureItem
                 anchors.top: parent.top
                 anchors.topMargin: Theme.spacing * 2
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 220
-                height: 200
+                height: 150
             }
             Label {
                 id: captionLabel
@@ -33,24 +36,27 @@ VuredPage {
                 anchors.topMargin: Theme.spacing
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.margins: Theme.spacing * 2
-                height: 160
-                font.pixelSize: Theme.captionSize
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: Theme.spacing * 2
+                anchors.rightMargin: Theme.spacing * 2
+                anchors.bottomMargin: Theme.spacing
+                font.pixelSize: Theme.captionSize - 2
+                verticalAlignment: Text.AlignTop
                 text: ""
             }
         }
 
         Step {
             id: step1
-            Image {
+            picture: Image {
                 anchors.centerIn: parent
                 source: "../../Art/Vured/Clock.svg"
-                sourceSize.height: 170
+                sourceSize.height: 140
             }
         }
         Step {
             id: step2
-            Row {
+            picture: [Row {
                 anchors.centerIn: parent
                 spacing: 10
                 Repeater {
@@ -69,17 +75,17 @@ VuredPage {
                         }
                     }
                 }
-            }
+            },
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 source: "../../Art/Sprites/icons/4.svg"
                 sourceSize.height: 56
-            }
+            }]
         }
         Step {
             id: step3
-            Label {
+            picture: Label {
                 anchors.centerIn: parent
                 color: Theme.goldLight
                 font.pixelSize: 110
@@ -87,5 +93,14 @@ VuredPage {
                 text: "x5"
             }
         }
+    }
+
+    UiButton {
+        id: done
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: steps.bottom
+        anchors.topMargin: Theme.spacing * 1.5
+        width: Math.max(360, implicitWidth)
+        height: 92
     }
 }

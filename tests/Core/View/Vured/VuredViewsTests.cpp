@@ -194,7 +194,12 @@ TEST_P(VuredViewsTest, TheRulesAndTheTutorialShowTheirTextsAndGoBack)
     Step();
     Save("vured-tutorial");
     Click(tutorial->BackButton());
-    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"back", "back"}));
+    // The way on to the tables is a labelled button under the pages, not only the arrow.
+    ASSERT_NE(tutorial->DoneButton(), nullptr);
+    EXPECT_TRUE(tutorial->DoneButton()->Item()->isVisible());
+    EXPECT_FALSE(tutorial->DoneButton()->Item()->property("text").toString().isEmpty());
+    Click(tutorial->DoneButton());
+    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"back", "back", "back"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VuredViewsTest, testing::Values("tr", "en"));
@@ -234,6 +239,9 @@ TEST_P(VuredViewsTest, TheEndPopupCountsTheStarsUpToTheServersTotalAndOffersBoth
     Step();
     Save("vured-table-hud");
     AdvanceSeconds(1);
+    QQuickItem* hudDouble = qvariant_cast<QQuickItem*>(hud->Root()->property("doubleButton"));
+    EXPECT_FALSE(hudDouble->isVisible()) << "going double is the rack's button alone";
+    EXPECT_TRUE(qvariant_cast<QQuickItem*>(hud->Root()->property("chatButton"))->isVisible());
     QQuickItem* firstDigit = qvariant_cast<QQuickItem*>(hud->Root()->property("firstMultiplierText"));
     EXPECT_EQ(firstDigit->property("digit").toInt(), 3) << "the shared multiplier pops to the value";
     EXPECT_DOUBLE_EQ(firstDigit->scale(), 1.0);

@@ -6,6 +6,8 @@
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
 
+#include <QQuickItem>
+
 namespace Quadrel::Core {
 
 namespace {
@@ -18,17 +20,23 @@ constexpr double LogoHeightShare = 0.8;
 void VuredPageView::Awake()
 {
     MonoView::Awake();
-    _back = &Engine::UiButton::Attach(GetNode(), Field("backButton"));
-    _back->AddOnClickListener(Weak(this, [this] {
-        if (const auto listener = _listener.Lock())
-            listener->OnBackButtonPressed();
-    }));
+    _back = &AttachLeave(Field("backButton"));
     QQuickItem& frame = Field("vuredParentRect");
     QQuickItem& logo = Field("vuredLogo");
     if (logo.height() > 0)
         logo.setScale(frame.height() * LogoHeightShare / logo.height());
     if (QQuickItem* title = OptionalField("titleText"))
         Platform::SetPlainText(*title, Util::Localized(title->property("term").toString().toStdString()));
+}
+
+Engine::UiButton& VuredPageView::AttachLeave(QQuickItem& item)
+{
+    auto& button = Engine::UiButton::Attach(GetNode(), item);
+    button.AddOnClickListener(Weak(this, [this] {
+        if (const auto listener = _listener.Lock())
+            listener->OnBackButtonPressed();
+    }));
+    return button;
 }
 
 void VuredPageView::SetTime(const std::string& text)
@@ -43,6 +51,8 @@ void VuredTutorialView::Awake()
         const std::string field = Runtime::Format("page{0}Text", page);
         Platform::SetPlainText(Field(field.c_str()), Util::Localized(Runtime::Format("vured_tutorial_{0}", page)));
     }
+    _done = &AttachLeave(Field("doneButton"));
+    _done->Item()->setProperty("text", QString::fromStdString(Util::Localized("vured_tutorial_done")));
 }
 
 void VuredInfoView::Awake()

@@ -3,6 +3,8 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Vured/VuredLobbyView.h"
 
+class QQuickItem;
+
 namespace Quadrel::Engine {
 class UiButton;
 }
@@ -20,6 +22,8 @@ protected:
     void Awake() override;
     void SetTime(const std::string& text);
     void SetPageListener(Handle<IVuredInfoListener> listener) { _listener = std::move(listener); }
+    /// Makes `button` leave the page as the back button does.
+    Engine::UiButton& AttachLeave(QQuickItem& button);
 
 private:
     Handle<IVuredInfoListener> _listener;
@@ -38,17 +42,23 @@ protected:
     void Awake() override;
 };
 
-/// The tutorial pages, whose pictures are the QML's own artwork. Adds the fields `page1Text`..`page3Text`.
+/// The tutorial pages, whose pictures are the QML's own artwork. Adds the fields `page1Text`..`page3Text` and
+/// `doneButton`, the way on to the tables under the pages, which closes them as back does.
 class VuredTutorialView final : public VuredPageView, public IVuredTutorialView
 {
 public:
     static constexpr int Pages = 3;
+
+    Engine::UiButton* DoneButton() const { return _done.Get(); }
 
     void SetListener(Handle<IVuredInfoListener> listener) override { SetPageListener(std::move(listener)); }
     void UpdateVuredTime(const std::string& text) override { SetTime(text); }
 
 protected:
     void Awake() override;
+
+private:
+    Handle<Engine::UiButton> _done;
 };
 
 } // namespace Quadrel::Core

@@ -88,15 +88,18 @@ void VuredGameUIView::Awake()
 {
     MonoView::Awake();
     _digits = VuredMultiplierDigits(Field("multiplierAnimation"));
-    const auto attach = [this](const char* field, void (IVuredGameListener::*report)()) {
+    const auto attach = [this](const char* field, void (IVuredGameListener::*report)()) -> Engine::UiButton& {
         auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
         button.AddOnClickListener(Weak(this, [this, report] {
             if (const auto listener = _listener.Lock())
                 ((*listener).*report)();
         }));
+        return button;
     };
     attach("chatButton", &IVuredGameListener::OnChatPressed);
-    attach("doubleButton", &IVuredGameListener::OnGoToDoublePressed);
+    // A Vured player goes double with the rack's button, as at a classic table; a second one here, with a
+    // confirmation of its own, would only confuse. It stays wired, and out of sight and reach.
+    attach("doubleButton", &IVuredGameListener::OnGoToDoublePressed).SetActive(false);
     Platform::SetPlainText(Field("betCaption"), Util::Localized("vured_bet"));
     Platform::SetPlainText(Field("multiplierCaption"), Util::Localized("vured_multiplier"));
 }
