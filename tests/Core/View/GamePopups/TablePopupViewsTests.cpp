@@ -298,6 +298,53 @@ TEST_F(TablePopupViewsTest, TheRulesKeepTheCurrentPageAndItsNeighboursActiveAndM
     }
 }
 
+TEST_F(TablePopupViewsTest, PressingARulesMarkTurnsToItsPageWhoseExampleAndTextFillIt)
+{
+    const auto view = Load<HowToPlayView, IHowToPlayView>(ViewName::HowToPlayView);
+    view->SetListener(New<RulesListener>());
+    Await(view->Show());
+    Step();
+    QQuickItem* pager = qvariant_cast<QQuickItem*>(view->Root()->property("pager"));
+    QQuickItem* marks = qvariant_cast<QQuickItem*>(view->Root()->property("indicators"));
+    ASSERT_TRUE(pager && marks);
+    std::vector<QQuickItem*> mark;
+    for (QQuickItem* item : marks->childItems())
+        if (item->property("reached").isValid())
+            mark.push_back(item);
+    ASSERT_EQ(mark.size(), static_cast<std::size_t>(HowToPlayView::PageCount));
+    EXPECT_GE(mark[0]->width(), 44) << "a mark is big enough for a finger";
+
+    struct Press
+    {
+        int Mark;
+        const char* Reached;
+    };
+    // Marks light as pages are reached, as by swipes: turning back unlights the page left.
+    for (const Press press : {Press{2, "10100"}, Press{4, "10101"}, Press{1, "10100"}}) {
+        QQuickItem* pressed = mark[static_cast<std::size_t>(press.Mark)];
+        Click(pressed->mapToScene({pressed->width() / 2, pressed->height() / 2}).toPoint());
+        AdvanceSeconds(1);
+        EXPECT_EQ(pager->property("currentIndex").toInt(), press.Mark);
+        std::string reached;
+        for (int i = 0; i < HowToPlayView::PageCount; ++i)
+            reached += view->IsIndicatorShown(i) ? '1' : '0';
+        EXPECT_EQ(reached, press.Reached) << "after pressing mark " << press.Mark;
+        EXPECT_TRUE(view->IsPageActive(press.Mark));
+    }
+
+    // Every page shows an example under its heading, and its text reaches down into the lower half of the frame.
+    for (int i = 0; i < HowToPlayView::PageCount; ++i) {
+        QQuickItem* page = qvariant_cast<QQuickItem*>(view->Root()->property(("page" + std::to_string(i)).c_str()));
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(page->property("tiles").toList().isEmpty()) << "page " << i;
+        QQuickItem* text = qvariant_cast<QQuickItem*>(page->property("pageText"));
+        const double bottom = text->y() + text->property("contentHeight").toDouble();
+        EXPECT_GT(bottom, page->height() * 0.6) << "page " << i << " leaves its lower part empty";
+    }
+    view->Dispose();
+    Step();
+}
+
 TEST_F(TablePopupViewsTest, APressOnTheRulesPagesGoesToTheirListSoThatADragTurnsThePage)
 {
     const auto view = Load<HowToPlayView, IHowToPlayView>(ViewName::HowToPlayView);

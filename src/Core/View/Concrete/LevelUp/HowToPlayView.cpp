@@ -5,10 +5,32 @@
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
+#include "Platform/Scene/Pointer.h"
 
 #include <QQuickItem>
 
+#include <functional>
+
 namespace Quadrel::Core {
+
+namespace {
+
+/// Turns the rules to the page of the mark it sits on.
+class PageMark final : public Platform::Component, public Platform::IPointerClickHandler
+{
+public:
+    explicit PageMark(std::function<void()> onClick) : _onClick(std::move(onClick)) {}
+    void OnPointerClick(const Platform::PointerEvent&) override
+    {
+        if (_onClick)
+            _onClick();
+    }
+
+private:
+    std::function<void()> _onClick;
+};
+
+} // namespace
 
 void HowToPlayView::Awake()
 {
@@ -25,6 +47,10 @@ void HowToPlayView::Awake()
         if (indicator->property("reached").isValid())
             _indicators.emplace_back(indicator);
     _pager = &Field("pager");
+    for (std::size_t i = 0; i < _indicators.size(); ++i)
+        Platform::AddTouchTarget(GetNode(), *_indicators[i]).Add<PageMark>(Weak(this, [this, i] {
+            TurnTo(static_cast<int>(i));
+        }));
     // The pages turn under the finger: a drag that starts on them belongs to Qt's list.
     Platform::AddTouchTarget(GetNode(), *_pager).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
 }
@@ -66,6 +92,13 @@ void HowToPlayView::SetListener(Handle<IHowToPlayListener> listener)
     }
     for (std::size_t i = 0; i < _indicators.size(); ++i)
         SetIndicator(static_cast<int>(i), i == 0);
+}
+
+void HowToPlayView::TurnTo(int index)
+{
+    // The list glides there, and the page change follows as for a swipe.
+    if (_pager && index >= 0 && index < PageCount)
+        _pager->setProperty("currentIndex", index);
 }
 
 void HowToPlayView::SetPageActive(int index, bool active)

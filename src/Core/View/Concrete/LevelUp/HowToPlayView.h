@@ -11,7 +11,8 @@ namespace Quadrel::Core {
 
 /// The rules screen's looks. Fields of its QML: `pager` (a horizontal list that snaps a page at a time and reports
 /// `currentIndex`), `pages` and `indicators` (whose children are the pages and their step marks, in order) and
-/// `backButton`. Only the current page and its neighbours stay active, and the marks show the pages reached.
+/// `backButton`. Pressing a mark turns to its page. Only the current page and its neighbours stay active, and the marks
+/// show the pages reached.
 class HowToPlayView final : public MonoView, public IHowToPlayView
 {
 public:
@@ -21,6 +22,8 @@ public:
 
     /// What a swipe to page `index` does.
     void OnPageChanged(int index);
+    /// What pressing the mark of page `index` does: the list turns to it.
+    void TurnTo(int index);
     bool IsPageActive(int index) const;
     bool IsIndicatorShown(int index) const;
 
