@@ -77,6 +77,7 @@ struct AdsSdkPlugin::State : std::enable_shared_from_this<State>
     bool RewardedWatched = true;
     bool AdaptiveBanners = false;
     std::optional<std::string> CreditFailure;
+    StandInAdScreen Screen;
     /// The slot of each rewarded ad, by hash.
     std::map<std::int32_t, std::string> RewardedSlots;
     bool Started = false;
@@ -92,6 +93,24 @@ struct AdsSdkPlugin::State : std::enable_shared_from_this<State>
         Calls.push_back({std::move(target), std::string(method), arguments});
         if (Failing.contains(method))
             throw Platform::JavaException("java.lang.IllegalStateException: " + std::string(method) + " failed");
+    }
+
+    /// Shows the ad on the screen, if there is one, and runs `dismiss` when it is closed; without a screen at once,
+    /// as watched. A close that comes after the plug-in is gone, or a second time, does nothing.
+    void Present(const StandInAdShow& ad, std::function<void(State&, bool)> dismiss)
+    {
+        if (!Screen) {
+            dismiss(*this, true);
+            return;
+        }
+        const auto done = std::make_shared<bool>(false);
+        Screen(ad, [weak = weak_from_this(), dismiss = std::move(dismiss), done](bool watched) {
+            const auto state = weak.lock();
+            if (!state || *done)
+                return;
+            *done = true;
+            dismiss(*state, watched);
+        });
     }
 
     static void Send(std::string handler, std::string text)
@@ -259,21 +278,24 @@ void AdsSdkPlugin::Define(Platform::JavaBridge& bridge)
         const std::string surface = arguments.size() > 1 ? arguments[1].AsString() : std::string();
         const std::string json = R"({"objectHashCode":")" + hash + R"(","surfaceName":")" + surface + "\"}";
         State::Send("OnInterstitialAdDisplayed", json);
-        State::Send("OnInterstitialAdDismissed", json);
+        state.Present({.Rewarded = false, .Surface = surface},
+                      [json](State&, bool) { State::Send("OnInterstitialAdDismissed", json); });
         return JavaValue();
     });
     define("showRewardedAd", [](State& state, const JavaArguments& arguments) {
         const std::string hash = std::to_string(state.HashOf(arguments, 0));
         const std::string surface = arguments.size() > 2 ? arguments[2].AsString() : std::string();
         const std::string impression = "imp-" + hash;
+        const std::string slot = state.RewardedSlots[state.HashOf(arguments, 0)];
         State::Send("OnRewardedAdDisplayed", hash + ":" + surface + ":" + impression);
-        State::Send("OnRewardedAdDismissed",
-                    hash + ":" + (state.RewardedWatched ? "1" : "0") + ":" + surface + ":" + impression);
-        if (state.RewardedWatched)
-            State::Send("OnCreditAvailable", R"({"impressionId":")" + impression + R"(","slotName":")" +
-                                                 state.RewardedSlots[state.HashOf(arguments, 0)] +
-                                                 R"(","surfaceName":")" + surface +
-                                                 R"(","rewardClaim":"claim","rewardClaimSignature":"sig"})");
+        state.Present({.Rewarded = true, .Surface = surface}, [hash, surface, impression, slot](State& now, bool seen) {
+            const bool watched = seen && now.RewardedWatched;
+            State::Send("OnRewardedAdDismissed", hash + ":" + (watched ? "1" : "0") + ":" + surface + ":" + impression);
+            if (watched)
+                State::Send("OnCreditAvailable", R"({"impressionId":")" + impression + R"(","slotName":")" + slot +
+                                                     R"(","surfaceName":")" + surface +
+                                                     R"(","rewardClaim":"claim","rewardClaimSignature":"sig"})");
+        });
         return JavaValue();
     });
     define("validateCredit", [](State& state, const JavaArguments& arguments) {
@@ -338,6 +360,11 @@ void AdsSdkPlugin::ScriptCreditValidation(std::optional<std::string> failureCode
 void AdsSdkPlugin::ScriptAdaptiveBanners(bool enabled)
 {
     _state->AdaptiveBanners = enabled;
+}
+
+void AdsSdkPlugin::ShowAdsOn(StandInAdScreen screen)
+{
+    _state->Screen = std::move(screen);
 }
 
 void AdsSdkPlugin::FailCalls(std::string method)

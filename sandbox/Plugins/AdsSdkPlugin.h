@@ -2,6 +2,7 @@
 
 #include "Platform/Java/JavaBridge.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,11 +21,24 @@ struct AdsSdkCall
     Platform::JavaArguments Arguments;
 };
 
+/// A full-screen advertisement that the stand-in puts on the screen: a rewarded one or an interstitial, and the
+/// surface that the game named for it.
+struct StandInAdShow
+{
+    bool Rewarded = false;
+    std::string Surface;
+};
+
+/// Shows a stand-in advertisement to the person at the screen and calls `closed` once, when they close it, with
+/// whether they watched it to the end.
+using StandInAdScreen = std::function<void(const StandInAdShow& ad, std::function<void(bool watched)> closed)>;
+
 /// The stand-in of the native ads SDK: defines its helper class and its configuration classes on the Java bridge,
 /// records every call, and answers through the native callback receiver in a later frame, never inside the call.
 /// By default the start succeeds, the auth session is fetched, full-screen ads load and show, a rewarded show is
 /// watched to the end and its credit validates, and no prestitial loads. Tests script other outcomes and can send any
-/// callback text as a misbehaving SDK would.
+/// callback text as a misbehaving SDK would. Without a screen a show is over at once; with one (`ShowAdsOn`) it is
+/// dismissed when the person closes it.
 class AdsSdkPlugin
 {
 public:
@@ -51,6 +65,8 @@ public:
     void ScriptAdaptiveBanners(bool enabled);
     /// Makes every later call of the method throw, as a failing SDK would.
     void FailCalls(std::string method);
+    /// Where full-screen shows appear from now on; an empty screen ends each show at once again.
+    void ShowAdsOn(StandInAdScreen screen);
     /// Sends a callback text to the receiver, delivered in a later frame.
     void Send(std::string handler, std::string text) const;
 

@@ -3,6 +3,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Quick/DesktopApp.h"
+#include "Platform/Quick/StandInAd.h"
 #include "Tools/Developer/DeveloperOverlay.h"
 #include "sandbox/Plugins/AdsSdkPlugin.h"
 #include "sandbox/Plugins/AppAnalyticsSdk.h"
@@ -11,6 +12,7 @@
 #include "sandbox/Plugins/OfferWallPlugin.h"
 #include "sandbox/Plugins/StandInStore.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -29,11 +31,26 @@ void ProvideStandInAttribution()
     Platform::Provide<Platform::IAppAnalyticsSdk>(Runtime::New<Sandbox::AppAnalyticsSdk>());
 }
 
-/// Nor an ads SDK, consent platform or offer wall: the stand-ins answer as the phone's would, in later frames.
+/// A full-screen ad on the window, closed by the player; one that cannot be shown is over at once, as watched.
+Runtime::Task<> ShowAdOnWindow(bool rewarded, std::function<void(bool)> closed)
+{
+    const auto shared = std::make_shared<std::function<void(bool)>>(std::move(closed));
+    try {
+        co_await Platform::StandInAd::Show(rewarded, [shared](bool watched) { (*shared)(watched); });
+    } catch (const std::exception&) {
+        (*shared)(true);
+    }
+}
+
+/// Nor an ads SDK, consent platform or offer wall: the stand-ins answer as the phone's would, in later frames. Their
+/// full-screen ads appear on the window until the player closes them.
 void ProvideStandInAds()
 {
     static const auto ads = std::make_unique<Sandbox::AdsSdkPlugin>();
     ads->Define(Platform::Get<Platform::JavaBridge>());
+    ads->ShowAdsOn([](const Sandbox::StandInAdShow& ad, std::function<void(bool)> closed) {
+        ShowAdOnWindow(ad.Rewarded, std::move(closed)).Forget();
+    });
     Platform::Provide<Corvane::Ads::IConsentPlatform>(std::make_shared<Sandbox::ConsentPlatform>());
     Platform::Provide<Platform::IOfferWallSdk>(Runtime::New<Sandbox::OfferWallPlugin>());
 }

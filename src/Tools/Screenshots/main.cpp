@@ -3,6 +3,7 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/DesktopApp.h"
 #include "Platform/Quick/SceneWindow.h"
+#include "Platform/Quick/StandInAd.h"
 #include "Platform/Quick/Views.h"
 #include "Tools/AdsDebug/AdsDebugScenario.h"
 #include "Tools/Board/TableScenario.h"
@@ -332,6 +333,13 @@ std::vector<Shot> AdsDebugShots()
     return shots;
 }
 
+/// The desktop's stand-in of a phone's rewarded ad, counting down and then with its close button.
+std::vector<Shot> StandInAdShots()
+{
+    const auto show = []() -> Task<> { co_await Platform::StandInAd::Show(true, [](bool) {}); };
+    return {{"stand-in-ad", show}, {"stand-in-ad-20x9", show, TwentyByNine}, {"stand-in-ad-4x3", show, FourByThree}};
+}
+
 /// A few screens in windows outside the laid-out shapes, in English.
 std::vector<Shot> OutsideShapeShots()
 {
@@ -393,6 +401,8 @@ std::vector<Shot> Shots()
     for (Shot& shot : VedozoShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : AdsDebugShots())
+        shots.push_back(std::move(shot));
+    for (Shot& shot : StandInAdShots())
         shots.push_back(std::move(shot));
     return shots;
 }

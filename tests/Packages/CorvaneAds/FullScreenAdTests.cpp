@@ -72,6 +72,39 @@ TEST_F(FullScreenAds, AWatchedRewardedAdGrantsItsCreditOnceAndASkippedOneNone)
     EXPECT_TRUE(_sdk.CallsOf("notifyCreditProcessed").empty());
 }
 
+TEST_F(FullScreenAds, OnAScreenTheAdLastsUntilThePersonClosesItAndOnlyAWatchedOneEarns)
+{
+    Start();
+    std::vector<Sandbox::StandInAdShow> shown;
+    std::function<void(bool)> close;
+    _sdk.ShowAdsOn([&](const Sandbox::StandInAdShow& ad, std::function<void(bool)> closed) {
+        shown.push_back(ad);
+        close = std::move(closed);
+    });
+    ShowRewarded();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].Rewarded);
+    EXPECT_EQ(shown[0].Surface, "shop");
+    EXPECT_EQ(_events.back(), "displayed shop") << "nothing is dismissed while the ad is on the screen";
+    Step(4);
+    EXPECT_EQ(_events.back(), "displayed shop");
+
+    _events.clear();
+    close(true);
+    close(true);
+    Step(4);
+    EXPECT_THAT(_events, ElementsAre("dismissed credit reward", "granted 100 reward shop"))
+        << "closed twice, paid once";
+
+    _events.clear();
+    _manager->ShowRewardedAd("reward", "shop");
+    Step(4);
+    close(false);
+    Step(4);
+    EXPECT_THAT(_events, ElementsAre("displayed shop", "dismissed no-credit reward")) << "closed before the end";
+    EXPECT_EQ(shown.size(), 2u);
+}
+
 TEST_F(FullScreenAds, ARefusedCreditIsReportedProcessedOnlyForTheWatchToEarnCodes)
 {
     Start();
