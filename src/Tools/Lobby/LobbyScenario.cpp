@@ -51,6 +51,17 @@ MenuItemPtr VuredItem(int order, std::int64_t players)
     return item;
 }
 
+/// A race that runs for two more days, which the player has not joined.
+MenuItemPtr RaceItem(int order, std::int64_t players)
+{
+    auto item = std::make_shared<VedozoMenuItem>(MenuItemType::Vedozo, order);
+    item->Mode = MenuItemMode::Enter;
+    item->MiddleContent = Util::NumberToString(players);
+    item->Duration =
+        Util::Localized("maincard_timer_to_end_text") + ": 2 " + Util::Localized("vedozo_main_card_timer_day_text");
+    return item;
+}
+
 MenuItemPtr WatchAndPlayItem(int order, int remaining)
 {
     auto item = std::make_shared<WatchAndPlayMenuItem>(MenuItemType::WatchAndPlay, order);
@@ -154,10 +165,11 @@ Task<> LobbyScenario::Show(Screen screen)
         const auto view = As<IMainView>(data.View.Lock());
         parts.Views.push_back(data.View);
         view->SetCcu(18'250);
-        view->SetMenuItems(
-            {RoomItem(MenuItemType::ClassicRooms, 1, 12'840), RoomItem(MenuItemType::SpecialRooms, 2, 3'410),
-             VuredItem(3, 860), std::make_shared<ContinuousPlayMenuItem>(MenuItemType::ContinuousPlay, 4),
-             WatchAndPlayItem(5, 3), std::make_shared<CrossPromoMenuItem>(MenuItemType::CrossPromoTesmor, 6)});
+        view->SetMenuItems({RoomItem(MenuItemType::ClassicRooms, 1, 12'840),
+                            RoomItem(MenuItemType::SpecialRooms, 2, 3'410), VuredItem(3, 860), RaceItem(4, 2'150),
+                            std::make_shared<ContinuousPlayMenuItem>(MenuItemType::ContinuousPlay, 5),
+                            WatchAndPlayItem(6, 3),
+                            std::make_shared<CrossPromoMenuItem>(MenuItemType::CrossPromoTesmor, 7)});
         co_await view->Show();
         // Something waits in the reward center, and the chip offer runs for another day and a half.
         if (const auto rewards = view->RewardCenterButton().Lock())

@@ -85,13 +85,12 @@ TEST_F(MainViewTest, ShowsTheOfferedCardsInTheirOrderAndReportsTheirButtons)
 
 TEST_F(MainViewTest, ACardsButtonOutsideTheRowsVisiblePartTakesNoPress)
 {
-    _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter),
-                         Item(MenuItemType::SpecialRooms, 2, MenuItemMode::Enter),
-                         Item(MenuItemType::Vured, 3, MenuItemMode::Enter),
-                         Item(MenuItemType::Vedozo, 4, MenuItemMode::Enter),
-                         Item(MenuItemType::WatchAndPlay, 5, MenuItemMode::Enter),
-                         Item(MenuItemType::CrossPromoTesmor, 6, MenuItemMode::Enter),
-                         Item(MenuItemType::ContinuousPlay, 7, MenuItemMode::Enter)});
+    _view->SetMenuItems(
+        {Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter),
+         Item(MenuItemType::SpecialRooms, 2, MenuItemMode::Enter), Item(MenuItemType::Vured, 3, MenuItemMode::Enter),
+         Item(MenuItemType::Vedozo, 4, MenuItemMode::Enter), Item(MenuItemType::WatchAndPlay, 5, MenuItemMode::Enter),
+         Item(MenuItemType::CrossPromoTesmor, 6, MenuItemMode::Enter),
+         Item(MenuItemType::ContinuousPlay, 7, MenuItemMode::Enter)});
     Await(_view->Show());
     Step();
     auto* scroller = qvariant_cast<QQuickItem*>(_view->Root()->property("cardScroller"));
@@ -166,6 +165,48 @@ TEST_F(MainViewTest, ALockedCardShowsItsLevelInPlaceOfTheButtonAndAMissingItemHi
 } // namespace
 
 namespace {
+
+TEST_F(MainViewTest, TheRaceCardsButtonSaysWhetherThePlayerGoesOnJoinsOrWaitsAndItCountsPlayersOnlyWhileItRuns)
+{
+    auto race = std::make_shared<VedozoMenuItem>(MenuItemType::Vedozo, 1);
+    race->MiddleContent = "860";
+    race->Duration = "Kapanışa: 02:05:07";
+    race->IsUserJoined = true;
+    _view->SetMenuItems({race});
+    Await(_view->Show());
+    QQuickItem* card = _view->Card(MenuItemType::Vedozo);
+    const auto part = [&](const char* name) { return qvariant_cast<QQuickItem*>(card->property(name)); };
+    const auto text = [](const QQuickItem* item) { return item->property("text").toString().toStdString(); };
+    const Quadrel::Engine::UiButton& join = *_view->JoinButton(MenuItemType::Vedozo);
+    EXPECT_EQ(text(join.Item()), Util::Localized("vedozo_main_card_button_continue_text")) << "from the first item on";
+    EXPECT_EQ(part("durationLabel")->property("text").toString().toStdString(), race->Duration);
+
+    const struct
+    {
+        bool Active, Joined;
+        const char* Button;
+    } cases[] = {{true, true, "vedozo_main_card_button_continue_text"},
+                 {true, false, "vedozo_main_card_button_join_text"},
+                 {false, false, "vedozo_main_card_button_soon_text"},
+                 {false, true, "vedozo_main_card_button_soon_text"}};
+    for (const auto& state : cases) {
+        SCOPED_TRACE(testing::Message() << "active " << state.Active << ", joined " << state.Joined);
+        race->IsActive = state.Active;
+        race->IsUserJoined = state.Joined;
+        _view->UpdateMenuItem(race);
+        EXPECT_EQ(text(join.Item()), Util::Localized(state.Button));
+        EXPECT_EQ(join.IsInteractable(), state.Active);
+        EXPECT_EQ(part("playerCountLabel")->isVisible(), state.Active);
+        EXPECT_TRUE(part("durationLabel")->isVisible());
+    }
+    // A change of language keeps the state's text.
+    Platform::Get<Platform::Localization>().SetCurrentLanguageCode("en");
+    EXPECT_EQ(text(join.Item()), "Soon");
+    race->IsActive = true;
+    _view->UpdateMenuItem(race);
+    Click(&join);
+    EXPECT_EQ(_listener->Heard, std::vector<std::string>{"tournament"});
+}
 
 TEST_F(MainViewTest, TheVuredCardCountsItsPlayersShowsItsCountdownAndEntersTheMode)
 {

@@ -370,8 +370,18 @@ void MainView::UpdateMenuItem(const MenuItemPtr& item)
         SetText(players, Util::LocalizedFormat("players_count_card", item->MiddleContent));
     if (const auto vured = std::dynamic_pointer_cast<VuredMenuItem>(item); vured && Part(card, "durationLabel"))
         Part(card, "durationLabel")->setProperty("text", QString::fromStdString(vured->Duration));
-    if (const auto race = std::dynamic_pointer_cast<VedozoMenuItem>(item); race && Part(card, "durationLabel"))
-        Part(card, "durationLabel")->setProperty("text", QString::fromStdString(race->Duration));
+    if (const auto race = std::dynamic_pointer_cast<VedozoMenuItem>(item)) {
+        if (QQuickItem* duration = Part(card, "durationLabel"))
+            duration->setProperty("text", QString::fromStdString(race->Duration));
+        // The race counts its players only while it runs; its button says whether the player goes on, joins or waits.
+        if (players)
+            players->setVisible(race->IsActive);
+        const char* button = !race->IsActive      ? "vedozo_main_card_button_soon_text"
+                             : race->IsUserJoined ? "vedozo_main_card_button_continue_text"
+                                                  : "vedozo_main_card_button_join_text";
+        if (const auto join = found->second.Join)
+            join->Item()->setProperty("text", QString::fromStdString(Util::Localized(button)));
+    }
     if (const auto join = found->second.Join) {
         join->SetInteractable(item->IsActive);
         join->SetActive(!locked);
