@@ -237,7 +237,7 @@ void Table::StartByOwner(std::int64_t uid)
     Json countdown = Wire::Message(MessageId::GameStartedByOwner);
     countdown["countdown"] = static_cast<int>(_pace.OwnerCountdown.TotalSeconds());
     SendAll(countdown);
-    ScheduleDeal(_pace.OwnerCountdown);
+    ScheduleDeal(_pace.OwnerCountdown, false);
 }
 
 Json Table::PersonJson(const Member& member, int position) const

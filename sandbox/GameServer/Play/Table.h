@@ -136,7 +136,8 @@ private:
     bool IsHumanTurn() const;
     Runtime::TimeSpan Now() const { return _clock.Elapsed(); }
 
-    void ScheduleDeal(Runtime::TimeSpan delay);
+    /// The next hand is dealt after `delay`; unless `announce` is false the table hears its countdown.
+    void ScheduleDeal(Runtime::TimeSpan delay, bool announce = true);
     bool CanDeal() const;
     void Deal();
     void StartTurn(int seat);

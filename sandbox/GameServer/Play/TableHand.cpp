@@ -6,6 +6,7 @@
 #include "sandbox/GameServer/Rules/Tiles.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Sandbox {
 namespace {
@@ -34,9 +35,18 @@ bool Table::CanDeal() const
     return _settings.PlaysWithoutPeople || HumanCount() > 0;
 }
 
-void Table::ScheduleDeal(Runtime::TimeSpan delay)
+void Table::ScheduleDeal(Runtime::TimeSpan delay, bool announce)
 {
     _dealAt = Now() + delay;
+    if (!announce)
+        return;
+    // Everyone at the table hears when the next hand is dealt, as the owner's start announces it, so that the table
+    // counts down to it rather than offering a start that comes by itself.
+    if (const int seconds = static_cast<int>(std::ceil(delay.TotalSeconds())); seconds > 0) {
+        Json countdown = Wire::Message(MessageId::GameStartedByOwner);
+        countdown["countdown"] = seconds;
+        SendAll(countdown);
+    }
 }
 
 void Table::Deal()

@@ -46,7 +46,7 @@ std::optional<Json> ScriptedClient::Last(int command) const
     return matching.back();
 }
 
-ServerTest::ServerTest()
+ServerTest::ServerTest(Pace pace)
 {
     for (const std::int64_t uid : {1001, 1002, 1003}) {
         Account& account = _accounts.Create(uid, "Player" + std::to_string(uid), 10'000);
@@ -54,8 +54,8 @@ ServerTest::ServerTest()
         _accounts.IssueToken(uid, "token-" + std::to_string(uid));
     }
     _server = std::make_unique<GameServer>(
-        GameServerOptions{.Port = -1, .Seed = 3, .Pace = Pace::Instant(), .Gifts = {{Gift, GiftPrice}, {FreeGift, 0}}},
-        _accounts, *_clock);
+        GameServerOptions{.Port = -1, .Seed = 3, .Pace = pace, .Gifts = {{Gift, GiftPrice}, {FreeGift, 0}}}, _accounts,
+        *_clock);
     _server->Start();
 }
 

@@ -45,11 +45,12 @@ private:
     std::map<int, std::size_t> _read;
 };
 
-/// A game server run in-process on the stepped clock, with instant bots and an account store of its own.
+/// A game server run in-process on the stepped clock, with instant bots unless a test asks for another pace, and an
+/// account store of its own.
 class ServerTest : public LoopTest
 {
 protected:
-    ServerTest();
+    explicit ServerTest(Sandbox::Pace pace = Sandbox::Pace::Instant());
 
     std::shared_ptr<ScriptedClient> Connect();
     /// Connects and signs in with a token the web API would have issued.

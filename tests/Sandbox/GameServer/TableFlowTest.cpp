@@ -313,3 +313,28 @@ TEST_F(TableFlowTest, EachDealCountsTheHandItStartsTowardsTheSafe)
     const Table& table = *_server->Lobby().FindTable(joined["tableId"]);
     EXPECT_EQ(second["gameCountForJackpot"], 1 + table.Tally().Finishes);
 }
+
+/// A table whose hands are dealt some seconds after it fills up or after the last hand ended.
+class PacedTableTest : public ServerTest
+{
+protected:
+    PacedTableTest() :
+        ServerTest(Pace{.BotThink = TimeSpan::Zero(),
+                        .FirstHand = TimeSpan::FromSeconds(2),
+                        .NextHand = TimeSpan::FromSeconds(11),
+                        .OwnerCountdown = TimeSpan::FromSeconds(3)})
+    {}
+};
+
+TEST_F(PacedTableTest, TheTableHearsTheCountdownToEveryHandThatIsDealtByItself)
+{
+    const auto client = SignIn(Guest);
+    QuickPlay(*client);
+    const Json countdown = Take(*client, MessageId::GameStartedByOwner);
+    EXPECT_EQ(countdown["countdown"], 2) << "the table filled up with bots";
+    EXPECT_FALSE(client->Last(MessageId::GameStart)) << "the countdown comes before the deal";
+    Take(*client, MessageId::GameStart);
+    client->Clear();
+    ASSERT_TRUE(_server->Control().Lose(Guest) || _server->Control().Win(Guest));
+    EXPECT_EQ(Take(*client, MessageId::GameStartedByOwner)["countdown"], 11) << "the next hand after the result";
+}
