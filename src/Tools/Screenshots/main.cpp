@@ -5,6 +5,7 @@
 #include "Platform/Quick/SceneWindow.h"
 #include "Platform/Quick/StandInAd.h"
 #include "Platform/Quick/Views.h"
+#include "Runtime/Async.h"
 #include "Tools/AdsDebug/AdsDebugScenario.h"
 #include "Tools/Board/TableScenario.h"
 #include "Tools/Demo/DemoTable.h"
@@ -337,7 +338,14 @@ std::vector<Shot> AdsDebugShots()
 std::vector<Shot> StandInAdShots()
 {
     const auto show = []() -> Task<> { co_await Platform::StandInAd::Show(true, [](bool) {}); };
-    return {{"stand-in-ad", show}, {"stand-in-ad-20x9", show, TwentyByNine}, {"stand-in-ad-4x3", show, FourByThree}};
+    const auto closable = []() -> Task<> {
+        co_await Platform::StandInAd::Show(true, [](bool) {});
+        co_await Runtime::Delay(Platform::StandInAd::RewardedLength);
+    };
+    return {{"stand-in-ad", show},
+            {"stand-in-ad-20x9", show, TwentyByNine},
+            {"stand-in-ad-4x3", show, FourByThree},
+            {"stand-in-ad-closable", closable}};
 }
 
 /// A few screens in windows outside the laid-out shapes, in English.
