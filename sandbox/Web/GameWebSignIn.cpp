@@ -127,11 +127,14 @@ void GameWebApi::AddSignInRoutes()
             {"show_data_request_url", false},
             {"invite_by_ref", false},
             {"external_invite_reward_chip", 1'000},
-            {"linked_email", JsonObject{{"is_enabled", _linkingEmailOffered.load()},
-                                        {"show_pop_up", false},
-                                        {"link_email_reward", 5'000},
-                                        {"email", account->Email},
-                                        {"is_verified", account->EmailVerified}}},
+            // Only a player of the social network is asked to link an address, as a real server asks: the
+            // sandbox's guests have positive ids, which the game would otherwise take for the network's players.
+            {"linked_email",
+             JsonObject{{"is_enabled", _linkingEmailOffered.load() && account->Kind == AccountKind::Social},
+                        {"show_pop_up", false},
+                        {"link_email_reward", 5'000},
+                        {"email", account->Email},
+                        {"is_verified", account->EmailVerified}}},
         });
     });
 
