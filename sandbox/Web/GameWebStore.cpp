@@ -80,7 +80,8 @@ JsonValue ProductRecord(const Product& product, const char* image)
         {"interval", std::to_string(product.Amount)},
         {"old_interval", std::to_string(product.OldAmount)},
         {"prices", JsonObject{{"USD", product.Usd}, {"TRY", product.Try}}},
-        {"discount", 0.0},
+        // A package that gives more than the same price bought before is that much cheaper per chip.
+        {"discount", product.OldAmount > 0 ? 100.0 - 100.0 * double(product.OldAmount) / double(product.Amount) : 0.0},
         {"vip_point", product.VipPoints},
         {"vip_interval", 0},
     };
