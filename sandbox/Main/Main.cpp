@@ -104,6 +104,10 @@ int Run(const SandboxOptions& options)
     web.Game.ForcedUpdate = options.ForcedUpdate;
     web.Game.PrivacyStatus = options.PrivacyStatus;
     web.Game.Offers = options.Offers;
+    web.Game.DailyBonusReadyAtSignIn = options.DailyBonusReady;
+    web.Game.BonusChipOfferOnSale = options.BonusChipOffer;
+    web.Game.SpinWaitingAtSignIn = options.SpinWaiting;
+    web.Game.DoubleSpins = options.DoubleSpins;
     web.GamePort = options.WebPort;
     web.MakerPort = options.MakerPort;
 

@@ -60,6 +60,8 @@ struct Account
     std::int64_t LastSeenAt = 0;
     std::int64_t LastPurchaseAt = 0;
     std::int64_t DailyBonusClaimedAt = 0;
+    /// Until when (Unix milliseconds) the bought extra-chip offer multiplies the daily bonus; 0 without one.
+    std::int64_t BonusChipOfferUntil = 0;
     /// Consecutive days on which the daily bonus was claimed, the last one included.
     int DailyBonusStreak = 0;
     std::vector<WheelSpin> UnclaimedSpins;

@@ -102,6 +102,7 @@ JsonValue ToJson(const Account& account)
         {"lastSeen", account.LastSeenAt},
         {"lastPurchase", account.LastPurchaseAt},
         {"dailyBonusClaimed", account.DailyBonusClaimedAt},
+        {"bonusChipOfferUntil", account.BonusChipOfferUntil},
         {"dailyBonusStreak", account.DailyBonusStreak},
         {"unclaimedSpins", std::move(spins)},
         {"lastSpinId", account.LastSpinId},
@@ -162,6 +163,7 @@ Account AccountFrom(const JsonValue& json)
     account.LastSeenAt = integer("lastSeen");
     account.LastPurchaseAt = integer("lastPurchase");
     account.DailyBonusClaimedAt = integer("dailyBonusClaimed");
+    account.BonusChipOfferUntil = integer("bonusChipOfferUntil");
     account.DailyBonusStreak = static_cast<int>(integer("dailyBonusStreak"));
     account.LastSpinId = integer("lastSpinId");
     account.FreeSpinAt = integer("freeSpinAt");

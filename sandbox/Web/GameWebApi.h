@@ -5,6 +5,8 @@
 #include "sandbox/Web/RequestLog.h"
 #include "sandbox/Web/Router.h"
 
+#include "Runtime/TimeSpan.h"
+
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -71,6 +73,15 @@ struct GameWebOptions
     bool AutoCampaign = true;
     /// The offers that the command line switches on.
     OfferOptions Offers;
+    /// Rewards on demand. A new account's first daily bonus and its super wheels come a day after the account, and
+    /// its first free spin as long after it as the next spin after one; every sign-in finds the daily bonus ready;
+    /// the daily bonus's extra-chip offer is on sale; every sign-in finds a free spin of the free wheel waiting; the
+    /// spins sold pay double.
+    bool RewardsWaitForNewAccounts = false;
+    bool DailyBonusReadyAtSignIn = false;
+    bool BonusChipOfferOnSale = false;
+    bool SpinWaitingAtSignIn = false;
+    bool DoubleSpins = false;
 };
 
 /// A gift that a link hands out to the first `Count` players who follow it, each once.
@@ -92,8 +103,14 @@ std::string GiftTakenKey(std::string_view eventId, std::int64_t uid);
 
 /// Slots of every wheel, numbered from 0.
 inline constexpr int WheelSlotCount = 15;
+/// The slot that a spin sold now wins, drawn by the wheels' table of chances from `random`.
+int WinningSlotOf(std::uint64_t random);
 /// The position of the super wheel that a store product sells, or -1.
 int SuperWheelSegmentOf(std::string_view productId);
+/// The VIP points of the store product of the super wheel at that position.
+std::int64_t WheelVipPointsOf(int segment);
+/// How long a bought extra-chip offer multiplies the daily bonus.
+inline constexpr auto BonusChipOfferDuration = Runtime::TimeSpan::FromDays(7);
 /// The store package of the super wheels.
 Platform::JsonValue WheelProducts();
 
@@ -145,6 +162,10 @@ public:
 
     RequestLog& Received() { return _received; }
     const GameWebOptions& Options() const { return _options; }
+    /// Puts the daily bonus's extra-chip offer on sale or takes it off, while the servers run.
+    void SetBonusChipOfferOnSale(bool onSale);
+    /// Sets the rewards up that the options make appear at a sign-in.
+    void PrepareRewardsAtSignIn(std::int64_t uid, bool isNewAccount);
     State& Accounts() { return _state; }
 
 private:

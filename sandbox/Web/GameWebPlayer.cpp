@@ -53,6 +53,10 @@ const VipGrade& GradeOf(std::int64_t points)
     return *grade;
 }
 
+/// What the bought extra-chip offer multiplies the daily bonus by, and what it promises.
+constexpr int BonusChipOfferMultiplier = 2;
+constexpr int BonusChipOfferIntervalHours = 4;
+
 struct DailyBonus
 {
     bool Ready = false;
@@ -60,8 +64,15 @@ struct DailyBonus
     int Sequence = 1;
     std::int64_t DayBonus = 0;
     std::int64_t LevelBonus = 0;
-    std::int64_t VipBonus = 0;
-    std::int64_t Total() const { return DayBonus + LevelBonus + VipBonus; }
+    /// The extra-chip offer's multiplier while a bought one runs, else 1.
+    int Multiplier = 1;
+    int VipGift = 0;
+    /// The day's and the level's parts, multiplied by the offer; the VIP grade's gift comes on top.
+    std::int64_t Raw() const { return (DayBonus + LevelBonus) * Multiplier; }
+    std::int64_t VipBonus() const { return Raw() * VipGift / 100; }
+    std::int64_t Total() const { return Raw() + VipBonus(); }
+    /// A watched ad doubles both.
+    std::int64_t TotalWithAd() const { return 2 * Total(); }
 };
 
 DailyBonus DailyBonusOf(const Account& account, std::int64_t nowMs)
@@ -77,28 +88,31 @@ DailyBonus DailyBonusOf(const Account& account, std::int64_t nowMs)
                                  : std::max(account.DailyBonusStreak, 1);
     bonus.DayBonus = DailyBonusPerDay * bonus.Sequence;
     bonus.LevelBonus = DailyBonusPerLevel * ProgressOf(account.TotalExperience).Level;
-    bonus.VipBonus = (bonus.DayBonus + bonus.LevelBonus) * GradeOf(account.VipPoints).DailyBonusGift / 100;
+    bonus.Multiplier = account.BonusChipOfferUntil > nowMs ? BonusChipOfferMultiplier : 1;
+    bonus.VipGift = GradeOf(account.VipPoints).DailyBonusGift;
     return bonus;
 }
 
-JsonValue DailyBonusReply(const DailyBonus& bonus, int status, std::string error = {})
+/// The client adds the VIP parts to the totals itself.
+JsonValue DailyBonusReply(const DailyBonus& bonus, int status, std::int64_t nowMs, std::string error = {})
 {
     const auto nextDay = DailyBonusPerDay * (bonus.Sequence % DailyBonusLongestStreak + 1);
+    const auto nextAt = Runtime::DateTime::FromUnixMilliseconds(nowMs + bonus.CountDownSeconds * 1'000);
     return JsonObject{
         {"status", status},
-        {"total_daily_bonus", bonus.Total()},
-        {"total_daily_bonus_by_novum", 2 * bonus.Total()},
+        {"total_daily_bonus", bonus.Raw()},
+        {"total_daily_bonus_by_novum", 2 * bonus.Raw()},
         {"total_daily_bonus_by_novum_percentage", 100},
-        {"additional_bonus_to_main_bonus_by_vip", bonus.VipBonus},
-        {"novum_vip_additional_amount", bonus.VipBonus},
+        {"additional_bonus_to_main_bonus_by_vip", bonus.VipBonus()},
+        {"novum_vip_additional_amount", 2 * bonus.VipBonus()},
         {"friends_daily_bonus", 0},
         {"day_by_day_bonus", bonus.DayBonus},
         {"day_by_day_bonus_next_day", nextDay},
         {"level_daily_bonus", bonus.LevelBonus},
         {"current_sequence", bonus.Sequence},
-        {"next_bonus_date", ""},
+        {"next_bonus_date", nextAt.ToString("yyyy-MM-dd HH:mm")},
         {"count_down", bonus.CountDownSeconds},
-        {"daily_bonus_extra_chip_campaign", ""},
+        {"daily_bonus_extra_chip_campaign", bonus.Multiplier > 1 ? "DAILY_BONUS_EXTRA_CHIP" : ""},
         {"error", std::move(error)},
     };
 }
@@ -110,11 +124,53 @@ constexpr int DailyBonusAlreadyClaimed = 3;
 
 } // namespace
 
+void GameWebApi::SetBonusChipOfferOnSale(bool onSale)
+{
+    std::lock_guard lock(_mutex);
+    _options.BonusChipOfferOnSale = onSale;
+}
+
+void GameWebApi::PrepareRewardsAtSignIn(std::int64_t uid, bool isNewAccount)
+{
+    const auto nowMs = _state.Clock().UtcNow().ToUnixMilliseconds();
+    // Drawn before the account is locked, since the state's lock guards its generator too.
+    const int slot = WinningSlotOf(_state.NextRandom());
+    _state.Update(uid, [&](Account& account) {
+        if (isNewAccount && _options.RewardsWaitForNewAccounts) {
+            account.DailyBonusClaimedAt = nowMs;
+            account.FreeSpinAt = nowMs;
+        }
+        // Taken more than a day ago, but still within the streak.
+        if (_options.DailyBonusReadyAtSignIn && account.DailyBonusClaimedAt != 0 &&
+            nowMs - account.DailyBonusClaimedAt < DailyBonusInterval.WholeMilliseconds())
+            account.DailyBonusClaimedAt = nowMs - DailyBonusInterval.WholeMilliseconds();
+        if (_options.SpinWaitingAtSignIn && account.UnclaimedSpins.empty())
+            account.UnclaimedSpins.push_back({++account.LastSpinId, 0, 0, slot, _options.DoubleSpins});
+    });
+}
+
 void GameWebApi::AddPlayerRoutes()
 {
-    _router.Add("GET", "user/features", [](HttpRequest&, const RouteValues&) {
+    _router.Add("GET", "user/features", [this](HttpRequest& request, const RouteValues&) {
+        const auto account = _state.Find(request.Uid);
+        const auto nowMs = _state.Clock().UtcNow().ToUnixMilliseconds();
+        const bool bought = account && account->BonusChipOfferUntil > nowMs;
+        const bool onSale = [this] {
+            std::lock_guard lock(_mutex);
+            return _options.BonusChipOfferOnSale;
+        }();
+        JsonValue package = JsonObject{{"is_active", false}, {"countdown", 0}};
+        // The offer on sale, or the one bought, with its terms.
+        if (onSale || bought)
+            package = JsonObject{
+                {"is_active", bought},
+                {"countdown", bought ? (account->BonusChipOfferUntil - nowMs) / 1'000 : 0},
+                {"package_type", "DAILY_BONUS_EXTRA_CHIP"},
+                {"data", JsonObject{{"multiplier", BonusChipOfferMultiplier},
+                                    {"duration_in_days", static_cast<std::int64_t>(BonusChipOfferDuration.Days())},
+                                    {"interval_in_hours", BonusChipOfferIntervalHours}}}};
         return HttpReply::Json(JsonObject{
-            {"daily_bonus_extra_chip_package", JsonObject{{"is_active", false}, {"countdown", 0}}},
+            {"daily_bonus_extra_chip_package", std::move(package)},
             {"xp_booster", JsonObject{{"is_active", false}, {"countdown", 0}}},
         });
     });
@@ -128,8 +184,10 @@ void GameWebApi::AddPlayerRoutes()
 
     _router.Add("GET", "bonus/daily", [this](HttpRequest& request, const RouteValues&) {
         const auto account = _state.Find(request.Uid);
-        const auto bonus = DailyBonusOf(*account, _state.Clock().UtcNow().ToUnixMilliseconds());
-        return HttpReply::Json(DailyBonusReply(bonus, bonus.Ready ? DailyBonusReadyToClaim : DailyBonusCountDown));
+        const auto nowMs = _state.Clock().UtcNow().ToUnixMilliseconds();
+        const auto bonus = DailyBonusOf(*account, nowMs);
+        return HttpReply::Json(
+            DailyBonusReply(bonus, bonus.Ready ? DailyBonusReadyToClaim : DailyBonusCountDown, nowMs));
     });
 
     _router.Add("POST", "bonus/daily", [this](HttpRequest& request, const RouteValues&) {
@@ -140,17 +198,18 @@ void GameWebApi::AddPlayerRoutes()
             const auto bonus = DailyBonusOf(account, nowMs);
             if (!bonus.Ready || (kind != 1 && kind != 3))
                 return;
-            account.Chips += kind == 3 ? 2 * bonus.Total() : bonus.Total();
+            account.Chips += kind == 3 ? bonus.TotalWithAd() : bonus.Total();
             account.DailyBonusStreak = bonus.Sequence;
             account.DailyBonusClaimedAt = nowMs;
             claimed = bonus;
         });
         const auto now = DailyBonusOf(*_state.Find(request.Uid), nowMs);
+        // A refusal counts down to the next bonus; a claim answers that today's bonus is taken.
         if (!claimed)
-            return HttpReply::Json(DailyBonusReply(now, DailyBonusAlreadyClaimed, "The daily bonus is not ready"));
-        auto reply = DailyBonusReply(*claimed, DailyBonusCountDown);
-        reply.Set("count_down", now.CountDownSeconds);
-        return HttpReply::Json(reply);
+            return HttpReply::Json(DailyBonusReply(now, DailyBonusCountDown, nowMs, "The daily bonus is not ready"));
+        auto taken = *claimed;
+        taken.CountDownSeconds = now.CountDownSeconds;
+        return HttpReply::Json(DailyBonusReply(taken, DailyBonusAlreadyClaimed, nowMs));
     });
 
     _router.Add("GET", "ad", [](HttpRequest&, const RouteValues&) {

@@ -97,6 +97,7 @@ void GameWebApi::AddSignInRoutes()
             return LoginRefused(LoginUnsupportedKind, "unsupported_login_type", "This kind of sign-in is not offered");
         }
 
+        PrepareRewardsAtSignIn(account->Uid, isNew);
         const auto session = _state.IssueSession(account->Uid);
         const bool giftTaken = _state.Happened(PersonalGiftKey(account->Uid));
         JsonArray servers;

@@ -203,7 +203,7 @@ void GameWebApi::AddStoreRoutes()
         if (!order || !order->IsString() || order->AsString().empty() || (!product && wheel < 0))
             return refuse("The receipt names no known product");
         // A super-wheel spin's slot is chosen when it is sold.
-        const auto slot = static_cast<int>(_state.NextRandom() % WheelSlotCount);
+        const auto slot = WinningSlotOf(_state.NextRandom());
 
         if (!_state.FirstTime("order:" + order->AsString()))
             return HttpReply::Json(JsonObject{{"status", ReceiptAlreadyApproved}, {"message", "Already approved"}});
@@ -211,9 +211,12 @@ void GameWebApi::AddStoreRoutes()
         _state.Update(request.Uid, [&](Account& account) {
             account.LastPurchaseAt = nowMs;
             if (!product) {
-                account.UnclaimedSpins.push_back({++account.LastSpinId, 1, wheel, slot, false});
+                account.UnclaimedSpins.push_back({++account.LastSpinId, 1, wheel, slot, _options.DoubleSpins});
+                account.VipPoints += WheelVipPointsOf(wheel);
                 return;
             }
+            if (product->Id == std::string_view(DailyBonusProducts[0].Id))
+                account.BonusChipOfferUntil = nowMs + BonusChipOfferDuration.WholeMilliseconds();
             (isTicket ? account.Tickets : account.Chips) += product->Amount;
             if (!isTicket)
                 account.BoughtChips += product->Amount;

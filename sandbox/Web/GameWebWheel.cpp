@@ -13,6 +13,8 @@ namespace {
 constexpr const char* WheelChecksum = "sandbox-wheel-1";
 constexpr auto FreeSpinInterval = Runtime::TimeSpan::FromHours(4);
 constexpr auto SuperWheelPeriod = Runtime::TimeSpan::FromDays(7);
+/// How long a new account waits for the super wheels when rewards wait for new accounts.
+constexpr auto SuperWheelWait = Runtime::TimeSpan::FromDays(1);
 
 // Wire values of the wheel's enumerations.
 constexpr int WheelFree = 0;
@@ -29,13 +31,20 @@ struct SuperWheel
     std::int64_t TicketPrice;
     const char* Usd;
     std::int64_t Multiplier;
+    /// The VIP points that the store product gives, and those it gave before VIP advantages were raised.
+    std::int64_t VipPoints;
+    std::int64_t OldVipPoints;
 };
 
 constexpr std::array<SuperWheel, 3> SuperWheels = {{
-    {"com.merrowin.quadrel.wheel1", 10, "1.99", 5},
-    {"com.merrowin.quadrel.wheel2", 25, "4.99", 15},
-    {"com.merrowin.quadrel.wheel3", 50, "9.99", 40},
+    {"com.merrowin.quadrel.wheel1", 10, "1.99", 5, 20, 10},
+    {"com.merrowin.quadrel.wheel2", 25, "4.99", 15, 50, 25},
+    {"com.merrowin.quadrel.wheel3", 50, "9.99", 40, 100, 50},
 }};
+
+/// How often each slot wins, against the table's sum: the small prizes of each column often, the big ones and the
+/// tickets rarely.
+constexpr std::array<int, WheelSlotCount> SlotChances = {{18, 12, 8, 5, 2, 14, 9, 6, 4, 2, 10, 6, 3, 1, 1}};
 
 /// The prize of a slot: mostly chips, with tickets on every fifth slot.
 struct Prize
@@ -89,6 +98,25 @@ HttpReply WheelError(std::string error)
 
 } // namespace
 
+int WinningSlotOf(std::uint64_t random)
+{
+    int total = 0;
+    for (const int chance : SlotChances)
+        total += chance;
+    auto draw = static_cast<int>(random % static_cast<std::uint64_t>(total));
+    for (int slot = 0; slot < WheelSlotCount; ++slot) {
+        if (draw < SlotChances[slot])
+            return slot;
+        draw -= SlotChances[slot];
+    }
+    return 0;
+}
+
+std::int64_t WheelVipPointsOf(int segment)
+{
+    return segment >= 0 && segment < static_cast<int>(SuperWheels.size()) ? SuperWheels[segment].VipPoints : 0;
+}
+
 int SuperWheelSegmentOf(std::string_view productId)
 {
     for (std::size_t i = 0; i < SuperWheels.size(); ++i)
@@ -109,8 +137,8 @@ JsonValue WheelProducts()
                                       {"old_interval", "1"},
                                       {"prices", JsonObject{{"USD", wheel.Usd}}},
                                       {"discount", 0.0},
-                                      {"vip_point", 0},
-                                      {"vip_interval", 0}});
+                                      {"vip_point", wheel.VipPoints},
+                                      {"vip_interval", wheel.OldVipPoints}});
     return JsonObject{{"products", std::move(products)}};
 }
 
@@ -148,7 +176,9 @@ void GameWebApi::AddWheelRoutes()
         for (const auto& spin : account.UnclaimedSpins)
             unclaimed.push_back(SpinRecord(spin));
         JsonArray available;
-        for (std::size_t i = 0; i < SuperWheels.size(); ++i)
+        const bool superWheelsWait =
+            _options.RewardsWaitForNewAccounts && nowMs - account.CreatedAt < SuperWheelWait.WholeMilliseconds();
+        for (std::size_t i = 0; i < SuperWheels.size() && !superWheelsWait; ++i)
             available.push_back(JsonObject{{"segment", static_cast<int>(i)}, {"is_double", false}});
         const auto pattern = "yyyy-MM-ddTHH:mm:ss";
         return HttpReply::Json(JsonObject{
@@ -177,7 +207,7 @@ void GameWebApi::AddWheelRoutes()
         std::string error;
         int bought = WheelFree;
         // Drawn before the account is locked, since the state's lock guards its generator too.
-        const auto slot = static_cast<int>(_state.NextRandom() % WheelSlotCount);
+        const auto slot = WinningSlotOf(_state.NextRandom());
         _state.Update(request.Uid, [&](Account& account) {
             auto sell = [&](int wheel, bool isDouble) {
                 account.UnclaimedSpins.push_back(
@@ -192,13 +222,13 @@ void GameWebApi::AddWheelRoutes()
                     !SameSecret(FreeSpinToken(account.Uid, timestamp), request.Parameter("ad_token").value_or("")))
                     return void(error = "The free spin is not on offer");
                 account.FreeSpinAt = nowMs;
-                sell(WheelFree, false);
+                sell(WheelFree, _options.DoubleSpins);
             } else if (type == "SUPER" && segment >= 0 && segment < static_cast<std::int64_t>(SuperWheels.size())) {
                 if (payment == "TICKET") {
                     if (account.Tickets < SuperWheels[segment].TicketPrice)
                         return void(error = "Not enough tickets");
                     account.Tickets -= SuperWheels[segment].TicketPrice;
-                    sell(WheelSuper, false);
+                    sell(WheelSuper, _options.DoubleSpins);
                 } else if (payment == "INAPP") {
                     // The store receipt already added the spin; this only confirms that it is there.
                     const bool paid = std::any_of(
@@ -227,11 +257,11 @@ void GameWebApi::AddWheelRoutes()
                                            [&](const WheelSpin& candidate) { return candidate.Id == id; });
             if (spin == account.UnclaimedSpins.end())
                 return;
-            auto prize = PrizeOf(spin->Type, spin->Segment, spin->WinningIndex);
-            // Only the server decides whether a prize is doubled; the client's "is_double" is not trusted.
-            if (spin->IsDouble)
-                prize.Amount *= 2;
-            (prize.Type == PrizeTicket ? account.Tickets : account.Chips) += prize.Amount;
+            const auto prize = PrizeOf(spin->Type, spin->Segment, spin->WinningIndex);
+            // Only the server decides whether a prize is doubled; the client's "is_double" is not trusted. The
+            // reply names the slot's prize, which the client doubles itself for a doubled spin.
+            (prize.Type == PrizeTicket ? account.Tickets : account.Chips) +=
+                spin->IsDouble ? 2 * prize.Amount : prize.Amount;
             account.UnclaimedSpins.erase(spin);
             paid = prize;
         });

@@ -90,6 +90,8 @@ struct ModelCheck
     std::function<std::string(const Sandbox::Account&)> Held;
     /// The journey's two accounts differ here, so a value left over from the first shows.
     bool TellsAccountsApart = true;
+    /// What the model shows once it has forgotten the player, when a blank account's figures do not say it.
+    std::string Forgotten;
 };
 
 /// The value `show` gives of the service registered as `T`, or a text saying that the composition root has none.
@@ -265,7 +267,8 @@ protected:
                  // The journey's second account spun the free wheel just before, the first never did.
                  return Text("joined", account.LastSpinId, "free", account.FreeSpinAt == 0, "unclaimed",
                              account.UnclaimedSpins.size());
-             }},
+             },
+             true, Text("joined", 0, "free", false, "unclaimed", 0)},
             {"reward center", Of<IRewardCenterService>([](const IRewardCenterService& center) {
                  const auto model = center.GetRewardCenterModel();
                  return model ? Text("stage", model->CurrentStageId, "step", model->CurrentStepId) : "none";
@@ -420,7 +423,7 @@ protected:
             // What an empty model or a blank account shows as well carries nothing of the first account.
             const auto held = check.Held(before);
             if (check.TellsAccountsApart && held != "none" && held != check.Held(Sandbox::Account{}) &&
-                check.Seen(*services) == held)
+                held != check.Forgotten && check.Seen(*services) == held)
                 ADD_FAILURE() << when << ": " << check.Model << " still shows the first account's \"" << held << "\"";
         }
     }
@@ -482,7 +485,8 @@ TEST_F(AccountJourney, AfterASignOutAnotherGuestSeesOnlyHisOwnAccountInTheModels
         account.VipPoints = 250;
         account.TotalExperience = 4'000;
         account.GameCount = 31;
-        account.DailyBonusClaimedAt = nowMs - Runtime::TimeSpan::FromHours(2).WholeMilliseconds();
+        // Ready again, where a newcomer's first bonus is still a day away.
+        account.DailyBonusClaimedAt = nowMs - Runtime::TimeSpan::FromHours(30).WholeMilliseconds();
         account.DailyBonusStreak = 3;
         account.LastSpinId = 4;
         account.FreeSpinAt = nowMs;

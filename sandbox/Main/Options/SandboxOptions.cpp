@@ -24,6 +24,16 @@ template <class T> bool ReadNumber(const std::string& text, T& value)
     return error == std::errc() && end == text.data() + text.size();
 }
 
+/// The switch of a reward that appears on demand, or null.
+bool* RewardFlag(std::string_view name, SandboxOptions& options)
+{
+    return name == "--daily-bonus-ready"  ? &options.DailyBonusReady
+           : name == "--bonus-chip-offer" ? &options.BonusChipOffer
+           : name == "--spin-waiting"     ? &options.SpinWaiting
+           : name == "--double-spins"     ? &options.DoubleSpins
+                                          : nullptr;
+}
+
 } // namespace
 
 const char* const SandboxUsage = R"(usage: quadrel-sandbox [OPTIONS]
@@ -54,6 +64,10 @@ that a client takes with --settings. Stops on Ctrl-C or SIGTERM.
   --offer WHAT         make an offer appear: "special" (the special offer's packages), "chip-offer" (the chip
                        offer whatever the balance), "gift=CHIPS" (a personal gift with the login, paid once),
                        "wall-promotion=chip:3" or "=ticket:2" (the offer wall's promotion); may be repeated
+  --daily-bonus-ready  every sign-in finds the daily bonus ready, however recently it was taken
+  --bonus-chip-offer   the daily bonus's extra-chip offer is on sale (it follows the daily bonus popup)
+  --spin-waiting       every sign-in finds a spin of the free wheel waiting to be turned
+  --double-spins       the wheel spins sold from now on pay double
   --help               this text
 )";
 
@@ -121,6 +135,10 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
              : name == "--force-update"  ? options.ForcedUpdate
              : name == "--demand-update" ? options.DemandUpdate
                                          : options.AskFeedback) = true;
+            continue;
+        }
+        if (const auto reward = RewardFlag(name, options)) {
+            *reward = true;
             continue;
         }
         if (RaceArguments::IsFlag(name)) {

@@ -47,6 +47,12 @@ struct SandboxOptions
     bool PrivacyUpdated = false;
     /// The offers switched on with --offer.
     OfferOptions Offers;
+    /// Rewards on demand: the daily bonus ready at every sign-in, its extra-chip offer on sale, a free spin
+    /// waiting at every sign-in, spins that pay double.
+    bool DailyBonusReady = false;
+    bool BonusChipOffer = false;
+    bool SpinWaiting = false;
+    bool DoubleSpins = false;
     /// Experiments to assign, by name.
     std::vector<std::pair<std::string, ExperimentAssignment>> Experiments;
     bool Help = false;

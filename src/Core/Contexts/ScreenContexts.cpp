@@ -31,9 +31,11 @@
 #include "Core/Controller/Concrete/Vedozo/VedozoPagesControllers.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoPopupController.h"
 #include "Core/Controller/Concrete/Vip/VipCenterController.h"
+#include "Core/Controller/Concrete/Vip/VipLevelUpController.h"
 #include "Core/Controller/Concrete/Vured/VuredInfoController.h"
 #include "Core/Controller/Concrete/Vured/VuredLobbyController.h"
 #include "Core/Controller/Concrete/Vured/VuredTutorialController.h"
+#include "Core/Controller/Concrete/Wheel/FortuneWheelButtonController.h"
 #include "Core/Model/Leaderboard/Top25Model.h"
 #include "Core/Model/Leaderboard/Top25PrefData.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
@@ -101,6 +103,8 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     Add<IVipCenterController>(New<VipCenterController>(ServiceLocator, Handle<IContext>(this)));
     Add<IVipFaqController>(New<VipFaqController>(ServiceLocator, Handle<IContext>(this)));
     Add<IRewardCenterController>(New<RewardCenterController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IVipLevelUpController>(New<VipLevelUpController>(ServiceLocator, Handle<IContext>(this)));
+    Add<IFortuneWheelButtonController>(New<FortuneWheelButtonController>(ServiceLocator, Handle<IContext>(this)));
     Add<IFeedbackController>(New<FeedbackController>(ServiceLocator, Handle<IContext>(this), true));
     Add<IBanPopupController>(New<BanPopupController>(ServiceLocator, Handle<IContext>(this)));
     Add<IGdprPopupController>(New<GdprPopupController>(ServiceLocator, Handle<IContext>(this)));

@@ -20,6 +20,7 @@
 #include "Tools/TablePopups/TablePopupScenario.h"
 #include "Tools/Vedozo/VedozoScenario.h"
 #include "Tools/Vured/VuredScenario.h"
+#include "Tools/Wheel/WheelScenario.h"
 
 #include <QGuiApplication>
 #include <QResizeEvent>
@@ -248,6 +249,20 @@ std::vector<Shot> OfferShots()
                                                   {"reward-center", OffersScenario::Screen::RewardCenter}});
 }
 
+std::vector<Shot> WheelShots()
+{
+    using Quadrel::Tools::WheelScenario;
+    return EveryLanguageAndShape<WheelScenario>(
+        {{"vip-level-up", WheelScenario::Screen::VipLevelUp},
+         {"daily-bonus", WheelScenario::Screen::DailyBonus},
+         {"daily-bonus-with-offer", WheelScenario::Screen::DailyBonusWithOffer},
+         {"daily-bonus-offer", WheelScenario::Screen::DailyBonusOffer},
+         {"fortune-wheels", WheelScenario::Screen::WheelList},
+         {"fortune-wheel-bought", WheelScenario::Screen::WheelClaim},
+         {"fortune-wheel-button-free", WheelScenario::Screen::FreeWheelButton},
+         {"fortune-wheel-button-super", WheelScenario::Screen::SuperWheelButton}});
+}
+
 std::vector<Shot> PrivacyShots()
 {
     using Quadrel::Tools::PrivacyScenario;
@@ -403,6 +418,8 @@ std::vector<Shot> Shots()
     for (Shot& shot : StoreShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : OfferShots())
+        shots.push_back(std::move(shot));
+    for (Shot& shot : WheelShots())
         shots.push_back(std::move(shot));
     for (Shot& shot : TablePopupShots())
         shots.push_back(std::move(shot));

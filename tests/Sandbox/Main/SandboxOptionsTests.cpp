@@ -38,7 +38,11 @@ TEST(SandboxOptions, ReadsEveryOption)
                                        "85",
                                        "--ask-feedback",
                                        "--legal-updated",
-                                       "privacy"},
+                                       "privacy",
+                                       "--daily-bonus-ready",
+                                       "--bonus-chip-offer",
+                                       "--spin-waiting",
+                                       "--double-spins"},
                                       error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->DataFolder, "/tmp/d");
@@ -58,6 +62,7 @@ TEST(SandboxOptions, ReadsEveryOption)
     EXPECT_TRUE(options->AskFeedback);
     EXPECT_FALSE(options->TermsUpdated);
     EXPECT_TRUE(options->PrivacyUpdated);
+    EXPECT_TRUE(options->DailyBonusReady && options->BonusChipOffer && options->SpinWaiting && options->DoubleSpins);
     ASSERT_EQ(options->Experiments.size(), 2u);
     EXPECT_EQ(options->Experiments[1].second.Variables, (std::vector<std::pair<std::string, std::string>>{
                                                             {"ranges", "[[null,12],[13,null]]"}, {"show", "true"}}));

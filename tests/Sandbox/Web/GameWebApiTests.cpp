@@ -165,22 +165,26 @@ TEST_F(WebFixture, TheDailyBonusIsPaidOnceADay)
     const auto uid = At(At(login, "user"), "uid").AsInt64();
     const auto before = _state->Find(uid)->Chips;
 
+    // A taken bonus is answered as taken; the client adds the VIP grade's part to the total.
     const auto claim = GamePost("bonus/daily", {{"claim_daily_bonus", "1"}}, token).Json();
-    EXPECT_EQ(At(claim, "status").AsInt64(), 0);
-    const auto paid = At(claim, "total_daily_bonus").AsInt64();
+    EXPECT_EQ(At(claim, "status").AsInt64(), 3);
+    EXPECT_EQ(At(claim, "error").AsString(), "");
+    const auto paid =
+        At(claim, "total_daily_bonus").AsInt64() + At(claim, "additional_bonus_to_main_bonus_by_vip").AsInt64();
     EXPECT_GT(paid, 0);
     EXPECT_EQ(_state->Find(uid)->Chips, before + paid);
     EXPECT_EQ(At(claim, "count_down").AsInt64(), 24 * 3600);
 
     const auto twice = GamePost("bonus/daily", {{"claim_daily_bonus", "1"}}, token).Json();
-    EXPECT_EQ(At(twice, "status").AsInt64(), 3);
+    EXPECT_EQ(At(twice, "status").AsInt64(), 0);
     EXPECT_NE(At(twice, "error").AsString(), "");
     EXPECT_EQ(_state->Find(uid)->Chips, before + paid);
 
     _clock.Advance(Runtime::TimeSpan::FromHours(25));
     const auto nextDay = GamePost("bonus/daily", {{"claim_daily_bonus", "3"}}, token).Json();
     EXPECT_EQ(At(nextDay, "current_sequence").AsInt64(), 2);
-    EXPECT_EQ(_state->Find(uid)->Chips, before + paid + 2 * At(nextDay, "total_daily_bonus").AsInt64());
+    EXPECT_EQ(_state->Find(uid)->Chips, before + paid + At(nextDay, "total_daily_bonus_by_novum").AsInt64() +
+                                            At(nextDay, "novum_vip_additional_amount").AsInt64());
 }
 
 TEST_F(WebFixture, AReceiptCreditsItsProductOnce)

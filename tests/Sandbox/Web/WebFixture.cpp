@@ -58,6 +58,7 @@ void WebFixture::Open(const std::filesystem::path& dataFolder, const Sandbox::Of
     options.Game.WelcomeEventId = WelcomeEvent;
     options.Game.AnnouncedBuild = Build + 1;
     options.Game.Offers = offers;
+    Configure(options);
     _servers = std::make_unique<Sandbox::WebServers>(*_state, options);
     _servers->Game().SetGameServers({{"127.0.0.1", 7000, false}});
     _servers->Start();

@@ -65,6 +65,8 @@ protected:
     /// Starts the servers anew over a state read from `dataFolder` (in memory when empty), with those offers on.
     void Open(const std::filesystem::path& dataFolder = {}, const Sandbox::OfferOptions& offers = {});
     void Close();
+    /// Changes the servers' options before `Open` starts them.
+    virtual void Configure(Sandbox::WebServerOptions& /*options*/) {}
 
     /// The client's common query comes first, as it does on every request of the game.
     Reply GameGet(const std::string& path, const Form& query = {}, const std::string& token = {});

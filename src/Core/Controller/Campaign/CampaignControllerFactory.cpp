@@ -4,6 +4,7 @@
 #include "Core/Controller/Concrete/Campaign/CampaignOfferControllers.h"
 #include "Core/Controller/Concrete/Campaign/DeeplinkCampaignController.h"
 #include "Core/Controller/Concrete/Campaign/PromotionControllers.h"
+#include "Core/Controller/Concrete/DailyBonus/DailyBonusControllers.h"
 #include "Core/Controller/Concrete/Friends/FriendsInviteController.h"
 #include "Core/Controller/Concrete/Friends/InvitePopUpController.h"
 #include "Core/Controller/Concrete/Leaderboard/Top25LastWinnersController.h"
@@ -11,6 +12,7 @@
 #include "Core/Controller/Concrete/Notification/NotificationConsentController.h"
 #include "Core/Controller/Concrete/RateUs/RateUsController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoAnnouncementController.h"
+#include "Core/Controller/Concrete/Wheel/FortuneWheelScrollController.h"
 #include "Core/Logging/Logger.h"
 #include "Runtime/Enum.h"
 
@@ -53,11 +55,14 @@ std::shared_ptr<BaseCampaignController> CampaignControllerFactory::Create(const 
     case CampaignId::WelcomeToNovumCampaign: return New<WelcomeToNovumController>(_serviceLocator, owner);
     case CampaignId::InviteFriendsCampaign: return New<InvitePopUpController>(_serviceLocator, owner, campaign);
     case CampaignId::SendAndCollectChipsCampaign: return New<FriendsInviteController>(_serviceLocator, owner, campaign);
+    case CampaignId::DailyBonusCampaign: return New<DailyBonusController>(_serviceLocator, owner, campaign);
+    case CampaignId::DailyBonusOfferCampaign: return New<DailyBonusOfferController>(_serviceLocator, owner, campaign);
     case CampaignId::NotificationConsentCampaign:
         return New<NotificationConsentController>(_serviceLocator, owner, campaign);
     case CampaignId::LinkingEmail: return New<LinkingEmailController>(_serviceLocator, owner, campaign);
     case CampaignId::VedozoAnnouncementCampaign:
         return New<VedozoAnnouncementController>(_serviceLocator, owner, campaign);
+    case CampaignId::FortuneWheelCampaign: return New<FortuneWheelScrollController>(_serviceLocator, owner, campaign);
     default: return nullptr;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Runtime/Enum.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,6 +9,7 @@
 namespace Quadrel::Core {
 
 enum class VipGradeType : std::int32_t { Bronze = 0, Gold, Platinum, Emerald, Diamond, Ruby, BlueDiamond };
+QUADREL_ENUM(VipGradeType, Bronze, Gold, Platinum, Emerald, Diamond, Ruby, BlueDiamond)
 
 /// The wire texts and text keys of the VIP grades.
 struct VipGradeExtension

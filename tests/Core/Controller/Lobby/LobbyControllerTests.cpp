@@ -6,6 +6,7 @@
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Controller/Popup/BasicPopupManager.h"
 #include "Core/Fakes/RecordedArrivals.h"
+#include "Core/Fakes/RecordingMusic.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
@@ -49,16 +50,6 @@ public:
     std::int32_t RoomId = 0;
     int Opened = 0;
     std::optional<bool> LegalBadge;
-};
-
-class RecordingMusic final : public IAudioController
-{
-public:
-    void PlayMusic(AudioClipType type, float) override { Log.push_back("play " + std::string(EnumName(type))); }
-    void PlaySfx(AudioClipType, float, double) override {}
-    void StopMusic() override { Log.push_back("stop"); }
-    void StopSfx(AudioClipType) override {}
-    std::vector<std::string> Log;
 };
 
 class RecordingCard final : public ITableCard

@@ -52,8 +52,10 @@ public:
     void SetMenuItems(const MenuItemList& items) override { Items = items; }
     void UpdateMenuItem(const MenuItemPtr&) override { ++Redraws; }
     void UpdateBadges(int, bool legal) override { LegalBadge = legal; }
+    void SetFortuneWheelButtonActive(bool isActive, bool) override { WheelButtonShown = isActive; }
 
     Handle<IMainListener> Listener;
+    std::optional<bool> WheelButtonShown;
     std::optional<bool> LegalBadge;
     std::int64_t Ccu = -1;
     MenuItemList Items;

@@ -1,3 +1,5 @@
+#include "Core/View/Concrete/Hud/HudVipBadge.h"
+#include "Core/View/Concrete/Vip/VipLevelUpView.h"
 #include "Core/View/Concrete/Vip/VipViews.h"
 #include "Core/View/PackagedViewTest.h"
 
@@ -45,6 +47,61 @@ TEST_F(VipViewsTest, TheTopGradesPanelIsActiveForAPlayerAtTheTop)
     EXPECT_FALSE(view->IsPanelActive(0));
     EXPECT_TRUE(view->IsPanelActive(2)) << "no maximum is no upper bound";
     EXPECT_FALSE(view->IsPanelShown(3)) << "a panel without a grade is hidden";
+}
+
+} // namespace
+
+namespace {
+
+TEST(VipBadgeFlight, TheBadgeSwingsOutAndPastItsHomeAndLandsOnIt)
+{
+    const QPointF from(400, 99);
+    const QPointF home(100, 100);
+    const auto path = VipBadgeFlightPath(from, home, 2);
+    EXPECT_EQ(path[1], QPointF(340, 101));
+    EXPECT_EQ(path[2], QPointF(220, 101));
+    EXPECT_EQ(CatmullRomPoint(path, 0), from);
+    EXPECT_EQ(CatmullRomPoint(path, 1), home);
+    EXPECT_EQ(CatmullRomPoint(path, 1.0 / 3), path[1]) << "the curve passes through its points";
+}
+
+} // namespace
+
+namespace {
+
+class ClosingListener final : public IVipLevelUpListener
+{
+public:
+    void OnCloseAnimationFinished() override { ++Finished; }
+    int Finished = 0;
+};
+
+TEST_F(VipViewsTest, TheLevelUpPopupBorrowsTheBarsBadgeAndFliesItHomeWhenItCloses)
+{
+    const auto view = LoadView<VipLevelUpView, IVipLevelUpView>(ViewName::VipLevelUpView, LayerName::TopUI);
+    ASSERT_NE(view, nullptr);
+    const auto listener = New<ClosingListener>();
+    view->SetListener(Handle<IVipLevelUpListener>(listener));
+    view->SetView(Grade(VipGradeType::Platinum, 5000, 19999), {.Point = 6000, .Level = VipGradeType::Platinum});
+    Open(*view);
+    QQuickItem home;
+    home.setParentItem(view->Root());
+    home.setPosition({40, 20});
+    home.setSize({68, 76});
+    const auto badge = std::make_shared<HudVipBadge>(&home, VipGradeType::Platinum);
+    view->SetVip3dIcon(badge);
+    EXPECT_FALSE(home.isVisible()) << "the bar's badge is on the popup now";
+    EXPECT_TRUE(view->IsBadgeTurning());
+    Save("vip-level-up");
+    Click(*qvariant_cast<QQuickItem*>(view->Root()->property("closeButton")));
+    EXPECT_TRUE(view->IsFlying());
+    EXPECT_EQ(listener->Finished, 0);
+    AdvanceSeconds(VipLevelUpView::FlightSeconds + 0.1);
+    EXPECT_EQ(listener->Finished, 1);
+    EXPECT_TRUE(home.isVisible()) << "home again";
+    const QQuickItem* flown = qvariant_cast<QQuickItem*>(view->Root()->property("badge"));
+    EXPECT_NEAR(flown->scale(), 76.0 / VipLevelUpView::BadgeUnits, 1e-3);
+    home.setParentItem(nullptr);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Controller/Concrete/Store/StoreEntry.h"
+#include "Core/Controller/Concrete/Wheel/FortuneWheelButtonController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
@@ -34,6 +35,7 @@
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/DailyBonus/IDailyBonusService.h"
+#include "Core/Service/FortuneWheel/IFortuneWheelService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Optimization/OptimizationService.h"
@@ -67,7 +69,7 @@ MainController::MainController(const std::shared_ptr<ServiceLocator>& serviceLoc
     _dailyBonus(serviceLocator->Get<IDailyBonusService>()), _campaigns(serviceLocator->Get<ICampaignService>()),
     _vedozo(serviceLocator->Get<IVedozoService>()),
     _currencyAnimation(serviceLocator->Get<ICurrencyAnimationService>()),
-    _settings(serviceLocator->Get<SettingsModel>())
+    _settings(serviceLocator->Get<SettingsModel>()), _wheels(serviceLocator->Get<IFortuneWheelService>())
 {
     ViewName = Core::ViewName::MainView;
     const auto device = serviceLocator->Get<TarvoDeviceInfo>();
@@ -120,9 +122,16 @@ void MainController::OnViewLoaded()
         WhileLoaded.Add(_friends->OnFriendListUpdated(), this, &MainController::DrawBadges);
     if (_dailyBonus)
         WhileLoaded.Add(_dailyBonus->OnDailyBonusDataReceived(), this, &MainController::OnDailyBonusDataReceived);
+    if (_wheels)
+        // The player's wheel state may arrive after the screen: a button not shown yet then comes.
+        WhileLoaded.Add(_wheels->OnUserWheelDataUpdated(), this, [this] {
+            if (const auto context = Context.Lock(); context && !context->IsOpen<FortuneWheelButtonController>())
+                SetFortuneWheelButton();
+        });
     if (_vedozo)
         WhileLoaded.Add(_vedozo->OnFinalPrizeWaitingForClaim(), this, &MainController::OnFinalPrizeWaitingForClaim);
     DrawBadges();
+    SetFortuneWheelButton();
     ShowMaintenanceNotice();
     ShowPrivacyPolicyUpdate();
     BuildMenuItems();
@@ -646,6 +655,22 @@ void MainController::ShowNotEnoughPopup(const std::string& reason, EStoreSection
                                                                                       section);
                                                  })),
         false);
+}
+
+void MainController::SetFortuneWheelButton()
+{
+    const auto view = ViewAs<IMainView>();
+    const auto context = Context.Lock();
+    if (!view || !context)
+        return;
+    const std::optional<WheelType> type = _wheels ? _wheels->FortuneWheelButtonType() : std::nullopt;
+    if (_wheels && _wheels->HasFreeOrSuperWheelAvailable() && type) {
+        view->SetFortuneWheelButtonActive(true, false);
+        context->Open<IFortuneWheelButtonController>(FortuneWheelButtonControllerData{.WheelType = *type});
+        return;
+    }
+    context->Close<IFortuneWheelButtonController>();
+    view->SetFortuneWheelButtonActive(false, false);
 }
 
 void MainController::OnFortuneWheelError(FortuneWheelError error)

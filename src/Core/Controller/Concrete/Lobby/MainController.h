@@ -18,6 +18,7 @@ class CurrentRoomModel;
 class ICampaignService;
 class ICurrencyAnimationService;
 class IDailyBonusService;
+class IFortuneWheelService;
 class IVedozoService;
 struct DailyBonusData;
 class FeedbackModel;
@@ -133,6 +134,8 @@ private:
     void ShowKickNotice();
     void ShowMaintenanceNotice();
     void OnFortuneWheelError(FortuneWheelError error);
+    /// Shows the wheel button while a free or a super wheel is on offer, else closes it.
+    void SetFortuneWheelButton();
     /// A low rating while the server asks for feedback: the feedback form, from the review.
     void OnRateUsFeedbackRequested();
     /// Once per view load: the updated privacy policy, when this device has not shown it and its experiment is on.
@@ -177,6 +180,7 @@ private:
     std::shared_ptr<SettingsModel> _settings;
     /// The reward-center and best-offer buttons.
     std::shared_ptr<MainOfferButtons> _offerButtons;
+    std::shared_ptr<IFortuneWheelService> _wheels;
     MenuItemList _menuItems;
     /// This screen is the one in front.
     bool _isFocused = false;

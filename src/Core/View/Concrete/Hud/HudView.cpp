@@ -1,4 +1,5 @@
 #include "Core/View/Concrete/Hud/HudView.h"
+#include "Core/View/Concrete/Hud/HudVipBadge.h"
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
@@ -50,23 +51,6 @@ QList<QQuickItem*> Items(QQuickItem* root, const char* list)
             items.push_back(item);
     return items;
 }
-
-/// The badge of the bar's VIP grade, as its QML item.
-class HudVipBadge final : public IVip3dObject
-{
-public:
-    HudVipBadge(QQuickItem* item, VipGradeType grade) : _item(item), _grade(grade) {}
-    VipGradeType Grade() const override { return _grade; }
-    void SetVisible(bool visible) override
-    {
-        if (_item)
-            _item->setVisible(visible);
-    }
-
-private:
-    QPointer<QQuickItem> _item;
-    VipGradeType _grade;
-};
 
 /// A point of the Catmull-Rom curve through three points, with the ends doubled, at t in [0, 1].
 QPointF CurvePoint(const QPointF& a, const QPointF& b, const QPointF& c, double t)

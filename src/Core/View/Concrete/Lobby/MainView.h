@@ -51,6 +51,10 @@ public:
     /// Room for the fortune wheel's button at the start of the card row: the row's left inset becomes
     /// `WheelShownInset` or `WheelHiddenInset` at the end of this frame, or at once when `rebuildNow`.
     void SetFortuneWheelButtonStatus(bool wheelShown, bool rebuildNow);
+    void SetFortuneWheelButtonActive(bool isActive, bool rebuildNow) override
+    {
+        SetFortuneWheelButtonStatus(isActive, rebuildNow);
+    }
     /// The shown cards' titles, and their subtitles, each take one common size (over the next frames; also whenever
     /// the screen is shown and the language changes).
     void SyncTextSizeOfScrollItems();

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Startup/GameViews.h"
 
 #include "Core/View/Concrete/Campaign/CampaignViews.h"
+#include "Core/View/Concrete/DailyBonus/DailyBonusViews.h"
 #include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/Friends/FriendsViews.h"
 #include "Core/View/Concrete/Game/GameBoardViews.h"
@@ -17,6 +18,7 @@
 #include "Core/View/Concrete/Vedozo/VedozoViews.h"
 #include "Core/View/Concrete/Vip/VipViews.h"
 #include "Core/View/Concrete/Vured/VuredViews.h"
+#include "Core/View/Concrete/Wheel/FortuneWheelViews.h"
 
 namespace Quadrel::Core {
 
@@ -56,6 +58,10 @@ std::vector<ViewRefPair> GameViews()
     for (auto& view : CampaignViews())
         views.push_back(std::move(view));
     for (auto& view : RewardCenterViews())
+        views.push_back(std::move(view));
+    for (auto& view : DailyBonusViews())
+        views.push_back(std::move(view));
+    for (auto& view : FortuneWheelViews())
         views.push_back(std::move(view));
     return views;
 }

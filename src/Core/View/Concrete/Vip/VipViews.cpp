@@ -1,4 +1,5 @@
 #include "Core/View/Concrete/Vip/VipViews.h"
+#include "Core/View/Concrete/Vip/VipLevelUpView.h"
 
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
@@ -335,6 +336,7 @@ std::vector<ViewRefPair> VipViews()
     return {
         {ViewName::VipCenterView, ViewOf<VipCenterView>("Vip", "VipCenterView")},
         {ViewName::VipFaqView, ViewOf<VipFaqView>("Vip", "VipFaqView")},
+        {ViewName::VipLevelUpView, ViewOf<VipLevelUpView>("Vip", "VipLevelUpView")},
     };
 }
 

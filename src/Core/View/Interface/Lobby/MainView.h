@@ -57,6 +57,9 @@ public:
     /// The buttons of the reward center and of the best offer; none on a screen without them.
     virtual Handle<IRewardCenterButton> RewardCenterButton() { return {}; }
     virtual Handle<ISpecialOfferProxyButton> SpecialOfferButton() { return {}; }
+    /// Makes room in the card row for the wheel button, or gives it back; at the end of the frame unless
+    /// `rebuildNow`.
+    virtual void SetFortuneWheelButtonActive(bool isActive, bool rebuildNow) = 0;
 };
 
 } // namespace Quadrel::Core

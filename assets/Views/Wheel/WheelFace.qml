@@ -1,0 +1,271 @@
+import QtQuick
+import QtQuick.Shapes
+import Widgets
+
+// One fortune wheel: fifteen prize slots on a disc that turns, a ring of lamps, the pointer on top and the middle
+// button. The super skin is purple and gold with lightning behind; the free skin is blue.
+Item {
+    id: face
+    property bool superSkin: false
+    property Item wheelCenter: disc
+    property Item slotRepeater: slots
+    property Item lampRepeater: lamps
+    property Item spinButton: button
+    property Item spinButtonText: buttonLabel
+    property Item glowImage: glow
+    property Item maskGroup: mask
+    property Item activeCellShine: shine
+    property Item indicator: pointer
+    property Item wheelTitleImage: title
+    property Item prizeMultiplierHolder: doubleBadge
+    property Item frontLightning: front
+    property Item backLightning: back
+    property Item lampLightningAnimObject: lampFlash
+    readonly property var slotColours: superSkin ? ["#6d2a84", "#9b3fa8", "#4a1d6b"] : ["#1f6fb2", "#2f92d6", "#185a91"]
+    width: 600
+    height: 660
+
+    // Lightning behind the super wheel.
+    Rectangle {
+        id: back
+        visible: face.superSkin
+        opacity: 0
+        anchors.centerIn: wheel
+        width: 640; height: 640
+        radius: 320
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#00b0e0ff" }
+            GradientStop { position: 0.5; color: "#88b0e0ff" }
+            GradientStop { position: 1.0; color: "#00b0e0ff" }
+        }
+    }
+    Rectangle {
+        id: front
+        visible: face.superSkin && width > 1
+        anchors.centerIn: wheel
+        width: 1; height: 1
+        radius: width / 2
+        color: "transparent"
+        border.color: "#ccdff4ff"
+        border.width: 6
+    }
+
+    Item {
+        id: wheel
+        x: (parent.width - 540) / 2
+        y: 90
+        width: 540; height: 540
+
+        // The rim with its lamps.
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            border.color: Theme.goldDark
+            border.width: 4
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.goldLight }
+                GradientStop { position: 1.0; color: Theme.goldDark }
+            }
+        }
+        Repeater {
+            id: lamps
+            model: 24
+            delegate: Item {
+                property bool lit: false
+                anchors.fill: parent
+                rotation: index * 15
+                Rectangle {
+                    x: parent.width / 2 - 9
+                    y: 6
+                    width: 18; height: 18
+                    radius: 9
+                    color: parent.lit ? "white" : "#7a5a1f"
+                    border.color: "#5a3b12"
+                    border.width: 2
+                }
+            }
+        }
+        Item {
+            id: disc
+            anchors.fill: parent
+            anchors.margins: 32
+            Repeater {
+                model: 15
+                delegate: Item {
+                    anchors.fill: parent
+                    // Slot i sits where 24 × i degrees more bring it under the pointer.
+                    rotation: -24 * index
+                    Shape {
+                        anchors.fill: parent
+                        ShapePath {
+                            strokeColor: "#55ffffff"
+                            strokeWidth: 2
+                            fillColor: face.slotColours[index % 3]
+                            startX: disc.width / 2; startY: disc.height / 2
+                            PathAngleArc {
+                                centerX: disc.width / 2; centerY: disc.height / 2
+                                radiusX: disc.width / 2; radiusY: disc.height / 2
+                                startAngle: -90 - 12
+                                sweepAngle: 24
+                            }
+                            PathLine { x: disc.width / 2; y: disc.height / 2 }
+                        }
+                    }
+                }
+            }
+            Repeater {
+                id: slots
+                model: 15
+                delegate: Item {
+                    property Item rewardText: amount
+                    property Item rewardIcon: icon
+                    anchors.fill: parent
+                    rotation: -24 * index
+                    Label {
+                        id: amount
+                        x: parent.width / 2 - width / 2
+                        y: parent.height / 2 - 152 - height / 2
+                        width: 104; height: 40
+                        // Read along the slot, from the middle out.
+                        rotation: -90
+                        font.pixelSize: 24
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12
+                        wrapMode: Text.NoWrap
+                        style: Text.Outline
+                        styleColor: "#aa000000"
+                        text: ""
+                    }
+                    Label {
+                        id: icon
+                        x: parent.width / 2 - 20
+                        y: parent.height / 2 - 216 - 15
+                        width: 40; height: 30
+                        font.pixelSize: 26
+                        text: ""
+                    }
+                }
+            }
+        }
+        // The shine over the winning cell, under the pointer.
+        Rectangle {
+            id: shine
+            property real shineY: -50
+            visible: mask.opacity > 0
+            x: parent.width / 2 - 40
+            y: 32 + Math.max(0, Math.min(140, shineY * 0.6))
+            width: 80; height: 70
+            radius: 20
+            color: "#66ffffff"
+        }
+        Item {
+            id: mask
+            anchors.fill: parent
+            opacity: 0
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 32
+                radius: width / 2
+                color: "#66000000"
+            }
+            // The winning cell stays bright.
+            Rectangle {
+                x: parent.width / 2 - 44
+                y: 34
+                width: 88; height: 180
+                radius: 22
+                color: "transparent"
+                border.color: Theme.goldLight
+                border.width: 5
+            }
+        }
+        Rectangle {
+            id: glow
+            anchors.centerIn: parent
+            width: 230; height: 230
+            radius: 115
+            color: "#66f8dc85"
+        }
+        UiButton {
+            id: button
+            anchors.centerIn: parent
+            width: 190; height: 190
+            sprite: face.superSkin ? "Art/Lobby/RoundRed.svg" : "Art/Lobby/RoundGold.svg"
+            pressedSprite: face.superSkin ? "Art/Lobby/RoundRedPressed.svg" : "Art/Lobby/RoundGoldPressed.svg"
+            Label {
+                id: buttonLabel
+                anchors.fill: parent
+                anchors.margins: 22
+                font.pixelSize: Theme.captionSize + 2
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 12
+                style: Text.Outline
+                styleColor: "#aa3b2914"
+                text: ""
+            }
+        }
+        Rectangle {
+            id: lampFlash
+            visible: false
+            anchors.fill: parent
+            radius: width / 2
+            color: "transparent"
+            border.color: "#aaffffff"
+            border.width: 10
+        }
+    }
+    // The pointer, hanging from its pin over the top of the wheel.
+    Item {
+        id: pointer
+        x: parent.width / 2 - 30
+        y: 44
+        width: 60; height: 84
+        transformOrigin: Item.Top
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeColor: Theme.goldDark
+                strokeWidth: 3
+                fillColor: "#d9453a"
+                startX: 4; startY: 10
+                PathLine { x: 56; y: 10 }
+                PathLine { x: 30; y: 82 }
+                PathLine { x: 4; y: 10 }
+            }
+        }
+        Rectangle { x: 20; y: 4; width: 20; height: 20; radius: 10; color: Theme.goldLight; border.color: Theme.goldDark; border.width: 2 }
+    }
+    Label {
+        id: title
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 0
+        width: parent.width
+        height: 60
+        color: face.superSkin ? Theme.goldLight : "#bfe6ff"
+        font.pixelSize: Theme.headingSize
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 20
+        style: Text.Outline
+        styleColor: face.superSkin ? "#cc4a1d6b" : "#cc185a91"
+        text: ""
+    }
+    Rectangle {
+        id: doubleBadge
+        visible: false
+        x: parent.width - 150
+        y: 80
+        width: 120; height: 120
+        radius: 60
+        rotation: 14
+        color: "#d9453a"
+        border.color: Theme.goldLight
+        border.width: 4
+        Label {
+            anchors.centerIn: parent
+            color: "white"
+            font.pixelSize: Theme.headingSize
+            text: "x2"
+        }
+    }
+}

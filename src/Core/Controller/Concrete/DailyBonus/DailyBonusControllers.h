@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Core/Controller/Campaign/BaseCampaignController.h"
+#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/DailyBonus/DailyBonusData.h"
+#include "Core/Model/UserFeatures/ExpBoostModel.h"
+#include "Core/Service/Ad/RewardedVideoTypes.h"
+#include "Core/View/Interface/DailyBonus/DailyBonusViews.h"
+
+#include <optional>
+
+namespace Quadrel::Core {
+
+class IBasicPopupManager;
+class IDailyBonusService;
+class IEventExecutor;
+class ILoadingController;
+class IPrefs;
+class IPurchaseFlowFactory;
+class IRewardedAdService;
+class ITrackService;
+class IUserFeatureService;
+class IVipService;
+class ProductsData;
+class UserModel;
+
+/// What the daily bonus popup shows of the service's data and the extra-chip offer: the raw total is divided back
+/// by the offer's multiplier when the total holds the offer, and the multiplier is shown only then.
+DailyBonusViewConfig MakeDailyBonusViewConfig(const DailyBonusData& data,
+                                              const std::optional<DailyBonusExtraChipOffer>& offer);
+
+/// The lobby's daily bonus popup: takes today's bonus plainly or after a rewarded ad, shows what the server gave
+/// and hands the chips to the fly-in as it closes.
+class DailyBonusController final : public BaseCampaignController, public IDailyBonusListener
+{
+public:
+    /// How long the overlay waits for an ad that is not ready before the player is told.
+    static constexpr int AdNotReadySeconds = 5;
+
+    DailyBonusController(const std::shared_ptr<ServiceLocator>& serviceLocator,
+                         const std::shared_ptr<IControllerListener>& owner, CampaignPtr campaign);
+
+    bool CanShow() override;
+    Task<> Show(std::function<void()> callback = {}) override;
+
+    void OnClaim() override;
+    void OnClaimWithAd() override;
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override;
+    void OnViewLoaded() override;
+    void OnViewUnloadStarted() override {}
+
+private:
+    void OnVideoStatusChanged(RewardedVideoType type, RewardedVideoResult result);
+    void OnClaimAnswered(const DailyBonusData& data, std::int64_t prize, bool isAd);
+    void ShowMessage(const std::string& term);
+    void TrackView(const DailyBonusData& data, const std::optional<DailyBonusExtraChipOffer>& offer);
+
+    CampaignPtr _campaign;
+    std::shared_ptr<IUserFeatureService> _features;
+    std::shared_ptr<IDailyBonusService> _dailyBonus;
+    std::shared_ptr<IRewardedAdService> _rewardedAds;
+    std::shared_ptr<ILoadingController> _loading;
+    std::shared_ptr<IBasicPopupManager> _popups;
+    std::shared_ptr<IVipService> _vip;
+    std::shared_ptr<ITrackService> _tracking;
+    std::shared_ptr<UserModel> _user;
+};
+
+/// The extra-chip offer, shown by the queue right after the daily bonus popup at most once a day: buys the package
+/// that multiplies the daily bonus for some days.
+class DailyBonusOfferController final : public BaseCampaignController, public IDailyBonusOfferListener
+{
+public:
+    static constexpr int StoreNotReadySeconds = 7;
+    static constexpr double HoursBetweenShows = 24.0;
+    /// The free chips that the offer's popup promises.
+    static constexpr std::int32_t OfferChipAmount = 20'000;
+
+    DailyBonusOfferController(const std::shared_ptr<ServiceLocator>& serviceLocator,
+                              const std::shared_ptr<IControllerListener>& owner, CampaignPtr campaign);
+
+    bool CanShow() override;
+    void OnCloseButtonPressed() override;
+    void OnPurchaseButtonPressed() override;
+
+    /// The preference that holds when the offer was last shown, in Unix seconds.
+    static std::string LastShownKey(const std::string& userId);
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override;
+    void OnViewLoaded() override;
+    void OnViewUnloadStarted() override {}
+
+private:
+    std::string UserId() const;
+
+    CampaignPtr _campaign;
+    std::shared_ptr<IUserFeatureService> _features;
+    std::shared_ptr<ProductsData> _products;
+    std::shared_ptr<ILoadingController> _loading;
+    std::shared_ptr<IEventExecutor> _executor;
+    std::shared_ptr<IPurchaseFlowFactory> _purchaseFlows;
+    std::shared_ptr<IBasicPopupManager> _popups;
+    std::shared_ptr<IDailyBonusService> _dailyBonus;
+    std::shared_ptr<IPrefs> _prefs;
+    std::shared_ptr<UserModel> _user;
+    std::optional<ProductItem> _product;
+    DailyBonusExtraChipOffer _offer;
+};
+
+} // namespace Quadrel::Core

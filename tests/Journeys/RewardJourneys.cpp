@@ -1,0 +1,210 @@
+#include "JourneyTest.h"
+
+#include "Core/Service/FortuneWheel/IFortuneWheelService.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/View/Interface/Wheel/FortuneWheelViews.h"
+
+#include <QQuickItem>
+
+#include <cmath>
+
+using Runtime::TimeSpan;
+using Sandbox::BillingOutcome;
+
+namespace {
+
+/// The VIP points at which the sandbox's second grade starts.
+constexpr std::int64_t GoldGrade = 1'000;
+
+class RewardJourney : public JourneyTest
+{
+protected:
+    /// The player's account; the last player's while nobody is signed in.
+    Sandbox::Account Account()
+    {
+        if (const std::int64_t uid = PlayerUid())
+            _uid = uid;
+        return Accounts().Find(_uid).value_or(Sandbox::Account{});
+    }
+    std::int64_t ServerChips() { return Account().Chips; }
+    std::int64_t ServerBalance() { return Account().Chips + Account().Tickets; }
+
+    /// Changes the player's account as the servers hold it, then starts the program again so that it reads it.
+    void ChangeAccountAndStartAgain(const std::function<void(Sandbox::Account&)>& change)
+    {
+        const std::int64_t uid = PlayerUid();
+        ASSERT_TRUE(Accounts().Update(uid, change));
+        Quit();
+        Launch();
+        Tap("guestButton");
+        ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == uid; })) << Keep("signed-in-again");
+    }
+
+    /// A day-old account, whose super wheels are on sale and whose free spin is offered.
+    void MakeWheelsDue(Sandbox::Account& account)
+    {
+        account.CreatedAt =
+            Accounts().Clock().UtcNow().ToUnixMilliseconds() - TimeSpan::FromDays(2).WholeMilliseconds();
+        account.FreeSpinAt = 0;
+    }
+
+    /// The disc of the bought wheel waiting to be spun, and the angle it has turned.
+    double ClaimWheelAngle() const
+    {
+        const QQuickItem* disc = ShownIn("claimParent", "wheelCenter");
+        return disc ? disc->rotation() : -1;
+    }
+
+    std::int64_t _uid = 0;
+
+    /// Spins the waiting wheel and collects its prize; checks that it stops on the slot the server chose.
+    void SpinAndCollect(const std::string& what)
+    {
+        ASSERT_TRUE(WaitUntil([&] { return ShownIn("claimParent", "spinButton") != nullptr; }))
+            << "no wheel to spin after " << what << Keep(what + "-claim");
+        const auto spins = Account().UnclaimedSpins;
+        const auto services = Services();
+        const auto wheels = services ? services->Get<Quadrel::Core::IFortuneWheelService>() : nullptr;
+        ASSERT_EQ(spins.size(), 1u) << what << " uid " << PlayerUid() << " last spin " << Account().LastSpinId
+                                    << " client " << (wheels ? wheels->GetClaimableWheels().size() : 99)
+                                    << Keep(what + "-spins");
+        const Sandbox::WheelSpin spin = spins.front();
+        const std::int64_t balance = ServerBalance();
+        TapIn("claimParent", "spinButton");
+        Wait(TimeSpan::FromSeconds(Quadrel::Core::WheelSpin::FirstPhaseSeconds +
+                                   Quadrel::Core::WheelSpin::SecondPhaseSeconds + 1));
+        EXPECT_DOUBLE_EQ(ClaimWheelAngle(), Quadrel::Core::WheelSpin::FinalAngle(spin.WinningIndex))
+            << what << ": the wheel stopped elsewhere than the server's slot " << spin.WinningIndex << Keep(what);
+        Wait(TimeSpan::FromSeconds(2));
+        TapIn("claimParent", "spinButton");
+        ASSERT_TRUE(WaitUntil([&] { return Account().UnclaimedSpins.empty() && ServerBalance() > balance; }))
+            << what << ": the prize was never collected" << Keep(what + "-collect");
+    }
+};
+
+TEST_F(RewardJourney, APurchaseThatReachesANewGradeOpensItsPopupAndTheBadgeFliesHome)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
+    ChangeAccountAndStartAgain([](Sandbox::Account& account) { account.VipPoints = GoldGrade - 5; });
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; })) << Keep("lobby");
+    Tap("storeButton");
+    Tap("chipButton0");
+    ASSERT_TRUE(WaitUntil([&] { return Account().VipPoints >= GoldGrade; })) << Keep("bought");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("gradeImageParent") != nullptr; }))
+        << "no level-up popup after the grade was reached" << Keep("no-level-up");
+    EXPECT_FALSE(Shown("vipBadge")) << "the bar's badge is on the popup";
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("gradeImageParent") && Shown("vipBadge"); }))
+        << "the badge never came home" << Keep("badge-home");
+    EXPECT_NE(Shown("storeButton"), nullptr);
+}
+
+TEST_F(RewardJourney, TheDailyBonusIsTakenOnceThenItsExtraOfferIsBought)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
+    EXPECT_FALSE(Shown("collectWithAdButton")) << "a newcomer's first bonus comes a day later";
+    WebApi().SetBonusChipOfferOnSale(true);
+    const auto now = Accounts().Clock().UtcNow().ToUnixMilliseconds();
+    ChangeAccountAndStartAgain([now](Sandbox::Account& account) {
+        account.DailyBonusClaimedAt = now - TimeSpan::FromHours(25).WholeMilliseconds();
+        account.DailyBonusStreak = 1;
+    });
+    ASSERT_TRUE(WaitUntil([&] { return Shown("collectWithAdButton") != nullptr; }))
+        << "the ready bonus never showed" << Keep("daily-bonus");
+    const std::int64_t chips = ServerChips();
+    Tap("collectButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("messageLabel") != nullptr; })) << Keep("claimed");
+    const std::int64_t paid = ServerChips() - chips;
+    EXPECT_GT(paid, 0);
+    Tap("rightButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("priceText") != nullptr; }))
+        << "the extra-chip offer did not follow the bonus" << Keep("offer");
+    Wait(TimeSpan::FromSeconds(3));
+    EXPECT_EQ(ServerChips(), chips + paid) << "the bonus was paid more than once";
+
+    const std::int64_t beforeOffer = ServerChips();
+    Tap("buyButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("priceText") && Account().BonusChipOfferUntil > 0; }))
+        << "the offer was not bought" << Keep("offer-bought");
+    EXPECT_GT(ServerChips(), beforeOffer);
+    EXPECT_EQ(Billing().ConsumedCount(), 1);
+}
+
+TEST_F(RewardJourney, AFreeSpinAndABoughtWheelEachStopOnTheServersSlotAndPayOnce)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
+    EXPECT_FALSE(Shown("freeWheel")) << "a newcomer's wheels come later";
+    ChangeAccountAndStartAgain([this](Sandbox::Account& account) {
+        MakeWheelsDue(account);
+        account.UnclaimedSpins.push_back({++account.LastSpinId, 0, 0, 7, false});
+    });
+    // A spin waits: the wheel screen comes up by itself on the arrival.
+    SpinAndCollect("the waiting spin");
+
+    // Back on the list; the first super wheel is bought in the store.
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("card1", "spinButton") != nullptr; })) << Keep("list-again");
+    const QQuickItem* list = Shown("scrollParent");
+    ASSERT_NE(list, nullptr);
+    const QPointF middle = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    DragBetween(middle, middle - QPointF(list->width() / 3, 0));
+    Wait(TimeSpan::FromSeconds(1));
+    TapIn("card1", "spinButton");
+    SpinAndCollect("the bought wheel");
+    EXPECT_EQ(Billing().ConsumedCount(), 1);
+}
+
+/// Where the program dies on the way of a wheel bought in the store.
+enum class StopAt { BeforeTheStoreAnswers, AfterTheServerCredited, AfterTheStoreConsumed };
+
+class InterruptedWheelPurchase : public RewardJourney, public testing::WithParamInterface<StopAt>
+{};
+
+TEST_P(InterruptedWheelPurchase, IsCreditedAndConsumedExactlyOnceAfterAStartAgain)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
+    ChangeAccountAndStartAgain([this](Sandbox::Account& account) { MakeWheelsDue(account); });
+    if (GetParam() == StopAt::BeforeTheStoreAnswers)
+        Billing().ScriptPurchases({BillingOutcome::NoReply});
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("card1", "spinButton") != nullptr; })) << Keep("list");
+    const QQuickItem* list = Shown("scrollParent");
+    const QPointF middle = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    DragBetween(middle, middle - QPointF(list->width() / 3, 0));
+    Wait(TimeSpan::FromSeconds(1));
+    TapIn("card1", "spinButton");
+    switch (GetParam()) {
+    case StopAt::BeforeTheStoreAnswers: ASSERT_TRUE(WaitUntil([&] { return Billing().PurchaseCalls() == 1; })); break;
+    case StopAt::AfterTheServerCredited:
+        ASSERT_TRUE(WaitUntil([&] { return !Account().UnclaimedSpins.empty(); }));
+        break;
+    case StopAt::AfterTheStoreConsumed: ASSERT_TRUE(WaitUntil([&] { return Billing().ConsumedCount() == 1; })); break;
+    }
+    Quit();
+    Launch();
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return Account().UnclaimedSpins.size() == 1 && Billing().Unconsumed().empty(); }))
+        << "the cut purchase was not completed: " << Account().UnclaimedSpins.size() << " spins, "
+        << Billing().Unconsumed().size() << " unconsumed" << Keep("completed");
+    Wait(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(Account().UnclaimedSpins.size(), 1u) << "credited more than once";
+    EXPECT_EQ(Billing().ConsumedCount(), 1);
+    // The spin bought before the cut waits on the wheel screen, which comes up on the arrival or, when the purchase
+    // was completed after it, from the main screen's wheel button; it pays once.
+    if (!WaitUntil([&] { return ShownIn("claimParent", "spinButton") != nullptr; }, TimeSpan::FromSeconds(5))) {
+        if (Shown("scrollParent"))
+            TapIn("wheelScreen", "closeButton");
+        ASSERT_TRUE(WaitUntil([&] { return Shown("wheelButtonHolder") && !Shown("scrollParent"); }));
+        TapIn("wheelButtonHolder", ShownIn("wheelButtonHolder", "freeWheel") ? "freeWheel" : "superWheel");
+    }
+    SpinAndCollect("the spin bought before the cut");
+    EXPECT_EQ(Billing().ConsumedCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedWheelPurchase,
+                         testing::Values(StopAt::BeforeTheStoreAnswers, StopAt::AfterTheServerCredited,
+                                         StopAt::AfterTheStoreConsumed));
+
+} // namespace
