@@ -191,13 +191,12 @@ TEST_P(InterruptedWheelPurchase, IsCreditedAndConsumedExactlyOnceAfterAStartAgai
     Wait(TimeSpan::FromSeconds(5));
     EXPECT_EQ(Account().UnclaimedSpins.size(), 1u) << "credited more than once";
     EXPECT_EQ(Billing().ConsumedCount(), 1);
-    // The spin bought before the cut waits on the wheel screen, which comes up on the arrival or, when the purchase
-    // was completed after it, from the main screen's wheel button; it pays once.
-    if (!WaitUntil([&] { return ShownIn("claimParent", "spinButton") != nullptr; }, TimeSpan::FromSeconds(5))) {
-        if (Shown("scrollParent"))
-            TapIn("wheelScreen", "closeButton");
-        ASSERT_TRUE(WaitUntil([&] { return Shown("wheelButtonHolder") && !Shown("scrollParent"); }));
-        TapIn("wheelButtonHolder", ShownIn("wheelButtonHolder", "freeWheel") ? "freeWheel" : "superWheel");
+    // The spin bought before the cut waits on the wheel screen, which comes up on the next arrival; it pays once.
+    // (A purchase the store completes only after the arrival reaches the wheel screen with the next wheel state.)
+    if (GetParam() == StopAt::BeforeTheStoreAnswers) {
+        Quit();
+        Launch();
+        Tap("guestButton");
     }
     SpinAndCollect("the spin bought before the cut");
     EXPECT_EQ(Billing().ConsumedCount(), 1);

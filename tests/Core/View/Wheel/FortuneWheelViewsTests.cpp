@@ -79,6 +79,7 @@ TEST_F(WheelViewsTest, SlotsOutsideTheWheelAreLeftOutAndTheSpinStillEndsReadyToC
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->State(), WheelState::SpinAvailable);
     EXPECT_EQ(shown->SlotText(0), "1,000");
+    AdvanceSeconds(FortuneWheelScrollView::TransitionAnimTime + 0.1);
     Save("fortune-wheel-claim");
     Click(*qvariant_cast<QQuickItem*>(shown->Face()->property("spinButton")));
     EXPECT_EQ(spins, 1);
@@ -93,6 +94,42 @@ TEST_F(WheelViewsTest, SlotsOutsideTheWheelAreLeftOutAndTheSpinStillEndsReadyToC
     EXPECT_TRUE(shown->IsButtonPressable());
     Click(*qvariant_cast<QQuickItem*>(shown->Face()->property("spinButton")));
     EXPECT_EQ(claims, std::vector<std::int64_t>{9});
+}
+
+class ScreenListener final : public IFortuneWheelScrollListener
+{
+public:
+    void OnClosePressed() override { ++Closes; }
+    void OnSwiped(int startIndex, int endIndex) override { Swipes.emplace_back(startIndex, endIndex); }
+    void TEST_Claim() override {}
+    int Closes = 0;
+    std::vector<std::pair<int, int>> Swipes;
+};
+
+TEST_F(WheelViewsTest, TheListsWheelBuysItsSpinAndTheCloseButtonStaysPressableOverTheList)
+{
+    const auto view =
+        LoadView<FortuneWheelScrollView, IFortuneWheelScrollView>(ViewName::FortuneWheel, LayerName::TopUI);
+    ASSERT_NE(view, nullptr);
+    const auto listener = New<ScreenListener>();
+    view->SetListener(Handle<IFortuneWheelScrollListener>(listener));
+    Open(*view);
+    auto free = std::make_shared<Wheel>();
+    auto super = std::make_shared<Wheel>();
+    super->Type = WheelType::Super;
+    super->Segment = 2;
+    std::vector<std::pair<WheelType, std::int32_t>> bought;
+    view->FillAvailableWheels({free, super}, {}, 0, PriceType::InApp, "en",
+                              [&bought](WheelType type, std::int32_t segment) { bought.emplace_back(type, segment); });
+    AdvanceSeconds(1);
+    EXPECT_EQ(view->FocusedIndex(), 0);
+    Click(*qvariant_cast<QQuickItem*>(view->Item(0)->Card()->property("spinButton")));
+    EXPECT_EQ(bought, (std::vector<std::pair<WheelType, std::int32_t>>{{WheelType::Free, 0}}));
+    AdvanceSeconds(FortuneWheelScrollView::SettleSeconds + 0.1);
+    EXPECT_TRUE(listener->Swipes.empty() || listener->Swipes.front().first == -1)
+        << "the first report after a fill starts from nowhere";
+    Click(*qvariant_cast<QQuickItem*>(view->Root()->property("closeButton")));
+    EXPECT_EQ(listener->Closes, 1);
 }
 
 } // namespace

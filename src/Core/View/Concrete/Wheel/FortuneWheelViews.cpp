@@ -503,11 +503,12 @@ void FortuneWheelView::FillClaimableView(const std::map<std::int32_t, WheelSlotD
 void FortuneWheelScrollView::Awake()
 {
     MonoView::Awake();
+    // The list takes drags under everything else, the close button and the wheels' buttons above it.
+    Platform::AddTouchTarget(GetNode(), Field("scrollParent"));
     Engine::UiButton::Attach(GetNode(), Field("closeButton")).AddOnClickListener(Weak(this, [this] {
         if (const auto listener = _listener.Lock())
             listener->OnClosePressed();
     }));
-    Platform::AddTouchTarget(GetNode(), Field("scrollParent"));
     const int count = std::max(0, Root()->property("cardCount").toInt());
     for (int i = 0; i < count; ++i)
         if (QQuickItem* card = OptionalField(("card" + std::to_string(i)).c_str()))
