@@ -248,7 +248,9 @@ TEST_F(WheelScreenTest, AnAdThatIsNotReadyIsToldAfterTheWaitAndACancelledStorePu
 TEST(FortuneWheelFunnel, AFreshIdIsLettersAndDigitsOfSixteenBytes)
 {
     const std::string id = FortuneWheelScrollController::NewFunnelId();
-    EXPECT_GE(id.size(), 20u);
+    // Sixteen bytes are 22 Base64 characters before the padding; the signs among them go.
+    EXPECT_LE(id.size(), 22u);
+    EXPECT_GE(id.size(), 12u);
     EXPECT_TRUE(std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) != 0; })) << id;
     EXPECT_NE(id, FortuneWheelScrollController::NewFunnelId());
 }
