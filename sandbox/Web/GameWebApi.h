@@ -73,8 +73,8 @@ struct GameWebOptions
     bool AutoCampaign = true;
     /// The offers that the command line switches on.
     OfferOptions Offers;
-    /// Rewards on demand. A new account's first daily bonus and its super wheels come a day after the account, and
-    /// its first free spin as long after it as the next spin after one; every sign-in finds the daily bonus ready;
+    /// Rewards on demand. A new account's first daily bonus, free spin and super wheels wait for
+    /// `NewAccountRewardsWait` after the account; every sign-in finds the daily bonus ready;
     /// the daily bonus's extra-chip offer is on sale; every sign-in finds a free spin of the free wheel waiting; the
     /// spins sold pay double.
     bool RewardsWaitForNewAccounts = false;
@@ -109,6 +109,10 @@ int WinningSlotOf(std::uint64_t random);
 int SuperWheelSegmentOf(std::string_view productId);
 /// The VIP points of the store product of the super wheel at that position.
 std::int64_t WheelVipPointsOf(int segment);
+/// How long after a free spin the next one is offered.
+inline constexpr auto FreeSpinInterval = Runtime::TimeSpan::FromHours(4);
+/// How long a new account waits for its rewards when the rewards wait for new accounts.
+inline constexpr auto NewAccountRewardsWait = Runtime::TimeSpan::FromDays(30);
 /// How long a bought extra-chip offer multiplies the daily bonus.
 inline constexpr auto BonusChipOfferDuration = Runtime::TimeSpan::FromDays(7);
 /// The store package of the super wheels.

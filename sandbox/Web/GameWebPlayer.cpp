@@ -136,9 +136,11 @@ void GameWebApi::PrepareRewardsAtSignIn(std::int64_t uid, bool isNewAccount)
     // Drawn before the account is locked, since the state's lock guards its generator too.
     const int slot = WinningSlotOf(_state.NextRandom());
     _state.Update(uid, [&](Account& account) {
+        // As if the bonus and the free spin had been taken so that the next ones come once the wait is over.
         if (isNewAccount && _options.RewardsWaitForNewAccounts) {
-            account.DailyBonusClaimedAt = nowMs;
-            account.FreeSpinAt = nowMs;
+            const auto waitMs = NewAccountRewardsWait.WholeMilliseconds();
+            account.DailyBonusClaimedAt = nowMs + waitMs - DailyBonusInterval.WholeMilliseconds();
+            account.FreeSpinAt = nowMs + waitMs - FreeSpinInterval.WholeMilliseconds();
         }
         // Taken more than a day ago, but still within the streak.
         if (_options.DailyBonusReadyAtSignIn && account.DailyBonusClaimedAt != 0 &&

@@ -11,10 +11,7 @@ namespace Sandbox {
 namespace {
 
 constexpr const char* WheelChecksum = "sandbox-wheel-1";
-constexpr auto FreeSpinInterval = Runtime::TimeSpan::FromHours(4);
 constexpr auto SuperWheelPeriod = Runtime::TimeSpan::FromDays(7);
-/// How long a new account waits for the super wheels when rewards wait for new accounts.
-constexpr auto SuperWheelWait = Runtime::TimeSpan::FromDays(1);
 
 // Wire values of the wheel's enumerations.
 constexpr int WheelFree = 0;
@@ -177,7 +174,7 @@ void GameWebApi::AddWheelRoutes()
             unclaimed.push_back(SpinRecord(spin));
         JsonArray available;
         const bool superWheelsWait =
-            _options.RewardsWaitForNewAccounts && nowMs - account.CreatedAt < SuperWheelWait.WholeMilliseconds();
+            _options.RewardsWaitForNewAccounts && nowMs - account.CreatedAt < NewAccountRewardsWait.WholeMilliseconds();
         for (std::size_t i = 0; i < SuperWheels.size() && !superWheelsWait; ++i)
             available.push_back(JsonObject{{"segment", static_cast<int>(i)}, {"is_double", false}});
         const auto pattern = "yyyy-MM-ddTHH:mm:ss";

@@ -106,8 +106,8 @@ JourneyTest::JourneyTest(Sandbox::Pace pace) : _state(Sandbox::StateOptions{.See
     web.Game.AutoCampaign = false;
     // The weekly offer to link an e-mail address would greet every new player; the journeys that want it ask.
     web.Game.LinkingEmailOffered = false;
-    // A newcomer's lobby stays clear of the daily bonus and the wheels; a journey that wants them moves the account's
-    // dates back.
+    // A newcomer's lobby stays clear of the daily bonus and the wheels for weeks, also for a journey that turns the
+    // calendar; a journey that wants them moves the account's dates back.
     web.Game.RewardsWaitForNewAccounts = true;
     const auto appId = web.Game.MakerAppId;
     _web = std::make_unique<Sandbox::WebServers>(_state, web);

@@ -40,11 +40,11 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == uid; })) << Keep("signed-in-again");
     }
 
-    /// A day-old account, whose super wheels are on sale and whose free spin is offered.
+    /// An account old enough for the super wheels, whose free spin is offered.
     void MakeWheelsDue(Sandbox::Account& account)
     {
         account.CreatedAt =
-            Accounts().Clock().UtcNow().ToUnixMilliseconds() - TimeSpan::FromDays(2).WholeMilliseconds();
+            Accounts().Clock().UtcNow().ToUnixMilliseconds() - 2 * Sandbox::NewAccountRewardsWait.WholeMilliseconds();
         account.FreeSpinAt = 0;
     }
 

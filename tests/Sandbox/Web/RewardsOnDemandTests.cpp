@@ -89,11 +89,17 @@ protected:
     void Configure(Sandbox::WebServerOptions& options) override { options.Game.RewardsWaitForNewAccounts = true; }
 };
 
-TEST_F(NewAccountsWait, ANewAccountsFirstDailyBonusComesADayLater)
+TEST_F(NewAccountsWait, ANewAccountsRewardsComeOnceItsWaitIsOver)
 {
     const auto token = At(GuestLogin("device-1"), "web_token").AsString();
     EXPECT_EQ(At(GameGet("bonus/daily", {}, token).Json(), "status").AsInt64(), 0);
-    _clock.Advance(Runtime::TimeSpan::FromHours(25));
+    EXPECT_TRUE(At(GameGet("wheel/user", {}, token).Json(), "ad_data").IsNull());
+    EXPECT_TRUE(At(GameGet("wheel/user", {}, token).Json(), "available_segments").AsArray().empty());
+    _clock.Advance(Runtime::TimeSpan::FromDays(2));
+    EXPECT_EQ(At(GameGet("bonus/daily", {}, token).Json(), "status").AsInt64(), 0) << "two days later it still waits";
+    _clock.Advance(Sandbox::NewAccountRewardsWait);
+    EXPECT_FALSE(At(GameGet("wheel/user", {}, token).Json(), "ad_data").IsNull());
+    EXPECT_FALSE(At(GameGet("wheel/user", {}, token).Json(), "available_segments").AsArray().empty());
     const auto bonus = GameGet("bonus/daily", {}, token).Json();
     EXPECT_EQ(At(bonus, "status").AsInt64(), 1);
     EXPECT_EQ(At(bonus, "current_sequence").AsInt64(), 1);
