@@ -73,8 +73,10 @@ std::string Answer(Sandbox::GameServer& game, const std::string& command)
 {
     try {
         // The servers' salts are the game's packaged ones, as the sandbox program arranges.
-        const Sandbox::WebServerOptions web =
+        Sandbox::WebServerOptions web =
             Sandbox::PackagedServerOptions(std::filesystem::path(QUADREL_ASSETS_DIR) / "Settings");
+        // The road's newcomer meets neither the daily bonus nor the wheels, as the journeys' does not.
+        web.Game.RewardsWaitForNewAccounts = true;
         Runtime::SystemClock clock;
         Sandbox::State state(Sandbox::StateOptions{.Seed = 11});
         Sandbox::WebServers servers(state, web);
