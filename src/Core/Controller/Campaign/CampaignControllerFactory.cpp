@@ -46,6 +46,7 @@ std::shared_ptr<BaseCampaignController> CampaignControllerFactory::Create(const 
     case CampaignId::DeeplinkCampaign: return New<DeeplinkCampaignController>(_serviceLocator, owner);
     case CampaignId::WatchAndEarnCampaign: return New<WatchAdPopupController>(_serviceLocator, owner, campaign);
     case CampaignId::InterstitialCampaign: return New<InterstitialAdController>(_serviceLocator, owner, campaign);
+    case CampaignId::TapjoyCheckCampaign: return New<TapjoyCheckController>(_serviceLocator, owner);
     case CampaignId::TapjoyPromoCampaign: return New<OfferWallPromoPopUpController>(_serviceLocator, owner, campaign);
     case CampaignId::JustForYouCampaign:
         if (const auto personal = As<JustForYouCampaign>(campaign))

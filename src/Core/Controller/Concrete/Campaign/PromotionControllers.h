@@ -20,6 +20,7 @@ class ISessionService;
 class ITrackService;
 class ICorvanePackageProvider;
 class IInterstitialAdService;
+class IRequestService;
 class UserModel;
 
 /// The "watch and earn" popup: one rewarded ad for the server's reward of its place. It shows only after the
@@ -140,6 +141,39 @@ private:
 
     std::shared_ptr<IInterstitialAdService> _interstitials;
     Subscriptions _adClosed;
+    bool _showing = false;
+};
+
+/// The notice of rewards earned on the offer wall and not yet collected: a message with the chips and tickets, whose
+/// button collects them with their fly-ins and then has the game server send the fresh balance. It loads no view of
+/// its own, and closes at once when there is nothing to collect.
+class TapjoyCheckController final : public BaseCampaignController
+{
+public:
+    static constexpr std::string_view ChipKey = "C";
+    static constexpr std::string_view TicketKey = "T";
+
+    TapjoyCheckController(const std::shared_ptr<ServiceLocator>& serviceLocator,
+                          const std::shared_ptr<IControllerListener>& owner);
+
+    bool CanShow() override;
+    Task<> Show(std::function<void()> callback = {}) override;
+    bool IsActive() const override { return _showing; }
+
+    /// "1,500 <chip icon> & 3 <ticket icon>", with the part of an amount of 0 left out.
+    static std::string RewardText(std::int64_t chips, std::int64_t tickets);
+
+protected:
+    void OnViewLoaded() override {}
+    void OnViewUnloadStarted() override {}
+
+private:
+    void Collect();
+    void Close();
+
+    std::shared_ptr<ITapJoyService> _tapJoyService;
+    std::shared_ptr<IBasicPopupManager> _popups;
+    std::shared_ptr<IRequestService> _requests;
     bool _showing = false;
 };
 
