@@ -5,11 +5,13 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/RewardCenter/RewardCenterViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Interface/Campaign/IExperienceGainView.h"
 #include "Core/View/Interface/Campaign/IPromotionViews.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Tween/Tweens.h"
 
 #include <vector>
 
@@ -19,6 +21,9 @@ using namespace Platform;
 using namespace Quadrel::Core;
 
 namespace {
+
+/// Seconds before the level-up star sets off.
+constexpr double StarSettingOffDelay = 1.2;
 
 ProductItem Package(const char* id, std::int64_t amount, std::int64_t before, const char* usd, float discount)
 {
@@ -164,6 +169,16 @@ Task<> OffersScenario::Show(Screen screen)
         const auto view = co_await parts.Load<IOfferWallPromoPopUp>(ViewName::OfferWallPromoView);
         view->SetData(TapJoy::PlacementType::ChipsOfferWall, 3);
         co_await view->Show();
+        break;
+    }
+    case Screen::LevelUpStar: {
+        // The star is caught in its flight: it sets off late enough that the picture, taken when the screen has
+        // settled, finds it just past its start.
+        const auto view = co_await parts.Load<IExperienceGainView>(ViewName::ExperienceGainAnim);
+        Tweens::DelayedCall(this, StarSettingOffDelay, [star = Handle<IExperienceGainView>(view)] {
+            if (const auto live = star.Lock())
+                live->Show().Forget();
+        });
         break;
     }
     }

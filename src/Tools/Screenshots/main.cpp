@@ -246,6 +246,7 @@ std::vector<Shot> OfferShots()
                                                   {"offer-just-for-you", OffersScenario::Screen::JustForYou},
                                                   {"offer-watch-ad", OffersScenario::Screen::WatchAd},
                                                   {"offer-wall-promotion", OffersScenario::Screen::OfferWallPromo},
+                                                  {"level-up-star", OffersScenario::Screen::LevelUpStar},
                                                   {"reward-center", OffersScenario::Screen::RewardCenter}});
 }
 

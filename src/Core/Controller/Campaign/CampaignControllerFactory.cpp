@@ -3,6 +3,7 @@
 #include "Core/Controller/Concrete/Announcement/AnnouncementControllers.h"
 #include "Core/Controller/Concrete/Campaign/CampaignOfferControllers.h"
 #include "Core/Controller/Concrete/Campaign/DeeplinkCampaignController.h"
+#include "Core/Controller/Concrete/Campaign/ExperienceGainAnimationController.h"
 #include "Core/Controller/Concrete/Campaign/PromotionControllers.h"
 #include "Core/Controller/Concrete/DailyBonus/DailyBonusControllers.h"
 #include "Core/Controller/Concrete/Friends/FriendsInviteController.h"
@@ -52,6 +53,7 @@ std::shared_ptr<BaseCampaignController> CampaignControllerFactory::Create(const 
         if (const auto personal = As<JustForYouCampaign>(campaign))
             return New<JustForYouCampaignController>(_serviceLocator, owner, personal);
         return nullptr;
+    case CampaignId::LevelUpStarCampaign: return New<ExperienceGainAnimationController>(_serviceLocator, owner);
     case CampaignId::SpecialDayCampaign: return New<RepublicDayAnnouncementController>(_serviceLocator, owner);
     case CampaignId::WelcomeToNovumCampaign: return New<WelcomeToNovumController>(_serviceLocator, owner);
     case CampaignId::InviteFriendsCampaign: return New<InvitePopUpController>(_serviceLocator, owner, campaign);

@@ -192,4 +192,55 @@ TEST_F(CampaignViewsTest, ThePromotionNamesItsWallAndItsMultiplier)
     EXPECT_EQ(view->ButtonText(), "Earn free tickets") << "no text is written for a multiplier of 0";
 }
 
+class StarListener final : public IExperienceGainListener
+{
+public:
+    void OnAnimationEnded() override { ++Ends; }
+    int Ends = 0;
+};
+
+TEST_F(CampaignViewsTest, TheLevelUpStarFliesThroughItsWayPointsToTheLastAndThenReportsItsEndOnce)
+{
+    const auto view = LoadView<ExperienceGainView, IExperienceGainView>(ViewName::ExperienceGainAnim, LayerName::TopUI);
+    ASSERT_NE(view, nullptr);
+    const auto listener = New<StarListener>();
+    view->SetListener(listener);
+    const std::vector<QPointF> points = view->WayPoints();
+    ASSERT_GE(points.size(), 2u);
+    const QPointF start = view->StarCentre();
+    view->Show().Forget();
+    Step();
+    AdvanceSeconds(ExperienceGainView::HoldSeconds / 2);
+    EXPECT_EQ(view->StarCentre(), start) << "the star stands a moment first";
+    AdvanceSeconds(ExperienceGainView::HoldSeconds / 2 + ExperienceGainView::FlightSeconds / 2);
+    EXPECT_TRUE(view->IsFlying());
+    EXPECT_NE(view->StarCentre(), start);
+    Save("level-up-star");
+    EXPECT_EQ(view->WayPoints().back(), points.back()) << "the last way point keeps its place under the view";
+    AdvanceSeconds(ExperienceGainView::FlightSeconds);
+    EXPECT_FALSE(view->IsFlying());
+    EXPECT_NEAR(view->StarCentre().x(), points.back().x(), 0.5);
+    EXPECT_NEAR(view->StarCentre().y(), points.back().y(), 0.5);
+    EXPECT_EQ(listener->Ends, 0) << "it rests on the badge a moment";
+    AdvanceSeconds(ExperienceGainView::HoldSeconds + 0.1);
+    Step();
+    EXPECT_EQ(listener->Ends, 1);
+    AdvanceSeconds(1);
+    EXPECT_EQ(listener->Ends, 1);
+}
+
+TEST(ExperienceGainPath, TheCurvePassesThroughEveryPointWithTenPiecesASegment)
+{
+    const std::vector<QPointF> points{{0, 0}, {100, 0}, {100, 100}};
+    const auto line = ExperienceGainView::CurveThrough(points, ExperienceGainView::SamplesPerSegment);
+    ASSERT_EQ(line.size(), 21u);
+    EXPECT_EQ(line[0], points[0]);
+    EXPECT_EQ(line[10], points[1]);
+    EXPECT_EQ(line[20], points[2]);
+    EXPECT_EQ(ExperienceGainView::Along(line, 0), points[0]);
+    EXPECT_EQ(ExperienceGainView::Along(line, 1), points[2]);
+    const QPointF half = ExperienceGainView::Along({{0, 0}, {10, 0}, {10, 30}}, 0.5);
+    EXPECT_EQ(half, QPointF(10, 10)) << "by length, not by piece";
+}
+
 } // namespace

@@ -276,6 +276,7 @@ std::vector<ViewRefPair> CampaignViews()
         {ViewName::JustForYouCampaign, ViewOf<JustForYouCampaignView>("Campaign", "JustForYou")},
         {ViewName::WatchAdPopupView, ViewOf<WatchAdPopupView>("Campaign", "WatchAdPopup")},
         {ViewName::OfferWallPromoView, ViewOf<OfferWallPromoPopUp>("Campaign", "OfferWallPromo")},
+        {ViewName::ExperienceGainAnim, ViewOf<ExperienceGainView>("Campaign", "ExperienceGain")},
         {ViewName::DeeplinkView, ViewOf<MonoView>("Campaign", "DeeplinkView")},
     };
 }
