@@ -3,6 +3,8 @@
 #include "Core/Service/FortuneWheel/IFortuneWheelService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/View/Interface/Wheel/FortuneWheelViews.h"
+#include "Platform/Host/Services.h"
+#include "sandbox/Plugins/AdsSdkPlugin.h"
 
 #include <QQuickItem>
 
@@ -154,6 +156,22 @@ TEST_F(RewardJourney, AFreeSpinAndABoughtWheelEachStopOnTheServersSlotAndPayOnce
     TapIn("card1", "spinButton");
     SpinAndCollect("the bought wheel");
     EXPECT_EQ(Billing().ConsumedCount(), 1);
+}
+
+TEST_F(RewardJourney, TheFreeWheelIsSpunForAWatchedAdAndStopsOnTheServersSlot)
+{
+    // The phone's ads SDK, whose rewarded ads are watched to the end.
+    const auto ads = std::make_shared<Sandbox::AdsSdkPlugin>();
+    ProvideAtStart([ads] { ads->Define(Platform::Get<Platform::JavaBridge>()); });
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
+    ChangeAccountAndStartAgain([this](Sandbox::Account& account) { MakeWheelsDue(account); });
+    // The free spin is due: the wheel screen comes up by itself, the free wheel first.
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("card0", "spinButton") != nullptr; })) << Keep("free-wheel");
+    EXPECT_TRUE(Account().UnclaimedSpins.empty());
+    TapIn("card0", "spinButton");
+    SpinAndCollect("the free wheel's advertisement");
+    EXPECT_NE(Account().FreeSpinAt, 0) << "the free spin was not taken";
 }
 
 /// Where the program dies on the way of a wheel bought in the store.
