@@ -1,5 +1,8 @@
 #include "JourneyTest.h"
 
+#include "JourneyPeer.h"
+#include "Screen/JourneyScreen.h"
+
 #include "Core/Contexts/MainStarter.h"
 #include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/Game/TileView.h"
@@ -16,69 +19,12 @@
 #include "sandbox/GameServer/Play/Member.h"
 #include "sandbox/GameServer/Play/Table.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QMouseEvent>
 #include <QQuickItem>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
-#include <mutex>
-
-namespace {
 
 using namespace Runtime;
-
-/// Views are compiled on Qt's loader thread, which a stepped frame waits for.
-constexpr std::chrono::seconds LoaderLimit{30};
-/// Real time each stepped frame spends on Qt's events.
-constexpr std::chrono::milliseconds NetworkShare{1};
-
-QGuiApplication& GuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "journeys_tests";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    // Never destroyed: Qt's input devices do not survive being torn down among the static destructors.
-    static auto* application = new QGuiApplication(argc, argv);
-    return *application;
-}
-
-/// The QML warnings of the journey under way; any one fails it.
-std::mutex WarningsMutex;
-std::vector<std::string> Warnings;
-QtMessageHandler PreviousHandler = nullptr;
-
-void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    const std::string_view category = context.category ? context.category : "";
-    const bool fromQml = category.starts_with("qml") || category.starts_with("js") || message.contains(".qml");
-    if (type != QtDebugMsg && type != QtInfoMsg && fromQml) {
-        std::lock_guard lock(WarningsMutex);
-        Warnings.push_back(message.toStdString());
-    }
-    if (PreviousHandler)
-        PreviousHandler(type, context, message);
-}
-
-/// Every item under `item`, depth first.
-void Collect(QQuickItem* item, std::vector<QQuickItem*>& items)
-{
-    items.push_back(item);
-    for (QQuickItem* child : item->childItems())
-        Collect(child, items);
-}
-
-bool IsShown(const QQuickItem* item)
-{
-    return item && item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
-}
-
-} // namespace
 
 Sandbox::Pace JourneyTest::Unhurried()
 {
@@ -90,12 +36,8 @@ Sandbox::Pace JourneyTest::Unhurried()
 
 JourneyTest::JourneyTest(Sandbox::Pace pace) : _state(Sandbox::StateOptions{.Seed = 11, .Clock = _clock.get()})
 {
-    GuiApplication();
-    {
-        std::lock_guard lock(WarningsMutex);
-        Warnings.clear();
-    }
-    PreviousHandler = qInstallMessageHandler(CollectWarnings);
+    Journeys::OffscreenApplication("journeys_tests");
+    Journeys::StartCollectingQmlWarnings();
 
     // The client's packaged salts are the servers' too, as the sandbox program arranges.
     Sandbox::WebServerOptions web =
@@ -151,11 +93,10 @@ JourneyTest::~JourneyTest()
         }
     }
     Quit();
+    _peer.reset();
     _game->Stop();
     _web->Stop();
-    qInstallMessageHandler(PreviousHandler);
-    std::lock_guard lock(WarningsMutex);
-    for (const auto& warning : Warnings)
+    for (const auto& warning : Journeys::StopCollectingQmlWarnings())
         ADD_FAILURE() << "QML warning: " << warning;
 }
 
@@ -202,14 +143,12 @@ void JourneyTest::Quit()
 void JourneyTest::RunFrame()
 {
     _clock->Advance(FrameTime);
-    // The web servers answer on their own threads in real time, while the client's time-outs run on the stepped
-    // clock: each frame lends the sockets a little real time, so that a reply on loopback is never "late".
-    QEventLoop network;
-    QTimer::singleShot(NetworkShare, &network, &QEventLoop::quit);
-    network.exec();
-    Platform::WaitForCompiledViews(LoaderLimit);
-    if (_session)
-        _session->RunFrame();
+    // The second player's program runs its frame at the same stepped time, alongside this one.
+    if (_peer)
+        _peer->BeginFrame(*_clock);
+    Journeys::RunClientFrame(_session.get());
+    if (_peer)
+        _peer->EndFrame();
     // The game server lives longer than any one run of the program, so the journey polls it itself.
     _game->Poll();
     if (_watch)
@@ -240,31 +179,20 @@ bool JourneyTest::WaitUntil(const std::function<bool()>& done, TimeSpan limit)
 
 QQuickItem* JourneyTest::Shown(const char* field) const
 {
-    if (!_session)
-        return nullptr;
-    std::vector<QQuickItem*> items;
-    Collect(_session->Window().Window().contentItem(), items);
-    // The front-most view that has the field wins: later items draw above earlier ones.
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const QVariant value = (*it)->property(field);
-        if (!value.isValid())
-            continue;
-        auto* item = value.value<QQuickItem*>();
-        bool visibleUpTo = IsShown(item);
-        for (QQuickItem* parent = item ? item->parentItem() : nullptr; visibleUpTo && parent;
-             parent = parent->parentItem())
-            visibleUpTo = parent->isVisible() && parent->opacity() > 0;
-        if (visibleUpTo)
-            return item;
-    }
-    return nullptr;
+    return _session ? Journeys::FindShown(_session->Window().Window().contentItem(), {.Field = field}) : nullptr;
 }
 
 QQuickItem* JourneyTest::ShownIn(const char* view, const char* field) const
 {
-    const QQuickItem* parent = Shown(view);
-    auto* item = parent ? parent->property(field).value<QQuickItem*>() : nullptr;
-    return IsShown(item) ? item : nullptr;
+    return _session ? Journeys::FindShown(_session->Window().Window().contentItem(), {.View = view, .Field = field})
+                    : nullptr;
+}
+
+QQuickItem* JourneyTest::ShownWhere(const char* field, const char* label, const std::string& text) const
+{
+    return _session ? Journeys::FindShown(_session->Window().Window().contentItem(),
+                                          {.Field = field, .Label = label, .Text = QString::fromStdString(text)})
+                    : nullptr;
 }
 
 std::string JourneyTest::TextOf(const char* field, const char* label) const
@@ -286,9 +214,6 @@ void JourneyTest::TapIn(const char* view, const char* field)
 
 void JourneyTest::TapWhenFree(const std::function<QQuickItem*()>& find, const std::string& what)
 {
-    const auto middle = [](const QQuickItem& item) {
-        return item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-    };
     QQuickItem* item = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (item = find()) != nullptr; })) << what << " never showed" << Keep(what);
     // An opening popup slides and fades in: let it come to rest before aiming at it. A popup or the loading overlay
@@ -296,18 +221,12 @@ void JourneyTest::TapWhenFree(const std::function<QQuickItem*()>& find, const st
     Wait(TimeSpan::FromSeconds(1));
     ASSERT_TRUE(WaitUntil([&] { return (item = find()) != nullptr && Reaches(*item); }))
         << what << " went away or stayed covered" << Keep(what);
-    TapAt(middle(*item));
+    TapAt(Journeys::Middle(*item));
 }
 
 bool JourneyTest::Reaches(const QQuickItem& item) const
 {
-    const QPointF window = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-    const Platform::Scene& scene = Platform::Scene::Current();
-    const Platform::Node* hit = scene.HitTest(
-        {static_cast<float>(window.x()), scene.MainCamera().ScreenSize().Y - static_cast<float>(window.y())});
-    const auto* area = hit ? hit->Get<Platform::ItemTouchArea>() : nullptr;
-    const QQuickItem* target = area ? area->Item() : nullptr;
-    return target && (target == &item || item.isAncestorOf(target) || target->isAncestorOf(&item));
+    return Journeys::Reaches(item);
 }
 
 void JourneyTest::TapAt(QPointF window)
@@ -419,6 +338,14 @@ std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> JourneyTest::Service
 {
     const auto game = _session ? Quadrel::Core::RunningGame() : nullptr;
     return game ? game->Common() : nullptr;
+}
+
+JourneyPeer& JourneyTest::Peer()
+{
+    if (!_peer)
+        _peer =
+            std::make_unique<JourneyPeer>(*this, std::filesystem::path(_data.path().toStdString()) / "peer", _settings);
+    return *_peer;
 }
 
 std::int64_t JourneyTest::PlayerUid() const

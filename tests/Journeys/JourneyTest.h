@@ -20,6 +20,7 @@ class IServiceLocator;
 #include <string>
 #include <vector>
 
+class JourneyPeer;
 class QQuickItem;
 
 namespace Platform {
@@ -76,6 +77,9 @@ protected:
     QQuickItem* Shown(const char* field) const;
     /// The visible item `field` of the view item `view` on screen (a seat's button, a card's join button).
     QQuickItem* ShownIn(const char* view, const char* field) const;
+    /// The visible item `field` of the front-most view whose item `label` reads `text` (the avatar of a named
+    /// player's seat).
+    QQuickItem* ShownWhere(const char* field, const char* label, const std::string& text) const;
     /// The text of `label`, a field of the view item `field` on screen; empty when either is missing.
     std::string TextOf(const char* field, const char* label) const;
     /// Waits until the view field is on screen and taps its middle; fails the journey when it never shows.
@@ -134,10 +138,16 @@ protected:
     /// Taps `button`, which starts a purchase (the store's sheet left unanswered for the first stop), and waits until
     /// the purchase has reached `stop`; `credited` tells when the server has credited it.
     void BuyUntil(PurchaseStop stop, const char* button, const std::function<bool()>& credited);
+    /// The second player: the program on the install "peer", in a process of its own, started at the first call
+    /// and running a frame with every frame of the journey from then on.
+    JourneyPeer& Peer();
+
     /// The common context of the running program's composition root; empty while it does not run.
     std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> Services() const;
 
 private:
+    friend class JourneyPeer;
+
     void RunFrame();
 
     QTemporaryDir _data;
@@ -151,4 +161,5 @@ private:
     std::string _install = "app";
     std::function<void()> _watch;
     std::function<void()> _provideAtStart;
+    std::unique_ptr<JourneyPeer> _peer;
 };

@@ -1,0 +1,170 @@
+#include "JourneyScreen.h"
+
+#include "Platform/Quick/Views.h"
+#include "Platform/Scene/Scene.h"
+
+#include <QQuickItem>
+
+#include <vector>
+
+namespace Journeys {
+namespace {
+
+/// Every item under `item`, depth first.
+void Collect(QQuickItem* item, std::vector<QQuickItem*>& items)
+{
+    items.push_back(item);
+    for (QQuickItem* child : item->childItems())
+        Collect(child, items);
+}
+
+bool IsShown(const QQuickItem* item)
+{
+    return item && item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
+}
+
+bool ShownUpToTheWindow(const QQuickItem* item)
+{
+    if (!IsShown(item))
+        return false;
+    for (const QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem())
+        if (!parent->isVisible() || parent->opacity() <= 0)
+            return false;
+    return true;
+}
+
+QQuickItem* Part(const QQuickItem* owner, const QString& field)
+{
+    const QVariant value = owner->property(field.toUtf8().constData());
+    return value.isValid() ? value.value<QQuickItem*>() : nullptr;
+}
+
+} // namespace
+
+QQuickItem* FindShown(QQuickItem* root, const ItemQuery& query)
+{
+    if (!root)
+        return nullptr;
+    std::vector<QQuickItem*> items;
+    Collect(root, items);
+    const QString& first = query.View.isEmpty() ? query.Field : query.View;
+    // Later items draw above earlier ones.
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        QQuickItem* owner = *it;
+        QQuickItem* item = Part(owner, first);
+        if (!ShownUpToTheWindow(item))
+            continue;
+        if (!query.View.isEmpty()) {
+            owner = item;
+            item = Part(owner, query.Field);
+            if (!IsShown(item))
+                continue;
+        }
+        if (!query.Label.isEmpty() && TextOf(owner, query.Label) != query.Text)
+            continue;
+        return item;
+    }
+    return nullptr;
+}
+
+QString TextOf(const QQuickItem* item, const QString& label)
+{
+    if (!item)
+        return {};
+    const QQuickItem* text = label.isEmpty() ? item : Part(item, label);
+    return text ? text->property("text").toString() : QString();
+}
+
+QPointF Middle(const QQuickItem& item)
+{
+    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+}
+
+bool Reaches(const QQuickItem& item)
+{
+    const QPointF window = Middle(item);
+    const Platform::Scene& scene = Platform::Scene::Current();
+    const Platform::Node* hit = scene.HitTest(
+        {static_cast<float>(window.x()), scene.MainCamera().ScreenSize().Y - static_cast<float>(window.y())});
+    const auto* area = hit ? hit->Get<Platform::ItemTouchArea>() : nullptr;
+    const QQuickItem* target = area ? area->Item() : nullptr;
+    return target && (target == &item || item.isAncestorOf(target) || target->isAncestorOf(&item));
+}
+
+} // namespace Journeys
+
+#include "Platform/Quick/DesktopApp.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <mutex>
+
+namespace Journeys {
+namespace {
+
+/// Views are compiled on Qt's loader thread, which a stepped frame waits for.
+constexpr std::chrono::seconds LoaderLimit{30};
+/// Real time each stepped frame spends on Qt's events.
+constexpr std::chrono::milliseconds NetworkShare{1};
+
+std::mutex WarningsMutex;
+std::vector<std::string> Warnings;
+QtMessageHandler PreviousHandler = nullptr;
+
+void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const std::string_view category = context.category ? context.category : "";
+    const bool fromQml = category.starts_with("qml") || category.starts_with("js") || message.contains(".qml");
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml) {
+        std::lock_guard lock(WarningsMutex);
+        Warnings.push_back(message.toStdString());
+    }
+    if (PreviousHandler)
+        PreviousHandler(type, context, message);
+}
+
+} // namespace
+
+QGuiApplication& OffscreenApplication(const char* name)
+{
+    static int argc = 1;
+    static std::string program = name;
+    static char* argv[] = {program.data(), nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    // Never destroyed: Qt's input devices do not survive being torn down among the static destructors.
+    static auto* application = new QGuiApplication(argc, argv);
+    return *application;
+}
+
+void StartCollectingQmlWarnings()
+{
+    {
+        std::lock_guard lock(WarningsMutex);
+        Warnings.clear();
+    }
+    PreviousHandler = qInstallMessageHandler(CollectWarnings);
+}
+
+std::vector<std::string> StopCollectingQmlWarnings()
+{
+    qInstallMessageHandler(PreviousHandler);
+    std::lock_guard lock(WarningsMutex);
+    return std::exchange(Warnings, {});
+}
+
+void RunClientFrame(Platform::DesktopSession* session)
+{
+    // The web servers answer on their own threads in real time, while the client's time-outs run on the stepped
+    // clock: each frame lends the sockets a little real time, so that a reply on loopback is never "late".
+    QEventLoop network;
+    QTimer::singleShot(NetworkShare, &network, &QEventLoop::quit);
+    network.exec();
+    Platform::WaitForCompiledViews(LoaderLimit);
+    if (session)
+        session->RunFrame();
+}
+
+} // namespace Journeys
