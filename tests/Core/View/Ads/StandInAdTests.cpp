@@ -1,4 +1,4 @@
-#include "Core/View/PackagedViewTest.h"
+#include "Core/View/Concrete/PackagedViewTest.h"
 #include "Platform/Quick/StandInAd.h"
 #include "Platform/Scene/Scene.h"
 

@@ -1,4 +1,4 @@
-#include "Core/Remote/Game/HandlerTest.h"
+#include "Core/Remote/Game/Response/HandlerTest.h"
 #include "Core/Remote/Web/Loopback/LoopbackHttpClient.h"
 
 #include "Core/Logging/Logger.h"

@@ -1,0 +1,246 @@
+#include "Core/View/Concrete/Campaign/CampaignViews.h"
+#include "Core/View/Concrete/Campaign/PromotionViews.h"
+#include "Core/View/Concrete/PackagedViewTest.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+
+using namespace Quadrel::Core;
+using namespace Platform;
+using testing::ElementsAre;
+
+namespace {
+
+class Listener final : public IRemoteCampaignListener
+{
+public:
+    void OnPurchaseButtonPressed(const ProductItem& product) override { Heard.push_back("buy " + product.Id); }
+    void OnCloseButtonPressed() override { Heard.push_back("close"); }
+    std::vector<std::string> Heard;
+};
+
+ProductItem Chips(std::string id, std::int64_t amount, float discount = 50)
+{
+    ProductItem product;
+    product.Id = std::move(id);
+    product.Interval = std::to_string(amount);
+    product.Prices = ProductPrice{.USD = "4.99"};
+    product.Discount = discount;
+    product.IsStoreProduct = true;
+    return product;
+}
+
+class CampaignViewsTest : public GeneratedViewTest
+{
+protected:
+    CampaignViewsTest() : GeneratedViewTest(CampaignViews(), SortingLayer::UI) {}
+
+    template <class TView, class TInterface> std::shared_ptr<TView> Popup(ViewName name)
+    {
+        const auto view = LoadView<TView, TInterface>(name, LayerName::TopUI);
+        if (view)
+            view->SetListener(_listener);
+        return view;
+    }
+
+    std::shared_ptr<Listener> _listener = New<Listener>();
+};
+
+TEST_F(CampaignViewsTest, TheCountdownKeepsWholeDaysAsHoursAndStopsAfterShowingZero)
+{
+    const auto view = Popup<AutoCampaignView, IAutoCampaignView>(ViewName::AutoCampaign);
+    ASSERT_NE(view, nullptr);
+    view->SetProducts({Chips("auto", 400'000, 33.9f)});
+    view->SetGroup(IAutoCampaignView::FreshUserGroup);
+    Open(*view);
+    view->SetRemainingTime(90'000);
+    Step();
+    Save("auto-campaign");
+    EXPECT_EQ(view->CountdownText(), "25:00:00") << "a day and an hour left is not an hour left";
+    AdvanceSeconds(1.05);
+    EXPECT_EQ(view->CountdownText(), "24:59:59");
+    EXPECT_EQ(qvariant_cast<QQuickItem*>(view->Root()->property("discountText"))->property("text").toString(), "%33");
+
+    view->SetRemainingTime(1);
+    Step();
+    EXPECT_EQ(view->CountdownText(), "00:00:01");
+    AdvanceSeconds(3);
+    EXPECT_EQ(view->CountdownText(), "00:00:00") << "the last value stays";
+
+    view->Holder().Press();
+    view->PressClose();
+    EXPECT_THAT(_listener->Heard, ElementsAre("buy auto", "close"));
+}
+
+TEST_F(CampaignViewsTest, TheChipOfferShowsItsPackagesSmallestFirstAndHidesTheHoldersWithoutOne)
+{
+    const auto view = Popup<ChipOfferView, IChipOfferView>(ViewName::ChipOffer);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Holders().size(), 3u);
+    view->SetProducts({Chips("big", 500'000), Chips("small", 100'000), Chips("middle", 250'000)});
+    Open(*view);
+    view->SetRemainingTime(3'725);
+    Step();
+    Save("chip-offer");
+    std::vector<std::string> shown;
+    for (const auto& holder : view->Holders())
+        shown.push_back(holder->Product() ? holder->Product()->Id : "-");
+    EXPECT_THAT(shown, ElementsAre("small", "middle", "big"));
+
+    // A package shorter than the popup: the holders without a product go, and none can be pressed.
+    view->SetProducts({Chips("only", 100'000)});
+    EXPECT_TRUE(view->Holders()[0]->IsShown());
+    EXPECT_FALSE(view->Holders()[1]->IsShown());
+    EXPECT_FALSE(view->Holders()[2]->IsShown());
+    for (const auto& holder : view->Holders())
+        holder->Press();
+    EXPECT_THAT(_listener->Heard, ElementsAre("buy only"));
+}
+
+TEST_F(CampaignViewsTest, ASubPackageOfTwoProductsIsHiddenAndItsButtonsBuyNothing)
+{
+    const auto view = Popup<SubPackageCampaignView, ISubPackageCampaignView>(ViewName::SubPackageCampaign);
+    ASSERT_NE(view, nullptr);
+    Open(*view);
+    view->SetDescription("Ayla, these are for you", "en");
+    view->SetProducts({Chips("p2", 250'000), Chips("p3", 500'000), Chips("p4", 1'000'000)});
+    Step();
+    Save("sub-package");
+    view->PressItem(2);
+    EXPECT_THAT(_listener->Heard, ElementsAre("buy p4"));
+
+    view->SetProducts({Chips("p2", 250'000), Chips("p2", 250'000)});
+    AdvanceSeconds(1);
+    EXPECT_FALSE(view->GetNode().ActiveSelf());
+    view->PressItem(2);
+    EXPECT_THAT(_listener->Heard, ElementsAre("buy p4"));
+}
+
+class WatchAdListener final : public IWatchAdPopupListener, public IOfferWallPromoPopUpListener
+{
+public:
+    void OnClosed() override { Heard.push_back("close"); }
+    void OnWatchAdButtonPressed() override { Heard.push_back("watch"); }
+    void OnDoNotShowAgainTogglePressed(bool isActive) override
+    {
+        Heard.push_back(isActive ? "toggle on" : "toggle off");
+    }
+    void OnPromoButtonClicked() override { Heard.push_back("promo"); }
+    void OnCloseButtonClicked() override { Heard.push_back("promo close"); }
+    std::vector<std::string> Heard;
+};
+
+TEST_F(CampaignViewsTest, TheWatchAdPopupWritesTheRewardInFullAndItsOrbsStandOnlyAtTheLanguagesPlaces)
+{
+    const auto listener = New<WatchAdListener>();
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        Platform::Get<Platform::Localization>().SetCurrentLanguageCode(language);
+        const auto view = LoadView<WatchAdPopupView, IWatchAdPopupView>(ViewName::WatchAdPopupView, LayerName::TopUI);
+        ASSERT_NE(view, nullptr);
+        view->SetListener(listener);
+        view->SetAdmobModel({.RewardedAmount = 5'000'000});
+        Open(*view);
+        EXPECT_NE(view->InfoText().find(language == std::string("tr") ? "5.000.000" : "5,000,000"), std::string::npos)
+            << view->InfoText();
+        const auto& places = LightOrbLayout::For(language);
+        for (int step = 0; step < 40; ++step) {
+            AdvanceSeconds(0.25);
+            for (const auto& orb : view->ShownOrbs())
+                EXPECT_NE(std::find_if(places.begin(), places.end(),
+                                       [&](const auto& place) {
+                                           return std::abs(place[0] - orb[0]) < 1e-4 &&
+                                                  std::abs(place[1] - orb[1]) < 1e-4;
+                                       }),
+                          places.end());
+        }
+        EXPECT_FALSE(view->ShownOrbs().empty()) << "the loops go on while the popup is up";
+        if (language == std::string("en"))
+            Save("watch-ad-popup");
+        view->PressToggle();
+        view->PressWatch();
+        view->HideDoNotShowButton();
+        EXPECT_FALSE(view->IsToggleShown());
+        view->Dispose();
+        Step();
+    }
+    EXPECT_THAT(listener->Heard, ElementsAre("toggle on", "watch", "toggle on", "watch"));
+}
+
+TEST_F(CampaignViewsTest, ThePromotionNamesItsWallAndItsMultiplier)
+{
+    Platform::Get<Platform::Localization>().SetCurrentLanguageCode("en");
+    const auto view =
+        LoadView<OfferWallPromoPopUp, IOfferWallPromoPopUp>(ViewName::OfferWallPromoView, LayerName::TopUI);
+    ASSERT_NE(view, nullptr);
+    const auto shown = [&](const char* field) {
+        return qvariant_cast<QQuickItem*>(view->Root()->property(field))->isVisible();
+    };
+    Open(*view);
+    view->SetData(TapJoy::PlacementType::ChipsOfferWall, 3);
+    Step();
+    Save("offer-wall-promo");
+    EXPECT_TRUE(shown("chipsIcon"));
+    EXPECT_TRUE(shown("titleChip"));
+    EXPECT_FALSE(shown("titleTicket"));
+    EXPECT_EQ(view->ButtonText(), "Earn 3x rewards now");
+    view->SetData(TapJoy::PlacementType::TicketsOfferWall, 1);
+    EXPECT_TRUE(shown("ticketIcon"));
+    EXPECT_FALSE(shown("chipsIcon"));
+    EXPECT_TRUE(shown("titleTicket"));
+    EXPECT_EQ(view->ButtonText(), "Earn free tickets");
+    view->SetData(TapJoy::PlacementType::TicketsOfferWall, 0);
+    EXPECT_EQ(view->ButtonText(), "Earn free tickets") << "no text is written for a multiplier of 0";
+}
+
+class StarListener final : public IExperienceGainListener
+{
+public:
+    void OnAnimationEnded() override { ++Ends; }
+    int Ends = 0;
+};
+
+TEST_F(CampaignViewsTest, TheLevelUpStarFliesThroughItsWayPointsToTheLastAndThenReportsItsEndOnce)
+{
+    const auto view = LoadView<ExperienceGainView, IExperienceGainView>(ViewName::ExperienceGainAnim, LayerName::TopUI);
+    ASSERT_NE(view, nullptr);
+    const auto listener = New<StarListener>();
+    view->SetListener(listener);
+    const std::vector<QPointF> points = view->WayPoints();
+    ASSERT_GE(points.size(), 2u);
+    const QPointF start = view->StarCentre();
+    view->Show().Forget();
+    Step();
+    AdvanceSeconds(ExperienceGainView::HoldSeconds / 2);
+    EXPECT_EQ(view->StarCentre(), start) << "the star stands a moment first";
+    AdvanceSeconds(ExperienceGainView::HoldSeconds / 2 + ExperienceGainView::FlightSeconds / 2);
+    EXPECT_TRUE(view->IsFlying());
+    EXPECT_NE(view->StarCentre(), start);
+    Save("level-up-star");
+    EXPECT_EQ(view->WayPoints().back(), points.back()) << "the last way point keeps its place under the view";
+    AdvanceSeconds(ExperienceGainView::FlightSeconds);
+    EXPECT_FALSE(view->IsFlying());
+    EXPECT_NEAR(view->StarCentre().x(), points.back().x(), 0.5);
+    EXPECT_NEAR(view->StarCentre().y(), points.back().y(), 0.5);
+    EXPECT_EQ(listener->Ends, 0) << "it rests on the badge a moment";
+    AdvanceSeconds(ExperienceGainView::HoldSeconds + 0.1);
+    Step();
+    EXPECT_EQ(listener->Ends, 1);
+    AdvanceSeconds(1);
+    EXPECT_EQ(listener->Ends, 1);
+}
+
+TEST(ExperienceGainPath, TheCurvePassesThroughEveryPointWithTenPiecesASegment)
+{
+    const std::vector<QPointF> points{{0, 0}, {100, 0}, {100, 100}};
+    const auto line = ExperienceGainView::CurveThrough(points, ExperienceGainView::SamplesPerSegment);
+    ASSERT_EQ(line.size(), 21u);
+    EXPECT_EQ(line[0], points[0]);
+    EXPECT_EQ(line[10], points[1]);
+    EXPECT_EQ(line[20], points[2]);
+    EXPECT_EQ(ExperienceGainView::Along(line, 0), points[0]);
+    EXPECT_EQ(ExperienceGainView::Along(line, 1), points[2]);
+    const QPointF half = ExperienceGainView::Along({{0, 0}, {10, 0}, {10, 30}}, 0.5);
+    EXPECT_EQ(half, QPointF(10, 10)) << "by length, not by piece";
+}
+
+} // namespace

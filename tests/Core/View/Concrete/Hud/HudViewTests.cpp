@@ -1,0 +1,286 @@
+#include "Core/Utils/Util.h"
+#include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Hud/HudView.h"
+#include "Core/View/Concrete/Lobby/LobbyViews.h"
+#include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Interface/Hud/HudProgress.h"
+#include "Core/View/Concrete/PackagedViewTest.h"
+#include "Engine/Images/ImageCacheLoader.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Quick/Views.h"
+#include "Runtime/DateTime.h"
+#include "Support/FakeHttpClient.h"
+
+using namespace Quadrel::Core;
+using namespace Platform;
+
+namespace {
+
+TEST(HudProgress, FillsNothingForZeroRequiredAndStaysWithinTheBar)
+{
+    EXPECT_EQ(VipFill({0, 0}), 0.0f);
+    EXPECT_EQ(VipFill({300, 0}), 0.0f);
+    EXPECT_FLOAT_EQ(VipFill({300, 500}), 0.6f);
+    EXPECT_EQ(VipFill({700, 500}), 1.0f);
+}
+
+TEST(HudProgress, MovesWithinAGradeOrThroughTheGradeThatWasPassedOrLost)
+{
+    struct Case
+    {
+        VipProgress Old, Next;
+        std::vector<VipProgressStep> Steps;
+    };
+    const Case cases[] = {
+        {{100, 500}, {400, 500}, {{0.35, 1.0, 0.2f, 0.8f, 100, 400, 500}}},
+        {{300, 500}, {100, 1'000}, {{0.35, 0.5, 0.6f, 1.0f, 300, 500, 500}, {0, 0.5, 0.0f, 0.1f, 0, 100, 1'000}}},
+        {{300, 1'000}, {100, 500}, {{0.35, 0.5, 0.3f, 0.0f, 300, 0, 1'000}, {0, 0.5, 1.0f, 0.2f, 500, 100, 500}}},
+        {{0, 0}, {50, 100}, {{0.35, 0.5, 0.0f, 1.0f, 0, 0, 0}, {0, 0.5, 0.0f, 0.5f, 0, 50, 100}}},
+    };
+    for (const Case& c : cases) {
+        const auto steps = VipProgressSteps(c.Old, c.Next);
+        ASSERT_EQ(steps.size(), c.Steps.size());
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            EXPECT_DOUBLE_EQ(steps[i].DelaySeconds, c.Steps[i].DelaySeconds);
+            EXPECT_DOUBLE_EQ(steps[i].DurationSeconds, c.Steps[i].DurationSeconds);
+            EXPECT_FLOAT_EQ(steps[i].FillFrom, c.Steps[i].FillFrom);
+            EXPECT_FLOAT_EQ(steps[i].FillTo, c.Steps[i].FillTo);
+            EXPECT_EQ(steps[i].CountFrom, c.Steps[i].CountFrom);
+            EXPECT_EQ(steps[i].CountTo, c.Steps[i].CountTo);
+            EXPECT_EQ(steps[i].Required, c.Steps[i].Required);
+        }
+    }
+}
+
+TEST(HudProgress, CountsGainedExperienceOverTheLevelItFallsIn)
+{
+    EXPECT_EQ(LevelCountText(900, 1'000, 1'200, 0), "900/1000");
+    EXPECT_EQ(LevelCountText(900, 1'000, 1'200, 100.5), "1000/1000");
+    EXPECT_EQ(LevelCountText(900, 1'000, 1'200, 101), "1/1200");
+    EXPECT_EQ(LevelCountText(900, 1'000, 1'200, 150.1), "50/1200");
+    EXPECT_EQ(LevelCountText(5, 0, 80, 10), "15/80") << "no required experience: the count itself";
+}
+
+TEST(HudProgress, CountsTheBoostersTimeInHoursFromAnHourUpAndInMinutesBelow)
+{
+    const std::pair<TimeSpan, std::string> cases[] = {
+        {TimeSpan::FromHours(25), "25:00:00"},
+        {TimeSpan::FromSeconds(3'725), "01:02:05"},
+        {TimeSpan::FromSeconds(3'599), "59:59"},
+        {TimeSpan::FromSeconds(59), "00:59"},
+        {TimeSpan::Zero(), "00:00"},
+    };
+    for (const auto& [left, text] : cases)
+        EXPECT_EQ(ExpBoostCountdownText(left), text) << left.TotalSeconds();
+}
+
+/// The top bar with its packaged looks and texts, on the offscreen window.
+class HudViewTest : public PackagedViewTest
+{
+protected:
+    HudViewTest()
+    {
+        _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
+        _factory = &_scene->Add<CanvasFactory>(*_bottom);
+        _generator = New<ViewGenerator>(*_factory, LobbyViews(), std::vector<ThemeViewRefPair>{}, *_layout);
+        const ViewData data =
+            Await(_generator->GetView(ViewName::HudView, LayerName::BottomUI, 50, ViewType::Of<IHudView>()));
+        _view = As<HudView>(data.View.Lock());
+    }
+
+    QString Text(const char* field) const
+    {
+        QQuickItem* item = qvariant_cast<QQuickItem*>(_view->Root()->property(field));
+        return item ? item->property("text").toString() : QString();
+    }
+    QQuickItem* Part(const char* field) const { return qvariant_cast<QQuickItem*>(_view->Root()->property(field)); }
+    QString VipLabel() const
+    {
+        QQuickItem* bar = qvariant_cast<QQuickItem*>(_view->Root()->property("vipProgress"));
+        return qvariant_cast<QQuickItem*>(bar->property("label"))->property("text").toString();
+    }
+
+    std::shared_ptr<Node> _scene = Node::Create("Scene");
+    std::shared_ptr<Node> _bottom = Node::Create("Bottom");
+    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
+    CanvasFactory* _factory = nullptr;
+    std::shared_ptr<ViewGenerator> _generator;
+    std::shared_ptr<HudView> _view;
+};
+
+TEST_F(HudViewTest, DrawsTheStatsWithGroupedBalancesAndTheLevelInTheLanguage)
+{
+    _view->SetStats({.DisplayName = "Ayşe Kaya", .Level = 12, .Chips = 1'250'000, .Tickets = 40, .Exp = 50});
+    Step();
+    EXPECT_EQ(Text("playerName"), "Ayşe Kaya");
+    EXPECT_EQ(Text("playerChips"), "1.250.000");
+    EXPECT_EQ(Text("playerTickets"), "40");
+    EXPECT_EQ(Text("playerLevel"), "Seviye: 12");
+    EXPECT_FLOAT_EQ(_view->LevelFill(), 0.5f);
+    _view->SetUserVipData(VipProgress{300, 500});
+    (void)_view->SetVipGrade3dIcon(VipGradeType::Gold);
+    Step();
+    Save("hud");
+
+    Get<Localization>().SetCurrentLanguageCode("en");
+    _view->OnLanguageChanged();
+    EXPECT_EQ(Text("playerLevel"), "Level: 12") << "the level's own text, read as the stats write it";
+    Get<Localization>().SetCurrentLanguageCode("tr");
+    _view->OnLanguageChanged();
+    EXPECT_EQ(Text("playerLevel"), "Seviye: 12") << "a change of language and back reads as before";
+}
+
+TEST_F(HudViewTest, ShowsZeroOfZeroBeforeTheVipDataAndAnimatesThroughAPassedGrade)
+{
+    _view->SetUserVipData(std::nullopt);
+    EXPECT_EQ(VipLabel(), "0/0");
+    EXPECT_EQ(_view->VipFillShown(), 0.0f);
+
+    const Task<bool> done = _view->SetProgressData({300, 500}, {100, 1'000});
+    AdvanceSeconds(0.35 + 0.25);
+    EXPECT_NEAR(_view->VipFillShown(), 0.8f, 0.05f) << "filling up the passed grade";
+    AdvanceSeconds(0.5);
+    EXPECT_NEAR(_view->VipFillShown(), 0.05f, 0.05f) << "then from empty in the new one";
+    AdvanceSeconds(0.5);
+    ASSERT_TRUE(done.IsSucceeded());
+    EXPECT_TRUE(done.Result());
+    EXPECT_FLOAT_EQ(_view->VipFillShown(), 0.1f);
+    EXPECT_EQ(VipLabel(), "100/1.000");
+}
+
+class StoreButtonListener final : public IHudListener
+{
+public:
+    void OnStoreButtonPressed(EStoreSection section, HudStoreButtonType type) override
+    {
+        Heard.push_back(EnumName(section) + " " + EnumName(type));
+    }
+    void OnVipButtonPressed() override { Heard.push_back("vip"); }
+    std::vector<std::string> Heard;
+};
+
+TEST_F(HudViewTest, TheStoreButtonThePlusesAndTheVipGradeReportTheirPress)
+{
+    const auto listener = New<StoreButtonListener>();
+    _view->SetListener(listener);
+    Await(_view->Show());
+    Step();
+    for (const char* field : {"storeButton", "chipsPlusButton", "ticketsPlusButton", "vipButton"}) {
+        ASSERT_NE(Part(field), nullptr) << field;
+        EXPECT_TRUE(Part(field)->isVisible()) << field;
+        Click(*Part(field));
+    }
+    EXPECT_EQ(listener->Heard, (std::vector<std::string>{"Chips StoreButton", "Chips ChipsPlusButton",
+                                                         "Tickets TicketsPlusButton", "vip"}));
+    EXPECT_EQ(Text("storeButton").toStdString(), Util::Localized("hud_store_button"));
+}
+
+TEST_F(HudViewTest, LiftsOnlyTheCounterOfTheAnimatingCurrency)
+{
+    _view->OnCurrencyAnimationStarted(Currency::Chip);
+    EXPECT_TRUE(_view->IsLifted(Currency::Chip));
+    EXPECT_FALSE(_view->IsLifted(Currency::Ticket));
+    _view->OnCurrencyAnimationEnded(Currency::Chip);
+    EXPECT_FALSE(_view->IsLifted(Currency::Chip));
+    _view->OnCurrencyAnimationStarted(Currency::Vip);
+    _view->ResetAllCurrencyCanvas();
+    EXPECT_FALSE(_view->IsLifted(Currency::Vip));
+}
+
+TEST_F(HudViewTest, AnActiveBoosterCountsDownEverySecondAndItsEndTakesTheStylingOff)
+{
+    Await(_view->Show());
+    const DateTime now = DateTime::Now();
+    _view->SetStats(
+        {.DisplayName = "Ayşe", .Level = 12, .ExpBoost = ExpBoostModel(true, now, now + TimeSpan::FromSeconds(62), 2)});
+    Step();
+    EXPECT_TRUE(Part("levelBackground")->property("boosted").toBool());
+    EXPECT_TRUE(Part("expBoostVfx")->isVisible());
+    EXPECT_TRUE(Part("expBoostRemainingTimeText")->isVisible());
+    EXPECT_EQ(Text("expBoostRemainingTimeText"), "01:01") << "whole seconds left, a frame after the start";
+    Save("hud-boost");
+    AdvanceSeconds(1);
+    EXPECT_EQ(Text("expBoostRemainingTimeText"), "01:00");
+
+    AdvanceSeconds(62);
+    EXPECT_EQ(Text("expBoostRemainingTimeText"), "");
+    EXPECT_FALSE(Part("expBoostRemainingTimeText")->isVisible());
+    EXPECT_FALSE(Part("levelBackground")->property("boosted").toBool());
+    EXPECT_FALSE(Part("expBoostVfx")->isVisible());
+
+    _view->SetExpBoostData(ExpBoostModel(true, now, DateTime::Now() + TimeSpan::FromHours(25), 2));
+    Step();
+    EXPECT_EQ(Text("expBoostRemainingTimeText"), "24:59:59") << "the days counted into the hours";
+    _view->SetExpBoostData(ExpBoostModel::Inactive(DateTime::Now()));
+    EXPECT_FALSE(Part("expBoostRemainingTimeText")->isVisible());
+}
+
+TEST_F(HudViewTest, TheTournamentLobbyHidesTheLogoAndTheVipGradeAndSlidesTheTicketsTowardsItsPlace)
+{
+    Await(_view->Show());
+    Step();
+    QQuickItem* tickets = Part("ticketsCanvas");
+    QQuickItem* vip = Part("vipCanvas");
+    _view->SetVedozoLobbyState(true);
+    Step();
+    EXPECT_FALSE(Part("logo")->isVisible());
+    EXPECT_FALSE(vip->isVisible());
+    EXPECT_DOUBLE_EQ(tickets->x() + tickets->property("arenaOffset").toDouble(), 0.87 * vip->x());
+    Save("hud-arena");
+
+    _view->SetVedozoLobbyState(false);
+    EXPECT_TRUE(vip->isVisible());
+    EXPECT_EQ(tickets->property("arenaOffset").toDouble(), 0);
+}
+
+TEST_F(HudViewTest, ThePlayersPictureComesThroughTheCacheAndTheWholeFirstLetterStandsInUntilThen)
+{
+    const auto http = New<FakeHttpClient>();
+    Provide<IHttpClient>(http);
+    _scene->Add<Quadrel::Engine::ImageCacheLoader>();
+    http->On("/me/picture", SamplePng());
+    Await(_view->Show());
+    QQuickItem* avatar = Part("avatar");
+    QQuickItem* picture = qvariant_cast<QQuickItem*>(avatar->property("pictureImage"));
+
+    _view->SetStats({.DisplayName = "Şule Ak", .AvatarUrl = ""});
+    Step(2);
+    EXPECT_EQ(avatar->property("initial").toString(), "Ş");
+    EXPECT_EQ(picture->property("source").toUrl().toString(), "") << "no address: the default picture";
+
+    _view->SetStats({.DisplayName = "Şule Ak", .AvatarUrl = "https://pictures.example/me/picture"});
+    Step(3);
+    EXPECT_TRUE(picture->property("source").toUrl().toString().startsWith("image://remote/"));
+    EXPECT_EQ(http->Count(), 1);
+    _view->SetStats({.DisplayName = "Şule Ak", .AvatarUrl = "file:///etc/passwd"});
+    Step(2);
+    EXPECT_EQ(picture->property("source").toUrl().toString(), "") << "an address off the web is never opened";
+    EXPECT_EQ(http->Count("passwd"), 0);
+}
+
+TEST_F(HudViewTest, WhileOnTheBarGoesBackToTheTopOfItsAnchorsAtEachChangeOfTheSafeAreaAndKeepsItsSidePlace)
+{
+    Node& root = _view->GetNode();
+    const auto resize = [this](float width) {
+        Scene::Current().MainCamera().SetScreen({width, 750});
+        Step();
+    };
+    const auto place = [&root] { return root.Layout().AnchoredPosition; };
+    Await(_view->Show());
+    root.SetAnchoredPosition({24, -40});
+    resize(2000);
+    EXPECT_EQ(place(), (Vector2{24, 0}));
+    root.SetAnchoredPosition({24, -40});
+    resize(1334);
+    EXPECT_EQ(place(), (Vector2{24, 0})) << "every change";
+
+    Await(_view->Hide());
+    root.SetAnchoredPosition({-8, -40});
+    resize(2000);
+    EXPECT_EQ(place(), (Vector2{-8, -40})) << "switched off, the bar hears nothing";
+    Await(_view->Show());
+    EXPECT_EQ(place(), (Vector2{-8, 0})) << "switched on again, it hears the current area";
+}
+
+} // namespace

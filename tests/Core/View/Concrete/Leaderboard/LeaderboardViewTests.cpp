@@ -1,0 +1,118 @@
+#include "Core/View/Concrete/Leaderboard/LeaderboardView.h"
+#include "Core/View/Concrete/Leaderboard/SocialViews.h"
+#include "Core/View/Concrete/PackagedViewTest.h"
+#include "Engine/Images/ImageCacheLoader.h"
+#include "Platform/Host/Services.h"
+#include "Support/FakeHttpClient.h"
+
+#include <QAbstractItemModel>
+#include <QTest>
+
+using namespace Quadrel::Core;
+using namespace Platform;
+
+namespace {
+
+class Listener final : public ILeaderboardListener
+{
+public:
+    void OnLeaderBoardSectionPressed(LeaderboardType type) override { Heard.push_back(std::string(EnumName(type))); }
+    void OnPlayerDetailButtonPressed(std::int64_t userId) override { Heard.push_back(std::to_string(userId)); }
+    void OnCloseButtonPressed() override { Heard.push_back("close"); }
+    std::vector<std::string> Heard;
+};
+
+std::string Picture()
+{
+    return "https://pictures.example/11.png";
+}
+
+/// The leaderboard popup with its packaged looks and texts, on the offscreen window.
+class LeaderboardViewTest : public GeneratedViewTest
+{
+protected:
+    LeaderboardViewTest() : GeneratedViewTest(SocialViews(), SortingLayer::UI)
+    {
+        _view = LoadView<LeaderboardView, ILeaderboardView>(ViewName::Leaderboard, LayerName::MiddleUI);
+        _view->SetListener(_listener);
+        Await(_view->Show());
+        Step();
+    }
+
+    QString Cell(int row, const char* key) const
+    {
+        auto* model = qvariant_cast<QAbstractItemModel*>(_view->Root()->property("cellModel"));
+        const int role = model->roleNames().key(key);
+        return model->data(model->index(row, 0), role).toString();
+    }
+
+    void ClickCell(int row)
+    {
+        auto* list = qvariant_cast<QQuickItem*>(_view->Root()->property("cells"));
+        QMetaObject::invokeMethod(list, "forceLayout");
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
+        Step();
+    }
+
+    std::shared_ptr<LeaderboardView> _view;
+    std::shared_ptr<Listener> _listener = New<Listener>();
+};
+
+TEST_F(LeaderboardViewTest, RowsAreNumberedByRankOrPositionDrawnLiterallyAndReportTheirPlayer)
+{
+    const auto http = New<FakeHttpClient>();
+    http->On("/11.png", SamplePng());
+    Provide<IHttpClient>(http);
+    _scene->Add<Quadrel::Engine::ImageCacheLoader>();
+    _view->SetContext(false);
+    _view->FillView({{.Uid = 11, .Name = "<b>Ada</b>", .Chips = 1'500'000, .Level = 12, .Image = Picture(), .Rank = 0},
+                     {.Uid = 0, .Name = "Can", .Chips = 900, .Level = 3, .Image = Picture(), .Rank = 0},
+                     {.Uid = 13, .Name = "Ece", .Chips = 10, .Level = 1, .Image = "", .Rank = 7}});
+    Step(3);
+    Save("leaderboard-menu");
+
+    EXPECT_FALSE(_view->IsRoomSectionOffered());
+    EXPECT_EQ(_view->ArrowOffset(), LeaderboardView::BottomArrowMenu);
+    EXPECT_EQ(Cell(0, "rank"), "1.");
+    EXPECT_EQ(Cell(1, "rank"), "2.");
+    EXPECT_EQ(Cell(2, "rank"), "7.");
+    EXPECT_EQ(Cell(0, "name"), "<b>Ada</b>");
+    EXPECT_TRUE(Cell(0, "picture").startsWith("image://remote/")) << "the picture came through the cache";
+    EXPECT_EQ(Cell(1, "picture"), "") << "no id: the placeholder";
+    EXPECT_EQ(Cell(2, "picture"), "") << "no picture: the placeholder";
+
+    _view->FillView(
+        {{.Uid = 11, .Name = "<b>Ada</b>", .Chips = 1'600'000, .Level = 12, .Image = Picture(), .Rank = 0}});
+    EXPECT_TRUE(Cell(0, "picture").startsWith("image://remote/")) << "a refreshed list keeps the picture";
+    EXPECT_EQ(http->Count(), 1);
+    _view->FillView({{.Uid = 11, .Name = "<b>Ada</b>", .Chips = 1'500'000, .Level = 12, .Image = Picture(), .Rank = 0},
+                     {.Uid = 0, .Name = "Can", .Chips = 900, .Level = 3, .Image = Picture(), .Rank = 0},
+                     {.Uid = 13, .Name = "Ece", .Chips = 10, .Level = 1, .Image = "", .Rank = 7}});
+    ClickCell(2);
+    ClickCell(0);
+    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"Top25", "13", "11"}));
+}
+
+TEST_F(LeaderboardViewTest, AShorterListHidesTheCellsBeyondItAndTheSelectedSectionAsksOnce)
+{
+    _view->SetContext(true);
+    EXPECT_TRUE(_view->IsRoomSectionOffered());
+    EXPECT_EQ(_view->ArrowOffset(), LeaderboardView::BottomArrowLobby);
+    _view->FillView({{.Uid = 1, .Name = "A"}, {.Uid = 2, .Name = "B"}, {.Uid = 3, .Name = "C"}});
+    _view->FillView({{.Uid = 4, .Name = "D"}});
+    Step();
+    EXPECT_EQ(_view->ShownCellCount(), 1);
+    EXPECT_EQ(Cell(0, "name"), "D");
+    EXPECT_EQ(Cell(1, "shown"), "false");
+    EXPECT_EQ(Cell(2, "shown"), "false");
+
+    _view->SelectSection(LeaderboardType::Room);
+    EXPECT_EQ(_view->Selected(), LeaderboardType::Room);
+    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"Top25", "Room"}));
+}
+
+} // namespace

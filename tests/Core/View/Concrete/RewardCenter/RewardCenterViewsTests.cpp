@@ -1,0 +1,150 @@
+#include "Core/View/Concrete/Campaign/SpecialOfferProxyButton.h"
+#include "Core/View/Concrete/Lobby/LobbyViews.h"
+#include "Core/View/Concrete/Lobby/MainView.h"
+#include "Core/View/Concrete/RewardCenter/RewardCenterViews.h"
+#include "Core/View/Concrete/PackagedViewTest.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+
+using namespace Quadrel::Core;
+using namespace Platform;
+using testing::ElementsAre;
+
+namespace {
+
+class Listener final : public IRewardCenterListener,
+                       public ISpecialOfferButtonListener,
+                       public IRewardCenterButtonListener
+{
+public:
+    void OnCloseButtonPressed() override { Heard.push_back("close"); }
+    void OnActionButtonPressed(const RewardCenterStageStepModel& step, RewardCenterItemActionType action) override
+    {
+        Heard.push_back("step " + std::to_string(step.StepId) + " " + EnumName(action));
+    }
+    void PlaySound(AudioClipType) override {}
+    void OnSpecialOfferButtonPressed(CampaignId id) override { Heard.push_back("offer " + EnumName(id)); }
+    void OnRewardCenterButtonPressed() override { Heard.push_back("rewards"); }
+    std::vector<std::string> Heard;
+};
+
+RewardCenterStageStepModel Rung(std::int32_t id, RewardCenterItemType type, std::int64_t value)
+{
+    return {.StepId = id, .RewardType = type, .Details = {.Value = value}};
+}
+
+RewardCenterModel Ladder()
+{
+    RewardCenterModel model;
+    model.ConfigId = 1;
+    model.CurrentStageId = 1;
+    model.CurrentStepId = 2;
+    model.StickyReward = Rung(0, RewardCenterItemType::StickyItem, 500);
+    model.StickyReward.IsActiveWithCountdown = true;
+    model.StickyReward.CountdownFinishTime = DateTime::Now() + TimeSpan::FromSeconds(90'000);
+    model.StageRestartCooldownTime = DateTime::Now() + TimeSpan::FromSeconds(3'599);
+    model.Stages = {{.StageId = 1,
+                     .Steps = {Rung(1, RewardCenterItemType::Chips, 1'000), Rung(2, RewardCenterItemType::Vip, 20),
+                               Rung(3, RewardCenterItemType::NextStage, 5)}},
+                    {.StageId = 2,
+                     .Steps = {Rung(1, RewardCenterItemType::Tickets, 2), Rung(2, RewardCenterItemType::Chips, 5'000),
+                               Rung(3, RewardCenterItemType::Chips, 9'000)}}};
+    return model;
+}
+
+class RewardCenterViewsTest : public GeneratedViewTest
+{
+protected:
+    RewardCenterViewsTest() : GeneratedViewTest(Views(), SortingLayer::UI)
+    {
+        Platform::Get<Platform::Localization>().SetCurrentLanguageCode("en");
+    }
+    static std::vector<ViewRefPair> Views()
+    {
+        auto views = RewardCenterViews();
+        for (auto& view : LobbyViews())
+            views.push_back(std::move(view));
+        return views;
+    }
+
+    std::shared_ptr<Listener> _listener = New<Listener>();
+};
+
+TEST_F(RewardCenterViewsTest, TheRowShowsTheLadderAndIsBuiltAgainWhenARefillFindsAStepWithoutACard)
+{
+    const auto view = LoadView<RewardCenterView, IRewardCenterView>(ViewName::RewardCenterView, LayerName::BottomUI);
+    ASSERT_NE(view, nullptr);
+    view->SetListener(_listener);
+    Open(*view);
+    RewardCenterModel model = Ladder();
+    view->CreateView(model);
+    Await(view->DoScrollTo(2));
+    Step();
+    Save("reward-center");
+    ASSERT_EQ(view->Cards().size(), 6u);
+    EXPECT_EQ(view->StickyCard().ActionType(), RewardCenterItemActionType::CountdownToUseAgain);
+    EXPECT_EQ(view->StickyCard().ActionButton().CountdownText(), "Again in 25:00:00");
+    EXPECT_EQ(view->StageTimerText(), "00:59:59") << "the stage timer always shows hours";
+    EXPECT_EQ(view->CurrentStageCard(1)->ActionType(), RewardCenterItemActionType::Claimed);
+    EXPECT_EQ(view->CurrentStageCard(2)->ActionType(), RewardCenterItemActionType::ReadyToWatch);
+    const RewardCenterItem* fee = view->CurrentStageCard(3);
+    EXPECT_EQ(fee->ActionType(), RewardCenterItemActionType::OpenWithTicket);
+    EXPECT_FALSE(fee->ActionButton().IsInteractable()) << "not the current step yet";
+
+    // The last stage has no fee: its card goes.
+    model.CurrentStageId = 2;
+    model.CurrentStepId = 1;
+    view->UpdateView(model, Rung(3, RewardCenterItemType::NextStage, 5));
+    ASSERT_NE(view->CurrentStageCard(1), nullptr) << "a stage with steps the row had no card for is built again";
+    EXPECT_EQ(view->CurrentStageCard(1)->StepModel().RewardType, RewardCenterItemType::Tickets);
+    EXPECT_EQ(view->Cards().size(), 3u);
+    const_cast<RewardCenterItem*>(view->CurrentStageCard(1))->Press();
+    EXPECT_THAT(_listener->Heard, ElementsAre("step 1 ReadyToWatch")) << "its new card can be pressed at once";
+
+    // Back to a ladder with a next stage: the fee card is there again.
+    view->UpdateView(Ladder(), {});
+    ASSERT_NE(view->CurrentStageCard(3), nullptr);
+    EXPECT_EQ(view->Cards().size(), 6u);
+}
+
+TEST_F(RewardCenterViewsTest, TheMainScreensButtonsCountWholeDaysAsHours)
+{
+    const auto main = LoadView<MainView, IMainView>(ViewName::MainView, LayerName::BottomUI);
+    ASSERT_NE(main, nullptr);
+    Open(*main);
+    const auto offer = As<SpecialOfferProxyButton>(main->SpecialOfferButton().Lock());
+    ASSERT_NE(offer, nullptr);
+    offer->SetListener(_listener);
+    const auto in = [](std::int64_t seconds, CampaignId id) {
+        return OfferData::Of({.Id = id, .ExpireTime = DateTime::Now() + TimeSpan::FromSeconds(seconds + 0.5)});
+    };
+    offer->SetCurrentOffer(in(90'000, CampaignId::ChipOfferCampaign));
+    EXPECT_EQ(offer->Duration(), "25:00:00");
+    AdvanceSeconds(1.05);
+    EXPECT_EQ(offer->Duration(), "24:59:59");
+    EXPECT_EQ(offer->Caption(), "Offer");
+    offer->SetCurrentOffer(in(0, CampaignId::AutoCampaign));
+    EXPECT_EQ(offer->Duration(), "") << "a campaign without time left hides its time";
+    offer->SetCurrentOffer(OfferData::Of({.Id = CampaignId::DailyBonusCampaign, .ExpireTime = DateTime::MinValue()}));
+    EXPECT_EQ(offer->Duration(), "Collect");
+    EXPECT_TRUE(offer->IsClaimable());
+    offer->Press();
+
+    const auto rewards = As<RewardCenterButton>(main->RewardCenterButton().Lock());
+    ASSERT_NE(rewards, nullptr);
+    rewards->SetListener(_listener);
+    rewards->SetRewardCenter(true, false, DateTime::Now() + TimeSpan::FromSeconds(25 * 3600 + 0.5));
+    Step(2);
+    EXPECT_EQ(rewards->Label(), "25:00:00");
+    Save("main-screen-offer-buttons");
+    rewards->SetRewardCenter(true, false, DateTime::Now() + TimeSpan::FromSeconds(0.4));
+    Step(2);
+    EXPECT_EQ(rewards->Label(), "Collect") << "too close to count down";
+    EXPECT_TRUE(rewards->IsClaimable());
+    rewards->Press();
+    rewards->SetRewardCenter(false, false, DateTime::MinValue());
+    EXPECT_FALSE(rewards->IsShown());
+    EXPECT_THAT(_listener->Heard, ElementsAre("offer DailyBonusCampaign", "rewards"));
+}
+
+} // namespace

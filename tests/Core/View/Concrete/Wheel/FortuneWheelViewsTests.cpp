@@ -1,0 +1,135 @@
+#include "Core/View/Concrete/Wheel/FortuneWheelViews.h"
+#include "Core/View/Concrete/PackagedViewTest.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+
+using namespace Quadrel::Core;
+using namespace Platform;
+
+namespace {
+
+TEST(WheelSpinTest, TheSpinEndsOnTheChosenSlotWithThePointerBentByItsPlaceInTheSlot)
+{
+    EXPECT_EQ(WheelSpin::FinalAngle(0), 2880);
+    EXPECT_EQ(WheelSpin::FinalAngle(14), 3216);
+    const std::pair<double, double> bends[] = {{0, -10},  {1, -2.5}, {2, 5},    {3, 2.5},  {6, 0},
+                                               {11, -5},  {13, -20}, {15, -40}, {17, -54}, {19, -59},
+                                               {21, -45}, {23, -20}, {24, -10}, {25, 0}};
+    for (const auto& [c, angle] : bends)
+        EXPECT_DOUBLE_EQ(WheelSpin::PointerAngle(c), angle) << c;
+    EXPECT_TRUE(WheelSpin::IsTickBand(-40));
+    EXPECT_FALSE(WheelSpin::IsTickBand(-50));
+    EXPECT_FALSE(WheelSpin::IsTickBand(-20));
+    // The ring lights up lamp by lamp in one turn and goes dark lamp by lamp in the next.
+    EXPECT_EQ(WheelSpin::LampAt(0, 24), std::make_pair(23, true));
+    EXPECT_EQ(WheelSpin::LampAt(350, 24), std::make_pair(0, true));
+    EXPECT_EQ(WheelSpin::LampAt(360 + 15, 24), std::make_pair(22, false));
+}
+
+TEST(WheelListTest, WheelsShrinkWithTheirDistanceFromTheMiddle)
+{
+    for (const double x : {450.0, -450.0})
+        EXPECT_DOUBLE_EQ(WheelItemDepthScale(x, 600), 1.0) << x;
+    for (const double x : {0.0, 900.0, -900.0, 1200.0})
+        EXPECT_DOUBLE_EQ(WheelItemDepthScale(x, 600), 0.6) << x;
+}
+
+class WheelViewsTest : public GeneratedViewTest
+{
+protected:
+    WheelViewsTest() : GeneratedViewTest(FortuneWheelViews(), SortingLayer::UI)
+    {
+        ProvidePackagedTexts();
+        Platform::Find<Localization>()->SetCurrentLanguageCode("en");
+    }
+};
+
+TEST_F(WheelViewsTest, ATicketPriceOfTenTakesTwoLinesAndAPrizeInMillionsIsShortened)
+{
+    Wheel wheel;
+    wheel.Type = WheelType::Super;
+    wheel.Prices = {{.Type = PriceType::Ticket, .PriceAmount = 10}};
+    EXPECT_NE(FortuneWheelScrollView::ButtonTitle(wheel, {}, PriceType::Ticket).find('\n'), std::string::npos);
+    wheel.Prices[0].PriceAmount = 5;
+    EXPECT_EQ(FortuneWheelScrollView::ButtonTitle(wheel, {}, PriceType::Ticket).find('\n'), std::string::npos);
+    EXPECT_EQ(FortuneWheelScrollView::ButtonTitle(wheel, {}, PriceType::Ad), "---");
+    EXPECT_EQ(WheelSlotText({.PrizeAmount = 2'500'000}), "2.50 M");
+    EXPECT_NE(WheelSlotIcon(PrizeType::Ticket).find("index=3"), std::string::npos);
+}
+
+TEST_F(WheelViewsTest, SlotsOutsideTheWheelAreLeftOutAndTheSpinStillEndsReadyToCollect)
+{
+    const auto view =
+        LoadView<FortuneWheelScrollView, IFortuneWheelScrollView>(ViewName::FortuneWheel, LayerName::TopUI);
+    ASSERT_NE(view, nullptr);
+    Open(*view);
+    Wheel wheel;
+    wheel.Type = WheelType::Super;
+    wheel.Slots[0] = {.PrizeAmount = 1000, .Index = 0};
+    wheel.Slots[1] = {.PrizeAmount = 2000, .Index = 15};
+    wheel.Slots[2] = {.PrizeAmount = 3000, .Index = -1};
+    int spins = 0;
+    std::vector<std::int64_t> claims;
+    // The winning index names no shown slot: the doubled count-up has nowhere to run, and is skipped.
+    view->FillClaimableWheel(
+        {.Id = 9, .Segment = 2, .WinningIndex = 15, .Type = WheelType::Super, .IsDouble = true}, wheel, "en", true,
+        [&claims](std::int64_t id, bool) { claims.push_back(id); }, [&spins](WheelType, std::int32_t) { ++spins; },
+        [] {});
+    BaseWheelView* shown = view->ClaimWheel()->Active();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->State(), WheelState::SpinAvailable);
+    EXPECT_EQ(shown->SlotText(0), "1,000");
+    AdvanceSeconds(FortuneWheelScrollView::TransitionAnimTime + 0.1);
+    Save("fortune-wheel-claim");
+    Click(*qvariant_cast<QQuickItem*>(shown->Face()->property("spinButton")));
+    EXPECT_EQ(spins, 1);
+    EXPECT_EQ(shown->State(), WheelState::Spinning);
+    EXPECT_FALSE(shown->IsButtonPressable()) << "pressing while spinning does nothing";
+    AdvanceSeconds(WheelSpin::FirstPhaseSeconds + WheelSpin::SecondPhaseSeconds + 0.1);
+    EXPECT_EQ(shown->State(), WheelState::Claim);
+    EXPECT_DOUBLE_EQ(std::fmod(shown->DiscAngle(), 360.0), 15 * 24 % 360);
+    EXPECT_EQ(shown->PointerAngle(), 0);
+    EXPECT_FALSE(shown->IsButtonPressable()) << "a doubled prize is collected once its badge has gone";
+    AdvanceSeconds(BaseWheelView::DoubleReadySeconds + 0.1);
+    EXPECT_TRUE(shown->IsButtonPressable());
+    Click(*qvariant_cast<QQuickItem*>(shown->Face()->property("spinButton")));
+    EXPECT_EQ(claims, std::vector<std::int64_t>{9});
+}
+
+class ScreenListener final : public IFortuneWheelScrollListener
+{
+public:
+    void OnClosePressed() override { ++Closes; }
+    void OnSwiped(int startIndex, int endIndex) override { Swipes.emplace_back(startIndex, endIndex); }
+    void TEST_Claim() override {}
+    int Closes = 0;
+    std::vector<std::pair<int, int>> Swipes;
+};
+
+TEST_F(WheelViewsTest, TheListsWheelBuysItsSpinAndTheCloseButtonStaysPressableOverTheList)
+{
+    const auto view =
+        LoadView<FortuneWheelScrollView, IFortuneWheelScrollView>(ViewName::FortuneWheel, LayerName::TopUI);
+    ASSERT_NE(view, nullptr);
+    const auto listener = New<ScreenListener>();
+    view->SetListener(Handle<IFortuneWheelScrollListener>(listener));
+    Open(*view);
+    auto free = std::make_shared<Wheel>();
+    auto super = std::make_shared<Wheel>();
+    super->Type = WheelType::Super;
+    super->Segment = 2;
+    std::vector<std::pair<WheelType, std::int32_t>> bought;
+    view->FillAvailableWheels({free, super}, {}, 0, PriceType::InApp, "en",
+                              [&bought](WheelType type, std::int32_t segment) { bought.emplace_back(type, segment); });
+    AdvanceSeconds(1);
+    EXPECT_EQ(view->FocusedIndex(), 0);
+    Click(*qvariant_cast<QQuickItem*>(view->Item(0)->Card()->property("spinButton")));
+    EXPECT_EQ(bought, (std::vector<std::pair<WheelType, std::int32_t>>{{WheelType::Free, 0}}));
+    AdvanceSeconds(FortuneWheelScrollView::SettleSeconds + 0.1);
+    EXPECT_TRUE(listener->Swipes.empty() || listener->Swipes.front().first == -1)
+        << "the first report after a fill starts from nowhere";
+    Click(*qvariant_cast<QQuickItem*>(view->Root()->property("closeButton")));
+    EXPECT_EQ(listener->Closes, 1);
+}
+
+} // namespace
