@@ -1,5 +1,5 @@
 #include "Packages/CorvaneAds/Managed/Slots/BannerController.h"
-#include "SlotFixture.h"
+#include "Packages/CorvaneAds/Managed/SlotFixture.h"
 
 namespace Corvane::Ads::Managed {
 namespace {

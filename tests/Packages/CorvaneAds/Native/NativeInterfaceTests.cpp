@@ -1,4 +1,4 @@
-#include "AdsSdkFixture.h"
+#include "Packages/CorvaneAds/AdsSdkFixture.h"
 #include "Packages/CorvaneAds/Context/SdkReports.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"
 #include "Platform/Host/Services.h"

@@ -1,4 +1,4 @@
-#include "PurchaseFixture.h"
+#include "Packages/CorvanePayments/PurchaseFixture.h"
 
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Plugins/PluginCallbackBridge.h"

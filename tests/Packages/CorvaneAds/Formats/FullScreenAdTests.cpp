@@ -1,6 +1,6 @@
 #include "Packages/CorvaneAds/Formats/NativeInterstitialAd.h"
 #include "Packages/CorvaneAds/Formats/NativeRewardedAd.h"
-#include "StartedManagerFixture.h"
+#include "Packages/CorvaneAds/StartedManagerFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "AdsSdkFixture.h"
+#include "Packages/CorvaneAds/AdsSdkFixture.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementUtils.h"
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"

@@ -1,4 +1,4 @@
-#include "AdsSdkFixture.h"
+#include "Packages/CorvaneAds/AdsSdkFixture.h"
 #include "Packages/CorvaneAds/Context/AdsRuntimeHooks.h"
 #include "Packages/CorvaneAds/Logging/EventLogger.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"

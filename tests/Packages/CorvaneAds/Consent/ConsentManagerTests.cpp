@@ -1,4 +1,4 @@
-#include "ConsentFixture.h"
+#include "Packages/CorvaneAds/ConsentFixture.h"
 
 #include "Packages/CorvaneAds/Consent/ConsentManagementParameters.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementReporter.h"

@@ -1,4 +1,4 @@
-#include "AdsSdkFixture.h"
+#include "Packages/CorvaneAds/AdsSdkFixture.h"
 #include "Packages/CorvaneAds/Context/ClientParameters.h"
 #include "Packages/CorvaneAds/Engine/UniZuvaNativeInterface.h"
 #include "Packages/CorvaneAds/Requests/ClientStorage.h"

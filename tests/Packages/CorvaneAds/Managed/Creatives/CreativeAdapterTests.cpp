@@ -1,5 +1,5 @@
-#include "CompanionFixture.h"
-#include "MemoryStore.h"
+#include "Packages/CorvaneAds/Managed/CompanionFixture.h"
+#include "Packages/CorvaneAds/Managed/MemoryStore.h"
 #include "Packages/CorvaneAds/Engine/UniZuvaNativeInterface.h"
 #include "Packages/CorvaneAds/Managed/Creatives/NativeCreativeAdapter.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
