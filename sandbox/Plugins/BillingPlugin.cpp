@@ -44,6 +44,7 @@ struct BillingPlugin::State
     bool Connectable = true;
     int Consumed = 0;
     int PurchaseCalls = 0;
+    std::vector<std::string> Sheets;
     int ConnectCalls = 0;
 
     void Load()
@@ -138,6 +139,7 @@ struct BillingPlugin::State
         ++PurchaseCalls;
         const JsonValue request = JsonValue::Parse(arguments.at(0).AsString());
         const std::string productId = Text(request, "product_id");
+        Sheets.push_back(productId);
         const std::string requestId = Text(request, "request_id");
         BillingOutcome outcome = BillingOutcome::Purchased;
         if (!Script.empty()) {
@@ -327,6 +329,12 @@ int BillingPlugin::PurchaseCalls() const
 {
     const std::scoped_lock lock(_state->Mutex);
     return _state->PurchaseCalls;
+}
+
+std::vector<std::string> BillingPlugin::SheetProducts() const
+{
+    const std::scoped_lock lock(_state->Mutex);
+    return _state->Sheets;
 }
 
 int BillingPlugin::ConnectCalls() const

@@ -80,6 +80,8 @@ public:
     std::vector<BillingPurchase> Unconsumed() const;
     int ConsumedCount() const;
     int PurchaseCalls() const;
+    /// The product of each purchase sheet opened so far, in order.
+    std::vector<std::string> SheetProducts() const;
     int ConnectCalls() const;
 
 private:

@@ -64,6 +64,7 @@ constexpr std::array<Product, 2> TicketProducts = {{
 }};
 
 constexpr std::int64_t ChipOfferThreshold = 5'000;
+constexpr std::int64_t EveryonesChipOfferThreshold = 1'000'000'000'000;
 
 // Receipt check states as the client reads them.
 constexpr int ReceiptInvalid = 0;
@@ -126,7 +127,10 @@ void GameWebApi::AddStoreRoutes()
 {
     _router.Add("GET", "product/mobile", [this](HttpRequest&, const RouteValues&) {
         auto chipOffer = Package(ChipOfferProducts, "chip_offer");
-        chipOffer.Set("rules", JsonObject{{"threshold", ChipOfferThreshold}});
+        // The client asks for the offer only below the threshold, so an offer for everyone raises it out of reach.
+        chipOffer.Set("rules",
+                      JsonObject{{"threshold", _options.Offers.ChipOfferForEveryone ? EveryonesChipOfferThreshold
+                                                                                    : ChipOfferThreshold}});
         auto campaign = Package(CampaignProducts, "campaign");
         const auto now = _state.Clock().UtcNow().ToUnixSeconds();
         // The campaign renews every day at midnight UTC. The client reads its details from the first product.

@@ -354,6 +354,18 @@ std::int64_t JourneyTest::PlayerUid() const
     return online.empty() ? 0 : online.front();
 }
 
+std::int64_t JourneyTest::BarChips() const
+{
+    const QQuickItem* label = Shown("playerChips");
+    if (!label)
+        return -1;
+    std::int64_t chips = 0;
+    for (const QChar c : label->property("text").toString())
+        if (c.isDigit())
+            chips = chips * 10 + c.digitValue();
+    return chips;
+}
+
 std::string JourneyTest::PlayerName()
 {
     auto* table = PlayerTable();

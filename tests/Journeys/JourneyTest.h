@@ -115,6 +115,8 @@ protected:
     void SitDownByPlayNow();
 
     std::int64_t PlayerUid() const;
+    /// The chips as the top bar writes them, whatever the group separator; -1 while no top bar shows.
+    std::int64_t BarChips() const;
     /// The player's name as the table shows it to the others.
     std::string PlayerName();
     Sandbox::Table* PlayerTable();

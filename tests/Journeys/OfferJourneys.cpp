@@ -8,6 +8,7 @@
 #include "sandbox/Plugins/OfferWallPlugin.h"
 
 #include <QQuickItem>
+#include <gmock/gmock.h>
 
 using Runtime::TimeSpan;
 using Sandbox::BillingOutcome;
@@ -17,6 +18,9 @@ namespace {
 /// What the sandbox's special offer's second package and the automatic campaign's first package give.
 constexpr std::int64_t SpecialSecondChips = 200'000;
 constexpr std::int64_t CampaignFirstChips = 40'000;
+constexpr std::int64_t ChipOfferChips = 60'000;
+/// What the sandbox pays for a watched advertisement.
+constexpr std::int64_t WatchedAdChips = 500;
 
 class OfferJourney : public JourneyTest
 {
@@ -47,10 +51,40 @@ TEST_F(OfferJourney, TheArrivalsOffersComeByPriorityAndEachBuysItsPackageOnce)
     })) << Keep("campaign-bought");
     Wait(TimeSpan::FromSeconds(5));
     EXPECT_EQ(ServerChips(), chips + SpecialSecondChips + CampaignFirstChips) << "credited more than once";
+    EXPECT_THAT(Billing().SheetProducts(),
+                testing::ElementsAre("com.merrowin.quadrel.special.chips2", "com.merrowin.quadrel.campaign.chips1"))
+        << "each popup opens the store's sheet on the product it shows";
     EXPECT_EQ(Billing().ConsumedCount(), 2);
     EXPECT_TRUE(Billing().Unconsumed().empty());
     EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
         << "the main screen stayed covered" << Keep("after-offers");
+}
+
+TEST_F(OfferJourney, TheChipOfferWaitsForTheReturnFromATableAndBuysItsOwnProductOnce)
+{
+    WebApi().SetOffers({.ChipOfferForEveryone = true}, false);
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
+        << Keep("arrival");
+    EXPECT_FALSE(Shown("chipHolder0")) << "the chip offer belongs to the return from a game, not to the arrival";
+    SitDownByPlayNow();
+    Tap("menuButton");
+    Tap("leaveButton");
+    if (WaitUntil([&] { return Shown("messageLabel") != nullptr; }, TimeSpan::FromSeconds(3)))
+        Shown("rightButton") ? Tap("rightButton") : Tap("leftButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("chipHolder0") != nullptr; }))
+        << "no chip offer after the game" << Keep("no-chip-offer");
+    const std::int64_t chips = ServerChips();
+    Tap("chipHolder0");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("chipHolder0") && ServerChips() == chips + ChipOfferChips; }))
+        << "the chip offer was not bought" << Keep("chip-offer-bought");
+    EXPECT_THAT(Billing().SheetProducts(), testing::ElementsAre("com.merrowin.quadrel.offer.chips"));
+    EXPECT_TRUE(WaitUntil([&] { return BarChips() == ServerChips(); }))
+        << "the top bar shows " << BarChips() << " of " << ServerChips() << Keep("chip-offer-bar");
+    Wait(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(ServerChips(), chips + ChipOfferChips) << "credited more than once";
+    EXPECT_EQ(BarChips(), ServerChips()) << "the fly-in counted the chips twice";
+    EXPECT_EQ(Billing().ConsumedCount(), 1);
 }
 
 TEST_F(OfferJourney, ACancelledAndAFailedOfferPurchaseChangeNothingAndThePopupStays)
@@ -167,9 +201,11 @@ TEST_F(OfferJourney, AnAdWatchedFromTheWatchAndEarnPopupIsCreditedOnce)
     Tap("watchButton");
     ASSERT_TRUE(WaitUntil([&] { return !Shown("watchButton") && ServerChips() > chips; }))
         << "the watched ad was not credited" << Keep("watch-ad");
-    const std::int64_t credited = ServerChips();
+    EXPECT_TRUE(WaitUntil([&] { return BarChips() == ServerChips(); }))
+        << "the top bar shows " << BarChips() << " of " << ServerChips() << Keep("watch-ad-bar");
     Wait(TimeSpan::FromSeconds(5));
-    EXPECT_EQ(ServerChips(), credited) << "credited more than once";
+    EXPECT_EQ(ServerChips(), chips + WatchedAdChips) << "credited more than once";
+    EXPECT_EQ(BarChips(), ServerChips()) << "the fly-in counted the chips twice";
 }
 
 class InterruptedOfferPurchase : public OfferJourney, public testing::WithParamInterface<PurchaseStop>

@@ -321,6 +321,8 @@ TEST_F(WebFixture, OffersSwitchedOnAppearForEveryPlayerAndTheGiftPaysOnce)
     const auto status =
         GameGet("product/campaign/status", {{"uid", std::to_string(uid)}, {"campaign", "CHIP_OFFER"}}, token);
     EXPECT_TRUE(At(status.Json(), "isAvailable").AsBool()) << "whatever the balance";
+    // The client asks only below the package's threshold, which a rich player must not reach either.
+    EXPECT_GT(At(At(At(catalogue, "CHIP_OFFER"), "rules"), "threshold").AsInt64(), 1'000'000'000);
 
     const auto wall = GameGet("tapjoy/status", {}, token).Json();
     EXPECT_TRUE(At(At(wall, "campaign_status"), "ticket").AsBool());

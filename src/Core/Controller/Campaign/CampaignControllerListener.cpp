@@ -57,8 +57,13 @@ void CampaignControllerListener::Dispose()
 
 bool CampaignControllerListener::OnAndroidBack()
 {
-    // The requested popup opens over a queued one, so it is the front one when both are up.
-    for (const auto& controller : {_requestedController, _currentController}) {
+    // A link's popup shown directly opens only over an idle queue, the requested popup over a queued one: the latest
+    // of each is the front one when several are up.
+    std::vector<std::shared_ptr<BaseCampaignController>> front(_directDeepLinkControllers.rbegin(),
+                                                               _directDeepLinkControllers.rend());
+    front.push_back(_requestedController);
+    front.push_back(_currentController);
+    for (const auto& controller : front) {
         if (!controller || !controller->IsActive())
             continue;
         if (const auto clickable = As<IBackButtonClickable>(controller))

@@ -159,27 +159,28 @@ void TapJoyService::ShowContent(PlacementType placementType, ContentShown onCont
     Log("ShowContent", "Try showing offer wall...");
     _onContentShown = std::move(onContentShown);
     _onContentDismissed = std::move(onContentDismissed);
-    const auto fail = [this](TapJoyStatusCode code) {
-        // Every refusal ends with the dismissal, so that the caller's overlay goes.
+    // A wall that the SDK cannot start or place ends its visit at once; one that waits for a connection does not, and
+    // its caller frees the screen on the failed show itself.
+    const auto fail = [this](TapJoyStatusCode code, bool dismissed) {
         if (_onContentShown)
             _onContentShown(false, static_cast<int>(code));
-        if (_onContentDismissed)
+        if (dismissed && _onContentDismissed)
             _onContentDismissed();
     };
     if (!_isSdkInitialized || !_s.Sdk) {
         Log("ShowContent", "the offer-wall SDK is not initialized.");
-        fail(TapJoyStatusCode::SdkNotInitialized);
+        fail(TapJoyStatusCode::SdkNotInitialized, true);
         return;
     }
     const auto placement = _placementsDict.find(placementType);
     if (placement == _placementsDict.end()) {
         Log("ShowContent", Format("Placement not found: {0}", EnumName(placementType)));
-        fail(TapJoyStatusCode::PlacementNotFound);
+        fail(TapJoyStatusCode::PlacementNotFound, true);
         return;
     }
     if (!_s.Sdk->IsConnected()) {
         Log("ShowContent", "must be connected before you can show the content.");
-        fail(TapJoyStatusCode::NotConnected);
+        fail(TapJoyStatusCode::NotConnected, false);
         return;
     }
     if (_s.Sdk->IsContentReady(placement->second)) {

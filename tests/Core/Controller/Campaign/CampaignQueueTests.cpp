@@ -335,6 +335,20 @@ TEST_F(CampaignQueueTest, TheBackKeyGoesToThePopupOnScreenAndNoFurther)
     ASSERT_TRUE(Factory->Shown());
     EXPECT_TRUE(Queue->OnAndroidBack());
     EXPECT_EQ(Factory->Shown()->BackPresses, 1);
+    Factory->Shown()->Close(false);
+    Settle();
+
+    // A link's popup shown directly takes it too.
+    Factory->Allowed = {{DeeplinkCampaign, true}};
+    Links->Available.Raise();
+    Remote->PingResponseReceived.Raise();
+    Settle();
+    ASSERT_EQ(ShownKind(), DeeplinkCampaign);
+    EXPECT_TRUE(Queue->OnAndroidBack());
+    EXPECT_EQ(Factory->Shown()->BackPresses, 1);
+    Factory->Shown()->Close(false);
+    Settle();
+    EXPECT_FALSE(Queue->OnAndroidBack()) << "a closed popup takes nothing";
 }
 
 } // namespace

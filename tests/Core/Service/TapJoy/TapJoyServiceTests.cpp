@@ -84,7 +84,7 @@ TEST_F(TapJoyServiceTest, AConnectionNamesThePlayerMakesThePlacementsAndShowsAWa
     EXPECT_EQ(_sdk->Calls.back(), "ShowContent ChipsOfferWall");
 }
 
-TEST_F(TapJoyServiceTest, EveryRefusedShowEndsWithTheDismissalSoTheOverlayGoes)
+TEST_F(TapJoyServiceTest, AShowRefusedByTheSdkEndsWithTheDismissalAndOneWithoutAConnectionDoesNot)
 {
     const auto service = Make();
     EXPECT_THAT(Show(*service, PlacementType::ChipsOfferWall), ElementsAre("shown False 402", "dismissed"));
@@ -96,7 +96,7 @@ TEST_F(TapJoyServiceTest, EveryRefusedShowEndsWithTheDismissalSoTheOverlayGoes)
     _sdk->ScriptConnection(false);
     service->Connect();
     Step(3);
-    EXPECT_THAT(Show(*service, PlacementType::TicketsOfferWall), ElementsAre("shown False 401", "dismissed"));
+    EXPECT_THAT(Show(*service, PlacementType::TicketsOfferWall), ElementsAre("shown False 401"));
 }
 
 TEST_F(TapJoyServiceTest, ARefusedPlayerIdIsAFailedConnectionReportedOncePerConnect)

@@ -146,13 +146,15 @@ void WatchAdPopupController::OnRewardedVideoTimeout()
 
 void WatchAdPopupController::OnVideoStatusChanged(RewardedVideoType type, RewardedVideoResult state)
 {
-    if (type != RewardedVideoType::WatchAdPopup)
+    if (type != RewardedVideoType::WatchAdPopup || _claiming)
         return;
     _isButtonClicked = false;
     if (_loading)
         _loading->Hide();
     if (state == RewardedVideoResult::Rewarded && !_hasRewarded) {
         _hasRewarded = true;
+        // The claim serves this press to its end.
+        _isButtonClicked = true;
         Logger::Info("[WatchAdPopupController]::OnVideoStatusChange Rewarded");
         if (_loading)
             _loading->Show();
@@ -167,11 +169,13 @@ Task<> WatchAdPopupController::Claim()
     const auto pin = Self(this);
     const RewardedPlaceAdRules rules = _activeModel;
     std::optional<AdClaimResult> result;
+    _claiming = true;
     try {
         result = co_await _rewardedAds->RequestClaimAd(rules.AdTypeStr);
     } catch (const std::exception& failure) {
         Logger::Warn("[WatchAdPopupController] the claim failed: {0}", failure.what());
     }
+    _claiming = false;
     if (result && result->IsSuccess && CurrencyAnimationService)
         SetPostCloseTask(CurrencyAnimationService->PlayCurrencyAnimation(
             rules.Currency == RewardedAdCurrency::Chip ? Currency::Chip : Currency::Ticket, rules.RewardedAmount));
@@ -321,6 +325,7 @@ void OfferWallPromoPopUpController::OpenWall()
     if (!_tapJoyService)
         return;
     const TapJoy::PlacementType placement = _placementType;
+    _wallNotShown = false;
     _tapJoyService->ShowContent(placement,
                                 Weak(this,
                                      [this, placement](bool shown, int statusCode) {
@@ -330,15 +335,17 @@ void OfferWallPromoPopUpController::OpenWall()
                                          }
                                          _tapJoyService->TrackHandler().TrackOpeningFailed(placement,
                                                                                            std::to_string(statusCode));
-                                         // A wall that is not shown is never dismissed either: the overlay must not
-                                         // wait for that, and the popup stays for another try.
+                                         // The overlay does not wait for a dismissal that may never come, and the
+                                         // popup stays for another try.
+                                         _wallNotShown = true;
                                          if (_loadingController)
                                              _loadingController->Hide();
                                      }),
                                 Weak(this, [this] {
                                     if (_loadingController)
                                         _loadingController->Hide();
-                                    Hide().Forget();
+                                    if (!std::exchange(_wallNotShown, false))
+                                        Hide().Forget();
                                 }));
 }
 

@@ -74,6 +74,8 @@ private:
     bool _isButtonClicked = false;
     bool _rewardedVideoRequested = false;
     bool _hasRewarded = false;
+    /// The reward's claim is on its way: the overlay stays up and the button unanswered until it ends.
+    bool _claiming = false;
     bool _doNotShowForTodaySelected = false;
     DateTime _doNotShowForTodayClickTime = DateTime::MinValue();
 };
@@ -116,6 +118,9 @@ private:
     std::shared_ptr<UserModel> _userModel;
     TapJoy::PlacementType _placementType = TapJoy::PlacementType::None;
     std::string _promoTrackingUniqueId;
+    /// The last press found the wall unable to show: the dismissal that the service reports after it ends only the
+    /// wait, and the popup stays for another try.
+    bool _wallNotShown = false;
     /// The offer wall's connection, heard while a press waits for it.
     Subscriptions _connection;
 };

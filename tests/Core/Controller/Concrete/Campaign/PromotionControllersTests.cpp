@@ -233,6 +233,10 @@ TEST_F(PromotionTest, AWatchedAdIsClaimedOnceAndTheRewardFliesInItsOwnCurrency)
     Ads->Report(RewardedVideoResult::Rewarded, RewardedVideoType::WatchAdPopup);
     EXPECT_TRUE(Loading->IsActive()) << "while the claim is under way";
     Ads->Report(RewardedVideoResult::Rewarded, RewardedVideoType::WatchAdPopup);
+    Ads->Report(RewardedVideoResult::OnClose, RewardedVideoType::WatchAdPopup);
+    EXPECT_TRUE(Loading->IsActive()) << "the statuses after the reward leave the claim covered";
+    view->Listening()->OnWatchAdButtonPressed();
+    EXPECT_THAT(Ads->Shown, ElementsAre("WatchAdPopup")) << "no second ad while the claim runs";
     EXPECT_THAT(Ads->Claims, ElementsAre("WATCH_AD_POPUP"));
     Ads->Claim->TrySetResult(AdClaimResult(3, RewardedAdCurrency::Ticket));
     Settle();
@@ -306,6 +310,12 @@ TEST_F(PromotionTest, ThePromotionOpensItsCurrencysWallAndAWallThatCannotBeShown
     Wall->OnShown(false, static_cast<int>(TapJoyStatusCode::NotConnected));
     EXPECT_FALSE(Loading->IsActive()) << "no dismissal follows a wall that was not shown";
     EXPECT_TRUE(popup->IsActive()) << "the button answers again";
+    view->Listener.Lock()->OnPromoButtonClicked();
+    Wall->OnShown(false, static_cast<int>(TapJoyStatusCode::SdkNotInitialized));
+    Wall->OnDismissed();
+    Settle();
+    EXPECT_FALSE(Loading->IsActive());
+    EXPECT_TRUE(popup->IsActive()) << "the dismissal that ends a wall not shown leaves the popup for another try";
 
     Wall->Connected = false;
     view->Listener.Lock()->OnPromoButtonClicked();
