@@ -2,6 +2,7 @@
 #include "sandbox/GameServer/Connection.h"
 #include "sandbox/GameServer/GameServer.h"
 #include "sandbox/GameServer/Play/LevelJson.h"
+#include "sandbox/GameServer/Play/Table.h"
 #include "sandbox/State/AccountStore.h"
 
 #include <algorithm>
@@ -29,6 +30,21 @@ std::optional<std::int64_t> ParseUid(const std::string& text)
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return uid;
+}
+
+/// A table bot as its profile shows it: its name, chips and experience at the table, and a history of games and of
+/// the day it joined that its uid always gives alike, so that it reads like a player's and not like an empty record.
+Account BotAccount(const Member& bot, std::int64_t now)
+{
+    constexpr std::int64_t MillisecondsPerDay = 24LL * 60 * 60 * 1000;
+    const std::int64_t seed = -bot.Uid();
+    Account account{.Uid = bot.Uid(), .Name = bot.Name()};
+    account.Chips = bot.Chips();
+    account.TotalExperience = bot.TotalExperience();
+    account.GameCount = 40 + seed * 37 % 400;
+    account.WinCount = account.GameCount * (22 + seed * 7 % 14) / 100;
+    account.CreatedAt = now - (20 + seed * 53 % 700) * MillisecondsPerDay;
+    return account;
 }
 
 void Befriend(IAccountStore& accounts, std::int64_t one, std::int64_t other, bool together)
@@ -135,7 +151,13 @@ void Connection::RemoveFriend(const Json& request)
 void Connection::SendProfile(const Json& request)
 {
     const std::optional<std::int64_t> uid = ParseUid(Wire::Text(request, "uid"));
-    const std::optional<Account> account = uid ? _server.Accounts().Find(*uid) : std::nullopt;
+    std::optional<Account> account = uid ? _server.Accounts().Find(*uid) : std::nullopt;
+    if (!account && uid)
+        for (Table* table : _server.Lobby().AllTables())
+            if (const std::shared_ptr<Member> member = table->Find(*uid); member && member->IsBot()) {
+                account = BotAccount(*member, _server.Clock().UtcNow().ToUnixMilliseconds());
+                break;
+            }
     if (!account) {
         Json refused = Wire::Message(MessageId::FetchUserProfile, Failed);
         refused["uid"] = uid.value_or(0);

@@ -1,7 +1,13 @@
 #include "JourneyTest.h"
 
+#include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
+#include "Platform/Scene/Scene.h"
+
 #include <QAbstractItemModel>
 #include <QQuickItem>
+
+using Runtime::TimeSpan;
 
 namespace {
 
@@ -84,4 +90,100 @@ TEST_F(JourneyTest, TheLeaderboardOfATableListRanksThePlayerWithHisPictureAndOff
     PressBack();
     EXPECT_TRUE(WaitUntil([&] { return Shown("roomButton") == nullptr && Shown("createTableButton") != nullptr; }))
         << "the back key did not close the leaderboard" << Keep("leaderboard-closed");
+}
+
+namespace {
+
+/// The reason row `index` of the report section on screen.
+QQuickItem* ReasonRow(const QQuickItem* section, int index)
+{
+    auto* rows = section ? section->property("reasonRepeater").value<QQuickItem*>() : nullptr;
+    QQuickItem* row = nullptr;
+    if (rows)
+        QMetaObject::invokeMethod(rows, "itemAt", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+    return row && row->isVisible() ? row : nullptr;
+}
+
+} // namespace
+
+TEST_F(JourneyTest, APlayerAtTheTableIsReportedFromHisProfileWithOneTapOnAReason)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    const auto botSeat = [] {
+        for (const auto* seat : Platform::Scene::Current().FindAll<Quadrel::Core::BasicGameProfileView>())
+            if (seat->UserUid() < 0 && seat->AvatarItem() && seat->AvatarItem()->isVisible())
+                return seat;
+        return static_cast<const Quadrel::Core::BasicGameProfileView*>(nullptr);
+    };
+    ASSERT_TRUE(WaitUntil([&] { return botSeat() != nullptr; })) << "no bot sits at the table" << Keep("no-bot");
+    const std::int64_t reported = botSeat()->UserUid();
+    TapWhenFree([&] { return botSeat() ? botSeat()->AvatarItem() : nullptr; }, "the bot's seat");
+
+    // The bot's profile reads like a player's: its chips and the day it joined.
+    ASSERT_TRUE(WaitUntil([&] { return Shown("userJoinDateLabel") != nullptr; })) << Keep("no-profile");
+    EXPECT_TRUE(WaitUntil([&] {
+        const QQuickItem* date = Shown("userJoinDateLabel");
+        const QString text = date ? date->property("text").toString() : QString();
+        return !text.isEmpty() && !text.contains("1970");
+    })) << "the bot joined in 1970"
+        << Keep("bot-profile");
+    const QQuickItem* chips = Shown("userChipsLabel");
+    ASSERT_NE(chips, nullptr);
+    EXPECT_NE(chips->property("text").toString(), "0") << Keep("bot-chips");
+
+    Tap("reportButton");
+    const auto section = [&] { return Shown("reportSection"); };
+    ASSERT_TRUE(WaitUntil([&] { return ReasonRow(section(), 0) != nullptr; })) << Keep("report-tab");
+    // One tap, as a player gives it, ticks the reason.
+    TapWhenFree([&] { return ReasonRow(section(), 0); }, "the first reason");
+    EXPECT_TRUE(WaitUntil([&] { return section()->property("selectedReasons").toList() == QVariantList{0}; },
+                          TimeSpan::FromSeconds(1)))
+        << "the first tap on a reason did not tick it" << Keep("reason");
+
+    TapWhenFree([&] { return section() ? section()->property("complaintField").value<QQuickItem*>() : nullptr; },
+                "the complaint");
+    TypeText("Insults the table");
+
+    // A report that the server cannot take says so and keeps the form, whose send waits for a change.
+    WebApi().Script("feedback/report/profile", Sandbox::HttpReply::Text("unavailable", 503));
+    TapIn("reportSection", "sendButton");
+    ASSERT_TRUE(WaitUntil([&] {
+        const QQuickItem* message = Shown("messageLabel");
+        return message &&
+               message->property("text").toString().toStdString() == Quadrel::Core::Util::Localized("complaint_failed");
+    })) << Keep("report-failed");
+    Tap("rightButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("messageLabel") == nullptr; }));
+    EXPECT_EQ(section()->property("selectedReasons").toList(), QVariantList{0});
+    WebApi().ClearScripts();
+
+    TapWhenFree([&] { return section() ? section()->property("complaintField").value<QQuickItem*>() : nullptr; },
+                "the complaint");
+    TypeText("Insults the table in every hand");
+    const auto before = WebApi().Received().Matching("feedback/report/profile").size();
+    TapIn("reportSection", "sendButton");
+
+    ASSERT_TRUE(WaitUntil([&] { return WebApi().Received().Matching("feedback/report/profile").size() > before; }))
+        << "the report never reached the server" << Keep("report-sent");
+    const Sandbox::ReceivedRequest report = WebApi().Received().Matching("feedback/report/profile").back();
+    const auto parameter = [&](const char* name) {
+        return Sandbox::Lookup(report.Form, name).value_or(Sandbox::Lookup(report.Query, name).value_or(""));
+    };
+    EXPECT_EQ(parameter("userId"), std::to_string(reported));
+    EXPECT_EQ(parameter("myUserId"), std::to_string(PlayerUid()));
+    EXPECT_EQ(parameter("categoryId"), "0") << "the first reason of a player at a dealt hand";
+    // The field takes several lines: the Return that ends the typing is a line of its own.
+    EXPECT_EQ(QString::fromStdString(parameter("messageTxt")).trimmed(), "Insults the table in every hand");
+    EXPECT_EQ(report.Status, 200);
+
+    // The popup says that it went through.
+    ASSERT_TRUE(WaitUntil([&] {
+        const QQuickItem* message = Shown("messageLabel");
+        return message && message->property("text").toString().toStdString() ==
+                              Quadrel::Core::Util::Localized("complaint_success");
+    })) << Keep("report-popup");
+    Tap("rightButton");
+    EXPECT_TRUE(WaitUntil([&] { return Shown("messageLabel") == nullptr; }));
+    EXPECT_TRUE(section()->property("selectedReasons").toList().isEmpty()) << "a sent report clears its form";
 }

@@ -1,5 +1,12 @@
 #include "JourneyTest.h"
 
+#include "Core/Contexts/TransitionManager.h"
+#include "Core/Controller/Concrete/Store/IStoreController.h"
+#include "Core/Model/Announcement/Announcements.h"
+#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Service/Campaign/ICampaignService.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+
 #include <QQuickItem>
 
 using Runtime::TimeSpan;
@@ -159,3 +166,77 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedStorePurchase,
                                          PurchaseStop::AfterTheStoreConsumed));
 
 } // namespace
+
+/// Popups that open over the store: the welcome gift asked for while the store is open, as the player's own tap on
+/// an announcement would.
+class PopupsOverTheStoreJourney : public StoreJourney
+{
+protected:
+    /// Signs a newcomer in whose welcome gift the web API offers from now on, and opens the store from the top bar.
+    void OpenTheStore()
+    {
+        SignInAsNewGuest();
+        WebApi().AddGiftLinkEvent(
+            {.EventId = std::string(WelcomeEvent), .Token = "journey", .Prize = 2'500, .Count = 10});
+        Tap("storeButton");
+        ASSERT_TRUE(WaitUntil([&] { return StoreShown(); })) << Keep("store");
+    }
+
+    /// The welcome gift arrives as the web API announces it, and is opened over what is on screen.
+    void OpenTheWelcomeGift()
+    {
+        using namespace Quadrel::Core;
+        const auto services = Services();
+        auto welcome = std::make_shared<WelcomeAnnouncementModel>();
+        welcome->Type = AnnouncementFactory::WelcomeToNovum;
+        welcome->Messages = {{"en", "Welcome to the tables!"}, {"tr", "Masalara hoş geldin!"}};
+        welcome->EventId = std::string(WelcomeEvent);
+        welcome->Token = "journey";
+        welcome->RewardAmount = 2'500;
+        services->Get<Announcements>()->Fill(std::vector<AnnouncementPtr>{welcome});
+        services->Get<ICampaignService>()->PlayerRequestsCampaignOpen(CampaignId::WelcomeToNovumCampaign, false);
+        ASSERT_TRUE(WaitUntil([&] {
+            const QQuickItem* claim = Shown("claimButton");
+            return claim && Reaches(*claim);
+        })) << "the welcome gift never came over the store"
+            << Keep("welcome");
+    }
+
+    void CloseTheStore()
+    {
+        const auto manager = As<Quadrel::Core::TransitionManager>(Services()->Get<Quadrel::Core::ITransitionManager>());
+        ASSERT_TRUE(manager && manager->CurrentContext());
+        manager->CurrentContext()->Close<Quadrel::Core::IStoreController>();
+    }
+};
+
+TEST_F(PopupsOverTheStoreJourney, TheWelcomeGiftOpensOverTheStoreAndClosingItLeavesTheStoreOpen)
+{
+    OpenTheStore();
+    OpenTheWelcomeGift();
+    EXPECT_TRUE(StoreShown()) << "the store stays under the gift";
+    const std::int64_t chips = ServerChips();
+    Tap("claimButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("claimButton") == nullptr; })) << Keep("welcome-open");
+    EXPECT_TRUE(WaitUntil([&] { return ServerChips() == chips + 2'500; })) << "the gift was paid once";
+    Wait(TimeSpan::FromSeconds(2));
+    EXPECT_TRUE(StoreShown()) << Keep("store-gone");
+    const QQuickItem* chipButton = Shown("chipButton0");
+    EXPECT_TRUE(chipButton && Reaches(*chipButton)) << "the store takes presses again" << Keep("store-covered");
+}
+
+TEST_F(PopupsOverTheStoreJourney, TheStoreClosedUnderTheWelcomeGiftLeavesTheGiftAndThenNothingOpen)
+{
+    OpenTheStore();
+    OpenTheWelcomeGift();
+    CloseTheStore();
+    ASSERT_TRUE(WaitUntil([&] { return !StoreShown(); })) << Keep("store-stays");
+    const QQuickItem* claim = Shown("claimButton");
+    ASSERT_TRUE(claim && Reaches(*claim)) << "the gift went with the store" << Keep("gift-gone");
+    Tap("claimButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("claimButton") == nullptr; })) << Keep("welcome-open");
+    Wait(TimeSpan::FromSeconds(2));
+    EXPECT_FALSE(StoreShown());
+    const QQuickItem* play = Shown("playNowButton");
+    EXPECT_TRUE(play && Reaches(*play)) << "the main screen takes presses again" << Keep("main-covered");
+}

@@ -338,3 +338,35 @@ TEST_F(PacedTableTest, TheTableHearsTheCountdownToEveryHandThatIsDealtByItself)
     ASSERT_TRUE(_server->Control().Lose(Guest) || _server->Control().Win(Guest));
     EXPECT_EQ(Take(*client, MessageId::GameStartedByOwner)["countdown"], 11) << "the next hand after the result";
 }
+
+TEST_F(TableFlowTest, ABotAtTheTableHasAProfileThatReadsLikeAPlayersAndStaysTheSame)
+{
+    const auto client = SignIn(Guest);
+    QuickPlay(*client);
+    const Table* table = _server->TableOf(Guest);
+    ASSERT_NE(table, nullptr);
+    const auto bot = std::ranges::find_if(table->Seats(), [](const auto& seat) { return seat && seat->IsBot(); });
+    ASSERT_NE(bot, table->Seats().end()) << "quick play seats the guest with bots";
+    const Member& member = **bot;
+
+    const auto profileOf = [&](std::int64_t uid) {
+        client->Say(Json{{"command", MessageId::FetchUserProfile}, {"uid", std::to_string(uid)}});
+        return Take(*client, MessageId::FetchUserProfile);
+    };
+    const Json profile = profileOf(member.Uid());
+    EXPECT_EQ(Wire::Int(profile, "resultCode", 0), 0);
+    EXPECT_EQ(profile["uid"], member.Uid());
+    EXPECT_EQ(profile["name"], member.Name());
+    EXPECT_EQ(profile["chips"], member.Chips());
+    const std::int64_t now = _clock->UtcNow().ToUnixMilliseconds();
+    const std::int64_t created = profile["createDate"];
+    EXPECT_GT(created, now - 800LL * 24 * 60 * 60 * 1000);
+    EXPECT_LT(created, now) << "a bot joined some days ago, not in 1970";
+    const std::int64_t games = profile["gameCount"];
+    const std::int64_t wins = profile["winCount"];
+    EXPECT_GT(wins, 0);
+    EXPECT_LT(wins, games);
+    EXPECT_EQ(profileOf(member.Uid())["gameCount"], games) << "the same bot, the same history";
+
+    EXPECT_NE(Wire::Int(profileOf(-9'999), "resultCode", 0), 0) << "a uid that no account or bot holds";
+}

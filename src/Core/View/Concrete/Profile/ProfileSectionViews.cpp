@@ -421,18 +421,19 @@ std::vector<bool> GiftSectionView::Selectable() const
 
 ReportProfileSectionView::ReportProfileSectionView(QQuickItem* item, Platform::Node& node) : _item(item)
 {
-    if (QQuickItem* send = _item.Part("sendButton")) {
-        _send = &Engine::UiButton::Attach(node, *send);
-        send->setProperty("text", Q(Util::Localized("report_send")));
-        _send->AddOnClickListener(Weak(this, [this] { PressSend(); }));
-    }
     if (QQuickItem* section = _item.Item()) {
-        // The reasons scroll and take taps the way Qt's own items do, and so do the text fields.
+        // The reasons scroll and take taps the way Qt's own items do, and so do the text fields. The send button's
+        // target is made after this one, so that it lies above it and takes the presses on the button.
         Platform::AddTouchTarget(node, *section).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
         Engine::SignalRelay::Connect(*section, SIGNAL(reasonPressed()), Weak(this, [this] {
             if (QQuickItem* reported = _item.Item())
                 PressReason(reported->property("pressedReason").toInt());
         }));
+    }
+    if (QQuickItem* send = _item.Part("sendButton")) {
+        _send = &Engine::UiButton::Attach(node, *send);
+        send->setProperty("text", Q(Util::Localized("report_send")));
+        _send->AddOnClickListener(Weak(this, [this] { PressSend(); }));
     }
     if (QQuickItem* complaint = _item.Part("complaintField"))
         Engine::SignalRelay::Connect(*complaint, SIGNAL(textChanged()), Weak(this, [this] { UpdateSend(); }));
@@ -466,6 +467,10 @@ void ReportProfileSectionView::SetComplaintCategories(const std::vector<std::str
     if (!mail.empty())
         if (QQuickItem* email = _item.Part("emailField"))
             email->setProperty("text", Q(mail));
+    // The reason rows are stacked by their column only when Qt next polishes the window, which may come after the
+    // player's first tap: until then every row lies at the top, and that tap lands on the last one made.
+    if (QQuickItem* section = _item.Item())
+        Platform::LayOutNow(*section);
 }
 
 void ReportProfileSectionView::PressReason(int index)

@@ -97,7 +97,9 @@ int BaseWheelView::LampCount() const
 
 void BaseWheelView::SetButtonText(const std::string& text)
 {
-    SetItemText(Part("spinButtonText"), text);
+    // A price in tickets carries the ticket's picture in the game's markup.
+    if (QQuickItem* label = Part("spinButtonText"))
+        Platform::SetMarkup(*label, text);
 }
 
 std::string BaseWheelView::ButtonText() const

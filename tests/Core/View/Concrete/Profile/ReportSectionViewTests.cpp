@@ -77,6 +77,27 @@ TEST_F(ReportSectionViewTest, APressOnAReasonChoosesIt)
     EXPECT_THAT(_report->SelectedIndices(), ElementsAre(1));
 }
 
+TEST_F(ReportSectionViewTest, TheFirstPressAfterAFillLandsOnItsRowAndSendTakesPressesOverTheSection)
+{
+    std::vector<std::string> reasons;
+    for (int reason = 0; reason < 10; ++reason)
+        reasons.push_back("Reason " + std::to_string(reason));
+    // No frame runs between the fill and the press, as when the player taps before the window is polished.
+    _report->SetComplaintCategories(reasons, false, "");
+    auto* rows =
+        _view->Root()->property("reportSection").value<QQuickItem*>()->property("reasonRepeater").value<QQuickItem*>();
+    QQuickItem* first = nullptr;
+    QMetaObject::invokeMethod(rows, "itemAt", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+    ASSERT_TRUE(first);
+    Click(*first);
+    EXPECT_THAT(_report->SelectedIndices(), ElementsAre(0)) << "not the last row made, stacked over it";
+
+    _report->SetComplaint("Insults");
+    Click(*_view->Root()->property("reportSection").value<QQuickItem*>()->property("sendButton").value<QQuickItem*>());
+    ASSERT_EQ(_listener->Sent.size(), 1u) << "the section's own pointer area took the press on send";
+    EXPECT_THAT(_listener->Sent[0].Indices, ElementsAre(0));
+}
+
 TEST_F(ReportSectionViewTest, TheLegalFormTakesSeveralReasonsAndAFreshFillForgetsThem)
 {
     _report->SetComplaintCategories({"Hate speech", "Threats", "Other"}, true, "");

@@ -96,6 +96,40 @@ TEST_F(WheelViewsTest, SlotsOutsideTheWheelAreLeftOutAndTheSpinStillEndsReadyToC
     EXPECT_EQ(claims, std::vector<std::int64_t>{9});
 }
 
+TEST_F(WheelViewsTest, TheWheelScreenOpensOnABareSceneAndListsTenDummySuperWheelsAsFarAsItHasCards)
+{
+    const auto view =
+        LoadView<FortuneWheelScrollView, IFortuneWheelScrollView>(ViewName::FortuneWheel, LayerName::TopUI);
+    ASSERT_NE(view, nullptr);
+    Open(*view);
+    ASSERT_NE(view->ClaimWheel(), nullptr) << "the screen's single wheel";
+
+    FortuneWheelData data;
+    for (int i = 0; i < 10; ++i) {
+        auto wheel = std::make_shared<Wheel>(FortuneWheelData::CreateDummy());
+        wheel->Type = WheelType::Super;
+        wheel->Segment = i;
+        data.SuperWheels.push_back(std::move(wheel));
+    }
+    std::vector<std::int32_t> bought;
+    view->FillAvailableWheels(data.SuperWheels, {}, 9, PriceType::Ticket, "en",
+                              [&bought](WheelType, std::int32_t segment) { bought.push_back(segment); });
+    AdvanceSeconds(2);
+    std::size_t cards = 0;
+    while (view->Item(cards) && view->Item(cards)->Card()->isVisible())
+        ++cards;
+    EXPECT_GE(cards, 2u);
+    EXPECT_LE(cards, 10u);
+    EXPECT_EQ(view->FocusedIndex(), static_cast<int>(cards) - 1) << "a wheel past the cards brings the last one";
+    // A dummy costs five tickets: the price with the ticket's picture, not the markup that says so.
+    const std::string price = view->Item(cards - 1)->Active()->ButtonText();
+    EXPECT_NE(price.find('5'), std::string::npos) << price;
+    EXPECT_EQ(price.find("sprite="), std::string::npos) << price;
+    Click(*qvariant_cast<QQuickItem*>(view->Item(cards - 1)->Card()->property("spinButton")));
+    EXPECT_EQ(bought, std::vector<std::int32_t>{static_cast<std::int32_t>(cards) - 1});
+    Save("fortune-wheel-dummy-super-wheels");
+}
+
 class ScreenListener final : public IFortuneWheelScrollListener
 {
 public:
