@@ -81,6 +81,8 @@ protected:
         TapIn("claimParent", "spinButton");
         ASSERT_TRUE(WaitUntil([&] { return Account().UnclaimedSpins.empty() && ServerBalance() > balance; }))
             << what << ": the prize was never collected" << Keep(what + "-collect");
+        EXPECT_TRUE(WaitUntil([&] { return BarChips() == ServerChips(); }))
+            << what << ": the top bar shows " << BarChips() << " of " << ServerChips() << Keep(what + "-bar");
     }
 };
 
@@ -120,11 +122,16 @@ TEST_F(RewardJourney, TheDailyBonusIsTakenOnceThenItsExtraOfferIsBought)
     ASSERT_TRUE(WaitUntil([&] { return Shown("messageLabel") != nullptr; })) << Keep("claimed");
     const std::int64_t paid = ServerChips() - chips;
     EXPECT_GT(paid, 0);
+
     Tap("rightButton");
     ASSERT_TRUE(WaitUntil([&] { return Shown("priceText") != nullptr; }))
         << "the extra-chip offer did not follow the bonus" << Keep("offer");
+    // The chips fly in once the message is closed.
+    EXPECT_TRUE(WaitUntil([&] { return BarChips() == ServerChips(); }))
+        << "the top bar shows " << BarChips() << " of " << ServerChips() << Keep("bonus-bar");
     Wait(TimeSpan::FromSeconds(3));
     EXPECT_EQ(ServerChips(), chips + paid) << "the bonus was paid more than once";
+    EXPECT_EQ(BarChips(), ServerChips()) << "the fly-in counted the bonus twice";
 
     const std::int64_t beforeOffer = ServerChips();
     Tap("buyButton");
@@ -172,6 +179,15 @@ TEST_F(RewardJourney, TheFreeWheelIsSpunForAWatchedAdAndStopsOnTheServersSlot)
     TapIn("card0", "spinButton");
     SpinAndCollect("the free wheel's advertisement");
     EXPECT_NE(Account().FreeSpinAt, 0) << "the free spin was not taken";
+
+    // The super wheels are left on the list. Closed, the screen opens again from the main screen's wheel button.
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("card0", "spinButton") != nullptr; })) << Keep("super-list");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("wheelScreen") && ShownIn("wheelButtonHolder", "superWheel"); }))
+        << "no super wheel button on the main screen" << Keep("wheel-button");
+    TapIn("wheelButtonHolder", "superWheel");
+    EXPECT_TRUE(WaitUntil([&] { return ShownIn("card0", "spinButton") != nullptr; }))
+        << "the wheel button opened no wheel" << Keep("from-button");
 }
 
 /// Where the program dies on the way of a wheel bought in the store.
