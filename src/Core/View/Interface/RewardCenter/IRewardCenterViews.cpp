@@ -20,9 +20,11 @@ std::string TitleOf(const RewardCenterStageStepModel& step)
     case RewardCenterItemType::Chips:
         return Util::LocalizedFormat("reward_center_item_title_chip", Grouped(step.Details.Value));
     case RewardCenterItemType::ChipsAndTickets:
-        return Util::LocalizedFormat("reward_center_item_title_ticket_and_chip",
-                                     Grouped(step.Details.ChipsAndTicketsTicketsAmount),
-                                     Grouped(step.Details.ChipsAndTicketsChipsAmount));
+        // A single ticket is named as one.
+        return Util::LocalizedFormat(
+            step.Details.ChipsAndTicketsTicketsAmount == 1 ? "reward_center_item_title_one_ticket_and_chip"
+                                                           : "reward_center_item_title_ticket_and_chip",
+            Grouped(step.Details.ChipsAndTicketsTicketsAmount), Grouped(step.Details.ChipsAndTicketsChipsAmount));
     case RewardCenterItemType::Vip:
         return Util::LocalizedFormat("reward_center_item_title_vip", Grouped(step.Details.Value));
     case RewardCenterItemType::XpBoost:
@@ -30,7 +32,9 @@ std::string TitleOf(const RewardCenterStageStepModel& step)
                                      static_cast<std::int64_t>(step.Details.ExpBoostMultiplier) * 100);
     case RewardCenterItemType::NextStage: return Util::Localized("reward_center_item_title_next_stage");
     case RewardCenterItemType::Tickets:
-        return Util::LocalizedFormat("reward_center_item_title_ticket", Grouped(step.Details.Value));
+        return Util::LocalizedFormat(step.Details.Value == 1 ? "reward_center_item_title_one_ticket"
+                                                             : "reward_center_item_title_ticket",
+                                     Grouped(step.Details.Value));
     }
     Logger::Error("[RewardCenterItem]::SetTitleText rewardType is not found. {0}", static_cast<int>(step.RewardType));
     return {};

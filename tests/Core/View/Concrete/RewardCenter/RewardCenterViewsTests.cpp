@@ -1,8 +1,8 @@
 #include "Core/View/Concrete/Campaign/SpecialOfferProxyButton.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Lobby/MainView.h"
-#include "Core/View/Concrete/RewardCenter/RewardCenterViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Concrete/RewardCenter/RewardCenterViews.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 
@@ -105,6 +105,25 @@ TEST_F(RewardCenterViewsTest, TheRowShowsTheLadderAndIsBuiltAgainWhenARefillFind
     view->UpdateView(Ladder(), {});
     ASSERT_NE(view->CurrentStageCard(3), nullptr);
     EXPECT_EQ(view->Cards().size(), 6u);
+}
+
+TEST_F(RewardCenterViewsTest, ACardNamesASingleTicketAsOne)
+{
+    const auto view = LoadView<RewardCenterView, IRewardCenterView>(ViewName::RewardCenterView, LayerName::BottomUI);
+    ASSERT_NE(view, nullptr);
+    Open(*view);
+    RewardCenterModel model = Ladder();
+    RewardCenterStageStepModel both = Rung(2, RewardCenterItemType::ChipsAndTickets, 0);
+    both.Details.ChipsAndTicketsTicketsAmount = 1;
+    both.Details.ChipsAndTicketsChipsAmount = 2'500;
+    model.Stages[0].Steps = {Rung(1, RewardCenterItemType::Tickets, 1), both,
+                             Rung(3, RewardCenterItemType::Tickets, 3)};
+    view->CreateView(model);
+    Step();
+    ASSERT_NE(view->CurrentStageCard(3), nullptr);
+    EXPECT_EQ(view->CurrentStageCard(1)->Look().Title, "1 ticket");
+    EXPECT_EQ(view->CurrentStageCard(2)->Look().Title, "1 ticket + 2,500 chips");
+    EXPECT_EQ(view->CurrentStageCard(3)->Look().Title, "3 tickets");
 }
 
 TEST_F(RewardCenterViewsTest, TheMainScreensButtonsCountWholeDaysAsHours)
