@@ -1,8 +1,8 @@
 #include "Core/Contexts/ContextFixture.h"
 #include "Core/View/Concrete/Game/TilePool.h"
 #include "Core/View/Concrete/Game/TileView.h"
-#include "Core/View/Concrete/Startup/GameViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Concrete/Startup/GameViews.h"
 #include "Platform/Scene/Scene.h"
 
 #include <map>

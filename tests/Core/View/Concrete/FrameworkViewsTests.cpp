@@ -1,7 +1,7 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/FrameworkViews.h"
-#include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Concrete/ViewGenerator.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"

@@ -1,6 +1,6 @@
 #include "Core/View/Concrete/FrameworkViews.h"
-#include "Core/View/Concrete/Startup/GameViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Concrete/Startup/GameViews.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Pointer.h"
 #include "Platform/Scene/Scene.h"

@@ -1,6 +1,6 @@
 #include "Core/Remote/Game/Request/GameRequest.h"
-#include "Core/Service/Request/GameServerRequestService.h"
 #include "Core/Remote/RemoteFixtures.h"
+#include "Core/Service/Request/GameServerRequestService.h"
 
 using namespace Quadrel::Core;
 using testing::ElementsAre;

@@ -3,8 +3,8 @@
 #include "Core/View/Concrete/Game/Table/TableViews.h"
 #include "Core/View/Concrete/Gift/GiftFlightView.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
-#include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Concrete/ViewGenerator.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;

@@ -1,6 +1,6 @@
 #include "Core/View/Concrete/Legal/LegalPopupView.h"
-#include "Core/View/Concrete/Startup/GameViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Concrete/Startup/GameViews.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;

@@ -1,8 +1,8 @@
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Lobby/CreateTableView.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
-#include "Core/View/Interface/Lobby/StakeSlider.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Interface/Lobby/StakeSlider.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "Core/View/Concrete/Login/LoginView.h"
-#include "Core/View/Concrete/Startup/GameViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Concrete/Startup/GameViews.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Views.h"
 

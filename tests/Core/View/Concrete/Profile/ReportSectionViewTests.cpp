@@ -1,7 +1,7 @@
 #include "Core/View/Concrete/Friends/FriendsViews.h"
+#include "Core/View/Concrete/PackagedViewTest.h"
 #include "Core/View/Concrete/Profile/ProfileSectionViews.h"
 #include "Core/View/Concrete/Profile/UserProfileView.h"
-#include "Core/View/Concrete/PackagedViewTest.h"
 
 #include <QTest>
 #include <gmock/gmock.h>

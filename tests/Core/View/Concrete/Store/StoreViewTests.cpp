@@ -1,8 +1,8 @@
 #include "Core/Model/Store/ProductsData.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/PackagedViewTest.h"
 #include "Core/View/Concrete/Store/StoreView.h"
 #include "Core/View/Concrete/Store/StoreViews.h"
-#include "Core/View/Concrete/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
 
 using namespace Quadrel::Core;

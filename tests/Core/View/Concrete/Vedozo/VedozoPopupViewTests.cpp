@@ -1,7 +1,7 @@
 #include "Core/Model/Vedozo/VedozoPopupModel.h"
+#include "Core/View/Concrete/PackagedViewTest.h"
 #include "Core/View/Concrete/Vedozo/VedozoPopupView.h"
 #include "Core/View/Concrete/Vedozo/VedozoViews.h"
-#include "Core/View/Concrete/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
 
 using namespace Quadrel::Core;

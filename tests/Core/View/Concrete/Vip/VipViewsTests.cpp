@@ -1,7 +1,7 @@
 #include "Core/View/Concrete/Hud/HudVipBadge.h"
+#include "Core/View/Concrete/PackagedViewTest.h"
 #include "Core/View/Concrete/Vip/VipLevelUpView.h"
 #include "Core/View/Concrete/Vip/VipViews.h"
-#include "Core/View/Concrete/PackagedViewTest.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;

@@ -1,5 +1,5 @@
-#include "Core/View/Concrete/Wheel/FortuneWheelViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Concrete/Wheel/FortuneWheelViews.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 

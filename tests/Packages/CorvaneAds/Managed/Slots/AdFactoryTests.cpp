@@ -1,10 +1,10 @@
 #include "Packages/CorvaneAds/Managed/CompanionFixture.h"
+#include "Packages/CorvaneAds/Managed/SandboxAdEngine.h"
 #include "Packages/CorvaneAds/Managed/Slots/AdFactory.h"
 #include "Packages/CorvaneAds/Managed/Slots/BannerController.h"
 #include "Packages/CorvaneAds/Managed/Slots/FullscreenControllers.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Requests/InitConfig.h"
-#include "Packages/CorvaneAds/Managed/SandboxAdEngine.h"
 #include "Support/TemporaryFolder.h"
 
 namespace Corvane::Ads::Managed {

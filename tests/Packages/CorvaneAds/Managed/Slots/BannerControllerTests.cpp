@@ -1,5 +1,5 @@
-#include "Packages/CorvaneAds/Managed/Slots/BannerController.h"
 #include "Packages/CorvaneAds/Managed/SlotFixture.h"
+#include "Packages/CorvaneAds/Managed/Slots/BannerController.h"
 
 namespace Corvane::Ads::Managed {
 namespace {

@@ -1,7 +1,7 @@
 #include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
+#include "Packages/CorvaneAds/Managed/SlotFixture.h"
 #include "Packages/CorvaneAds/Managed/Slots/FullscreenControllers.h"
 #include "Platform/Storage/PlayerPreferences.h"
-#include "Packages/CorvaneAds/Managed/SlotFixture.h"
 #include "Support/TemporaryFolder.h"
 
 namespace Corvane::Ads::Managed {
