@@ -174,8 +174,11 @@ TEST_F(OfferJourney, TheRewardCentersStickyRewardAndFirstStepArePaidOnceEachForA
     ASSERT_TRUE(WaitUntil([&] { return ServerChips() > afterSticky; }))
         << "the first step paid nothing" << Keep("step");
     const std::int64_t afterStep = ServerChips();
+    EXPECT_TRUE(WaitUntil([&] { return BarChips() == ServerChips(); }))
+        << "the top bar shows " << BarChips() << " of " << ServerChips() << Keep("step-bar");
     Wait(TimeSpan::FromSeconds(5));
     EXPECT_EQ(ServerChips(), afterStep) << "a step was paid twice";
+    EXPECT_EQ(BarChips(), ServerChips()) << "the fly-in counted the step twice";
     PressBack();
     EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
         << Keep("closed");
