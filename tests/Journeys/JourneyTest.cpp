@@ -356,14 +356,18 @@ std::int64_t JourneyTest::PlayerUid() const
 
 std::int64_t JourneyTest::BarChips() const
 {
-    const QQuickItem* label = Shown("playerChips");
+    return NumberIn(Shown("playerChips"));
+}
+
+std::int64_t JourneyTest::NumberIn(const QQuickItem* label)
+{
     if (!label)
         return -1;
-    std::int64_t chips = 0;
+    std::int64_t number = 0;
     for (const QChar c : label->property("text").toString())
         if (c.isDigit())
-            chips = chips * 10 + c.digitValue();
-    return chips;
+            number = number * 10 + c.digitValue();
+    return number;
 }
 
 std::string JourneyTest::PlayerName()

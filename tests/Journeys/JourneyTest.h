@@ -117,6 +117,8 @@ protected:
     std::int64_t PlayerUid() const;
     /// The chips as the top bar writes them, whatever the group separator; -1 while no top bar shows.
     std::int64_t BarChips() const;
+    /// The digits of a label's text read as one number, whatever the group separator; -1 without a label.
+    static std::int64_t NumberIn(const QQuickItem* label);
     /// The player's name as the table shows it to the others.
     std::string PlayerName();
     Sandbox::Table* PlayerTable();

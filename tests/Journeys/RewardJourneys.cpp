@@ -141,6 +141,34 @@ TEST_F(RewardJourney, TheDailyBonusIsTakenOnceThenItsExtraOfferIsBought)
     EXPECT_EQ(Billing().ConsumedCount(), 1);
 }
 
+TEST_F(RewardJourney, TheDailyBonusTakenAfterAnAdPaysWhatItsButtonOffersOnce)
+{
+    const auto ads = std::make_shared<Sandbox::AdsSdkPlugin>();
+    ProvideAtStart([ads] { ads->Define(Platform::Get<Platform::JavaBridge>()); });
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
+    const auto now = Accounts().Clock().UtcNow().ToUnixMilliseconds();
+    ChangeAccountAndStartAgain([now](Sandbox::Account& account) {
+        account.DailyBonusClaimedAt = now - TimeSpan::FromHours(25).WholeMilliseconds();
+        account.DailyBonusStreak = 2;
+    });
+    ASSERT_TRUE(WaitUntil([&] { return Shown("collectWithAdText") != nullptr; }))
+        << "the ready bonus never showed" << Keep("daily-bonus-ad");
+    const std::int64_t offered = NumberIn(Shown("collectWithAdText"));
+    EXPECT_GT(offered, NumberIn(Shown("collectText"))) << "the advertisement pays more";
+    const std::int64_t chips = ServerChips();
+    Tap("collectWithAdButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("messageLabel") != nullptr; }))
+        << "the bonus was not taken after the advertisement" << Keep("claimed-ad");
+    EXPECT_EQ(ServerChips() - chips, offered) << "the server paid another amount than the button offered";
+    Tap("rightButton");
+    EXPECT_TRUE(WaitUntil([&] { return BarChips() == ServerChips(); }))
+        << "the top bar shows " << BarChips() << " of " << ServerChips() << Keep("bonus-ad-bar");
+    Wait(TimeSpan::FromSeconds(3));
+    EXPECT_EQ(ServerChips(), chips + offered) << "the bonus was paid more than once";
+    EXPECT_EQ(BarChips(), ServerChips()) << "the fly-in counted the bonus twice";
+}
+
 TEST_F(RewardJourney, AFreeSpinAndABoughtWheelEachStopOnTheServersSlotAndPayOnce)
 {
     SignInAsNewGuest();
