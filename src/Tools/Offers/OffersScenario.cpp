@@ -33,7 +33,9 @@ ProductItem Package(const char* id, std::int64_t amount, std::int64_t before, co
     product.Interval = std::to_string(amount);
     product.OldInterval = std::to_string(before);
     product.Prices = ProductPrice{.USD = usd};
-    product.PurchasableItem = StoreItemPrice{.LocalizedPrice = std::string("$") + usd, .PriceAmount = std::stod(usd)};
+    // Priced as the stand-in store prices it.
+    product.PurchasableItem = StoreItemPrice{
+        .LocalizedPrice = std::string("$") + usd, .IsoCurrencyCode = "USD", .PriceAmount = std::stod(usd)};
     product.Discount = discount;
     product.IsStoreProduct = true;
     return product;
