@@ -206,11 +206,11 @@ Task<> MenuContext::LastWeeksLists()
         !Top25PrefData::Load(*prefs, user->UserId.value_or("")).ShouldShowLeaderboard())
         co_return;
     TaskCompletionSource<> arrived;
-    const SubscriptionId subscription = lastWeek->OnTop100Updated.Add(this, [arrived] { arrived.TrySetResult(); });
+    Subscriptions whileWaiting;
+    whileWaiting.Add(lastWeek->OnTop100Updated, this, [arrived] { arrived.TrySetResult(); });
     Runtime::Delay(LastWeeksListsTimeout).Callback([arrived](const Task<>&) { arrived.TrySetResult(); });
     requests->SendPreviousWeekLeaderboard(Top25Controller::WeeklyLists);
     co_await arrived.GetTask();
-    lastWeek->OnTop100Updated.Remove(subscription);
 }
 
 CampaignShowLocation MenuContext::ArrivalLocation(ContextType previous, bool inRoom, bool inVured)

@@ -40,8 +40,8 @@ void CampaignControllerListener::Dispose()
         return;
     _disposed = true;
     Clear();
+    _requestedClosed.Clear();
     if (_requestedController) {
-        _requestedController->OnViewClosed().Remove(_requestedClosed);
         _requestedController->Dispose();
         _requestedController.reset();
     }
@@ -97,11 +97,10 @@ void CampaignControllerListener::Clear()
 {
     _queue.clear();
     _currentCampaign.reset();
-    if (const auto controller = std::exchange(_currentController, nullptr)) {
-        controller->OnViewOpened().Remove(_currentOpened);
-        controller->OnViewClosed().Remove(_currentClosed);
+    _currentOpened.Clear();
+    _currentClosed.Clear();
+    if (const auto controller = std::exchange(_currentController, nullptr))
         controller->Dispose();
-    }
 }
 
 void CampaignControllerListener::ForgetCurrent()
@@ -140,17 +139,17 @@ void CampaignControllerListener::ShowNextCampaign()
         ++campaign->ShowCount;
         _currentCampaign = campaign;
         _currentController = controller;
-        _currentOpened =
-            controller->OnViewOpened().Add(this, [this, shown = Handle<BaseCampaignController>(controller)] {
-                Logger::Info("[CampaignControllerListener]:OnCurrentCampaignOpened");
-                if (const auto live = shown.Lock())
-                    live->OnViewOpened().Remove(_currentOpened);
-            });
-        _currentClosed =
-            controller->OnViewClosed().Add(this, [this, closed = Handle<BaseCampaignController>(controller)] {
-                if (const auto live = closed.Lock())
-                    OnCurrentClosed(live);
-            });
+        _currentOpened.Clear();
+        _currentOpened.Add(controller->OnViewOpened(), this, [this] {
+            Logger::Info("[CampaignControllerListener]:OnCurrentCampaignOpened");
+            _currentOpened.Clear();
+        });
+        _currentClosed.Clear();
+        _currentClosed.Add(controller->OnViewClosed(), this,
+                           [this, closed = Handle<BaseCampaignController>(controller)] {
+                               if (const auto live = closed.Lock())
+                                   OnCurrentClosed(live);
+                           });
         controller->Show().Forget();
         return;
     }
@@ -159,7 +158,7 @@ void CampaignControllerListener::ShowNextCampaign()
 
 void CampaignControllerListener::OnCurrentClosed(std::shared_ptr<BaseCampaignController> controller)
 {
-    controller->OnViewClosed().Remove(_currentClosed);
+    _currentClosed.Clear();
     controller->PostCloseTask().Callback(
         Weak(this, [this, closed = Handle<BaseCampaignController>(controller)](const Task<>&) {
             // A new arrival may have taken the queue over meanwhile.
@@ -202,14 +201,14 @@ void CampaignControllerListener::OpenRequested(const CampaignPtr& campaign, Camp
     }
     _requestedCampaign = campaign;
     _requestedController = controller;
-    _requestedClosed = controller->OnViewClosed().Add(this, &CampaignControllerListener::OnRequestedClosed);
+    _requestedClosed.Clear();
+    _requestedClosed.Add(controller->OnViewClosed(), this, &CampaignControllerListener::OnRequestedClosed);
     controller->Show().Forget();
 }
 
 void CampaignControllerListener::OnRequestedClosed()
 {
-    if (_requestedController)
-        _requestedController->OnViewClosed().Remove(_requestedClosed);
+    _requestedClosed.Clear();
     const CampaignPtr closed = std::exchange(_requestedCampaign, nullptr);
     _requestedController.reset();
     if (_nextRequested && !IsRunActive()) {

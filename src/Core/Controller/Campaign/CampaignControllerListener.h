@@ -66,10 +66,11 @@ private:
     std::deque<CampaignPtr> _queue;
     CampaignPtr _currentCampaign;
     std::shared_ptr<BaseCampaignController> _currentController;
-    SubscriptionId _currentOpened{}, _currentClosed{};
+    /// The current popup's opening and closing, each heard once.
+    Subscriptions _currentOpened, _currentClosed;
     CampaignPtr _requestedCampaign;
     std::shared_ptr<BaseCampaignController> _requestedController;
-    SubscriptionId _requestedClosed{};
+    Subscriptions _requestedClosed;
     CampaignPtr _nextRequested;
     bool _nextForced = false;
     bool _disposed = false;

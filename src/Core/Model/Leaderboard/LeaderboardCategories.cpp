@@ -12,13 +12,13 @@ LeaderboardCategories::LeaderboardCategories()
 {
     for (const LeaderboardType type : Runtime::EnumValues<LeaderboardType>()) {
         auto category = New<LeaderboardCategory>(type);
-        // The categories live no longer than this object unless someone keeps one; the destructor unsubscribes.
-        _subscriptions.push_back(category->OnPlayersUpdated.Add([this, category = category.get()](LeaderboardType) {
+        // A category kept by someone else outlives this object: the scope ends the passing on with it.
+        _subscriptions.Add(category->OnPlayersUpdated, [this, category = category.get()](LeaderboardType) {
             for (const auto& held : _categories) {
                 if (held.get() == category)
                     OnCategoryUpdated.Raise(held);
             }
-        }));
+        });
         _categories.push_back(std::move(category));
     }
 }
@@ -39,9 +39,7 @@ std::shared_ptr<LeaderboardCategory> LeaderboardCategories::GetCategory(Leaderbo
 
 void LeaderboardCategories::Clear()
 {
-    for (std::size_t index = 0; index < _subscriptions.size() && index < _categories.size(); ++index)
-        _categories[index]->OnPlayersUpdated.Remove(_subscriptions[index]);
-    _subscriptions.clear();
+    _subscriptions.Clear();
     for (const auto& category : _categories)
         category->Clear();
 }

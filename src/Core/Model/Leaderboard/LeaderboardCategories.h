@@ -4,6 +4,7 @@
 #include "Runtime/Enum.h"
 #include "Runtime/Event.h"
 #include "Runtime/Object.h"
+#include "Runtime/Subscriptions.h"
 
 #include <cstdint>
 #include <memory>
@@ -70,7 +71,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<LeaderboardCategory>> _categories;
-    std::vector<SubscriptionId> _subscriptions;
+    Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

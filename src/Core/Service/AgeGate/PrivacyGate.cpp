@@ -75,20 +75,19 @@ void PrivacyGate::RunFurtherWaits(std::size_t index, int generation)
 void PrivacyGate::AskVideoPrivacy(int generation)
 {
     if (_d.AgeGate) {
-        _ageGateApproved = _d.AgeGate->OnAgeGateApproved().Add(this, &PrivacyGate::OnAgeGateApproved);
-        _ageGateDataFailed = _d.AgeGate->OnAgeGateDataFailed().Add(this, &PrivacyGate::OnAgeGateDataFailed);
+        _ageGateAnswers.Add(_d.AgeGate->OnAgeGateApproved(), this, &PrivacyGate::OnAgeGateApproved);
+        _ageGateAnswers.Add(_d.AgeGate->OnAgeGateDataFailed(), this, &PrivacyGate::OnAgeGateDataFailed);
     }
     if (_d.Vppa) {
         // Subscribed first: the dialog may be accepted before the check returns.
-        _vppaApproved = _d.Vppa->OnVppaApproved().Add(this, [this, generation] {
-            if (_d.Vppa)
-                _d.Vppa->OnVppaApproved().Remove(std::exchange(_vppaApproved, {}));
+        _vppaApproved.Add(_d.Vppa->OnVppaApproved(), this, [this, generation] {
+            _vppaApproved.Clear();
             if (IsCurrent(generation))
                 CheckAgeGate(generation);
         });
         if (_d.Vppa->CheckVppaDialogAvailable())
             return;
-        _d.Vppa->OnVppaApproved().Remove(std::exchange(_vppaApproved, {}));
+        _vppaApproved.Clear();
     }
     CheckAgeGate(generation);
 }
@@ -145,12 +144,8 @@ void PrivacyGate::TryToConnect()
 
 void PrivacyGate::StopListening()
 {
-    if (_d.Vppa)
-        _d.Vppa->OnVppaApproved().Remove(std::exchange(_vppaApproved, {}));
-    if (_d.AgeGate) {
-        _d.AgeGate->OnAgeGateApproved().Remove(std::exchange(_ageGateApproved, {}));
-        _d.AgeGate->OnAgeGateDataFailed().Remove(std::exchange(_ageGateDataFailed, {}));
-    }
+    _vppaApproved.Clear();
+    _ageGateAnswers.Clear();
 }
 
 } // namespace Quadrel::Core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/Task.h"
 
 #include <functional>
@@ -60,9 +61,10 @@ private:
     TaskCompletionSource<bool> _wait;
     bool _waiting = false;
     int _generation = 0;
-    SubscriptionId _vppaApproved{};
-    SubscriptionId _ageGateApproved{};
-    SubscriptionId _ageGateDataFailed{};
+    /// The video-privacy dialog's acceptance, heard once.
+    Subscriptions _vppaApproved;
+    /// The age gate's answer, heard until the gate stops listening.
+    Subscriptions _ageGateAnswers;
 };
 
 } // namespace Quadrel::Core

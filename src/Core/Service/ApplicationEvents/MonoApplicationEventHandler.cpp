@@ -11,14 +11,10 @@ MonoApplicationEventHandler::MonoApplicationEventHandler(Platform::Application& 
     application.OnPause.Add(this, [this](bool paused) { _applicationPause.RaiseGuarded(paused); });
     application.OnQuit.Add(this, [this] { _applicationQuit.RaiseGuarded(); });
     application.OnBackKey.Add(this, [this] { _backPressed = true; });
-    _frame = MainLoop::Current().OnUpdate.Add(this, [this] { Update(); });
+    _frame.Add(MainLoop::Current().OnUpdate, this, [this] { Update(); });
 }
 
-MonoApplicationEventHandler::~MonoApplicationEventHandler()
-{
-    if (MainLoop::Exists())
-        MainLoop::Current().OnUpdate.Remove(_frame);
-}
+MonoApplicationEventHandler::~MonoApplicationEventHandler() = default;
 
 void MonoApplicationEventHandler::Update()
 {

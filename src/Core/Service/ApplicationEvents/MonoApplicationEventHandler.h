@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
+#include "Runtime/Subscriptions.h"
 
 namespace Platform {
 class Application;
@@ -35,7 +36,8 @@ private:
     Event<> _applicationQuit;
     Event<> _androidBack;
     bool _backPressed = false;
-    SubscriptionId _frame;
+    /// The main loop's frames; the loop may end before this handler does.
+    Subscriptions _frame;
 };
 
 } // namespace Quadrel::Core

@@ -84,7 +84,7 @@ AudioController::AudioController(std::shared_ptr<Engine::IAudioMixerService> mix
         clips.TrySetResult(loaded.IsSucceeded() ? loaded.Result() : std::nullopt);
     });
     if (_settings)
-        _soundChanged = _settings->OnSoundChanged.Add(this, [this] { ApplySoundSetting(); });
+        _soundChanged.Add(_settings->OnSoundChanged, this, [this] { ApplySoundSetting(); });
     _buttonClicked = Engine::ButtonClicks().Add(this, [this] { PlaySfx(AudioClipType::ButtonClick, 1, 0); });
 }
 
@@ -146,8 +146,7 @@ void AudioController::StopSfx(AudioClipType type)
 
 void AudioController::Dispose()
 {
-    if (_settings)
-        _settings->OnSoundChanged.Remove(_soundChanged);
+    _soundChanged.Clear();
 }
 
 } // namespace Quadrel::Core

@@ -2,6 +2,7 @@
 
 #include "Core/Service/Audio/IAudioController.h"
 #include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/Task.h"
 
 #include <cstdint>
@@ -58,7 +59,7 @@ private:
     TaskCompletionSource<std::optional<AudioClipsData>> _clips;
     std::map<AudioClipType, std::uint64_t> _cachedSfxIds;
     std::shared_ptr<IDisposable> _firstSetting;
-    SubscriptionId _soundChanged;
+    Subscriptions _soundChanged;
     SubscriptionId _buttonClicked;
 };
 

@@ -47,8 +47,8 @@ void LegalController::OnViewLoaded()
     if (!_legalView || !_tosPp)
         return;
     if (_tosPpEvent) {
-        _succeeded = _tosPpEvent->OnSucceeded.Add(this, &LegalController::OnAcceptConfirmed);
-        _failed = _tosPpEvent->OnFailed.Add(this, [this](const ErrorPtr&) { OnAcceptFailed(); });
+        WhileLoaded.Add(_tosPpEvent->OnSucceeded, this, &LegalController::OnAcceptConfirmed);
+        WhileLoaded.Add(_tosPpEvent->OnFailed, this, [this](const ErrorPtr&) { OnAcceptFailed(); });
     }
     _isNewUser = static_cast<bool>(_tosPp->OnNewUserLoginSuccess);
     const std::string privacyPolicy = _settings ? _settings->GetPrivacyPolicyUrl() : std::string();
@@ -70,10 +70,6 @@ void LegalController::OnViewLoaded()
 
 void LegalController::OnViewUnloadStarted()
 {
-    if (_tosPpEvent) {
-        _tosPpEvent->OnSucceeded.Remove(std::exchange(_succeeded, {}));
-        _tosPpEvent->OnFailed.Remove(std::exchange(_failed, {}));
-    }
     _legalView.reset();
     _waitingForConfirmation = false;
 }

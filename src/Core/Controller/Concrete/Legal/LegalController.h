@@ -58,7 +58,6 @@ private:
     std::shared_ptr<ICorvanePackageProvider> _corvane;
     /// Sends the acceptance of both documents and waits for the server's confirmation or a drop of the link.
     std::shared_ptr<TosPpEvent> _tosPpEvent;
-    SubscriptionId _succeeded{}, _failed{};
     bool _isNewUser = false;
     bool _waitingForConfirmation = false;
 };

@@ -84,11 +84,11 @@ void LoginController::OnViewLoaded()
     _loginView->SetGuestButtonActive(true);
     _loginView->SetGuestButtonInteractable(_loginService != nullptr);
     if (_applicationEvents)
-        _pauseSubscription = _applicationEvents->ApplicationPause().Add(this, &LoginController::OnApplicationPause);
+        WhileLoaded.Add(_applicationEvents->ApplicationPause(), this, &LoginController::OnApplicationPause);
     // A proven e-mail address signs its social-network account in while the network is down.
     if (_loginWithEmail && _loginService)
-        _emailSubscription =
-            _loginWithEmail->OnLoginProcessCompleted.Add(this, [this] { StartLogin(LoginType::FacebookDown); });
+        WhileLoaded.Add(_loginWithEmail->OnLoginProcessCompleted, this,
+                        [this] { StartLogin(LoginType::FacebookDown); });
     Begin().Forget();
 }
 
@@ -226,38 +226,20 @@ void LoginController::OnApplicationPause(bool paused)
 
 void LoginController::OnViewUnloadStarted()
 {
-    StopListeningToTheChain();
-    if (_applicationEvents)
-        _applicationEvents->ApplicationPause().Remove(std::exchange(_pauseSubscription, {}));
-    if (_loginWithEmail)
-        _loginWithEmail->OnLoginProcessCompleted.Remove(std::exchange(_emailSubscription, {}));
+    _afterAgeGate.Clear();
     _loginView.reset();
 }
 
 void LoginController::ListenToTheChain()
 {
     if (_tosPp)
-        _tosPpSubscription = _tosPp->OnTosPpRequired.Add(this, &LoginController::OnTosPpRequired);
+        WhileLoaded.Add(_tosPp->OnTosPpRequired, this, &LoginController::OnTosPpRequired);
     if (_legalData)
-        _gdprSubscription = _legalData->OnGdprDataInitialized().Add(this, &LoginController::OnGdprDataInitialized);
+        WhileLoaded.Add(_legalData->OnGdprDataInitialized(), this, &LoginController::OnGdprDataInitialized);
     if (_ageGate)
-        _ageGateSubscription = _ageGate->OnAgeGateShowRequired().Add(this, &LoginController::OnAgeGateShowRequired);
+        WhileLoaded.Add(_ageGate->OnAgeGateShowRequired(), this, &LoginController::OnAgeGateShowRequired);
     if (_vppa)
-        _vppaSubscription = _vppa->OnVppaDialogShowRequired().Add(this, &LoginController::OnVppaDialogShowRequired);
-}
-
-void LoginController::StopListeningToTheChain()
-{
-    if (_tosPp) {
-        _tosPp->OnTosPpRequired.Remove(std::exchange(_tosPpSubscription, {}));
-        _tosPp->OnTossPpAfterAgeGate.Remove(std::exchange(_afterAgeGateSubscription, {}));
-    }
-    if (_legalData)
-        _legalData->OnGdprDataInitialized().Remove(std::exchange(_gdprSubscription, {}));
-    if (_ageGate)
-        _ageGate->OnAgeGateShowRequired().Remove(std::exchange(_ageGateSubscription, {}));
-    if (_vppa)
-        _vppa->OnVppaDialogShowRequired().Remove(std::exchange(_vppaSubscription, {}));
+        WhileLoaded.Add(_vppa->OnVppaDialogShowRequired(), this, &LoginController::OnVppaDialogShowRequired);
 }
 
 void LoginController::OnFeedbackButtonPressed()
@@ -290,16 +272,15 @@ void LoginController::OnVppaDialogShowRequired()
 
 void LoginController::OnAgeGateShowRequired()
 {
-    if (_tosPp && _afterAgeGateSubscription == SubscriptionId{})
-        _afterAgeGateSubscription = _tosPp->OnTossPpAfterAgeGate.Add(this, &LoginController::OnTossPpAfterAgeGate);
+    if (_tosPp && _afterAgeGate.Empty())
+        _afterAgeGate.Add(_tosPp->OnTossPpAfterAgeGate, this, &LoginController::OnTossPpAfterAgeGate);
     if (const auto context = Context.Lock())
         context->Open<IAgeGateController>();
 }
 
 void LoginController::OnTossPpAfterAgeGate()
 {
-    if (_tosPp)
-        _tosPp->OnTossPpAfterAgeGate.Remove(std::exchange(_afterAgeGateSubscription, {}));
+    _afterAgeGate.Clear();
     LogInfo("OnTossPpAfterAgeGate", "Opening LegalController reason: Mandatory status due to after age gate.");
     if (const auto context = Context.Lock())
         context->Open<LegalController>();

@@ -83,9 +83,9 @@ private:
     /// Lines of the screen's own steps, named by the step.
     static void LogInfo(std::string_view method, std::string_view message);
     bool IsOnline() const;
-    /// The sign-in chain's requests for the privacy-state, video-privacy, age-gate and terms popups.
+    /// The sign-in chain's requests for the privacy-state, video-privacy, age-gate and terms popups, heard while the
+    /// view is loaded.
     void ListenToTheChain();
-    void StopListeningToTheChain();
     void OnGdprDataInitialized();
     void OnVppaDialogShowRequired();
     void OnAgeGateShowRequired();
@@ -116,9 +116,8 @@ private:
     std::shared_ptr<ISumoLogicService> _loginFunnel;
     std::shared_ptr<IIdfaAuthorizationService> _idfa;
     std::shared_ptr<ILoginWithEmailService> _loginWithEmail;
-    SubscriptionId _pauseSubscription{}, _emailSubscription{};
-    SubscriptionId _gdprSubscription{}, _vppaSubscription{}, _ageGateSubscription{}, _afterAgeGateSubscription{},
-        _tosPpSubscription{};
+    /// The way from the age gate to the terms, heard once while the age gate is up.
+    Subscriptions _afterAgeGate;
     bool _hasLoginFlowStarted = false;
 };
 

@@ -34,7 +34,7 @@ Task<std::optional<ViewData>> AgeGateController::LoadView()
 void AgeGateController::OnViewLoaded()
 {
     if (_ageGate)
-        _ticks = _ageGate->OnCooldownTick().Add(this, &AgeGateController::OnCooldownTick);
+        WhileLoaded.Add(_ageGate->OnCooldownTick(), this, &AgeGateController::OnCooldownTick);
 }
 
 void AgeGateController::OnViewShown()
@@ -54,10 +54,8 @@ void AgeGateController::OnViewShown()
 
 void AgeGateController::OnViewUnloadStarted()
 {
-    if (!_ageGate)
-        return;
-    _ageGate->StopTimer();
-    _ageGate->OnCooldownTick().Remove(std::exchange(_ticks, {}));
+    if (_ageGate)
+        _ageGate->StopTimer();
 }
 
 void AgeGateController::Present(AgeGateState state)

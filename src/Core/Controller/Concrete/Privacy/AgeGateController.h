@@ -50,7 +50,6 @@ private:
     std::shared_ptr<ILoadingController> _loading;
     std::shared_ptr<ITrackService> _tracking;
     std::shared_ptr<SettingsModel> _settings;
-    SubscriptionId _ticks{};
 };
 
 } // namespace Quadrel::Core

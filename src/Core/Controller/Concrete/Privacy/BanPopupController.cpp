@@ -16,14 +16,10 @@ BanPopupController::BanPopupController(const std::shared_ptr<ServiceLocator>& se
 {
     ViewName = Core::ViewName::BanPopup;
     if (_bannedData)
-        _subscription = _bannedData->OnBanDataReceived.Add(this, &BanPopupController::OnBanDataReceived);
+        _banData.Add(_bannedData->OnBanDataReceived, this, &BanPopupController::OnBanDataReceived);
 }
 
-BanPopupController::~BanPopupController()
-{
-    if (_bannedData)
-        _bannedData->OnBanDataReceived.Remove(_subscription);
-}
+BanPopupController::~BanPopupController() = default;
 
 Task<std::optional<ViewData>> BanPopupController::LoadView()
 {

@@ -44,7 +44,8 @@ private:
     std::shared_ptr<IRemoteLayer> _remoteLayer;
     std::shared_ptr<ILegalDataProvider> _legalData;
     std::optional<std::pair<BanType, std::string>> _ban;
-    SubscriptionId _subscription{};
+    /// The ban's arrival, heard for the controller's whole life.
+    Subscriptions _banData;
 };
 
 } // namespace Quadrel::Core

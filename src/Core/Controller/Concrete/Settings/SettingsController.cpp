@@ -52,11 +52,7 @@ SettingsController::SettingsController(const std::shared_ptr<ServiceLocator>& se
     ViewName = Core::ViewName::SettingsView;
 }
 
-SettingsController::~SettingsController()
-{
-    if (_settings)
-        _settings->OnLanguageChanged.Remove(_languageSubscription);
-}
+SettingsController::~SettingsController() = default;
 
 Task<std::optional<ViewData>> SettingsController::LoadView()
 {
@@ -73,20 +69,20 @@ void SettingsController::OnViewLoaded()
     if (const auto view = ViewAs<ISettingsView>())
         view->InitializeSwitchActions();
     if (_settings)
-        _languageSubscription = _settings->OnLanguageChanged.Add(this, [this] {
+        WhileLoaded.Add(_settings->OnLanguageChanged, this, [this] {
             RefreshInfo();
             RefreshPrivacyButtons();
         });
     RefreshNotificationButton(false);
     if (_experiments)
-        _experimentsSubscription = _experiments->OnExperimentsReady().Add(this, [this] { RefreshPrivacyButtons(); });
+        WhileLoaded.Add(_experiments->OnExperimentsReady(), this, [this] { RefreshPrivacyButtons(); });
     if (_applicationEvents) {
         // After the permission was asked for, the player may grant it in the system's settings meanwhile.
-        _pauseSubscription = _applicationEvents->ApplicationPause().Add(this, [this](bool) {
+        WhileLoaded.Add(_applicationEvents->ApplicationPause(), this, [this](bool) {
             if (_hasAllowNotifClicked)
                 RefreshNotificationButton(true);
         });
-        _focusSubscription = _applicationEvents->ApplicationFocus().Add(this, [this](bool) { OnAppFocus(); });
+        WhileLoaded.Add(_applicationEvents->ApplicationFocus(), this, [this](bool) { OnAppFocus(); });
     }
 }
 
@@ -99,19 +95,6 @@ void SettingsController::OnViewShown()
     _initialConfig = _settings ? _settings->GetConfig() : std::string();
     if (const auto view = ViewAs<ISettingsView>())
         view->SetLogoutButtonActive(ControllerOpenData && ControllerOpenData->IsLogoutButtonEnabled);
-}
-
-void SettingsController::OnViewUnloadStarted()
-{
-    if (_settings)
-        _settings->OnLanguageChanged.Remove(_languageSubscription);
-    _languageSubscription = {};
-    if (_experiments)
-        _experiments->OnExperimentsReady().Remove(std::exchange(_experimentsSubscription, {}));
-    if (_applicationEvents) {
-        _applicationEvents->ApplicationPause().Remove(std::exchange(_pauseSubscription, {}));
-        _applicationEvents->ApplicationFocus().Remove(std::exchange(_focusSubscription, {}));
-    }
 }
 
 void SettingsController::RefreshPrivacyButtons()

@@ -89,7 +89,7 @@ protected:
     Task<std::optional<ViewData>> LoadView() override;
     void OnViewLoaded() override;
     void OnViewShown() override;
-    void OnViewUnloadStarted() override;
+    void OnViewUnloadStarted() override {}
 
 private:
     void Fill();
@@ -126,10 +126,6 @@ private:
     std::shared_ptr<TarvoDeviceInfo> _device;
     std::string _initialConfig;
     bool _hasAllowNotifClicked = false;
-    SubscriptionId _languageSubscription{};
-    SubscriptionId _experimentsSubscription{};
-    SubscriptionId _pauseSubscription{};
-    SubscriptionId _focusSubscription{};
 };
 
 } // namespace Quadrel::Core

@@ -16,10 +16,7 @@ StoreTapJoyHelper::StoreTapJoyHelper(
     _basicPopupManager(serviceLocator->Get<IBasicPopupManager>())
 {}
 
-StoreTapJoyHelper::~StoreTapJoyHelper()
-{
-    Unsubscribe();
-}
+StoreTapJoyHelper::~StoreTapJoyHelper() = default;
 
 void StoreTapJoyHelper::OnTapJoyButtonClicked(TapJoy::PlacementType placementType)
 {
@@ -35,13 +32,13 @@ void StoreTapJoyHelper::OnTapJoyButtonClicked(TapJoy::PlacementType placementTyp
         OpenWall();
         return;
     }
-    Unsubscribe();
-    _connected = _tapJoyService->OnConnectionSuccess().Add(this, [this] {
-        Unsubscribe();
+    _connection.Clear();
+    _connection.Add(_tapJoyService->OnConnectionSuccess(), this, [this] {
+        _connection.Clear();
         OpenWall();
     });
-    _connectionFailed = _tapJoyService->OnConnectionFailed().Add(this, [this] {
-        Unsubscribe();
+    _connection.Add(_tapJoyService->OnConnectionFailed(), this, [this] {
+        _connection.Clear();
         ShowError();
         _isTapJoyButtonClicked = false;
         if (_loadingController)
@@ -76,14 +73,6 @@ void StoreTapJoyHelper::OpenWall()
                                         _loadingController->Hide();
                                     _isTapJoyButtonClicked = false;
                                 }));
-}
-
-void StoreTapJoyHelper::Unsubscribe()
-{
-    if (!_tapJoyService)
-        return;
-    _tapJoyService->OnConnectionSuccess().Remove(std::exchange(_connected, SubscriptionId::None));
-    _tapJoyService->OnConnectionFailed().Remove(std::exchange(_connectionFailed, SubscriptionId::None));
 }
 
 void StoreTapJoyHelper::ShowError()

@@ -2,6 +2,7 @@
 
 #include "Core/Service/TapJoy/ITapJoyService.h"
 #include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 
@@ -27,7 +28,6 @@ public:
 
 private:
     void OpenWall();
-    void Unsubscribe();
     void ShowError();
 
     std::shared_ptr<ITapJoyService> _tapJoyService;
@@ -35,7 +35,8 @@ private:
     std::shared_ptr<IBasicPopupManager> _basicPopupManager;
     bool _isTapJoyButtonClicked = false;
     TapJoy::PlacementType _currentPlacementType = TapJoy::PlacementType::None;
-    SubscriptionId _connected{}, _connectionFailed{};
+    /// The answer to the connection that a press asked for, heard once.
+    Subscriptions _connection;
 };
 
 } // namespace Quadrel::Core

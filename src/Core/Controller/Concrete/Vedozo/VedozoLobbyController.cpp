@@ -52,10 +52,11 @@ Task<std::optional<ViewData>> VedozoLobbyController::LoadView()
 {
     const auto pin = Self(this);
     if (_vedozo)
-        _vedozo->OnVedozoFinalPrizeAnimStarting().Add(this, &VedozoLobbyController::OnVedozoFinalPrizeAnimStarting);
+        WhileLoaded.Add(_vedozo->OnVedozoFinalPrizeAnimStarting(), this,
+                        &VedozoLobbyController::OnVedozoFinalPrizeAnimStarting);
     if (_transitions)
-        _transitions->OnTransitionAnimationCompleted().Add(this,
-                                                           &VedozoLobbyController::OnTransitionAnimationCompleted);
+        WhileLoaded.Add(_transitions->OnTransitionAnimationCompleted(), this,
+                        &VedozoLobbyController::OnTransitionAnimationCompleted);
     const ViewData data =
         co_await ViewGenerator->GetViewFromBottom<IVedozoLobbyView>(Core::ViewName::VedozoLobbyView, 5);
     if (const auto view = As<IVedozoLobbyView>(data.View.Lock())) {
@@ -74,19 +75,18 @@ void VedozoLobbyController::OnViewLoaded()
         return;
     if (SessionService)
         SessionService->SetLobbyBeforeGame(LobbyState::Vedozo);
-    _vedozo->OnBuyOptionSucceed().Add(this, &VedozoLobbyController::OnBuyOptionSucceed);
-    _vedozo->OnFeelingLuckySucceed().Add(this, &VedozoLobbyController::OnFeelingLuckySucceed);
-    _vedozo->OnBuyOptionFailed().Add(this, &VedozoLobbyController::OnBuyOptionFailed);
-    _vedozo->OnMatchMakeTimeout().Add(this, &VedozoLobbyController::OnMatchMakeTimeout);
-    _vedozo->OnMatchMakeStarted().Add(this, &VedozoLobbyController::OnMatchMakeStarted);
-    _vedozo->OnLobbyStateChanged().Add(this, &VedozoLobbyController::OnVedozoLobbyStateChange);
-    _vedozo->OnUserDataUpdated().Add(this, &VedozoLobbyController::StartFillViewAnimFlow);
+    WhileLoaded.Add(_vedozo->OnBuyOptionSucceed(), this, &VedozoLobbyController::OnBuyOptionSucceed);
+    WhileLoaded.Add(_vedozo->OnFeelingLuckySucceed(), this, &VedozoLobbyController::OnFeelingLuckySucceed);
+    WhileLoaded.Add(_vedozo->OnBuyOptionFailed(), this, &VedozoLobbyController::OnBuyOptionFailed);
+    WhileLoaded.Add(_vedozo->OnMatchMakeTimeout(), this, &VedozoLobbyController::OnMatchMakeTimeout);
+    WhileLoaded.Add(_vedozo->OnMatchMakeStarted(), this, &VedozoLobbyController::OnMatchMakeStarted);
+    WhileLoaded.Add(_vedozo->OnLobbyStateChanged(), this, &VedozoLobbyController::OnVedozoLobbyStateChange);
+    WhileLoaded.Add(_vedozo->OnUserDataUpdated(), this, &VedozoLobbyController::StartFillViewAnimFlow);
     if (_store) {
-        _store->OnStorePurchaseSuccessful.Add(this, [this] { OnStoreReturn(true); });
-        _store->OnStorePageClosed.Add(this, [this] { OnStoreReturn(false); });
+        WhileLoaded.Add(_store->OnStorePurchaseSuccessful, this, [this] { OnStoreReturn(true); });
+        WhileLoaded.Add(_store->OnStorePageClosed, this, [this] { OnStoreReturn(false); });
     }
-    _vedozo->OnVedozoStartResponseError().Add(this, [this] { ShowCheckPopup("vedozo_generic_error"); });
-    _subscribed = true;
+    WhileLoaded.Add(_vedozo->OnVedozoStartResponseError(), this, [this] { ShowCheckPopup("vedozo_generic_error"); });
     FillView();
 }
 
@@ -104,27 +104,6 @@ void VedozoLobbyController::OnViewUnloadStarted()
     ClosePopup();
     if (SessionService)
         SessionService->SetLobbyState(LobbyState::None);
-    if (_vedozo) {
-        _vedozo->OnUserDataUpdated().RemoveAll(this);
-        _vedozo->OnBuyOptionFailed().RemoveAll(this);
-        _vedozo->OnBuyOptionSucceed().RemoveAll(this);
-        _vedozo->OnMatchMakeTimeout().RemoveAll(this);
-        _vedozo->OnLobbyStateChanged().RemoveAll(this);
-        _vedozo->OnMatchMakeStarted().RemoveAll(this);
-    }
-    if (_transitions)
-        _transitions->OnTransitionAnimationCompleted().RemoveAll(this);
-    if (_vedozo) {
-        _vedozo->OnVedozoFinalPrizeAnimStarting().RemoveAll(this);
-        _vedozo->OnFeelingLuckySucceed().RemoveAll(this);
-    }
-    if (_store && _subscribed) {
-        _store->OnStorePageClosed.RemoveAll(this);
-        _store->OnStorePurchaseSuccessful.RemoveAll(this);
-    }
-    if (_vedozo)
-        _vedozo->OnVedozoStartResponseError().RemoveAll(this);
-    _subscribed = false;
     // A move that the hidden view will never finish must not hold back the next visit's popups.
     _isProfileMoving = false;
     _vedozoLobbyView.reset();
@@ -360,7 +339,8 @@ void VedozoLobbyController::Join(const char* currency)
         if (_controller) {
             _controller->OnVedozoPopupOpeningStarted().Add(this, &VedozoLobbyController::OnVedozoPopupOpeningStarted);
             _controller->OnVedozoPopUpOpened().Add(this, &VedozoLobbyController::OnVedozoPopUpOpened);
-            _controller->OnCloseButtonPressedAction().Add(this, &VedozoLobbyController::OnPopupCloseButtonPressed);
+            _popupClose.Add(_controller->OnCloseButtonPressedAction(), this,
+                            &VedozoLobbyController::OnPopupCloseButtonPressed);
         }
         _firstPopup = tickets ? VedozoPopupType::NotEnoughTicket : VedozoPopupType::NotEnoughChip;
         const auto model = VedozoPopupModel::Builder()
@@ -429,7 +409,7 @@ void VedozoLobbyController::AddControllerEvents(const std::shared_ptr<IVedozoPop
 {
     if (!controller)
         return;
-    controller->OnCloseButtonPressedAction().Add(this, &VedozoLobbyController::OnPopupCloseButtonPressed);
+    _popupClose.Add(controller->OnCloseButtonPressedAction(), this, &VedozoLobbyController::OnPopupCloseButtonPressed);
     if (withClosed)
         controller->OnVedozoPopUpClosed().Add(this, &VedozoLobbyController::OnVedozoPopUpClosed);
     controller->OnVedozoPopUpOpened().Add(this, &VedozoLobbyController::OnVedozoPopUpOpened);

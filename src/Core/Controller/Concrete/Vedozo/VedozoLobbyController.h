@@ -134,9 +134,10 @@ private:
     bool _isPopupDoubled = false;
     bool _isFeelingLuckyAnimWaiting = false;
     std::shared_ptr<IVedozoPopupController> _controller;
+    /// The open popup's close button, heard once: its first press refuses the offer.
+    Subscriptions _popupClose;
     std::int64_t _notEnoughCost = 0;
     bool _isProfileMoving = false;
-    bool _subscribed = false;
 };
 
 } // namespace Quadrel::Core

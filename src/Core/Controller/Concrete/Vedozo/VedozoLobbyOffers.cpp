@@ -229,8 +229,7 @@ void VedozoLobbyController::BuyRetry()
 void VedozoLobbyController::OnPopupCloseButtonPressed()
 {
     const auto pin = Self(this);
-    if (_controller)
-        _controller->OnCloseButtonPressedAction().Remove(this, &VedozoLobbyController::OnPopupCloseButtonPressed);
+    _popupClose.Clear();
     if (_vedozoLobbyView) {
         _vedozoLobbyView->SetBlockerActive(false);
         _vedozoLobbyView->SetPlayButtonInteractable(true);
