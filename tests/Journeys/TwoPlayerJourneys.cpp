@@ -72,4 +72,20 @@ TEST_F(TwoPlayerJourney, AWatcherAsksASeatedPlayerToBeFriendsFromHisProfileAndIs
     EXPECT_TRUE(WaitUntil([&] { return Shown("acceptButton") == nullptr; })) << Keep("request-closed");
 }
 
+TEST_F(TwoPlayerJourney, APlayerWaitingAtHisOwnTableInvitesFromAFreeSeatAndFindsHisOnlineFriendAmongTheInvitable)
+{
+    SignInBoth();
+    ASSERT_TRUE(Accounts().MakeFriends(PlayerUid(), Peer().Uid()));
+    // A table of his own waits for players under the pre-game popup, and its free seats invite them all the same.
+    EnterTableList();
+    Tap("createTableButton");
+    Tap("createButton");
+    ASSERT_TRUE(WaitUntil([&] { return PlayerTable() != nullptr; })) << "no table was made" << Keep("created");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("leaveButton") != nullptr; })) << Keep("waiting");
+    Tap("inviteButton");
+    Tap("friendsTab");
+    EXPECT_TRUE(WaitUntil([&] { return Shown("cells") != nullptr && Shown("emptyText") == nullptr; }))
+        << "the friend was not offered" << Keep("friends");
+}
+
 } // namespace

@@ -6,7 +6,8 @@ import Widgets
 Item {
     id: popup
     property bool fillsCanvas: true
-    property bool takesAllInput: true
+    // Over the middle of the table only: the seats around it stay free, so that a waiting player can invite
+    property bool takesAllInput: false
     property bool hasOpenCloseAnim: true
     property Item popupWrapper: frame
     property Item infoText: info

@@ -147,11 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, PopupInputTest,
     testing::Values(PopupKind{ViewName::BasicPopupView, "Message"}, PopupKind{ViewName::VuredPopupView, "VuredMessage"},
                     PopupKind{ViewName::FeedbackView, "Feedback"}, PopupKind{ViewName::GoingDoublePopup, "GoingDouble"},
-                    PopupKind{ViewName::EndGamePopup, "EndOfHand"}, PopupKind{ViewName::StartGamePopUp, "PreGame"},
-                    PopupKind{ViewName::VuredEndGamePopup, "VuredEnd"}, PopupKind{ViewName::LevelUp, "LevelUp"},
-                    PopupKind{ViewName::HowToPlayView, "Rules"}, PopupKind{ViewName::Leaderboard, "Leaderboard"},
-                    PopupKind{ViewName::Top25View, "Top25"}, PopupKind{ViewName::Top25WinnersView, "Top25Winners"},
-                    PopupKind{ViewName::LegalView, "Legal"}, PopupKind{ViewName::CreateTableView, "CreateTable"},
+                    PopupKind{ViewName::EndGamePopup, "EndOfHand"}, PopupKind{ViewName::VuredEndGamePopup, "VuredEnd"},
+                    PopupKind{ViewName::LevelUp, "LevelUp"}, PopupKind{ViewName::HowToPlayView, "Rules"},
+                    PopupKind{ViewName::Leaderboard, "Leaderboard"}, PopupKind{ViewName::Top25View, "Top25"},
+                    PopupKind{ViewName::Top25WinnersView, "Top25Winners"}, PopupKind{ViewName::LegalView, "Legal"},
+                    PopupKind{ViewName::CreateTableView, "CreateTable"},
                     PopupKind{ViewName::SelectRoomView, "SelectRoom"}, PopupKind{ViewName::TableFilterView, "Filter"},
                     PopupKind{ViewName::ServerUpdate, "ServerUpdate"}, PopupKind{ViewName::AgeGatePopup, "AgeGate"},
                     PopupKind{ViewName::BanPopup, "Ban"}, PopupKind{ViewName::DeleteRequestView, "DeleteRequest"},
@@ -186,6 +186,20 @@ TEST_F(PopupInputFixture, AMessagePopupThatLetsPressesThroughPassesThemToTheScre
     view->SetCanClickForeground(false);
     ClickAt({3, 3});
     EXPECT_EQ(_probe->Clicks, 1);
+}
+
+/// The pre-game popup stands over the middle of the table while the players gather: the free seats around it stay
+/// pressable, so that a waiting player can invite, and its own buttons still take their presses.
+TEST_F(PopupInputFixture, ThePreGamePopupLeavesTheSeatsAroundItPressable)
+{
+    const ViewData data = Await(_generator->GetView(ViewName::StartGamePopUp, LayerName::TopUI, 0, ViewType{}));
+    const auto view = Runtime::As<BaseView>(data.View.Lock());
+    ASSERT_TRUE(view);
+    Open(*view);
+    EXPECT_FALSE(view->TakesAllInput());
+    for (const Vector2 point : PointsBeside())
+        ClickAt(point);
+    EXPECT_EQ(_probe->Clicks, static_cast<int>(PointsBeside().size()));
 }
 
 } // namespace
