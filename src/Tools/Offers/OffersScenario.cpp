@@ -134,8 +134,10 @@ Task<> OffersScenario::Show(Screen screen)
         view->SetRemainingTime(26 * 3600 + 5 * 60);
         break;
     }
-    case Screen::SubPackage: {
-        const auto view = co_await parts.Load<ISubPackageCampaignView>(ViewName::SubPackageCampaign);
+    case Screen::SubPackage:
+    case Screen::NewSubPackage: {
+        const auto view = co_await parts.Load<ISubPackageCampaignView>(
+            screen == Screen::SubPackage ? ViewName::SubPackageCampaign : ViewName::NewSubPackageCampaign);
         view->SetDescription(
             Runtime::Format(Util::CurrentCulture(), Util::Localized("specialOfferText_DEFAULT"), "Ayla"),
             Find<Localization>()->CurrentLanguageCode());

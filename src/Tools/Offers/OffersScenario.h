@@ -17,6 +17,7 @@ public:
         AutoCampaign,
         ChipOffer,
         SubPackage,
+        NewSubPackage,
         JustForYou,
         WatchAd,
         OfferWallPromo,

@@ -243,6 +243,7 @@ std::vector<Shot> OfferShots()
     return EveryLanguageAndShape<OffersScenario>({{"offer-auto-campaign", OffersScenario::Screen::AutoCampaign},
                                                   {"offer-chip-offer", OffersScenario::Screen::ChipOffer},
                                                   {"offer-special", OffersScenario::Screen::SubPackage},
+                                                  {"offer-special-new", OffersScenario::Screen::NewSubPackage},
                                                   {"offer-just-for-you", OffersScenario::Screen::JustForYou},
                                                   {"offer-watch-ad", OffersScenario::Screen::WatchAd},
                                                   {"offer-wall-promotion", OffersScenario::Screen::OfferWallPromo},

@@ -239,6 +239,13 @@ void SubPackageCampaignView::OnClose()
         listener->OnCloseButtonPressed();
 }
 
+void NewSubpackageCampaignView::SetDescription(const std::string&, const std::string& langCode)
+{
+    QQuickItem* title = OptionalField("titleImage");
+    if (title && Root())
+        title->setProperty("source", Root()->property(langCode == "tr" ? "trSprite" : "enSprite"));
+}
+
 // The personal prize
 
 void JustForYouCampaignView::Awake()
@@ -273,6 +280,7 @@ std::vector<ViewRefPair> CampaignViews()
         {ViewName::AutoCampaign, ViewOf<AutoCampaignView>("Campaign", "AutoCampaign")},
         {ViewName::ChipOffer, ViewOf<ChipOfferView>("Campaign", "ChipOffer")},
         {ViewName::SubPackageCampaign, ViewOf<SubPackageCampaignView>("Campaign", "SubPackageCampaign")},
+        {ViewName::NewSubPackageCampaign, ViewOf<NewSubpackageCampaignView>("Campaign", "NewSubpackageCampaign")},
         {ViewName::JustForYouCampaign, ViewOf<JustForYouCampaignView>("Campaign", "JustForYou")},
         {ViewName::WatchAdPopupView, ViewOf<WatchAdPopupView>("Campaign", "WatchAdPopup")},
         {ViewName::OfferWallPromoView, ViewOf<OfferWallPromoPopUp>("Campaign", "OfferWallPromo")},

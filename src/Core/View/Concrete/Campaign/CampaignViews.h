@@ -115,7 +115,7 @@ private:
 
 /// The sub-package offer (SubPackageCampaign.qml): `descriptionText` and the items `item0`...`item2`, each a button
 /// with `amount`, `amountLower` and `price`.
-class SubPackageCampaignView final : public CampaignPopupView, public ISubPackageCampaignView
+class SubPackageCampaignView : public CampaignPopupView, public ISubPackageCampaignView
 {
 public:
     static constexpr std::size_t ItemCount = 3;
@@ -134,6 +134,15 @@ protected:
 private:
     Handle<IRemoteCampaignListener> _listener;
     std::vector<ProductItem> _productItems;
+};
+
+/// The newer sub-package offer (NewSubpackageCampaign.qml): the same three items, each with an `oldPrice` that the
+/// game leaves as the layout has it, and a `titleImage` that shows the root's `trSprite` for Turkish and its
+/// `enSprite` otherwise, in place of the description.
+class NewSubpackageCampaignView final : public SubPackageCampaignView
+{
+public:
+    void SetDescription(const std::string& description, const std::string& langCode) override;
 };
 
 /// The personal prize (JustForYou.qml): `titleText`, `freeText`, `amountText` and the `claimButton`.

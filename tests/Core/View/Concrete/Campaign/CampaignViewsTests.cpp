@@ -115,6 +115,36 @@ TEST_F(CampaignViewsTest, ASubPackageOfTwoProductsIsHiddenAndItsButtonsBuyNothin
     EXPECT_THAT(_listener->Heard, ElementsAre("buy p4"));
 }
 
+TEST_F(CampaignViewsTest, TheNewSubPackageShowsItsTitlePictureForTheLanguageInPlaceOfTheDescription)
+{
+    const auto view = Popup<NewSubpackageCampaignView, ISubPackageCampaignView>(ViewName::NewSubPackageCampaign);
+    ASSERT_NE(view, nullptr);
+    Open(*view);
+    const auto part = [&](QQuickItem* item, const char* name) { return item->property(name).value<QQuickItem*>(); };
+    QQuickItem* title = part(view->Root(), "titleImage");
+    ASSERT_NE(title, nullptr);
+    const auto source = [&] { return title->property("source").toUrl().fileName().toStdString(); };
+
+    view->SetDescription("Ayla, these are for you", "tr");
+    EXPECT_EQ(source(), "SubPackageTitleTr.svg");
+    for (const char* language : {"en", "de", ""}) {
+        view->SetDescription("Ayla, these are for you", language);
+        EXPECT_EQ(source(), "SubPackageTitleEn.svg") << language;
+    }
+
+    view->SetProducts({Chips("p2", 250'000), Chips("p3", 500'000), Chips("p4", 1'000'000)});
+    Step();
+    Save("new-sub-package");
+    QQuickItem* item = part(view->Root(), "item0");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(part(item, "price")->property("text").toString().isEmpty());
+    const QQuickItem* oldPrice = part(item, "oldPrice");
+    ASSERT_NE(oldPrice, nullptr);
+    EXPECT_EQ(oldPrice->property("text").toString(), "") << "the layout's old price is not written";
+    view->PressItem(1);
+    EXPECT_THAT(_listener->Heard, ElementsAre("buy p3"));
+}
+
 class WatchAdListener final : public IWatchAdPopupListener, public IOfferWallPromoPopUpListener
 {
 public:
