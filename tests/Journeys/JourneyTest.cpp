@@ -7,6 +7,7 @@
 #include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Core/View/Concrete/Startup/GameScene.h"
+#include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
 #include "Platform/Json/JsonValue.h"
@@ -16,6 +17,7 @@
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Files.h"
+#include "Tools/Developer/DeveloperOverlay.h"
 #include "sandbox/GameServer/Play/Member.h"
 #include "sandbox/GameServer/Play/Table.h"
 
@@ -105,13 +107,16 @@ void JourneyTest::Launch()
     ASSERT_FALSE(_session) << "the program runs already";
     const auto data = std::filesystem::path(_data.path().toStdString()) / _install;
     _session = std::make_unique<Platform::DesktopSession>(
-        Platform::DesktopOptions{.DataFolder = data, .SettingsOverride = _settings}, _clock);
+        Platform::DesktopOptions{.DataFolder = data, .SettingsOverride = _settings, .Developer = _developer}, _clock);
     // The desktop program's store, which prices the catalogue and so lets the store's campaigns start.
     _session->Start([this, data] {
         _store = Sandbox::DefineStandInStore(data);
         if (_provideAtStart)
             _provideAtStart();
         Quadrel::Core::StartGame().Forget();
+        // As the program's own start does.
+        if (Platform::Get<Platform::Application>().DeveloperAids)
+            Quadrel::Tools::StartDeveloperOverlay().Forget();
     });
     RunFrame();
 }

@@ -62,6 +62,8 @@ protected:
     /// The next launches run on the data folder of that name, as a second install on the same machine would; the
     /// first install's is "app".
     void UseInstall(std::string name) { _install = std::move(name); }
+    /// The next launches are started with the developer switch, which brings the developer overlay.
+    void UseDeveloperSwitch(bool on) { _developer = on; }
 
     /// Runs frames for that much stepped time.
     void Wait(Runtime::TimeSpan span);
@@ -163,6 +165,7 @@ private:
     std::unique_ptr<Sandbox::BillingPlugin> _store;
     std::filesystem::path _settings;
     std::string _install = "app";
+    bool _developer = false;
     std::function<void()> _watch;
     std::function<void()> _provideAtStart;
     std::unique_ptr<JourneyPeer> _peer;

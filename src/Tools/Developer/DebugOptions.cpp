@@ -115,8 +115,16 @@ DebugOptionsFeedback::DebugOptionsFeedback(const Locator&, GameTester& tester) :
 
 std::vector<DebugOperation> DebugOptionsFeedback::Operations()
 {
-    return {{"SendAnonFeedback", [this] { _tester.SendAnonymousFeedback(); }},
-            {"SendFeedback", [this] { _tester.OpenFeedback(); }}};
+    return {{"SendAnonFeedback", [this] { _tester.SendAnonymousFeedback(); }}, {"SendFeedback", [this] {
+                                                                                    // The options are listed on the
+                                                                                    // tester's own panel: the box takes
+                                                                                    // the list's place there rather
+                                                                                    // than toggling the open panel
+                                                                                    // shut.
+                                                                                    if (_tester.IsActive())
+                                                                                        _tester.Close();
+                                                                                    _tester.OpenFeedback();
+                                                                                }}};
 }
 
 std::vector<DebugOperation> DebugOptionsAds::Operations()

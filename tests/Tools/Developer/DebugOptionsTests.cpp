@@ -8,6 +8,7 @@
 #include "Core/Utils/Constants.h"
 #include "Support/PlatformTest.h"
 #include "Tools/Developer/DebugOptions.h"
+#include "Tools/Developer/GameTester.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Tools;
@@ -89,6 +90,24 @@ TEST_F(DebugOptionsTest, ForgettingAllPreferencesEmptiesThem)
     ASSERT_NE(all, operations.end());
     all->Run();
     EXPECT_FALSE(_prefs->HasKey("Anything"));
+}
+
+TEST_F(DebugOptionsTest, SendFeedbackShowsTheFeedbackBoxWhetherThePanelIsOpenOrNot)
+{
+    const auto tester = New<GameTester>();
+    DebugOptionsFeedback feedback(*_services, *tester);
+    const auto operations = feedback.Operations();
+    const auto send = std::ranges::find_if(
+        operations, [](const DebugOperation& operation) { return operation.Name == "SendFeedback"; });
+    ASSERT_NE(send, operations.end());
+    for (const bool open : {true, false}) {
+        tester->Close();
+        if (open)
+            tester->Open();
+        send->Run();
+        EXPECT_TRUE(tester->IsActive()) << open;
+        EXPECT_TRUE(tester->IsFeedbackOnly()) << open;
+    }
 }
 
 } // namespace
