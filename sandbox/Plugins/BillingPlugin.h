@@ -80,7 +80,7 @@ public:
     std::vector<BillingPurchase> Unconsumed() const;
     int ConsumedCount() const;
     int PurchaseCalls() const;
-    /// The product of each purchase sheet opened so far, in order.
+    /// The product of each purchase sheet opened in this run of the program, in order.
     std::vector<std::string> SheetProducts() const;
     int ConnectCalls() const;
 

@@ -138,6 +138,7 @@ TEST_F(RewardJourney, TheDailyBonusIsTakenOnceThenItsExtraOfferIsBought)
     ASSERT_TRUE(WaitUntil([&] { return !Shown("priceText") && Account().BonusChipOfferUntil > 0; }))
         << "the offer was not bought" << Keep("offer-bought");
     EXPECT_GT(ServerChips(), beforeOffer);
+    EXPECT_EQ(Billing().SheetProducts(), std::vector<std::string>{"com.merrowin.quadrel.dailybonus.extra"});
     EXPECT_EQ(Billing().ConsumedCount(), 1);
 }
 
@@ -190,6 +191,9 @@ TEST_F(RewardJourney, AFreeSpinAndABoughtWheelEachStopOnTheServersSlotAndPayOnce
     Wait(TimeSpan::FromSeconds(1));
     TapIn("card1", "spinButton");
     SpinAndCollect("the bought wheel");
+    const auto sheets = Billing().SheetProducts();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_TRUE(sheets.front().starts_with("com.merrowin.quadrel.wheel")) << sheets.front();
     EXPECT_EQ(Billing().ConsumedCount(), 1);
 }
 
