@@ -139,5 +139,7 @@ Item {
         height: 80
         sprite: "Art/Buttons/Red.svg"
         pressedSprite: "Art/Buttons/RedPressed.svg"
+        // Grey until a reason is chosen and the complaint written.
+        disabledSprite: "Art/Buttons/Gray.svg"
     }
 }
