@@ -27,7 +27,7 @@ constexpr std::string_view InterstitialTag = "ZuvaUIInterstitialManager";
 constexpr std::string_view PrestitialTag = "ZuvaUIPrestitialManager";
 constexpr std::string_view RewardedTag = "ZuvaUIRewardedManager";
 constexpr std::string_view MultipleTag = "ZuvaUIRewardedMultipleAdSlotManager";
-constexpr float ToastSeconds = 3;
+constexpr Runtime::TimeSpan ToastShown = Runtime::TimeSpan::FromSeconds(3);
 constexpr Runtime::TimeSpan ImageTimeout = Runtime::TimeSpan::FromSeconds(Managed::TrackingUrlList::TIMEOUT);
 
 /// The downloaded HUD images, which the panels' images show as "image://adsdebug/<key>".
@@ -104,7 +104,7 @@ void Refuse(const std::string& url, const std::string& error)
     const std::string message = Format("Retrieve Image URL {0}. Error: {1}", url, error);
     AdLogger::Warning(message);
     if (UIToastManager* toast = UIToastManager::Instance())
-        toast->Toast(message, ToastSeconds);
+        toast->Toast(message, ToastShown);
 }
 
 } // namespace

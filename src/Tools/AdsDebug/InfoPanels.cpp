@@ -26,12 +26,12 @@ using Runtime::Format;
 
 namespace {
 
-constexpr float ToastSeconds = 3;
+constexpr Runtime::TimeSpan ToastShown = Runtime::TimeSpan::FromSeconds(3);
 
 void Toast(const std::string& message)
 {
     if (UIToastManager* toast = UIToastManager::Instance())
-        toast->Toast(message, ToastSeconds);
+        toast->Toast(message, ToastShown);
 }
 
 /// A stored switch: 1 on, 0 off, the default when absent.

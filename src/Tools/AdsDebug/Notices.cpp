@@ -17,7 +17,7 @@ namespace Corvane::Ads::DebugMenu {
 
 namespace {
 
-constexpr float NoticeSeconds = 3;
+constexpr Runtime::TimeSpan NoticeShown = Runtime::TimeSpan::FromSeconds(3);
 
 /// The manager that last woke, while it lives; else the first of its kind in the scene.
 template <class T> T* Known(Runtime::Handle<T>& known)
@@ -47,7 +47,7 @@ void Commons::ShowDebugUI(DebugUIType kind, const std::string& message)
 {
     if (kind == DebugUIType::Toast) {
         if (UIToastManager* toast = UIToastManager::Instance())
-            toast->Toast(message, NoticeSeconds);
+            toast->Toast(message, NoticeShown);
     } else if (UIDialogManager* dialog = UIDialogManager::Instance()) {
         dialog->ShowDialog(message, true);
     }
@@ -67,16 +67,16 @@ UIToastManager* UIToastManager::Instance()
     return Known(KnownToast());
 }
 
-bool UIToastManager::Toast(const std::string& message, float seconds)
+bool UIToastManager::Toast(const std::string& message, Runtime::TimeSpan shown)
 {
-    _messages.push_back({message, seconds});
+    _messages.push_back({message, shown});
     if (_isToasting || !IsActiveAndEnabled())
         return false;
     StartRoutine(ShowQueue());
     return true;
 }
 
-bool UIToastManager::ShowToastIfEditor(const std::string& /*message*/, float /*seconds*/)
+bool UIToastManager::ShowToastIfEditor(const std::string& /*message*/, Runtime::TimeSpan /*shown*/)
 {
     return false;
 }
@@ -112,7 +112,7 @@ Platform::Routine UIToastManager::ShowQueue()
         _messages.pop_front();
         if (_messageLabel)
             _messageLabel->setProperty("text", PanelLooks::ToQt(next.Message));
-        co_await Platform::Wait::Seconds{next.Seconds};
+        co_await Platform::Wait::Seconds{next.Shown.TotalSeconds()};
     }
     if (_panel)
         _panel->setVisible(false);
@@ -139,7 +139,7 @@ bool UIDialogManager::ShowDialog(const std::string& message, bool isDismissible)
     return false;
 }
 
-bool UIDialogManager::ShowDialogIfEditor(const std::string& /*message*/, float /*seconds*/)
+bool UIDialogManager::ShowDialogIfEditor(const std::string& /*message*/, Runtime::TimeSpan /*shown*/)
 {
     return false;
 }

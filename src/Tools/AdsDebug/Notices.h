@@ -4,6 +4,7 @@
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Geometry.h"
 #include "Runtime/Event.h"
+#include "Runtime/TimeSpan.h"
 
 #include <QColor>
 #include <QImage>
@@ -37,7 +38,7 @@ public:
     struct ToastMessage
     {
         std::string Message;
-        float Seconds = 0;
+        Runtime::TimeSpan Shown;
     };
 
     UIToastManager(QQuickItem* panel, QQuickItem* messageLabel);
@@ -46,9 +47,9 @@ public:
     static UIToastManager* Instance();
 
     /// Queues the message; true when this call started showing the queue.
-    bool Toast(const std::string& message, float seconds);
+    bool Toast(const std::string& message, Runtime::TimeSpan shown);
     /// There is no editor here: always false, so that the caller goes on.
-    static bool ShowToastIfEditor(const std::string& message, float seconds);
+    static bool ShowToastIfEditor(const std::string& message, Runtime::TimeSpan shown);
 
     bool IsToasting() const { return _isToasting; }
     std::size_t Queued() const { return _messages.size(); }
@@ -77,7 +78,7 @@ public:
 
     /// Queues the message and shows it at once unless a message is up and this one waits for its OK. Always false.
     bool ShowDialog(const std::string& message, bool isDismissible);
-    static bool ShowDialogIfEditor(const std::string& message, float seconds);
+    static bool ShowDialogIfEditor(const std::string& message, Runtime::TimeSpan shown);
     void DismissDialog();
     void OkButtonClicked() { ShowNextMessage(); }
 

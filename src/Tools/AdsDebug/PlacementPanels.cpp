@@ -25,7 +25,7 @@ namespace {
 constexpr std::string_view BannerTag = "ZuvaUIBannerManager";
 constexpr std::string_view PlacementTag = "ZuvaUIDAPManager";
 constexpr std::string_view CustomContentTag = "ZuvaUICustomContentManager";
-constexpr float ToastSeconds = 3;
+constexpr Runtime::TimeSpan ToastShown = Runtime::TimeSpan::FromSeconds(3);
 constexpr const char* EmptySurfaceText = "Surface name is null or empty.";
 
 void Toast(const std::string& message)
@@ -215,7 +215,7 @@ Platform::Routine ZuvaUIBannerManager::MonitorOrientation()
 {
     bool landscape = IsInLandscape();
     while (true) {
-        co_await Platform::Wait::Seconds{OrientationCheckSeconds};
+        co_await Platform::Wait::Seconds{OrientationCheck.TotalSeconds()};
         if (IsInLandscape() == landscape)
             continue;
         // A showing banner is made again for the new shape of the screen.
@@ -347,7 +347,7 @@ bool ZuvaUIDAPManager::HasSurface() const
     if (!SurfaceName().empty())
         return true;
     if (UIToastManager* toast = UIToastManager::Instance())
-        toast->Toast(EmptySurfaceText, ToastSeconds);
+        toast->Toast(EmptySurfaceText, ToastShown);
     return false;
 }
 
@@ -486,7 +486,7 @@ Platform::Routine ZuvaUIDAPManager::MonitorOrientation()
 {
     bool landscape = IsInLandscape();
     while (true) {
-        co_await Platform::Wait::Seconds{OrientationCheckSeconds};
+        co_await Platform::Wait::Seconds{OrientationCheck.TotalSeconds()};
         if (IsInLandscape() == landscape)
             continue;
         if (const auto manager = Manager())

@@ -23,7 +23,7 @@ public:
     /// The anchor of a banner that is given no position; the settings choose it.
     static inline BannerPosition Position = BannerPosition::Bottom;
     static constexpr int DefaultMaxWidthHeight = AdSize::MAX_BANNER_DEFAULT_HEIGHT_IN_DP;
-    static constexpr double OrientationCheckSeconds = 0.1;
+    static constexpr Runtime::TimeSpan OrientationCheck = Runtime::TimeSpan::FromMilliseconds(100);
 
     explicit ZuvaUIBannerManager(QQuickItem* looks) : SlotPanel(looks) {}
 
@@ -55,7 +55,7 @@ private:
 class ZuvaUIDAPManager final : public SlotPanel, public IZuvaSharedAdPanel
 {
 public:
-    static constexpr double OrientationCheckSeconds = 0.1;
+    static constexpr Runtime::TimeSpan OrientationCheck = Runtime::TimeSpan::FromMilliseconds(100);
 
     ZuvaUIDAPManager(QQuickItem* looks, bool isShared);
 

@@ -62,8 +62,8 @@ bool SlotPanel::DisposesOnExit() const
 
 bool SlotPanel::StoppedByEditor()
 {
-    constexpr float toastSeconds = 3;
-    return UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), toastSeconds);
+    constexpr Runtime::TimeSpan toastShown = Runtime::TimeSpan::FromSeconds(3);
+    return UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), toastShown);
 }
 
 RewardTexts RewardTexts::Of(const CreditSuccessEventArgs& credit)

@@ -122,14 +122,14 @@ Task<> GiftAnimationController::OnGiftSent(std::shared_ptr<TablePlayer> sender, 
         flight.StartScale = scale * 0.3f;
         flight.EndScale = scale * 0.8f;
         flight.SpinDegrees = SnowballSpinDegrees;
-        flight.Seconds = SnowballSeconds;
+        flight.Duration = SnowballFlight;
     } else {
         const float scale = FlightScale(view->SpriteSize(*picture));
         flight.Picture = *picture;
         flight.StartScale = flight.EndScale = scale;
-        flight.Seconds = FlightSeconds;
+        flight.Duration = Flight;
     }
-    to->FadeOut(flight.Seconds);
+    to->FadeOut(flight.Duration);
     co_await view->Fly(std::move(flight));
     if (!_disposed)
         to->SetGiftIcon(picture, true);

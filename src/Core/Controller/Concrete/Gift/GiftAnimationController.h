@@ -38,8 +38,8 @@ public:
     static constexpr float GiftWidth = 0.65f;
     static constexpr int SnowballGiftId = 11007;
     static constexpr std::string_view SnowballSprite = "kartopu";
-    static constexpr double SnowballSeconds = 1;
-    static constexpr double FlightSeconds = 2;
+    static constexpr TimeSpan SnowballFlight = TimeSpan::FromSeconds(1);
+    static constexpr TimeSpan Flight = TimeSpan::FromSeconds(2);
     static constexpr float SnowballSpinDegrees = 1200;
 
     GiftAnimationController(std::shared_ptr<ActiveGameModel> activeGame,

@@ -82,8 +82,8 @@ void WatchAdPopupView::HideDoNotShowButton()
 Task<> WatchAdPopupView::Show()
 {
     Task<> shown = AnimatedPopupMonoView::Show();
-    StartRoutine(OrbLoop(this, 0));
-    StartRoutine(OrbLoop(this, 1));
+    StartRoutine(OrbLoop(this, TimeSpan::Zero()));
+    StartRoutine(OrbLoop(this, TimeSpan::FromSeconds(1)));
     StartRoutine(FixHeader(this));
     return shown;
 }
@@ -96,9 +96,9 @@ Platform::Routine WatchAdPopupView::FixHeader(WatchAdPopupView* self)
         header->setProperty("curveScale", HeaderCurveScale);
 }
 
-Platform::Routine WatchAdPopupView::OrbLoop(WatchAdPopupView* self, double startDelay)
+Platform::Routine WatchAdPopupView::OrbLoop(WatchAdPopupView* self, TimeSpan latestStart)
 {
-    co_await Platform::Wait::Seconds{Runtime::Random::Value() * startDelay};
+    co_await Platform::Wait::Seconds{Runtime::Random::Value() * latestStart.TotalSeconds()};
     Platform::TweenHandle shrink;
     while (true) {
         QPointer<QQuickItem> orb;
@@ -120,20 +120,20 @@ Platform::Routine WatchAdPopupView::OrbLoop(WatchAdPopupView* self, double start
         orb->setScale(SmallestOrbScale);
         const QPointer<QQuickItem> turning = TurningPartOf(*orb);
         turning->setRotation(0);
-        Platform::Tweens::Value(self, SmallestOrbScale, 1, GrowSeconds, [orb](float value) {
+        Platform::Tweens::Value(self, SmallestOrbScale, 1, OrbGrow.TotalSeconds(), [orb](float value) {
             if (orb)
                 orb->setScale(value);
         });
-        Platform::Tweens::Value(self, 0, 180, TurnSeconds, [turning](float value) {
+        Platform::Tweens::Value(self, 0, 180, OrbTurn.TotalSeconds(), [turning](float value) {
             if (turning)
                 turning->setRotation(value);
         });
-        co_await Platform::Wait::Seconds{TurnSeconds};
-        shrink = Platform::Tweens::Value(self, 1, SmallestOrbScale, ShrinkSeconds, [orb](float value) {
+        co_await Platform::Wait::Seconds{OrbTurn.TotalSeconds()};
+        shrink = Platform::Tweens::Value(self, 1, SmallestOrbScale, OrbShrink.TotalSeconds(), [orb](float value) {
             if (orb)
                 orb->setScale(value);
         });
-        co_await Platform::Wait::Seconds{ShrinkSeconds};
+        co_await Platform::Wait::Seconds{OrbShrink.TotalSeconds()};
         if (orb)
             orb->setVisible(false);
     }
@@ -247,7 +247,7 @@ Task<> ExperienceGainView::Show()
     // The star's own timeline: a moment to be seen, the flight, a moment on the badge, the end.
     if (_timeline)
         _timeline->Kill();
-    _timeline = Platform::Tweens::DelayedCall(this, HoldSeconds, Weak(this, [this] { AnimateBigStar(); }));
+    _timeline = Platform::Tweens::DelayedCall(this, Hold.TotalSeconds(), Weak(this, [this] { AnimateBigStar(); }));
     return shown;
 }
 
@@ -298,11 +298,11 @@ void ExperienceGainView::AnimateBigStar()
     const std::vector<QPointF> line = CurveThrough(path, SamplesPerSegment);
     if (_tween)
         _tween->Kill();
-    _tween = Platform::Tweens::Value(this, 0, 1, FlightSeconds,
+    _tween = Platform::Tweens::Value(this, 0, 1, Flight.TotalSeconds(),
                                      Weak(this, [this, line](float fraction) { MoveStarTo(Along(line, fraction)); }));
     _tween->SetEase(Platform::Ease::InSine).OnComplete(Weak(this, [this] {
         _tween.reset();
-        _timeline = Platform::Tweens::DelayedCall(this, HoldSeconds, Weak(this, [this] { AnimationEnded(); }));
+        _timeline = Platform::Tweens::DelayedCall(this, Hold.TotalSeconds(), Weak(this, [this] { AnimationEnded(); }));
     }));
 }
 

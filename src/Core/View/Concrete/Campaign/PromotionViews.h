@@ -29,9 +29,9 @@ class WatchAdPopupView final : public AnimatedPopupMonoView, public IWatchAdPopu
 {
 public:
     static constexpr float HeaderCurveScale = 20;
-    static constexpr double GrowSeconds = 1.0;
-    static constexpr double TurnSeconds = 1.5;
-    static constexpr double ShrinkSeconds = 0.6;
+    static constexpr TimeSpan OrbGrow = TimeSpan::FromSeconds(1.0);
+    static constexpr TimeSpan OrbTurn = TimeSpan::FromSeconds(1.5);
+    static constexpr TimeSpan OrbShrink = TimeSpan::FromSeconds(0.6);
 
     void SetListener(Handle<IWatchAdPopupListener> listener) override { _listener = std::move(listener); }
     void SetAdmobModel(const RewardedPlaceAdRules& rules) override;
@@ -51,7 +51,7 @@ protected:
     AnimatedPopupData GetAnimatedPopupData() override;
 
 private:
-    static Platform::Routine OrbLoop(WatchAdPopupView* self, double startDelay);
+    static Platform::Routine OrbLoop(WatchAdPopupView* self, TimeSpan latestStart);
     static Platform::Routine FixHeader(WatchAdPopupView* self);
 
     Handle<IWatchAdPopupListener> _listener;
@@ -91,8 +91,8 @@ class ExperienceGainView final : public MonoView, public IExperienceGainView
 {
 public:
     /// From the show to the start of the flight, and from the landing to the end.
-    static constexpr double HoldSeconds = 0.45;
-    static constexpr double FlightSeconds = 0.85;
+    static constexpr TimeSpan Hold = TimeSpan::FromSeconds(0.45);
+    static constexpr TimeSpan Flight = TimeSpan::FromSeconds(0.85);
     static constexpr int SamplesPerSegment = 10;
 
     void SetListener(Handle<IExperienceGainListener> listener) override { _experienceGainListener = listener; }

@@ -79,15 +79,15 @@ Task<> GiftFlightView::Fly(GiftFlight flight)
     item.SetLocalScale({flight.StartScale, flight.StartScale, 1});
     item.SetLocalRotation(0);
     const auto sequence = Tweens::NewSequence(&item);
-    sequence->Append(*Tweens::Move(item, flight.To, flight.Seconds));
+    sequence->Append(*Tweens::Move(item, flight.To, flight.Duration.TotalSeconds()));
     if (flight.EndScale != flight.StartScale)
-        sequence->Join(*Tweens::Scale(item, flight.EndScale, flight.Seconds));
+        sequence->Join(*Tweens::Scale(item, flight.EndScale, flight.Duration.TotalSeconds()));
     if (flight.SpinDegrees != 0)
-        sequence->Join(
-            *Tweens::Value(&item, 0, flight.SpinDegrees, flight.Seconds, [node = Handle<Node>(&item)](float degrees) {
-                if (const auto live = node.Lock())
-                    live->SetLocalRotation(degrees);
-            }));
+        sequence->Join(*Tweens::Value(&item, 0, flight.SpinDegrees, flight.Duration.TotalSeconds(),
+                                      [node = Handle<Node>(&item)](float degrees) {
+                                          if (const auto live = node.Lock())
+                                              live->SetLocalRotation(degrees);
+                                      }));
     sequence->SetEase(Ease::Linear);
     const Handle<Node> flown(&item);
     co_await sequence->Completion();

@@ -437,14 +437,14 @@ Task<bool> HudView::SetProgressData(VipProgress old, VipProgress next)
         _vipSequence->Kill();
     auto sequence = Platform::Tweens::NewSequence(this);
     for (const VipProgressStep& step : VipProgressSteps(old, next)) {
-        if (step.DelaySeconds > 0)
-            sequence->AppendInterval(step.DelaySeconds);
-        const auto fill = Platform::Tweens::Value(this, step.FillFrom, step.FillTo, step.DurationSeconds,
+        if (step.Delay > TimeSpan::Zero())
+            sequence->AppendInterval(step.Delay.TotalSeconds());
+        const auto fill = Platform::Tweens::Value(this, step.FillFrom, step.FillTo, step.Duration.TotalSeconds(),
                                                   [this](float value) { SetVipFill(value); });
         fill->SetEase(Platform::Ease::Linear);
         const auto count =
             Platform::Tweens::Value(this, static_cast<float>(step.CountFrom), static_cast<float>(step.CountTo),
-                                    step.DurationSeconds, [this, required = step.Required](float value) {
+                                    step.Duration.TotalSeconds(), [this, required = step.Required](float value) {
                                         ShowVipLabel(static_cast<std::int64_t>(std::ceil(value)), required);
                                     });
         count->SetEase(Platform::Ease::Linear);

@@ -516,7 +516,7 @@ Task<> RewardCenterView::DoScrollTo(std::int32_t stepId)
         return done;
     }
     QPointer<QQuickItem> row(scroller);
-    _scrollTween = Platform::Tweens::Value(this, 0, 1, ScrollSeconds, [row, from, target](float t) {
+    _scrollTween = Platform::Tweens::Value(this, 0, 1, RowScroll.TotalSeconds(), [row, from, target](float t) {
         if (row)
             row->setProperty("contentX", from + (target - from) * t);
     });

@@ -88,7 +88,7 @@ class RewardCenterView final : public MonoView,
                                public Platform::IDragHandler
 {
 public:
-    static constexpr double ScrollSeconds = 0.3;
+    static constexpr TimeSpan RowScroll = TimeSpan::FromSeconds(0.3);
 
     void SetListener(Handle<IRewardCenterListener> listener) override { _listener = std::move(listener); }
     void CreateView(const RewardCenterModel& model) override;

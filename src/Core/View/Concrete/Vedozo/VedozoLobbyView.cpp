@@ -264,21 +264,22 @@ double VedozoLobbyView::MaxScroll() const
     return std::max(0.0, ladder.property("contentWidth").toDouble() - ladder.width());
 }
 
-void VedozoLobbyView::ScrollTo(double x, double seconds)
+void VedozoLobbyView::ScrollTo(double x, TimeSpan duration)
 {
     QPointer<QQuickItem> ladder(&Field("ladder"));
     const double target = std::clamp(x, 0.0, MaxScroll());
     if (_scroll)
         _scroll->Kill();
-    if (seconds <= 0) {
+    if (duration <= TimeSpan::Zero()) {
         ladder->setProperty("contentX", target);
         return;
     }
     const auto from = static_cast<float>(ladder->property("contentX").toDouble());
-    _scroll = Platform::Tweens::Value(this, from, static_cast<float>(target), seconds, [ladder](float value) {
-        if (ladder)
-            ladder->setProperty("contentX", value);
-    });
+    _scroll =
+        Platform::Tweens::Value(this, from, static_cast<float>(target), duration.TotalSeconds(), [ladder](float value) {
+            if (ladder)
+                ladder->setProperty("contentX", value);
+        });
 }
 
 Platform::Routine VedozoLobbyView::AfterFill(int frameRow, int dataRow, bool waiting)
@@ -286,7 +287,7 @@ Platform::Routine VedozoLobbyView::AfterFill(int frameRow, int dataRow, bool wai
     co_await Platform::Wait::Frame{};
     co_await Platform::Wait::Frame{};
     if (frameRow > 2)
-        ScrollTo(MaxScroll(), 0);
+        ScrollTo(MaxScroll(), TimeSpan::Zero());
     SetFrame(waiting || frameRow == dataRow ? frameRow : -1);
     if (!_isPopupOpen)
         OnVedozoPopUpClosed();
@@ -308,7 +309,7 @@ void VedozoLobbyView::MoveProfileTo(int current, int step)
 Platform::Routine VedozoLobbyView::MoveRoutine(int current, int step)
 {
     Field("ladder").setProperty("interactive", false);
-    co_await Platform::Wait::Seconds{MoveStartPause};
+    co_await Platform::Wait::Seconds{MoveStartPause.TotalSeconds()};
     const auto find = [this](int count) -> Row* {
         Row* found = nullptr;
         for (auto& row : _rows)
@@ -327,22 +328,22 @@ Platform::Routine VedozoLobbyView::MoveRoutine(int current, int step)
         const double scale =
             frame && frame->window() ? frame->mapToScene({1, 0}).x() - frame->mapToScene({0, 0}).x() : 1;
         const double startX = frame ? frame->x() : 0;
-        const double seconds = MoveSecondsPerStep * distance;
+        const TimeSpan move = MovePerStep * distance;
         // Keep the moving frame in view: the ladder follows it.
         QQuickItem& ladder = Field("ladder");
         const double ladderFrom = ladder.property("contentX").toDouble();
         const double ladderTo = std::clamp(ladderFrom + shift / (scale > 0 ? scale : 1), 0.0, MaxScroll());
-        ScrollTo(ladderTo, seconds);
-        auto move = Platform::Tweens::Value(this, 0, 1, seconds, [frame, startX, shift, scale](float t) {
+        ScrollTo(ladderTo, move);
+        auto tween = Platform::Tweens::Value(this, 0, 1, move.TotalSeconds(), [frame, startX, shift, scale](float t) {
             if (frame)
                 frame->setX(startX + t * shift / (scale > 0 ? scale : 1));
         });
-        co_await Platform::Wait::Seconds{seconds};
+        co_await Platform::Wait::Seconds{move.TotalSeconds()};
         if (frame)
             frame->setX(startX);
         SetFrame(step);
         if (step <= 2)
-            ScrollTo(0, 0.5);
+            ScrollTo(0, TimeSpan::FromSeconds(0.5));
     }
     // Told even when a row was missing, so that the lobby goes on to its popups.
     Report(&IVedozoLobbyListener::OnProfileFrameMoveAnimComplete);
@@ -367,20 +368,20 @@ Platform::Routine VedozoLobbyView::ChestRoutine(int chest)
             target = &row;
     if (chest >= 1 && target && target->Item) {
         const double x = target->Item->x() - Field("ladder").width() / 2 + target->Item->width() / 2;
-        ScrollTo(x, 0.3);
+        ScrollTo(x, TimeSpan::FromSeconds(0.3));
         co_await Platform::Wait::Seconds{0.3};
     }
     if (target && target->HasChest) {
-        co_await Platform::Wait::Seconds{ChestGlassSeconds};
+        co_await Platform::Wait::Seconds{ChestGlass.TotalSeconds()};
         if (QQuickItem* glass = RowPart(*target, "glassObject"))
             glass->setVisible(false);
         if (QQuickItem* image = RowPart(*target, "chestImage"))
             image->setProperty("source", Art("ChestOpen.svg"));
-        co_await Platform::Wait::Seconds{ChestOpenSeconds};
+        co_await Platform::Wait::Seconds{ChestOpening.TotalSeconds()};
     }
     // Told even without a chest to open: the lobby then lowers the blocker.
     Report(&IVedozoLobbyListener::OnChestOpenAnimationCompleted);
-    co_await Platform::Wait::Seconds{ChestHideSeconds};
+    co_await Platform::Wait::Seconds{ChestHide.TotalSeconds()};
     if (target)
         if (QQuickItem* holder = RowPart(*target, "chestHolder"))
             holder->setVisible(false);
@@ -419,38 +420,38 @@ Platform::Routine VedozoLobbyView::FinalPrizeRoutine()
     Field("coinParticles").setVisible(false);
     Field("animatorChest").setProperty("source", Art("Chest.svg"));
     chest->Item->setVisible(false);
-    co_await Platform::Wait::Seconds{FinalPauseSeconds};
+    co_await Platform::Wait::Seconds{FinalPause.TotalSeconds()};
     QPointer<QQuickItem> ladder(&Field("ladder"));
     const auto ladderStart = static_cast<float>(ladder->x());
     const auto ladderWidth = static_cast<float>(ladder->width());
-    Platform::Tweens::Value(this, 0, 1, FinalSlideSeconds, [ladder, ladderStart, ladderWidth](float t) {
+    Platform::Tweens::Value(this, 0, 1, FinalSlide.TotalSeconds(), [ladder, ladderStart, ladderWidth](float t) {
         if (ladder)
             ladder->setX(ladderStart - t * ladderWidth);
     });
-    co_await Platform::Wait::Seconds{FinalSlideSeconds};
+    co_await Platform::Wait::Seconds{FinalSlide.TotalSeconds()};
     ladder->setVisible(false);
     QPointer<QQuickItem> item(&animator);
     const double fromX = animator.x();
     const double middle = parent ? (parent->width() - animator.width()) / 2 : fromX;
-    Platform::Tweens::Value(this, 0, 1, FinalMoveSeconds, [item, fromX, middle](float t) {
+    Platform::Tweens::Value(this, 0, 1, FinalMove.TotalSeconds(), [item, fromX, middle](float t) {
         if (item)
             item->setX(fromX + t * (middle - fromX));
     });
-    co_await Platform::Wait::Seconds{FinalMoveSeconds};
+    co_await Platform::Wait::Seconds{FinalMove.TotalSeconds()};
     Field("animatorGlass").setVisible(false);
     Field("animatorBackground").setVisible(false);
     const double fromScale = animator.scale();
-    Platform::Tweens::Value(this, 0, 1, FinalGrowSeconds, [item, fromScale](float t) {
+    Platform::Tweens::Value(this, 0, 1, FinalGrow.TotalSeconds(), [item, fromScale](float t) {
         if (item)
             item->setScale(fromScale + t * (FinalChestScale - fromScale));
     });
-    co_await Platform::Wait::Seconds{FinalGrowSeconds};
+    co_await Platform::Wait::Seconds{FinalGrow.TotalSeconds()};
     Field("animatorChest").setProperty("source", Art("ChestOpen.svg"));
-    co_await Platform::Wait::Seconds{CoinsWaitSeconds};
+    co_await Platform::Wait::Seconds{CoinsWait.TotalSeconds()};
     Field("coinParticles").setVisible(true);
-    co_await Platform::Wait::Seconds{CoinsPourSeconds};
+    co_await Platform::Wait::Seconds{CoinsPour.TotalSeconds()};
     Field("animatorChest").setProperty("source", Art("Chest.svg"));
-    co_await Platform::Wait::Seconds{CloseSeconds};
+    co_await Platform::Wait::Seconds{Closing.TotalSeconds()};
     Report(&IVedozoLobbyListener::OnFinalPrizeAnimationEnded);
 }
 
@@ -469,10 +470,10 @@ Platform::Routine VedozoLobbyView::IntroRoutine()
 {
     SetBlockerActive(true);
     co_await Platform::Wait::EndOfFrame{};
-    ScrollTo(MaxScroll(), IntroScrollSeconds);
-    co_await Platform::Wait::Seconds{IntroScrollSeconds + 1.25};
-    ScrollTo(0, IntroScrollSeconds);
-    co_await Platform::Wait::Seconds{IntroScrollSeconds + 1.1};
+    ScrollTo(MaxScroll(), IntroScroll);
+    co_await Platform::Wait::Seconds{IntroScroll.TotalSeconds() + 1.25};
+    ScrollTo(0, IntroScroll);
+    co_await Platform::Wait::Seconds{IntroScroll.TotalSeconds() + 1.1};
     Report(&IVedozoLobbyListener::OnScrollAnimationFinished);
     Field("bottomPanel").setVisible(true);
     Field("ladder").setProperty("interactive", true);
@@ -493,8 +494,8 @@ void VedozoLobbyView::StartPulse()
             panel->setScale(scale);
     };
     auto sequence = Platform::Tweens::NewSequence(this);
-    sequence->Append(*Platform::Tweens::Value(this, 1, static_cast<float>(PulseScale), PulseSeconds, set));
-    sequence->Append(*Platform::Tweens::Value(this, static_cast<float>(PulseScale), 1, PulseSeconds, set));
+    sequence->Append(*Platform::Tweens::Value(this, 1, static_cast<float>(PulseScale), Pulse.TotalSeconds(), set));
+    sequence->Append(*Platform::Tweens::Value(this, static_cast<float>(PulseScale), 1, Pulse.TotalSeconds(), set));
     sequence->SetLoops(-1);
     _pulse = sequence;
 }
@@ -513,7 +514,7 @@ void VedozoLobbyView::AnimateMultiplyBigReward(std::int64_t prevReward, std::int
     if (_countUp)
         _countUp->Kill();
     _countUp = Platform::Tweens::Value(
-        this, static_cast<float>(prevReward), static_cast<float>(currentReward), CountUpSeconds,
+        this, static_cast<float>(prevReward), static_cast<float>(currentReward), CountUp.TotalSeconds(),
         Weak(this, [this](float value) { SetReward(static_cast<std::int64_t>(std::llround(value))); }));
     _countUp->SetEase(Platform::Ease::InSine);
     _countUp->OnComplete(Weak(this, [this, currentReward] { SetReward(currentReward); }));
@@ -525,10 +526,10 @@ void VedozoLobbyView::SetPlayButtonInteractable(bool isInteractable)
         _play->SetInteractable(isInteractable);
 }
 
-void VedozoLobbyView::LockForSeconds(float seconds)
+void VedozoLobbyView::LockFor(TimeSpan duration)
 {
     SetPlayButtonInteractable(false);
-    StartRoutine(LockRoutine(seconds));
+    StartRoutine(LockRoutine(duration));
 }
 
 void VedozoLobbyView::OnMiniPrizeClicked(QQuickItem& row)
@@ -544,14 +545,14 @@ void VedozoLobbyView::OnMiniPrizeClicked(QQuickItem& row)
 
 Platform::Routine VedozoLobbyView::TooltipRoutine(QPointer<QQuickItem> tooltip)
 {
-    co_await Platform::Wait::Seconds{static_cast<float>(TooltipSeconds)};
+    co_await Platform::Wait::Seconds{TooltipShown.TotalSeconds()};
     if (tooltip)
         tooltip->setVisible(false);
 }
 
-Platform::Routine VedozoLobbyView::LockRoutine(float seconds)
+Platform::Routine VedozoLobbyView::LockRoutine(TimeSpan duration)
 {
-    co_await Platform::Wait::Seconds{seconds};
+    co_await Platform::Wait::Seconds{duration.TotalSeconds()};
     co_await Platform::Wait::Frame{};
     SetPlayButtonInteractable(true);
 }

@@ -23,24 +23,24 @@ namespace Quadrel::Core {
 class VedozoLobbyView final : public MonoView, public IVedozoLobbyView
 {
 public:
-    static constexpr double MoveStartPause = 0.5;
-    static constexpr double MoveSecondsPerStep = 2;
-    static constexpr double ChestGlassSeconds = 1.8;
-    static constexpr double ChestOpenSeconds = 1.2;
-    static constexpr double ChestHideSeconds = 0.2;
-    static constexpr double IntroScrollSeconds = 1;
-    static constexpr double PulseSeconds = 1;
-    static constexpr double CountUpSeconds = 0.5;
-    static constexpr double TooltipSeconds = 3;
+    static constexpr TimeSpan MoveStartPause = TimeSpan::FromSeconds(0.5);
+    static constexpr TimeSpan MovePerStep = TimeSpan::FromSeconds(2);
+    static constexpr TimeSpan ChestGlass = TimeSpan::FromSeconds(1.8);
+    static constexpr TimeSpan ChestOpening = TimeSpan::FromSeconds(1.2);
+    static constexpr TimeSpan ChestHide = TimeSpan::FromSeconds(0.2);
+    static constexpr TimeSpan IntroScroll = TimeSpan::FromSeconds(1);
+    static constexpr TimeSpan Pulse = TimeSpan::FromSeconds(1);
+    static constexpr TimeSpan CountUp = TimeSpan::FromSeconds(0.5);
+    static constexpr TimeSpan TooltipShown = TimeSpan::FromSeconds(3);
     /// The final chest's sequence: the pause, the ladder's slide, the move to the middle, the growth, the coins
     /// before they pour, their pouring and the closing.
-    static constexpr double FinalPauseSeconds = 0.25;
-    static constexpr double FinalSlideSeconds = 1;
-    static constexpr double FinalMoveSeconds = 1;
-    static constexpr double FinalGrowSeconds = 1;
-    static constexpr double CoinsWaitSeconds = 3;
-    static constexpr double CoinsPourSeconds = 6.2;
-    static constexpr double CloseSeconds = 0.5;
+    static constexpr TimeSpan FinalPause = TimeSpan::FromSeconds(0.25);
+    static constexpr TimeSpan FinalSlide = TimeSpan::FromSeconds(1);
+    static constexpr TimeSpan FinalMove = TimeSpan::FromSeconds(1);
+    static constexpr TimeSpan FinalGrow = TimeSpan::FromSeconds(1);
+    static constexpr TimeSpan CoinsWait = TimeSpan::FromSeconds(3);
+    static constexpr TimeSpan CoinsPour = TimeSpan::FromSeconds(6.2);
+    static constexpr TimeSpan Closing = TimeSpan::FromSeconds(0.5);
     /// Chests after the second are the final prize's, drawn larger.
     static constexpr int FinalChest = 2;
 
@@ -56,7 +56,7 @@ public:
     void OnVedozoPopUpClosed() override;
     void OnVedozoPopUpOpened() override { _isPopupOpen = true; }
     void AnimateScroller() override;
-    void LockForSeconds(float seconds) override;
+    void LockFor(TimeSpan duration) override;
     void SetBlockerActive(bool isActive) override;
     Task<> Hide() override;
 
@@ -95,8 +95,8 @@ private:
     void StopPulse(bool complete);
     void Report(void (IVedozoLobbyListener::*report)());
     QQuickItem* RowPart(const Row& row, const char* field) const;
-    /// Slides the ladder to `x` (its content position) over `seconds`.
-    void ScrollTo(double x, double seconds);
+    /// Slides the ladder to `x` (its content position) over `duration`.
+    void ScrollTo(double x, TimeSpan duration);
     double MaxScroll() const;
 
     Platform::Routine AfterFill(int frameRow, int dataRow, bool waiting);
@@ -104,7 +104,7 @@ private:
     Platform::Routine ChestRoutine(int chest);
     Platform::Routine IntroRoutine();
     Platform::Routine FinalPrizeRoutine();
-    Platform::Routine LockRoutine(float seconds);
+    Platform::Routine LockRoutine(TimeSpan duration);
     /// A touch on a chest row: shows or hides its prize tooltip, which hides itself a while after each touch.
     void OnMiniPrizeClicked(QQuickItem& row);
     Platform::Routine TooltipRoutine(QPointer<QQuickItem> tooltip);

@@ -148,7 +148,7 @@ void VedozoPopupView::Fill(const VedozoPopupModel& model)
         _popIn->Kill();
     panel->setScale(0);
     panel->setVisible(true);
-    _popIn = Platform::Tweens::Value(this, 0, 1, PopInSeconds, [panelItem](float scale) {
+    _popIn = Platform::Tweens::Value(this, 0, 1, PopIn.TotalSeconds(), [panelItem](float scale) {
         if (panelItem)
             panelItem->setScale(scale);
     });
@@ -159,7 +159,7 @@ void VedozoPopupView::Fill(const VedozoPopupModel& model)
     QPointer<QQuickItem> fade(&Field("fadePanel"));
     if (_fade)
         _fade->Kill();
-    _fade = Platform::Tweens::Value(this, static_cast<float>(fade->opacity()), FadeAlpha, FadeInSeconds,
+    _fade = Platform::Tweens::Value(this, static_cast<float>(fade->opacity()), FadeAlpha, FadeIn.TotalSeconds(),
                                     [fade](float alpha) {
                                         if (fade)
                                             fade->setOpacity(alpha);

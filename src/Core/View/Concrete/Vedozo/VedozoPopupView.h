@@ -67,8 +67,8 @@ private:
 class VedozoPopupView final : public MonoView, public IVedozoPopupView
 {
 public:
-    static constexpr double PopInSeconds = 0.45;
-    static constexpr double FadeInSeconds = 0.5;
+    static constexpr TimeSpan PopIn = TimeSpan::FromSeconds(0.45);
+    static constexpr TimeSpan FadeIn = TimeSpan::FromSeconds(0.5);
     static constexpr float FadeAlpha = 0.8203125f;
 
     void Fill(const VedozoPopupModel& model) override;

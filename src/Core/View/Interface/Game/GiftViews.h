@@ -3,6 +3,7 @@
 #include "Core/Service/Profile/Assets/ProfileAssets.h"
 #include "Core/View/Interface/IView.h"
 #include "Platform/Scene/Geometry.h"
+#include "Runtime/TimeSpan.h"
 
 #include <optional>
 #include <string>
@@ -21,11 +22,11 @@ public:
     virtual Platform::Vector3 ParentPosition() const = 0;
     /// Shows the sprite (no sprite: the slot's own picture) at full opacity, or hides the slot.
     virtual void SetGiftIcon(const std::optional<Sprite>& sprite, bool isActive) = 0;
-    /// Fades the slot's picture out over `seconds`.
-    virtual void FadeOut(double seconds) = 0;
+    /// Fades the slot's picture out over `duration`.
+    virtual void FadeOut(TimeSpan duration) = 0;
 };
 
-/// One flight of a gift picture across the table, in world units: from `From` to `To` in `Seconds`, linearly,
+/// One flight of a gift picture across the table, in world units: from `From` to `To` over `Duration`, linearly,
 /// scaling from `StartScale` to `EndScale` and turning by `SpinDegrees` about the screen axis.
 struct GiftFlight
 {
@@ -35,7 +36,7 @@ struct GiftFlight
     float StartScale = 1;
     float EndScale = 1;
     float SpinDegrees = 0;
-    double Seconds = 0;
+    TimeSpan Duration;
 };
 
 /// The pool of flying gift pictures of a table; several may fly at once.

@@ -35,12 +35,10 @@ std::vector<VipProgressStep> VipProgressSteps(const VipProgress& old, const VipP
     const std::int64_t n = next.CurrentValue;
     const std::int64_t r2 = next.RequiredValue;
     if (r == r2)
-        return {{StartDelay.TotalSeconds(), WholeStep.TotalSeconds(), VipFill(old), VipFill({n, r}), o, n, r}};
+        return {{StartDelay, WholeStep, VipFill(old), VipFill({n, r}), o, n, r}};
     if (r < r2)
-        return {{StartDelay.TotalSeconds(), HalfStep.TotalSeconds(), VipFill(old), 1, o, r, r},
-                {0, HalfStep.TotalSeconds(), 0, VipFill(next), 0, n, r2}};
-    return {{StartDelay.TotalSeconds(), HalfStep.TotalSeconds(), VipFill(old), 0, o, 0, r},
-            {0, HalfStep.TotalSeconds(), 1, VipFill(next), r2, n, r2}};
+        return {{StartDelay, HalfStep, VipFill(old), 1, o, r, r}, {{}, HalfStep, 0, VipFill(next), 0, n, r2}};
+    return {{StartDelay, HalfStep, VipFill(old), 0, o, 0, r}, {{}, HalfStep, 1, VipFill(next), r2, n, r2}};
 }
 
 std::string LevelCountText(std::int64_t previousExperience, std::int64_t previousRequired, std::int64_t currentRequired,

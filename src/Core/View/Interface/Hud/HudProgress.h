@@ -12,8 +12,8 @@ namespace Quadrel::Core {
 /// One stretch of the VIP bar's animation: the fill moves while the label counts, over the same time.
 struct VipProgressStep
 {
-    double DelaySeconds = 0;
-    double DurationSeconds = 0;
+    TimeSpan Delay;
+    TimeSpan Duration;
     float FillFrom = 0;
     float FillTo = 0;
     std::int64_t CountFrom = 0;

@@ -2,6 +2,7 @@
 
 #include "Core/Model/Vedozo/VedozoRecords.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/TimeSpan.h"
 
 #include <cstdint>
 #include <string>
@@ -67,7 +68,8 @@ public:
     virtual void OnVedozoPopUpOpened() = 0;
     /// The intro scroll over the ladder, once per view.
     virtual void AnimateScroller() = 0;
-    virtual void LockForSeconds(float seconds) = 0;
+    /// Keeps the play button from taking presses for `duration`.
+    virtual void LockFor(TimeSpan duration) = 0;
     virtual void SetBlockerActive(bool isActive) = 0;
 };
 

@@ -23,12 +23,12 @@ public:
     {
         Shown = isActive && sprite ? sprite->Name : "";
     }
-    void FadeOut(double seconds) override { FadedOver = seconds; }
+    void FadeOut(TimeSpan duration) override { FadedOver = duration; }
 
     std::string Id;
     Vector3 Where, Parent;
     std::string Shown = "(old gift)";
-    double FadedOver = 0;
+    TimeSpan FadedOver;
 };
 
 class FakeFlights final : public FakeView, public IGiftFlightView
@@ -118,11 +118,11 @@ TEST_F(GiftAnimationTest, AGiftFliesFromTheSenderToTheReceiverInTwoSecondsAndThe
     EXPECT_EQ(flight.Picture.Name, "banner");
     EXPECT_EQ(flight.From.X, Seat1->Where.X);
     EXPECT_EQ(flight.To.X, Seat2->Where.X);
-    EXPECT_DOUBLE_EQ(flight.Seconds, GiftAnimationController::FlightSeconds);
+    EXPECT_EQ(flight.Duration, GiftAnimationController::Flight);
     EXPECT_FLOAT_EQ(flight.StartScale, 0.325f);
     EXPECT_FLOAT_EQ(flight.EndScale, 0.325f);
     EXPECT_EQ(flight.SpinDegrees, 0);
-    EXPECT_DOUBLE_EQ(Seat2->FadedOver, 2);
+    EXPECT_EQ(Seat2->FadedOver, TimeSpan::FromSeconds(2));
     EXPECT_EQ(Seat2->Shown, "(old gift)") << "the new gift shows on arrival";
     Flights()->Landed.TrySetResult();
     Settle();
@@ -136,7 +136,7 @@ TEST_F(GiftAnimationTest, TheSnowballSpinsAndGrowsForASecondAndLandsAsTheGiftsOw
     ASSERT_EQ(Flights()->Flights.size(), 1U);
     const GiftFlight& flight = Flights()->Flights[0];
     EXPECT_EQ(flight.Picture.Name, "kartopu");
-    EXPECT_DOUBLE_EQ(flight.Seconds, 1);
+    EXPECT_EQ(flight.Duration, TimeSpan::FromSeconds(1));
     EXPECT_FLOAT_EQ(flight.StartScale, 0.3f);
     EXPECT_FLOAT_EQ(flight.EndScale, 0.8f);
     EXPECT_EQ(flight.SpinDegrees, 1200);

@@ -47,7 +47,8 @@ TEST_F(GiftFlightViewTest, APictureFliesForItsTimeAndGoesBackToThePoolForTheNext
 {
     const Sprite tea{.Name = "tea", .Reference = "Art/Gifts/tea.svg"};
     EXPECT_FLOAT_EQ(std::max(_flights->SpriteSize(tea).X, _flights->SpriteSize(tea).Y), 1.0f);
-    Task<> flown = _flights->Fly({.Picture = tea, .From = {-2, -1, 0}, .To = {3, 1, 0}, .Seconds = 2});
+    Task<> flown =
+        _flights->Fly({.Picture = tea, .From = {-2, -1, 0}, .To = {3, 1, 0}, .Duration = TimeSpan::FromSeconds(2)});
     Step();
     EXPECT_EQ(_flights->FlyingItems(), 1U);
     AdvanceSeconds(1.9);
@@ -57,7 +58,7 @@ TEST_F(GiftFlightViewTest, APictureFliesForItsTimeAndGoesBackToThePoolForTheNext
     EXPECT_TRUE(flown.IsSucceeded());
     EXPECT_EQ(_flights->FlyingItems(), 0U);
     EXPECT_EQ(_flights->PooledItems(), 1U);
-    flown = _flights->Fly({.Picture = tea, .From = {}, .To = {1, 0, 0}, .Seconds = 1});
+    flown = _flights->Fly({.Picture = tea, .From = {}, .To = {1, 0, 0}, .Duration = TimeSpan::FromSeconds(1)});
     EXPECT_EQ(_flights->PooledItems(), 0U) << "the pooled picture is taken again, none is made";
     AdvanceSeconds(1.1);
     Step();
@@ -82,7 +83,7 @@ TEST_F(GiftFlightViewTest, ASeatsGiftSlotLiesBesideTheSeatAndFadesOut)
     const Vector3 at = slot->Position();
     EXPECT_NE(at.X, parent.X) << "the gift button sits off the seat's centre";
     EXPECT_LT(std::abs(at.X - parent.X), 1.3f) << "but within the seat";
-    slot->FadeOut(1);
+    slot->FadeOut(TimeSpan::FromSeconds(1));
     AdvanceSeconds(1.1);
     EXPECT_DOUBLE_EQ(seat->Root()->property("giftOpacity").toDouble(), 0.0);
     slot->SetGiftIcon(Sprite{.Name = "cake", .Reference = "Art/Gifts/cake.svg"}, true);

@@ -32,18 +32,20 @@ TEST(HudProgress, MovesWithinAGradeOrThroughTheGradeThatWasPassedOrLost)
         VipProgress Old, Next;
         std::vector<VipProgressStep> Steps;
     };
+    const TimeSpan wait = TimeSpan::FromSeconds(0.35), whole = TimeSpan::FromSeconds(1.0),
+                   half = TimeSpan::FromSeconds(0.5), none;
     const Case cases[] = {
-        {{100, 500}, {400, 500}, {{0.35, 1.0, 0.2f, 0.8f, 100, 400, 500}}},
-        {{300, 500}, {100, 1'000}, {{0.35, 0.5, 0.6f, 1.0f, 300, 500, 500}, {0, 0.5, 0.0f, 0.1f, 0, 100, 1'000}}},
-        {{300, 1'000}, {100, 500}, {{0.35, 0.5, 0.3f, 0.0f, 300, 0, 1'000}, {0, 0.5, 1.0f, 0.2f, 500, 100, 500}}},
-        {{0, 0}, {50, 100}, {{0.35, 0.5, 0.0f, 1.0f, 0, 0, 0}, {0, 0.5, 0.0f, 0.5f, 0, 50, 100}}},
+        {{100, 500}, {400, 500}, {{wait, whole, 0.2f, 0.8f, 100, 400, 500}}},
+        {{300, 500}, {100, 1'000}, {{wait, half, 0.6f, 1.0f, 300, 500, 500}, {none, half, 0.0f, 0.1f, 0, 100, 1'000}}},
+        {{300, 1'000}, {100, 500}, {{wait, half, 0.3f, 0.0f, 300, 0, 1'000}, {none, half, 1.0f, 0.2f, 500, 100, 500}}},
+        {{0, 0}, {50, 100}, {{wait, half, 0.0f, 1.0f, 0, 0, 0}, {none, half, 0.0f, 0.5f, 0, 50, 100}}},
     };
     for (const Case& c : cases) {
         const auto steps = VipProgressSteps(c.Old, c.Next);
         ASSERT_EQ(steps.size(), c.Steps.size());
         for (std::size_t i = 0; i < steps.size(); ++i) {
-            EXPECT_DOUBLE_EQ(steps[i].DelaySeconds, c.Steps[i].DelaySeconds);
-            EXPECT_DOUBLE_EQ(steps[i].DurationSeconds, c.Steps[i].DurationSeconds);
+            EXPECT_EQ(steps[i].Delay, c.Steps[i].Delay);
+            EXPECT_EQ(steps[i].Duration, c.Steps[i].Duration);
             EXPECT_FLOAT_EQ(steps[i].FillFrom, c.Steps[i].FillFrom);
             EXPECT_FLOAT_EQ(steps[i].FillTo, c.Steps[i].FillTo);
             EXPECT_EQ(steps[i].CountFrom, c.Steps[i].CountFrom);

@@ -46,7 +46,7 @@ TEST_F(VedozoLobbyViewTest, OpensOnABareSceneAndShowsARaceNotYetJoinedWithItsFee
                           {{.Step = 3, .Type = "CHEST", .Prizes = {{.Amount = 5'000, .Type = VedozoCurrency::Chip}}},
                            {.Step = 6, .Type = "CHEST", .Prizes = {{.Amount = 50'000, .Type = VedozoCurrency::Chip}}}},
                           {{.Amount = 2, .Type = VedozoCurrency::Ticket}}, 50'000);
-    AdvanceSeconds(VedozoLobbyView::IntroScrollSeconds + 0.1);
+    AdvanceSeconds(VedozoLobbyView::IntroScroll.TotalSeconds() + 0.1);
     EXPECT_FALSE(_view->Rows().empty()) << "every step of the race has its row";
     EXPECT_EQ(_view->FrameRow(), -1) << "a race not joined has nobody on the ladder";
     EXPECT_TRUE(Visible(_view->TicketJoinButton()));

@@ -49,7 +49,7 @@ TEST_F(VedozoPopupViewTest, OneContentAndThenTwoWithTheCloseButtonOnceThePanelHa
                      .SetIsCloseButtonActive(true)
                      .Build());
     EXPECT_FALSE(Shown("closeButton")) << "the close button waits for the panel";
-    AdvanceSeconds(VedozoPopupView::PopInSeconds + 0.1);
+    AdvanceSeconds(VedozoPopupView::PopIn.TotalSeconds() + 0.1);
     EXPECT_TRUE(Shown("secondContent"));
     EXPECT_TRUE(Shown("closeButton"));
     AdvanceSeconds(3);

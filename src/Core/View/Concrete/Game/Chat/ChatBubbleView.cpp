@@ -32,7 +32,7 @@ public:
     }
     Platform::Vector3 ParentPosition() const override { return Position(); }
     void SetGiftIcon(const std::optional<Sprite>&, bool) override {}
-    void FadeOut(double) override {}
+    void FadeOut(TimeSpan) override {}
 
 private:
     QPointer<QQuickItem> _anchor;

@@ -98,10 +98,10 @@ Vector3 GiftButtonView::Position() const
     return position;
 }
 
-void GiftButtonView::FadeOut(double seconds)
+void GiftButtonView::FadeOut(TimeSpan duration)
 {
     Platform::Tweens::Kill(*this);
-    Platform::Tweens::Value(this, 1, 0, seconds, [seat = _seat](float opacity) {
+    Platform::Tweens::Value(this, 1, 0, duration.TotalSeconds(), [seat = _seat](float opacity) {
         if (seat)
             seat->setProperty("giftOpacity", opacity);
     });

@@ -35,7 +35,7 @@ public:
     std::string PlacementId() const override { return Id; }
     Platform::Vector3 Position() const override;
     Platform::Vector3 ParentPosition() const override;
-    void FadeOut(double seconds) override;
+    void FadeOut(TimeSpan duration) override;
 
 private:
     QPointer<QQuickItem> _seat;
