@@ -17,7 +17,7 @@ std::unique_ptr<BillingPlugin> DefineStandInStore(const std::filesystem::path& d
         const auto micros = static_cast<std::int64_t>(std::llround(std::stod(price.Usd) * 1'000'000));
         products.push_back({price.ProductId, price.ProductId, price.ProductId, "$" + price.Usd, "USD", micros});
     }
-    auto billing = std::make_unique<BillingPlugin>(dataFolder / "sandbox-billing.json", std::move(products));
+    auto billing = std::make_unique<BillingPlugin>(dataFolder / StandInStoreFile, std::move(products));
     billing->Define(Platform::Get<Platform::JavaBridge>());
     return billing;
 }

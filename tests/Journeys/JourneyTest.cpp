@@ -123,18 +123,58 @@ void JourneyTest::Launch()
 
 void JourneyTest::BuyUntil(PurchaseStop stop, const char* button, const std::function<bool()>& credited)
 {
+    BuyUntil(stop, [this, button] { Tap(button); }, credited);
+}
+
+void JourneyTest::BuyUntil(PurchaseStop stop, const std::function<void()>& start, const std::function<bool()>& credited)
+{
     if (stop == PurchaseStop::BeforeTheStoreAnswers)
         Billing().ScriptPurchases({Sandbox::BillingOutcome::NoReply});
-    Tap(button);
+    // A receipt that the server asks for again: the program keeps it and retries.
+    if (stop == PurchaseStop::WhileTheServerVerifies)
+        WebApi().Script("purchase/mobile/callback", Sandbox::HttpReply::Json(Platform::JsonValue::Members{
+                                                        {"status", -1}, {"message", "Try again later"}}));
+    const auto verifications = WebApi().Received().Matching("purchase/mobile/callback").size();
+    start();
     switch (stop) {
     case PurchaseStop::BeforeTheStoreAnswers:
         ASSERT_TRUE(WaitUntil([&] { return Billing().PurchaseCalls() == 1; }));
+        break;
+    case PurchaseStop::WhileTheServerVerifies:
+        ASSERT_TRUE(WaitUntil([&] {
+            return WebApi().Received().Matching("purchase/mobile/callback").size() > verifications;
+        })) << "the receipt never reached the server"
+            << Keep("unverified");
+        ASSERT_FALSE(credited()) << "a receipt the server asked for again was credited";
         break;
     case PurchaseStop::AfterTheServerCredited: ASSERT_TRUE(WaitUntil(credited)); break;
     case PurchaseStop::AfterTheStoreConsumed:
         ASSERT_TRUE(WaitUntil([&] { return Billing().ConsumedCount() == 1; }));
         break;
     }
+}
+
+void JourneyTest::StartAgainAfterACut()
+{
+    const std::int64_t uid = PlayerUid();
+    // A killed program writes nothing on its way out: its folder keeps what it held at the cut. The store's own
+    // file, which lies beside it but is no part of the program, keeps what the store did.
+    const auto root = std::filesystem::path(_data.path().toStdString());
+    const auto data = root / _install;
+    const auto atTheCut = root / (_install + ".cut");
+    std::filesystem::remove_all(atTheCut);
+    std::filesystem::copy(data, atTheCut, std::filesystem::copy_options::recursive);
+    Quit();
+    const auto store = std::filesystem::path(Sandbox::StandInStoreFile);
+    std::filesystem::remove(atTheCut / store);
+    if (std::filesystem::exists(data / store))
+        std::filesystem::copy_file(data / store, atTheCut / store);
+    std::filesystem::remove_all(data);
+    std::filesystem::rename(atTheCut, data);
+    WebApi().ClearScripts();
+    Launch();
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == uid; })) << "not the same guest again" << Keep("again");
 }
 
 void JourneyTest::Quit()
@@ -185,6 +225,12 @@ bool JourneyTest::WaitUntil(const std::function<bool()>& done, TimeSpan limit)
 QQuickItem* JourneyTest::Shown(const char* field) const
 {
     return _session ? Journeys::FindShown(_session->Window().Window().contentItem(), {.Field = field}) : nullptr;
+}
+
+std::vector<QQuickItem*> JourneyTest::ShownAll(const char* field) const
+{
+    return _session ? Journeys::FindAllShown(_session->Window().Window().contentItem(), {.Field = field})
+                    : std::vector<QQuickItem*>{};
 }
 
 QQuickItem* JourneyTest::ShownIn(const char* view, const char* field) const

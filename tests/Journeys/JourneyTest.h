@@ -32,7 +32,17 @@ class Table;
 }
 
 /// Where a journey's program dies on the way of a purchase.
-enum class PurchaseStop { BeforeTheStoreAnswers, AfterTheServerCredited, AfterTheStoreConsumed };
+enum class PurchaseStop {
+    /// The store has charged, but its answer never reaches the program.
+    BeforeTheStoreAnswers,
+    /// The store has answered; the web API keeps asking for the receipt again and has credited nothing yet.
+    WhileTheServerVerifies,
+    AfterTheServerCredited,
+    AfterTheStoreConsumed,
+};
+inline constexpr PurchaseStop EveryPurchaseStop[] = {
+    PurchaseStop::BeforeTheStoreAnswers, PurchaseStop::WhileTheServerVerifies, PurchaseStop::AfterTheServerCredited,
+    PurchaseStop::AfterTheStoreConsumed};
 
 /// A journey: the desktop program's first scene and composition root in an offscreen window on the stepped clock,
 /// against the sandbox's web and game servers in this process. The player is driven only by pointer and keys
@@ -77,6 +87,8 @@ protected:
 
     /// The visible item that a view exposes under `field` (its QML property), if one is on screen.
     QQuickItem* Shown(const char* field) const;
+    /// Every visible item that a view exposes under `field`, front-most first.
+    std::vector<QQuickItem*> ShownAll(const char* field) const;
     /// The visible item `field` of the view item `view` on screen (a seat's button, a card's join button).
     QQuickItem* ShownIn(const char* view, const char* field) const;
     /// The visible item `field` of the front-most view whose item `label` reads `text` (the avatar of a named
@@ -148,6 +160,11 @@ protected:
     /// and running a frame with every frame of the journey from then on.
     JourneyPeer& Peer();
 
+    /// The same for a purchase that `start` begins by pointer.
+    void BuyUntil(PurchaseStop stop, const std::function<void()>& start, const std::function<bool()>& credited);
+    /// Kills the program, so that what it would write on its way out is lost, and starts it again, signed in as the
+    /// same guest; the web API takes receipts again.
+    void StartAgainAfterACut();
     /// The common context of the running program's composition root; empty while it does not run.
     std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> Services() const;
 

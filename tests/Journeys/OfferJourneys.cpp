@@ -223,10 +223,8 @@ TEST_P(InterruptedOfferPurchase, IsCreditedAndConsumedExactlyOnceAfterAStartAgai
     BuyUntil(GetParam(), "item0", [&] { return ServerChips() != chips; });
     if (HasFatalFailure())
         return;
-    Quit();
     // The offers stay on: the start again greets the player with them once more, and must not buy on its own.
-    Launch();
-    Tap("guestButton");
+    StartAgainAfterACut();
     ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; })) << Keep("restarted");
     ASSERT_TRUE(WaitUntil([&] {
         return ServerChips() == chips + SpecialSecondChips && Billing().Unconsumed().empty();
@@ -237,8 +235,6 @@ TEST_P(InterruptedOfferPurchase, IsCreditedAndConsumedExactlyOnceAfterAStartAgai
     EXPECT_EQ(Billing().ConsumedCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedOfferPurchase,
-                         testing::Values(PurchaseStop::BeforeTheStoreAnswers, PurchaseStop::AfterTheServerCredited,
-                                         PurchaseStop::AfterTheStoreConsumed));
+INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedOfferPurchase, testing::ValuesIn(EveryPurchaseStop));
 
 } // namespace

@@ -101,7 +101,10 @@ TEST_F(RewardJourney, APurchaseThatReachesANewGradeOpensItsPopupAndTheBadgeFlies
     Tap("closeButton");
     ASSERT_TRUE(WaitUntil([&] { return !Shown("gradeImageParent") && Shown("vipBadge"); }))
         << "the badge never came home" << Keep("badge-home");
+    EXPECT_EQ(Shown("vipBadge")->property("grade").toInt(), 1) << "the bar's badge is not the new grade's";
     EXPECT_NE(Shown("storeButton"), nullptr);
+    Wait(TimeSpan::FromSeconds(3));
+    EXPECT_FALSE(Shown("gradeImageParent")) << "the level-up popup came again";
 }
 
 TEST_F(RewardJourney, TheDailyBonusIsTakenOnceThenItsExtraOfferIsBought)
@@ -222,10 +225,7 @@ TEST_F(RewardJourney, TheFreeWheelIsSpunForAWatchedAdAndStopsOnTheServersSlot)
         << "the wheel button opened no wheel" << Keep("from-button");
 }
 
-/// Where the program dies on the way of a wheel bought in the store.
-enum class StopAt { BeforeTheStoreAnswers, AfterTheServerCredited, AfterTheStoreConsumed };
-
-class InterruptedWheelPurchase : public RewardJourney, public testing::WithParamInterface<StopAt>
+class InterruptedWheelPurchase : public RewardJourney, public testing::WithParamInterface<PurchaseStop>
 {};
 
 TEST_P(InterruptedWheelPurchase, IsCreditedAndConsumedExactlyOnceAfterAStartAgain)
@@ -233,43 +233,36 @@ TEST_P(InterruptedWheelPurchase, IsCreditedAndConsumedExactlyOnceAfterAStartAgai
     SignInAsNewGuest();
     ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
     ChangeAccountAndStartAgain([this](Sandbox::Account& account) { MakeWheelsDue(account); });
-    if (GetParam() == StopAt::BeforeTheStoreAnswers)
-        Billing().ScriptPurchases({BillingOutcome::NoReply});
     ASSERT_TRUE(WaitUntil([&] { return ShownIn("card1", "spinButton") != nullptr; })) << Keep("list");
     const QQuickItem* list = Shown("scrollParent");
     const QPointF middle = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
     DragBetween(middle, middle - QPointF(list->width() / 3, 0));
     Wait(TimeSpan::FromSeconds(1));
-    TapIn("card1", "spinButton");
-    switch (GetParam()) {
-    case StopAt::BeforeTheStoreAnswers: ASSERT_TRUE(WaitUntil([&] { return Billing().PurchaseCalls() == 1; })); break;
-    case StopAt::AfterTheServerCredited:
-        ASSERT_TRUE(WaitUntil([&] { return !Account().UnclaimedSpins.empty(); }));
-        break;
-    case StopAt::AfterTheStoreConsumed: ASSERT_TRUE(WaitUntil([&] { return Billing().ConsumedCount() == 1; })); break;
-    }
-    Quit();
-    Launch();
-    Tap("guestButton");
+    BuyUntil(GetParam(), [&] { TapIn("card1", "spinButton"); }, [&] { return !Account().UnclaimedSpins.empty(); });
+    if (HasFatalFailure())
+        return;
+    StartAgainAfterACut();
     ASSERT_TRUE(WaitUntil([&] { return Account().UnclaimedSpins.size() == 1 && Billing().Unconsumed().empty(); }))
         << "the cut purchase was not completed: " << Account().UnclaimedSpins.size() << " spins, "
         << Billing().Unconsumed().size() << " unconsumed" << Keep("completed");
     Wait(TimeSpan::FromSeconds(5));
     EXPECT_EQ(Account().UnclaimedSpins.size(), 1u) << "credited more than once";
     EXPECT_EQ(Billing().ConsumedCount(), 1);
-    // The spin bought before the cut waits on the wheel screen, which comes up on the next arrival; it pays once.
-    // (A purchase the store completes only after the arrival reaches the wheel screen with the next wheel state.)
-    if (GetParam() == StopAt::BeforeTheStoreAnswers) {
-        Quit();
-        Launch();
-        Tap("guestButton");
+    // The arrival brings the wheel screen up, with the bought spin or, when the store completed the purchase only
+    // after it came up, with the list: then the spin waits behind the main screen's wheel button.
+    const auto claimShown = [&] { return ShownIn("claimParent", "spinButton") != nullptr; };
+    ASSERT_TRUE(WaitUntil([&] { return claimShown() || ShownIn("card0", "spinButton"); })) << Keep("no-wheels");
+    if (!WaitUntil(claimShown, TimeSpan::FromSeconds(2))) {
+        PressBack();
+        ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
+            << Keep("wheels-closed");
+        const auto wheelButton = [&] { return Shown("freeWheel") ? Shown("freeWheel") : Shown("superWheel"); };
+        TapWhenFree(wheelButton, "the wheel button");
     }
     SpinAndCollect("the spin bought before the cut");
     EXPECT_EQ(Billing().ConsumedCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedWheelPurchase,
-                         testing::Values(StopAt::BeforeTheStoreAnswers, StopAt::AfterTheServerCredited,
-                                         StopAt::AfterTheStoreConsumed));
+INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedWheelPurchase, testing::ValuesIn(EveryPurchaseStop));
 
 } // namespace

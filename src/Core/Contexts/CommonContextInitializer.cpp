@@ -142,6 +142,7 @@
 #include "Platform/Storage/ProtectedStore.h"
 #include "Runtime/Format.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Quadrel::Core {
@@ -306,12 +307,22 @@ void CommonContextInitializer::RegisterBilling(Locator& common)
             Platform::Get<Platform::Settings>().GetString(MobileBillingService::GooglePublicKeySetting, ""),
         .FindResource = nullptr});
     // A purchase of an earlier run that the store gave back and the server credited now: the balance is asked for
-    // again, as after every purchase of this run.
-    billing->OnUnawaitedPurchaseCompleted.Add(billing.get(), [requests = Handle<Locator>(&common)](const std::string&) {
-        const auto locator = requests.Lock();
-        if (const auto service = locator ? locator->Get<IRequestService>() : nullptr)
-            service->SendGetChips();
-    });
+    // again, as after every purchase of this run, and a bought spin is fetched, so that the wheels offer it at once
+    // instead of at the next arrival.
+    billing->OnUnawaitedPurchaseCompleted.Add(
+        billing.get(), [requests = Handle<Locator>(&common)](const std::string& productId) {
+            const auto locator = requests.Lock();
+            if (!locator)
+                return;
+            if (const auto service = locator->Get<IRequestService>())
+                service->SendGetChips();
+            const auto products = locator->Get<ProductsData>();
+            const auto wheels = locator->Get<IFortuneWheelService>();
+            if (products && wheels && products->WheelProducts &&
+                std::ranges::any_of(*products->WheelProducts,
+                                    [&](const ProductItem& product) { return product.Id == productId; }))
+                wheels->GetFreshUserData().Forget();
+        });
     common.Add<IBillingService>(billing);
 }
 

@@ -41,15 +41,16 @@ QQuickItem* Part(const QQuickItem* owner, const QString& field)
 
 } // namespace
 
-QQuickItem* FindShown(QQuickItem* root, const ItemQuery& query)
+std::vector<QQuickItem*> FindAllShown(QQuickItem* root, const ItemQuery& query, std::size_t most)
 {
+    std::vector<QQuickItem*> found;
     if (!root)
-        return nullptr;
+        return found;
     std::vector<QQuickItem*> items;
     Collect(root, items);
     const QString& first = query.View.isEmpty() ? query.Field : query.View;
     // Later items draw above earlier ones.
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    for (auto it = items.rbegin(); it != items.rend() && found.size() < most; ++it) {
         QQuickItem* owner = *it;
         QQuickItem* item = Part(owner, first);
         if (!ShownUpToTheWindow(item))
@@ -62,9 +63,15 @@ QQuickItem* FindShown(QQuickItem* root, const ItemQuery& query)
         }
         if (!query.Label.isEmpty() && TextOf(owner, query.Label) != query.Text)
             continue;
-        return item;
+        found.push_back(item);
     }
-    return nullptr;
+    return found;
+}
+
+QQuickItem* FindShown(QQuickItem* root, const ItemQuery& query)
+{
+    const auto found = FindAllShown(root, query, 1);
+    return found.empty() ? nullptr : found.front();
 }
 
 QString TextOf(const QQuickItem* item, const QString& label)

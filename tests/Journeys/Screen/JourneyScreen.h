@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct ItemQuery
 
 /// The visible item that the query names, if one is on screen under `root`.
 QQuickItem* FindShown(QQuickItem* root, const ItemQuery& query);
+/// Every visible item that the query names, front-most first, `most` at the most.
+std::vector<QQuickItem*> FindAllShown(QQuickItem* root, const ItemQuery& query, std::size_t most = SIZE_MAX);
 /// The text of `label`, an item property of `item`, or of `item` itself when `label` is empty.
 QString TextOf(const QQuickItem* item, const QString& label);
 /// The middle of the item in window coordinates.

@@ -92,6 +92,15 @@ TEST(FeatureResponsesTest, ServerPricesReadWithAPointInEveryLanguage)
     EXPECT_EQ(item.OldPrice(Runtime::Culture::Turkish), "USD 9.99");
     EXPECT_EQ(item.Price(), "USD 9.99");
 
+    // The store's price wins over the server's: its display text, and its currency before the old price.
+    ProductItem sold;
+    sold.Prices = ProductPrice{.USD = "9.99"};
+    sold.Discount = 50;
+    sold.PurchasableItem = StoreItemPrice{.LocalizedPrice = "39,99 TL", .IsoCurrencyCode = "TRY", .PriceAmount = 39.99};
+    EXPECT_EQ(sold.Price(), "39,99 TL");
+    EXPECT_EQ(sold.OldPrice(Runtime::Culture::Turkish), "TRY 79,98");
+    EXPECT_EQ(sold.OldPrice(Runtime::Culture::English), "TRY 79.98");
+
     ProductItem bare;
     EXPECT_EQ(bare.Price(), "...");
     EXPECT_EQ(bare.Currency(), "TRY");
