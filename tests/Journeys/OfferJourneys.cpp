@@ -211,6 +211,30 @@ TEST_F(OfferJourney, AnAdWatchedFromTheWatchAndEarnPopupIsCreditedOnce)
     EXPECT_EQ(BarChips(), ServerChips()) << "the fly-in counted the chips twice";
 }
 
+TEST_F(OfferJourney, TheMainScreensOfferButtonOpensAnOfferClosedOnArrivalWhichThenBuysOnce)
+{
+    SwitchOffersOn();
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return SpecialShown(); })) << Keep("special");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return CampaignShown(); })) << Keep("campaign");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
+        << Keep("offers-closed");
+    const std::int64_t chips = ServerChips();
+    Tap("specialOfferButton");
+    ASSERT_TRUE(WaitUntil([&] { return SpecialShown() || CampaignShown(); }))
+        << "the offer button opened nothing" << Keep("offer-button");
+    const bool special = SpecialShown();
+    const std::int64_t paid = special ? SpecialSecondChips : CampaignFirstChips;
+    Tap(special ? "item0" : "chipHolder");
+    ASSERT_TRUE(WaitUntil([&] { return !SpecialShown() && !CampaignShown() && ServerChips() == chips + paid; }))
+        << "the offer opened by the button was not bought" << Keep("offer-button-bought");
+    Wait(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(ServerChips(), chips + paid) << "credited more than once";
+    EXPECT_EQ(Billing().ConsumedCount(), 1);
+}
+
 class InterruptedOfferPurchase : public OfferJourney, public testing::WithParamInterface<PurchaseStop>
 {};
 

@@ -225,6 +225,23 @@ TEST_F(RewardJourney, TheFreeWheelIsSpunForAWatchedAdAndStopsOnTheServersSlot)
         << "the wheel button opened no wheel" << Keep("from-button");
 }
 
+TEST_F(RewardJourney, TheMainScreensWheelButtonOpensTheWheelsAgain)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
+    ChangeAccountAndStartAgain([this](Sandbox::Account& account) { MakeWheelsDue(account); });
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("card0", "spinButton") != nullptr; })) << Keep("arrival-wheels");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !ShownIn("card0", "spinButton") && Shown("freeWheel"); }))
+        << "no wheel button on the main screen" << Keep("wheel-button");
+    Tap("freeWheel");
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("card0", "spinButton") != nullptr; }))
+        << "the wheel button opened nothing" << Keep("wheels-again");
+    Tap("closeButton");
+    EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
+        << Keep("wheels-closed-again");
+}
+
 class InterruptedWheelPurchase : public RewardJourney, public testing::WithParamInterface<PurchaseStop>
 {};
 
@@ -253,7 +270,7 @@ TEST_P(InterruptedWheelPurchase, IsCreditedAndConsumedExactlyOnceAfterAStartAgai
     const auto claimShown = [&] { return ShownIn("claimParent", "spinButton") != nullptr; };
     ASSERT_TRUE(WaitUntil([&] { return claimShown() || ShownIn("card0", "spinButton"); })) << Keep("no-wheels");
     if (!WaitUntil(claimShown, TimeSpan::FromSeconds(2))) {
-        PressBack();
+        Tap("closeButton");
         ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
             << Keep("wheels-closed");
         const auto wheelButton = [&] { return Shown("freeWheel") ? Shown("freeWheel") : Shown("superWheel"); };
