@@ -19,6 +19,8 @@ constexpr int Banned = 3;
 constexpr int BannedStatus = 80;
 constexpr int RoomClosed = 1;
 constexpr int RoomNeedsChips = 2;
+/// Entry refused for a level outside the room's limits.
+constexpr int RoomNotForThisPlayer = 4;
 constexpr int TableNotEnoughChips = 2;
 constexpr int TableClosed = 99;
 constexpr int CreateChipsBelowCost = 1;
@@ -385,6 +387,10 @@ void Connection::JoinRoom(const Json& request)
         Send(Wire::Message(MessageId::JoinRoom, RoomNeedsChips));
         return;
     }
+    if (!Lobby::MayEnter(*room, _human->Chips(), ProgressOf(_human->TotalExperience()).Level)) {
+        Send(Wire::Message(MessageId::JoinRoom, RoomNotForThisPlayer));
+        return;
+    }
     _roomId = room->Id;
     Send(Wire::Message(MessageId::JoinRoom));
 }
@@ -423,10 +429,18 @@ void Connection::QuickPlay()
         Send(table->JoinMessage(_uid));
         return;
     }
+    const std::int64_t chips = _human->Chips();
+    const int level = ProgressOf(_human->TotalExperience()).Level;
     const Room* room = _server.Lobby().FindRoom(_roomId);
-    if (!room)
-        room = &_server.Lobby().RoomFor(_human->Chips());
-    if (_human->Chips() < room->MinCost) {
+    // In a room the player has fallen below, the refusal says so, as it does at its tables; from no room (the
+    // main screen, the room selection card) the server picks a room that the player may enter.
+    if (room && chips < room->MinChips) {
+        Send(Wire::Message(MessageId::JoinGame, TableNotEnoughChips));
+        return;
+    }
+    if (!room || !Lobby::MayEnter(*room, chips, level))
+        room = &_server.Lobby().RoomFor(chips, level);
+    if (chips < room->MinCost) {
         Json refused = Wire::Message(MessageId::JoinGame, TableNotEnoughChips);
         Send(refused);
         return;

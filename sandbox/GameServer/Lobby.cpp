@@ -61,19 +61,24 @@ const Room* Lobby::FindRoom(int id) const
     return found == _rooms.end() ? nullptr : &*found;
 }
 
-const Room& Lobby::RoomFor(std::int64_t chips) const
+bool Lobby::MayEnter(const Room& room, std::int64_t chips, int level)
+{
+    return chips >= room.MinChips && (room.MaxChips < 0 || chips <= room.MaxChips) && level >= room.MinLevel &&
+           level <= room.MaxLevel;
+}
+
+const Room& Lobby::RoomFor(std::int64_t chips, int level) const
 {
     const Room* best = &_rooms.front();
     for (const Room& room : _rooms)
-        if (!room.Special && chips >= room.MinCost * HandsToAfford && chips >= room.MinChips)
+        if (!room.Special && chips >= room.MinCost * HandsToAfford && MayEnter(room, chips, level))
             best = &room;
     return *best;
 }
 
 Json Lobby::RoomJson(const Room& room, std::int64_t chips, int level) const
 {
-    const bool canJoin = chips >= room.MinChips && (room.MaxChips < 0 || chips <= room.MaxChips) &&
-                         level >= room.MinLevel && level <= room.MaxLevel;
+    const bool canJoin = MayEnter(room, chips, level);
     return Json{{"id", room.Id},
                 {"name", room.Name},
                 {"priority", room.Priority},
@@ -82,7 +87,8 @@ Json Lobby::RoomJson(const Room& room, std::int64_t chips, int level) const
                 {"minLevel", room.MinLevel},
                 {"maxLevel", room.MaxLevel},
                 {"minBoughtChips", 0},
-                {"level_and_payment_rule_is_and", false},
+                // Entry takes both the level and the chips, and the client words the lock so.
+                {"level_and_payment_rule_is_and", true},
                 {"canJoin", canJoin},
                 {"minchips", room.MinChips},
                 {"maxchips", room.MaxChips},

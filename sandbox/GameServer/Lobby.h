@@ -38,8 +38,11 @@ public:
 
     const std::vector<Room>& Rooms() const { return _rooms; }
     const Room* FindRoom(int id) const;
-    /// The room whose stakes suit a balance best: the richest one whose lowest stake the chips pay fifty times.
-    const Room& RoomFor(std::int64_t chips) const;
+    /// Whether a player of these chips and level may enter the room: the chips and the level both within its limits.
+    static bool MayEnter(const Room& room, std::int64_t chips, int level);
+    /// The room whose stakes suit a player best: the richest one that the player may enter and whose lowest stake
+    /// the chips pay fifty times; the first room when none is.
+    const Room& RoomFor(std::int64_t chips, int level) const;
     /// The room JSON of sign-in and the room list, with "canJoin" for this player.
     Json RoomJson(const Room& room, std::int64_t chips, int level) const;
     int UsersIn(int roomId) const;

@@ -5,7 +5,6 @@ import Widgets
 // itself, so that the table stays playable under it.
 Item {
     property bool fillsCanvas: true
-    property bool takesAllInput: true
     property Item strip0: bottomRight
     property Item strip1: topRight
     property Item strip2: topLeft
@@ -16,5 +15,7 @@ Item {
     GoingDoubleStrip { id: bottomRight }
     GoingDoubleStrip { id: topRight }
     GoingDoubleStrip { id: topLeft }
-    GoingDoubleStrip { id: bottomLeft }
+    // The player's own seat stands right of the bottom-left stack, and the pile's count beyond it: that strip runs
+    // to the left, into the room there is between the stack and the table's edge.
+    GoingDoubleStrip { id: bottomLeft; outward: true; cells: 2 }
 }

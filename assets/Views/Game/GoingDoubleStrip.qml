@@ -9,10 +9,14 @@ Item {
     property bool towardsLeft: false
     // The end of the strip next to its stack
     property real stackEdge: 0
+    // The strip runs from its stack towards the screen's edge rather than the middle of the table
+    property bool outward: false
+    // How many tiles show at once; more scroll
+    property int cells: 5
     x: towardsLeft ? stackEdge - width : stackEdge
-    // Five tiles fit; more scroll. The strip is only as long as its tiles need.
+    // The strip is only as long as its tiles need.
     readonly property int cell: 48
-    width: Math.max(72, Math.min(5, tiles.length) * cell + 16)
+    width: Math.max(72, Math.min(cells, tiles.length) * cell + 16)
     height: 76
     visible: false
 

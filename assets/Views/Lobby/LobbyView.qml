@@ -177,28 +177,31 @@ Item {
             icon: "Art/Icons/Leaderboard.svg"
         }
 
+        // Between the settings button on the left and the friends and leaderboard buttons on the right, a little
+        // left of the middle to keep clear of the two.
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: -16
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.spacing
-            spacing: Theme.spacing * 2
+            spacing: Theme.spacing + 8
             UiButton {
                 id: createTable
                 anchors.verticalCenter: parent.verticalCenter
-                width: 280
+                width: 262
                 height: 88
                 sprite: "Art/Buttons/Gray.svg"
                 pressedSprite: "Art/Buttons/GrayPressed.svg"
             }
             UiButton {
                 id: playNow
-                width: 320
+                width: 290
                 height: 100
             }
             UiButton {
                 id: filter
                 anchors.verticalCenter: parent.verticalCenter
-                width: 280
+                width: 262
                 height: 88
                 sprite: "Art/Buttons/Gray.svg"
                 pressedSprite: "Art/Buttons/GrayPressed.svg"

@@ -9,8 +9,9 @@ struct Pace
 {
     /// A player's turn, as the turn timer shows it.
     Runtime::TimeSpan Turn = Runtime::TimeSpan::FromSeconds(25);
-    /// How long a bot looks at its rack before each draw and each discard.
-    Runtime::TimeSpan BotThink = Runtime::TimeSpan::FromSeconds(1.5);
+    /// How long a bot looks at its rack before each draw and each discard, on average: each move takes between 0.6
+    /// and 1.4 times this, about half a second to 1.2 s, as a brisk player does.
+    Runtime::TimeSpan BotThink = Runtime::TimeSpan::FromSeconds(0.85);
     /// From a table's filling up to its first deal.
     Runtime::TimeSpan FirstHand = Runtime::TimeSpan::FromSeconds(2);
     /// From the end of a hand to the next deal: the result popup stays up for eight seconds.

@@ -37,6 +37,9 @@ struct BasicPopupModel
     PopupType Type = PopupType::Default;
     /// A popup with the same non-empty id as one already there is not made again.
     std::string UniqueId;
+    /// With a unique id: the popup takes the place of the one already there under that id instead of giving way
+    /// to it, for a notice that is repeated and whose latest word is the one that counts.
+    bool ReplacesSameId = false;
     bool IsOverlay = false;
 
     /// Every flag false and the default type until set.
@@ -86,6 +89,13 @@ struct BasicPopupModel
         Builder& WithUniqueId(std::string uniqueId)
         {
             _model->UniqueId = std::move(uniqueId);
+            return *this;
+        }
+        /// Once shown, the popup closes the one of the same unique id that was there before it.
+        Builder& ReplacingSameId(std::string uniqueId)
+        {
+            _model->UniqueId = std::move(uniqueId);
+            _model->ReplacesSameId = true;
             return *this;
         }
         /// The same model on every call; later builder calls still change it.

@@ -378,6 +378,13 @@ std::vector<Shot> OutsideShapeShots()
     };
     const std::pair<const char*, std::function<Task<>()>> screens[] = {
         {"table-screen-en", [] { return ShowTable({.TablePieces = true}); }},
+        {"table-going-double-en", [] { return ShowTable({.TablePieces = true, .GoingDouble = true}); }},
+        {"time-bonus-chest-en",
+         [] {
+             const auto scenario = New<Quadrel::Tools::VuredScenario>(VuredKind::Chest, "en");
+             Platform::Node::Create("Vured scenario")->Add<Keeper>(scenario);
+             return scenario->Show();
+         }},
         {"vured-table-en",
          [] {
              const auto scenario = New<Quadrel::Tools::VuredScenario>(VuredKind::Table, "en");

@@ -145,7 +145,8 @@ Task<> VuredScenario::Show()
         break;
     }
     case Kind::Chest: {
-        parts.Table = New<TableScenario>();
+        // The chest over a classic table in mid-hand, with its seats and HUD, as a player meets it.
+        parts.Table = New<TableScenario>(TableScenarioOptions{.TablePieces = true});
         co_await parts.Table->Show();
         const std::vector<TimeBonusPhase> phases{{1'000, 300}, {2'500, 600}, {5'000, 900}, {10'000, 1'800}};
         parts.Chest->SetData(phases, 250, 2'500, false);

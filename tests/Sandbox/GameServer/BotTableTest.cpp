@@ -100,3 +100,34 @@ TEST(BotTableTest, TwoPlayersSitOppositeEachOtherAndThreeOnTheFirstSeats)
         EXPECT_FALSE(table.Sit(std::make_shared<Bot>(200, "Late", BotChips), 1)) << "a taken table has no seat 1";
     }
 }
+
+TEST(BotTableTest, BotsThinkBrisklyAndNotAlwaysAlikeAtTheUsualPace)
+{
+    Runtime::SteppedClock clock;
+    std::mt19937_64 random(5);
+    std::int64_t nextUid = -1;
+    const Pace usual;
+    Table table(TableSettings{.Id = 1, .RoomId = 1, .Stake = Stake, .Seats = 4, .PlaysWithoutPeople = true}, usual,
+                clock, random, [&](std::int64_t) { return std::make_shared<Bot>(nextUid--, "Bot", BotChips); });
+    const Runtime::DateTime start = clock.UtcNow();
+    std::vector<double> moments;
+    table.OnMove.Add([&](const Table&) { moments.push_back((clock.UtcNow() - start).TotalSeconds()); });
+    table.FillWithBots();
+    constexpr auto Tick = Runtime::TimeSpan::FromMilliseconds(10);
+    for (int tick = 0; table.Tally().Hands < 2 && tick < 100'000; ++tick) {
+        clock.Advance(Tick);
+        table.Tick();
+    }
+    ASSERT_EQ(table.Tally().Hands, 2);
+    // Every move in a hand follows a look at the rack; the long gaps are the waits between hands, and what happens
+    // at one moment (a hand's last discard and its end) is one move.
+    std::vector<double> thoughts;
+    for (std::size_t i = 1; i < moments.size(); ++i)
+        if (const double gap = moments[i] - moments[i - 1]; gap > 0 && gap < 5)
+            thoughts.push_back(gap);
+    ASSERT_GT(thoughts.size(), 20u);
+    const auto [quickest, slowest] = std::ranges::minmax(thoughts);
+    EXPECT_GE(quickest, 0.5);
+    EXPECT_LE(slowest, 1.2 + 0.02);
+    EXPECT_GT(slowest - quickest, 0.3) << "some moves take longer than others";
+}

@@ -123,6 +123,60 @@ TEST_F(ProtocolTest, TimedWindowRunsOnTheCalendarNotFromEachSignIn)
     EXPECT_EQ(Take(*SignIn(Guest), MessageId::Authenticate)["zadevi_current_end"], 1);
 }
 
+TEST_F(ProtocolTest, QuickPlayAndRoomEntryKeepToTheRoomsThatThePlayerMayEnter)
+{
+    const auto setAccount = [&](std::int64_t chips, std::int64_t experience) {
+        Account account = *_accounts.Find(Guest);
+        account.Chips = chips;
+        account.TotalExperience = experience;
+        _accounts.Save(account);
+    };
+    const auto roomOf = [](const Json& reply, int id) {
+        for (const Json& room : reply["rooms"])
+            if (room["id"] == id)
+                return room;
+        return Json();
+    };
+    // From no room the server picks one; 4,500 experience is level 10 and 1,000 is level 5.
+    struct Case
+    {
+        std::int64_t Chips, Experience;
+        int Room;
+    };
+    const auto client = SignIn(Guest);
+    Take(*client, MessageId::Authenticate);
+    for (const Case& c :
+         {Case{5'000'000, 0, 2}, Case{5'000'000, 1'000, 3}, Case{5'000'000, 4'500, 4}, Case{10'000, 4'500, 1}}) {
+        setAccount(c.Chips, c.Experience);
+        client->Say(Json{{"command", MessageId::GetRooms}});
+        const Json rooms = Take(*client, MessageId::GetRooms);
+        client->Say(Json{{"command", MessageId::QuickPlay}});
+        const Json joined = Take(*client, MessageId::JoinGame);
+        EXPECT_EQ(joined["room"], c.Room) << c.Chips << " chips, " << c.Experience << " experience";
+        EXPECT_TRUE(roomOf(rooms, c.Room)["canJoin"]) << "seated only where the room list lets the player in";
+        EXPECT_TRUE(roomOf(rooms, c.Room)["level_and_payment_rule_is_and"]) << "entry takes the level and the chips";
+        client->Say(Json{{"command", MessageId::ReturnToRoom}});
+        client->Say(Json{{"command", MessageId::LeaveRoom}});
+        Take(*client, MessageId::LeaveRoom);
+    }
+
+    // Rich but below the level: the room list and the entry agree.
+    setAccount(5'000'000, 0);
+    client->Say(Json{{"command", MessageId::GetRooms}});
+    EXPECT_FALSE(roomOf(Take(*client, MessageId::GetRooms), 3)["canJoin"]);
+    client->Say(Json{{"command", MessageId::JoinRoom}, {"room", 3}, {"min", 10'000}, {"max", 100'000}});
+    EXPECT_NE(Wire::Int(Take(*client, MessageId::JoinRoom), "resultCode", 0), 0);
+
+    // In a room whose minimum the chips have fallen below, play now is refused as a table would refuse it.
+    client->Say(Json{{"command", MessageId::JoinRoom}, {"room", 2}, {"min", 1'000}, {"max", 10'000}});
+    EXPECT_EQ(Wire::Int(Take(*client, MessageId::JoinRoom), "resultCode", 0), 0);
+    setAccount(9'000, 0);
+    client->Say(Json{{"command", MessageId::QuickPlay}});
+    const Json refused = Take(*client, MessageId::JoinGame);
+    EXPECT_EQ(Wire::Int(refused, "resultCode", 0), 2) << "not enough chips";
+    EXPECT_EQ(_server->TableOf(Guest), nullptr);
+}
+
 TEST_F(ProtocolTest, SignsInOnlyWithATokenItIssued)
 {
     struct Case

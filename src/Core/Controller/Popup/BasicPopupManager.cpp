@@ -27,8 +27,18 @@ bool BasicPopupManager::IsShowing(const std::string& uniqueId) const
 
 void BasicPopupManager::CreateBasicPopup(std::shared_ptr<BasicPopupModel> basicPopupModel, bool disposeLastPopup)
 {
-    if (!basicPopupModel->UniqueId.empty() && IsShowing(basicPopupModel->UniqueId))
+    if (!basicPopupModel->UniqueId.empty() && !basicPopupModel->ReplacesSameId && IsShowing(basicPopupModel->UniqueId))
         return;
+    if (basicPopupModel->ReplacesSameId) {
+        // One still loading under that id would otherwise show after this one and take its place.
+        const auto older = std::ranges::partition(_preparingPopups, [&](const auto& loading) {
+            return loading->Model()->UniqueId != basicPopupModel->UniqueId;
+        });
+        const std::vector replaced(older.begin(), older.end());
+        _preparingPopups.erase(older.begin(), older.end());
+        for (const auto& loading : replaced)
+            loading->Dispose();
+    }
     const auto popup = New<BasicPopupController>(_serviceLocator, _context, std::move(basicPopupModel));
     _preparingPopups.push_back(popup);
     popup->Show().Callback(Weak(this, [this, popup, disposeLastPopup] { OnPopupShown(popup, disposeLastPopup); }));
@@ -41,6 +51,11 @@ void BasicPopupManager::OnPopupShown(const std::shared_ptr<BasicPopupController>
         return;
     if (disposeLastPopup && !_basicPopupControllers.empty())
         _basicPopupControllers.front()->Dispose();
+    // The one it replaces goes only now, so that the screen is never without either.
+    if (const BasicPopupModel& model = *popup->Model(); model.ReplacesSameId)
+        for (const auto& older : std::vector(_basicPopupControllers))
+            if (older->Model()->UniqueId == model.UniqueId)
+                older->Dispose();
     _basicPopupControllers.insert(_basicPopupControllers.begin(), popup);
     // A popup is disposed once, and its event goes with it: the listener needs no removing.
     _popupListeners.Add(popup->OnDisposed, this, &BasicPopupManager::OnPopupDisposed);

@@ -77,6 +77,34 @@ TEST_F(BasicPopupManagerTest, AUniqueIdIsShownOnceAlsoWhileTheFirstIsLoading)
     EXPECT_EQ(_popups->Count(), 3u);
 }
 
+TEST_F(BasicPopupManagerTest, AReplacingPopupTakesThePlaceOfItsIdOnceShownAndLeavesOthers)
+{
+    const auto notice = [](std::string message) {
+        return BasicPopupModel::Builder().SetMessage(std::move(message)).ReplacingSameId("already_started").Build();
+    };
+    _popups->CreateBasicPopup(Model("other"), false);
+    _popups->CreateBasicPopup(notice("first"), false);
+    Settle();
+    const auto first = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+    _popups->CreateBasicPopup(notice("second"), false);
+    EXPECT_FALSE(first->Disposed) << "the old one stays until the new one is up";
+    Settle();
+    EXPECT_TRUE(first->Disposed);
+    EXPECT_EQ(_popups->Count(), 2u);
+
+    // Two asked for while loading: only the later one shows.
+    Views->Held = {ViewName::BasicPopupView};
+    _popups->CreateBasicPopup(notice("third"), false);
+    _popups->CreateBasicPopup(notice("fourth"), false);
+    Views->Release(ViewName::BasicPopupView);
+    Settle();
+    EXPECT_EQ(_popups->Count(), 2u);
+    EXPECT_EQ(Views->Last<FakePopupView>(ViewName::BasicPopupView)->Message, "fourth");
+    const auto shown = Views->All<FakePopupView>(ViewName::BasicPopupView);
+    EXPECT_EQ(std::ranges::count_if(shown, [](const auto& view) { return !view->Disposed; }), 2);
+    EXPECT_FALSE(shown.front()->Disposed) << "a popup of another id stays";
+}
+
 TEST_F(BasicPopupManagerTest, ADisposableButtonClosesItsPopupAfterItsActionAndAPlainOneDoesNot)
 {
     _popups->CreateBasicPopup(Model("a"), false);

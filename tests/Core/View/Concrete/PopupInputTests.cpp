@@ -146,12 +146,11 @@ TEST_P(PopupInputTest, APressOnItsButtonsOrBesideItReachesNothingUnderneath)
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, PopupInputTest,
     testing::Values(PopupKind{ViewName::BasicPopupView, "Message"}, PopupKind{ViewName::VuredPopupView, "VuredMessage"},
-                    PopupKind{ViewName::FeedbackView, "Feedback"}, PopupKind{ViewName::GoingDoublePopup, "GoingDouble"},
-                    PopupKind{ViewName::EndGamePopup, "EndOfHand"}, PopupKind{ViewName::VuredEndGamePopup, "VuredEnd"},
-                    PopupKind{ViewName::LevelUp, "LevelUp"}, PopupKind{ViewName::HowToPlayView, "Rules"},
-                    PopupKind{ViewName::Leaderboard, "Leaderboard"}, PopupKind{ViewName::Top25View, "Top25"},
-                    PopupKind{ViewName::Top25WinnersView, "Top25Winners"}, PopupKind{ViewName::LegalView, "Legal"},
-                    PopupKind{ViewName::CreateTableView, "CreateTable"},
+                    PopupKind{ViewName::FeedbackView, "Feedback"}, PopupKind{ViewName::EndGamePopup, "EndOfHand"},
+                    PopupKind{ViewName::VuredEndGamePopup, "VuredEnd"}, PopupKind{ViewName::LevelUp, "LevelUp"},
+                    PopupKind{ViewName::HowToPlayView, "Rules"}, PopupKind{ViewName::Leaderboard, "Leaderboard"},
+                    PopupKind{ViewName::Top25View, "Top25"}, PopupKind{ViewName::Top25WinnersView, "Top25Winners"},
+                    PopupKind{ViewName::LegalView, "Legal"}, PopupKind{ViewName::CreateTableView, "CreateTable"},
                     PopupKind{ViewName::SelectRoomView, "SelectRoom"}, PopupKind{ViewName::TableFilterView, "Filter"},
                     PopupKind{ViewName::ServerUpdate, "ServerUpdate"}, PopupKind{ViewName::AgeGatePopup, "AgeGate"},
                     PopupKind{ViewName::BanPopup, "Ban"}, PopupKind{ViewName::DeleteRequestView, "DeleteRequest"},
@@ -173,6 +172,22 @@ INSTANTIATE_TEST_SUITE_P(
                     PopupKind{ViewName::VipCenterView, "VipCenter"}, PopupKind{ViewName::VipFaqView, "VipFaq"},
                     PopupKind{ViewName::LoadingView, "LoadingOverlay"}, PopupKind{ViewName::TransitionView, "Curtain"}),
     [](const testing::TestParamInfo<PopupKind>& info) { return std::string(info.param.Label); });
+
+/// The strips of a player going double lie over the table while the hand goes on: the table under them, its rack
+/// and the double button that closes them included, still takes the pointer.
+TEST_F(PopupInputFixture, TheGoingDoubleStripsLeaveTheTableUnderThemPlayable)
+{
+    const ViewData data = Await(_generator->GetView(ViewName::GoingDoublePopup, LayerName::MiddleUI, 0, ViewType{}));
+    const auto view = Runtime::As<BaseView>(data.View.Lock());
+    ASSERT_TRUE(view);
+    Open(*view);
+    EXPECT_FALSE(view->TakesAllInput());
+    const Vector2 size = Scene::Current().MainCamera().ScreenSize();
+    ClickAt({3, 3});
+    ClickAt(size * 0.5f);
+    ClickAt({size.X - 60, 120});
+    EXPECT_EQ(_probe->Clicks, 3);
+}
 
 /// A message popup built to let presses through to the screen behind does so, as its model asks.
 TEST_F(PopupInputFixture, AMessagePopupThatLetsPressesThroughPassesThemToTheScreenBehind)

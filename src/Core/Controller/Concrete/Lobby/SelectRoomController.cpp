@@ -13,6 +13,7 @@
 #include "Core/Utils/Util.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quadrel::Core {
 
@@ -72,6 +73,9 @@ void SelectRoomController::OnViewLoaded()
     if (!view)
         return;
     view->SetListener(Handle<ISelectRoomListener>(this));
+    // The rooms are changed in place by the room list's refresh: the room on show is drawn again with it.
+    _askedForFreshFigures = false;
+    WhileLoaded.Add(_roomsService->OnRoomsUpdated(), this, &SelectRoomController::RefreshView);
 
     // Open on the highest room that the user may enter.
     _index = 0;
@@ -162,8 +166,22 @@ void SelectRoomController::RefreshView()
     }
     const RoomLock lock = LockOf(room, _userModel->Chips(), _userModel->BoughtChips, _userModel->Level);
     view->SetWarningContent(lock.Reason, lock.Description, lock.Title);
+    if (lock.Reason == RoomLockReason::None)
+        AskForFreshFigures();
     if (lock.Reason != RoomLockReason::None && room.RoomType() == RoomModel::SpecialRoomType::Plus)
         view->SetButtonsStatus(lock.Reason);
+}
+
+void SelectRoomController::AskForFreshFigures()
+{
+    // A lock without a cause means that the room list and the user's chips disagree: the list was made before the
+    // chips last changed, or the chips are older than the list. Both are asked for once an opening, the chips
+    // first, so that the room list that follows them redraws the room with figures that agree.
+    if (std::exchange(_askedForFreshFigures, true) || !_requestService)
+        return;
+    Logger::Info("[SelectRoomController]: a locked room without a cause; asking for the chips and the rooms");
+    _requestService->SendGetChips();
+    _requestService->SendGetRooms();
 }
 
 void SelectRoomController::Step(int by)

@@ -57,6 +57,7 @@ protected:
 private:
     Task<> Join(RoomModelPtr room);
     void RefreshView();
+    void AskForFreshFigures();
     void Step(int by);
     void Close();
     void ShowGenericError();
@@ -70,6 +71,7 @@ private:
     int _index = 0;
     MenuItemType _openSource = MenuItemType::None;
     bool _isFromRoomCard = false;
+    bool _askedForFreshFigures = false;
 };
 
 } // namespace Quadrel::Core

@@ -580,19 +580,22 @@ TEST_F(TableControllersTest, AWonSafeKeepsItsRewardForThePayoutAfterTheSafeIsEmp
     EXPECT_EQ(endPopup->SafeReward(), 2400) << "the result popup pays the safe out too";
 }
 
-TEST_F(TableControllersTest, AWatcherIsToldOnceThatTheGameHasStarted)
+TEST_F(TableControllersTest, AWatcherIsToldOnceAHandThatTheGameHasStartedWithOneNoticeAtATime)
 {
     Open({Player(-1, 0, "Ada"), Player(-2, 1, "Bora")}, -1);
     Model->OnSitError.Raise(4);
     Settle();
     ASSERT_EQ(PopupViews().size(), 1u) << "the refused sit shows the popup";
+    const auto first = PopupViews().front();
     Model->GameState.SetValue(ActiveGameModel::State::Playing);
     Settle();
-    EXPECT_EQ(PopupViews().size(), 1u) << "not again at the start that follows";
+    EXPECT_EQ(PopupViews(), std::vector{first}) << "not again at the start that follows";
     Model->GameState.SetValue(ActiveGameModel::State::Ending);
     Model->GameState.SetValue(ActiveGameModel::State::Playing);
     Settle();
-    EXPECT_EQ(PopupViews().size(), 2u) << "but at the next start";
+    ASSERT_EQ(PopupViews().size(), 1u) << "once at the next start, in place of the one left open: they do not pile up";
+    EXPECT_NE(PopupViews().front(), first);
+    EXPECT_TRUE(first->Disposed);
 }
 
 TEST_F(TableControllersTest, SitRefusalsAreCountedUnderTheirOwnNames)

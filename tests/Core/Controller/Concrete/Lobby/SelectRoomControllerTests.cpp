@@ -214,6 +214,29 @@ TEST_F(SelectRoomTest, FindOpponentPlaysNowAndKeepsTheCardOpen)
     EXPECT_FALSE(Context->IsOpen<SelectRoomController>());
 }
 
+TEST_F(SelectRoomTest, ALockWithoutACauseAsksOnceForTheChipsAndRoomsAndTheFreshFiguresRedrawTheRoom)
+{
+    // The list still says "locked" from before the chips rose past the room's minimum.
+    Rooms->SetRooms({Room(1, 100, true), Room(2, 1'000, false)});
+    Open(MenuItemType::ClassicRooms);
+    View()->Listener->OnNextRoomButtonPressed();
+    ASSERT_FALSE(View()->Joinable);
+    EXPECT_EQ(View()->Reason, RoomLockReason::None);
+    EXPECT_EQ(Requests->Take(), (std::vector<std::string>{"GetChips", "GetRooms"}));
+    View()->Listener->OnPrevRoomButtonPressed();
+    View()->Listener->OnNextRoomButtonPressed();
+    EXPECT_TRUE(Requests->Take().empty()) << "asked once an opening";
+
+    Rooms->UpdateRooms({Room(2, 1'000, true)});
+    EXPECT_TRUE(View()->Joinable) << "the fresh list opens the room";
+
+    // The other way round: the chips were older than the list, and the fresh chips explain the lock.
+    User->SetChips(500);
+    Rooms->UpdateRooms({Room(2, 1'000, false)});
+    EXPECT_FALSE(View()->Joinable);
+    EXPECT_EQ(View()->Reason, RoomLockReason::NotEnoughChips) << "the store, not find opponent";
+}
+
 TEST_F(SelectRoomTest, ALockedPlusRoomOverridesTheBottomButtons)
 {
     User->Level = 1;

@@ -267,3 +267,30 @@ TEST_F(LobbyViewTest, TheRoomsNameAndTheButtonsFollowTheLanguageWithoutTheContro
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LobbyViewTest, AtEveryShapeTheBottomButtonsStandApartAndOnScreen)
+{
+    QQuickItem* root = _view->Root();
+    const auto box = [&](const char* name) {
+        const auto* item = qvariant_cast<QQuickItem*>(root->property(name));
+        return item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
+    };
+    const char* const row[] = {"settingsButton", "createTableButton", "playNowButton",
+                               "filterButton",   "friendsButton",     "leaderboardButton"};
+    for (const Vector2 screen : {Vector2{1334, 750}, Vector2{1000, 750}, Vector2{1667, 750}}) {
+        World().MainCamera().SetScreen(screen);
+        Step(2);
+        SCOPED_TRACE(testing::Message() << screen.X << " x " << screen.Y);
+        const QRectF canvas(0, 0, root->width(), root->height());
+        for (std::size_t i = 0; i < std::size(row); ++i) {
+            EXPECT_TRUE(canvas.contains(box(row[i]))) << row[i];
+            if (i > 0)
+                EXPECT_LT(box(row[i - 1]).right(), box(row[i]).left()) << row[i - 1] << " reaches " << row[i];
+        }
+    }
+    World().MainCamera().SetScreen({1334, 750});
+}
+
+} // namespace

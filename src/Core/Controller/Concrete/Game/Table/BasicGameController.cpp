@@ -407,13 +407,17 @@ void BasicGameController::OnSitError(int errorCode)
 void BasicGameController::ShowAlreadyStarted()
 {
     _hasAlreadyStartedPopupShown = true;
-    ShowPlayNowPopup(Util::Localized("spectator_dialog"), Util::Localized("sit_error_popup_cta_button"));
+    // A watcher hears it at every hand's start: the newest notice takes the place of one left open.
+    ShowPlayNowPopup(Util::Localized("spectator_dialog"), Util::Localized("sit_error_popup_cta_button"),
+                     "already_started");
 }
 
-void BasicGameController::ShowPlayNowPopup(std::string message, std::string buttonText)
+void BasicGameController::ShowPlayNowPopup(std::string message, std::string buttonText, std::string replacedId)
 {
-    auto popup = BasicPopupModel::Builder()
-                     .SetMessage(std::move(message))
+    BasicPopupModel::Builder builder;
+    if (!replacedId.empty())
+        builder.ReplacingSameId(std::move(replacedId));
+    auto popup = builder.SetMessage(std::move(message))
                      .SetRightButton({.Type = PopupButtonType::GreenWithText,
                                       .ButtonText = std::move(buttonText),
                                       .ButtonAction = Weak(this, &BasicGameController::PlayNow),

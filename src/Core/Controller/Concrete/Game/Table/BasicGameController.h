@@ -94,7 +94,8 @@ private:
     void ShowDoYouWannaLeavePopup();
     void ShowAlreadyStarted();
     /// A refusal that offers play now at another table beside the close button.
-    void ShowPlayNowPopup(std::string message, std::string buttonText);
+    /// With `replacedId`, the popup takes the place of one of that id still open.
+    void ShowPlayNowPopup(std::string message, std::string buttonText, std::string replacedId = {});
     void ShowRestrictionWarningPopup();
     void ShowSitErrorPopup(SitError sitError, const std::string& reason);
     void PlayNow();

@@ -58,8 +58,8 @@ void GoingDoublePopupView::SetStackViewPositions(const TableStackViews& stackVie
         const Platform::Vector2 place = camera.WorldToCanvas(stack->GetNode().Position());
         const double x = place.X;
         const double y = place.Y;
-        // A strip runs from its stack towards the middle of the table.
-        const bool towardsLeft = x > middle;
+        // A strip runs from its stack towards the middle of the table, or away from it when the layout says so.
+        const bool towardsLeft = (x > middle) != strip->property("outward").toBool();
         strip->setProperty("towardsLeft", towardsLeft);
         strip->setProperty("stackEdge", towardsLeft ? x - StackHalfWidth - StackGap : x + StackHalfWidth + StackGap);
         strip->setY(y - strip->height() / 2);
