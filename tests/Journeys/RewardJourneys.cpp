@@ -107,6 +107,32 @@ TEST_F(RewardJourney, APurchaseThatReachesANewGradeOpensItsPopupAndTheBadgeFlies
     EXPECT_FALSE(Shown("gradeImageParent")) << "the level-up popup came again";
 }
 
+TEST_F(RewardJourney, TheNotificationConsentFollowsTheDailyBonusAndItsAnswerHoldsAfterARestart)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
+    const auto collectTheBonus = [&](const char* when) {
+        const auto now = Accounts().Clock().UtcNow().ToUnixMilliseconds();
+        ChangeAccountAndStartAgain([now](Sandbox::Account& account) {
+            account.DailyBonusClaimedAt = now - TimeSpan::FromHours(25).WholeMilliseconds();
+        });
+        Tap("collectButton");
+        ASSERT_TRUE(WaitUntil([&] { return Shown("messageLabel") != nullptr; })) << Keep(when);
+        Tap("rightButton");
+    };
+    const auto consentShown = [&] { return Shown("acceptButton") && Shown("descriptionText"); };
+
+    collectTheBonus("first-bonus");
+    ASSERT_TRUE(WaitUntil(consentShown)) << "the consent popup did not follow the daily bonus" << Keep("consent");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !consentShown(); })) << Keep("consent-stays");
+
+    // The next day's bonus, in a new run of the program: the player was asked less than a week ago.
+    collectTheBonus("second-bonus");
+    EXPECT_FALSE(WaitUntil(consentShown, TimeSpan::FromSeconds(5))) << "asked again" << Keep("asked-again");
+    EXPECT_TRUE(Shown("playNowButton") != nullptr) << Keep("main");
+}
+
 TEST_F(RewardJourney, TheDailyBonusIsTakenOnceThenItsExtraOfferIsBought)
 {
     SignInAsNewGuest();
