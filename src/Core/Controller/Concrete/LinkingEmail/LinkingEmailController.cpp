@@ -204,7 +204,7 @@ void LinkingEnterEmailStateSectionController::ShowGenericError() const
 LinkingEmailEnterCodeStateSectionController::LinkingEmailEnterCodeStateSectionController(
     Handle<ILinkingEmailListener> popup, LinkingEmailSectionServices services,
     std::shared_ptr<ILinkingEmailEnterCodeView> view) :
-    _popup(std::move(popup)), _services(std::move(services)), _view(std::move(view))
+    EmailCodeSection(std::move(view)), _popup(std::move(popup)), _services(std::move(services))
 {}
 
 void LinkingEmailEnterCodeStateSectionController::OnStateEnter()
@@ -215,11 +215,6 @@ void LinkingEmailEnterCodeStateSectionController::OnStateEnter()
     _view->FillView(_step.NewEmail);
     _services.LegalVerification("view");
     _view->Show();
-}
-
-void LinkingEmailEnterCodeStateSectionController::OnSubmitCodePressed(const std::string& code)
-{
-    Submit(code).Forget();
 }
 
 Task<> LinkingEmailEnterCodeStateSectionController::Submit(std::string code)
@@ -260,11 +255,6 @@ Task<> LinkingEmailEnterCodeStateSectionController::Submit(std::string code)
     service->OnFlowComplete(true, false);
 }
 
-void LinkingEmailEnterCodeStateSectionController::OnResendCodeButtonPressed()
-{
-    Resend().Forget();
-}
-
 Task<> LinkingEmailEnterCodeStateSectionController::Resend()
 {
     const auto pin = Self(this);
@@ -272,9 +262,7 @@ Task<> LinkingEmailEnterCodeStateSectionController::Resend()
                                             : Task<Reply>::FromResult(NoReply);
     _services.LegalVerification("resend");
     const auto [sent, errorCode] = co_await request;
-    // A refused resend must not look sent: the player may ask again.
-    if (!sent && _view)
-        _view->OnResendCodeFailed();
+    ResendAnswered(sent);
 }
 
 void LinkingEmailEnterCodeStateSectionController::OnCloseButtonPressed()

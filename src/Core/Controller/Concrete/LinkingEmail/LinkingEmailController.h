@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
+#include "Core/Controller/Concrete/Email/EmailCodeSection.h"
 #include "Core/Model/Campaign/Campaigns.h"
 #include "Core/View/Interface/Email/IEmailPopupViews.h"
 
@@ -103,8 +104,7 @@ private:
 };
 
 /// The second section: the code mailed to the new address.
-class LinkingEmailEnterCodeStateSectionController final : public ILinkingEmailEnterCodeStateSectionListener,
-                                                          public ILinkingEmailSectionController
+class LinkingEmailEnterCodeStateSectionController final : public EmailCodeSection, public ILinkingEmailSectionController
 {
 public:
     LinkingEmailEnterCodeStateSectionController(Handle<ILinkingEmailListener> popup,
@@ -118,16 +118,13 @@ public:
     }
 
     void OnCloseButtonPressed() override;
-    void OnSubmitCodePressed(const std::string& code) override;
-    void OnResendCodeButtonPressed() override;
 
 private:
-    Task<> Submit(std::string code);
-    Task<> Resend();
+    Task<> Submit(std::string code) override;
+    Task<> Resend() override;
 
     Handle<ILinkingEmailListener> _popup;
     LinkingEmailSectionServices _services;
-    std::shared_ptr<ILinkingEmailEnterCodeView> _view;
     LinkingEmailStepData _step;
 };
 

@@ -148,7 +148,7 @@ Task<> LoginWithEmailEnterEmailStateSectionController::RequestCode(std::string e
 
 LoginWithEmailEnterCodeStateSectionController::LoginWithEmailEnterCodeStateSectionController(
     LoginEmailSectionServices services, std::shared_ptr<ILoginEnterCodeView> view) :
-    _services(std::move(services)), _view(std::move(view))
+    EmailCodeSection(std::move(view)), _services(std::move(services))
 {}
 
 void LoginWithEmailEnterCodeStateSectionController::OnStateEnter()
@@ -160,11 +160,6 @@ void LoginWithEmailEnterCodeStateSectionController::OnStateEnter()
     if (_services.Analytics)
         _services.Analytics->TriggerLegalVerificationEvent("view", "");
     _view->Show();
-}
-
-void LoginWithEmailEnterCodeStateSectionController::OnSubmitCodePressed(const std::string& code)
-{
-    Submit(code).Forget();
 }
 
 Task<> LoginWithEmailEnterCodeStateSectionController::Submit(std::string code)
@@ -192,11 +187,6 @@ Task<> LoginWithEmailEnterCodeStateSectionController::Submit(std::string code)
     _services.Track(_openData, "verify", _email, 1, verified ? "success" : "fail");
 }
 
-void LoginWithEmailEnterCodeStateSectionController::OnResendCodeButtonPressed()
-{
-    Resend().Forget();
-}
-
 Task<> LoginWithEmailEnterCodeStateSectionController::Resend()
 {
     const auto pin = Self(this);
@@ -206,9 +196,7 @@ Task<> LoginWithEmailEnterCodeStateSectionController::Resend()
     if (_services.Analytics)
         _services.Analytics->TriggerLegalVerificationEvent("resend", "");
     const auto [sent, errorCode] = co_await request;
-    // A refused resend must not look sent: the player may ask again.
-    if (!sent && _view)
-        _view->OnResendCodeFailed();
+    ResendAnswered(sent);
 }
 
 void LoginWithEmailEnterCodeStateSectionController::OnCloseButtonPressed()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
+#include "Core/Controller/Concrete/Email/EmailCodeSection.h"
 #include "Core/Controller/Concrete/LoginWithEmail/ILoginWithEmailController.h"
 #include "Core/View/Interface/Email/IEmailPopupViews.h"
 
@@ -85,8 +86,7 @@ private:
 };
 
 /// The second section: the code mailed to the address; a wrong one leaves the digits for the player to mend.
-class LoginWithEmailEnterCodeStateSectionController final : public ILoginEnterCodeStateSectionListener,
-                                                            public ILoginEmailSectionController
+class LoginWithEmailEnterCodeStateSectionController final : public EmailCodeSection, public ILoginEmailSectionController
 {
 public:
     LoginWithEmailEnterCodeStateSectionController(LoginEmailSectionServices services,
@@ -97,15 +97,12 @@ public:
     void SetOpenData(const std::optional<LoginWithEmailControllerOpenData>& openData) override { _openData = openData; }
 
     void OnCloseButtonPressed() override;
-    void OnSubmitCodePressed(const std::string& code) override;
-    void OnResendCodeButtonPressed() override;
 
 private:
-    Task<> Submit(std::string code);
-    Task<> Resend();
+    Task<> Submit(std::string code) override;
+    Task<> Resend() override;
 
     LoginEmailSectionServices _services;
-    std::shared_ptr<ILoginEnterCodeView> _view;
     std::string _email;
     std::optional<LoginWithEmailControllerOpenData> _openData;
 };

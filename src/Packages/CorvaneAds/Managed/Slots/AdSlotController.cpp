@@ -121,6 +121,49 @@ AdValidation AdSlotControllerBase::ValidateAdModel(LineItem* lineItem) const
     return {};
 }
 
+std::optional<AdSlotControllerBase::Creative> AdSlotControllerBase::NextCreative(const AdSlot& slot,
+                                                                                 ImagePlacementType imagePlacement,
+                                                                                 RichPlacementType richPlacement,
+                                                                                 FailedLoadLineItemCauses noAdapter,
+                                                                                 const std::string& noAdapterMessage)
+{
+    for (const auto& lineItem : slot.Ads) {
+        if (!lineItem || lineItem->HasAttemptedLoad())
+            continue;
+        lineItem->OnAttemptedLoad();
+        if (IReportService* reports = Reports())
+            reports->ReportLoadLineItem(lineItem.get(), MillisecondsSince(_loadStartTime), _creativesAttempted);
+        ++_creativesAttempted;
+        if (const AdValidation model = ValidateAdModel(lineItem.get()); !model.IsValid()) {
+            ReportLineItemFailed(lineItem.get(), FailedLoadLineItemCauses::Invalid_Line_Item,
+                                 model.ErrorMessage.value_or(""));
+            continue;
+        }
+        auto adapter = CreateCreativeAdapter(lineItem, imagePlacement, richPlacement);
+        if (!adapter) {
+            ReportLineItemFailed(lineItem.get(), noAdapter, noAdapterMessage);
+            continue;
+        }
+        if (const AdValidation content = adapter->ValidateAd(); !content.IsValid()) {
+            adapter->DestroyAd();
+            ReportLineItemFailed(lineItem.get(), FailedLoadLineItemCauses::Invalid_Content,
+                                 content.ErrorMessage.value_or(""));
+            continue;
+        }
+        return Creative{lineItem, std::move(adapter)};
+    }
+    return std::nullopt;
+}
+
+void AdSlotControllerBase::ReportLineItemFailed(const LineItem* lineItem, FailedLoadLineItemCauses cause,
+                                                const std::string& message)
+{
+    _failedLoadAdCause = FailedLoadAdCauses::Load_Line_Item_Failed;
+    if (IReportService* reports = Reports())
+        reports->ReportFailedLoadLineItem(SlotName(), _requestId, lineItem, MillisecondsSince(_loadStartTime), cause,
+                                          message);
+}
+
 std::shared_ptr<ICreativeAdapter> AdSlotControllerBase::ThirdPartyCreativeHandler(const std::shared_ptr<LineItem>&)
 {
     return nullptr;

@@ -136,6 +136,21 @@ protected:
                                                                     RichPlacementType richPlacement);
     virtual std::map<std::string, std::any> CreateUserInfoMap(const std::shared_ptr<LineItem>& lineItem);
 
+    /// A line item of the slot with the adapter that will load it.
+    struct Creative
+    {
+        std::shared_ptr<LineItem> Item;
+        std::shared_ptr<ICreativeAdapter> Adapter;
+    };
+    /// Tries the slot's line items that were not tried yet, in order, and answers the first whose model is valid and
+    /// whose adapter holds valid content; none when every one fails. Each one tried is reported, and each failure
+    /// with its cause: `noAdapter` is the cause when no adapter can be made for the item.
+    std::optional<Creative> NextCreative(const AdSlot& slot, ImagePlacementType imagePlacement,
+                                         RichPlacementType richPlacement, FailedLoadLineItemCauses noAdapter,
+                                         const std::string& noAdapterMessage);
+    /// Marks the load as failed by a line item and reports it with its cause.
+    void ReportLineItemFailed(const LineItem* lineItem, FailedLoadLineItemCauses cause, const std::string& message);
+
     /// The kind's class tag in its log lines.
     virtual const char* Tag() const = 0;
 

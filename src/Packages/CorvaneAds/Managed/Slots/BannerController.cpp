@@ -151,15 +151,6 @@ void BannerController::OnSelectAdsSuccess(const SelectAdsResponse& response)
     FindNextCreative();
 }
 
-void BannerController::ReportLineItemFailed(const LineItem* lineItem, FailedLoadLineItemCauses cause,
-                                            const std::string& message)
-{
-    _failedLoadAdCause = FailedLoadAdCauses::Load_Line_Item_Failed;
-    if (IReportService* reports = Reports())
-        reports->ReportFailedLoadLineItem(AdSlotControllerBase::SlotName(), _requestId, lineItem,
-                                          MillisecondsSince(_loadStartTime), cause, message);
-}
-
 void BannerController::FindNextCreative()
 {
     if (!_nextAdSlot) {
@@ -171,34 +162,12 @@ void BannerController::FindNextCreative()
         return;
     }
     const auto slot = _nextAdSlot;
-    for (const auto& lineItem : slot->Ads) {
-        if (!lineItem || lineItem->HasAttemptedLoad())
-            continue;
-        lineItem->OnAttemptedLoad();
-        if (IReportService* reports = Reports())
-            reports->ReportLoadLineItem(lineItem.get(), MillisecondsSince(_loadStartTime), _creativesAttempted);
-        ++_creativesAttempted;
-        if (const AdValidation model = ValidateAdModel(lineItem.get()); !model.IsValid()) {
-            ReportLineItemFailed(lineItem.get(), FailedLoadLineItemCauses::Invalid_Line_Item,
-                                 model.ErrorMessage.value_or(""));
-            continue;
-        }
-        auto adapter = CreateCreativeAdapter(lineItem, ImagePlacementType::Banner, RichPlacementType::Banner);
-        if (!adapter) {
-            ReportLineItemFailed(lineItem.get(), FailedLoadLineItemCauses::Load_Content_Failed,
-                                 "Could not create adapter");
-            continue;
-        }
-        if (const AdValidation content = adapter->ValidateAd(); !content.IsValid()) {
-            adapter->DestroyAd();
-            ReportLineItemFailed(lineItem.get(), FailedLoadLineItemCauses::Invalid_Content,
-                                 content.ErrorMessage.value_or(""));
-            continue;
-        }
+    if (auto next = NextCreative(*slot, ImagePlacementType::Banner, RichPlacementType::Banner,
+                                 FailedLoadLineItemCauses::Load_Content_Failed, "Could not create adapter")) {
         if (_nextCreativeAdapter)
             _nextCreativeAdapter->DestroyAd();
-        _nextCreativeAdapter = std::move(adapter);
-        slot->Ad = lineItem;
+        _nextCreativeAdapter = std::move(next->Adapter);
+        slot->Ad = std::move(next->Item);
         LoadCreative();
         return;
     }

@@ -168,15 +168,6 @@ void InterstitialController::OnSelectAdsSuccess(const SelectAdsResponse& respons
     FindNextCreative();
 }
 
-void InterstitialController::ReportLineItemFailed(const LineItem* lineItem, FailedLoadLineItemCauses cause,
-                                                  const std::string& message)
-{
-    _failedLoadAdCause = FailedLoadAdCauses::Load_Line_Item_Failed;
-    if (IReportService* reports = Reports())
-        reports->ReportFailedLoadLineItem(AdSlotControllerBase::SlotName(), _requestId, lineItem,
-                                          MillisecondsSince(_loadStartTime), cause, message);
-}
-
 void InterstitialController::FindNextCreative()
 {
     if (!_adSlot) {
@@ -188,36 +179,14 @@ void InterstitialController::FindNextCreative()
         return;
     }
     const auto slot = _adSlot;
-    for (const auto& lineItem : slot->Ads) {
-        if (!lineItem || lineItem->HasAttemptedLoad())
-            continue;
-        lineItem->OnAttemptedLoad();
-        if (IReportService* reports = Reports())
-            reports->ReportLoadLineItem(lineItem.get(), MillisecondsSince(_loadStartTime), _creativesAttempted);
-        ++_creativesAttempted;
-        if (const AdValidation model = ValidateAdModel(lineItem.get()); !model.IsValid()) {
-            ReportLineItemFailed(lineItem.get(), FailedLoadLineItemCauses::Invalid_Line_Item,
-                                 model.ErrorMessage.value_or(""));
-            continue;
-        }
-        auto adapter =
-            CreateCreativeAdapter(lineItem, ImagePlacementType::Interstitial, RichPlacementType::Interstitial);
-        if (!adapter) {
-            ReportLineItemFailed(lineItem.get(), FailedLoadLineItemCauses::Content_Unsupported,
-                                 "could not create adapter");
-            continue;
-        }
-        if (const AdValidation content = adapter->ValidateAd(); !content.IsValid()) {
-            adapter->DestroyAd();
-            ReportLineItemFailed(lineItem.get(), FailedLoadLineItemCauses::Invalid_Content,
-                                 content.ErrorMessage.value_or(""));
-            continue;
-        }
-        _closeDelaySec = lineItem->CloseDelay < 0 ? GetDefaultInterstitialCloseDelaySeconds() : lineItem->CloseDelay;
+    if (auto next = NextCreative(*slot, ImagePlacementType::Interstitial, RichPlacementType::Interstitial,
+                                 FailedLoadLineItemCauses::Content_Unsupported, "could not create adapter")) {
+        _closeDelaySec =
+            next->Item->CloseDelay < 0 ? GetDefaultInterstitialCloseDelaySeconds() : next->Item->CloseDelay;
         if (_creativeAdapter)
             _creativeAdapter->DestroyAd();
-        _creativeAdapter = std::move(adapter);
-        slot->Ad = lineItem;
+        _creativeAdapter = std::move(next->Adapter);
+        slot->Ad = std::move(next->Item);
         LoadCreative();
         return;
     }

@@ -116,7 +116,6 @@ private:
     void OnSelectAdsSuccess(const SelectAdsResponse& response);
     void OnSelectAdsFailure(const std::string& message);
     void FindNextCreative();
-    void ReportLineItemFailed(const LineItem* lineItem, FailedLoadLineItemCauses cause, const std::string& message);
     void LoadCreative();
     void OnCreativeLoadTimeout();
     void WaitAndRetryLoad();
