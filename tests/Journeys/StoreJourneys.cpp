@@ -278,6 +278,15 @@ TEST_F(StoreJourney, ACancelledARefusedAndAFailedPurchaseChangeNothingAndSaySo)
     PressBack();
     ASSERT_TRUE(WaitUntil([&] { return !StoreShown(); }));
     EXPECT_TRUE(BarShowsServerChips()) << TextOfItem(Shown("playerChips"));
+
+    // The cancelled and the failed purchase do not stand in the way of the next purchase of their product.
+    Tap("storeButton");
+    Tap("chipButton1");
+    ASSERT_TRUE(WaitUntil([&] { return !StoreShown() && ServerChips() == before.Chips + SecondChips; }))
+        << "the product could not be bought again: " << ServerChips() - before.Chips << Keep("bought-after");
+    Wait(TimeSpan::FromSeconds(3));
+    EXPECT_EQ(ServerChips(), before.Chips + SecondChips);
+    EXPECT_TRUE(WaitUntil([&] { return BarShowsServerChips(); })) << TextOfItem(Shown("playerChips"));
 }
 
 TEST_F(StoreJourney, APurchaseRaisesTheVipPointsAndTheCenterAndItsQuestionsOpenFromTheTopBarAndTheStore)
