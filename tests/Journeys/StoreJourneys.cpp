@@ -224,6 +224,28 @@ TEST_F(StoreJourney, TheLobbysAndTheTablesStoreEntriesSellOnceWithTheirFlyIn)
     EXPECT_TRUE(Billing().Unconsumed().empty());
 }
 
+TEST_F(StoreJourney, ATableTheChipsDoNotCoverOffersTheStoreWhoseChipsSeatThePlayer)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
+    ASSERT_TRUE(Accounts().Update(PlayerUid(), [](Sandbox::Account& account) { account.Chips = 50; }));
+    StartAgainAfterACut();
+    ASSERT_TRUE(WaitUntil([&] { return BarShowsServerChips(); })) << Keep("poor");
+    WatchTheBar();
+    EnterTableList();
+    TapAFreeSeatOnceSeated(0);
+    ASSERT_TRUE(WaitUntil([&] { return Shown("messageLabel") && Shown("rightButton"); }))
+        << "no shortfall popup at a table the chips do not cover" << Keep("shortfall");
+    ExpectCreditedOnce("table list", Balance::Chips, FirstChips, [&] {
+        Tap("rightButton");
+        Tap("chipButton0");
+    });
+    EXPECT_FALSE(PlayerTable()) << "the purchase seated the player by itself";
+    TapAFreeSeatOnceSeated(0);
+    EXPECT_TRUE(WaitUntil([&] { return PlayerTable() && PlayerTable()->SeatOf(PlayerUid()); }))
+        << "the bought chips did not seat the player" << Keep("seated-after");
+}
+
 TEST_F(StoreJourney, ACancelledARefusedAndAFailedPurchaseChangeNothingAndSaySo)
 {
     SignInAsNewGuest();
