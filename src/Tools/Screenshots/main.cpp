@@ -234,7 +234,8 @@ std::vector<Shot> StoreShots()
                                                  {"store-partner-code", StoreScenario::Screen::PartnerCode},
                                                  {"store-cancelled-hint", StoreScenario::Screen::CancelledHint},
                                                  {"vip-center", StoreScenario::Screen::VipCenter},
-                                                 {"vip-faq", StoreScenario::Screen::VipFaq}});
+                                                 {"vip-faq", StoreScenario::Screen::VipFaq},
+                                                 {"store-welcome-gift", StoreScenario::Screen::WelcomeGiftOverStore}});
 }
 
 std::vector<Shot> OfferShots()

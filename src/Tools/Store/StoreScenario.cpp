@@ -4,10 +4,12 @@
 #include "Core/Service/Partner/IPartnerService.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/Concrete/Store/StoreView.h"
 #include "Core/View/Concrete/Store/StoreViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Concrete/Vip/VipViews.h"
+#include "Core/View/Interface/Announcement/IAnnouncementViews.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
@@ -94,6 +96,9 @@ StoreScenario::StoreScenario() : _parts(std::make_unique<Parts>())
     std::vector<ViewRefPair> views = StoreViews();
     for (auto& view : VipViews())
         views.push_back(std::move(view));
+    for (auto& view : SocialViews())
+        if (view.name == ViewName::WelcomeToNovumView)
+            views.push_back(std::move(view));
     parts.Generator = New<ViewGenerator>(factory, std::move(views), std::vector<ThemeViewRefPair>{}, *parts.Layout);
 }
 
@@ -161,6 +166,18 @@ Task<> StoreScenario::Show(Screen screen)
         if (buttons.size() > 1)
             buttons[1]->OnStoreButtonClicked.Raise(EStoreSection::Chips, *buttons[1]->Product(), *buttons[1]);
         view->ShowPurchaseCancelledPopup(false);
+    }
+    if (screen == Screen::WelcomeGiftOverStore) {
+        const ViewData welcome = co_await parts.Generator->GetView(ViewName::WelcomeToNovumView, LayerName::TopUI, 1,
+                                                                   ViewType::Of<IWelcomeToNovumView>());
+        const auto gift = As<IWelcomeToNovumView>(welcome.View.Lock());
+        parts.Views.push_back(welcome.View);
+        const auto localization = Find<Localization>();
+        const bool english = localization && localization->CurrentLanguageCode() == "en";
+        gift->Fill(english ? "Welcome to Quadrel! Your gift is waiting."
+                           : "Quadrel'e hoş geldin! Hediyen seni bekliyor.",
+                   25'000);
+        co_await gift->Show();
     }
 }
 

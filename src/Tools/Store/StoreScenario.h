@@ -13,7 +13,17 @@ namespace Quadrel::Tools {
 class StoreScenario final : public Runtime::Object
 {
 public:
-    enum class Screen { Chips, CampaignChips, Tickets, PartnerCode, CancelledHint, VipCenter, VipFaq };
+    /// `WelcomeGiftOverStore`: the welcome gift opened while the store is open, above it.
+    enum class Screen {
+        Chips,
+        CampaignChips,
+        Tickets,
+        PartnerCode,
+        CancelledHint,
+        VipCenter,
+        VipFaq,
+        WelcomeGiftOverStore
+    };
 
     StoreScenario();
     ~StoreScenario() override;
