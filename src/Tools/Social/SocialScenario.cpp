@@ -108,6 +108,14 @@ std::shared_ptr<std::vector<Top25ItemModel>> LongWeeklyList()
 
 } // namespace
 
+void FillSampleWelcome(IWelcomeToNovumView& view)
+{
+    const auto localization = Find<Localization>();
+    const bool english = localization && localization->CurrentLanguageCode() == "en";
+    view.Fill(english ? "Welcome to Quadrel! Your gift is waiting." : "Quadrel'e hoş geldin! Hediyen seni bekliyor.",
+              25'000);
+}
+
 struct SocialScenario::Parts
 {
     std::shared_ptr<Node> Layout = Node::Create("GameLayout");
@@ -160,11 +168,7 @@ Task<> SocialScenario::Show(Screen screen)
     }
     if (screen == Screen::WelcomeGift) {
         const auto view = co_await parts.Make<IWelcomeToNovumView>(ViewName::WelcomeToNovumView, LayerName::TopUI, 0);
-        const auto localization = Find<Localization>();
-        const bool english = localization && localization->CurrentLanguageCode() == "en";
-        view->Fill(english ? "Welcome to Quadrel! Your gift is waiting."
-                           : "Quadrel'e hoş geldin! Hediyen seni bekliyor.",
-                   25'000);
+        FillSampleWelcome(*view);
         co_await view->Show();
         co_return;
     }

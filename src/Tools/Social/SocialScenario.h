@@ -4,7 +4,14 @@
 
 #include <memory>
 
+namespace Quadrel::Core {
+class IWelcomeToNovumView;
+}
+
 namespace Quadrel::Tools {
+
+/// Fills the welcome gift with the sample greeting in the current language and its chips.
+void FillSampleWelcome(Core::IWelcomeToNovumView& view);
 
 /// The social and privacy screens as a player sees them, built from the real views and filled with sample players. It
 /// talks to no server and lives until it is destroyed, which takes its views down.

@@ -15,6 +15,7 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
+#include "Tools/Social/SocialScenario.h"
 
 #include <vector>
 
@@ -172,11 +173,7 @@ Task<> StoreScenario::Show(Screen screen)
                                                                    ViewType::Of<IWelcomeToNovumView>());
         const auto gift = As<IWelcomeToNovumView>(welcome.View.Lock());
         parts.Views.push_back(welcome.View);
-        const auto localization = Find<Localization>();
-        const bool english = localization && localization->CurrentLanguageCode() == "en";
-        gift->Fill(english ? "Welcome to Quadrel! Your gift is waiting."
-                           : "Quadrel'e hoş geldin! Hediyen seni bekliyor.",
-                   25'000);
+        FillSampleWelcome(*gift);
         co_await gift->Show();
     }
 }
