@@ -14,12 +14,11 @@ PrestitialAdManager::PrestitialAdManager(std::string adSlot, std::shared_ptr<IAd
              "not initialized");
         return;
     }
-    _sdk->OnPrestitialAdLoaded.Add(this, [this](const AdCallback& ad) { OnLoaded(ad); });
-    _sdk->OnPrestitialAdFailedToLoad.Add(this, [this](const AdCallback& ad) { OnFailedToLoad(ad); });
-    _sdk->OnPrestitialAdFailedToDisplay.Add(this, [this](const AdCallback& ad) { OnFailedToDisplay(ad); });
-    _sdk->OnPrestitialAdDisplayed.Add(this, [this](const AdCallback& ad) { OnDisplayed(ad); });
-    _sdk->OnPrestitialAdDismissed.Add(this, [this](const AdCallback& ad) { OnDismissed(ad); });
-    _subscribed = true;
+    _sdkEvents.Add(_sdk->OnPrestitialAdLoaded, this, [this](const AdCallback& ad) { OnLoaded(ad); });
+    _sdkEvents.Add(_sdk->OnPrestitialAdFailedToLoad, this, [this](const AdCallback& ad) { OnFailedToLoad(ad); });
+    _sdkEvents.Add(_sdk->OnPrestitialAdFailedToDisplay, this, [this](const AdCallback& ad) { OnFailedToDisplay(ad); });
+    _sdkEvents.Add(_sdk->OnPrestitialAdDisplayed, this, [this](const AdCallback& ad) { OnDisplayed(ad); });
+    _sdkEvents.Add(_sdk->OnPrestitialAdDismissed, this, [this](const AdCallback& ad) { OnDismissed(ad); });
     PrecachePrestitialAd();
 }
 
@@ -141,13 +140,7 @@ void PrestitialAdManager::Dispose()
     if (std::exchange(_disposedValue, true))
         return;
     DestroyPrestitialAd();
-    if (_subscribed) {
-        _sdk->OnPrestitialAdLoaded.RemoveAll(this);
-        _sdk->OnPrestitialAdFailedToLoad.RemoveAll(this);
-        _sdk->OnPrestitialAdFailedToDisplay.RemoveAll(this);
-        _sdk->OnPrestitialAdDisplayed.RemoveAll(this);
-        _sdk->OnPrestitialAdDismissed.RemoveAll(this);
-    }
+    _sdkEvents.Clear();
 }
 
 } // namespace Quadrel::Core

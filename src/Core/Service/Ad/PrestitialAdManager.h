@@ -2,6 +2,7 @@
 
 #include "Core/Service/Ad/AdsSdk.h"
 #include "Core/Service/Ad/ConsentManagementHelper.h"
+#include "Runtime/Subscriptions.h"
 
 #include <functional>
 #include <memory>
@@ -47,7 +48,8 @@ private:
     bool _adLoaded = false;
     bool _canShowOnAdLoaded = false;
     bool _shouldPrecachePrestitialAds = false;
-    bool _subscribed = false;
+    /// The SDK's prestitial answers, heard until the disposal.
+    Subscriptions _sdkEvents;
     bool _disposedValue = false;
 };
 

@@ -18,8 +18,8 @@ FriendRequestIncomingController::FriendRequestIncomingController(const std::shar
 {
     ViewName = Core::ViewName::FriendInComingPopup;
     if (_friends) {
-        _friends->OnInComingFriendReceived().Add(this, &FriendRequestIncomingController::OnInComingFriendReceived);
-        _subscribed = true;
+        _incoming.Add(_friends->OnInComingFriendReceived(), this,
+                      &FriendRequestIncomingController::OnInComingFriendReceived);
     }
 }
 
@@ -33,8 +33,7 @@ void FriendRequestIncomingController::Dispose()
 
 void FriendRequestIncomingController::Unsubscribe()
 {
-    if (std::exchange(_subscribed, false) && _friends)
-        _friends->OnInComingFriendReceived().RemoveAll(this);
+    _incoming.Clear();
 }
 
 Task<std::optional<ViewData>> FriendRequestIncomingController::LoadView()

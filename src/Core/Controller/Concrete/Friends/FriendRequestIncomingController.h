@@ -50,7 +50,8 @@ private:
     std::shared_ptr<UserModel> _user;
     FriendPtr _shown;
     bool _busy = false;
-    bool _subscribed = false;
+    /// The friend requests that arrive, heard until the first unload or the disposal.
+    Subscriptions _incoming;
 };
 
 } // namespace Quadrel::Core

@@ -30,15 +30,14 @@ InviteFromTableController::InviteFromTableController(const std::shared_ptr<Servi
 {
     ViewName = Core::ViewName::InviteComingPopup;
     if (_queue)
-        _queue->OnInvitationReceived.Add(this, &InviteFromTableController::ShowNext);
+        _invitations.Add(_queue->OnInvitationReceived, this, &InviteFromTableController::ShowNext);
 }
 
 InviteFromTableController::~InviteFromTableController() = default;
 
 void InviteFromTableController::Dispose()
 {
-    if (_queue)
-        _queue->OnInvitationReceived.RemoveAll(this);
+    _invitations.Clear();
     _joined = false;
     BaseController::Dispose();
 }
@@ -49,10 +48,9 @@ Task<std::optional<ViewData>> InviteFromTableController::LoadView()
         co_await ViewGenerator->GetViewFromMiddle<IInviteFromTableView>(Core::ViewName::InviteComingPopup);
     if (const auto view = As<IInviteFromTableView>(data.View.Lock()))
         view->SetListener(Handle<IInviteFromTableListener>(this));
-    if (_activeGame && !_followsGame) {
-        _activeGame->OnGameInitCompleted.Add(this, [this](ActiveGameModel::GameMode) { OnGameInitCompleted(); });
-        _followsGame = true;
-    }
+    if (_activeGame && _gameInit.Empty())
+        _gameInit.Add(_activeGame->OnGameInitCompleted, this,
+                      [this](ActiveGameModel::GameMode) { OnGameInitCompleted(); });
     co_return data;
 }
 
@@ -66,8 +64,7 @@ void InviteFromTableController::OnViewShown()
 
 void InviteFromTableController::OnViewUnloadStarted()
 {
-    if (std::exchange(_followsGame, false) && _activeGame)
-        _activeGame->OnGameInitCompleted.RemoveAll(this);
+    _gameInit.Clear();
 }
 
 void InviteFromTableController::ShowNext()
@@ -110,8 +107,7 @@ void InviteFromTableController::OnGameInitCompleted()
     _joined = true;
     if (_loading)
         _loading->Hide();
-    if (std::exchange(_followsGame, false) && _activeGame)
-        _activeGame->OnGameInitCompleted.RemoveAll(this);
+    _gameInit.Clear();
     CloseSelf();
 }
 

@@ -72,7 +72,10 @@ private:
     std::optional<InviteFromTableModel> _shown;
     bool _busy = false;
     bool _joined = false;
-    bool _followsGame = false;
+    /// The queue's invitations, heard until the disposal.
+    Subscriptions _invitations;
+    /// The start of the game that an accepted invitation leads to, heard from the load until the unload or the start.
+    Subscriptions _gameInit;
 };
 
 } // namespace Quadrel::Core

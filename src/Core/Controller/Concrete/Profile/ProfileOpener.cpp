@@ -21,7 +21,7 @@ ProfileOpener::ProfileOpener(const Pellacor::ServiceLocating::IServiceLocator& l
         };
     _flow = New<UserProfileRequestFlowEvent>(locator.Get<ILoadingController>(), locator.Get<IProfileService>(),
                                              std::move(fetchVip));
-    _flow->OnCompletedWithResult.Add(this, [this](const std::optional<UserProfile>& profile) {
+    _flowDone.Add(_flow->OnCompletedWithResult, this, [this](const std::optional<UserProfile>& profile) {
         _opening = false;
         const auto context = _context.Lock();
         if (!profile || !context)
@@ -35,11 +35,7 @@ ProfileOpener::ProfileOpener(const Pellacor::ServiceLocating::IServiceLocator& l
     });
 }
 
-ProfileOpener::~ProfileOpener()
-{
-    if (_flow)
-        _flow->OnCompletedWithResult.RemoveAll(this);
-}
+ProfileOpener::~ProfileOpener() = default;
 
 void ProfileOpener::Open(std::int64_t uid, ProfileTab tab)
 {

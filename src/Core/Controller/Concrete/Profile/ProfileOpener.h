@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/Profile/IUserProfileView.h"
 #include "Runtime/Object.h"
+#include "Runtime/Subscriptions.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,7 @@ private:
     std::shared_ptr<UserModel> _user;
     std::shared_ptr<IVipService> _vip;
     std::shared_ptr<UserProfileRequestFlowEvent> _flow;
+    Subscriptions _flowDone;
     ProfileTab _tab = ProfileTab::Statics;
     bool _opening = false;
 };

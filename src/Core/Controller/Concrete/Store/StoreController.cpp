@@ -110,17 +110,13 @@ void StoreController::OnViewLoaded()
 {
     if (!_partnerService)
         return;
-    _partnerService->OnPartnerCodeSucceed().Add(this, &StoreController::OnPartnerCodeSuccess);
-    _partnerService->OnPartnerCodeFailed().Add(this, &StoreController::OnPartnerCodeFailure);
+    WhileLoaded.Add(_partnerService->OnPartnerCodeSucceed(), this, &StoreController::OnPartnerCodeSuccess);
+    WhileLoaded.Add(_partnerService->OnPartnerCodeFailed(), this, &StoreController::OnPartnerCodeFailure);
 }
 
 void StoreController::OnViewUnloadStarted()
 {
     _cancelledPopup.SetStoreView({});
-    if (!_partnerService)
-        return;
-    _partnerService->OnPartnerCodeSucceed().RemoveAll(this);
-    _partnerService->OnPartnerCodeFailed().RemoveAll(this);
 }
 
 void StoreController::OnViewShown()

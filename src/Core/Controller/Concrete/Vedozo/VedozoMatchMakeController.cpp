@@ -41,9 +41,9 @@ void VedozoMatchMakeController::OnViewLoaded()
 {
     if (!_vedozo)
         return;
-    _vedozo->OnMatchMakeCancelled().Add(this, &VedozoMatchMakeController::OnMatchMakeCancelled);
-    _vedozo->OnMatchMakeTimeout().Add(this, &VedozoMatchMakeController::OnMatchMakeCancelled);
-    _vedozo->OnOpponentFound().Add(this, &VedozoMatchMakeController::OnOpponentFound);
+    WhileLoaded.Add(_vedozo->OnMatchMakeCancelled(), this, &VedozoMatchMakeController::OnMatchMakeCancelled);
+    WhileLoaded.Add(_vedozo->OnMatchMakeTimeout(), this, &VedozoMatchMakeController::OnMatchMakeCancelled);
+    WhileLoaded.Add(_vedozo->OnOpponentFound(), this, &VedozoMatchMakeController::OnOpponentFound);
 }
 
 void VedozoMatchMakeController::OnViewShown()
@@ -60,11 +60,6 @@ void VedozoMatchMakeController::OnViewShown()
 
 void VedozoMatchMakeController::OnViewUnloadStarted()
 {
-    if (_vedozo) {
-        _vedozo->OnMatchMakeCancelled().RemoveAll(this);
-        _vedozo->OnMatchMakeTimeout().RemoveAll(this);
-        _vedozo->OnOpponentFound().RemoveAll(this);
-    }
     _view.reset();
 }
 

@@ -24,16 +24,10 @@ bool VedozoPageController::IsPreconditionsSatisfied() const
 void VedozoPageController::OnViewLoaded()
 {
     if (Vedozo)
-        Vedozo->OnLobbyStateChanged().Add(this, [this](bool isActive) {
+        WhileLoaded.Add(Vedozo->OnLobbyStateChanged(), this, [this](bool isActive) {
             if (!isActive)
                 Close();
         });
-}
-
-void VedozoPageController::OnViewUnloadStarted()
-{
-    if (Vedozo)
-        Vedozo->OnLobbyStateChanged().RemoveAll(this);
 }
 
 VedozoRulesController::VedozoRulesController(const std::shared_ptr<ServiceLocator>& serviceLocator,

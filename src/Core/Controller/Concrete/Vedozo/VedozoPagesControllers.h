@@ -21,7 +21,7 @@ public:
 
 protected:
     void OnViewLoaded() override;
-    void OnViewUnloadStarted() override;
+    void OnViewUnloadStarted() override {}
     virtual void Close() = 0;
 
     std::shared_ptr<IVedozoService> Vedozo;
