@@ -98,6 +98,11 @@ void JourneyPeer::Launch()
     _journey.RunFrame();
 }
 
+void JourneyPeer::ShowWindow()
+{
+    Step("show");
+}
+
 void JourneyPeer::Quit()
 {
     Request("quit");

@@ -28,6 +28,8 @@ public:
     /// Ends the program as closing the window does; the data folder stays.
     void Quit();
 
+    /// Shows the program's window (see `JourneyTest::ShowWindow`).
+    void ShowWindow();
     /// Terms accepted, signed in as a new guest, on the main screen.
     void SignInAsNewGuest();
     /// From the main screen: the rooms of that card, the room offered first, until its table list shows.

@@ -121,6 +121,13 @@ void JourneyTest::Launch()
     RunFrame();
 }
 
+void JourneyTest::ShowWindow()
+{
+    ASSERT_TRUE(_session) << "the program does not run";
+    _session->Window().Window().show();
+    RunFrame();
+}
+
 void JourneyTest::BuyUntil(PurchaseStop stop, const char* button, const std::function<bool()>& credited)
 {
     BuyUntil(stop, [this, button] { Tap(button); }, credited);

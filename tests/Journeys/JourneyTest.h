@@ -75,6 +75,9 @@ protected:
     /// The next launches are started with the developer switch, which brings the developer overlay.
     void UseDeveloperSwitch(bool on) { _developer = on; }
 
+    /// Shows the program's window, as the desktop host does when it runs by itself: Qt's own lists lay out their rows,
+    /// and take the pointer, only in a window that is shown.
+    void ShowWindow();
     /// Runs frames for that much stepped time.
     void Wait(Runtime::TimeSpan span);
     /// Moves the date and time of day on by `span` at once, as a day away from the game would; the timers under way

@@ -15,6 +15,9 @@ namespace {
 /// What the sandbox gives a new guest.
 constexpr std::int64_t StartingChips = 10'000;
 
+/// The game server's command that invites a player to the sender's table.
+constexpr int TableInvite = 1043;
+
 /// Two players on one sandbox, each in a program of his own: the journey's own and its second player's.
 class TwoPlayerJourney : public JourneyTest
 {
@@ -23,7 +26,9 @@ protected:
     void SignInBoth()
     {
         SignInAsNewGuest();
+        ShowWindow();
         Peer().SignInAsNewGuest();
+        Peer().ShowWindow();
     }
 
     bool AreFriends(std::int64_t uid, std::int64_t other)
@@ -72,20 +77,42 @@ TEST_F(TwoPlayerJourney, AWatcherAsksASeatedPlayerToBeFriendsFromHisProfileAndIs
     EXPECT_TRUE(WaitUntil([&] { return Shown("acceptButton") == nullptr; })) << Keep("request-closed");
 }
 
-TEST_F(TwoPlayerJourney, APlayerWaitingAtHisOwnTableInvitesFromAFreeSeatAndFindsHisOnlineFriendAmongTheInvitable)
+TEST_F(TwoPlayerJourney, AFriendInvitedFromAFreeSeatJoinsFromTheInvitationAndOpensTheInvitersProfileAtTheTable)
 {
     SignInBoth();
     ASSERT_TRUE(Accounts().MakeFriends(PlayerUid(), Peer().Uid()));
+    // Invitations are shown to a player who looks at a room's table list.
+    Peer().EnterTableList();
     // A table of his own waits for players under the pre-game popup, and its free seats invite them all the same.
     EnterTableList();
     Tap("createTableButton");
     Tap("createButton");
     ASSERT_TRUE(WaitUntil([&] { return PlayerTable() != nullptr; })) << "no table was made" << Keep("created");
     ASSERT_TRUE(WaitUntil([&] { return Shown("leaveButton") != nullptr; })) << Keep("waiting");
+    const std::string seated = PlayerName();
     Tap("inviteButton");
     Tap("friendsTab");
     EXPECT_TRUE(WaitUntil([&] { return Shown("cells") != nullptr && Shown("emptyText") == nullptr; }))
         << "the friend was not offered" << Keep("friends");
+    Tap("inviteCellButton");
+    ASSERT_TRUE(WaitUntil([&] { return !GameServer().Control().ReceivedWith(TableInvite).empty(); }))
+        << "the invitation was never sent" << Keep("invite-sent");
+    ASSERT_TRUE(WaitUntil([&] { return Peer().Shows("slot0"); }))
+        << "the invitation never reached the friend" << Peer().Keep("invitation");
+    Peer().Tap("joinButton");
+    ASSERT_TRUE(WaitUntil([&] { return GameServer().TableOf(Peer().Uid()) == PlayerTable(); }))
+        << "the friend never came to the table" << Peer().Keep("joined");
+
+    // At the table the friend opens the inviter's profile: the level and the statistics first, then the achievements.
+    const Journeys::ItemQuery inviter{
+        .Field = "avatarButton", .Label = "nameLabel", .Text = QString::fromStdString(seated)};
+    Peer().Tap(inviter);
+    EXPECT_TRUE(WaitUntil([&] { return !Peer().TextOf({.Field = "playedGamesText"}).empty(); }))
+        << "no statistics" << Peer().Keep("statistics");
+    EXPECT_EQ(Peer().TextOf({.Field = "userLevelLabel"}), "1") << Peer().Keep("level");
+    Peer().Tap("achievementsTab");
+    EXPECT_TRUE(WaitUntil([&] { return Peer().Shows("bronzeTab"); }))
+        << "no achievements" << Peer().Keep("achievements");
 }
 
 } // namespace

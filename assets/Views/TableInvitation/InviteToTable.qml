@@ -86,6 +86,8 @@ Item {
                     spacing: 4
                     boundsBehavior: Flickable.StopAtBounds
                     delegate: Item {
+                        // The cell's button, for tests
+                        property Item inviteCellButton: invite
                         width: list.width
                         height: model.shown ? 84 : 0
                         visible: model.shown

@@ -10,6 +10,7 @@
 //   press X Y | release X Y | move X Y
 //   key NAME                      escape, return or select-all
 //   type TEXT                     the characters, one key each
+//   show                          shows the window, in which Qt's lists lay out their rows
 //   keep FILE                     writes the window's picture into FILE
 //   exit                          answers with a "warning W" line for each QML warning, then "ok", and ends
 
@@ -91,6 +92,10 @@ public:
             if (_session)
                 for (const QChar character : at(1))
                     QTest::keyClick(&_session->Window().Window(), character.toLatin1());
+            Answer("ok");
+        } else if (command == "show") {
+            if (_session)
+                _session->Window().Window().show();
             Answer("ok");
         } else if (command == "keep") {
             if (_session)
