@@ -22,16 +22,31 @@ AnimatedPopupData GiftAnnouncementView::GetAnimatedPopupData()
     return {.Content = OptionalField("contentParent"), .StartDelayTime = 0, .RightButton = _claim->Item()};
 }
 
-void GiftAnnouncementView::SetTexts(const std::string& title, const std::string& message, std::int64_t amount)
+void GiftAnnouncementView::SetTexts(const std::string& title, const std::string& message, const std::string& amount)
 {
     Platform::SetPlainText(Field("titleText"), title);
     Platform::SetPlainText(Field("messageText"), message);
-    Platform::SetPlainText(Field("amountText"), Util::ChipFormat(amount, false, true));
+    Platform::SetPlainText(Field("amountText"), amount);
+}
+
+void GiftAnnouncementView::SetClaimText(const std::string& text)
+{
+    _claim->Item()->setProperty("text", QString::fromStdString(text));
+}
+
+std::string GiftAnnouncementView::Title() const
+{
+    return Field("titleText").property("text").toString().toStdString();
 }
 
 std::string GiftAnnouncementView::Message() const
 {
     return Field("messageText").property("text").toString().toStdString();
+}
+
+std::string GiftAnnouncementView::ClaimText() const
+{
+    return _claim->Item()->property("text").toString().toStdString();
 }
 
 std::string GiftAnnouncementView::Amount() const
@@ -46,7 +61,9 @@ void GiftAnnouncementView::PressClaim()
 
 void WelcomeToNovumView::Fill(const std::string& message, std::int64_t amount)
 {
-    SetTexts(Util::Localized("announcement_welcome_title"), message, amount);
+    // The title names the gift in short; the chips under it are written in full.
+    SetTexts(Util::LocalizedFormat("welcome_to_novum_popup_title", Util::ChipFormat(amount, false, false)), message,
+             Util::ChipFormat(amount, false, true));
 }
 
 void WelcomeToNovumView::OnClaim()
@@ -57,8 +74,10 @@ void WelcomeToNovumView::OnClaim()
 
 void RepublicDayAnnouncementPopup::SetAmount(std::int64_t amount)
 {
-    SetTexts(Util::Localized("announcement_republic_day_title"), Util::Localized("announcement_republic_day_text"),
-             amount);
+    const std::string chips = Util::NumberToString(amount);
+    SetTexts(Util::Localized("announcement_republic_day_title"),
+             Util::LocalizedFormat("republic_day_popup_description_text", chips), chips);
+    SetClaimText(Util::LocalizedFormat("republic_day_popup_button_text", chips));
 }
 
 void RepublicDayAnnouncementPopup::OnClaim()

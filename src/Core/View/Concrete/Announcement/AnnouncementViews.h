@@ -16,14 +16,17 @@ namespace Quadrel::Core {
 class GiftAnnouncementView : public AnimatedPopupMonoView
 {
 public:
+    std::string Title() const;
     std::string Message() const;
     std::string Amount() const;
+    std::string ClaimText() const;
     void PressClaim();
 
 protected:
     void Awake() override;
     AnimatedPopupData GetAnimatedPopupData() override;
-    void SetTexts(const std::string& title, const std::string& message, std::int64_t amount);
+    void SetTexts(const std::string& title, const std::string& message, const std::string& amount);
+    void SetClaimText(const std::string& text);
     virtual void OnClaim() = 0;
 
 private:

@@ -389,9 +389,16 @@ void RewardCenterView::UpdateView(const RewardCenterModel& model,
     bool missing = false;
     if (current)
         for (const auto& step : current->Steps)
-            missing = missing || !cardOf(_currentStageItemInstances, step.StepId);
-    if (hasNext && next && !next->Steps.empty())
-        missing = missing || !cardOf(_nextStageItemInstances, next->Steps.front().StepId);
+            if (!cardOf(_currentStageItemInstances, step.StepId)) {
+                Logger::Error("[RewardCenterView]::UpdateView -- no such step in current stage. StepId: {0}",
+                              step.StepId);
+                missing = true;
+            }
+    if (hasNext && next && !next->Steps.empty() && !cardOf(_nextStageItemInstances, next->Steps.front().StepId)) {
+        Logger::Error("[RewardCenterView]::UpdateView -- no such step in next stage. StepId: {0}",
+                      next->Steps.front().StepId);
+        missing = true;
+    }
     if (missing) {
         Logger::Warn("[RewardCenterView]::UpdateView -- a step has no card; the row is built again");
         DestroyCards();
@@ -500,6 +507,8 @@ Task<> RewardCenterView::DoScrollTo(std::int32_t stepId)
     _scroll.emplace();
     const Task<> done = _scroll->GetTask();
     QQuickItem* scroller = OptionalField("cardScroller");
+    Logger::Info("[RewardCenterView]::DoScrollTo -- Current Stage item count : {0}]",
+                 _currentStageItemInstances.size());
     const RewardCenterItem* card = CurrentStageCard(stepId);
     if (!card || !scroller || !card->Item()) {
         Logger::Warn("[RewardCenterView]::DoScrollTo -- no such item stepId: {0}]", stepId);

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Vip/VipViews.h"
 #include "Core/View/Concrete/Vip/VipLevelUpView.h"
 
+#include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
@@ -252,7 +253,9 @@ void VipCenterView::OnEndDrag(const Platform::PointerEvent& /*event*/)
         return;
     _dragging = false;
     // A drag to the right brings the earlier grades in.
-    ScrollToIndex(VipSnapTarget(NearestCard(), Distances(), _lastDragX > 0));
+    const bool towardsEarlier = _lastDragX > 0;
+    Logger::Debug("velocity: {0} isLeft => {1}", _lastDragX, towardsEarlier);
+    ScrollToIndex(VipSnapTarget(NearestCard(), Distances(), towardsEarlier));
 }
 
 void VipFaqView::Awake()
