@@ -69,7 +69,7 @@ AnimatedPopupData WatchAdPopupView::GetAnimatedPopupData()
 void WatchAdPopupView::SetAdmobModel(const RewardedPlaceAdRules& rules)
 {
     SetText(OptionalField("infoText"),
-            Util::LocalizedFormat("watch_ad_popup_info", Util::ChipFormat(rules.RewardedAmount, false, true)));
+            Util::LocalizedFormat("watch_ad_popup_info", Util::ChipFormat(rules.RewardedAmount, false, false)));
 }
 
 void WatchAdPopupView::HideDoNotShowButton()

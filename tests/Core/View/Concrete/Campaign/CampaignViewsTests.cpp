@@ -159,7 +159,7 @@ public:
     std::vector<std::string> Heard;
 };
 
-TEST_F(CampaignViewsTest, TheWatchAdPopupWritesTheRewardInFullAndItsOrbsStandOnlyAtTheLanguagesPlaces)
+TEST_F(CampaignViewsTest, TheWatchAdPopupWritesTheRewardInShortAndItsOrbsStandOnlyAtTheLanguagesPlaces)
 {
     const auto listener = New<WatchAdListener>();
     for (const char* language : {"en", "tr"}) {
@@ -170,7 +170,7 @@ TEST_F(CampaignViewsTest, TheWatchAdPopupWritesTheRewardInFullAndItsOrbsStandOnl
         view->SetListener(listener);
         view->SetAdmobModel({.RewardedAmount = 5'000'000});
         Open(*view);
-        EXPECT_NE(view->InfoText().find(language == std::string("tr") ? "5.000.000" : "5,000,000"), std::string::npos)
+        EXPECT_NE(view->InfoText().find(language == std::string("tr") ? "5,00 M" : "5.00 M"), std::string::npos)
             << view->InfoText();
         const auto& places = LightOrbLayout::For(language);
         for (int step = 0; step < 40; ++step) {
