@@ -75,6 +75,13 @@ endfunction()
 function(quadrel_executable name sources)
     add_executable(${name} ${sources})
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    if(QUADREL_SANITIZERS MATCHES "address")
+        # The sanitizers' static data holds millions of pointers (a source location at every check). Loaded at a
+        # fixed address the program finds them ready in its file; position independent, it would rewrite them all at
+        # every start, reading an 86 MB table and turning 54 MiB of its data into private memory.
+        target_link_options(${name} PRIVATE -no-pie)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Sanitizers/AddressSanitizerOptions.cpp)
+    endif()
     quadrel_configure(${name} ${ARGN})
 endfunction()
 
