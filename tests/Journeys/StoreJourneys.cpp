@@ -350,6 +350,31 @@ TEST_F(StoreJourney, APurchaseRaisesTheVipPointsAndTheCenterAndItsQuestionsOpenF
         << "the store's VIP button opened nothing" << Keep("store-vip");
 }
 
+TEST_F(StoreJourney, AReceiptThatTheServerChecksAgainIsCreditedOnceAndTheBarShowsIt)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; }));
+    const std::int64_t chips = ServerChips();
+    WatchTheBar();
+    Tap("storeButton");
+    WebApi().Script("purchase/mobile/callback", Sandbox::HttpReply::Json(Platform::JsonValue::Members{
+                                                    {"status", -1}, {"message", "Try again later"}}));
+    Tap("chipButton0");
+    ASSERT_TRUE(WaitUntil([&] { return !WebApi().Received().Matching("purchase/mobile/callback").empty(); }));
+    Wait(TimeSpan::FromSeconds(2));
+    WebApi().ClearScripts();
+    ASSERT_TRUE(WaitUntil([&] { return ServerChips() == chips + FirstChips; }, TimeSpan::FromSeconds(300)))
+        << "the receipt was never checked again" << Keep("checked-again");
+    if (StoreShown())
+        PressBack();
+    EXPECT_TRUE(WaitUntil([&] { return !StoreShown() && BarShowsServerChips(); }))
+        << "the top bar shows " << TextOfItem(Shown("playerChips")) << " of " << ServerChips() << Keep("bar");
+    Wait(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(ServerChips(), chips + FirstChips);
+    EXPECT_EQ(Billing().ConsumedCount(), 1);
+    EXPECT_EQ(_overshoot, "");
+}
+
 class InterruptedStorePurchase : public StoreJourney, public testing::WithParamInterface<PurchaseStop>
 {};
 

@@ -145,8 +145,10 @@ void MobileBillingService::OnPurchaseCompleted(const PurchaseCompleteEventArgs& 
         _s.RemoteLogger->Info("Purchase Completed", std::string(RemoteLogContext),
                               VariantMap{{"productId", args.ProductId}, {"args", ToStringInternal(args)}}, nullptr,
                               true);
-    // The pair is dropped before the call, so that a caller that buys again at once keeps its new pair.
-    const bool awaited = _callbacks.contains(args.ProductId);
+    // The pair is dropped before the call, so that a caller that buys again at once keeps its new pair. A caller that
+    // heard a failure has ended its purchase: its success callback is still told, but nobody shows this completion.
+    const auto waiting = _callbacks.find(args.ProductId);
+    const bool awaited = waiting != _callbacks.end() && waiting->second.OnFailure;
     if (const auto found = _callbacks.find(args.ProductId); found != _callbacks.end()) {
         const auto onSuccess = std::move(found->second.OnSuccess);
         _callbacks.erase(found);

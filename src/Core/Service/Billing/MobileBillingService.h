@@ -97,8 +97,9 @@ public:
     /// Null before the first `Initialize`.
     std::shared_ptr<Corvane::Payments::IAP::InAppPurchaser> Purchaser() const;
 
-    /// A verified purchase that nobody in this run waits for has been finished: one that an earlier run began and
-    /// that the store gave back at this start. The server has credited it; the balance shown must be asked again.
+    /// A verified purchase that nobody waits for any more has been finished: one that an earlier run began and that
+    /// the store gave back at this start, or one whose caller heard a failure already (a receipt that the server
+    /// checked again, a payment approved later). The server has credited it; the balance shown must be asked again.
     Event<const std::string&> OnUnawaitedPurchaseCompleted;
     /// Stops the library's work and lets go of the purchases still waited for; for a host that shuts down. A purchase
     /// cut off so comes back from the store at the next start.

@@ -132,6 +132,8 @@ void BillingFixture::Start()
     _service->Initialize();
     _service->Purchaser()->PurchaseCompleted.Add(
         [this](const Corvane::Payments::IAP::PurchaseCompleteEventArgs& args) { _completed.push_back(args); });
+    _service->OnUnawaitedPurchaseCompleted.Add(
+        _service.get(), [this](const std::string& productId) { _unawaited.push_back(productId); });
 }
 
 void BillingFixture::Restart()

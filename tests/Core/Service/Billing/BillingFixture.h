@@ -119,6 +119,8 @@ protected:
     /// What the callers of `Buy` heard, in order.
     std::vector<BillingResult> _successes;
     std::vector<BillingStatus> _failures;
+    /// The completions that the service announced as awaited by nobody, by product.
+    std::vector<std::string> _unawaited;
     /// Every completion that the library announced, receipts included, for the tests that look for them.
     std::vector<Corvane::Payments::IAP::PurchaseCompleteEventArgs> _completed;
 

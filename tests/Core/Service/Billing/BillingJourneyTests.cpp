@@ -38,6 +38,7 @@ TEST_F(BillingJourney, APaidPurchaseReachesItsCallerCreditedOnceAndConsumed)
     EXPECT_EQ(SandboxChips(), before + ChipsAmount);
     EXPECT_EQ(_billing->ConsumedCount(), 1);
     EXPECT_TRUE(_billing->Unconsumed().empty());
+    EXPECT_THAT(_unawaited, IsEmpty()) << "its caller shows it";
     // The store's prices reached the products model.
     ASSERT_TRUE(_products->Chips[0].PurchasableItem);
     EXPECT_DOUBLE_EQ(_products->Chips[0].PurchasableItem->PriceAmount, 4.99);
@@ -138,6 +139,8 @@ TEST_P(FailingServer, ThatRecoversCreditsThePurchaseOnceAfterOneFailureReport)
     EXPECT_THAT(_failures, ElementsAre(GetParam().Reported));
     EXPECT_EQ(SandboxChips(), before + ChipsAmount);
     EXPECT_EQ(_billing->ConsumedCount(), 1);
+    // Its caller gave up at the failure: the balance is to be asked for again.
+    EXPECT_THAT(_unawaited, ElementsAre(Chips));
 }
 
 INSTANTIATE_TEST_SUITE_P(
