@@ -73,8 +73,7 @@ protected:
         const Sandbox::WheelSpin spin = spins.front();
         const std::int64_t balance = ServerBalance();
         TapIn("claimParent", "spinButton");
-        Wait(TimeSpan::FromSeconds(Quadrel::Core::WheelSpin::FirstPhaseSeconds +
-                                   Quadrel::Core::WheelSpin::SecondPhaseSeconds + 1));
+        Wait(Quadrel::Core::WheelSpin::FirstPhase + Quadrel::Core::WheelSpin::SecondPhase + TimeSpan::FromSeconds(1));
         EXPECT_DOUBLE_EQ(ClaimWheelAngle(), Quadrel::Core::WheelSpin::FinalAngle(spin.WinningIndex))
             << what << ": the wheel stopped elsewhere than the server's slot " << spin.WinningIndex << Keep(what);
         Wait(TimeSpan::FromSeconds(2));

@@ -4,6 +4,7 @@
 #include "Platform/Scene/Pointer.h"
 #include "Platform/Tween/Tween.h"
 #include "Runtime/Event.h"
+#include "Runtime/TimeSpan.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -58,7 +59,7 @@ public:
     double IndicatorOnX() const { return _indicatorOnX; }
     double IndicatorOffX() const { return _indicatorOffX; }
 
-    double AnimationDuration = 0.2;
+    Runtime::TimeSpan AnimationDuration = Runtime::TimeSpan::FromSeconds(0.2);
     Runtime::Event<> OnSwitchOnEvent;
     Runtime::Event<> OnSwitchOffEvent;
 

@@ -22,8 +22,8 @@ using namespace Quadrel::Core;
 
 namespace {
 
-/// Seconds before the level-up star sets off.
-constexpr double StarSettingOffDelay = 1.2;
+/// How long the level-up star waits before it sets off.
+constexpr TimeSpan StarSettingOffDelay = TimeSpan::FromSeconds(1.2);
 
 ProductItem Package(const char* id, std::int64_t amount, std::int64_t before, const char* usd, float discount)
 {
@@ -179,7 +179,7 @@ Task<> OffersScenario::Show(Screen screen)
         // The star is caught in its flight: it sets off late enough that the picture, taken when the screen has
         // settled, finds it just past its start.
         const auto view = co_await parts.Load<IExperienceGainView>(ViewName::ExperienceGainAnim);
-        Tweens::DelayedCall(this, StarSettingOffDelay, [star = Handle<IExperienceGainView>(view)] {
+        Tweens::DelayedCall(this, StarSettingOffDelay.TotalSeconds(), [star = Handle<IExperienceGainView>(view)] {
             if (const auto live = star.Lock())
                 live->Show().Forget();
         });

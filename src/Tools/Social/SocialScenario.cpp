@@ -199,7 +199,7 @@ Task<> SocialScenario::Show(Screen screen)
         co_await view->Show();
         view->PressStar(4);
         // The swell of the lit stars settles within its second.
-        co_await Runtime::Delay(TimeSpan::FromSeconds(RateUsView::StarPopDuration + 0.5));
+        co_await Runtime::Delay(RateUsView::StarPopDuration + TimeSpan::FromSeconds(0.5));
         co_return;
     }
     if (screen == Screen::SpecialDayGift) {

@@ -14,7 +14,7 @@ namespace Quadrel::Core {
 class MonoView : public BaseView
 {
 public:
-    static constexpr double FadeDuration = 0.4;
+    static constexpr TimeSpan FadeDuration = TimeSpan::FromSeconds(0.4);
 
     Task<> Show() override;
     Task<> Hide() override;

@@ -4,7 +4,7 @@
 
 namespace Quadrel::Core {
 
-RateUsStarsAnimation::RateUsStarsAnimation(const std::array<QQuickItem*, StarCount>& stars, double duration) :
+RateUsStarsAnimation::RateUsStarsAnimation(const std::array<QQuickItem*, StarCount>& stars, TimeSpan duration) :
     _duration(duration)
 {
     for (int i = 0; i < StarCount; ++i)
@@ -47,7 +47,7 @@ Platform::Routine RateUsStarsAnimation::Turn()
             star->setZ(OrderOf(slot));
             const Slot from{star->position(), star->scale(), star->opacity()};
             const Slot to = _slots[slot];
-            auto move = Platform::Tweens::Value(this, 0, 1, _duration, [star, from, to](float t) {
+            auto move = Platform::Tweens::Value(this, 0, 1, _duration.TotalSeconds(), [star, from, to](float t) {
                 if (!star)
                     return;
                 star->setPosition(from.Position + (to.Position - from.Position) * t);
@@ -56,7 +56,7 @@ Platform::Routine RateUsStarsAnimation::Turn()
             });
             move->SetEase(Platform::Ease::Linear);
         }
-        co_await Platform::Wait::Seconds{_duration};
+        co_await Platform::Wait::Seconds{_duration.TotalSeconds()};
     }
 }
 

@@ -16,7 +16,7 @@ class RateUsStarsAnimation final : public Platform::Component
 {
 public:
     static constexpr int StarCount = 5;
-    static constexpr double DefaultDuration = 0.5;
+    static constexpr TimeSpan DefaultDuration = TimeSpan::FromSeconds(0.5);
 
     struct Slot
     {
@@ -26,7 +26,7 @@ public:
     };
 
     /// `stars` holds the five star pictures.
-    explicit RateUsStarsAnimation(const std::array<QQuickItem*, StarCount>& stars, double duration = DefaultDuration);
+    explicit RateUsStarsAnimation(const std::array<QQuickItem*, StarCount>& stars, TimeSpan duration = DefaultDuration);
 
     const std::array<Slot, StarCount>& Slots() const { return _slots; }
     /// The drawing order of a star in slot `slot`: the front on top, the back ones below.
@@ -41,7 +41,7 @@ private:
 
     std::array<QPointer<QQuickItem>, StarCount> _stars;
     std::array<Slot, StarCount> _slots{};
-    double _duration;
+    TimeSpan _duration;
 };
 
 } // namespace Quadrel::Core

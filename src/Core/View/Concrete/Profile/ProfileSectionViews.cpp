@@ -97,11 +97,12 @@ void StatisticProfileSectionView::Fill(std::int64_t playedGameAmount, std::int64
 LevelBarTimeline LevelBarTimeline::For(float progress)
 {
     LevelBarTimeline timeline;
-    timeline.FillDuration = std::clamp(static_cast<double>(progress) * 0.5, 0.4, 1.0);
+    timeline.FillDuration = TimeSpan::FromSeconds(std::clamp(static_cast<double>(progress) * 0.5, 0.4, 1.0));
     timeline.PlaysStart = progress > 0;
     timeline.PlaysEnd = progress > 0.5F;
-    timeline.EndStarDelay = timeline.FillDuration + 0.2;
-    timeline.BigStarDelay = progress < 0.025F ? 0.1 : timeline.FillDuration + 0.5;
+    timeline.EndStarDelay = timeline.FillDuration + TimeSpan::FromSeconds(0.2);
+    timeline.BigStarDelay =
+        progress < 0.025F ? TimeSpan::FromSeconds(0.1) : timeline.FillDuration + TimeSpan::FromSeconds(0.5);
     return timeline;
 }
 
@@ -199,12 +200,12 @@ void LevelProfileSectionView::AnimateLevelBar(float progress)
         auto first = Platform::Tweens::NewSequence(&_owner);
         first->Append(*value(1, 2, 0.15, scaleOf("starStart"), Ease::InQuad))
             .Append(*value(2, 1.2F, 0.15, scaleOf("starStart"), Ease::OutQuad))
-            .Append(*value(0, progress, timeline.FillDuration, property("fill"), Ease::OutQuad));
+            .Append(*value(0, progress, timeline.FillDuration.TotalSeconds(), property("fill"), Ease::OutQuad));
         _sequences.push_back(first);
     }
     if (timeline.PlaysEnd) {
         auto second = Platform::Tweens::NewSequence(&_owner);
-        second->AppendInterval(timeline.EndStarDelay)
+        second->AppendInterval(timeline.EndStarDelay.TotalSeconds())
             .Append(*value(1, 2, 0.15, scaleOf("starEnd"), Ease::InQuad))
             .Append(*value(2, 1.2F, 0.15, scaleOf("starEnd"), Ease::OutQuad));
         _sequences.push_back(second);
@@ -218,7 +219,7 @@ void LevelProfileSectionView::AnimateLevelBar(float progress)
         if (part)
             part->setRotation(degrees);
     };
-    third->AppendInterval(timeline.BigStarDelay)
+    third->AppendInterval(timeline.BigStarDelay.TotalSeconds())
         .Append(*value(0.45F, 0.65F, 0.25, scaleOf("levelBigStarInner"), Ease::OutQuad))
         .Append(*value(0, -360, 0.25, rotationOf, Ease::InOutCubic))
         .Append(*value(0.65F, 0.45F, 0.25, scaleOf("levelBigStarInner"), Ease::InQuad))

@@ -58,14 +58,14 @@ private:
     ProfileSectionItem _item;
 };
 
-/// When the level section's three animations begin and how long the bar fills, in seconds, for a progress of 0 to 1.
+/// When the level section's three animations begin and how long the bar fills, for a progress of 0 to 1.
 struct LevelBarTimeline
 {
     bool PlaysStart = false;
     bool PlaysEnd = false;
-    double FillDuration = 0;
-    double EndStarDelay = 0;
-    double BigStarDelay = 0;
+    TimeSpan FillDuration;
+    TimeSpan EndStarDelay;
+    TimeSpan BigStarDelay;
 
     static LevelBarTimeline For(float progress);
 };

@@ -97,22 +97,22 @@ void RateUsView::Animate(int count)
             star->setProperty("pop", 1.0);
             continue;
         }
-        const double delay = newlyLit * StarStagger;
+        const double delay = newlyLit * StarStagger.TotalSeconds();
         ++newlyLit;
         star->setProperty("pop", 0.0);
-        auto pop =
-            Platform::Tweens::Value(this, 0, 1, StarPopDuration, [star = QPointer<QQuickItem>(star)](float value) {
-                if (star)
-                    star->setProperty("pop", value);
-            });
+        auto pop = Platform::Tweens::Value(this, 0, 1, StarPopDuration.TotalSeconds(),
+                                           [star = QPointer<QQuickItem>(star)](float value) {
+                                               if (star)
+                                                   star->setProperty("pop", value);
+                                           });
         pop->SetEase(Platform::Ease::OutBounce).SetDelay(delay);
         _animation.push_back(pop);
-        auto sparkle =
-            Platform::Tweens::Value(this, 0, 1, StarPopDuration, [star = QPointer<QQuickItem>(star)](float value) {
-                if (star)
-                    star->setProperty("sparkle", value);
-            });
-        sparkle->SetDelay(delay + SparkleDelay);
+        auto sparkle = Platform::Tweens::Value(this, 0, 1, StarPopDuration.TotalSeconds(),
+                                               [star = QPointer<QQuickItem>(star)](float value) {
+                                                   if (star)
+                                                       star->setProperty("sparkle", value);
+                                               });
+        sparkle->SetDelay(delay + SparkleDelay.TotalSeconds());
         _animation.push_back(sparkle);
     }
 }

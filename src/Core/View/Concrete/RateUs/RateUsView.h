@@ -23,9 +23,9 @@ class RateUsView final : public AnimatedPopupMonoView, public IRateUsView
 {
 public:
     static constexpr int StarCount = 5;
-    static constexpr double StarStagger = 0.1;
-    static constexpr double StarPopDuration = 1.0;
-    static constexpr double SparkleDelay = 0.2;
+    static constexpr TimeSpan StarStagger = TimeSpan::FromSeconds(0.1);
+    static constexpr TimeSpan StarPopDuration = TimeSpan::FromSeconds(1.0);
+    static constexpr TimeSpan SparkleDelay = TimeSpan::FromSeconds(0.2);
 
     ~RateUsView() override;
 

@@ -137,7 +137,7 @@ void TimeBonusView::Awake()
 {
     MonoView::Awake();
     if (QQuickItem* root = Root(); root && root->property("moveDuration").isValid())
-        _moveDuration = root->property("moveDuration").toDouble();
+        _moveDuration = TimeSpan::FromSeconds(root->property("moveDuration").toDouble());
     auto& chest = Engine::UiButton::Attach(GetNode(), Field("chestButton"));
     chest.AddOnClickListener(Weak(this, [this] { Tap(); }));
     for (int index = 0; index < MaxRows; ++index) {
@@ -299,15 +299,16 @@ void TimeBonusView::FlyChips()
     QPointer<QQuickItem> flying(&chips);
     if (_flight)
         _flight->Kill();
-    _flight = Platform::Tweens::Value(this, 0, 1, _moveDuration, [flying, start, target, offset](float t) {
-        if (!flying)
-            return;
-        // Across eased in cubically, down at an even pace.
-        const double across = static_cast<double>(t) * t * t;
-        flying->setPosition(QPointF(start.x() + (target.x() - start.x()) * across,
-                                    start.y() + (target.y() - start.y()) * static_cast<double>(t)) -
-                            offset);
-    });
+    _flight =
+        Platform::Tweens::Value(this, 0, 1, _moveDuration.TotalSeconds(), [flying, start, target, offset](float t) {
+            if (!flying)
+                return;
+            // Across eased in cubically, down at an even pace.
+            const double across = static_cast<double>(t) * t * t;
+            flying->setPosition(QPointF(start.x() + (target.x() - start.x()) * across,
+                                        start.y() + (target.y() - start.y()) * static_cast<double>(t)) -
+                                offset);
+        });
     _flight->SetEase(Platform::Ease::Linear);
     _flight->OnComplete(Weak(this, [this, flying] {
         if (flying)

@@ -109,7 +109,7 @@ private:
     int _currentTotalTime = 0;
     bool _canClaim = false;
     bool _isOpenChestListArea = false;
-    double _moveDuration = 0.8;
+    TimeSpan _moveDuration = TimeSpan::FromSeconds(0.8);
 };
 
 } // namespace Quadrel::Core

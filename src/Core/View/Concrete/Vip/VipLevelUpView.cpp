@@ -116,7 +116,7 @@ void VipLevelUpView::SetIsCentered(bool centered)
     if (_glowTween)
         _glowTween->Kill();
     const float glow = badge->property("glow").toFloat();
-    _glowTween = Platform::Tweens::Value(this, glow, centered ? 1.0f : 0.0f, GlowSeconds, [this](float value) {
+    _glowTween = Platform::Tweens::Value(this, glow, centered ? 1.0f : 0.0f, Glow.TotalSeconds(), [this](float value) {
         if (QQuickItem* shown = Badge())
             shown->setProperty("glow", value);
     });
@@ -128,15 +128,16 @@ void VipLevelUpView::SetIsCentered(bool centered)
             shown->setProperty("turn", value);
     };
     if (centered) {
-        _turnTween = Platform::Tweens::Value(this, turn, turn + 360.0f, TurnSeconds, setTurn);
+        _turnTween = Platform::Tweens::Value(this, turn, turn + 360.0f, Turn.TotalSeconds(), setTurn);
         _turnTween->SetEase(Platform::Ease::Linear).SetLoops(Platform::Tween::Endless);
     } else {
         // Back to the rest orientation by the shorter way.
-        _turnTween = Platform::Tweens::Value(this, turn, turn > 180.0f ? 360.0f : 0.0f, TurnBackSeconds, setTurn);
+        _turnTween =
+            Platform::Tweens::Value(this, turn, turn > 180.0f ? 360.0f : 0.0f, TurnBack.TotalSeconds(), setTurn);
     }
 }
 
-Task<> VipLevelUpView::MoveToOrigin(double duration)
+Task<> VipLevelUpView::MoveToOrigin(TimeSpan duration)
 {
     const auto pin = Self(this);
     const auto* hud = dynamic_cast<const HudVipBadge*>(_vip3dObject.get());
@@ -152,14 +153,15 @@ Task<> VipLevelUpView::MoveToOrigin(double duration)
     if (_scaleTween)
         _scaleTween->Complete();
     const float fromScale = static_cast<float>(badge->scale());
-    _scaleTween = Platform::Tweens::Value(this, fromScale, static_cast<float>(homeScale), duration, [this](float s) {
-        if (QQuickItem* shown = Badge())
-            shown->setScale(s);
-    });
+    _scaleTween = Platform::Tweens::Value(this, fromScale, static_cast<float>(homeScale), duration.TotalSeconds(),
+                                          [this](float s) {
+                                              if (QQuickItem* shown = Badge())
+                                                  shown->setScale(s);
+                                          });
     _scaleTween->SetEase(Platform::Ease::OutCubic);
     if (_flightTween)
         _flightTween->Complete();
-    _flightTween = Platform::Tweens::Value(this, 0.0f, 1.0f, duration, [this, path](float t) {
+    _flightTween = Platform::Tweens::Value(this, 0.0f, 1.0f, duration.TotalSeconds(), [this, path](float t) {
         const QPointF at = CatmullRomPoint(path, t);
         if (QQuickItem* shown = Badge())
             shown->setPosition(at - QPointF(shown->width() / 2, shown->height() / 2));
@@ -177,7 +179,7 @@ void VipLevelUpView::OnCloseButtonClicked()
     _closing = true;
     if (QQuickItem* content = OptionalField("canvasGroup"))
         content->setOpacity(0);
-    MoveToOrigin(FlightSeconds).Callback(Weak(this, [this](const Task<>&) {
+    MoveToOrigin(Flight).Callback(Weak(this, [this](const Task<>&) {
         if (QQuickItem* badge = Badge())
             badge->setVisible(false);
         // The bar's badge takes its place again.

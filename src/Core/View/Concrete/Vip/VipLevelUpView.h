@@ -25,11 +25,11 @@ QPointF CatmullRomPoint(const std::array<QPointF, 4>& points, double t);
 class VipLevelUpView final : public MonoView, public IVipLevelUpView
 {
 public:
-    static constexpr double FlightSeconds = 1.0;
-    static constexpr double GlowSeconds = 0.2;
-    static constexpr double TurnBackSeconds = 0.2;
+    static constexpr TimeSpan Flight = TimeSpan::FromSeconds(1.0);
+    static constexpr TimeSpan Glow = TimeSpan::FromSeconds(0.2);
+    static constexpr TimeSpan TurnBack = TimeSpan::FromSeconds(0.2);
     /// A whole turn of the badge.
-    static constexpr double TurnSeconds = 4.0;
+    static constexpr TimeSpan Turn = TimeSpan::FromSeconds(4.0);
     /// The badge art's own height, against which its places are measured.
     static constexpr double BadgeUnits = 150.0;
     /// How far below its start the flight swings.
@@ -51,7 +51,7 @@ protected:
 private:
     void OnCloseButtonClicked();
     void SetIsCentered(bool centered);
-    Task<> MoveToOrigin(double duration);
+    Task<> MoveToOrigin(TimeSpan duration);
     QQuickItem* Badge() const { return OptionalField("badge"); }
     void PlaceBadge(QPointF centre, double scale) const;
     QPointF BadgeCentre() const;

@@ -247,11 +247,11 @@ void BaseWheelView::StartSpinning(int winningIndex)
         _spin->Kill();
     auto spin = Platform::Tweens::NewSequence(this);
     auto first = Platform::Tweens::Value(this, 0.0f, static_cast<float>(WheelSpin::FirstPhaseDegrees),
-                                         WheelSpin::FirstPhaseSeconds,
+                                         WheelSpin::FirstPhase.TotalSeconds(),
                                          [this, finalAngle](float angle) { OnSpinUpdate(angle, false, finalAngle); });
     first->SetEase(Platform::Ease::InSine);
     auto second = Platform::Tweens::Value(this, static_cast<float>(WheelSpin::FirstPhaseDegrees),
-                                          static_cast<float>(finalAngle), WheelSpin::SecondPhaseSeconds,
+                                          static_cast<float>(finalAngle), WheelSpin::SecondPhase.TotalSeconds(),
                                           [this, finalAngle](float angle) { OnSpinUpdate(angle, true, finalAngle); });
     second->SetEase(Platform::Ease::OutCubic);
     spin->Append(*first).Append(*second).AppendCallback([this] { OnRewardReady(); });
@@ -301,42 +301,43 @@ Platform::Routine BaseWheelView::LampLoop()
         for (int i = 0; i < LampCount(); ++i)
             if (QQuickItem* lamp = Lamp(i))
                 lamp->setProperty("lit", (i % 2 == 1) == odd);
-        co_await Platform::Wait::Seconds{LampBlinkSeconds};
+        co_await Platform::Wait::Seconds{LampBlink.TotalSeconds()};
     }
 }
 
-void BaseWheelView::Fade(const char* field, float to, double seconds)
+void BaseWheelView::Fade(const char* field, float to, TimeSpan duration)
 {
     QQuickItem* item = Part(field);
     if (!item)
         return;
     const QPointer<QQuickItem> target(item);
-    Platform::Tweens::Value(this, static_cast<float>(item->opacity()), to, seconds, [target](float value) {
-        if (target)
-            target->setOpacity(value);
-    });
+    Platform::Tweens::Value(this, static_cast<float>(item->opacity()), to, duration.TotalSeconds(),
+                            [target](float value) {
+                                if (target)
+                                    target->setOpacity(value);
+                            });
 }
 
 Platform::Routine BaseWheelView::WaitingLoop()
 {
     for (;;) {
-        Fade("glowImage", 0, WaitingBaseSeconds / 3);
+        Fade("glowImage", 0, WaitingBase / 3);
         if (QQuickItem* button = Part("spinButton")) {
             const QPointer<QQuickItem> target(button);
-            auto grow = Platform::Tweens::Value(this, 1.0f, 1.1f, WaitingBaseSeconds / 3, [target](float s) {
+            auto grow = Platform::Tweens::Value(this, 1.0f, 1.1f, WaitingBase.TotalSeconds() / 3, [target](float s) {
                 if (target)
                     target->setScale(s);
             });
             grow->OnComplete([this, target] {
-                Platform::Tweens::Value(this, 1.1f, 1.0f, WaitingBaseSeconds * 2 / 3, [target](float s) {
+                Platform::Tweens::Value(this, 1.1f, 1.0f, WaitingBase.TotalSeconds() * 2 / 3, [target](float s) {
                     if (target)
                         target->setScale(s);
                 });
             });
         }
-        co_await Platform::Wait::Seconds{WaitingBaseSeconds};
-        Fade("glowImage", 1, WaitingBaseSeconds);
-        co_await Platform::Wait::Seconds{WaitingBaseSeconds};
+        co_await Platform::Wait::Seconds{WaitingBase.TotalSeconds()};
+        Fade("glowImage", 1, WaitingBase);
+        co_await Platform::Wait::Seconds{WaitingBase.TotalSeconds()};
     }
 }
 
@@ -345,42 +346,42 @@ Platform::Routine BaseWheelView::RewardReadyLoop()
     SetButtonText(Util::Localized("fortune_wheel_button_collect"));
     if (QQuickItem* mask = Part("maskGroup"))
         mask->setOpacity(1);
-    double time = ReadySeconds;
+    TimeSpan time = Ready;
     if (!_isDoublePrized) {
         SetPressable(true);
     } else {
-        time = DoubleReadySeconds;
+        time = DoubleReady;
         if (QQuickItem* badge = Part("prizeMultiplierHolder")) {
             const QPointer<QQuickItem> target(badge);
-            Platform::Tweens::Value(this, 1.0f, 0.0f, time, [target](float s) {
+            Platform::Tweens::Value(this, 1.0f, 0.0f, time.TotalSeconds(), [target](float s) {
                 if (target)
                     target->setScale(s);
             });
         }
-        co_await Platform::Wait::Seconds{time};
+        co_await Platform::Wait::Seconds{time.TotalSeconds()};
         SetPressable(true);
         // The doubled prize counts up in its own slot; a winning slot the wheel does not show has none to count.
         if (_winningSlotShown && _claimable) {
             QQuickItem* label = PartOf(SlotItem(_claimable->WinningIndex), "rewardText");
             const QPointer<QQuickItem> target(label);
             const std::int64_t from = _claimablePrizeAmount;
-            auto count = Platform::Tweens::Value(this, 0.0f, 1.0f, time, [target, from](float t) {
+            auto count = Platform::Tweens::Value(this, 0.0f, 1.0f, time.TotalSeconds(), [target, from](float t) {
                 if (target)
                     Platform::SetPlainText(*target, Util::ChipFormat(from + static_cast<std::int64_t>(from * t)));
             });
             count->SetEase(Platform::Ease::InSine);
         }
-        co_await Platform::Wait::Seconds{time};
+        co_await Platform::Wait::Seconds{time.TotalSeconds()};
     }
     for (;;) {
         Fade("glowImage", 0, time);
         if (QQuickItem* shine = Part("activeCellShine"))
             shine->setProperty("shineY", 200);
-        co_await Platform::Wait::Seconds{time};
+        co_await Platform::Wait::Seconds{time.TotalSeconds()};
         Fade("glowImage", 1, time);
         if (QQuickItem* shine = Part("activeCellShine"))
             shine->setProperty("shineY", -50);
-        co_await Platform::Wait::Seconds{time};
+        co_await Platform::Wait::Seconds{time.TotalSeconds()};
     }
 }
 
@@ -620,7 +621,7 @@ int FortuneWheelScrollView::FillAvailableWheels(const std::vector<WheelPtr>& whe
     _focusedIndex = -1;
     const int target = std::clamp(initialIndex, 0, std::max(0, static_cast<int>(_filled) - 1));
     SetContentX(0);
-    ScrollToIndex(target, 0.5 + 0.1 * target);
+    ScrollToIndex(target, TimeSpan::FromSeconds(0.5 + 0.1 * target));
     return initialIndex;
 }
 
@@ -666,7 +667,7 @@ void FortuneWheelScrollView::FillClaimableWheel(const ClaimableWheel& claimableW
                                   isDouble, std::move(onTickAudio));
 }
 
-void FortuneWheelScrollView::ScrollToIndex(int index, double seconds)
+void FortuneWheelScrollView::ScrollToIndex(int index, TimeSpan duration)
 {
     if (_filled == 0)
         return;
@@ -675,7 +676,7 @@ void FortuneWheelScrollView::ScrollToIndex(int index, double seconds)
     if (_scrollTween)
         _scrollTween->Kill();
     _scrollTween = Platform::Tweens::Value(this, static_cast<float>(ContentX()), static_cast<float>(index * spacing),
-                                           seconds, [this](float x) { SetContentX(x); });
+                                           duration.TotalSeconds(), [this](float x) { SetContentX(x); });
 }
 
 int FortuneWheelScrollView::NearestIndex() const
@@ -710,7 +711,7 @@ void FortuneWheelScrollView::OnFocusedItemChanged(int index)
     _dragEndIndex = index;
     if (_settle)
         _settle->Kill();
-    _settle = Platform::Tweens::DelayedCall(this, SettleSeconds, [this, index] {
+    _settle = Platform::Tweens::DelayedCall(this, Settle.TotalSeconds(), [this, index] {
         if (index != _dragEndIndex)
             return;
         if (const auto listener = _listener.Lock())
@@ -752,8 +753,7 @@ void FortuneWheelScrollView::OnEndDrag(const Platform::PointerEvent& /*event*/)
     const int nearest = NearestIndex();
     if (nearest < 0)
         return;
-    ScrollToIndex(static_cast<int>(VipSnapTarget(static_cast<std::size_t>(nearest), distances, _lastDragX > 0)),
-                  SnapSeconds);
+    ScrollToIndex(static_cast<int>(VipSnapTarget(static_cast<std::size_t>(nearest), distances, _lastDragX > 0)), Snap);
 }
 
 // The main screen's button

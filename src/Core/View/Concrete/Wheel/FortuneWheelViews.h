@@ -27,10 +27,10 @@ namespace Quadrel::Core {
 class BaseWheelView : public Platform::Component
 {
 public:
-    static constexpr double WaitingBaseSeconds = 0.9;
-    static constexpr double LampBlinkSeconds = 0.3;
-    static constexpr double ReadySeconds = 0.5;
-    static constexpr double DoubleReadySeconds = 1.2;
+    static constexpr TimeSpan WaitingBase = TimeSpan::FromSeconds(0.9);
+    static constexpr TimeSpan LampBlink = TimeSpan::FromSeconds(0.3);
+    static constexpr TimeSpan Ready = TimeSpan::FromSeconds(0.5);
+    static constexpr TimeSpan DoubleReady = TimeSpan::FromSeconds(1.2);
 
     BaseWheelView(QQuickItem& face, WheelType kind);
 
@@ -80,7 +80,7 @@ private:
     Platform::Routine WaitingLoop();
     Platform::Routine LampLoop();
     Platform::Routine RewardReadyLoop();
-    void Fade(const char* field, float to, double seconds);
+    void Fade(const char* field, float to, TimeSpan duration);
     void SetPressable(bool pressable);
 
     QPointer<QQuickItem> _face;
@@ -160,8 +160,8 @@ class FortuneWheelScrollView final : public MonoView,
 {
 public:
     static constexpr double TransitionAnimTime = 1.5;
-    static constexpr double SettleSeconds = 0.6;
-    static constexpr double SnapSeconds = 0.3;
+    static constexpr TimeSpan Settle = TimeSpan::FromSeconds(0.6);
+    static constexpr TimeSpan Snap = TimeSpan::FromSeconds(0.3);
     static constexpr double Height = 600;
 
     void SetListener(Handle<IFortuneWheelScrollListener> listener) override { _listener = std::move(listener); }
@@ -181,7 +181,7 @@ public:
     FortuneWheelView* ClaimWheel() const { return _claim.get(); }
     int FocusedIndex() const { return _focusedIndex; }
     /// Brings the wheel at `index` to the middle, smoothly.
-    void ScrollToIndex(int index, double seconds);
+    void ScrollToIndex(int index, TimeSpan duration);
 
     /// The button title of a wheel as the list shows it.
     static std::string ButtonTitle(const Wheel& wheel, const std::vector<ProductItem>& products, PriceType priceType);

@@ -26,8 +26,8 @@ inline constexpr int SlotCount = 15;
 inline constexpr double SlotDegrees = 24;
 /// Six turns speeding up, then two more and the slot's offset slowing down.
 inline constexpr double FirstPhaseDegrees = 2160;
-inline constexpr double FirstPhaseSeconds = 7.2;
-inline constexpr double SecondPhaseSeconds = 3.6;
+inline constexpr TimeSpan FirstPhase = TimeSpan::FromSeconds(7.2);
+inline constexpr TimeSpan SecondPhase = TimeSpan::FromSeconds(3.6);
 /// The pointer stands straight for the last degrees of the spin.
 inline constexpr double StraightPointerDegrees = 3;
 /// One lamp of the ring per this many degrees of the disc.

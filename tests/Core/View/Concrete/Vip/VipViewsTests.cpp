@@ -96,7 +96,7 @@ TEST_F(VipViewsTest, TheLevelUpPopupBorrowsTheBarsBadgeAndFliesItHomeWhenItClose
     Click(*qvariant_cast<QQuickItem*>(view->Root()->property("closeButton")));
     EXPECT_TRUE(view->IsFlying());
     EXPECT_EQ(listener->Finished, 0);
-    AdvanceSeconds(VipLevelUpView::FlightSeconds + 0.1);
+    AdvanceSeconds(VipLevelUpView::Flight.TotalSeconds() + 0.1);
     EXPECT_EQ(listener->Finished, 1);
     EXPECT_TRUE(home.isVisible()) << "home again";
     const QQuickItem* flown = qvariant_cast<QQuickItem*>(view->Root()->property("badge"));

@@ -85,12 +85,12 @@ TEST_F(WheelViewsTest, SlotsOutsideTheWheelAreLeftOutAndTheSpinStillEndsReadyToC
     EXPECT_EQ(spins, 1);
     EXPECT_EQ(shown->State(), WheelState::Spinning);
     EXPECT_FALSE(shown->IsButtonPressable()) << "pressing while spinning does nothing";
-    AdvanceSeconds(WheelSpin::FirstPhaseSeconds + WheelSpin::SecondPhaseSeconds + 0.1);
+    AdvanceSeconds(WheelSpin::FirstPhase.TotalSeconds() + WheelSpin::SecondPhase.TotalSeconds() + 0.1);
     EXPECT_EQ(shown->State(), WheelState::Claim);
     EXPECT_DOUBLE_EQ(std::fmod(shown->DiscAngle(), 360.0), 15 * 24 % 360);
     EXPECT_EQ(shown->PointerAngle(), 0);
     EXPECT_FALSE(shown->IsButtonPressable()) << "a doubled prize is collected once its badge has gone";
-    AdvanceSeconds(BaseWheelView::DoubleReadySeconds + 0.1);
+    AdvanceSeconds(BaseWheelView::DoubleReady.TotalSeconds() + 0.1);
     EXPECT_TRUE(shown->IsButtonPressable());
     Click(*qvariant_cast<QQuickItem*>(shown->Face()->property("spinButton")));
     EXPECT_EQ(claims, std::vector<std::int64_t>{9});
@@ -159,7 +159,7 @@ TEST_F(WheelViewsTest, TheListsWheelBuysItsSpinAndTheCloseButtonStaysPressableOv
     EXPECT_EQ(view->FocusedIndex(), 0);
     Click(*qvariant_cast<QQuickItem*>(view->Item(0)->Card()->property("spinButton")));
     EXPECT_EQ(bought, (std::vector<std::pair<WheelType, std::int32_t>>{{WheelType::Free, 0}}));
-    AdvanceSeconds(FortuneWheelScrollView::SettleSeconds + 0.1);
+    AdvanceSeconds(FortuneWheelScrollView::Settle.TotalSeconds() + 0.1);
     EXPECT_TRUE(listener->Swipes.empty() || listener->Swipes.front().first == -1)
         << "the first report after a fill starts from nowhere";
     Click(*qvariant_cast<QQuickItem*>(view->Root()->property("closeButton")));

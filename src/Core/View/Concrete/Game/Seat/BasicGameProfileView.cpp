@@ -369,7 +369,7 @@ void BasicGameProfileView::ShowChatBubble(const std::string& message, std::funct
         root->setProperty("bubbleShown", true);
     const std::uint64_t bubble = ++_bubble;
     StartRoutine([](BasicGameProfileView* self, std::uint64_t shown, std::function<void()> removed) -> Routine {
-        co_await Wait::Seconds{ChatBubbleDisplayDuration};
+        co_await Wait::Seconds{ChatBubbleDisplayDuration.TotalSeconds()};
         if (shown != self->_bubble)
             co_return;
         if (QQuickItem* root = self->Root())

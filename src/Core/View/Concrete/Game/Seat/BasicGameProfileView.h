@@ -64,7 +64,7 @@ public:
     static constexpr int RingShades = 48;
     static constexpr float DefaultTimerSeconds = 10.0f;
     /// How long a chat line stays over the seat, in seconds of game time; a newer line starts it again.
-    static constexpr double ChatBubbleDisplayDuration = 3.5;
+    static constexpr TimeSpan ChatBubbleDisplayDuration = TimeSpan::FromSeconds(3.5);
     static constexpr TimeSpan CountUpDuration = TimeSpan::FromSeconds(1.0);
     static constexpr Platform::Sorting SeatSorting{Platform::SortingLayer::GameProfile, 0};
 
