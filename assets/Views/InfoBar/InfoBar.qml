@@ -36,9 +36,11 @@ Item {
             Item {
                 id: pill
                 x: lane.width / 2 - width / 2
-                // As wide as the text, up to 330; a longer text takes a second line.
-                width: Math.min(330, Math.max(240, message.implicitWidth + 2 * (Theme.spacing + 12)))
-                height: Math.max(64, message.contentHeight + 2 * Theme.spacing)
+                // As wide as the text, up to 460 (well inside the lane); a longer text takes a second line.
+                width: Math.min(460, Math.max(240, message.implicitWidth + 2 * (Theme.spacing + 12)))
+                // The text's own height decides the pill's, never the other way round: a text held to the pill's
+                // height would be cut to one line before it could ask for a second.
+                height: Math.max(64, message.implicitHeight + 2 * Theme.spacing)
 
                 Rectangle {
                     anchors.fill: parent
@@ -59,7 +61,9 @@ Item {
                 }
                 Label {
                     id: message
-                    anchors.fill: parent
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     anchors.leftMargin: Theme.spacing + 12
                     anchors.rightMargin: Theme.spacing + 12
                     wrapMode: Text.WordWrap

@@ -244,9 +244,12 @@ TEST_F(TablePopupViewsTest, TheInfoBarKeepsClearOfTheTopStackAndTheSafeAndWrapsA
     Save("info-bar-long-tr");
     EXPECT_FALSE(text.property("truncated").toBool()) << "the text is cut";
     EXPECT_GE(text.property("lineCount").toInt(), 2);
-    // The top-left stack ends at 236 and the safe's panel begins at 805, in canvas units.
-    EXPECT_GT(bar.x(), 236);
-    EXPECT_LT(bar.x() + bar.width(), 805);
+    // The two top stacks' inner edges lie left of 300 and right of 1034, and the top seat and the safe's caption
+    // end above 110, in canvas units.
+    const QRectF rect = bar.mapRectToItem(view->Root(), QRectF(0, 0, bar.width(), bar.height()));
+    EXPECT_GE(rect.left(), 300);
+    EXPECT_LE(rect.right(), 1034);
+    EXPECT_GT(rect.top(), 110);
     view->Dispose();
     Step();
 }
