@@ -116,21 +116,16 @@ Item {
             text: ""
         }
         // The booster's glow pulses round the level button while it runs.
-        Rectangle {
+        PulsingRing {
             id: boostGlow
             visible: false
             anchors.fill: levelPill
             anchors.margins: -6
-            radius: height / 2
-            color: "transparent"
-            border.color: "#ffb347"
-            border.width: 6
-            SequentialAnimation on opacity {
-                running: boostGlow.visible
-                loops: Animation.Infinite
-                NumberAnimation { from: 0.25; to: 0.9; duration: 700; easing.type: Easing.InOutSine }
-                NumberAnimation { from: 0.9; to: 0.25; duration: 700; easing.type: Easing.InOutSine }
-            }
+            color: "#ffb347"
+            lineWidth: 6
+            dimmest: 0.25
+            brightest: 0.9
+            period: 1400
         }
         Rectangle {
             id: levelPill

@@ -40,8 +40,9 @@ Item {
     FeltLight {
         id: light
         anchors.centerIn: parent
-        width: parent.width * 1.1
-        height: parent.height * 0.9
+        // Whole pixels, so that its picture is copied as it stands rather than scaled.
+        width: Math.round(parent.width * 1.1)
+        height: Math.round(parent.height * 0.9)
         color: "#14ffffff"
     }
 

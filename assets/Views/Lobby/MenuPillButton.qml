@@ -26,20 +26,12 @@ UiButton {
         }
     }
 
-    Rectangle {
+    PulsingRing {
         visible: pill.claimable
         anchors.fill: parent
         anchors.margins: -6
-        radius: height / 2
-        color: "transparent"
-        border.color: "#fff3a0"
-        border.width: 5
-        SequentialAnimation on opacity {
-            running: pill.claimable && pill.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: 0.3; to: 1; duration: 600; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 1; to: 0.3; duration: 600; easing.type: Easing.InOutSine }
-        }
+        color: "#fff3a0"
+        lineWidth: 5
     }
     Image {
         anchors.left: parent.left

@@ -12,6 +12,9 @@
 #include "Runtime/DateTime.h"
 #include "Support/FakeHttpClient.h"
 
+#include <QDeadlineTimer>
+#include <QTest>
+
 using namespace Quadrel::Core;
 using namespace Platform;
 
@@ -202,6 +205,15 @@ TEST_F(HudViewTest, AnActiveBoosterCountsDownEverySecondAndItsEndTakesTheStyling
     EXPECT_TRUE(Part("expBoostRemainingTimeText")->isVisible());
     EXPECT_EQ(Text("expBoostRemainingTimeText"), "01:01") << "whole seconds left, a frame after the start";
     Save("hud-boost");
+    // The glow pulses on the shared beat, which runs while something pulses.
+    QQuickItem* glow = Part("expBoostVfx");
+    EXPECT_TRUE(glow->property("counted").toBool());
+    const qreal dimmest = glow->opacity();
+    // The beat is Qt's own timer: real time, not the stepped clock.
+    QDeadlineTimer limit(5'000);
+    while (glow->opacity() <= dimmest && !limit.hasExpired())
+        QTest::qWait(20);
+    EXPECT_GT(glow->opacity(), dimmest) << "it brightens as the pulse goes on";
     AdvanceSeconds(1);
     EXPECT_EQ(Text("expBoostRemainingTimeText"), "01:00");
 
@@ -209,7 +221,8 @@ TEST_F(HudViewTest, AnActiveBoosterCountsDownEverySecondAndItsEndTakesTheStyling
     EXPECT_EQ(Text("expBoostRemainingTimeText"), "");
     EXPECT_FALSE(Part("expBoostRemainingTimeText")->isVisible());
     EXPECT_FALSE(Part("levelBackground")->property("boosted").toBool());
-    EXPECT_FALSE(Part("expBoostVfx")->isVisible());
+    EXPECT_FALSE(glow->isVisible());
+    EXPECT_FALSE(glow->property("counted").toBool()) << "a hidden glow no longer keeps the beat going";
 
     _view->SetExpBoostData(ExpBoostModel(true, now, DateTime::Now() + TimeSpan::FromHours(25), 2));
     Step();
