@@ -1,5 +1,6 @@
 #include "Tools/Vured/VuredScenario.h"
 
+#include "Core/Controller/Concrete/TimeBonus/TimeBonusController.h"
 #include "Core/Controller/Concrete/Vured/VuredInfoController.h"
 #include "Core/Model/TimeBonus/TimeBonusModel.h"
 #include "Core/Utils/Util.h"
@@ -150,8 +151,11 @@ Task<> VuredScenario::Show()
         co_await parts.Table->Show();
         const std::vector<TimeBonusPhase> phases{{1'000, 300}, {2'500, 600}, {5'000, 900}, {10'000, 1'800}};
         parts.Chest->SetData(phases, 250, 2'500, false);
-        const auto view =
-            As<TimeBonusView>((co_await load(ViewName::TimeBonus, ViewType::Of<ITimeBonusView>())).View.Lock());
+        // Where the table puts it: over the HUD.
+        const auto view = As<TimeBonusView>(
+            (co_await parts.Generator->GetView(ViewName::TimeBonus, LayerName::MiddleUI,
+                                               TimeBonusController::ChestSortingOrder, ViewType::Of<ITimeBonusView>()))
+                .View.Lock());
         parts.Views.push_back(view);
         co_await view->Show();
         view->Initialize(parts.Chest, {}, parts.Listener, ActiveGameModel::GameMode::Default);

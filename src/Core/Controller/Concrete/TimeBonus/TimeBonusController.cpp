@@ -40,7 +40,9 @@ void TimeBonusController::Initialize(Platform::Vector3 endPosition, std::functio
 Task<std::optional<ViewData>> TimeBonusController::LoadView()
 {
     const auto pin = Self(this);
-    const ViewData data = co_await ViewGenerator->GetViewFromMiddle<ITimeBonusView>(Core::ViewName::TimeBonus);
+    // Above the table's HUD, whose chat button would otherwise lie over the open list of stages.
+    const ViewData data =
+        co_await ViewGenerator->GetViewFromMiddle<ITimeBonusView>(Core::ViewName::TimeBonus, ChestSortingOrder);
     _view = As<ITimeBonusView>(data.View.Lock());
     if (_view) {
         _view->Initialize(_model, _endPosition, Handle<ITimeBonusListener>(this),

@@ -23,6 +23,9 @@ class UserModel;
 class TimeBonusController final : public BaseController<>, public ITimeBonusController, public ITimeBonusListener
 {
 public:
+    /// The chest's place among the middle layer's views: over the table's HUD (order 0).
+    static constexpr int ChestSortingOrder = 1;
+
     TimeBonusController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context,
                         std::shared_ptr<TimeBonusModel> model);
 
