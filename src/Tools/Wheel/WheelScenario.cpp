@@ -158,7 +158,7 @@ Task<> WheelScenario::Show(Screen screen)
                 PriceType::InApp, lang, {});
         } else {
             view->FillClaimableWheel(
-                {.Id = 1, .Segment = 1, .WinningIndex = 6, .Type = WheelType::Super, .IsDouble = true}, *wheels[2],
+                {.Id = 1, .Segment = 1, .WinningIndex = 6, .Type = WheelType::Super, .IsDoublePrize = true}, *wheels[2],
                 lang, true, {}, {}, {});
         }
         co_return;

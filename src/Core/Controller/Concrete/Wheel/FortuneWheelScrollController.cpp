@@ -204,7 +204,7 @@ void FortuneWheelScrollController::ShowClaimableWheel(const std::string& source)
         CloseScreen();
         return;
     }
-    view->FillClaimableWheel(spin, *wheel, LangCode(), spin.IsDouble,
+    view->FillClaimableWheel(spin, *wheel, LangCode(), spin.IsDoublePrize,
                              Weak(this, [this](std::int64_t claimId, bool isDouble) { OnClaim(claimId, isDouble); }),
                              Weak(this, [this](WheelType type, std::int32_t segment) { OnSpin(type, segment); }),
                              Weak(this, [this] {
@@ -308,7 +308,7 @@ void FortuneWheelScrollController::OnSpin(WheelType type, std::int32_t segment)
         return;
     }
     Track("spin", PriceLabel(*wheel, true), SpinClass(*spin, *wheel),
-          Family(spin->Type, spin->Segment, spin->IsDouble, "{0}:{1}:{2}:{3}"));
+          Family(spin->Type, spin->Segment, spin->IsDoublePrize, "{0}:{1}:{2}:{3}"));
 }
 
 void FortuneWheelScrollController::OnClaim(std::int64_t claimId, bool isDouble)
@@ -339,7 +339,7 @@ void FortuneWheelScrollController::OnClaim(std::int64_t claimId, bool isDouble)
         flyIn.Callback(Weak(this, [this, claimed, wheel](const Task<>&) {
             try {
                 Track("claim", "accepted", SpinClass(claimed, *wheel),
-                      Family(claimed.Type, claimed.Segment, claimed.IsDouble, "{0}:{1}:{2}:{3}"));
+                      Family(claimed.Type, claimed.Segment, claimed.IsDoublePrize, "{0}:{1}:{2}:{3}"));
             } catch (const std::exception& error) {
                 Logger::Error("{0}", error.what());
             }
@@ -442,7 +442,7 @@ std::string FortuneWheelScrollController::SpinClass(const ClaimableWheel& spin, 
     const auto slot = wheel.Slots.find(spin.WinningIndex);
     const WheelSlotData data = slot != wheel.Slots.end() ? slot->second : WheelSlotData{};
     return Runtime::Format("{0}:{1}:{2}", spin.WinningIndex, Runtime::ToLower(EnumName(data.Type)),
-                           data.PrizeAmount * (spin.IsDouble ? 2 : 1));
+                           data.PrizeAmount * (spin.IsDoublePrize ? 2 : 1));
 }
 
 void FortuneWheelScrollController::Track(const std::string& kingdom, std::optional<std::string> phylum,

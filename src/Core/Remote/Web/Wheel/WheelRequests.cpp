@@ -79,7 +79,7 @@ void ClaimableWheel::MapJson(Platform::JsonFields& json)
     json("segment", Segment);
     json("winning_index", WinningIndex);
     json("type", Type);
-    json("is_double", IsDouble);
+    json("is_double", IsDoublePrize);
 }
 
 void WheelData::MapJson(Platform::JsonFields& json)

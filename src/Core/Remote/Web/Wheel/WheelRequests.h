@@ -114,7 +114,7 @@ struct ClaimableWheel
     std::int32_t Segment = 0;
     std::int32_t WinningIndex = 0;
     WheelType Type = WheelType::Free;
-    bool IsDouble = false;
+    bool IsDoublePrize = false;
     void MapJson(Platform::JsonFields& json);
 };
 

@@ -170,7 +170,7 @@ TEST_F(WheelScreenTest, NothingToOfferIsAnErrorOnlyWhenThePlayerAskedForTheWheel
 
 TEST_F(WheelScreenTest, ABoughtSpinIsShownAtOnceAndItsDoubledPrizeFliesInTwice)
 {
-    Wheels->Spins = {{.Id = 7, .Segment = 1, .WinningIndex = 4, .Type = WheelType::Super, .IsDouble = true}};
+    Wheels->Spins = {{.Id = 7, .Segment = 1, .WinningIndex = 4, .Type = WheelType::Super, .IsDoublePrize = true}};
     Prefs->SetString(FortuneWheelScrollController::FunnelKey("u1"), "stored");
     const auto screen = Open();
     const auto view = Screen();

@@ -72,7 +72,7 @@ TEST_F(WheelViewsTest, SlotsOutsideTheWheelAreLeftOutAndTheSpinStillEndsReadyToC
     std::vector<std::int64_t> claims;
     // The winning index names no shown slot: the doubled count-up has nowhere to run, and is skipped.
     view->FillClaimableWheel(
-        {.Id = 9, .Segment = 2, .WinningIndex = 15, .Type = WheelType::Super, .IsDouble = true}, wheel, "en", true,
+        {.Id = 9, .Segment = 2, .WinningIndex = 15, .Type = WheelType::Super, .IsDoublePrize = true}, wheel, "en", true,
         [&claims](std::int64_t id, bool) { claims.push_back(id); }, [&spins](WheelType, std::int32_t) { ++spins; },
         [] {});
     BaseWheelView* shown = view->ClaimWheel()->Active();
