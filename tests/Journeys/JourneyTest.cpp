@@ -18,6 +18,7 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Files.h"
 #include "Tools/Developer/DeveloperOverlay.h"
+#include "sandbox/GameServer/GiftCatalogue.h"
 #include "sandbox/GameServer/Play/Member.h"
 #include "sandbox/GameServer/Play/Table.h"
 
@@ -57,7 +58,13 @@ JourneyTest::JourneyTest(Sandbox::Pace pace) : _state(Sandbox::StateOptions{.See
     _web = std::make_unique<Sandbox::WebServers>(_state, web);
     _web->Start();
 
-    _game = New<Sandbox::GameServer>(Sandbox::GameServerOptions{.Seed = 5, .Pace = pace}, _state, *_clock);
+    // The gifts of the client's packaged catalogue, as the sandbox program sells them.
+    _game = New<Sandbox::GameServer>(
+        Sandbox::GameServerOptions{
+            .Seed = 5,
+            .Pace = pace,
+            .Gifts = Sandbox::LoadGiftPrices(std::filesystem::path(QUADREL_ASSETS_DIR) / "Data" / "Profile")},
+        _state, *_clock);
     _game->Open();
     _web->Game().SetGameServers({{"127.0.0.1", _game->Port(), false}});
 

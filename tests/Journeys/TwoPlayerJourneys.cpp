@@ -77,7 +77,8 @@ TEST_F(TwoPlayerJourney, AWatcherAsksASeatedPlayerToBeFriendsFromHisProfileAndIs
     EXPECT_TRUE(WaitUntil([&] { return Shown("acceptButton") == nullptr; })) << Keep("request-closed");
 }
 
-TEST_F(TwoPlayerJourney, AFriendInvitedFromAFreeSeatJoinsFromTheInvitationAndOpensTheInvitersProfileAtTheTable)
+TEST_F(TwoPlayerJourney,
+       AFriendInvitedFromAFreeSeatJoinsFromTheInvitationOpensTheInvitersProfileAndSendsHimAGiftAcrossTheTable)
 {
     SignInBoth();
     ASSERT_TRUE(Accounts().MakeFriends(PlayerUid(), Peer().Uid()));
@@ -113,6 +114,24 @@ TEST_F(TwoPlayerJourney, AFriendInvitedFromAFreeSeatJoinsFromTheInvitationAndOpe
     Peer().Tap("achievementsTab");
     EXPECT_TRUE(WaitUntil([&] { return Peer().Shows("bronzeTab"); }))
         << "no achievements" << Peer().Keep("achievements");
+
+    // A gift chosen in the gift section flies across the table on both screens, and the profile closes on it.
+    Peer().Tap("sendGiftButton");
+    bool flewHere = false;
+    bool flewThere = false;
+    WatchFrames([&] {
+        flewHere = flewHere || Shown("flyingGiftPicture") != nullptr;
+        flewThere = flewThere || Peer().Shows("flyingGiftPicture");
+    });
+    Peer().Tap("firstGiftCard");
+    EXPECT_TRUE(WaitUntil([&] { return flewHere && flewThere; })) << "the gift flew "
+                                                                  << (flewHere    ? "for the receiver only"
+                                                                      : flewThere ? "for the giver only"
+                                                                                  : "nowhere")
+                                                                  << Keep("gift") << Peer().Keep("gift");
+    WatchFrames({});
+    EXPECT_TRUE(WaitUntil([&] { return !Peer().Shows("sendGiftButton") && Peer().Shows(inviter); }))
+        << "the giver's table did not come back" << Peer().Keep("after-gift");
 }
 
 } // namespace

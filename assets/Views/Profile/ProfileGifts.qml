@@ -57,6 +57,8 @@ Item {
             required property string price
             required property string picture
             required property bool selectable
+            // The first card, for tests
+            property Item firstGiftCard: card.index === 0 ? card : null
             width: 170
             height: 140
             opacity: card.selectable ? 1 : 0.45

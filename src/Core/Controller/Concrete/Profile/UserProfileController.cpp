@@ -253,8 +253,11 @@ void UserProfileController::OnFriendListUpdated()
 
 void UserProfileController::OnGiftSent(const TablePlayerPtr& sender, const TablePlayerPtr& /*receiver*/)
 {
+    // Closed through the context, as the close button does: a popup that only hid itself would stay on the context's
+    // list of open screens and keep the table under it from being drawn.
     if (sender && _user && _user->UserId && sender->UserIdText() == *_user->UserId && IsActive())
-        Hide().Forget();
+        if (const auto context = Context.Lock())
+            context->Close<IUserProfileController>();
 }
 
 void UserProfileController::OnBackButtonPressed()

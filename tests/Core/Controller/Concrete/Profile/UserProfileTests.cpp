@@ -8,6 +8,7 @@
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Remote/Game/TablePlayer.h"
 #include "Core/Service/Friends/FriendsManager.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
 
@@ -202,6 +203,24 @@ TEST_F(UserProfileTest, AddingAFriendSendsTheRequestAndRemovingOneAsksFirst)
     Popups->PressRight();
     EXPECT_EQ(Requests->Sent.back(), "RemoveFriend uid=2");
     EXPECT_NE(Tracks->Lines.back().find("remove_friend"), std::string::npos);
+}
+
+TEST_F(UserProfileTest, AGiftSentByThePlayerClosesTheProfileWhileOneSentByAnotherLeavesItOpen)
+{
+    const auto player = [](std::int64_t uid) {
+        auto seated = std::make_shared<TablePlayer>();
+        seated->UserId = uid;
+        return seated;
+    };
+    Open(2, ProfileTab::Statics);
+    Game->SentGift(player(3), player(2));
+    Settle();
+    EXPECT_TRUE(Context->IsOpen<UserProfileController>());
+
+    Game->SentGift(player(1), player(2));
+    Settle();
+    // Closed, not merely hidden: the context no longer counts it among the screens over the table.
+    EXPECT_FALSE(Context->IsOpen<UserProfileController>());
 }
 
 class GiftsSectionTest : public LoopTest
