@@ -9,9 +9,15 @@ namespace Quadrel::Core {
 
 class ILevelService;
 
+/// What the level-up star popup is known by.
+class IExperienceGainAnimationController : public virtual Object
+{};
+
 /// The level-up star in the lobby: it comes once the player has gone up a level, plays its flight and closes by
 /// itself, and the recorded level-ups are then forgotten so that the star does not come again for them.
-class ExperienceGainAnimationController final : public BaseCampaignController, public IExperienceGainListener
+class ExperienceGainAnimationController final : public BaseCampaignController,
+                                                public IExperienceGainAnimationController,
+                                                public IExperienceGainListener
 {
 public:
     ExperienceGainAnimationController(const std::shared_ptr<ServiceLocator>& serviceLocator,

@@ -23,11 +23,22 @@ class IInterstitialAdService;
 class IRequestService;
 class UserModel;
 
+/// What the watch-and-earn popup is known by.
+class IWatchAdPopupController : public virtual Object
+{};
+
+/// What the offer wall's promotion popup is known by.
+class IOfferWallPromoPopUpController : public virtual Object
+{};
+
 /// The "watch and earn" popup: one rewarded ad for the server's reward of its place. It shows only after the
 /// fourth game of the day, while an ad is ready and the server's rule allows it, and not for a day after the
 /// player closed it with "do not show again today" on. The reward is claimed once per showing; the popup closes
 /// behind its fly-in, or without one when the claim fails.
-class WatchAdPopupController final : public BaseCampaignController, public IWatchAdPopupListener, public ITrackable
+class WatchAdPopupController final : public BaseCampaignController,
+                                     public IWatchAdPopupController,
+                                     public IWatchAdPopupListener,
+                                     public ITrackable
 {
 public:
     static constexpr int RewardedVideoTimeoutSeconds = 7;
@@ -84,6 +95,7 @@ private:
 /// that currency's wall, and closes once the wall has been shown and dismissed. A wall that cannot be shown takes
 /// the overlay down at once and leaves the popup open.
 class OfferWallPromoPopUpController final : public BaseCampaignController,
+                                            public IOfferWallPromoPopUpController,
                                             public IOfferWallPromoPopUpListener,
                                             public ITrackable
 {

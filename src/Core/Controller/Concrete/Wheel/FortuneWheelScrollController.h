@@ -20,11 +20,17 @@ class SettingsModel;
 class TarvoErrorModel;
 class UserModel;
 
+/// What the wheel screen is known by.
+class IFortuneWheelScrollController : public virtual Object
+{};
+
 /// The wheel screen, the popup of the wheel campaign: the wheels on sale in a list (the ad-paid free wheel first),
 /// the purchase of a spin (an ad, the store or tickets), then the bought wheel turned to the slot that the server
 /// chose, its prize collected and flown in, and on to the next bought spin, back to the list, or closed when
 /// nothing is left. The wheel rules live in the wheel service.
-class FortuneWheelScrollController final : public BaseCampaignController, public IFortuneWheelScrollListener
+class FortuneWheelScrollController final : public BaseCampaignController,
+                                           public IFortuneWheelScrollController,
+                                           public IFortuneWheelScrollListener
 {
 public:
     /// How long the overlay waits for an ad that is not ready before the player is told.
