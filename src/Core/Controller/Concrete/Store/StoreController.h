@@ -34,15 +34,24 @@ class TarvoDeviceInfo;
 class UserModel;
 class VuredModel;
 
-/// Shows the store's hint after a cancelled purchase: it points at the product the player has just let go.
-class StorePurchaseCancelledPopupController final
+/// The store's hint after a cancelled purchase: it points at the product the player has just let go.
+class IStoreCancelledPopupController
+{
+public:
+    virtual ~IStoreCancelledPopupController() = default;
+    virtual void SetStoreView(std::weak_ptr<IStoreView> storeView) = 0;
+    virtual void Show() = 0;
+};
+
+/// Asks the store view for the hint, telling it whether the device is a tablet.
+class StorePurchaseCancelledPopupController final : public IStoreCancelledPopupController
 {
 public:
     explicit StorePurchaseCancelledPopupController(std::shared_ptr<TarvoDeviceInfo> device) : _device(std::move(device))
     {}
 
-    void SetStoreView(std::weak_ptr<IStoreView> storeView) { _storeView = std::move(storeView); }
-    void Show();
+    void SetStoreView(std::weak_ptr<IStoreView> storeView) override { _storeView = std::move(storeView); }
+    void Show() override;
 
 private:
     std::shared_ptr<TarvoDeviceInfo> _device;
