@@ -60,4 +60,18 @@ InviteFromTableModel InviteFromTableQueue::Take()
     return oldest;
 }
 
+bool InviteFromTableQueue::TryGetCurrentInvitation(InviteFromTableModel& model)
+{
+    if (_queue.empty())
+        return false;
+    model = Take();
+    return true;
+}
+
+void InviteFromTableQueue::Dispose()
+{
+    Clear();
+    OnInvitationReceived.Clear();
+}
+
 } // namespace Quadrel::Core

@@ -39,6 +39,9 @@ void InviteFromTableController::Dispose()
 {
     _invitations.Clear();
     _joined = false;
+    // Invitations never outlive the menu: those still waiting are dropped with it.
+    if (_queue)
+        _queue->Clear();
     BaseController::Dispose();
 }
 
@@ -74,9 +77,9 @@ void InviteFromTableController::ShowNext()
         Logger::Info("OnInvitationReceived called but not available state for show");
         return;
     }
-    if (_queue && !_queue->IsEmpty()) {
+    if (InviteFromTableModel next; _queue && _queue->TryGetCurrentInvitation(next)) {
         _busy = true;
-        _shown = _queue->Take();
+        _shown = std::move(next);
         // A popup that is up shows the new invitation in place of the dismissed one.
         if (const auto context = Context.Lock())
             context->Open<IInviteFromTableController>();

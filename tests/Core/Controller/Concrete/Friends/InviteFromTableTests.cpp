@@ -152,4 +152,15 @@ TEST_F(InviteFromTableTest, ATableThatClosedBeforeTheJoinLetsTheNextInvitationSh
     EXPECT_EQ(View()->Filled.back(), 6);
 }
 
+TEST_F(InviteFromTableTest, InvitationsStillWaitingAreDroppedWithTheMenu)
+{
+    Arrives(1);
+    Arrives(2);
+    Context->Dispose();
+    EXPECT_TRUE(Queue->IsEmpty());
+    InviteFromTableModel none{.InviterUid = 9};
+    EXPECT_FALSE(Queue->TryGetCurrentInvitation(none));
+    EXPECT_EQ(none.InviterUid, 9);
+}
+
 } // namespace
