@@ -18,7 +18,7 @@ Item {
     // The ring shows this many opacities from the dimmest to the brightest, evenly apart. A beat that leaves it at the
     // same one draws nothing, so a pulse draws the ring once for each step up and each step down, evenly in
     // brightness, rather than at every beat.
-    property int levels: 6
+    property int levels: 5
     // The curve of an in-and-out sine from the dimmest to the brightest and back; a ring at rest stays dimmest.
     readonly property real phase: counted ? PulseClock.time % period / period : 0
     readonly property real level: Math.round((1 - Math.cos(2 * Math.PI * phase)) / 2 * (levels - 1)) / (levels - 1)
