@@ -194,7 +194,12 @@ std::shared_ptr<IPrefs> CommonContextInitializer::OpenPrefs(const std::filesyste
     // A stored value of a class without a codec is dropped as unknown when the file is read, so every class that
     // the game stores is known first.
     LoginService::RegisterPrefCodecs();
-    return New<BinaryPrefs>(dataFolder, std::make_shared<EmptyFileSystemSyncer>());
+    auto prefs = New<BinaryPrefs>(dataFolder, std::make_shared<EmptyFileSystemSyncer>());
+    // What signs the player in again at the next start, as the same guest or through the same account; the player is
+    // told when one of them cannot be written.
+    prefs->SetVitalKeys({std::string(Constants::PrefKeyCachedDeviceId), std::string(Constants::PrefKeyLastLoginType),
+                         std::string(Constants::PrefKeyFbUserId), std::string(Constants::PrefKeyAppleUserId)});
+    return prefs;
 }
 
 void CommonContextInitializer::RegisterFoundations(Locator& common)

@@ -16,6 +16,7 @@
 #include "Packages/CorvaneUserAcquisition/UATracker.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Host/UnkeptData.h"
 #include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {
@@ -74,6 +75,34 @@ void MainStarter::OnUrlNotOpened(std::string url)
     popups->CreateBasicPopup(std::move(popup), false);
 }
 
+void MainStarter::OnTransitionCompleted(ContextType /*previous*/, ContextType current)
+{
+    _currentContext = current;
+    ShowUnkeptDataNotice();
+}
+
+void MainStarter::ShowUnkeptDataNotice()
+{
+    // The login screen's terms and sign-in come first, and its popups go at the switch: the notice waits for the
+    // main screen.
+    const auto unkept = Platform::Find<Platform::UnkeptData>();
+    if (_unkeptDataNoticeShown || !unkept || !unkept->IsReported() || _currentContext != ContextType::Menu)
+        return;
+    const auto popups = _common ? _common->Get<IBasicPopupManager>() : nullptr;
+    if (!popups)
+        return;
+    _unkeptDataNoticeShown = true;
+    Logger::Info("[MainStarter]::ShowUnkeptDataNotice");
+    auto popup = BasicPopupModel::Builder()
+                     .SetMessage(Util::Localized("unkept_data_message"))
+                     .SetRightButton({.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
+                     .WithOnTop()
+                     .WithBackground()
+                     .WithUniqueId("unkept_data")
+                     .Build();
+    popups->CreateBasicPopup(std::move(popup), false);
+}
+
 void MainStarter::Start()
 {
     if (const auto application = Platform::Find<Platform::Application>()) {
@@ -93,6 +122,8 @@ void MainStarter::Start()
     _common->Add<IBasicPopupManager>(New<BasicPopupManager>(_common));
     if (const auto application = Platform::Find<Platform::Application>())
         _listeners.Add(application->OnUrlNotOpened, this, &MainStarter::OnUrlNotOpened);
+    if (const auto unkept = Platform::Find<Platform::UnkeptData>())
+        _listeners.Add(unkept->OnReported, this, &MainStarter::ShowUnkeptDataNotice);
     _common->Add<IServerUpdateManager>(New<ServerUpdateManager>(_common));
 
     _transitionManager = _common->Get<ITransitionManager>();
@@ -107,6 +138,7 @@ void MainStarter::Start()
     _appsFlyerTrackService = _common->Get<IAppsFlyerTrackService>();
 
     _firstTransition.Add(_transitionManager->OnTransitionCompleted(), this, &MainStarter::OnFirstTransitionCompleted);
+    _listeners.Add(_transitionManager->OnTransitionCompleted(), this, &MainStarter::OnTransitionCompleted);
     _transitionManager->Initialize(_master);
     if (const auto transitions = As<TransitionManager>(_transitionManager); transitions && _scene.GameContext)
         transitions->SetInitializer(ContextInitializerType::Game, _scene.GameContext);

@@ -43,16 +43,21 @@ public:
 private:
     void OnFirstTransitionCompleted(ContextType previous, ContextType current);
     void OnUrlNotOpened(std::string url);
+    void OnTransitionCompleted(ContextType previous, ContextType current);
+    /// Tells the player, once per run and on the main screen, that what signs him in again could not be written.
+    void ShowUnkeptDataNotice();
 
     SceneServices _scene;
     std::function<void()> _hideBackground;
     DateTime _appStartTime;
     bool _isFirstInstall = false;
+    ContextType _currentContext{};
+    bool _unkeptDataNoticeShown = false;
     std::shared_ptr<MasterServiceLocator> _master;
     std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> _common;
     std::shared_ptr<ITransitionManager> _transitionManager;
     Handle<IAppsFlyerTrackService> _appsFlyerTrackService;
-    /// The platform's unopened links, for the app's life.
+    /// The platform's unopened links, unkept data and the screen switches, for the app's life.
     Runtime::Subscriptions _listeners;
     /// The first transition, which hides the start-up background.
     Runtime::Subscriptions _firstTransition;

@@ -1,6 +1,8 @@
 #include "Core/Preferences/BinaryPrefs.h"
 
 #include "Core/Logging/Logger.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Host/UnkeptData.h"
 #include "Platform/Storage/Files.h"
 
 namespace Quadrel::Core {
@@ -95,8 +97,29 @@ const PrefValue* BinaryPrefs::Find(std::string_view key) const
     return found == _dataMap.end() ? nullptr : &found->second;
 }
 
+void BinaryPrefs::SetVitalKeys(std::vector<std::string> keys)
+{
+    _vitalKeys = {std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end())};
+}
+
 void BinaryPrefs::SetValue(std::string_view key, PrefValue value)
 {
+    if (_vitalKeys.contains(key) && !_vitalChangeUnsaved) {
+        // Setting a vital key to the value it holds loses nothing when the save fails. Values of registered classes
+        // have no equality of their own; their stored forms are compared.
+        const auto held = _dataMap.find(key);
+        bool same = false;
+        if (held != _dataMap.end()) {
+            try {
+                const std::map<std::string, PrefValue, std::less<>> before{{std::string(key), held->second}};
+                const std::map<std::string, PrefValue, std::less<>> after{{std::string(key), value}};
+                same = Write(before, true) == Write(after, true);
+            } catch (const std::exception&) {
+                same = false;
+            }
+        }
+        _vitalChangeUnsaved = !same;
+    }
     _dataMap.insert_or_assign(std::string(key), std::move(value));
     _everHeldEntries = true;
     Save();
@@ -119,9 +142,13 @@ void BinaryPrefs::Save()
         // and the next change writes everything again. No caller is stopped by it.
         Logger::Error("[BinaryPrefs]::Save: " + std::string(error.what()));
         _lastSaveFailed = true;
+        if (_vitalChangeUnsaved)
+            if (const auto unkept = Platform::Find<Platform::UnkeptData>())
+                unkept->Report();
         return;
     }
     _lastSaveFailed = false;
+    _vitalChangeUnsaved = false;
     _fileSystemSyncer->Sync();
 }
 

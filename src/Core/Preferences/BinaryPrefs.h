@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace Quadrel::Core {
 
@@ -22,11 +23,13 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    /// Throws `FileException` when the file cannot be written; the old file then stays.
     /// Writes the whole map. A failure to write the file is logged and leaves the map as it is; it never throws.
     void Save() override;
     /// Whether the latest save could not write the file.
     bool LastSaveFailed() const { return _lastSaveFailed; }
+    /// The keys whose loss costs the player at the next start. A failed save that leaves a change of one of them
+    /// unwritten is reported to `UnkeptData`; the failures of every other save are only logged.
+    void SetVitalKeys(std::vector<std::string> keys);
 
     const PrefValue* Find(std::string_view key) const override;
     void SetValue(std::string_view key, PrefValue value) override;
@@ -46,6 +49,9 @@ private:
     /// A dictionary that once held entries keeps a bucket count, and so a pair array, when emptied.
     bool _everHeldEntries = false;
     bool _lastSaveFailed = false;
+    std::set<std::string, std::less<>> _vitalKeys;
+    /// A vital key changed since the last save that reached the file.
+    bool _vitalChangeUnsaved = false;
 };
 
 } // namespace Quadrel::Core

@@ -4,6 +4,7 @@
 #include "Platform/Crypto/Encoding.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Host/UnkeptData.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Storage/Files.h"
 #include "Runtime/Console.h"
@@ -99,8 +100,11 @@ std::shared_ptr<JavaObject> Result(std::string field, JavaValue value)
 
 } // namespace
 
-std::string InstallDeviceId(const std::filesystem::path& dataFolder)
+std::string InstallDeviceId(const std::filesystem::path& dataFolder, bool* kept)
 {
+    if (kept) {
+        *kept = true;
+    }
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);
     const std::filesystem::path file = dataFolder / DeviceIdFileName;
@@ -115,6 +119,9 @@ std::string InstallDeviceId(const std::filesystem::path& dataFolder)
         WriteFileAtomically(file, id);
     } catch (const FileException& error) {
         Console::Error("The device identifier is not kept beyond this run: " + std::string(error.what()));
+        if (kept) {
+            *kept = false;
+        }
     }
     return id;
 }
@@ -133,7 +140,12 @@ void DefineDesktopDeviceInfo(JavaBridge& bridge, const std::filesystem::path& da
                             });
     };
     // The identifier is read once, so that every later fact reads without touching the disk.
-    const std::string id = InstallDeviceId(dataFolder);
+    bool kept = true;
+    const std::string id = InstallDeviceId(dataFolder, &kept);
+    if (const auto unkept = Find<UnkeptData>(); unkept && !kept) {
+        // A guest is known by this identifier: without it the next start signs in as a new one.
+        unkept->Report();
+    }
     result("AndroidId", "stringResult", [id] { return JavaValue(id); });
     result("IsTablet", "boolResult", [] { return JavaValue(IsTabletWindow()); });
     result("CarrierName", "stringResult", [] { return JavaValue(std::string()); });

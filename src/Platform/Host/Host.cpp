@@ -3,6 +3,7 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
+#include "Platform/Host/UnkeptData.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Storage/Files.h"
@@ -39,6 +40,7 @@ void InstallHost(const HostOptions& options)
     Provide<ProtectedStore>(std::make_shared<ProtectedStore>(options.DataFolder / "install.key"));
     Provide<Localization>(std::make_shared<Localization>(options.AssetsFolder / "Texts"));
     Provide<JavaBridge>(std::make_shared<JavaBridge>());
+    Provide<UnkeptData>(std::make_shared<UnkeptData>());
 }
 
 } // namespace Platform

@@ -13,8 +13,8 @@ struct HostOptions
 };
 
 /// Provides the facilities that need nothing but files: `Application`, `Settings`, `DeviceProfile`, `Localization`,
-/// `PlayerPreferences`, `ProtectedStore` and an empty `JavaBridge`. Throws `SettingsException` or `FileException` with
-/// a message fit for the user.
+/// `PlayerPreferences`, `ProtectedStore`, `UnkeptData` and an empty `JavaBridge`. Throws `SettingsException` or
+/// `FileException` with a message fit for the user.
 void InstallHost(const HostOptions& options);
 
 } // namespace Platform

@@ -15,19 +15,19 @@
 #include "Core/Service/ServerUpdate/IServerUpdateManager.h"
 #include "Core/Service/Timing/TimerManager.h"
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
+#include "Core/Utils/Constants.h"
+#include "Core/Utils/Util.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoBuilder.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoNovumAndroid.h"
 #include "Packages/CorvaneCore/Reflection/ReflectionHelper.h"
 #include "Platform/Assets/AssetLoader.h"
 #include "Platform/Localization/Localization.h"
+#include "Support/FullDisk.h"
 #include "sandbox/Plugins/AttributionSdk.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
-
-#include <sys/resource.h>
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -94,24 +94,6 @@ TEST_F(MainStarterTest, TheFirstStartIsMarkedOnceAndEveryStartEndsOnTheLoginScre
 TEST_F(MainStarterTest, AStartOnAFullDiskStillEndsOnTheLoginScreen)
 {
     // No file may grow while the app starts: every write of the data folder fails as on a full disk.
-    struct FullDisk
-    {
-        FullDisk()
-        {
-            ::getrlimit(RLIMIT_FSIZE, &Saved);
-            OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit full = Saved;
-            full.rlim_cur = 0;
-            ::setrlimit(RLIMIT_FSIZE, &full);
-        }
-        ~FullDisk()
-        {
-            ::setrlimit(RLIMIT_FSIZE, &Saved);
-            std::signal(SIGXFSZ, OldHandler);
-        }
-        rlimit Saved{};
-        void (*OldHandler)(int) = nullptr;
-    };
     std::shared_ptr<MainStarter> starter;
     {
         const FullDisk full;
@@ -122,6 +104,70 @@ TEST_F(MainStarterTest, AStartOnAFullDiskStillEndsOnTheLoginScreen)
     EXPECT_EQ(BackgroundsHidden, 1);
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "playerData.dot")) << "nothing was written";
     EXPECT_TRUE(starter->IsFirstInstall());
+}
+
+TEST_F(MainStarterTest, AnUnwrittenSignInIsToldOnceOnTheMainScreenAndAnUnwrittenMarkNever)
+{
+    Views->Makers[ViewName::BasicPopupView] = [] { return New<FakePopupView>(); };
+    const auto notices = [this] {
+        int count = 0;
+        for (const auto& popup : Views->All<FakePopupView>(ViewName::BasicPopupView))
+            count += popup && popup->Message == Util::Localized("unkept_data_message");
+        return count;
+    };
+    std::shared_ptr<MainStarter> starter;
+    {
+        const FullDisk full;
+        starter = Start();
+    }
+    const auto transitions = starter->Common()->Get<ITransitionManager>();
+    const auto prefs = starter->Common()->Get<IPrefs>();
+    const auto toMainScreen = [&] {
+        transitions->Switch(ContextInitializerType::Menu, false);
+        PlayCurtainByItself();
+        Settle(10);
+    };
+    toMainScreen();
+    EXPECT_EQ(notices(), 0) << "the first-install mark that was not written is only logged";
+
+    {
+        const FullDisk full;
+        prefs->SetBool("PrefKeySoundOn", false);
+        Settle();
+        EXPECT_EQ(notices(), 0) << "a sound toggle is only logged";
+        prefs->SetString(Constants::PrefKeyCachedDeviceId, "0123456789abcdef");
+        Settle();
+        EXPECT_EQ(notices(), 1);
+        prefs->SetString(Constants::PrefKeyFbUserId, "42");
+        Settle();
+    }
+    EXPECT_EQ(notices(), 1) << "once per run";
+    const auto notice = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->Right.Present);
+    notice->PressRight();
+    Settle();
+    toMainScreen();
+    EXPECT_EQ(notices(), 0) << "not again after it was closed";
+}
+
+TEST_F(MainStarterTest, TheUnwrittenSignInOfTheLoginScreenWaitsForTheMainScreen)
+{
+    Views->Makers[ViewName::BasicPopupView] = [] { return New<FakePopupView>(); };
+    const auto starter = Start();
+    {
+        const FullDisk full;
+        starter->Common()->Get<IPrefs>()->SetString(Constants::PrefKeyCachedDeviceId, "0123456789abcdef");
+    }
+    Settle();
+    EXPECT_TRUE(Views->All<FakePopupView>(ViewName::BasicPopupView).empty())
+        << "the login screen's own flow comes first";
+    starter->Common()->Get<ITransitionManager>()->Switch(ContextInitializerType::Menu, false);
+    PlayCurtainByItself();
+    Settle(10);
+    const auto notice = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->Message, Util::Localized("unkept_data_message"));
 }
 
 TEST_F(MainStarterTest, TheCrashReporterStartsWithTheAppAndTheLogLinesBecomeItsBreadcrumbs)

@@ -1,6 +1,9 @@
 #include "Core/Preferences/BinaryPrefs.h"
 #include "ForeignStream.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Host/UnkeptData.h"
 #include "Platform/Storage/Files.h"
+#include "Support/FullDisk.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -162,6 +165,51 @@ TEST_F(BinaryPrefsTest, TheFileIsReadableByItsOwnerOnly)
     struct stat facts{};
     ASSERT_EQ(::stat(File().c_str(), &facts), 0);
     EXPECT_EQ(facts.st_mode & 0777, 0600);
+}
+
+TEST_F(BinaryPrefsTest, OnlyAFailedSaveThatLeavesAVitalChangeUnwrittenIsReported)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(BinaryPrefs&)> Change;
+        bool Reported;
+    };
+    const std::vector<Case> cases{
+        {"an ordinary key", [](BinaryPrefs& prefs) { prefs.SetBool("sound", false); }, false},
+        {"a vital key set to what it holds", [](BinaryPrefs& prefs) { prefs.SetString("id", "kept"); }, false},
+        {"a vital enumeration set to what it holds",
+         [](BinaryPrefs& prefs) { prefs.SetData("login", LoginKind::Guest); }, false},
+        {"a vital key", [](BinaryPrefs& prefs) { prefs.SetString("id", "new"); }, true},
+        {"a vital enumeration", [](BinaryPrefs& prefs) { prefs.SetData("login", LoginKind::Social); }, true},
+        {"a vital key first stored", [](BinaryPrefs& prefs) { prefs.SetString("account", "7"); }, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        std::error_code ignored;
+        fs::remove_all(_folder.Path() / "data", ignored);
+        const auto unkept = std::make_shared<Platform::UnkeptData>();
+        Platform::Provide<Platform::UnkeptData>(unkept);
+        int reports = 0;
+        unkept->OnReported.Add([&reports] { ++reports; });
+        auto prefs = Open();
+        prefs->SetVitalKeys({"id", "login", "account"});
+        prefs->SetString("id", "kept");
+        prefs->SetData("login", LoginKind::Guest);
+        {
+            const FullDisk full;
+            test.Change(*prefs);
+            EXPECT_TRUE(prefs->LastSaveFailed());
+            // A later failure of an ordinary key does not hide the vital change, nor is it reported twice.
+            prefs->SetBool("music", true);
+        }
+        EXPECT_EQ(unkept->IsReported(), test.Reported);
+        EXPECT_EQ(reports, test.Reported ? 1 : 0);
+        // Once the disk has room, the next save writes everything again.
+        prefs->SetBool("sound", true);
+        EXPECT_FALSE(prefs->LastSaveFailed());
+        Platform::Provide<Platform::UnkeptData>(nullptr);
+    }
 }
 
 TEST_F(BinaryPrefsTest, AProcessKilledWhileSavingLeavesOneWholeVersionAndTheNextStartRemovesItsTemporaryFile)

@@ -1,7 +1,9 @@
 #include "Packages/CorvaneCore/Device/DeviceInfoNovumAndroid.h"
 #include "Platform/Desktop/DesktopDeviceInfo.h"
+#include "Platform/Host/UnkeptData.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Storage/Files.h"
+#include "Support/FullDisk.h"
 #include "Support/PlatformTest.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,26 @@ TEST_F(DesktopDeviceInfoTest, EachDataFolderIsOneDeviceThatStaysItselfAcrossStar
     EXPECT_NE(replaced, first);
     StartOn(DataFolder());
     EXPECT_EQ(Device.AndroidId(), replaced);
+}
+
+TEST_F(DesktopDeviceInfoTest, AnIdentifierThatCannotBeKeptServesTheRunAndIsReported)
+{
+    StartOn(DataFolder());
+    const std::string kept = Device.AndroidId();
+    {
+        const FullDisk full;
+        StartOn(DataFolder());
+    }
+    EXPECT_EQ(Device.AndroidId(), kept);
+    EXPECT_FALSE(Platform::Get<Platform::UnkeptData>().IsReported()) << "a kept identifier is only read";
+
+    {
+        const FullDisk full;
+        StartOn(Other.Path());
+    }
+    EXPECT_EQ(Device.AndroidId().size(), 16U);
+    EXPECT_FALSE(std::filesystem::exists(Other.Path() / Platform::DeviceIdFileName));
+    EXPECT_TRUE(Platform::Get<Platform::UnkeptData>().IsReported());
 }
 
 TEST_F(DesktopDeviceInfoTest, AProgramKilledAtItsFirstStartKeepsTheIdentifierItHadGiven)
