@@ -10,6 +10,7 @@ Item {
     property bool hasOpenCloseAnim: true
     property Item contentParent: frame
     property Item titleText: title
+    property Item stakeCaption: stakeTitle
     property Item stakeText: stake
     property Item slot0: s0
     property Item slot1: s1
@@ -46,16 +47,24 @@ Item {
                 minimumPixelSize: 24
                 text: ""
             }
-            Label {
-                id: stake
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 90
-                width: 760
                 height: 50
-                wrapMode: Text.NoWrap
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 20
-                text: ""
+                spacing: Theme.spacing
+                Label {
+                    id: stakeTitle
+                    height: parent.height
+                    color: Theme.textMuted
+                    wrapMode: Text.NoWrap
+                    text: ""
+                }
+                Label {
+                    id: stake
+                    height: parent.height
+                    wrapMode: Text.NoWrap
+                    text: ""
+                }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

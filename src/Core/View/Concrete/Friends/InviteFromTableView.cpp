@@ -17,6 +17,8 @@ void InviteFromTableView::Awake()
     _join->AddOnClickListener(Weak(this, [this] { PressJoin(); }));
     Engine::UiButton::Attach(GetNode(), Field("closeButton")).AddOnClickListener(Weak(this, [this] { PressClose(); }));
     Platform::SetPlainText(Field("titleText"), Util::Localized("invitation_title"));
+    if (QQuickItem* caption = OptionalField("stakeCaption"))
+        Platform::SetPlainText(*caption, Util::Localized("invitation_stake"));
 }
 
 AnimatedPopupData InviteFromTableView::GetAnimatedPopupData()
@@ -46,8 +48,7 @@ void InviteFromTableView::FillView(const std::optional<InviteFromTableModel>& mo
         Platform::SetPlainText(Field("stakeText"), "");
         return;
     }
-    Platform::SetPlainText(Field("stakeText"),
-                           Util::LocalizedFormat("invitation_stake", Util::ChipFormat(model->GameCost)));
+    Platform::SetPlainText(Field("stakeText"), Util::ChipFormat(model->GameCost));
     const int shown = std::min(SlotCount, static_cast<int>(model->WaitingPlayers.size()));
     for (int index = 0; index < shown; ++index) {
         const InviteTablePlayer& player = model->WaitingPlayers[static_cast<std::size_t>(index)];

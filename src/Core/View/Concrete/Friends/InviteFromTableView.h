@@ -12,7 +12,8 @@ class UiButton;
 
 namespace Quadrel::Core {
 
-/// The incoming invitation's looks. Fields of its QML: `contentParent`, `titleText`, `stakeText`, the slots `slot0`
+/// The incoming invitation's looks. Fields of its QML: `contentParent`, `titleText`, `stakeText` (the stake in chips)
+/// with its optional `stakeCaption`, the slots `slot0`
 /// to `slot3` (each with `shown`, `name`, `chips`, `initial` and `picture`), and the UiButtons `joinButton` and
 /// `closeButton`. Waiting players beyond the slots are not shown.
 class InviteFromTableView final : public AnimatedPopupMonoView, public IInviteFromTableView
