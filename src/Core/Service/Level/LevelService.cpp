@@ -22,14 +22,13 @@ LevelService::LevelService(std::shared_ptr<UserModel> userModel, std::shared_ptr
     _transitions(std::move(transitions))
 {
     if (_transitions)
-        _transitionSubscription =
-            _transitions->OnTransitionCompleted().Add(this, [this](ContextType, ContextType next) {
-                // A sign-out clears them too: the next account must not play this one's gains.
-                if (next == ContextType::Game || next == ContextType::Login) {
-                    _experienceHistory.clear();
-                    _levelUpHistory.clear();
-                }
-            });
+        _transitionsDone.Add(_transitions->OnTransitionCompleted(), this, [this](ContextType, ContextType next) {
+            // A sign-out clears them too: the next account must not play this one's gains.
+            if (next == ContextType::Game || next == ContextType::Login) {
+                _experienceHistory.clear();
+                _levelUpHistory.clear();
+            }
+        });
 }
 
 LevelService::LevelService(const Pellacor::ServiceLocating::IServiceLocator& locator) :
@@ -126,8 +125,7 @@ bool LevelService::TryGetExperienceDelta(ExperienceHistory& beforeGame, Experien
 
 void LevelService::Dispose()
 {
-    if (_transitions)
-        _transitions->OnTransitionCompleted().Remove(_transitionSubscription);
+    _transitionsDone.Clear();
 }
 
 } // namespace Quadrel::Core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Level/ILevelService.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 #include <vector>
@@ -54,7 +55,7 @@ private:
     std::vector<ExperienceHistory> _levelUpHistory;
     Event<std::int64_t, std::int32_t, std::int32_t, std::int64_t, std::string> _onExperienceUpdate;
     Event<std::int32_t, std::int32_t, std::int64_t> _onLevelUp;
-    SubscriptionId _transitionSubscription{};
+    Subscriptions _transitionsDone;
 };
 
 } // namespace Quadrel::Core

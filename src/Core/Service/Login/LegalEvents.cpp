@@ -18,7 +18,7 @@ LegalAnswerEvent::~LegalAnswerEvent()
 void LegalAnswerEvent::Wait()
 {
     _waiting = true;
-    _confirmed = _tosPp->OnConfirmed.Add(this, [this](bool confirmed) {
+    _whileWaiting.Add(_tosPp->OnConfirmed, this, [this](bool confirmed) {
         if (!_waiting)
             return;
         const auto pin = Runtime::Self(this);
@@ -26,17 +26,15 @@ void LegalAnswerEvent::Wait()
         OnAnswer(confirmed);
     });
     // Both count: before the sign-in has finished the layer reports a lost link as a failed connection.
-    _disconnected = _remoteLayer->OnDisconnected().Add(this, [this] { OnDropped(); });
-    _failed = _remoteLayer->OnConnectionFailed().Add(this, [this] { OnDropped(); });
+    _whileWaiting.Add(_remoteLayer->OnDisconnected(), this, [this] { OnDropped(); });
+    _whileWaiting.Add(_remoteLayer->OnConnectionFailed(), this, [this] { OnDropped(); });
 }
 
 void LegalAnswerEvent::StopWaiting()
 {
     if (!std::exchange(_waiting, false))
         return;
-    _tosPp->OnConfirmed.Remove(std::exchange(_confirmed, {}));
-    _remoteLayer->OnDisconnected().Remove(std::exchange(_disconnected, {}));
-    _remoteLayer->OnConnectionFailed().Remove(std::exchange(_failed, {}));
+    _whileWaiting.Clear();
 }
 
 void LegalAnswerEvent::OnDropped()

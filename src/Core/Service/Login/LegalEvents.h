@@ -2,6 +2,7 @@
 
 #include "Core/Utils/Events/QueueableEvent.h"
 #include "Runtime/Enum.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 
@@ -35,7 +36,8 @@ private:
     void OnDropped();
 
     std::shared_ptr<IRemoteLayer> _remoteLayer;
-    Runtime::SubscriptionId _confirmed{}, _disconnected{}, _failed{};
+    /// The answer and the link's loss, heard while the event waits.
+    Runtime::Subscriptions _whileWaiting;
     bool _waiting = false;
 };
 

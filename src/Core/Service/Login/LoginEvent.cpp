@@ -88,7 +88,7 @@ LoginEvent::~LoginEvent()
 
 void LoginEvent::Execute()
 {
-    _authSubscription = _d.User->OnAuthResult.Add(this, [this](std::int32_t code) { OnAuthResult(code); });
+    _authResult.Add(_d.User->OnAuthResult, this, [this](std::int32_t code) { OnAuthResult(code); });
     _deviceId = _d.DeviceIds->DeviceId().value_or(std::string());
     std::erase(_deviceId, '-');
     const std::string uid = GetWebLoginRequestUserId();
@@ -201,7 +201,7 @@ void LoginEvent::OnWebLoginReply(WebLoginResponse response)
         _d.OnWebLoginSucceeded(_response);
     // The consent waits ask for the assignments; what the sign-in takes from them is read as they arrive.
     if (_d.Experiments)
-        _assignmentsSubscription = _d.Experiments->OnExperimentsReady().Add(this, [this] { OnAssignmentsReady(); });
+        _assignments.Add(_d.Experiments->OnExperimentsReady(), this, [this] { OnAssignmentsReady(); });
     AwaitConsents();
 }
 
@@ -234,8 +234,7 @@ void LoginEvent::OnAssignmentsReady()
 
 void LoginEvent::StopWaitingForAssignments()
 {
-    if (_d.Experiments)
-        _d.Experiments->OnExperimentsReady().Remove(std::exchange(_assignmentsSubscription, {}));
+    _assignments.Clear();
 }
 
 void LoginEvent::AwaitConsents()
@@ -402,7 +401,7 @@ void LoginEvent::StopListening()
 {
     _finished = true;
     StopWaitingForAssignments();
-    _d.User->OnAuthResult.Remove(_authSubscription);
+    _authResult.Clear();
     _d.RemoteLayer->UnregisterForConnectionState(this);
 }
 

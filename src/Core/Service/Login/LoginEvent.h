@@ -5,6 +5,7 @@
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Utils/Events/QueueableEvent.h"
 #include "Packages/CorvaneCore/Json/Variant.h"
+#include "Runtime/Subscriptions.h"
 
 #include <functional>
 #include <memory>
@@ -147,8 +148,8 @@ private:
     std::optional<std::vector<std::pair<std::string, std::string>>> _additionalExperiments;
     AuthCommandDravexData _dravex;
     bool _finished = false;
-    Runtime::SubscriptionId _authSubscription{};
-    Runtime::SubscriptionId _assignmentsSubscription{};
+    Runtime::Subscriptions _authResult;
+    Runtime::Subscriptions _assignments;
 };
 
 } // namespace Quadrel::Core

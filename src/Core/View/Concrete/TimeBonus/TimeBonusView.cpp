@@ -183,23 +183,20 @@ void TimeBonusView::OnEnable()
 {
     MonoView::OnEnable();
     if (_timer) {
-        _tickSubscription = _timer->OnTick.Add(Weak(this, [this](int remaining, int interval) {
-            if (const auto listener = _listener.Lock())
-                listener->OnTick(remaining, interval);
-        }));
-        _completeSubscription = _timer->OnComplete.Add(Weak(this, [this] {
-            if (const auto listener = _listener.Lock())
-                listener->OnTimerCompleted();
-        }));
+        _whileEnabled.Add(_timer->OnTick, Weak(this, [this](int remaining, int interval) {
+                              if (const auto listener = _listener.Lock())
+                                  listener->OnTick(remaining, interval);
+                          }));
+        _whileEnabled.Add(_timer->OnComplete, Weak(this, [this] {
+                              if (const auto listener = _listener.Lock())
+                                  listener->OnTimerCompleted();
+                          }));
     }
 }
 
 void TimeBonusView::OnDisable()
 {
-    if (_timer) {
-        _timer->OnTick.Remove(_tickSubscription);
-        _timer->OnComplete.Remove(_completeSubscription);
-    }
+    _whileEnabled.Clear();
     MonoView::OnDisable();
 }
 

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/TimeBonus/TimeBonusView.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Subscriptions.h"
 
 #include <QPointer>
 
@@ -103,8 +104,8 @@ private:
     std::array<TimeBonusItemView, MaxRows> _rows;
     Engine::TimerComponent* _timer = nullptr;
     MoveChipAnimation* _moveChip = nullptr;
-    Runtime::SubscriptionId _tickSubscription{};
-    Runtime::SubscriptionId _completeSubscription{};
+    /// The timer's ticks and its end, heard while the view is enabled.
+    Runtime::Subscriptions _whileEnabled;
     Platform::TweenHandle _flight;
     int _currentTotalTime = 0;
     bool _canClaim = false;
