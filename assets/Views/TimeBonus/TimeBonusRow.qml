@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Shapes
 import Widgets
 
-// One stage of the chest's list: a chest picture with a ring for the time, the prize or "won", and the time left.
+// One stage of the chest's strip, as a card: a chest picture with a ring for the time, then the prize or "won", then
+// the time left or a tick.
 Item {
     id: row
     property Item darkBg: dark
@@ -16,8 +17,8 @@ Item {
     property Item completedTimeText: completed
     property Item timer: ring
     property Item tapArea: tap
-    width: 340
-    height: 76
+    width: 96
+    height: 84
 
     Rectangle {
         id: light
@@ -35,27 +36,26 @@ Item {
     Item {
         id: ring
         property real fill: 0
-        anchors.left: parent.left
-        anchors.leftMargin: 8
-        anchors.verticalCenter: parent.verticalCenter
-        width: 64
-        height: 64
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 2
+        width: 44
+        height: 44
 
         Shape {
             anchors.fill: parent
             ShapePath {
                 strokeColor: "#40000000"
-                strokeWidth: 6
+                strokeWidth: 4
                 fillColor: "transparent"
-                PathAngleArc { centerX: 32; centerY: 32; radiusX: 28; radiusY: 28; startAngle: 0; sweepAngle: 360 }
+                PathAngleArc { centerX: 22; centerY: 22; radiusX: 19; radiusY: 19; startAngle: 0; sweepAngle: 360 }
             }
             ShapePath {
                 strokeColor: Theme.gold
-                strokeWidth: 6
+                strokeWidth: 4
                 fillColor: "transparent"
                 capStyle: ShapePath.RoundCap
                 PathAngleArc {
-                    centerX: 32; centerY: 32; radiusX: 28; radiusY: 28
+                    centerX: 22; centerY: 22; radiusX: 19; radiusY: 19
                     startAngle: -90
                     sweepAngle: 360 * ring.fill
                 }
@@ -65,66 +65,66 @@ Item {
             id: open
             anchors.centerIn: parent
             source: "../../Art/TimeBonus/ChestOpen.svg"
-            sourceSize.width: 44
+            sourceSize.width: 30
         }
         Image {
             id: closed
             anchors.centerIn: parent
             source: "../../Art/TimeBonus/ChestClosed.svg"
-            sourceSize.width: 44
+            sourceSize.width: 30
         }
         Image {
             id: disabled
             anchors.centerIn: parent
             source: "../../Art/TimeBonus/ChestDisabled.svg"
-            sourceSize.width: 44
+            sourceSize.width: 30
         }
     }
 
     Label {
         id: prize
-        anchors.left: ring.right
-        anchors.leftMargin: 10
-        anchors.right: remaining.left
-        anchors.verticalCenter: parent.verticalCenter
-        horizontalAlignment: Text.AlignLeft
-        font.pixelSize: Theme.captionSize
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 45
+        width: parent.width - 8
+        height: 20
+        font.pixelSize: Theme.captionSize - 6
         wrapMode: Text.NoWrap
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 16
+        minimumPixelSize: 12
         text: ""
     }
     Label {
         id: won
-        anchors.left: ring.right
-        anchors.leftMargin: 10
-        anchors.right: remaining.left
-        anchors.verticalCenter: parent.verticalCenter
-        horizontalAlignment: Text.AlignLeft
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 45
+        width: parent.width - 8
+        height: 20
         color: Theme.goldLight
-        font.pixelSize: Theme.captionSize
+        font.pixelSize: Theme.captionSize - 6
         wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         text: ""
     }
     Label {
         id: remaining
-        anchors.right: parent.right
-        anchors.rightMargin: 12
-        anchors.verticalCenter: parent.verticalCenter
-        width: 96
-        horizontalAlignment: Text.AlignRight
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 64
+        width: parent.width - 8
+        height: 18
         color: Theme.textMuted
-        font.pixelSize: Theme.captionSize
+        font.pixelSize: Theme.captionSize - 8
         wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         text: ""
     }
     Image {
         id: completed
-        anchors.right: parent.right
-        anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 64
         source: "../../Art/Icons/Check.svg"
-        sourceSize.height: 34
+        sourceSize.height: 18
     }
 
     UiButton {

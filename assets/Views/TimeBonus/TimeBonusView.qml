@@ -3,7 +3,7 @@ import Widgets
 
 // The time-bonus chest at the right, under the stake and right of the top-right stack, where neither the menu's
 // panel nor the info bar reach at any screen shape: the chest with its countdown and progress line; a tap opens the
-// list of stages below it, or claims the prize when the chest is open.
+// strip of stages beside it, or claims the prize when the chest is open.
 Item {
     id: view
     property bool fillsCanvas: true
@@ -98,27 +98,34 @@ Item {
         }
     }
 
+    // The stages open as a strip across the top, left of the chest: over the stake and the safe, above the right-hand
+    // stacks, and short of the top seat's rack while there are four stages or fewer; a longer list narrows its cards
+    // and may reach over the rack, never over the top seat's name plate.
     Rectangle {
         id: list
-        x: chest.x + chest.width - width
-        width: 372
-        height: stages.height + 32
-        y: chest.y + chest.height + 12
-        radius: 22
+        readonly property int shown: [stage0, stage1, stage2, stage3, stage4, stage5].filter(r => r.visible).length
+        readonly property real room: chest.x - 10 - 570
+        readonly property real cardWidth: Math.min(96, (room - 2 * stages.padding
+                                                        - Math.max(0, shown - 1) * stages.spacing) / Math.max(1, shown))
+        x: chest.x - 10 - width
+        y: 4
+        width: stages.width
+        height: stages.height
+        radius: 18
         color: Theme.panelBottom
         border.color: Theme.gold
         border.width: 3
 
-        Column {
+        Row {
             id: stages
-            anchors.centerIn: parent
+            padding: 6
             spacing: 6
-            TimeBonusRow { id: stage0 }
-            TimeBonusRow { id: stage1 }
-            TimeBonusRow { id: stage2 }
-            TimeBonusRow { id: stage3 }
-            TimeBonusRow { id: stage4 }
-            TimeBonusRow { id: stage5 }
+            TimeBonusRow { id: stage0; width: list.cardWidth }
+            TimeBonusRow { id: stage1; width: list.cardWidth }
+            TimeBonusRow { id: stage2; width: list.cardWidth }
+            TimeBonusRow { id: stage3; width: list.cardWidth }
+            TimeBonusRow { id: stage4; width: list.cardWidth }
+            TimeBonusRow { id: stage5; width: list.cardWidth }
         }
     }
 

@@ -151,6 +151,39 @@ TEST_F(TableLayoutTest, EveryPieceStaysOnTheScreenAndOffTheOthersFromFourByThree
         }
 }
 
+TEST_F(TableLayoutTest, TheChestsOpenStagesLieOnNoSeatStackOrRackAtAnyShape)
+{
+    // The strip of stages left of the chest (assets/Views/TimeBonus): cards of at most 96 x 84 with 6 between them
+    // and around them, from 10 left of the chest, reaching at most to the top seat's name plate.
+    const auto strip = [](int stages) {
+        const float room = 1214 - 10 - 570;
+        const float card = std::min(96.f, (room - 12 - 6 * (stages - 1)) / stages);
+        const float width = stages * card + 6 * (stages - 1) + 12;
+        return OnCanvas(std::to_string(stages) + " open stages", 1204 - width, 4, width, 96);
+    };
+    for (const Vector2 pixels : {Vector2{1000, 750}, Vector2{1334, 750}, Vector2{1500, 750}, Vector2{1667, 750}}) {
+        World().MainCamera().SetScreen(pixels);
+        Step();
+        for (const int stages : {4, 6}) {
+            const Box open = strip(stages);
+            for (const Box& piece : Table(false)) {
+                // The strip lies over the stake and the safe; a long list of stages may lie over the top rack.
+                const bool mayCover = piece.Name == "stake" || piece.Name == "safe" ||
+                                      piece.Name == "time-bonus chest" ||
+                                      (stages > 4 && piece.Name.starts_with("remote rack"));
+                if (mayCover)
+                    continue;
+                const float across = std::min(open.Right, piece.Right) - std::max(open.Left, piece.Left);
+                const float up = std::min(open.Top, piece.Top) - std::max(open.Bottom, piece.Bottom);
+                EXPECT_FALSE(across > Touch && up > Touch)
+                    << open.Name << " lie on " << piece.Name << " at " << pixels.X << " x " << pixels.Y << " by "
+                    << across << " x " << up;
+            }
+            _nodes.clear();
+        }
+    }
+}
+
 TEST_F(TableLayoutTest, TallerScreensCarryTheEdgePiecesTowardsTheEdges)
 {
     const auto at = [&](Vector2 pixels, const TablePlacement& placement) {
