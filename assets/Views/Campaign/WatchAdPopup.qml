@@ -41,8 +41,8 @@ Item {
             Rectangle {
                 id: headerBand
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 26
-                width: 640; height: 120
+                y: 24
+                width: 640; height: 144
                 radius: 60
                 gradient: Gradient {
                     GradientStop { position: 0.0; color: "#5a3fa0" }
@@ -50,19 +50,29 @@ Item {
                 }
                 border.color: Theme.goldLight
                 border.width: 4
-                // The lights twinkle behind the title.
-                LightOrb { id: orb0 }
-                LightOrb { id: orb1 }
-                LightOrb { id: orb2 }
-                LightOrb { id: orb3 }
+                // The lights twinkle in the band's upper part, above the title, so that none lies over a letter.
+                Item {
+                    id: sparkles
+                    y: 4
+                    width: parent.width
+                    height: 70
+                    LightOrb { id: orb0 }
+                    LightOrb { id: orb1 }
+                    LightOrb { id: orb2 }
+                    LightOrb { id: orb3 }
+                }
                 Label {
                     id: header
                     property real curveScale: 0
-                    anchors.fill: parent
-                    anchors.leftMargin: 40
-                    anchors.rightMargin: 40
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.leftMargin: 48
+                    anchors.rightMargin: 48
+                    anchors.bottomMargin: 8
+                    height: 62
                     color: Theme.goldLight
-                    font.pixelSize: Theme.headingSize + 4
+                    font.pixelSize: Theme.headingSize + 2
                     wrapMode: Text.NoWrap
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 24
@@ -72,7 +82,7 @@ Item {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 170
+                y: 188
                 spacing: Theme.spacing
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
@@ -82,7 +92,7 @@ Item {
                 Label {
                     id: info
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 520; height: 130
+                    width: 520; height: 120
                     horizontalAlignment: Text.AlignLeft
                     font.pixelSize: Theme.bodySize
                     fontSizeMode: Text.Fit
@@ -93,7 +103,7 @@ Item {
             // The day's opt-out: a box that takes a tick, and its words.
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 306
+                y: 322
                 spacing: Theme.spacing
                 UiButton {
                     id: toggleBox

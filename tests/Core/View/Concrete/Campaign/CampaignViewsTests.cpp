@@ -196,6 +196,35 @@ TEST_F(CampaignViewsTest, TheWatchAdPopupWritesTheRewardInShortAndItsOrbsStandOn
     EXPECT_THAT(listener->Heard, ElementsAre("toggle on", "watch", "toggle on", "watch"));
 }
 
+TEST_F(CampaignViewsTest, TheWatchAdPopupsLightsStandClearOfTheTitlesLettersInBothLanguages)
+{
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        Platform::Get<Platform::Localization>().SetCurrentLanguageCode(language);
+        const auto view = LoadView<WatchAdPopupView, IWatchAdPopupView>(ViewName::WatchAdPopupView, LayerName::TopUI);
+        ASSERT_NE(view, nullptr);
+        view->SetListener(New<WatchAdListener>());
+        Open(*view);
+        QQuickItem* title = qvariant_cast<QQuickItem*>(view->Root()->property("headerCurvedText"));
+        QQuickItem* orb = qvariant_cast<QQuickItem*>(view->Root()->property("lightOrb0"));
+        ASSERT_TRUE(title && orb);
+        ASSERT_FALSE(title->property("text").toString().isEmpty());
+        // Where the letters are painted: the fitted text, centred in the label.
+        const qreal textWidth = title->property("contentWidth").toReal();
+        const qreal textHeight = title->property("contentHeight").toReal();
+        const QRectF letters = title->mapRectToScene(
+            QRectF((title->width() - textWidth) / 2, (title->height() - textHeight) / 2, textWidth, textHeight));
+        for (const auto& place : LightOrbLayout::For(language)) {
+            orb->setProperty("anchorX", place[0]);
+            orb->setProperty("anchorY", place[1]);
+            const QRectF light = orb->mapRectToScene(QRectF(0, 0, orb->width(), orb->height()));
+            EXPECT_FALSE(light.intersects(letters)) << place[0] << ", " << place[1];
+        }
+        view->Dispose();
+        Step();
+    }
+}
+
 TEST_F(CampaignViewsTest, ThePromotionNamesItsWallAndItsMultiplier)
 {
     Platform::Get<Platform::Localization>().SetCurrentLanguageCode("en");
