@@ -8,6 +8,9 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Quadrel::Core {
 
 namespace {
@@ -81,18 +84,23 @@ void SpecialOfferProxyButton::SetCampaignStatus(bool isActive, std::int64_t rema
 
 Platform::Routine SpecialOfferProxyButton::Countdown(SpecialOfferProxyButton* self, std::int64_t remaining)
 {
+    // Each step reads the clock rather than counting frames: game time loses what a stalled frame goes over its
+    // longest step, and the offer ends when the campaign says, however the frames came meanwhile.
+    const DateTime start = DateTime::Now();
     QQuickItem* duration = Part(self->_item, "durationText");
     while (true) {
-        if (remaining < 0) {
+        const double elapsed = std::max(0.0, (DateTime::Now() - start).TotalSeconds());
+        const auto whole = static_cast<std::int64_t>(std::floor(elapsed));
+        const std::int64_t left = remaining - whole;
+        if (left < 0) {
             if (duration)
                 duration->setVisible(false);
             co_return;
         }
         // Whole days count as hours: a day and an hour left reads 25:00:00.
-        SetText(duration, Util::FormatFullHours(remaining));
-        --remaining;
-        self->_remaining = remaining;
-        co_await Platform::Wait::Seconds{1};
+        SetText(duration, Util::FormatFullHours(left));
+        self->_remaining = left - 1;
+        co_await Platform::Wait::RealSeconds{static_cast<double>(whole + 1) - elapsed};
     }
 }
 

@@ -166,4 +166,25 @@ TEST_F(RewardCenterViewsTest, TheMainScreensButtonsCountWholeDaysAsHours)
     EXPECT_THAT(_listener->Heard, ElementsAre("offer DailyBonusCampaign", "rewards"));
 }
 
+TEST_F(RewardCenterViewsTest, TheOfferButtonsCountdownKeepsToTheOffersEndWhenFramesStall)
+{
+    const auto main = LoadView<MainView, IMainView>(ViewName::MainView, LayerName::BottomUI);
+    ASSERT_NE(main, nullptr);
+    Open(*main);
+    const auto offer = As<SpecialOfferProxyButton>(main->SpecialOfferButton().Lock());
+    ASSERT_NE(offer, nullptr);
+    offer->SetCurrentOffer(
+        OfferData::Of({.Id = CampaignId::AutoCampaign, .ExpireTime = DateTime::Now() + TimeSpan::FromSeconds(3600.5)}));
+    EXPECT_EQ(offer->Duration(), "01:00:00");
+    // Four and a half minutes in frames two seconds apart, as while an advertisement lies over the game: game time
+    // takes only a part of each.
+    for (int frame = 0; frame < 135; ++frame)
+        RunFrame(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(offer->Duration(), "00:55:30");
+    AdvanceSeconds(1.05);
+    EXPECT_EQ(offer->Duration(), "00:55:29");
+    offer->SetCurrentOffer(offer->CurrentOfferData());
+    EXPECT_EQ(offer->Duration(), "00:55:29") << "handed the same offer again, the button shows the same time";
+}
+
 } // namespace
