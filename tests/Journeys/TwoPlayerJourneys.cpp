@@ -37,6 +37,33 @@ protected:
         return account && std::ranges::find(account->Friends, other) != account->Friends.end();
     }
 
+    /// Friends both: the first player makes a table of his own, invites the second from a free seat, and the second
+    /// joins from the invitation that his room's table list shows.
+    void InviteTheFriendToAFreshTable()
+    {
+        ASSERT_TRUE(Accounts().MakeFriends(PlayerUid(), Peer().Uid()));
+        // Invitations are shown to a player who looks at a room's table list.
+        Peer().EnterTableList();
+        // A table of his own waits for players under the pre-game popup, and its free seats invite them all the same.
+        EnterTableList();
+        Tap("createTableButton");
+        Tap("createButton");
+        ASSERT_TRUE(WaitUntil([&] { return PlayerTable() != nullptr; })) << "no table was made" << Keep("created");
+        ASSERT_TRUE(WaitUntil([&] { return Shown("leaveButton") != nullptr; })) << Keep("waiting");
+        Tap("inviteButton");
+        Tap("friendsTab");
+        EXPECT_TRUE(WaitUntil([&] { return Shown("cells") != nullptr && Shown("emptyText") == nullptr; }))
+            << "the friend was not offered" << Keep("friends");
+        Tap("inviteCellButton");
+        ASSERT_TRUE(WaitUntil([&] { return !GameServer().Control().ReceivedWith(TableInvite).empty(); }))
+            << "the invitation was never sent" << Keep("invite-sent");
+        ASSERT_TRUE(WaitUntil([&] { return Peer().Shows("slot0"); }))
+            << "the invitation never reached the friend" << Peer().Keep("invitation");
+        Peer().Tap("joinButton");
+        ASSERT_TRUE(WaitUntil([&] { return GameServer().TableOf(Peer().Uid()) == PlayerTable(); }))
+            << "the friend never came to the table" << Peer().Keep("joined");
+    }
+
     /// The first player sits down at a table of two bots, by the table list, where the second can join him.
     Sandbox::Table* SitAtATableOfTwoBots()
     {
@@ -81,28 +108,8 @@ TEST_F(TwoPlayerJourney,
        AFriendInvitedFromAFreeSeatJoinsFromTheInvitationOpensTheInvitersProfileAndSendsHimAGiftAcrossTheTable)
 {
     SignInBoth();
-    ASSERT_TRUE(Accounts().MakeFriends(PlayerUid(), Peer().Uid()));
-    // Invitations are shown to a player who looks at a room's table list.
-    Peer().EnterTableList();
-    // A table of his own waits for players under the pre-game popup, and its free seats invite them all the same.
-    EnterTableList();
-    Tap("createTableButton");
-    Tap("createButton");
-    ASSERT_TRUE(WaitUntil([&] { return PlayerTable() != nullptr; })) << "no table was made" << Keep("created");
-    ASSERT_TRUE(WaitUntil([&] { return Shown("leaveButton") != nullptr; })) << Keep("waiting");
+    ASSERT_NO_FATAL_FAILURE(InviteTheFriendToAFreshTable());
     const std::string seated = PlayerName();
-    Tap("inviteButton");
-    Tap("friendsTab");
-    EXPECT_TRUE(WaitUntil([&] { return Shown("cells") != nullptr && Shown("emptyText") == nullptr; }))
-        << "the friend was not offered" << Keep("friends");
-    Tap("inviteCellButton");
-    ASSERT_TRUE(WaitUntil([&] { return !GameServer().Control().ReceivedWith(TableInvite).empty(); }))
-        << "the invitation was never sent" << Keep("invite-sent");
-    ASSERT_TRUE(WaitUntil([&] { return Peer().Shows("slot0"); }))
-        << "the invitation never reached the friend" << Peer().Keep("invitation");
-    Peer().Tap("joinButton");
-    ASSERT_TRUE(WaitUntil([&] { return GameServer().TableOf(Peer().Uid()) == PlayerTable(); }))
-        << "the friend never came to the table" << Peer().Keep("joined");
 
     // At the table the friend opens the inviter's profile: the level and the statistics first, then the achievements.
     const Journeys::ItemQuery inviter{
@@ -132,6 +139,57 @@ TEST_F(TwoPlayerJourney,
     WatchFrames({});
     EXPECT_TRUE(WaitUntil([&] { return !Peer().Shows("sendGiftButton") && Peer().Shows(inviter); }))
         << "the giver's table did not come back" << Peer().Keep("after-gift");
+}
+
+TEST_F(TwoPlayerJourney, ChipsSentToAFriendFromTheFriendsPanelAreCollectedThereAndBothTopBarsShowTheServersBalances)
+{
+    SignInBoth();
+    // Chips go between friends who have played three hands today: the two play them at the first one's table.
+    ASSERT_NO_FATAL_FAILURE(InviteTheFriendToAFreshTable());
+    Sandbox::Table* table = PlayerTable();
+    Tap("closeButton");
+    Tap("startButton");
+    for (int hand = 1; hand <= 3; ++hand) {
+        ASSERT_TRUE(WaitUntil([&] { return table->IsPlaying() && table->HandId() >= hand; }))
+            << "hand " << hand << " was never dealt" << Keep("deal");
+        Wait(TimeSpan::FromSeconds(1));
+        ASSERT_TRUE(GameServer().Control().Finish(table->Id()));
+        ASSERT_TRUE(WaitUntil([&] { return !table->IsPlaying(); }));
+    }
+    for (auto* player : {static_cast<JourneyPeer*>(nullptr), &Peer()}) {
+        if (player) {
+            player->Tap("menuButton");
+            player->Tap("leaveButton");
+        } else {
+            Tap("menuButton");
+            Tap("leaveButton");
+        }
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !PlayerTable() && !GameServer().TableOf(Peer().Uid()); }))
+        << "the two never left the table" << Keep("left") << Peer().Keep("left");
+
+    const auto chips = [&](std::int64_t uid) { return Accounts().Find(uid)->Chips; };
+    const auto shown = [](std::int64_t amount) {
+        return QLocale(QLocale::English).toString(static_cast<qlonglong>(amount)).toStdString();
+    };
+    Tap("friendsButton");
+    Tap("sendRowButton");
+    ASSERT_TRUE(WaitUntil([&] { return !WebApi().Received().Matching("gift/friend_gift_chip/send").empty(); }))
+        << "no chips were sent" << Keep("send");
+
+    const std::int64_t before = chips(Peer().Uid());
+    Peer().Tap("friendsButton");
+    Peer().Tap("collectRowButton");
+    ASSERT_TRUE(WaitUntil([&] { return chips(Peer().Uid()) > before; }))
+        << "nothing was collected" << Peer().Keep("collect");
+    Peer().PressBack();
+    PressBack();
+    EXPECT_TRUE(WaitUntil([&] {
+        return Peer().TextOf({.Field = "playerChips"}) == shown(chips(Peer().Uid())) &&
+               Journeys::TextOf(Shown("playerChips"), "").toStdString() == shown(chips(PlayerUid()));
+    })) << "the top bars show "
+        << Journeys::TextOf(Shown("playerChips"), "").toStdString() << " and "
+        << Peer().TextOf({.Field = "playerChips"}) << Keep("balances") << Peer().Keep("balances");
 }
 
 } // namespace

@@ -48,6 +48,9 @@ Item {
             required property bool send
             required property bool sendUsable
             required property bool limit
+            // The row's buttons, for tests
+            property Item sendRowButton: null
+            property Item collectRowButton: null
             width: list.width
             height: 92
             Rectangle {
@@ -129,6 +132,10 @@ Item {
                         id: button
                         required property var modelData
                         visible: button.modelData.shown
+                        Component.onCompleted: {
+                            if (button.modelData.kind === "send") row.sendRowButton = button
+                            else if (button.modelData.kind === "collect") row.collectRowButton = button
+                        }
                         width: 120
                         height: 60
                         radius: 30
