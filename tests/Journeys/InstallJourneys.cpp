@@ -1,6 +1,11 @@
 #include "JourneyTest.h"
 
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+#include "Support/FullDisk.h"
 #include "sandbox/State/State.h"
+
+#include <QQuickItem>
 
 #include <csignal>
 
@@ -55,6 +60,25 @@ TEST_F(InstallJourney, AStartOnAFullDiskReachesTheLoginScreen)
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(shown) << "the start stopped before the login screen" << Keep("full-disk");
+}
+
+TEST_F(InstallJourney, AGuestWhoseIdentityCannotBeKeptIsToldSoOnTheMainScreen)
+{
+    // The install's device identifier cannot be written at the start; the servers' own files can later.
+    {
+        const FullDisk full;
+        Launch();
+        ASSERT_TRUE(WaitUntil([&] { return Shown("acceptButton") != nullptr; })) << "no login screen";
+    }
+    Tap("acceptButton");
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return PlayerUid() != 0; })) << "the guest was not signed in" << Keep("unkept-guest");
+    const std::string notice = Platform::Get<Platform::Localization>().Translate("unkept_data_message");
+    EXPECT_TRUE(WaitUntil([&] {
+        const QQuickItem* label = Shown("messageLabel");
+        return Shown("playNowButton") && label && label->property("text").toString().toStdString() == notice;
+    })) << "no notice on the main screen"
+        << Keep("unkept-main");
 }
 
 } // namespace
