@@ -108,18 +108,32 @@ UiButton {
         visible: false
         x: parent.width - width - 14
         y: 14
-        width: vipLabel.implicitWidth + 2 * Theme.spacing
+        width: bandRow.implicitWidth + 2 * Theme.spacing
         height: 36
         radius: 18
         color: "#3b6fd1"
         border.color: "#a6e4fa"
         border.width: 2
-        Label {
-            id: vipLabel
+        // The view writes the points; the band itself says what they are.
+        Row {
+            id: bandRow
             anchors.centerIn: parent
-            wrapMode: Text.NoWrap
-            font.pixelSize: Theme.captionSize - 4
-            text: ""
+            spacing: 6
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.NoWrap
+                font.pixelSize: Theme.captionSize - 8
+                font.bold: true
+                color: "#a6e4fa"
+                text: "VIP"
+            }
+            Label {
+                id: vipLabel
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.NoWrap
+                font.pixelSize: Theme.captionSize - 4
+                text: ""
+            }
         }
     }
     Rectangle {

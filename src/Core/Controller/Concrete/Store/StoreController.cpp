@@ -330,13 +330,12 @@ void StoreController::OnPartnerCodeSuccess(PartnerType type)
             _audioController->PlaySfx(AudioClipType::InAppPurchase, 1.0f);
         PlayChipOrTicketAnimation();
     });
-    _basicPopupManager->CreateBasicPopup(
-        BasicPopupModel::Builder()
-            .SetMessage(Util::LocalizedFormat("partner_success_message", Util::ChipFormat(amount)))
-            .SetRightButton(std::move(check))
-            .WithOnTop()
-            .Build(),
-        false);
+    _basicPopupManager->CreateBasicPopup(BasicPopupModel::Builder()
+                                             .SetMessage(Util::LocalizedFormat("partner_success_message", amount))
+                                             .SetRightButton(std::move(check))
+                                             .WithOnTop()
+                                             .Build(),
+                                         false);
 }
 
 void StoreController::OnPartnerCodeFailure(PartnerType type, const ErrorPtr& error)

@@ -94,7 +94,7 @@ void StoreButton::SetProduct(EStoreSection section, const ProductItem& product, 
     const bool band = product.VipPoint >= 1;
     SetVisible(Part("vipBand"), band);
     if (band)
-        SetText(Part("vipText"), Util::LocalizedFormat("store_vip_points", Util::ChipFormat(product.VipPoint)));
+        SetText(Part("vipText"), Util::ChipFormat(product.VipPoint));
     if (const auto button = _button.Lock())
         button->SetInteractable(true);
 

@@ -348,6 +348,8 @@ TEST_F(StoreControllerTest, AnAcceptedPartnerCodeFliesInItsPrizeWithoutVipPoints
     Partners->Succeeded.Raise(PartnerType::Fizzo);
     Settle();
     EXPECT_TRUE(StoreOpen()) << "the store waits for the player to read the message";
+    EXPECT_EQ(Popup()->Message, Util::LocalizedFormat("partner_success_message", "5000"))
+        << "the message names the prize as the plain number";
     Popup()->PressRight();
     Settle();
     EXPECT_FALSE(StoreOpen());

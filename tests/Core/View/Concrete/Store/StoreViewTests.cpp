@@ -100,8 +100,7 @@ TEST_F(StoreViewTest, TheOfferWallButtonAlwaysGetsTheWallAndTheOthersTheRealProd
     EXPECT_EQ(Chips()[wallButton]->Product()->Id, ProductsData::ChipOfferWallProductId);
     EXPECT_EQ(Text(*Chips()[wallButton], "priceText").toStdString(), Util::Localized("store_tapjoy_product_button"));
     EXPECT_TRUE(Shown(*Chips()[0], "vipBand"));
-    EXPECT_EQ(Text(*Chips()[0], "vipText").toStdString(),
-              Util::LocalizedFormat("store_vip_points", Util::ChipFormat(1'500)));
+    EXPECT_EQ(Text(*Chips()[0], "vipText").toStdString(), Util::ChipFormat(1'500)) << "the band shows the bare points";
     EXPECT_FALSE(Shown(*Chips()[1], "vipBand")) << "no VIP points, no band";
     EXPECT_TRUE(RootShown("vipProgressView"));
 
