@@ -74,11 +74,13 @@ Item {
         Flickable {
             id: row
             property int cardsShown: 0
+            // The room after the last card; the view sets it.
+            property int rightInset: 50
             x: sticky.x + sticky.width + 44
             y: sticky.y
             width: 1334 - x - 20
             height: sticky.height
-            contentWidth: Math.max(width, cardsShown * 280 + 40)
+            contentWidth: Math.max(width, cardsShown * 280 - 40 + rightInset)
             contentHeight: height
             interactive: false
             clip: true

@@ -7,6 +7,7 @@
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tweens.h"
 
 #include <QQuickItem>
@@ -367,6 +368,7 @@ void RewardCenterView::Build(const RewardCenterModel& model)
     if (const RewardCenterStageModel* current = stageOf(model.CurrentStageId))
         create(*current, false, _currentStageItemInstances);
     PlaceCards();
+    AdjustRightInset(model);
 }
 
 void RewardCenterView::UpdateView(const RewardCenterModel& model,
@@ -442,6 +444,7 @@ void RewardCenterView::UpdateView(const RewardCenterModel& model,
         _nextStageItemInstances.clear();
     }
     PlaceCards();
+    AdjustRightInset(model);
 }
 
 void RewardCenterView::FillSticky(const RewardCenterModel& model, const RewardCenterStageStepModel& lastConsumed)
@@ -466,6 +469,20 @@ void RewardCenterView::PlaceCards()
             card->setProperty("slot", static_cast<int>(i));
     if (QQuickItem* scroller = OptionalField("cardScroller"))
         scroller->setProperty("cardsShown", static_cast<int>(ordered.size()));
+}
+
+void RewardCenterView::AdjustRightInset(const RewardCenterModel& model)
+{
+    // With a next stage its cards follow at once; the last stage leaves room to the right of its last card, past
+    // whatever the screen's right edge hides.
+    int inset = 50;
+    if (!model.HasNextStage()) {
+        const Platform::Camera& camera = Platform::Scene::Current().MainCamera();
+        const Platform::Rect safe = camera.ScreenSafeArea();
+        inset = static_cast<int>(camera.ScreenSize().X - (safe.Width + safe.X)) + 200;
+    }
+    if (QQuickItem* scroller = OptionalField("cardScroller"))
+        scroller->setProperty("rightInset", inset);
 }
 
 void RewardCenterView::UpdateStageCountdown(DateTime restart)
@@ -553,6 +570,12 @@ RewardCenterItem* RewardCenterView::CurrentStageCard(std::int32_t stepId) const
 std::string RewardCenterView::FooterText() const
 {
     return TextOf(OptionalField("footerText"));
+}
+
+int RewardCenterView::RightInset() const
+{
+    const QQuickItem* scroller = OptionalField("cardScroller");
+    return scroller ? scroller->property("rightInset").toInt() : 0;
 }
 
 std::string RewardCenterView::StageTimerText() const

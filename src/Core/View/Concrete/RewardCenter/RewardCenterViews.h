@@ -108,6 +108,8 @@ public:
     RewardCenterItem* CurrentStageCard(std::int32_t stepId) const;
     std::string FooterText() const;
     std::string StageTimerText() const;
+    /// The room the row leaves after its last card, in layout units.
+    int RightInset() const;
     bool IsBlocked() const;
 
 protected:
@@ -120,6 +122,7 @@ private:
     void FillSticky(const RewardCenterModel& model, const RewardCenterStageStepModel& lastConsumed);
     void UpdateStageCountdown(DateTime restart);
     void PlaceCards();
+    void AdjustRightInset(const RewardCenterModel& model);
     void OnCardPressed(const RewardCenterStageStepModel& step, RewardCenterItemActionType action);
     static Platform::Routine StageCountdown(RewardCenterView* self, DateTime restart);
 

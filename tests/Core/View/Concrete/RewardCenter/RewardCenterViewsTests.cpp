@@ -5,6 +5,7 @@
 #include "Core/View/Concrete/RewardCenter/RewardCenterViews.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Scene/Scene.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -90,11 +91,17 @@ TEST_F(RewardCenterViewsTest, TheRowShowsTheLadderAndIsBuiltAgainWhenARefillFind
     const RewardCenterItem* fee = view->CurrentStageCard(3);
     EXPECT_EQ(fee->ActionType(), RewardCenterItemActionType::OpenWithTicket);
     EXPECT_FALSE(fee->ActionButton().IsInteractable()) << "not the current step yet";
+    EXPECT_EQ(view->RightInset(), 50) << "the next stage follows the row";
 
-    // The last stage has no fee: its card goes.
+    // The last stage has no fee: its card goes, and the row leaves room past the screen's right inset.
+    Camera& camera = Scene::Current().MainCamera();
+    const SafeInsets insets = camera.Insets();
+    camera.SetSafeInsets({.Right = 44});
     model.CurrentStageId = 2;
     model.CurrentStepId = 1;
     view->UpdateView(model, Rung(3, RewardCenterItemType::NextStage, 5));
+    camera.SetSafeInsets(insets);
+    EXPECT_EQ(view->RightInset(), 244);
     ASSERT_NE(view->CurrentStageCard(1), nullptr) << "a stage with steps the row had no card for is built again";
     EXPECT_EQ(view->CurrentStageCard(1)->StepModel().RewardType, RewardCenterItemType::Tickets);
     EXPECT_EQ(view->Cards().size(), 3u);
@@ -105,6 +112,7 @@ TEST_F(RewardCenterViewsTest, TheRowShowsTheLadderAndIsBuiltAgainWhenARefillFind
     view->UpdateView(Ladder(), {});
     ASSERT_NE(view->CurrentStageCard(3), nullptr);
     EXPECT_EQ(view->Cards().size(), 6u);
+    EXPECT_EQ(view->RightInset(), 50);
 }
 
 TEST_F(RewardCenterViewsTest, ACardNamesASingleTicketAsOne)
