@@ -105,7 +105,7 @@ TEST_F(TwoPlayerJourney, AWatcherAsksASeatedPlayerToBeFriendsFromHisProfileAndIs
 }
 
 TEST_F(TwoPlayerJourney,
-       AFriendInvitedFromAFreeSeatJoinsFromTheInvitationOpensTheInvitersProfileAndSendsHimAGiftAcrossTheTable)
+       AFriendInvitedFromAFreeSeatJoinsFromTheInvitationOpensTheInvitersProfileSendsHimAGiftAcrossTheTableAndReportsHim)
 {
     SignInBoth();
     ASSERT_NO_FATAL_FAILURE(InviteTheFriendToAFreshTable());
@@ -139,6 +139,22 @@ TEST_F(TwoPlayerJourney,
     WatchFrames({});
     EXPECT_TRUE(WaitUntil([&] { return !Peer().Shows("sendGiftButton") && Peer().Shows(inviter); }))
         << "the giver's table did not come back" << Peer().Keep("after-gift");
+
+    // The profile again, and a report of the inviter for its first reason.
+    Peer().Tap(inviter);
+    Peer().Tap("reportButton");
+    Peer().Tap("firstReasonRow");
+    Peer().TapIn("reportSection", "complaintField");
+    Peer().TypeText("Insults the table");
+    Peer().TapIn("reportSection", "sendButton");
+    const std::pair<std::string, std::string> aboutTheInviter{"userId", std::to_string(PlayerUid())};
+    EXPECT_TRUE(WaitUntil([&] {
+        for (const auto& request : WebApi().Received().Matching("feedback/report/profile"))
+            if (std::ranges::count(request.Form, aboutTheInviter) + std::ranges::count(request.Query, aboutTheInviter))
+                return true;
+        return false;
+    })) << "no report of the inviter reached the web API"
+        << Peer().Keep("report");
 }
 
 TEST_F(TwoPlayerJourney, ChipsSentToAFriendFromTheFriendsPanelAreCollectedThereAndBothTopBarsShowTheServersBalances)

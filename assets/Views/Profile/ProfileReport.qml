@@ -48,6 +48,8 @@ Item {
                     required property int index
                     required property string modelData
                     readonly property bool chosen: section.selectedReasons.indexOf(row.index) >= 0
+                    // The first reason, for tests
+                    property Item firstReasonRow: row.index === 0 ? row : null
                     width: list.width
                     height: 56
                     radius: 14
