@@ -139,6 +139,16 @@ std::vector<Shot> TableShots()
     return shots;
 }
 
+/// Lays out one screen of a scenario.
+template <class Scenario> std::function<Task<>()> ScenarioScreen(typename Scenario::Screen screen)
+{
+    return [screen] {
+        const auto scenario = New<Scenario>();
+        Platform::Node::Create("Scenario")->Add<Keeper>(scenario);
+        return scenario->Show(screen);
+    };
+}
+
 /// Each screen of a scenario, in both languages and at the three screen shapes.
 template <class Scenario>
 std::vector<Shot>
@@ -146,11 +156,8 @@ EveryLanguageAndShape(std::initializer_list<std::pair<const char*, typename Scen
 {
     std::vector<Shot> shots;
     for (const auto& [name, screen] : screens)
-        for (Shot& shot : EveryLanguageAndShape(name, [screen](const char*) {
-                 const auto scenario = New<Scenario>();
-                 Platform::Node::Create("Scenario")->Add<Keeper>(scenario);
-                 return scenario->Show(screen);
-             }))
+        for (Shot& shot :
+             EveryLanguageAndShape(name, [show = ScenarioScreen<Scenario>(screen)](const char*) { return show(); }))
             shots.push_back(std::move(shot));
     return shots;
 }
@@ -370,13 +377,9 @@ std::vector<Shot> StandInAdShots()
 std::vector<Shot> OutsideShapeShots()
 {
     using Quadrel::Tools::LobbyScenario;
-    const auto lobby = [](LobbyScenario::Screen screen) {
-        return [screen] {
-            const auto scenario = New<LobbyScenario>();
-            Platform::Node::Create("Scenario")->Add<Keeper>(scenario);
-            return scenario->Show(screen);
-        };
-    };
+    using Quadrel::Tools::LoginScenario;
+    using Quadrel::Tools::StoreScenario;
+    const auto lobby = ScenarioScreen<LobbyScenario>;
     const std::pair<const char*, std::function<Task<>()>> screens[] = {
         {"table-screen-en", [] { return ShowTable({.TablePieces = true}); }},
         {"table-going-double-en", [] { return ShowTable({.TablePieces = true, .GoingDouble = true}); }},
@@ -394,7 +397,17 @@ std::vector<Shot> OutsideShapeShots()
          }},
         {"lobby-main-en", lobby(LobbyScenario::Screen::Main)},
         {"lobby-main-popup-en", lobby(LobbyScenario::Screen::MainWithPopup)},
-        {"lobby-table-list-en", lobby(LobbyScenario::Screen::TableList)}};
+        {"lobby-table-list-en", lobby(LobbyScenario::Screen::TableList)},
+        {"lobby-select-room-en", lobby(LobbyScenario::Screen::SelectRoom)},
+        {"login-en", ScenarioScreen<LoginScenario>(LoginScenario::Screen::Buttons)},
+        {"legal-new-player-en", ScenarioScreen<LoginScenario>(LoginScenario::Screen::TermsForANewPlayer)},
+        {"store-chips-en", ScenarioScreen<StoreScenario>(StoreScenario::Screen::Chips)},
+        {"table-end-game-popup-en", [] {
+             const auto popup =
+                 New<Quadrel::Tools::TablePopupScenario>(Quadrel::Tools::TablePopupScenario::Kind::EndGame, "en");
+             Platform::Node::Create("Table popup scenario")->Add<Keeper>(popup);
+             return popup->Show();
+         }}};
     std::vector<Shot> shots;
     for (const auto& [name, show] : screens)
         for (const auto& [shape, size] : {std::pair{"-1600x450", VeryWide}, std::pair{"-1000x1000", Square}})
