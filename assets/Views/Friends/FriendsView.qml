@@ -190,10 +190,11 @@ Item {
             }
             UiButton {
                 id: close
+                // The panel stands close to the screen's top: the button keeps inside it.
                 anchors.horizontalCenter: frame.right
-                anchors.horizontalCenterOffset: -20
+                anchors.horizontalCenterOffset: -30
                 anchors.verticalCenter: frame.top
-                anchors.verticalCenterOffset: 20
+                anchors.verticalCenterOffset: 30
                 width: 96; height: 96
                 sprite: "Art/Lobby/RoundRed.svg"
                 pressedSprite: "Art/Lobby/RoundRedPressed.svg"

@@ -75,6 +75,9 @@ Item {
                 font.pixelSize: Theme.captionSize
             }
             Row {
+                id: balance
+                // What the amount may fill: up to the gift button when it shows, else to the plate's edge.
+                readonly property real textWidth: parent.width - x - 26 - (seat.giftShown ? 48 : 12)
                 x: 66; y: 34
                 spacing: 6
                 Rectangle {
@@ -86,16 +89,22 @@ Item {
                 }
                 Label {
                     id: chips
+                    width: Math.min(implicitWidth, balance.textWidth)
                     height: 28
                     wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
                     color: Theme.goldLight
                     font.pixelSize: Theme.captionSize - 2
                     visible: !seat.ticketShown
                 }
                 Label {
                     id: tickets
+                    width: Math.min(implicitWidth, balance.textWidth)
                     height: 28
                     wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
                     color: Theme.goldLight
                     font.pixelSize: Theme.captionSize - 2
                     visible: seat.ticketShown

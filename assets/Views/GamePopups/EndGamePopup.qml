@@ -28,9 +28,11 @@ Item {
         Rectangle { anchors.fill: parent; color: "#80081a12" }
         PopupFrame {
             id: frame
+            // Raised above the middle to leave the buttons room below, but never closer than 40 to the top.
+            readonly property real lift: Math.min(50, Math.max(0, (popup.height - height) / 2 - 40))
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: -50
+            anchors.verticalCenterOffset: -lift
             width: 940
             height: 468
             Column {
@@ -61,7 +63,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.verticalCenter
         // Over the frame's lower rim, as the other popups' buttons sit, so that a short screen keeps them in view.
-        anchors.topMargin: frame.height / 2 - 50 - Theme.buttonHeight / 2
+        anchors.topMargin: frame.height / 2 - frame.lift - Theme.buttonHeight / 2
         spacing: Theme.spacing * 2
         UiButton {
             id: leave

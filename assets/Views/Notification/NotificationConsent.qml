@@ -93,7 +93,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 244
                 width: 720
-                height: 170
+                // Clear of the accept button, which sits on the frame's lower edge.
+                height: 140
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 20
                 text: ""

@@ -155,10 +155,11 @@ Item {
         }
         UiButton {
             id: close
+            // The frame stands close to the screen's top: the button keeps inside the screen.
             anchors.horizontalCenter: frame.right
-            anchors.horizontalCenterOffset: -20
+            anchors.horizontalCenterOffset: -28
             anchors.verticalCenter: frame.top
-            anchors.verticalCenterOffset: 20
+            anchors.verticalCenterOffset: 28
             width: 96; height: 96
             sprite: "Art/Lobby/RoundRed.svg"
             pressedSprite: "Art/Lobby/RoundRedPressed.svg"

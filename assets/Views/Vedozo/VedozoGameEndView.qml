@@ -89,6 +89,8 @@ Item {
         anchors.centerIn: parent
         width: 880
         height: 600
+        // A short screen keeps a margin of felt above and below the frame.
+        scale: Math.min(1, (result.height - 80) / height)
         Label {
             id: title
             anchors.top: parent.top

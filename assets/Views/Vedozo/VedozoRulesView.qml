@@ -20,7 +20,8 @@ Item {
         id: frame
         anchors.centerIn: parent
         width: 1000
-        height: 640
+        // The rules scroll, so a short screen takes a shorter panel with felt above and below it.
+        height: Math.min(640, rules.height - 60)
         Label {
             id: title
             anchors.top: parent.top
