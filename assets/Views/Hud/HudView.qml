@@ -290,8 +290,9 @@ Item {
             Label {
                 id: chipsLabel
                 anchors.fill: parent
-                anchors.leftMargin: 68
-                anchors.rightMargin: 42
+                // A little air between the amount and the chip and plus pictures on either side.
+                anchors.leftMargin: 74
+                anchors.rightMargin: 46
                 horizontalAlignment: Text.AlignRight
                 wrapMode: Text.NoWrap
                 fontSizeMode: Text.HorizontalFit
