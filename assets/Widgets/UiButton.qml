@@ -18,6 +18,8 @@ Item {
     property bool textVisible: text.length > 0
     property string icon: ""
     property bool iconVisible: icon.length > 0
+    // Room kept clear at each side of the face: a longer face shrinks until it fits. Negative leaves it as it is.
+    property real faceMargin: -1
     signal clicked()
 
     implicitWidth: Math.max(Theme.buttonMinWidth, face.implicitWidth + 4 * Theme.spacing)
@@ -34,6 +36,8 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -6
         spacing: Theme.spacing / 2
+        scale: button.faceMargin < 0 || implicitWidth <= 0
+               ? 1 : Math.min(1, (button.width - 2 * button.faceMargin) / implicitWidth)
         transform: Translate { x: button.iconShift.x; y: -button.iconShift.y }
         Image {
             visible: button.iconVisible

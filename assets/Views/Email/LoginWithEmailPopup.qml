@@ -142,6 +142,8 @@ Item {
                                 sprite: "Art/Buttons/Gray.svg"
                                 pressedSprite: "Art/Buttons/GrayPressed.svg"
                                 textSize: Theme.captionSize
+                                textColor: Theme.textDark
+                                faceMargin: Theme.spacing * 2
                             }
                         }
                     }

@@ -91,16 +91,16 @@ Item {
             Label {
                 id: languageCaption
                 x: 0
-                y: 0
+                y: 6
                 width: parent.width
-                height: 36
+                height: 40
                 color: Theme.goldLight
-                font.pixelSize: Theme.captionSize
+                font.pixelSize: Theme.captionSize + 6
                 text: ""
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 38
+                y: 48
                 spacing: Theme.spacing
                 SectionToggle { id: firstLanguage; width: 240; height: 72 }
                 SectionToggle { id: secondLanguage; width: 240; height: 72 }
@@ -108,59 +108,59 @@ Item {
             // The buttons flow into two columns, so that a privacy tool that is not offered leaves no hole.
             Flow {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 122
+                y: 130
                 width: 600
                 spacing: 8
                 UiButton {
                     id: tos
-                    width: 296; height: 64; textSize: Theme.captionSize + 2
+                    width: 296; height: 64; textSize: Theme.captionSize + 2; faceMargin: Theme.spacing * 1.5
                     sprite: "Art/Buttons/Gray.svg"
                     pressedSprite: "Art/Buttons/GrayPressed.svg"
                     Rectangle { id: tosMark; width: 26; height: 26; radius: 13; x: parent.width - 30; y: -4; color: "#d9412b"; visible: false }
                 }
                 UiButton {
                     id: pp
-                    width: 296; height: 64; textSize: Theme.captionSize + 2
+                    width: 296; height: 64; textSize: Theme.captionSize + 2; faceMargin: Theme.spacing * 1.5
                     sprite: "Art/Buttons/Gray.svg"
                     pressedSprite: "Art/Buttons/GrayPressed.svg"
                     Rectangle { id: ppMark; width: 26; height: 26; radius: 13; x: parent.width - 30; y: -4; color: "#d9412b"; visible: false }
                 }
                 UiButton {
                     id: feedback
-                    width: 296; height: 64; textSize: Theme.captionSize + 2
+                    width: 296; height: 64; textSize: Theme.captionSize + 2; faceMargin: Theme.spacing * 1.5
                     sprite: "Art/Buttons/Gray.svg"
                     pressedSprite: "Art/Buttons/GrayPressed.svg"
                 }
                 UiButton {
                     id: dataRequest
-                    width: 296; height: 64; textSize: Theme.captionSize + 2
+                    width: 296; height: 64; textSize: Theme.captionSize + 2; faceMargin: Theme.spacing * 1.5
                     sprite: "Art/Buttons/Gray.svg"
                     pressedSprite: "Art/Buttons/GrayPressed.svg"
                 }
                 UiButton {
                     id: ccpa
                     visible: false
-                    width: 296; height: 64; textSize: Theme.captionSize + 2
+                    width: 296; height: 64; textSize: Theme.captionSize + 2; faceMargin: Theme.spacing * 1.5
                     sprite: "Art/Buttons/Gray.svg"
                     pressedSprite: "Art/Buttons/GrayPressed.svg"
                 }
                 UiButton {
                     id: cmp
                     visible: false
-                    width: 296; height: 64; textSize: Theme.captionSize + 2
+                    width: 296; height: 64; textSize: Theme.captionSize + 2; faceMargin: Theme.spacing * 1.5
                     sprite: "Art/Buttons/Gray.svg"
                     pressedSprite: "Art/Buttons/GrayPressed.svg"
                 }
                 UiButton {
                     id: notification
                     visible: false
-                    width: 296; height: 64; textSize: Theme.captionSize + 2
+                    width: 296; height: 64; textSize: Theme.captionSize + 2; faceMargin: Theme.spacing * 1.5
                     sprite: "Art/Buttons/Green.svg"
                     pressedSprite: "Art/Buttons/GreenPressed.svg"
                 }
                 UiButton {
                     id: deleteAccount
-                    width: 296; height: 64; textSize: Theme.captionSize + 2
+                    width: 296; height: 64; textSize: Theme.captionSize + 2; faceMargin: Theme.spacing * 1.5
                     sprite: "Art/Buttons/Gray.svg"
                     pressedSprite: "Art/Buttons/GrayPressed.svg"
                 }

@@ -109,7 +109,9 @@ Item {
             height: parent.height
             horizontalAlignment: Text.AlignRight
             color: Theme.ivory
-            font.pixelSize: Theme.captionSize - 2
+            font.pixelSize: Theme.captionSize + 6
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 20
             text: ""
         }
         Rectangle {
