@@ -50,9 +50,11 @@ Item {
         PopupFrame {
             id: frame
             anchors.horizontalCenter: parent.horizontalCenter
+            // Without its level row a room's rows keep their place and the panel ends nearer below them.
+            readonly property real spare: joinable.visible && !levelRow.visible ? Theme.spacing * 2 : 0
             y: 70
             width: 860
-            height: 520
+            height: 520 - spare
 
             Label {
                 id: header
@@ -107,7 +109,8 @@ Item {
 
                 Column {
                     id: joinable
-                    anchors.centerIn: parent
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: (parent.height + frame.spare - height) / 2
                     width: parent.width * 0.8
                     spacing: Theme.spacing
 
