@@ -145,8 +145,12 @@ void GameWebApi::AddSignInRoutes()
             const auto proof = request.Parameter(proofName).value_or("");
             if (uid.empty() || !SameSecret(SocialAccessToken(_options.SocialTokenKey, uid), proof))
                 return TokenSetRefused(refusal, "The social network's token is not valid");
-            const auto account = _state.SignIn(AccountKind::Social, uid).Account;
-            return TokenSetReply(_state.IssueTokenSet(account.Uid, uid));
+            const auto signIn = _state.SignIn(AccountKind::Social, uid);
+            // A social account is made here, so the sign-in that follows finds it old: a newcomer's rewards are set
+            // up now.
+            if (signIn.IsNew)
+                PrepareRewardsAtSignIn(signIn.Account.Uid, true);
+            return TokenSetReply(_state.IssueTokenSet(signIn.Account.Uid, uid));
         };
     };
     _router.Add("POST", "fpt/token/facebook", socialTokenSet("access_token", TokenSetInvalidAccessToken));

@@ -105,4 +105,21 @@ TEST_F(NewAccountsWait, ANewAccountsRewardsComeOnceItsWaitIsOver)
     EXPECT_EQ(At(bonus, "current_sequence").AsInt64(), 1);
 }
 
+TEST_F(NewAccountsWait, ANewSocialAccountWaitsLikeANewGuest)
+{
+    // Its token set, which makes the account, comes before the sign-in.
+    const std::string socialUid = "100000000000001";
+    const auto set = GamePost("fpt/token/facebook",
+                              {{"uid", socialUid}, {"access_token", Sandbox::SocialAccessToken(SocialKey, socialUid)}})
+                         .Json();
+    ASSERT_FALSE(set.Find("error"));
+    const auto login =
+        GamePost("login", {{"login_type", "facebook"}, {"uid", socialUid}, {"fpt", At(set, "token").AsString()}})
+            .Json();
+    ASSERT_TRUE(At(login, "status").AsBool());
+    const auto token = At(login, "web_token").AsString();
+    EXPECT_EQ(At(GameGet("bonus/daily", {}, token).Json(), "status").AsInt64(), 0);
+    EXPECT_TRUE(At(GameGet("wheel/user", {}, token).Json(), "available_segments").AsArray().empty());
+}
+
 } // namespace
