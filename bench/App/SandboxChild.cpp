@@ -83,6 +83,7 @@ std::string Answer(Sandbox::GameServer& game, const std::string& command)
         servers.Start();
         Sandbox::Pace pace;
         pace.Turn = Runtime::TimeSpan::FromSeconds(SandboxChild::TurnSeconds);
+        pace.BotThink = Runtime::TimeSpan::FromSeconds(SandboxChild::BotThinkSeconds);
         const auto game =
             Runtime::New<Sandbox::GameServer>(Sandbox::GameServerOptions{.Seed = 5, .Pace = pace}, state, clock);
         game->Open();

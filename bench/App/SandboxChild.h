@@ -14,6 +14,10 @@ class SandboxChild
 public:
     /// A player's turn there, shorter than the real one, so that the road reaches every screen sooner.
     static constexpr int TurnSeconds = 15;
+    /// How long the bots at the player's table look at their racks before a move, on average: 1.5 s, as people who
+    /// think over their moves, not the sandbox's brisker default. The table's figure is what watching others play
+    /// costs; with quicker bots it would count more moves, glides and frames a second, and drift with the sandbox.
+    static constexpr double BotThinkSeconds = 1.5;
 
     static void Start();
     /// The settings that the game lays over its packaged ones to reach the servers.
