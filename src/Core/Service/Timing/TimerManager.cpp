@@ -3,6 +3,7 @@
 #include "Runtime/Clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quadrel::Core {
 
@@ -21,7 +22,9 @@ void TimerManager::EnsureTicking()
 {
     if (IsTicking())
         return;
-    _nextTick = Clock::Current().Elapsed();
+    // Beats fall on the clock's whole seconds, where the other countdowns on screen step too, so that a second costs
+    // one redraw however many countdowns show.
+    _nextTick = TimeSpan::FromSeconds(std::floor(Clock::Current().Elapsed().TotalSeconds()));
     ScheduleTick();
 }
 
@@ -33,7 +36,7 @@ void TimerManager::ScheduleTick()
     const TimeSpan now = Clock::Current().Elapsed();
     _nextTick += TickInterval;
     if (_nextTick <= now)
-        _nextTick = now + TickInterval;
+        _nextTick = TimeSpan::FromSeconds(std::floor(now.TotalSeconds())) + TickInterval;
     const TimeSpan delay = _nextTick - now;
     _tick = MainLoop::Schedule(delay, Weak(this, [this] {
                                    _tick = TimerId::None;

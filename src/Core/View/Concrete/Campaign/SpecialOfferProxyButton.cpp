@@ -5,6 +5,7 @@
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Component.h"
+#include "Runtime/Clock.h"
 
 #include <QQuickItem>
 
@@ -85,13 +86,15 @@ void SpecialOfferProxyButton::SetCampaignStatus(bool isActive, std::int64_t rema
 Platform::Routine SpecialOfferProxyButton::Countdown(SpecialOfferProxyButton* self, std::int64_t remaining)
 {
     // Each step reads the clock rather than counting frames: game time loses what a stalled frame goes over its
-    // longest step, and the offer ends when the campaign says, however the frames came meanwhile.
-    const DateTime start = DateTime::Now();
+    // longest step, and the offer ends when the campaign says, however the frames came meanwhile. The steps fall on
+    // the clock's whole seconds, where the timer rhythm beats too, so that every countdown on screen changes in the
+    // same frame.
+    const double origin = std::floor(Clock::Current().Elapsed().TotalSeconds());
     QQuickItem* duration = Part(self->_item, "durationText");
     while (true) {
-        const double elapsed = std::max(0.0, (DateTime::Now() - start).TotalSeconds());
-        const auto whole = static_cast<std::int64_t>(std::floor(elapsed));
-        const std::int64_t left = remaining - whole;
+        const double now = std::max(origin, Clock::Current().Elapsed().TotalSeconds());
+        const double second = std::floor(now);
+        const std::int64_t left = remaining - static_cast<std::int64_t>(second - origin);
         if (left < 0) {
             if (duration)
                 duration->setVisible(false);
@@ -100,7 +103,7 @@ Platform::Routine SpecialOfferProxyButton::Countdown(SpecialOfferProxyButton* se
         // Whole days count as hours: a day and an hour left reads 25:00:00.
         SetText(duration, Util::FormatFullHours(left));
         self->_remaining = left - 1;
-        co_await Platform::Wait::RealSeconds{static_cast<double>(whole + 1) - elapsed};
+        co_await Platform::Wait::RealSeconds{second + 1 - now};
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Core/Service/Timing/TimerManager.h"
 #include "Core/View/Concrete/Campaign/SpecialOfferProxyButton.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Lobby/MainView.h"
@@ -193,6 +194,35 @@ TEST_F(RewardCenterViewsTest, TheOfferButtonsCountdownKeepsToTheOffersEndWhenFra
     EXPECT_EQ(offer->Duration(), "00:55:29");
     offer->SetCurrentOffer(offer->CurrentOfferData());
     EXPECT_EQ(offer->Duration(), "00:55:29") << "handed the same offer again, the button shows the same time";
+}
+
+TEST_F(RewardCenterViewsTest, TheOfferButtonsCountdownChangesInTheSameFrameAsTheTimerRhythm)
+{
+    const auto main = LoadView<MainView, IMainView>(ViewName::MainView, LayerName::BottomUI);
+    ASSERT_NE(main, nullptr);
+    Open(*main);
+    const auto offer = As<SpecialOfferProxyButton>(main->SpecialOfferButton().Lock());
+    ASSERT_NE(offer, nullptr);
+    // The rhythm and the offer start at odd moments, apart from each other.
+    AdvanceSeconds(0.37);
+    const auto timers = New<TimerManager>();
+    std::int64_t timerLeft = 100;
+    timers->Start(std::make_shared<TimeData>("card", timerLeft, [&](std::int64_t left) { timerLeft = left; }));
+    AdvanceSeconds(0.41);
+    offer->SetCurrentOffer(
+        OfferData::Of({.Id = CampaignId::AutoCampaign, .ExpireTime = DateTime::Now() + TimeSpan::FromSeconds(600.5)}));
+    std::string shown = offer->Duration();
+    std::int64_t heard = timerLeft;
+    int changes = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        Step();
+        const bool offerChanged = offer->Duration() != shown;
+        EXPECT_EQ(offerChanged, timerLeft != heard) << "frame " << frame;
+        changes += offerChanged ? 1 : 0;
+        shown = offer->Duration();
+        heard = timerLeft;
+    }
+    EXPECT_EQ(changes, 4);
 }
 
 } // namespace
