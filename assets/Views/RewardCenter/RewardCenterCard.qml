@@ -15,6 +15,7 @@ Item {
     property Item arrow: arrowMark
     property Item actionButton: action
     property Item boostTimer: boost
+    property Item rewardIcon: iconArea
     readonly property var icons: ({
         "chips": "Art/GamePopups/Chip.svg",
         "chipsAndTickets": "Art/GamePopups/Chip.svg",
@@ -49,6 +50,7 @@ Item {
         text: ""
     }
     Item {
+        id: iconArea
         anchors.horizontalCenter: parent.horizontalCenter
         y: 96
         width: 150; height: 140

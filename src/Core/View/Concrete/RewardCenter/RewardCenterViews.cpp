@@ -572,6 +572,22 @@ std::string RewardCenterView::FooterText() const
     return TextOf(OptionalField("footerText"));
 }
 
+QPointF RewardCenterView::GetRewardPosition(RewardCenterItemType rewardType) const
+{
+    for (const RewardCenterItem* card : _currentStageItemInstances)
+        if (card->StepModel().RewardType == rewardType)
+            if (const QQuickItem* icon = Part(card->Item(), "rewardIcon"))
+                return icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2));
+    Logger::Error("[RewardCenterView]::GetRewardPosition -- no such item: {0}", Runtime::EnumName(rewardType));
+    return {};
+}
+
+void RewardCenterView::PlaySoundEffect(AudioClipType soundType)
+{
+    if (const auto listener = _listener.Lock())
+        listener->PlaySound(soundType);
+}
+
 int RewardCenterView::RightInset() const
 {
     const QQuickItem* scroller = OptionalField("cardScroller");

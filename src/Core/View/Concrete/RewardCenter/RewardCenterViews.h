@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/ViewRefPair.h"
 #include "Core/View/Interface/RewardCenter/IRewardCenterViews.h"
@@ -110,6 +112,11 @@ public:
     std::string StageTimerText() const;
     /// The room the row leaves after its last card, in layout units.
     int RightInset() const;
+    /// Where the reward icon of the first current-stage card with that reward stands on the screen, for the
+    /// screen's animations; the origin, with an error logged, when no such card is shown.
+    QPointF GetRewardPosition(RewardCenterItemType rewardType) const;
+    /// A sound that the screen's animations ask for, played through the listener.
+    void PlaySoundEffect(AudioClipType soundType);
     bool IsBlocked() const;
 
 protected:

@@ -24,7 +24,7 @@ public:
     {
         Heard.push_back("step " + std::to_string(step.StepId) + " " + EnumName(action));
     }
-    void PlaySound(AudioClipType) override {}
+    void PlaySound(AudioClipType sound) override { Heard.push_back("sound " + EnumName(sound)); }
     void OnSpecialOfferButtonPressed(CampaignId id) override { Heard.push_back("offer " + EnumName(id)); }
     void OnRewardCenterButtonPressed() override { Heard.push_back("rewards"); }
     std::vector<std::string> Heard;
@@ -93,6 +93,14 @@ TEST_F(RewardCenterViewsTest, TheRowShowsTheLadderAndIsBuiltAgainWhenARefillFind
     EXPECT_EQ(fee->ActionType(), RewardCenterItemActionType::OpenWithTicket);
     EXPECT_FALSE(fee->ActionButton().IsInteractable()) << "not the current step yet";
     EXPECT_EQ(view->RightInset(), 50) << "the next stage follows the row";
+    const QQuickItem* icon = view->CurrentStageCard(2)->Item()->property("rewardIcon").value<QQuickItem*>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(view->GetRewardPosition(view->CurrentStageCard(2)->StepModel().RewardType),
+              icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)));
+    EXPECT_EQ(view->GetRewardPosition(RewardCenterItemType::XpBoost), QPointF()) << "no boost card in this stage";
+    view->PlaySoundEffect(AudioClipType::Coins);
+    EXPECT_THAT(_listener->Heard, ElementsAre("sound Coins"));
+    _listener->Heard.clear();
 
     // The last stage has no fee: its card goes, and the row leaves room past the screen's right inset.
     Camera& camera = Scene::Current().MainCamera();
