@@ -202,6 +202,14 @@ bool MakerIdentity::SecretMatches(const Login& stored, const std::string& secret
     return !secret.empty() && SameSecret(stored.Secret, secret);
 }
 
+bool MakerIdentity::HoldsOtherSecret(const Player& owner, const Login& login) const
+{
+    for (const Login& stored : owner.Logins)
+        if (stored.Type == login.Type && stored.Identifier == login.Identifier && !SecretMatches(stored, login.Secret))
+            return true;
+    return false;
+}
+
 std::optional<std::int64_t> MakerIdentity::InstallPlayer(const JsonValue& body) const
 {
     const JsonValue* install = body.IsObject() ? body.Find("install_credentials") : nullptr;
@@ -313,10 +321,8 @@ void MakerIdentity::AddRoutes()
         }
         if (!owner)
             return Refused(7, "vyis.account.accountNotFound", "No account has this login");
-        for (const Login& stored : owner->Logins)
-            if (stored.Type == login.Type && stored.Identifier == login.Identifier &&
-                !SecretMatches(stored, login.Secret))
-                return Refused(5, "vyis.auth.invalidExtToken", "The login's secret is not valid");
+        if (HoldsOtherSecret(*owner, login))
+            return Refused(5, "vyis.auth.invalidExtToken", "The login's secret is not valid");
         return Succeeded(AccountJson(*owner, NewInstall(owner->Id), false, true));
     });
     const auto known = [this](HttpRequest&, const JsonValue& body, const RouteValues&) {
@@ -367,10 +373,8 @@ void MakerIdentity::AddRoutes()
         Player* owner = OwnerOf(login.Type, login.Identifier);
         if (!owner)
             return Refused(7, "vyis.account.accountNotFound", "No account has this login");
-        for (const Login& stored : owner->Logins)
-            if (stored.Type == login.Type && stored.Identifier == login.Identifier &&
-                !SecretMatches(stored, login.Secret))
-                return Refused(5, "vyis.auth.invalidExtToken", "The login's secret is not valid");
+        if (HoldsOtherSecret(*owner, login))
+            return Refused(5, "vyis.auth.invalidExtToken", "The login's secret is not valid");
         return Succeeded(AccountJson(*owner, NewInstall(owner->Id), false, true));
     });
     add("POST", "rollback", [this](HttpRequest&, const JsonValue& body, const RouteValues&) {

@@ -104,6 +104,8 @@ private:
     /// The player with an e-mail login of the address, or null.
     Player* OwnerOfAddress(const std::string& email);
     bool SecretMatches(const Login& stored, const std::string& secret) const;
+    /// Whether the owner holds this login under another secret than the one it came with.
+    bool HoldsOtherSecret(const Player& owner, const Login& login) const;
     std::optional<std::int64_t> InstallPlayer(const Platform::JsonValue& body) const;
     std::string NewInstall(std::int64_t player);
 
