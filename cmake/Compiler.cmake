@@ -36,6 +36,9 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+# The line tables are a fifth of a sanitized program; compressed, the dozen programs that hold the whole app take
+# less of a small disk.
+add_link_options($<$<CONFIG:Debug>:LINKER:--compress-debug-sections=zlib>)
 
 find_program(CCACHE ccache)
 if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -12,7 +12,8 @@
 #include "Runtime/DateTime.h"
 #include "Support/FakeHttpClient.h"
 
-#include <QDeadlineTimer>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QTest>
 
 using namespace Quadrel::Core;
@@ -205,15 +206,18 @@ TEST_F(HudViewTest, AnActiveBoosterCountsDownEverySecondAndItsEndTakesTheStyling
     EXPECT_TRUE(Part("expBoostRemainingTimeText")->isVisible());
     EXPECT_EQ(Text("expBoostRemainingTimeText"), "01:01") << "whole seconds left, a frame after the start";
     Save("hud-boost");
-    // The glow pulses on the shared beat, which runs while something pulses.
+    // The glow pulses on the shared beat, which runs while something pulses. The beat is Qt's own timer, in real
+    // time, so the test sets the beat's time rather than wait for it.
     QQuickItem* glow = Part("expBoostVfx");
     EXPECT_TRUE(glow->property("counted").toBool());
+    const auto pulseClock = [glow](const char* script) {
+        return QQmlExpression(qmlContext(glow), glow, QString::fromLatin1(script)).evaluate();
+    };
+    EXPECT_TRUE(pulseClock("PulseClock.beat.running").toBool()) << "a counted glow keeps the beat going";
+    pulseClock("PulseClock.time = 0");
     const qreal dimmest = glow->opacity();
-    // The beat is Qt's own timer: real time, not the stepped clock.
-    QDeadlineTimer limit(5'000);
-    while (glow->opacity() <= dimmest && !limit.hasExpired())
-        QTest::qWait(20);
-    EXPECT_GT(glow->opacity(), dimmest) << "it brightens as the pulse goes on";
+    pulseClock("PulseClock.time = 350");
+    EXPECT_GT(glow->opacity(), dimmest) << "it brightens a quarter of a pulse on";
     AdvanceSeconds(1);
     EXPECT_EQ(Text("expBoostRemainingTimeText"), "01:00");
 
