@@ -1,5 +1,8 @@
 #include "Packages/KvrLogging/FileLogger.h"
 
+#include "Packages/KvrLogging/EncryptedFileWriter.h"
+#include "Packages/KvrLogging/PlainFileWriter.h"
+
 #include "Runtime/Console.h"
 
 namespace Kvr::Logging {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Packages/KvrLogging/ITimeProvider.h"
 #include "Packages/KvrLogging/LoggerConfig.h"
 
 #include "Runtime/Exception.h"
@@ -64,38 +65,6 @@ private:
     Runtime::DateTime _currentLogFileDate;
     int _stream = -1;
     mutable std::recursive_mutex _taskLock;
-};
-
-/// Log files of UTF-8 text; batches are separated by an empty line.
-class PlainFileWriter final : public FileWriterBase
-{
-public:
-    using FileWriterBase::FileWriterBase;
-
-protected:
-    void WriteToStream(std::string_view message) override;
-    std::string ReadDayRotationStrategyLogs() override;
-};
-
-/// Log files that are each one AES-256-CBC cipher stream with PKCS #7 padding, continued by every append.
-class EncryptedFileWriter final : public FileWriterBase
-{
-public:
-    using FileWriterBase::FileWriterBase;
-
-    /// Appends the text and a line feed, re-encrypting only the file's last block. Throws `LogFileDamagedException` for
-    /// a file that cannot be continued: its length is no multiple of 16 or its last block does not decrypt.
-    static void AppendStringToFile(const std::filesystem::path& fileName, std::string_view plainText,
-                                   std::string_view key, std::string_view vector);
-    static std::string ReadStringFromFile(const std::filesystem::path& fileName, std::string_view key,
-                                          std::string_view vector);
-    /// Replaces the file with the encryption of the text alone.
-    static void WriteStringToFile(const std::filesystem::path& fileName, std::string_view plainText,
-                                  std::string_view key, std::string_view vector);
-
-protected:
-    void WriteToStream(std::string_view message) override;
-    std::string ReadDayRotationStrategyLogs() override;
 };
 
 } // namespace Kvr::Logging

@@ -52,17 +52,4 @@ private:
     const LoggerConfig _config;
 };
 
-/// Keeps every line in memory, without limit.
-class MemoryLogger final : public LoggerBase
-{
-public:
-    using LoggerBase::LoggerBase;
-
-    void WriteMessage(const LogMessage& message) override;
-    std::string GetLogs() override;
-
-private:
-    std::mutex _mutex;
-};
-
 } // namespace Kvr::Logging

@@ -1,5 +1,7 @@
 #include "Packages/KvrLogging/LoggerConfig.h"
 
+#include "Packages/KvrLogging/ITimeProvider.h"
+
 namespace Kvr::Logging {
 
 using Builder = LoggerConfig::Builder;

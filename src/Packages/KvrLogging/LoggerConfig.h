@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Packages/KvrLogging/ITimeProvider.h"
+
 #include "Runtime/DateTime.h"
 #include "Runtime/TimeSpan.h"
 
@@ -10,14 +12,6 @@
 #include <string_view>
 
 namespace Kvr::Logging {
-
-/// The clock of the log file writers: file names, rotation and clean-up take every time from it.
-class ITimeProvider
-{
-public:
-    virtual ~ITimeProvider() = default;
-    virtual Runtime::DateTime GetTime() const = 0;
-};
 
 /// The settings of the studio log, immutable once built; only `LoggerConfig::Builder` makes one.
 class LoggerConfig

@@ -1,7 +1,10 @@
 #include "Packages/KvrNetwork/KvrTcpSocketHandler.h"
 
+#include "Packages/KvrNetwork/KvrTcpWrapperFactory.h"
+#include "Packages/KvrNetwork/KvrTransportFactory.h"
+
 #include "Packages/KvrLogging/KvrLogger.h"
-#include "Packages/KvrNetwork/KvrTcpWrapper.h"
+
 #include "Runtime/Format.h"
 
 namespace Kvr::Network {

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
+#include "Packages/KvrNetwork/AvailableServers.h"
 #include "Packages/KvrNetwork/RemoteLog.h"
 #include "Packages/KvrNetwork/TransportRecords.h"
+
+#include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
+
 #include "Runtime/DateTime.h"
 #include "Runtime/Event.h"
 

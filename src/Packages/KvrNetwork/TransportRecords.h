@@ -6,9 +6,7 @@
 
 #include <cstdint>
 #include <exception>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace Kvr::Network {
 
@@ -40,33 +38,6 @@ QUADREL_ENUM(NetworkStatusResult, None, Ok, ReconnectWanted, Reconnecting, Force
 
 enum class ErrorCode : std::int32_t { ClientDisposed = -1000, TransportStateIncorrect = -1001 };
 QUADREL_ENUM(ErrorCode, ClientDisposed, TransportStateIncorrect)
-
-struct AvailableServer
-{
-    std::string Host;
-    int Port = 0;
-    bool Tls = false;
-
-    bool operator==(const AvailableServer&) const = default;
-};
-
-/// The game servers to try, in turn: each `Next` moves one entry on and wraps around.
-class AvailableServers
-{
-public:
-    void Add(AvailableServer server) { _availableServers.push_back(std::move(server)); }
-    /// Entry 0 first, then 1, 2, ..., the last, and 0 again; nothing for an empty list.
-    std::optional<AvailableServer> Next();
-    /// The entry last given, without moving on.
-    std::optional<AvailableServer> Current();
-    /// Empties the list; the position stays.
-    void Clear() { _availableServers.clear(); }
-    std::size_t Count() const { return _availableServers.size(); }
-
-private:
-    std::vector<AvailableServer> _availableServers;
-    int _currentIndex = -1;
-};
 
 /// What a transport client is told. Everything but the buffer size starts at zero.
 struct KvrTransportSettings

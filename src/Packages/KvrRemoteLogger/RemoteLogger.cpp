@@ -1,6 +1,9 @@
 #include "Packages/KvrRemoteLogger/RemoteLogger.h"
 
+#include "Packages/KvrRemoteLogger/CustomModifier.h"
+
 #include "Packages/CorvaneServices/Common/ServiceUtils.h"
+
 #include "Runtime/DateTime.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"
@@ -193,11 +196,6 @@ void RemoteLogger::AddDeviceFacts(VariantMap& entry) const
     entry.Set("DeviceModel", device.DeviceModel());
     entry.Set("DeviceClientId", device.ClientId().ToString());
     entry.Set("DevicePlatform", Runtime::EnumName(device.Platform()));
-}
-
-void CustomModifier::Modify(VariantMap& entry)
-{
-    entry.Set("session", RemoteLogger::Session());
 }
 
 } // namespace Kvr::RemoteLogging

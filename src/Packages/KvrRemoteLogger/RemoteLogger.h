@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Packages/KvrRemoteLogger/IRemoteLogger.h"
+#include "Packages/KvrRemoteLogger/RemoteLoggerConfig.h"
+
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
+
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneServices/Common/ServicesSettings.h"
 #include "Packages/CorvaneServices/Log/LogService.h"
 #include "Packages/CorvaneServices/Log/LogServiceAppender.h"
-#include "Packages/KvrRemoteLogger/IRemoteLogger.h"
-#include "Packages/KvrRemoteLogger/RemoteLoggerConfig.h"
 
 #include <mutex>
 
@@ -49,13 +51,6 @@ private:
     std::string _buildNumber;
     mutable std::mutex _configMutex;
     std::shared_ptr<RemoteLoggerConfig> _loggerConfig;
-};
-
-/// Puts this run's session id on every entry of the kit's log-service output.
-class CustomModifier final : public Corvane::Services::IEntryModifier
-{
-public:
-    void Modify(Corvane::Core::VariantMap& entry) override;
 };
 
 } // namespace Kvr::RemoteLogging

@@ -1,4 +1,5 @@
 #include "Core/Logging/Logger.h"
+#include "Packages/KvrLogging/EncryptedFileWriter.h"
 #include "Packages/KvrLogging/FileWriterBase.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Platform/Host/Settings.h"

@@ -1,4 +1,5 @@
 #include "Packages/KvrLogging/Colorize.h"
+#include "Packages/KvrLogging/EncryptedFileWriter.h"
 #include "Packages/KvrLogging/FileLogger.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Platform/Storage/Files.h"

@@ -1,3 +1,4 @@
+#include "Packages/KvrRemoteLogger/CustomModifier.h"
 #include "Packages/KvrRemoteLogger/RemoteLogger.h"
 #include "Packages/KvrRemoteLogger/SocketRemoteLog.h"
 #include "Runtime/Exception.h"

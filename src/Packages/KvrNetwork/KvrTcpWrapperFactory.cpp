@@ -1,4 +1,4 @@
-#include "Packages/KvrNetwork/KvrTcpWrapper.h"
+#include "Packages/KvrNetwork/KvrTcpWrapperFactory.h"
 
 #include "Platform/Host/Services.h"
 
