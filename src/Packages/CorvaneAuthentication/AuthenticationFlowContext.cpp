@@ -1,4 +1,6 @@
 #include "Packages/CorvaneAuthentication/AuthenticationFlowContext.h"
+#include "Packages/CorvaneServices/Identity/IdentityServiceBase.h"
+#include "Packages/CorvaneServices/Messaging/MessagingServiceBase.h"
 
 #include "Packages/CorvaneAuthentication/CommandLauncher.h"
 #include "Packages/CorvaneAuthentication/LoginChannelTracked.h"

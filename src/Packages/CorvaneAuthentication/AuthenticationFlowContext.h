@@ -7,7 +7,9 @@
 #include "Packages/CorvaneAuthentication/LoginChannels.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneServices/Identity/IdentityService.h"
+#include "Packages/CorvaneServices/Identity/IdentityServiceBase.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
+#include "Packages/CorvaneServices/Messaging/MessagingServiceBase.h"
 #include "Runtime/Subscriptions.h"
 
 #include <map>

@@ -1,4 +1,5 @@
 #include "Packages/CorvaneAuthentication/MigrationResponses.h"
+#include "Packages/CorvaneServices/Identity/IdentityServiceBase.h"
 
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"

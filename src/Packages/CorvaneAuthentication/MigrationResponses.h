@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAuthentication/AuthenticationFlowUtils.h"
-#include "Packages/CorvaneServices/Identity/IdentityService.h"
+#include "Packages/CorvaneServices/Identity/IdentityServiceBase.h"
 
 #include <string_view>
 

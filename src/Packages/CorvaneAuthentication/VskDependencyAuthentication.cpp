@@ -1,4 +1,6 @@
 #include "Packages/CorvaneAuthentication/VskDependencyAuthentication.h"
+#include "Packages/CorvaneServices/Identity/IdentityServiceBase.h"
+#include "Packages/CorvaneServices/Messaging/MessagingServiceBase.h"
 
 #include "Packages/CorvaneAuthentication/MigrationFlowV1.h"
 #include "Packages/CorvaneAuthentication/MigrationFlowV2.h"

@@ -2,8 +2,8 @@
 
 #include "Packages/CorvaneCore/Dependency/Vsk.h"
 #include "Packages/CorvaneCore/Modules/CoreDependencies.h"
-#include "Packages/CorvaneServices/Identity/IdentityService.h"
-#include "Packages/CorvaneServices/Messaging/MessagingService.h"
+#include "Packages/CorvaneServices/Identity/VskDependencyServicesIdentity.h"
+#include "Packages/CorvaneServices/Messaging/VskDependencyServicesMessaging.h"
 #include "Packages/CorvaneTrack/VskDependencyServicesTrack.h"
 
 #include <array>

@@ -1,4 +1,5 @@
 #include "Packages/CorvaneTrack/AutoCollectedEvents.h"
+#include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProviderBase.h"
 
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Runtime/Strings.h"

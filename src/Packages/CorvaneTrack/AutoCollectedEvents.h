@@ -3,7 +3,7 @@
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
-#include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProvider.h"
+#include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProviderBase.h"
 
 #include <set>
 

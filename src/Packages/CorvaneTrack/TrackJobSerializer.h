@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneServices/Storage/BatchedJobStorage.h"
+#include "Packages/CorvaneServices/Storage/IJobSerializer.h"
 #include "Packages/CorvaneTrack/TrackCallFactory.h"
 #include "Packages/CorvaneTrack/TrackEvent.h"
 

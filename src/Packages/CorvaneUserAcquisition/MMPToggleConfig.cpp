@@ -1,4 +1,5 @@
 #include "Packages/CorvaneUserAcquisition/MMPToggleConfig.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 #include "Packages/CorvaneUserAcquisition/UALogger.h"

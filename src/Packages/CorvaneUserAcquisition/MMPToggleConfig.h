@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/ErrorHandling/Result.h"
-#include "Packages/CorvaneServices/Dravex/DravexService.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 #include "Packages/CorvaneUserAcquisition/UATypes.h"
 
 namespace Corvane::Metrics::UserAcquisition {

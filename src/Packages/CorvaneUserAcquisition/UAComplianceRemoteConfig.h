@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
-#include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProvider.h"
+#include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProviderBase.h"
 #include "Runtime/Enum.h"
 
 namespace Corvane::Metrics::UserAcquisition {

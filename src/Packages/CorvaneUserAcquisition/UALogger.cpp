@@ -1,4 +1,6 @@
 #include "Packages/CorvaneUserAcquisition/UALogger.h"
+#include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProviderBase.h"
+#include "Packages/CorvaneServices/Log/LogServiceBase.h"
 
 #include "Packages/CorvaneUserAcquisition/UATypes.h"
 #include "Platform/Host/Services.h"

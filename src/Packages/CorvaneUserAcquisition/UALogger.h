@@ -2,8 +2,8 @@
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Logging/LogLevel.h"
-#include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProvider.h"
-#include "Packages/CorvaneServices/Log/LogService.h"
+#include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProviderBase.h"
+#include "Packages/CorvaneServices/Log/LogServiceBase.h"
 
 #include <exception>
 #include <memory>

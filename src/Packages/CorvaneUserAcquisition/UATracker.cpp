@@ -1,4 +1,5 @@
 #include "Packages/CorvaneUserAcquisition/UATracker.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"

@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
-#include "Packages/CorvaneServices/Dravex/DravexService.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 #include "Packages/CorvaneUserAcquisition/AttributionSdk.h"
 #include "Packages/CorvaneUserAcquisition/ExternalFacades.h"
 #include "Packages/CorvaneUserAcquisition/MMPToggleConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneServices/Log/LogServiceAppender.h"
+#include "Packages/CorvaneServices/Log/IEntryModifier.h"
 
 namespace Kvr::RemoteLogging {
 

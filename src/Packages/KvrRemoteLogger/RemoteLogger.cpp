@@ -3,6 +3,7 @@
 #include "Packages/KvrRemoteLogger/CustomModifier.h"
 
 #include "Packages/CorvaneServices/Common/ServiceUtils.h"
+#include "Packages/CorvaneServices/Log/LogServiceBase.h"
 
 #include "Runtime/DateTime.h"
 #include "Runtime/Exception.h"

@@ -7,8 +7,8 @@
 
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneServices/Common/ServicesSettings.h"
-#include "Packages/CorvaneServices/Log/LogService.h"
 #include "Packages/CorvaneServices/Log/LogServiceAppender.h"
+#include "Packages/CorvaneServices/Log/LogServiceBase.h"
 
 #include <mutex>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneServices/Dravex/DravexService.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 
 namespace Quadrel::Core::Testing {
 

@@ -2,8 +2,8 @@
 
 #include "Packages/CorvaneCore/Device/DeviceInfoDefault.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
-#include "Packages/CorvaneServices/Dravex/DravexService.h"
-#include "Packages/CorvaneServices/Log/LogService.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
+#include "Packages/CorvaneServices/Log/LogServiceBase.h"
 #include "Packages/CorvaneUserAcquisition/AppsFlyerTrackerStrategy.h"
 #include "Packages/CorvaneUserAcquisition/ExternalFacades.h"
 #include "Packages/CorvaneUserAcquisition/Tracker.h"

@@ -4,7 +4,8 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Packages/CorvaneServices/Common/PercentEncoding.h"
-#include "Packages/CorvaneServices/Compliance/ComplianceService.h"
+#include "Packages/CorvaneServices/Compliance/CompliancePinCacheBase.h"
+#include "Packages/CorvaneServices/Compliance/ComplianceUtils.h"
 
 namespace Quadrel::Core {
 

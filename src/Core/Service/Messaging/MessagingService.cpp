@@ -1,4 +1,5 @@
 #include "Core/Service/Messaging/MessagingService.h"
+#include "Packages/CorvaneServices/Messaging/MessagingServiceBase.h"
 
 #include "Core/Logging/Logger.h"
 #include "Platform/Host/Services.h"

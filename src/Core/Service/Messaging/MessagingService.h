@@ -2,6 +2,7 @@
 
 #include "Core/Service/Messaging/IMessagingService.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
+#include "Packages/CorvaneServices/Messaging/MessagingServiceBase.h"
 
 #include <functional>
 

@@ -5,7 +5,7 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Utils/Constants.h"
-#include "Packages/CorvaneServices/Dravex/DravexService.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 #include "Runtime/Format.h"
 #include "Runtime/Strings.h"
 

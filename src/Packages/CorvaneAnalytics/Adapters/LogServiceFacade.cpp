@@ -1,4 +1,5 @@
 #include "Packages/CorvaneAnalytics/Adapters/LogServiceFacade.h"
+#include "Packages/CorvaneServices/Log/LogServiceBase.h"
 
 #include "Packages/CorvaneAnalytics/AnalyticsChecks.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Identifiers/ClientId.h"
-#include "Packages/CorvaneServices/Log/LogService.h"
+#include "Packages/CorvaneServices/Log/LogServiceBase.h"
 
 #include <functional>
 #include <memory>

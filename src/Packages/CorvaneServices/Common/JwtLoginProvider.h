@@ -1,22 +1,9 @@
 #pragma once
 
+#include "Packages/CorvaneServices/Common/JwtLoginProviderBase.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 
 namespace Corvane::Services {
-
-/// Signs the service client in with a JWT and tells its listeners when that session expires.
-class JwtLoginProviderBase : public IDisposable
-{
-public:
-    virtual Task<Core::Result<ServiceClientJwtError>> LoginWithJwt(std::string jwt) = 0;
-    virtual void Logout() = 0;
-
-    /// Every listener runs whatever another throws.
-    Event<> SessionExpired;
-
-protected:
-    void RaiseSessionExpired() { SessionExpired.RaiseGuarded(); }
-};
 
 /// Listens to the client's expiry only between a successful login and the next logout, login or disposal.
 class JwtLoginProvider : public JwtLoginProviderBase

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Packages/CorvaneServices/Common/PbrErrorUtils.h"
 #include "Packages/CorvaneServices/Common/ServiceClientResult.h"
 #include "Packages/CorvaneServices/Common/ServiceSession.h"
 #include "Packages/CorvaneServices/Common/ServicesSettings.h"
+
 #include "Runtime/Event.h"
 #include "Runtime/Task.h"
 

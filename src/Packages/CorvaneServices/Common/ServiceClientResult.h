@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/ErrorHandling/WebErrorInfo.h"
 #include "Packages/CorvaneCore/Json/Variant.h"
 #include "Packages/CorvaneCore/Net/WebClient.h"
+
 #include "Runtime/Enum.h"
 
 #include <memory>
@@ -80,11 +81,13 @@ using ServiceTextResult = ServiceClientResult<ResponseText>;
 using ServiceJsonResult = ServiceClientResult<Core::VariantMap>;
 
 namespace Detail {
+
 std::string DescribeResult(bool success, const std::string& valueOrInfo, const Core::WebRequestBase* request,
                            const Core::IWebResponse* response, bool isRetryable);
 std::string RedactedValue(const ResponseText& value);
 std::string RedactedValue(const Core::VariantMap& value);
 std::string ErrorInfoText(const Core::ErrorInfo<>& info);
+
 } // namespace Detail
 
 template <class T> std::string ServiceClientResult<T>::ToString() const
@@ -95,46 +98,5 @@ template <class T> std::string ServiceClientResult<T>::ToString() const
     return Detail::DescribeResult(false, PeekErrorInfo() ? Detail::ErrorInfoText(*PeekErrorInfo()) : std::string(),
                                   _request.get(), _response.get(), _isRetryable);
 }
-
-/// The API gateway's category of a refusal, read from the "ERROR-CATEGORY" header.
-enum class PbrError {
-    AppConfigError = 0,
-    AuthError = 1,
-    AuthExpired = 2,
-    AuthInvalidated = 3,
-    AuthException = 4,
-    InvalidAuthCode = 5,
-    JwtConfigError = 6,
-    Malformed = 7,
-    NetworkTokenInvalid = 8,
-    ServiceUnavailable = 9,
-    Timeout = 10,
-    Undefined = 11,
-    None = 12,
-};
-QUADREL_ENUM(PbrError, AppConfigError, AuthError, AuthExpired, AuthInvalidated, AuthException, InvalidAuthCode,
-             JwtConfigError, Malformed, NetworkTokenInvalid, ServiceUnavailable, Timeout, Undefined, None)
-
-struct PbrErrorUtils
-{
-    static constexpr std::string_view ErrorCategoryHeader = "ERROR-CATEGORY";
-    static constexpr std::string_view ErrorMessageHeader = "ERROR-MESSAGE";
-
-    /// The response's category header, lower-cased, classified.
-    static PbrError GetPbrError(const Core::IWebResponse& response);
-    /// Exact and case-sensitive: no "pbr" prefix gives `None`, an unknown "pbr" category `Undefined`.
-    static PbrError GetPbrError(const std::optional<std::string>& errorCategory);
-    static bool IsRetryable(PbrError error);
-};
-
-struct AuthenticationFailedEventArgs
-{
-    AuthenticationFailedEventArgs(Services::PbrError error, std::optional<std::string> message) :
-        PbrError(error), ErrorMessage(message.value_or(""))
-    {}
-
-    Services::PbrError PbrError;
-    std::string ErrorMessage;
-};
 
 } // namespace Corvane::Services

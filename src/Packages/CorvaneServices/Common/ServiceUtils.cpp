@@ -1,6 +1,9 @@
 #include "Packages/CorvaneServices/Common/ServiceUtils.h"
 
+#include "Packages/CorvaneServices/Common/PbrErrorUtils.h"
+
 #include "Packages/CorvaneCore/Json/Json.h"
+
 #include "Runtime/Strings.h"
 
 #include <deque>
@@ -9,7 +12,6 @@ namespace Corvane::Services {
 
 using Core::Variant;
 using Core::VariantMap;
-
 namespace {
 
 bool EndsWith(std::string_view text, std::string_view suffix)

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Json/JsonReader.h"
-#include "Packages/CorvaneCore/Util/Either.h"
+#include "Packages/CorvaneServices/Common/CorvaneServiceResponse.h"
 #include "Packages/CorvaneServices/Common/ServiceClientResult.h"
+
+#include "Packages/CorvaneCore/Json/JsonReader.h"
+
 #include "Runtime/Enum.h"
 #include "Runtime/Format.h"
 #include "Runtime/Task.h"
@@ -18,51 +20,6 @@ namespace Corvane::Services {
 /// One row of a service's table of gateway errors: a text that the reply's "category|message" contains, and the
 /// service error it stands for. The first matching row wins, so longer codes come before their prefixes.
 template <class TError> using ErrorTable = std::span<const std::pair<std::string_view, TError>>;
-
-/// The maker's JSON envelope: its own HTTP code, a status code and either the parsed "data" or "error_data".
-template <class TSuccess, class TError> struct CorvaneServiceResponse
-{
-    int HttpCode = 0;
-    int StatusCode = 0;
-    Core::Either<TSuccess, TError> Result;
-
-    using DataParser = std::function<TSuccess(Core::JsonReader*)>;
-    using ErrorParser = std::function<TError(Core::JsonReader*)>;
-
-    /// Nothing when the reader is not at an object. A code outside 200 to 299 (or none) takes the error branch; an
-    /// absent member hands the parser no reader.
-    static std::optional<CorvaneServiceResponse> Parse(Core::JsonReader& reader, const DataParser& parseData,
-                                                       const ErrorParser& parseErrorData)
-    {
-        if (!reader.ReadObjectStart())
-            return std::nullopt;
-        int httpCode = 0;
-        int statusCode = 0;
-        std::optional<Core::JsonReader> data;
-        std::optional<Core::JsonReader> errorData;
-        while (const auto key = reader.ReadKey()) {
-            const std::string name = key->ToString();
-            if (name == "http_code")
-                httpCode = reader.ReadInt().value_or(httpCode);
-            else if (name == "status_code")
-                statusCode = reader.ReadInt().value_or(statusCode);
-            else if (name == "data") {
-                data.emplace(reader);
-                reader.IgnoreObject();
-            } else if (name == "error_data") {
-                errorData.emplace(reader);
-                reader.IgnoreObject();
-            } else
-                reader.IgnoreObject();
-        }
-        if (httpCode >= 200 && httpCode <= 299)
-            return CorvaneServiceResponse{httpCode, statusCode,
-                                          Core::Either<TSuccess, TError>::Left(parseData(data ? &*data : nullptr))};
-        return CorvaneServiceResponse{
-            httpCode, statusCode,
-            Core::Either<TSuccess, TError>::Right(parseErrorData(errorData ? &*errorData : nullptr))};
-    }
-};
 
 /// The conversions with which every service client turns the service client's results into its own typed
 /// results. `TError` is the service's error enumeration, whose server codes are negative members.

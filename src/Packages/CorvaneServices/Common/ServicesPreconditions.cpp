@@ -4,6 +4,18 @@ namespace Corvane::Services {
 
 using Core::Preconditions;
 using Core::PreconditionsResult;
+namespace {
+
+template <class Id> PreconditionsResult ForId(const ServiceClientBase* client, const std::optional<Id>& id)
+{
+    if (auto auth = ServicesPreconditions::HasUserOrInternalAuth(client); !auth)
+        return auth;
+    if (client->HasUserAuth())
+        return Preconditions::NullStruct(id);
+    return Preconditions::NotNullStruct(id);
+}
+
+} // namespace
 
 PreconditionsResult ServicesPreconditions::HasUserAuth(const ServiceClientBase* client)
 {
@@ -22,19 +34,6 @@ PreconditionsResult ServicesPreconditions::HasUserOrInternalAuth(const ServiceCl
     return Preconditions::True(client->HasUserAuth() || client->HasInternalAuth(),
                                "serviceClient has user or internal auth.");
 }
-
-namespace {
-
-template <class Id> PreconditionsResult ForId(const ServiceClientBase* client, const std::optional<Id>& id)
-{
-    if (auto auth = ServicesPreconditions::HasUserOrInternalAuth(client); !auth)
-        return auth;
-    if (client->HasUserAuth())
-        return Preconditions::NullStruct(id);
-    return Preconditions::NotNullStruct(id);
-}
-
-} // namespace
 
 PreconditionsResult ServicesPreconditions::HasUserOrInternalAuth(const ServiceClientBase* client,
                                                                  const std::optional<Pid>& playerId)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 
 namespace Corvane::Services {
@@ -17,26 +16,6 @@ struct ServicesPreconditions
                                                            const std::optional<Pid>& playerId);
     static Core::PreconditionsResult HasUserOrInternalAuth(const ServiceClientBase* client,
                                                            const std::optional<Vyid>& vyid);
-};
-
-/// The same checks, collected into a `MultiPreconditions`.
-struct ServicesMultiPreconditions
-{
-    template <class... Args>
-    static Core::PreconditionsResult HasUserAuth(Core::MultiPreconditions& checks, const Args&... args)
-    {
-        return checks.CheckForFailure(ServicesPreconditions::HasUserAuth(args...));
-    }
-    template <class... Args>
-    static Core::PreconditionsResult HasInternalAuth(Core::MultiPreconditions& checks, const Args&... args)
-    {
-        return checks.CheckForFailure(ServicesPreconditions::HasInternalAuth(args...));
-    }
-    template <class... Args>
-    static Core::PreconditionsResult HasUserOrInternalAuth(Core::MultiPreconditions& checks, const Args&... args)
-    {
-        return checks.CheckForFailure(ServicesPreconditions::HasUserOrInternalAuth(args...));
-    }
 };
 
 } // namespace Corvane::Services

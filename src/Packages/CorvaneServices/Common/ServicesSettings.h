@@ -1,30 +1,17 @@
 #pragma once
 
+#include "Packages/CorvaneServices/Common/CorvaneServicesUrls.h"
+
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
-#include "Runtime/Enum.h"
+
 #include "Runtime/TimeSpan.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace Corvane::Services {
-
-enum class CorvaneServicesEnvironment { Production = 0, Staging = 1, Internal = 2, GlobalAccelerator = 3 };
-QUADREL_ENUM(CorvaneServicesEnvironment, Production, Staging, Internal, GlobalAccelerator)
-
-/// The base address of the maker's service API in each environment. The addresses are packaged settings
-/// ("CorvaneServiceUrl" for production, "CorvaneServiceUrl" + the environment's name for the others), so that a
-/// build can be pointed at a stand-in; each ends in "/".
-struct CorvaneServicesUrls
-{
-    static std::map<CorvaneServicesEnvironment, std::string> Table();
-    static std::string For(CorvaneServicesEnvironment environment);
-    /// The address against which a JWT is exchanged for a session ("CorvaneJwtServiceUrl").
-    static std::string External();
-};
 
 /// What the service client needs to reach the maker's API: the app id, the base address, the time-out and the
 /// dispatcher it completes on, and the compression threshold. Made by its `Builder`; the compression threshold, the

@@ -1,9 +1,11 @@
 #include "Packages/CorvaneServices/Common/VskDependencyServicesCommon.h"
 
+#include "Packages/CorvaneServices/Common/JwtLoginProvider.h"
+#include "Packages/CorvaneServices/Common/JwtLoginProviderBase.h"
+#include "Packages/CorvaneServices/Common/ServiceClient.h"
+
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Net/WebClient.h"
-#include "Packages/CorvaneServices/Common/JwtLoginProvider.h"
-#include "Packages/CorvaneServices/Common/ServiceClient.h"
 
 namespace Corvane::Services {
 

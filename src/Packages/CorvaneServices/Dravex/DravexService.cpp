@@ -1,11 +1,15 @@
 #include "Packages/CorvaneServices/Dravex/DravexService.h"
 
+#include "Packages/CorvaneServices/Common/ErrorCodeNames.h"
+#include "Packages/CorvaneServices/Common/ServiceUtils.h"
+#include "Packages/CorvaneServices/Common/ServicesMultiPreconditions.h"
+#include "Packages/CorvaneServices/Common/ServicesPreconditions.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
+
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneCore/Tasks/TaskUtil.h"
-#include "Packages/CorvaneServices/Common/ErrorCodeNames.h"
-#include "Packages/CorvaneServices/Common/ServiceUtils.h"
-#include "Packages/CorvaneServices/Common/ServicesPreconditions.h"
+
 #include "Runtime/Async.h"
 #include "Runtime/Strings.h"
 
@@ -17,7 +21,6 @@ using Core::CollectionsUtil;
 using Core::Variant;
 using Core::VariantList;
 using Core::VariantMap;
-
 namespace {
 
 constexpr std::string_view AssignmentsPath = "optimize/v3/assignments";

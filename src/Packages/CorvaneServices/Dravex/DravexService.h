@@ -1,41 +1,14 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 #include "Packages/CorvaneServices/Dravex/DravexTypes.h"
+
+#include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 
 #include <vector>
 
 namespace Corvane::Services {
-
-/// What an assignments request asks: the experiments for a user (or the signed-in player when none is named),
-/// in an environment, with the app's attributes. Empty optional texts are left out of the request.
-struct DravexAssignmentsQuery
-{
-    std::vector<std::string> Experiments;
-    std::optional<StringMap> Attributes;
-    std::optional<Vyid> User;
-    DravexEnvironment Environment = DravexEnvironment::Production;
-    bool IncludeGamewideExperiments = false;
-    /// None: the settings' app id.
-    std::optional<std::string> AppId;
-    std::optional<Core::Snid> Snid;
-    std::optional<std::string> UserId;
-    std::optional<std::string> ClientIp;
-    std::optional<bool> IncludeEventPayload;
-    /// How often a request that timed out is sent again.
-    int MaxRetries = 0;
-};
-
-/// The client of the experiment service: which variant of each experiment applies to a player, and the reports
-/// of experiment events.
-class DravexServiceBase : public virtual Object
-{
-public:
-    virtual Task<AssignmentsResult> Assignments(DravexAssignmentsQuery query) = 0;
-    virtual Task<LogEventsResult> LogEvents(std::vector<std::optional<DravexEvent>> events, std::optional<Vyid> user,
-                                            DravexEnvironment environment, std::optional<std::string> clientIp) = 0;
-};
 
 /// Assignments wait until the client can make authenticated calls, and repeat a request that timed out with a
 /// growing delay as often as the caller allows.

@@ -1,6 +1,7 @@
 #include "Packages/CorvaneServices/Dravex/VskDependencyServicesDravex.h"
 
 #include "Packages/CorvaneServices/Dravex/DravexService.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 
 namespace Corvane::Services {
 

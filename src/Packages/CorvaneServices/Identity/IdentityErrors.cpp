@@ -1,5 +1,7 @@
 #include "Packages/CorvaneServices/Identity/IdentityErrors.h"
 
+#include "Packages/CorvaneServices/Common/PbrErrorUtils.h"
+
 #include "Packages/CorvaneCore/Json/Json.h"
 
 namespace Corvane::Services {

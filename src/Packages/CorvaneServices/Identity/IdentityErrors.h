@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Packages/CorvaneServices/Common/PbrErrorUtils.h"
+
 #include "Packages/CorvaneCore/Json/Variant.h"
-#include "Packages/CorvaneServices/Common/ServiceClientResult.h"
+
 #include "Runtime/Enum.h"
 
 #include <cstdint>

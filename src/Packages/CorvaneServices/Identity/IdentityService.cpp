@@ -1,8 +1,10 @@
 #include "Packages/CorvaneServices/Identity/IdentityService.h"
 
-#include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneServices/Common/ServiceUtils.h"
-#include "Packages/CorvaneServices/Common/ServicesPreconditions.h"
+#include "Packages/CorvaneServices/Common/ServicesMultiPreconditions.h"
+#include "Packages/CorvaneServices/Identity/IdentityServiceBase.h"
+
+#include "Packages/CorvaneCore/Json/Json.h"
 
 namespace Corvane::Services {
 
@@ -10,7 +12,6 @@ using Core::Variant;
 using Core::VariantMap;
 using Core::WebMethod;
 using Category = IdentityServiceErrorCategory;
-
 namespace {
 
 IdentityServiceError MakeError(int code, Category category, std::string message, std::string detail = {})
@@ -149,6 +150,49 @@ template <class T> IdentityResult<T> Failure(const IdentityServiceError& error, 
     return IdentityResult<T>::Error(error, error.Message, nullptr, std::move(exception));
 }
 
+template <class T> IdentityService::DataReader<T> RecordReader()
+{
+    return [](const Variant& data) { return T::Parse(data); };
+}
+
+IdentityService::DataReader<bool> FlagReader(std::string key)
+{
+    return [key](const Variant& data) -> std::optional<bool> {
+        const VariantMap* object = data.AsDictionary();
+        const Variant* flag = object ? object->Find(key) : nullptr;
+        return flag && flag->AsBool() ? std::optional(*flag->AsBool()) : std::nullopt;
+    };
+}
+
+IdentityService::DataReader<VerificationMethod> MethodReader()
+{
+    return [](const Variant& data) -> std::optional<VerificationMethod> {
+        const VariantMap* object = data.AsDictionary();
+        const Variant* method = object ? object->Find("method") : nullptr;
+        return method && method->AsString() ? StringToVerificationMethod(*method->AsString())
+                                            : VerificationMethod::Code;
+    };
+}
+
+/// The body with which an account is created or recovered.
+AccountBody CreationBody(std::optional<LoginCredentials> login, std::optional<std::string> locale,
+                         std::optional<bool> marketingOptIn, std::optional<AdvertisingIds> advertisingIds,
+                         std::optional<SecurityLoginCredentials> securityLogin,
+                         std::optional<CustomAttributes> customAttributes)
+{
+    return AccountBody{.Login = std::move(login),
+                       .SecurityLogin = std::move(securityLogin),
+                       .Locale = std::move(locale),
+                       .MarketingOptIn = marketingOptIn,
+                       .Advertising = std::move(advertisingIds),
+                       .Attributes = std::move(customAttributes)};
+}
+
+Variant TokenOrNull(const std::optional<VyisToken>& token)
+{
+    return token ? Variant(token->ToJson()) : Variant();
+}
+
 } // namespace
 
 template <class T>
@@ -180,87 +224,6 @@ Task<IdentityStatus> IdentityService::ParseIdentityServiceResponse(Task<ServiceT
     if (reading.Error)
         co_return IdentityStatus::Error(*reading.Error, reading.Error->Message, nullptr, reading.Exception);
     co_return IdentityStatus::Success();
-}
-
-// The defaults of the operations that older services lacked.
-
-IdentityTask<AccountCreated>
-IdentityServiceBase::MigrateWithSession(std::optional<LoginCredentials>, std::optional<std::string>,
-                                        std::vector<LoginCredentials>, bool, std::optional<SecurityLoginCredentials>,
-                                        std::optional<CustomAttributes>, std::shared_ptr<ServiceSession>)
-{
-    return NotImplemented<AccountCreated>("Migrate with override session");
-}
-
-IdentityTask<WebAuthDetails> IdentityServiceBase::WebAuthInitialize(std::optional<VyisToken>, std::optional<VyisToken>,
-                                                                    std::optional<LoginCredentials>,
-                                                                    std::optional<LoginCredentials>,
-                                                                    std::optional<SsoToken>, std::optional<std::string>)
-{
-    return NotImplemented<WebAuthDetails>("WebAuthInitialize", false);
-}
-
-IdentityTask<WebAuthDetails> IdentityServiceBase::WebAccountManageInitialize(std::optional<VyisToken>,
-                                                                             std::optional<VyisToken>,
-                                                                             std::optional<std::string>)
-{
-    return NotImplemented<WebAuthDetails>("AccountManageInitialize", false);
-}
-
-IdentityTask<AccountCreated> IdentityServiceBase::WebAuthComplete(std::optional<LoginCredentials>)
-{
-    return NotImplemented<AccountCreated>("WebAuthComplete");
-}
-
-IdentityTask<LinkingCodeDetails> IdentityServiceBase::RequestLinkingCode()
-{
-    return NotImplemented<LinkingCodeDetails>("RequestLinkingCode");
-}
-
-IdentityTask<AccountUpdated> IdentityServiceBase::LinkingCodeComplete(std::optional<LoginCredentials>)
-{
-    return NotImplemented<AccountUpdated>("LinkingFlowComplete");
-}
-
-Task<IdentityStatus> IdentityServiceBase::LinkingCodeCancel(std::optional<LoginCredentials>)
-{
-    return Task<IdentityStatus>::FromResult(IdentityStatus::Error(
-        IdentityServiceError{},
-        "LinkingCodeCancel, defined in the base class for backwards compatibility, is not truly implemented in the "
-        "base class"));
-}
-
-IdentityTask<InitEmailAuthResult> IdentityServiceBase::InitEmailAuth(std::optional<std::string>,
-                                                                     std::optional<std::string>,
-                                                                     std::optional<std::string>,
-                                                                     std::optional<AuthContext>, bool)
-{
-    return NotImplemented<InitEmailAuthResult>("InitEmailAuth");
-}
-
-IdentityTask<VerifyEmailAuthResult>
-IdentityServiceBase::VerifyEmailAuth(std::optional<std::string>, std::optional<std::string>, std::optional<std::string>)
-{
-    return NotImplemented<VerifyEmailAuthResult>("VerifyEmailAuth");
-}
-
-IdentityTask<AccountInfo> IdentityServiceBase::AttributeEmail(std::int64_t, std::optional<std::string>,
-                                                              std::optional<std::string>)
-{
-    return NotImplemented<AccountInfo>("AttributeEmail");
-}
-
-IdentityTask<AccountUpdated> IdentityServiceBase::DetachLogin(std::int64_t, AuthenticationMethod,
-                                                              std::optional<InstallCredentials>,
-                                                              std::optional<std::string>)
-{
-    return NotImplemented<AccountUpdated>("DetachLogin");
-}
-
-IdentityTask<AccountUpdated> IdentityServiceBase::Invalidate(std::optional<InstallCredentials>,
-                                                             std::optional<std::string>)
-{
-    return NotImplemented<AccountUpdated>("Invalidate");
 }
 
 // The client.
@@ -314,53 +277,6 @@ template <class T> IdentityTask<T> IdentityService::Refused(const Core::MultiPre
 {
     return IdentityTask<T>::FromResult(Failure<T>(MakeError(1, Category::PreconditionFailure, checks.ErrorMessage())));
 }
-
-namespace {
-
-template <class T> IdentityService::DataReader<T> RecordReader()
-{
-    return [](const Variant& data) { return T::Parse(data); };
-}
-
-IdentityService::DataReader<bool> FlagReader(std::string key)
-{
-    return [key](const Variant& data) -> std::optional<bool> {
-        const VariantMap* object = data.AsDictionary();
-        const Variant* flag = object ? object->Find(key) : nullptr;
-        return flag && flag->AsBool() ? std::optional(*flag->AsBool()) : std::nullopt;
-    };
-}
-
-IdentityService::DataReader<VerificationMethod> MethodReader()
-{
-    return [](const Variant& data) -> std::optional<VerificationMethod> {
-        const VariantMap* object = data.AsDictionary();
-        const Variant* method = object ? object->Find("method") : nullptr;
-        return method && method->AsString() ? StringToVerificationMethod(*method->AsString())
-                                            : VerificationMethod::Code;
-    };
-}
-
-/// The body with which an account is created or recovered.
-AccountBody CreationBody(std::optional<LoginCredentials> login, std::optional<std::string> locale,
-                         std::optional<bool> marketingOptIn, std::optional<AdvertisingIds> advertisingIds,
-                         std::optional<SecurityLoginCredentials> securityLogin,
-                         std::optional<CustomAttributes> customAttributes)
-{
-    return AccountBody{.Login = std::move(login),
-                       .SecurityLogin = std::move(securityLogin),
-                       .Locale = std::move(locale),
-                       .MarketingOptIn = marketingOptIn,
-                       .Advertising = std::move(advertisingIds),
-                       .Attributes = std::move(customAttributes)};
-}
-
-Variant TokenOrNull(const std::optional<VyisToken>& token)
-{
-    return token ? Variant(token->ToJson()) : Variant();
-}
-
-} // namespace
 
 IdentityTask<AccountCreated> IdentityService::Create(std::optional<LoginCredentials> login,
                                                      std::optional<std::string> locale,
@@ -844,17 +760,6 @@ IdentityTask<AccountUpdated> IdentityService::Invalidate(std::optional<InstallCr
     return ParseIdentityServiceResponse<AccountUpdated>(
         Send(Mode::User, AppPath("/account/invalidate"), WebMethod::Post, std::move(body)),
         RecordReader<AccountUpdated>());
-}
-
-void VskDependencyServicesIdentity::Init(Core::Vsk::Builder& vskBuilder)
-{
-    vskBuilder.SetFactory<ServiceEnvironment>(
-        [](Core::Vsk::Initializer&) { return std::make_shared<ServiceEnvironment>(ServiceEnvironment::Production); });
-    vskBuilder.SetFactory<IdentityServiceBase>([](Core::Vsk::Initializer& vsk) -> std::shared_ptr<IdentityServiceBase> {
-        const auto environment = vsk.Get<ServiceEnvironment>();
-        return New<IdentityService>(vsk.Get<ServiceClientBase>(),
-                                    environment ? *environment : ServiceEnvironment::Production);
-    });
 }
 
 } // namespace Corvane::Services

@@ -1,5 +1,7 @@
 #include "Packages/CorvaneServices/Log/BatchedLogService.h"
 
+#include "Packages/CorvaneServices/Log/LogServiceBase.h"
+
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 
@@ -9,7 +11,6 @@ namespace Corvane::Services {
 
 using Core::Result;
 using Core::VariantMap;
-
 namespace {
 
 std::shared_ptr<Core::BatcherSettings> OrDefaults(std::shared_ptr<Core::BatcherSettings> settings)

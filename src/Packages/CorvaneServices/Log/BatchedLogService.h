@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Packages/CorvaneServices/Log/LogService.h"
+#include "Packages/CorvaneServices/Log/LogServiceBase.h"
+
 #include "Packages/CorvaneCore/Batching/Batcher.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
-#include "Packages/CorvaneServices/Log/LogService.h"
 
 #include <deque>
 #include <map>
@@ -26,17 +28,6 @@ struct LogEntryDroppedEventArgs
     LogEntry DroppedCall;
     LogEntryDroppedCause Cause = LogEntryDroppedCause::Canceled;
     std::optional<std::string> CancelReason;
-};
-
-/// A log entry's stored line: its JSON, a comma and its level.
-class LogJobSerializer final : public IJobSerializer<LogEntry>
-{
-public:
-    std::string Serialize(const LogEntry& entry) override { return entry.SerializeData(); }
-    LogEntry Deserialize(std::string_view data, std::string_view additional) override
-    {
-        return LogEntry::FromStored(data, additional);
-    }
 };
 
 /// The registered log service: accepts entries and metrics at once, collects them in two batchers on the kit's

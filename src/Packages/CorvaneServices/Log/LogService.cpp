@@ -1,8 +1,16 @@
 #include "Packages/CorvaneServices/Log/LogService.h"
 
+#include "Packages/CorvaneServices/Log/EncoderBase.h"
+#include "Packages/CorvaneServices/Log/IPerformanceMetric.h"
+#include "Packages/CorvaneServices/Log/LogBatchResult.h"
+#include "Packages/CorvaneServices/Log/LogEntry.h"
+#include "Packages/CorvaneServices/Log/LogServiceBase.h"
+#include "Packages/CorvaneServices/Storage/IBatchedJobStorage.h"
+
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
+
 #include "Runtime/Format.h"
 
 namespace Corvane::Services {
@@ -12,7 +20,6 @@ using Core::Result;
 using Core::Variant;
 using Core::VariantList;
 using Core::VariantMap;
-
 namespace {
 
 constexpr std::string_view TooManyEntries = "Too many log entries are queued";

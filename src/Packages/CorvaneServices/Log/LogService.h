@@ -1,47 +1,19 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
+#include "Packages/CorvaneServices/Log/EncoderBase.h"
+#include "Packages/CorvaneServices/Log/IPerformanceMetric.h"
+#include "Packages/CorvaneServices/Log/LogBatchResult.h"
+#include "Packages/CorvaneServices/Log/LogEntry.h"
+#include "Packages/CorvaneServices/Log/LogServiceBase.h"
 #include "Packages/CorvaneServices/Log/LogTypes.h"
-#include "Packages/CorvaneServices/Log/PerformanceMetric.h"
-#include "Packages/CorvaneServices/Storage/BatchedJobStorage.h"
+#include "Packages/CorvaneServices/Storage/IBatchedJobStorage.h"
+
+#include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 
 #include <vector>
 
 namespace Corvane::Services {
-
-using MetricList = std::vector<std::shared_ptr<const IPerformanceMetric>>;
-
-/// What every remote log service offers: single entries and batches of entries, single metrics and batches.
-class LogServiceBase : public IDisposable
-{
-public:
-    virtual Task<Core::Result<>> Log(std::string level, Core::VariantMap entry) = 0;
-    virtual Task<LogBatchResult> Log(std::vector<LogEntry> entries, std::optional<Core::VariantMap> batchModifiers) = 0;
-    virtual Task<Core::Result<>> LogPerformance(std::shared_ptr<const IPerformanceMetric> metric) = 0;
-    virtual Task<LogBatchResult> LogPerformance(MetricList metrics) = 0;
-
-    /// Send at once even without a user sign-in.
-    virtual bool QueuesDisabled() const { return _queuesDisabled; }
-    virtual void SetQueuesDisabled(bool disabled) { _queuesDisabled = disabled; }
-    bool IsDisposed() const { return _disposed; }
-
-    void Dispose() override
-    {
-        Dispose(true);
-        _disposed = true;
-    }
-
-    Event<const LogEventArgs<Core::Result<>>&> BeginLog;
-    Event<const LogEventArgs<LogBatchResult>&> BeginLogBatch;
-
-protected:
-    virtual void Dispose(bool disposing) = 0;
-
-private:
-    bool _queuesDisabled = false;
-    bool _disposed = false;
-};
 
 /// Sends each call as one request of the service client. While the client has no user sign-in it holds calls in
 /// bounded queues, entries also in the queue storage, and sends them once the client is ready.

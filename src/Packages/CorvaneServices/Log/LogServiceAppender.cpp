@@ -1,35 +1,22 @@
 #include "Packages/CorvaneServices/Log/LogServiceAppender.h"
 
-#include "Packages/CorvaneCore/Caching/AutoCache.h"
+#include "Packages/CorvaneServices/Common/ServiceUtils.h"
+#include "Packages/CorvaneServices/Log/EntryModifierPackageInfo.h"
+#include "Packages/CorvaneServices/Log/IEntryModifier.h"
+
 #include "Packages/CorvaneCore/Logging/Config.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
-#include "Packages/CorvaneServices/Common/ServiceUtils.h"
+
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
-#include "Runtime/Exception.h"
 
-#include <map>
+#include "Runtime/Exception.h"
 
 namespace Corvane::Services {
 
-using Core::Variant;
 using Core::VariantMap;
 using Core::VLogger::LogLevel;
-
 namespace {
-
-constexpr std::string_view KitVersion = "2025.1.0";
-
-/// The kit's packages by the namespace of their loggers.
-const std::map<std::string, std::pair<std::string, std::string>, std::less<>>& Packages()
-{
-    static const std::map<std::string, std::pair<std::string, std::string>, std::less<>> packages{
-        {"Corvane.Core", {"Corvane.Vsk.Core", std::string(KitVersion)}},
-        {"Corvane.Core.VLogger", {"Corvane.Vsk.Core.Logging", std::string(KitVersion)}},
-        {"Corvane.Services", {"Corvane.Vsk.Services", std::string(KitVersion)}},
-    };
-    return packages;
-}
 
 /// The log package's own classes: what they log is about sending logs and is never sent.
 bool IsLogPackage(std::string_view name)
@@ -39,24 +26,6 @@ bool IsLogPackage(std::string_view name)
         if (name.starts_with(own))
             return true;
     return false;
-}
-
-std::pair<std::string, std::string> LookUp(const std::string& logName)
-{
-    std::string name = logName;
-    for (std::size_t cut = name.rfind('.'); cut != std::string::npos; cut = name.rfind('.')) {
-        name.resize(cut);
-        if (const auto found = Packages().find(name); found != Packages().end())
-            return found->second;
-    }
-    return {};
-}
-
-Core::AutoCache<std::string, std::pair<std::string, std::string>>& Cache()
-{
-    static Core::AutoCache<std::string, std::pair<std::string, std::string>> cache(
-        [](const std::string& name) { return LookUp(name); }, LogNameToPackageInfoCache::Capacity);
-    return cache;
 }
 
 std::string LevelText(LogLevel level)
@@ -84,29 +53,6 @@ std::string Cut(std::string trace)
 }
 
 } // namespace
-
-std::pair<std::string, std::string> LogNameToPackageInfoCache::GetInfo(const std::string& logName)
-{
-    return Cache().GetOrCache(logName);
-}
-
-void LogNameToPackageInfoCache::Flush()
-{
-    Cache().Flush();
-}
-
-void EntryModifierPackageInfo::Modify(VariantMap& entry)
-{
-    const Variant* name = entry.Find("logName");
-    if (!name || !name->AsString() || name->AsString()->empty())
-        return;
-    const auto [package, version] = LogNameToPackageInfoCache::GetInfo(*name->AsString());
-    if (package.empty())
-        return;
-    entry.Set("PackageName", package);
-    if (!version.empty())
-        entry.Set("PackageVersion", version);
-}
 
 LogServiceAppender::LogServiceAppender(std::shared_ptr<Core::VLogger::LogSampler> sampler,
                                        std::shared_ptr<LogServiceBase> logService,

@@ -1,43 +1,16 @@
 #pragma once
 
+#include "Packages/CorvaneServices/Log/IEntryModifier.h"
+#include "Packages/CorvaneServices/Log/LogServiceBase.h"
+
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Logging/Appender.h"
 #include "Packages/CorvaneCore/Logging/LogSampler.h"
-#include "Packages/CorvaneServices/Log/LogService.h"
+#include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
 
 #include <mutex>
 
 namespace Corvane::Services {
-
-/// Changes a remote log entry before it is queued.
-class IEntryModifier : public virtual Object
-{
-public:
-    virtual void Modify(Core::VariantMap& entry) = 0;
-};
-
-/// The modifiers that the container hands to the appender, in the order added.
-class EntryModifiersWrapper : public virtual Object
-{
-public:
-    void Add(std::shared_ptr<IEntryModifier> modifier) { Modifiers.push_back(std::move(modifier)); }
-    std::vector<std::shared_ptr<IEntryModifier>> Modifiers;
-};
-
-/// The kit package that a logger belongs to, by the longest registered namespace that its name begins with.
-struct LogNameToPackageInfoCache
-{
-    static constexpr std::size_t Capacity = 1000;
-    static std::pair<std::string, std::string> GetInfo(const std::string& logName);
-    static void Flush();
-};
-
-/// Adds "PackageName" and "PackageVersion" of the entry's logger.
-class EntryModifierPackageInfo final : public IEntryModifier
-{
-public:
-    void Modify(Core::VariantMap& entry) override;
-};
 
 /// The logger output "splunk": turns a record into a remote log entry (logger, level, message, time, exception
 /// chain and stack trace, then the modifiers) and queues it with the log service, with the device's fields as

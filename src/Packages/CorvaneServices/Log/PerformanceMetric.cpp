@@ -3,7 +3,6 @@
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 namespace Corvane::Services {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Packages/CorvaneServices/Log/IPerformanceMetric.h"
+
 #include "Packages/CorvaneCore/Json/Variant.h"
+
 #include "Runtime/Enum.h"
-#include "Runtime/Object.h"
 
 #include <optional>
 #include <span>
@@ -11,15 +13,6 @@
 #include <vector>
 
 namespace Corvane::Services {
-
-/// A named record of fields that the log service sends to the performance endpoints.
-class IPerformanceMetric : public virtual Object
-{
-public:
-    virtual std::string Metric() const = 0;
-    /// A new map each time, in the metric's key order; unset fields are JSON null.
-    virtual Core::VariantMap ToJson() const = 0;
-};
 
 /// The log package's ready-made metrics, one member for each.
 enum class PerformanceMetricKind {

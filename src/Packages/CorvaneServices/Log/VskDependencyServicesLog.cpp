@@ -1,11 +1,16 @@
 #include "Packages/CorvaneServices/Log/VskDependencyServicesLog.h"
 
+#include "Packages/CorvaneServices/Log/BatchedLogService.h"
+#include "Packages/CorvaneServices/Log/EncoderHttpUtility.h"
+#include "Packages/CorvaneServices/Log/EntryModifiersWrapper.h"
+#include "Packages/CorvaneServices/Log/LogJobSerializer.h"
+#include "Packages/CorvaneServices/Log/LogServiceAppender.h"
+#include "Packages/CorvaneServices/Log/LogSettings.h"
+#include "Packages/CorvaneServices/Storage/FileJobStorage.h"
+
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Logging/Config.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
-#include "Packages/CorvaneServices/Log/BatchedLogService.h"
-#include "Packages/CorvaneServices/Log/LogServiceAppender.h"
-#include "Packages/CorvaneServices/Storage/FileJobStorage.h"
 
 namespace Corvane::Services {
 

@@ -1,12 +1,14 @@
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
 
-#include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
-#include "Packages/CorvaneCore/Json/Json.h"
-#include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
-#include "Packages/CorvaneCore/Text/ConvertInvariant.h"
 #include "Packages/CorvaneServices/Common/PercentEncoding.h"
 #include "Packages/CorvaneServices/Common/ServiceUtils.h"
-#include "Packages/CorvaneServices/Common/ServicesPreconditions.h"
+#include "Packages/CorvaneServices/Common/ServicesMultiPreconditions.h"
+#include "Packages/CorvaneServices/Messaging/MessagingServiceBase.h"
+
+#include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
+#include "Packages/CorvaneCore/Json/Json.h"
+#include "Packages/CorvaneCore/Text/ConvertInvariant.h"
+
 #include "Runtime/Exception.h"
 
 #include <algorithm>
@@ -16,7 +18,6 @@ namespace Corvane::Services {
 using Core::Result;
 using Core::Variant;
 using Core::VariantMap;
-
 namespace {
 
 template <class TError> Task<Result<TError>> Refused(const Core::MultiPreconditions& checks)
@@ -663,14 +664,6 @@ MessagingService::GetIamMessages(int startMessageId, int startMessageIdGlobal, i
             if (!response)
                 throw Exception("The in-app message reply has no data object.");
             return std::move(*response);
-        });
-}
-
-void VskDependencyServicesMessaging::Init(Core::Vsk::Builder& vskBuilder)
-{
-    vskBuilder.SetFactory<MessagingServiceBase>(
-        [](Core::Vsk::Initializer& vsk) -> std::shared_ptr<MessagingServiceBase> {
-            return New<MessagingService>(vsk.Get<ServiceClientBase>(), vsk.Get<Core::DeviceInfoBase>());
         });
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "Packages/CorvaneServices/Storage/IBatchedJobStorage.h"
+#include "Packages/CorvaneServices/Storage/IJobSerializer.h"
+#include "Packages/CorvaneServices/Storage/JobLines.h"
+
+#include "Packages/CorvaneCore/Batching/BatcherSettings.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneCore/Storage/FileSystem.h"
 #include "Packages/CorvaneCore/Threading/Dispatchers.h"
-#include "Packages/CorvaneServices/Storage/BatchedJobStorage.h"
-#include "Packages/CorvaneServices/Storage/JobLines.h"
+
 #include "Runtime/Format.h"
 
 #include <atomic>

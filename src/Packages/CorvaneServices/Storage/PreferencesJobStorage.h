@@ -1,9 +1,13 @@
 #pragma once
 
+#include "Packages/CorvaneServices/Storage/IBatchedJobStorage.h"
+#include "Packages/CorvaneServices/Storage/IJobSerializer.h"
+#include "Packages/CorvaneServices/Storage/JobLines.h"
+
+#include "Packages/CorvaneCore/Batching/BatcherSettings.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
-#include "Packages/CorvaneServices/Storage/BatchedJobStorage.h"
-#include "Packages/CorvaneServices/Storage/JobLines.h"
+
 #include "Runtime/Strings.h"
 
 #include <vector>

@@ -11,7 +11,8 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Vppa/VppaService.h"
 #include "Core/Utils/Constants.h"
-#include "Packages/CorvaneServices/Compliance/ComplianceService.h"
+#include "Packages/CorvaneServices/Compliance/CompliancePinCacheBase.h"
+#include "Packages/CorvaneServices/Compliance/ComplianceServiceBase.h"
 #include "Runtime/DateTime.h"
 #include "Support/LoopTest.h"
 

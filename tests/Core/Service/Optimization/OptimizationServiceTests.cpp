@@ -1,7 +1,7 @@
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Service/Optimization/OptimizationService.h"
-#include "Packages/CorvaneServices/Dravex/DravexService.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 #include "Support/LoopTest.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,8 @@
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
+#include "Packages/CorvaneServices/Compliance/CompliancePinCache.h"
 #include "Packages/CorvaneServices/Compliance/ComplianceService.h"
+#include "Packages/CorvaneServices/Compliance/ComplianceServiceBase.h"
+#include "Packages/CorvaneServices/Compliance/ComplianceUtils.h"
 #include "Support/TemporaryFolder.h"
 #include "tests/Packages/CorvaneServices/ServiceClientFixture.h"
 

@@ -1,6 +1,7 @@
 #include "Packages/CorvaneServices/Common/ErrorCodeNames.h"
 #include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProvider.h"
 #include "Packages/CorvaneServices/Dravex/DravexService.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 #include "tests/Packages/CorvaneServices/ServiceClientFixture.h"
 
 using namespace Corvane::Services;

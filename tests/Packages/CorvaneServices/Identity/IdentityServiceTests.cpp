@@ -1,4 +1,5 @@
 #include "Packages/CorvaneServices/Identity/IdentityService.h"
+#include "Packages/CorvaneServices/Identity/IdentityServiceBase.h"
 #include "tests/Packages/CorvaneServices/ServiceClientFixture.h"
 
 #include <functional>

@@ -1,3 +1,4 @@
+#include "Packages/CorvaneServices/Log/IEntryModifier.h"
 #include "Packages/CorvaneServices/Log/LogServiceAppender.h"
 #include "Support/LoopTest.h"
 

@@ -1,4 +1,7 @@
+#include "Packages/CorvaneServices/Log/EncoderHttpUtility.h"
 #include "Packages/CorvaneServices/Log/LogService.h"
+#include "Packages/CorvaneServices/Log/LogServiceBase.h"
+#include "Packages/CorvaneServices/Log/PerformanceMetric.h"
 #include "tests/Packages/CorvaneServices/ServiceClientFixture.h"
 
 using namespace Corvane::Services;
