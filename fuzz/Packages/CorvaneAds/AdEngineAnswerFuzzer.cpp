@@ -1,8 +1,9 @@
 // The ad decision engine's selectAds and completeActivity answers come from outside the program: whatever an answer
 // holds, the mappers give entities (or nothing) and never fault. The first byte picks the answer, the rest is its
 // body; the slots made are walked as a slot controller would walk them.
-#include "Packages/CorvaneAds/Managed/AdEngineRequests.h"
 #include "Packages/CorvaneAds/Managed/AdEntityMapper.h"
+#include "Packages/CorvaneAds/Managed/CompleteActivityRequest.h"
+#include "Packages/CorvaneAds/Managed/SelectAdsRequest.h"
 #include "Packages/CorvaneAds/Managed/UniZuvaCredit.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 

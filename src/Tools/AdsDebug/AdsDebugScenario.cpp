@@ -1,7 +1,8 @@
 #include "Tools/AdsDebug/AdsDebugScenario.h"
 
-#include "Packages/CorvaneAds/Formats/Credit.h"
 #include "Packages/CorvaneAds/Formats/CustomContent.h"
+#include "Packages/CorvaneAds/Formats/CustomContentBase.h"
+#include "Packages/CorvaneAds/Formats/CustomContentLoader.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"

@@ -1,6 +1,7 @@
 #include "Tools/AdsDebug/FullScreenPanels.h"
 
 #include "Packages/CorvaneAds/Formats/Credit.h"
+#include "Packages/CorvaneAds/Managed/NovumWebRequestHelper.h"
 #include "Packages/CorvaneAds/Managed/TrackingUrlList.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
@@ -13,7 +14,6 @@
 #include "Tools/AdsDebug/Notices.h"
 
 #include <QQuickImageProvider>
-
 #include <map>
 #include <mutex>
 

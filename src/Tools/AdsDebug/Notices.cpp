@@ -1,6 +1,7 @@
 #include "Tools/AdsDebug/Notices.h"
 
 #include "Packages/CorvaneAds/Context/UserContext.h"
+#include "Packages/CorvaneAds/Context/Utils.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"

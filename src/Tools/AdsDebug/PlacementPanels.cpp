@@ -1,7 +1,7 @@
 #include "Tools/AdsDebug/PlacementPanels.h"
 
 #include "Packages/CorvaneAds/Formats/Credit.h"
-#include "Packages/CorvaneAds/Formats/CustomContent.h"
+#include "Packages/CorvaneAds/Formats/CustomContentLoader.h"
 #include "Packages/CorvaneAds/Formats/DynamicAdPlacement.h"
 #include "Packages/CorvaneAds/Formats/NativeBannerAd.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"

@@ -1,7 +1,9 @@
 #include "ConsentFixture.h"
 
 #include "Packages/CorvaneAds/Consent/ConsentManagementUtils.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Requests/AdEntityMapper.h"
+#include "Packages/CorvaneAds/Requests/IGetConfigRequest.h"
+#include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Support/FakeHttpClient.h"
 
 namespace Corvane::Ads {

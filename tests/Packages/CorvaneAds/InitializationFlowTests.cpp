@@ -1,4 +1,5 @@
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Requests/IGetConfigRequest.h"
+
 #include "Packages/CorvaneAds/Runner/InitializationAdsRunner.h"
 #include "StartedManagerFixture.h"
 

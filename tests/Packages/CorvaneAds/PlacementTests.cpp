@@ -1,4 +1,7 @@
 #include "Packages/CorvaneAds/Formats/NativeBannerAd.h"
+
+#include "Packages/CorvaneAds/Formats/NativeCustomContentLoader.h"
+#include "Packages/CorvaneAds/Formats/NativeDynamicAdPlacement.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Scene/Node.h"

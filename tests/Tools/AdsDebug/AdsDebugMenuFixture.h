@@ -5,7 +5,7 @@
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"
-#include "Packages/CorvaneAds/Runner/AdsRunnerBase.h"
+#include "Packages/CorvaneAds/Runner/NativeConsentChannel.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"

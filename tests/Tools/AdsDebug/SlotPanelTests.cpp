@@ -1,6 +1,7 @@
 #include "AdsDebugMenuFixture.h"
-#include "Packages/CorvaneAds/Formats/Credit.h"
-#include "Packages/CorvaneAds/Formats/CustomContent.h"
+
+#include "Packages/CorvaneAds/Formats/CustomContentBase.h"
+#include "Packages/CorvaneAds/Formats/CustomContentLoader.h"
 #include "Packages/CorvaneAds/Formats/NativeBannerAd.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Scene/Camera.h"

@@ -4,8 +4,10 @@
 #include "Packages/CorvaneAds/Consent/ConsentManagementUtils.h"
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
-#include "Packages/CorvaneAds/Model/AdInterfaces.h"
-#include "Packages/CorvaneAds/Runner/AdsRunnerBase.h"
+#include "Packages/CorvaneAds/Model/InterstitialAd.h"
+#include "Packages/CorvaneAds/Model/PrestitialAd.h"
+#include "Packages/CorvaneAds/Model/RewardedAd.h"
+#include "Packages/CorvaneAds/Runner/NativeConsentChannel.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Platform/Host/Services.h"
 

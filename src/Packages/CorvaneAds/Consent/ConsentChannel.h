@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Consent/ConsentRecords.h"
+#include "Packages/CorvaneAds/Consent/ConsentManagementStatus.h"
 
 #include <cstdint>
 #include <optional>

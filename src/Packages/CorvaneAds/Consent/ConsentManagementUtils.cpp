@@ -1,9 +1,12 @@
 #include "Packages/CorvaneAds/Consent/ConsentManagementUtils.h"
-#include "Packages/CorvaneAds/Logging/EventLogger.h"
 
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
+#include "Packages/CorvaneAds/Logging/EventLogger.h"
 #include "Packages/CorvaneAds/Model/Text.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Requests/AdEntityMapper.h"
+#include "Packages/CorvaneAds/Requests/GetConfigRequest.h"
+#include "Packages/CorvaneAds/Requests/IGetConfigRequest.h"
+#include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Runtime/Async.h"
 
 namespace Corvane::Ads {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Packages/CorvaneAds/Consent/ConsentManagementConfiguration.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementParameters.h"
-#include "Packages/CorvaneAds/Consent/ConsentRecords.h"
-#include "Packages/CorvaneAds/Requests/AdEngineRequest.h"
+#include "Packages/CorvaneAds/Requests/BaseAdEngineRequest.h"
 
 #include <functional>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
 
+#include "Packages/CorvaneAds/Consent/NativeConsentManagementApplier.h"
+#include "Packages/CorvaneAds/Consent/NativeConsentManagementReporter.h"
 #include "Packages/CorvaneAds/Model/Text.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Runtime/Async.h"

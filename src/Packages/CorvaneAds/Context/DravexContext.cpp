@@ -1,6 +1,6 @@
 #include "Packages/CorvaneAds/Context/DravexContext.h"
 
-#include "Packages/CorvaneAds/Context/NativeContexts.h"
+#include "Packages/CorvaneAds/Context/NativeDravexContext.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "Packages/CorvaneAds/Context/MediatorContext.h"
 
-#include "Packages/CorvaneAds/Context/NativeContexts.h"
+#include "Packages/CorvaneAds/Context/NativeMediatorContext.h"
 
 namespace Corvane::Ads {
 

@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAds/Context/SdkReports.h"
 
 #include "Packages/CorvaneAds/Context/UserContext.h"
+#include "Packages/CorvaneAds/Context/Utils.h"
 #include "Packages/CorvaneAds/Util/CollectionUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Runtime/Console.h"

@@ -134,27 +134,6 @@ private:
     bool _isOwnTwin = false;
 };
 
-/// A user context with targeting operations under their general names.
-class TargetingContext : public UserContext
-{
-public:
-    void AddTargetingParameter(std::string key, std::string value)
-    {
-        AddCustomTargetingParameter({std::move(key), std::move(value)});
-    }
-    void RemoveTargetingParameter(const std::string& key) { RemoveCustomTargetingParameter(key); }
-    void RemoveTargetingParameters() { RemoveAllCustomTargetingParameters(); }
-};
-
-struct Utils
-{
-    /// None for an empty or missing text.
-    static OptionalText EmptyStringToNull(const OptionalText& text)
-    {
-        return text && !text->empty() ? text : std::nullopt;
-    }
-};
-
 /// The process-wide current player id, held in the consent-management parameters; none while empty.
 OptionalText CurrentPlayerId();
 

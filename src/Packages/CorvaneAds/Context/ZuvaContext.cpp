@@ -1,7 +1,10 @@
 #include "Packages/CorvaneAds/Context/ZuvaContext.h"
 
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
-#include "Packages/CorvaneAds/Context/NativeContexts.h"
+#include "Packages/CorvaneAds/Context/NativeDravexContext.h"
+#include "Packages/CorvaneAds/Context/NativeMediatorContext.h"
+#include "Packages/CorvaneAds/Context/NativeUserContext.h"
+#include "Packages/CorvaneAds/Context/NativeZuvaContext.h"
 #include "Runtime/Console.h"
 
 namespace Corvane::Ads {

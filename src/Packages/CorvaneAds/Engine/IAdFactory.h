@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Packages/CorvaneAds/Formats/BannerUtils.h"
-#include "Packages/CorvaneAds/Model/AdInterfaces.h"
+#include "Packages/CorvaneAds/Model/BannerAd.h"
+#include "Packages/CorvaneAds/Model/InterstitialAd.h"
+#include "Packages/CorvaneAds/Model/PrestitialAd.h"
+#include "Packages/CorvaneAds/Model/RewardedAd.h"
 
 #include <memory>
 

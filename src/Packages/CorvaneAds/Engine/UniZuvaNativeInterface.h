@@ -94,32 +94,4 @@ private:
     static NativeHandle HandleOf(const Platform::JavaValue& value);
 };
 
-/// Takes the companion's callbacks on "UniZuvaAdsObject" and routes each to the class of managed objects it concerns,
-/// with the message kind of that class. Each class installs its route when it makes its first object; a message for a
-/// route that nobody installed, or whose "hashCode" is no 32-bit decimal number, ends as that route's handle that is
-/// not found.
-class UniZuvaNativeMessageReceiver
-{
-public:
-    static constexpr std::string_view HASH_CODE_KEY = "hashCode";
-
-    enum class Route : std::int32_t {
-        CreativeEvents = 0,
-        ReportEvents = 1,
-        RemoteServiceEvents = 2,
-        ContainerEvents = 3,
-        ConfirmationDialog = 4
-    };
-    /// Takes the message text unchanged and the kind of message within the route.
-    using RouteHandler = std::function<void(const std::string& message, std::int32_t kind)>;
-
-    static void Create();
-    static std::vector<std::string_view> HandlerNames();
-    static void Deliver(std::string_view handler, const std::string& text);
-    /// Replaces the route's handler for the rest of the run.
-    static void SetRoute(Route route, RouteHandler handler);
-    /// The warning that a message of the route logs when its object is not found.
-    static std::string_view HandleNotFoundWarning(Route route);
-};
-
 } // namespace Corvane::Ads

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Model/AdInterfaces.h"
+#include "Packages/CorvaneAds/Model/InterstitialAd.h"
 #include "Packages/CorvaneAds/Native/NativeHandle.h"
 #include "Packages/CorvaneAds/Native/WeakReferenceMap.h"
 

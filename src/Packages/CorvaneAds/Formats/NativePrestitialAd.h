@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAds/Formats/NativeInterstitialAd.h"
-#include "Packages/CorvaneAds/Model/AdInterfaces.h"
+#include "Packages/CorvaneAds/Model/PrestitialAd.h"
 #include "Packages/CorvaneAds/Native/NativeHandle.h"
 #include "Packages/CorvaneAds/Native/WeakReferenceMap.h"
 

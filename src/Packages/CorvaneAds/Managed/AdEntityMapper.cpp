@@ -3,6 +3,7 @@
 #include "Packages/CorvaneAds/Managed/UniZuvaCredit.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Util/CollectionUtil.h"
+#include "Packages/CorvaneAds/Util/EnumUtil.h"
 
 #include <algorithm>
 

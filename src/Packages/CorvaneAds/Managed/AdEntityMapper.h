@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Managed/AdEngineRequests.h"
 #include "Packages/CorvaneAds/Managed/AdEntities.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Managed/CompleteActivityRequest.h"
+#include "Packages/CorvaneAds/Managed/SelectAdsRequest.h"
+#include "Packages/CorvaneAds/Requests/AdEntityMapper.h"
 #include "Runtime/OrderedMap.h"
 
 #include <memory>

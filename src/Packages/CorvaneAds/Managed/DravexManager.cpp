@@ -1,7 +1,7 @@
 #include "Packages/CorvaneAds/Managed/DravexManager.h"
 
 #include "Packages/CorvaneAds/Model/AdLogger.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Runtime/MainLoop.h"

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Managed/LocalStorageService.h"
+#include "Packages/CorvaneAds/Managed/IAdService.h"
+#include "Packages/CorvaneAds/Managed/IIncentivizedCreditQueue.h"
+#include "Packages/CorvaneAds/Managed/PendingCreditStorage.h"
 #include "Packages/CorvaneAds/Managed/UniZuvaCredit.h"
-#include "Packages/CorvaneAds/Requests/AdEngineRequest.h"
+#include "Packages/CorvaneAds/Requests/BaseAdEngineRequest.h"
 #include "Runtime/MainLoop.h"
 
 #include <functional>
@@ -18,45 +20,6 @@ class InitializationConfiguration;
 namespace Corvane::Ads::Managed {
 
 class IReportService;
-
-class IIncentivizedCreditQueue
-{
-public:
-    virtual ~IIncentivizedCreditQueue() = default;
-    virtual void AddCredit(const std::shared_ptr<UniZuvaCredit>& credit) = 0;
-    virtual void ProcessedCredit(const std::shared_ptr<UniZuvaCredit>& credit) = 0;
-    virtual void ValidateCredit(const std::shared_ptr<UniZuvaCredit>& credit, Credit::SuccessHandler validationSuccess,
-                                Credit::FailureHandler validationFailure) = 0;
-};
-
-/// The credits not yet processed, by reward claim, kept in the player preferences so that they outlive the process.
-class PendingCreditStorage
-{
-public:
-    static constexpr const char* PREFERENCE_KEY = "redezur_adengine_pendingcredits";
-    static constexpr const char* LOG_TAG = "PendingCreditStorage";
-
-    /// The one storage of the run, which reads the stored credits when first used.
-    static PendingCreditStorage& SharedStorage();
-    /// Where the native side's pending credits are read from: the engine's companion by default.
-    static std::function<std::optional<std::string>()>& NativePendingCredits();
-
-    PendingCreditStorage();
-
-    const std::map<std::string, std::shared_ptr<UniZuvaCredit>>& GetPendingCredits() const { return _credits; }
-    void SaveCredit(const std::shared_ptr<UniZuvaCredit>& credit);
-    void RemoveCredit(const std::shared_ptr<UniZuvaCredit>& credit);
-
-    /// A credit from the native side's record; none without a reward claim.
-    static std::shared_ptr<UniZuvaCredit> FromDictionary(const Core::VariantMap* map);
-
-private:
-    void ReadCredits();
-    std::map<std::string, std::shared_ptr<UniZuvaCredit>> ReadCreditsFromNativeLocation() const;
-    void Save() const;
-
-    std::map<std::string, std::shared_ptr<UniZuvaCredit>> _credits;
-};
 
 /// Announces every unprocessed rewarded credit to the game, again on a timer until the game reports it processed or
 /// the notification limit is reached, and validates credits with the ad decision engine.

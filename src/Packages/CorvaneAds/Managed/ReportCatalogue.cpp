@@ -2,12 +2,12 @@
 // fields merged in, and whether it asks for an upload at once.
 #include "Packages/CorvaneAds/Context/ClientParameters.h"
 #include "Packages/CorvaneAds/Engine/UniZuvaAdsRunner.h"
-#include "Packages/CorvaneAds/Managed/Creatives/CreativeAdapter.h"
+#include "Packages/CorvaneAds/Managed/Creatives/ICreativeAdapter.h"
 #include "Packages/CorvaneAds/Managed/ReportFields.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
 #include "Packages/CorvaneAds/Managed/TrackingUrlList.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Runtime/Strings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAds/Managed/ReportEvent.h"
-#include "Packages/CorvaneAds/Requests/AdEngineRequest.h"
+#include "Packages/CorvaneAds/Requests/BaseAdEngineRequest.h"
 
 #include <functional>
 #include <optional>

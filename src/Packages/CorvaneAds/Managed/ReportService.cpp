@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneAds/Managed/ReportRequest.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 
 #include <cmath>
 #include <exception>

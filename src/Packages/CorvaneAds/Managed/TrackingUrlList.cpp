@@ -61,14 +61,4 @@ Runtime::Task<> TrackingUrlList::RequestUrls() const
     return Request(*_trackingUrls, _http);
 }
 
-bool NovumWebRequestHelper::IsConnectionError(const Platform::HttpResponse* response)
-{
-    return response && response->Error != Platform::HttpError::None && response->Error != Platform::HttpError::Status;
-}
-
-bool NovumWebRequestHelper::IsProtocolError(const Platform::HttpResponse* response)
-{
-    return response && response->Error == Platform::HttpError::Status;
-}
-
 } // namespace Corvane::Ads::Managed

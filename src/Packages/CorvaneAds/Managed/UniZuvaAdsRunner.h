@@ -1,8 +1,11 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Consent/ConsentRecords.h"
+#include "Packages/CorvaneAds/Consent/ConsentManagementConfiguration.h"
 #include "Packages/CorvaneAds/Managed/Slots/AdFactory.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Managed/Slots/IMediator.h"
+#include "Packages/CorvaneAds/Managed/Slots/IMediatorFactory.h"
+#include "Packages/CorvaneAds/Managed/Slots/MediatorFactory.h"
+#include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Packages/CorvaneAds/Runner/AdsRunnerBase.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "Packages/CorvaneAds/Managed/UniZuvaCredit.h"
 
-#include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
+#include "Packages/CorvaneAds/Managed/IIncentivizedCreditQueue.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 
 namespace Corvane::Ads::Managed {

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Model/AdInterfaces.h"
+#include "Packages/CorvaneAds/Model/BannerAd.h"
+#include "Packages/CorvaneAds/Model/InterstitialAd.h"
+#include "Packages/CorvaneAds/Model/PrestitialAd.h"
+#include "Packages/CorvaneAds/Model/RewardedAd.h"
 
 #include <map>
 #include <memory>

@@ -1,17 +1,20 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Consent/ConsentRecords.h"
+#include "Packages/CorvaneAds/Consent/ConsentManagementStatus.h"
 #include "Packages/CorvaneAds/Context/SdkReports.h"
 #include "Packages/CorvaneAds/Context/ZuvaContext.h"
 #include "Packages/CorvaneAds/Engine/IAdFactory.h"
 #include "Packages/CorvaneAds/Formats/BannerUtils.h"
 #include "Packages/CorvaneAds/Formats/Credit.h"
-#include "Packages/CorvaneAds/Formats/CustomContent.h"
+#include "Packages/CorvaneAds/Formats/CustomContentLoader.h"
 #include "Packages/CorvaneAds/Formats/DynamicAdPlacement.h"
 #include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
-#include "Packages/CorvaneAds/Model/AdInterfaces.h"
 #include "Packages/CorvaneAds/Model/AdRecords.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Model/BannerAd.h"
+#include "Packages/CorvaneAds/Model/InterstitialAd.h"
+#include "Packages/CorvaneAds/Model/PrestitialAd.h"
+#include "Packages/CorvaneAds/Model/RewardedAd.h"
+#include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Runtime/Event.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // The ads manager's full-screen formats: the slot tables of interstitial, prestitial and rewarded ads, the relay of
 // their events to the game, the rewarded funnel reports, and the validation of rewarded credits.
+#include "Packages/CorvaneAds/Formats/NativeCredit.h"
+#include "Packages/CorvaneAds/Formats/NativeCustomContentLoader.h"
 #include "Packages/CorvaneAds/Formats/NativeInterstitialAd.h"
 #include "Packages/CorvaneAds/Formats/NativePrestitialAd.h"
 #include "Packages/CorvaneAds/Formats/NativeRewardedAd.h"

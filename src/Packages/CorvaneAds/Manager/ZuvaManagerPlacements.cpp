@@ -1,5 +1,7 @@
 // The ads manager's formats that the game's screens do not use: banners, dynamic ad placements and custom content.
 #include "Packages/CorvaneAds/Formats/NativeBannerAd.h"
+#include "Packages/CorvaneAds/Formats/NativeCustomContentLoader.h"
+#include "Packages/CorvaneAds/Formats/NativeDynamicAdPlacement.h"
 #include "Packages/CorvaneAds/Manager/AdTables.h"
 #include "Packages/CorvaneAds/Manager/ManagerRelay.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"

@@ -203,12 +203,4 @@ private:
     static void CallOn(const NativeHandle& handle, std::string_view method, const Platform::JavaArguments& arguments);
 };
 
-/// The platform's tracking-authorisation questions; Android has constant answers.
-struct NativeInterfaceHelper
-{
-    static bool CanRequestTrackingAuthorization() { return false; }
-    static void RequestTrackingAuthorization() {}
-    static int TrackingAuthorizationStatus() { return 0; }
-};
-
 } // namespace Corvane::Ads

@@ -5,7 +5,7 @@
 #include "Packages/CorvaneAds/Engine/Commons.h"
 #include "Packages/CorvaneAds/Model/AdRecords.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"
-#include "Packages/CorvaneAds/Util/CollectionUtil.h"
+#include "Packages/CorvaneAds/Util/EnumUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Storage/PlayerPreferences.h"
@@ -305,45 +305,6 @@ void AdsRunnerBase::SetZuvaAppLoadId(std::int64_t appLoadId)
 {
     if (AdsRunnerShared::Current().RunnerImplementation == Implementation::Native)
         NativeInterface::SetZuvaAppLoadId(appLoadId);
-}
-
-void NativeConsentChannel::ResetConsent()
-{
-    AdsRunnerBase::ResetConsent();
-}
-
-void NativeConsentChannel::ApplyConsent(const std::string& consentJson, bool isSubjectToGdpr)
-{
-    AdsRunnerBase::ApplyConsent(consentJson, isSubjectToGdpr);
-}
-
-void NativeConsentChannel::ApplyDefaultConsent()
-{
-    AdsRunnerBase::ApplyConsent();
-}
-
-void NativeConsentChannel::SetShouldCollectConsent(bool shouldCollectConsent)
-{
-    NativeInterface::SetShouldCollectConsent(shouldCollectConsent);
-}
-
-void NativeConsentChannel::SetConsentManagementConfigAttributes(const std::string& vendor, bool enabled,
-                                                                bool shouldReprompt)
-{
-    NativeInterface::SetConsentManagementConfigAttributes(vendor, enabled, shouldReprompt);
-}
-
-void NativeConsentChannel::ReportEvent(const std::string& name, std::int64_t timestampMs,
-                                       const std::string& attributesJson, bool shouldFlush)
-{
-    const Core::Variant attributes = Core::Json::Deserialize(attributesJson);
-    if (const Core::VariantMap* map = attributes.AsDictionary())
-        NativeInterface::ReportEvent(name, timestampMs, *map, shouldFlush);
-}
-
-void NativeConsentChannel::RaiseConsentChanged(const std::optional<ConsentManagementStatus>& status)
-{
-    AdsRunnerShared::Current().ConsentChanged.RaiseGuarded(status);
 }
 
 } // namespace Corvane::Ads

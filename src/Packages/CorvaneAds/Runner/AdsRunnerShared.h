@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Consent/ConsentRecords.h"
+#include "Packages/CorvaneAds/Consent/ConsentManagementStatus.h"
 #include "Packages/CorvaneAds/Context/ZuvaConstants.h"
 #include "Packages/CorvaneAds/Model/AdRecords.h"
 #include "Runtime/Event.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Requests/IGetConfigRequest.h"
 #include "Packages/CorvaneAds/Runner/AdsRunner.h"
 
 namespace Corvane::Ads {

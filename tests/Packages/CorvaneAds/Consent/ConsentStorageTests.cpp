@@ -1,5 +1,7 @@
 #include "Packages/CorvaneAds/Consent/ConsentManagementStorage.h"
-#include "Packages/CorvaneAds/Consent/ConsentRecords.h"
+
+#include "Packages/CorvaneAds/Consent/ConsentManagementConfiguration.h"
+#include "Packages/CorvaneAds/Consent/ConsentManagementStatus.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 
 #include <gtest/gtest.h>

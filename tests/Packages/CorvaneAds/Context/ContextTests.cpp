@@ -1,7 +1,8 @@
 #include "Packages/CorvaneAds/AdsSdkFixture.h"
+
 #include "Packages/CorvaneAds/Consent/ConsentManagementParameters.h"
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
-#include "Packages/CorvaneAds/Context/NativeContexts.h"
+#include "Packages/CorvaneAds/Context/NativeZuvaContext.h"
 #include "Packages/CorvaneAds/Context/SdkReports.h"
 #include "Packages/CorvaneAds/Context/ZuvaContext.h"
 #include "Packages/CorvaneAds/Runner/AdsRunnerShared.h"

@@ -1,6 +1,9 @@
 #include "Packages/CorvaneAds/AdsSdkFixture.h"
+
 #include "Packages/CorvaneAds/Context/AdsRuntimeHooks.h"
 #include "Packages/CorvaneAds/Logging/EventLogger.h"
+#include "Packages/CorvaneAds/Logging/IEventLogger.h"
+#include "Packages/CorvaneAds/Logging/ReflectionHelper.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 

@@ -1,9 +1,12 @@
 #include "MemoryStore.h"
+
 #include "Packages/CorvaneAds/Context/ClientParameters.h"
-#include "Packages/CorvaneAds/Managed/AdEngineRequests.h"
+#include "Packages/CorvaneAds/Managed/CompleteActivityRequest.h"
 #include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
 #include "Packages/CorvaneAds/Managed/ReportRequest.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
+#include "Packages/CorvaneAds/Managed/RewardGrantVerificationRequest.h"
+#include "Packages/CorvaneAds/Managed/SelectAdsRequest.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "SandboxAdEngine.h"
 #include "Support/FakeHttpClient.h"

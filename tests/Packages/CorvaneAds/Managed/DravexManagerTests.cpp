@@ -1,5 +1,6 @@
 #include "Packages/CorvaneAds/Managed/DravexManager.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+
+#include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Support/LoopTest.h"
 

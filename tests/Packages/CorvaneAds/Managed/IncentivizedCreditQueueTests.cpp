@@ -1,6 +1,7 @@
 #include "MemoryStore.h"
+
 #include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
-#include "Packages/CorvaneAds/Managed/ReportService.h"
+#include "Packages/CorvaneAds/Managed/PendingCreditStorage.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Storage/PlayerPreferences.h"

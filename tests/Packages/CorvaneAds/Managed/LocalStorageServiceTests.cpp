@@ -1,4 +1,6 @@
 #include "Packages/CorvaneAds/Managed/LocalStorageService.h"
+
+#include "Packages/CorvaneAds/Managed/ILocalStorageService.h"
 #include "Support/LoopTest.h"
 #include "Support/TemporaryFolder.h"
 

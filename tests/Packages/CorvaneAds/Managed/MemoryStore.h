@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Managed/LocalStorageService.h"
+#include "Packages/CorvaneAds/Managed/ILocalStorageService.h"
 
 namespace Corvane::Ads::Managed::Testing {
 

@@ -1,7 +1,10 @@
 #include "CompanionFixture.h"
+
 #include "Packages/CorvaneAds/Engine/UniZuvaNativeInterface.h"
-#include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
-#include "Packages/CorvaneAds/Managed/PlatformDialogs.h"
+#include "Packages/CorvaneAds/Engine/UniZuvaNativeMessageReceiver.h"
+#include "Packages/CorvaneAds/Managed/PendingCreditStorage.h"
+#include "Packages/CorvaneAds/Managed/PlatformConfirmationDialog.h"
+#include "Packages/CorvaneAds/Managed/PlatformProgressDialog.h"
 #include "Platform/Storage/PlayerPreferences.h"
 #include "Support/TemporaryFolder.h"
 

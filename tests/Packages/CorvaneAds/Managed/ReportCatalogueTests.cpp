@@ -1,7 +1,8 @@
 #include "MemoryStore.h"
-#include "Packages/CorvaneAds/Managed/Creatives/CreativeAdapters.h"
+
+#include "Packages/CorvaneAds/Managed/Creatives/ConsentManagementCreativeAdapter.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Support/LoopTest.h"
 #include "Support/TemporaryFolder.h"

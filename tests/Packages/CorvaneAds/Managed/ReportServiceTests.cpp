@@ -1,5 +1,7 @@
 #include "Packages/CorvaneAds/Managed/ReportService.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+
+#include "Packages/CorvaneAds/Managed/LocalStorageService.h"
+#include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "SandboxAdEngine.h"
 #include "Support/LoopTest.h"
 #include "Support/TemporaryFolder.h"

@@ -1,7 +1,9 @@
 #include "ManagedRunnerFixture.h"
+
 #include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
+#include "Packages/CorvaneAds/Managed/PendingCreditStorage.h"
 #include "Packages/CorvaneAds/Managed/Slots/AdFactory.h"
-#include "Packages/CorvaneAds/Managed/Slots/FullscreenControllers.h"
+#include "Packages/CorvaneAds/Managed/Slots/RewardedController.h"
 #include "Packages/CorvaneAds/Managed/UniZuvaAdsRunner.h"
 #include "Platform/Storage/PlayerPreferences.h"
 #include "SlotFixture.h"

@@ -3,7 +3,7 @@
 #include "CompanionFixture.h"
 #include "MemoryStore.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
-#include "Packages/CorvaneAds/Managed/Slots/AdSlotController.h"
+#include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
 #include "Platform/Json/JsonValue.h"
 #include "SandboxAdEngine.h"
 

@@ -1,4 +1,6 @@
 #include "Packages/CorvaneAds/Managed/TrackingUrlList.h"
+
+#include "Packages/CorvaneAds/Managed/NovumWebRequestHelper.h"
 #include "Runtime/Console.h"
 #include "Support/FakeHttpClient.h"
 #include "Support/LoopTest.h"

@@ -1,9 +1,11 @@
 #include "ManagedRunnerFixture.h"
+
 #include "Packages/CorvaneAds/Context/MediatorContext.h"
 #include "Packages/CorvaneAds/Context/UserContext.h"
 #include "Packages/CorvaneAds/Engine/UniZuvaAdsRunner.h"
-#include "Packages/CorvaneAds/Managed/Slots/AdSlotController.h"
-#include "Packages/CorvaneAds/Managed/UniZuvaConsentManagement.h"
+#include "Packages/CorvaneAds/Managed/Slots/AdSlotControllerBase.h"
+#include "Packages/CorvaneAds/Managed/UniZuvaConsentManagementApplier.h"
+#include "Packages/CorvaneAds/Managed/UniZuvaConsentManagementReporter.h"
 
 namespace Corvane::Ads::Managed {
 namespace {

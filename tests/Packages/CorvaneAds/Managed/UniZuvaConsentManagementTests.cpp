@@ -1,5 +1,7 @@
 #include "ManagedRunnerFixture.h"
-#include "Packages/CorvaneAds/Managed/UniZuvaConsentManagement.h"
+
+#include "Packages/CorvaneAds/Managed/UniZuvaConsentManagementApplier.h"
+#include "Packages/CorvaneAds/Managed/UniZuvaConsentManagementReporter.h"
 
 namespace Corvane::Ads::Managed {
 namespace {

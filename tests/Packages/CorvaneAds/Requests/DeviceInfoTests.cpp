@@ -1,9 +1,10 @@
 #include "Packages/CorvaneAds/AdsSdkFixture.h"
+
 #include "Packages/CorvaneAds/Context/ClientParameters.h"
 #include "Packages/CorvaneAds/Engine/UniZuvaNativeInterface.h"
 #include "Packages/CorvaneAds/Requests/ClientStorage.h"
 #include "Packages/CorvaneAds/Requests/DeviceInfo.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Requests/GetConfigRequest.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Scene/Scene.h"

@@ -1,10 +1,12 @@
 #include "Packages/CorvaneAds/AdsSdkFixture.h"
+
 #include "Packages/CorvaneAds/Consent/ConsentManagementParameters.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementUtils.h"
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
 #include "Packages/CorvaneAds/Engine/UniZuvaAdsRunner.h"
 #include "Packages/CorvaneAds/Native/NativeMessageReceiver.h"
 #include "Packages/CorvaneAds/Runner/AdsRunner.h"
+#include "Packages/CorvaneAds/Runner/NativeConsentChannel.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Platform/Host/Services.h"

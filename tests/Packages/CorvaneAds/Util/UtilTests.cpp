@@ -1,5 +1,7 @@
 #include "Packages/CorvaneAds/Context/ZuvaConstants.h"
+
 #include "Packages/CorvaneAds/Util/CollectionUtil.h"
+#include "Packages/CorvaneAds/Util/EnumUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 
 #include <gtest/gtest.h>

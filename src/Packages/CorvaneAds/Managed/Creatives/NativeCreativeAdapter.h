@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Managed/Creatives/CreativeAdapters.h"
+#include "Packages/CorvaneAds/Managed/Creatives/CreativeAdapterBase.h"
 #include "Packages/CorvaneAds/Native/NativeHandle.h"
-#include "Packages/CorvaneAds/Requests/AdEngineRequest.h"
+#include "Packages/CorvaneAds/Requests/BaseAdEngineRequest.h"
 #include "Packages/CorvaneCore/Json/Variant.h"
 
 #include <cstdint>
@@ -77,75 +77,13 @@ public:
 protected:
     using CreativeAdapterBase::CreativeAdapterBase;
 
+    /// Points the companion's adapter routes at the handlers above; each kind of adapter does so as it is made.
+    static void InstallRoutes();
+
     /// Keeps the companion's object and makes the adapter findable under its hash.
     void Register(NativeHandle handle);
 
     NativeHandle _handle;
-};
-
-/// A rich (HTML) creative, which also reports the creative's own events.
-class MraidCreativeAdapter final : public NativeCreativeAdapter
-{
-public:
-    static constexpr const char* LOG_TAG = "MraidCreativeAdapter";
-
-    /// Reward grants are confirmed with the ad decision engine at `endpoint`.
-    static std::shared_ptr<MraidCreativeAdapter> Create(std::shared_ptr<LineItem> lineItem,
-                                                        std::weak_ptr<ICreativeAdapterDelegate> delegate,
-                                                        std::shared_ptr<IReportService> reportService,
-                                                        RichPlacementType placement, AdEngineEndpoint endpoint);
-
-    void Report(Core::VariantMap* fields) override;
-    void ReportClick(Core::VariantMap* fields) override;
-    void ReportQuartile(Core::VariantMap* fields) override;
-    void ReportConsent(Core::VariantMap* fields) override;
-    void ReportStop(Core::VariantMap* fields) override;
-    void UpdateIncentivizedCreditPayload(Core::VariantMap* fields) override;
-    void VerifyRewardGrant(Core::VariantMap* fields) override;
-
-private:
-    using NativeCreativeAdapter::NativeCreativeAdapter;
-
-    AdEngineEndpoint _endpoint;
-};
-
-class ImageCreativeAdapter final : public NativeCreativeAdapter
-{
-public:
-    static std::shared_ptr<ImageCreativeAdapter> Create(std::shared_ptr<LineItem> lineItem,
-                                                        std::weak_ptr<ICreativeAdapterDelegate> delegate,
-                                                        std::shared_ptr<IReportService> reportService,
-                                                        ImagePlacementType placement);
-
-private:
-    using NativeCreativeAdapter::NativeCreativeAdapter;
-};
-
-/// The companion's full-screen container of one showing.
-class InterstitialAdContainer final : public IAdContainer, public std::enable_shared_from_this<InterstitialAdContainer>
-{
-public:
-    enum class NativeMessageType : std::int32_t {
-        AdContainerCreated = 0,
-        AdContainerDestroyed = 1,
-        AdContainerVisible = 2,
-        UserRequestedClose = 3
-    };
-
-    static std::shared_ptr<InterstitialAdContainer> Create(std::weak_ptr<IInterstitialAdContainerDelegate> delegate);
-    ~InterstitialAdContainer() override;
-
-    /// Asks the companion to close it; it stays findable until the companion reports it destroyed.
-    void CloseAd() override;
-    const NativeHandle& GetNativeHandle() const { return _handle; }
-
-    static void RaiseEventForNativeMessage(const std::string& message, std::int32_t kind);
-
-private:
-    explicit InterstitialAdContainer(std::weak_ptr<IInterstitialAdContainerDelegate> delegate);
-
-    NativeHandle _handle;
-    std::weak_ptr<IInterstitialAdContainerDelegate> _adDelegate;
 };
 
 } // namespace Corvane::Ads::Managed

@@ -1,21 +1,18 @@
 #include "Packages/CorvaneAds/Managed/Slots/AdFactory.h"
 
+#include "Packages/CorvaneAds/Managed/IIncentivizedCreditQueue.h"
+#include "Packages/CorvaneAds/Managed/IReportService.h"
 #include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
 #include "Packages/CorvaneAds/Managed/LocalStorageService.h"
 #include "Packages/CorvaneAds/Managed/ReportService.h"
 #include "Packages/CorvaneAds/Managed/Slots/BannerController.h"
-#include "Packages/CorvaneAds/Managed/Slots/FullscreenControllers.h"
+#include "Packages/CorvaneAds/Managed/Slots/PrestitialController.h"
+#include "Packages/CorvaneAds/Managed/Slots/RewardedController.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Runtime/Enum.h"
 
 namespace Corvane::Ads::Managed {
-
-std::shared_ptr<IMediator> MediatorFactory::create(ZuvaConstants::MediatorType mediatorType)
-{
-    AdLogger::Error("mediator class " + std::string(Runtime::EnumName(mediatorType)) + " not supported");
-    return nullptr;
-}
 
 AdFactory::AdFactory(std::shared_ptr<const InitializationConfiguration> configuration,
                      ZuvaConstants::MediatorType mediatorType,

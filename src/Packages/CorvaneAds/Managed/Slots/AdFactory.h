@@ -4,7 +4,7 @@
 #include "Packages/CorvaneAds/Context/ZuvaConstants.h"
 #include "Packages/CorvaneAds/Engine/IAdFactory.h"
 #include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
-#include "Packages/CorvaneAds/Requests/AdEngineRequest.h"
+#include "Packages/CorvaneAds/Requests/BaseAdEngineRequest.h"
 #include "Packages/CorvaneCore/Json/Variant.h"
 
 #include <filesystem>
@@ -17,46 +17,12 @@
 
 namespace Corvane::Ads {
 class InitializationConfiguration;
-class MediatorContext;
 } // namespace Corvane::Ads
 
 namespace Corvane::Ads::Managed {
 
-class ILocalStorageService;
 class IncentivizedCreditQueue;
 class ReportService;
-
-/// The mediation layer that starts the ad networks of a mediator.
-class IMediator
-{
-public:
-    using InitializationFinished =
-        std::function<void(ZuvaConstants::SDK sdk, const std::string& log, bool initialized)>;
-
-    virtual ~IMediator() = default;
-    /// The mediator settings are those of the mediator experiment or of the ads context, none without either.
-    virtual void Initialize(const std::optional<Core::VariantMap>& mediatorContext,
-                            const std::vector<std::string>& networksToDisable, InitializationFinished finished,
-                            const std::shared_ptr<IReportService>& reportService, const std::string& playerId,
-                            const std::optional<CorvanePrivacyPolicy>& privacyPolicy) = 0;
-    virtual void SetGdprConsent(const std::map<std::string, bool>& consentStatuses, bool isSubjectToGdpr) = 0;
-    virtual std::optional<ZuvaInitializedResult> GetAdsNetworkInfo() const = 0;
-    virtual std::string ToString() const = 0;
-};
-
-class IMediatorFactory
-{
-public:
-    virtual ~IMediatorFactory() = default;
-    virtual std::shared_ptr<IMediator> create(ZuvaConstants::MediatorType mediatorType) = 0;
-};
-
-/// No mediator is supported: every type is refused.
-class MediatorFactory final : public IMediatorFactory
-{
-public:
-    std::shared_ptr<IMediator> create(ZuvaConstants::MediatorType mediatorType) override;
-};
 
 /// The managed engine's ad objects: one slot controller per ad asked for, all sharing the factory's report service
 /// and credit queue, which live exactly as long as the factory.

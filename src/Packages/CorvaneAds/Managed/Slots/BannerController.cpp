@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAds/Managed/Slots/BannerController.h"
 
-#include "Packages/CorvaneAds/Managed/ReportService.h"
+#include "Packages/CorvaneAds/Managed/IReportService.h"
+#include "Packages/CorvaneAds/Managed/Slots/UnfulfilledBitmask.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Requests/ClientStorage.h"
 #include "Platform/Crypto/Crypto.h"

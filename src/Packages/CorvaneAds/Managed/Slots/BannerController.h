@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Packages/CorvaneAds/Formats/BannerUtils.h"
-#include "Packages/CorvaneAds/Managed/Slots/AdSlotController.h"
-#include "Packages/CorvaneAds/Model/AdInterfaces.h"
+#include "Packages/CorvaneAds/Managed/Slots/AdControllerParameters.h"
+#include "Packages/CorvaneAds/Managed/Slots/AdSlotControllerBase.h"
+#include "Packages/CorvaneAds/Managed/Slots/SlotTimer.h"
+#include "Packages/CorvaneAds/Model/AdBase.h"
+#include "Packages/CorvaneAds/Model/BannerAd.h"
 
 #include <optional>
 

@@ -1,7 +1,10 @@
 #include "Packages/CorvaneAds/Managed/Slots/InterstitialController.h"
 
-#include "Packages/CorvaneAds/Managed/Creatives/NativeCreativeAdapter.h"
-#include "Packages/CorvaneAds/Managed/ReportService.h"
+#include "Packages/CorvaneAds/Managed/Creatives/IInterstitialAdContainerDelegate.h"
+#include "Packages/CorvaneAds/Managed/Creatives/InterstitialAdContainer.h"
+#include "Packages/CorvaneAds/Managed/IReportService.h"
+#include "Packages/CorvaneAds/Managed/PlatformConfirmationDialog.h"
+#include "Packages/CorvaneAds/Managed/PlatformProgressDialog.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Requests/ClientStorage.h"
 #include "Platform/Crypto/Crypto.h"

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "Packages/CorvaneAds/Managed/Creatives/IInterstitialAdContainerDelegate.h"
+#include "Packages/CorvaneAds/Managed/IConfirmationDialog.h"
+#include "Packages/CorvaneAds/Managed/IIncentivizedCreditQueue.h"
+#include "Packages/CorvaneAds/Managed/IProgressDialog.h"
 #include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
-#include "Packages/CorvaneAds/Managed/PlatformDialogs.h"
-#include "Packages/CorvaneAds/Managed/Slots/AdSlotController.h"
-#include "Packages/CorvaneAds/Model/AdInterfaces.h"
+#include "Packages/CorvaneAds/Managed/Slots/AdControllerParameters.h"
+#include "Packages/CorvaneAds/Managed/Slots/AdSlotControllerBase.h"
+#include "Packages/CorvaneAds/Managed/Slots/SlotTimer.h"
+#include "Packages/CorvaneAds/Model/AdBase.h"
+#include "Packages/CorvaneAds/Model/InterstitialAd.h"
 
 #include <functional>
 #include <memory>

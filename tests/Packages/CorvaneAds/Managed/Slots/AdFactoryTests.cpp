@@ -1,10 +1,13 @@
 #include "Packages/CorvaneAds/Managed/CompanionFixture.h"
+
 #include "Packages/CorvaneAds/Managed/SandboxAdEngine.h"
 #include "Packages/CorvaneAds/Managed/Slots/AdFactory.h"
 #include "Packages/CorvaneAds/Managed/Slots/BannerController.h"
-#include "Packages/CorvaneAds/Managed/Slots/FullscreenControllers.h"
+#include "Packages/CorvaneAds/Managed/Slots/MediatorFactory.h"
+#include "Packages/CorvaneAds/Managed/Slots/PrestitialController.h"
+#include "Packages/CorvaneAds/Managed/Slots/RewardedController.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
-#include "Packages/CorvaneAds/Requests/InitConfig.h"
+#include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Support/TemporaryFolder.h"
 
 namespace Corvane::Ads::Managed {

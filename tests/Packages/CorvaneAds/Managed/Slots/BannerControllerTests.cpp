@@ -1,5 +1,7 @@
 #include "Packages/CorvaneAds/Managed/SlotFixture.h"
+
 #include "Packages/CorvaneAds/Managed/Slots/BannerController.h"
+#include "Packages/CorvaneAds/Managed/Slots/UnfulfilledBitmask.h"
 
 namespace Corvane::Ads::Managed {
 namespace {

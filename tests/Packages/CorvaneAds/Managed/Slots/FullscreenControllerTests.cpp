@@ -1,6 +1,9 @@
 #include "Packages/CorvaneAds/Managed/IncentivizedCreditQueue.h"
+
+#include "Packages/CorvaneAds/Managed/PendingCreditStorage.h"
 #include "Packages/CorvaneAds/Managed/SlotFixture.h"
-#include "Packages/CorvaneAds/Managed/Slots/FullscreenControllers.h"
+#include "Packages/CorvaneAds/Managed/Slots/PrestitialController.h"
+#include "Packages/CorvaneAds/Managed/Slots/RewardedController.h"
 #include "Platform/Storage/PlayerPreferences.h"
 #include "Support/TemporaryFolder.h"
 

@@ -1,0 +1,28 @@
+#include "Packages/CorvaneAds/Managed/Slots/SlotTimer.h"
+
+#include "Packages/CorvaneAds/Model/AdLogger.h"
+#include "Runtime/MainLoop.h"
+#include "Runtime/TimeSpan.h"
+
+namespace Corvane::Ads::Managed {
+
+void SlotTimer::Arm(double seconds, std::function<void()> action)
+{
+    Cancel();
+    const auto delay = Runtime::TimeSpan::FromSeconds(seconds > 0 ? seconds : 0);
+    // The timer forgets itself before it acts, so that the action may arm it again.
+    _id = Runtime::MainLoop::Schedule(delay, [this, action = std::move(action)] {
+        _id = Runtime::TimerId::None;
+        action();
+    });
+}
+
+bool SlotTimer::Cancel()
+{
+    if (_id == Runtime::TimerId::None)
+        return false;
+    Runtime::MainLoop::Unschedule(std::exchange(_id, Runtime::TimerId::None));
+    return true;
+}
+
+} // namespace Corvane::Ads::Managed
