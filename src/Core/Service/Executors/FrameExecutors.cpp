@@ -6,13 +6,7 @@ namespace Quadrel::Core {
 
 MonoEventExecutor::MonoEventExecutor()
 {
-    _frame = MainLoop::Current().OnUpdate.Add(this, [this] { Seed(); });
-}
-
-MonoEventExecutor::~MonoEventExecutor()
-{
-    if (MainLoop::Exists())
-        MainLoop::Current().OnUpdate.Remove(_frame);
+    _frame.Add(MainLoop::Current().OnUpdate, this, &MonoEventExecutor::Seed);
 }
 
 void MonoEventExecutor::Enqueue(QueueableEventPtr queueableEvent)

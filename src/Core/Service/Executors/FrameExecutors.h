@@ -13,13 +13,12 @@ class MonoEventExecutor final : public EventExecutor
 {
 public:
     MonoEventExecutor();
-    ~MonoEventExecutor() override;
 
     /// Asks for the frame that starts it.
     void Enqueue(QueueableEventPtr queueableEvent) override;
 
 private:
-    SubscriptionId _frame;
+    Runtime::Subscriptions _frame;
 };
 
 /// An executor that starts an event inside `Enqueue` when it is idle; each rack, stack and pile owns one for its

@@ -11,13 +11,7 @@ LeaderboardService::LeaderboardService(std::shared_ptr<LeaderboardCategories> ca
     _categories(std::move(categories)), _room(std::move(room)), _requests(std::move(requests))
 {
     if (_categories)
-        _subscription = _categories->OnCategoryUpdated.Add(this, &LeaderboardService::OnCategoryUpdated);
-}
-
-LeaderboardService::~LeaderboardService()
-{
-    if (_categories)
-        _categories->OnCategoryUpdated.Remove(_subscription);
+        _categoryUpdates.Add(_categories->OnCategoryUpdated, this, &LeaderboardService::OnCategoryUpdated);
 }
 
 Task<std::vector<LeaderboardPlayer>> LeaderboardService::GetPlayers(LeaderboardType type)
@@ -70,8 +64,8 @@ void LeaderboardService::Dispose()
     _disposed = true;
     // The categories live for the run, so only their lists are emptied: they go on passing on the refreshes for the
     // next menu context's service.
+    _categoryUpdates.Clear();
     if (_categories) {
-        _categories->OnCategoryUpdated.Remove(_subscription);
         for (const LeaderboardType type : {LeaderboardType::Top25, LeaderboardType::Daily, LeaderboardType::Room})
             if (const auto category = _categories->GetCategory(type))
                 category->Clear();

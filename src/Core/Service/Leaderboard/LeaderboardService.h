@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Leaderboard/ILeaderboardService.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/TimeSpan.h"
 
 #include <map>
@@ -22,7 +23,6 @@ public:
 
     LeaderboardService(std::shared_ptr<LeaderboardCategories> categories, std::shared_ptr<CurrentRoomModel> room,
                        std::shared_ptr<IRequestService> requests);
-    ~LeaderboardService() override;
 
     Task<std::vector<LeaderboardPlayer>> GetPlayers(LeaderboardType type) override;
     /// Empties the categories, so that the next menu context starts with nothing cached.
@@ -36,7 +36,7 @@ private:
     std::shared_ptr<CurrentRoomModel> _room;
     std::shared_ptr<IRequestService> _requests;
     std::map<LeaderboardType, TaskCompletionSource<std::vector<LeaderboardPlayer>>> _inFlight;
-    SubscriptionId _subscription{};
+    Runtime::Subscriptions _categoryUpdates;
     bool _disposed = false;
 };
 

@@ -10,7 +10,7 @@ LocalizationController::LocalizationController(std::shared_ptr<SettingsModel> se
 {
     if (!_settings)
         return;
-    _languageChanged = _settings->OnLanguageChanged.Add(this, [this] { Apply(); });
+    _languageChanged.Add(_settings->OnLanguageChanged, this, &LocalizationController::Apply);
     Apply();
 }
 
@@ -22,8 +22,7 @@ void LocalizationController::Apply()
 
 void LocalizationController::Dispose()
 {
-    if (_settings)
-        _settings->OnLanguageChanged.Remove(_languageChanged);
+    _languageChanged.Clear();
 }
 
 } // namespace Quadrel::Core

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 
@@ -23,7 +23,7 @@ private:
     void Apply();
 
     std::shared_ptr<SettingsModel> _settings;
-    SubscriptionId _languageChanged;
+    Runtime::Subscriptions _languageChanged;
 };
 
 } // namespace Quadrel::Core

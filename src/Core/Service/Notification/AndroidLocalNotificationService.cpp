@@ -16,13 +16,7 @@ AndroidLocalNotificationService::AndroidLocalNotificationService(std::shared_ptr
                                 .Description = "Oyun içi bildirimler",
                                 .Importance = 3,
                                 .EnableVibration = true});
-    _received = _notifier->OnReceived.Add(this, [this](int identifier) { OnReceived(identifier); });
-}
-
-AndroidLocalNotificationService::~AndroidLocalNotificationService()
-{
-    if (_notifier)
-        _notifier->OnReceived.Remove(_received);
+    _received.Add(_notifier->OnReceived, this, &AndroidLocalNotificationService::OnReceived);
 }
 
 void AndroidLocalNotificationService::ScheduleNotification(int identifier, const std::string& title,

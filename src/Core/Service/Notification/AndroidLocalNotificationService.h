@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Notification/ILocalNotificationService.h"
+#include "Runtime/Subscriptions.h"
 
 #include <map>
 #include <memory>
@@ -21,7 +22,6 @@ public:
 
     /// Registers the channel. Without a notifier nothing is ever scheduled.
     explicit AndroidLocalNotificationService(std::shared_ptr<Platform::ILocalNotifier> notifier);
-    ~AndroidLocalNotificationService() override;
 
     void ScheduleNotification(int identifier, const std::string& title, const std::string& subtitle,
                               const std::string& body, float seconds, ReceivedCallback onReceived = {}) override;
@@ -38,7 +38,7 @@ private:
 
     std::shared_ptr<Platform::ILocalNotifier> _notifier;
     std::map<int, ReceivedCallback> _receivedCallbacks;
-    SubscriptionId _received = SubscriptionId::None;
+    Runtime::Subscriptions _received;
     Event<bool> _onAppPause;
     Event<> _onAppQuit;
 };

@@ -31,20 +31,14 @@ const std::array<TierData, 7>& PerformanceSystem::Tiers()
     return tiers;
 }
 
-PerformanceSystem::PerformanceSystem(const std::shared_ptr<IApplicationEventHandler>& events) : _events(events)
+PerformanceSystem::PerformanceSystem(const std::shared_ptr<IApplicationEventHandler>& events)
 {
     if (const auto application = Platform::Find<Platform::Application>())
         _initialDpi = CurrentDpi = application->Screen.Dpi;
     ApplyTier(Tiers().front());
     _isInitialized = true;
     if (events)
-        _update = events->UpdateLoop().Add(this, [this](float) { Calibrate(Runtime::MainLoop::RealDeltaTime()); });
-}
-
-PerformanceSystem::~PerformanceSystem()
-{
-    if (const auto events = _events.lock())
-        events->UpdateLoop().Remove(_update);
+        _update.Add(events->UpdateLoop(), this, [this] { Calibrate(Runtime::MainLoop::RealDeltaTime()); });
 }
 
 void PerformanceSystem::ApplyTier(const TierData& tier)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Runtime/Enum.h"
-#include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 
 #include <array>
 #include <memory>
@@ -38,7 +38,6 @@ public:
     static constexpr float CalibrationInterval = 5.0f;
 
     explicit PerformanceSystem(const std::shared_ptr<IApplicationEventHandler>& events);
-    ~PerformanceSystem() override;
 
     /// One frame of `unscaledSeconds`; the app's frames do this by themselves.
     void Calibrate(float unscaledSeconds);
@@ -59,8 +58,8 @@ private:
     void ApplyTier(const TierData& tier);
     void AdjustTier(int step);
 
-    std::weak_ptr<IApplicationEventHandler> _events;
-    SubscriptionId _update;
+    /// The frames, which calibrate it.
+    Runtime::Subscriptions _update;
     std::optional<TierData> _currentTierData;
     int _targetFPS = 60;
     float _initialDpi = 0;

@@ -437,6 +437,7 @@ private:
                 return;
             _disposed = true;
         }
+        // By hand, not through a scope: this may run on any thread, and a heartbeat may beat on a dispatcher's own.
         if (disposing && _heartBeat)
             _heartBeat->HeartBeat().Remove(this, &Batcher::Update);
     }

@@ -168,9 +168,9 @@ NetStatus::NetStatus(std::shared_ptr<WebClientBase> webClient, std::shared_ptr<T
         !Preconditions::NotNull(threadDispatcher, "threadDispatcher"))
         return;
     _webClient = std::move(webClient);
-    _webClient->OnError.Add(this, &NetStatus::HandleOnError);
-    _webClient->OnSuccess.Add(this, &NetStatus::HandleOnSuccess);
-    _webClient->OnRequestStarted.Add(this, &NetStatus::HandleOnRequestStarted);
+    _outcomes.Add(_webClient->OnError, this, &NetStatus::HandleOnError);
+    _outcomes.Add(_webClient->OnSuccess, this, &NetStatus::HandleOnSuccess);
+    _outcomes.Add(_webClient->OnRequestStarted, this, &NetStatus::HandleOnRequestStarted);
     _testConnectUrl = Format("https://{0}/", ToUpper(Settings.ActiveCheckUrl()));
 }
 
@@ -237,11 +237,8 @@ void NetStatus::Dispose(bool disposing)
         return;
     SetIsOnline(false);
     NetStatusCommon::Dispose(disposing);
-    if (disposing && _webClient) {
-        _webClient->OnError.Remove(this, &NetStatus::HandleOnError);
-        _webClient->OnSuccess.Remove(this, &NetStatus::HandleOnSuccess);
-        _webClient->OnRequestStarted.Remove(this, &NetStatus::HandleOnRequestStarted);
-    }
+    if (disposing)
+        _outcomes.Clear();
 }
 
 ReachabilityNetStatus::ReachabilityNetStatus(std::function<NetworkReachability()> internetReachabilityFunc,

@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/Net/WebClient.h"
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
 #include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/Task.h"
 
 #include <functional>
@@ -107,6 +108,8 @@ private:
     void HandleOnError(const WebRequestEventArgs& args);
 
     std::shared_ptr<WebClientBase> _webClient;
+    /// The client's request outcomes, until disposed.
+    Subscriptions _outcomes;
     std::string _testConnectUrl;
 };
 

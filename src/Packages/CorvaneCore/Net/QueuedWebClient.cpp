@@ -156,9 +156,9 @@ QueuedWebClient::QueuedRequest::QueuedRequest(QueuedWebClient& webClient, std::s
         return;
     _wrappedRequest = std::move(request);
     _sendTaskSrc.emplace();
-    _wrappedRequest->OnRequestStarted.Add(this, &QueuedRequest::HandleStarted);
-    _wrappedRequest->OnSuccess.Add(this, &QueuedRequest::HandleSuccess);
-    _wrappedRequest->OnError.Add(this, &QueuedRequest::HandleError);
+    _relayed.Add(_wrappedRequest->OnRequestStarted, this, &QueuedRequest::HandleStarted);
+    _relayed.Add(_wrappedRequest->OnSuccess, this, &QueuedRequest::HandleSuccess);
+    _relayed.Add(_wrappedRequest->OnError, this, &QueuedRequest::HandleError);
 }
 
 WebResult QueuedWebClient::QueuedRequest::Failure(WebError error, std::string message)
@@ -225,12 +225,9 @@ void QueuedWebClient::QueuedRequest::Dispose()
     if (_disposed)
         return;
     _disposed = true;
-    if (_wrappedRequest) {
-        _wrappedRequest->OnRequestStarted.Remove(this, &QueuedRequest::HandleStarted);
-        _wrappedRequest->OnSuccess.Remove(this, &QueuedRequest::HandleSuccess);
-        _wrappedRequest->OnError.Remove(this, &QueuedRequest::HandleError);
+    _relayed.Clear();
+    if (_wrappedRequest)
         _wrappedRequest->Dispose();
-    }
     // A request that is dropped from the queue before its turn would otherwise leave its caller waiting for ever.
     if (const auto source = std::exchange(_sendTaskSrc, std::nullopt))
         source->TrySetResult(Failure(WebError::Canceled, "QueuedRequest was disposed before it was sent"));

@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/Net/NetStatus.h"
 #include "Packages/CorvaneCore/Net/WebClient.h"
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
+#include "Runtime/Subscriptions.h"
 
 #include <deque>
 #include <functional>
@@ -130,6 +131,8 @@ private:
     bool _failed = false;
     bool _disposed = false;
     std::shared_ptr<WebRequestBase> _wrappedRequest;
+    /// The wrapped request's events, relayed as this request's until it is disposed.
+    Subscriptions _relayed;
 };
 
 } // namespace Corvane::Core

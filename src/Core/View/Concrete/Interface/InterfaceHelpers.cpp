@@ -177,7 +177,7 @@ TextSizeSynchronizerComponent::~TextSizeSynchronizerComponent() = default;
 void TextSizeSynchronizerComponent::Awake()
 {
     if (const auto localization = Platform::Find<Platform::Localization>())
-        _languageChanged = localization->OnLanguageChanged.Add(this, [this] { OnLanguageChanged(); });
+        _languageChanged.Add(localization->OnLanguageChanged, this, &TextSizeSynchronizerComponent::OnLanguageChanged);
 }
 
 void TextSizeSynchronizerComponent::OnEnable()
@@ -195,8 +195,7 @@ void TextSizeSynchronizerComponent::OnDisable()
 void TextSizeSynchronizerComponent::OnDestroy()
 {
     StopRoutine(_adjusting);
-    if (const auto localization = Platform::Find<Platform::Localization>())
-        localization->OnLanguageChanged.Remove(_languageChanged);
+    _languageChanged.Clear();
 }
 
 void TextSizeSynchronizerComponent::SyncManually()

@@ -6,7 +6,7 @@
 #include "Platform/Scene/Routine.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Sorting.h"
-#include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -119,7 +119,7 @@ private:
 
     std::vector<std::unique_ptr<Label>> _labels;
     TextSizeSynchronizer _synchronizer;
-    Runtime::SubscriptionId _languageChanged{};
+    Runtime::Subscriptions _languageChanged;
     Platform::RoutineHandle _adjusting;
 };
 

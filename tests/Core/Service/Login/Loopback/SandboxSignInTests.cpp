@@ -6,6 +6,7 @@
 #include "Core/Model/Leaderboard/LeaderboardCategories.h"
 #include "Core/Model/Leaderboard/Top25Model.h"
 #include "Core/Preferences/BinaryPrefs.h"
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/Game/ResponseFactories.h"
 #include "Core/Remote/RemoteLayer.h"
@@ -175,7 +176,7 @@ protected:
     std::vector<std::string> SessionCredentials() const
     {
         std::vector<std::string> secrets{_webService->WebToken(), _corvane->VToken};
-        for (const auto& received : _game->Control().ReceivedWith(1000)) {
+        for (const auto& received : _game->Control().ReceivedWith(MessageId::Authenticate)) {
             const auto authentication = Platform::JsonValue::Parse(received.Text);
             for (const char* key : {"secret", "deviceToken"})
                 if (const auto* value = authentication.Find(key))
@@ -390,7 +391,7 @@ TEST_F(SandboxSignInTest, ANewerBuildThatMustBeInstalledIsAnnouncedBeforeSigning
 TEST_F(SandboxSignInTest, ARefusedAuthenticationEndsTheSignInAndTheNextAttemptSucceeds)
 {
     MakeLogin();
-    _game->Control().Refuse(1000, 5);
+    _game->Control().Refuse(MessageId::Authenticate, 5);
     EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginFailed"));
     PumpUntil([this] { return !_layer->IsConnected(); }, 2000);
     EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginSuccess"));
@@ -400,14 +401,14 @@ TEST_F(SandboxSignInTest, AConnectionCutWhileTheAuthenticationIsAnsweredEndsTheS
 {
     MakeLogin();
     // The answer stays on the server, whose clock stands still.
-    _game->Control().Delay(1000, TimeSpan::FromHours(1));
+    _game->Control().Delay(MessageId::Authenticate, TimeSpan::FromHours(1));
     std::vector<std::string> states;
     _login->Login(LoginType::Guest, [&](LoginState state, int) { states.push_back(EnumName(state)); });
-    ASSERT_TRUE(PumpUntil([&] { return !_game->Control().ReceivedWith(1000).empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !_game->Control().ReceivedWith(MessageId::Authenticate).empty(); }));
     _game->Control().Cut(SignedInUid());
     ASSERT_TRUE(PumpUntil([&] { return states.back() == "LoginFailed"; })) << "the sign-in hangs";
 
-    _game->Control().ClearDelay(1000);
+    _game->Control().ClearDelay(MessageId::Authenticate);
     EXPECT_THAT(SignIn(LoginType::Guest), ElementsAre("LoginStarted", "LoginSuccess"));
 }
 
@@ -445,7 +446,7 @@ TEST_F(SandboxSignInTest, ASocialNetworkPlayerSignsInThroughItsTokenSetAndAgainA
     PumpUntil([this] { return !_layer->IsConnected(); }, 2000);
     EXPECT_THAT(SignIn(LoginType::Facebook), ElementsAre("LoginStarted", "LoginSuccess"));
     EXPECT_EQ(_user->UserId, uid);
-    EXPECT_FALSE(_game->Control().ReceivedWith(1000).empty());
+    EXPECT_FALSE(_game->Control().ReceivedWith(MessageId::Authenticate).empty());
 
     auto secrets = SessionCredentials();
     secrets.push_back(_facebook->GetAccessToken().value_or(""));

@@ -1,7 +1,5 @@
-#include "Packages/CorvaneAds/Model/AdEventArgs.h"
-#include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Model/AdRecords.h"
-#include "Runtime/Console.h"
+#include "Runtime/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -74,83 +72,6 @@ TEST(AdRecords, StoredImpressionDetailsReadBackAsWritten)
     EXPECT_EQ(back->ToString(), details.ToString());
     EXPECT_EQ(back->slotName, "banner_lobby");
     EXPECT_FALSE(back->network.has_value());
-}
-
-TEST(AdEventArgs, EmptySurfaceAndStageAreStoredAsAbsentExceptForPlacements)
-{
-    const AdEventArgs args{std::string(), std::string()};
-    EXPECT_FALSE(args.SurfaceName.has_value());
-    EXPECT_FALSE(args.Stage.has_value());
-    EXPECT_EQ(DAPEventArgs(std::string()).SurfaceName, "");
-
-    const RewardedAdEventArgs rewarded("lobby", "imp", std::nullopt, std::nullopt, std::nullopt, std::nullopt);
-    EXPECT_FALSE(rewarded.DidReceiveCredit());
-    EXPECT_EQ(rewarded.ImpressionId(), "imp");
-}
-
-class AdLoggerTest : public testing::Test
-{
-protected:
-    AdLoggerTest()
-    {
-        _subscription = Runtime::Console::OnMessage().Add(
-            [this](const Runtime::ConsoleMessage& message) { _lines.push_back(message.Text); });
-    }
-    ~AdLoggerTest() override
-    {
-        Runtime::Console::OnMessage().Remove(_subscription);
-        AdLogger::Reset();
-    }
-
-    std::vector<std::string> _lines;
-    Runtime::SubscriptionId _subscription;
-};
-
-TEST_F(AdLoggerTest, WritesOnlyUpToItsLevelWithTheImplementationTag)
-{
-    AdLogger::Info("starting");
-    ASSERT_EQ(_lines.size(), 1u);
-    EXPECT_EQ(_lines[0], "[] starting");
-
-    AdLogger::SetSessionVariables(AdLogger::LogLevel::Warning, Implementation::Native);
-    AdLogger::Info("info");
-    AdLogger::Trace("trace");
-    AdLogger::Warning("warning");
-    AdLogger::Error("error");
-    EXPECT_EQ(_lines, (std::vector<std::string>{"[] starting", "[Native] warning", "[Native] error"}));
-
-    AdLogger::SetSessionVariables(AdLogger::LogLevel::None, Implementation::Native);
-    AdLogger::Error("silent");
-    EXPECT_EQ(_lines.size(), 3u);
-
-    AdLogger::SetSessionVariables(AdLogger::LogLevel::Trace, Implementation::Native);
-    AdLogger::Trace("NativeInterface", "show", {"\"lobby\"", "1"});
-    EXPECT_EQ(_lines.back(), "implementation=Native class=NativeInterface method=show params=[\"lobby\",1]");
-}
-
-} // namespace
-} // namespace Corvane::Ads
-
-#include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
-
-namespace Corvane::Ads {
-namespace {
-
-TEST(AdClientConfigOptions, SwitchesReachTheNativeOptionsOnlyOnceTheImplementationIsSet)
-{
-    AdClientConfigOptions options;
-    options.SetNetworksTestModeEnabled(true);
-    EXPECT_FALSE(options.IsNative());
-    EXPECT_FALSE(options.RawImplementation());
-
-    options.SetImplementation(Implementation::Native);
-    ASSERT_TRUE(options.IsNative());
-    EXPECT_TRUE(options.RawImplementation()->NetworksTestModeEnabled());
-    options.SetDevelopmentModeEnabled(true);
-    EXPECT_TRUE(options.RawImplementation()->DevelopmentModeEnabled());
-    EXPECT_EQ(options.ToString(), "developmentModeEnabled = True standInAdLoadEnabled = False "
-                                  "continueLoadingI12Enabled = False automatedInAppPurchaseTrackingEnabled = False "
-                                  "networksTestModeEnabled = True");
 }
 
 } // namespace

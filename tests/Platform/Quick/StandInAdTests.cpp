@@ -1,4 +1,4 @@
-#include "Core/View/Concrete/PackagedViewTest.h"
+#include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/StandInAd.h"
 #include "Platform/Scene/Scene.h"
 
@@ -8,8 +8,17 @@ using namespace Platform;
 
 namespace {
 
-class StandInAdTest : public PackagedViewTest
-{};
+class StandInAdTest : public QuickTest
+{
+protected:
+    /// Clicks the middle of the item with the mouse, then runs a frame.
+    void Click(QQuickItem& item)
+    {
+        const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
+        Step();
+    }
+};
 
 TEST_F(StandInAdTest, CountsDownOverEverythingThenClosesOnceAsWatched)
 {
