@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneTrack/PlayerEvents.h"
+#include "Packages/CorvaneTrack/TrackCalls.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"
 #include "Runtime/Strings.h"
 

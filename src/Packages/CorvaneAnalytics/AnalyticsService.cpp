@@ -7,6 +7,8 @@
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneTrack/PlayerEvents.h"
+#include "Packages/CorvaneTrack/TrackCalls.h"
+#include "Packages/CorvaneTrack/TrackEnums.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Runtime/Format.h"

@@ -3,6 +3,8 @@
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
+#include "Packages/CorvaneTrack/TrackAppLoadIdProviderBase.h"
+#include "Packages/CorvaneTrack/TrackAppTransparencyProviderBase.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Runtime/Strings.h"
 
@@ -30,22 +32,6 @@ template <class Args> void RaiseQuietly(const Event<Args>& event, Args args)
 }
 
 } // namespace
-
-bool TrackCallPriorityResolver::IsHighPriorityTrackCall(const TrackCallBase& call) const
-{
-    static const std::array<std::string_view, 11> highPriority = {"install",
-                                                                  "installSendKey",
-                                                                  "uninstall",
-                                                                  "session",
-                                                                  "demographic",
-                                                                  "language",
-                                                                  "level",
-                                                                  "milestone",
-                                                                  "payment",
-                                                                  "economy",
-                                                                  "socialNetworkTransition"};
-    return std::ranges::find(highPriority, call.TrackType) != highPriority.end();
-}
 
 BatchedTrackService::BatchedTrackService(
     std::shared_ptr<TrackServiceBase> trackService, std::shared_ptr<ServiceClientBase> serviceClient,

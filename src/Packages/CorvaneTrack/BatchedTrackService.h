@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Net/NetStatus.h"
-#include "Packages/CorvaneTrack/AutoCollectedEvents.h"
+#include "Packages/CorvaneTrack/AddPlayerToAllowListRequester.h"
+#include "Packages/CorvaneTrack/AutoCollectedEventsRemoteConfigProvider.h"
 #include "Packages/CorvaneTrack/BatchedTrackServiceBase.h"
 #include "Packages/CorvaneTrack/FloodWindow.h"
+#include "Packages/CorvaneTrack/TrackAppLoadIdProviderBase.h"
+#include "Packages/CorvaneTrack/TrackAppTransparencyProviderBase.h"
 #include "Packages/CorvaneTrack/TrackHooks.h"
 #include "Packages/CorvaneTrack/TrackSettings.h"
 

@@ -67,18 +67,4 @@ public:
     virtual void ResumeBatchers() {}
 };
 
-/// Which wrapped calls go to the high-priority lane.
-class ITrackCallPriorityResolver : public virtual Object
-{
-public:
-    virtual bool IsHighPriorityTrackCall(const TrackCallBase& call) const = 0;
-};
-
-/// Installs, sessions, demographics, languages, levels, milestones, payments, economy and network changes.
-class TrackCallPriorityResolver final : public ITrackCallPriorityResolver
-{
-public:
-    bool IsHighPriorityTrackCall(const TrackCallBase& call) const override;
-};
-
 } // namespace Corvane::Services::Track

@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
 #include "Packages/CorvaneTrack/AppLoadEvents.h"
+#include "Packages/CorvaneTrack/TrackUtils.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Runtime/Format.h"
 #include "Runtime/Strings.h"
@@ -14,8 +15,6 @@
 namespace Corvane::Services::Track {
 
 namespace {
-
-constexpr std::int64_t SafeMinimum = INT64_MIN + 2;
 
 std::string Lower(std::string_view text)
 {
@@ -51,23 +50,6 @@ template <class Event> void Report(TrackServiceBase& trackService, Event& event)
 }
 
 } // namespace
-
-std::int64_t TrackUtils::GenerateAppLoadId(bool generateForServer)
-{
-    const std::string guid = Runtime::Replace(Platform::NewGuid(), "-", "");
-    std::uint64_t bits = 0;
-    for (std::size_t index = guid.size() - 16; index < guid.size(); ++index)
-        bits = (bits << 4U) | static_cast<std::uint64_t>(std::stoi(guid.substr(index, 1), nullptr, 16));
-    bits = generateForServer ? bits & ~std::uint64_t{1} : bits | std::uint64_t{1};
-    const auto id = static_cast<std::int64_t>(bits);
-    return id == INT64_MIN ? SafeMinimum : id;
-}
-
-std::int64_t TrackUtils::ComputeServerLoadId(std::int64_t appLoadId)
-{
-    const auto id = static_cast<std::int64_t>(static_cast<std::uint64_t>(appLoadId) & ~std::uint64_t{1});
-    return id == INT64_MIN ? SafeMinimum : id;
-}
 
 TrackAppLoadIdProvider::TrackAppLoadIdProvider(std::shared_ptr<Core::PreferencesBase> prefs,
                                                std::shared_ptr<ServiceClientBase> serviceClient,
@@ -364,30 +346,6 @@ void TrackAppLoadIdProvider::SendDeviceReport(TrackServiceBase& trackService, st
     VTrackGoogleAid aid;
     aid.GoogleAid(device.GoogleAdvertisingId());
     Report(trackService, aid);
-}
-
-TrackAppTransparencyProvider::TrackAppTransparencyProvider(std::shared_ptr<Core::PreferencesBase> prefs,
-                                                           std::shared_ptr<Core::DeviceInfoBase> deviceInfo,
-                                                           bool initializeForServer)
-{
-    const bool hasPrefs = static_cast<bool>(Core::Preconditions::NotNull(prefs, "prefs"));
-    const bool client = static_cast<bool>(Core::Preconditions::False(initializeForServer, "initializeForServer"));
-    if (!hasPrefs || !client)
-        return;
-    _prefs = std::move(prefs);
-    _deviceInfo = std::move(deviceInfo);
-    try {
-        const std::int64_t now = Core::TimeUtil::CurrentTimeStampInMilliseconds();
-        if (_prefs->HasKey(InstallTimestampKey)) {
-            _firstColdStartInstallTimestamp = _prefs->GetLong(InstallTimestampKey, now);
-        } else {
-            _prefs->SetLong(InstallTimestampKey, now);
-            _prefs->Save();
-            _firstColdStartInstallTimestamp = now;
-        }
-    } catch (...) {
-        // The first start stays unknown.
-    }
 }
 
 } // namespace Corvane::Services::Track

@@ -3,20 +3,13 @@
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
+#include "Packages/CorvaneTrack/TrackAppLoadIdProviderBase.h"
 #include "Packages/CorvaneTrack/TrackHooks.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"
 
 #include <mutex>
 
 namespace Corvane::Services::Track {
-
-/// Random signed 64-bit ids from a fresh GUID: odd for a client, even for a server, never the smallest value.
-struct TrackUtils
-{
-    static std::int64_t GenerateAppLoadId(bool generateForServer);
-    /// The even form that the "Vt-App-Load-Id" header carries.
-    static std::int64_t ComputeServerLoadId(std::int64_t appLoadId);
-};
 
 /// The app-load ids of this installation. The cold id is made at the first request of a process and reported
 /// with the device and client facts of the run; each refresh makes a new current id, and a refresh whose report was
@@ -59,27 +52,6 @@ private:
     std::optional<std::int64_t> _currentAppLoadId;
     std::optional<std::int64_t> _coldAppLoadId;
     std::int64_t _warmAppLoadIdCounter = 0;
-};
-
-/// This platform asks for no consent or attribution prompt: the provider only records when the app first started.
-class TrackAppTransparencyProvider final : public TrackAppTransparencyProviderBase
-{
-public:
-    static constexpr std::string_view InstallTimestampKey =
-        "Corvane_VSK_Services_Track_install_app_load_timestamp_seconds";
-
-    TrackAppTransparencyProvider(std::shared_ptr<Core::PreferencesBase> prefs,
-                                 std::shared_ptr<Core::DeviceInfoBase> deviceInfo, bool initializeForServer);
-
-    void LogWindowsAdTracking(TrackServiceBase&, bool) override {}
-    static std::string_view GetAuthStatus() { return "notDetermined"; }
-    /// Milliseconds since 1970, although the key says seconds.
-    std::int64_t FirstColdStartInstallTimestamp() const { return _firstColdStartInstallTimestamp; }
-
-private:
-    std::shared_ptr<Core::PreferencesBase> _prefs;
-    std::shared_ptr<Core::DeviceInfoBase> _deviceInfo;
-    std::int64_t _firstColdStartInstallTimestamp = 0;
 };
 
 } // namespace Corvane::Services::Track

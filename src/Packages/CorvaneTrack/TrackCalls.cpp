@@ -1,6 +1,7 @@
 #include "Packages/CorvaneTrack/TrackCalls.h"
 
 #include "Packages/CorvaneTrack/CallWriter.h"
+#include "Packages/CorvaneTrack/TrackEnums.h"
 #include "Runtime/Format.h"
 
 #include <algorithm>

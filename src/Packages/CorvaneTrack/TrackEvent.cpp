@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
+#include "Packages/CorvaneTrack/TrackEventBase.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneServices/Storage/IJobSerializer.h"
-#include "Packages/CorvaneTrack/TrackCallFactory.h"
+#include "Packages/CorvaneTrack/TrackCallFactoryBase.h"
 #include "Packages/CorvaneTrack/TrackEvent.h"
 
 namespace Corvane::Services::Track {

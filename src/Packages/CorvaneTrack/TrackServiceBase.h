@@ -2,33 +2,13 @@
 
 #include "Packages/CorvaneCore/Json/Variant.h"
 #include "Packages/CorvaneTrack/ConsentEvents.h"
-#include "Packages/CorvaneTrack/TrackCallFactory.h"
+#include "Packages/CorvaneTrack/TrackCallFactoryBase.h"
 #include "Packages/CorvaneTrack/TrackEvent.h"
 #include "Runtime/Task.h"
 
 namespace Corvane::Services::Track {
 
 class TrackServiceBase;
-
-/// Names the runs of the app: a cold id per process and a current id that each warm re-entry renews.
-class TrackAppLoadIdProviderBase : public virtual Object
-{
-public:
-    /// These make the cold id first when there is none yet.
-    virtual std::optional<std::int64_t> CurrentAppLoadId(TrackServiceBase& trackService) = 0;
-    virtual std::optional<std::int64_t> ColdAppLoadId(TrackServiceBase& trackService) = 0;
-    virtual std::optional<std::int64_t> InitializeAppLoadId(TrackServiceBase& trackService, std::string action,
-                                                            bool analyticsTriggered) = 0;
-    virtual std::optional<std::int64_t> RefreshAppLoadId(TrackServiceBase& trackService, std::string action,
-                                                         bool analyticsTriggered) = 0;
-};
-
-/// The consent and attribution prompts of other platforms; nothing on this one but the time of the first start.
-class TrackAppTransparencyProviderBase : public virtual Object
-{
-public:
-    virtual void LogWindowsAdTracking(TrackServiceBase& trackService, bool isAutoCollected) = 0;
-};
 
 /// A conversion value of the store's ad attribution.
 struct ConversionValue

@@ -4,6 +4,8 @@
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
+#include "Packages/CorvaneTrack/Brelin4StandardPropsStrategy.h"
+#include "Packages/CorvaneTrack/Brelin5StandardPropsStrategy.h"
 #include "Packages/CorvaneTrack/TrackEventBuilder.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Runtime/Strings.h"

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "Packages/CorvaneTrack/StandardPropsStrategy.h"
+#include "Packages/CorvaneTrack/JsonTrackCallFactory.h"
+#include "Packages/CorvaneTrack/StandardPropsStrategyBase.h"
+#include "Packages/CorvaneTrack/TrackAppLoadIdProviderBase.h"
+#include "Packages/CorvaneTrack/TrackAppTransparencyProviderBase.h"
 #include "Packages/CorvaneTrack/TrackHooks.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"
 #include "Packages/CorvaneTrack/TrackSettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneTrack/VTrackEvent.h"
+#include "Packages/CorvaneTrack/VTrackKind.h"
 
 #include <initializer_list>
 

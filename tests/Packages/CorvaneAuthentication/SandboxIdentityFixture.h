@@ -6,6 +6,7 @@
 #include "Packages/CorvaneCore/Device/DeviceInfoDefault.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Packages/CorvaneServices/Common/ServiceClient.h"
+#include "Packages/CorvaneTrack/JsonTrackCallFactory.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"
 #include "Platform/Storage/PlayerPreferences.h"
 #include "Platform/Storage/ProtectedStore.h"

@@ -1,8 +1,10 @@
 #include "Packages/CorvaneCore/Modules/CoreDependencies.h"
+
 #include "Packages/CorvaneTrack/AppLoadEvents.h"
 #include "Packages/CorvaneTrack/PlayerEvents.h"
 #include "Packages/CorvaneTrack/TrackAppLoadIdProvider.h"
 #include "Packages/CorvaneTrack/TrackHeartbeat.h"
+#include "Packages/CorvaneTrack/TrackUtils.h"
 #include "Packages/CorvaneTrack/VskDependencyServicesTrack.h"
 #include "tests/Packages/CorvaneTrack/BatchedTrackFixture.h"
 

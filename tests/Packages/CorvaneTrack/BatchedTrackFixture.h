@@ -3,6 +3,7 @@
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneCore/Threading/HeartBeats.h"
 #include "Packages/CorvaneTrack/BatchedTrackService.h"
+#include "Packages/CorvaneTrack/TrackCallPriorityResolver.h"
 #include "Support/TemporaryFolder.h"
 #include "tests/Packages/CorvaneCore/FakeNetStatus.h"
 #include "tests/Packages/CorvaneTrack/TrackFixture.h"

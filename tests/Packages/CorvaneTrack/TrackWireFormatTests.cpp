@@ -1,4 +1,6 @@
 #include "Packages/CorvaneCore/Json/Json.h"
+
+#include "Packages/CorvaneTrack/TrackEnums.h"
 #include "Packages/CorvaneTrack/TrackEventBuilder.h"
 #include "Runtime/Strings.h"
 #include "tests/Packages/CorvaneTrack/TrackFixture.h"

@@ -1,7 +1,7 @@
-#include "Packages/CorvaneTrack/AutoCollectedEvents.h"
-#include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProviderBase.h"
+#include "Packages/CorvaneTrack/AutoCollectedEventsRemoteConfigProvider.h"
 
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
+#include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProviderBase.h"
 #include "Runtime/Strings.h"
 
 #include <array>
@@ -11,6 +11,7 @@ namespace Corvane::Services::Track {
 namespace {
 
 constexpr std::string_view Dm2Key = "VSK_AUTO_COLLECTED_EVENTS_REMOTE_CONFIG_DISABLED_AUTO_COLLECTION_DM2";
+
 constexpr std::string_view Dm1Key = "VSK_AUTO_COLLECTED_EVENTS_REMOTE_CONFIG_DISABLED_COUNT_COUNTER_DM1";
 
 /// A switch: its experiment variable, its preference key and its field.
@@ -137,45 +138,6 @@ std::optional<AutoCollectedEventsConfig> AutoCollectedEventsRemoteConfigProvider
         if (_prefs->HasKey(flag.Key))
             config.*flag.Field = _prefs->GetBool(flag.Key, false);
     return config;
-}
-
-AddPlayerToAllowListRequester::AddPlayerToAllowListRequester(std::shared_ptr<ServiceClientBase> serviceClient,
-                                                             std::string baseRequestUrl)
-{
-    if (!Core::Preconditions::NotNull(serviceClient, "serviceClientBase"))
-        return;
-    _serviceClient = std::move(serviceClient);
-    ServicesSettings::Builder builder = _serviceClient->Settings()
-                                            ? ServicesSettings::Builder(*_serviceClient->Settings())
-                                            : ServicesSettings::Builder();
-    builder.CorvaneServiceUrl = std::move(baseRequestUrl);
-    builder.AllowCustomServiceUrl = true;
-    builder.ServiceTimeoutTimeSpan = DefaultTimeout;
-    _settings = builder.Build();
-    _serviceClient->Ready().Add(this, [this] { Request().Forget(); });
-}
-
-Task<> AddPlayerToAllowListRequester::Request()
-{
-    _isRequested = false;
-    try {
-        const auto session = _serviceClient->Session();
-        Core::VariantMap key{{"vyid", session ? session->PlayerId().ToString() : std::string()},
-                             {"gid", _settings ? _settings->CorvaneAppId().value_or("") : std::string()}};
-        Core::VariantMap parameters{{"keys", Core::VariantList{Core::Variant(std::move(key))}}};
-        static_cast<void>(co_await _serviceClient->SimpleRequestString(
-            std::string(StagingPath), Core::WebMethod::Post, {.Params = std::move(parameters), .Settings = _settings}));
-    } catch (...) {
-        // Whatever the outcome, the batches stop waiting.
-    }
-    _isRequested = true;
-}
-
-void AddPlayerToAllowListRequester::Dispose()
-{
-    if (std::exchange(_disposed, true) || !_serviceClient)
-        return;
-    _serviceClient->Ready().RemoveAll(this);
 }
 
 } // namespace Corvane::Services::Track

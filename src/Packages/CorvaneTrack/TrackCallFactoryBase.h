@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Packages/CorvaneTrack/CallWriter.h"
-#include "Packages/CorvaneTrack/TrackCall.h"
+#include "Packages/CorvaneTrack/JsonTrackCall.h"
+#include "Packages/CorvaneTrack/TrackCallBase.h"
 
 namespace Corvane::Services::Track {
 
@@ -28,16 +29,6 @@ public:
         return std::make_shared<JsonTrackCall>(std::move(fragment), std::string(Call::Kind.TrackType),
                                                TrackCallTag::None);
     }
-};
-
-class JsonTrackCallFactory final : public TrackCallFactoryBase
-{
-public:
-    std::shared_ptr<JsonTrackCall> FromString(std::string_view source, std::string type, TrackCallTag tag,
-                                              bool isAutoCollected = false) const override;
-    std::shared_ptr<JsonTrackCall> FromString(std::string_view source, std::string type, std::string batchUuid,
-                                              int batchIndex, TrackCallTag tag,
-                                              bool isAutoCollected = false) const override;
 };
 
 } // namespace Corvane::Services::Track

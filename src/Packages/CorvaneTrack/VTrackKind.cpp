@@ -1,4 +1,4 @@
-#include "Packages/CorvaneTrack/VTrackEvent.h"
+#include "Packages/CorvaneTrack/VTrackKind.h"
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"

@@ -29,36 +29,12 @@ protected:
     /// The session, when it has a player id (or any session, when `needPlayerId` is false).
     std::shared_ptr<ServiceSession> CheckedSession(bool needPlayerId) const;
     std::string ClientIdText() const;
+    /// Writes the network, the session's player id and the client id; always true.
+    static bool WritePlayer(Core::JsonFragment& request, std::string_view snid, const ServiceSession& session,
+                            const std::string& clientId);
 
     std::shared_ptr<ServiceClientBase> _serviceClient;
     std::shared_ptr<Core::DeviceInfoBase> _deviceInfo;
-};
-
-/// The maker's own network (18), the player id and the client id: the direct client's default.
-class Brelin5StandardPropsStrategy final : public StandardPropsStrategyBase
-{
-public:
-    using StandardPropsStrategyBase::StandardPropsStrategyBase;
-    using StandardPropsStrategyBase::Write;
-    bool Write(Core::JsonFragment& request) override;
-};
-
-/// The identity service's game accounts (47), the player id and the client id.
-class VyisStandardPropsStrategy final : public StandardPropsStrategyBase
-{
-public:
-    using StandardPropsStrategyBase::StandardPropsStrategyBase;
-    using StandardPropsStrategyBase::Write;
-    bool Write(Core::JsonFragment& request) override;
-};
-
-/// The session's network and user id and the client id.
-class Brelin4StandardPropsStrategy final : public StandardPropsStrategyBase
-{
-public:
-    using StandardPropsStrategyBase::StandardPropsStrategyBase;
-    using StandardPropsStrategyBase::Write;
-    bool Write(Core::JsonFragment& request) override;
 };
 
 } // namespace Corvane::Services::Track

@@ -1,4 +1,4 @@
-#include "Packages/CorvaneTrack/TrackCallFactory.h"
+#include "Packages/CorvaneTrack/JsonTrackCallFactory.h"
 
 namespace Corvane::Services::Track {
 
