@@ -11,7 +11,7 @@
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
 #include "Packages/CorvanePayments/Stores/GooglePlayStore.h"
-#include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
+#include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Runtime/Clock.h"

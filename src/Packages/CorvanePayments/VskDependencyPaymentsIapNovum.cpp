@@ -5,6 +5,8 @@
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
 #include "Packages/CorvanePayments/Catalog/CatalogService.h"
+#include "Packages/CorvanePayments/Catalog/FileCatalogSerializer.h"
+#include "Packages/CorvanePayments/Catalog/JsonCatalogSerializerCommon.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseService.h"
 #include "Packages/CorvanePayments/Tracking/TrackServicePurchaseTracker.h"

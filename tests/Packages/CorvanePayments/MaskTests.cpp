@@ -1,5 +1,6 @@
 #include "Packages/CorvanePayments/Model/PurchaseEventArgs.h"
-#include "Packages/CorvanePayments/Stores/GooglePlayRecords.h"
+
+#include "Packages/CorvanePayments/Stores/PurchaseGoogleCallbackResponse.h"
 #include "Packages/CorvanePayments/Transactions/TransactionData.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "PurchaseFixture.h"
 
 #include "Packages/CorvaneCore/Json/Json.h"
+#include "Packages/CorvanePayments/Catalog/FileCatalogSerializer.h"
 #include "Packages/CorvanePayments/Stores/GooglePlayStore.h"
 #include "Packages/CorvanePayments/Transactions/TransactionFactoryBase.h"
 #include "Platform/Host/Services.h"

@@ -2,10 +2,10 @@
 
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
-#include "Packages/CorvanePayments/Catalog/CachedCatalog.h"
+#include "Packages/CorvanePayments/Catalog/CatalogServiceBase.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
-#include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
+#include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
 #include "sandbox/Plugins/BillingPlugin.h"
 #include "sandbox/State/State.h"
 #include "sandbox/Web/GameWebApi.h"

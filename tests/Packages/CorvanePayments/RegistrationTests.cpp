@@ -1,4 +1,7 @@
 #include "Packages/CorvaneCore/Device/DeviceInfoDefault.h"
+
+#include "Packages/CorvanePayments/Catalog/FileCatalogSerializer.h"
+#include "Packages/CorvanePayments/Catalog/JsonCatalogSerializerCommon.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseService.h"
 #include "Packages/CorvanePayments/Tracking/TrackServicePurchaseTracker.h"

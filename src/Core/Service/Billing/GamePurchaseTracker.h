@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
+#include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Remote/Web/Store/StoreResponses.h"
-#include "Packages/CorvanePayments/Catalog/CachedCatalog.h"
+#include "Packages/CorvanePayments/Catalog/CatalogServiceBase.h"
 
 #include <memory>
 #include <string>

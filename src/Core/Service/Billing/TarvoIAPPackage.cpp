@@ -1,6 +1,7 @@
 #include "Core/Service/Billing/TarvoIAPPackage.h"
 
 #include "Core/Logging/Logger.h"
+#include "Packages/CorvanePayments/Catalog/FileCatalogSerializer.h"
 
 namespace Quadrel::Core {
 

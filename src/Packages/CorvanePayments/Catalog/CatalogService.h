@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Tasks/RetryHelper.h"
-#include "Packages/CorvanePayments/Catalog/CachedCatalog.h"
+#include "Packages/CorvanePayments/Catalog/CatalogServiceBase.h"
 #include "Packages/CorvanePayments/Model/InAppPurchaseSettings.h"
 
 namespace Corvane::Payments::IAP {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Device/DeviceTypes.h"
+#include "Packages/CorvanePayments/Model/ISimulatorStoreController.h"
 #include "Packages/CorvanePayments/Model/PurchaseEnums.h"
+#include "Packages/CorvanePayments/Model/SimulatorStoreControllerDefault.h"
 #include "Packages/CorvanePayments/Model/WebStoreRecords.h"
 #include "Runtime/TimeSpan.h"
 

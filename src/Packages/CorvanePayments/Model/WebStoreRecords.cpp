@@ -106,17 +106,6 @@ bool SubscriptionInfo::operator==(const SubscriptionInfo& other) const
            VendorId == other.VendorId && PlayerId == other.PlayerId;
 }
 
-Runtime::Task<SimulatorPurchaseConfig>
-SimulatorStoreControllerDefault::OnPurchase(std::shared_ptr<PurchaseRequest>, std::shared_ptr<AdditionalPurchaseParams>)
-{
-    return Runtime::Task<SimulatorPurchaseConfig>::FromResult({SimulatorPurchaseStatus::Success, false, std::nullopt});
-}
-
-Runtime::Task<SimulatorPurchaseConfig> SimulatorStoreControllerDefault::OnUnconsumed(std::shared_ptr<PurchaseRequest>)
-{
-    return Runtime::Task<SimulatorPurchaseConfig>::FromResult({SimulatorPurchaseStatus::Unknown, false, std::nullopt});
-}
-
 AdditionalPurchaseParams::AdditionalPurchaseParams(std::optional<std::string> userHash,
                                                    const VariantMap& prePurchaseParams) :
     UserHash(std::move(userHash)), StripeDisplayParams(StripeDisplayParameters::FromDictionary(&prePurchaseParams))

@@ -142,26 +142,7 @@ struct SimulatorPurchaseConfig
     std::optional<Runtime::TimeSpan> DelayDuration;
 };
 
-class PurchaseRequest;
 struct AdditionalPurchaseParams;
-
-/// Decides how the simulated store answers a purchase and an unconsumed-products query.
-class ISimulatorStoreController : public virtual Runtime::Object
-{
-public:
-    virtual Runtime::Task<SimulatorPurchaseConfig> OnPurchase(std::shared_ptr<PurchaseRequest> request,
-                                                              std::shared_ptr<AdditionalPurchaseParams> params) = 0;
-    virtual Runtime::Task<SimulatorPurchaseConfig> OnUnconsumed(std::shared_ptr<PurchaseRequest> request) = 0;
-};
-
-/// Every purchase succeeds at once; unconsumed queries answer `Unknown`.
-class SimulatorStoreControllerDefault final : public ISimulatorStoreController
-{
-public:
-    Runtime::Task<SimulatorPurchaseConfig> OnPurchase(std::shared_ptr<PurchaseRequest> request,
-                                                      std::shared_ptr<AdditionalPurchaseParams> params) override;
-    Runtime::Task<SimulatorPurchaseConfig> OnUnconsumed(std::shared_ptr<PurchaseRequest> request) override;
-};
 
 /// The extra parameters of one purchase, built from the user hash and the store's pre-purchase answer.
 struct AdditionalPurchaseParams

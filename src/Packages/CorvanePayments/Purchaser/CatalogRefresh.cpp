@@ -1,7 +1,7 @@
 #include "Packages/CorvaneCore/Tasks/TaskUtil.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
 #include "Packages/CorvanePayments/Stores/StoreBase.h"
-#include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
+#include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
 
 // The purchaser's catalogue: population from a catalogue, the product fetch through the store, and the refresh that
 // repeats it.

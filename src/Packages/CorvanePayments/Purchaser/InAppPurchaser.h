@@ -2,10 +2,12 @@
 
 #include "Packages/CorvaneCore/Tasks/RetryHelper.h"
 #include "Packages/CorvanePayments/Catalog/CachedCatalog.h"
+#include "Packages/CorvanePayments/Catalog/CatalogSerializerBase.h"
+#include "Packages/CorvanePayments/Catalog/CatalogServiceBase.h"
 #include "Packages/CorvanePayments/Model/InAppPurchaseSettings.h"
 #include "Packages/CorvanePayments/PackageInfo.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"
-#include "Packages/CorvanePayments/Records/PassthroughDataRepository.h"
+#include "Packages/CorvanePayments/Records/IPassthroughDataRepository.h"
 #include "Runtime/OrderedMap.h"
 
 #include <functional>
@@ -27,7 +29,6 @@ namespace Corvane::Payments::IAP {
 class InAppPurchaseServiceBase;
 class IPurchaseTracker;
 class StoreBase;
-class TransactionFactoryBase;
 
 /// The purchaser: owns the store adapter that the settings choose, the records of purchases in flight, the merged
 /// catalogue and the queue of validated purchases that wait for the game. It initialises the store under retry, runs
@@ -216,26 +217,6 @@ private:
     std::map<std::string, PurchasableItem> _itemsById;
     std::optional<Core::VariantMap> _introPricingEligibility;
     PendingCompletion _pendingCompletion;
-};
-
-/// The purchaser's helpers for code outside it: the buyer's hash, the product link of a pre-purchase answer, the
-/// product id of a catalogue product and the request id of an outcome.
-struct InAppPurchaserUtil
-{
-    static std::optional<std::string> ComputeUserHash(const std::shared_ptr<Services::ServiceClientBase>& serviceClient)
-    {
-        return InAppPurchaser::ComputeUserHash(serviceClient);
-    }
-    static std::optional<std::string> GetProductUrl(const InAppPurchaseServiceResult& prePurchase)
-    {
-        return InAppPurchaser::GetProductUrl(prePurchase);
-    }
-    /// None, with a logged failed check, for a missing product.
-    static std::optional<std::string> ProductToId(const CatalogProduct* product);
-    static std::string GetRequestId(const TransactionPtr& transaction, const std::optional<PassthroughData>& record)
-    {
-        return InAppPurchaser::GetRequestId(transaction, record);
-    }
 };
 
 } // namespace Corvane::Payments::IAP

@@ -2,9 +2,10 @@
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
+#include "Packages/CorvanePayments/Records/FileIOService.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
 #include "Packages/CorvanePayments/Stores/StoreBase.h"
-#include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
+#include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
 #include "Packages/CorvanePayments/Transactions/TransactionFactoryBase.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Platform/Crypto/Crypto.h"
@@ -285,14 +286,6 @@ InAppPurchaser::ComputeUserHash(const std::shared_ptr<Services::ServiceClientBas
     if (!Core::Preconditions::NotNull(session, "Invalid service client input - session cannot be null"))
         return std::nullopt;
     return std::string(UserHashPrefix) + Platform::ToHex(Platform::Sha1(session->Vyid().ToString()));
-}
-
-std::optional<std::string> InAppPurchaserUtil::ProductToId(const CatalogProduct* product)
-{
-    if (!Core::Preconditions::NotNull(
-            product, "InAppPurchaserUtil.ProductToId - Invalid CatalogProduct provided. Value is null"))
-        return std::nullopt;
-    return product->ProductId;
 }
 
 } // namespace Corvane::Payments::IAP

@@ -5,7 +5,7 @@
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
 #include "Packages/CorvanePayments/Stores/StoreBase.h"
-#include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
+#include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Platform/Net/Uri.h"
 

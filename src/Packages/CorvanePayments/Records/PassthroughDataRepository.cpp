@@ -3,6 +3,8 @@
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Packages/CorvanePayments/Records/IPassthroughDataRepository.h"
+#include "Packages/CorvanePayments/Records/IPurchaseRequestLegacySerializer.h"
 
 namespace Corvane::Payments::IAP {
 
@@ -11,32 +13,6 @@ using Core::Preconditions;
 using Core::Variant;
 using Core::VariantList;
 using Core::VariantMap;
-
-std::optional<PassthroughDataLoadResult> PurchaseRequestLegacySerializer::Load()
-{
-    const LoadStringResult text = _storage->LoadString(_key, "");
-    if (!text.IsSuccessful())
-        return std::nullopt;
-    const Variant document = Core::Json::Deserialize(text.SuccessValue().Text);
-    const VariantList* list = document.AsList();
-    if (!list)
-        return std::nullopt;
-    PassthroughDataLoadResult result;
-    for (const Variant& element : *list) {
-        const VariantMap* fields = element.AsDictionary();
-        if (!fields)
-            continue;
-        const auto record = PassthroughData::FromJsonDict(*fields, PassthroughData::LegacyKeySchema);
-        if (!record.IsSuccessful() || result.PassthroughDataSet.Contains(record.SuccessValue().PurchaseRequestId))
-            continue;
-        const std::string requestId = record.SuccessValue().PurchaseRequestId;
-        result.PassthroughDataSet.Set(requestId, record.SuccessValue());
-        const std::string transactionId = CollectionsUtil::GetString(*fields, "transaction_id");
-        if (!transactionId.empty() && !result.AssociatedSet.Contains(requestId))
-            result.AssociatedSet.Set(requestId, transactionId);
-    }
-    return result;
-}
 
 PassthroughDataRepository::PassthroughDataRepository(
     std::shared_ptr<IOServiceBase> storage, std::string storageKey,

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Packages/CorvanePayments/Records/IOService.h"
+#include "Packages/CorvanePayments/Records/IOServiceBase.h"
+#include "Packages/CorvanePayments/Records/IPassthroughDataRepository.h"
+#include "Packages/CorvanePayments/Records/IPurchaseRequestLegacySerializer.h"
 #include "Packages/CorvanePayments/Records/PassthroughData.h"
 #include "Runtime/OrderedMap.h"
 
@@ -11,56 +13,6 @@
 #include <vector>
 
 namespace Corvane::Payments::IAP {
-
-/// Records by purchase request id, and the transaction id bound to each request.
-struct PassthroughDataLoadResult
-{
-    Runtime::OrderedMap<std::string, PassthroughData> PassthroughDataSet;
-    Runtime::OrderedMap<std::string, std::optional<std::string>> AssociatedSet;
-};
-
-/// The records of an older version of the library: a list with an optional "transaction_id" each.
-class IPurchaseRequestLegacySerializer : public virtual Runtime::Object
-{
-public:
-    virtual std::optional<PassthroughDataLoadResult> Load() = 0;
-    virtual bool Exists() = 0;
-    virtual void Delete() = 0;
-};
-
-class PurchaseRequestLegacySerializer final : public IPurchaseRequestLegacySerializer
-{
-public:
-    PurchaseRequestLegacySerializer(std::shared_ptr<IOServiceBase> storage, std::string key) :
-        _storage(std::move(storage)), _key(std::move(key))
-    {}
-
-    std::optional<PassthroughDataLoadResult> Load() override;
-    bool Exists() override { return _storage->Exists(_key, ""); }
-    void Delete() override { _storage->Delete(_key, ""); }
-
-private:
-    std::shared_ptr<IOServiceBase> _storage;
-    std::string _key;
-};
-
-/// A test over a record and the transaction id bound to it.
-using PassthroughDataMatcher = std::function<bool(const PassthroughData&, const std::optional<std::string>&)>;
-
-/// The records of purchases in flight and their bindings to store transactions.
-class IPassthroughDataRepository : public virtual Runtime::Object
-{
-public:
-    virtual bool Add(const PassthroughData& data) = 0;
-    virtual bool Remove(const std::string& purchaseRequestId) = 0;
-    virtual bool Remove(const std::vector<PassthroughData>& records,
-                        const std::function<void(const PassthroughData&)>& onRemove) = 0;
-    virtual bool Associate(const std::string& purchaseRequestId, const std::string& transactionId) = 0;
-    virtual std::optional<PassthroughData> FindByPurchaseRequestId(const std::string& purchaseRequestId) const = 0;
-    virtual std::optional<PassthroughData> FindByTransactionId(const std::string& transactionId) const = 0;
-    virtual std::optional<PassthroughData> Select(const PassthroughDataMatcher& matcher) const = 0;
-    virtual std::vector<PassthroughData> SelectMany(const PassthroughDataMatcher& matcher) const = 0;
-};
 
 /// Keeps the records in one JSON document under a storage key, rewritten after every change, so that a purchase
 /// cut off by the end of the app is still matched to its request after a restart. Merges the legacy records once.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvanePayments/Catalog/CachedCatalog.h"
+#include "Packages/CorvanePayments/Catalog/CatalogServiceBase.h"
 #include "Packages/CorvanePayments/Model/PurchaseEnums.h"
 #include "Packages/CorvanePayments/Model/PurchaseRequest.h"
 #include "Packages/CorvanePayments/Records/PassthroughData.h"

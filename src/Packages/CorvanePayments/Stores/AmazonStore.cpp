@@ -5,6 +5,7 @@
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
+#include "Packages/CorvanePayments/Stores/AmazonTransactionFactory.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Runtime/Console.h"
@@ -32,16 +33,6 @@ std::shared_ptr<Platform::JavaObject>& SharedBillingService()
 }
 
 } // namespace
-
-TransactionPtr AmazonTransactionFactory::CreateAmazonComplete(std::string productId, std::string transactionId,
-                                                              std::string receiptData, std::string date,
-                                                              std::string userId, bool sandbox)
-{
-    auto purchase = std::make_shared<PurchaseData>(std::move(transactionId), std::move(receiptData), std::move(date));
-    purchase->Amazon = AmazonData{std::move(userId), sandbox};
-    return std::make_shared<TransactionData>(std::move(productId), TransactionState::Completed, nullptr,
-                                             std::move(purchase));
-}
 
 AmazonStore::AmazonStore(StoreContext context, std::shared_ptr<AmazonTransactionFactory> factory) :
     StoreCommon(std::move(context)), _transactionFactory(std::move(factory))

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Tasks/TaskUtil.h"
+#include "Packages/CorvanePayments/Stores/AmazonTransactionFactory.h"
 #include "Packages/CorvanePayments/Stores/StoreCommon.h"
 #include "Packages/CorvanePayments/Transactions/TransactionFactoryBase.h"
 
 #include <set>
-
-namespace Platform {
-class JavaObject;
-}
 
 namespace Corvane::Payments::IAP {
 
@@ -18,17 +15,6 @@ class AmazonStoreProduct final : public StoreProduct
 {
 public:
     using StoreProduct::StoreProduct;
-};
-
-/// Adds the Amazon purchase, with its user and sandbox flag, to the common transactions.
-class AmazonTransactionFactory final : public TransactionFactoryBase
-{
-public:
-    using TransactionFactoryBase::TransactionFactoryBase;
-
-    virtual TransactionPtr CreateAmazonComplete(std::string productId, std::string transactionId,
-                                                std::string receiptData, std::string date, std::string userId,
-                                                bool sandbox);
 };
 
 /// The adapter of the Amazon app store, through the billing plug-in's `AmazonBillingService`, one Java object for the

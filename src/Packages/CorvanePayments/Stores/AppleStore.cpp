@@ -5,7 +5,8 @@
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
-#include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
+#include "Packages/CorvanePayments/Stores/IAppleStoreAdapter.h"
+#include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
 #include "Runtime/Console.h"
 #include "Runtime/Exception.h"
 
@@ -18,27 +19,6 @@ using Core::VariantList;
 using Core::VariantMap;
 using Runtime::Task;
 using Runtime::TaskCompletionSource;
-
-namespace {
-
-std::shared_ptr<AppleStoreAdapter>& AdapterInstance()
-{
-    static std::shared_ptr<AppleStoreAdapter> instance;
-    return instance;
-}
-
-} // namespace
-
-std::shared_ptr<AppleStoreAdapter> AppleStoreAdapter::CreateInstance(std::shared_ptr<Core::ThreadDispatcherBase>)
-{
-    AdapterInstance() = New<AppleStoreAdapter>();
-    return AdapterInstance();
-}
-
-std::shared_ptr<AppleStoreAdapter> AppleStoreAdapter::Instance()
-{
-    return AdapterInstance();
-}
 
 AppleStore::AppleStore(StoreContext context, std::shared_ptr<IAppleStoreAdapter> adapter, bool isMac,
                        std::shared_ptr<TransactionFactoryBase> factory) :

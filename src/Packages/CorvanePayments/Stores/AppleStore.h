@@ -1,11 +1,8 @@
 #pragma once
 
+#include "Packages/CorvanePayments/Stores/IAppleStoreAdapter.h"
 #include "Packages/CorvanePayments/Stores/StoreCommon.h"
 #include "Packages/CorvanePayments/Transactions/TransactionFactoryBase.h"
-
-namespace Corvane::Core {
-class ThreadDispatcherBase;
-}
 
 namespace Corvane::Payments::IAP {
 
@@ -26,43 +23,6 @@ enum class SKError {
 };
 QUADREL_ENUM(SKError, Unknown, ClientInvalid, PaymentCancelled, PaymentInvalid, PaymentNotAllowed,
              StoreProductNotAvailable, XpcConnectionInterrupted)
-
-/// The native store side of Apple systems; its replies come through the plug-in callback bridge.
-class IAppleStoreAdapter : public virtual Runtime::Object
-{
-public:
-    virtual void Initialize(const std::string& callbackObjectName, const std::string& callbacks) = 0;
-    virtual void PostInitialize() = 0;
-    /// Comma-separated product ids.
-    virtual void GetProducts(const std::string& productIds) = 0;
-    virtual void Purchase(const std::string& productId, const std::string& requestId) = 0;
-    virtual void RefreshReceipt(bool isUserInitiated) = 0;
-    virtual void FinishPurchase(const std::string& transactionIdentifier) = 0;
-    /// {"status", "product_identifiers"}, or none.
-    virtual std::optional<std::string> GetInflightPurchases() = 0;
-    virtual void UnregisterCallbacks() = 0;
-    virtual std::optional<std::string> GetCountryOfPurchase() = 0;
-    virtual void ClearPaymentQueue() = 0;
-};
-
-/// The native side as it is here, off Apple systems: every call does nothing and every query answers none.
-class AppleStoreAdapter final : public IAppleStoreAdapter
-{
-public:
-    static std::shared_ptr<AppleStoreAdapter> CreateInstance(std::shared_ptr<Core::ThreadDispatcherBase> dispatcher);
-    static std::shared_ptr<AppleStoreAdapter> Instance();
-
-    void Initialize(const std::string&, const std::string&) override {}
-    void PostInitialize() override {}
-    void GetProducts(const std::string&) override {}
-    void Purchase(const std::string&, const std::string&) override {}
-    void RefreshReceipt(bool) override {}
-    void FinishPurchase(const std::string&) override {}
-    std::optional<std::string> GetInflightPurchases() override { return std::nullopt; }
-    void UnregisterCallbacks() override {}
-    std::optional<std::string> GetCountryOfPurchase() override { return std::nullopt; }
-    void ClearPaymentQueue() override {}
-};
 
 /// The transaction factory of the Apple store; the common factory does all it needs.
 class AppleTransactionFactory final : public TransactionFactoryBase

@@ -5,7 +5,7 @@
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
-#include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
+#include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Runtime/Console.h"

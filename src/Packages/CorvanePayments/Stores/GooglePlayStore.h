@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Packages/CorvanePayments/Stores/GooglePlayRecords.h"
+#include "Packages/CorvanePayments/Stores/GooglePlayTransactionFactory.h"
+#include "Packages/CorvanePayments/Stores/PurchaseGoogleCallbackResponse.h"
 #include "Packages/CorvanePayments/Stores/StoreCommon.h"
 
 #include <deque>

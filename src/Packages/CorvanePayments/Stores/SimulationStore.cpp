@@ -2,6 +2,7 @@
 
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
+#include "Packages/CorvanePayments/Stores/SimulationTransactionFactory.h"
 #include "Platform/Crypto/Crypto.h"
 
 namespace Corvane::Payments::IAP {
@@ -11,16 +12,6 @@ using Runtime::Task;
 
 const StoreProductKeySchema SimulationStore::SimulationStoreProductKeySchema{
     "product_id", "name", "description", "display_price", "currency", "price_amount"};
-
-TransactionPtr SimulationTransactionFactory::CreateSimulatorComplete(std::string productId, std::string transactionId,
-                                                                     std::string receiptData, std::string date,
-                                                                     Runtime::DateTime delayedUntil)
-{
-    auto purchase = std::make_shared<PurchaseData>(std::move(transactionId), std::move(receiptData), std::move(date));
-    purchase->Simulator = SimulatorData{delayedUntil};
-    return std::make_shared<TransactionData>(std::move(productId), TransactionState::Completed, nullptr,
-                                             std::move(purchase));
-}
 
 SimulationStore::SimulationStore(StoreContext context, std::shared_ptr<SimulationTransactionFactory> factory) :
     StoreCommon(std::move(context)), _transactionFactory(std::move(factory))

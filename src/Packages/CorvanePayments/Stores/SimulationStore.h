@@ -1,20 +1,10 @@
 #pragma once
 
+#include "Packages/CorvanePayments/Stores/SimulationTransactionFactory.h"
 #include "Packages/CorvanePayments/Stores/StoreCommon.h"
 #include "Packages/CorvanePayments/Transactions/TransactionFactoryBase.h"
 
 namespace Corvane::Payments::IAP {
-
-/// Adds the simulated purchase, with the moment its delay ends, to the common transactions.
-class SimulationTransactionFactory final : public TransactionFactoryBase
-{
-public:
-    using TransactionFactoryBase::TransactionFactoryBase;
-
-    virtual TransactionPtr CreateSimulatorComplete(std::string productId, std::string transactionId,
-                                                   std::string receiptData, std::string date,
-                                                   Runtime::DateTime delayedUntil);
-};
 
 /// A store without a store: the settings' simulator controller decides each purchase, and product data comes from
 /// the purchase server. It talks to no plug-in.

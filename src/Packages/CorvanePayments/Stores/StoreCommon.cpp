@@ -6,7 +6,7 @@
 #include "Packages/CorvaneCore/Tasks/RetryHelper.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
-#include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
+#include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
 #include "Runtime/Console.h"
 
 #include <set>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Packages/CorvanePayments/Catalog/CachedCatalog.h"
+#include "Packages/CorvanePayments/Catalog/CatalogServiceBase.h"
 #include "Packages/CorvanePayments/Model/InAppPurchaseSettings.h"
-#include "Packages/CorvanePayments/Records/PassthroughDataRepository.h"
+#include "Packages/CorvanePayments/Records/IPassthroughDataRepository.h"
 #include "Packages/CorvanePayments/Stores/StoreBase.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
-#include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
+#include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
 #include "Runtime/Exception.h"
 
 namespace Corvane::Payments::IAP {

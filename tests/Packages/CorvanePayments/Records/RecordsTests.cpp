@@ -1,12 +1,14 @@
 #include "Packages/CorvaneCore/Json/Json.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
-#include "Packages/CorvanePayments/Records/PassthroughDataRepository.h"
-#include "tests/Support/TemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvanePayments/Records/FileIOService.h"
+#include "Packages/CorvanePayments/Records/PassthroughDataRepository.h"
+#include "Packages/CorvanePayments/Records/PurchaseRequestLegacySerializer.h"
+#include "tests/Support/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {

@@ -3,7 +3,7 @@
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvanePayments/Stores/AmazonStore.h"
 #include "Packages/CorvanePayments/Stores/AppleStore.h"
-#include "Packages/CorvanePayments/Stores/SimulationStore.h"
+#include "Packages/CorvanePayments/Stores/IAppleStoreAdapter.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Java/NativeMessages.h"

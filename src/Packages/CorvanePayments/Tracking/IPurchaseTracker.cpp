@@ -1,4 +1,4 @@
-#include "Packages/CorvanePayments/Tracking/PurchaseTracker.h"
+#include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
 
 namespace Corvane::Payments::IAP {
 

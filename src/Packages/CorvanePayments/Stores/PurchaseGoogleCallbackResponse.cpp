@@ -1,4 +1,4 @@
-#include "Packages/CorvanePayments/Stores/GooglePlayRecords.h"
+#include "Packages/CorvanePayments/Stores/PurchaseGoogleCallbackResponse.h"
 
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
@@ -85,20 +85,6 @@ std::string PurchaseGoogleCallbackResponse::ToString() const
            ", PurchaseState=" + std::to_string(PurchaseState) + ", ErrorCode=" + std::to_string(ErrorCode) +
            ", ErrorMessage=" + ErrorMessage.value_or("") +
            ", OldGooglePlayVersion=" + (OldGooglePlayVersion ? "True" : "False");
-}
-
-TransactionPtr GooglePlayTransactionFactory::CreateGooglePlayComplete(std::string productId, std::string transactionId,
-                                                                      std::string receiptData, std::string date,
-                                                                      std::string signature, std::string packageName,
-                                                                      std::int64_t purchaseTime,
-                                                                      std::string purchaseToken)
-{
-    auto purchase =
-        std::make_shared<IAP::PurchaseData>(std::move(transactionId), std::move(receiptData), std::move(date));
-    purchase->GooglePlay =
-        GooglePlayData{std::move(signature), std::move(packageName), purchaseTime, std::move(purchaseToken)};
-    return std::make_shared<TransactionData>(std::move(productId), TransactionState::Completed, nullptr,
-                                             std::move(purchase));
 }
 
 } // namespace Corvane::Payments::IAP
