@@ -6,6 +6,7 @@
 
 #include <QEventLoop>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
 
@@ -139,11 +140,16 @@ Cost Player::Measure(std::chrono::milliseconds settle, std::chrono::milliseconds
     Idle(settle);
     const Milliseconds before = ProcessorTime();
     const std::int64_t frames = _session.FramesRun();
+    std::int64_t draws = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&_session.Window().Window(), &QQuickWindow::afterRendering, [&] { ++draws; });
     const auto began = std::chrono::steady_clock::now();
     Idle(span);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+    QObject::disconnect(counting);
     return {.Cpu = (ProcessorTime() - before) / wall,
-            .FramesPerSecond = static_cast<double>(_session.FramesRun() - frames) / wall.count()};
+            .FramesPerSecond = static_cast<double>(_session.FramesRun() - frames) / wall.count(),
+            .DrawsPerSecond = static_cast<double>(draws) / wall.count()};
 }
 
 } // namespace Bench

@@ -34,6 +34,8 @@ struct Cost
     /// The share of one core.
     double Cpu = 0;
     double FramesPerSecond = 0;
+    /// Pictures drawn into the window: a frame that changes nothing draws none.
+    double DrawsPerSecond = 0;
 };
 
 /// The game in this process on the real clock and the host's own frames, driven by the pointer like a player.

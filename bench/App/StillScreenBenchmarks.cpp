@@ -203,19 +203,22 @@ void StillScreens(benchmark::State& state)
         }
     }
     std::string over;
-    std::printf("\n%-40s %12s %10s %10s\n", "screen", "% of a core", "frames/s", "budget %");
+    std::printf("\n%-40s %12s %10s %10s %10s\n", "screen", "% of a core", "frames/s", "draws/s", "budget %");
     for (const Screen& screen : Road) {
         std::vector<double> cpu;
         std::vector<double> frames;
+        std::vector<double> draws;
         for (const Cost& cost : figures[screen.Name]) {
             cpu.push_back(cost.Cpu * 100);
             frames.push_back(cost.FramesPerSecond);
+            draws.push_back(cost.DrawsPerSecond);
         }
         const double median = Median(cpu);
         if (screen.Budget > 0)
-            std::printf("%-40s %12.2f %10.1f %10.0f\n", screen.Name, median, Median(frames), screen.Budget * 100);
+            std::printf("%-40s %12.2f %10.1f %10.1f %10.0f\n", screen.Name, median, Median(frames), Median(draws),
+                        screen.Budget * 100);
         else
-            std::printf("%-40s %12.2f %10s %10s\n", screen.Name, median, "-", "-");
+            std::printf("%-40s %12.2f %10s %10s %10s\n", screen.Name, median, "-", "-", "-");
         state.counters[screen.Name] = median;
         if (screen.Budget > 0 && median > screen.Budget * 100)
             over += std::string(over.empty() ? "" : ", ") + screen.Name;
