@@ -15,20 +15,29 @@ Item {
     property bool running: visible
     // Whether this ring is counted among the clock's pulses.
     property bool counted: false
-    // The ring shows this many opacities from the dimmest to the brightest, evenly apart. A beat that leaves it at the
-    // same one draws nothing, so a pulse draws the ring once for each step up and each step down, evenly in
+    // The ring shows this many opacities from the dimmest to the brightest, evenly apart. The beat wakes only when
+    // some ring moves to another one, so a pulse draws the ring once for each step up and each step down, evenly in
     // brightness, rather than at every beat.
     property int levels: 5
+    // The ring stands on a screen, beneath whatever popup opens. While a popup's dimmed backdrop lies over it, it shows
+    // at a third of its brightness, where this many steps look as smooth and are drawn less often. A ring on a popup
+    // itself sets `beneathPopups` false.
+    property int dimmedLevels: 3
+    property bool beneathPopups: true
+    readonly property int shownLevels: beneathPopups && PulseClock.backdrops > 0 ? Math.min(levels, dimmedLevels)
+                                                                                : levels
     // The curve of an in-and-out sine from the dimmest to the brightest and back; a ring at rest stays dimmest.
-    readonly property real phase: counted ? PulseClock.time % period / period : 0
-    readonly property real level: Math.round((1 - Math.cos(2 * Math.PI * phase)) / 2 * (levels - 1)) / (levels - 1)
+    readonly property real level: counted ? PulseClock.level(PulseClock.time, period, shownLevels) : 0
     opacity: dimmest + (brightest - dimmest) * level
 
     function count(pulses: bool) {
         if (pulses === counted)
             return;
         counted = pulses;
-        PulseClock.pulsing += pulses ? 1 : -1;
+        if (pulses)
+            PulseClock.join(ring);
+        else
+            PulseClock.leave(ring);
     }
     onRunningChanged: count(running)
     Component.onCompleted: count(running)

@@ -16,6 +16,8 @@
 #include <QQmlExpression>
 #include <QTest>
 
+#include <set>
+
 using namespace Quadrel::Core;
 using namespace Platform;
 
@@ -233,6 +235,48 @@ TEST_F(HudViewTest, AnActiveBoosterCountsDownEverySecondAndItsEndTakesTheStyling
     EXPECT_EQ(Text("expBoostRemainingTimeText"), "24:59:59") << "the days counted into the hours";
     _view->SetExpBoostData(ExpBoostModel::Inactive(DateTime::Now()));
     EXPECT_FALSE(Part("expBoostRemainingTimeText")->isVisible());
+}
+
+TEST_F(HudViewTest, TheBoostGlowsBeatWakesOnlyToStepItsBrightnessAndStepsMoreCoarselyBeneathAPopupsBackdrop)
+{
+    Await(_view->Show());
+    const DateTime now = DateTime::Now();
+    _view->SetStats(
+        {.DisplayName = "Ayşe", .Level = 12, .ExpBoost = ExpBoostModel(true, now, now + TimeSpan::FromHours(1), 2)});
+    Step();
+    QQuickItem* glow = Part("expBoostVfx");
+    const auto pulseClock = [glow](const char* script) {
+        return QQmlExpression(qmlContext(glow), glow, QString::fromLatin1(script)).evaluate();
+    };
+    const double period = glow->property("period").toDouble();
+
+    // Wakes the beat as its timer would, through one whole pulse: the brightnesses shown, and the wakes that showed
+    // none new.
+    const auto wakeThroughOnePulse = [&] {
+        std::set<qreal> shown{glow->opacity()};
+        int idle = 0;
+        const double from = pulseClock("PulseClock.time").toDouble();
+        for (int wakes = 0; pulseClock("PulseClock.time").toDouble() - from < period && wakes < 100; ++wakes) {
+            const qreal before = glow->opacity();
+            pulseClock("PulseClock.beat.triggered()");
+            EXPECT_TRUE(pulseClock("PulseClock.beat.running").toBool()) << "the beat goes on while the glow pulses";
+            idle += glow->opacity() == before ? 1 : 0;
+            shown.insert(glow->opacity());
+        }
+        EXPECT_EQ(idle, 0) << "a wake that changes nothing draws nothing and is not due";
+        return shown.size();
+    };
+    EXPECT_EQ(wakeThroughOnePulse(), static_cast<std::size_t>(glow->property("levels").toInt()));
+
+    pulseClock("PulseClock.dim(true)");
+    EXPECT_EQ(wakeThroughOnePulse(), static_cast<std::size_t>(glow->property("dimmedLevels").toInt()))
+        << "beneath the dimming fewer steps look the same";
+    pulseClock("PulseClock.dim(false)");
+    EXPECT_EQ(wakeThroughOnePulse(), static_cast<std::size_t>(glow->property("levels").toInt()));
+
+    _view->SetExpBoostData(ExpBoostModel::Inactive(DateTime::Now()));
+    EXPECT_EQ(pulseClock("PulseClock.pulsing").toInt(), 0);
+    EXPECT_FALSE(pulseClock("PulseClock.beat.running").toBool()) << "nothing pulses, no beat";
 }
 
 TEST_F(HudViewTest, TheTournamentLobbyHidesTheLogoAndTheVipGradeAndSlidesTheTicketsTowardsItsPlace)
