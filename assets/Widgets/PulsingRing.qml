@@ -18,7 +18,7 @@ Item {
     // The ring shows this many opacities from the dimmest to the brightest, evenly apart. The beat wakes only when
     // some ring moves to another one, so a pulse draws the ring once for each step up and each step down, evenly in
     // brightness, rather than at every beat.
-    property int levels: 5
+    property int levels: 4
     // The ring stands on a screen, beneath whatever popup opens. While a popup's dimmed backdrop lies over it, it shows
     // at a third of its brightness, where this many steps look as smooth and are drawn less often. A ring on a popup
     // itself sets `beneathPopups` false.
