@@ -1,14 +1,10 @@
 #include "Packages/CorvaneAnalytics/AnalyticsHooks.h"
 
 #include "Packages/CorvaneAnalytics/AnalyticsChecks.h"
+#include "Packages/CorvaneAnalytics/AnalyticsHooksBase.h"
 #include "Runtime/Format.h"
 
 namespace Corvane::Metrics::Analytics {
-
-void AnalyticsHooksBase::Dispose(bool)
-{
-    _disposed = true;
-}
 
 bool AnalyticsHooks::Usable(std::string_view raiser) const
 {

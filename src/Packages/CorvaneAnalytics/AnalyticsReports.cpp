@@ -1,4 +1,5 @@
-#include "Packages/CorvaneAnalytics/Adapters/LogServiceFacade.h"
+#include "Packages/CorvaneAnalytics/Adapters/LogBuilderBase.h"
+#include "Packages/CorvaneAnalytics/Adapters/LogServiceBase.h"
 #include "Packages/CorvaneAnalytics/AnalyticsChecks.h"
 #include "Packages/CorvaneAnalytics/AnalyticsService.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"

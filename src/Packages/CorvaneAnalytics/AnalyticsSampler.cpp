@@ -5,11 +5,6 @@
 
 namespace Corvane::Metrics::Analytics {
 
-void AnalyticsSamplerBase::Dispose(bool)
-{
-    _disposed = true;
-}
-
 bool AnalyticsSampler::Usable(std::string_view asker) const
 {
     if (!_disposed)

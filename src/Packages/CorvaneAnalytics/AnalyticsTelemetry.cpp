@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAnalytics/AnalyticsTelemetry.h"
 
-#include "Packages/CorvaneAnalytics/Adapters/LogServiceFacade.h"
+#include "Packages/CorvaneAnalytics/Adapters/LogBuilderBase.h"
+#include "Packages/CorvaneAnalytics/Adapters/LogServiceBase.h"
 #include "Packages/CorvaneAnalytics/AnalyticsChecks.h"
 #include "Packages/CorvaneAnalytics/AnalyticsHooks.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"

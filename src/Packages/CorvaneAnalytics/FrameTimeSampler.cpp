@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAnalytics/FrameTimeSampler.h"
 
-#include "Packages/CorvaneAnalytics/Adapters/LogServiceFacade.h"
+#include "Packages/CorvaneAnalytics/Adapters/LogBuilderBase.h"
+#include "Packages/CorvaneAnalytics/Adapters/LogServiceBase.h"
 #include "Packages/CorvaneAnalytics/AnalyticsChecks.h"
 #include "Packages/CorvaneTrack/PlayerEvents.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"

@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAnalytics/SharedState.h"
 
-#include "Packages/CorvaneAnalytics/Adapters/LogServiceFacade.h"
+#include "Packages/CorvaneAnalytics/Adapters/LogBuilderBase.h"
+#include "Packages/CorvaneAnalytics/Adapters/LogServiceBase.h"
 #include "Packages/CorvaneAnalytics/AnalyticsChecks.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"

@@ -1,6 +1,8 @@
 #include "Packages/CorvaneAnalytics/VskDependencyMetricsAnalytics.h"
 
-#include "Packages/CorvaneAnalytics/Adapters/LogServiceFacade.h"
+#include "Packages/CorvaneAnalytics/Adapters/LogBuilderBase.h"
+#include "Packages/CorvaneAnalytics/Adapters/LogServiceBase.h"
+#include "Packages/CorvaneAnalytics/Adapters/VskLogServiceAdapter.h"
 #include "Packages/CorvaneAnalytics/AnalyticsService.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Storage/Preferences.h"

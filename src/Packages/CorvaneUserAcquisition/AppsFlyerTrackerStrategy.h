@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
-#include "Packages/CorvaneUserAcquisition/AppsFlyerWrapper.h"
+#include "Packages/CorvaneUserAcquisition/AppsFlyerWrapperBase.h"
 #include "Packages/CorvaneUserAcquisition/ExternalFacades.h"
 #include "Packages/CorvaneUserAcquisition/TrackerStrategyBase.h"
 

@@ -1,6 +1,7 @@
 #include "Packages/CorvaneUserAcquisition/AppsFlyerWrapper.h"
 
 #include "Packages/CorvaneCore/Json/Json.h"
+#include "Packages/CorvaneUserAcquisition/AppsFlyerWrapperBase.h"
 #include "Packages/CorvaneUserAcquisition/UALogger.h"
 #include "Platform/Host/Services.h"
 #include "Runtime/Strings.h"
@@ -237,19 +238,6 @@ void AppsFlyerWrapper::OnAppsFlyerDeeplinkEvent(const AttributionDeepLinkEventAr
         UALogger::Debug(Type, Member, "OnDeepLink Deep link error");
         break;
     }
-}
-
-std::shared_ptr<AttributionSceneObject> MockAppsFlyerWrapper::CreateAppsFlyerSceneObject()
-{
-    TestAppsFlyerAwake = true;
-    return std::make_shared<AttributionSceneObject>(AttributionSceneObject{"MockAppsFlyerWrapper", [] {}});
-}
-
-Task<> MockAppsFlyerWrapper::Initialize(std::shared_ptr<AppsFlyerSettings> settings)
-{
-    TestAppsFlyerSettings = std::move(settings);
-    TestAppsFlyerInitialized = true;
-    return Task<>::Completed();
 }
 
 } // namespace Corvane::Metrics::UserAcquisition

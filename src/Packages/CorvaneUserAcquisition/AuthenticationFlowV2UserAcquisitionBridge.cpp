@@ -41,15 +41,4 @@ void AuthenticationFlowV2UserAcquisitionBridge::Dispose(bool disposing)
     _flow->Dispose();
 }
 
-void VskDependencyUserAcquisitionAuthentication::Init(Core::Vsk::Builder& vskBuilder)
-{
-    vskBuilder.AddDecorator<Authentication::V2::AuthenticationFlowBase>(
-        [](Core::Vsk::Initializer& vsk, std::shared_ptr<Authentication::V2::AuthenticationFlowBase> flow)
-            -> std::shared_ptr<Authentication::V2::AuthenticationFlowBase> {
-            if (!flow)
-                return flow;
-            return New<AuthenticationFlowV2UserAcquisitionBridge>(std::move(flow), vsk.Get<UATrackerBase>());
-        });
-}
-
 } // namespace Corvane::Metrics::UserAcquisition

@@ -1,7 +1,8 @@
 #include "Packages/CorvaneUserAcquisition/UALogger.h"
+
 #include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProviderBase.h"
 #include "Packages/CorvaneServices/Log/LogServiceBase.h"
-
+#include "Packages/CorvaneUserAcquisition/UARemoteConfigProvider.h"
 #include "Packages/CorvaneUserAcquisition/UATypes.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
@@ -40,36 +41,6 @@ Services::StringMap ClientAttributes(const Core::DeviceInfoBase& deviceInfo, std
     attributes.Set("request.client.app_version", std::move(appVersion));
     attributes.Set("request.client.vsk_version", std::string(PackageVersion));
     return attributes;
-}
-
-UARemoteConfigProvider::UARemoteConfigProvider(std::shared_ptr<Services::DravexServiceBase> dravexService,
-                                               Services::DravexEnvironment environment,
-                                               std::shared_ptr<Core::DeviceInfoBase> deviceInfo,
-                                               std::string appVersion) :
-    DravexRemoteConfigProviderBase(std::move(dravexService), std::string(ExperimentName))
-{
-    Core::MultiPreconditions checks;
-    checks.NotNull(deviceInfo, "deviceInfo");
-    checks.NotNullOrEmpty(appVersion, "appVersion");
-    if (!checks.IsSuccessful())
-        return;
-    Environment = environment;
-    Attributes = ClientAttributes(*deviceInfo, std::move(appVersion));
-}
-
-UARemoteConfig UARemoteConfigProvider::ParseVariables(const Services::StringMap& variables)
-{
-    UARemoteConfig config;
-    if (const std::string* level = variables.Find(std::string(DebugLogLevelKey))) {
-        if (auto named = ParseEnum<LogLevel>(*level, true))
-            config.DebugLogLevel = named;
-        else if (const auto number = ParseInt32(*level))
-            config.DebugLogLevel = static_cast<LogLevel>(*number);
-    }
-    if (const std::string* length = variables.Find(std::string(StackTraceMaxLengthKey)))
-        if (const auto number = ParseInt32(Trim(*length)))
-            config.DebugLogStackTraceMaxLength = *number;
-    return config;
 }
 
 UALogger::UALogger(std::shared_ptr<UARemoteConfigProvider> provider,

@@ -1,6 +1,6 @@
 #include "Packages/CorvaneUserAcquisition/VskDependencyMetricsUserAcquisitionAnalyticsNovum.h"
 
-#include "Packages/CorvaneAnalytics/AnalyticsHooks.h"
+#include "Packages/CorvaneAnalytics/AnalyticsHooksBase.h"
 #include "Packages/CorvaneAnalytics/AnalyticsServiceBase.h"
 #include "Packages/CorvaneUserAcquisition/UATrackerBase.h"
 

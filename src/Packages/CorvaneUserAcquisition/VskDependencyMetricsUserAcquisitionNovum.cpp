@@ -4,7 +4,10 @@
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneUserAcquisition/AppsFlyerTrackerStrategy.h"
+#include "Packages/CorvaneUserAcquisition/AppsFlyerWrapper.h"
+#include "Packages/CorvaneUserAcquisition/UAComplianceRemoteConfig.h"
 #include "Packages/CorvaneUserAcquisition/UALogger.h"
+#include "Packages/CorvaneUserAcquisition/UARemoteConfigProvider.h"
 #include "Packages/CorvaneUserAcquisition/UATracker.h"
 
 namespace Corvane::Metrics::UserAcquisition {

@@ -1,5 +1,8 @@
 #include "Packages/CorvaneAnalytics/AnalyticsHooks.h"
+
+#include "Packages/CorvaneAnalytics/AnalyticsHooksBase.h"
 #include "Packages/CorvaneAnalytics/AnalyticsSampler.h"
+#include "Packages/CorvaneAnalytics/AnalyticsSamplerBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
-#include "Packages/CorvaneAnalytics/Adapters/LogServiceFacade.h"
+#include "Packages/CorvaneAnalytics/Adapters/LogBuilderBase.h"
+
+#include "Packages/CorvaneAnalytics/Adapters/LogServiceBase.h"
 #include "Packages/CorvaneAnalytics/AnalyticsTelemetry.h"
 #include "Packages/CorvaneAnalytics/AnalyticsTelemetryWrapper.h"
 #include "tests/Packages/CorvaneAnalytics/AnalyticsFixture.h"

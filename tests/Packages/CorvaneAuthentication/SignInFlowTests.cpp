@@ -1,5 +1,7 @@
 #include "Packages/CorvaneAuthentication/MigrationFlowV2.h"
+
 #include "Packages/CorvaneUserAcquisition/AuthenticationFlowV2UserAcquisitionBridge.h"
+#include "Packages/CorvaneUserAcquisition/StubUATracker.h"
 #include "SandboxIdentityFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,7 @@
-#include "Packages/CorvaneUserAcquisition/SKAdConversionValues.h"
+#include "Packages/CorvaneUserAcquisition/SKAdConversionValueAdapter.h"
+
+#include "Packages/CorvaneUserAcquisition/SKAdConversionValueAdapterBase.h"
+#include "Packages/CorvaneUserAcquisition/SkadIOS.h"
 #include "tests/Packages/CorvaneUserAcquisition/UserAcquisitionFixture.h"
 
 namespace UserAcquisitionTesting {

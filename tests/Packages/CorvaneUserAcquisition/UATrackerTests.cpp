@@ -1,5 +1,9 @@
 #include "tests/Packages/CorvaneUserAcquisition/UserAcquisitionFixture.h"
 
+#include "Packages/CorvaneUserAcquisition/AppsFlyerWrapper.h"
+#include "Packages/CorvaneUserAcquisition/MMPToggleConfigAdapter.h"
+#include "Packages/CorvaneUserAcquisition/UAComplianceRemoteConfig.h"
+
 namespace UserAcquisitionTesting {
 namespace {
 

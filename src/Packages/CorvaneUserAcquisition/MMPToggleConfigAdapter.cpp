@@ -1,7 +1,8 @@
-#include "Packages/CorvaneUserAcquisition/MMPToggleConfig.h"
-#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
+#include "Packages/CorvaneUserAcquisition/MMPToggleConfigAdapter.h"
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
+#include "Packages/CorvaneUserAcquisition/MMPToggleConfigResult.h"
 #include "Packages/CorvaneUserAcquisition/UALogger.h"
 
 namespace Corvane::Metrics::UserAcquisition {
@@ -17,23 +18,6 @@ MMPToggleConfigResult Failed(std::string message)
     return MMPToggleConfigResult::Failure(std::move(message));
 }
 } // namespace
-
-MMPToggleConfigResult MMPToggleConfigResult::Success(StringMap response)
-{
-    MMPToggleConfigResult result;
-    result._response = std::move(response);
-    return result;
-}
-
-MMPToggleConfigResult MMPToggleConfigResult::Failure(std::string message)
-{
-    return MMPToggleConfigResult(std::make_shared<const Core::ErrorInfo<>>(Core::ErrorCode(-1), std::move(message)));
-}
-
-StringMap MMPToggleConfigResult::DefaultResponse()
-{
-    return StringMap{{"adjust_enabled", "True"}, {"appsflyer_enabled", "True"}};
-}
 
 MMPToggleConfigAdapter::MMPToggleConfigAdapter(std::shared_ptr<Services::DravexServiceBase> dravexService,
                                                Services::DravexEnvironment environment)

@@ -2,36 +2,11 @@
 
 #include "Packages/CorvaneCore/ErrorHandling/Result.h"
 #include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
+#include "Packages/CorvaneUserAcquisition/IMMPToggleConfigAdapterBase.h"
+#include "Packages/CorvaneUserAcquisition/MMPToggleConfigResult.h"
 #include "Packages/CorvaneUserAcquisition/UATypes.h"
 
 namespace Corvane::Metrics::UserAcquisition {
-
-/// The remote switch of each attribution partner, or why it could not be read.
-class MMPToggleConfigResult : public Core::Result<>
-{
-public:
-    static MMPToggleConfigResult Success(StringMap response);
-    static MMPToggleConfigResult Failure(std::string message);
-
-    /// Both partners on: what applies when the experiment cannot be read and nothing is cached.
-    static StringMap DefaultResponse();
-
-    /// The switches of a success; empty for a failure.
-    const StringMap& Response() const { return _response; }
-
-private:
-    explicit MMPToggleConfigResult(Core::ErrorInfoPtr error) : Result<>(std::move(error)) {}
-    MMPToggleConfigResult() = default;
-
-    StringMap _response;
-};
-
-/// Reads the partner switches.
-class IMMPToggleConfigAdapterBase : public virtual Object
-{
-public:
-    virtual Task<MMPToggleConfigResult> GetMMPToggleConfigAsync() = 0;
-};
 
 /// Reads them from the experiment "all_games_mmp_config" in one request, without retries.
 class MMPToggleConfigAdapter final : public IMMPToggleConfigAdapterBase

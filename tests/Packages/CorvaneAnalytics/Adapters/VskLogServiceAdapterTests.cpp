@@ -1,4 +1,8 @@
-#include "Packages/CorvaneAnalytics/Adapters/LogServiceFacade.h"
+#include "Packages/CorvaneAnalytics/Adapters/AnalyticsMetric.h"
+
+#include "Packages/CorvaneAnalytics/Adapters/LogBuilderBase.h"
+#include "Packages/CorvaneAnalytics/Adapters/LogServiceBase.h"
+#include "Packages/CorvaneAnalytics/Adapters/VskLogServiceAdapter.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 
 #include <gtest/gtest.h>
