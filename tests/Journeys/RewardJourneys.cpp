@@ -2,7 +2,7 @@
 
 #include "Core/Service/FortuneWheel/IFortuneWheelService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
-#include "Core/View/Interface/Wheel/FortuneWheelViews.h"
+#include "Core/View/Interface/Wheel/WheelSpin.h"
 #include "Platform/Host/Services.h"
 #include "sandbox/Plugins/AdsSdkPlugin.h"
 

@@ -7,7 +7,7 @@
 #include "Core/View/Concrete/Legal/LegalPopupView.h"
 #include "Core/View/Concrete/Login/LoginView.h"
 #include "Core/View/Concrete/ViewGenerator.h"
-#include "Core/View/Interface/FrameworkViews.h"
+#include "Core/View/Interface/IBasicPopupView.h"
 #include "Core/View/Interface/Legal/ILegalPopupView.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"

@@ -9,7 +9,7 @@
 #include "Core/View/Concrete/Store/StoreViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Concrete/Vip/VipViews.h"
-#include "Core/View/Interface/Announcement/IAnnouncementViews.h"
+#include "Core/View/Interface/Announcement/IWelcomeToNovumView.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"

@@ -45,7 +45,9 @@
 #include "Core/Service/Profile/GiftSpriteProvider.h"
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
-#include "Core/View/Interface/Game/TableViews.h"
+#include "Core/View/Interface/Game/IPlayerRackView.h"
+#include "Core/View/Interface/Game/IStackPileView.h"
+#include "Core/View/Interface/Game/ITilePool.h"
 #include "Core/View/Interface/IViewGenerator.h"
 #include "Runtime/Async.h"
 

@@ -1,6 +1,7 @@
 #include "Core/Controller/Popup/BasicPopupController.h"
 
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/View/Interface/IBasicPopupView.h"
 
 namespace Quadrel::Core {
 

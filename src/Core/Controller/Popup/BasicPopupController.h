@@ -2,7 +2,7 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Model/BasicPopupModel.h"
-#include "Core/View/Interface/FrameworkViews.h"
+#include "Core/View/Interface/IBasicPopupListener.h"
 
 namespace Quadrel::Core {
 

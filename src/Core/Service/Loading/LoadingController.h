@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Core/Service/Loading/ILoadingController.h"
-#include "Core/View/Interface/FrameworkViews.h"
+#include "Core/View/Interface/ILoadingView.h"
+#include "Core/View/Interface/ITransitionListener.h"
+#include "Core/View/Interface/ITransitionView.h"
 #include "Core/View/Interface/IViewGenerator.h"
 
 namespace Quadrel::Core {

@@ -2,7 +2,7 @@
 
 #include "Core/Model/AgeGate/AgeGateData.h"
 #include "Core/Model/ThemeType.h"
-#include "Core/View/Interface/Hud/HudView.h"
+#include "Core/View/Interface/Hud/IHudView.h"
 #include "Packages/CorvaneServices/Dravex/DravexTypes.h"
 #include "Packages/KvrRemoteLogger/IRemoteLogger.h"
 #include "Runtime/Object.h"

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/FrameworkViews.h"
+#include "Core/View/Interface/IBasicPopupListener.h"
+#include "Core/View/Interface/IBasicPopupView.h"
+#include "Core/View/Interface/ILoadingView.h"
+#include "Core/View/Interface/IServerUpdateListener.h"
+#include "Core/View/Interface/IServerUpdateView.h"
+#include "Core/View/Interface/ITransitionListener.h"
+#include "Core/View/Interface/ITransitionView.h"
 #include "Engine/Buttons/ButtonBase.h"
 
 #include <array>

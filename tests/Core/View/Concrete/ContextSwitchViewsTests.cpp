@@ -1,4 +1,5 @@
 #include "Core/Contexts/ContextFixture.h"
+#include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Concrete/Game/TilePool.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Core/View/Concrete/PackagedViewTest.h"

@@ -2,6 +2,7 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Model/Currency/CurrencyAnimation.h"
+#include "Core/View/Interface/Animations/ICurrencyAnimationListener.h"
 #include "Core/View/Interface/Animations/ICurrencyAnimationView.h"
 
 namespace Quadrel::Core {

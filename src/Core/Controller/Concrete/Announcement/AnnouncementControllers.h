@@ -2,7 +2,10 @@
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Model/Announcement/Announcements.h"
-#include "Core/View/Interface/Announcement/IAnnouncementViews.h"
+#include "Core/View/Interface/Announcement/IRepublicDayAnnouncementListener.h"
+#include "Core/View/Interface/Announcement/IRepublicDayAnnouncementPopup.h"
+#include "Core/View/Interface/Announcement/IWelcomeToNovumListener.h"
+#include "Core/View/Interface/Announcement/IWelcomeToNovumView.h"
 
 #include <functional>
 #include <memory>

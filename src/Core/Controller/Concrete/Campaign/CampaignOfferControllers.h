@@ -3,7 +3,12 @@
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Model/Campaign/Campaigns.h"
 #include "Core/Service/Store/PurchaseEvents.h"
-#include "Core/View/Interface/Campaign/ICampaignViews.h"
+#include "Core/View/Interface/Campaign/IAutoCampaignView.h"
+#include "Core/View/Interface/Campaign/IChipOfferView.h"
+#include "Core/View/Interface/Campaign/IJustForYouCampaignListener.h"
+#include "Core/View/Interface/Campaign/IJustForYouCampaignView.h"
+#include "Core/View/Interface/Campaign/IRemoteCampaignListener.h"
+#include "Core/View/Interface/Campaign/ISubPackageCampaignView.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
+#include "Core/View/Interface/Campaign/IExperienceGainListener.h"
 #include "Core/View/Interface/Campaign/IExperienceGainView.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 #include "Core/Service/RewardCenter/IRewardCenterService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
-#include "Core/View/Interface/Lobby/MainView.h"
+#include "Core/View/Interface/Lobby/IMainView.h"
 
 namespace Quadrel::Core {
 

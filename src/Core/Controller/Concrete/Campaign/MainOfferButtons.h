@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/View/Interface/Campaign/ISpecialOfferButton.h"
+#include "Core/View/Interface/Campaign/ISpecialOfferButtonListener.h"
 #include "Runtime/Subscriptions.h"
 
 #include <functional>

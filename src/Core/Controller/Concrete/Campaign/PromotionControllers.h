@@ -4,7 +4,10 @@
 #include "Core/Model/Campaign/Campaigns.h"
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
-#include "Core/View/Interface/Campaign/IPromotionViews.h"
+#include "Core/View/Interface/Campaign/IOfferWallPromoPopUp.h"
+#include "Core/View/Interface/Campaign/IOfferWallPromoPopUpListener.h"
+#include "Core/View/Interface/Campaign/IWatchAdPopupListener.h"
+#include "Core/View/Interface/Campaign/IWatchAdPopupView.h"
 
 #include <memory>
 #include <optional>

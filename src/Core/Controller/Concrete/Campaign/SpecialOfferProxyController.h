@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/View/Interface/Campaign/ISpecialOfferButton.h"
+#include "Core/View/Interface/Campaign/ISpecialOfferProxyButton.h"
 
 #include <vector>
 

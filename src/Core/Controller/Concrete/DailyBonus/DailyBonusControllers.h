@@ -5,7 +5,10 @@
 #include "Core/Model/DailyBonus/DailyBonusData.h"
 #include "Core/Model/UserFeatures/ExpBoostModel.h"
 #include "Core/Service/Ad/RewardedVideoTypes.h"
-#include "Core/View/Interface/DailyBonus/DailyBonusViews.h"
+#include "Core/View/Interface/DailyBonus/IDailyBonusListener.h"
+#include "Core/View/Interface/DailyBonus/IDailyBonusOfferListener.h"
+#include "Core/View/Interface/DailyBonus/IDailyBonusOfferView.h"
+#include "Core/View/Interface/DailyBonus/IDailyBonusView.h"
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/View/Interface/Email/IEmailPopupViews.h"
+#include "Core/View/Interface/Email/IEmailEnterCodeListener.h"
+#include "Core/View/Interface/Email/IEmailEnterCodeView.h"
 #include "Runtime/Task.h"
 
 #include <memory>

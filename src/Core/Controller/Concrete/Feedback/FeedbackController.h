@@ -4,6 +4,7 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Utils/Events/Error.h"
 #include "Core/Utils/Events/QueueableEvent.h"
+#include "Core/View/Interface/Feedback/IFeedbackListener.h"
 #include "Core/View/Interface/Feedback/IFeedbackView.h"
 
 #include <functional>

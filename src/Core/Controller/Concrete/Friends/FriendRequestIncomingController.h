@@ -2,6 +2,7 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Service/Friends/FriendModels.h"
+#include "Core/View/Interface/Friends/IFriendRequestIncomingListener.h"
 #include "Core/View/Interface/Friends/IFriendRequestIncomingPopupView.h"
 
 namespace Quadrel::Core {

@@ -5,6 +5,7 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Service/Friends/FriendsScreenLoad.h"
 #include "Core/Utils/Events/Error.h"
+#include "Core/View/Interface/Friends/IFriendsListener.h"
 #include "Core/View/Interface/Friends/IFriendsView.h"
 
 #include <optional>

@@ -5,6 +5,7 @@
 #include "Core/Model/Campaign/Campaigns.h"
 #include "Core/Service/Friends/FriendsScreenLoad.h"
 #include "Core/Utils/Events/Error.h"
+#include "Core/View/Interface/Friends/IFriendsInviteListener.h"
 #include "Core/View/Interface/Friends/IFriendsInviteView.h"
 
 namespace Quadrel::Core {

@@ -2,6 +2,7 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
+#include "Core/View/Interface/Friends/IInviteFromTableListener.h"
 #include "Core/View/Interface/Friends/IInviteFromTableView.h"
 
 #include <chrono>

@@ -4,6 +4,7 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Model/Campaign/Campaigns.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/View/Interface/Friends/IInvitePopUpListener.h"
 #include "Core/View/Interface/Friends/IInvitePopUpView.h"
 
 namespace Quadrel::Core {

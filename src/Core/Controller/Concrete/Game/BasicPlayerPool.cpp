@@ -2,6 +2,9 @@
 
 #include "Core/Controller/Concrete/Game/Rack.h"
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
+#include "Core/View/Interface/Game/IPlayerPool.h"
+#include "Core/View/Interface/Game/IPlayerPoolPileView.h"
+#include "Core/View/Interface/Game/IPlayerRackView.h"
 
 namespace Quadrel::Core {
 

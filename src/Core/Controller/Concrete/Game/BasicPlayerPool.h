@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Concrete/Game/RemotePlayerPool.h"
+#include "Core/View/Interface/Game/IPlayerRackView.h"
 
 namespace Quadrel::Core {
 

@@ -12,6 +12,7 @@
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Interface/Game/IPlayerRackView.h"
 
 namespace Quadrel::Core {
 

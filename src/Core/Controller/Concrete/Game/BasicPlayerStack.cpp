@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Game/BasicPlayerStack.h"
 
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
+#include "Core/View/Interface/Game/IPlayerStackPileView.h"
 
 namespace Quadrel::Core {
 

@@ -2,7 +2,7 @@
 
 #include "Core/Game/RackList.h"
 #include "Core/Game/TarvoSorter.h"
-#include "Core/View/Interface/Game/TableViews.h"
+#include "Core/View/Interface/Game/IRack.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Game/PlayerPool.h"
 
 #include "Core/Controller/Concrete/Game/Rack.h"
+#include "Core/View/Interface/Game/IPlayerRackView.h"
 
 namespace Quadrel::Core {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Concrete/Game/PoolPile.h"
+#include "Core/View/Interface/Game/IPlayerPool.h"
 
 namespace Quadrel::Core {
 

@@ -4,6 +4,7 @@
 #include "Core/Controller/Concrete/Game/Rack.h"
 #include "Core/Game/RackList.h"
 #include "Core/Record/TilePositionRecorder.h"
+#include "Core/View/Interface/Game/IPlayerRackView.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
-#include "Core/View/Interface/Game/TableViews.h"
+#include "Core/View/Interface/Game/IPoolListener.h"
+#include "Core/View/Interface/Game/IPoolPileView.h"
+#include "Core/View/Interface/Game/IRackView.h"
+#include "Core/View/Interface/Game/IStackPile.h"
+#include "Core/View/Interface/Game/IStackPileView.h"
+#include "Core/View/Interface/Game/ITilePool.h"
 
 #include <memory>
 #include <vector>

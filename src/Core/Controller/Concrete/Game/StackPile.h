@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
-#include "Core/View/Interface/Game/TableViews.h"
+#include "Core/View/Interface/Game/IPlayerStackPile.h"
+#include "Core/View/Interface/Game/IStackPile.h"
+#include "Core/View/Interface/Game/IStackPileView.h"
+#include "Core/View/Interface/Game/ITilePool.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Core/View/Interface/Game/GiftViews.h"
-#include "Core/View/Interface/Game/SeatViews.h"
+#include "Core/View/Interface/Game/IBasicGameProfileView.h"
+#include "Core/View/Interface/Game/IGiftFlightView.h"
+#include "Core/View/Interface/Game/IGiftPlacement.h"
 #include "Runtime/Subscriptions.h"
 
 #include <memory>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
-#include "Core/View/Interface/Hud/HudView.h"
+#include "Core/View/Interface/Hud/IHudListener.h"
+#include "Core/View/Interface/Hud/IHudView.h"
 #include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {

@@ -2,6 +2,7 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
+#include "Core/View/Interface/Leaderboard/ILeaderboardListener.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardView.h"
 
 #include <optional>

@@ -2,7 +2,8 @@
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Model/Campaign/Campaigns.h"
-#include "Core/View/Interface/Leaderboard/ITop25View.h"
+#include "Core/View/Interface/Leaderboard/ITop25LastWinnerListener.h"
+#include "Core/View/Interface/Leaderboard/ITop25LastWinnersView.h"
 
 namespace Quadrel::Core {
 

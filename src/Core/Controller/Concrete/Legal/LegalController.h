@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
+#include "Core/View/Interface/Legal/ILegalListener.h"
 #include "Core/View/Interface/Legal/ILegalPopupView.h"
 
 namespace Quadrel::Core {

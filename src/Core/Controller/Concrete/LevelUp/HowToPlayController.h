@@ -2,7 +2,8 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
-#include "Core/View/Interface/LevelUp/ILevelUpView.h"
+#include "Core/View/Interface/LevelUp/IHowToPlayListener.h"
+#include "Core/View/Interface/LevelUp/IHowToPlayView.h"
 
 namespace Quadrel::Core {
 

@@ -3,6 +3,7 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/LevelUp/ILevelUpController.h"
 #include "Core/Model/Vip/VipGrade.h"
+#include "Core/View/Interface/LevelUp/ILevelUpListener.h"
 #include "Core/View/Interface/LevelUp/ILevelUpView.h"
 
 namespace Quadrel::Core {

@@ -3,7 +3,13 @@
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Controller/Concrete/Email/EmailCodeSection.h"
 #include "Core/Model/Campaign/Campaigns.h"
-#include "Core/View/Interface/Email/IEmailPopupViews.h"
+#include "Core/View/Interface/Email/ILinkingEmailConsentLastEmailStateSectionListener.h"
+#include "Core/View/Interface/Email/ILinkingEmailConsentLastEmailView.h"
+#include "Core/View/Interface/Email/ILinkingEmailConsentStateSectionListener.h"
+#include "Core/View/Interface/Email/ILinkingEmailConsentView.h"
+#include "Core/View/Interface/Email/ILinkingEmailPopupView.h"
+#include "Core/View/Interface/Email/ILinkingEnterEmailStateSectionListener.h"
+#include "Core/View/Interface/Email/ILinkingEnterEmailView.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"
-#include "Core/View/Interface/Lobby/LobbyButtonsListener.h"
+#include "Core/View/Interface/Lobby/ILobbyButtonsListener.h"
 
 #include <string_view>
 #include <typeinfo>

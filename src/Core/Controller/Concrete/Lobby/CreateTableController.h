@@ -4,7 +4,8 @@
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Service/Rooms/IRoomsService.h"
-#include "Core/View/Interface/Lobby/CreateTableView.h"
+#include "Core/View/Interface/Lobby/ICreateTableListener.h"
+#include "Core/View/Interface/Lobby/ICreateTableView.h"
 
 namespace Quadrel::Core {
 

@@ -3,7 +3,9 @@
 #include "Core/Controller/Concrete/Lobby/BaseLobbyController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
 #include "Core/Controller/IBackButtonClickable.h"
-#include "Core/View/Interface/Lobby/LobbyView.h"
+#include "Core/View/Interface/Lobby/ILobbyListener.h"
+#include "Core/View/Interface/Lobby/ILobbyView.h"
+#include "Core/View/Interface/Lobby/ITableCard.h"
 #include "Runtime/TimeSpan.h"
 
 namespace Quadrel::Core {

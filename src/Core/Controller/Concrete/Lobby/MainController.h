@@ -8,7 +8,8 @@
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Vured/IVuredTimeManager.h"
-#include "Core/View/Interface/Lobby/MainView.h"
+#include "Core/View/Interface/Lobby/IMainListener.h"
+#include "Core/View/Interface/Lobby/IMainView.h"
 
 namespace Quadrel::Core {
 

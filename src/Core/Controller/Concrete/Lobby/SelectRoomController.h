@@ -2,7 +2,9 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
-#include "Core/View/Interface/Lobby/SelectRoomView.h"
+#include "Core/View/Interface/Lobby/ISelectRoomListener.h"
+#include "Core/View/Interface/Lobby/ISelectRoomView.h"
+#include "Core/View/Interface/Lobby/RoomLockReason.h"
 
 #include <vector>
 

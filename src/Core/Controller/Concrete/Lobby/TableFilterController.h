@@ -3,7 +3,8 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
 #include "Core/Controller/IBackButtonClickable.h"
-#include "Core/View/Interface/Lobby/TableFilterView.h"
+#include "Core/View/Interface/Lobby/ITableFilterListener.h"
+#include "Core/View/Interface/Lobby/ITableFilterView.h"
 
 namespace Quadrel::Core {
 

@@ -3,6 +3,7 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/Model/LoginType.h"
 #include "Core/Service/Login/ILoginService.h"
+#include "Core/View/Interface/Login/ILoginListener.h"
 #include "Core/View/Interface/Login/ILoginView.h"
 
 namespace Quadrel::Core {

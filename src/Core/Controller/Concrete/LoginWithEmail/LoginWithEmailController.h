@@ -3,7 +3,9 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Email/EmailCodeSection.h"
 #include "Core/Controller/Concrete/LoginWithEmail/ILoginWithEmailController.h"
-#include "Core/View/Interface/Email/IEmailPopupViews.h"
+#include "Core/View/Interface/Email/ILoginEnterEmailStateSectionListener.h"
+#include "Core/View/Interface/Email/ILoginEnterEmailView.h"
+#include "Core/View/Interface/Email/ILoginWithEmailPopupView.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
+#include "Core/View/Interface/Privacy/IAgeGateListener.h"
 #include "Core/View/Interface/Privacy/IAgeGateView.h"
 
 namespace Quadrel::Core {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
+#include "Core/View/Interface/Privacy/IBanPopupListener.h"
 #include "Core/View/Interface/Privacy/IBanPopupView.h"
 
 #include <optional>

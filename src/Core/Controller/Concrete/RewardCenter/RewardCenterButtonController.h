@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Core/View/Interface/RewardCenter/IRewardCenterViews.h"
+#include "Core/Model/RewardCenter/RewardCenterModel.h"
+#include "Core/View/Interface/RewardCenter/IRewardCenterButton.h"
+#include "Core/View/Interface/RewardCenter/IRewardCenterButtonListener.h"
 #include "Runtime/Subscriptions.h"
 
 #include <memory>

@@ -5,7 +5,8 @@
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Utils/Events/EventExecutor.h"
-#include "Core/View/Interface/RewardCenter/IRewardCenterViews.h"
+#include "Core/View/Interface/RewardCenter/IRewardCenterListener.h"
+#include "Core/View/Interface/RewardCenter/IRewardCenterView.h"
 
 #include <memory>
 #include <optional>

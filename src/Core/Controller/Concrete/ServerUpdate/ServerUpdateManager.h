@@ -2,7 +2,8 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Service/ServerUpdate/IServerUpdateManager.h"
-#include "Core/View/Interface/FrameworkViews.h"
+#include "Core/View/Interface/IServerUpdateListener.h"
+#include "Core/View/Interface/IServerUpdateView.h"
 #include "Runtime/Subscriptions.h"
 
 #include <string_view>

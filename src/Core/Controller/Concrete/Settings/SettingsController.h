@@ -3,6 +3,7 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/View/Interface/Settings/ISettingsListener.h"
 #include "Core/View/Interface/Settings/ISettingsView.h"
 
 #include <array>

@@ -8,7 +8,8 @@
 #include "Core/Service/Store/PurchaseEvents.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"
-#include "Core/View/Interface/Store/StoreView.h"
+#include "Core/View/Interface/Store/IStoreListener.h"
+#include "Core/View/Interface/Store/IStoreView.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
+#include "Core/View/Interface/TableInvitation/IInviteToTableListener.h"
 #include "Core/View/Interface/TableInvitation/IInviteToTableView.h"
 
 namespace Quadrel::Core {

@@ -2,7 +2,8 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Service/TimeBonus/ITimeBonusController.h"
-#include "Core/View/Interface/TimeBonus/TimeBonusView.h"
+#include "Core/View/Interface/TimeBonus/ITimeBonusListener.h"
+#include "Core/View/Interface/TimeBonus/ITimeBonusView.h"
 
 #include <string_view>
 

@@ -2,7 +2,8 @@
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Model/Campaign/Campaigns.h"
-#include "Core/View/Interface/Vedozo/VedozoAnnouncementView.h"
+#include "Core/View/Interface/Vedozo/IVedozoAnnouncementListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoAnnouncementView.h"
 
 namespace Quadrel::Core {
 

@@ -4,7 +4,9 @@
 #include "Core/Model/Vedozo/VedozoGameResult.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Utils/Constants.h"
-#include "Core/View/Interface/Vedozo/VedozoTableViews.h"
+#include "Core/View/Interface/Vedozo/IVedozoGameBaseUIView.h"
+#include "Core/View/Interface/Vedozo/IVedozoGameListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoGameUIView.h"
 
 #include <optional>
 

@@ -2,7 +2,8 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
-#include "Core/View/Interface/Vedozo/VedozoGameEndView.h"
+#include "Core/View/Interface/Vedozo/IVedozoGameEndPopUpListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoGameEndView.h"
 
 namespace Quadrel::Core {
 

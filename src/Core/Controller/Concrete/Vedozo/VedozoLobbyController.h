@@ -2,7 +2,8 @@
 
 #include "Core/Controller/Concrete/Lobby/BaseLobbyController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
-#include "Core/View/Interface/Vedozo/VedozoLobbyView.h"
+#include "Core/View/Interface/Vedozo/IVedozoLobbyListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoLobbyView.h"
 
 #include <string_view>
 

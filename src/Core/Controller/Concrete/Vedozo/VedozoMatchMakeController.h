@@ -2,7 +2,8 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
-#include "Core/View/Interface/Vedozo/VedozoMatchMakeView.h"
+#include "Core/View/Interface/Vedozo/IVedozoMatchMakeListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoMatchMakeView.h"
 
 namespace Quadrel::Core {
 

@@ -2,7 +2,9 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
-#include "Core/View/Interface/Vedozo/VedozoRulesViews.h"
+#include "Core/View/Interface/Vedozo/IVedozoPageListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoRulesView.h"
+#include "Core/View/Interface/Vedozo/IVedozoTutorialView.h"
 
 namespace Quadrel::Core {
 

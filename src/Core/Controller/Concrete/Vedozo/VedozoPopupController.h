@@ -2,7 +2,8 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
-#include "Core/View/Interface/Vedozo/VedozoPopupView.h"
+#include "Core/View/Interface/Vedozo/IVedozoPopupListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoPopupView.h"
 
 namespace Quadrel::Core {
 

@@ -3,7 +3,10 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Vip/IVipCenterController.h"
 #include "Core/Controller/IBackButtonClickable.h"
-#include "Core/View/Interface/Vip/VipViews.h"
+#include "Core/View/Interface/Vip/IVipCenterListener.h"
+#include "Core/View/Interface/Vip/IVipCenterView.h"
+#include "Core/View/Interface/Vip/IVipFaqListener.h"
+#include "Core/View/Interface/Vip/IVipFaqView.h"
 
 #include <optional>
 

@@ -2,7 +2,8 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Vip/IVipLevelUpController.h"
-#include "Core/View/Interface/Vip/VipLevelUpView.h"
+#include "Core/View/Interface/Vip/IVipLevelUpListener.h"
+#include "Core/View/Interface/Vip/IVipLevelUpView.h"
 
 #include <optional>
 

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "Core/View/Interface/Game/TableViews.h"
-#include "Core/View/Interface/Vured/VuredTableViews.h"
+#include "Core/View/Interface/Game/IPlayerRackView.h"
+#include "Core/View/Interface/Game/IStackPileView.h"
+#include "Core/View/Interface/Game/ITilePool.h"
+#include "Core/View/Interface/Vured/IVuredTileAnimationView.h"
 #include "Runtime/Object.h"
 #include "Runtime/Subscriptions.h"
 

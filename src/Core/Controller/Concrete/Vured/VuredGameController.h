@@ -2,7 +2,10 @@
 
 #include "Core/Controller/Concrete/Game/Table/BaseGameController.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
-#include "Core/View/Interface/Vured/VuredTableViews.h"
+#include "Core/View/Interface/Vured/IVuredGameBaseUIView.h"
+#include "Core/View/Interface/Vured/IVuredGameListener.h"
+#include "Core/View/Interface/Vured/IVuredGameUIView.h"
+#include "Core/View/Interface/Vured/IVuredTileAnimationView.h"
 
 #include <optional>
 

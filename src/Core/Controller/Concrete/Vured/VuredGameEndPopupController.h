@@ -2,8 +2,11 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Vured/IVuredScreens.h"
+#include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Remote/Game/TablePlayer.h"
-#include "Core/View/Interface/Vured/VuredTableViews.h"
+#include "Core/View/Interface/Vured/IVuredGameEndListener.h"
+#include "Core/View/Interface/Vured/IVuredGameEndPopup.h"
+#include "Core/View/Interface/Vured/IVuredTileAnimationView.h"
 
 #include <vector>
 

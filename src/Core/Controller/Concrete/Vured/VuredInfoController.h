@@ -3,7 +3,8 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Vured/IVuredScreens.h"
 #include "Core/Controller/IBackButtonClickable.h"
-#include "Core/View/Interface/Vured/VuredLobbyView.h"
+#include "Core/View/Interface/Vured/IVuredInfoListener.h"
+#include "Core/View/Interface/Vured/IVuredInfoView.h"
 
 namespace Quadrel::Core {
 

@@ -3,7 +3,8 @@
 #include "Core/Controller/Concrete/Lobby/BaseLobbyController.h"
 #include "Core/Controller/Concrete/Vured/IVuredScreens.h"
 #include "Core/Controller/IBackButtonClickable.h"
-#include "Core/View/Interface/Vured/VuredLobbyView.h"
+#include "Core/View/Interface/Vured/IVuredLobbyListener.h"
+#include "Core/View/Interface/Vured/IVuredLobbyView.h"
 
 #include <string_view>
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
-#include "Core/View/Interface/Wheel/FortuneWheelViews.h"
+#include "Core/Remote/Web/Wheel/WheelRequests.h"
+#include "Core/View/Interface/Wheel/IFortuneWheelButtonListener.h"
+#include "Core/View/Interface/Wheel/IFortuneWheelButtonView.h"
 
 namespace Quadrel::Core {
 

@@ -2,7 +2,8 @@
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Model/Campaign/Campaigns.h"
-#include "Core/View/Interface/Wheel/FortuneWheelViews.h"
+#include "Core/View/Interface/Wheel/IFortuneWheelScrollListener.h"
+#include "Core/View/Interface/Wheel/IFortuneWheelScrollView.h"
 
 #include <optional>
 

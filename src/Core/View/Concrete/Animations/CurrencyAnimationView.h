@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Animations/ICurrencyAnimationListener.h"
 #include "Core/View/Interface/Animations/ICurrencyAnimationView.h"
 
 #include <vector>

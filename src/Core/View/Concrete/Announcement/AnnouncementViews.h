@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Announcement/IAnnouncementViews.h"
+#include "Core/View/Interface/Announcement/IRepublicDayAnnouncementListener.h"
+#include "Core/View/Interface/Announcement/IRepublicDayAnnouncementPopup.h"
+#include "Core/View/Interface/Announcement/IWelcomeToNovumListener.h"
+#include "Core/View/Interface/Announcement/IWelcomeToNovumView.h"
 
 #include <QPointer>
 

@@ -2,7 +2,13 @@
 
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/ViewRefPair.h"
-#include "Core/View/Interface/Campaign/ICampaignViews.h"
+#include "Core/View/Interface/Campaign/IAutoCampaignView.h"
+#include "Core/View/Interface/Campaign/ICampaignView.h"
+#include "Core/View/Interface/Campaign/IChipOfferView.h"
+#include "Core/View/Interface/Campaign/IJustForYouCampaignListener.h"
+#include "Core/View/Interface/Campaign/IJustForYouCampaignView.h"
+#include "Core/View/Interface/Campaign/IRemoteCampaignListener.h"
+#include "Core/View/Interface/Campaign/ISubPackageCampaignView.h"
 #include "Platform/Scene/Routine.h"
 
 #include <QPointer>

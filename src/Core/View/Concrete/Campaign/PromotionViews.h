@@ -1,8 +1,12 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Campaign/IExperienceGainListener.h"
 #include "Core/View/Interface/Campaign/IExperienceGainView.h"
-#include "Core/View/Interface/Campaign/IPromotionViews.h"
+#include "Core/View/Interface/Campaign/IOfferWallPromoPopUp.h"
+#include "Core/View/Interface/Campaign/IOfferWallPromoPopUpListener.h"
+#include "Core/View/Interface/Campaign/IWatchAdPopupListener.h"
+#include "Core/View/Interface/Campaign/IWatchAdPopupView.h"
 #include "Platform/Scene/Routine.h"
 
 #include <QPointer>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/View/Interface/Campaign/ISpecialOfferButton.h"
+#include "Core/View/Interface/Campaign/ISpecialOfferButtonListener.h"
+#include "Core/View/Interface/Campaign/ISpecialOfferProxyButton.h"
 #include "Platform/Scene/Routine.h"
 
 #include <QPointer>

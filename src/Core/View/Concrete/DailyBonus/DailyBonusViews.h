@@ -2,7 +2,10 @@
 
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/ViewRefPair.h"
-#include "Core/View/Interface/DailyBonus/DailyBonusViews.h"
+#include "Core/View/Interface/DailyBonus/IDailyBonusListener.h"
+#include "Core/View/Interface/DailyBonus/IDailyBonusOfferListener.h"
+#include "Core/View/Interface/DailyBonus/IDailyBonusOfferView.h"
+#include "Core/View/Interface/DailyBonus/IDailyBonusView.h"
 
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "Core/View/Concrete/Email/EmailPopupViews.h"
 
+#include "Core/View/Interface/Email/ILinkingEmailPopupView.h"
+#include "Core/View/Interface/Email/ILoginWithEmailPopupView.h"
 #include "Platform/Scene/Node.h"
 #include "Runtime/Exception.h"
 

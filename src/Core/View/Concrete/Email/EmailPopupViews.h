@@ -2,6 +2,8 @@
 
 #include "Core/View/Concrete/Email/EmailSectionViews.h"
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Email/ILinkingEmailPopupView.h"
+#include "Core/View/Interface/Email/ILoginWithEmailPopupView.h"
 
 #include <memory>
 

@@ -1,6 +1,16 @@
 #pragma once
 
-#include "Core/View/Interface/Email/IEmailPopupViews.h"
+#include "Core/View/Interface/Email/IEmailEnterCodeListener.h"
+#include "Core/View/Interface/Email/IEmailEnterCodeView.h"
+#include "Core/View/Interface/Email/IEmailSectionView.h"
+#include "Core/View/Interface/Email/ILinkingEmailConsentLastEmailStateSectionListener.h"
+#include "Core/View/Interface/Email/ILinkingEmailConsentLastEmailView.h"
+#include "Core/View/Interface/Email/ILinkingEmailConsentStateSectionListener.h"
+#include "Core/View/Interface/Email/ILinkingEmailConsentView.h"
+#include "Core/View/Interface/Email/ILinkingEnterEmailStateSectionListener.h"
+#include "Core/View/Interface/Email/ILinkingEnterEmailView.h"
+#include "Core/View/Interface/Email/ILoginEnterEmailStateSectionListener.h"
+#include "Core/View/Interface/Email/ILoginEnterEmailView.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Feedback/IFeedbackListener.h"
 #include "Core/View/Interface/Feedback/IFeedbackView.h"
 
 namespace Quadrel::Engine {

@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/Pictures/RowPictures.h"
+#include "Core/View/Interface/Friends/IFriendRequestIncomingListener.h"
 #include "Core/View/Interface/Friends/IFriendRequestIncomingPopupView.h"
 
 namespace Quadrel::Core {

@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/Pictures/RowPictures.h"
+#include "Core/View/Interface/Friends/IFriendsListener.h"
 #include "Core/View/Interface/Friends/IFriendsView.h"
 
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/Pictures/RowPictures.h"
+#include "Core/View/Interface/Friends/IInviteFromTableListener.h"
 #include "Core/View/Interface/Friends/IInviteFromTableView.h"
 
 #include <vector>

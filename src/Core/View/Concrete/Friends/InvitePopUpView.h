@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Friends/IInvitePopUpListener.h"
 #include "Core/View/Interface/Friends/IInvitePopUpView.h"
 
 namespace Quadrel::Core {

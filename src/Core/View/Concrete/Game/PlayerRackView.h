@@ -4,6 +4,7 @@
 #include "Core/Game/Index2D.h"
 #include "Core/View/Concrete/Game/RackView.h"
 #include "Core/View/Concrete/Game/TablePlacement.h"
+#include "Core/View/Interface/Game/IPlayerRackView.h"
 
 #include <array>
 #include <map>

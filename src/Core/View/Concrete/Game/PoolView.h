@@ -1,7 +1,14 @@
 #pragma once
 
 #include "Core/View/Concrete/Game/TileView.h"
-#include "Core/View/Interface/Game/TableViews.h"
+#include "Core/View/Interface/Game/IPlayerPool.h"
+#include "Core/View/Interface/Game/IPlayerPoolPileView.h"
+#include "Core/View/Interface/Game/IPlayerRackView.h"
+#include "Core/View/Interface/Game/IPoolListener.h"
+#include "Core/View/Interface/Game/IPoolPileView.h"
+#include "Core/View/Interface/Game/IRackView.h"
+#include "Core/View/Interface/Game/IStackPileView.h"
+#include "Core/View/Interface/Game/ITilePool.h"
 
 #include <vector>
 

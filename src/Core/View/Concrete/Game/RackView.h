@@ -2,7 +2,11 @@
 
 #include "Core/View/Concrete/Game/TablePlacement.h"
 #include "Core/View/Concrete/Game/TileView.h"
-#include "Core/View/Interface/Game/TableViews.h"
+#include "Core/View/Interface/Game/IRack.h"
+#include "Core/View/Interface/Game/IRackView.h"
+#include "Core/View/Interface/Game/IStackPileView.h"
+#include "Core/View/Interface/Game/ITilePool.h"
+#include "Core/View/Interface/Game/TablePosition.h"
 
 namespace Quadrel::Core {
 

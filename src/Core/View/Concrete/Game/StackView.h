@@ -2,7 +2,14 @@
 
 #include "Core/View/Concrete/Game/TablePlacement.h"
 #include "Core/View/Concrete/Game/TileView.h"
-#include "Core/View/Interface/Game/TableViews.h"
+#include "Core/View/Interface/Game/IPlayerRackView.h"
+#include "Core/View/Interface/Game/IPlayerStackPile.h"
+#include "Core/View/Interface/Game/IPlayerStackPileView.h"
+#include "Core/View/Interface/Game/IRackView.h"
+#include "Core/View/Interface/Game/IStackPile.h"
+#include "Core/View/Interface/Game/IStackPileView.h"
+#include "Core/View/Interface/Game/ITilePool.h"
+#include "Core/View/Interface/Game/TablePosition.h"
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/View/Interface/Game/TableViews.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/View/Interface/Game/ITilePool.h"
 
 #include <deque>
 #include <memory>

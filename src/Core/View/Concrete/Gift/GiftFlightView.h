@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/BaseView.h"
-#include "Core/View/Interface/Game/GiftViews.h"
+#include "Core/View/Interface/Game/IGiftFlightView.h"
 #include "Platform/Scene/Sorting.h"
 
 #include <vector>

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Hud/HudView.h"
+#include "Core/View/Interface/Hud/IHudListener.h"
+#include "Core/View/Interface/Hud/IHudView.h"
+#include "Core/View/Interface/Hud/IVip3dObject.h"
 #include "Engine/Screens/ScreenListeners.h"
 
 #include <optional>

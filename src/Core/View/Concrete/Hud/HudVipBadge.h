@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/View/Interface/Hud/HudView.h"
+#include "Core/View/Interface/Hud/IVip3dObject.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/Pictures/RowPictures.h"
+#include "Core/View/Interface/Leaderboard/ILeaderboardListener.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardView.h"
 
 #include <array>

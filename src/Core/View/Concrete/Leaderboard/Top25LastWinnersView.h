@@ -2,7 +2,8 @@
 
 #include "Core/View/Concrete/Leaderboard/Top25Rows.h"
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Leaderboard/ITop25View.h"
+#include "Core/View/Interface/Leaderboard/ITop25LastWinnerListener.h"
+#include "Core/View/Interface/Leaderboard/ITop25LastWinnersView.h"
 
 #include <array>
 #include <memory>

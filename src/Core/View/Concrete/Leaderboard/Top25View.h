@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/Leaderboard/Top25Rows.h"
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Leaderboard/ITop25Listener.h"
 #include "Core/View/Interface/Leaderboard/ITop25View.h"
 
 #include <QPointer>

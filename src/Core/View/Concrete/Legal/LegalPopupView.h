@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Legal/ILegalListener.h"
 #include "Core/View/Interface/Legal/ILegalPopupView.h"
 
 namespace Quadrel::Engine {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/LevelUp/ILevelUpView.h"
+#include "Core/View/Interface/LevelUp/IHowToPlayListener.h"
+#include "Core/View/Interface/LevelUp/IHowToPlayView.h"
 
 #include <QPointer>
 

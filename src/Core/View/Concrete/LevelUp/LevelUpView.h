@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/LevelUp/ILevelUpListener.h"
 #include "Core/View/Interface/LevelUp/ILevelUpView.h"
 #include "Platform/Tween/Tween.h"
 

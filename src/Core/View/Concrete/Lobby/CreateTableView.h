@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Lobby/CreateTableView.h"
+#include "Core/View/Interface/Lobby/ICreateTableListener.h"
+#include "Core/View/Interface/Lobby/ICreateTableView.h"
 #include "Runtime/Subscriptions.h"
 
 namespace Quadrel::Engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/View/Interface/Lobby/LobbyButtonsListener.h"
+#include "Core/View/Interface/Lobby/ILobbyButtonsListener.h"
 #include "Engine/Buttons/UiButton.h"
 
 #include <utility>

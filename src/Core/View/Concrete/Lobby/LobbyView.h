@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Lobby/LobbyView.h"
+#include "Core/View/Interface/Lobby/ILobbyListener.h"
+#include "Core/View/Interface/Lobby/ILobbyView.h"
+#include "Core/View/Interface/Lobby/ITableCard.h"
 
 #include "Runtime/Event.h"
 #include "Runtime/Subscriptions.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Lobby/MainView.h"
+#include "Core/View/Interface/Lobby/IMainListener.h"
+#include "Core/View/Interface/Lobby/IMainView.h"
 #include "Platform/Scene/Pointer.h"
 #include "Runtime/Subscriptions.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Lobby/SelectRoomView.h"
+#include "Core/View/Interface/Lobby/ISelectRoomListener.h"
+#include "Core/View/Interface/Lobby/ISelectRoomView.h"
+#include "Core/View/Interface/Lobby/RoomLockReason.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Lobby/TableFilterView.h"
+#include "Core/View/Interface/Lobby/ITableFilterListener.h"
+#include "Core/View/Interface/Lobby/ITableFilterView.h"
 
 namespace Quadrel::Engine {
 class DropDown;

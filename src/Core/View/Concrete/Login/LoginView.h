@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Login/ILoginListener.h"
 #include "Core/View/Interface/Login/ILoginView.h"
 
 #include <optional>

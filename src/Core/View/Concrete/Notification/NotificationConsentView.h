@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Notification/INotificationConsentPopupListener.h"
 #include "Core/View/Interface/Notification/INotificationConsentView.h"
 
 namespace Quadrel::Core {

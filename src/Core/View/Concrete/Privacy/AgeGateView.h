@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Privacy/IAgeGateListener.h"
 #include "Core/View/Interface/Privacy/IAgeGateView.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/Privacy/IBanPopupListener.h"
 #include "Core/View/Interface/Privacy/IBanPopupView.h"
 
 namespace Quadrel::Engine {

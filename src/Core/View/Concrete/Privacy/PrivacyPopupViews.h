@@ -1,7 +1,13 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Privacy/PrivacyPopupViews.h"
+#include "Core/View/Interface/Privacy/IDeleteRequestPopupListener.h"
+#include "Core/View/Interface/Privacy/IDeleteRequestPopupView.h"
+#include "Core/View/Interface/Privacy/IGdprPopupListener.h"
+#include "Core/View/Interface/Privacy/IGdprPopupView.h"
+#include "Core/View/Interface/Privacy/ISuspendedPopupView.h"
+#include "Core/View/Interface/Privacy/IVppaListener.h"
+#include "Core/View/Interface/Privacy/IVppaPopupView.h"
 
 namespace Quadrel::Core {
 

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "Core/View/Interface/Profile/IUserProfileView.h"
+#include "Core/View/Interface/Profile/IAchievementSectionView.h"
+#include "Core/View/Interface/Profile/IGiftSectionListener.h"
+#include "Core/View/Interface/Profile/IGiftSectionView.h"
+#include "Core/View/Interface/Profile/ILevelProfileSectionView.h"
+#include "Core/View/Interface/Profile/IReportProfileListener.h"
+#include "Core/View/Interface/Profile/IReportProfileSectionView.h"
+#include "Core/View/Interface/Profile/IStatisticProfileSectionView.h"
 #include "Platform/Tween/Tween.h"
 
 #include <QPointer>

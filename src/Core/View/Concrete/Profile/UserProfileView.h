@@ -3,6 +3,8 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/Pictures/RowPictures.h"
 #include "Core/View/Concrete/Profile/ProfileSectionViews.h"
+#include "Core/View/Interface/Profile/IProfileSectionView.h"
+#include "Core/View/Interface/Profile/IUserProfileListener.h"
 #include "Core/View/Interface/Profile/IUserProfileView.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/RateUs/IRateUsListener.h"
 #include "Core/View/Interface/RateUs/IRateUsView.h"
 
 #include <array>

@@ -4,7 +4,11 @@
 
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/ViewRefPair.h"
-#include "Core/View/Interface/RewardCenter/IRewardCenterViews.h"
+#include "Core/View/Interface/RewardCenter/IRewardCenterButton.h"
+#include "Core/View/Interface/RewardCenter/IRewardCenterButtonListener.h"
+#include "Core/View/Interface/RewardCenter/IRewardCenterListener.h"
+#include "Core/View/Interface/RewardCenter/IRewardCenterView.h"
+#include "Core/View/Interface/RewardCenter/RewardCenterItemLook.h"
 #include "Platform/Scene/Pointer.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Tween/Tween.h"

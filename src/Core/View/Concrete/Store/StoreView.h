@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Store/StoreView.h"
+#include "Core/View/Interface/Store/IStoreListener.h"
+#include "Core/View/Interface/Store/IStoreView.h"
 
 #include <QPointer>
 

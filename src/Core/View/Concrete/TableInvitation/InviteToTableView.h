@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/Pictures/RowPictures.h"
+#include "Core/View/Interface/TableInvitation/IInviteToTableListener.h"
 #include "Core/View/Interface/TableInvitation/IInviteToTableView.h"
 
 #include <array>

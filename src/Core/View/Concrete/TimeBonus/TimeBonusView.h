@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/TimeBonus/TimeBonusView.h"
+#include "Core/View/Interface/TimeBonus/ITimeBonusListener.h"
+#include "Core/View/Interface/TimeBonus/ITimeBonusView.h"
 #include "Platform/Tween/Tween.h"
 #include "Runtime/Subscriptions.h"
 

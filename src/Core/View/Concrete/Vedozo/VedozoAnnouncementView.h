@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Vedozo/VedozoAnnouncementView.h"
+#include "Core/View/Interface/Vedozo/IVedozoAnnouncementListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoAnnouncementView.h"
 
 namespace Quadrel::Core {
 

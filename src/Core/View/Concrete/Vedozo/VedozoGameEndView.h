@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Vedozo/VedozoGameEndView.h"
+#include "Core/View/Interface/Vedozo/IVedozoGameEndPopUpListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoGameEndView.h"
 #include "Platform/Tween/Tween.h"
 
 namespace Quadrel::Engine {

@@ -2,7 +2,8 @@
 
 #include "Core/Model/Vedozo/VedozoLadder.h"
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Vedozo/VedozoLobbyView.h"
+#include "Core/View/Interface/Vedozo/IVedozoLobbyListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoLobbyView.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Tween/Tween.h"
 

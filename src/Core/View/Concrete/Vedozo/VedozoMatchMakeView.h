@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Vedozo/VedozoMatchMakeView.h"
+#include "Core/View/Interface/Vedozo/IVedozoMatchMakeListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoMatchMakeView.h"
 #include "Platform/Scene/Routine.h"
 
 #include <QPointF>

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Vedozo/VedozoRulesViews.h"
+#include "Core/View/Interface/Vedozo/IVedozoPageListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoRulesView.h"
+#include "Core/View/Interface/Vedozo/IVedozoTutorialView.h"
 
 namespace Quadrel::Core {
 

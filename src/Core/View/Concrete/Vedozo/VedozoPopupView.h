@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Vedozo/VedozoPopupView.h"
+#include "Core/View/Interface/Vedozo/IVedozoPopupListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoPopupView.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Tween/Tween.h"
 

@@ -2,7 +2,9 @@
 
 #include "Core/View/Concrete/BaseView.h"
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Vedozo/VedozoTableViews.h"
+#include "Core/View/Interface/Vedozo/IVedozoGameBaseUIView.h"
+#include "Core/View/Interface/Vedozo/IVedozoGameListener.h"
+#include "Core/View/Interface/Vedozo/IVedozoGameUIView.h"
 
 namespace Quadrel::Engine {
 class UiButton;

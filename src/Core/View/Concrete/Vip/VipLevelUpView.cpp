@@ -2,7 +2,7 @@
 
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Hud/HudVipBadge.h"
-#include "Core/View/Interface/Vip/VipViews.h"
+#include "Core/View/Interface/Vip/IVipCenterView.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Tween/Tweens.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Vip/VipLevelUpView.h"
+#include "Core/View/Interface/Vip/IVipLevelUpListener.h"
+#include "Core/View/Interface/Vip/IVipLevelUpView.h"
 #include "Platform/Tween/Tween.h"
 
 #include <QPointF>

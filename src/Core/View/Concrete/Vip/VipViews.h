@@ -2,7 +2,10 @@
 
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/ViewRefPair.h"
-#include "Core/View/Interface/Vip/VipViews.h"
+#include "Core/View/Interface/Vip/IVipCenterListener.h"
+#include "Core/View/Interface/Vip/IVipCenterView.h"
+#include "Core/View/Interface/Vip/IVipFaqListener.h"
+#include "Core/View/Interface/Vip/IVipFaqView.h"
 #include "Platform/Scene/Pointer.h"
 #include "Platform/Tween/Tween.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Vured/VuredLobbyView.h"
+#include "Core/View/Interface/Vured/IVuredInfoListener.h"
+#include "Core/View/Interface/Vured/IVuredInfoView.h"
+#include "Core/View/Interface/Vured/IVuredTutorialView.h"
 
 class QQuickItem;
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Vured/VuredLobbyView.h"
+#include "Core/View/Interface/Vured/IVuredLobbyListener.h"
+#include "Core/View/Interface/Vured/IVuredLobbyView.h"
 #include "Platform/Tween/Tween.h"
 
 #include <QPointer>

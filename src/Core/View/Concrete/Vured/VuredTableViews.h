@@ -1,7 +1,11 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Vured/VuredTableViews.h"
+#include "Core/View/Interface/Vured/IVuredGameBaseUIView.h"
+#include "Core/View/Interface/Vured/IVuredGameEndListener.h"
+#include "Core/View/Interface/Vured/IVuredGameEndPopup.h"
+#include "Core/View/Interface/Vured/IVuredGameListener.h"
+#include "Core/View/Interface/Vured/IVuredGameUIView.h"
 #include "Platform/Tween/Tween.h"
 
 #include <QPointer>

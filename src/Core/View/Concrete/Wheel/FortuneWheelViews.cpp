@@ -2,7 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
-#include "Core/View/Interface/Vip/VipViews.h"
+#include "Core/View/Interface/Vip/IVipCenterView.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"

@@ -2,7 +2,11 @@
 
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/ViewRefPair.h"
-#include "Core/View/Interface/Wheel/FortuneWheelViews.h"
+#include "Core/View/Interface/Wheel/IFortuneWheelButtonListener.h"
+#include "Core/View/Interface/Wheel/IFortuneWheelButtonView.h"
+#include "Core/View/Interface/Wheel/IFortuneWheelScrollListener.h"
+#include "Core/View/Interface/Wheel/IFortuneWheelScrollView.h"
+#include "Core/View/Interface/Wheel/WheelSpin.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Pointer.h"
 #include "Platform/Tween/Tween.h"

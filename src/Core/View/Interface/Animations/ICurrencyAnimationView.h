@@ -1,17 +1,10 @@
 #pragma once
 
 #include "Core/Model/Currency/CurrencyAnimation.h"
+#include "Core/View/Interface/Animations/ICurrencyAnimationListener.h"
 #include "Core/View/Interface/IView.h"
 
 namespace Quadrel::Core {
-
-/// Hears a fly-in's progress: 0 when the particles set off, up to 1 when the last has arrived. The VIP points' fly-in
-/// reports only its start, as 0.
-class ICurrencyAnimationListener : public virtual Object
-{
-public:
-    virtual void OnAnimationProgress(float progress) = 0;
-};
 
 /// A fly-in of gained chips, tickets or VIP points into the top bar: the amount shows, particles fly on a curve to
 /// the currency's counter, and the amount follows them in.

@@ -1,19 +1,11 @@
 #pragma once
 
+#include "Core/View/Interface/Feedback/IFeedbackListener.h"
 #include "Core/View/Interface/IView.h"
 
 #include <string>
 
 namespace Quadrel::Core {
-
-class IFeedbackListener : public virtual Object
-{
-public:
-    virtual void OnPopupCloseButtonPressed() = 0;
-    virtual void OnSendFeedbackPressed() = 0;
-    /// Whether the two fields may be sent; a valid pair is kept for the send.
-    virtual bool ValidateMailAndMessage(const std::string& email, const std::string& message) = 0;
-};
 
 /// The feedback popup: a reply address, a message and the send button, enabled while the two are valid.
 class IFeedbackView : public virtual IView

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "Core/View/Interface/Friends/IFriendRequestIncomingListener.h"
 #include "Core/View/Interface/IView.h"
 
 #include <cstdint>
 #include <string>
 
 namespace Quadrel::Core {
-
-class IFriendRequestIncomingListener : public virtual Object
-{
-public:
-    virtual void OnButtonPressed(bool isAccepted) = 0;
-};
 
 /// The popup of one incoming friend request: who asks, their chips and picture, accept and close. The name comes from
 /// another player and is drawn literally.

@@ -2,20 +2,12 @@
 
 #include "Core/Model/Vip/VipGrade.h"
 #include "Core/Service/Friends/FriendModels.h"
+#include "Core/View/Interface/Friends/IFriendsInviteListener.h"
 #include "Core/View/Interface/IView.h"
 
 #include <vector>
 
 namespace Quadrel::Core {
-
-class IFriendsInviteListener : public virtual Object
-{
-public:
-    virtual void OnCollectPressed(const FriendInfoModel& friendInfo) = 0;
-    virtual void OnSendPressed(const FriendInfoModel& friendInfo) = 0;
-    virtual void OnClosePopupButtonPressed() = 0;
-    virtual void OnSendAndCollectButtonPressed() = 0;
-};
 
 /// The send-and-collect popup: the friends with what can be sent to or collected from each, the bonus that the
 /// player's VIP grade adds to collected chips, and one button for everything allowed today.

@@ -1,25 +1,13 @@
 #pragma once
 
 #include "Core/Service/Friends/FriendModels.h"
+#include "Core/View/Interface/Friends/IFriendsListener.h"
 #include "Core/View/Interface/IView.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Quadrel::Core {
-
-class IFriendsListener : public virtual Object
-{
-public:
-    virtual void OnFriendPermissionRequestPressed() = 0;
-    virtual void OnFacebookLoginPressed() = 0;
-    virtual void OnCloseAction() = 0;
-    virtual void OnJoinPressed(const FriendInfoModel& friendInfo) = 0;
-    virtual void OnDetailPressed(const FriendInfoModel& friendInfo) = 0;
-    virtual void OnSendPressed(const FriendInfoModel& friendInfo) = 0;
-    virtual void OnCollectPressed(const FriendInfoModel& friendInfo) = 0;
-    virtual void OnShareButtonPressed() = 0;
-    virtual void OnSortButtonToggled(FriendSortType type) = 0;
-};
 
 /// The friends panel: one of three contents at a time (the list with its sort toggles, the list with the friend
 /// permission button, or that button alone), the invitation reward, share and close. Names come from other

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
+#include "Core/View/Interface/Friends/IInviteFromTableListener.h"
 #include "Core/View/Interface/IView.h"
 
 #include <optional>
 
 namespace Quadrel::Core {
-
-class IInviteFromTableListener : public virtual Object
-{
-public:
-    virtual void OnAcceptPressed() = 0;
-    virtual void OnClosePressed() = 0;
-};
 
 /// The popup of an invitation to a table: its stake and the players already waiting there, join and close. Names
 /// come from other players and are drawn literally.

@@ -1,17 +1,11 @@
 #pragma once
 
+#include "Core/View/Interface/Friends/IInvitePopUpListener.h"
 #include "Core/View/Interface/IView.h"
 
 #include <cstdint>
 
 namespace Quadrel::Core {
-
-class IInvitePopUpListener : public virtual Object
-{
-public:
-    virtual void OnInviteButtonPressed() = 0;
-    virtual void OnCloseButtonPressed() = 0;
-};
 
 /// The offer to invite friends for chips, shown after the player ran out of chips at a table: the reward line, an
 /// invite and a close button, on a panel that stays hidden until the kick message is confirmed.

@@ -1,23 +1,13 @@
 #pragma once
 
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/View/Interface/GamePopups/IEndGamePopupListener.h"
 #include "Core/View/Interface/IView.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Quadrel::Core {
-
-/// What the player does on the result popup, and its countdown.
-class IEndGamePopupListener : public virtual Object
-{
-public:
-    virtual void OnClickNewGame() = 0;
-    virtual void OnClickLeaveTable() = 0;
-    virtual void OnLeaveTableForContinuousGame() = 0;
-    /// Seconds left on the popup, reported each second.
-    virtual void UpdateCountDown(int remaining) = 0;
-};
 
 /// The result of a hand: the winner first with a crown, the chips won and every player's experience, or every
 /// player marked as a draw; a countdown that ends with the next hand (or leaving, at the continuous tables).

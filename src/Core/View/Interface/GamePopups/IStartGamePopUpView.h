@@ -1,20 +1,12 @@
 #pragma once
 
+#include "Core/View/Interface/GamePopups/IStartGamePopUpListener.h"
 #include "Core/View/Interface/IView.h"
 
 #include <cstdint>
 #include <string>
 
 namespace Quadrel::Core {
-
-class IStartGamePopUpListener : public virtual Object
-{
-public:
-    virtual void OnLeaveButtonPressed() = 0;
-    virtual void OnStartGameButtonPressed() = 0;
-    virtual void OnCountdownStarted() = 0;
-    virtual void OnTimerFinished() = 0;
-};
 
 /// The popup between hands: what the table waits for, the stake, the safe and the commission, whether the safe is
 /// in play, a leave button and the owner's start button. Its countdown runs in game time while it is shown.

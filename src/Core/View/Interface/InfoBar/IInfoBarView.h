@@ -1,17 +1,11 @@
 #pragma once
 
 #include "Core/View/Interface/IView.h"
+#include "Core/View/Interface/InfoBar/IInfoBarListener.h"
 
 #include <string>
 
 namespace Quadrel::Core {
-
-class IInfoBarListener : public virtual Object
-{
-public:
-    /// The text has slid out again; the bar is free for the next one.
-    virtual void OnMessageShowed() = 0;
-};
 
 /// The strip that slides in at the top of the screen with one short text, waits, and slides out.
 class IInfoBarView : public virtual IView

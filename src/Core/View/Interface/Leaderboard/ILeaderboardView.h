@@ -2,18 +2,12 @@
 
 #include "Core/Model/Leaderboard/LeaderboardCategories.h"
 #include "Core/View/Interface/IView.h"
+#include "Core/View/Interface/Leaderboard/ILeaderboardListener.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Quadrel::Core {
-
-class ILeaderboardListener : public virtual Object
-{
-public:
-    virtual void OnLeaderBoardSectionPressed(LeaderboardType type) = 0;
-    virtual void OnPlayerDetailButtonPressed(std::int64_t userId) = 0;
-    virtual void OnCloseButtonPressed() = 0;
-};
 
 /// The leaderboard popup: three section toggles and the ranked players of the selected section.
 class ILeaderboardView : public virtual IView

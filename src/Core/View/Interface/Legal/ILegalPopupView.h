@@ -1,19 +1,11 @@
 #pragma once
 
 #include "Core/View/Interface/IView.h"
+#include "Core/View/Interface/Legal/ILegalListener.h"
 
 #include <string>
 
 namespace Quadrel::Core {
-
-/// What the player does on the terms and privacy popup.
-class ILegalListener : public virtual Object
-{
-public:
-    virtual void OnAcceptButtonPressed() = 0;
-    virtual void OnCloseButtonPressed() = 0;
-    virtual void OnLinkButtonClicked() = 0;
-};
 
 /// The terms of service and privacy policy popup: a title, a message with the two documents' links and an accept
 /// button, or the panel of the parent company's privacy notice.

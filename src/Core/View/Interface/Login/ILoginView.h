@@ -1,21 +1,13 @@
 #pragma once
 
-#include "Core/Model/LoginType.h"
 #include "Core/View/Interface/IView.h"
+#include "Core/View/Interface/Login/ILoginListener.h"
 #include "Runtime/Task.h"
 
 #include <cstdint>
 #include <string>
 
 namespace Quadrel::Core {
-
-/// What the player does on the login screen.
-class ILoginListener : public virtual Object
-{
-public:
-    virtual void OnAnyLoginButtonPressed(LoginType type) = 0;
-    virtual void OnFeedbackButtonPressed() = 0;
-};
 
 /// The login screen: the sign-in buttons, and the progress bar that replaces them while a sign-in runs.
 class ILoginView : public virtual IView

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "Core/View/Interface/IView.h"
+#include "Core/View/Interface/Notification/INotificationConsentPopupListener.h"
 
 #include <string>
 
 namespace Quadrel::Core {
-
-class INotificationConsentPopupListener : public virtual Object
-{
-public:
-    virtual void OnApproveButtonPressed() = 0;
-    virtual void OnCloseButtonPressed() = 0;
-};
 
 /// The request to allow notifications: a title with the player's name, why it is worth it, allow and close.
 class INotificationConsentView : public virtual IView

@@ -3,21 +3,13 @@
 #include "Core/Model/AgeGate/AgeGateData.h"
 #include "Core/Service/AgeGate/IAgeGateService.h"
 #include "Core/View/Interface/IView.h"
+#include "Core/View/Interface/Privacy/IAgeGateListener.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Quadrel::Core {
-
-class IAgeGateListener : public virtual Object
-{
-public:
-    virtual void OnApprovePressed(int selectedIndex) = 0;
-    virtual void ChangeState(AgeGateState nextState) = 0;
-    virtual void OnPrivacyButtonPressed() = 0;
-    virtual void OnTermsOfServicePressed() = 0;
-    virtual void OnDeleteButtonClicked() = 0;
-    virtual void OnCustomerServicePressed() = 0;
-};
 
 /// The age gate: the range panel, where the player picks one range and approves it, and the waiting panel with the
 /// player's id, the countdown and the button that offers the ranges again once the wait is over.

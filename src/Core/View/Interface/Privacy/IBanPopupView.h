@@ -2,6 +2,9 @@
 
 #include "Core/Model/Legal/UserBannedData.h"
 #include "Core/View/Interface/IView.h"
+#include "Core/View/Interface/Privacy/IBanPopupListener.h"
+
+#include <string>
 
 namespace Quadrel::Core {
 
@@ -10,13 +13,6 @@ constexpr bool IsBanNoticeClosable(BanType type)
 {
     return type == BanType::Chat || type == BanType::FacebookLoginLimitRestrictedDevice;
 }
-
-class IBanPopupListener : public virtual Object
-{
-public:
-    virtual void OnDataRequestPressed() = 0;
-    virtual void OnClosePressed() = 0;
-};
 
 /// The notice of a ban: its message, the data-request button for a ban of the account, and a close button for the
 /// bans that leave the game usable.

@@ -2,6 +2,7 @@
 
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/View/Interface/IView.h"
+#include "Core/View/Interface/Settings/ISettingsListener.h"
 
 #include <cstdint>
 #include <string>
@@ -10,28 +11,6 @@
 namespace Quadrel::Core {
 
 class SettingsModel;
-
-class ISettingsListener : public virtual Object
-{
-public:
-    virtual void OnBackButtonPressed() = 0;
-    virtual void OnTosButtonPressed() = 0;
-    virtual void OnPrivacyPolicyButtonPressed() = 0;
-    virtual void OnLogoutButtonPressed() = 0;
-    /// The position of the chosen language in the list that `FillView` gave.
-    virtual void OnLanguageButtonPressed(int index) = 0;
-    virtual void ChangeVolume(bool on) = 0;
-    virtual void ChangeVibration(bool on) = 0;
-    virtual void ChangeChat(bool on) = 0;
-    virtual void ChangeFriendRequest(bool on) = 0;
-    virtual void ChangeInvite(bool on) = 0;
-    virtual void OnFeedbackButtonPressed() = 0;
-    virtual void OnDataRequestButtonPressed() = 0;
-    virtual void OnCcpaButtonPressed() = 0;
-    virtual void OnCmpConsentSettingsButtonPressed() = 0;
-    virtual void OnDeleteAccountButtonPressed() = 0;
-    virtual void OnAllowNotificationPressed() = 0;
-};
 
 /// The settings screen: five switches, the languages, the legal pages, the privacy tools (data request, California
 /// opt-out, advertising consent, account deletion), the notification permission, sign-out and the player's id and the

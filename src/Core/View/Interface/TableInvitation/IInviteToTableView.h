@@ -2,20 +2,12 @@
 
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/View/Interface/IView.h"
+#include "Core/View/Interface/TableInvitation/IInviteToTableListener.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Quadrel::Core {
-
-class IInviteToTableListener : public virtual Object
-{
-public:
-    virtual void OnInvitePressed(std::int64_t uid) = 0;
-    virtual void OnRemovePressed(std::int64_t uid) = 0;
-    virtual void OnTabChanged(InviteTableType type) = 0;
-    virtual void OnClosePressed() = 0;
-};
 
 /// The invite screen of a table: two tabs (the room's players, the online friends) over one list of rows, each with
 /// an invite button and, for a friend made in the game, a remove button. Names come from other players and are drawn

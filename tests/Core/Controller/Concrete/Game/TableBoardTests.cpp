@@ -15,6 +15,10 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Interface/Game/IPlayerPool.h"
+#include "Core/View/Interface/Game/IPlayerPoolPileView.h"
+#include "Core/View/Interface/Game/IPlayerRackView.h"
+#include "Core/View/Interface/Game/IPlayerStackPileView.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -31,7 +31,11 @@
 #include "Core/Service/Tracking/IFirebaseTrackService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Util.h"
-#include "Core/View/Interface/Game/TableViews.h"
+#include "Core/View/Interface/Game/IBasicGameBaseUIView.h"
+#include "Core/View/Interface/Game/IBasicGameListener.h"
+#include "Core/View/Interface/Game/IBasicGameUiView.h"
+#include "Core/View/Interface/Game/ITilePool.h"
+#include "Core/View/Interface/Settings/ISettingsListener.h"
 #include "Core/View/Interface/Settings/ISettingsView.h"
 
 using namespace Quadrel::Core;

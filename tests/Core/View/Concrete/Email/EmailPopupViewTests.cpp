@@ -3,6 +3,8 @@
 #include "Core/View/Concrete/Email/EmailPopupViews.h"
 #include "Core/View/Concrete/Friends/FriendsViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Interface/Email/ILinkingEmailPopupView.h"
+#include "Core/View/Interface/Email/ILoginWithEmailPopupView.h"
 
 #include <gmock/gmock.h>
 

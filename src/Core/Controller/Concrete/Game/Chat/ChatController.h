@@ -2,6 +2,8 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
+#include "Core/View/Interface/Chat/IChatListener.h"
+#include "Core/View/Interface/Chat/IChatReportButtonClickListener.h"
 #include "Core/View/Interface/Chat/IChatView.h"
 
 namespace Quadrel::Core {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
-#include "Core/View/Interface/Chat/IChatView.h"
+#include "Core/Model/Game/GameChatMessages.h"
+#include "Core/View/Interface/Chat/IChatBubbleView.h"
 
 namespace Quadrel::Core {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
+#include "Core/View/Interface/InfoBar/IInfoBarListener.h"
 #include "Core/View/Interface/InfoBar/IInfoBarView.h"
 
 namespace Quadrel::Core {

@@ -2,6 +2,7 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Service/Audio/AudioClipType.h"
+#include "Core/View/Interface/GamePopups/IEndGamePopupListener.h"
 #include "Core/View/Interface/GamePopups/IEndGamePopupView.h"
 
 #include <cstdint>

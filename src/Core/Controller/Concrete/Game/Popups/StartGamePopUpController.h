@@ -2,6 +2,7 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/View/Interface/GamePopups/IStartGamePopUpListener.h"
 #include "Core/View/Interface/GamePopups/IStartGamePopUpView.h"
 
 namespace Quadrel::Core {

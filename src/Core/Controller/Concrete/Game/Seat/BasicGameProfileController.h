@@ -2,7 +2,8 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
-#include "Core/View/Interface/Game/SeatViews.h"
+#include "Core/View/Interface/Game/IBasicGameProfileListener.h"
+#include "Core/View/Interface/Game/IBasicGameProfileView.h"
 
 #include <cstdint>
 #include <memory>

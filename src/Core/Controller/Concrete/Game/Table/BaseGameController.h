@@ -2,7 +2,9 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
-#include "Core/View/Interface/Game/TableScreenViews.h"
+#include "Core/View/Interface/Game/IBaseGameUIView.h"
+#include "Core/View/Interface/Game/IGameListener.h"
+#include "Platform/Scene/Geometry.h"
 
 #include <memory>
 

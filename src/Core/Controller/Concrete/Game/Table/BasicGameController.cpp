@@ -22,6 +22,9 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Interface/Game/IBasicGameBaseUIView.h"
+#include "Core/View/Interface/Game/IBasicGameListener.h"
+#include "Core/View/Interface/Game/IBasicGameUiView.h"
 
 #include <charconv>
 

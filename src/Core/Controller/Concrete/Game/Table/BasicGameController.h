@@ -3,6 +3,10 @@
 #include "Core/Controller/Concrete/Game/Table/BaseGameController.h"
 #include "Core/Remote/Game/Response/TableEntryResponses.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/View/Interface/Game/IBasicGameBaseUIView.h"
+#include "Core/View/Interface/Game/IBasicGameListener.h"
+#include "Core/View/Interface/Game/IBasicGameUiView.h"
+#include "Platform/Scene/Geometry.h"
 
 #include <cstdint>
 #include <memory>

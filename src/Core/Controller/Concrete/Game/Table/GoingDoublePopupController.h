@@ -2,7 +2,7 @@
 
 #include "Core/Controller/BaseController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
-#include "Core/View/Interface/Game/GoingDoublePopupView.h"
+#include "Core/View/Interface/Game/IGoingDoublePopup.h"
 
 namespace Quadrel::Core {
 

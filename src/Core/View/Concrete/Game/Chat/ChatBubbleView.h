@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/BaseView.h"
-#include "Core/View/Interface/Chat/IChatView.h"
+#include "Core/View/Interface/Chat/IChatBubbleView.h"
 
 #include <QPointer>
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Interface/Chat/IChatListener.h"
+#include "Core/View/Interface/Chat/IChatReportButtonClickListener.h"
 #include "Core/View/Interface/Chat/IChatView.h"
 #include "Engine/Screens/ScreenListeners.h"
 #include "Platform/Tween/Tween.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Interface/InfoBar/IInfoBarListener.h"
 #include "Core/View/Interface/InfoBar/IInfoBarView.h"
 #include "Platform/Tween/Tween.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/GamePopups/IEndGamePopupListener.h"
 #include "Core/View/Interface/GamePopups/IEndGamePopupView.h"
 
 #include <array>

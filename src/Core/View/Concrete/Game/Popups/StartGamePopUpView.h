@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/GamePopups/IStartGamePopUpListener.h"
 #include "Core/View/Interface/GamePopups/IStartGamePopUpView.h"
 
 namespace Quadrel::Engine {

@@ -1,6 +1,8 @@
 #include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
 
 #include "Core/Controller/Concrete/Game/Chat/BubbleText.h"
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Utils/Constants.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Animations/GainLoseAnimations.h"
 #include "Core/View/Concrete/Game/Table/CompletesOnExit.h"

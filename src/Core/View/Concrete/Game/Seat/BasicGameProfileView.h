@@ -1,9 +1,13 @@
 #pragma once
 
+#include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Utils/Constants.h"
 #include "Core/View/Concrete/BaseView.h"
 #include "Core/View/Concrete/Game/TablePlacement.h"
-#include "Core/View/Interface/Game/SeatViews.h"
-#include "Core/View/Interface/Game/TableViews.h"
+#include "Core/View/Interface/Game/IBasicGameProfileListener.h"
+#include "Core/View/Interface/Game/IBasicGameProfileView.h"
+#include "Core/View/Interface/Game/IGiftButtonView.h"
+#include "Core/View/Interface/Game/TablePosition.h"
 #include "Platform/Scene/Sorting.h"
 
 #include <QPointer>

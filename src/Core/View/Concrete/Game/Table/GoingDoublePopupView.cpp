@@ -2,7 +2,7 @@
 
 #include "Core/Game/Tile.h"
 #include "Core/View/Concrete/BaseView.h"
-#include "Core/View/Interface/Game/TableViews.h"
+#include "Core/View/Interface/Game/IStackPileView.h"
 #include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Game/GoingDoublePopupView.h"
+#include "Core/View/Interface/Game/IGoingDoublePopup.h"
 
 #include <QPointer>
 

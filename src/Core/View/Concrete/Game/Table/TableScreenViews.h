@@ -1,7 +1,11 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Interface/Game/TableScreenViews.h"
+#include "Core/View/Interface/Game/IBaseGameUIView.h"
+#include "Core/View/Interface/Game/IBasicGameBaseUIView.h"
+#include "Core/View/Interface/Game/IBasicGameListener.h"
+#include "Core/View/Interface/Game/IBasicGameUiView.h"
+#include "Core/View/Interface/Game/IGameListener.h"
 
 #include <QPointer>
 

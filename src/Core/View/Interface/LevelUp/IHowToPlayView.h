@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Core/View/Interface/IView.h"
+#include "Core/View/Interface/LevelUp/IHowToPlayListener.h"
+
+namespace Quadrel::Core {
+
+/// The rules screen: rule pages side by side with a row of step indicators.
+class IHowToPlayView : public virtual IView
+{
+public:
+    virtual void SetListener(Handle<IHowToPlayListener> listener) = 0;
+};
+
+} // namespace Quadrel::Core

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Core/View/Interface/Game/IBaseGameUIView.h"
+#include "Core/View/Interface/Vedozo/IVedozoGameListener.h"
+
+namespace Quadrel::Core {
+
+/// The race table's HUD: its chat button; a race table has no leave action.
+class IVedozoGameUIView : public virtual IBaseGameUIView
+{
+public:
+    virtual void SetListener(Handle<IVedozoGameListener> listener) = 0;
+};
+
+} // namespace Quadrel::Core
