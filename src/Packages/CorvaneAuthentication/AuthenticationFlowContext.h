@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Packages/CorvaneAuthentication/AccountStores.h"
+#include "Packages/CorvaneAuthentication/AccountStoreBase.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowCallbackMapper.h"
-#include "Packages/CorvaneAuthentication/AuthenticationFlowTracking.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowTrackingBase.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowUtils.h"
 #include "Packages/CorvaneAuthentication/LoginChannels.h"
+#include "Packages/CorvaneAuthentication/SingularSsoTokenStoreBase.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneServices/Identity/IdentityService.h"
 #include "Packages/CorvaneServices/Identity/IdentityServiceBase.h"

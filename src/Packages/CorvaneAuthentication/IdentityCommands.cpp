@@ -1,5 +1,6 @@
 #include "Packages/CorvaneAuthentication/IdentityCommands.h"
 
+#include "Packages/CorvaneAuthentication/AuthenticationFlowTracking.h"
 #include "Packages/CorvaneAuthentication/CommandLauncher.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Runtime/Strings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneAuthentication/AuthenticationFlowTracking.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowTrackingBase.h"
 #include "Packages/CorvaneAuthentication/LoginChannels.h"
 
 #include <memory>

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "Packages/CorvaneAuthentication/AuthenticationFlowTracking.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowTrackingBase.h"
 #include "Packages/CorvaneCore/ErrorHandling/Result.h"
 #include "Packages/CorvaneCore/Util/Either.h"
 #include "Packages/CorvaneServices/Identity/IdentityRequests.h"
 #include "Runtime/Task.h"
 
 #include <functional>
-
 #include <memory>
 #include <optional>
 #include <string>

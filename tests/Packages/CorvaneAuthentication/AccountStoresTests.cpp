@@ -1,6 +1,10 @@
-#include "Packages/CorvaneAuthentication/AccountStores.h"
-#include "Packages/CorvaneAuthentication/ProtectedPreferences.h"
+#include "Packages/CorvaneAuthentication/AccountStorePreferences.h"
 
+#include "Packages/CorvaneAuthentication/ProtectedPreferences.h"
+#include "Packages/CorvaneAuthentication/SingularSsoTokenStoreWrappingMultiple.h"
+#include "Packages/CorvaneAuthentication/SsoTokenStoreAndroid.h"
+#include "Packages/CorvaneAuthentication/SsoTokenStoreFactory.h"
+#include "Packages/CorvaneAuthentication/SsoTokenStorePreferences.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
@@ -9,9 +13,8 @@
 #include "Runtime/Console.h"
 #include "Support/TemporaryFolder.h"
 
-#include <gmock/gmock.h>
-
 #include <fstream>
+#include <gmock/gmock.h>
 #include <sstream>
 
 using namespace Corvane;

@@ -1,4 +1,6 @@
 #include "Packages/CorvaneAuthentication/AuthenticationFlowTracking.h"
+
+#include "Packages/CorvaneAuthentication/AuthenticationFlowTrackingBase.h"
 #include "SandboxIdentityFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,7 @@
 #include "SandboxIdentityFixture.h"
 
+#include "Packages/CorvaneAuthentication/AuthenticationFlowTracking.h"
+
 #include <gmock/gmock.h>
 
 using namespace Corvane;

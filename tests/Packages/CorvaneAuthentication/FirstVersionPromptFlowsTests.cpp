@@ -1,5 +1,8 @@
 #include "Packages/CorvaneAuthentication/AuthenticationFlowUtils.h"
+
+#include "Packages/CorvaneAuthentication/AuthenticationFlowTracking.h"
 #include "Packages/CorvaneAuthentication/LoginChannelTracked.h"
+#include "Packages/CorvaneAuthentication/MigrationFlowTracking.h"
 #include "SandboxIdentityFixture.h"
 
 #include <gmock/gmock.h>

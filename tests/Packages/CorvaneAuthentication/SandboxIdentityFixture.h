@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Packages/CorvaneAuthentication/AccountStorePreferences.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowContext.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowTracking.h"
 #include "Packages/CorvaneAuthentication/CommandLauncher.h"
 #include "Packages/CorvaneAuthentication/ProtectedPreferences.h"
+#include "Packages/CorvaneAuthentication/SingularSsoTokenStoreWrappingMultiple.h"
+#include "Packages/CorvaneAuthentication/SsoTokenStorePreferences.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoDefault.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Packages/CorvaneServices/Common/ServiceClient.h"

@@ -1,6 +1,8 @@
 #include "Core/Service/Corvane/CorvaneService.h"
+
 #include "Core/Utils/Constants.h"
 #include "Packages/CorvaneAnalytics/AnalyticsHooks.h"
+#include "Packages/CorvaneAuthentication/AccountStorePreferences.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowV1.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowV2.h"
 #include "Packages/CorvaneUserAcquisition/AuthenticationFlowV2UserAcquisitionBridge.h"
