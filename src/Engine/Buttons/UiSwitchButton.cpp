@@ -25,7 +25,7 @@ void UiSwitchButton::Awake()
 void UiSwitchButton::OnEnable()
 {
     if (const auto localization = Platform::Find<Platform::Localization>()) {
-        localization->OnLanguageChanged.Add(this, [this] { Label(); });
+        _languageChanged.Add(localization->OnLanguageChanged, this, &UiSwitchButton::Label);
         Label();
     }
     // Switched off before the end of its first frame, the switch lost its measuring routine with the others.
@@ -35,8 +35,7 @@ void UiSwitchButton::OnEnable()
 
 void UiSwitchButton::OnDisable()
 {
-    if (const auto localization = Platform::Find<Platform::Localization>())
-        localization->OnLanguageChanged.RemoveAll(this);
+    _languageChanged.Clear();
 }
 
 void UiSwitchButton::Label()

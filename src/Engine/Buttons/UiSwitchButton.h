@@ -3,7 +3,7 @@
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Pointer.h"
 #include "Platform/Tween/Tween.h"
-#include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/TimeSpan.h"
 
 #include <QPointer>
@@ -92,6 +92,8 @@ private:
     bool _isOn = false;
     bool _measured = false;
     std::function<void(bool)> _onValueChanged;
+    /// The texts' language, while enabled.
+    Subscriptions _languageChanged;
     Platform::RoutineHandle _drawingRoutine;
     std::vector<Change> _waiting;
     std::vector<Platform::TweenHandle> _tweens;

@@ -89,9 +89,9 @@ AnalyticsService::AnalyticsService(Collaborators collaborators) :
         _installLogged = true;
         _.State->Preferences->SetInt(KeyOf(InstalledKey), 1);
     }
-    _started = _.Lifecycle->Started().Add(this, [this] { OnAppStarted(); });
-    _paused = _.Lifecycle->Paused().Add(this, [this](bool paused) { paused ? OnAppPaused() : OnAppResumed(); });
-    _stopped = _.Lifecycle->Stopped().Add(this, [this] { OnAppShutdown(); });
+    _lifecycle.Add(_.Lifecycle->Started(), this, &AnalyticsService::OnAppStarted);
+    _lifecycle.Add(_.Lifecycle->Paused(), this, [this](bool paused) { paused ? OnAppPaused() : OnAppResumed(); });
+    _lifecycle.Add(_.Lifecycle->Stopped(), this, &AnalyticsService::OnAppShutdown);
     _update = _.Lifecycle->AddUpdateHandler(
         Weak(this, [this](float deltaSeconds) { DoTrackFrameTime(static_cast<double>(deltaSeconds) * 1000.0); }));
 }
@@ -107,9 +107,7 @@ void AnalyticsService::Dispose(bool disposing)
         return;
     if (!disposing || !_.Lifecycle)
         return;
-    _.Lifecycle->Started().Remove(std::exchange(_started, SubscriptionId::None));
-    _.Lifecycle->Paused().Remove(std::exchange(_paused, SubscriptionId::None));
-    _.Lifecycle->Stopped().Remove(std::exchange(_stopped, SubscriptionId::None));
+    _lifecycle.Clear();
     _.Lifecycle->RemoveUpdateHandler(std::exchange(_update, Core::IApplicationLifecycleConsumer::HandlerId::None));
     _.Lifecycle = nullptr;
     _autoTrack = false;

@@ -7,6 +7,7 @@
 #include "Packages/CorvaneAnalytics/FrameTimeSampler.h"
 #include "Packages/CorvaneAnalytics/SharedState.h"
 #include "Packages/CorvaneCore/Lifecycle/ApplicationLifecycle.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 
@@ -167,7 +168,8 @@ private:
     bool _skuLogged = false;
     bool _installLogged = false;
     bool _autoTrack = false;
-    SubscriptionId _started{}, _paused{}, _stopped{};
+    /// The app's start, pauses and shutdown, until disposed.
+    Subscriptions _lifecycle;
     Core::IApplicationLifecycleConsumer::HandlerId _update = Core::IApplicationLifecycleConsumer::HandlerId::None;
 };
 

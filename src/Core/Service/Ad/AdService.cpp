@@ -41,7 +41,8 @@ AdService::AdService(Services services) : _s(std::move(services))
 {
     ConsentManagementHelper::Instance().SetSdk(_s.Sdk);
     if (_s.ApplicationEvents)
-        _s.ApplicationEvents->ApplicationPause().Add(this, [this](bool paused) { OnApplicationPaused(paused); });
+        _applicationPause.Add(_s.ApplicationEvents->ApplicationPause(), this,
+                              [this](bool paused) { OnApplicationPaused(paused); });
     const std::string vyid = GetVyidFromCache();
     const std::string vToken = GetVTokenFromCache();
     if (!vyid.empty() && !vToken.empty())
@@ -136,10 +137,11 @@ void AdService::InitZuva(const std::string& vyid, const std::string& vToken)
     try {
         if (!_s.Sdk->Exists()) {
             _s.Sdk->Create();
-            _s.Sdk->OnSDKInitialized.Add(
-                this, [this](IAdsSdk::SdkKind sdk, const std::string& message) { OnZuvaInitialized(sdk, message); });
-            _s.Sdk->OnConsentChanged.Add(
-                this, [this](const std::optional<IAdsSdk::Consents>& status) { OnConsentChanged(status); });
+            _sdkEvents.Add(_s.Sdk->OnSDKInitialized, this, [this](IAdsSdk::SdkKind sdk, const std::string& message) {
+                OnZuvaInitialized(sdk, message);
+            });
+            _sdkEvents.Add(_s.Sdk->OnConsentChanged, this,
+                           [this](const std::optional<IAdsSdk::Consents>& status) { OnConsentChanged(status); });
         }
 
         auto user = std::make_shared<Corvane::Ads::UserContext>();
@@ -227,41 +229,35 @@ void AdService::SubscribeEvents()
     if (!_s.Sdk->Exists() || std::exchange(_eventsSubscribed, true))
         return;
     IAdsSdk& sdk = *_s.Sdk;
-    sdk.OnDidTrackImpressionData.Add(
-        this, [this](const Corvane::Ads::AdImpressionData& data) { HandleDidTrackImpressionData(data); });
-    sdk.OnInterstitialAdLoaded.Add(this, [this](const AdCallback& ad) { OnInterstitialAdLoaded(ad); });
-    sdk.OnInterstitialAdDismissed.Add(this, [this](const AdCallback& ad) { OnInterstitialAdDismissed(ad); });
-    sdk.OnInterstitialAdDisplayed.Add(this, [this](const AdCallback& ad) { OnInterstitialAdDisplayed(ad); });
-    sdk.OnInterstitialAdFailedToDisplay.Add(this,
-                                            [this](const AdCallback& ad) { OnInterstitialAdFailedToDisplay(ad); });
-    sdk.OnInterstitialAdFailedToLoad.Add(this, [this](const AdCallback& ad) { OnInterstitialAdFailedToLoad(ad); });
+    _sdkEvents.Add(sdk.OnDidTrackImpressionData, this,
+                   [this](const Corvane::Ads::AdImpressionData& data) { HandleDidTrackImpressionData(data); });
+    _sdkEvents.Add(sdk.OnInterstitialAdLoaded, this, [this](const AdCallback& ad) { OnInterstitialAdLoaded(ad); });
+    _sdkEvents.Add(sdk.OnInterstitialAdDismissed, this,
+                   [this](const AdCallback& ad) { OnInterstitialAdDismissed(ad); });
+    _sdkEvents.Add(sdk.OnInterstitialAdDisplayed, this,
+                   [this](const AdCallback& ad) { OnInterstitialAdDisplayed(ad); });
+    _sdkEvents.Add(sdk.OnInterstitialAdFailedToDisplay, this,
+                   [this](const AdCallback& ad) { OnInterstitialAdFailedToDisplay(ad); });
+    _sdkEvents.Add(sdk.OnInterstitialAdFailedToLoad, this,
+                   [this](const AdCallback& ad) { OnInterstitialAdFailedToLoad(ad); });
     // Clicks and skips of the interstitial need nothing.
-    sdk.OnRewardedAdLoaded.Add(this,
-                               [this](const AdCallback& ad) { Route(ad, &RewardedAdObject::OnRewardedAdLoaded); });
-    sdk.OnRewardedAdDismissedWithResult.Add(
-        this, [this](const AdCallback& ad) { Route(ad, &RewardedAdObject::OnRewardedAdDismissedWithResult); });
-    sdk.OnRewardedAdDisplayed.Add(
-        this, [this](const AdCallback& ad) { Route(ad, &RewardedAdObject::OnRewardedAdDisplayed); });
-    sdk.OnRewardedAdFailedToDisplay.Add(
-        this, [this](const AdCallback& ad) { Route(ad, &RewardedAdObject::OnRewardedAdFailedToDisplay); });
-    sdk.OnRewardedAdFailedToLoad.Add(
-        this, [this](const AdCallback& ad) { Route(ad, &RewardedAdObject::OnRewardedAdFailedToLoad); });
-    sdk.OnRewardedAdClicked.Add(this,
-                                [this](const AdCallback& ad) { Route(ad, &RewardedAdObject::OnRewardedAdClicked); });
+    _sdkEvents.Add(sdk.OnRewardedAdLoaded, this,
+                   [this](const AdCallback& ad) { Route(ad, &RewardedAdObject::OnRewardedAdLoaded); });
+    _sdkEvents.Add(sdk.OnRewardedAdDismissedWithResult, this,
+                   [this](const AdCallback& ad) { Route(ad, &RewardedAdObject::OnRewardedAdDismissedWithResult); });
+    _sdkEvents.Add(sdk.OnRewardedAdDisplayed, this,
+                   [this](const AdCallback& ad) { Route(ad, &RewardedAdObject::OnRewardedAdDisplayed); });
+    _sdkEvents.Add(sdk.OnRewardedAdFailedToDisplay, this,
+                   [this](const AdCallback& ad) { Route(ad, &RewardedAdObject::OnRewardedAdFailedToDisplay); });
+    _sdkEvents.Add(sdk.OnRewardedAdFailedToLoad, this,
+                   [this](const AdCallback& ad) { Route(ad, &RewardedAdObject::OnRewardedAdFailedToLoad); });
+    _sdkEvents.Add(sdk.OnRewardedAdClicked, this,
+                   [this](const AdCallback& ad) { Route(ad, &RewardedAdObject::OnRewardedAdClicked); });
 }
 
 void AdService::UnsubscribeEvents()
 {
-    if (!_s.Sdk)
-        return;
-    IAdsSdk& sdk = *_s.Sdk;
-    for (Runtime::Detail::EventBase* event : std::initializer_list<Runtime::Detail::EventBase*>{
-             &sdk.OnSDKInitialized, &sdk.OnConsentChanged, &sdk.OnDidTrackImpressionData, &sdk.OnInterstitialAdLoaded,
-             &sdk.OnInterstitialAdDismissed, &sdk.OnInterstitialAdDisplayed, &sdk.OnInterstitialAdFailedToDisplay,
-             &sdk.OnInterstitialAdFailedToLoad, &sdk.OnRewardedAdLoaded, &sdk.OnRewardedAdDismissedWithResult,
-             &sdk.OnRewardedAdDisplayed, &sdk.OnRewardedAdFailedToDisplay, &sdk.OnRewardedAdFailedToLoad,
-             &sdk.OnRewardedAdClicked})
-        event->RemoveAll(this);
+    _sdkEvents.Clear();
     _eventsSubscribed = false;
 }
 
@@ -625,8 +621,7 @@ void AdService::Dispose()
     if (std::exchange(_disposed, true))
         return;
     UnsubscribeEvents();
-    if (_s.ApplicationEvents)
-        _s.ApplicationEvents->ApplicationPause().RemoveAll(this);
+    _applicationPause.Clear();
     if (_prestitialAdManager)
         std::exchange(_prestitialAdManager, nullptr)->Dispose();
     if (_s.Sdk && _s.Sdk->Exists())

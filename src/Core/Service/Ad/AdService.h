@@ -6,6 +6,7 @@
 #include "Core/Service/Ad/IAdService.h"
 #include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/Ad/RewardedAdObject.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/TimeSpan.h"
 
 #include <functional>
@@ -150,6 +151,9 @@ private:
     bool _initInProgress = false;
     bool _managerCreated = false;
     bool _eventsSubscribed = false;
+    /// The SDK's callbacks, from its creation until the service is disposed.
+    Runtime::Subscriptions _sdkEvents;
+    Runtime::Subscriptions _applicationPause;
     bool _disposed = false;
     int _mediationIndicatorValue = TrackEventMediationIndicatorValueHelium;
     bool _skipRewardedAdsForTest = false;

@@ -14,7 +14,7 @@ namespace Quadrel::Core {
 InvitePlayersService::InvitePlayersService(Services services) : _s(std::move(services))
 {
     if (_s.Friends)
-        _s.Friends->OnFriendListUpdated().Add(this, [this](const FriendList& friends) {
+        _friendList.Add(_s.Friends->OnFriendListUpdated(), this, [this](const FriendList& friends) {
             if (_s.Players)
                 _s.Players->SetFriendInvitationPlayers(friends);
         });
@@ -66,8 +66,7 @@ void InvitePlayersService::RequestInvitableUsers()
 
 void InvitePlayersService::Dispose()
 {
-    if (_s.Friends)
-        _s.Friends->OnFriendListUpdated().RemoveAll(this);
+    _friendList.Clear();
     CancelInvitableUserInterval();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/TableInvitation/IInvitePlayersService.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/TimeSpan.h"
 
 #include <memory>
@@ -50,6 +51,7 @@ private:
 
     Services _s;
     std::shared_ptr<IDisposable> _interval;
+    Runtime::Subscriptions _friendList;
 };
 
 } // namespace Quadrel::Core

@@ -33,7 +33,8 @@ TapJoyService::TapJoyService(Services services) : _s(std::move(services))
     if (_s.Products)
         _s.Products->OnMobileProductsReady.Add(this, [this] { GetTapJoyStatusData(true).Forget(); });
     if (_s.RewardedAds)
-        _s.RewardedAds->OnTapjoyConsentAvailable().Add(this, [this](GdprStatus status) { SetUserConsent(status); });
+        _consentAvailable.Add(_s.RewardedAds->OnTapjoyConsentAvailable(), this,
+                              [this](GdprStatus status) { SetUserConsent(status); });
     if (_s.Campaigns)
         _s.Campaigns->OnLocationEntered().Add(this, [this](const std::vector<CampaignPtr>& campaigns) {
             const bool checks = std::ranges::any_of(campaigns, [](const CampaignPtr& campaign) {
@@ -59,26 +60,26 @@ void TapJoyService::OnSdkObjectCreated()
     Log("OnSdkObjectCreated", "The offer-wall SDK object has been created.");
     if (!_s.Sdk || std::exchange(_sdkSubscribed, true))
         return;
-    _s.Sdk->OnContentShown.Add(this, [this](const std::string& placement) {
+    _sdkEvents.Add(_s.Sdk->OnContentShown, this, [this](const std::string& placement) {
         Log("OnContentShown", placement + " was shown");
         if (_onContentShown)
             _onContentShown(true, static_cast<int>(TapJoyStatusCode::Success));
     });
-    _s.Sdk->OnContentReady.Add(this, [this](const std::string& placement) { OnContentReady(placement); });
-    _s.Sdk->OnContentDismissed.Add(this, [this](const std::string& placement) {
+    _sdkEvents.Add(_s.Sdk->OnContentReady, this, [this](const std::string& placement) { OnContentReady(placement); });
+    _sdkEvents.Add(_s.Sdk->OnContentDismissed, this, [this](const std::string& placement) {
         Log("OnContentDismissed", placement + " was dismissed");
         if (_onContentDismissed)
             _onContentDismissed();
     });
-    _s.Sdk->OnSetUserIdSuccess.Add(this, [this] { _onConnectionSuccess.Raise(); });
-    _s.Sdk->OnSetUserIdFailure.Add(this, [this](const std::string& message) {
+    _sdkEvents.Add(_s.Sdk->OnSetUserIdSuccess, this, [this] { _onConnectionSuccess.Raise(); });
+    _sdkEvents.Add(_s.Sdk->OnSetUserIdFailure, this, [this](const std::string& message) {
         Log("OnSetUserIDFailure", "Can not set user id to Tapjoy. " + message);
         // Without the player's id the walls cannot pay: the caller hears a failed connection.
         ReportConnectionFailure();
     });
-    _s.Sdk->OnConnectSuccess.Add(this, [this] { OnConnectSuccess(); });
-    _s.Sdk->OnConnectFailure.Add(this,
-                                 [this](int code, const std::string& message) { OnConnectFailure(code, message); });
+    _sdkEvents.Add(_s.Sdk->OnConnectSuccess, this, [this] { OnConnectSuccess(); });
+    _sdkEvents.Add(_s.Sdk->OnConnectFailure, this,
+                   [this](int code, const std::string& message) { OnConnectFailure(code, message); });
 }
 
 void TapJoyService::Connect()
@@ -355,16 +356,9 @@ void TapJoyService::TrackOpeningFailed(PlacementType placementType, const std::s
 
 void TapJoyService::Dispose()
 {
-    if (_s.Sdk) {
-        for (Runtime::Detail::EventBase* event : std::initializer_list<Runtime::Detail::EventBase*>{
-                 &_s.Sdk->OnConnectSuccess, &_s.Sdk->OnConnectFailure, &_s.Sdk->OnSetUserIdSuccess,
-                 &_s.Sdk->OnSetUserIdFailure, &_s.Sdk->OnContentReady, &_s.Sdk->OnContentShown,
-                 &_s.Sdk->OnContentDismissed})
-            event->RemoveAll(this);
-        _sdkSubscribed = false;
-    }
-    if (_s.RewardedAds)
-        _s.RewardedAds->OnTapjoyConsentAvailable().RemoveAll(this);
+    _sdkEvents.Clear();
+    _sdkSubscribed = false;
+    _consentAvailable.Clear();
 }
 
 } // namespace Quadrel::Core

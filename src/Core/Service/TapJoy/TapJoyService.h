@@ -3,6 +3,7 @@
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Service/TapJoy/ITapJoyService.h"
 #include "Platform/Sdks/OfferWall.h"
+#include "Runtime/Subscriptions.h"
 
 #include <deque>
 #include <functional>
@@ -115,6 +116,9 @@ private:
     bool _isSdkInitialized = false;
     bool _hasConnectionFailed = false;
     bool _sdkSubscribed = false;
+    /// The SDK object's callbacks, from its creation until the service is disposed.
+    Runtime::Subscriptions _sdkEvents;
+    Runtime::Subscriptions _consentAvailable;
     TapjoyPromoCurrencyType _promoCurrencyType = TapjoyPromoCurrencyType::None;
     std::int32_t _multiplier = 0;
     ContentShown _onContentShown;

@@ -17,14 +17,8 @@ AppsFlyerTrackService::AppsFlyerTrackService(AppsFlyerTrackServices services) :
     _services(std::move(services)), _cache(_services.Prefs)
 {
     if (_services.Corvane)
-        _deepLinks = _services.Corvane->OnDeeplinkReceivedHandler().Add(
-            this, [this](const UA::AttributionDeepLinkEventArgs& args) { OnDeepLinkReceived(args); });
-}
-
-AppsFlyerTrackService::~AppsFlyerTrackService()
-{
-    if (_services.Corvane)
-        _services.Corvane->OnDeeplinkReceivedHandler().Remove(_deepLinks);
+        _deepLinks.Add(_services.Corvane->OnDeeplinkReceivedHandler(), this,
+                       &AppsFlyerTrackService::OnDeepLinkReceived);
 }
 
 void AppsFlyerTrackService::TrackCustomEvent(std::string_view eventName,

@@ -2,6 +2,7 @@
 
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
 #include "Core/Service/Tracking/MarketingEventCache.h"
+#include "Runtime/Subscriptions.h"
 
 #include <functional>
 #include <memory>
@@ -40,7 +41,6 @@ public:
     static constexpr std::string_view InviteTemplateSetting = "AttributionInviteTemplateId";
 
     explicit AppsFlyerTrackService(AppsFlyerTrackServices services);
-    ~AppsFlyerTrackService() override;
 
     Event<std::string>& OnAppsflyerLinkReceived() override { return _linkReceived; }
     std::string InviteURL() const override { return _inviteUrl; }
@@ -64,7 +64,7 @@ private:
     MarketingEventCache _cache;
     std::string _inviteUrl;
     Event<std::string> _linkReceived;
-    SubscriptionId _deepLinks{};
+    Runtime::Subscriptions _deepLinks;
 };
 
 } // namespace Quadrel::Core

@@ -69,10 +69,10 @@ UniZuvaAdsRunner::UniZuvaAdsRunner(std::shared_ptr<const Ads::InitializationConf
     UniZuvaConsentManagementApplier::RegisterWithConsentManager();
     ConsentManager::Instance()->SetImplementation(Implementation::UniZuva);
     shared.DefaultMediatorType = ZuvaConstants::MediatorType::applovin;
-    _impressionData = AdSlotControllerBase::OnTrackImpressionData().Add(
-        [this](AdSlotControllerBase& sender, const AdImpressionData& data) {
-            OnDidTrackImpressionData(&sender, &data);
-        });
+    _impressionData.Add(AdSlotControllerBase::OnTrackImpressionData(), this,
+                        [this](AdSlotControllerBase& sender, const AdImpressionData& data) {
+                            OnDidTrackImpressionData(&sender, &data);
+                        });
     State().Configuration = std::move(configuration);
     DravexManager::Instance().SetupWithDravexData(State().Configuration.get(), shared.DefaultMediatorType);
 }
@@ -80,7 +80,6 @@ UniZuvaAdsRunner::UniZuvaAdsRunner(std::shared_ptr<const Ads::InitializationConf
 UniZuvaAdsRunner::~UniZuvaAdsRunner()
 {
     *_alive = false;
-    AdSlotControllerBase::OnTrackImpressionData().Remove(_impressionData);
 }
 
 std::shared_ptr<const Ads::InitializationConfiguration>& UniZuvaAdsRunner::InitializationConfiguration()

@@ -7,6 +7,7 @@
 #include "Packages/CorvaneAds/Managed/Slots/MediatorFactory.h"
 #include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Packages/CorvaneAds/Runner/AdsRunnerBase.h"
+#include "Runtime/Subscriptions.h"
 
 #include <functional>
 #include <memory>
@@ -82,7 +83,8 @@ private:
     std::shared_ptr<IMediatorFactory> _mediatorFactory;
     CorvanePrivacyPolicy _privacyPolicy{false, false, true};
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    Runtime::SubscriptionId _impressionData{};
+    /// The slots' impression data, passed on while the runner lives.
+    Runtime::Subscriptions _impressionData;
 };
 
 } // namespace Corvane::Ads::Managed

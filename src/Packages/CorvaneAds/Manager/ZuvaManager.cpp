@@ -189,46 +189,36 @@ void ZuvaManager::SubscribeToRunner()
     // A retried initialisation subscribes again: drop the earlier subscriptions, so that each notice is raised once.
     UnsubscribeFromRunner();
     AdsRunnerShared& shared = AdsRunnerShared::Current();
-    const auto keep = [this](Detail::EventBase& event, SubscriptionId id) {
-        _runnerSubscriptions.emplace_back(&event, id);
-    };
-    keep(shared.ConsentChanged,
-         shared.ConsentChanged.Add(this, [this](const std::optional<ConsentManagementStatus>& status) {
-             OnConsentChanged.RaiseGuarded(status);
-         }));
-    keep(shared.MediatorSdkInitializationFinished,
-         shared.MediatorSdkInitializationFinished.Add(
-             this, [this](ZuvaConstants::SDK sdk, const std::string& message, bool initialized) {
-                 _isInitialized = initialized;
-                 OnSDKInitialized.RaiseGuarded(sdk, message);
-             }));
-    keep(shared.RequestIDFATrackingAuthorizationCompletion,
-         shared.RequestIDFATrackingAuthorizationCompletion.Add(this, [this](const std::string& text) {
-             std::uint64_t status = 0;
-             std::from_chars(text.data(), text.data() + text.size(), status);
-             OnRequestIDFATrackingAuthorizationCompletion.RaiseGuarded(status);
-         }));
-    keep(shared.DidTrackImpressionData, shared.DidTrackImpressionData.Add(this, [this](const AdImpressionData& data) {
-        OnDidTrackImpressionData.RaiseGuarded(data);
-    }));
-    keep(shared.MakeTrackCall,
-         shared.MakeTrackCall.Add(this, [this](const std::string& counter, const std::string& kingdom,
-                                               const std::string& phylum, const std::string& clazz,
-                                               const std::string& family, const std::string& genus,
-                                               const std::string& value, const std::string& milestone) {
-             if (OnMakeTrackCall.HasListeners())
-                 OnMakeTrackCall.RaiseGuarded(
-                     TrackContext(counter, kingdom, phylum, clazz, family, genus, value, milestone));
-         }));
-    keep(shared.InvalidToken,
-         shared.InvalidToken.Add(this, [this](const std::string& token) { OnInvalidToken.RaiseGuarded(token); }));
+    _runnerListeners.Add(shared.ConsentChanged, this, [this](const std::optional<ConsentManagementStatus>& status) {
+        OnConsentChanged.RaiseGuarded(status);
+    });
+    _runnerListeners.Add(shared.MediatorSdkInitializationFinished, this,
+                         [this](ZuvaConstants::SDK sdk, const std::string& message, bool initialized) {
+                             _isInitialized = initialized;
+                             OnSDKInitialized.RaiseGuarded(sdk, message);
+                         });
+    _runnerListeners.Add(shared.RequestIDFATrackingAuthorizationCompletion, this, [this](const std::string& text) {
+        std::uint64_t status = 0;
+        std::from_chars(text.data(), text.data() + text.size(), status);
+        OnRequestIDFATrackingAuthorizationCompletion.RaiseGuarded(status);
+    });
+    _runnerListeners.Add(shared.DidTrackImpressionData, this,
+                         [this](const AdImpressionData& data) { OnDidTrackImpressionData.RaiseGuarded(data); });
+    _runnerListeners.Add(shared.MakeTrackCall, this,
+                         [this](const std::string& counter, const std::string& kingdom, const std::string& phylum,
+                                const std::string& clazz, const std::string& family, const std::string& genus,
+                                const std::string& value, const std::string& milestone) {
+                             if (OnMakeTrackCall.HasListeners())
+                                 OnMakeTrackCall.RaiseGuarded(
+                                     TrackContext(counter, kingdom, phylum, clazz, family, genus, value, milestone));
+                         });
+    _runnerListeners.Add(shared.InvalidToken, this,
+                         [this](const std::string& token) { OnInvalidToken.RaiseGuarded(token); });
 }
 
 void ZuvaManager::UnsubscribeFromRunner()
 {
-    for (const auto& [event, id] : _runnerSubscriptions)
-        event->Remove(id);
-    _runnerSubscriptions.clear();
+    _runnerListeners.Clear();
 }
 
 void ZuvaManager::StartRunner()

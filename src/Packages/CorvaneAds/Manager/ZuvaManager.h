@@ -16,6 +16,7 @@
 #include "Packages/CorvaneAds/Model/RewardedAd.h"
 #include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 
 #include <cstdint>
 #include <memory>
@@ -316,7 +317,8 @@ private:
     std::shared_ptr<AdClientConfigOptions> _adClientConfigOptions = std::make_shared<AdClientConfigOptions>();
     std::shared_ptr<AdsRunnerBase> _adsRunner;
     std::optional<InitializationConfiguration> _initializationConfiguration;
-    std::vector<std::pair<Detail::EventBase*, SubscriptionId>> _runnerSubscriptions;
+    /// The runner's notices, passed on as the manager's own until the next subscription or the end.
+    Subscriptions _runnerListeners;
 };
 
 } // namespace Corvane::Ads

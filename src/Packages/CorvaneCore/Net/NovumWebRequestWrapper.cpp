@@ -17,19 +17,13 @@ NovumWebRequestWrapper::NovumWebRequestWrapper(std::string url, WebMethod method
         _proxy->SetRequestHeader(name, value);
 }
 
-NovumWebRequestWrapper::~NovumWebRequestWrapper()
-{
-    if (_frames != SubscriptionId::None && MainLoop::Exists())
-        MainLoop::Current().OnUpdate.Remove(_frames);
-}
-
 Task<bool> NovumWebRequestWrapper::Run()
 {
     if (_disposed)
         return Task<bool>::FromResult(false);
     _taskSource.emplace();
     const Task<bool> ran = _taskSource->GetTask();
-    _frames = MainLoop::Current().OnUpdate.Add(this, [this] { Frame(); });
+    _frames.Add(MainLoop::Current().OnUpdate, this, &NovumWebRequestWrapper::Frame);
     MainLoop::RequestFrame();
     return ran;
 }
@@ -59,10 +53,7 @@ void NovumWebRequestWrapper::Frame()
 
 void NovumWebRequestWrapper::Stop()
 {
-    if (_frames != SubscriptionId::None) {
-        MainLoop::Current().OnUpdate.Remove(_frames);
-        _frames = SubscriptionId::None;
-    }
+    _frames.Clear();
     if (const auto source = std::exchange(_taskSource, std::nullopt))
         source->TrySetResult(!_disposed && _proxy->IsDone() && !HoldCompletion);
 }

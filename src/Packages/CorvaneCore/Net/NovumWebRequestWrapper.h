@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/Net/NovumWebRequestProxy.h"
 #include "Runtime/Object.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/Task.h"
 
 namespace Corvane::Core {
@@ -13,7 +14,6 @@ public:
     NovumWebRequestWrapper(std::string url, WebMethod method, const WebHeaders& headers,
                            const std::optional<std::string>& bytesToUpload,
                            const NovumWebRequestProxyFactory& createProxy);
-    ~NovumWebRequestWrapper() override;
 
     /// While true a finished engine request is not reported.
     bool HoldCompletion = false;
@@ -59,7 +59,8 @@ private:
     float _lastProgress = 0;
     bool _started = false;
     bool _disposed = false;
-    SubscriptionId _frames = SubscriptionId::None;
+    /// The frames that poll the request, while it runs.
+    Subscriptions _frames;
 };
 
 } // namespace Corvane::Core
