@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Packages/CorvaneAuthentication/AuthenticationErrors.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowUtils.h"
+#include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
+#include "Packages/CorvaneAuthentication/IdentityCommandBase.h"
+#include "Packages/CorvaneAuthentication/PromptFlows.h"
+#include "Packages/CorvaneCore/ErrorHandling/Unit.h"
+#include "Packages/CorvaneCore/Identifiers/ClientId.h"
+#include "Packages/CorvaneCore/Identifiers/Snid.h"
+#include "Packages/CorvaneServices/Common/Identifiers.h"
+#include "Packages/CorvaneServices/Identity/IdentityRequests.h"
+#include "Packages/CorvaneServices/Identity/IdentityTokens.h"
+#include "Runtime/Task.h"
+
+namespace Corvane::Authentication::Command {
+
+/// Asks the player for the code sent to an address and answers the e-mail token's credentials.
+class PromptEmailVerificationCommand final : public IdentityCommandBase<LoginCredentials>
+{
+public:
+    PromptEmailVerificationCommand(std::string email, Services::AuthContext context) :
+        _email(std::move(email)), _authContext(context)
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::EmailVerification; }
+    CommandTask<LoginCredentials> OnExecute() override;
+
+public:
+    /// The prompt's delegates.
+    Task<V2::CredentialsResult> Submit(LoginCredentials credentials);
+    Task<V2::CodeStatus> RequestAuthCode();
+
+private:
+    std::string _email;
+    Services::AuthContext _authContext;
+};
+
+} // namespace Corvane::Authentication::Command

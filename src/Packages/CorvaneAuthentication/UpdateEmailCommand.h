@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Packages/CorvaneAuthentication/AuthenticationErrors.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowUtils.h"
+#include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
+#include "Packages/CorvaneAuthentication/IdentityCommandBase.h"
+#include "Packages/CorvaneCore/ErrorHandling/Unit.h"
+#include "Packages/CorvaneCore/Identifiers/ClientId.h"
+#include "Packages/CorvaneCore/Identifiers/Snid.h"
+#include "Packages/CorvaneServices/Common/Identifiers.h"
+#include "Packages/CorvaneServices/Identity/IdentityTokens.h"
+
+namespace Corvane::Authentication::Command {
+
+class UpdateEmailCommand final : public IdentityCommandBase<AccountDetails>
+{
+public:
+    explicit UpdateEmailCommand(std::optional<LoginCredentials> loginCredentials) :
+        _loginCredentials(std::move(loginCredentials))
+    {}
+
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::EmailUpdate; }
+    CommandTask<AccountDetails> OnExecute() override;
+
+private:
+    std::optional<LoginCredentials> _loginCredentials;
+};
+
+} // namespace Corvane::Authentication::Command

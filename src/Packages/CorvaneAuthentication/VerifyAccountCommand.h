@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Packages/CorvaneAuthentication/AuthenticationErrors.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowUtils.h"
+#include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
+#include "Packages/CorvaneAuthentication/IdentityCommandBase.h"
+
+namespace Corvane::Authentication::Command {
+
+class VerifyAccountCommand final : public IdentityCommandBase<AccountDetails>
+{
+protected:
+    IdentityErrorCategory ErrorCategory() const override { return IdentityErrorCategory::EmailVerification; }
+    CommandTask<AccountDetails> OnExecute() override;
+};
+
+} // namespace Corvane::Authentication::Command
