@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Core/Game/Tile.h"
-#include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Interface/Game/IRackView.h"
 #include "Core/View/Interface/Game/ITilePool.h"
 #include "Core/View/Interface/Game/TablePosition.h"
