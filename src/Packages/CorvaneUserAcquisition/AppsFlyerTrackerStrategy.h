@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneUserAcquisition/AppsFlyerWrapperBase.h"
-#include "Packages/CorvaneUserAcquisition/ExternalFacades.h"
+#include "Packages/CorvaneUserAcquisition/ExternalFacades/TrackServiceBase.h"
 #include "Packages/CorvaneUserAcquisition/TrackerStrategyBase.h"
 
 #include <deque>

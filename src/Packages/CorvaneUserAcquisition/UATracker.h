@@ -4,7 +4,7 @@
 #include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 #include "Packages/CorvaneUserAcquisition/AttributionSdk.h"
-#include "Packages/CorvaneUserAcquisition/ExternalFacades.h"
+#include "Packages/CorvaneUserAcquisition/ExternalFacades/TrackServiceBase.h"
 #include "Packages/CorvaneUserAcquisition/IMMPToggleConfigAdapterBase.h"
 #include "Packages/CorvaneUserAcquisition/SKAdConversionValueAdapterBase.h"
 #include "Packages/CorvaneUserAcquisition/TrackerStrategyBase.h"

@@ -5,6 +5,7 @@
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneUserAcquisition/AppsFlyerTrackerStrategy.h"
 #include "Packages/CorvaneUserAcquisition/AppsFlyerWrapper.h"
+#include "Packages/CorvaneUserAcquisition/ExternalFacades/TrackService.h"
 #include "Packages/CorvaneUserAcquisition/UAComplianceRemoteConfig.h"
 #include "Packages/CorvaneUserAcquisition/UALogger.h"
 #include "Packages/CorvaneUserAcquisition/UARemoteConfigProvider.h"
