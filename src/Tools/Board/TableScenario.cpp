@@ -20,7 +20,7 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Game/GameBoardViews.h"
 #include "Core/View/Concrete/Game/PlayerRackView.h"
-#include "Core/View/Concrete/Game/Table/TableScreenViews.h"
+#include "Core/View/Concrete/Game/Table/BaseGameUIView.h"
 #include "Core/View/Concrete/Game/Table/TableViews.h"
 #include "Core/View/Concrete/Game/TilePool.h"
 #include "Core/View/Concrete/ViewGenerator.h"

@@ -2,8 +2,8 @@
 
 #include "Core/Controller/Concrete/Legal/LegalController.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/BasicPopupView.h"
 #include "Core/View/Concrete/CanvasFactory.h"
-#include "Core/View/Concrete/FrameworkViews.h"
 #include "Core/View/Concrete/Legal/LegalPopupView.h"
 #include "Core/View/Concrete/Login/LoginView.h"
 #include "Core/View/Concrete/ViewGenerator.h"

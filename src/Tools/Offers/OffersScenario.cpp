@@ -3,6 +3,7 @@
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Campaign/CampaignViews.h"
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/RewardCenter/RewardCenterView.h"
 #include "Core/View/Concrete/RewardCenter/RewardCenterViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Interface/Campaign/IExperienceGainView.h"

@@ -8,6 +8,8 @@
 #include "Core/View/Concrete/Store/StoreView.h"
 #include "Core/View/Concrete/Store/StoreViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Core/View/Concrete/Vip/VipCenterView.h"
+#include "Core/View/Concrete/Vip/VipFaqView.h"
 #include "Core/View/Concrete/Vip/VipViews.h"
 #include "Core/View/Interface/Announcement/IWelcomeToNovumView.h"
 #include "Engine/Buttons/UiButton.h"

@@ -1,7 +1,7 @@
 #include "Tools/TablePopups/TablePopupScenario.h"
 
 #include "Core/Utils/Util.h"
-#include "Core/View/Concrete/FrameworkViews.h"
+#include "Core/View/Concrete/BasicPopupView.h"
 #include "Core/View/Concrete/Game/Chat/ChatView.h"
 #include "Core/View/Concrete/Game/InfoBar/InfoBarView.h"
 #include "Core/View/Concrete/Game/Popups/EndGamePopupView.h"
@@ -9,6 +9,7 @@
 #include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
 #include "Core/View/Concrete/LevelUp/HowToPlayView.h"
 #include "Core/View/Concrete/LevelUp/LevelUpView.h"
+#include "Core/View/Concrete/ServerUpdateView.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Interface/IBasicPopupView.h"
 #include "Core/View/Interface/IServerUpdateView.h"

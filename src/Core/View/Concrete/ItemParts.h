@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quadrel::Core::ItemParts {
 
@@ -20,6 +21,29 @@ inline void SetText(QQuickItem* label, std::string_view text)
 {
     if (label)
         Platform::SetPlainText(*label, text);
+}
+
+/// Shows or hides an item that may be missing.
+inline void SetVisible(QQuickItem* item, bool visible)
+{
+    if (item)
+        item->setVisible(visible);
+}
+
+/// The delegates of a Repeater, in order.
+inline std::vector<QQuickItem*> RepeatedItems(QQuickItem* repeater)
+{
+    std::vector<QQuickItem*> items;
+    if (!repeater)
+        return items;
+    const int count = repeater->property("count").toInt();
+    for (int index = 0; index < count; ++index) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        if (item)
+            items.push_back(item);
+    }
+    return items;
 }
 
 /// The text a label shows; empty when it is missing.

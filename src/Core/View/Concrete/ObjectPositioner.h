@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Concrete/ObjectView.h"
 #include "Engine/Screens/ScreenListeners.h"
 #include "Runtime/Event.h"
 

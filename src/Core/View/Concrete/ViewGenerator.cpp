@@ -4,6 +4,7 @@
 #include "Core/Utils/TarvoException.h"
 #include "Core/View/Concrete/BaseView.h"
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/ObjectView.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/Async.h"

@@ -1,4 +1,5 @@
-#include "Core/View/Concrete/FrameworkViews.h"
+#include "Core/View/Concrete/BasicPopupView.h"
+#include "Core/View/Concrete/LoadingView.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
 #include "Core/View/Concrete/Startup/GameViews.h"
 #include "Platform/Scene/Node.h"

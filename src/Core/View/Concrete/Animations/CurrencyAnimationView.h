@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Animations/ICurrencyAnimationListener.h"
 #include "Core/View/Interface/Animations/ICurrencyAnimationView.h"
+#include "Platform/Scene/Geometry.h"
 
 #include <vector>
 

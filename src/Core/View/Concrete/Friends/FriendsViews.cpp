@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Friends/FriendsViews.h"
 
-#include "Core/View/Concrete/Email/EmailPopupViews.h"
+#include "Core/View/Concrete/Email/LinkingEmailPopupView.h"
+#include "Core/View/Concrete/Email/LoginWithEmailPopupView.h"
 #include "Core/View/Concrete/Friends/FriendRequestIncomingPopupView.h"
 #include "Core/View/Concrete/Friends/FriendsInviteView.h"
 #include "Core/View/Concrete/Friends/FriendsView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Concrete/AnimatedPopupMonoView.h"
 #include "Core/View/Concrete/Pictures/RowPictures.h"
 #include "Core/View/Interface/Friends/IInviteFromTableListener.h"
 #include "Core/View/Interface/Friends/IInviteFromTableView.h"

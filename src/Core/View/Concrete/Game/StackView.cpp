@@ -4,7 +4,6 @@
 #include "Core/View/Concrete/Game/TileMoveEvent.h"
 #include "Platform/Scene/Scene.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -150,18 +149,6 @@ void StackView::SetColliderScale(float rackHeight, float screenHeight)
     collider->Size = {width, _colliderBaseSize.Y + extra};
     collider->Offset = {_colliderBaseSize.X * -0.45f * (width - 1), extra * _colliderBaseSize.Y * 0.5f};
     _colliderScaled = true;
-}
-
-void BasicPlayerStackView::OnTileBeginDrag(TileView& view, Vector3 position)
-{
-    const auto listener = _listener.Lock();
-    if (!listener || !listener->TryToPush(view.GetTile()))
-        return;
-    const auto rack = As<IPlayerRackView>(DrawerRackView.Lock());
-    PopTop();
-    view.QuickFlipTile(view.GetTile() && view.GetTile()->IsJoker());
-    if (rack)
-        rack->PushWithDrag(Self(&view), position);
 }
 
 } // namespace Quadrel::Core

@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/Game/TablePlacement.h"
 #include "Core/View/Concrete/Game/TileView.h"
+#include "Core/View/Concrete/Game/TileViewContainer.h"
 #include "Core/View/Interface/Game/IPlayerRackView.h"
 #include "Core/View/Interface/Game/IPlayerStackPile.h"
 #include "Core/View/Interface/Game/IPlayerStackPileView.h"
@@ -67,21 +68,6 @@ private:
     Platform::Vector2 _colliderBaseSize{};
     bool _colliderScaled = false;
     bool _following = false;
-};
-
-class BasicRemoteStackView final : public StackView
-{};
-
-/// The seated player's own stack: its top tile is dragged into the rack.
-class BasicPlayerStackView final : public StackView, public virtual IPlayerStackPileView
-{
-public:
-    void SetPlayerStackPile(const Handle<IPlayerStackPile>& listener) override { _listener = listener; }
-    void OnTilePushedToRack(const TilePtr&) override {}
-    void OnTileBeginDrag(TileView& view, Platform::Vector3 position) override;
-
-private:
-    Handle<IPlayerStackPile> _listener;
 };
 
 } // namespace Quadrel::Core

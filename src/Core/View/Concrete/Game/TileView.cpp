@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Vured/VuredTileHelper.h"
+#include "Core/View/Concrete/Game/TileViewContainer.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Scene.h"
@@ -40,14 +41,6 @@ std::shared_ptr<Node> MakeWorldItem(const char* file, std::string name, Node& pa
 }
 
 } // namespace
-
-TileViewContainer* TileViewContainer::At(Vector2 world)
-{
-    for (Node* hit : Scene::Current().OverlapPoint(world, {ContainerLayer, TrumpLayer}))
-        if (auto* container = hit->GetInParent<TileViewContainer>())
-            return container;
-    return nullptr;
-}
 
 std::shared_ptr<Component> TileView::Clone() const
 {

@@ -1,68 +1,17 @@
 #pragma once
 
 #include "Core/Game/Tile.h"
-#include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Concrete/Game/ITileInputListener.h"
+#include "Core/View/Concrete/ObjectView.h"
 #include "Platform/Scene/Pointer.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Scene/Sorting.h"
 #include "Platform/Tween/Tween.h"
 
-namespace Platform {
-class BoxCollider2D;
-}
-
 namespace Quadrel::Core {
 
-class TileView;
 class TileViewContainer;
 class VuredTileHelper;
-
-/// Whoever holds a tile view now (the player's rack view, a stack view, the pile view) hears its gestures. Positions
-/// are world positions.
-class ITileInputListener : public virtual Object
-{
-public:
-    virtual void OnTilePointerUp(TileView& view, Platform::Vector3 position) = 0;
-    virtual void OnTilePointerDown(TileView& view, Platform::Vector3 position) = 0;
-    /// Comes with the press, before any movement.
-    virtual void OnTileBeginDrag(TileView& view, Platform::Vector3 position) = 0;
-    virtual void OnTileDrag(TileView& view, Platform::Vector3 position) = 0;
-    /// The drop; `container` is the drop target under the tile's own centre, or null.
-    virtual void OnTileEndDrag(TileView& view, Platform::Vector3 position, TileViewContainer* container,
-                               float totalDragTime, Platform::Vector3 dragStartPosition) = 0;
-    virtual void OnTileLongPress(TileView& view) = 0;
-    virtual void OnPointerEnter(TileView& view) = 0;
-    virtual void OnPointerExit(TileView& view) = 0;
-    virtual void OnTilePicked(TileView& view) = 0;
-    virtual void OnDoubleClick(TileView& view) = 0;
-    virtual void OnClick(TileView& view) = 0;
-};
-
-/// The base of every drop target of tiles. It ignores the gestures of the tiles it holds unless a subclass cares.
-class TileViewContainer : public ObjectView, public virtual ITileInputListener
-{
-public:
-    /// Where the board's own art lies: above the felt, below every tile.
-    static constexpr Platform::Sorting BoardSorting{Platform::SortingLayer::Default, 1};
-    /// The collision layers that drop targets are found on.
-    static constexpr std::string_view ContainerLayer = "TileViewContainer";
-    static constexpr std::string_view TrumpLayer = "TrumpTile";
-
-    void OnTilePointerUp(TileView&, Platform::Vector3) override {}
-    void OnTilePointerDown(TileView&, Platform::Vector3) override {}
-    void OnTileBeginDrag(TileView&, Platform::Vector3) override {}
-    void OnTileDrag(TileView&, Platform::Vector3) override {}
-    void OnTileEndDrag(TileView&, Platform::Vector3, TileViewContainer*, float, Platform::Vector3) override {}
-    void OnTileLongPress(TileView&) override {}
-    void OnPointerEnter(TileView&) override {}
-    void OnPointerExit(TileView&) override {}
-    void OnTilePicked(TileView&) override {}
-    void OnDoubleClick(TileView&) override {}
-    void OnClick(TileView&) override {}
-
-    /// The container whose collider on the two drop layers holds the world point, or null.
-    static TileViewContainer* At(Platform::Vector2 world);
-};
 
 /// One tile on the table: its face (or back) and marks drawn by the QML item, a box collider for touches, and the
 /// turning of raw pointer events into tile gestures (press, drag, drop, click, double click, long press), which it

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Concrete/ObjectView.h"
 #include "Core/View/Interface/Game/IGiftFlightView.h"
 #include "Platform/Scene/Sorting.h"
 

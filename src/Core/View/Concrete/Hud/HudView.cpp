@@ -3,7 +3,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
-#include "Core/View/Concrete/Interface/InterfaceHelpers.h"
+#include "Core/View/Concrete/Interface/TextSizeSynchronizerComponent.h"
 #include "Core/View/Interface/Hud/HudProgress.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Images/RemoteImage.h"

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 
-#include "Core/View/Concrete/Announcement/AnnouncementViews.h"
+#include "Core/View/Concrete/Announcement/RepublicDayAnnouncementPopup.h"
+#include "Core/View/Concrete/Announcement/WelcomeToNovumView.h"
 #include "Core/View/Concrete/Feedback/FeedbackPopupView.h"
 #include "Core/View/Concrete/Gift/GiftFlightView.h"
 #include "Core/View/Concrete/Leaderboard/LeaderboardView.h"

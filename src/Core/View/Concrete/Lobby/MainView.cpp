@@ -1,11 +1,11 @@
 #include "Core/View/Concrete/Lobby/MainView.h"
 
 #include "Core/View/Concrete/Campaign/SpecialOfferProxyButton.h"
-#include "Core/View/Concrete/RewardCenter/RewardCenterViews.h"
+#include "Core/View/Concrete/RewardCenter/RewardCenterButton.h"
 
 #include "Core/Utils/StableSort.h"
 #include "Core/Utils/Util.h"
-#include "Core/View/Concrete/Interface/InterfaceHelpers.h"
+#include "Core/View/Concrete/Interface/TextSizeSynchronizerComponent.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/UI/LayoutFitters.h"
 #include "Platform/Host/Services.h"

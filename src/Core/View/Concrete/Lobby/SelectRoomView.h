@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Concrete/AnimatedPopupMonoView.h"
 #include "Core/View/Interface/Lobby/ISelectRoomListener.h"
 #include "Core/View/Interface/Lobby/ISelectRoomView.h"
 #include "Core/View/Interface/Lobby/RoomLockReason.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Concrete/AnimatedPopupMonoView.h"
 #include "Core/View/Interface/Privacy/IBanPopupListener.h"
 #include "Core/View/Interface/Privacy/IBanPopupView.h"
 

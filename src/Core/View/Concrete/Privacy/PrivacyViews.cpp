@@ -1,7 +1,10 @@
 #include "Core/View/Concrete/Privacy/PrivacyViews.h"
 
 #include "Core/View/Concrete/Privacy/AgeGateView.h"
-#include "Core/View/Concrete/Privacy/PrivacyPopupViews.h"
+#include "Core/View/Concrete/Privacy/DeleteRequestPopupView.h"
+#include "Core/View/Concrete/Privacy/GdprPopupView.h"
+#include "Core/View/Concrete/Privacy/SuspendedPopupView.h"
+#include "Core/View/Concrete/Privacy/VppaPopupView.h"
 
 namespace Quadrel::Core {
 

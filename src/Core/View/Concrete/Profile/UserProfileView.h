@@ -1,8 +1,12 @@
 #pragma once
 
-#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Concrete/AnimatedPopupMonoView.h"
 #include "Core/View/Concrete/Pictures/RowPictures.h"
-#include "Core/View/Concrete/Profile/ProfileSectionViews.h"
+#include "Core/View/Concrete/Profile/AchievementSectionView.h"
+#include "Core/View/Concrete/Profile/GiftSectionView.h"
+#include "Core/View/Concrete/Profile/LevelProfileSectionView.h"
+#include "Core/View/Concrete/Profile/ReportProfileSectionView.h"
+#include "Core/View/Concrete/Profile/StatisticProfileSectionView.h"
 #include "Core/View/Interface/Profile/IProfileSectionView.h"
 #include "Core/View/Interface/Profile/IUserProfileListener.h"
 #include "Core/View/Interface/Profile/IUserProfileView.h"

@@ -3,6 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Service/Partner/IPartnerService.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/ItemParts.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Buttons/UiTabButton.h"
 #include "Engine/UI/TabView.h"
@@ -10,27 +11,17 @@
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
 
-#include <QColor>
+#include <array>
 
 namespace Quadrel::Core {
 
 namespace {
 
+using namespace ItemParts;
+
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-void SetText(QQuickItem* label, std::string_view text)
-{
-    if (label)
-        Platform::SetPlainText(*label, text);
-}
-
-void SetVisible(QQuickItem* item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
 }
 
 QQuickItem* ItemProperty(const QQuickItem* item, const char* name)
@@ -51,194 +42,6 @@ constexpr std::array<std::pair<EStoreSection, const char*>, 4> Tabs{{{EStoreSect
 const std::vector<std::unique_ptr<StoreButton>> NoButtons;
 
 } // namespace
-
-StoreButton::StoreButton(Platform::Node& view, QQuickItem& item) :
-    _item(&item), _isTapJoy(item.property("isTapJoy").toBool())
-{
-    auto& button = Engine::UiButton::Attach(view, item);
-    _button = &button;
-    button.AddOnClickListener([this] {
-        if (_product)
-            OnStoreButtonClicked.Raise(_section, *_product, *this);
-    });
-}
-
-Engine::UiButton* StoreButton::Button() const
-{
-    return _button.Get();
-}
-
-QQuickItem* StoreButton::Part(const char* name) const
-{
-    return ItemProperty(_item, name);
-}
-
-QQuickItem* StoreButton::GetTutorialHandObject() const
-{
-    return Part("tutorialHand");
-}
-
-void StoreButton::Clear()
-{
-    _product.reset();
-    SetVisible(_item, false);
-}
-
-void StoreButton::SetProduct(EStoreSection section, const ProductItem& product, bool isTapjoyActive)
-{
-    _section = section;
-    _product = product;
-    SetVisible(_item, true);
-    const Runtime::Culture culture = Util::CurrentCulture();
-    SetText(Part("priceText"), product.Price());
-    const bool band = product.VipPoint >= 1;
-    SetVisible(Part("vipBand"), band);
-    if (band)
-        SetText(Part("vipText"), Util::ChipFormat(product.VipPoint));
-    if (const auto button = _button.Lock())
-        button->SetInteractable(true);
-
-    switch (StoreButtonLookOf(product, _isTapJoy)) {
-    case StoreButtonLook::Campaign:
-        SetText(Part("chipAmountText"), product.AmountBeforeCampaign(culture).value_or(""));
-        UpdateForCampaign(false, true, product.Amount(culture).value_or(""));
-        break;
-    case StoreButtonLook::OfferWall:
-        UpdateForCampaign(false, false, "");
-        if (const auto button = _button.Lock())
-            button->SetInteractable(isTapjoyActive);
-        SetText(Part("priceText"), Util::Localized("store_tapjoy_product_button"));
-        SetText(Part("chipAmountText"),
-                Util::Localized(section == EStoreSection::Chips ? "store_tapjoy_chip_product_title"
-                                                                : "store_tapjoy_ticket_product_title"));
-        SetVisible(Part("vipBand"), false);
-        break;
-    case StoreButtonLook::VipAdvantage:
-        SetText(Part("chipAmountText"), product.Amount(culture).value_or(""));
-        UpdateForCampaign(true, false, product.VipAmountFormatted(culture).value_or(""));
-        break;
-    case StoreButtonLook::Plain:
-        SetText(Part("chipAmountText"), product.Amount(culture).value_or(""));
-        UpdateForCampaign(false, false, "");
-        break;
-    }
-}
-
-void StoreButton::UpdateForCampaign(bool isVip, bool isSubpackage, const std::string& amountText)
-{
-    QQuickItem* campaignAmount = Part("campaignChipAmountText");
-    QQuickItem* line = Part("campaignLineImage");
-    if (!isVip && !isSubpackage) {
-        SetVisible(campaignAmount, false);
-        SetVisible(line, false);
-        return;
-    }
-    SetVisible(campaignAmount, true);
-    SetVisible(line, true);
-    SetText(campaignAmount, amountText);
-    if (line)
-        line->setProperty("color", QColor(isVip ? "#3b6fd1" : "#d9412b"));
-    // The struck-through amount and the picture move up to make room for the better amount.
-    if (QQuickItem* amount = Part("chipAmountText"); amount && _item)
-        amount->setY(_item->property("campaignAmountY").toReal());
-    if (QQuickItem* image = Part("productImage"); image && _item) {
-        image->setY(_item->property("campaignImageY").toReal());
-        image->setHeight(_item->property("campaignImageHeight").toReal());
-    }
-}
-
-StorePurchaseCancelledPopupView::StorePurchaseCancelledPopupView(Platform::Node& view, QQuickItem& popup) :
-    _popup(&popup)
-{
-    // Over everything the store put on its node before: a press anywhere on the dimmed store is swallowed.
-    _blocker = &Platform::AddTouchTarget(view, popup);
-    if (QQuickItem* close = Part("closeButton")) {
-        auto& button = Engine::UiButton::Attach(view, *close);
-        button.AddOnClickListener([this] { Close(); });
-    }
-    popup.setVisible(false);
-}
-
-StorePurchaseCancelledPopupView::~StorePurchaseCancelledPopupView() = default;
-
-QQuickItem* StorePurchaseCancelledPopupView::Part(const char* name) const
-{
-    return ItemProperty(_popup, name);
-}
-
-bool StorePurchaseCancelledPopupView::IsActive() const
-{
-    return _popup && _popup->isVisible();
-}
-
-bool StorePurchaseCancelledPopupView::ShowsRightFigure() const
-{
-    const QQuickItem* right = Part("rightGirl");
-    return right && right->isVisible();
-}
-
-void StorePurchaseCancelledPopupView::Open(StoreButton& button, EStoreSection section, bool isTablet)
-{
-    QQuickItem* item = button.Item();
-    QQuickItem* holder = Part("buttonHolder");
-    if (!_popup || !item || !holder || !item->parentItem())
-        return;
-    _currentStoreSection = section;
-    _isTablet = isTablet;
-
-    // Lift the button out of its row, at the same place and size on screen, with a stand-in keeping its place.
-    const QPointF topLeft = item->mapToItem(holder, QPointF(0, 0));
-    const QPointF topRight = item->mapToItem(holder, QPointF(item->width(), 0));
-    const double scale = item->width() > 0 ? (topRight.x() - topLeft.x()) / item->width() : 1;
-    ActiveButtonInfo info{.Button = &button, .InitialParent = item->parentItem(), .InitialScale = item->scale()};
-    auto* placeholder = new QQuickItem();
-    placeholder->setSize(item->size());
-    placeholder->setParentItem(item->parentItem());
-    placeholder->stackAfter(item);
-    info.Placeholder = placeholder;
-    item->setParentItem(holder);
-    item->setTransformOrigin(QQuickItem::TopLeft);
-    item->setScale(scale);
-    item->setPosition(topLeft);
-    _active = info;
-    // The lifted button takes presses above the popup's blocker.
-    if (Engine::UiButton* pressable = button.Button())
-        pressable->GetNode().SetAsLastSibling();
-
-    const double centre = topLeft.x() + item->width() * scale / 2;
-    const bool rightHalf = centre >= _popup->width() / 2;
-    SetVisible(Part("rightGirl"), !rightHalf);
-    SetVisible(Part("leftGirl"), rightHalf);
-    const std::string message = Util::Localized(section == EStoreSection::Tickets ? "store_purchase_cancelled_tickets"
-                                                                                  : "store_purchase_cancelled_chips");
-    SetText(Part("rightMessageText"), message);
-    SetText(Part("leftMessageText"), message);
-    if (QQuickItem* pointer = Part("tutorialHand"); pointer)
-        if (QQuickItem* hand = button.GetTutorialHandObject())
-            pointer->setPosition(hand->mapToItem(_popup, QPointF(0, 0)));
-    _popup->setVisible(true);
-    if (const auto blocker = _blocker.Lock())
-        blocker->SetActive(true);
-}
-
-void StorePurchaseCancelledPopupView::Close()
-{
-    if (const auto listener = _storeListener.Lock())
-        listener->OnCanceledPurchasePopupClosed();
-    if (_active) {
-        if (QQuickItem* item = _active->Button ? _active->Button->Item() : nullptr; item && _active->InitialParent) {
-            item->setParentItem(_active->InitialParent);
-            item->setScale(_active->InitialScale);
-            if (_active->Placeholder)
-                item->stackBefore(_active->Placeholder);
-        }
-        if (_active->Placeholder)
-            _active->Placeholder->deleteLater();
-        _active.reset();
-    }
-    if (IsActive())
-        _popup->setVisible(false);
-}
 
 StoreView::StoreView() = default;
 StoreView::~StoreView() = default;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Concrete/Store/StoreButton.h"
+#include "Core/View/Concrete/Store/StorePurchaseCancelledPopupView.h"
 #include "Core/View/Interface/Store/IStoreListener.h"
 #include "Core/View/Interface/Store/IStoreView.h"
 
 #include <QPointer>
 
-#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,70 +20,6 @@ class UiTabButton;
 } // namespace Quadrel::Engine
 
 namespace Quadrel::Core {
-
-/// One product button of a store tab (StoreProductButton.qml): it shows its product in one of four looks and reports
-/// a press with its product.
-class StoreButton
-{
-public:
-    StoreButton(Platform::Node& view, QQuickItem& item);
-
-    void SetProduct(EStoreSection section, const ProductItem& product, bool isTapjoyActive);
-    /// Hides a button left without a product.
-    void Clear();
-    bool IsTapJoy() const { return _isTapJoy; }
-    const std::optional<ProductItem>& Product() const { return _product; }
-    QQuickItem* Item() const { return _item; }
-    Engine::UiButton* Button() const;
-    QQuickItem* GetTutorialHandObject() const;
-
-    Event<EStoreSection, const ProductItem&, StoreButton&> OnStoreButtonClicked;
-
-private:
-    void UpdateForCampaign(bool isVip, bool isSubpackage, const std::string& amountText);
-    QQuickItem* Part(const char* name) const;
-
-    QPointer<QQuickItem> _item;
-    Handle<Engine::UiButton> _button;
-    bool _isTapJoy = false;
-    EStoreSection _section = EStoreSection::None;
-    std::optional<ProductItem> _product;
-};
-
-/// The hint after a cancelled purchase: it lifts the button of the product let go above the dimmed store, shows a
-/// figure on the far side with a word, and points at the button, until its close control or the store's hide.
-class StorePurchaseCancelledPopupView
-{
-public:
-    StorePurchaseCancelledPopupView(Platform::Node& view, QQuickItem& popup);
-    ~StorePurchaseCancelledPopupView();
-
-    void SetListener(Handle<IStoreListener> listener) { _storeListener = std::move(listener); }
-    void Open(StoreButton& button, EStoreSection section, bool isTablet);
-    void Close();
-    bool IsActive() const;
-    /// Whether the right figure speaks, which it does for a button on the left half of the screen.
-    bool ShowsRightFigure() const;
-
-private:
-    struct ActiveButtonInfo
-    {
-        StoreButton* Button = nullptr;
-        QPointer<QQuickItem> InitialParent;
-        /// Keeps the button's place in its row while it is lifted.
-        QPointer<QQuickItem> Placeholder;
-        double InitialScale = 1;
-    };
-
-    QQuickItem* Part(const char* name) const;
-
-    QPointer<QQuickItem> _popup;
-    Handle<Platform::Node> _blocker;
-    Handle<IStoreListener> _storeListener;
-    EStoreSection _currentStoreSection = EStoreSection::None;
-    bool _isTablet = false;
-    std::optional<ActiveButtonInfo> _active;
-};
 
 /// The store screen (StoreView.qml). Fields of its QML: `background`, `backButton`, `titleText`, `vipButton`,
 /// `vipInfo`, `vipProgressView` (with `fill` and `label`), the tabs `chipsTab`, `ticketsTab`, `fizzoTab` and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Concrete/AnimatedPopupMonoView.h"
 #include "Core/View/Concrete/Pictures/RowPictures.h"
 #include "Core/View/Interface/TableInvitation/IInviteToTableListener.h"
 #include "Core/View/Interface/TableInvitation/IInviteToTableView.h"

@@ -13,40 +13,4 @@ std::vector<ThemeApplierBase*> GetThemeByType(std::span<ThemeApplierBase* const>
     return found;
 }
 
-ThemeContainerApplier::ThemeContainerApplier(ThemeType theme, Platform::Node& container) :
-    _theme(theme), _container(&container)
-{}
-
-void ThemeContainerApplier::Activate()
-{
-    if (_container)
-        _container->SetActive(true);
-}
-
-void ThemeContainerApplier::Deactivate()
-{
-    if (_container)
-        _container->SetActive(false);
-}
-
-void ThemeOwnNodeApplier::Activate()
-{
-    GetNode().SetActive(true);
-}
-
-void ThemeOwnNodeApplier::Deactivate()
-{
-    GetNode().SetActive(false);
-}
-
-void WinterThemeApplierButtonBackground::ShowWinter(bool winter)
-{
-    Platform::Node* usual = _defaultIcon.Get();
-    Platform::Node* wintry = _winterIcon.Get();
-    if (!usual || !wintry)
-        return;
-    usual->SetActive(!winter);
-    wintry->SetActive(winter);
-}
-
 } // namespace Quadrel::Core

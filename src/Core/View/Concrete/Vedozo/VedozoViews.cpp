@@ -3,12 +3,14 @@
 #include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/Vedozo/VedozoAnnouncementView.h"
+#include "Core/View/Concrete/Vedozo/VedozoBaseGameUIView.h"
 #include "Core/View/Concrete/Vedozo/VedozoGameEndView.h"
+#include "Core/View/Concrete/Vedozo/VedozoGameUIView.h"
 #include "Core/View/Concrete/Vedozo/VedozoLobbyView.h"
 #include "Core/View/Concrete/Vedozo/VedozoMatchMakeView.h"
-#include "Core/View/Concrete/Vedozo/VedozoPageViews.h"
 #include "Core/View/Concrete/Vedozo/VedozoPopupView.h"
-#include "Core/View/Concrete/Vedozo/VedozoTableViews.h"
+#include "Core/View/Concrete/Vedozo/VedozoRulesView.h"
+#include "Core/View/Concrete/Vedozo/VedozoTutorialView.h"
 
 namespace Quadrel::Core {
 

@@ -1,10 +1,13 @@
 #include "Core/View/Concrete/Vured/VuredViews.h"
 
-#include "Core/View/Concrete/FrameworkViews.h"
+#include "Core/View/Concrete/BasicPopupView.h"
 #include "Core/View/Concrete/Game/PlayerRackView.h"
-#include "Core/View/Concrete/Vured/VuredInfoViews.h"
+#include "Core/View/Concrete/Vured/VuredGameBaseUIView.h"
+#include "Core/View/Concrete/Vured/VuredGameEndPopup.h"
+#include "Core/View/Concrete/Vured/VuredGameUIView.h"
+#include "Core/View/Concrete/Vured/VuredInfoView.h"
 #include "Core/View/Concrete/Vured/VuredLobbyView.h"
-#include "Core/View/Concrete/Vured/VuredTableViews.h"
+#include "Core/View/Concrete/Vured/VuredTutorialView.h"
 
 namespace Quadrel::Core {
 

@@ -1,5 +1,6 @@
 #include "Core/Utils/Util.h"
-#include "Core/View/Concrete/Announcement/AnnouncementViews.h"
+#include "Core/View/Concrete/Announcement/RepublicDayAnnouncementPopup.h"
+#include "Core/View/Concrete/Announcement/WelcomeToNovumView.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
 #include "Platform/Host/Services.h"

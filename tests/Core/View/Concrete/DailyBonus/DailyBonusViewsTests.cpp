@@ -1,3 +1,5 @@
+#include "Core/View/Concrete/DailyBonus/DailyBonusOfferView.h"
+#include "Core/View/Concrete/DailyBonus/DailyBonusView.h"
 #include "Core/View/Concrete/DailyBonus/DailyBonusViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
 

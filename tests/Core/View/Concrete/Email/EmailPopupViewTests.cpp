@@ -1,6 +1,7 @@
 #include "Core/Fakes/LoggedDuring.h"
 #include "Core/Utils/Util.h"
-#include "Core/View/Concrete/Email/EmailPopupViews.h"
+#include "Core/View/Concrete/Email/LinkingEmailPopupView.h"
+#include "Core/View/Concrete/Email/LoginWithEmailPopupView.h"
 #include "Core/View/Concrete/Friends/FriendsViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
 #include "Core/View/Interface/Email/ILinkingEmailPopupView.h"

@@ -1,8 +1,8 @@
+#include "Core/View/Concrete/Game/BasicRemotePoolView.h"
+#include "Core/View/Concrete/Game/BasicRemoteRackView.h"
+#include "Core/View/Concrete/Game/BasicRemoteStackView.h"
 #include "Core/View/Concrete/Game/PlayerRackView.h"
-#include "Core/View/Concrete/Game/PoolView.h"
-#include "Core/View/Concrete/Game/RackView.h"
-#include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
-#include "Core/View/Concrete/Game/StackView.h"
+#include "Core/View/Concrete/Game/Seat/PlacedProfileView.h"
 #include "Engine/Screens/ScreenHandler.h"
 #include "Platform/Scene/SceneTest.h"
 

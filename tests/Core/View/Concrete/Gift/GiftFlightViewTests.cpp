@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
+#include "Core/View/Concrete/Game/Seat/PlacedProfileView.h"
 #include "Core/View/Concrete/Game/Table/TableViews.h"
 #include "Core/View/Concrete/Gift/GiftFlightView.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"

@@ -1,16 +1,12 @@
-#include "Core/View/Concrete/Interface/InterfaceHelpers.h"
 #include "Core/View/Concrete/Interface/ScrollFocusing.h"
-#include "Platform/Host/Services.h"
-#include "Platform/Localization/Localization.h"
+#include "Core/View/Concrete/Interface/SortingLayerExposer.h"
+#include "Core/View/Concrete/Interface/TopHitLayer.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 
-#include <QFont>
 #include <QQmlComponent>
-
-#include <filesystem>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -103,97 +99,3 @@ TEST_F(InterfaceHelpersTest, TheSortingLayerExposerAppliesItsLayerByName)
 }
 
 } // namespace
-
-class TmpAnimateTest : public QuickTest
-{
-protected:
-    TmpAnimateTest()
-    {
-        QQmlComponent component(&QmlEngine::Get());
-        component.setData("import QtQuick\nText { color: \"#336699\" }", {});
-        _label.reset(qobject_cast<QQuickItem*>(component.create()));
-        EXPECT_NE(_label, nullptr) << component.errorString().toStdString();
-        _animate = &_node->Add<TmpAnimate>(*_label);
-    }
-
-    QString Text() const { return _label->property("text").toString(); }
-
-    std::unique_ptr<QQuickItem> _label;
-    std::shared_ptr<Node> _node = Node::Create("label");
-    TmpAnimate* _animate = nullptr;
-};
-
-TEST_F(TmpAnimateTest, FadesTheCharactersInOneAfterAnotherAndEndsWithThePlainText)
-{
-    _label->setProperty("text", "a<b c ");
-    _animate->Animate();
-    // The first step comes at once: the first character has joined, the second has not.
-    EXPECT_TRUE(Text().startsWith(R"(<font color="#19336699">a</font><font color="#00336699">&lt;</font>)"))
-        << "the label's own text is never taken as markup: " << Text().toStdString();
-    AdvanceSeconds(0.06);
-    EXPECT_TRUE(Text().contains(R"(<font color="#32336699">a</font>)")) << Text().toStdString();
-    EXPECT_TRUE(Text().contains(R"(<font color="#19336699">&lt;</font>)")) << Text().toStdString();
-    AdvanceSeconds(3);
-    EXPECT_FALSE(_animate->IsAnimating()) << "a text that ends in a blank ends too";
-    EXPECT_EQ(Text(), "a<b c ");
-    EXPECT_EQ(_animate->NumberOfLoops, -2);
-}
-
-TEST_F(TmpAnimateTest, AnEmptyOrBlankTextEndsAtOnce)
-{
-    for (const char* text : {"", "  "}) {
-        _label->setProperty("text", text);
-        _animate->Animate();
-        Step();
-        EXPECT_FALSE(_animate->IsAnimating()) << '"' << text << '"';
-        EXPECT_EQ(Text(), text);
-    }
-}
-
-class TextSizeSynchronizerTest : public QuickTest
-{
-protected:
-    TextSizeSynchronizerTest()
-    {
-        Provide<Localization>(std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts"));
-    }
-
-    /// A label of the given width on the window, at 30 pixels unless it has to shrink.
-    std::unique_ptr<QQuickItem> Label(int width, bool visible = true)
-    {
-        QQmlComponent component(&QmlEngine::Get());
-        component.setData("import QtQuick\nText { height: 40; font.pixelSize: 30; minimumPixelSize: 4; text: "
-                          "\"Masaya otur\" }",
-                          {});
-        std::unique_ptr<QQuickItem> label(qobject_cast<QQuickItem*>(component.create()));
-        EXPECT_NE(label, nullptr) << component.errorString().toStdString();
-        label->setParentItem(_window->Window().contentItem());
-        label->setWidth(width);
-        label->setVisible(visible);
-        return label;
-    }
-
-    static int Size(const QQuickItem& label) { return label.property("font").value<QFont>().pixelSize(); }
-};
-
-TEST_F(TextSizeSynchronizerTest, TheShownLabelsTakeTheSmallestSizeAtWhichEachFitsAgainAfterALanguageChange)
-{
-    const auto wide = Label(400);
-    const auto narrow = Label(90);
-    const auto hidden = Label(20, false);
-    const auto node = Node::Create("texts");
-    auto& sync = node->Add<TextSizeSynchronizerComponent>(std::vector{wide.get(), narrow.get(), hidden.get()});
-    Step(2);
-    EXPECT_FALSE(sync.IsAdjusting());
-    const int fitted = Size(*narrow);
-    EXPECT_LT(fitted, 30) << "the narrow label has shrunk to fit";
-    EXPECT_GT(fitted, 8) << "the hidden, narrower label does not choose the size";
-    EXPECT_EQ(Size(*wide), fitted);
-    EXPECT_EQ(Size(*hidden), fitted);
-
-    narrow->setWidth(400);
-    Get<Localization>().SetCurrentLanguageCode("en");
-    Step(2);
-    EXPECT_EQ(Size(*wide), 30) << "each label starts again from its own largest size";
-    EXPECT_EQ(Size(*narrow), 30);
-}

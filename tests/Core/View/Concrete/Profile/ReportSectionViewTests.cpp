@@ -1,6 +1,6 @@
 #include "Core/View/Concrete/Friends/FriendsViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
-#include "Core/View/Concrete/Profile/ProfileSectionViews.h"
+#include "Core/View/Concrete/Profile/ReportProfileSectionView.h"
 #include "Core/View/Concrete/Profile/UserProfileView.h"
 
 #include <QTest>

@@ -1,6 +1,7 @@
 #include "Core/Model/Store/ProductsData.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Concrete/Store/StoreButton.h"
 #include "Core/View/Concrete/Store/StoreView.h"
 #include "Core/View/Concrete/Store/StoreViews.h"
 #include "Engine/Buttons/UiButton.h"

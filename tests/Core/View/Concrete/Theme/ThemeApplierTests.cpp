@@ -1,6 +1,10 @@
 #include "Core/View/Concrete/BaseView.h"
 #include "Core/View/Concrete/Theme/RamazanDecoration.h"
-#include "Core/View/Concrete/Theme/WinterLights.h"
+#include "Core/View/Concrete/Theme/ThemeContainerApplier.h"
+#include "Core/View/Concrete/Theme/ThemeOwnNodeApplier.h"
+#include "Core/View/Concrete/Theme/WinterThemeApplierButtonBackground.h"
+#include "Core/View/Concrete/Theme/WinterThemeApplierTableView.h"
+#include "Core/View/Concrete/Theme/WinterThemeApplierTournamentMain.h"
 #include "Platform/Quick/QuickTest.h"
 
 using namespace Quadrel::Core;

@@ -1,5 +1,6 @@
 #include "Core/Model/TimeBonus/TimeBonusModel.h"
 #include "Core/View/Concrete/CanvasFactory.h"
+#include "Core/View/Concrete/TimeBonus/TimeBonusItemView.h"
 #include "Core/View/Concrete/TimeBonus/TimeBonusView.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Platform/Host/Services.h"

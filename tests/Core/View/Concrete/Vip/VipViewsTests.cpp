@@ -1,5 +1,7 @@
 #include "Core/View/Concrete/Hud/HudVipBadge.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Concrete/Vip/VipCenterView.h"
+#include "Core/View/Concrete/Vip/VipFaqView.h"
 #include "Core/View/Concrete/Vip/VipLevelUpView.h"
 #include "Core/View/Concrete/Vip/VipViews.h"
 

@@ -1,4 +1,6 @@
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Concrete/Wheel/BaseWheelView.h"
+#include "Core/View/Concrete/Wheel/FortuneWheelScrollView.h"
 #include "Core/View/Concrete/Wheel/FortuneWheelViews.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"

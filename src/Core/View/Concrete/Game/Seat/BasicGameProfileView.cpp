@@ -4,7 +4,8 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Utils/Constants.h"
 #include "Core/Utils/Util.h"
-#include "Core/View/Concrete/Animations/GainLoseAnimations.h"
+#include "Core/View/Concrete/Animations/GameProfileGainLoseAnimation.h"
+#include "Core/View/Concrete/Animations/GameProfileGainLoseAnimationView.h"
 #include "Core/View/Concrete/Game/Table/CompletesOnExit.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Images/RemoteImage.h"
@@ -63,79 +64,6 @@ QString Initial(std::string_view name)
 }
 
 } // namespace
-
-void GiftButtonView::SetGiftIcon(const std::optional<Sprite>& sprite, bool isActive)
-{
-    _shown = sprite;
-    if (!_seat)
-        return;
-    Platform::Tweens::Kill(*this);
-    _seat->setProperty("giftOpacity", 1.0);
-    _seat->setProperty("giftShown", isActive);
-    // Without a gift the button shows its own picture.
-    _seat->setProperty("giftSource", QString::fromStdString(sprite ? sprite->Reference : std::string()));
-}
-
-bool GiftButtonView::IsActive() const
-{
-    return _seat && _seat->property("giftShown").toBool();
-}
-
-Vector3 GiftButtonView::ParentPosition() const
-{
-    const auto node = _node.Lock();
-    return node ? node->Position() : Vector3{};
-}
-
-Vector3 GiftButtonView::Position() const
-{
-    // The seat's item is centred on its node, at 100 pixels to a world unit with y upwards.
-    Vector3 position = ParentPosition();
-    QQuickItem* gift = _seat ? _seat->property("giftButton").value<QQuickItem*>() : nullptr;
-    if (!gift)
-        return position;
-    const QPointF centre = gift->mapToItem(_seat, QPointF(gift->width() / 2, gift->height() / 2));
-    position.X += static_cast<float>((centre.x() - _seat->width() / 2) / Platform::Visual::PixelsPerUnit);
-    position.Y -= static_cast<float>((centre.y() - _seat->height() / 2) / Platform::Visual::PixelsPerUnit);
-    return position;
-}
-
-void GiftButtonView::FadeOut(TimeSpan duration)
-{
-    Platform::Tweens::Kill(*this);
-    Platform::Tweens::Value(this, 1, 0, duration.TotalSeconds(), [seat = _seat](float opacity) {
-        if (seat)
-            seat->setProperty("giftOpacity", opacity);
-    });
-}
-
-template <TablePosition Position> PlacedProfileView<Position>::PlacedProfileView()
-{
-    switch (Position) {
-    case TablePosition::Bottom:
-        Place = {{-2.65f, -0.74f, 0}, {-2.65f, -0.51f, 0}};
-        SpectatorPlace = {{-2.65f, -2.6f, 0}, {-2.65f, -2.3f, 0}};
-        BubblePlace = 1;
-        break;
-    case TablePosition::Right:
-        Place = SpectatorPlace = {{3.05f, 0.5f, 0}, {3.05f, 0.6f, 0}};
-        BubblePlace = 3;
-        break;
-    case TablePosition::Top:
-        Place = SpectatorPlace = {{-2.55f, 3.2f, 0}, {-2.55f, 2.785f, 0}};
-        BubblePlace = 2;
-        break;
-    default:
-        Place = SpectatorPlace = {{-3.05f, 0.5f, 0}, {-3.05f, 0.6f, 0}};
-        BubblePlace = 4;
-        break;
-    }
-}
-
-template class PlacedProfileView<TablePosition::Bottom>;
-template class PlacedProfileView<TablePosition::Right>;
-template class PlacedProfileView<TablePosition::Top>;
-template class PlacedProfileView<TablePosition::Left>;
 
 BasicGameProfileView::BasicGameProfileView() = default;
 BasicGameProfileView::~BasicGameProfileView() = default;

@@ -2,8 +2,9 @@
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Utils/Constants.h"
-#include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Concrete/Game/Seat/GiftButtonView.h"
 #include "Core/View/Concrete/Game/TablePlacement.h"
+#include "Core/View/Concrete/ObjectView.h"
 #include "Core/View/Interface/Game/IBasicGameProfileListener.h"
 #include "Core/View/Interface/Game/IBasicGameProfileView.h"
 #include "Core/View/Interface/Game/IGiftButtonView.h"
@@ -23,29 +24,6 @@ namespace Quadrel::Core {
 
 class CompletesOnExit;
 class GameProfileGainLoseAnimationView;
-
-/// The gift button of a seat: the picture of the gift that the player shows, or the button's own. It is also the
-/// seat's slot for the flights of gifts, named by the seated player's uid.
-class GiftButtonView final : public IGiftButtonView, public IGiftPlacement
-{
-public:
-    GiftButtonView(QQuickItem* seat, Platform::Node* node) : _seat(seat), _node(node) {}
-    void SetGiftIcon(const std::optional<Sprite>& sprite, bool isActive) override;
-    /// The gift last set, absent while the button shows its own picture.
-    const std::optional<Sprite>& Shown() const { return _shown; }
-    bool IsActive() const;
-    std::string Id;
-
-    std::string PlacementId() const override { return Id; }
-    Platform::Vector3 Position() const override;
-    Platform::Vector3 ParentPosition() const override;
-    void FadeOut(TimeSpan duration) override;
-
-private:
-    QPointer<QQuickItem> _seat;
-    Handle<Platform::Node> _node;
-    std::optional<Sprite> _shown;
-};
 
 /// One seat at the table, in the world beside its rack: the seated player (picture or initial, name, chips, level,
 /// going-double mark, gift, chat bubble) or an empty seat, and the turn ring, which runs from green through yellow to
@@ -154,17 +132,5 @@ private:
     /// Completes the burst that plays, when it ends, is replaced or the view goes.
     std::shared_ptr<CompletesOnExit> _pendingBurst;
 };
-
-/// The seat view for one place at the table.
-template <TablePosition Position> class PlacedProfileView final : public BasicGameProfileView
-{
-public:
-    PlacedProfileView();
-};
-
-using BasicGameProfileViewBottom = PlacedProfileView<TablePosition::Bottom>;
-using BasicGameProfileViewRight = PlacedProfileView<TablePosition::Right>;
-using BasicGameProfileViewTop = PlacedProfileView<TablePosition::Top>;
-using BasicGameProfileViewLeft = PlacedProfileView<TablePosition::Left>;
 
 } // namespace Quadrel::Core

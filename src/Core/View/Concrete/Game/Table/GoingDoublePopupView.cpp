@@ -1,7 +1,7 @@
 #include "Core/View/Concrete/Game/Table/GoingDoublePopupView.h"
 
 #include "Core/Game/Tile.h"
-#include "Core/View/Concrete/BaseView.h"
+#include "Core/View/Concrete/ObjectView.h"
 #include "Core/View/Interface/Game/IStackPileView.h"
 #include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Node.h"

@@ -1,8 +1,9 @@
 #include "Core/View/Concrete/Game/Table/TableViews.h"
 
-#include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
+#include "Core/View/Concrete/Game/Seat/PlacedProfileView.h"
+#include "Core/View/Concrete/Game/Table/BasicGameBaseUIView.h"
+#include "Core/View/Concrete/Game/Table/BasicGameUIView.h"
 #include "Core/View/Concrete/Game/Table/GoingDoublePopupView.h"
-#include "Core/View/Concrete/Game/Table/TableScreenViews.h"
 
 namespace Quadrel::Core {
 

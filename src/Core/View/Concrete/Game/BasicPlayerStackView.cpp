@@ -1,0 +1,23 @@
+#include "Core/View/Concrete/Game/BasicPlayerStackView.h"
+
+#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/TileMoveEvent.h"
+#include "Platform/Scene/Scene.h"
+
+namespace Quadrel::Core {
+
+using namespace Platform;
+
+void BasicPlayerStackView::OnTileBeginDrag(TileView& view, Vector3 position)
+{
+    const auto listener = _listener.Lock();
+    if (!listener || !listener->TryToPush(view.GetTile()))
+        return;
+    const auto rack = As<IPlayerRackView>(DrawerRackView.Lock());
+    PopTop();
+    view.QuickFlipTile(view.GetTile() && view.GetTile()->IsJoker());
+    if (rack)
+        rack->PushWithDrag(Self(&view), position);
+}
+
+} // namespace Quadrel::Core
