@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/ContextType.h"
 #include "Core/Controller/IController.h"
+#include "Core/Controller/IControllerDataReceiver.h"
 
 #include <memory>
 #include <typeinfo>

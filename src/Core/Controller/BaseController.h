@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/IController.h"
+#include "Core/Controller/IControllerDataReceiver.h"
 #include "Core/View/Interface/IViewGenerator.h"
 #include "Runtime/Subscriptions.h"
 
@@ -128,25 +129,6 @@ public:
 
 protected:
     std::optional<TData> ControllerOpenData;
-};
-
-/// A controller that disposes itself, and so unloads its view, once each hide has finished. A hide that a new show
-/// cuts short disposes nothing.
-template <class TData = void> class DisposableBaseController : public BaseController<TData>
-{
-public:
-    using BaseController<TData>::BaseController;
-
-    Task<> Hide() override
-    {
-        const auto pin = Self(this);
-        Task<> hidden = BaseController<TData>::Hide();
-        hidden.Callback(Weak(this, [this](const Task<>& done) {
-            if (!done.IsCanceled())
-                this->Dispose();
-        }));
-        return hidden;
-    }
 };
 
 } // namespace Quadrel::Core

@@ -38,22 +38,4 @@ public:
     virtual void OnDisconnected() = 0;
 };
 
-/// A controller that opens by itself when the auto-display queue gives it the turn; lower values go first.
-class IAutoDisplayable : public virtual Object
-{
-public:
-    virtual int GetPriority() const = 0;
-};
-
-/// Takes open data from the context's `Open` before the controller's preconditions are asked.
-template <class TData> class IControllerDataReceiver : public virtual Object
-{
-public:
-    virtual void SetControllerData(std::optional<TData> data) = 0;
-};
-
-/// Marks a concrete controller that takes open data of this type.
-template <class TData> class IControllerDataContainer : public virtual Object
-{};
-
 } // namespace Quadrel::Core

@@ -4,6 +4,7 @@
 #include "Core/Contexts/ContextInitializers.h"
 #include "Core/Contexts/TransitionManager.h"
 #include "Core/Controller/BaseController.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Controller/Popup/BasicPopupManager.h"
 #include "Core/Fakes/ShellTest.h"

@@ -1,4 +1,6 @@
 #include "Core/Controller/BaseController.h"
+#include "Core/Controller/DisposableBaseController.h"
+#include "Core/Controller/IAutoDisplayable.h"
 #include "Core/Fakes/ShellTest.h"
 
 using namespace Quadrel::Core;

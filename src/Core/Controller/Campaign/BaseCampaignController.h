@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
+#include "Core/Controller/Campaign/IBaseCampaignController.h"
+#include "Core/Controller/DisposableBaseController.h"
 
 namespace Quadrel::Core {
 
@@ -9,13 +10,6 @@ class ICurrencyAnimationService;
 /// The owner that the campaign popup queue hands to each campaign popup it makes; it has nothing to ask of it.
 class IControllerListener : public IDisposable
 {};
-
-class IBaseCampaignController : public virtual Object
-{
-public:
-    /// The popup's own test, asked on top of its campaign's rule.
-    virtual bool CanShow() = 0;
-};
 
 /// The base of every popup that the campaign queue shows: one-shot, disposed once it has hidden. The queue waits
 /// for `PostCloseTask` after the view has closed before the next popup comes up; a popup that grants currency

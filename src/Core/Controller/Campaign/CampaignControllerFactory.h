@@ -1,19 +1,12 @@
 #pragma once
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
+#include "Core/Controller/Campaign/ICampaignControllerFactory.h"
 #include "Core/Model/Campaign/Campaigns.h"
 
 #include <memory>
 
 namespace Quadrel::Core {
-
-/// Makes the popup controller of a campaign's kind.
-class ICampaignControllerFactory : public virtual Object
-{
-public:
-    /// None for a kind that has no popup in the game.
-    virtual std::shared_ptr<BaseCampaignController> Create(const CampaignPtr& campaign) = 0;
-};
 
 /// The game's table of campaign popups. Each controller gets the locator and the queue as its owner; the queue is
 /// held weakly, since it holds this factory.

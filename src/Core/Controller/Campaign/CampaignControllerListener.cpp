@@ -1,5 +1,6 @@
 #include "Core/Controller/Campaign/CampaignControllerListener.h"
 
+#include "Core/Controller/Campaign/CampaignControllerFactory.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/UserModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Controller/Campaign/CampaignControllerFactory.h"
+#include "Core/Controller/Campaign/ICampaignControllerFactory.h"
 #include "Runtime/Subscriptions.h"
 
 #include <deque>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Controller/IAutoDisplayable.h"
 #include "Core/Service/AutoDisplay/IAutoDisplayViewService.h"
 #include "Core/Utils/StablePriorityQueue.h"
 #include "Runtime/OrderedMap.h"

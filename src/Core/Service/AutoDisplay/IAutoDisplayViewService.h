@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Controller/IAutoDisplayable.h"
 #include "Core/Controller/IController.h"
 #include "Core/Utils/Clearable.h"
 

@@ -4,6 +4,7 @@
 #include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
+#include "Core/Controller/Concrete/Game/Table/IGoingDoublePopupController.h"
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Controller/Concrete/Game/StackPile.h"
+#include "Core/Controller/Concrete/Game/PlayerStackPile.h"
 
 namespace Quadrel::Core {
 

@@ -78,25 +78,4 @@ void RemoteRack::OnGameStateChanged(const ActiveGameModel::State& state)
         PrepareRack();
 }
 
-Task<std::optional<ViewData>> BasicRemoteRackController::LoadView()
-{
-    return LoadWorldView<IRackView>(ViewGenerator, ViewName::RemoteRack, Weak(this, [this](const ObjectViewData& data) {
-                                        RackView = As<IRackView>(data.ObjectView);
-                                        if (const auto view = GetRackView())
-                                            view->SetRack(Handle<IRack>(this), ActiveGameModel->GameType);
-                                    }));
-}
-
-void BasicRemoteRackController::OnViewUnloadStarted()
-{
-    RemoteRack::OnViewUnloadStarted();
-    RackView.Reset();
-}
-
-void BasicRemoteRackController::PlaceView(TablePosition position)
-{
-    if (const auto view = GetRackView())
-        view->SetPosition(position);
-}
-
 } // namespace Quadrel::Core

@@ -43,34 +43,4 @@ private:
     TablePlayerPtr _player;
 };
 
-/// An opponent's rack as the game context makes it, its view placed for one seat.
-class BasicRemoteRackController : public RemoteRack
-{
-public:
-    using RemoteRack::RemoteRack;
-
-protected:
-    Task<std::optional<ViewData>> LoadView() override;
-    void OnViewUnloadStarted() override;
-    void PlaceView(TablePosition position);
-};
-
-template <TablePosition Place> class SeatRackController final : public BasicRemoteRackController
-{
-public:
-    using BasicRemoteRackController::BasicRemoteRackController;
-
-protected:
-    void OnViewLoaded() override
-    {
-        PlaceView(Place);
-        BasicRemoteRackController::OnViewLoaded();
-    }
-};
-
-using BasicBottomRackController = SeatRackController<TablePosition::Bottom>;
-using BasicRightRackController = SeatRackController<TablePosition::Right>;
-using BasicTopRackController = SeatRackController<TablePosition::Top>;
-using BasicLeftRackController = SeatRackController<TablePosition::Left>;
-
 } // namespace Quadrel::Core

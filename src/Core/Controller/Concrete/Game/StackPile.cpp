@@ -5,8 +5,6 @@
 #include "Core/Service/Executors/FrameExecutors.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 
-#include <algorithm>
-
 namespace Quadrel::Core {
 
 StackPile::StackPile(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :

@@ -74,14 +74,4 @@ private:
     std::shared_ptr<GameEventExecutor> _eventExecutor;
 };
 
-/// A stack whose top tile the local player drags by hand.
-class PlayerStackPile : public StackPile, public virtual IPlayerStackPile
-{
-public:
-    using StackPile::StackPile;
-    TilePtr GetTopTile() const override { return Peek(); }
-    bool TryToPush(const TilePtr& tile) override { return TryToPushToRack(tile); }
-    bool TryToPull(const TilePtr&) override { return false; }
-};
-
 } // namespace Quadrel::Core

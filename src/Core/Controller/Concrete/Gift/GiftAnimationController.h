@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Controller/Concrete/Gift/IGiftAnimationController.h"
 #include "Core/View/Interface/Game/IBasicGameProfileView.h"
 #include "Core/View/Interface/Game/IGiftFlightView.h"
 #include "Core/View/Interface/Game/IGiftPlacement.h"
@@ -18,16 +19,6 @@ class ActiveGameModel;
 class IGiftSpriteProvider;
 class IViewGenerator;
 struct TablePlayer;
-
-/// Where the table's seats and the spectators' bubble register their gift slots.
-class IGiftAnimationController : public virtual IDisposable
-{
-public:
-    /// The spectators' bubble's slot.
-    virtual void SetGiftPlacement(std::shared_ptr<IGiftPlacement> spectatorPlacement) = 0;
-    virtual void SetGiftPlacement(Handle<IBasicGameProfileView> seatView) = 0;
-    virtual void AddGiftPlacement(std::shared_ptr<IGiftPlacement> placement) = 0;
-};
 
 /// Flies each gift sent at the table from its sender's slot to its receiver's, while the receiver's old gift fades;
 /// on arrival the receiver's slot shows the new gift. The snowball gift flies as a spinning, growing snowball for

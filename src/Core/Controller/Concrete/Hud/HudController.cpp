@@ -1,7 +1,7 @@
 #include "Core/Controller/Concrete/Hud/HudController.h"
 
 #include "Core/Contexts/IContext.h"
-#include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
+#include "Core/Controller/Concrete/Animations/ICurrencyAnimationController.h"
 #include "Core/Controller/Concrete/Hud/ShopRibbon.h"
 #include "Core/Controller/Concrete/Store/IStoreController.h"
 #include "Core/Controller/Concrete/Vip/IVipLevelUpController.h"

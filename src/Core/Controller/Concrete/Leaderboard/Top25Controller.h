@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/View/Interface/Leaderboard/ITop25Listener.h"
 #include "Core/View/Interface/Leaderboard/ITop25View.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/View/Interface/Legal/ILegalListener.h"
 #include "Core/View/Interface/Legal/ILegalPopupView.h"
 

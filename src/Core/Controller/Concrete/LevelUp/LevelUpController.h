@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/LevelUp/ILevelUpController.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/Model/Vip/VipGrade.h"
 #include "Core/View/Interface/LevelUp/ILevelUpListener.h"
 #include "Core/View/Interface/LevelUp/ILevelUpView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/View/Interface/Lobby/ILobbyButtonsListener.h"

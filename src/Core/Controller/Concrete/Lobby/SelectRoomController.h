@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Lobby/LobbyScreens.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/View/Interface/Lobby/ISelectRoomListener.h"
 #include "Core/View/Interface/Lobby/ISelectRoomView.h"
 #include "Core/View/Interface/Lobby/RoomLockReason.h"

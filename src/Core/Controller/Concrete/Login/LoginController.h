@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/Model/LoginType.h"
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/View/Interface/Login/ILoginListener.h"

@@ -12,38 +12,6 @@
 
 namespace Quadrel::Core {
 
-std::shared_ptr<INotificationConsentPlatformHandler>
-INotificationConsentPlatformHandler::GetPlatformHandler(std::shared_ptr<IPushNotificationService> notifications,
-                                                        std::function<void()> onAuthorized)
-{
-    return New<NotificationConsentAndroidHandler>(std::move(notifications), std::move(onAuthorized));
-}
-
-NotificationConsentAndroidHandler::NotificationConsentAndroidHandler(
-    std::shared_ptr<IPushNotificationService> notifications, std::function<void()> onAuthorized) :
-    _notifications(std::move(notifications)), _onAuthorized(std::move(onAuthorized))
-{}
-
-void NotificationConsentAndroidHandler::OnApproveButtonPressed()
-{
-    if (!_notifications)
-        return;
-    _notifications->GetUserConsent(Weak(this, [this](bool granted) {
-        Logger::Info("[NotificationConsentAndroidHandler]::OnApproveButtonPressed: {0}",
-                     EnumName(_notifications->GetPermissionStatus()));
-        if (granted && _onAuthorized)
-            _onAuthorized();
-    }));
-}
-
-void NotificationConsentAndroidHandler::OnAppPause(bool /*paused*/)
-{
-    // Either way: coming back from the system settings is a resume.
-    if (_notifications && _notifications->GetPermissionStatus() == NotificationPermissionStatus::Authorized &&
-        _onAuthorized)
-        _onAuthorized();
-}
-
 NotificationConsentController::NotificationConsentController(const std::shared_ptr<ServiceLocator>& serviceLocator,
                                                              const std::shared_ptr<IControllerListener>& owner,
                                                              CampaignPtr campaign) :

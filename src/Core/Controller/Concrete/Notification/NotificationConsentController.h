@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
+#include "Core/Controller/Concrete/Notification/INotificationConsentPlatformHandler.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Model/Campaign/Campaigns.h"
 #include "Core/View/Interface/Notification/INotificationConsentPopupListener.h"
 #include "Core/View/Interface/Notification/INotificationConsentView.h"
-
-#include <functional>
 
 namespace Quadrel::Core {
 
@@ -15,33 +14,6 @@ class IPrefs;
 class IPushNotificationService;
 class ITrackService;
 class UserModel;
-
-/// What the platform does when the player agrees: asks the system for the permission, and reports once it is
-/// granted, also when the player grants it in the system settings and comes back.
-class INotificationConsentPlatformHandler : public virtual Object
-{
-public:
-    virtual void OnApproveButtonPressed() = 0;
-    virtual void OnAppPause(bool paused) = 0;
-
-    static std::shared_ptr<INotificationConsentPlatformHandler>
-    GetPlatformHandler(std::shared_ptr<IPushNotificationService> notifications, std::function<void()> onAuthorized);
-};
-
-/// The phone's handler: the system permission request of the notifications facade.
-class NotificationConsentAndroidHandler final : public INotificationConsentPlatformHandler
-{
-public:
-    NotificationConsentAndroidHandler(std::shared_ptr<IPushNotificationService> notifications,
-                                      std::function<void()> onAuthorized);
-
-    void OnApproveButtonPressed() override;
-    void OnAppPause(bool paused) override;
-
-private:
-    std::shared_ptr<IPushNotificationService> _notifications;
-    std::function<void()> _onAuthorized;
-};
 
 /// The lobby popup that asks a player who has not allowed notifications to allow them: at most once in seven days
 /// and once in a run. The seven days count from the popup's showing, whatever the answer; it closes once the

@@ -156,4 +156,15 @@ void GiftsSectionController::OnGiftSectionEnabled()
          .Genus = _services.User ? _services.User->Genus() : ""});
 }
 
+bool IsGiftSelectable(const Gift& gift, const GiftCardState& state)
+{
+    if (state.IsWaiting)
+        return false;
+    if (state.IsMe)
+        return true;
+    if (state.CurrentGift && state.CurrentGift->Category == GiftCategory::Permanent)
+        return gift.Category == GiftCategory::Permanent && gift.Price > state.CurrentGift->Price;
+    return true;
+}
+
 } // namespace Quadrel::Core

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Controller/Concrete/Profile/ProfileSections.h"
+#include "Core/Controller/Concrete/Profile/IUserProfileSectionController.h"
 
 #include <chrono>
 

@@ -1,4 +1,5 @@
-#include "Core/Controller/Concrete/Profile/ProfileSections.h"
+#include "Core/Controller/Concrete/Profile/ReportSectionController.h"
+#include "Core/Controller/Concrete/Profile/IUserProfileSectionController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"

@@ -1,7 +1,10 @@
 #include "Core/Controller/Concrete/Profile/UserProfileController.h"
 
 #include "Core/Contexts/IContext.h"
+#include "Core/Controller/Concrete/Profile/AchievementsSectionController.h"
 #include "Core/Controller/Concrete/Profile/GiftsSectionController.h"
+#include "Core/Controller/Concrete/Profile/LevelSectionController.h"
+#include "Core/Controller/Concrete/Profile/StatisticsSectionController.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"

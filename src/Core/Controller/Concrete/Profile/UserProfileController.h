@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
-#include "Core/Controller/Concrete/Profile/ProfileSections.h"
+#include "Core/Controller/Concrete/Profile/IUserProfileSectionController.h"
+#include "Core/Controller/Concrete/Profile/ReportSectionController.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 

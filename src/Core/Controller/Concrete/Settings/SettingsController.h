@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/View/Interface/Settings/ISettingsListener.h"

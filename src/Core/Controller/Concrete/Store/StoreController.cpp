@@ -1,7 +1,7 @@
 #include "Core/Controller/Concrete/Store/StoreController.h"
-#include "Core/Controller/Concrete/Store/StoreTapJoyHelper.h"
 
 #include "Core/Contexts/IContext.h"
+#include "Core/Controller/Concrete/Store/StoreTapJoyHelper.h"
 #include "Core/Controller/Concrete/Vip/VipCenterOpener.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
@@ -26,15 +26,7 @@
 #include "Runtime/Enum.h"
 #include "Runtime/Strings.h"
 
-#include <cstdlib>
-
 namespace Quadrel::Core {
-
-void StorePurchaseCancelledPopupController::Show()
-{
-    if (const auto view = _storeView.lock())
-        view->ShowPurchaseCancelledPopup(_device && _device->IsTablet());
-}
 
 StoreController::StoreController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
     DisposableBaseController(serviceLocator, std::move(context)),

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Store/IStoreController.h"
+#include "Core/Controller/Concrete/Store/StorePurchaseCancelledPopupController.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Model/Store/PurchaseCurrency.h"
 #include "Core/Remote/Web/Social/SocialRequests.h"
@@ -31,33 +32,8 @@ class IVipService;
 class ProductsData;
 class StoreData;
 class StoreTapJoyHelper;
-class TarvoDeviceInfo;
 class UserModel;
 class VuredModel;
-
-/// The store's hint after a cancelled purchase: it points at the product the player has just let go.
-class IStoreCancelledPopupController
-{
-public:
-    virtual ~IStoreCancelledPopupController() = default;
-    virtual void SetStoreView(std::weak_ptr<IStoreView> storeView) = 0;
-    virtual void Show() = 0;
-};
-
-/// Asks the store view for the hint, telling it whether the device is a tablet.
-class StorePurchaseCancelledPopupController final : public IStoreCancelledPopupController
-{
-public:
-    explicit StorePurchaseCancelledPopupController(std::shared_ptr<TarvoDeviceInfo> device) : _device(std::move(device))
-    {}
-
-    void SetStoreView(std::weak_ptr<IStoreView> storeView) override { _storeView = std::move(storeView); }
-    void Show() override;
-
-private:
-    std::shared_ptr<TarvoDeviceInfo> _device;
-    std::weak_ptr<IStoreView> _storeView;
-};
 
 /// The store screen: sells chips and tickets of the products model through the queued purchase flow, takes partner
 /// codes and leads to the offer walls and the VIP center. A purchase that went through closes the store, plays the

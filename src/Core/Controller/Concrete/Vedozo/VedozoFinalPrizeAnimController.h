@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
+#include "Core/Controller/DisposableBaseController.h"
+#include "Core/Controller/IAutoDisplayable.h"
 
 namespace Quadrel::Core {
 

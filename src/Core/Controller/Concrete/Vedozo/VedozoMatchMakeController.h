@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/View/Interface/Vedozo/IVedozoMatchMakeListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoMatchMakeView.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
+#include "Core/Controller/DisposableBaseController.h"
+#include "Core/Controller/IAutoDisplayable.h"
 #include "Core/View/Interface/Vedozo/IVedozoPopupListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoPopupView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Vip/IVipLevelUpController.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/View/Interface/Vip/IVipLevelUpListener.h"
 #include "Core/View/Interface/Vip/IVipLevelUpView.h"
 

@@ -1,8 +1,8 @@
 #include "Core/Controller/Concrete/Vured/VuredGameController.h"
 
 #include "Core/Contexts/IContext.h"
+#include "Core/Controller/Concrete/Vured/IVuredAnimationManager.h"
 #include "Core/Controller/Concrete/Vured/IVuredScreens.h"
-#include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"

@@ -1,7 +1,7 @@
 #include "Core/Controller/Concrete/Vured/VuredGameEndPopupController.h"
 
 #include "Core/Contexts/ITransitionManager.h"
-#include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
+#include "Core/Controller/Concrete/Vured/IVuredAnimationManager.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"

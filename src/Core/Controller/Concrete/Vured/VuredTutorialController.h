@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
 #include "Core/Controller/Concrete/Vured/IVuredScreens.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/View/Interface/Vured/IVuredInfoListener.h"
 #include "Core/View/Interface/Vured/IVuredTutorialView.h"

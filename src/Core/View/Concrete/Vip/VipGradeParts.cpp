@@ -2,7 +2,7 @@
 
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/ItemParts.h"
-#include "Core/View/Interface/Vip/VipViews.h"
+#include "Core/View/Interface/Vip/IVipCenterView.h"
 
 namespace Quadrel::Core::VipGradeParts {
 

@@ -1,6 +1,6 @@
 #include "Core/View/Concrete/Vured/VuredGameEndPopup.h"
 
-#include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
+#include "Core/Controller/Concrete/Vured/IVuredAnimationManager.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Animations/GameProfileGainLoseAnimation.h"
 #include "Core/View/Concrete/Game/TileView.h"

@@ -1,4 +1,6 @@
-#include "Core/Controller/Concrete/Announcement/AnnouncementControllers.h"
+#include "Core/Controller/Concrete/Announcement/AnnouncementClaim.h"
+#include "Core/Controller/Concrete/Announcement/RepublicDayAnnouncementController.h"
+#include "Core/Controller/Concrete/Announcement/WelcomeToNovumController.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Settings/SettingsModel.h"

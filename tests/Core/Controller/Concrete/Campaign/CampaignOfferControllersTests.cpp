@@ -1,4 +1,7 @@
-#include "Core/Controller/Concrete/Campaign/CampaignOfferControllers.h"
+#include "Core/Controller/Concrete/Campaign/AutoCampaignController.h"
+#include "Core/Controller/Concrete/Campaign/ChipOfferController.h"
+#include "Core/Controller/Concrete/Campaign/JustForYouCampaignController.h"
+#include "Core/Controller/Concrete/Campaign/SubCampaignController.h"
 #include "Core/Fakes/KeptPopups.h"
 #include "Core/Fakes/PurchaseFakes.h"
 #include "Core/Fakes/RecordedFlyIns.h"

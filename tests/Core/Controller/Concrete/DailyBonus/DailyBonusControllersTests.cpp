@@ -1,4 +1,5 @@
-#include "Core/Controller/Concrete/DailyBonus/DailyBonusControllers.h"
+#include "Core/Controller/Concrete/DailyBonus/DailyBonusController.h"
+#include "Core/Controller/Concrete/DailyBonus/DailyBonusOfferController.h"
 #include "Core/Fakes/KeptPopups.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordedFlyIns.h"

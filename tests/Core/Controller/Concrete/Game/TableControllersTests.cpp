@@ -4,7 +4,7 @@
 #include "Core/Controller/Concrete/Game/BasicPlayerRackController.h"
 #include "Core/Controller/Concrete/Game/Chat/ChatController.h"
 #include "Core/Controller/Concrete/Game/Popups/EndGamePopupController.h"
-#include "Core/Controller/Concrete/Game/Popups/StartGamePopUpController.h"
+#include "Core/Controller/Concrete/Game/Popups/IStartGamePopUpController.h"
 #include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
 #include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"

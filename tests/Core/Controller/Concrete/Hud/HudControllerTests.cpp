@@ -1,5 +1,5 @@
 #include "Core/Contexts/BaseContext.h"
-#include "Core/Controller/Concrete/Animations/CurrencyAnimationControllers.h"
+#include "Core/Controller/Concrete/Animations/ICurrencyAnimationController.h"
 #include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Controller/Concrete/Hud/ShopRibbon.h"
 #include "Core/Controller/Concrete/Vip/IVipLevelUpController.h"

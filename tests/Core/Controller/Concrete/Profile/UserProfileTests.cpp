@@ -1,5 +1,7 @@
 #include "Core/Contexts/BaseContext.h"
+#include "Core/Controller/Concrete/Profile/AchievementsSectionController.h"
 #include "Core/Controller/Concrete/Profile/GiftsSectionController.h"
+#include "Core/Controller/Concrete/Profile/StatisticsSectionController.h"
 #include "Core/Controller/Concrete/Profile/UserProfileController.h"
 #include "Core/Fakes/KeptPopups.h"
 #include "Core/Fakes/MemoryPrefs.h"

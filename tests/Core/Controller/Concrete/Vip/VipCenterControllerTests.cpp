@@ -1,6 +1,7 @@
 #include "Core/Contexts/BaseContext.h"
 #include "Core/Controller/Concrete/Vip/VipCenterController.h"
 #include "Core/Controller/Concrete/Vip/VipCenterOpener.h"
+#include "Core/Controller/Concrete/Vip/VipFaqController.h"
 #include "Core/Fakes/RecordedVip.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"

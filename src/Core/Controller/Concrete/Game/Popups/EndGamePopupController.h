@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
+#include "Core/Controller/DisposableBaseController.h"
+#include "Core/Controller/IAutoDisplayable.h"
 #include "Core/Service/Audio/AudioClipType.h"
 #include "Core/View/Interface/GamePopups/IEndGamePopupListener.h"
 #include "Core/View/Interface/GamePopups/IEndGamePopupView.h"

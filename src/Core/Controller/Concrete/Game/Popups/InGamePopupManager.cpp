@@ -2,7 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/Game/Popups/EndGamePopupController.h"
-#include "Core/Controller/Concrete/Game/Popups/StartGamePopUpController.h"
+#include "Core/Controller/Concrete/Game/Popups/IStartGamePopUpController.h"
 #include "Core/Controller/Concrete/LevelUp/ILevelUpController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/UserModel.h"

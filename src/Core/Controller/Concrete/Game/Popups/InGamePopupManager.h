@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Controller/Concrete/Game/Popups/IInGamePopupManager.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Runtime/Subscriptions.h"
 
@@ -16,12 +17,6 @@ class IContext;
 class ILevelService;
 class ITransitionController;
 class UserModel;
-
-class IInGamePopupManager : public IDisposable
-{
-public:
-    virtual void Initialize() = 0;
-};
 
 /// Decides which popup of a classic table is open as the table moves through its states: the pre-game popup while
 /// it starts, the result popup when it ends (unless the safe was broken, whose popup the table opens after the safe

@@ -1,10 +1,10 @@
 #include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
-#include "Core/Controller/Concrete/Profile/ProfileOpener.h"
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/Game/TableTurns.h"
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
-#include "Core/Controller/Concrete/Gift/GiftAnimationController.h"
+#include "Core/Controller/Concrete/Gift/IGiftAnimationController.h"
+#include "Core/Controller/Concrete/Profile/ProfileOpener.h"
 #include "Core/Controller/Concrete/TableInvitation/InviteToTableController.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Game/GameChatMessages.h"

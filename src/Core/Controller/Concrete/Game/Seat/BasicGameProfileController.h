@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
+#include "Core/Controller/Concrete/Game/Seat/IBasicGameBottomProfileController.h"
+#include "Core/Controller/Concrete/Game/Seat/IBasicGameProfileController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Interface/Game/IBasicGameProfileListener.h"
 #include "Core/View/Interface/Game/IBasicGameProfileView.h"
@@ -28,36 +30,6 @@ class SettingsModel;
 class TableTurns;
 class UserModel;
 struct ChatMessageModel;
-
-/// What the game context asks of every seat when it lays the table out around the local seat.
-class IBasicGameProfileController : public virtual Object
-{
-public:
-    /// Shows the server seat `position` here.
-    virtual void SetTableBackendPosition(int position) = 0;
-    virtual bool IsThisView(int position) const = 0;
-    /// A player with that decimal user id is at the table and sits in this seat.
-    virtual bool IsThisView(const std::string& userId) const = 0;
-    virtual Platform::Vector3 GetPosition() const = 0;
-    /// Hides the seat for good: the table has fewer places than seats.
-    virtual void Deactivate() = 0;
-};
-
-class IBasicGameRightProfileController : public virtual IBasicGameProfileController
-{};
-class IBasicGameLeftProfileController : public virtual IBasicGameProfileController
-{};
-class IBasicGameTopProfileController : public virtual IBasicGameProfileController
-{};
-
-/// The local player's seat, or the watched seat 0.
-class IBasicGameBottomProfileController : public virtual IBasicGameProfileController
-{
-public:
-    virtual void SetSpectatorPosition(bool isSpectator) = 0;
-    /// Refreshes the chips from the server once the time-bonus chest's chips have flown in.
-    virtual void GetOnTimeBonusAnimationEnded() = 0;
-};
 
 /// One seat of the table: the player sitting there (picture, name, level, chips, going-double mark, gift, turn timer)
 /// or an empty seat that offers to sit or to invite. It follows the table model's events for its own server seat

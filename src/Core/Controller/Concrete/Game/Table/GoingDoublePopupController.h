@@ -1,20 +1,11 @@
 #pragma once
 
-#include "Core/Controller/BaseController.h"
+#include "Core/Controller/Concrete/Game/Table/IGoingDoublePopupController.h"
+#include "Core/Controller/DisposableBaseController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Interface/Game/IGoingDoublePopup.h"
 
 namespace Quadrel::Core {
-
-/// What the rest of the table asks of the going-double popup.
-class IGoingDoublePopupController : public virtual Object
-{
-public:
-    /// Keeps the stack views, and places the strips by them when the popup is open.
-    virtual void SetStackViews(const TableStackViews& stackViews) = 0;
-    /// Refreshes the strips when the popup is open.
-    virtual void UpdateTilesAtStack() = 0;
-};
 
 /// The popup of a player who goes double: beside each discard stack a strip of the tiles under its top, kept current
 /// on every discard and every draw from a stack, and closed when the hand ends. Its view is unloaded at every close.
