@@ -1,7 +1,9 @@
 // The strict pull reader, the serialised-text check of the writer and patch documents: malformed input only ever
 // throws the documented exceptions.
 #include "Packages/CorvaneCore/Json/Json.h"
-#include "Packages/CorvaneCore/Json/JsonPatch.h"
+#include "Packages/CorvaneCore/Json/JsonPatchOperationUtil.h"
+#include "Packages/CorvaneCore/Json/TextLocation.h"
+#include "Runtime/Exception.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,7 @@
 // The link and query parsers take text from links that anybody can send: any input parses without a fault, and
 // decoding what was encoded gives the text back.
 #include "Packages/CorvaneCore/Text/HttpUtility.h"
+#include "Packages/CorvaneCore/Text/UriUtils.h"
 
 #include <cstdint>
 #include <cstdlib>

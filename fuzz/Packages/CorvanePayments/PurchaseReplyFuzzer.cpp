@@ -6,7 +6,7 @@
 // and the queue must be empty afterwards.
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Plugins/PluginCallbackBridge.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"

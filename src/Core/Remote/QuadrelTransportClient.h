@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Remote/RawParser.h"
+#include "Packages/CorvaneCore/Threading/IHeartBeat.h"
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
 #include "Packages/KvrNetwork/KvrTransportClientBase.h"
 #include "Runtime/Subscriptions.h"

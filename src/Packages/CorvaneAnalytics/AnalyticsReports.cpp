@@ -2,7 +2,6 @@
 #include "Packages/CorvaneAnalytics/Adapters/LogServiceBase.h"
 #include "Packages/CorvaneAnalytics/AnalyticsChecks.h"
 #include "Packages/CorvaneAnalytics/AnalyticsService.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneTrack/PlayerEvents.h"
 #include "Packages/CorvaneTrack/TrackCalls.h"

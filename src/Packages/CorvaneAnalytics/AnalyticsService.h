@@ -7,6 +7,7 @@
 #include "Packages/CorvaneAnalytics/FrameTimeSampler.h"
 #include "Packages/CorvaneAnalytics/SharedState.h"
 #include "Packages/CorvaneCore/Lifecycle/ApplicationLifecycle.h"
+#include "Packages/CorvaneCore/Lifecycle/IApplicationLifecycleConsumer.h"
 #include "Runtime/Subscriptions.h"
 
 #include <memory>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
 
 #include <optional>
 #include <vector>

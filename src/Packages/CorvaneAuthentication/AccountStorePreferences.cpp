@@ -1,4 +1,5 @@
 #include "Packages/CorvaneAuthentication/AccountStorePreferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include "Runtime/Console.h"
 #include "Runtime/DateTime.h"

@@ -3,7 +3,7 @@
 #include "Packages/CorvaneAuthentication/AccountStoreBase.h"
 #include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
 #include "Packages/CorvaneAuthentication/PreferenceList.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,6 @@
 
 #include "Packages/CorvaneAuthentication/MigrationResponses.h"
 
-#include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 
 namespace Corvane::Authentication::V2 {

@@ -1,4 +1,5 @@
 #include "Packages/CorvaneAuthentication/PreferenceList.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #include "Packages/CorvaneAuthentication/ProtectedPreferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include "Platform/Storage/ProtectedStore.h"
 #include "Runtime/Console.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include <memory>
 

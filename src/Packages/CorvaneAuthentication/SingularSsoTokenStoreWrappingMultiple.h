@@ -3,7 +3,6 @@
 #include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
 #include "Packages/CorvaneAuthentication/SingularSsoTokenStoreBase.h"
 #include "Packages/CorvaneAuthentication/SsoTokenStoreBase.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
 
 #include <memory>
 #include <optional>

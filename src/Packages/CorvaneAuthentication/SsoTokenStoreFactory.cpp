@@ -1,4 +1,5 @@
 #include "Packages/CorvaneAuthentication/SsoTokenStoreFactory.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include "Packages/CorvaneAuthentication/SsoTokenStoreBase.h"
 #include "Packages/CorvaneAuthentication/SsoTokenStoreNoOp.h"

@@ -3,7 +3,7 @@
 #include "Packages/CorvaneAuthentication/SsoTokenStoreBase.h"
 #include "Packages/CorvaneAuthentication/SsoTokenStoreFactoryBase.h"
 #include "Packages/CorvaneCore/Identifiers/Snid.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneServices/Common/Identifiers.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneAuthentication/SsoTokenStoreBase.h"
 #include "Packages/CorvaneCore/Identifiers/Snid.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneServices/Common/Identifiers.h"
 #include "Runtime/Object.h"
 

@@ -2,7 +2,6 @@
 
 #include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
 #include "Packages/CorvaneAuthentication/SsoTokenStoreBase.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
 
 #include <vector>
 

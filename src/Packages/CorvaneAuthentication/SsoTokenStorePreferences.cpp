@@ -1,4 +1,5 @@
 #include "Packages/CorvaneAuthentication/SsoTokenStorePreferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include "Platform/Host/Services.h"
 #include "Runtime/Console.h"

@@ -3,7 +3,7 @@
 #include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
 #include "Packages/CorvaneAuthentication/PreferenceList.h"
 #include "Packages/CorvaneAuthentication/SsoTokenStoreBase.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,7 @@
 #include "Packages/CorvaneAuthentication/VskDependencyAuthentication.h"
+#include "Packages/CorvaneCore/Dependency/VskSettings.h"
+#include "Packages/CorvaneServices/Identity/IdentityServiceBase.h"
+#include "Packages/CorvaneServices/Messaging/MessagingServiceBase.h"
 
 #include "Packages/CorvaneAuthentication/AccountStorePreferences.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowTracking.h"
@@ -9,9 +12,7 @@
 #include "Packages/CorvaneAuthentication/SsoTokenStoreBase.h"
 #include "Packages/CorvaneAuthentication/SsoTokenStoreFactory.h"
 #include "Packages/CorvaneAuthentication/SsoTokenStoreFactoryBase.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
-#include "Packages/CorvaneServices/Identity/IdentityServiceBase.h"
-#include "Packages/CorvaneServices/Messaging/MessagingServiceBase.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Storage/ProtectedStore.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Dependency/Vsk.h"
-#include "Packages/CorvaneCore/Modules/CoreDependencies.h"
+#include "Packages/CorvaneCore/Modules/VskDependencyCorePlatform.h"
+#include "Packages/CorvaneCore/Modules/VskDependencyCoreUtil.h"
 #include "Packages/CorvaneServices/Identity/VskDependencyServicesIdentity.h"
 #include "Packages/CorvaneServices/Messaging/VskDependencyServicesMessaging.h"
 #include "Packages/CorvaneTrack/VskDependencyServicesTrack.h"

@@ -1,8 +1,8 @@
 #include "Packages/CorvanePayments/VskDependencyPaymentsIapNovum.h"
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
-#include "Packages/CorvaneCore/Net/WebClient.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Net/WebClientBase.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
 #include "Packages/CorvanePayments/Catalog/CatalogService.h"
 #include "Packages/CorvanePayments/Catalog/FileCatalogSerializer.h"

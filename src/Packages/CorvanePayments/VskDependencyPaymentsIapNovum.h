@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Dependency/Vsk.h"
-#include "Packages/CorvaneCore/Modules/CoreDependencies.h"
+#include "Packages/CorvaneCore/Modules/VskDependencyCoreNet.h"
+#include "Packages/CorvaneCore/Modules/VskDependencyCorePlatform.h"
+#include "Packages/CorvaneCore/Modules/VskDependencyCoreUtil.h"
 #include "Packages/CorvaneServices/Common/VskDependencyServicesCommon.h"
 #include "Packages/CorvaneTrack/VskDependencyServicesTrack.h"
 

@@ -1,7 +1,8 @@
 #include "Packages/CorvaneTrack/AutoCollectedEventsRemoteConfigProvider.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
+#include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProviderBase.h"
 
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
-#include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProviderBase.h"
 #include "Runtime/Strings.h"
 
 #include <array>

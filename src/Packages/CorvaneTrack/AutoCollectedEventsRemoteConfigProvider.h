@@ -2,8 +2,9 @@
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Identifiers/Snid.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneServices/Common/Identifiers.h"
+#include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProviderBase.h"
 #include "Runtime/Task.h"
 

@@ -1,4 +1,5 @@
 #include "Packages/CorvaneTrack/BatchedTrackService.h"
+#include "Packages/CorvaneCore/Net/NetStatusBase.h"
 
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Net/NetStatus.h"
+#include "Packages/CorvaneCore/Net/NetStatusBase.h"
 #include "Packages/CorvaneTrack/AddPlayerToAllowListRequester.h"
 #include "Packages/CorvaneTrack/AutoCollectedEventsRemoteConfigProvider.h"
 #include "Packages/CorvaneTrack/BatchedTrackServiceBase.h"

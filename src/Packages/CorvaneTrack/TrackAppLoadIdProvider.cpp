@@ -1,4 +1,5 @@
 #include "Packages/CorvaneTrack/TrackAppLoadIdProvider.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include "Packages/CorvaneCore/Device/DeviceInfoDefault.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneTrack/TrackAppLoadIdProviderBase.h"
 #include "Packages/CorvaneTrack/TrackHooks.h"

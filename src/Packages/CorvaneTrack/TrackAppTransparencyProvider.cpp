@@ -5,7 +5,7 @@
 #include "Packages/CorvaneCore/Identifiers/Snid.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
 #include "Packages/CorvaneServices/Common/Identifiers.h"
 

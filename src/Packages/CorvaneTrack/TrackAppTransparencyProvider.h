@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Identifiers/Snid.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneServices/Common/Identifiers.h"
 #include "Packages/CorvaneTrack/TrackAppTransparencyProviderBase.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"

@@ -1,4 +1,6 @@
 #include "Packages/CorvaneTrack/TrackHeartbeat.h"
+#include "Packages/CorvaneCore/Threading/PeriodicJobSchedulerBase.h"
+#include "Packages/CorvaneCore/Threading/PeriodicJobSchedulerSettings.h"
 
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 

@@ -1,8 +1,8 @@
 #include "Packages/CorvaneTrack/VskDependencyServicesTrack.h"
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
-#include "Packages/CorvaneCore/Net/NetStatus.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Net/NetStatusBase.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneTrack/BatchedTrackService.h"
 #include "Packages/CorvaneTrack/ITrackCallPriorityResolver.h"
 #include "Packages/CorvaneTrack/TrackAppLoadIdProvider.h"

@@ -1,4 +1,5 @@
 #include "Packages/CorvaneUserAcquisition/Tracker.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneUserAcquisition/UALogger.h"

@@ -1,4 +1,5 @@
 #include "Packages/CorvaneUserAcquisition/UAComplianceRemoteConfig.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProviderBase.h"
 
 #include "Packages/CorvaneUserAcquisition/UALogger.h"

@@ -1,9 +1,11 @@
 #include "Packages/CorvaneUserAcquisition/UATracker.h"
+#include "Packages/CorvaneCore/Storage/NovumPreferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
+#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneCore/Tasks/TaskUtil.h"
-#include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 #include "Packages/CorvaneUserAcquisition/AppsFlyerWrapper.h"
 #include "Packages/CorvaneUserAcquisition/MMPToggleConfigAdapter.h"
 #include "Packages/CorvaneUserAcquisition/SKAdConversionValueAdapter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 #include "Packages/CorvaneUserAcquisition/AttributionSdk.h"
 #include "Packages/CorvaneUserAcquisition/ExternalFacades/TrackServiceBase.h"

@@ -1,7 +1,7 @@
 #include "Packages/CorvaneUserAcquisition/VskDependencyMetricsUserAcquisitionNovum.h"
 
-#include "Packages/CorvaneCore/Lifecycle/ApplicationLifecycle.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Lifecycle/IApplicationLifecycleConsumer.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneUserAcquisition/AppsFlyerTrackerStrategy.h"
 #include "Packages/CorvaneUserAcquisition/AppsFlyerWrapper.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Modules/CoreDependencies.h"
+#include "Packages/CorvaneCore/Modules/VskDependencyCorePlatform.h"
+#include "Packages/CorvaneCore/Modules/VskDependencyCoreUtil.h"
 #include "Packages/CorvaneServices/Dravex/VskDependencyServicesDravex.h"
 #include "Packages/CorvaneServices/Log/VskDependencyServicesLog.h"
 #include "Packages/CorvaneTrack/VskDependencyServicesTrack.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Logging/Appender.h"
 #include "Packages/KvrLogging/LoggerBase.h"
+
+#include "Packages/CorvaneCore/Logging/AppenderBase.h"
 
 #include <memory>
 

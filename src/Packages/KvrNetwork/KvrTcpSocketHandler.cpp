@@ -3,6 +3,8 @@
 #include "Packages/KvrNetwork/KvrTcpWrapperFactory.h"
 #include "Packages/KvrNetwork/KvrTransportFactory.h"
 
+#include "Packages/CorvaneCore/Transport/TransportReadResult.h"
+
 #include "Packages/KvrLogging/KvrLogger.h"
 
 #include "Runtime/Format.h"

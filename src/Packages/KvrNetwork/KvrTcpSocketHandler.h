@@ -1,7 +1,10 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Transport/TcpTransport.h"
 #include "Packages/KvrNetwork/TransportRecords.h"
+
+#include "Packages/CorvaneCore/Transport/TransportBase.h"
+#include "Packages/CorvaneCore/Transport/TransportReadResult.h"
+
 #include "Runtime/Event.h"
 
 #include <deque>

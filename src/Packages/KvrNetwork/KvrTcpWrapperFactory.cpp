@@ -1,5 +1,8 @@
 #include "Packages/KvrNetwork/KvrTcpWrapperFactory.h"
 
+#include "Packages/CorvaneCore/Transport/TcpWrapper.h"
+#include "Packages/CorvaneCore/Transport/TcpWrapperBase.h"
+
 #include "Platform/Host/Services.h"
 
 namespace Kvr::Network {

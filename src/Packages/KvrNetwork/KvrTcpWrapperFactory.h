@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Transport/TcpTransport.h"
+#include "Packages/CorvaneCore/Transport/TcpWrapperBase.h"
+#include "Packages/CorvaneCore/Transport/TcpWrapperFactoryBase.h"
 
 namespace Kvr::Network {
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Transport/TcpTransport.h"
+#include "Packages/CorvaneCore/Transport/TcpWrapperFactoryBase.h"
+#include "Packages/CorvaneCore/Transport/TransportBase.h"
+#include "Packages/CorvaneCore/Transport/TransportFactoryBase.h"
 
 namespace Kvr::Network {
 

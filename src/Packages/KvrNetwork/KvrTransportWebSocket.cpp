@@ -1,7 +1,10 @@
 #include "Packages/KvrNetwork/KvrTransportWebSocket.h"
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Packages/CorvaneCore/WebSocket/WebSocketFactoryBase.h"
+
 #include "Packages/KvrLogging/KvrLogger.h"
+
 #include "Runtime/Clock.h"
 #include "Runtime/Format.h"
 

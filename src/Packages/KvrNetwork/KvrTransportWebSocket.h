@@ -1,7 +1,9 @@
 #pragma once
 
-#include "Packages/CorvaneCore/WebSocket/WebSocketBase.h"
 #include "Packages/KvrNetwork/KvrTransportBase.h"
+
+#include "Packages/CorvaneCore/WebSocket/WebSocketBase.h"
+#include "Packages/CorvaneCore/WebSocket/WebSocketFactoryBase.h"
 
 namespace Kvr::Network {
 

@@ -1,6 +1,7 @@
 #include "Packages/KvrRemoteLogger/RemoteLoggerConfig.h"
 
 #include "Packages/CorvaneCore/Json/Json.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include <charconv>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/KvrRemoteLogger/IRemoteLogger.h"
+
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include <map>
 #include <memory>

@@ -7,7 +7,8 @@
 #include "Core/Service/TapJoy/TapJoyService.h"
 #include "Core/Service/Tracking/IFirebaseTrackService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneUserAcquisition/UAComplianceRemoteConfig.h"
 
 #include <gtest/gtest.h>

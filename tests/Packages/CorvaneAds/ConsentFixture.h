@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Support/LoopTest.h"
 #include "sandbox/Plugins/ConsentPlatform.h"
 

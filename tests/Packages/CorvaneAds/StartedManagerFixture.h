@@ -4,8 +4,9 @@
 #include "Packages/CorvaneAds/Consent/ConsentManagementUtils.h"
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
+#include "Packages/CorvaneAds/Runner/AdsRunnerBase.h"
 #include "Packages/CorvaneAds/Runner/NativeConsentChannel.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Support/FakeHttpClient.h"
 #include "sandbox/Plugins/ConsentPlatform.h"
 

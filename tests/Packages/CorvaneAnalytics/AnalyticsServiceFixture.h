@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Packages/CorvaneAnalytics/AnalyticsService.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Lifecycle/ApplicationLifecycle.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "tests/Packages/CorvaneAnalytics/AnalyticsFixture.h"
 
 namespace Corvane::Testing {

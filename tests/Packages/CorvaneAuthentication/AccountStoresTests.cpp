@@ -6,6 +6,8 @@
 #include "Packages/CorvaneAuthentication/SsoTokenStoreFactory.h"
 #include "Packages/CorvaneAuthentication/SsoTokenStorePreferences.h"
 #include "Packages/CorvaneCore/Json/Json.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
+#include "Packages/CorvaneCore/Storage/NovumPreferences.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Storage/PlayerPreferences.h"

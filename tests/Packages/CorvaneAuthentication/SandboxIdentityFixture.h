@@ -8,6 +8,7 @@
 #include "Packages/CorvaneAuthentication/SingularSsoTokenStoreWrappingMultiple.h"
 #include "Packages/CorvaneAuthentication/SsoTokenStorePreferences.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoDefault.h"
+#include "Packages/CorvaneCore/Storage/NovumPreferences.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Packages/CorvaneServices/Common/ServiceClient.h"
 #include "Packages/CorvaneTrack/JsonTrackCallFactory.h"

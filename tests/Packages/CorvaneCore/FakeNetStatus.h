@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Net/NetStatus.h"
+#include "Packages/CorvaneCore/Net/NetStatusBase.h"
 
 namespace Corvane::Testing {
 

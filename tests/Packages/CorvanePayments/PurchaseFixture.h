@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Packages/CorvanePayments/Catalog/CatalogServiceBase.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"

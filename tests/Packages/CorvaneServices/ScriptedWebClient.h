@@ -1,7 +1,10 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Net/WebClient.h"
-#include "Packages/CorvaneCore/Net/WebResponse.h"
+#include "Packages/CorvaneCore/Net/BasicWebResponse.h"
+#include "Packages/CorvaneCore/Net/StoredWebClient.h"
+#include "Packages/CorvaneCore/Net/StoredWebRequest.h"
+#include "Packages/CorvaneCore/Net/WebRequestBase.h"
+#include "Packages/CorvaneCore/Net/WebResult.h"
 
 #include <memory>
 #include <vector>

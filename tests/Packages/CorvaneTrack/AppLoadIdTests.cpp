@@ -1,5 +1,3 @@
-#include "Packages/CorvaneCore/Modules/CoreDependencies.h"
-
 #include "Packages/CorvaneTrack/AppLoadEvents.h"
 #include "Packages/CorvaneTrack/PlayerEvents.h"
 #include "Packages/CorvaneTrack/TrackAppLoadIdProvider.h"

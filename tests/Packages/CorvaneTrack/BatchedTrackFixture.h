@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Storage/Preferences.h"
-#include "Packages/CorvaneCore/Threading/HeartBeats.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
+#include "Packages/CorvaneCore/Threading/ManualHeartBeat.h"
 #include "Packages/CorvaneTrack/BatchedTrackService.h"
 #include "Packages/CorvaneTrack/TrackCallPriorityResolver.h"
 #include "Support/TemporaryFolder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Device/DeviceInfoDefault.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 #include "Packages/CorvaneServices/Log/LogServiceBase.h"
 #include "Packages/CorvaneUserAcquisition/AppsFlyerTrackerStrategy.h"

@@ -1,3 +1,4 @@
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Packages/KvrRemoteLogger/CustomModifier.h"
 #include "Packages/KvrRemoteLogger/RemoteLogger.h"
 #include "Packages/KvrRemoteLogger/SocketRemoteLog.h"

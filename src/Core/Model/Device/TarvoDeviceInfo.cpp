@@ -1,4 +1,5 @@
 #include "Core/Model/Device/TarvoDeviceInfo.h"
+#include "Packages/CorvaneCore/Device/DeviceInfoWrapper.h"
 
 #include "Core/Logging/Logger.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoBuilder.h"

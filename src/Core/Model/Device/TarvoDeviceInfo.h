@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
+#include "Packages/CorvaneCore/Device/DeviceInfoWrapper.h"
 #include "Runtime/Enum.h"
 
 #include <optional>

@@ -1,7 +1,9 @@
 #include "Core/Remote/Web/WebService.h"
 
 #include "Core/Logging/Logger.h"
-#include "Packages/CorvaneCore/Net/WebClient.h"
+#include "Packages/CorvaneCore/Net/WebClientBase.h"
+#include "Packages/CorvaneCore/Net/WebRequestBase.h"
+#include "Packages/CorvaneCore/Net/WebResult.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Platform/Net/Uri.h"
 #include "Runtime/TimeSpan.h"

@@ -7,8 +7,9 @@
 #include "Packages/CorvaneAds/Model/InterstitialAd.h"
 #include "Packages/CorvaneAds/Model/PrestitialAd.h"
 #include "Packages/CorvaneAds/Model/RewardedAd.h"
+#include "Packages/CorvaneAds/Runner/AdsRunnerBase.h"
 #include "Packages/CorvaneAds/Runner/NativeConsentChannel.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Platform/Host/Services.h"
 
 namespace Quadrel::Core {

@@ -4,6 +4,7 @@
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Packages/CorvaneCore/Dependency/Vsk.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
+#include "Packages/CorvaneCore/Net/ReachabilityNetStatus.h"
 #include "Packages/CorvaneUserAcquisition/AppsFlyerSettings.h"
 
 #include <functional>

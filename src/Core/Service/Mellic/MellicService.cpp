@@ -3,7 +3,9 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Service/Mellic/MellicResponses.h"
-#include "Packages/CorvaneCore/Net/WebClient.h"
+#include "Packages/CorvaneCore/Net/WebClientBase.h"
+#include "Packages/CorvaneCore/Net/WebRequestBase.h"
+#include "Packages/CorvaneCore/Net/WebResult.h"
 #include "Platform/Json/Json.h"
 
 namespace Quadrel::Core {

@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Model/Text.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include <charconv>
 #include <string_view>

@@ -3,7 +3,8 @@
 #include "Packages/CorvaneAds/Consent/NativeConsentManagementApplier.h"
 #include "Packages/CorvaneAds/Consent/NativeConsentManagementReporter.h"
 #include "Packages/CorvaneAds/Model/Text.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Runtime/Async.h"
 
 namespace Corvane::Ads {

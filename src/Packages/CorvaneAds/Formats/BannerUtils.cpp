@@ -4,7 +4,6 @@
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Model/JsonFields.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"
-#include "Packages/CorvaneCore/Json/Json.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Scene/Scene.h"

@@ -2,8 +2,9 @@
 
 #include "Packages/CorvaneCore/Batching/BatcherSettings.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
-#include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
+#include "Packages/CorvaneCore/Threading/IHeartBeat.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
+
 #include "Runtime/Event.h"
 #include "Runtime/MainLoop.h"
 

@@ -1,20 +1,16 @@
 #include "Packages/CorvaneCore/Dependency/Vsk.h"
 
+#include "Packages/CorvaneCore/Dependency/DependencyUnionExpected.h"
+#include "Packages/CorvaneCore/Dependency/VskSettings.h"
+
 #include "Runtime/Strings.h"
 
 #include <algorithm>
 #include <ranges>
 
 namespace Corvane::Core {
-namespace {
 
-std::pair<std::string, std::string> SplitFullName(std::string_view fullName)
-{
-    const auto point = fullName.rfind('.');
-    if (point == std::string_view::npos)
-        throw ArgumentException("A dependency class full name needs a package and a class: " + std::string(fullName));
-    return {std::string(fullName.substr(0, point)), std::string(fullName.substr(point + 1))};
-}
+namespace {
 
 void RaiseGuarded(const Event<const std::string&>& event, const std::string& name)
 {
@@ -26,15 +22,6 @@ void RaiseGuarded(const Event<const std::string&>& event, const std::string& nam
 }
 
 } // namespace
-
-DependencyUnionExpected::DependencyUnionExpected(std::string_view ifPresentDependencyClassFullName,
-                                                 std::string_view thenRequiredDependencyClassFullName, bool required) :
-    IsRequired(required)
-{
-    std::tie(IfPresentPackageName, IfPresentDependencyClassName) = SplitFullName(ifPresentDependencyClassFullName);
-    std::tie(ThenRequiredPackageName, ThenRequiredDependencyClassName) =
-        SplitFullName(thenRequiredDependencyClassFullName);
-}
 
 Event<const std::string&>& Vsk::OnTypeConstructionStarted()
 {
@@ -163,7 +150,6 @@ Vsk::Builder::Builder(VskSettings settings)
 {
     Set(std::make_shared<VskSettings>(std::move(settings)));
 }
-
 namespace {
 
 std::vector<Vsk::Dependency::Prerequisite>& ListedDependencies()

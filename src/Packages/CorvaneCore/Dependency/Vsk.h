@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Packages/CorvaneCore/Dependency/DependencyUnionExpected.h"
+#include "Packages/CorvaneCore/Dependency/VskSettings.h"
+
 #include "Runtime/Event.h"
 #include "Runtime/Exception.h"
 
@@ -11,36 +14,6 @@
 #include <vector>
 
 namespace Corvane::Core {
-
-/// The app's identity as the kit's services see it. The builder registers it before anything else.
-class VskSettings
-{
-public:
-    VskSettings(std::string appId, std::string appVersion) :
-        _appId(std::move(appId)), _appVersion(std::move(appVersion))
-    {}
-
-    const std::string& AppId() const { return _appId; }
-    const std::string& AppVersion() const { return _appVersion; }
-
-private:
-    std::string _appId;
-    std::string _appVersion;
-};
-
-/// "If the first registration class is registered, the second must be too", declared by a third. The names are
-/// the classes' full names, package and class joined by a point.
-struct DependencyUnionExpected
-{
-    DependencyUnionExpected(std::string_view ifPresentDependencyClassFullName,
-                            std::string_view thenRequiredDependencyClassFullName, bool required);
-
-    std::string IfPresentDependencyClassName;
-    std::string IfPresentPackageName;
-    std::string ThenRequiredDependencyClassName;
-    std::string ThenRequiredPackageName;
-    bool IsRequired;
-};
 
 /// The kit's dependency container. Packages contribute registration classes that install a factory per service
 /// type; `Build` makes every registered service once, in the order of first registration, resolving what a factory

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Device/DeviceInfoCacheDecorator.h"
+#include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
+#include "Packages/CorvaneCore/Identifiers/ClientId.h"
 
 namespace Corvane::Core {
 
@@ -16,14 +17,6 @@ public:
     std::shared_ptr<DeviceInfoBase> Build() const;
     /// A pre-populated cache over `baseInstance`, or over `Build()` when none is given.
     std::shared_ptr<DeviceInfoBase> BuildCaching(std::shared_ptr<DeviceInfoBase> baseInstance = nullptr) const;
-};
-
-/// The engine screen, in pixels and dots per inch; 0 when it cannot be read.
-struct ScreenInfo
-{
-    static int Width();
-    static int Height();
-    static float Dpi();
 };
 
 } // namespace Corvane::Core

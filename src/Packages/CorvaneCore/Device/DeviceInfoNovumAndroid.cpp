@@ -3,13 +3,15 @@
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoBuilder.h"
 #include "Packages/CorvaneCore/Json/Json.h"
-#include "Packages/CorvaneCore/Profiling/Profilers.h"
+#include "Packages/CorvaneCore/Profiling/StorageProfiler.h"
 #include "Packages/CorvaneCore/Reflection/ReflectionHelper.h"
 #include "Packages/CorvaneCore/Text/StringUtil.h"
+
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Storage/Files.h"
+
 #include "Runtime/Strings.h"
 
 #include <cmath>

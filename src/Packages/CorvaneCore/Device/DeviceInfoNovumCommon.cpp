@@ -1,10 +1,12 @@
 #include "Packages/CorvaneCore/Device/DeviceInfoNovumCommon.h"
 
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/NovumPreferences.h"
+
 #include "Platform/Crypto/Crypto.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
+
 #include "Runtime/Format.h"
 #include "Runtime/Strings.h"
 

@@ -3,6 +3,7 @@
 #include <mutex>
 
 namespace Corvane::Core {
+
 namespace {
 
 struct Tracking

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Packages/CorvaneCore/ErrorHandling/CheckedFlag.h"
 #include "Packages/CorvaneCore/ErrorHandling/ErrorInfo.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+
 #include "Runtime/Event.h"
 
-#include <atomic>
 #include <vector>
 
 namespace Corvane::Core {
@@ -22,25 +23,6 @@ struct UncheckedErrorEventArgs
     const Core::Result<>& Result;
 
     std::string ToString() const;
-};
-
-/// Whether anybody has looked at the outcome of a result. Copies take the flag with them.
-class CheckedFlag
-{
-public:
-    CheckedFlag() = default;
-    CheckedFlag(const CheckedFlag& other) : _value(other.Get()) {}
-    CheckedFlag& operator=(const CheckedFlag& other)
-    {
-        Set(other.Get());
-        return *this;
-    }
-
-    bool Get() const { return _value.load(std::memory_order_relaxed); }
-    void Set(bool value) const { _value.store(value, std::memory_order_relaxed); }
-
-private:
-    mutable std::atomic<bool> _value = false;
 };
 
 /// The outcome of an operation that can fail for an expected reason: a success, or a failure with an `ErrorInfo`.

@@ -3,7 +3,6 @@
 #include "Packages/CorvaneCore/Json/JsonText.h"
 
 #include <charconv>
-#include <cmath>
 #include <istream>
 #include <iterator>
 
@@ -332,11 +331,6 @@ std::string Json::SerializeHumanReadable(const Variant& value)
     Writer writer(true);
     writer.Write(value, 0);
     return writer.Take();
-}
-
-std::string JsonToStringWrapper::ToString() const
-{
-    return Json::SerializeHumanReadable(Json);
 }
 
 } // namespace Corvane::Core

@@ -27,12 +27,4 @@ public:
     static std::string SerializeHumanReadable(const Variant& value);
 };
 
-/// A dictionary whose text form is its human-readable JSON, for log lines.
-struct JsonToStringWrapper
-{
-    VariantMap Json;
-
-    std::string ToString() const;
-};
-
 } // namespace Corvane::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Packages/CorvaneCore/Json/IJsonWriter.h"
 #include "Packages/CorvaneCore/Json/JsonWriter.h"
 
 #include <optional>

@@ -1,6 +1,8 @@
 #include "Packages/CorvaneCore/Json/JsonReader.h"
 
 #include "Packages/CorvaneCore/Json/JsonText.h"
+#include "Packages/CorvaneCore/Json/TextLocation.h"
+
 #include "Runtime/Format.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "Packages/CorvaneCore/Json/JsonWriter.h"
 
 #include "Packages/CorvaneCore/Json/JsonText.h"
+
 #include "Runtime/Format.h"
 
 #include <cmath>
@@ -150,7 +151,6 @@ void JsonWriter::WriteSerialized(std::string_view text, bool validate)
     _objectKeyWritten = keyWasWritten;
     CopyValidated(text);
 }
-
 namespace {
 
 bool IsLayout(char c)

@@ -1,6 +1,7 @@
 #include "Packages/CorvaneCore/Lifecycle/ApplicationLifecycle.h"
 
-#include "Packages/CorvaneCore/Logging/LoggerFactory.h"
+#include "Packages/CorvaneCore/Lifecycle/IApplicationLifecycleConsumer.h"
+#include "Packages/CorvaneCore/Logging/Log.h"
 #include "Packages/CorvaneCore/Reflection/EventsUtil.h"
 
 namespace Corvane::Core {

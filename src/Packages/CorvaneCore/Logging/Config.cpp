@@ -1,6 +1,10 @@
 #include "Packages/CorvaneCore/Logging/Config.h"
 
-#include "Packages/CorvaneCore/Profiling/Profilers.h"
+#include "Packages/CorvaneCore/Logging/ConsoleAppender.h"
+#include "Packages/CorvaneCore/Logging/IAppender.h"
+#include "Packages/CorvaneCore/Logging/NovumConsoleAppender.h"
+#include "Packages/CorvaneCore/Profiling/StorageProfiler.h"
+
 #include "Runtime/Console.h"
 #include "Runtime/Strings.h"
 

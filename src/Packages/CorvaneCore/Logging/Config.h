@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Logging/Appender.h"
+#include "Packages/CorvaneCore/Logging/IAppender.h"
+
 #include "Runtime/Event.h"
 
 #include <array>

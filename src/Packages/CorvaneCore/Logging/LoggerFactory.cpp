@@ -1,8 +1,12 @@
 #include "Packages/CorvaneCore/Logging/LoggerFactory.h"
 
+#include "Packages/CorvaneCore/Logging/LoggerFactoryBase.h"
+#include "Packages/CorvaneCore/Logging/LoggerFactoryVLogger.h"
+
 #include <mutex>
 
 namespace Corvane::Core::VLogger {
+
 namespace {
 
 struct FactorySlot

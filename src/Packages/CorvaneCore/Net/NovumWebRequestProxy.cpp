@@ -1,5 +1,7 @@
 #include "Packages/CorvaneCore/Net/NovumWebRequestProxy.h"
 
+#include "Packages/CorvaneCore/Net/INovumWebRequestProxy.h"
+
 #include "Platform/Host/Services.h"
 
 namespace Corvane::Core {

@@ -1,5 +1,8 @@
 #include "Packages/CorvaneCore/Net/NovumWebRequestWrapper.h"
 
+#include "Packages/CorvaneCore/Net/INovumWebRequestProxy.h"
+#include "Packages/CorvaneCore/Net/NovumWebRequestProxy.h"
+
 #include "Runtime/MainLoop.h"
 
 namespace Corvane::Core {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Net/NovumWebRequestProxy.h"
+#include "Packages/CorvaneCore/Net/INovumWebRequestProxy.h"
+
 #include "Runtime/Object.h"
 #include "Runtime/Subscriptions.h"
 #include "Runtime/Task.h"

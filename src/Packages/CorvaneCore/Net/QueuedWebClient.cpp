@@ -1,5 +1,9 @@
 #include "Packages/CorvaneCore/Net/QueuedWebClient.h"
 
+#include "Packages/CorvaneCore/Net/NetStatusBase.h"
+#include "Packages/CorvaneCore/Net/WebClientBase.h"
+#include "Packages/CorvaneCore/Net/WebRequestBase.h"
+#include "Packages/CorvaneCore/Net/WebResult.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
 

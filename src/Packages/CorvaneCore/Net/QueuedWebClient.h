@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Net/NetSettings.h"
-#include "Packages/CorvaneCore/Net/NetStatus.h"
-#include "Packages/CorvaneCore/Net/WebClient.h"
+#include "Packages/CorvaneCore/Net/NetStatusBase.h"
+#include "Packages/CorvaneCore/Net/WebClientBase.h"
+#include "Packages/CorvaneCore/Net/WebRequestBase.h"
+#include "Packages/CorvaneCore/Net/WebResult.h"
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
 #include "Runtime/Subscriptions.h"
 

@@ -1,5 +1,7 @@
 #include "Packages/CorvaneCore/Net/WebClientNoOp.h"
 
+#include "Packages/CorvaneCore/Net/WebClientBase.h"
+#include "Packages/CorvaneCore/Net/WebRequestBase.h"
 #include "Packages/CorvaneCore/Net/WebRequestManual.h"
 
 namespace Corvane::Core {

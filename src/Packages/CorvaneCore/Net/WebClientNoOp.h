@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Net/WebClient.h"
+#include "Packages/CorvaneCore/Net/StoredWebClient.h"
+#include "Packages/CorvaneCore/Net/WebRequestBase.h"
 
 namespace Corvane::Core {
 

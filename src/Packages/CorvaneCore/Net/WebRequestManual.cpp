@@ -1,5 +1,7 @@
 #include "Packages/CorvaneCore/Net/WebRequestManual.h"
 
+#include "Packages/CorvaneCore/Net/WebRequestBase.h"
+#include "Packages/CorvaneCore/Net/WebResult.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
 
 namespace Corvane::Core {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Net/WebClient.h"
+#include "Packages/CorvaneCore/Net/StoredWebRequest.h"
+#include "Packages/CorvaneCore/Net/WebResult.h"
 
 namespace Corvane::Core {
 

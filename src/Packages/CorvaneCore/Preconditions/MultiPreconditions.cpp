@@ -1,5 +1,7 @@
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 
+#include "Packages/CorvaneCore/Preconditions/PreconditionsResult.h"
+
 namespace Corvane::Core {
 
 PreconditionsResult MultiPreconditions::CheckForFailure(PreconditionsResult result)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Packages/CorvaneCore/Preconditions/PreconditionsResult.h"
 
 #include <cstdint>
 #include <memory>

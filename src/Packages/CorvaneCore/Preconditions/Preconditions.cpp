@@ -1,9 +1,12 @@
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 
+#include "Packages/CorvaneCore/Preconditions/PreconditionsResult.h"
+
 #include <memory>
 #include <mutex>
 
 namespace Corvane::Core {
+
 namespace {
 
 struct FailureSink

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Json/Variant.h"
-#include "Runtime/Namespace.h"
-
 #include <cstdint>
 #include <map>
-#include <mutex>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,54 +74,6 @@ struct ProfilingResult
     ProfilerState State;
 
     std::string ToString() const;
-};
-
-/// The process-wide collector of one profiler. Safe for concurrent registrations; the current scope is kept per
-/// thread.
-class TransferCollector
-{
-public:
-    explicit TransferCollector(bool storage) : _storage(storage) {}
-
-    /// Counts one transfer for its target (an absent one as "null"), for this thread's current scope when there is
-    /// one, and in total.
-    void Register(bool incoming, const std::optional<std::string>& target, std::uint64_t size,
-                  const std::string& caller);
-
-    /// This thread's current scope; empty for none.
-    std::string CurrentScope() const;
-    /// Makes `scope` this thread's current scope, counts a call of it, and answers the scope it replaces.
-    std::string EnterScope(const std::string& scope);
-    /// Makes `parent` this thread's current scope again.
-    void LeaveScope(const std::string& parent);
-
-    ProfilingResult Result() const;
-    /// One map per target with its statistics, followed by one map that sums up all targets, for reporting.
-    std::vector<VariantMap> GetSummary(const std::string& runId) const;
-    void Reset();
-    ProfilerState SaveState() const;
-    void SetState(ProfilerState state);
-
-private:
-    bool _storage;
-    mutable std::mutex _mutex;
-    ProfilerState _state;
-};
-
-/// Marks a named region of code for a collector while it lives: the transfers this thread registers meanwhile also
-/// count for the region. Regions nest; leaving one makes the enclosing one current again. An inactive scope does
-/// nothing.
-class TransferScope
-{
-public:
-    TransferScope(TransferCollector& collector, const std::string& name, bool active);
-    ~TransferScope();
-    TransferScope(const TransferScope&) = delete;
-    TransferScope& operator=(const TransferScope&) = delete;
-
-private:
-    TransferCollector* _collector;
-    std::string _parent;
 };
 
 } // namespace Corvane::Core

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Logging/Logger.h"
+#include "Packages/CorvaneCore/Logging/LoggerBase.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+
 #include "Runtime/Event.h"
 
 #include <functional>

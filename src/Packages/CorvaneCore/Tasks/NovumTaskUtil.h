@@ -1,53 +1,12 @@
 #pragma once
 
-#include "Platform/Scene/Component.h"
-#include "Runtime/MainLoop.h"
+#include "Packages/CorvaneCore/Tasks/INovumTaskRunner.h"
+
 #include "Runtime/Task.h"
 
-#include <cstdint>
-#include <map>
-#include <mutex>
 #include <optional>
-#include <vector>
 
 namespace Corvane::Core {
-
-/// One step of an engine routine, run once a frame on the main thread; it answers whether the routine goes on.
-using NovumRoutine = std::function<bool()>;
-
-/// Runs engine routines once a frame.
-class INovumTaskRunner : public virtual Object
-{
-public:
-    /// Steps `routine` once a frame, from the next one on, until it answers false.
-    virtual void StartCoroutine(NovumRoutine routine) = 0;
-};
-
-/// The one runner of the run: a component on a hidden node named "Novum Task Runner", made when first asked for.
-class NovumTaskRunnerComponent final : public Platform::Component, public INovumTaskRunner
-{
-public:
-    static NovumTaskRunnerComponent& GetOrCreateInstance();
-    /// Destroys the runner's node; the routines it runs end with it.
-    static void Cleanup();
-
-    void StartCoroutine(NovumRoutine routine) override;
-
-protected:
-    void Update() override;
-    std::optional<double> UpdateDueIn() const override;
-    void OnDestroy() override;
-
-private:
-    std::vector<NovumRoutine> _routines;
-};
-
-/// Hands out the runner, for code that only needs to start routines.
-class NovumTaskRunnerProvider
-{
-public:
-    static INovumTaskRunner& Get() { return NovumTaskRunnerComponent::GetOrCreateInstance(); }
-};
 
 /// Runs engine routines as tasks, and waits for tasks in routines. At most 256 routines run as tasks at once.
 class NovumTaskUtil

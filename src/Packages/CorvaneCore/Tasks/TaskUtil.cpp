@@ -1,11 +1,13 @@
 #include "Packages/CorvaneCore/Tasks/TaskUtil.h"
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Packages/CorvaneCore/Tasks/ExclusiveQueue.h"
 #include "Packages/CorvaneCore/Tasks/NovumTaskUtil.h"
-#include "Packages/CorvaneCore/Threading/Dispatchers.h"
+#include "Packages/CorvaneCore/Threading/ImmediateThreadDispatcher.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 
 namespace Corvane::Core {
+
 namespace {
 
 struct TaskUtilState
@@ -23,38 +25,6 @@ TaskUtilState& State()
 }
 
 } // namespace
-
-void ExclusiveQueue::Enqueue(Action start)
-{
-    {
-        const std::scoped_lock lock(_mutex);
-        _queue.push_back(start);
-        if (_queue.size() > 1)
-            return;
-    }
-    start();
-}
-
-bool ExclusiveQueue::Finish()
-{
-    Action next;
-    {
-        const std::scoped_lock lock(_mutex);
-        if (!_queue.empty())
-            _queue.pop_front();
-        if (_queue.empty())
-            return true;
-        next = _queue.front();
-    }
-    next();
-    return false;
-}
-
-bool ExclusiveQueue::IsEmpty()
-{
-    const std::scoped_lock lock(_mutex);
-    return _queue.empty();
-}
 
 void TaskUtil::SetThreadDispatcherFactory(DispatcherFactory factory)
 {

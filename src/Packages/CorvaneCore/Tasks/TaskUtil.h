@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Packages/CorvaneCore/Tasks/ExclusiveQueue.h"
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
+
 #include "Runtime/Async.h"
 
-#include <deque>
+#include <algorithm>
 #include <functional>
-#include <map>
-#include <mutex>
 #include <source_location>
 
 namespace Corvane::Core {
@@ -29,22 +29,6 @@ bool MarshalResults(const TaskCompletionSource<Target>& target, const Task<Sourc
     else
         return target.TrySetResult(Target{});
 }
-
-/// A queue of start actions that run one at a time. Guarded by a mutex, so that any thread may add to it; an action
-/// starts outside the lock.
-class ExclusiveQueue
-{
-public:
-    /// Appends `start`, and runs it at once when nothing else is queued. The running action calls `Finish`.
-    void Enqueue(Action start);
-    /// Takes the running action out and starts the next one. True when the queue is now empty.
-    bool Finish();
-    bool IsEmpty();
-
-private:
-    std::mutex _mutex;
-    std::deque<Action> _queue;
-};
 
 namespace Detail {
 
@@ -72,20 +56,6 @@ auto RunQueued(const std::shared_ptr<ExclusiveQueue>& queue, Creator creator, st
 }
 
 } // namespace Detail
-
-/// Runs functions that produce tasks one after another: each starts when the task of the one before has completed.
-/// Any thread may call `Lock`.
-class TaskLock
-{
-public:
-    template <class Creator> auto Lock(Creator taskCreator)
-    {
-        return Detail::RunQueued(_queuedTasks, std::move(taskCreator), nullptr);
-    }
-
-private:
-    std::shared_ptr<ExclusiveQueue> _queuedTasks = std::make_shared<ExclusiveQueue>();
-};
 
 /// Delays that complete on a dispatcher, joins, and exclusive runs by identifier.
 class TaskUtil

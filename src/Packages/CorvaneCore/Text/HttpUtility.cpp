@@ -2,7 +2,8 @@
 
 #include "Packages/CorvaneCore/Json/JsonText.h"
 #include "Packages/CorvaneCore/Text/HtmlEntities.h"
-#include "Platform/Net/Uri.h"
+#include "Packages/CorvaneCore/Text/NameValueCollection.h"
+
 #include "Runtime/Format.h"
 #include "Runtime/Strings.h"
 
@@ -85,28 +86,6 @@ std::string HtmlEncodeWith(std::string_view text, bool attribute)
 }
 
 } // namespace
-
-std::vector<std::string> NameValueCollection::GetValues(const std::optional<std::string>& name) const
-{
-    std::vector<std::string> values;
-    for (const auto& [key, value] : _entries)
-        if (key == name)
-            values.push_back(value);
-    return values;
-}
-
-std::string NameValueCollection::ToString() const
-{
-    std::string text;
-    for (const auto& [name, value] : _entries) {
-        if (!text.empty())
-            text += '&';
-        if (name)
-            text.append(*name).append("=");
-        text += HttpUtility::UrlEncode(value);
-    }
-    return text;
-}
 
 std::string HttpUtility::UrlEncode(std::string_view text)
 {
@@ -296,43 +275,6 @@ NameValueCollection HttpUtility::ParseQueryString(std::string_view query)
 std::size_t HttpUtility::HtmlEntityCount()
 {
     return HtmlEntities::Count();
-}
-
-std::optional<KeyValueList<std::string, std::string>> UriUtils::GetQueryInfoList(std::string_view uri)
-{
-    const auto parsed = Platform::Uri::TryParse(uri);
-    if (!parsed)
-        return std::nullopt;
-    KeyValueList<std::string, std::string> list;
-    const std::string query = Trim(parsed->Query, "?");
-    for (const std::string& piece : Split(query, "&", EmptyParts::Drop)) {
-        for (const std::string& part : Split(piece, ";", EmptyParts::Drop)) {
-            const std::string named = TrimStart(part, "=");
-            const std::size_t equals = named.find('=');
-            if (equals == std::string::npos)
-                list.Add(named, "");
-            else
-                list.Add(named.substr(0, equals), named.substr(equals + 1));
-        }
-    }
-    return list;
-}
-
-std::string UriUtils::AddQueryInfoList(std::string_view uri, const KeyValueList<std::string, std::string>& list)
-{
-    if (list.empty())
-        return std::string(uri);
-    auto parsed = Platform::Uri::TryParse(uri);
-    if (!parsed)
-        return std::string(uri);
-    std::string query = parsed->Query;
-    for (const auto& [name, value] : list) {
-        if (!query.empty())
-            query += '&';
-        query.append(name).append("=").append(value);
-    }
-    parsed->Query = std::move(query);
-    return parsed->ToString();
 }
 
 } // namespace Corvane::Core

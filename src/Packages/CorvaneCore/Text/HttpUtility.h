@@ -1,37 +1,11 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Collections/KeyValueList.h"
+#include "Packages/CorvaneCore/Text/NameValueCollection.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace Corvane::Core {
-
-/// Name-value pairs of a query string, repeated names kept in order; a pair without "=" has no name.
-class NameValueCollection
-{
-public:
-    using Entry = std::pair<std::optional<std::string>, std::string>;
-
-    void Add(std::optional<std::string> name, std::string value)
-    {
-        _entries.emplace_back(std::move(name), std::move(value));
-    }
-    /// Every value under the name, in order.
-    std::vector<std::string> GetValues(const std::optional<std::string>& name) const;
-    const std::vector<Entry>& Entries() const { return _entries; }
-    std::size_t size() const { return _entries.size(); }
-    bool empty() const { return _entries.empty(); }
-
-    /// The pairs as name "=" encoded value joined by "&"; a value without a name stands alone.
-    std::string ToString() const;
-
-private:
-    std::vector<Entry> _entries;
-};
 
 /// URL and HTML escaping of texts (UTF-8), and the parsing of query strings.
 struct HttpUtility
@@ -58,14 +32,6 @@ struct HttpUtility
 
     /// The number of named references known to `HtmlDecode`.
     static std::size_t HtmlEntityCount();
-};
-
-/// The queries of absolute URIs, taken apart and extended without any encoding.
-struct UriUtils
-{
-    /// Absent for a text that is no absolute URI. Pieces split at "&" and ";", each cut at its first "=".
-    static std::optional<KeyValueList<std::string, std::string>> GetQueryInfoList(std::string_view uri);
-    static std::string AddQueryInfoList(std::string_view uri, const KeyValueList<std::string, std::string>& list);
 };
 
 } // namespace Corvane::Core

@@ -1,12 +1,6 @@
 #include "Packages/CorvaneCore/Text/StringUtil.h"
 
 #include "Packages/CorvaneCore/Text/ConvertInvariant.h"
-#include "Platform/Crypto/Crypto.h"
-#include "Runtime/Strings.h"
-
-#include <charconv>
-#include <cmath>
-#include <limits>
 
 namespace Corvane::Core {
 
@@ -128,28 +122,6 @@ float StringUtil::ParseFloat(std::string_view text, float defaultValue)
     if (!value)
         return defaultValue;
     return static_cast<float>(negative ? -*value : *value);
-}
-
-Culture CultureUtil::GetCultureInfo(std::string_view languageCode)
-{
-    const std::string language = ToLower(languageCode.substr(0, languageCode.find_first_of("-_")));
-    if (languageCode.empty())
-        return Culture::Invariant;
-    if (language == "tr")
-        return Culture::Turkish;
-    if (language == "en")
-        return Culture::English;
-    throw ArgumentException(Format("Culture is not supported: {0}", languageCode));
-}
-
-std::string CryptoUtil::ComputeHMACSHA256Hash(std::string_view key, std::string_view data)
-{
-    return Platform::HmacSha256(key, data);
-}
-
-std::string CryptoUtil::ComputeSHA1Hash(std::string_view data)
-{
-    return Platform::Sha1(data);
 }
 
 } // namespace Corvane::Core

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Json/Variant.h"
+
 #include "Runtime/Format.h"
 #include "Runtime/Strings.h"
 
 #include <charconv>
-#include <limits>
-#include <utility>
-
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -64,21 +63,6 @@ struct StringUtil
     static bool ParseBool(std::string_view text, bool defaultValue);
     /// Every number style: signs in front or behind, parentheses for negatives and the currency sign as well.
     static float ParseFloat(std::string_view text, float defaultValue);
-};
-
-/// The cultures that texts are formatted in, by language tag.
-struct CultureUtil
-{
-    /// "tr" and "en" with any region, and the empty tag for the invariant culture. Throws `ArgumentException` for
-    /// any other.
-    static Culture GetCultureInfo(std::string_view languageCode);
-};
-
-/// Raw digests, as bytes in a string.
-struct CryptoUtil
-{
-    static std::string ComputeHMACSHA256Hash(std::string_view key, std::string_view data);
-    static std::string ComputeSHA1Hash(std::string_view data);
 };
 
 } // namespace Corvane::Core

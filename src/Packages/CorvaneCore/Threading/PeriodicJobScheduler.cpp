@@ -1,10 +1,15 @@
 #include "Packages/CorvaneCore/Threading/PeriodicJobScheduler.h"
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Packages/CorvaneCore/Threading/IHeartBeat.h"
+#include "Packages/CorvaneCore/Threading/PeriodicJobSchedulerBase.h"
+#include "Packages/CorvaneCore/Threading/PeriodicJobSchedulerSettings.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
+
 #include "Runtime/MainLoop.h"
 
 namespace Corvane::Core {
+
 namespace {
 
 /// A heartbeat of the main loop beats only in frames: the next job asks for the frame in which it is due.

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "Runtime/Event.h"
+#include "Packages/CorvaneCore/Threading/IHeartBeat.h"
+#include "Packages/CorvaneCore/Threading/ITimer.h"
+
+#include "Runtime/Object.h"
 #include "Runtime/TimeSpan.h"
 
 #include <atomic>
@@ -11,36 +14,11 @@ namespace Corvane::Core {
 class ThreadDispatcherBase;
 
 namespace Detail {
+
 /// Runs an action and drops whatever it throws: by contract a dispatched action's failure stays with it.
 void RunDropping(const Action& action) noexcept;
+
 } // namespace Detail
-
-class ITimer : public virtual Object
-{
-public:
-    virtual void Cancel() = 0;
-    virtual void RestartWithTime(TimeSpan newTime) = 0;
-};
-
-class ITimerFactory : public virtual Object
-{
-public:
-    virtual std::shared_ptr<ITimer> CreateTimerBase(TimeSpan delay, Action action) = 0;
-};
-
-/// A tick source that periodic work subscribes to.
-class IHeartBeat : public virtual Object
-{
-public:
-    virtual Event<>& HeartBeat() = 0;
-};
-
-class IHeartBeatFactory : public virtual Object
-{
-public:
-    virtual std::shared_ptr<IHeartBeat> CreateTimerHeartBeat(std::shared_ptr<ThreadDispatcherBase> threadDispatcher,
-                                                             TimeSpan delay) = 0;
-};
 
 /// Decides on which thread a piece of work runs. An action's exception is dropped and the dispatcher goes on; a
 /// disposed dispatcher reports the failed precondition "disposed" and takes no more work.

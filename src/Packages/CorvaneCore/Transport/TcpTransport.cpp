@@ -1,7 +1,9 @@
 #include "Packages/CorvaneCore/Transport/TcpTransport.h"
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
-#include "Platform/Host/Services.h"
+#include "Packages/CorvaneCore/Transport/TcpWrapperFactory.h"
+#include "Packages/CorvaneCore/Transport/TcpWrapperFactoryBase.h"
+#include "Packages/CorvaneCore/Transport/TransportReadResult.h"
 
 namespace Corvane::Core {
 
@@ -21,12 +23,6 @@ TransportReadResult ReadFailure(std::string message, std::exception_ptr exceptio
 }
 
 } // namespace
-
-std::shared_ptr<TcpWrapperBase> TcpWrapperFactory::CreateNewTcpClient()
-{
-    return New<TcpWrapper>(Platform::Get<Platform::ITcpClientFactory>().CreateClient(
-        Platform::TcpOptions{.Tls = false, .Family = Platform::AddressFamily::DualMode}));
-}
 
 TcpTransport::TcpTransport(std::shared_ptr<TcpWrapperFactoryBase> tcpWrapperFactory)
 {

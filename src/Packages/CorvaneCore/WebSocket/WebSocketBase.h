@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Util/Either.h"
-#include "Platform/Net/WebSocket.h"
+
 #include "Runtime/Event.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,36 +60,6 @@ private:
         if (event.HasListeners())
             event.Raise(*this, args);
     }
-};
-
-/// A connection over the host's WebSocket client.
-class WebSocketClientWrapper final : public WebSocketBase
-{
-public:
-    /// Needs a URL; the outcome arrives as `OnOpen`, or as `OnError` and `OnClose`.
-    void Connect(const std::string& url, const std::vector<std::string>& protocols) override;
-    /// Only while a connection exists.
-    void Send(const std::string& text) override;
-    void Send(const std::vector<std::uint8_t>& bytes) override;
-    void Close(std::uint16_t code, const std::string& reason) override;
-    /// `Closed` without a connection.
-    ReadyState GetReadyState() const override;
-    void Dispose() override;
-
-private:
-    std::shared_ptr<Platform::IWebSocketClient> _websocket;
-};
-
-class WebSocketFactoryBase : public virtual Object
-{
-public:
-    virtual std::shared_ptr<WebSocketBase> New() = 0;
-};
-
-class WebSocketFactory final : public WebSocketFactoryBase
-{
-public:
-    std::shared_ptr<WebSocketBase> New() override { return Runtime::New<WebSocketClientWrapper>(); }
 };
 
 } // namespace Corvane::Core

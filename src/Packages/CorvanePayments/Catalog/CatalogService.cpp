@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
+#include "Packages/CorvaneCore/Net/WebClientBase.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Platform/Crypto/Encoding.h"

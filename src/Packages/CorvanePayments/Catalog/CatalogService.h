@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Packages/CorvaneCore/Net/WebClientBase.h"
 #include "Packages/CorvaneCore/Tasks/RetryHelper.h"
 #include "Packages/CorvanePayments/Catalog/CatalogServiceBase.h"
 #include "Packages/CorvanePayments/Model/InAppPurchaseSettings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/ErrorHandling/Result.h"
-#include "Packages/CorvaneCore/Net/WebClient.h"
+#include "Packages/CorvaneCore/Net/WebResult.h"
 #include "Packages/CorvanePayments/Catalog/CatalogProduct.h"
 #include "Packages/CorvanePayments/Model/PurchasableItem.h"
 #include "Runtime/DateTime.h"

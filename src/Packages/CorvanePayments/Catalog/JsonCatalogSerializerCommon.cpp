@@ -2,7 +2,6 @@
 
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
 #include "Packages/CorvanePayments/Catalog/CachedCatalog.h"
 #include "Packages/CorvanePayments/Catalog/CatalogSerializerBase.h"
 #include "Runtime/Exception.h"

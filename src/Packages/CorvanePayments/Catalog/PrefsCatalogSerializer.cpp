@@ -1,7 +1,7 @@
 #include "Packages/CorvanePayments/Catalog/PrefsCatalogSerializer.h"
 
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 namespace Corvane::Payments::IAP {
 

@@ -1,7 +1,5 @@
 #include "Packages/CorvanePayments/Model/PurchaseResults.h"
 
-#include "Packages/CorvaneCore/Text/StringUtil.h"
-
 namespace Corvane::Payments::IAP {
 
 std::string FetchProductsSuccess::ToString() const

@@ -2,6 +2,7 @@
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
 #include "Packages/CorvaneCore/Text/HttpUtility.h"
+#include "Packages/CorvaneCore/Text/NameValueCollection.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
 #include "Packages/CorvanePayments/Server/InAppPurchaseServiceBase.h"
 #include "Packages/CorvanePayments/Stores/StoreBase.h"

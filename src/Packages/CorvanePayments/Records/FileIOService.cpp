@@ -1,5 +1,5 @@
 #include "Packages/CorvanePayments/Records/FileIOService.h"
-
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvanePayments/Records/IOServiceBase.h"
 
 #include <filesystem>

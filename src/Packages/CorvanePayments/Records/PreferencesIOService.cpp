@@ -1,6 +1,6 @@
 #include "Packages/CorvanePayments/Records/PreferencesIOService.h"
 
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvanePayments/Records/IOServiceBase.h"
 
 namespace Corvane::Payments::IAP {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Packages/CorvaneCore/Tasks/TaskLock.h"
 #include "Packages/CorvaneCore/Tasks/TaskUtil.h"
 #include "Packages/CorvanePayments/Stores/AmazonTransactionFactory.h"
 #include "Packages/CorvanePayments/Stores/StoreCommon.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Plugins/PluginCallbackBridge.h"
+#include "Packages/CorvaneCore/Plugins/PluginCallbackResult.h"
 #include "Packages/CorvanePayments/Model/PurchaseResults.h"
 #include "Packages/CorvanePayments/Model/WebStoreRecords.h"
 #include "Packages/CorvanePayments/Server/PurchaseServiceResults.h"

@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/Collections/CollectionsUtil.h"
 #include "Packages/CorvaneCore/Json/Json.h"
+#include "Packages/CorvaneCore/Plugins/PluginCallbackBridge.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 #include "Packages/CorvaneCore/Tasks/RetryHelper.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"

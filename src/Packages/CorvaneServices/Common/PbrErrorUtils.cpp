@@ -1,5 +1,7 @@
 #include "Packages/CorvaneServices/Common/PbrErrorUtils.h"
 
+#include "Packages/CorvaneCore/Net/IWebResponse.h"
+
 #include "Runtime/Strings.h"
 
 #include <map>

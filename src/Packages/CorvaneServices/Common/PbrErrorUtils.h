@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/ErrorHandling/Result.h"
-#include "Packages/CorvaneCore/Net/WebResponse.h"
+#include "Packages/CorvaneCore/Net/IWebResponse.h"
 
 #include "Runtime/Enum.h"
 

@@ -1,8 +1,13 @@
 #include "Packages/CorvaneServices/Common/ServiceClient.h"
 
+#include "Packages/CorvaneCore/Net/WebClientBase.h"
+#include "Packages/CorvaneCore/Net/WebRequestBase.h"
+#include "Packages/CorvaneCore/Net/WebResult.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
+
 #include "Platform/Crypto/Encoding.h"
+
 #include "Runtime/Strings.h"
 
 namespace Corvane::Services {

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
-#include "Packages/CorvaneCore/Net/WebClient.h"
 #include "Packages/CorvaneServices/Common/ServiceClientCommon.h"
+
+#include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
+#include "Packages/CorvaneCore/Net/WebClientBase.h"
+#include "Packages/CorvaneCore/Net/WebRequestBase.h"
 
 namespace Corvane::Services {
 

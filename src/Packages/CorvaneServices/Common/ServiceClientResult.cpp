@@ -3,6 +3,7 @@
 #include "Packages/CorvaneServices/Common/ServiceUtils.h"
 
 #include "Packages/CorvaneCore/Json/Json.h"
+#include "Packages/CorvaneCore/Net/WebRequestBase.h"
 
 namespace Corvane::Services {
 

@@ -3,7 +3,7 @@
 #include "Packages/CorvaneCore/ErrorHandling/Result.h"
 #include "Packages/CorvaneCore/ErrorHandling/WebErrorInfo.h"
 #include "Packages/CorvaneCore/Json/Variant.h"
-#include "Packages/CorvaneCore/Net/WebClient.h"
+#include "Packages/CorvaneCore/Net/WebRequestBase.h"
 
 #include "Runtime/Enum.h"
 

@@ -5,7 +5,7 @@
 #include "Packages/CorvaneServices/Common/ServiceClient.h"
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
-#include "Packages/CorvaneCore/Net/WebClient.h"
+#include "Packages/CorvaneCore/Net/WebClientBase.h"
 
 namespace Corvane::Services {
 

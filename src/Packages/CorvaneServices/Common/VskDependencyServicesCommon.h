@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Packages/CorvaneCore/Modules/CoreDependencies.h"
+#include "Packages/CorvaneCore/Modules/VskDependencyCoreNet.h"
+#include "Packages/CorvaneCore/Modules/VskDependencyCorePlatform.h"
+#include "Packages/CorvaneCore/Modules/VskDependencyCoreUtil.h"
 
 #include <string>
 #include <string_view>

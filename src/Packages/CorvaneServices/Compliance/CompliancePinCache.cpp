@@ -3,6 +3,7 @@
 #include "Packages/CorvaneServices/Common/ServicesPreconditions.h"
 #include "Packages/CorvaneServices/Compliance/ComplianceServiceUtils.h"
 
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
 #include "Packages/CorvaneCore/Util/Option.h"
 

@@ -4,7 +4,7 @@
 #include "Packages/CorvaneServices/Compliance/CompliancePinCacheBase.h"
 #include "Packages/CorvaneServices/Compliance/ComplianceServiceBase.h"
 
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include "Platform/Storage/ProtectedStore.h"
 

@@ -3,7 +3,7 @@
 #include "Packages/CorvaneServices/Common/Identifiers.h"
 #include "Packages/CorvaneServices/Compliance/ComplianceServiceBase.h"
 
-#include "Packages/CorvaneCore/Preconditions/Preconditions.h"
+#include "Packages/CorvaneCore/Preconditions/PreconditionsResult.h"
 
 #include <exception>
 #include <memory>

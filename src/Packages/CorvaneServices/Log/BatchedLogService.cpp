@@ -4,6 +4,7 @@
 
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "Packages/CorvaneServices/Log/LogServiceBase.h"
 
 #include "Packages/CorvaneCore/Batching/Batcher.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include <deque>
 #include <map>

@@ -4,7 +4,7 @@
 #include "Packages/CorvaneServices/Log/LogServiceBase.h"
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
-#include "Packages/CorvaneCore/Logging/Appender.h"
+#include "Packages/CorvaneCore/Logging/AppenderBase.h"
 #include "Packages/CorvaneCore/Logging/LogSampler.h"
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
 

@@ -7,7 +7,9 @@
 #include "Packages/CorvaneCore/Batching/BatcherSettings.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneCore/Storage/FileSystem.h"
-#include "Packages/CorvaneCore/Threading/Dispatchers.h"
+#include "Packages/CorvaneCore/Storage/IFileStreamWrapper.h"
+#include "Packages/CorvaneCore/Storage/IFileSystem.h"
+#include "Packages/CorvaneCore/Threading/SingleThreadDispatcher.h"
 
 #include "Runtime/Format.h"
 

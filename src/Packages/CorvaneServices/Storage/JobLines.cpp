@@ -1,6 +1,6 @@
 #include "Packages/CorvaneServices/Storage/JobLines.h"
 
-#include "Packages/CorvaneCore/Storage/FileSystem.h"
+#include "Packages/CorvaneCore/Storage/IFileSystem.h"
 
 #include <cctype>
 #include <cerrno>

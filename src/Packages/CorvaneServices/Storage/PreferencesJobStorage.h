@@ -6,7 +6,7 @@
 
 #include "Packages/CorvaneCore/Batching/BatcherSettings.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 
 #include "Runtime/Strings.h"
 

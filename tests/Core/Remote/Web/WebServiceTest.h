@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Remote/Web/WebService.h"
-#include "Packages/CorvaneCore/Net/NovumWebRequest.h"
+#include "Packages/CorvaneCore/Net/NovumWebClient.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Platform/Host/Services.h"
 #include "Support/FakeHttpClient.h"

@@ -3,6 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Service/Billing/GamePurchaseTracker.h"
 #include "Packages/CorvaneCore/Text/HttpUtility.h"
+#include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Packages/CorvanePayments/Stores/GooglePlayStore.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Platform/Host/Services.h"

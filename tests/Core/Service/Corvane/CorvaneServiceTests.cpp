@@ -5,6 +5,7 @@
 #include "Packages/CorvaneAuthentication/AccountStorePreferences.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowV1.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowV2.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Packages/CorvaneUserAcquisition/AuthenticationFlowV2UserAcquisitionBridge.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Platform/Storage/ProtectedStore.h"

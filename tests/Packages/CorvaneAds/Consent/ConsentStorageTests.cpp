@@ -1,8 +1,7 @@
-#include "Packages/CorvaneAds/Consent/ConsentManagementStorage.h"
-
 #include "Packages/CorvaneAds/Consent/ConsentManagementConfiguration.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementStatus.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneAds/Consent/ConsentManagementStorage.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,6 @@
 #include "Packages/CorvaneAds/Managed/Slots/IMediator.h"
 #include "Packages/CorvaneAds/Managed/Slots/IMediatorFactory.h"
 #include "Packages/CorvaneAds/Managed/UniZuvaAdsRunner.h"
-#include "Packages/CorvaneCore/Json/Json.h"
 #include "Support/LoopTest.h"
 #include "sandbox/Plugins/ConsentPlatform.h"
 

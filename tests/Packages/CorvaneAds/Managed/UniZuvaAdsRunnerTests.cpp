@@ -6,6 +6,7 @@
 #include "Packages/CorvaneAds/Managed/Slots/AdSlotControllerBase.h"
 #include "Packages/CorvaneAds/Managed/UniZuvaConsentManagementApplier.h"
 #include "Packages/CorvaneAds/Managed/UniZuvaConsentManagementReporter.h"
+#include "Packages/CorvaneCore/Json/Json.h"
 
 namespace Corvane::Ads::Managed {
 namespace {

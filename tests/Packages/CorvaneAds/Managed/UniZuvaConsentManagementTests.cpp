@@ -1,7 +1,7 @@
 #include "ManagedRunnerFixture.h"
-
 #include "Packages/CorvaneAds/Managed/UniZuvaConsentManagementApplier.h"
 #include "Packages/CorvaneAds/Managed/UniZuvaConsentManagementReporter.h"
+#include "Packages/CorvaneCore/Json/Json.h"
 
 namespace Corvane::Ads::Managed {
 namespace {

@@ -8,7 +8,7 @@
 #include "Packages/CorvaneAds/Runner/AdsRunner.h"
 #include "Packages/CorvaneAds/Runner/NativeConsentChannel.h"
 #include "Packages/CorvaneCore/Json/Json.h"
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Storage/PlayerPreferences.h"
 #include "Support/FakeHttpClient.h"

@@ -1,5 +1,5 @@
 #include "Packages/CorvaneCore/Batching/Batcher.h"
-#include "Packages/CorvaneCore/Threading/HeartBeats.h"
+#include "Packages/CorvaneCore/Threading/ManualHeartBeat.h"
 #include "Support/LoopTest.h"
 
 #include <thread>

@@ -1,4 +1,6 @@
+#include "Packages/CorvaneCore/Dependency/DependencyUnionExpected.h"
 #include "Packages/CorvaneCore/Dependency/Vsk.h"
+#include "Packages/CorvaneCore/Dependency/VskSettings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "Packages/CorvaneCore/Device/DeviceInfoBuilder.h"
+#include "Packages/CorvaneCore/Device/DeviceInfoCacheDecorator.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoDefault.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,6 @@
 #include "Packages/CorvaneCore/Json/JsonReader.h"
+#include "Packages/CorvaneCore/Json/TextLocation.h"
+#include "Runtime/Exception.h"
 
 #include <gtest/gtest.h>
 

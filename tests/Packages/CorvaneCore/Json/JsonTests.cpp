@@ -1,4 +1,5 @@
 #include "Packages/CorvaneCore/Json/Json.h"
+#include "Packages/CorvaneCore/Json/JsonToStringWrapper.h"
 
 #include <gtest/gtest.h>
 

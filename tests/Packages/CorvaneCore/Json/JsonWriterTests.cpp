@@ -1,5 +1,8 @@
 #include "Packages/CorvaneCore/Json/JsonFragment.h"
-#include "Packages/CorvaneCore/Json/JsonPatch.h"
+#include "Packages/CorvaneCore/Json/JsonPatchFromOperation.h"
+#include "Packages/CorvaneCore/Json/JsonPatchOperationRemove.h"
+#include "Packages/CorvaneCore/Json/JsonPatchOperationUtil.h"
+#include "Runtime/Exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "Packages/CorvaneCore/Lifecycle/ApplicationLifecycle.h"
+#include "Packages/CorvaneCore/Lifecycle/IApplicationLifecycleConsumer.h"
 #include "Runtime/Format.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,8 @@
+#include "Packages/CorvaneCore/Logging/AppenderBase.h"
 #include "Packages/CorvaneCore/Logging/Config.h"
+#include "Packages/CorvaneCore/Logging/ConsoleAppender.h"
+#include "Packages/CorvaneCore/Logging/NovumConsoleAppender.h"
+#include "Runtime/DateTime.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>

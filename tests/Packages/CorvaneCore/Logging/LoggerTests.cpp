@@ -1,5 +1,7 @@
-#include "Packages/CorvaneCore/Logging/Appender.h"
+#include "Packages/CorvaneCore/Logging/ConsoleAppender.h"
+#include "Packages/CorvaneCore/Logging/Log.h"
 #include "Packages/CorvaneCore/Logging/LogSampler.h"
+#include "Packages/CorvaneCore/Logging/Logger.h"
 #include "Packages/CorvaneCore/Logging/LoggerFactory.h"
 #include "Packages/CorvaneCore/Logging/PrintUtil.h"
 

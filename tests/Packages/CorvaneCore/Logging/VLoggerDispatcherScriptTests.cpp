@@ -1,4 +1,4 @@
-#include "Packages/CorvaneCore/Logging/Appender.h"
+#include "Packages/CorvaneCore/Logging/NovumConsoleAppender.h"
 #include "Packages/CorvaneCore/Logging/VLoggerDispatcherScript.h"
 #include "Platform/Scene/Node.h"
 #include "Support/LoopTest.h"

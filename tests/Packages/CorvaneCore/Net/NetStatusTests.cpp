@@ -1,5 +1,6 @@
 #include "Packages/CorvaneCore/Net/NetStatus.h"
-#include "Packages/CorvaneCore/Net/NovumWebRequest.h"
+#include "Packages/CorvaneCore/Net/NovumWebClient.h"
+#include "Packages/CorvaneCore/Net/ReachabilityNetStatus.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"

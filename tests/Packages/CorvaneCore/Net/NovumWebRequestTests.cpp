@@ -1,3 +1,4 @@
+#include "Packages/CorvaneCore/Net/NovumWebClient.h"
 #include "Packages/CorvaneCore/Net/NovumWebRequest.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Platform/Host/Services.h"

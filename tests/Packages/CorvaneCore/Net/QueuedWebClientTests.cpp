@@ -1,4 +1,5 @@
 #include "Packages/CorvaneCore/Net/QueuedWebClient.h"
+#include "Packages/CorvaneCore/Net/ReachabilityNetStatus.h"
 #include "Packages/CorvaneCore/Net/WebRequestManual.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Support/LoopTest.h"

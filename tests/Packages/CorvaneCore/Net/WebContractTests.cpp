@@ -1,3 +1,4 @@
+#include "Packages/CorvaneCore/Net/BasicWebResponse.h"
 #include "Packages/CorvaneCore/Net/WebClientNoOp.h"
 #include "Packages/CorvaneCore/Net/WebRequestManual.h"
 #include "Support/LoopTest.h"

@@ -1,4 +1,5 @@
 #include "Packages/CorvaneCore/Plugins/PluginCallbackBridge.h"
+#include "Packages/CorvaneCore/Plugins/PluginCallbackResult.h"
 #include "Platform/Java/NativeMessages.h"
 #include "Support/LoopTest.h"
 

@@ -1,4 +1,6 @@
-#include "Packages/CorvaneCore/Profiling/Profilers.h"
+#include "Packages/CorvaneCore/Profiling/NetworkProfiler.h"
+#include "Packages/CorvaneCore/Profiling/StorageProfiler.h"
+#include "Packages/CorvaneCore/Profiling/StorageScope.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

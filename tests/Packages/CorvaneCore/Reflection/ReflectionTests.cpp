@@ -1,3 +1,4 @@
+#include "Packages/CorvaneCore/Logging/Logger.h"
 #include "Packages/CorvaneCore/Reflection/EnumUtils.h"
 #include "Packages/CorvaneCore/Reflection/EventsUtil.h"
 #include "Packages/CorvaneCore/Reflection/PropertyUpdatedNotifier.h"

@@ -1,4 +1,8 @@
 #include "Packages/CorvaneCore/Storage/FileSystem.h"
+#include "Packages/CorvaneCore/Storage/FileSystemInMemory.h"
+#include "Packages/CorvaneCore/Storage/FileUtil.h"
+#include "Packages/CorvaneCore/Storage/IFileStreamWrapper.h"
+#include "Packages/CorvaneCore/Storage/IFileSystem.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-#include "Packages/CorvaneCore/Storage/Preferences.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
+#include "Packages/CorvaneCore/Storage/NovumPreferences.h"
 #include "Platform/Storage/PlayerPreferences.h"
 #include "Support/LoopTest.h"
 #include "Support/TemporaryFolder.h"

@@ -1,5 +1,8 @@
+#include "Packages/CorvaneCore/Tasks/NovumTaskRunnerComponent.h"
+#include "Packages/CorvaneCore/Tasks/NovumTaskRunnerProvider.h"
 #include "Packages/CorvaneCore/Tasks/NovumTaskUtil.h"
 #include "Packages/CorvaneCore/Tasks/RetryHelper.h"
+#include "Packages/CorvaneCore/Tasks/TaskLock.h"
 #include "Platform/Scene/Node.h"
 #include "Support/LoopTest.h"
 

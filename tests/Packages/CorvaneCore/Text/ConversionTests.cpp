@@ -1,4 +1,6 @@
 #include "Packages/CorvaneCore/Text/ConvertInvariant.h"
+#include "Packages/CorvaneCore/Text/CryptoUtil.h"
+#include "Packages/CorvaneCore/Text/CultureUtil.h"
 #include "Packages/CorvaneCore/Text/StringUtil.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #include "Packages/CorvaneCore/Text/HttpUtility.h"
+#include "Packages/CorvaneCore/Text/NameValueCollection.h"
+#include "Packages/CorvaneCore/Text/UriUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
-#include "Packages/CorvaneCore/Threading/Dispatchers.h"
+#include "Packages/CorvaneCore/Threading/ImmediateThreadDispatcher.h"
+#include "Packages/CorvaneCore/Threading/ManualThreadDispatcher.h"
+#include "Packages/CorvaneCore/Threading/MockTimer.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
+#include "Packages/CorvaneCore/Threading/SingleThreadDispatcher.h"
 #include "Support/LoopTest.h"
 
 #include <latch>

@@ -1,5 +1,7 @@
-#include "Packages/CorvaneCore/Threading/HeartBeats.h"
+#include "Packages/CorvaneCore/Threading/ManualHeartBeat.h"
 #include "Packages/CorvaneCore/Threading/PeriodicJobScheduler.h"
+#include "Packages/CorvaneCore/Threading/PeriodicJobSchedulerBase.h"
+#include "Packages/CorvaneCore/Threading/PeriodicJobSchedulerSettings.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
 #include "Support/LoopTest.h"
 

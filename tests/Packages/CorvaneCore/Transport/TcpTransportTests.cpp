@@ -1,4 +1,6 @@
-#include "Packages/CorvaneCore/Transport/TcpTransport.h"
+#include "Packages/CorvaneCore/Transport/TcpTransportFactory.h"
+#include "Packages/CorvaneCore/Transport/TransportBase.h"
+#include "Packages/CorvaneCore/Transport/TransportReadResult.h"
 #include "Platform/Host/Services.h"
 #include "Support/FakeTcp.h"
 #include "Support/LoopTest.h"

@@ -1,4 +1,5 @@
 #include "Packages/CorvaneCore/WebSocket/WebSocketBase.h"
+#include "Packages/CorvaneCore/WebSocket/WebSocketFactory.h"
 #include "Platform/Host/Services.h"
 #include "Support/LoopTest.h"
 

@@ -1,10 +1,9 @@
 #include "Packages/CorvaneCore/Json/Json.h"
-
-#include "Packages/CorvaneCore/Storage/Preferences.h"
-#include "Packages/CorvanePayments/Records/FileIOService.h"
 #include "Packages/CorvanePayments/Records/PassthroughDataRepository.h"
-#include "Packages/CorvanePayments/Records/PurchaseRequestLegacySerializer.h"
 #include "tests/Support/TemporaryFolder.h"
+
+#include "Packages/CorvanePayments/Records/FileIOService.h"
+#include "Packages/CorvanePayments/Records/PurchaseRequestLegacySerializer.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,5 @@
 #include "Packages/CorvaneCore/Json/Json.h"
-#include "Packages/CorvaneCore/Net/WebResponse.h"
+#include "Packages/CorvaneCore/Net/BasicWebResponse.h"
 #include "Packages/CorvaneServices/Common/CorvaneServiceResponse.h"
 #include "Packages/CorvaneServices/Common/CorvaneServicesUrls.h"
 #include "Packages/CorvaneServices/Common/ServiceSession.h"

@@ -1,3 +1,4 @@
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
 #include "Packages/CorvaneServices/Compliance/CompliancePinCache.h"
 #include "Packages/CorvaneServices/Compliance/ComplianceService.h"

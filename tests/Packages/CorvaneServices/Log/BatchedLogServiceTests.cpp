@@ -1,4 +1,5 @@
-#include "Packages/CorvaneCore/Threading/HeartBeats.h"
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
+#include "Packages/CorvaneCore/Threading/ManualHeartBeat.h"
 #include "Packages/CorvaneServices/Log/BatchedLogService.h"
 #include "Packages/CorvaneServices/Log/EncoderHttpUtility.h"
 #include "Packages/CorvaneServices/Log/LogJobSerializer.h"

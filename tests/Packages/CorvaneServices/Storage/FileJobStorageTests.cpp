@@ -1,3 +1,4 @@
+#include "Packages/CorvaneCore/Storage/FileSystemInMemory.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Packages/CorvaneServices/Storage/FileJobStorage.h"
 #include "Support/LoopTest.h"

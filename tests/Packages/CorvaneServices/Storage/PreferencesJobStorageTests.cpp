@@ -1,3 +1,4 @@
+#include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Packages/CorvaneServices/Storage/PreferencesJobStorage.h"
 
 #include <gmock/gmock.h>

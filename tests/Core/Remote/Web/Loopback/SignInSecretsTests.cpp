@@ -16,7 +16,7 @@
 #include "Core/Service/LoginWithEmail/LoginWithEmailService.h"
 #include "Core/Service/Mellic/MellicService.h"
 #include "Core/Utils/Events/EventExecutor.h"
-#include "Packages/CorvaneCore/Net/NovumWebRequest.h"
+#include "Packages/CorvaneCore/Net/NovumWebClient.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Platform/Host/Services.h"

@@ -24,7 +24,7 @@
 #include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Utils/Constants.h"
 #include "Core/Utils/Events/EventExecutor.h"
-#include "Packages/CorvaneCore/Net/NovumWebRequest.h"
+#include "Packages/CorvaneCore/Net/NovumWebClient.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Platform/Desktop/DesktopHost.h"
