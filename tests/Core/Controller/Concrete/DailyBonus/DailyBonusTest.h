@@ -1,3 +1,5 @@
+#pragma once
+
 #include "Core/Controller/Concrete/DailyBonus/DailyBonusController.h"
 #include "Core/Controller/Concrete/DailyBonus/DailyBonusOfferController.h"
 #include "Core/Fakes/KeptPopups.h"
@@ -15,7 +17,7 @@
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
 
-namespace {
+namespace DailyBonusFixture {
 
 /// A daily bonus whose claim the server answers with `Answer`.
 class AnsweringDailyBonus final : public IDailyBonusService
@@ -92,7 +94,7 @@ public:
     void Dispose() override {}
 };
 
-DailyBonusExtraChipOffer Offer(std::int32_t multiplier, bool active)
+inline DailyBonusExtraChipOffer Offer(std::int32_t multiplier, bool active)
 {
     return {.IsActive = active,
             .Countdown = 3600,
@@ -139,115 +141,6 @@ protected:
     std::shared_ptr<UserModel> User = New<UserModel>();
 };
 
-TEST(DailyBonusViewConfig, TheRawTotalIsDividedBackOnlyWhenTheTotalHoldsAnActiveOffer)
-{
-    struct Case
-    {
-        std::optional<DailyBonusExtraChipOffer> Offer;
-        bool TotalHoldsOffer;
-        std::int64_t Raw;
-        std::int32_t Multiplier;
-    };
-    const Case cases[] = {
-        {Offer(2, true), true, 1500, 2}, {Offer(2, true), false, 3000, 0}, {Offer(3, false), true, 3000, 0},
-        {std::nullopt, true, 3000, 0},   {Offer(0, true), true, 0, 0},
-    };
-    for (const Case& c : cases) {
-        DailyBonusData data{.TotalDailyBonusRaw = 3000, .TotalDailyBonus = 3300};
-        data.HasBonusDailyBonusOfferClaim = c.TotalHoldsOffer;
-        const DailyBonusViewConfig config = MakeDailyBonusViewConfig(data, c.Offer);
-        EXPECT_EQ(config.TotalBonusRaw, c.Raw) << c.Multiplier;
-        EXPECT_EQ(config.ExtraChipOfferMultiplier, c.Multiplier);
-        EXPECT_EQ(config.TotalBonus, 3300);
-    }
-}
+} // namespace DailyBonusFixture
 
-TEST_F(DailyBonusTest, ATakenBonusIsToldThenFliesInAsThePopupClosesAndAnyOtherAnswerClosesItWithAnError)
-{
-    struct Case
-    {
-        DailyBonusStatus Status;
-        std::int64_t Prize;
-        bool Pays;
-        const char* Error = "";
-    };
-    const Case cases[] = {
-        {DailyBonusStatus::AlreadyClaimed, 500, true},
-        // The service's refusal keeps the server's status beside its reason.
-        {DailyBonusStatus::AlreadyClaimed, 500, false, "The daily bonus is not ready"},
-        // Not a taken bonus, even with a prize in it: the popup has no close button and must not stay.
-        {DailyBonusStatus::CountDown, 500, false},
-        {DailyBonusStatus::ReadyToClaim, 500, false},
-        {DailyBonusStatus::AlreadyClaimed, 0, false},
-        {DailyBonusStatus::AbuseError, 500, false},
-    };
-    for (const Case& c : cases) {
-        DailyBonus->Data.Status = DailyBonusStatus::ReadyToClaim;
-        DailyBonus->Answer = {
-            .Status = c.Status, .TotalDailyBonus = c.Prize, .NextBonusDate = "tomorrow", .Error = c.Error};
-        Popups->Popups.clear();
-        FlyIns->Played.clear();
-        const auto popup = OpenPopup();
-        const auto view = Views->Last<FakeDailyBonusView>(ViewName::DailyBonusView);
-        ASSERT_NE(view, nullptr);
-        view->Listener.Lock()->OnClaim();
-        Settle();
-        ASSERT_EQ(Popups->Popups.size(), 1u) << static_cast<int>(c.Status);
-        if (c.Pays) {
-            EXPECT_EQ(Popups->Popups[0]->Message,
-                      Util::LocalizedFormat("daily_bonus_claim_message", Util::ChipFormat(500), "tomorrow"));
-            EXPECT_TRUE(popup->IsActive()) << "the popup waits for the player to read the message";
-            Popups->PressRight();
-            Settle();
-            EXPECT_EQ(FlyIns->Played, (std::vector<std::pair<Currency, std::int64_t>>{{Currency::Chip, 500}}));
-            EXPECT_EQ(DailyBonus->Claimed, std::vector<std::int64_t>{500});
-        } else {
-            EXPECT_EQ(Popups->Popups[0]->Message, Util::Localized("generic_error")) << static_cast<int>(c.Status);
-            EXPECT_TRUE(FlyIns->Played.empty());
-        }
-        EXPECT_FALSE(popup->IsActive()) << static_cast<int>(c.Status);
-        DailyBonus->Claimed.clear();
-    }
-}
-
-TEST_F(DailyBonusTest, NothingToTakeShowsNothingAndLetsTheQueueGoOn)
-{
-    for (const DailyBonusStatus status : {DailyBonusStatus::CountDown, DailyBonusStatus::GamePlayRequired}) {
-        DailyBonus->Data.Status = status;
-        const auto popup = New<DailyBonusController>(BoundTo(ContextInitializerType::Menu), New<Queue>(),
-                                                     New<CampaignBase>(CampaignId::DailyBonusCampaign));
-        bool closed = false;
-        popup->OnViewClosed().Add(popup.get(), [&closed] { closed = true; });
-        popup->Show().Forget();
-        Settle();
-        EXPECT_TRUE(closed);
-        EXPECT_EQ(Views->Last<FakeDailyBonusView>(ViewName::DailyBonusView), nullptr);
-    }
-}
-
-TEST_F(DailyBonusTest, TheOfferComesAtMostOnceADayAndNotAfterABonusThatHeldIt)
-{
-    ProductItem product;
-    product.Id = "DAILY_BONUS_EXTRA_CHIP_1";
-    Products->SetDailyBonusOfferProduct(product);
-    Features->Offer = Offer(2, false);
-    const auto make = [&] {
-        return New<DailyBonusOfferController>(BoundTo(ContextInitializerType::Menu), New<Queue>(),
-                                              New<CampaignBase>(CampaignId::DailyBonusOfferCampaign));
-    };
-    EXPECT_TRUE(make()->CanShow());
-
-    const std::string key = DailyBonusOfferController::LastShownKey("u1");
-    Prefs->SetLong(key, DateTime::UtcNow().ToUnixSeconds() - 23 * 3600);
-    EXPECT_FALSE(make()->CanShow()) << "shown 23 hours ago";
-    Prefs->SetLong(key, DateTime::UtcNow().ToUnixSeconds() - 25 * 3600);
-    EXPECT_TRUE(make()->CanShow());
-
-    DailyBonus->Data.HasBonusDailyBonusOfferClaim = true;
-    EXPECT_FALSE(make()->CanShow()) << "today's bonus held the offer already";
-    DailyBonus->Data.HasBonusDailyBonusOfferClaim = false;
-    Features->Offer.reset();
-    EXPECT_FALSE(make()->CanShow()) << "no offer known";
-}
-
-} // namespace
+using namespace DailyBonusFixture;

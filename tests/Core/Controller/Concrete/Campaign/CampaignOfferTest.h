@@ -1,3 +1,5 @@
+#pragma once
+
 #include "Core/Controller/Concrete/Campaign/AutoCampaignController.h"
 #include "Core/Controller/Concrete/Campaign/ChipOfferController.h"
 #include "Core/Controller/Concrete/Campaign/JustForYouCampaignController.h"
@@ -17,10 +19,11 @@
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
+
+namespace CampaignOfferFixture {
+
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-namespace {
 
 class FakeOfferView final : public FakeView,
                             public IAutoCampaignView,
@@ -87,7 +90,7 @@ public:
     void Dispose() override {}
 };
 
-ProductItem Chips(std::string id, std::int64_t amount)
+inline ProductItem Chips(std::string id, std::int64_t amount)
 {
     ProductItem product;
     product.Id = std::move(id);
@@ -97,7 +100,7 @@ ProductItem Chips(std::string id, std::int64_t amount)
     return product;
 }
 
-ProductPackage Package(std::vector<ProductItem> products)
+inline ProductPackage Package(std::vector<ProductItem> products)
 {
     ProductPackage package;
     package.Products = std::move(products);
@@ -169,140 +172,6 @@ protected:
     std::shared_ptr<ScriptedWebService> Web = New<ScriptedWebService>();
 };
 
-TEST_F(CampaignOfferTest, AFailedPurchaseLeavesThePopupOpenForAnotherTryAndASucceededOneFliesTheChipsInOnce)
-{
-    const struct
-    {
-        CampaignId Id;
-        PurchaseLocation Location;
-        const char* Phylum;
-    } cases[] = {{CampaignId::AutoCampaign, PurchaseLocation::AutoCampaign, "auto_campaign"},
-                 {CampaignId::ChipOfferCampaign, PurchaseLocation::ChipOffer, "chip_offer"},
-                 {CampaignId::SubPackageCampaign, PurchaseLocation::SubPackage, "alt_paket"}};
-    for (const auto& test : cases) {
-        SCOPED_TRACE(EnumName(test.Id));
-        FlyIns->Played.clear();
-        Flows->Locations.clear();
-        Tracks->Lines.clear();
-        Campaigns->Statuses.clear();
-        const auto popup = Make(test.Id, Products->Chips);
-        ASSERT_TRUE(popup->CanShow());
-        popup->Show().Forget();
-        Settle();
-        const auto view = Views->Last<FakeOfferView>(ViewOf(test.Id));
-        ASSERT_NE(view, nullptr);
-        ASSERT_TRUE(popup->IsActive());
+} // namespace CampaignOfferFixture
 
-        view->Listening()->OnPurchaseButtonPressed(Products->Chips[1]);
-        EXPECT_TRUE(Loading->IsActive());
-        LastFlow()->OnFailed.Raise(std::make_shared<Error>(ErrorType::PurchaseFailed));
-        EXPECT_FALSE(Loading->IsActive());
-        EXPECT_TRUE(popup->IsActive()) << "the player may try again or close it";
-        EXPECT_THAT(FlyIns->Played, IsEmpty());
-
-        view->Listening()->OnPurchaseButtonPressed(Products->Chips[1]);
-        // The flow reports success once the store has charged and the server has verified, whatever its refreshes
-        // after that did.
-        LastFlow()->OnPurchaseFlowSucceeded.Raise({.LastPurchaseTransactionId = "GPA.7"});
-        Settle();
-        EXPECT_FALSE(popup->IsActive());
-        EXPECT_FALSE(Loading->IsActive());
-        EXPECT_THAT(FlyIns->Played, ElementsAre(std::pair{Currency::Chip, std::int64_t{250'000}}));
-        EXPECT_FALSE(popup->PostCloseTask().IsCanceled());
-        EXPECT_THAT(Flows->Locations, ElementsAre(test.Location, test.Location));
-        const std::string bought = std::string("purchase  ") + test.Phylum + " offer c2 ";
-        ASSERT_FALSE(Tracks->Lines.empty());
-        EXPECT_NE(std::find_if(Tracks->Lines.begin(), Tracks->Lines.end(),
-                               [&](const std::string& line) { return line.starts_with(bought); }),
-                  Tracks->Lines.end())
-            << Tracks->Lines.back();
-        EXPECT_EQ(Campaigns->Statuses,
-                  test.Id == CampaignId::ChipOfferCampaign ? std::vector<bool>{false} : std::vector<bool>{});
-    }
-}
-
-TEST_F(CampaignOfferTest, TheCountdownPopupsAreFilledWithThePackageAndTheSecondsToTheExpiry)
-{
-    const auto popup = Make(CampaignId::AutoCampaign, Products->Chips);
-    popup->Show().Forget();
-    Settle();
-    const auto view = Views->Last<FakeOfferView>(ViewName::AutoCampaign);
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->Group, 3);
-    EXPECT_THAT(view->Products, ElementsAre("c1", "c2", "c3"));
-    ASSERT_TRUE(view->Remaining.has_value());
-    EXPECT_NEAR(static_cast<double>(*view->Remaining), 7'200, 1) << "the automatic campaign counts to its own expiry";
-
-    const auto offer = Make(CampaignId::ChipOfferCampaign, Products->Chips);
-    offer->Show().Forget();
-    Settle();
-    const auto offerView = Views->Last<FakeOfferView>(ViewName::ChipOffer);
-    ASSERT_TRUE(offerView->Remaining.has_value());
-    EXPECT_NEAR(static_cast<double>(*offerView->Remaining), 90'000, 1) << "the chip offer counts to its details'";
-    offerView->Listening()->OnCloseButtonPressed();
-    Settle();
-    EXPECT_FALSE(offer->IsActive());
-    EXPECT_THAT(FlyIns->Played, IsEmpty());
-}
-
-TEST_F(CampaignOfferTest, TheSubPackageOffersTheSecondTheThirdAndTheLastProduct)
-{
-    const std::vector<ProductItem> four{Chips("p1", 1), Chips("p2", 2), Chips("p3", 3), Chips("p4", 4)};
-    const auto ids = [](const std::vector<ProductItem>& products) {
-        std::vector<std::string> found;
-        for (const auto& product : products)
-            found.push_back(product.Id);
-        return found;
-    };
-    EXPECT_THAT(ids(SubCampaignController::OfferedProducts(four)), ElementsAre("p2", "p3", "p4"));
-    EXPECT_THAT(ids(SubCampaignController::OfferedProducts({four[0], four[1], four[2]})),
-                ElementsAre("p2", "p3", "p3"));
-    EXPECT_THAT(ids(SubCampaignController::OfferedProducts({four[0], four[1]})), ElementsAre("p2", "p2"));
-    EXPECT_THAT(ids(SubCampaignController::OfferedProducts({four[0]})), ElementsAre("p1"));
-    EXPECT_THAT(SubCampaignController::OfferedProducts({}), IsEmpty());
-
-    std::vector<ProductItem> named = four;
-    named[0].Campaign = Platform::JsonValue(std::string("weekend"));
-    EXPECT_EQ(SubCampaignController::DescriptionKey(named), "specialOfferText_WEEKEND");
-    EXPECT_EQ(SubCampaignController::DescriptionKey(four), "specialOfferText_") << "no campaign text";
-}
-
-TEST_F(CampaignOfferTest, TheGiftClosesAtOnceAndFliesInOnlyWhatTheServerGranted)
-{
-    const auto locator = BoundTo(ContextInitializerType::Menu);
-    User->Level = 5;
-    EXPECT_FALSE(
-        New<JustForYouCampaignController>(locator, New<Queue>(), New<JustForYouCampaign>(6, 5'000, false))->CanShow())
-        << "below the gift's level";
-    EXPECT_FALSE(
-        New<JustForYouCampaignController>(locator, New<Queue>(), New<JustForYouCampaign>(5, 0, false))->CanShow());
-
-    const auto gift = New<JustForYouCampaign>(5, 5'000, false);
-    const auto popup = New<JustForYouCampaignController>(locator, New<Queue>(), gift);
-    ASSERT_TRUE(popup->CanShow());
-    popup->Show().Forget();
-    Settle();
-    const auto view = Views->Last<FakeGiftView>(ViewName::JustForYouCampaign);
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->Prize, 5'000);
-    view->Listener.Lock()->OnClaimButtonClicked();
-    view->Listener.Lock()->OnClaimButtonClicked();
-    Settle();
-    EXPECT_FALSE(popup->IsActive()) << "it does not wait for the answer";
-    ASSERT_EQ(Web->Calls.size(), 1u) << "one claim";
-    Web->AnswerEmpty();
-    EXPECT_TRUE(gift->IsClaimed);
-    EXPECT_THAT(FlyIns->Played, ElementsAre(std::pair{Currency::Chip, std::int64_t{5'000}}));
-
-    const auto refused = New<JustForYouCampaign>(5, 5'000, false);
-    const auto second = New<JustForYouCampaignController>(locator, New<Queue>(), refused);
-    second->Show().Forget();
-    Settle();
-    Views->Last<FakeGiftView>(ViewName::JustForYouCampaign)->Listener.Lock()->OnClaimButtonClicked();
-    Web->Fail(WebError());
-    EXPECT_FALSE(refused->IsClaimed) << "offered again later";
-    ASSERT_EQ(Popups->Popups.size(), 1u);
-    EXPECT_EQ(FlyIns->Played.size(), 1u);
-}
-
-} // namespace
+using namespace CampaignOfferFixture;
