@@ -2,7 +2,7 @@
 
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Storage/Files.h"
-#include "Runtime/Clock.h"
+#include "Runtime/SystemClock.h"
 #include "sandbox/GameServer/GameServer.h"
 #include "sandbox/GameServer/Play/Table.h"
 #include "sandbox/State/State.h"

@@ -1,10 +1,11 @@
 #include "Core/Remote/Game/AbstractResponseCommand.h"
-#include "Core/Remote/Game/Request/GameRequest.h"
-#include "Core/Remote/Game/ResponseFactories.h"
+#include "Core/Remote/Game/CommonResponseFactory.h"
+#include "Core/Remote/Game/Request/Ping.h"
 #include "Core/Remote/RemoteLayer.h"
 #include "Core/Remote/SocketService.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Runtime/MainLoop.h"
+#include "Runtime/SteppedClock.h"
 
 #include <algorithm>
 #include <cstddef>

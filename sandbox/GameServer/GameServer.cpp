@@ -1,5 +1,6 @@
 #include "GameServer.h"
 
+#include "Runtime/IClock.h"
 #include "sandbox/GameServer/Connection.h"
 #include "sandbox/GameServer/Net/TlsIdentity.h"
 #include "sandbox/State/AccountStore.h"

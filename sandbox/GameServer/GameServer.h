@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Runtime/IClock.h"
 #include "sandbox/GameServer/GiftCatalogue.h"
 #include "sandbox/GameServer/Human.h"
 #include "sandbox/GameServer/Lobby.h"
+#include "sandbox/GameServer/Net/ILinkListener.h"
 #include "sandbox/GameServer/Net/LoopbackListener.h"
 #include "sandbox/GameServer/Race.h"
 #include "sandbox/GameServer/ServerControl.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/SystemClock.h"
 #include "sandbox/GameServer/GameServer.h"
 
 #include <atomic>

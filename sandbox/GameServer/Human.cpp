@@ -4,7 +4,7 @@
 #include "sandbox/GameServer/Play/LevelJson.h"
 #include "sandbox/State/AccountStore.h"
 
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
 
 namespace Sandbox {
 

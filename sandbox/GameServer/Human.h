@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/IClock.h"
 #include "sandbox/GameServer/Achievements.h"
 #include "sandbox/GameServer/Play/Member.h"
 

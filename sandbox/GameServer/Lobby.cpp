@@ -1,5 +1,7 @@
 #include "Lobby.h"
 
+#include "Runtime/IClock.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>

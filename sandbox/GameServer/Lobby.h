@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/IClock.h"
 #include "sandbox/GameServer/Play/Bot.h"
 #include "sandbox/GameServer/Play/Table.h"
 

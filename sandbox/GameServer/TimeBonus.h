@@ -2,7 +2,7 @@
 
 #include "sandbox/GameServer/Wire.h"
 
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
 
 #include <map>
 #include <optional>

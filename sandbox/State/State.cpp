@@ -4,6 +4,8 @@
 #include "Platform/Crypto/Encoding.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Storage/Files.h"
+#include "Runtime/IClock.h"
+#include "Runtime/SystemClock.h"
 
 #include <algorithm>
 #include <fstream>

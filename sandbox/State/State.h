@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Runtime/Clock.h"
 #include "Runtime/Exception.h"
+#include "Runtime/IClock.h"
 #include "Runtime/Namespace.h"
 #include "sandbox/State/AccountStore.h"
 #include "sandbox/State/Levels.h"

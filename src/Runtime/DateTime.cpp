@@ -1,7 +1,7 @@
 #include "Runtime/DateTime.h"
 
-#include "Runtime/Clock.h"
 #include "Runtime/Exception.h"
+#include "Runtime/IClock.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,6 @@
 #include "Runtime/MainLoop.h"
 
+#include "Runtime/IClock.h"
 #include "Runtime/TaskState.h"
 #include "Runtime/WorkerPool.h"
 

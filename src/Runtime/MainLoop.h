@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Runtime/Clock.h"
 #include "Runtime/Event.h"
+#include "Runtime/IClock.h"
+#include "Runtime/SystemClock.h"
 
 #include <cstdint>
 #include <memory>

@@ -44,14 +44,6 @@ private:
     bool _expired = false;
 };
 
-/// Something that lets go of its subscriptions and resources on request. Disposing changes state and never deletes;
-/// a second call is harmless.
-class IDisposable : public virtual Object
-{
-public:
-    virtual void Dispose() = 0;
-};
-
 namespace Detail {
 
 /// Hands the object being built by `New` its shared owner before any derived constructor runs.

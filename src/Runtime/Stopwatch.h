@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Cancellation.h"
+#include "Runtime/CancellationToken.h"
 #include "Runtime/TaskState.h"
 
 #include <coroutine>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Runtime/Cancellation.h"
+#include "Runtime/CancellationToken.h"
+#include "Runtime/TimeSpan.h"
 
 #include <atomic>
 #include <coroutine>

@@ -1,6 +1,7 @@
 #include "JourneyPeer.h"
 
 #include "JourneyTest.h"
+#include "Runtime/SteppedClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Clock.h"
+#include "Runtime/SteppedClock.h"
 #include "Screen/JourneyScreen.h"
 
 #include <QProcess>

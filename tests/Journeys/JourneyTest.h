@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Quick/DesktopApp.h"
-#include "Runtime/Clock.h"
+#include "Runtime/SteppedClock.h"
 #include "sandbox/GameServer/GameServer.h"
 #include "sandbox/Plugins/StandInStore.h"
 #include "sandbox/State/State.h"

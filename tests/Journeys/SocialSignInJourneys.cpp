@@ -1,6 +1,6 @@
 #include "JourneyTest.h"
 
-#include "Platform/Host/Devices.h"
+#include "Platform/Host/IClipboard.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "sandbox/GameServer/Play/Table.h"

@@ -1,3 +1,4 @@
+#include "Runtime/CancellationSource.h"
 #include "Support/LoopTest.h"
 
 using testing::ElementsAre;

@@ -3,6 +3,7 @@
 #include "Runtime/Async.h"
 #include "Runtime/Console.h"
 #include "Runtime/MainLoop.h"
+#include "Runtime/SteppedClock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

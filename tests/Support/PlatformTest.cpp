@@ -1,6 +1,10 @@
 #include "Support/PlatformTest.h"
 
 #include "Platform/Host/Host.h"
+#include "Platform/Host/IClipboard.h"
+#include "Platform/Host/IVibrator.h"
+#include "Platform/Net/IHttpClient.h"
+#include "Platform/Net/ITcpClientFactory.h"
 
 using namespace Platform;
 

@@ -2,9 +2,10 @@
 
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Support/FakeCrashReporter.h"
 #include "Support/FakeDevice.h"
 #include "Support/FakeHttpClient.h"
-#include "Support/FakeTcp.h"
+#include "Support/FakeTcpClientFactory.h"
 #include "Support/LoopTest.h"
 #include "Support/TemporaryFolder.h"
 

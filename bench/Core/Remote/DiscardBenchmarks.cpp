@@ -2,15 +2,16 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/AbstractResponseCommand.h"
+#include "Core/Remote/Game/CommonResponseFactory.h"
 #include "Core/Remote/Game/MessageId.h"
-#include "Core/Remote/Game/Request/GameRequest.h"
-#include "Core/Remote/Game/ResponseFactories.h"
+#include "Core/Remote/Game/Request/Ping.h"
 #include "Core/Remote/RemoteLayer.h"
 #include "Core/Remote/SocketService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Runtime/MainLoop.h"
+#include "Runtime/SteppedClock.h"
 #include "Support/MessageText.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 #include "Platform/Quick/DesktopApp.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/SteppedClock.h"
 #include "Tools/Board/TableScenario.h"
 
 #include <QGuiApplication>

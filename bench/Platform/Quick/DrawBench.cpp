@@ -1,6 +1,7 @@
 #include "Platform/Quick/DesktopApp.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/SteppedClock.h"
 #include "Tools/Demo/DemoTable.h"
 
 #include <QGuiApplication>

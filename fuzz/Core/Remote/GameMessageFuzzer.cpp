@@ -13,8 +13,10 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Preferences/BinaryPrefs.h"
-#include "Core/Remote/Game/Request/GameRequest.h"
-#include "Core/Remote/Game/ResponseFactories.h"
+#include "Core/Remote/Game/CommonResponseFactory.h"
+#include "Core/Remote/Game/GameResponseFactory.h"
+#include "Core/Remote/Game/MenuResponseFactory.h"
+#include "Core/Remote/Game/Request/Ping.h"
 #include "Core/Remote/RemoteLayer.h"
 #include "Core/Remote/SocketService.h"
 #include "Core/Service/Friends/FriendsManager.h"
@@ -31,6 +33,7 @@
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Localization/Localization.h"
 #include "Runtime/MainLoop.h"
+#include "Runtime/SteppedClock.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -19,8 +19,8 @@
 #include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
-#include "Runtime/Clock.h"
 #include "Runtime/MainLoop.h"
+#include "Runtime/SteppedClock.h"
 #include "sandbox/Plugins/AdsSdkPlugin.h"
 #include "sandbox/Plugins/ConsentPlatform.h"
 

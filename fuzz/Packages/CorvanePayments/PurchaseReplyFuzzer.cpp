@@ -14,8 +14,8 @@
 #include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
-#include "Runtime/Clock.h"
 #include "Runtime/MainLoop.h"
+#include "Runtime/SteppedClock.h"
 #include "sandbox/Plugins/BillingPlugin.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

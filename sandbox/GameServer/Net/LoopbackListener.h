@@ -2,10 +2,9 @@
 
 #include "ClientLink.h"
 #include "FrameReader.h"
+#include "ILinkListener.h"
 
-#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 using SSL = struct ssl_st;
@@ -13,17 +12,6 @@ using SSL = struct ssl_st;
 namespace Sandbox {
 
 class TlsIdentity;
-
-/// Receives the traffic of the accepted connections; it is called from `Poll`, on the caller's thread.
-class ILinkListener
-{
-public:
-    virtual ~ILinkListener() = default;
-
-    virtual void OnConnected(const std::shared_ptr<IClientLink>& link) = 0;
-    virtual void OnMessage(const std::shared_ptr<IClientLink>& link, const std::string& text) = 0;
-    virtual void OnDisconnected(const std::shared_ptr<IClientLink>& link) = 0;
-};
 
 /// A TCP listener on 127.0.0.1 only, and its connections, all non-blocking. `Poll` does whatever the sockets allow
 /// without waiting, so the server runs in the frames of the main loop.

@@ -2,6 +2,7 @@
 
 #include "Bot.h"
 #include "LevelJson.h"
+#include "Runtime/IClock.h"
 
 #include <algorithm>
 

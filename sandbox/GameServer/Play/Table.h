@@ -5,8 +5,8 @@
 #include "Pace.h"
 #include "VuredMultipliers.h"
 
-#include "Runtime/Clock.h"
 #include "Runtime/Event.h"
+#include "Runtime/IClock.h"
 
 #include <array>
 #include <functional>

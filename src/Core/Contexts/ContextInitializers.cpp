@@ -6,7 +6,7 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Rooms/TableFilter.h"
 #include "Core/Model/Store/StoreData.h"
-#include "Core/Remote/Game/ResponseFactories.h"
+#include "Core/Remote/Game/MenuResponseFactory.h"
 #include "Core/Remote/ISocketService.h"
 #include "Core/Service/Leaderboard/LeaderboardService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"

@@ -3,6 +3,7 @@
 #include "Core/Contexts/ContextType.h"
 #include "Core/Controller/IController.h"
 #include "Core/Controller/IControllerDataReceiver.h"
+#include "Runtime/IDisposable.h"
 
 #include <memory>
 #include <typeinfo>

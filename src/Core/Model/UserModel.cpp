@@ -1,7 +1,7 @@
 #include "Core/Model/UserModel.h"
 
 #include "Core/Logging/Logger.h"
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
 #include "Runtime/Strings.h"
 
 namespace Quadrel::Core {

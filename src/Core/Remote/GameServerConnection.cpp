@@ -1,7 +1,8 @@
 #include "Core/Remote/GameServerConnection.h"
 
-#include "Core/Remote/Game/Request/GameRequest.h"
-#include "Core/Remote/Game/ResponseFactories.h"
+#include "Core/Remote/Game/CommonResponseFactory.h"
+#include "Core/Remote/Game/IResponseFactory.h"
+#include "Core/Remote/Game/Request/Ping.h"
 #include "Core/Remote/RemoteLayer.h"
 #include "Core/Remote/SocketService.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Remote/Game/Request/GameRequest.h"
+#include "Core/Remote/ISocketListener.h"
 #include "Core/Remote/ISocketService.h"
 #include "Runtime/Event.h"
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Runtime/DateTime.h"
+#include "Core/Remote/Game/IResponseFactory.h"
+#include "Core/Remote/Game/Request/GameRequest.h"
+#include "Core/Remote/ISocketListener.h"
 #include "Runtime/Task.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Platform {
@@ -16,7 +17,6 @@ class JsonFields;
 namespace Quadrel::Core {
 
 class GameRequest;
-class IResponseCommand;
 class IResponseFactory;
 
 /// One game server as the web login names it.
@@ -34,17 +34,6 @@ struct GameServer
 struct SocketMessageEventArgs
 {
     std::vector<std::uint8_t> Bytes;
-};
-
-/// What the socket service hands up: connection events and every identified message with its handler.
-class ISocketListener : public virtual Object
-{
-public:
-    virtual void OnResponseReceived(std::shared_ptr<IResponseCommand> handler, int id, std::string text) = 0;
-    virtual void OnServiceConnected() = 0;
-    virtual void OnServiceDisconnected() = 0;
-    virtual void OnServiceConnectionFailed() = 0;
-    virtual void OnPingSent(DateTime time) = 0;
 };
 
 /// The connection to the game servers: connecting with retries over the server list, sending, and offering every

@@ -2,7 +2,8 @@
 
 #include "Core/Logging/Logger.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/MainLoop.h"
 
 #include <cmath>

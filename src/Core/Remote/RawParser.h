@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Remote/IServerParser.h"
 #include "Runtime/Exception.h"
 
 #include <cstddef>
@@ -9,16 +10,6 @@
 #include <vector>
 
 namespace Quadrel::Core {
-
-/// The frame codec of the game-server connection.
-class IServerParser
-{
-public:
-    virtual ~IServerParser() = default;
-    virtual std::string EncodeData(std::string_view text) = 0;
-    virtual std::vector<std::string> ParseData(std::string_view bytes) = 0;
-    virtual void ClearBuffer() = 0;
-};
 
 /// Frames are UTF-8 JSON texts, each ended by one zero byte, with nothing else on the wire. A frame may arrive split
 /// over any number of chunks and a chunk may carry several; an empty frame is skipped, and a byte that is not UTF-8

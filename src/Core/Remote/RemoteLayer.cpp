@@ -1,29 +1,16 @@
 #include "Core/Remote/RemoteLayer.h"
 
 #include "Core/Logging/Logger.h"
-#include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/PingResponse.h"
 #include "Core/Service/NetworkUILocker/INetworkUILocker.h"
 #include "Core/Service/Timing/ITimingManager.h"
+#include "Core/Utils/TarvoException.h"
 #include "Platform/Sdks/ICrashReporter.h"
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
 
 #include <algorithm>
 
 namespace Quadrel::Core {
-
-namespace {
-/// Every try of a connection to the game servers failed.
-QUADREL_EXCEPTION(ConnectionAttemptFailedException, Exception);
-} // namespace
-
-void ResponseListener::Trigger(IResponse& reply) const
-{
-    if (_owner && _lifetime.expired())
-        return;
-    const auto pin = _lifetime.lock();
-    _action(reply);
-}
 
 RemoteLayer::RemoteLayer(std::shared_ptr<ISocketService> socketService, std::shared_ptr<ITimingManager> timingManager,
                          std::shared_ptr<Platform::ICrashReporter> crashReporter,

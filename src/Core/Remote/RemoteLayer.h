@@ -2,7 +2,10 @@
 
 #include "Core/Remote/Game/IResponseCommand.h"
 #include "Core/Remote/Game/MessageId.h"
+#include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/IRemoteLayer.h"
+#include "Core/Remote/ResponseListener.h"
+#include "Runtime/IDisposable.h"
 
 #include <cstddef>
 #include <deque>
@@ -17,25 +20,6 @@ namespace Quadrel::Core {
 
 class ITimingManager;
 class INetworkUILocker;
-
-/// A listener for the replies of one class: called with each reply applied, in registration order.
-class ResponseListener
-{
-public:
-    ResponseListener(SubscriptionId id, const Object* owner, std::function<void(IResponse&)> action) :
-        _id(id), _owner(owner), _lifetime(owner ? owner->Watch() : Lifetime()), _action(std::move(action))
-    {}
-
-    void Trigger(IResponse& reply) const;
-    bool Compare(SubscriptionId id) const { return _id == id; }
-    bool IsOwnedBy(const Object* owner) const { return owner && _owner == owner; }
-
-private:
-    SubscriptionId _id;
-    const Object* _owner;
-    Lifetime _lifetime;
-    std::function<void(IResponse&)> _action;
-};
 
 /// The game-server connection as the game sees it. Runs each identified message's handler and then the listeners of
 /// its reply class; while paused it holds messages (all but the legal-acceptance one) and replays them in arrival

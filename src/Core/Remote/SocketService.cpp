@@ -2,7 +2,9 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Remote/Game/IResponseCommand.h"
+#include "Core/Remote/Game/IResponseFactory.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
+#include "Core/Remote/ISocketListener.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Platform/Json/Json.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Core/Remote/Game/IResponseFactory.h"
+#include "Core/Remote/Game/Request/GameRequest.h"
+#include "Core/Remote/ISocketListener.h"
 #include "Core/Remote/ISocketService.h"
 #include "Core/Remote/QuadrelTransportClient.h"
 

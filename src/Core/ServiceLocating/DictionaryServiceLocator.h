@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/OrderedMap.h"
 
 namespace Pellacor::ServiceLocating {

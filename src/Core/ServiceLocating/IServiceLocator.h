@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Runtime/Exception.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Object.h"
 
 #include <concepts>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Runtime/Cancellation.h"
+#include "Runtime/CancellationSource.h"
+#include "Runtime/CancellationToken.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Object.h"
 #include "Runtime/Task.h"

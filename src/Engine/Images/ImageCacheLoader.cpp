@@ -2,6 +2,7 @@
 
 #include "Platform/Host/Services.h"
 #include "Platform/Net/Http.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Platform/Net/Uri.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Images/ImageCacheLoader.h"
-#include "Platform/Scene/Geometry.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -41,48 +40,6 @@ private:
     /// The address whose user count this image holds, or empty.
     std::string _heldUrl;
     Platform::RoutineHandle _download;
-};
-
-/// A picture on a canvas: a QML Image item whose `source` it sets.
-class RemoteUiImage final : public RemoteImage
-{
-public:
-    explicit RemoteUiImage(QQuickItem& image) : _image(&image) {}
-
-    void SetImageUrlWithIndex(std::string url, int index) override;
-
-protected:
-    void Awake() override;
-    void SetTexture(const TexturePtr& texture) override;
-    void SetTextureWithIndex(const TexturePtr& texture, int index) override;
-    void ResetTexture() override;
-
-private:
-    QPointer<QQuickItem> _image;
-    QVariant _originalTexture;
-    TexturePtr _shown;
-    int _index = -999;
-};
-
-/// A picture of a world object, scaled so that any picture takes `ReferenceSpriteSize` pixels of the object.
-class RemoteSpriteImage final : public RemoteImage
-{
-public:
-    explicit RemoteSpriteImage(QQuickItem* sprite) : _sprite(sprite) {}
-
-    Platform::Vector2 ReferenceSpriteSize{212, 212};
-
-protected:
-    void Awake() override;
-    void SetTexture(const TexturePtr& texture) override;
-    void SetTextureWithIndex(const TexturePtr& texture, int) override { SetTexture(texture); }
-    void ResetTexture() override;
-
-private:
-    QPointer<QQuickItem> _sprite;
-    QVariant _originalSprite;
-    Platform::Vector3 _originalScale{1, 1, 1};
-    TexturePtr _shown;
 };
 
 } // namespace Quadrel::Engine

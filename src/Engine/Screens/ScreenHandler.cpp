@@ -1,5 +1,9 @@
 #include "Engine/Screens/ScreenHandler.h"
 
+#include "Engine/Screens/ISafeAreaListener.h"
+#include "Engine/Screens/IScreenPtoUListener.h"
+#include "Engine/Screens/IScreenResolutionListener.h"
+#include "Engine/Screens/IScreenSizeListener.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/Console.h"
 #include "Runtime/MainLoop.h"

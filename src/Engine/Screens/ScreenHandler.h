@@ -1,6 +1,9 @@
 #pragma once
 
-#include "Engine/Screens/ScreenListeners.h"
+#include "Engine/Screens/ISafeAreaListener.h"
+#include "Engine/Screens/IScreenPtoUListener.h"
+#include "Engine/Screens/IScreenResolutionListener.h"
+#include "Engine/Screens/IScreenSizeListener.h"
 #include "Platform/Scene/Component.h"
 
 #include <vector>

@@ -5,6 +5,7 @@
 #include "Packages/CorvaneAnalytics/GamePhase.h"
 #include "Packages/CorvaneCore/Identifiers/Snid.h"
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/TimeSpan.h"
 
 #include <atomic>

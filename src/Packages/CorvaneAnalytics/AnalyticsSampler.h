@@ -3,6 +3,7 @@
 #include "Packages/CorvaneAnalytics/AnalyticsSamplerBase.h"
 #include "Packages/CorvaneAnalytics/GamePhase.h"
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 
 #include <atomic>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneAnalytics/GamePhase.h"
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 
 #include <atomic>
 #include <string>

@@ -7,6 +7,7 @@
 #include "Packages/CorvaneCore/Json/Variant.h"
 #include "Packages/CorvaneTrack/TrackEvent.h"
 #include "Packages/CorvaneTrack/TrackTypes.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Task.h"
 
 #include <optional>

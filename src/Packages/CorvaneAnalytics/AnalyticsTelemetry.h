@@ -3,6 +3,7 @@
 #include "Packages/CorvaneAnalytics/GamePhase.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Task.h"
 #include "Runtime/TimeSpan.h"
 

@@ -11,6 +11,7 @@
 #include "Packages/CorvaneServices/Identity/IdentityServiceBase.h"
 #include "Packages/CorvaneServices/Messaging/MessagingService.h"
 #include "Packages/CorvaneServices/Messaging/MessagingServiceBase.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 
 #include <map>

@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneAuthentication/AuthenticationFlowTrackingBase.h"
 #include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
+#include "Runtime/IDisposable.h"
 
 #include <memory>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneAuthentication/AuthenticationFlowContext.h"
 #include "Packages/CorvaneAuthentication/CommandLauncher.h"
+#include "Runtime/IDisposable.h"
 
 namespace Corvane::Authentication::V2 {
 

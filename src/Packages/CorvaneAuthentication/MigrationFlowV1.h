@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAuthentication/AuthenticationFlowV1.h"
+#include "Runtime/IDisposable.h"
 
 #include <vector>
 

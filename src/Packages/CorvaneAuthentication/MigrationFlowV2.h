@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAuthentication/AuthenticationFlowV2.h"
+#include "Runtime/IDisposable.h"
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
+#include "Runtime/IDisposable.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "Packages/CorvaneCore/Identifiers/Snid.h"
 #include "Packages/CorvaneServices/Common/Identifiers.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
-#include "Runtime/Object.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Task.h"
 #include "Runtime/TimeSpan.h"
 

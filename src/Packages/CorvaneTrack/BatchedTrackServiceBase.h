@@ -3,6 +3,7 @@
 #include "Packages/CorvaneCore/Batching/Batcher.h"
 #include "Packages/CorvaneTrack/FileTrackStorage.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"
+#include "Runtime/IDisposable.h"
 
 namespace Corvane::Services::Track {
 

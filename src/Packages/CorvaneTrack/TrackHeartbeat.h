@@ -4,6 +4,7 @@
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneTrack/BatchedTrackServiceBase.h"
 #include "Packages/CorvaneTrack/TrackHooks.h"
+#include "Runtime/IDisposable.h"
 
 #include <array>
 #include <mutex>

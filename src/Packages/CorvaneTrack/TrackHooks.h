@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 
 #include <atomic>
 #include <cstdint>

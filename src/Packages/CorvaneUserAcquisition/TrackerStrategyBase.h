@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneUserAcquisition/UATypes.h"
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 
 #include <functional>
 #include <optional>

@@ -5,6 +5,7 @@
 #include "Packages/CorvaneServices/Dravex/DravexRemoteConfigProviderBase.h"
 #include "Packages/CorvaneServices/Log/LogServiceBase.h"
 #include "Packages/CorvaneUserAcquisition/UARemoteConfigProvider.h"
+#include "Runtime/IDisposable.h"
 
 #include <exception>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "Packages/CorvanePayments/Model/Decimal.h"
 #include "Packages/CorvaneUserAcquisition/UATypes.h"
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 
 #include <functional>
 #include <memory>

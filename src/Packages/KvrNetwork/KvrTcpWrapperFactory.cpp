@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/Transport/TcpWrapperBase.h"
 
 #include "Platform/Host/Services.h"
+#include "Platform/Net/ITcpClientFactory.h"
 
 namespace Kvr::Network {
 

@@ -2,8 +2,8 @@
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 #include "Packages/KvrLogging/KvrLogger.h"
-#include "Runtime/Clock.h"
 #include "Runtime/Format.h"
+#include "Runtime/IClock.h"
 
 namespace Kvr::Network {
 

@@ -8,6 +8,7 @@
 
 #include "Runtime/DateTime.h"
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 
 #include <mutex>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/ErrorHandling/Result.h"
 #include "Packages/KvrNetwork/KvrTransportBase.h"
+#include "Runtime/IDisposable.h"
 
 namespace Kvr::Network {
 

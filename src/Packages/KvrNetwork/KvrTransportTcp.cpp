@@ -2,9 +2,9 @@
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 #include "Packages/KvrLogging/KvrLogger.h"
-#include "Platform/Net/Tcp.h"
-#include "Runtime/Clock.h"
+#include "Platform/Net/ITcpClient.h"
 #include "Runtime/Format.h"
+#include "Runtime/IClock.h"
 
 namespace Kvr::Network {
 

@@ -1,12 +1,11 @@
 #include "Packages/KvrNetwork/KvrTransportWebSocket.h"
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
-#include "Packages/CorvaneCore/WebSocket/WebSocketFactoryBase.h"
 
 #include "Packages/KvrLogging/KvrLogger.h"
 
-#include "Runtime/Clock.h"
 #include "Runtime/Format.h"
+#include "Runtime/IClock.h"
 
 namespace Kvr::Network {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Platform/Net/Tcp.h"
+#include "Platform/Net/ITcpClient.h"
+#include "Platform/Net/ITcpClientFactory.h"
 
 #include <QSslConfiguration>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Platform/Net/WebSocket.h"
+#include "Platform/Net/IWebSocketClient.h"
+#include "Platform/Net/IWebSocketClientFactory.h"
 
 #include <QSslConfiguration>
 

@@ -9,6 +9,7 @@
 #include "Platform/Quick/QtAudio.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/IClock.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -2,7 +2,9 @@
 
 #include "Platform/Quick/SceneWindow.h"
 #include "Runtime/Exception.h"
+#include "Runtime/IClock.h"
 #include "Runtime/MainLoop.h"
+#include "Runtime/SystemClock.h"
 
 #include <atomic>
 #include <cstdint>

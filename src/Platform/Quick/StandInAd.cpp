@@ -5,7 +5,7 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Pointer.h"
 #include "Platform/Scene/Scene.h"
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
 
 #include <cmath>
 #include <utility>

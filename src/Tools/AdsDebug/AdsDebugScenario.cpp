@@ -6,10 +6,13 @@
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
-#include "Tools/AdsDebug/FullScreenPanels.h"
-#include "Tools/AdsDebug/InfoPanels.h"
-#include "Tools/AdsDebug/Notices.h"
-#include "Tools/AdsDebug/PlacementPanels.h"
+#include "Tools/AdsDebug/Commons.h"
+#include "Tools/AdsDebug/FullScreenPanel.h"
+#include "Tools/AdsDebug/UIDialogManager.h"
+#include "Tools/AdsDebug/UIToastManager.h"
+#include "Tools/AdsDebug/ZuvaUICustomContentManager.h"
+#include "Tools/AdsDebug/ZuvaUIDAPManager.h"
+#include "Tools/AdsDebug/ZuvaUIImpressionDataManager.h"
 #include "Tools/AdsDebug/ZuvaUIManager.h"
 
 namespace Corvane::Ads::DebugMenu {

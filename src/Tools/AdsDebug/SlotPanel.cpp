@@ -4,7 +4,8 @@
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Runtime/Format.h"
-#include "Tools/AdsDebug/Notices.h"
+#include "Tools/AdsDebug/Commons.h"
+#include "Tools/AdsDebug/UIToastManager.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "Packages/CorvaneAds/Model/AdRecords.h"
 #include "Platform/Scene/Component.h"
 #include "Runtime/Event.h"
+#include "Tools/AdsDebug/IZuvaAdPanel.h"
 #include "Tools/AdsDebug/PanelLooks.h"
 
 #include <memory>
@@ -16,32 +17,6 @@ struct CreditSuccessEventArgs;
 } // namespace Corvane::Ads
 
 namespace Corvane::Ads::DebugMenu {
-
-/// What every slot panel of the menu offers: its slot, and the operations that its buttons run.
-class IZuvaAdPanel
-{
-public:
-    virtual ~IZuvaAdPanel() = default;
-    virtual const OptionalText& SlotName() const = 0;
-    virtual void SetSlotName(OptionalText slotName) = 0;
-    virtual void Create() = 0;
-    virtual void Precache() = 0;
-    virtual void Show() = 0;
-    virtual void Hide() = 0;
-    virtual void Dispose() = 0;
-};
-
-/// The operations of a panel that is one of a shared set of slots; they leave the buttons alone.
-class IZuvaSharedAdPanel
-{
-public:
-    virtual ~IZuvaSharedAdPanel() = default;
-    virtual void CreateForShared() = 0;
-    virtual void PrecacheForShared() = 0;
-    virtual void ShowForShared() = 0;
-    virtual void HideForShared() = 0;
-    virtual void DisposeForShared() = 0;
-};
 
 /// The common ground of the slot panels: the looks, shown exactly while the panel is enabled; the slot; the ads
 /// manager's events, heard exactly while the panel is enabled; and the buttons of the operations.

@@ -13,10 +13,25 @@
 #include "Platform/Storage/PlayerPreferences.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Strings.h"
-#include "Tools/AdsDebug/FullScreenPanels.h"
-#include "Tools/AdsDebug/InfoPanels.h"
-#include "Tools/AdsDebug/Notices.h"
-#include "Tools/AdsDebug/PlacementPanels.h"
+#include "Tools/AdsDebug/DAPDAPPanel.h"
+#include "Tools/AdsDebug/IZuvaAdPanel.h"
+#include "Tools/AdsDebug/InfoPanel.h"
+#include "Tools/AdsDebug/UIDialogManager.h"
+#include "Tools/AdsDebug/UIToastManager.h"
+#include "Tools/AdsDebug/ZuvaCell.h"
+#include "Tools/AdsDebug/ZuvaPlayerIdManager.h"
+#include "Tools/AdsDebug/ZuvaUIAdNetworksInfoManager.h"
+#include "Tools/AdsDebug/ZuvaUIBannerManager.h"
+#include "Tools/AdsDebug/ZuvaUICustomContentManager.h"
+#include "Tools/AdsDebug/ZuvaUIDAPManager.h"
+#include "Tools/AdsDebug/ZuvaUIImpressionDataManager.h"
+#include "Tools/AdsDebug/ZuvaUIInterstitialManager.h"
+#include "Tools/AdsDebug/ZuvaUIPrestitialManager.h"
+#include "Tools/AdsDebug/ZuvaUIPrivacyDataManager.h"
+#include "Tools/AdsDebug/ZuvaUIRewardedManager.h"
+#include "Tools/AdsDebug/ZuvaUIRewardedMultipleAdSlotManager.h"
+#include "Tools/AdsDebug/ZuvaUISettingsManager.h"
+#include "Tools/AdsDebug/ZuvaUIVersionLabel.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -73,52 +88,6 @@ void Toast(const std::string& message)
 }
 
 } // namespace
-
-// The multiple placement view.
-
-DAPDAPPanel::DAPDAPPanel(QQuickItem* menu, Platform::Node* parent, std::function<void()> onImpressionData) :
-    _menu(menu), _parent(parent), _onImpressionData(std::move(onImpressionData))
-{}
-
-void DAPDAPPanel::SetShown(bool shown) const
-{
-    PanelLooks(_menu).SetShown("dapDapPanel", shown);
-}
-
-void DAPDAPPanel::DisplayMultipleDap(const std::vector<OptionalText>& names)
-{
-    ZuvaUIImpressionDataManager::isBanner = true;
-    SetShown(true);
-    if (!_menu || !_parent)
-        return;
-    for (const OptionalText& name : names) {
-        QVariant created;
-        QMetaObject::invokeMethod(_menu, "addPlacementPanel", Q_RETURN_ARG(QVariant, created));
-        auto* item = created.value<QQuickItem*>();
-        if (!item)
-            continue;
-        const auto node = Platform::Node::Create("Placement " + name.value_or(""), _parent);
-        auto& panel = node->Add<ZuvaUIDAPManager>(item, false);
-        if (_onImpressionData)
-            panel.Looks().OnPressed("impressionDataButton", _onImpressionData);
-        panel.SetSlotName(name);
-        _loadedPanels.push_back(&panel);
-        _nodes.push_back(node);
-    }
-}
-
-void DAPDAPPanel::ClearPanels()
-{
-    for (const auto& node : _nodes) {
-        if (const auto* panel = node->Get<ZuvaUIDAPManager>())
-            if (QQuickItem* item = panel->Looks().Root())
-                item->deleteLater();
-        node->SetActive(false);
-        node->Destroy();
-    }
-    _nodes.clear();
-    _loadedPanels.clear();
-}
 
 // The menu.
 

@@ -5,50 +5,19 @@
 #include "Packages/CorvaneCore/Json/Variant.h"
 #include "Platform/Scene/Component.h"
 #include "Runtime/Task.h"
+#include "Tools/AdsDebug/DAPDAPPanel.h"
 #include "Tools/AdsDebug/PanelLooks.h"
+#include "Tools/AdsDebug/ZuvaCell.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace Platform {
-class Node;
-}
-
 namespace Corvane::Ads::DebugMenu {
 
-class InfoPanel;
-class SlotPanel;
 class ZuvaCell;
-class ZuvaUIDAPManager;
-class ZuvaUIImpressionDataManager;
-class ZuvaUISettingsManager;
-
-/// Several placement panels side by side, one for each slot of a list.
-class DAPDAPPanel
-{
-public:
-    DAPDAPPanel() = default;
-    /// `onImpressionData` answers the impression data button of each panel.
-    DAPDAPPanel(QQuickItem* menu, Platform::Node* parent, std::function<void()> onImpressionData);
-
-    /// Shows the view with one new placement panel per name.
-    void DisplayMultipleDap(const std::vector<OptionalText>& names);
-    void ClearPanels();
-    void SetShown(bool shown) const;
-
-    const std::vector<ZuvaUIDAPManager*>& LoadedPanels() const { return _loadedPanels; }
-
-private:
-    QPointer<QQuickItem> _menu;
-    Platform::Node* _parent = nullptr;
-    std::function<void()> _onImpressionData;
-    std::vector<ZuvaUIDAPManager*> _loadedPanels;
-    std::vector<std::shared_ptr<Platform::Node>> _nodes;
-};
 
 /// The ads debug menu: walks the tree of ad slots of its configuration, opens the panels of the slot chosen, keeps
 /// the slots that the developer adds, and opens the settings and information panels. Everything here drives the

@@ -13,6 +13,11 @@
 #include "Runtime/Enum.h"
 #include "Runtime/Format.h"
 #include "Runtime/Strings.h"
+#include "Tools/Developer/DebugOptionsAds.h"
+#include "Tools/Developer/DebugOptionsConnection.h"
+#include "Tools/Developer/DebugOptionsEnvironment.h"
+#include "Tools/Developer/DebugOptionsFeedback.h"
+#include "Tools/Developer/DebugOptionsPrefs.h"
 
 #include <sstream>
 

@@ -2,7 +2,7 @@
 
 #include "Core/Utils/Events/QueueableEvent.h"
 #include "Runtime/Task.h"
-#include "Tools/Developer/DebugOptions.h"
+#include "Tools/Developer/IDebugOptionContainer.h"
 
 #include <functional>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "Platform/Quick/StandInAd.h"
 #include "Platform/Quick/Views.h"
 #include "Runtime/Async.h"
+#include "Runtime/SteppedClock.h"
 #include "Tools/AdsDebug/AdsDebugScenario.h"
 #include "Tools/Board/TableScenario.h"
 #include "Tools/Demo/DemoTable.h"

@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/ContextType.h"
 #include "Core/Fakes/FakeViews.h"
+#include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/AutoDisplay/AutoDisplayService.h"

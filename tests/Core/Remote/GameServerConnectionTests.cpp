@@ -4,7 +4,9 @@
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Platform/Net/ITcpClientFactory.h"
 #include "RemoteFixtures.h"
+#include "Support/FakeTcpClientFactory.h"
 #include "Support/MessageText.h"
 
 using namespace Quadrel::Core;

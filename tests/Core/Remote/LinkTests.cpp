@@ -1,4 +1,5 @@
 #include "Core/Remote/Game/MessageId.h"
+#include "Core/Remote/Game/Request/GameRequest.h"
 #include "RemoteFixtures.h"
 #include "Support/MessageText.h"
 

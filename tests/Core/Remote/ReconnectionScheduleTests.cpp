@@ -1,8 +1,9 @@
-#include "Core/Remote/Game/Request/GameRequest.h"
+#include "Core/Remote/Game/Request/Ping.h"
 #include "Core/Remote/QuadrelTransportClient.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Platform/Host/Services.h"
-#include "Support/FakeTcp.h"
+#include "Platform/Net/ITcpClientFactory.h"
+#include "Support/FakeTcpClientFactory.h"
 #include "Support/LoopTest.h"
 
 using namespace Quadrel::Core;

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "Core/Remote/Game/AbstractResponseCommand.h"
-#include "Core/Remote/Game/Request/GameRequest.h"
-#include "Core/Remote/Game/ResponseFactories.h"
+#include "Core/Remote/Game/CommonResponseFactory.h"
+#include "Core/Remote/Game/Request/Ping.h"
 #include "Core/Remote/PingResponse.h"
 #include "Core/Remote/RemoteLayer.h"
 #include "Core/Remote/SocketService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Platform/Host/Services.h"
-#include "Support/FakeTcp.h"
+#include "Platform/Net/ITcpClientFactory.h"
+#include "Support/FakeTcpClient.h"
+#include "Support/FakeTcpClientFactory.h"
 #include "Support/LoopTest.h"
 
 #include <string>

@@ -1,7 +1,10 @@
+#include "Core/Remote/Game/IResponseFactory.h"
 #include "Core/Remote/Game/MessageId.h"
+#include "Core/Remote/Game/Request/GameRequest.h"
+#include "Core/Remote/ISocketListener.h"
 #include "Core/Service/NetworkUILocker/INetworkUILocker.h"
 #include "RemoteFixtures.h"
-#include "Support/FakeDevice.h"
+#include "Support/FakeCrashReporter.h"
 #include "Support/MessageText.h"
 
 using namespace Quadrel::Core;

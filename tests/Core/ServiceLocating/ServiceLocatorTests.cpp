@@ -1,5 +1,6 @@
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Runtime/IDisposable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

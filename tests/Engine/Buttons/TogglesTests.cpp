@@ -1,4 +1,5 @@
-#include "Engine/Buttons/Toggles.h"
+#include "Engine/Buttons/UIComplementButton.h"
+#include "Engine/Buttons/UiToggleButton.h"
 #include "Engine/WidgetTest.h"
 
 using namespace Quadrel::Engine;

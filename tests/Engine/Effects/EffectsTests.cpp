@@ -1,4 +1,9 @@
-#include "Engine/Effects/ImageAnimators.h"
+#include "Engine/Effects/AnimatedImage.h"
+#include "Engine/Effects/BadgeView.h"
+#include "Engine/Effects/ImageSequenceAnimator.h"
+#include "Engine/Effects/LightDecorator.h"
+#include "Engine/Effects/SimpleImageIterator.h"
+#include "Engine/Effects/UiParticle.h"
 #include "Engine/Effects/UiParticles.h"
 #include "Engine/WidgetTest.h"
 

@@ -1,6 +1,8 @@
-#include "Engine/Images/RemoteImage.h"
+#include "Engine/Images/RemoteSpriteImage.h"
+#include "Engine/Images/RemoteUiImage.h"
 #include "Engine/WidgetTest.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Support/FakeHttpClient.h"
 
 #include <QBuffer>

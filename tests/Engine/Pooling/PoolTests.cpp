@@ -1,4 +1,5 @@
-#include "Engine/Pooling/Pool.h"
+#include "Engine/Pooling/MonoPoolableController.h"
+#include "Engine/Pooling/MonoPoolableItem.h"
 #include "Platform/Scene/SceneTest.h"
 
 using namespace Quadrel::Engine;

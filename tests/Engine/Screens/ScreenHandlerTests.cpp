@@ -1,5 +1,8 @@
-#include "Engine/Screens/ScreenFitters.h"
+#include "Engine/Screens/FortuneWheelButtonPositioner.h"
+#include "Engine/Screens/ISafeAreaListener.h"
+#include "Engine/Screens/IScreenSizeListener.h"
 #include "Engine/Screens/ScreenHandler.h"
+#include "Engine/Screens/UiSafeAreaPositioner.h"
 #include "Platform/Scene/SceneTest.h"
 
 using namespace Quadrel::Engine;

@@ -1,5 +1,5 @@
-#include "Engine/Screens/ScreenFitters.h"
 #include "Engine/Screens/ScreenHandler.h"
+#include "Engine/Screens/SpriteSizer.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Visual.h"
 

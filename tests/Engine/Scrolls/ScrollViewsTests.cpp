@@ -1,5 +1,9 @@
 #include "Engine/Screens/ScreenHandler.h"
-#include "Engine/Scrolls/ScrollViews.h"
+#include "Engine/Scrolls/HorizontalScrollView.h"
+#include "Engine/Scrolls/RadialScreenFitter.h"
+#include "Engine/Scrolls/RadialScrollView.h"
+#include "Engine/Scrolls/ScrollableView.h"
+#include "Engine/Scrolls/SnappingScrollView.h"
 #include "Platform/Scene/SceneTest.h"
 
 #include <cmath>

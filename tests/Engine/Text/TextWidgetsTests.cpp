@@ -1,4 +1,7 @@
-#include "Engine/Text/TextWidgets.h"
+#include "Engine/Text/BlinkText.h"
+#include "Engine/Text/InputFieldFormatter.h"
+#include "Engine/Text/RichTextLinkOpener.h"
+#include "Engine/Text/TimerComponent.h"
 #include "Engine/WidgetTest.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"

@@ -1,5 +1,8 @@
 #include "Engine/Screens/ScreenHandler.h"
-#include "Engine/UI/LayoutFitters.h"
+#include "Engine/UI/GameParentPositioner.h"
+#include "Engine/UI/IdleUiHandler.h"
+#include "Engine/UI/OptimizedAspectFitter.h"
+#include "Engine/UI/SortingOverridableView.h"
 #include "Platform/Scene/SceneTest.h"
 
 using namespace Quadrel::Engine;

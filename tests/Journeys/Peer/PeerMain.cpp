@@ -19,7 +19,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/DesktopApp.h"
-#include "Runtime/Clock.h"
+#include "Runtime/SteppedClock.h"
 #include "sandbox/Plugins/BillingPlugin.h"
 #include "sandbox/Plugins/StandInStore.h"
 

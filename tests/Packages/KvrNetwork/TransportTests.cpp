@@ -2,7 +2,9 @@
 #include "Packages/KvrNetwork/KvrTransportClientBase.h"
 #include "Packages/KvrNetwork/KvrTransportTcp.h"
 #include "Platform/Host/Services.h"
-#include "Support/FakeTcp.h"
+#include "Platform/Net/ITcpClientFactory.h"
+#include "Support/FakeTcpClient.h"
+#include "Support/FakeTcpClientFactory.h"
 #include "Support/LoopTest.h"
 
 using namespace Kvr::Network;

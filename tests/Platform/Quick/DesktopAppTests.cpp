@@ -3,6 +3,7 @@
 #include "Platform/Host/Settings.h"
 #include "Platform/Quick/DesktopApp.h"
 #include "Platform/Quick/QuickTest.h"
+#include "Runtime/SteppedClock.h"
 #include "Support/TemporaryFolder.h"
 
 #include <QTest>

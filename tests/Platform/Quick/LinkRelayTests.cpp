@@ -3,6 +3,7 @@
 #include "Platform/Quick/DesktopApp.h"
 #include "Platform/Quick/LinkRelay.h"
 #include "Platform/Quick/QuickTest.h"
+#include "Runtime/SteppedClock.h"
 #include "Support/TemporaryFolder.h"
 
 #include <QElapsedTimer>

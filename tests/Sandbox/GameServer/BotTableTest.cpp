@@ -1,7 +1,7 @@
 #include "sandbox/GameServer/Play/Bot.h"
 #include "sandbox/GameServer/Play/Table.h"
 
-#include "Runtime/Clock.h"
+#include "Runtime/SteppedClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "Runtime/SteppedClock.h"
 #include "Support/TemporaryFolder.h"
 #include "sandbox/State/State.h"
 

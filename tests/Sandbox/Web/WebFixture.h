@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Json/JsonValue.h"
+#include "Runtime/SteppedClock.h"
 #include "sandbox/State/State.h"
 #include "sandbox/Web/WebServers.h"
 

@@ -1,4 +1,11 @@
 #include "AdsDebugMenuFixture.h"
+#include "Tools/AdsDebug/Commons.h"
+#include "Tools/AdsDebug/ZuvaUIAdNetworksInfoManager.h"
+#include "Tools/AdsDebug/ZuvaUIBannerManager.h"
+#include "Tools/AdsDebug/ZuvaUIImpressionDataManager.h"
+#include "Tools/AdsDebug/ZuvaUIPrivacyDataManager.h"
+#include "Tools/AdsDebug/ZuvaUISettingsManager.h"
+#include "Tools/AdsDebug/ZuvaUIVersionLabel.h"
 
 using namespace Corvane::Ads;
 using namespace Corvane::Ads::DebugMenu;

@@ -1,6 +1,7 @@
 #include "AdsDebugMenuFixture.h"
-#include "Tools/AdsDebug/FullScreenPanels.h"
-#include "Tools/Developer/DebugOptions.h"
+#include "Tools/AdsDebug/ZuvaUIImpressionDataManager.h"
+#include "Tools/AdsDebug/ZuvaUIInterstitialManager.h"
+#include "Tools/Developer/DebugOptionsAds.h"
 #include "Tools/Developer/GameTester.h"
 
 using namespace Corvane::Ads;

@@ -1,5 +1,11 @@
 #include "AdsDebugMenuFixture.h"
 #include "Platform/Scene/Camera.h"
+#include "Tools/AdsDebug/Commons.h"
+#include "Tools/AdsDebug/SafeAreaPanel.h"
+#include "Tools/AdsDebug/UIDialogManager.h"
+#include "Tools/AdsDebug/UIToastManager.h"
+#include "Tools/AdsDebug/Utils.h"
+#include "Tools/AdsDebug/ZuvaPlayerIdManager.h"
 
 using namespace Corvane::Ads;
 using namespace Corvane::Ads::DebugMenu;

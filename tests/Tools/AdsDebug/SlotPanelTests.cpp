@@ -5,7 +5,14 @@
 #include "Packages/CorvaneAds/Formats/NativeBannerAd.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Scene/Camera.h"
-#include "Tools/AdsDebug/FullScreenPanels.h"
+#include "Tools/AdsDebug/FullScreenPanel.h"
+#include "Tools/AdsDebug/ZuvaUIBannerManager.h"
+#include "Tools/AdsDebug/ZuvaUICustomContentManager.h"
+#include "Tools/AdsDebug/ZuvaUIDAPManager.h"
+#include "Tools/AdsDebug/ZuvaUIInterstitialManager.h"
+#include "Tools/AdsDebug/ZuvaUIPrestitialManager.h"
+#include "Tools/AdsDebug/ZuvaUIRewardedManager.h"
+#include "Tools/AdsDebug/ZuvaUIRewardedMultipleAdSlotManager.h"
 
 #include <QBuffer>
 

@@ -7,8 +7,11 @@
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Core/Utils/Constants.h"
 #include "Support/PlatformTest.h"
-#include "Tools/Developer/DebugOptions.h"
+#include "Tools/Developer/DebugOptionsEnvironment.h"
+#include "Tools/Developer/DebugOptionsFeedback.h"
+#include "Tools/Developer/DebugOptionsPrefs.h"
 #include "Tools/Developer/GameTester.h"
+#include "Tools/Developer/IDebugOptionContainer.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Tools;

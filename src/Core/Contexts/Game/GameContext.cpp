@@ -44,7 +44,7 @@
 #include "Core/Controller/Concrete/Vured/VuredGameEndPopupController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Vured/VuredTileHelper.h"
-#include "Core/Remote/Game/ResponseFactories.h"
+#include "Core/Remote/Game/GameResponseFactory.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Remote/ISocketService.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Remote/Web/Ads/AdRequests.h"
+#include "Core/Remote/Web/Ads/AdResponses.h"
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Utils/Clearable.h"
 #include "Core/Utils/Events/Error.h"

@@ -1,6 +1,6 @@
 #include "Core/Model/DailyBonus/DailyBonusData.h"
 
-#include "Core/Remote/Web/Bonus/BonusRequests.h"
+#include "Core/Remote/Web/Bonus/BonusResponses.h"
 #include "Runtime/Format.h"
 
 namespace Quadrel::Core {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Remote/Web/Wheel/WheelRequests.h"
+#include "Core/Remote/Web/Wheel/WheelResponses.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Event.h"
 #include "Runtime/Object.h"

@@ -1,6 +1,6 @@
 #include "Core/Model/RewardCenter/RewardCenterModel.h"
 
-#include "Core/Remote/Web/RewardCenter/RewardCenterRequests.h"
+#include "Core/Remote/Web/RewardCenter/RewardCenterResponses.h"
 #include "Platform/Json/Json.h"
 #include "Runtime/Format.h"
 

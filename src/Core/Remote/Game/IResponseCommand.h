@@ -17,12 +17,4 @@ public:
     virtual std::shared_ptr<IResponse> ExecuteCommand(std::string_view text) = 0;
 };
 
-class IResponseFactory : public virtual Object
-{
-public:
-    /// The handler of the text's message id, when this factory has one.
-    virtual bool TryGenerateResponseCommand(std::string_view text, int& id,
-                                            std::shared_ptr<IResponseCommand>& handler) = 0;
-};
-
 } // namespace Quadrel::Core

@@ -67,4 +67,11 @@ void ResponseFactory::Dispose()
         socket->RemoveResponseFactory(this);
 }
 
+ResponseCommandMap ResponseFactory::Merge(ResponseCommandMap table, ResponseCommandMap extra)
+{
+    for (auto& [id, maker] : extra)
+        table[id] = std::move(maker);
+    return table;
+}
+
 } // namespace Quadrel::Core

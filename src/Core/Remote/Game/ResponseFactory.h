@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/Remote/Game/IResponseCommand.h"
+#include "Core/Remote/Game/IResponseFactory.h"
+#include "Runtime/IDisposable.h"
 
 #include <functional>
 #include <optional>
@@ -45,6 +47,9 @@ public:
 protected:
     ResponseFactory(std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator,
                     std::shared_ptr<ISocketService> socketService, ResponseCommandMap commandMap);
+
+    /// `table` with the handlers of `extra` added; an id in both gets the one of `extra`.
+    static ResponseCommandMap Merge(ResponseCommandMap table, ResponseCommandMap extra);
 
 private:
     std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> _serviceLocator;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Remote/Web/UploadFileRequest.h"
 #include "Core/Remote/Web/WebError.h"
 #include "Core/Remote/Web/WebRequest.h"
 #include "Platform/Json/Json.h"

@@ -29,26 +29,4 @@ std::string WebError::ToString() const
     return _title ? *_title + ", " + Error::ToString() : Error::ToString();
 }
 
-void ResponseError::MapJson(Platform::JsonFields& json)
-{
-    json("error_code", ErrorCode);
-    json("message", Message);
-    json("trace_id", TraceId);
-}
-
-std::optional<WebError> WebResponse::GetWebError() const
-{
-    if (Success())
-        return std::nullopt;
-    auto message = ErrorMessage();
-    if (!message)
-        return std::nullopt;
-    return WebError(ErrorCode(), std::move(message));
-}
-
-void ResponseErrorHolder::MapError(Platform::JsonFields& json)
-{
-    json("error", Error);
-}
-
 } // namespace Quadrel::Core

@@ -5,10 +5,6 @@
 #include <optional>
 #include <string>
 
-namespace Platform {
-class JsonFields;
-}
-
 namespace Quadrel::Core {
 
 /// The error of a web operation: an `Error` with a title that names where it happened.
@@ -29,45 +25,6 @@ public:
 
 private:
     std::optional<std::string> _title;
-};
-
-/// The object under "error" in the replies that report a structured failure.
-struct ResponseError
-{
-    int ErrorCode = 0;
-    std::string Message;
-    std::string TraceId;
-
-    void MapJson(Platform::JsonFields& json);
-};
-
-/// The base of the replies that carry their own success flag and error.
-class WebResponse
-{
-public:
-    virtual ~WebResponse() = default;
-
-    virtual bool Success() const = 0;
-    virtual std::optional<std::string> ErrorMessage() const = 0;
-    virtual int ErrorCode() const = 0;
-
-    /// None when the reply succeeded or names no error message.
-    std::optional<WebError> GetWebError() const;
-};
-
-/// A reply whose error is the nested "error" object: success means no such object.
-class ResponseErrorHolder : public WebResponse
-{
-public:
-    std::optional<ResponseError> Error;
-
-    bool Success() const override { return !Error.has_value(); }
-    std::optional<std::string> ErrorMessage() const override { return Error ? Error->Message : std::string(); }
-    int ErrorCode() const override { return Error ? Error->ErrorCode : 0; }
-    std::string TraceId() const { return Error ? Error->TraceId : std::string(); }
-
-protected:
-    void MapError(Platform::JsonFields& json);
 };
 
 } // namespace Quadrel::Core

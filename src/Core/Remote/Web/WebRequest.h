@@ -48,48 +48,4 @@ private:
     Parameters _parameters;
 };
 
-/// A request whose method, encoding and path are fixed when it is made; subclasses add their parameters.
-class BasicWebRequest : public WebRequest
-{
-public:
-    BasicWebRequest(HttpMethod method, ParameterEncoding encoding, std::string endPoint) :
-        _method(method), _encoding(encoding), _endPoint(std::move(endPoint))
-    {}
-
-    HttpMethod Method() const override { return _method; }
-    ParameterEncoding Encoding() const override { return _encoding; }
-    std::string EndPoint() const override { return _endPoint; }
-
-private:
-    HttpMethod _method;
-    ParameterEncoding _encoding;
-    std::string _endPoint;
-};
-
-/// A GET whose parameters travel in the query.
-class GetRequest : public BasicWebRequest
-{
-public:
-    explicit GetRequest(std::string endPoint) :
-        BasicWebRequest(HttpMethod::Get, ParameterEncoding::UrlEncode, std::move(endPoint))
-    {}
-};
-
-/// A POST whose parameters are a URL-encoded form.
-class FormRequest : public BasicWebRequest
-{
-public:
-    explicit FormRequest(std::string endPoint) :
-        BasicWebRequest(HttpMethod::Post, ParameterEncoding::UrlEncode, std::move(endPoint))
-    {}
-};
-
-/// A byte payload sent whole to an absolute URL of another service.
-class UploadFileRequest : public WebRequest
-{
-public:
-    virtual std::string ContentType() const = 0;
-    virtual std::string Payload() const = 0;
-};
-
 } // namespace Quadrel::Core

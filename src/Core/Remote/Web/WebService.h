@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Remote/Web/IWebService.h"
+#include "Core/Remote/Web/UploadFileRequest.h"
 #include "Core/Remote/Web/WebTypes.h"
 
 #include <memory>

@@ -6,6 +6,7 @@
 #include "Core/Service/Ad/IAdService.h"
 #include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/Ad/RewardedAdObject.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 #include "Runtime/TimeSpan.h"
 

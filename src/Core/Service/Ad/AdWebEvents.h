@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Core/Model/Ads/AdPlacementModels.h"
-#include "Core/Remote/Web/Ads/AdRequests.h"
+#include "Core/Remote/Web/Ads/AdClaimRequest.h"
+#include "Core/Remote/Web/Ads/AdResponses.h"
+#include "Core/Remote/Web/Ads/AdStatusRequest.h"
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Utils/Events/QueueableWebEvent.h"
 #include "Runtime/Task.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Ad/AdsSdk.h"
+#include "Platform/Net/IHttpClient.h"
 
 #include <memory>
 #include <string>

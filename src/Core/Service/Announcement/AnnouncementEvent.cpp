@@ -2,7 +2,8 @@
 
 #include "Core/Model/Announcement/Announcements.h"
 #include "Core/Model/BuildInfo.h"
-#include "Core/Remote/Web/RewardCenter/RewardCenterRequests.h"
+#include "Core/Remote/Web/RewardCenter/AnnouncementWebRequest.h"
+#include "Core/Remote/Web/RewardCenter/RewardCenterResponses.h"
 
 namespace Quadrel::Core {
 

@@ -2,6 +2,7 @@
 
 #include "Core/Service/Audio/IAudioController.h"
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 #include "Runtime/Task.h"
 

@@ -3,7 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/IWebService.h"
-#include "Core/Remote/Web/Store/StoreRequests.h"
+#include "Core/Remote/Web/Store/FacebookPurchaseVerificationRequest.h"
 #include "Core/Remote/Web/Store/StoreResponses.h"
 #include "Runtime/Format.h"
 #include "Runtime/MainLoop.h"

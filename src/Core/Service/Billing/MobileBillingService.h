@@ -6,6 +6,7 @@
 #include "Packages/CorvanePayments/Model/PurchaseEventArgs.h"
 #include "Packages/CorvanePayments/Model/PurchaseResults.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
+#include "Runtime/IDisposable.h"
 
 #include <functional>
 #include <map>

@@ -4,7 +4,7 @@
 #include "Core/Model/BuildInfo.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/IWebService.h"
-#include "Core/Remote/Web/Store/StoreRequests.h"
+#include "Core/Remote/Web/Store/MobilePurchaseVerificationRequest.h"
 #include "Packages/CorvanePayments/Transactions/TransactionData.h"
 #include "Platform/Json/JsonValue.h"
 

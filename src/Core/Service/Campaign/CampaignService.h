@@ -2,7 +2,7 @@
 
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Utils/Clearable.h"
-#include "Runtime/Cancellation.h"
+#include "Runtime/CancellationSource.h"
 
 #include <memory>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BuildInfo.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/Web/Store/StoreRequests.h"
+#include "Core/Remote/Web/Store/CampaignStatusRequest.h"
 #include "Core/Remote/Web/Store/StoreResponses.h"
 #include "Core/Service/Campaign/ICampaignService.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Remote/Web/IWebService.h"
-#include "Core/Remote/Web/Store/StoreRequests.h"
+#include "Core/Remote/Web/Store/JustForYouCampaignClaimRequest.h"
 #include "Core/Remote/Web/Store/StoreResponses.h"
 #include "Core/Utils/Events/QueueableWebEvent.h"
 

@@ -2,6 +2,7 @@
 
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Utils/Events/EventExecutor.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 
 namespace Pellacor::ServiceLocating {

@@ -1,6 +1,8 @@
 #include "Core/Service/DailyBonus/DailyBonusEvent.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Remote/Web/Bonus/DailyBonusClaimRequest.h"
+#include "Core/Remote/Web/Bonus/DailyBonusInfoRequest.h"
 #include "Core/Service/DailyBonus/IDailyBonusService.h"
 #include "Runtime/Enum.h"
 

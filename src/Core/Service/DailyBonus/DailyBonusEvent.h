@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Model/DailyBonus/DailyBonusData.h"
-#include "Core/Remote/Web/Bonus/BonusRequests.h"
+#include "Core/Remote/Web/Bonus/BonusResponses.h"
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Utils/Events/QueueableWebEvent.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Remote/Web/WebRequest.h"
+#include "Core/Remote/Web/FormRequest.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Core/Remote/Web/Feedback/FeedbackRequests.h"
+#include "Core/Remote/Web/Feedback/DSAReportRequest.h"
+#include "Core/Remote/Web/Feedback/FeedbackResponses.h"
+#include "Core/Remote/Web/Feedback/ReportRequest.h"
 #include "Core/Utils/Events/ChainEvent.h"
 #include "Core/Utils/Events/QueueableEvent.h"
 

@@ -2,6 +2,10 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BuildInfo.h"
+#include "Core/Remote/Web/Wheel/FortuneWheelClaimRequest.h"
+#include "Core/Remote/Web/Wheel/FortuneWheelPurchaseRequest.h"
+#include "Core/Remote/Web/Wheel/FortuneWheelRequest.h"
+#include "Core/Remote/Web/Wheel/FortuneWheelUserDataRequest.h"
 
 namespace Quadrel::Core {
 

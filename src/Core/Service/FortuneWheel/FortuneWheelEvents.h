@@ -2,7 +2,8 @@
 
 #include "Core/Model/FortuneWheel/FortuneWheelModels.h"
 #include "Core/Remote/Web/IWebService.h"
-#include "Core/Remote/Web/Wheel/WheelRequests.h"
+#include "Core/Remote/Web/Wheel/FortuneWheelPurchaseRequest.h"
+#include "Core/Remote/Web/Wheel/WheelResponses.h"
 #include "Core/Utils/Events/QueueableEvent.h"
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "Core/Model/Store/ProductsData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/IWebService.h"
+#include "Core/Remote/Web/Wheel/FortuneWheelPurchaseRequest.h"
 #include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/FortuneWheel/FortuneWheelEvents.h"
 #include "Core/Service/Timing/ITimingManager.h"

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Core/Remote/Web/Wheel/FortuneWheelPurchaseRequest.h"
 #include "Core/Service/FortuneWheel/IFortuneWheelService.h"
 #include "Core/Service/Store/PurchaseEvents.h"
 #include "Core/Utils/Clearable.h"
 #include "Core/Utils/Events/QueueableEvent.h"
+#include "Runtime/IDisposable.h"
 
 #include <functional>
 #include <memory>

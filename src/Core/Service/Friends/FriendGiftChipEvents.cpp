@@ -1,5 +1,9 @@
 #include "Core/Service/Friends/FriendGiftChipEvents.h"
 
+#include "Core/Remote/Web/Social/FriendGiftChipCollectRequest.h"
+#include "Core/Remote/Web/Social/FriendGiftChipSendRequest.h"
+#include "Core/Remote/Web/Social/FriendGiftChipStatusRequest.h"
+
 namespace Quadrel::Core {
 
 namespace {

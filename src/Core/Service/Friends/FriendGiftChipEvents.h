@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Remote/Web/IWebService.h"
-#include "Core/Remote/Web/Social/SocialRequests.h"
+#include "Core/Remote/Web/Social/SocialResponses.h"
 #include "Core/Service/Friends/IFriendGiftChipOperations.h"
 #include "Core/Utils/Events/QueueableWebEvent.h"
 

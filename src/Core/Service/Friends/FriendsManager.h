@@ -3,6 +3,7 @@
 #include "Core/Service/Friends/IFriendGiftChipOperations.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Utils/Clearable.h"
+#include "Runtime/IDisposable.h"
 
 #include <deque>
 #include <map>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Leaderboard/ILeaderboardService.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 #include "Runtime/TimeSpan.h"
 

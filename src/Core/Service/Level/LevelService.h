@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Level/ILevelService.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 
 #include <memory>

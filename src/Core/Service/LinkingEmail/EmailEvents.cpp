@@ -1,5 +1,6 @@
 #include "Core/Service/LinkingEmail/EmailEvents.h"
 
+#include "Core/Remote/Web/Email/LoginWithEmailGetMailListRequest.h"
 #include "Runtime/Enum.h"
 
 namespace Quadrel::Core {

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "Core/Remote/Web/Email/EmailRequests.h"
+#include "Core/Remote/Web/Email/EmailResponses.h"
+#include "Core/Remote/Web/Email/LinkingEmailCheckRequest.h"
+#include "Core/Remote/Web/Email/LinkingEmailInitiateRequest.h"
+#include "Core/Remote/Web/Email/LinkingEmailValidateTokenRequest.h"
+#include "Core/Remote/Web/Email/LoginWithEmailCheckRequest.h"
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Utils/Events/QueueableWebEvent.h"
 

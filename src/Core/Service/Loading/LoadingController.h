@@ -5,6 +5,7 @@
 #include "Core/View/Interface/ITransitionListener.h"
 #include "Core/View/Interface/ITransitionView.h"
 #include "Core/View/Interface/IViewGenerator.h"
+#include "Runtime/CancellationSource.h"
 
 namespace Quadrel::Core {
 

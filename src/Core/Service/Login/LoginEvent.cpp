@@ -9,7 +9,7 @@
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Remote/Web/IWebService.h"
-#include "Core/Remote/Web/Login/LoginRequests.h"
+#include "Core/Remote/Web/Login/WebLoginRequest.h"
 #include "Core/Service/CrashReport/ICrashReportService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 #include "Core/Service/Facebook/IFacebookService.h"

@@ -2,8 +2,8 @@
 
 #include "Core/Model/BuildInfo.h"
 #include "Core/Remote/Web/IWebService.h"
-#include "Core/Remote/Web/Login/LoginRequests.h"
 #include "Core/Remote/Web/Login/LoginResponses.h"
+#include "Core/Remote/Web/Login/PreLoginRequest.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 
 namespace Quadrel::Core {

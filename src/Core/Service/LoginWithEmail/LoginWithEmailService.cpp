@@ -2,7 +2,8 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/Web/Email/EmailRequests.h"
+#include "Core/Remote/Web/Email/EmailResponses.h"
+#include "Core/Remote/Web/Email/LoginWithEmailCheckRequest.h"
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Service/Mellic/IMellicService.h"
 #include "Core/Service/Mellic/MellicService.h"

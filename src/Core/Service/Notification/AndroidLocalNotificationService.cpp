@@ -1,7 +1,7 @@
 #include "Core/Service/Notification/AndroidLocalNotificationService.h"
 
 #include "Core/Logging/Logger.h"
-#include "Platform/Sdks/LocalNotifications.h"
+#include "Platform/Sdks/ILocalNotifier.h"
 #include "Runtime/DateTime.h"
 
 namespace Quadrel::Core {

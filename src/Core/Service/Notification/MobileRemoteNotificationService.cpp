@@ -6,7 +6,7 @@
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/DeepLink/IDeepLinkService.h"
 #include "Platform/Json/JsonValue.h"
-#include "Platform/Sdks/PushNotifications.h"
+#include "Platform/Sdks/IPushSdk.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Format.h"
 #include "Runtime/MainLoop.h"

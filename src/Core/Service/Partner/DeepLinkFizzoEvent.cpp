@@ -5,6 +5,7 @@
 #include "Core/Model/BuildInfo.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/IWebService.h"
+#include "Core/Remote/Web/Social/CheckPartnerTicketRequest.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/Partner/PartnerEvents.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"

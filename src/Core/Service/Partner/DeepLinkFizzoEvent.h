@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Remote/Web/Social/SocialRequests.h"
+#include "Core/Remote/Web/Social/SocialResponses.h"
 #include "Core/Service/Partner/IPartnerService.h"
 #include "Core/Utils/Events/QueueableEvent.h"
 #include "Runtime/Task.h"

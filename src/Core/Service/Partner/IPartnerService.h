@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Model/Store/PurchaseCurrency.h"
-#include "Core/Remote/Web/Social/SocialRequests.h"
+#include "Core/Remote/Web/Social/SocialResponses.h"
 #include "Core/Utils/Events/Error.h"
 #include "Runtime/Event.h"
 #include "Runtime/Object.h"

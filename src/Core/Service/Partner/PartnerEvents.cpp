@@ -4,6 +4,8 @@
 #include "Core/Model/BuildInfo.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/IWebService.h"
+#include "Core/Remote/Web/Social/CheckPartnerTicketRequest.h"
+#include "Core/Remote/Web/Social/PartnerCheckRequest.h"
 #include "Packages/KvrRemoteLogger/IRemoteLogger.h"
 #include "Runtime/DateTime.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Model/BasicPopupModel.h"
-#include "Runtime/Object.h"
+#include "Runtime/IDisposable.h"
 
 namespace Quadrel::Core {
 

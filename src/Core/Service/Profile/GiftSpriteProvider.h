@@ -2,6 +2,7 @@
 
 #include "Core/Service/Profile/Assets/AddressableAssetLoader.h"
 #include "Core/Utils/Clearable.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Task.h"
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "Core/Service/Profile/IProfileService.h"
 #include "Core/Utils/Clearable.h"
+#include "Runtime/IDisposable.h"
 
 #include <map>
 #include <memory>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Service/Request/IRequestService.h"
 
 #include <memory>

@@ -1,5 +1,6 @@
 #include "Core/Service/RewardCenter/RewardCenterEvents.h"
 
+#include "Core/Remote/Web/RewardCenter/RewardCenterProgressRequest.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Format.h"
 

@@ -2,7 +2,8 @@
 
 #include "Core/Model/RewardCenter/RewardCenterModel.h"
 #include "Core/Remote/Web/IWebService.h"
-#include "Core/Remote/Web/RewardCenter/RewardCenterRequests.h"
+#include "Core/Remote/Web/RewardCenter/RewardCenterFetchRequest.h"
+#include "Core/Remote/Web/RewardCenter/RewardCenterResponses.h"
 #include "Core/Utils/Events/QueueableWebEvent.h"
 
 #include <cstdint>

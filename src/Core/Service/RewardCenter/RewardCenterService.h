@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Remote/Web/RewardCenter/RewardCenterRequests.h"
+#include "Core/Remote/Web/RewardCenter/RewardCenterResponses.h"
 #include "Core/Service/RewardCenter/IRewardCenterService.h"
 #include "Core/Utils/Clearable.h"
 

@@ -3,6 +3,7 @@
 #include "Core/Model/Rooms/RoomCards.h"
 #include "Core/Service/Rooms/IRoomsService.h"
 #include "Core/Utils/Clearable.h"
+#include "Runtime/IDisposable.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Object.h"
+#include "Runtime/IDisposable.h"
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Service/TapJoy/ITapJoyService.h"
 #include "Platform/Sdks/OfferWall.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 
 #include <deque>

@@ -1,6 +1,7 @@
 #include "Core/Service/TapJoy/TapJoyStatusEvent.h"
 
 #include "Core/Model/BuildInfo.h"
+#include "Core/Remote/Web/Ads/TapJoyStatusRequest.h"
 #include "Core/Service/TapJoy/ITapJoyService.h"
 
 namespace Quadrel::Core {

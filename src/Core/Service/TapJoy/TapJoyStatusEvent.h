@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Remote/Web/Ads/AdRequests.h"
+#include "Core/Remote/Web/Ads/AdResponses.h"
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Utils/Events/QueueableEvent.h"
 

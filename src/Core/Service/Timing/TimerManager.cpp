@@ -1,6 +1,6 @@
 #include "Core/Service/Timing/TimerManager.h"
 
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
 
 #include <algorithm>
 #include <cmath>

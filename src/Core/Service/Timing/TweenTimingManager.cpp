@@ -1,6 +1,7 @@
 #include "Core/Service/Timing/TweenTimingManager.h"
 
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/MainLoop.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Timing/ITimingManager.h"
+#include "Runtime/IDisposable.h"
 
 namespace Quadrel::Core {
 

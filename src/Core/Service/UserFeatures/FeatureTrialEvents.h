@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Core/Remote/Web/Bonus/BonusRequests.h"
+#include "Core/Remote/Web/Bonus/ApplyTrialRequest.h"
+#include "Core/Remote/Web/Bonus/BonusResponses.h"
+#include "Core/Remote/Web/Bonus/ConvertCurrencyToFeatureRequest.h"
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Utils/Events/QueueableWebEvent.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/Model/UserFeatures/ExpBoostModel.h"
-#include "Core/Remote/Web/Bonus/BonusRequests.h"
+#include "Core/Remote/Web/Bonus/BonusResponses.h"
+#include "Core/Remote/Web/Bonus/UserFeatureRequest.h"
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Utils/Events/QueueableWebEvent.h"
 #include "Runtime/Enum.h"

@@ -1,7 +1,7 @@
 #include "Core/Service/Vibration/MobileVibrationService.h"
 
 #include "Core/Model/Settings/SettingsModel.h"
-#include "Platform/Host/Devices.h"
+#include "Platform/Host/IVibrator.h"
 
 namespace Quadrel::Core {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Vibration/IVibrationService.h"
+#include "Platform/Host/IVibrator.h"
 
 #include <memory>
 

@@ -2,7 +2,8 @@
 
 #include "Core/Model/Vip/VipGrade.h"
 #include "Core/Remote/Web/IWebService.h"
-#include "Core/Remote/Web/RewardCenter/RewardCenterRequests.h"
+#include "Core/Remote/Web/RewardCenter/FetchVipRequest.h"
+#include "Core/Remote/Web/RewardCenter/RewardCenterResponses.h"
 #include "Core/Utils/Events/QueueableWebEvent.h"
 
 #include <functional>

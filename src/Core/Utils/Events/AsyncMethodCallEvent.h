@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Utils/Events/QueueableEvent.h"
-#include "Runtime/Cancellation.h"
+#include "Runtime/CancellationToken.h"
 
 #include <functional>
 #include <optional>

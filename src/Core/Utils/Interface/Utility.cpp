@@ -1,7 +1,7 @@
 #include "Core/Utils/Interface/Utility.h"
 
 #include "Platform/Host/Services.h"
-#include "Platform/Net/Http.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Runtime/Console.h"
 
 #include <map>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/View/Concrete/ObjectView.h"
-#include "Engine/Screens/ScreenListeners.h"
+#include "Engine/Screens/ISafeAreaListener.h"
+#include "Engine/Screens/IScreenSizeListener.h"
 #include "Runtime/Event.h"
 
 namespace Quadrel::Core {

@@ -6,6 +6,7 @@
 #include "Packages/CorvaneAds/Native/NativeHandle.h"
 #include "Packages/CorvaneAds/Native/WeakReferenceMap.h"
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Object.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAds/Model/AdRecords.h"
-#include "Runtime/Object.h"
+#include "Runtime/IDisposable.h"
 
 namespace Corvane::Ads {
 

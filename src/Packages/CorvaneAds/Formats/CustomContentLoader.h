@@ -3,7 +3,7 @@
 #include "Packages/CorvaneAds/Formats/CustomContentBase.h"
 #include "Packages/CorvaneAds/Model/AdRecords.h"
 #include "Runtime/Event.h"
-#include "Runtime/Object.h"
+#include "Runtime/IDisposable.h"
 
 #include <memory>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneCore/Json/Json.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Platform/Net/Uri.h"
 
 namespace Corvane::Ads::Managed {

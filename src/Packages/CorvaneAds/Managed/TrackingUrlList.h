@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Net/Http.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Runtime/Task.h"
 
 #include <memory>

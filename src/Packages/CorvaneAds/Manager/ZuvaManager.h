@@ -16,6 +16,7 @@
 #include "Packages/CorvaneAds/Model/RewardedAd.h"
 #include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 
 #include <cstdint>

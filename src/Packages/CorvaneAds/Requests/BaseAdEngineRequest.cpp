@@ -6,6 +6,7 @@
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Requests/DeviceInfo.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Runtime/Async.h"
 #include "Runtime/Strings.h"
 

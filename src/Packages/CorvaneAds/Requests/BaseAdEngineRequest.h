@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/Json/Variant.h"
 #include "Platform/Net/Http.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Runtime/TimeSpan.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "Packages/CorvaneAds/Engine/IAdFactory.h"
 #include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
 #include "Packages/CorvaneAds/Runner/AdsRunnerShared.h"
-#include "Runtime/Object.h"
+#include "Runtime/IDisposable.h"
 
 #include <functional>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "Packages/CorvaneCore/Threading/TimeUtil.h"
 
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/MainLoop.h"
 
 #include <deque>

@@ -5,6 +5,7 @@
 
 #include "Runtime/Event.h"
 #include "Runtime/Exception.h"
+#include "Runtime/IDisposable.h"
 
 #include <any>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
 
 #include <random>
 

@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneCore/Logging/LogLevel.h"
 
-#include "Runtime/Object.h"
+#include "Runtime/IDisposable.h"
 
 namespace Corvane::Core::VLogger {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Logging/LoggerBase.h"
+#include "Runtime/IDisposable.h"
 
 #include <memory>
 #include <string>

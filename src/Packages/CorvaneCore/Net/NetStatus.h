@@ -6,6 +6,7 @@
 #include "Packages/CorvaneCore/Net/WebRequestBase.h"
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 #include "Runtime/Task.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Net/WebRequestBase.h"
+#include "Runtime/IDisposable.h"
 
 #include "Runtime/Event.h"
 #include "Runtime/Task.h"

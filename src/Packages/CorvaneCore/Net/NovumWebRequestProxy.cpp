@@ -3,6 +3,8 @@
 #include "Packages/CorvaneCore/Net/INovumWebRequestProxy.h"
 
 #include "Platform/Host/Services.h"
+#include "Platform/Net/HttpTransfer.h"
+#include "Platform/Net/IHttpClient.h"
 
 namespace Corvane::Core {
 

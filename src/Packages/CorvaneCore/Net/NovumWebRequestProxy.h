@@ -4,6 +4,8 @@
 #include "Packages/CorvaneCore/Net/WebTypes.h"
 
 #include "Platform/Net/Http.h"
+#include "Platform/Net/HttpTransfer.h"
+#include "Platform/Net/IHttpClient.h"
 
 #include "Runtime/DateTime.h"
 

@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneCore/Net/INovumWebRequestProxy.h"
 
-#include "Runtime/Object.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 #include "Runtime/Task.h"
 

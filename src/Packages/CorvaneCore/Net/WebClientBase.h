@@ -4,7 +4,7 @@
 #include "Packages/CorvaneCore/Net/WebResult.h"
 #include "Packages/CorvaneCore/Net/WebTypes.h"
 
-#include "Runtime/Object.h"
+#include "Runtime/IDisposable.h"
 
 #include <functional>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/Net/WebResult.h"
 #include "Packages/CorvaneCore/Net/WebTypes.h"
+#include "Runtime/IDisposable.h"
 
 #include "Runtime/Event.h"
 #include "Runtime/Task.h"

@@ -1,6 +1,6 @@
 #include "Packages/CorvaneCore/Profiling/TransferCollector.h"
 
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
 
 namespace Corvane::Core {
 

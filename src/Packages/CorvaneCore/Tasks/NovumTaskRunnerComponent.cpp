@@ -3,7 +3,7 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
 #include "Runtime/MainLoop.h"
 
 namespace Corvane::Core {

@@ -1,13 +1,12 @@
 #include "Packages/CorvaneCore/Tasks/NovumTaskUtil.h"
 
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
-#include "Packages/CorvaneCore/Tasks/INovumTaskRunner.h"
 #include "Packages/CorvaneCore/Tasks/NovumTaskRunnerComponent.h"
 #include "Packages/CorvaneCore/Tasks/NovumTaskRunnerProvider.h"
 
 #include "Platform/Scene/Routine.h"
 
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
 #include "Runtime/MainLoop.h"
 
 namespace Corvane::Core {

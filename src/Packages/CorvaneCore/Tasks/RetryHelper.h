@@ -3,6 +3,7 @@
 #include "Packages/CorvaneCore/Logging/LoggerFactory.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 #include "Packages/CorvaneCore/Tasks/TaskUtil.h"
+#include "Runtime/CancellationSource.h"
 
 #include <limits>
 

@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/Tasks/TaskUtil.h"
 #include "Packages/CorvaneCore/Util/Option.h"
+#include "Runtime/CancellationSource.h"
 
 #include <atomic>
 #include <optional>

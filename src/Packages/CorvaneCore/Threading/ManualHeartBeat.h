@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Threading/IHeartBeat.h"
+#include "Runtime/IDisposable.h"
 
 namespace Corvane::Core {
 

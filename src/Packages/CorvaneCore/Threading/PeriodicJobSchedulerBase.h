@@ -2,6 +2,7 @@
 
 #include "Runtime/Enum.h"
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/TimeSpan.h"
 
 #include <optional>

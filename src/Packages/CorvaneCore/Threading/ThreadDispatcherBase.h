@@ -3,6 +3,7 @@
 #include "Packages/CorvaneCore/Threading/IHeartBeat.h"
 #include "Packages/CorvaneCore/Threading/ITimer.h"
 
+#include "Runtime/IDisposable.h"
 #include "Runtime/Object.h"
 #include "Runtime/TimeSpan.h"
 

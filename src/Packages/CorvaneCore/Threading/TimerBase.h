@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Threading/ITimer.h"
+#include "Runtime/IDisposable.h"
 
 #include <atomic>
 

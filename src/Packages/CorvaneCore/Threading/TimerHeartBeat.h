@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/Threading/IHeartBeat.h"
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
+#include "Runtime/IDisposable.h"
 
 #include "Runtime/MainLoop.h"
 

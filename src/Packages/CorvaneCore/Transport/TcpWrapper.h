@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneCore/Transport/TcpWrapperBase.h"
 
-#include "Platform/Net/Tcp.h"
+#include "Platform/Net/ITcpClient.h"
 
 #include "Runtime/Task.h"
 

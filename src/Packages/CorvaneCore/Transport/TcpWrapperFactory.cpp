@@ -1,6 +1,7 @@
 #include "Packages/CorvaneCore/Transport/TcpWrapperFactory.h"
 
 #include "Packages/CorvaneCore/Transport/TcpWrapper.h"
+#include "Platform/Net/ITcpClientFactory.h"
 
 #include "Platform/Host/Services.h"
 

@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneCore/Transport/TcpWrapperBase.h"
 
-#include "Runtime/Object.h"
+#include "Runtime/IDisposable.h"
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/ErrorHandling/Result.h"
 #include "Packages/CorvaneCore/Transport/TransportReadResult.h"
+#include "Runtime/IDisposable.h"
 
 #include "Runtime/Task.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/Util/Either.h"
+#include "Runtime/IDisposable.h"
 
 #include "Runtime/Event.h"
 

@@ -3,6 +3,7 @@
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 
 #include "Platform/Host/Services.h"
+#include "Platform/Net/IWebSocketClientFactory.h"
 
 namespace Corvane::Core {
 

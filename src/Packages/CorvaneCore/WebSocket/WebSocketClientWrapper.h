@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneCore/WebSocket/WebSocketBase.h"
 
-#include "Platform/Net/WebSocket.h"
+#include "Platform/Net/IWebSocketClient.h"
 
 #include <cstdint>
 #include <memory>

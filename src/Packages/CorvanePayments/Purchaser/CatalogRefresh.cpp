@@ -2,6 +2,7 @@
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaser.h"
 #include "Packages/CorvanePayments/Stores/StoreBase.h"
 #include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
+#include "Runtime/CancellationSource.h"
 
 // The purchaser's catalogue: population from a catalogue, the product fetch through the store, and the refresh that
 // repeats it.

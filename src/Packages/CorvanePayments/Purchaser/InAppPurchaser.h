@@ -8,6 +8,7 @@
 #include "Packages/CorvanePayments/PackageInfo.h"
 #include "Packages/CorvanePayments/Purchaser/InAppPurchaserBase.h"
 #include "Packages/CorvanePayments/Records/IPassthroughDataRepository.h"
+#include "Runtime/CancellationSource.h"
 #include "Runtime/OrderedMap.h"
 
 #include <functional>

@@ -7,6 +7,7 @@
 #include "Packages/CorvanePayments/Server/PurchaseServiceResults.h"
 #include "Packages/CorvanePayments/Transactions/TransactionData.h"
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Task.h"
 
 #include <map>

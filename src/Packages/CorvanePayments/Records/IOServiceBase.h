@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneCore/ErrorHandling/Result.h"
-#include "Runtime/Object.h"
+#include "Runtime/IDisposable.h"
 
 #include <memory>
 #include <string>

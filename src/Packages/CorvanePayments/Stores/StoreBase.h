@@ -5,6 +5,7 @@
 #include "Packages/CorvanePayments/Model/WebStoreRecords.h"
 #include "Packages/CorvanePayments/Server/PurchaseServiceResults.h"
 #include "Packages/CorvanePayments/Transactions/TransactionData.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Task.h"
 
 #include <memory>

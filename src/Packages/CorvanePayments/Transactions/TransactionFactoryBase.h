@@ -5,6 +5,7 @@
 #include "Packages/CorvanePayments/Records/PassthroughData.h"
 #include "Packages/CorvanePayments/Server/PurchaseServiceResults.h"
 #include "Packages/CorvanePayments/Transactions/TransactionData.h"
+#include "Runtime/IDisposable.h"
 
 #include <memory>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneServices/Common/JwtLoginProviderBase.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
+#include "Runtime/IDisposable.h"
 
 namespace Corvane::Services {
 

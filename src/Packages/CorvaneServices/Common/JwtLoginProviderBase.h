@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
+#include "Runtime/IDisposable.h"
 
 #include <string>
 

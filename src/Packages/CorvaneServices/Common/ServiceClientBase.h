@@ -6,6 +6,7 @@
 #include "Packages/CorvaneServices/Common/ServicesSettings.h"
 
 #include "Runtime/Event.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Task.h"
 
 #include <memory>

@@ -5,6 +5,7 @@
 #include "Packages/CorvaneServices/Log/LogBatchResult.h"
 #include "Packages/CorvaneServices/Log/LogEntry.h"
 #include "Packages/CorvaneServices/Log/LogTypes.h"
+#include "Runtime/IDisposable.h"
 
 #include "Packages/CorvaneCore/Identifiers/ClientId.h"
 #include "Packages/CorvaneCore/Identifiers/Snid.h"

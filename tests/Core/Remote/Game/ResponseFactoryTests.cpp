@@ -1,3 +1,6 @@
+#include "Core/Remote/Game/CommonResponseFactory.h"
+#include "Core/Remote/Game/GameResponseFactory.h"
+#include "Core/Remote/Game/MenuResponseFactory.h"
 #include "Core/Remote/RemoteFixtures.h"
 
 #include <set>

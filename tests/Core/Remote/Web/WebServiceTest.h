@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/Net/NovumWebClient.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Support/FakeHttpClient.h"
 #include "Support/LoopTest.h"
 

@@ -2,6 +2,7 @@
 
 #include "Core/Fakes/LoggedDuring.h"
 #include "Core/Logging/Logger.h"
+#include "Core/Remote/Web/UploadFileRequest.h"
 #include "Core/Remote/Web/WebRequest.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Platform/Host/Settings.h"

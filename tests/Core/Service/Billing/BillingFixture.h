@@ -3,6 +3,7 @@
 #include "Core/Model/Store/ProductsData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/IWebService.h"
+#include "Core/Remote/Web/UploadFileRequest.h"
 #include "Core/Service/Billing/MobileBillingService.h"
 #include "Core/Service/CrashReport/ICrashReportService.h"
 #include "Core/Service/Tracking/ITrackService.h"

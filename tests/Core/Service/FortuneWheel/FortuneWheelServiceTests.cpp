@@ -2,6 +2,7 @@
 #include "Core/Service/FortuneWheel/FortuneWheelService.h"
 #include "Core/Service/Login/SignInFakes.h"
 #include "Core/Service/Timing/ITimingManager.h"
+#include "Runtime/IDisposable.h"
 #include "Support/LoopTest.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "Core/Model/Legal/UserBannedData.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/Web/Login/LoginRequests.h"
+#include "Core/Remote/Web/Login/WebLoginRequest.h"
 #include "Core/Service/CrashReport/SdkCrashReportService.h"
 #include "Core/Service/Facebook/FacebookService.h"
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"

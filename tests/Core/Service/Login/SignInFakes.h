@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Fakes/ScriptedWebService.h"
+#include "Core/Remote/Game/Request/GameRequest.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 #include "Packages/KvrRemoteLogger/IRemoteLogger.h"

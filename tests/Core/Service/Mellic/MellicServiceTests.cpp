@@ -1,6 +1,6 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/Web/Email/EmailRequests.h"
+#include "Core/Remote/Web/Email/EmailResponses.h"
 #include "Core/Remote/Web/WebServiceTest.h"
 #include "Core/Service/LoginWithEmail/LoginWithEmailService.h"
 #include "Core/Service/Mellic/MellicService.h"

@@ -3,8 +3,8 @@
 #include "Core/Service/DeepLink/IDeepLinkService.h"
 #include "Core/Service/Notification/ILocalNotificationService.h"
 #include "Core/Service/Notification/IPushNotificationService.h"
-#include "Platform/Sdks/LocalNotifications.h"
-#include "Platform/Sdks/PushNotifications.h"
+#include "Platform/Sdks/ILocalNotifier.h"
+#include "Platform/Sdks/IPushSdk.h"
 
 #include <map>
 #include <string>

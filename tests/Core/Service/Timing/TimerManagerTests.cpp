@@ -1,5 +1,6 @@
 #include "Core/Service/Timing/TimerManager.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
+#include "Runtime/IDisposable.h"
 #include "Support/LoopTest.h"
 
 using namespace Quadrel::Core;

@@ -1,4 +1,5 @@
 #include "Core/Utils/Events/AsyncMethodCallEvent.h"
+#include "Runtime/CancellationSource.h"
 
 #include "Support/LoopTest.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/Net/Http.h"
+#include "Platform/Net/HttpTransfer.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Platform/Net/Uri.h"
 #include "Runtime/MainLoop.h"
 #include "sandbox/State/State.h"

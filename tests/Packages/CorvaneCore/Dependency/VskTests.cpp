@@ -1,6 +1,7 @@
 #include "Packages/CorvaneCore/Dependency/DependencyUnionExpected.h"
 #include "Packages/CorvaneCore/Dependency/Vsk.h"
 #include "Packages/CorvaneCore/Dependency/VskSettings.h"
+#include "Runtime/IDisposable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

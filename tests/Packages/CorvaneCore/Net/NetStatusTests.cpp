@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Support/FakeHttpClient.h"
 #include "Support/LoopTest.h"
 

@@ -1,5 +1,6 @@
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
+#include "Runtime/CancellationSource.h"
 #include "Support/LoopTest.h"
 
 using namespace Corvane::Core;

@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/Tasks/RetryHelper.h"
 #include "Packages/CorvaneCore/Tasks/TaskLock.h"
 #include "Platform/Scene/Node.h"
+#include "Runtime/CancellationSource.h"
 #include "Support/LoopTest.h"
 
 #include <thread>

@@ -2,7 +2,8 @@
 #include "Packages/CorvaneCore/Transport/TransportBase.h"
 #include "Packages/CorvaneCore/Transport/TransportReadResult.h"
 #include "Platform/Host/Services.h"
-#include "Support/FakeTcp.h"
+#include "Platform/Net/ITcpClientFactory.h"
+#include "Support/FakeTcpClientFactory.h"
 #include "Support/LoopTest.h"
 
 using namespace Corvane::Core;

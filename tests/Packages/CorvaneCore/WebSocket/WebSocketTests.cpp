@@ -1,6 +1,7 @@
 #include "Packages/CorvaneCore/WebSocket/WebSocketBase.h"
 #include "Packages/CorvaneCore/WebSocket/WebSocketFactory.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Net/IWebSocketClientFactory.h"
 #include "Support/LoopTest.h"
 
 using namespace Corvane::Core;

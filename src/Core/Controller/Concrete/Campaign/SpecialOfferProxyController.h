@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Interface/Campaign/ISpecialOfferProxyButton.h"
+#include "Runtime/IDisposable.h"
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Concrete/Profile/IUserProfileSectionController.h"
+#include "Runtime/IDisposable.h"
 
 #include <chrono>
 

@@ -12,7 +12,7 @@
 #include "Core/View/Interface/Profile/IReportProfileSectionView.h"
 #include "Core/View/Interface/Profile/IStatisticProfileSectionView.h"
 #include "Core/View/Interface/Profile/IUserProfileView.h"
-#include "Runtime/Object.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 
 #include <optional>

@@ -4,6 +4,7 @@
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Feedback/ReportCategories.h"
 #include "Core/Model/Vip/VipGrade.h"
+#include "Core/Remote/Web/Feedback/ReportRequest.h"
 #include "Core/Service/Feedback/FeedbackEvents.h"
 #include "Core/Service/Profile/UserProfile.h"
 #include "Core/View/Interface/Profile/IAchievementSectionView.h"

@@ -3,7 +3,7 @@
 #include "Core/Controller/Concrete/Store/IStoreController.h"
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
-#include "Core/Remote/Web/Social/SocialRequests.h"
+#include "Core/Remote/Web/Social/SocialResponses.h"
 #include "Core/Service/Store/PurchaseEvents.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"

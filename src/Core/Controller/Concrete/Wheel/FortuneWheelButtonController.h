@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
-#include "Core/Remote/Web/Wheel/WheelRequests.h"
+#include "Core/Remote/Web/Wheel/WheelResponses.h"
 #include "Core/View/Interface/Wheel/IFortuneWheelButtonListener.h"
 #include "Core/View/Interface/Wheel/IFortuneWheelButtonView.h"
 

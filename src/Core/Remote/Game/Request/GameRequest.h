@@ -1,22 +1,14 @@
 #pragma once
 
-#include "Core/Remote/Game/MessageId.h"
+#include "Core/Remote/Game/Request/IRequest.h"
 #include "Platform/Json/Json.h"
 
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Quadrel::Core {
-
-class IRequest
-{
-public:
-    virtual ~IRequest() = default;
-    virtual int Command() const = 0;
-};
 
 /// One message to the game server: named parameters in insertion order, "command" always first, written as one
 /// compact JSON object. Made only through its `Builder`.
@@ -71,22 +63,6 @@ public:
 
 private:
     GameRequest _gameRequest;
-};
-
-/// The parameter names, in order, that each request id must carry. Ids without an entry carry anything.
-class GameRequestValidator
-{
-public:
-    static const std::map<int, std::vector<std::string_view>>& CommandParameterPairs();
-    static bool Validate(int command, const std::vector<std::string>& names);
-};
-
-/// The heartbeat request, written once.
-class Ping
-{
-public:
-    static constexpr int Command = MessageId::Ping;
-    static const std::string& PingRequest();
 };
 
 } // namespace Quadrel::Core

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/Remote/ISocketService.h"
-#include "Core/Remote/Web/WebError.h"
+#include "Core/Remote/Web/ResponseErrorHolder.h"
+#include "Core/Remote/Web/WebResponse.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Component.h"
-#include "Runtime/Clock.h"
+#include "Runtime/IClock.h"
 
 #include <QQuickItem>
 

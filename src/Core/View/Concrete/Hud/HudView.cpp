@@ -6,7 +6,7 @@
 #include "Core/View/Concrete/Interface/TextSizeSynchronizerComponent.h"
 #include "Core/View/Interface/Hud/HudProgress.h"
 #include "Engine/Buttons/UiButton.h"
-#include "Engine/Images/RemoteImage.h"
+#include "Engine/Images/RemoteUiImage.h"
 #include "Engine/Screens/ScreenHandler.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Tween/Tweens.h"

@@ -4,7 +4,8 @@
 #include "Core/View/Interface/Hud/IHudListener.h"
 #include "Core/View/Interface/Hud/IHudView.h"
 #include "Core/View/Interface/Hud/IVip3dObject.h"
-#include "Engine/Screens/ScreenListeners.h"
+#include "Engine/Images/RemoteUiImage.h"
+#include "Engine/Screens/ISafeAreaListener.h"
 
 #include <optional>
 

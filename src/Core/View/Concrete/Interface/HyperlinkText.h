@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Text/TextWidgets.h"
+#include "Engine/Text/RichTextLinkOpener.h"
 
 namespace Quadrel::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Text/TextWidgets.h"
+#include "Engine/Text/InputFieldFormatter.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Scene/Scene.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Utils/Interface/TextSizeSynchronizer.h"
-#include "Engine/Text/TextWidgets.h"
+#include "Engine/Text/InputFieldFormatter.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Scene/Scene.h"

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/AnimatedPopupMonoView.h"
 #include "Core/View/Interface/Lobby/ICreateTableListener.h"
 #include "Core/View/Interface/Lobby/ICreateTableView.h"
+#include "Engine/Text/InputFieldFormatter.h"
 #include "Runtime/Subscriptions.h"
 
 namespace Quadrel::Engine {

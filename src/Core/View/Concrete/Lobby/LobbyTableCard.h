@@ -4,6 +4,7 @@
 #include "Core/View/Interface/Lobby/ILobbyListener.h"
 #include "Core/View/Interface/Lobby/ILobbyView.h"
 #include "Core/View/Interface/Lobby/ITableCard.h"
+#include "Engine/Images/RemoteUiImage.h"
 #include "Runtime/Event.h"
 #include "Runtime/Subscriptions.h"
 

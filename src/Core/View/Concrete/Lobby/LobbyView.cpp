@@ -5,7 +5,7 @@
 #include "Core/View/Concrete/Lobby/LobbyButtons.h"
 #include "Core/View/Concrete/Lobby/RadialCarousel.h"
 #include "Engine/Buttons/UiButton.h"
-#include "Engine/Images/RemoteImage.h"
+#include "Engine/Images/RemoteUiImage.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Text.h"

@@ -7,7 +7,7 @@
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Interface/TextSizeSynchronizerComponent.h"
 #include "Engine/Buttons/UiButton.h"
-#include "Engine/UI/LayoutFitters.h"
+#include "Engine/UI/IdleUiHandler.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Text.h"

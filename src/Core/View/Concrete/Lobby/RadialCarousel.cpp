@@ -1,5 +1,7 @@
 #include "Core/View/Concrete/Lobby/RadialCarousel.h"
 
+#include "Engine/Scrolls/RadialScrollView.h"
+#include "Engine/Scrolls/ScrollableView.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Scrolls/ScrollViews.h"
+#include "Engine/Scrolls/RadialScrollView.h"
 #include "Platform/Scene/Component.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Animations/MoveChipAnimation.h"
 #include "Engine/Buttons/UiButton.h"
-#include "Engine/Text/TextWidgets.h"
+#include "Engine/Text/TimerComponent.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Text.h"

@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/TimeBonus/TimeBonusItemView.h"
 #include "Core/View/Interface/TimeBonus/ITimeBonusListener.h"
 #include "Core/View/Interface/TimeBonus/ITimeBonusView.h"
+#include "Engine/Text/TimerComponent.h"
 #include "Platform/Tween/Tween.h"
 #include "Runtime/Subscriptions.h"
 

@@ -2,7 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
-#include "Engine/Images/RemoteImage.h"
+#include "Engine/Images/RemoteUiImage.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Vedozo/IVedozoGameEndPopUpListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoGameEndView.h"
+#include "Engine/Images/RemoteUiImage.h"
 #include "Platform/Tween/Tween.h"
 
 namespace Quadrel::Engine {

@@ -2,7 +2,7 @@
 
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
-#include "Engine/Images/RemoteImage.h"
+#include "Engine/Images/RemoteUiImage.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Vedozo/IVedozoMatchMakeListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoMatchMakeView.h"
+#include "Engine/Images/RemoteUiImage.h"
 #include "Platform/Scene/Routine.h"
 
 #include <QPointF>

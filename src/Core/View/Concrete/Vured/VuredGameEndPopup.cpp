@@ -5,7 +5,7 @@
 #include "Core/View/Concrete/Animations/GameProfileGainLoseAnimation.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Engine/Buttons/UiButton.h"
-#include "Engine/Images/RemoteImage.h"
+#include "Engine/Images/RemoteUiImage.h"
 #include "Engine/Screens/ScreenHandler.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"

@@ -8,6 +8,7 @@
 #include "Core/View/Interface/Vured/IVuredGameEndPopup.h"
 #include "Core/View/Interface/Vured/IVuredGameListener.h"
 #include "Core/View/Interface/Vured/IVuredGameUIView.h"
+#include "Engine/Images/RemoteUiImage.h"
 #include "Platform/Tween/Tween.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 #include "Core/Fakes/KeptPopups.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Remote/Web/Feedback/ReportRequest.h"
 #include "Core/Utils/Util.h"
 #include "Support/PlatformTest.h"
 

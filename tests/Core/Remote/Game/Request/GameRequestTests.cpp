@@ -1,4 +1,8 @@
+#include "Core/Remote/Game/IResponseFactory.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
+#include "Core/Remote/Game/Request/GameRequestValidator.h"
+#include "Core/Remote/Game/Request/Ping.h"
+#include "Core/Remote/ISocketListener.h"
 #include "Core/Remote/RemoteFixtures.h"
 #include "Core/Service/Request/GameServerRequestService.h"
 

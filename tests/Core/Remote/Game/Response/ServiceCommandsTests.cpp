@@ -2,7 +2,7 @@
 #include "Core/Model/Server/ServerMaintenanceModel.h"
 #include "Core/Model/Server/ServerRestartModel.h"
 #include "Core/Remote/Game/MessageId.h"
-#include "Core/Remote/Game/Response/ServiceCommands.h"
+#include "Core/Remote/Game/Response/MobileMessageResponseCommand.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "HandlerTest.h"
 #include "Support/MessageText.h"

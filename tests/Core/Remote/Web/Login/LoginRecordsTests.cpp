@@ -1,6 +1,8 @@
 #include "Core/Model/PreLoginResult.h"
-#include "Core/Remote/Web/Login/LoginRequests.h"
+#include "Core/Remote/Web/Login/FPTRefreshRequest.h"
+#include "Core/Remote/Web/Login/FPTRequest.h"
 #include "Core/Remote/Web/Login/LoginResponses.h"
+#include "Core/Remote/Web/Login/WebLoginRequest.h"
 #include "Core/Service/Login/ExtendedLoginData.h"
 #include "Platform/Json/Json.h"
 

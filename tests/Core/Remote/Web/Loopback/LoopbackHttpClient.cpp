@@ -1,5 +1,6 @@
 #include "LoopbackHttpClient.h"
 
+#include "Platform/Net/HttpTransfer.h"
 #include "Platform/Net/Uri.h"
 #include "Runtime/MainLoop.h"
 

@@ -1,4 +1,5 @@
 #include "LoopbackHttpClient.h"
+#include "Platform/Net/IHttpClient.h"
 
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/ShellTest.h"
@@ -6,8 +7,11 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/BinaryPrefs.h"
-#include "Core/Remote/Web/Login/LoginRequests.h"
+#include "Core/Remote/Web/Login/FPTRefreshRequest.h"
+#include "Core/Remote/Web/Login/FPTRequest.h"
 #include "Core/Remote/Web/Login/LoginResponses.h"
+#include "Core/Remote/Web/Login/PreLoginRequest.h"
+#include "Core/Remote/Web/Login/WebLoginRequest.h"
 #include "Core/Remote/Web/WebService.h"
 #include "Core/Service/DeviceId/AndroidDeviceIdService.h"
 #include "Core/Service/Facebook/FacebookService.h"

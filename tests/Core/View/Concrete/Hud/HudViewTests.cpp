@@ -7,6 +7,7 @@
 #include "Engine/Images/ImageCacheLoader.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Platform/Quick/Views.h"
 #include "Runtime/DateTime.h"
 #include "Support/FakeHttpClient.h"

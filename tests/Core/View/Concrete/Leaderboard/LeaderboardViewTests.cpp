@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/PackagedViewTest.h"
 #include "Engine/Images/ImageCacheLoader.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Support/FakeHttpClient.h"
 
 #include <QAbstractItemModel>

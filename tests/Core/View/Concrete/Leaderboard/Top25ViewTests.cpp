@@ -10,6 +10,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Json/Json.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Storage/Files.h"
 

@@ -7,6 +7,7 @@
 #include "Engine/Images/RemoteImage.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Support/FakeHttpClient.h"
 
 #include <QBuffer>

@@ -15,6 +15,7 @@
 #include "Engine/Images/ImageCacheLoader.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 #include "Support/FakeHttpClient.h"

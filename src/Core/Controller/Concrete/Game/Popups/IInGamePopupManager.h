@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 
 namespace Quadrel::Core {

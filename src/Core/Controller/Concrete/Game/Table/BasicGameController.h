@@ -7,6 +7,7 @@
 #include "Core/View/Interface/Game/IBasicGameListener.h"
 #include "Core/View/Interface/Game/IBasicGameUiView.h"
 #include "Platform/Scene/Geometry.h"
+#include "Runtime/IDisposable.h"
 
 #include <cstdint>
 #include <memory>

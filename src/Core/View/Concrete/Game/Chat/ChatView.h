@@ -4,7 +4,8 @@
 #include "Core/View/Interface/Chat/IChatListener.h"
 #include "Core/View/Interface/Chat/IChatReportButtonClickListener.h"
 #include "Core/View/Interface/Chat/IChatView.h"
-#include "Engine/Screens/ScreenListeners.h"
+#include "Engine/Screens/ISafeAreaListener.h"
+#include "Engine/Screens/IScreenResolutionListener.h"
 #include "Platform/Tween/Tween.h"
 
 #include <QPointer>

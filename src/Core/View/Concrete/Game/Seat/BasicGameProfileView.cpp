@@ -8,7 +8,7 @@
 #include "Core/View/Concrete/Animations/GameProfileGainLoseAnimationView.h"
 #include "Core/View/Concrete/Game/Table/CompletesOnExit.h"
 #include "Engine/Buttons/UiButton.h"
-#include "Engine/Images/RemoteImage.h"
+#include "Engine/Images/RemoteUiImage.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"

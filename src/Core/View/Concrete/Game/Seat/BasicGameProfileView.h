@@ -9,6 +9,7 @@
 #include "Core/View/Interface/Game/IBasicGameProfileView.h"
 #include "Core/View/Interface/Game/IGiftButtonView.h"
 #include "Core/View/Interface/Game/TablePosition.h"
+#include "Engine/Images/RemoteUiImage.h"
 #include "Platform/Scene/Sorting.h"
 
 #include <QPointer>

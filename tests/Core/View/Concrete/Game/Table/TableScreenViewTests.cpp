@@ -12,6 +12,7 @@
 #include "Engine/Images/ImageCacheLoader.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Net/IHttpClient.h"
 #include "Platform/Quick/Views.h"
 #include "Support/FakeHttpClient.h"
 

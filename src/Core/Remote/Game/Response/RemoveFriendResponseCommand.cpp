@@ -1,0 +1,18 @@
+#include "Core/Remote/Game/Response/RemoveFriendResponseCommand.h"
+
+#include "Core/Remote/PingResponse.h"
+#include "Core/Service/Friends/IFriendsManager.h"
+
+namespace Quadrel::Core {
+
+RemoveFriendResponseCommand::RemoveFriendResponseCommand(const ServiceLocatorPtr& locator) :
+    _friends(RequireService<IFriendsManager>(locator, "the friends manager"))
+{}
+
+void RemoveFriendResponseCommand::ExecuteCommand(RemoveFriendResponse& reply)
+{
+    if (reply.ErrorCode == ServerError::Ok)
+        _friends->RemoveFriend(reply.Uid);
+}
+
+} // namespace Quadrel::Core

@@ -1,0 +1,17 @@
+#include "Core/Remote/Game/Response/VedozoAnnouncementStatisticsResponseCommand.h"
+
+#include "Core/Remote/PingResponse.h"
+
+namespace Quadrel::Core {
+
+VedozoAnnouncementStatisticsResponseCommand::VedozoAnnouncementStatisticsResponseCommand(
+    const ServiceLocatorPtr& locator) : _vedozo(RequireService<IVedozoService>(locator, "the tournament service"))
+{}
+
+void VedozoAnnouncementStatisticsResponseCommand::ExecuteCommand(VedozoAnnouncementStatisticsResponse& reply)
+{
+    if (reply.ErrorCode == ServerError::Ok)
+        _vedozo->SetStatistics(reply.VedozoStatistics);
+}
+
+} // namespace Quadrel::Core

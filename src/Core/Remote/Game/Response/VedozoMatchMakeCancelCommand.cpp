@@ -1,0 +1,17 @@
+#include "Core/Remote/Game/Response/VedozoMatchMakeCancelCommand.h"
+
+#include "Core/Remote/PingResponse.h"
+
+namespace Quadrel::Core {
+
+VedozoMatchMakeCancelCommand::VedozoMatchMakeCancelCommand(const ServiceLocatorPtr& locator) :
+    _vedozo(RequireService<IVedozoService>(locator, "the tournament service"))
+{}
+
+void VedozoMatchMakeCancelCommand::ExecuteCommand(VedozoMatchMakeCancelResponse& reply)
+{
+    if (reply.ErrorCode == ServerError::Ok)
+        _vedozo->CancelMatchMake();
+}
+
+} // namespace Quadrel::Core

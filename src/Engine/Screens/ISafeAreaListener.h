@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engine/Screens/IUnsubscriptionListener.h"
+#include "Platform/Scene/Geometry.h"
+
+namespace Quadrel::Engine {
+
+class ISafeAreaListener : public virtual IUnsubscriptionListener
+{
+public:
+    /// The effective safe area in screen pixels.
+    virtual void OnSafeAreaChanged(Platform::Rect safeArea) = 0;
+};
+
+} // namespace Quadrel::Engine
