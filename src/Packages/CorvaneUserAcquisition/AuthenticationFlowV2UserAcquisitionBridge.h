@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneAuthentication/AuthenticationFlowV2.h"
+#include "Packages/CorvaneAuthentication/V2/AuthenticationFlowBase.h"
 #include "Packages/CorvaneAuthentication/VskDependencyAuthentication.h"
 #include "Packages/CorvaneUserAcquisition/UATrackerBase.h"
 #include "Packages/CorvaneUserAcquisition/VskDependencyMetricsUserAcquisitionNovum.h"

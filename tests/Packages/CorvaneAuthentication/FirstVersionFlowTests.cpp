@@ -1,4 +1,5 @@
-#include "Packages/CorvaneAuthentication/MigrationFlowV1.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlow.h"
+#include "Packages/CorvaneAuthentication/MigrationFlow.h"
 #include "SandboxIdentityFixture.h"
 
 #include <gmock/gmock.h>

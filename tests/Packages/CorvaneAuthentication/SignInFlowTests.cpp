@@ -1,4 +1,5 @@
-#include "Packages/CorvaneAuthentication/MigrationFlowV2.h"
+#include "Packages/CorvaneAuthentication/V2/AuthenticationFlow.h"
+#include "Packages/CorvaneAuthentication/V2/MigrationFlow.h"
 
 #include "Packages/CorvaneUserAcquisition/AuthenticationFlowV2UserAcquisitionBridge.h"
 #include "Packages/CorvaneUserAcquisition/StubUATracker.h"

@@ -1,20 +1,14 @@
-#include "Packages/CorvaneAuthentication/MigrationFlowV2.h"
+#include "Packages/CorvaneAuthentication/V2/MigrationFlow.h"
 
 #include "Packages/CorvaneAuthentication/MigrationResponses.h"
 
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 
-namespace Corvane::Authentication::V2 {
+namespace Corvane::Authentication::V2::Impl {
 
 using C = Services::IdentityServiceErrorCategory;
 
 namespace {
-
-CommandTask<AccountDetails> Unimplemented(std::string message)
-{
-    return CommandTask<AccountDetails>::FromResult(CommandResult<AccountDetails>::Error(
-        IdentityErrorInfo(IdentityError::Unknown, IdentityErrorCategory::AccountMigration, std::move(message))));
-}
 
 CommandResult<AccountDetails> Refused()
 {
@@ -23,27 +17,6 @@ CommandResult<AccountDetails> Refused()
 }
 
 } // namespace
-
-CommandTask<AccountDetails> MigrationFlowBase::MigrateV2(std::optional<LoginCredentials>, std::vector<LoginCredentials>,
-                                                         bool)
-{
-    return Unimplemented("MigrateV2 not implemented");
-}
-
-CommandTask<AccountDetails> MigrationFlowBase::MigrateWithSession(std::optional<LoginCredentials>,
-                                                                  std::vector<LoginCredentials>, bool,
-                                                                  std::shared_ptr<Services::ServiceSession>)
-{
-    return Unimplemented("MigrateWithSession, defined in the base class for backwards compatibility, is not truly "
-                         "implemented in the base class");
-}
-
-CommandTask<AccountDetails> MigrationFlowBase::RecoverAndMigrateV2(std::optional<LoginCredentials>)
-{
-    return Unimplemented("RecoverAndMigrateV2 not implemented");
-}
-
-namespace Impl {
 
 MigrationFlow::MigrationFlow(std::shared_ptr<const AuthenticationFlowSettings> settings,
                              std::shared_ptr<Services::IdentityServiceBase> identityService,
@@ -172,5 +145,4 @@ void MigrationFlow::Dispose(bool disposing)
         _isDisposed = true;
 }
 
-} // namespace Impl
-} // namespace Corvane::Authentication::V2
+} // namespace Corvane::Authentication::V2::Impl

@@ -1,4 +1,6 @@
-#include "Packages/CorvaneAuthentication/AuthenticationFlowV2.h"
+#include "Packages/CorvaneAuthentication/V2/AuthenticationFlow.h"
+
+#include "Packages/CorvaneAuthentication/CommandLauncher.h"
 
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 

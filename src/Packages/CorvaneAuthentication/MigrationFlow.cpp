@@ -1,4 +1,4 @@
-#include "Packages/CorvaneAuthentication/MigrationFlowV1.h"
+#include "Packages/CorvaneAuthentication/MigrationFlow.h"
 
 #include "Packages/CorvaneAuthentication/MigrationResponses.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
@@ -6,35 +6,6 @@
 namespace Corvane::Authentication {
 
 using C = Services::IdentityServiceErrorCategory;
-
-namespace {
-
-Task<MigrationEitherResult> Unimplemented(std::string message)
-{
-    return Task<MigrationEitherResult>::FromResult(
-        MigrationEitherResult::Error(LoginEither::Right(LoginErrorInfo{LoginError::Unknown, {}}), std::move(message)));
-}
-
-} // namespace
-
-Task<MigrationEitherResult> MigrationFlowBase::MigrateV2(std::optional<LoginCredentials>, std::vector<LoginCredentials>,
-                                                         bool)
-{
-    return Unimplemented("MigrateV2 not implemented");
-}
-
-Task<MigrationEitherResult> MigrationFlowBase::MigrateWithSession(std::optional<LoginCredentials>,
-                                                                  std::vector<LoginCredentials>, bool,
-                                                                  std::shared_ptr<Services::ServiceSession>)
-{
-    return Unimplemented("MigrateWithSession, defined in the base class for backwards compatibility, is not truly "
-                         "implemented in the base class");
-}
-
-Task<MigrationEitherResult> MigrationFlowBase::RecoverAndMigrateV2(std::optional<LoginCredentials>)
-{
-    return Unimplemented("RecoverAndMigrateV2 not implemented");
-}
 
 MigrationFlow::MigrationFlow(std::shared_ptr<const AuthenticationFlowSettings> settings,
                              std::shared_ptr<Services::IdentityServiceBase> identityService,

@@ -1,4 +1,6 @@
-#include "Packages/CorvaneAuthentication/AuthenticationFlowV1.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlow.h"
+
+#include "Packages/CorvaneAuthentication/CommandLauncher.h"
 
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 

@@ -1,35 +1,15 @@
 #pragma once
 
-#include "Packages/CorvaneAuthentication/AuthenticationFlowV2.h"
-#include "Runtime/IDisposable.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowSettings.h"
+#include "Packages/CorvaneAuthentication/V2/IAuthenticationStore.h"
+#include "Packages/CorvaneAuthentication/V2/ISecurityChallengeResolver.h"
+#include "Packages/CorvaneAuthentication/V2/MigrationFlowBase.h"
+#include "Packages/CorvaneServices/Identity/IdentityServiceBase.h"
 
+#include <functional>
 #include <vector>
 
-namespace Corvane::Authentication::V2 {
-
-using MigrationResult = Core::Result<Services::Brelin5Account, IdentityErrorInfo>;
-
-/// Moves a legacy account of the maker into the identity service, and back.
-class MigrationFlowBase : public IDisposable
-{
-public:
-    void Dispose() override { Dispose(true); }
-    virtual CommandTask<AccountDetails> MigrateV2(std::optional<LoginCredentials> loginCredentials,
-                                                  std::vector<LoginCredentials> externalLogins,
-                                                  bool partialFacebookMigrationEnabled);
-    virtual CommandTask<AccountDetails> MigrateWithSession(std::optional<LoginCredentials> loginCredentials,
-                                                           std::vector<LoginCredentials> externalLogins,
-                                                           bool partialFacebookMigrationEnabled,
-                                                           std::shared_ptr<Services::ServiceSession> session);
-    virtual Task<MigrationResult> RollbackVYISToBrelin5(std::optional<std::string> vyisToken,
-                                                        std::optional<std::string> password) = 0;
-    virtual CommandTask<AccountDetails> RecoverAndMigrateV2(std::optional<LoginCredentials> loginCredentials);
-
-protected:
-    virtual void Dispose(bool disposing) = 0;
-};
-
-namespace Impl {
+namespace Corvane::Authentication::V2::Impl {
 
 /// Sends the migration requests with the settings' locale and attributes, keeps the migrated account through the
 /// authentication store and answers a security challenge through the resolver. A migration repeated after a
@@ -77,5 +57,4 @@ private:
     bool _isDisposed = false;
 };
 
-} // namespace Impl
-} // namespace Corvane::Authentication::V2
+} // namespace Corvane::Authentication::V2::Impl
