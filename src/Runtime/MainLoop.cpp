@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 #include <thread>
-#include <typeindex>
 #include <unordered_map>
 
 namespace Runtime {
@@ -29,14 +28,14 @@ public:
         return *instance;
     }
 
-    void* Find(const std::type_info& type, std::shared_ptr<void> (*make)())
+    void* Find(const void* key, std::shared_ptr<void> (*make)())
     {
         const std::scoped_lock lock(_mutex);
-        if (const auto found = _byType.find(type); found != _byType.end())
+        if (const auto found = _byKey.find(key); found != _byKey.end())
             return found->second;
         std::shared_ptr<void> value = make();
-        _byType.emplace(type, value.get());
-        return _inOrder.emplace_back(type, std::move(value)).second.get();
+        _byKey.emplace(key, value.get());
+        return _inOrder.emplace_back(key, std::move(value)).second.get();
     }
 
     bool DestroyNewest()
@@ -45,7 +44,7 @@ public:
         const std::scoped_lock lock(_mutex);
         if (_inOrder.empty())
             return false;
-        _byType.erase(_inOrder.back().first);
+        _byKey.erase(_inOrder.back().first);
         value = std::move(_inOrder.back().second);
         _inOrder.pop_back();
         return true;
@@ -53,8 +52,8 @@ public:
 
 private:
     std::recursive_mutex _mutex;
-    std::unordered_map<std::type_index, void*> _byType;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _inOrder;
+    std::unordered_map<const void*, void*> _byKey;
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> _inOrder;
 };
 
 } // namespace
@@ -335,9 +334,9 @@ double MainLoop::RealTime()
     return (state.Source->Elapsed() - state.Start).TotalSeconds();
 }
 
-void* Detail::RunScopedSlot(const std::type_info& type, std::shared_ptr<void> (*make)())
+void* Detail::RunScopedSlot(const void* key, std::shared_ptr<void> (*make)())
 {
-    return RunScope::Instance().Find(type, make);
+    return RunScope::Instance().Find(key, make);
 }
 
 } // namespace Runtime

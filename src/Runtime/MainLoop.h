@@ -87,14 +87,18 @@ private:
 };
 
 namespace Detail {
-void* RunScopedSlot(const std::type_info& type, std::shared_ptr<void> (*make)());
-}
+/// One for each type; its address names the type. `typeid` would not do: the standard library may compare type names,
+/// and two structs of one name in the anonymous namespaces of two sources are two types with one name.
+template <class T> inline constexpr char RunScopedKey = 0;
+void* RunScopedSlot(const void* key, std::shared_ptr<void> (*make)());
+} // namespace Detail
 
 /// The one `T` of this run of the app, made on first use and destroyed with the loop, newest first. This is where
 /// process-wide state lives, so that each test starts clean.
 template <class T> T& RunScoped()
 {
-    return *static_cast<T*>(Detail::RunScopedSlot(typeid(T), []() -> std::shared_ptr<void> { return New<T>(); }));
+    return *static_cast<T*>(
+        Detail::RunScopedSlot(&Detail::RunScopedKey<T>, []() -> std::shared_ptr<void> { return New<T>(); }));
 }
 
 } // namespace Runtime

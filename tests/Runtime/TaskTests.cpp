@@ -4,6 +4,9 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// The state of the same name in RunScopedTwin.cpp's anonymous namespace.
+std::string& TwinStateText();
+
 namespace {
 
 using TaskTest = LoopTest;
@@ -90,6 +93,19 @@ TEST_F(TaskTest, AFrameSurvivesAFailingCallbackAndLimitsGameTime)
     EXPECT_EQ(TakeExceptions().size(), 1u);
     EXPECT_DOUBLE_EQ(MainLoop::RealTime(), 10);
     EXPECT_DOUBLE_EQ(MainLoop::Time(), MainLoop::MaxFrameTime.TotalSeconds());
+}
+
+/// Named like the one in RunScopedTwin.cpp.
+struct TwinState
+{
+    int Value = 0;
+};
+
+TEST_F(TaskTest, RunScopedTellsApartStatesOfOneNameInTwoSources)
+{
+    RunScoped<TwinState>().Value = 5;
+    EXPECT_EQ(TwinStateText(), "twin") << "the other source's state is one of its own";
+    EXPECT_EQ(RunScoped<TwinState>().Value, 5);
 }
 
 TEST_F(TaskTest, RunScopedStateEndsWithTheRun)
