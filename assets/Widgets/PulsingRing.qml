@@ -27,17 +27,25 @@ Item {
     readonly property int shownLevels: beneathPopups && PulseClock.backdrops > 0 ? Math.min(levels, dimmedLevels)
                                                                                 : levels
     // The curve of an in-and-out sine from the dimmest to the brightest and back; a ring at rest stays dimmest.
-    readonly property real level: counted ? PulseClock.level(PulseClock.time, period, shownLevels) : 0
+    readonly property real level: counted ? clock(() => PulseClock.level(PulseClock.time, period, shownLevels), 0) : 0
     opacity: dimmest + (brightest - dimmest) * level
 
     function count(pulses: bool) {
         if (pulses === counted)
             return;
         counted = pulses;
-        if (pulses)
-            PulseClock.join(ring);
-        else
-            PulseClock.leave(ring);
+        clock(() => pulses ? PulseClock.join(ring) : PulseClock.leave(ring));
+    }
+    // Asks the clock, or answers `otherwise` where there is no clock to ask: while the app is taken down, the
+    // singletons can go before the screens, and a ring that leaves or redraws then has nobody to tell.
+    function clock(ask, otherwise) {
+        try {
+            return ask();
+        } catch (error) {
+            if (!(error instanceof TypeError))
+                throw error;
+            return otherwise;
+        }
     }
     onRunningChanged: count(running)
     Component.onCompleted: count(running)
