@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Quadrel::Core {
 
@@ -42,6 +43,11 @@ void TimerManager::ScheduleTick()
                                    _tick = TimerId::None;
                                    ScheduleTick();
                                    Tick();
+                                   // With no countdown left the rhythm rests, so that a screen without one runs no
+                                   // frames for it. The next `Start` takes it up again on the next whole second, where
+                                   // it would have beaten anyway.
+                                   if (_timeDatas.empty())
+                                       MainLoop::Unschedule(std::exchange(_tick, TimerId::None));
                                }));
 }
 

@@ -10,6 +10,7 @@ namespace Quadrel::Core {
 
 /// Runs the countdowns of `ITimerManager` on one shared one-second rhythm of real time, which starts with the manager
 /// (in the frame after it is made) or with the first countdown after a `Clear` and beats on the clock's whole seconds.
+/// It rests from the first beat that finds no countdown listed until the next `Start`.
 class TimerManager final : public ITimerManager, public IClearable
 {
 public:

@@ -3,6 +3,8 @@
 #include "Runtime/IDisposable.h"
 #include "Support/LoopTest.h"
 
+#include <cmath>
+
 using namespace Quadrel::Core;
 using testing::ElementsAre;
 
@@ -128,6 +130,24 @@ TEST_F(TimerManagerTest, ClearForgetsEverythingSilentlyAndStopsTheRhythm)
     EXPECT_FALSE(_timers->IsTicking());
     Beat();
     EXPECT_THAT(_log, ElementsAre("a started"));
+}
+
+TEST_F(TimerManagerTest, WithNoCountdownTheRhythmRunsNoFramesAndTakesUpAgainOnTheWholeSecond)
+{
+    Step();
+    _timers->Start(Countdown("a", 1));
+    Beat();
+    Beat();
+    EXPECT_THAT(_log, ElementsAre("a started", "a 0", "a finished"));
+    EXPECT_FALSE(_timers->IsTicking());
+    EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(10.5)), 0) << "nothing counts down: the loop sleeps";
+
+    _timers->Start(Countdown("b", 2));
+    const TimeSpan now = _clock->Elapsed();
+    const TimeSpan toWholeSecond = TimeSpan::FromSeconds(std::ceil(now.TotalSeconds())) - now;
+    EXPECT_EQ(RunAsHost(toWholeSecond - TimeSpan::FromMilliseconds(10)), 0);
+    EXPECT_EQ(RunAsHost(TimeSpan::FromMilliseconds(20)), 1);
+    EXPECT_EQ(_log.back(), "b 1") << "the first beat falls on the whole second, as before the rest";
 }
 
 class TimingManagerTest : public LoopTest
