@@ -169,7 +169,7 @@ void WebService::UploadFileAsync(std::shared_ptr<UploadFileRequest> request, std
         Report(onFailure, url, std::string(NoInternetMessage));
         return;
     }
-    http->SetTimeoutTimeSpan(TimeSpan::FromSeconds(UploadTimeoutSeconds));
+    http->SetTimeoutTimeSpan(UploadTimeout);
     http->Headers().Set(std::string(ContentTypeHeader), request->ContentType());
     LogRequest(request->Method(), url, *request, http->Headers());
     const auto self = Runtime::Self(this);

@@ -3,6 +3,7 @@
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Remote/Web/UploadFileRequest.h"
 #include "Core/Remote/Web/WebTypes.h"
+#include "Runtime/TimeSpan.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ namespace Quadrel::Core {
 class WebService final : public IWebService
 {
 public:
-    static constexpr int UploadTimeoutSeconds = 15;
+    static constexpr Runtime::TimeSpan UploadTimeout = Runtime::TimeSpan::FromSeconds(15);
     static constexpr std::string_view NoInternetMessage = "no_internet_connection";
     /// Stands for the web token in the request log.
     static constexpr std::string_view HiddenValue = "<hidden>";

@@ -54,7 +54,7 @@ Task<DailyBonusData> DailyBonusService::ClaimAfter(Task<DailyBonusData> info, Da
 void DailyBonusService::Send(DailyBonusRequestType requestType, bool showLoadingScreen)
 {
     if (showLoadingScreen && _loading) {
-        _loading->ShowWithTimeout(LoadingTimeoutSeconds, {});
+        _loading->ShowWithTimeout(LoadingTimeout, {});
         _isLoadingShown = true;
     }
     if (!_web) {

@@ -18,7 +18,7 @@ class DailyBonusService final : public IDailyBonusService, public IClearable
 {
 public:
     /// The overlay of a claim gives up after this long.
-    static constexpr int LoadingTimeoutSeconds = 15;
+    static constexpr TimeSpan LoadingTimeout = TimeSpan::FromSeconds(15);
 
     DailyBonusService(std::shared_ptr<ILoadingController> loading, std::shared_ptr<IWebService> web,
                       std::shared_ptr<IVipService> vip);

@@ -230,7 +230,7 @@ ReportEvent::ReportEvent(FeedbackServices services, ReportData data) : _s(std::m
 void ReportEvent::Execute()
 {
     if (_s.Loading)
-        _s.Loading->ShowWithTimeout(15, {});
+        _s.Loading->ShowWithTimeout(TimeSpan::FromSeconds(15), {});
     const auto self = Runtime::Self(this);
     _s.Web->Send(
         std::make_shared<ReportRequest>(_data, _s.ReportSalt, NowUnixSeconds()),

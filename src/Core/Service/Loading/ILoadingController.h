@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Runtime/Event.h"
+#include "Runtime/TimeSpan.h"
 
 #include <functional>
 
@@ -13,8 +14,8 @@ public:
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual bool IsActive() const = 0;
-    /// Shows the overlay; after `timeoutSeconds` (when above 0) hides it and runs `onDismissed`.
-    virtual void ShowWithTimeout(int timeoutSeconds, std::function<void()> onDismissed) = 0;
+    /// Shows the overlay; after `timeout` (when above zero) hides it and runs `onDismissed`.
+    virtual void ShowWithTimeout(TimeSpan timeout, std::function<void()> onDismissed) = 0;
 };
 
 /// The app-wide screen-transition curtain. Opening brings it in until it covers the screen; closing takes it away.

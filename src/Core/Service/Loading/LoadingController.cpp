@@ -48,24 +48,24 @@ bool LoadingController::IsActive() const
     return view && view->IsActive();
 }
 
-void LoadingController::ShowWithTimeout(int timeoutSeconds, std::function<void()> onDismissed)
+void LoadingController::ShowWithTimeout(TimeSpan timeout, std::function<void()> onDismissed)
 {
     Raise();
-    Logger::Info("LoadingController opened with timeout: {0} seconds", timeoutSeconds);
-    if (timeoutSeconds <= 0)
+    Logger::Info("LoadingController opened with timeout: {0} seconds", timeout.WholeSeconds());
+    if (timeout <= TimeSpan::Zero())
         return;
     _onLoadingTimeout = std::move(onDismissed);
-    TimeOut(timeoutSeconds, _timeoutCancellationToken.Token()).Forget();
+    TimeOut(timeout, _timeoutCancellationToken.Token()).Forget();
 }
 
-Task<> LoadingController::TimeOut(int seconds, CancellationToken token)
+Task<> LoadingController::TimeOut(TimeSpan timeout, CancellationToken token)
 {
     try {
-        co_await Delay(TimeSpan::FromSeconds(seconds), token);
+        co_await Delay(timeout, token);
     } catch (const CanceledException&) {
         co_return;
     }
-    Logger::Info("LoadingController Timeout after {0} seconds", seconds);
+    Logger::Info("LoadingController Timeout after {0} seconds", timeout.WholeSeconds());
     Hide();
     if (_onLoadingTimeout)
         _onLoadingTimeout();

@@ -18,12 +18,12 @@ public:
     void Show() override;
     void Hide() override;
     bool IsActive() const override;
-    void ShowWithTimeout(int timeoutSeconds, std::function<void()> onDismissed) override;
+    void ShowWithTimeout(TimeSpan timeout, std::function<void()> onDismissed) override;
 
 private:
     void Attach(const ViewData& data);
     void Raise();
-    Task<> TimeOut(int seconds, CancellationToken token);
+    Task<> TimeOut(TimeSpan timeout, CancellationToken token);
 
     Handle<ILoadingView> _view;
     bool _shown = false;

@@ -21,7 +21,7 @@ public:
     using WebError = typename TWebService::Error;
 
     /// How long the overlay stays at most; the call itself has no time-out of its own.
-    static constexpr int LoadingTimeoutSeconds = 15;
+    static constexpr TimeSpan LoadingTimeout = TimeSpan::FromSeconds(15);
 
     QueueableWebEvent(std::shared_ptr<TWebService> webService, std::shared_ptr<ILoadingController> loadingController) :
         _webService(std::move(webService)), _loadingController(std::move(loadingController))
@@ -30,7 +30,7 @@ public:
     void Execute() override
     {
         if (_loadingController)
-            _loadingController->ShowWithTimeout(LoadingTimeoutSeconds, {});
+            _loadingController->ShowWithTimeout(LoadingTimeout, {});
         auto request = GenerateRequest();
         // The event holds itself until the service answers.
         const auto self = Runtime::Self(this);

@@ -207,7 +207,7 @@ TEST_F(WebServiceTest, UploadsOnlyToWebAddressesWithoutTheGameHeaders)
     EXPECT_EQ(sent.Method, "PUT");
     EXPECT_EQ(sent.Url, "https://bucket.test/created");
     EXPECT_EQ(sent.Body, "JPEGBYTES");
-    EXPECT_EQ(sent.Timeout, TimeSpan::FromSeconds(WebService::UploadTimeoutSeconds));
+    EXPECT_EQ(sent.Timeout, WebService::UploadTimeout);
     EXPECT_EQ(Platform::FindHeader(sent.Headers, "content-type"), "image/jpeg");
     EXPECT_FALSE(Platform::FindHeader(sent.Headers, "token"));
     EXPECT_FALSE(Platform::FindHeader(sent.Headers, "dravex"));

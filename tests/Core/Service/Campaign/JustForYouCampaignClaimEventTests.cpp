@@ -17,7 +17,10 @@ public:
     void Show() override {}
     void Hide() override { Log.push_back("hide"); }
     bool IsActive() const override { return false; }
-    void ShowWithTimeout(int seconds, std::function<void()>) override { Log.push_back(Format("show {0}", seconds)); }
+    void ShowWithTimeout(TimeSpan timeout, std::function<void()>) override
+    {
+        Log.push_back(Format("show {0}", timeout.WholeSeconds()));
+    }
 
     std::vector<std::string> Log;
 };

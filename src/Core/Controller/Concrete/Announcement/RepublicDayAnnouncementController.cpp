@@ -12,7 +12,7 @@ namespace Quadrel::Core {
 namespace {
 
 /// Web operations keep the overlay up at most this long.
-constexpr int ClaimOverlayTimeoutSeconds = 15;
+constexpr TimeSpan ClaimOverlayTimeout = TimeSpan::FromSeconds(15);
 
 } // namespace
 
@@ -55,7 +55,7 @@ void RepublicDayAnnouncementController::OnClaimButtonPressed()
         return;
     _claiming = true;
     if (_loading)
-        _loading->ShowWithTimeout(ClaimOverlayTimeoutSeconds, {});
+        _loading->ShowWithTimeout(ClaimOverlayTimeout, {});
     const std::int64_t amount = _announcement->RewardAmount;
     _claim(*_announcement).Callback(Weak(this, [this, amount](const Task<bool>& claimed) {
         _claiming = false;

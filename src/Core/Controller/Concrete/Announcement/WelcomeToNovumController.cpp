@@ -12,7 +12,7 @@ namespace Quadrel::Core {
 namespace {
 
 /// Web operations keep the overlay up at most this long.
-constexpr int ClaimOverlayTimeoutSeconds = 15;
+constexpr TimeSpan ClaimOverlayTimeout = TimeSpan::FromSeconds(15);
 
 } // namespace
 
@@ -69,7 +69,7 @@ void WelcomeToNovumController::OnClaimButtonPressed()
         return;
     _claiming = true;
     if (_loading)
-        _loading->ShowWithTimeout(ClaimOverlayTimeoutSeconds, {});
+        _loading->ShowWithTimeout(ClaimOverlayTimeout, {});
     _claim(*_announcement).Callback(Weak(this, [this](const Task<bool>& claimed) {
         if (_loading)
             _loading->Hide();

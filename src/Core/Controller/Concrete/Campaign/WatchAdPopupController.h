@@ -37,7 +37,7 @@ class WatchAdPopupController final : public BaseCampaignController,
                                      public ITrackable
 {
 public:
-    static constexpr int RewardedVideoTimeoutSeconds = 7;
+    static constexpr TimeSpan RewardedVideoTimeout = TimeSpan::FromSeconds(7);
     /// With the player's id.
     static constexpr std::string_view DoNotShowForTodayKey = "{0}_WatchAdPopupDoNotShowForTodaySelectedTimestampKey";
     static constexpr std::int32_t GamesBeforeThePopup = 3;

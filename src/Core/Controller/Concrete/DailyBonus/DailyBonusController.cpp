@@ -169,7 +169,7 @@ void DailyBonusController::OnClaimWithAd()
         return;
     }
     if (_loading)
-        _loading->ShowWithTimeout(AdNotReadySeconds, Weak(this, [this] { ShowMessage("video_not_ready_message"); }));
+        _loading->ShowWithTimeout(AdNotReady, Weak(this, [this] { ShowMessage("video_not_ready_message"); }));
 }
 
 void DailyBonusController::OnVideoStatusChanged(RewardedVideoType type, RewardedVideoResult result)

@@ -34,7 +34,7 @@ class DailyBonusController final : public BaseCampaignController, public IDailyB
 {
 public:
     /// How long the overlay waits for an ad that is not ready before the player is told.
-    static constexpr int AdNotReadySeconds = 5;
+    static constexpr TimeSpan AdNotReady = TimeSpan::FromSeconds(5);
 
     DailyBonusController(const std::shared_ptr<ServiceLocator>& serviceLocator,
                          const std::shared_ptr<IControllerListener>& owner, CampaignPtr campaign);

@@ -100,9 +100,8 @@ void DailyBonusOfferController::OnPurchaseButtonPressed()
     if (!_products->IsMobileProductsReady()) {
         Logger::Info("[DailyBonusOfferController]::OnPurchaseButtonPressed the store's products are not ready");
         if (_loading)
-            _loading->ShowWithTimeout(StoreNotReadySeconds, Weak(this, [this] {
-                                          ShowCheckMessage(_popups, Util::Localized("generic_error"));
-                                      }));
+            _loading->ShowWithTimeout(
+                StoreNotReady, Weak(this, [this] { ShowCheckMessage(_popups, Util::Localized("generic_error")); }));
         return;
     }
     const auto purchase = _purchaseFlows ? _purchaseFlows->Create(PurchaseLocation::DailyBonus) : nullptr;

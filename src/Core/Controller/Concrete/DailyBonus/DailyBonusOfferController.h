@@ -29,7 +29,7 @@ class UserModel;
 class DailyBonusOfferController final : public BaseCampaignController, public IDailyBonusOfferListener
 {
 public:
-    static constexpr int StoreNotReadySeconds = 7;
+    static constexpr TimeSpan StoreNotReady = TimeSpan::FromSeconds(7);
     static constexpr double HoursBetweenShows = 24.0;
     /// The free chips that the offer's popup promises.
     static constexpr std::int32_t OfferChipAmount = 20'000;

@@ -97,7 +97,7 @@ void InviteFromTableController::OnAcceptPressed()
     if (!_shown)
         return;
     if (_loading)
-        _loading->ShowWithTimeout(static_cast<int>(JoinTimeout.count()), Weak(this, [this] { ShowTableClosed(); }));
+        _loading->ShowWithTimeout(JoinTimeout, Weak(this, [this] { ShowTableClosed(); }));
     if (_requests)
         _requests->SendAcceptTableInvitation(_shown->InviterUid);
     if (_activeGame)

@@ -4,8 +4,7 @@
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/View/Interface/Friends/IInviteFromTableListener.h"
 #include "Core/View/Interface/Friends/IInviteFromTableView.h"
-
-#include <chrono>
+#include "Runtime/TimeSpan.h"
 
 namespace Quadrel::Core {
 
@@ -31,7 +30,7 @@ class InviteFromTableController final : public BaseController<>,
                                         public IInviteFromTableListener
 {
 public:
-    static constexpr std::chrono::seconds JoinTimeout{7};
+    static constexpr TimeSpan JoinTimeout = TimeSpan::FromSeconds(7);
 
     InviteFromTableController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
     ~InviteFromTableController() override;

@@ -89,7 +89,7 @@ void ReportSectionController::OnReportSendPressed(const ReportButtonPressedEvent
     if (!_send)
         return;
     if (_s.Loading)
-        _s.Loading->ShowWithTimeout(LoadingTimeoutSeconds, [] {});
+        _s.Loading->ShowWithTimeout(LoadingTimeout, [] {});
     _whileSending.Add(_send->OnSucceeded, this, &ReportSectionController::OnSent);
     _whileSending.Add(_send->OnFailed, this, &ReportSectionController::OnFailed);
     _whileSending.Add(_send->OnCompleted, this, [this] {

@@ -35,7 +35,7 @@ class ReportSectionController final : public IUserProfileSectionController, publ
 {
 public:
     /// How long the loading overlay waits for the reports at most.
-    static constexpr int LoadingTimeoutSeconds = 7;
+    static constexpr TimeSpan LoadingTimeout = TimeSpan::FromSeconds(7);
 
     /// Makes the chained report operation; the context's own unless a test gives one.
     using SendFactory = std::function<std::shared_ptr<QueueableEvent<>>(

@@ -178,8 +178,7 @@ Task<RewardedVideoResult> RewardCenterController::WaitForRewardedAd()
     } else {
         _rewardedVideoRequested = true;
         if (_loadingController)
-            _loadingController->ShowWithTimeout(RewardedVideoTimeoutSeconds,
-                                                Weak(this, [this] { OnRewardedVideoTimeout(); }));
+            _loadingController->ShowWithTimeout(RewardedVideoTimeout, Weak(this, [this] { OnRewardedVideoTimeout(); }));
     }
     co_return co_await result;
 }

@@ -42,7 +42,7 @@ class RewardCenterController final : public DisposableBaseController<>,
                                      public ITrackable
 {
 public:
-    static constexpr int RewardedVideoTimeoutSeconds = 7;
+    static constexpr TimeSpan RewardedVideoTimeout = TimeSpan::FromSeconds(7);
     /// Refreshes run after every queued claim step.
     static constexpr int RefreshPriority = 2'147'483'647;
 

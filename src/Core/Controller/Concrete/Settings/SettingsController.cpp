@@ -293,7 +293,7 @@ void SettingsController::OnAllowNotificationPressed()
     if (!_notifications)
         return;
     if (_loading)
-        _loading->ShowWithTimeout(NotificationConsentTimeoutSeconds, nullptr);
+        _loading->ShowWithTimeout(NotificationConsentTimeout, nullptr);
     _notifications->GetUserConsent(Weak(this, [this](bool) {
         RefreshNotificationButton(true);
         if (_loading)

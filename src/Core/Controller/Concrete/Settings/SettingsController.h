@@ -55,7 +55,7 @@ public:
     /// The deletion page's address is waited for this long at most.
     static constexpr TimeSpan DeleteAccountTimeout = TimeSpan::FromSeconds(7);
     /// The loading overlay of the permission request comes down by itself after this many seconds.
-    static constexpr int NotificationConsentTimeoutSeconds = 1;
+    static constexpr TimeSpan NotificationConsentTimeout = TimeSpan::FromSeconds(1);
 
     SettingsController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
     ~SettingsController() override;

@@ -263,7 +263,7 @@ Task<> FortuneWheelScrollController::PurchaseWheel(WheelType type, std::int32_t 
             _isRewardedVideoRequested = true;
             if (_loading)
                 _loading->ShowWithTimeout(
-                    RewardedVideoTimeoutSeconds, Weak(this, [this] {
+                    RewardedVideoTimeout, Weak(this, [this] {
                         if (!_isRewardedVideoRequested)
                             return;
                         _isRewardedVideoRequested = false;

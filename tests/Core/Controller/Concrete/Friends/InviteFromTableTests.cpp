@@ -141,7 +141,7 @@ TEST_F(InviteFromTableTest, ATableThatClosedBeforeTheJoinLetsTheNextInvitationSh
 {
     Arrives(5);
     View()->Listener.Lock()->OnAcceptPressed();
-    AdvanceSeconds(static_cast<double>(InviteFromTableController::JoinTimeout.count()) + 0.5);
+    Advance(InviteFromTableController::JoinTimeout + TimeSpan::FromSeconds(0.5));
     Settle();
     ASSERT_EQ(Popups->Popups.size(), 1U);
     Popups->PressRight();

@@ -20,7 +20,7 @@ public:
     void Show() override {}
     void Hide() override { ++Hidden; }
     bool IsActive() const override { return false; }
-    void ShowWithTimeout(int, std::function<void()>) override {}
+    void ShowWithTimeout(TimeSpan, std::function<void()>) override {}
 
     int Hidden = 0;
 };
