@@ -43,6 +43,13 @@ protected:
         return item ? item->property("text").toString() : QString();
     }
     QQuickItem* Part(const char* field) const { return qvariant_cast<QQuickItem*>(_view->Root()->property(field)); }
+    /// Runs `script` beside the booster's glow, where the shared pulse clock can be read and stepped by hand: its beat
+    /// is Qt's own timer, in real time.
+    QVariant PulseClock(const char* script) const
+    {
+        QQuickItem* glow = Part("expBoostVfx");
+        return QQmlExpression(qmlContext(glow), glow, QString::fromLatin1(script)).evaluate();
+    }
     QString VipLabel() const
     {
         QQuickItem* bar = qvariant_cast<QQuickItem*>(_view->Root()->property("vipProgress"));
@@ -152,13 +159,10 @@ TEST_F(HudViewTest, AnActiveBoosterCountsDownEverySecondAndItsEndTakesTheStyling
     // time, so the test sets the beat's time rather than wait for it.
     QQuickItem* glow = Part("expBoostVfx");
     EXPECT_TRUE(glow->property("counted").toBool());
-    const auto pulseClock = [glow](const char* script) {
-        return QQmlExpression(qmlContext(glow), glow, QString::fromLatin1(script)).evaluate();
-    };
-    EXPECT_TRUE(pulseClock("PulseClock.beat.running").toBool()) << "a counted glow keeps the beat going";
-    pulseClock("PulseClock.time = 0");
+    EXPECT_TRUE(PulseClock("PulseClock.beat.running").toBool()) << "a counted glow keeps the beat going";
+    PulseClock("PulseClock.time = 0");
     const qreal dimmest = glow->opacity();
-    pulseClock("PulseClock.time = 350");
+    PulseClock("PulseClock.time = 350");
     EXPECT_GT(glow->opacity(), dimmest) << "it brightens a quarter of a pulse on";
     AdvanceSeconds(1);
     EXPECT_EQ(Text("expBoostRemainingTimeText"), "01:00");
@@ -185,9 +189,6 @@ TEST_F(HudViewTest, TheBoostGlowsBeatWakesOnlyToStepItsBrightnessAndStepsMoreCoa
         {.DisplayName = "Ayşe", .Level = 12, .ExpBoost = ExpBoostModel(true, now, now + TimeSpan::FromHours(1), 2)});
     Step();
     QQuickItem* glow = Part("expBoostVfx");
-    const auto pulseClock = [glow](const char* script) {
-        return QQmlExpression(qmlContext(glow), glow, QString::fromLatin1(script)).evaluate();
-    };
     const double period = glow->property("period").toDouble();
 
     // Wakes the beat as its timer would, through one whole pulse: the brightnesses shown, and the wakes that showed
@@ -195,11 +196,11 @@ TEST_F(HudViewTest, TheBoostGlowsBeatWakesOnlyToStepItsBrightnessAndStepsMoreCoa
     const auto wakeThroughOnePulse = [&] {
         std::set<qreal> shown{glow->opacity()};
         int idle = 0;
-        const double from = pulseClock("PulseClock.time").toDouble();
-        for (int wakes = 0; pulseClock("PulseClock.time").toDouble() - from < period && wakes < 100; ++wakes) {
+        const double from = PulseClock("PulseClock.time").toDouble();
+        for (int wakes = 0; PulseClock("PulseClock.time").toDouble() - from < period && wakes < 100; ++wakes) {
             const qreal before = glow->opacity();
-            pulseClock("PulseClock.beat.triggered()");
-            EXPECT_TRUE(pulseClock("PulseClock.beat.running").toBool()) << "the beat goes on while the glow pulses";
+            PulseClock("PulseClock.beat.triggered()");
+            EXPECT_TRUE(PulseClock("PulseClock.beat.running").toBool()) << "the beat goes on while the glow pulses";
             idle += glow->opacity() == before ? 1 : 0;
             shown.insert(glow->opacity());
         }
@@ -208,15 +209,15 @@ TEST_F(HudViewTest, TheBoostGlowsBeatWakesOnlyToStepItsBrightnessAndStepsMoreCoa
     };
     EXPECT_EQ(wakeThroughOnePulse(), static_cast<std::size_t>(glow->property("levels").toInt()));
 
-    pulseClock("PulseClock.dim(true)");
+    PulseClock("PulseClock.dim(true)");
     EXPECT_EQ(wakeThroughOnePulse(), static_cast<std::size_t>(glow->property("dimmedLevels").toInt()))
         << "beneath the dimming fewer steps look the same";
-    pulseClock("PulseClock.dim(false)");
+    PulseClock("PulseClock.dim(false)");
     EXPECT_EQ(wakeThroughOnePulse(), static_cast<std::size_t>(glow->property("levels").toInt()));
 
     _view->SetExpBoostData(ExpBoostModel::Inactive(DateTime::Now()));
-    EXPECT_EQ(pulseClock("PulseClock.pulsing").toInt(), 0);
-    EXPECT_FALSE(pulseClock("PulseClock.beat.running").toBool()) << "nothing pulses, no beat";
+    EXPECT_EQ(PulseClock("PulseClock.pulsing").toInt(), 0);
+    EXPECT_FALSE(PulseClock("PulseClock.beat.running").toBool()) << "nothing pulses, no beat";
 }
 
 TEST_F(HudViewTest, TheTournamentLobbyHidesTheLogoAndTheVipGradeAndSlidesTheTicketsTowardsItsPlace)
