@@ -2,8 +2,10 @@
 
 #include "Core/Contexts/TransitionManager.h"
 #include "Core/Controller/Concrete/Store/IStoreController.h"
+#include "Core/Model/Announcement/AnnouncementFactory.h"
+#include "Core/Model/Announcement/AnnouncementModel.h"
 #include "Core/Model/Announcement/Announcements.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Platform/Host/Services.h"

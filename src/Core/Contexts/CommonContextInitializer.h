@@ -4,7 +4,7 @@
 #include "Core/Contexts/IMainStarter.h"
 #include "Core/Remote/Web/WebTypes.h"
 #include "Core/Service/Login/LoginEvent.h"
-#include "Core/Service/Store/PurchaseEvents.h"
+#include "Core/Service/Store/StoreServices.h"
 
 #include <filesystem>
 #include <vector>

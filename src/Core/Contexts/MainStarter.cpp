@@ -9,6 +9,7 @@
 #include "Core/Service/DeepLink/LinkLogText.h"
 #include "Core/Service/Notification/IPushNotificationService.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
+#include "Core/Service/Profile/IAchievementInfoProvider.h"
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
 #include "Core/Service/Tracking/ISumoLogicService.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"

@@ -1,6 +1,8 @@
 #include "Core/Contexts/TransitionManager.h"
 
-#include "Core/Contexts/ContextInitializers.h"
+#include "Core/Contexts/BindContext.h"
+#include "Core/Contexts/LoginContextInitializer.h"
+#include "Core/Contexts/MenuContextInitializer.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/IRemoteLayer.h"

@@ -6,6 +6,7 @@
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Theme/IThemeService.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/Service/Tracking/ITrackable.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 
 namespace Quadrel::Core {

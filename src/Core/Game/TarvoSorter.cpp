@@ -1,5 +1,6 @@
 #include "Core/Game/TarvoSorter.h"
 
+#include "Core/Game/SortTile.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/StableSort.h"
 
@@ -283,21 +284,6 @@ bool SameSequence(const std::optional<std::vector<int>>& remembered, std::span<c
 }
 
 } // namespace
-
-SortTile::SortTile(int id, int indicator) : Index(id)
-{
-    const int wildFace = Tile::Successor(indicator) % Tile::DeckCount;
-    int face = id % Tile::DeckCount;
-    Type = TileType::Regular;
-    if (id == Tile::FirstFakeJokerId || id == Tile::SecondFakeJokerId) {
-        Type = TileType::Joker;
-        face = wildFace;
-    } else if (face == wildFace) {
-        Type = TileType::Tarvo;
-    }
-    Color = static_cast<TileColor>(face / Tile::MaxTileIndex);
-    Value = face % Tile::MaxTileIndex + 1;
-}
 
 std::shared_ptr<const SortResult> TarvoSorter::Sort(std::span<const int> tiles, int indicator, int maxTilesInResult,
                                                     SortType sortType)

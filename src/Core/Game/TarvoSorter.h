@@ -9,21 +9,6 @@
 
 namespace Quadrel::Core {
 
-/// How the auto-sort sees a tile: the face it counts as, and whether it is wild, a fake joker or plain. A fake joker
-/// counts as a plain tile of the wild face; a wild tile keeps its own face until the search tries it as another.
-struct SortTile
-{
-    enum class TileType { Tarvo = 0, Joker = 1, Regular = 2 };
-
-    SortTile(int id, int indicator);
-
-    TileColor Color;
-    int Value;
-    TileType Type;
-    /// The tile's identifier.
-    int Index;
-};
-
 /// A sort's answer: lists of tile identifiers, the sets or pairs in the order they were found, then exactly one list
 /// of leftover tiles, which may be empty.
 using SortResult = std::vector<std::vector<int>>;
@@ -57,8 +42,6 @@ private:
     std::optional<std::vector<int>> _lastPairSortedSet;
     std::shared_ptr<const SortResult> _lastPairSortedResult;
 };
-
-QUADREL_ENUM(SortTile::TileType, Tarvo, Joker, Regular)
 QUADREL_ENUM(TarvoSorter::SortType, None, Regular, Pair)
 
 } // namespace Quadrel::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/Device/DeviceTypeExtensions.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Core/Remote/Web/WebTypes.h"
 #include "Packages/CorvanePayments/Model/PurchaseEnums.h"

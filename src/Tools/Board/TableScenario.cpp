@@ -8,6 +8,7 @@
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Game/ChatMessageModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/UserModel.h"

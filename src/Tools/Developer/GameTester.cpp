@@ -7,7 +7,7 @@
 #include "Core/Remote/ISocketService.h"
 #include "Core/Remote/QuadrelTransportClient.h"
 #include "Core/Remote/SocketService.h"
-#include "Core/Service/Feedback/FeedbackEvents.h"
+#include "Core/Service/Feedback/FeedbackEvent.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Runtime/Async.h"
 #include "Runtime/Enum.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Contexts/BaseContext.h"
-#include "Core/Contexts/ContextInitializers.h"
+#include "Core/Contexts/BindContext.h"
 #include "Core/Contexts/TransitionManager.h"
 #include "Core/Controller/BaseController.h"
 #include "Core/Controller/DisposableBaseController.h"

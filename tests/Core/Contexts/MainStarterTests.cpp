@@ -10,6 +10,7 @@
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Core/Service/Performance/PerformanceSystem.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/ServerUpdate/IServerUpdateManager.h"

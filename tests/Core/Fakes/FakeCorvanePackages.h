@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Service/Corvane/ICorvanePackageProvider.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Packages/CorvaneAnalytics/AnalyticsServiceBase.h"
 #include "tests/Packages/CorvaneCore/FakeNetStatus.h"

@@ -2,6 +2,7 @@
 
 #include "Core/Service/Store/IPurchaseFlowFactory.h"
 #include "Core/Utils/Events/EventExecutor.h"
+#include "Core/Utils/Events/IEventExecutor.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "Core/Preferences/BinaryPrefs.h"
+#include "Core/Record/IRestoredRack.h"
 #include "Core/Record/TilePositionRecorder.h"
+#include "Core/Record/TilePositionRecorderDisk.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>

@@ -8,7 +8,6 @@
 #include "Core/Service/Session/SessionService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"
-
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
 

@@ -1,4 +1,6 @@
-#include "Core/Utils/Extensions.h"
+#include "Core/Utils/DravexAssignmentResultExtension.h"
+#include "Core/Utils/EStoreExtension.h"
+#include "Core/Utils/StringExtensions.h"
 #include "Core/Utils/TextHelpers.h"
 #include "Support/LoopTest.h"
 

@@ -1,6 +1,6 @@
 #include "Core/Contexts/Game/GameContext.h"
 
-#include "Core/Contexts/ContextInitializers.h"
+#include "Core/Contexts/BindContext.h"
 #include "Core/Controller/Concrete/Animations/SeatCurrencyAnimator.h"
 #include "Core/Controller/Concrete/Feedback/FeedbackController.h"
 #include "Core/Controller/Concrete/Friends/FriendRequestIncomingController.h"
@@ -48,8 +48,11 @@
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Remote/ISocketService.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/CurrencyAnimation/ICurrencyAnimatorHost.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Profile/GiftSpriteProvider.h"
+#include "Core/Service/Profile/IGiftInfoProvider.h"
+#include "Core/Service/Profile/IGiftSpriteProvider.h"
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/View/Interface/Game/IPlayerRackView.h"
@@ -336,30 +339,6 @@ void GameContext::Dispose()
     if (const auto gifts = ServiceLocator->Get<IGiftAnimationController>())
         gifts->Dispose();
     _board.reset();
-}
-
-std::shared_ptr<IContextInitializer::Locator>
-GameContextInitializer::Initialize(const std::shared_ptr<Master>& masterServiceLocator)
-{
-    auto locator = BindContext(ContextInitializerType::Game, masterServiceLocator);
-    // The replies that only the table waits for (its chat, the time bonus's claim) are read while this context
-    // lives; the context's end disposes the table, which stops reading them.
-    if (const auto socket = locator->Get<ISocketService>())
-        locator->Add<GameResponseFactory>(New<GameResponseFactory>(locator, socket));
-    // The gift pictures of the table and their flights between the seats, made before the seats register.
-    if (!locator->Get<IGiftSpriteProvider>())
-        locator->Add<IGiftSpriteProvider>(New<GiftSpriteProvider>(*locator));
-    locator->Add<IGiftAnimationController>(New<GiftAnimationController>(*locator));
-    // Made before every piece of the table, so that it hears each move of the model first.
-    locator->Add(New<TableTurns>(locator->Get<ActiveGameModel>()));
-    if (_makeTilePool)
-        locator->Add<ITilePool>(_makeTilePool(locator));
-    return locator;
-}
-
-std::shared_ptr<IContext> GameContextInitializer::CreateContext(const std::shared_ptr<Locator>& contextServiceLocator)
-{
-    return New<GameContext>(contextServiceLocator);
 }
 
 } // namespace Quadrel::Core

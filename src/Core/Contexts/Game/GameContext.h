@@ -2,10 +2,8 @@
 
 #include "Core/Contexts/BaseContext.h"
 #include "Core/Contexts/Game/IGameContext.h"
-#include "Core/Contexts/IContextInitializer.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 
 namespace Quadrel::Core {
@@ -14,7 +12,6 @@ class ICurrencyAnimator;
 
 class IBasicGameProfileController;
 class IController;
-class ITilePool;
 class TableBoard;
 
 /// The screen of the table the user sits at or watches. `ShowMain` builds the board around the local seat: the
@@ -65,22 +62,6 @@ private:
     std::shared_ptr<IController> _gameController;
     /// Plays the table's fly-ins on the player's own seat while this screen lasts.
     std::shared_ptr<ICurrencyAnimator> _seatAnimator;
-};
-
-/// Makes the game context's locator with the table's own pool of tile views, which the host supplies since it is
-/// made of views.
-class GameContextInitializer final : public IContextInitializer
-{
-public:
-    using TilePoolFactory = std::function<std::shared_ptr<ITilePool>(const std::shared_ptr<Locator>&)>;
-
-    explicit GameContextInitializer(TilePoolFactory makeTilePool) : _makeTilePool(std::move(makeTilePool)) {}
-
-    std::shared_ptr<Locator> Initialize(const std::shared_ptr<Master>& masterServiceLocator) override;
-    std::shared_ptr<IContext> CreateContext(const std::shared_ptr<Locator>& contextServiceLocator) override;
-
-private:
-    TilePoolFactory _makeTilePool;
 };
 
 } // namespace Quadrel::Core

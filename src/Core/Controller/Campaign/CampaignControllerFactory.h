@@ -2,7 +2,7 @@
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Controller/Campaign/ICampaignControllerFactory.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Campaign/ICampaignControllerFactory.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Runtime/Subscriptions.h"
 
 #include <deque>

@@ -1,6 +1,7 @@
 #include "Core/Model/Ads/AdPlacementModels.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Model/Ads/AdmobModelList.h"
 #include "Platform/Json/Json.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Format.h"
@@ -13,30 +14,6 @@ AdClaimResult AdClaimResult::From(const AdClaimResponse& response)
         return AdClaimResult(response.Amount, response.RewardType);
     return AdClaimResult(std::make_shared<Core::Error>(
         ErrorType::Default, Format("Currency convert err: {0} => {1}", EnumName(response.RewardType), "None")));
-}
-
-std::string AdmobModel::ToString() const
-{
-    return Format("{0}, {1}, {2}, {3}, {4}", Status, Remaining, Reward, CooldownTime, AdType);
-}
-
-void AdmobModelList::AddAdmobModel(std::optional<AdmobModel> model)
-{
-    if (!model) {
-        Logger::Info("[AdmobModelList]::AddAdmobModel: data is null");
-        _model.reset();
-        OnListUpdated.Raise(false);
-        return;
-    }
-    Logger::Info("[AdmobModelList]::AddAdmobModel: {0}, {1}", model->ToString(), model->IsAvailable());
-    _model = std::move(model);
-    OnListUpdated.Raise(true);
-}
-
-void AdmobModelList::RemoveAdmobModel()
-{
-    _model.reset();
-    OnListUpdated.Raise(true);
 }
 
 std::string RewardedPlaceAdRules::ToString() const

@@ -1,6 +1,7 @@
 #include "Core/Model/AgeGate/AgeGateData.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Model/AgeGate/AgeGateTypeExtension.h"
 #include "Platform/Json/Json.h"
 #include "Runtime/Format.h"
 
@@ -69,30 +70,6 @@ RegionalAgeRange RangeOf(const Platform::JsonValue& pair)
 }
 
 } // namespace
-
-AgeGateType AgeGateTypeExtension::GetAgeGateType(std::string_view text)
-{
-    if (text == "date")
-        return AgeGateType::Date;
-    if (text == "binary")
-        return AgeGateType::Binary;
-    if (text == "range")
-        return AgeGateType::Range;
-    if (text == "age")
-        return AgeGateType::Age;
-    return AgeGateType::None;
-}
-
-std::optional<std::string> AgeGateTypeExtension::GetAgeGateTypeClazz(AgeGateType type)
-{
-    switch (type) {
-    case AgeGateType::Date: return "date";
-    case AgeGateType::Binary: return "binary";
-    case AgeGateType::Range: return "range";
-    case AgeGateType::Age: return "age";
-    default: return std::nullopt;
-    }
-}
 
 void AgeGateData::SetAgeRanges()
 {

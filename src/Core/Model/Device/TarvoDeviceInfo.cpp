@@ -2,6 +2,7 @@
 #include "Packages/CorvaneCore/Device/DeviceInfoWrapper.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Model/Device/DeviceTypeExtensions.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoBuilder.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
@@ -10,41 +11,6 @@
 #include <cmath>
 
 namespace Quadrel::Core {
-
-std::string_view DeviceTypeExtensions::StrValue(DeviceType type)
-{
-    switch (type) {
-    case DeviceType::Iphone: return "iphone";
-    case DeviceType::Android: return "android";
-    case DeviceType::Ipad: return "ipad";
-    case DeviceType::Web: return "web";
-    default: return {};
-    }
-}
-
-std::string_view DeviceTypeExtensions::StrValue(ClientDeviceType type)
-{
-    switch (type) {
-    case ClientDeviceType::WebGL: return "webgl";
-    case ClientDeviceType::Iphone: return "iphone";
-    case ClientDeviceType::Android: return "android";
-    case ClientDeviceType::Ipad: return "ipad";
-    }
-    return {};
-}
-
-bool GoogleDeviceUtilities::IsGooglePlayGames()
-{
-    try {
-        const auto& bridge = Platform::Get<Platform::JavaBridge>();
-        const auto packageManager = bridge.CurrentActivity->Call("getPackageManager").AsObject();
-        return packageManager &&
-               packageManager->Call("hasSystemFeature", {Platform::JavaValue(std::string(PcEditionFeature))}).AsBool();
-    } catch (const std::exception& exception) {
-        Logger::Warn("[GoogleDeviceUtilities]::IsGooglePlayGames: {0}", exception);
-        return false;
-    }
-}
 
 TarvoDeviceInfo::TarvoDeviceInfo(std::shared_ptr<Corvane::Core::DeviceInfoBase> baseInstance) :
     DeviceInfoWrapper(Corvane::Core::DeviceInfoBuilder().BuildCaching(std::move(baseInstance)))

@@ -1,40 +1,14 @@
 #pragma once
 
+#include "Core/Model/Device/DeviceTypeExtensions.h"
+#include "Core/Model/Device/GoogleDeviceUtilities.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoWrapper.h"
-#include "Runtime/Enum.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Quadrel::Core {
-
-enum class DeviceType { Unknown = 0, Iphone = 1, Android = 2, Ipad = 3, Kindle = 4, Web = 5 };
-QUADREL_ENUM(DeviceType, Unknown, Iphone, Android, Ipad, Kindle, Web)
-
-enum class ClientDeviceType { WebGL = 0, Iphone = 1, Android = 2, Ipad = 3 };
-QUADREL_ENUM(ClientDeviceType, WebGL, Iphone, Android, Ipad)
-
-class DeviceTypeExtensions
-{
-public:
-    DeviceTypeExtensions() = delete;
-
-    static std::string_view StrValue(DeviceType type);
-    static std::string_view StrValue(ClientDeviceType type);
-};
-
-class GoogleDeviceUtilities
-{
-public:
-    static constexpr std::string_view PcEditionFeature = "com.google.android.play.feature.HPE_EXPERIENCE";
-
-    GoogleDeviceUtilities() = delete;
-
-    /// The app runs in the PC edition of the store's games platform; false when the package manager cannot be asked.
-    static bool IsGooglePlayGames();
-};
 
 /// The device facts that the game sends and shows: the kit's cached facts with the game's own rules for the
 /// language, the connection text, the analytics device id, the tablet test and the device type.

@@ -2,8 +2,9 @@
 
 #include "Core/Game/TarvoSorter.h"
 #include "Core/Game/TileSet.h"
+#include "Core/Model/Game/GamePotData.h"
 #include "Core/Model/Game/KickReason.h"
-#include "Core/Model/Game/TableRecords.h"
+#include "Core/Model/Game/WinnerData.h"
 #include "Core/Remote/Game/TablePlayer.h"
 #include "Core/Utils/Constants.h"
 #include "Core/Utils/ReactiveProperty.h"

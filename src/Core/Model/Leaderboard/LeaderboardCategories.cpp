@@ -1,12 +1,8 @@
 #include "Core/Model/Leaderboard/LeaderboardCategories.h"
 
-namespace Quadrel::Core {
+#include "Core/Model/Leaderboard/LeaderboardCategory.h"
 
-void LeaderboardCategory::UpdateRefreshTime()
-{
-    _lastUpdatedTime = DateTime::Now();
-    OnPlayersUpdated.Raise(_type);
-}
+namespace Quadrel::Core {
 
 LeaderboardCategories::LeaderboardCategories()
 {

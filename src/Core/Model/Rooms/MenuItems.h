@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Model/Rooms/RoomCards.h"
+#include "Core/Model/Rooms/RoomCardBase.h"
 
 #include <string>
 

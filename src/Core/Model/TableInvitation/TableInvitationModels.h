@@ -1,14 +1,6 @@
 #pragma once
 
-#include "Runtime/Enum.h"
-#include "Runtime/Event.h"
-#include "Runtime/IDisposable.h"
-#include "Runtime/Object.h"
-
 #include <cstdint>
-#include <deque>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -38,28 +30,6 @@ struct InviteTablePlayer
     };
 };
 
-enum class InviteTableType { Room = 0, Friends = 1 };
-QUADREL_ENUM(InviteTableType, Room, Friends)
-
-/// The players the user may invite to the table, by list, with the ids the user has already invited.
-class InviteTablePlayers final : public Object
-{
-public:
-    std::vector<InviteTablePlayer>& GetInvitationPlayers(InviteTableType type) { return _lists[type]; }
-    /// Stores the list, marks everyone the user has invited, and tells the listeners.
-    void UpdateTableInvitePlayers(InviteTableType type, std::vector<InviteTablePlayer> players);
-    void AddInvitedPlayers(std::int64_t uid) { _invited.insert(uid); }
-    /// Rebuilds the friends list from `friends`, in their order, marking everyone the user has invited; tells nobody.
-    void SetFriendInvitationPlayers(const std::vector<std::shared_ptr<FriendModel>>& friends);
-    bool IsInvited(std::int64_t uid) const { return _invited.contains(uid); }
-
-    Event<InviteTableType> OnInvitationPlayersUpdated;
-
-private:
-    std::map<InviteTableType, std::vector<InviteTablePlayer>> _lists;
-    std::set<std::int64_t> _invited;
-};
-
 /// An invitation to a table, as it reached the user.
 struct InviteFromTableModel
 {
@@ -69,31 +39,6 @@ struct InviteFromTableModel
     int MaxPlayerCount = 0;
     bool IsPlus = false;
     std::vector<InviteTablePlayer> WaitingPlayers;
-};
-
-/// The invitations that came while the menu was open, oldest first, for the invitation popup. It holds at most
-/// `MaxQueued`: a flood of invitations drops the oldest, which have gone stale by then. Leaving the menu empties it.
-class InviteFromTableQueue final : public IDisposable
-{
-public:
-    static constexpr std::size_t MaxQueued = 20;
-
-    void Add(InviteFromTableModel invitation);
-    bool IsEmpty() const { return _queue.empty(); }
-    std::size_t Count() const { return _queue.size(); }
-    /// The oldest invitation; the queue must not be empty.
-    InviteFromTableModel Take();
-    /// Takes the oldest invitation into `model` when one waits; otherwise leaves `model` alone and returns false.
-    bool TryGetCurrentInvitation(InviteFromTableModel& model);
-    /// Drops every waiting invitation.
-    void Clear() { _queue.clear(); }
-    /// Drops every waiting invitation and every listener.
-    void Dispose() override;
-
-    Event<> OnInvitationReceived;
-
-private:
-    std::deque<InviteFromTableModel> _queue;
 };
 
 } // namespace Quadrel::Core

@@ -2,8 +2,10 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Preferences/IPrefs.h"
-#include "Core/Service/Ad/AdWebEvents.h"
+#include "Core/Service/Ad/AdClaimEvent.h"
+#include "Core/Service/Ad/AdStatusEvent.h"
 #include "Core/Service/Ad/PrestitialAdManager.h"
+#include "Core/Service/Ad/QuadrelGameLogger.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/Interstitial/IInterstitialAdService.h"
 #include "Core/Service/Login/SecretPrefs.h"

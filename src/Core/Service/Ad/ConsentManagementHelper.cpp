@@ -1,26 +1,12 @@
 #include "Core/Service/Ad/ConsentManagementHelper.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Service/Ad/IGameLogger.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Format.h"
 #include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {
-
-void QuadrelGameLogger::Info(const std::string& message)
-{
-    Logger::Info("{0}", message);
-}
-
-void QuadrelGameLogger::Warning(const std::string& message)
-{
-    Logger::Warn("{0}", message);
-}
-
-void QuadrelGameLogger::Error(const std::string& message)
-{
-    Logger::Error("{0}", message);
-}
 
 namespace {
 
@@ -38,12 +24,6 @@ ConsentManagementHelper& ConsentManagementHelper::Instance()
 {
     // One per run of the app, so that each test starts without a status.
     return Runtime::RunScoped<ConsentManagementHelper>();
-}
-
-void ConsentManagementHelper::Log(void (IGameLogger::*level)(const std::string&), const std::string& message) const
-{
-    if (_logger)
-        ((*_logger).*level)(message);
 }
 
 void ConsentManagementHelper::SetLogger(std::shared_ptr<IGameLogger> logger)

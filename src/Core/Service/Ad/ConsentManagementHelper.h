@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Ad/AdsSdk.h"
+#include "Core/Service/Ad/IGameLogger.h"
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Runtime/Object.h"
 
@@ -11,24 +12,6 @@
 #include <string_view>
 
 namespace Quadrel::Core {
-
-/// Where the ad code's companions write: the game's log.
-class IGameLogger
-{
-public:
-    virtual ~IGameLogger() = default;
-    virtual void Info(const std::string& message) = 0;
-    virtual void Warning(const std::string& message) = 0;
-    virtual void Error(const std::string& message) = 0;
-};
-
-class QuadrelGameLogger final : public IGameLogger
-{
-public:
-    void Info(const std::string& message) override;
-    void Warning(const std::string& message) override;
-    void Error(const std::string& message) override;
-};
 
 /// Keeps the last consent status the ads SDK reported, turns it into the offer wall's consent, and opens the consent
 /// platform's settings dialog for the settings screen. One for the process.

@@ -2,7 +2,8 @@
 
 #include "Core/Contexts/ContextType.h"
 #include "Core/Logging/Logger.h"
-#include "Core/Service/Ad/AdWebEvents.h"
+#include "Core/Service/Ad/AdClaimEvent.h"
+#include "Core/Service/Ad/AdStatusEvent.h"
 #include "Runtime/Async.h"
 
 namespace Quadrel::Core {

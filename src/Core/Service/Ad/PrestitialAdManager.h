@@ -2,6 +2,7 @@
 
 #include "Core/Service/Ad/AdsSdk.h"
 #include "Core/Service/Ad/ConsentManagementHelper.h"
+#include "Core/Service/Ad/IGameLogger.h"
 #include "Runtime/Subscriptions.h"
 
 #include <functional>

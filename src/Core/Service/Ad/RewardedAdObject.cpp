@@ -1,6 +1,7 @@
 #include "Core/Service/Ad/RewardedAdObject.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Service/Ad/IRewardedVideoStatusListener.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Runtime/Async.h"

@@ -2,6 +2,7 @@
 
 #include "Core/Service/Ad/AdTrackers.h"
 #include "Core/Service/Ad/AdsSdk.h"
+#include "Core/Service/Ad/IRewardedVideoStatusListener.h"
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Runtime/Event.h"
 #include "Runtime/Exception.h"
@@ -12,13 +13,6 @@
 #include <string>
 
 namespace Quadrel::Core {
-
-/// Hears every rewarded result with the place it was shown for.
-class IRewardedVideoStatusListener : public virtual Object
-{
-public:
-    virtual void OnRewardedStatusChanged(RewardedVideoType place, RewardedVideoResult result) = 0;
-};
 
 /// Handed to the crash reporter when a loaded rewarded ad could not be shown.
 class RewardedFailedToDisplayException final : public Runtime::Exception

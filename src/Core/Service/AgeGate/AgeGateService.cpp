@@ -4,6 +4,7 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Core/Service/Timing/ITimerManager.h"
 #include "Core/Service/Timing/TimeData.h"
 #include "Core/Service/Tracking/ITrackService.h"

@@ -5,6 +5,7 @@
 #include "Core/Service/AgeGate/IAgeGateService.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Core/Service/Vppa/IVppaService.h"
 
 namespace Quadrel::Core {

@@ -1,5 +1,6 @@
 #include "Core/Service/Announcement/AnnouncementEvent.h"
 
+#include "Core/Model/Announcement/AnnouncementFactory.h"
 #include "Core/Model/Announcement/Announcements.h"
 #include "Core/Model/BuildInfo.h"
 #include "Core/Remote/Web/RewardCenter/AnnouncementWebRequest.h"

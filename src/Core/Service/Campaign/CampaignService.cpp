@@ -1,6 +1,10 @@
 #include "Core/Service/Campaign/CampaignService.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Model/Campaign/ChipOfferCampaign.h"
+#include "Core/Model/Campaign/JustForYouCampaign.h"
+#include "Core/Model/Campaign/RemoteCampaignBase.h"
+#include "Core/Model/Campaign/SubPackageCampaign.h"
 #include "Core/Model/Store/ProductsData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/DailyBonus/IDailyBonusService.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Service/Campaign/ICampaignProvider.h"
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Utils/Clearable.h"
 #include "Runtime/CancellationSource.h"

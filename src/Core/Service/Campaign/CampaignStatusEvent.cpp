@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BuildInfo.h"
+#include "Core/Model/Campaign/ChipOfferCampaign.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/Store/CampaignStatusRequest.h"
 #include "Core/Remote/Web/Store/StoreResponses.h"

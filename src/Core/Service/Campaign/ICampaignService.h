@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
+#include "Core/Model/Campaign/CampaignProxy.h"
 #include "Runtime/Event.h"
 #include "Runtime/Object.h"
 
@@ -26,28 +27,6 @@ public:
     virtual void PlayerRequestsCampaignOpen(CampaignId id, bool forced) = 0;
     virtual void UpdateChipOfferStatus(bool isAvailable) = 0;
     virtual CampaignPtr GetCampaign(CampaignId id) const = 0;
-};
-
-/// Carries the personal reward of the web login to the campaigns.
-class ICampaignProvider : public virtual Object
-{
-public:
-    /// (isClaimed, level, prize).
-    virtual Event<bool, std::int32_t, std::int64_t>& OnJustForYouCampaign() = 0;
-    virtual void SetJustForYouCampaign(bool isClaimed, std::int32_t level, std::int64_t prize) = 0;
-};
-
-class CampaignProvider final : public ICampaignProvider
-{
-public:
-    Event<bool, std::int32_t, std::int64_t>& OnJustForYouCampaign() override { return _onJustForYou; }
-    void SetJustForYouCampaign(bool isClaimed, std::int32_t level, std::int64_t prize) override
-    {
-        _onJustForYou.Raise(isClaimed, level, prize);
-    }
-
-private:
-    Event<bool, std::int32_t, std::int64_t> _onJustForYou;
 };
 
 } // namespace Quadrel::Core

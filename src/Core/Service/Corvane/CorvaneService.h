@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Remote/Web/WebTypes.h"
+#include "Core/Service/Corvane/ICorvanePackageProvider.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Packages/CorvaneCore/Dependency/Vsk.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"

@@ -20,14 +20,4 @@ public:
     virtual void LogException(std::exception_ptr exception) = 0;
 };
 
-/// For builds without a crash reporter.
-class DummyCrashReportService final : public ICrashReportService
-{
-public:
-    void SetUser(const std::string&) override {}
-    void SetAppVersion(const std::string&) override {}
-    void Log(Kvr::Logging::LogLevel, const std::string&) override {}
-    void LogException(std::exception_ptr) override {}
-};
-
 } // namespace Quadrel::Core

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/CurrencyAnimation/ICurrencyAnimatorHost.h"
 #include "Core/Utils/Events/EventExecutor.h"
+#include "Core/Utils/Events/PriorityEventExecutor.h"
 #include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 

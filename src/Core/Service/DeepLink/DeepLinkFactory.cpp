@@ -37,14 +37,4 @@ std::shared_ptr<DeepLinkEvent> DeepLinkFactory::Create(const std::string& url)
     return nullptr;
 }
 
-std::shared_ptr<DeepLinkEvent> EditorDeepLinkFactory::Create(const std::string& url)
-{
-    if (url.find("chip_link") == std::string::npos) {
-        Logger::Warn("Unknown DeepLink {0}", MaskLinkSecrets(url));
-        return nullptr;
-    }
-    Logger::Info("Free Chip DeepLink {0}", MaskLinkSecrets(url));
-    return _giftByLink ? _giftByLink(url) : nullptr;
-}
-
 } // namespace Quadrel::Core

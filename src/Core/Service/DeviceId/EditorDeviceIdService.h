@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Service/DeviceId/IDeviceIdFetcherService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 
 #include <functional>

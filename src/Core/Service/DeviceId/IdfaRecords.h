@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Core/Remote/Web/FormRequest.h"
-
 #include <optional>
 #include <string>
 
@@ -50,49 +48,6 @@ struct SaveIdfaResponse
 {
     bool Success = false;
     void MapJson(Platform::JsonFields& json);
-};
-
-/// The advertising-id calls of the web API, signed with the advertising-id salt over the advertising id.
-class IdentityPlatformRequest : public FormRequest
-{
-public:
-    IdentityPlatformRequest() : FormRequest("identity_platform/info") {}
-    static std::string HashOf(const std::string& salt, const std::string& idfa);
-};
-
-class GetDeviceIdByIdfaRequest final : public IdentityPlatformRequest
-{
-public:
-    GetDeviceIdByIdfaRequest(const std::string& idfa, const std::string& salt);
-};
-
-class SaveIdfaRequest final : public IdentityPlatformRequest
-{
-public:
-    SaveIdfaRequest(const std::string& idfa, const std::string& vendorId, const std::string& salt);
-};
-
-class GetDeviceIdRequest final : public IdentityPlatformRequest
-{
-public:
-    GetDeviceIdRequest() { AddParameter("action", std::string("get_by_idfa")); }
-    void SetIdfa(std::string value) { AddParameter("idfa", std::move(value)); }
-    void SetHash(std::string value) { AddParameter("hash", std::move(value)); }
-};
-
-/// Reads and checks a vendor-id reply of another platform.
-class IOSVendorProxyHelper
-{
-public:
-    IOSVendorProxyHelper() = delete;
-
-    /// False for an empty or unreadable text; `deviceId` starts empty and takes "vendorId" when it reads.
-    static bool TryParse(const std::string& json, std::optional<std::string>& deviceId);
-    /// False for an empty id, "-1" or "-2".
-    static bool IsValid(const std::string& deviceId)
-    {
-        return !deviceId.empty() && deviceId != "-1" && deviceId != "-2";
-    }
 };
 
 } // namespace Quadrel::Core

@@ -2,7 +2,8 @@
 
 #include "Core/Remote/Web/Wheel/FortuneWheelPurchaseRequest.h"
 #include "Core/Service/FortuneWheel/IFortuneWheelService.h"
-#include "Core/Service/Store/PurchaseEvents.h"
+#include "Core/Service/Store/PurchaseFlowEvent.h"
+#include "Core/Service/Store/StoreServices.h"
 #include "Core/Utils/Clearable.h"
 #include "Core/Utils/Events/QueueableEvent.h"
 #include "Runtime/IDisposable.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/Model/FortuneWheel/FortuneWheelModels.h"
+#include "Core/Model/FortuneWheel/FortuneWheelData.h"
+#include "Core/Model/FortuneWheel/FortuneWheelUserData.h"
 #include "Core/Utils/TaskResult.h"
 #include "Runtime/Event.h"
 #include "Runtime/Object.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Leaderboard/LeaderboardCategories.h"
+#include "Core/Model/Leaderboard/LeaderboardCategory.h"
 #include "Runtime/Task.h"
 
 namespace Quadrel::Core {

@@ -3,6 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Packages/CorvaneServices/Common/PercentEncoding.h"
 #include "Packages/CorvaneServices/Compliance/CompliancePinCacheBase.h"
 #include "Packages/CorvaneServices/Compliance/ComplianceUtils.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Service/LinkingEmail/ILinkingEmailAnalytics.h"
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Clearable.h"

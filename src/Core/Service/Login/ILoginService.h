@@ -36,22 +36,4 @@ public:
     virtual bool TryGetFPT(const std::optional<std::string>& fbId, UserFPT& fpt) = 0;
 };
 
-/// Sign in with Apple, which this platform does not offer.
-class IAppleLoginService : public virtual Object
-{
-public:
-    virtual std::string GetIdToken() const = 0;
-    virtual void Login(std::function<void()> onSuccess, std::function<void(ErrorPtr)> onFailure) = 0;
-    virtual void Logout() = 0;
-};
-
-/// Nothing reaches it: the login screen offers no Apple button here.
-class DummyAppleLoginService final : public IAppleLoginService
-{
-public:
-    std::string GetIdToken() const override { return {}; }
-    void Login(std::function<void()>, std::function<void(ErrorPtr)>) override;
-    void Logout() override;
-};
-
 } // namespace Quadrel::Core

@@ -1,10 +1,11 @@
 #include "Core/Service/Login/LoginFlowFactory.h"
 
-#include "Core/Service/Login/LegalEvents.h"
+#include "Core/Service/Login/AppleLoginEvent.h"
+#include "Core/Service/Login/FPTEvent.h"
+#include "Core/Service/Login/FacebookLoginEvent.h"
+#include "Core/Service/Login/LegalCheckEvent.h"
 #include "Core/Service/Login/LoginFlowEvent.h"
 #include "Core/Service/Login/PreLoginEvent.h"
-#include "Core/Service/Login/VendorLoginEvents.h"
-
 namespace Quadrel::Core {
 
 LoginFlowFactory::LoginFlowFactory(Dependencies dependencies) : _d(std::move(dependencies)) {}

@@ -5,6 +5,7 @@
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/Facebook/IFacebookService.h"
+#include "Core/Service/Login/DummyAppleLoginService.h"
 #include "Core/Service/Login/SecretPrefs.h"
 #include "Core/Utils/Constants.h"
 #include "Core/Utils/Events/EventExecutor.h"
@@ -255,16 +256,4 @@ void LoginService::ClearFPT(const std::string& uid)
 
 } // namespace Quadrel::Core
 
-namespace Quadrel::Core {
-
-void WebglLoginService::Logout()
-{
-    Logger::Info("You can not log out from webgl client");
-}
-
-void WebglLoginService::LogoutAndPrepareLogin(LoginType)
-{
-    Logger::Info("You can not log out from webgl client");
-}
-
-} // namespace Quadrel::Core
+namespace Quadrel::Core {} // namespace Quadrel::Core

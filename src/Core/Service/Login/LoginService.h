@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Login/ExtendedLoginData.h"
+#include "Core/Service/Login/IAppleLoginService.h"
 #include "Core/Service/Login/ILoginFlowFactory.h"
 #include "Core/Service/Login/ILoginService.h"
 
@@ -85,21 +86,6 @@ private:
     Task<PreLoginResult> _currentPreLoginTask;
     PreLoginResult _lastPreLoginResult;
     std::int64_t _lastPreLoginCheckTimestamp = 0;
-};
-
-} // namespace Quadrel::Core
-
-namespace Quadrel::Core {
-
-/// The login service of a web build: it always signs in through the social network and cannot log out.
-class WebglLoginService final : public LoginService
-{
-public:
-    using LoginService::LoginService;
-
-    LoginType GetLoginType() const override { return LoginType::Facebook; }
-    void Logout() override;
-    void LogoutAndPrepareLogin(LoginType newLoginType) override;
 };
 
 } // namespace Quadrel::Core

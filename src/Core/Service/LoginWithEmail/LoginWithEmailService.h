@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Service/LoginWithEmail/ILoginWithEmailAnalytics.h"
 #include "Core/Service/LoginWithEmail/ILoginWithEmailService.h"
 #include "Core/Utils/Clearable.h"
 

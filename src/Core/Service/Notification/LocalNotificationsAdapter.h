@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Notification/ILocalNotificationService.h"
+#include "Core/Service/TimeBonus/ILocalNotifications.h"
 #include "Core/Service/TimeBonus/TimeBonusNotificationCenter.h"
 
 #include <memory>

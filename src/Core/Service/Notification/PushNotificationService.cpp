@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
+#include "Core/Service/Notification/EditorRemoteNotificationService.h"
 #include "Core/Service/Notification/ILocalNotificationService.h"
 #include "Runtime/Enum.h"
 

@@ -7,7 +7,7 @@
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Remote/Web/Social/CheckPartnerTicketRequest.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
-#include "Core/Service/Partner/PartnerEvents.h"
+#include "Core/Service/Partner/LogPartnerAttempt.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Utils/Util.h"
 

@@ -7,7 +7,6 @@
 #include "Runtime/Object.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,13 +25,6 @@ public:
     std::int64_t Amount = 0;
     /// The partner's store tab is offered.
     bool IsShown = false;
-};
-
-/// Which codes are worth sending: only their length is looked at.
-struct PartnerValidation
-{
-    /// Fizzo codes are 8 or 10 characters long, Velmora codes at most 10.
-    static bool IsValidPartnerCode(PartnerType partnerType, const std::string& code);
 };
 
 /// The promotion partners of the web API, the redeeming of their codes, and the friend gift-chip page's flag.

@@ -1,6 +1,8 @@
 #include "Core/Service/Partner/PartnerService.h"
 
-#include "Core/Service/Partner/PartnerEvents.h"
+#include "Core/Service/Partner/LogPartnerAttempt.h"
+#include "Core/Service/Partner/PartnerTicketEvent.h"
+#include "Core/Service/Partner/PartnerValidation.h"
 #include "Core/Utils/Constants.h"
 #include "Runtime/Strings.h"
 

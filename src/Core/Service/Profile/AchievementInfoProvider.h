@@ -2,6 +2,7 @@
 
 #include "Core/Service/Profile/Assets/AddressableAssetLoader.h"
 #include "Core/Service/Profile/Gift.h"
+#include "Core/Service/Profile/IAchievementInfoProvider.h"
 #include "Runtime/Task.h"
 
 #include <map>
@@ -14,15 +15,6 @@ class IServiceLocator;
 }
 
 namespace Quadrel::Core {
-
-class IAchievementInfoProvider : public virtual Object
-{
-public:
-    virtual std::optional<Achievement> GetAchievement(std::int32_t id) const = 0;
-    /// Each grade's achievements in file order.
-    virtual const std::map<AchievementType, std::vector<Achievement>>& GetAchievementsByCategory() const = 0;
-    virtual Task<> Init() = 0;
-};
 
 /// The achievement catalogue, loaded once at start. A failed load leaves it empty and is not retried.
 class AchievementInfoProvider final : public IAchievementInfoProvider

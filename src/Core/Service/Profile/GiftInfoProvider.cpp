@@ -1,5 +1,7 @@
 #include "Core/Service/Profile/GiftInfoProvider.h"
 
+#include "Core/Service/Profile/GiftThemeEnumExtension.h"
+#include "Core/Service/Profile/IGiftInfoProvider.h"
 #include "Core/Service/Theme/IThemeService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/PendingCompletion.h"
@@ -9,19 +11,6 @@
 #include <algorithm>
 
 namespace Quadrel::Core {
-
-ThemeGiftType GiftThemeEnumExtension::ToGiftTheme(ThemeType theme)
-{
-    switch (theme) {
-    case ThemeType::Winter: return ThemeGiftType::Winter;
-    case ThemeType::Ramazan: return ThemeGiftType::Ramazan;
-    case ThemeType::Autumn: return ThemeGiftType::Autumn;
-    case ThemeType::Spring: return ThemeGiftType::Spring;
-    case ThemeType::Summer: return ThemeGiftType::Summer;
-    case ThemeType::ThemePark: return ThemeGiftType::ThemePark;
-    default: return ThemeGiftType::Default;
-    }
-}
 
 GiftInfoProvider::GiftInfoProvider(std::shared_ptr<IThemeService> themeService,
                                    std::shared_ptr<Platform::AssetLoader> platformLoader) :

@@ -3,6 +3,7 @@
 #include "Core/Model/ThemeType.h"
 #include "Core/Service/Profile/Assets/AddressableAssetLoader.h"
 #include "Core/Service/Profile/Gift.h"
+#include "Core/Service/Profile/IGiftInfoProvider.h"
 #include "Runtime/Task.h"
 
 #include <map>
@@ -21,32 +22,6 @@ class IThemeService;
 /// The names of the theme gift files.
 enum class ThemeGiftType { Default = 0, Winter = 1, Ramazan = 2, Autumn = 3, Spring = 4, Summer = 5, ThemePark = 6 };
 QUADREL_ENUM(ThemeGiftType, Default, Winter, Ramazan, Autumn, Spring, Summer, ThemePark)
-
-class GiftThemeEnumExtension
-{
-public:
-    GiftThemeEnumExtension() = delete;
-
-    static ThemeGiftType ToGiftTheme(ThemeType theme);
-};
-
-using GiftPtr = std::shared_ptr<const Gift>;
-
-class IGiftInfoProvider : public virtual Object
-{
-public:
-    /// Cancelled when the base file or the theme step fails.
-    virtual Task<> Init() = 0;
-    /// The server's prices, applied at the next load; only ids and prices are read.
-    virtual void UpdateGifts(std::optional<std::vector<Gift>> giftsDatas) = 0;
-    /// Null for an id outside the catalogue.
-    virtual Task<GiftPtr> GetGift(std::int32_t id) = 0;
-    /// By price, dearest last; equal prices by sort order, highest first.
-    virtual Task<std::vector<GiftPtr>> GetGifts() = 0;
-    /// A free gift of the theme, or null.
-    virtual Task<GiftPtr> GetRandomGiftByTheme(ThemeType themeType) = 0;
-    virtual void Clear() = 0;
-};
 
 /// The gift catalogue: the base file and, while a holiday theme is active, its own gifts, with the server's prices.
 /// Loaded for each table and forgotten when the table is left; the price list outlives that.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Service/Profile/Assets/AddressableAssetLoader.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Service/Profile/IGiftSpriteProvider.h"
 #include "Runtime/IDisposable.h"
 #include "Runtime/Task.h"
 
@@ -15,19 +15,6 @@ class IServiceLocator;
 namespace Quadrel::Core {
 
 class IThemeService;
-
-using SpriteAtlasPtr = std::shared_ptr<const SpriteAtlas>;
-
-class IGiftSpriteProvider : public virtual Object
-{
-public:
-    virtual Task<SpriteAtlasPtr> GetSpriteAtlas() = 0;
-    /// Null when no theme atlas is in use.
-    virtual Task<SpriteAtlasPtr> GetThemeSpriteAtlas() = 0;
-    virtual Task<std::optional<Sprite>> GetSprite(std::string name) = 0;
-    /// Cancelled when an atlas fails to load.
-    virtual Task<> Init() = 0;
-};
 
 /// The gift pictures of one table: the base atlas and, while a holiday theme is active, the theme's, where a name
 /// missing from the base atlas is looked up.
@@ -60,33 +47,6 @@ private:
     bool _isThemeInitialized = false;
     std::optional<TaskCompletionSource<>> _initTcs;
     std::uint64_t _generation = 0;
-};
-
-class IAchievementSpriteProvider : public virtual Object
-{
-public:
-    virtual Task<SpriteAtlasPtr> GetSpriteAtlas() = 0;
-};
-
-/// The achievement pictures, loaded on first use and let go at every switch of screen context.
-class AchievementSpriteProvider final : public IAchievementSpriteProvider, public IContextClearable
-{
-public:
-    static constexpr std::string_view Key = "Achievements";
-
-    explicit AchievementSpriteProvider(std::shared_ptr<Platform::AssetLoader> platformLoader);
-    explicit AchievementSpriteProvider(const Pellacor::ServiceLocating::IServiceLocator& locator);
-
-    /// Cancelled when the atlas fails to load; the next call tries again.
-    Task<SpriteAtlasPtr> GetSpriteAtlas() override;
-    void ContextClear() override;
-
-private:
-    std::shared_ptr<Platform::AssetLoader> _platformLoader;
-    SpriteAtlasPtr _spriteAtlas;
-    bool _initialized = false;
-    bool _initializing = false;
-    std::optional<TaskCompletionSource<SpriteAtlasPtr>> _intiTcs;
 };
 
 } // namespace Quadrel::Core

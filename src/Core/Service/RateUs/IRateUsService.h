@@ -9,13 +9,6 @@ namespace Quadrel::Core {
 enum class RateUsClickedResult { None = 0, Feedback = 1, Review = 2 };
 QUADREL_ENUM(RateUsClickedResult, None, Feedback, Review)
 
-/// Opens the store's review of the game; every failure falls back to the store page.
-class IReviewService : public virtual Object
-{
-public:
-    virtual void ShowReview() = 0;
-};
-
 /// When to ask the player for a rating, and what his answer leads to: after three own wins in a row, never again
 /// once rated, not for seven days after "later", and at most once per run of the app.
 class IRateUsService : public virtual Object

@@ -19,49 +19,6 @@ constexpr int HighestLowRating = 3;
 
 } // namespace
 
-AndroidReviewService::AndroidReviewService(std::shared_ptr<Platform::IStoreReview> review,
-                                           std::function<void()> openStorePage) :
-    _review(std::move(review)), _openStorePage(std::move(openStorePage))
-{
-    if (!_openStorePage)
-        _openStorePage = [] { UrlUtils::OpenUrl(Constants::AndroidStoreUrl()); };
-}
-
-void AndroidReviewService::ShowReview()
-{
-    if (!_review) {
-        Logger::Warn("[AndroidReviewService] Failed to preload review prompt. Navigating to Google Play. {0}",
-                     "NoReviewService");
-        _openStorePage();
-        return;
-    }
-    _review->RequestReviewFlow([review = _review, openStorePage = _openStorePage](
-                                   std::optional<std::string> error,
-                                   std::optional<Platform::IStoreReview::ReviewInfo> info) {
-        if (error) {
-            Logger::Warn("[AndroidReviewService] Failed to preload review prompt. Navigating to Google Play. {0}",
-                         *error);
-            openStorePage();
-            return;
-        }
-        if (!info) {
-            Logger::Warn("[AndroidReviewService] Failed to display review prompt - Play Review Info is null. "
-                         "Navigating to Google Play.");
-            openStorePage();
-            return;
-        }
-        review->LaunchReviewFlow(*info, [openStorePage](std::optional<std::string> launchError) {
-            if (launchError) {
-                Logger::Warn("[AndroidReviewService] Failed to display review prompt. Navigating to Google Play. {0}",
-                             *launchError);
-                openStorePage();
-                return;
-            }
-            Logger::Info("[AndroidReviewService] Display Review Prompt Succeed!");
-        });
-    });
-}
-
 RateUsService::RateUsService(std::shared_ptr<UserModel> user, std::shared_ptr<IPrefs> prefs,
                              std::shared_ptr<IReviewService> review, std::shared_ptr<ActiveGameModel> activeGame) :
     _user(std::move(user)), _prefs(std::move(prefs)), _review(std::move(review)), _activeGame(std::move(activeGame))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/RewardCenter/RewardCenterProgressModel.h"
 #include "Core/Remote/Web/RewardCenter/RewardCenterResponses.h"
 #include "Core/Service/RewardCenter/IRewardCenterService.h"
 #include "Core/Utils/Clearable.h"

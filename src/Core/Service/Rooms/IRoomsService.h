@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Model/Rooms/RoomCards.h"
+#include "Core/Model/Rooms/RoomCardBase.h"
 #include "Core/Model/Rooms/RoomModel.h"
 #include "Core/Service/Rooms/RoomResults.h"
 #include "Runtime/Event.h"

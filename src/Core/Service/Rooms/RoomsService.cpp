@@ -1,6 +1,7 @@
 #include "Core/Service/Rooms/RoomsService.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Model/Rooms/RoomCardIdExtension.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/Request/IRequestService.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/Model/Rooms/RoomCards.h"
+#include "Core/Model/Rooms/RoomCardBase.h"
+#include "Core/Model/Rooms/RoomCardBaseEqualityComparer.h"
 #include "Core/Service/Rooms/IRoomsService.h"
 #include "Core/Utils/Clearable.h"
 #include "Runtime/IDisposable.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/Service/Store/PurchaseEvents.h"
+#include "Core/Service/Store/PurchaseFlowEvent.h"
+#include "Core/Service/Store/StoreServices.h"
 
 #include <memory>
 

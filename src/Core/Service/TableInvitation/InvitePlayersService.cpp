@@ -2,6 +2,7 @@
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/TableInvitation/InviteTablePlayers.h"
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Request/IRequestService.h"

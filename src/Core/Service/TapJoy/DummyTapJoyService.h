@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Service/TapJoy/ITapJoyService.h"
-
+#include "Core/Service/TapJoy/ITapJoyTrackHandler.h"
 namespace Quadrel::Core {
 
 /// The offer walls of a host without the offer-wall SDK: no wall is open, nothing is earned, no promotion runs, and

@@ -15,6 +15,8 @@
 
 namespace Quadrel::Core {
 
+class ITapJoyTrackHandler;
+
 namespace TapJoy {
 
 /// The two offer walls; the SDK knows each by its member name.
@@ -32,21 +34,6 @@ enum class TapJoyStatusCode : std::int32_t {
     NotConnected = 401,
     SdkNotInitialized = 402,
     PlacementNotFound = 404
-};
-
-/// The analytics of an offer-wall visit.
-class ITapJoyTrackHandler : public virtual Object
-{
-public:
-    virtual void TrackSeenEvent(TapJoy::PlacementType placementType) = 0;
-    virtual void TrackClickedEvent(TapJoy::PlacementType placementType) = 0;
-    virtual void TrackCompletedEvent(TapJoy::PlacementType placementType, const std::string& currency,
-                                     const std::string& amount, const std::string& taskInfo) = 0;
-    virtual void TrackFailEvent(TapJoy::PlacementType placementType, const std::string& currency,
-                                const std::string& amount, const std::string& failReason,
-                                const std::string& taskInfo) = 0;
-    virtual void TrackOpenedEvent(TapJoy::PlacementType placementType, bool isParentPath) = 0;
-    virtual void TrackOpeningFailed(TapJoy::PlacementType placementType, const std::string& failReason) = 0;
 };
 
 /// The offer walls that pay chips and tickets: the SDK's connection and content, and what the web API says of them

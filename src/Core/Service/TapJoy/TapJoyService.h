@@ -2,6 +2,7 @@
 
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Service/TapJoy/ITapJoyService.h"
+#include "Core/Service/TapJoy/ITapJoyTrackHandler.h"
 #include "Platform/Sdks/OfferWall.h"
 #include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"

@@ -3,7 +3,6 @@
 #include "Core/Model/BuildInfo.h"
 #include "Core/Remote/Web/Ads/TapJoyStatusRequest.h"
 #include "Core/Service/TapJoy/ITapJoyService.h"
-
 namespace Quadrel::Core {
 
 TapJoyStatusEvent::TapJoyStatusEvent(std::shared_ptr<IWebService> web, std::shared_ptr<ITapJoyService> tapJoy) :

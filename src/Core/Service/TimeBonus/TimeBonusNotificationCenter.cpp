@@ -1,6 +1,7 @@
 #include "Core/Service/TimeBonus/TimeBonusNotificationCenter.h"
 
 #include "Core/Model/Settings/SettingsModel.h"
+#include "Core/Service/TimeBonus/ILocalNotifications.h"
 #include "Core/Utils/Util.h"
 
 #include <cmath>

@@ -1,24 +1,16 @@
 #pragma once
 
+#include "Core/Service/TimeBonus/ILocalNotifications.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Object.h"
 #include "Runtime/Subscriptions.h"
 
 #include <memory>
 #include <optional>
-#include <string>
 
 namespace Quadrel::Core {
 
 class SettingsModel;
-
-/// The device's local notifications, by id.
-class ILocalNotifications : public virtual Object
-{
-public:
-    virtual void Schedule(int id, Runtime::DateTime dueLocal, const std::string& title, const std::string& message) = 0;
-    virtual void Cancel(int id) = 0;
-};
 
 /// The reminder that the chest is ready again after its cool-down. It is only sent at waking hours, and it is
 /// written again in the new language when the player changes it.

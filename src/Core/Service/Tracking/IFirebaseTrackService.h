@@ -2,7 +2,6 @@
 
 #include "Runtime/Object.h"
 
-#include <string>
 #include <string_view>
 
 namespace Quadrel::Core {
@@ -21,18 +20,6 @@ public:
     virtual void TrackLevel(std::string_view levelEvent) = 0;
     virtual void TrackUserAuth(std::string_view userId) = 0;
     virtual void TrackEvent(std::string_view eventKey) = 0;
-};
-
-/// Tracks nothing: the app-analytics service of a build without that SDK.
-class DummyFirebaseTrackService final : public IFirebaseTrackService
-{
-public:
-    void StartFirebase() override {}
-    void TrackAdMonetization(std::string_view, std::string_view, std::string_view, double, std::string_view) override {}
-    void TrackFirstGameEnd() override {}
-    void TrackLevel(std::string_view) override {}
-    void TrackUserAuth(std::string_view) override {}
-    void TrackEvent(std::string_view) override {}
 };
 
 } // namespace Quadrel::Core

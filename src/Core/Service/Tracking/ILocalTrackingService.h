@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Service/Tracking/ITrackable.h"
 #include "Runtime/Object.h"
 
 #include <memory>
@@ -7,13 +8,6 @@
 #include <string>
 
 namespace Quadrel::Core {
-
-/// A screen that takes part in the screen-path tracking.
-class ITrackable : public virtual Object
-{
-public:
-    virtual std::string TrackingName() const = 0;
-};
 
 /// The path of screens the user went through: screens are pushed when shown and popped when closed.
 class ILocalTrackingService : public virtual Object

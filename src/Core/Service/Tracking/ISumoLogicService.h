@@ -23,27 +23,4 @@ public:
     virtual void OnSuccessfulLogin() = 0;
 };
 
-/// Measures nothing: the funnel the game runs with.
-class DummySumoLogicService : public ISumoLogicService
-{
-public:
-    void OnAppStarted(DateTime, bool) override {}
-    void OnInteractive() override {}
-    void OnLoginStart(std::string_view) override {}
-    void OnVendorLogin(std::string_view, std::string_view) override {}
-    void OnWebLogin() override {}
-    void OnWebLoginFail(std::string_view) override {}
-    void OnGameServerLogin(std::string_view) override {}
-    void OnMainView() override {}
-    void OnSocketError(std::string_view, std::string_view) override {}
-    void OnSuccessfulLogin() override {}
-};
-
-/// Only logs the vendor logins; for builds without a collector.
-class WebGLSumoLogicService final : public DummySumoLogicService
-{
-public:
-    void OnVendorLogin(std::string_view vendorName, std::string_view errorCode) override;
-};
-
 } // namespace Quadrel::Core

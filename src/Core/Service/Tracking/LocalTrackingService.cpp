@@ -39,9 +39,4 @@ std::optional<std::string> LocalTrackingService::GetParentPath() const
     return parent ? std::optional(parent->TrackingName()) : std::nullopt;
 }
 
-std::string EventUnit::ToString() const
-{
-    return Join(_parts, ":");
-}
-
 } // namespace Quadrel::Core

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/Service/Tracking/ITrackable.h"
 #include "Core/Utils/Clearable.h"
-#include "Runtime/Format.h"
 
 #include <vector>
 
@@ -21,23 +21,6 @@ public:
 
 private:
     std::vector<std::weak_ptr<ITrackable>> _pages;
-};
-
-/// Colon-separated tracking values: `EventUnit().Add("a").Add(1)` reads "a:1".
-class EventUnit
-{
-public:
-    template <class T> EventUnit& Add(const T& value)
-    {
-        _parts.push_back(ToText(value));
-        return *this;
-    }
-
-    std::string ToString() const;
-    operator std::string() const { return ToString(); }
-
-private:
-    std::vector<std::string> _parts;
 };
 
 } // namespace Quadrel::Core

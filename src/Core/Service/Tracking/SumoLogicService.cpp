@@ -1,6 +1,7 @@
 #include "Core/Service/Tracking/SumoLogicService.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Service/Tracking/WebGLSumoLogicService.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Runtime/Format.h"

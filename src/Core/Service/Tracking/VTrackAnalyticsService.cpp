@@ -5,6 +5,7 @@
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
+#include "Core/Service/Corvane/ICorvanePackageProvider.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"

@@ -3,6 +3,7 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Constants.h"
 #include "Runtime/DateTime.h"

@@ -2,7 +2,6 @@
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
-
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
 

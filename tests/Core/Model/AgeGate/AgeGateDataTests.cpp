@@ -1,7 +1,7 @@
 #include "Core/Model/AgeGate/AgeGateData.h"
+#include "Core/Model/AgeGate/AgeGateTypeExtension.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using namespace Quadrel::Core;
@@ -25,17 +25,6 @@ TEST(AgeGateDataTest, RangesReadEitherBoundAsOpen)
     AgeGateData broken{.RawRanges = "[[13,17],", .Type = AgeGateType::Age};
     broken.SetAgeRanges();
     EXPECT_TRUE(broken.AgeRanges.empty());
-}
-
-TEST(AgeGateDataTest, GateKindsAreNamedExactly)
-{
-    EXPECT_EQ(AgeGateTypeExtension::GetAgeGateType("binary"), AgeGateType::Binary);
-    EXPECT_EQ(AgeGateTypeExtension::GetAgeGateType("date"), AgeGateType::Date);
-    EXPECT_EQ(AgeGateTypeExtension::GetAgeGateType("range"), AgeGateType::Range);
-    EXPECT_EQ(AgeGateTypeExtension::GetAgeGateType("age"), AgeGateType::Age);
-    EXPECT_EQ(AgeGateTypeExtension::GetAgeGateType("Range"), AgeGateType::None);
-    EXPECT_EQ(AgeGateTypeExtension::GetAgeGateTypeClazz(AgeGateType::None), std::nullopt);
-    EXPECT_EQ(AgeGateTypeExtension::GetAgeGateTypeClazz(AgeGateType::Age), "age");
 }
 
 } // namespace

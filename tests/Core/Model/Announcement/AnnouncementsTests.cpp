@@ -1,3 +1,5 @@
+#include "Core/Model/Announcement/AnnouncementFactory.h"
+#include "Core/Model/Announcement/AnnouncementModel.h"
 #include "Core/Model/Announcement/Announcements.h"
 #include "Platform/Json/JsonValue.h"
 #include "Support/LoopTest.h"

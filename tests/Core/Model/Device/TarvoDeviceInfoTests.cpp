@@ -1,7 +1,7 @@
 #include "Core/Model/BuildInfo.h"
+#include "Core/Model/Device/DeviceTypeExtensions.h"
 #include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoDefault.h"
-#include "Platform/Java/JavaBridge.h"
 #include "Support/PlatformTest.h"
 
 using namespace Quadrel::Core;
@@ -69,21 +69,6 @@ TEST_F(TarvoDeviceInfoTest, DeviceTypeTexts)
     EXPECT_EQ(DeviceTypeExtensions::StrValue(DeviceType::Kindle), "");
     EXPECT_EQ(DeviceTypeExtensions::StrValue(ClientDeviceType::WebGL), "webgl");
     EXPECT_TRUE(TarvoDeviceInfo::IsIpad("iPad13,4"));
-}
-
-TEST_F(TarvoDeviceInfoTest, PcEditionIsAskedOfThePackageManager)
-{
-    EXPECT_FALSE(GoogleDeviceUtilities::IsGooglePlayGames()) << "no package manager: false";
-    auto packageManager = std::make_shared<Platform::JavaObject>();
-    std::string asked;
-    packageManager->DefineMethod("hasSystemFeature", [&](const Platform::JavaArguments& arguments) {
-        asked = arguments.at(0).AsString();
-        return Platform::JavaValue(true);
-    });
-    Platform::Get<Platform::JavaBridge>().CurrentActivity->DefineMethod(
-        "getPackageManager", [&](const Platform::JavaArguments&) { return Platform::JavaValue(packageManager); });
-    EXPECT_TRUE(GoogleDeviceUtilities::IsGooglePlayGames());
-    EXPECT_EQ(asked, GoogleDeviceUtilities::PcEditionFeature);
 }
 
 TEST_F(TarvoDeviceInfoTest, BuildInfoReadsThePackagedRecord)

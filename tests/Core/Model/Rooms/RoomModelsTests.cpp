@@ -1,5 +1,7 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
-#include "Core/Model/Rooms/RoomCards.h"
+#include "Core/Model/Rooms/RoomCardBase.h"
+#include "Core/Model/Rooms/RoomCardBaseEqualityComparer.h"
+#include "Core/Model/Rooms/RoomCardIdExtension.h"
 #include "Core/Model/Rooms/TableFilter.h"
 #include "Core/Utils/Util.h"
 #include "Support/PlatformTest.h"

@@ -70,14 +70,4 @@ TEST_F(ProductsDataTest, StorePricesAttachToEveryMatchAndMarkTheProductsReady)
     EXPECT_EQ(ready, 1);
 }
 
-TEST(PaymentInfoModelTest, WithoutAPurchaseTheTimeSinceItIsZero)
-{
-    PaymentInfoModel payments;
-    payments.Fill("5", DateTime::UtcNow().ToUnixSeconds() - 60, 0);
-    EXPECT_EQ(payments.LastPurchaseTime(), 0);
-    EXPECT_EQ(payments.LifeTime(), 60);
-    payments.Clear();
-    EXPECT_EQ(payments.Uid, "");
-}
-
 } // namespace

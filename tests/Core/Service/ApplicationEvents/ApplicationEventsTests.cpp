@@ -1,5 +1,5 @@
-#include "Core/Service/ApplicationEvents/JSMessageReceiver.h"
 #include "Core/Service/ApplicationEvents/MonoApplicationEventHandler.h"
+#include "Core/Service/ApplicationEvents/MonoJSMessageReceiver.h"
 #include "Platform/Host/Application.h"
 #include "Support/PlatformTest.h"
 

@@ -6,6 +6,7 @@
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/DeepLink/DeepLinkFactory.h"
 #include "Core/Service/DeepLink/DeepLinkService.h"
+#include "Core/Service/DeepLink/EditorDeepLinkFactory.h"
 #include "Core/Service/DeepLink/LinkLogText.h"
 #include "Core/Service/Login/SignInFakes.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"

@@ -1,7 +1,10 @@
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Service/DeviceId/AndroidDeviceIdService.h"
 #include "Core/Service/DeviceId/EditorDeviceIdService.h"
+#include "Core/Service/DeviceId/IOSVendorProxyHelper.h"
+#include "Core/Service/DeviceId/IdfaDummyAuthorizationService.h"
 #include "Core/Service/DeviceId/IdfaRecords.h"
+#include "Core/Service/DeviceId/SaveIdfaRequest.h"
 #include "Core/Utils/Constants.h"
 #include "Core/Utils/Util.h"
 

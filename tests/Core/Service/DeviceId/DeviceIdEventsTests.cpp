@@ -1,4 +1,6 @@
-#include "Core/Service/DeviceId/DeviceIdEvents.h"
+#include "Core/Service/DeviceId/FetchDeviceIdEvent.h"
+#include "Core/Service/DeviceId/IIdfaIdService.h"
+#include "Core/Service/DeviceId/IdfaIdEvent.h"
 
 #include <gtest/gtest.h>
 

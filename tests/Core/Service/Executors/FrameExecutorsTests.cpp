@@ -1,4 +1,6 @@
-#include "Core/Service/Executors/FrameExecutors.h"
+#include "Core/Service/Executors/AsyncCompositeEvent.h"
+#include "Core/Service/Executors/GameEventExecutor.h"
+#include "Core/Service/Executors/MonoEventExecutor.h"
 #include "Support/LoopTest.h"
 
 using namespace Quadrel::Core;

@@ -3,6 +3,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Facebook/FacebookService.h"
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
+#include "Core/Service/Login/DummyAppleLoginService.h"
 #include "Core/Service/Login/LoginService.h"
 #include "Core/Utils/Constants.h"
 #include "Core/Utils/Events/EventExecutor.h"

@@ -1,6 +1,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Login/SignInFakes.h"
-#include "Core/Service/Partner/PartnerEvents.h"
+#include "Core/Service/Partner/LogPartnerAttempt.h"
+#include "Core/Service/Partner/PartnerCheckEvent.h"
 #include "Core/Service/Partner/PartnerService.h"
 #include "Support/PlatformTest.h"
 

@@ -1,5 +1,6 @@
 #include "Core/Contexts/ContextType.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
+#include "Core/Service/Profile/AchievementSpriteProvider.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Profile/GiftSpriteProvider.h"
 #include "Core/Service/Theme/IThemeService.h"

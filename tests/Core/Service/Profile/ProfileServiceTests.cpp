@@ -9,6 +9,7 @@
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Profile/ProfileService.h"
 #include "Core/Service/Profile/ProfileViewData.h"
+#include "Core/Service/Profile/ProfileViewDataBuilder.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
 #include "Support/PlatformTest.h"
 

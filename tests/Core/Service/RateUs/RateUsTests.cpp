@@ -4,6 +4,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/RateUs/AndroidReviewService.h"
 #include "Core/Service/RateUs/RateUsService.h"
 #include "Platform/Sdks/IStoreReview.h"
 

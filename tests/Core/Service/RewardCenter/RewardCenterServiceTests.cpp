@@ -1,5 +1,6 @@
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Model/RewardCenter/RewardCenterModel.h"
+#include "Core/Model/RewardCenter/RewardCenterStageStepModel.h"
 #include "Core/Remote/Web/RewardCenter/RewardCenterResponses.h"
 #include "Core/Service/Login/ExtendedLoginData.h"
 #include "Core/Service/Login/SignInFakes.h"

@@ -3,6 +3,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/TimeBonus/TimeBonusModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/TimeBonus/ILocalNotifications.h"
 #include "Core/Service/TimeBonus/ITimeBonusController.h"
 #include "Core/Service/TimeBonus/TimeBonusManager.h"
 #include "Core/Service/TimeBonus/TimeBonusNotificationCenter.h"

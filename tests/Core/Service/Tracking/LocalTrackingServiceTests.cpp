@@ -62,10 +62,4 @@ TEST_F(LocalTrackingServiceTest, APageThatIsGoneIsSkippedAndDropped)
     EXPECT_EQ(_tracking->GetParentPath(), "L");
 }
 
-TEST(EventUnitTest, JoinsPartsWithColons)
-{
-    EXPECT_EQ(EventUnit().Add("a").Add(1).Add("b").ToString(), "a:1:b");
-    EXPECT_EQ(std::string(EventUnit()), "");
-}
-
 } // namespace

@@ -1,5 +1,6 @@
 #include "Core/Utils/Events/ChainEvent.h"
 #include "Core/Utils/Events/EventExecutor.h"
+#include "Core/Utils/Events/PriorityEventExecutor.h"
 #include "ScriptedEvent.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,6 @@
 #include "Core/Utils/Interface/CharacterFade.h"
 #include "Core/Utils/Interface/EaseUtil.h"
+#include "Core/Utils/Interface/ISizedText.h"
 #include "Core/Utils/Interface/ScrollFocus.h"
 #include "Core/Utils/Interface/TextSizeSynchronizer.h"
 

@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Announcement/WelcomeToNovumController.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Model/Announcement/AnnouncementFactory.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Service/Announcement/ClaimBonusEvent.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"

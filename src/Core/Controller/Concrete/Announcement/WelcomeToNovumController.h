@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Controller/Concrete/Announcement/AnnouncementClaim.h"
+#include "Core/Model/Announcement/AnnouncementModel.h"
 #include "Core/Model/Announcement/Announcements.h"
 #include "Core/View/Interface/Announcement/IWelcomeToNovumListener.h"
 #include "Core/View/Interface/Announcement/IWelcomeToNovumView.h"

@@ -2,8 +2,9 @@
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Controller/Concrete/Campaign/RemoteCampaignController.h"
-#include "Core/Model/Campaign/Campaigns.h"
-#include "Core/Service/Store/PurchaseEvents.h"
+#include "Core/Model/Campaign/CampaignBase.h"
+#include "Core/Model/Campaign/RemoteCampaignBase.h"
+#include "Core/Service/Store/StoreServices.h"
 #include "Core/View/Interface/Campaign/IAutoCampaignView.h"
 #include "Core/View/Interface/Campaign/IChipOfferView.h"
 #include "Core/View/Interface/Campaign/IJustForYouCampaignListener.h"

@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Ad/IRewardedAdService.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/View/Interface/Campaign/IOfferWallPromoPopUp.h"

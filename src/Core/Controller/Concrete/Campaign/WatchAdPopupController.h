@@ -1,13 +1,15 @@
 #pragma once
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/Service/Tracking/ITrackable.h"
 #include "Core/View/Interface/Campaign/IOfferWallPromoPopUp.h"
 #include "Core/View/Interface/Campaign/IOfferWallPromoPopUpListener.h"
 #include "Core/View/Interface/Campaign/IWatchAdPopupListener.h"
 #include "Core/View/Interface/Campaign/IWatchAdPopupView.h"
+#include "Runtime/DateTime.h"
 
 #include <memory>
 #include <optional>

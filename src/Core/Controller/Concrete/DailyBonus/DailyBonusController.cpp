@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
+#include "Core/Model/Campaign/RemoteCampaignBase.h"
 #include "Core/Model/Store/ProductsData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/IPrefs.h"
@@ -16,6 +17,7 @@
 #include "Core/Service/Vip/IVipService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Events/EventExecutor.h"
+#include "Core/Utils/Events/IEventExecutor.h"
 #include "Core/Utils/Util.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Enum.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/Model/DailyBonus/DailyBonusData.h"
 #include "Core/Model/UserFeatures/ExpBoostModel.h"
 #include "Core/Service/Ad/RewardedVideoTypes.h"

@@ -5,7 +5,7 @@
 #include "Core/Model/Device/TarvoDeviceInfo.h"
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Service/Feedback/FeedbackEvents.h"
+#include "Core/Service/Feedback/FeedbackEvent.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"

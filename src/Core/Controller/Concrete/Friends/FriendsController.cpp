@@ -5,7 +5,7 @@
 #include "Core/Controller/Concrete/Profile/ProfileOpener.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/Model/Currency/CurrencyAnimation.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"

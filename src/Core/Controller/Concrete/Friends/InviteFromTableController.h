@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
+#include "Core/Model/TableInvitation/InviteFromTableQueue.h"
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/View/Interface/Friends/IInviteFromTableListener.h"
 #include "Core/View/Interface/Friends/IInviteFromTableView.h"

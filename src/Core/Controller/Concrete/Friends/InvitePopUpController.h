@@ -2,8 +2,9 @@
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Controller/IBackButtonClickable.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/Service/Tracking/ITrackable.h"
 #include "Core/View/Interface/Friends/IInvitePopUpListener.h"
 #include "Core/View/Interface/Friends/IInvitePopUpView.h"
 

@@ -3,7 +3,9 @@
 #include "Core/Controller/Concrete/Game/IPlayerRack.h"
 #include "Core/Controller/Concrete/Game/Rack.h"
 #include "Core/Game/RackList.h"
+#include "Core/Record/IRestoredRack.h"
 #include "Core/Record/TilePositionRecorder.h"
+#include "Core/Record/TilePositionRecorderDisk.h"
 #include "Core/View/Interface/Game/IPlayerRackView.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Core/Controller/Concrete/Game/PoolPile.h"
 
 #include "Core/Controller/Concrete/Game/Rack.h"
-#include "Core/Service/Executors/FrameExecutors.h"
+#include "Core/Service/Executors/GameEventExecutor.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/TarvoException.h"
 

@@ -4,7 +4,7 @@
 #include "Core/Controller/Concrete/Game/TableTurns.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Service/Executors/FrameExecutors.h"
+#include "Core/Service/Executors/GameEventExecutor.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 
 namespace Quadrel::Core {

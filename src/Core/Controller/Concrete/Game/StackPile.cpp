@@ -2,7 +2,7 @@
 
 #include "Core/Controller/Concrete/Game/Rack.h"
 #include "Core/Model/Vured/VuredTileHelper.h"
-#include "Core/Service/Executors/FrameExecutors.h"
+#include "Core/Service/Executors/GameEventExecutor.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 
 namespace Quadrel::Core {

@@ -4,6 +4,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Service/Profile/Gift.h"
 #include "Core/Service/Profile/GiftSpriteProvider.h"
+#include "Core/Service/Profile/IGiftSpriteProvider.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/View/Interface/IViewGenerator.h"
 

@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Logging/Logger.h"
+#include "Core/Model/Leaderboard/PreviousTop25Model.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"

@@ -2,6 +2,7 @@
 
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
+#include "Core/Model/Leaderboard/PreviousTop25Model.h"
 #include "Core/View/Interface/Leaderboard/ITop25Listener.h"
 #include "Core/View/Interface/Leaderboard/ITop25View.h"
 #include "Runtime/MainLoop.h"

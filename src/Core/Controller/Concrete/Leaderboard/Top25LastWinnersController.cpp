@@ -1,5 +1,6 @@
 #include "Core/Controller/Concrete/Leaderboard/Top25LastWinnersController.h"
 
+#include "Core/Model/Leaderboard/PreviousTop25Model.h"
 #include "Core/Model/Leaderboard/Top25PrefData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/IPrefs.h"

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
+#include "Core/Model/Leaderboard/PreviousTop25Model.h"
 #include "Core/View/Interface/Leaderboard/ITop25LastWinnerListener.h"
 #include "Core/View/Interface/Leaderboard/ITop25LastWinnersView.h"
+#include "Core/View/Interface/Leaderboard/ITop25View.h"
 
 namespace Quadrel::Core {
 

@@ -2,7 +2,7 @@
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Controller/Concrete/Email/EmailCodeSection.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/View/Interface/Email/ILinkingEmailConsentLastEmailStateSectionListener.h"
 #include "Core/View/Interface/Email/ILinkingEmailConsentLastEmailView.h"
 #include "Core/View/Interface/Email/ILinkingEmailConsentStateSectionListener.h"

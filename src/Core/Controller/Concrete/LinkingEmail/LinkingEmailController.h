@@ -9,7 +9,7 @@
 #include "Core/Controller/Concrete/LinkingEmail/LinkingEmailEnterCodeStateSectionController.h"
 #include "Core/Controller/Concrete/LinkingEmail/LinkingEmailSectionServices.h"
 #include "Core/Controller/Concrete/LinkingEmail/LinkingEnterEmailStateSectionController.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/View/Interface/Email/ILinkingEmailConsentLastEmailStateSectionListener.h"
 #include "Core/View/Interface/Email/ILinkingEmailConsentLastEmailView.h"
 #include "Core/View/Interface/Email/ILinkingEmailConsentStateSectionListener.h"

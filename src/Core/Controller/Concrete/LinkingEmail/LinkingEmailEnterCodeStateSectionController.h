@@ -5,7 +5,7 @@
 #include "Core/Controller/Concrete/LinkingEmail/ILinkingEmailListener.h"
 #include "Core/Controller/Concrete/LinkingEmail/ILinkingEmailSectionController.h"
 #include "Core/Controller/Concrete/LinkingEmail/LinkingEmailSectionServices.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/View/Interface/Email/ILinkingEmailConsentLastEmailStateSectionListener.h"
 #include "Core/View/Interface/Email/ILinkingEmailConsentLastEmailView.h"
 #include "Core/View/Interface/Email/ILinkingEmailConsentStateSectionListener.h"

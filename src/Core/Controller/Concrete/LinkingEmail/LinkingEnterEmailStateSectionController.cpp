@@ -8,6 +8,7 @@
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Audio/IAudioController.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Core/Service/LinkingEmail/ILinkingEmailAnalytics.h"
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Optimization/Experiments.h"

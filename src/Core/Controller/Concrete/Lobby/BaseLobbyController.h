@@ -3,6 +3,7 @@
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Service/Tracking/ITrackable.h"
 #include "Core/View/Interface/Lobby/ILobbyButtonsListener.h"
 
 #include <string_view>

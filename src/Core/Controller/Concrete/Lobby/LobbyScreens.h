@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Model/Rooms/RoomCards.h"
+#include "Core/Model/Rooms/RoomCardBase.h"
 #include "Core/Model/Rooms/RoomModel.h"
 #include "Runtime/Object.h"
 

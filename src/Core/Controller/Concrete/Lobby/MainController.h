@@ -7,6 +7,7 @@
 #include "Core/Service/Rooms/RoomResults.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Service/Tracking/ITrackable.h"
 #include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/View/Interface/Lobby/IMainListener.h"
 #include "Core/View/Interface/Lobby/IMainView.h"

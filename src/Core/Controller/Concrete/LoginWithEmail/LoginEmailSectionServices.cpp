@@ -5,7 +5,6 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
-#include "Core/Service/LinkingEmail/EmailEvents.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/LoginWithEmail/ILoginWithEmailService.h"
 #include "Core/Service/Tracking/ITrackService.h"

@@ -3,7 +3,7 @@
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Controller/Concrete/Notification/INotificationConsentPlatformHandler.h"
 #include "Core/Controller/IBackButtonClickable.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/View/Interface/Notification/INotificationConsentPopupListener.h"
 #include "Core/View/Interface/Notification/INotificationConsentView.h"
 

@@ -3,6 +3,7 @@
 #include "Core/Contexts/IContext.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/CorvaneModel.h"
+#include "Core/Service/Corvane/ICorvanePackageProvider.h"
 #include "Core/Service/Corvane/ICorvaneService.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Legal/LegalPages.h"

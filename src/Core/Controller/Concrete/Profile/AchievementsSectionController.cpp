@@ -3,6 +3,9 @@
 #include "Core/Model/Vip/VipGrade.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
 #include "Core/Service/Profile/GiftSpriteProvider.h"
+#include "Core/Service/Profile/IAchievementInfoProvider.h"
+#include "Core/Service/Profile/IAchievementSpriteProvider.h"
+#include "Core/Service/Profile/IGiftSpriteProvider.h"
 
 #include <algorithm>
 

@@ -4,7 +4,6 @@
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Feedback/ReportCategories.h"
 #include "Core/Model/Vip/VipGrade.h"
-#include "Core/Service/Feedback/FeedbackEvents.h"
 #include "Core/Service/Profile/UserProfile.h"
 #include "Core/View/Interface/Profile/IAchievementSectionView.h"
 #include "Core/View/Interface/Profile/IGiftSectionView.h"

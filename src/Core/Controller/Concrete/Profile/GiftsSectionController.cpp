@@ -4,6 +4,8 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Profile/GiftSpriteProvider.h"
+#include "Core/Service/Profile/IGiftInfoProvider.h"
+#include "Core/Service/Profile/IGiftSpriteProvider.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Timing/ITimingManager.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"

@@ -2,7 +2,6 @@
 
 #include "Core/Controller/Concrete/Profile/IUserProfileSectionController.h"
 #include "Core/Model/BasicPopupModel.h"
-#include "Core/Service/Feedback/FeedbackEvents.h"
 #include "Core/Service/Profile/UserProfile.h"
 #include "Core/View/Interface/Profile/IAchievementSectionView.h"
 #include "Core/View/Interface/Profile/IGiftSectionView.h"

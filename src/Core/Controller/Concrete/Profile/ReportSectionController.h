@@ -5,7 +5,7 @@
 #include "Core/Model/Feedback/ReportCategories.h"
 #include "Core/Model/Vip/VipGrade.h"
 #include "Core/Remote/Web/Feedback/ReportRequest.h"
-#include "Core/Service/Feedback/FeedbackEvents.h"
+#include "Core/Service/Feedback/DSAReportEvent.h"
 #include "Core/Service/Profile/UserProfile.h"
 #include "Core/View/Interface/Profile/IAchievementSectionView.h"
 #include "Core/View/Interface/Profile/IGiftSectionView.h"

@@ -5,6 +5,7 @@
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/Service/Tracking/ITrackable.h"
 
 #include <map>
 

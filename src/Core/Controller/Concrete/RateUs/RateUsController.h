@@ -2,7 +2,7 @@
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Controller/IBackButtonClickable.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/View/Interface/RateUs/IRateUsListener.h"
 #include "Core/View/Interface/RateUs/IRateUsView.h"
 

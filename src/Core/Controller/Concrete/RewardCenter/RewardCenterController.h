@@ -4,7 +4,9 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/Service/Tracking/ITrackable.h"
 #include "Core/Utils/Events/EventExecutor.h"
+#include "Core/Utils/Events/PriorityEventExecutor.h"
 #include "Core/View/Interface/RewardCenter/IRewardCenterListener.h"
 #include "Core/View/Interface/RewardCenter/IRewardCenterView.h"
 

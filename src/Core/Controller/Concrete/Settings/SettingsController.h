@@ -3,6 +3,7 @@
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/Service/Tracking/ITrackable.h"
 #include "Core/View/Interface/Settings/ISettingsListener.h"
 #include "Core/View/Interface/Settings/ISettingsView.h"
 

@@ -6,9 +6,11 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Model/Store/PurchaseCurrency.h"
 #include "Core/Remote/Web/Social/SocialResponses.h"
-#include "Core/Service/Store/PurchaseEvents.h"
+#include "Core/Service/Store/PurchaseFlowEvent.h"
+#include "Core/Service/Store/StoreServices.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Service/Tracking/ITrackable.h"
 #include "Core/View/Interface/Store/IStoreListener.h"
 #include "Core/View/Interface/Store/IStoreView.h"
 

@@ -5,7 +5,7 @@
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Remote/Web/Social/SocialResponses.h"
-#include "Core/Service/Store/PurchaseEvents.h"
+#include "Core/Service/Store/StoreServices.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/View/Interface/Store/IStoreListener.h"

@@ -4,6 +4,7 @@
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/TapJoy/ITapJoyTrackHandler.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
 

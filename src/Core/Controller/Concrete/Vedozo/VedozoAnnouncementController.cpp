@@ -5,6 +5,7 @@
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/Optimization/Experiments.h"
 #include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Vedozo/IVedozoService.h"

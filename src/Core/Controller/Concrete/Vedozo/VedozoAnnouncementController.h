@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/View/Interface/Vedozo/IVedozoAnnouncementListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoAnnouncementView.h"
 

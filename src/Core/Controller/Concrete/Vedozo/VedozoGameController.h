@@ -3,6 +3,7 @@
 #include "Core/Controller/Concrete/Game/Table/BaseGameController.h"
 #include "Core/Model/Vedozo/VedozoGameResult.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/Service/Tracking/ITrackable.h"
 #include "Core/Utils/Constants.h"
 #include "Core/View/Interface/Vedozo/IVedozoGameBaseUIView.h"
 #include "Core/View/Interface/Vedozo/IVedozoGameListener.h"

@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Concrete/Game/Table/BaseGameController.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/Service/Tracking/ITrackable.h"
 #include "Core/View/Interface/Vured/IVuredGameBaseUIView.h"
 #include "Core/View/Interface/Vured/IVuredGameListener.h"
 #include "Core/View/Interface/Vured/IVuredGameUIView.h"

@@ -2,7 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Logging/Logger.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Campaign/ICampaignService.h"

@@ -9,7 +9,7 @@
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Audio/IAudioController.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
-#include "Core/Service/FortuneWheel/FortuneWheelEvents.h"
+#include "Core/Service/FortuneWheel/FortuneWheelClaimEvent.h"
 #include "Core/Service/FortuneWheel/IFortuneWheelService.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"

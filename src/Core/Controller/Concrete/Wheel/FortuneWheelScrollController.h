@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/Controller/Campaign/BaseCampaignController.h"
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
+#include "Core/Remote/Web/Wheel/WheelResponses.h"
 #include "Core/View/Interface/Wheel/IFortuneWheelScrollListener.h"
 #include "Core/View/Interface/Wheel/IFortuneWheelScrollView.h"
 

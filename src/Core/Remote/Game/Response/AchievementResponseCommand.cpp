@@ -3,6 +3,7 @@
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Remote/PingResponse.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
+#include "Core/Service/Profile/IAchievementInfoProvider.h"
 #include "Core/Utils/Util.h"
 #include "Runtime/Format.h"
 

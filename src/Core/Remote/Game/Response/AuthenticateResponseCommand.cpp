@@ -17,6 +17,7 @@
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
+#include "Core/Service/Profile/IGiftInfoProvider.h"
 #include "Core/Service/Rooms/IRoomsService.h"
 #include "Core/Service/Session/ISessionService.h"
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"

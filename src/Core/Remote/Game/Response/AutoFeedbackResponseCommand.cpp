@@ -2,7 +2,8 @@
 
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Remote/PingResponse.h"
-#include "Core/Service/Feedback/FeedbackEvents.h"
+#include "Core/Service/Feedback/FeedbackEvent.h"
+#include "Core/Service/Feedback/FeedbackServices.h"
 
 namespace Quadrel::Core {
 

@@ -1,6 +1,7 @@
 #include "Core/Remote/Game/Response/ChatMessageResponseCommand.h"
 
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Game/ChatMessageModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"

@@ -2,6 +2,7 @@
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
+#include "Core/Service/Profile/IGiftInfoProvider.h"
 
 namespace Quadrel::Core {
 

@@ -8,6 +8,7 @@
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
+#include "Core/Service/Profile/IGiftInfoProvider.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Utils/Util.h"
 

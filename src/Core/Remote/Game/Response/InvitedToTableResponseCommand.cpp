@@ -1,6 +1,8 @@
 #include "Core/Remote/Game/Response/InvitedToTableResponseCommand.h"
 
 #include "Core/Model/Settings/SettingsModel.h"
+#include "Core/Model/TableInvitation/InviteFromTableQueue.h"
+#include "Core/Model/TableInvitation/InviteTablePlayers.h"
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Remote/PingResponse.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Leaderboard/LeaderboardCategories.h"
+#include "Core/Model/Leaderboard/LeaderboardCategory.h"
 #include "Core/Remote/Game/AbstractResponseCommand.h"
 #include "Core/Remote/Game/Response/LeaderboardFiller.h"
 #include "Core/Remote/Game/Response/LeaderboardResponses.h"

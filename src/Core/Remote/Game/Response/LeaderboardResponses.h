@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Leaderboard/Top25Model.h"
+#include "Core/Model/Leaderboard/WeeklyTop25Model.h"
 #include "Core/Remote/Game/Response/IResponse.h"
 
 #include <cstdint>

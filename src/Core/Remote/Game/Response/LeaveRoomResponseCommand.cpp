@@ -1,7 +1,6 @@
 #include "Core/Remote/Game/Response/LeaveRoomResponseCommand.h"
 
 #include "Core/Model/Rooms/CurrentRoomModel.h"
-#include "Core/Model/Rooms/RoomCards.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Session/ISessionService.h"
 

@@ -2,7 +2,6 @@
 
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Remote/PingResponse.h"
-#include "Core/Service/Feedback/FeedbackEvents.h"
 
 namespace Quadrel::Core {
 

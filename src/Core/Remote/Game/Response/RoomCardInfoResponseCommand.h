@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Model/Rooms/RoomCards.h"
+#include "Core/Model/Rooms/RoomCardBase.h"
 #include "Core/Remote/Game/AbstractResponseCommand.h"
 #include "Core/Remote/Game/Response/ResponseServices.h"
 #include "Core/Remote/Game/Response/RoomResponses.h"

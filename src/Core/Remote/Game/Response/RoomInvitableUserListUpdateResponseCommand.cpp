@@ -1,6 +1,7 @@
 #include "Core/Remote/Game/Response/RoomInvitableUserListUpdateResponseCommand.h"
 
 #include "Core/Model/Rooms/CurrentRoomModel.h"
+#include "Core/Model/TableInvitation/InviteTablePlayers.h"
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/Remote/PingResponse.h"
 #include "Core/Service/Facebook/IFacebookService.h"

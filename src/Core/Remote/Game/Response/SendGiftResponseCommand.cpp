@@ -6,6 +6,7 @@
 #include "Core/Remote/PingResponse.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
+#include "Core/Service/Profile/IGiftInfoProvider.h"
 
 namespace Quadrel::Core {
 

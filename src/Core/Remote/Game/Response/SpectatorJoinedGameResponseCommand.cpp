@@ -1,6 +1,7 @@
 #include "Core/Remote/Game/Response/SpectatorJoinedGameResponseCommand.h"
 
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Game/ChatMessageModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Remote/Game/Response/TableEntryCommandBase.h"
 #include "Core/Remote/PingResponse.h"

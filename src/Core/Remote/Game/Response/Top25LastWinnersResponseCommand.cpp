@@ -1,5 +1,6 @@
 #include "Core/Remote/Game/Response/Top25LastWinnersResponseCommand.h"
 
+#include "Core/Model/Leaderboard/PreviousTop25Model.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 
 namespace Quadrel::Core {

@@ -1,7 +1,7 @@
 #include "Core/View/Concrete/Game/PlayerRackView.h"
 
 #include "Core/Logging/Logger.h"
-#include "Core/Service/Executors/FrameExecutors.h"
+#include "Core/Service/Executors/AsyncCompositeEvent.h"
 #include "Core/Utils/TarvoException.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Game/BasicPlayerStackView.h"

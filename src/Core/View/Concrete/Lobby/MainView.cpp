@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/Campaign/SpecialOfferProxyButton.h"
 #include "Core/View/Concrete/RewardCenter/RewardCenterButton.h"
 
+#include "Core/Model/Rooms/RoomCardIdExtension.h"
 #include "Core/Utils/StableSort.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Interface/TextSizeSynchronizerComponent.h"

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Startup/GameScene.h"
 
 #include "Core/Contexts/Game/GameContext.h"
+#include "Core/Contexts/Game/GameContextInitializer.h"
 #include "Core/Contexts/MainStarter.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Vured/VuredTileHelper.h"

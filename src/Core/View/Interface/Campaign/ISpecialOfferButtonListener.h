@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
 #include "Runtime/Object.h"
 
 namespace Quadrel::Core {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/Model/Campaign/Campaigns.h"
+#include "Core/Model/Campaign/CampaignBase.h"
+#include "Core/Model/Campaign/CampaignProxy.h"
 #include "Core/View/Interface/Campaign/ISpecialOfferButtonListener.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Object.h"

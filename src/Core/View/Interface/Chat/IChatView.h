@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/Game/ChatMessageModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/View/Interface/Chat/IChatListener.h"
 #include "Core/View/Interface/Chat/IChatReportButtonClickListener.h"

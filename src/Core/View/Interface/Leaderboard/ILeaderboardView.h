@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Leaderboard/LeaderboardCategories.h"
+#include "Core/Model/Leaderboard/LeaderboardCategory.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardListener.h"
 

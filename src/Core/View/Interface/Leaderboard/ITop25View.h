@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Leaderboard/Top25Model.h"
+#include "Core/Model/Leaderboard/WeeklyTop25Model.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Leaderboard/ITop25Listener.h"
 

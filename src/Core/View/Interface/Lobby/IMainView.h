@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Rooms/MenuItems.h"
+#include "Core/Model/Rooms/RoomCardBase.h"
 #include "Core/View/Interface/Campaign/ISpecialOfferProxyButton.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Lobby/IMainListener.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Core/Service/Profile/GiftInfoProvider.h"
+#include "Core/Service/Profile/GiftSpriteProvider.h"
+#include "Core/Service/Profile/IGiftInfoProvider.h"
+#include "Core/Service/Profile/IGiftSpriteProvider.h"
 #include "Core/Service/Profile/ProfileViewData.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Profile/IProfileSectionView.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/TableInvitation/InviteTablePlayers.h"
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Runtime/Object.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/TableInvitation/InviteTablePlayers.h"
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/TableInvitation/IInviteToTableListener.h"

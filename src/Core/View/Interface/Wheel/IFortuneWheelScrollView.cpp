@@ -1,5 +1,6 @@
 #include "Core/View/Interface/Wheel/IFortuneWheelScrollView.h"
 
+#include "Core/Remote/Web/Wheel/WheelResponses.h"
 #include "Core/Utils/Util.h"
 
 #include <algorithm>

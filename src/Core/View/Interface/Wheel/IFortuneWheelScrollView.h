@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Core/Model/FortuneWheel/FortuneWheelModels.h"
+#include "Core/Model/FortuneWheel/FortuneWheelData.h"
 #include "Core/Remote/Web/Store/StoreResponses.h"
+#include "Core/Remote/Web/Wheel/WheelResponses.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Wheel/IFortuneWheelScrollListener.h"
 

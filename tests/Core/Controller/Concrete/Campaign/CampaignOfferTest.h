@@ -10,6 +10,7 @@
 #include "Core/Fakes/RecordedTracks.h"
 #include "Core/Fakes/ScriptedWebService.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Model/Campaign/ChipOfferCampaign.h"
 #include "Core/Model/Store/ProductsData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Campaign/ICampaignService.h"

@@ -1,4 +1,5 @@
 #include "Core/Contexts/Game/GameContext.h"
+#include "Core/Contexts/Game/GameContextInitializer.h"
 #include "Core/Controller/Concrete/Game/BasicPlayerPool.h"
 #include "Core/Controller/Concrete/Game/BasicPlayerRackController.h"
 #include "Core/Controller/Concrete/Game/BasicPlayerStack.h"
@@ -15,6 +16,7 @@
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
+#include "Core/Service/Profile/IGiftInfoProvider.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Interface/Game/IPlayerPool.h"
 #include "Core/View/Interface/Game/IPlayerPoolPileView.h"

@@ -3,7 +3,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Service/Profile/Gift.h"
 #include "Core/Service/Profile/GiftSpriteProvider.h"
-
+#include "Core/Service/Profile/IGiftSpriteProvider.h"
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
 using Platform::Vector2;

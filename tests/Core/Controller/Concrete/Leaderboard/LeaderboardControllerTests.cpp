@@ -4,6 +4,7 @@
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Leaderboard/LeaderboardCategories.h"
+#include "Core/Model/Leaderboard/LeaderboardCategory.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Service/Leaderboard/LeaderboardService.h"

@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Leaderboard/Top25LastWinnersController.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/ShellTest.h"
+#include "Core/Model/Leaderboard/PreviousTop25Model.h"
 #include "Core/Model/Leaderboard/Top25PrefData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"

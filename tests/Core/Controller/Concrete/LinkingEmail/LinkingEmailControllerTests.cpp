@@ -4,6 +4,7 @@
 #include "Core/Fakes/RecordedFlyIns.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/LinkingEmail/ILinkingEmailAnalytics.h"
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Utils/Util.h"
 

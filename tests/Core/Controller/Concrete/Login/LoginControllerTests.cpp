@@ -11,6 +11,7 @@
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/LoginWithEmail/ILoginWithEmailService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Service/Tracking/DummySumoLogicService.h"
 #include "Core/Service/Tracking/ISumoLogicService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Constants.h"

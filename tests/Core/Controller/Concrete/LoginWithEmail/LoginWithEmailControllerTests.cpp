@@ -3,6 +3,7 @@
 #include "Core/Fakes/ScriptedWebService.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/LoginWithEmail/ILoginWithEmailAnalytics.h"
 #include "Core/Service/LoginWithEmail/ILoginWithEmailService.h"
 
 #include <gmock/gmock.h>

@@ -16,6 +16,7 @@
 #include "Core/Service/Store/IPurchaseFlowFactory.h"
 #include "Core/Service/TapJoy/DummyTapJoyService.h"
 #include "Core/Utils/Events/EventExecutor.h"
+#include "Core/Utils/Events/IEventExecutor.h"
 #include "Core/Utils/Util.h"
 
 using namespace Quadrel::Core;

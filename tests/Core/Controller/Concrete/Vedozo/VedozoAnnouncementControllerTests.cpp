@@ -5,6 +5,7 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Utils/Constants.h"
 

@@ -17,6 +17,7 @@
 #include "Core/Model/Vedozo/VedozoLadder.h"
 #include "Core/Service/Optimization/Experiments.h"
 #include "Core/Service/Optimization/OptimizationService.h"
+#include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Timing/TimerManager.h"
 #include "Core/Service/Tracking/ITrackService.h"

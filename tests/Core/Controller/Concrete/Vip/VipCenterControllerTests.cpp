@@ -5,7 +5,6 @@
 #include "Core/Fakes/RecordedVip.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"
-
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
 

@@ -1,6 +1,8 @@
 #include "HandlerTest.h"
 
 #include "Core/Model/Leaderboard/LeaderboardCategories.h"
+#include "Core/Model/Leaderboard/LeaderboardCategory.h"
+#include "Core/Model/Leaderboard/PreviousTop25Model.h"
 #include "Core/Model/Leaderboard/Top25Model.h"
 #include "Core/Remote/Game/MessageId.h"
 #include "Support/MessageText.h"

@@ -4,6 +4,8 @@
 #include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Profile/AchievementInfoProvider.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
+#include "Core/Service/Profile/IAchievementInfoProvider.h"
+#include "Core/Service/Profile/IGiftInfoProvider.h"
 #include "Core/Service/Profile/IProfileService.h"
 #include "Support/MessageText.h"
 

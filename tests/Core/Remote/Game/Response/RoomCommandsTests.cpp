@@ -1,4 +1,5 @@
 #include "Core/Model/Leaderboard/LeaderboardCategories.h"
+#include "Core/Model/Leaderboard/LeaderboardCategory.h"
 #include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/Game/Response/TableRecords.h"
 #include "HandlerTest.h"

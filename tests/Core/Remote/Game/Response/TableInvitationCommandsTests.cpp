@@ -1,5 +1,7 @@
 #include "HandlerTest.h"
 
+#include "Core/Model/TableInvitation/InviteFromTableQueue.h"
+#include "Core/Model/TableInvitation/InviteTablePlayers.h"
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Remote/Game/MessageId.h"

@@ -16,6 +16,7 @@
 #include "Core/Service/DeviceId/AndroidDeviceIdService.h"
 #include "Core/Service/Facebook/FacebookService.h"
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
+#include "Core/Service/Login/DummyAppleLoginService.h"
 #include "Core/Service/Login/LoginService.h"
 #include "Core/Service/LoginWithEmail/LoginWithEmailService.h"
 #include "Core/Service/Mellic/MellicService.h"

@@ -3,6 +3,7 @@
 #include "Core/Contexts/IContext.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Model/Game/ChatMessageModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"

@@ -1,6 +1,8 @@
 #include "Core/Controller/Concrete/Game/Chat/SpectatorBubbleController.h"
 
+#include "Core/Controller/Concrete/Gift/GiftAnimationController.h"
 #include "Core/Controller/Concrete/Gift/IGiftAnimationController.h"
+#include "Core/Model/Game/ChatMessageModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 

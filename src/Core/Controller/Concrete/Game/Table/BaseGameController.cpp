@@ -24,6 +24,7 @@
 #include "Core/Service/DailyBonus/IDailyBonusService.h"
 #include "Core/Service/Interstitial/IInterstitialAdService.h"
 #include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Notification/GameNotificationCenter.h"
 #include "Core/Service/Notification/IPushNotificationService.h"
 #include "Core/Service/Notification/LocalNotificationCenter.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"

@@ -3,6 +3,7 @@
 #include "Core/Controller/Concrete/Game/Table/BaseGameController.h"
 #include "Core/Remote/Game/Response/TableEntryResponses.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
+#include "Core/Service/Tracking/ITrackable.h"
 #include "Core/View/Interface/Game/IBasicGameBaseUIView.h"
 #include "Core/View/Interface/Game/IBasicGameListener.h"
 #include "Core/View/Interface/Game/IBasicGameUiView.h"

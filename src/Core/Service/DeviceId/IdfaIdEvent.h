@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Core/Service/DeviceId/IIdfaIdService.h"
+#include "Core/Utils/Events/QueueableEvent.h"
+
+#include <memory>
+
+namespace Quadrel::Core {
+
+/// Waits until the advertising id has been read, as `FetchDeviceIdEvent` does for the device id.
+class IdfaIdEvent final : public QueueableEvent<>
+{
+public:
+    explicit IdfaIdEvent(std::shared_ptr<IIdfaIdService> idfa) : _idfa(std::move(idfa)) {}
+
+    void Execute() override;
+
+private:
+    std::shared_ptr<IIdfaIdService> _idfa;
+};
+
+} // namespace Quadrel::Core
