@@ -286,7 +286,7 @@ void BaseContext::OnApplicationPauseChanged(bool paused)
     }
     _timeInBackground = now - _timeInBackground;
     Logger::Info("[BaseContext]::CheckBackgroundTimeout Time in background: {0}", _timeInBackground);
-    if (_timeInBackground >= BackgroundTimeoutSeconds) {
+    if (_timeInBackground >= BackgroundTimeout.TotalSeconds()) {
         Logger::Info("[BaseContext]::CheckBackgroundTimeout - ForceReconnecting");
         if (RemoteLayer)
             RemoteLayer->ForceReconnect();

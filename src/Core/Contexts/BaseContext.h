@@ -3,6 +3,7 @@
 #include "Core/Contexts/IContext.h"
 #include "Runtime/OrderedMap.h"
 #include "Runtime/Subscriptions.h"
+#include "Runtime/TimeSpan.h"
 
 #include <typeindex>
 #include <vector>
@@ -31,7 +32,7 @@ public:
     using ServiceLocatorType = Pellacor::ServiceLocating::IServiceLocator;
 
     /// A pause this long or longer makes the game server's link reconnect on return.
-    static constexpr float BackgroundTimeoutSeconds = 150;
+    static constexpr TimeSpan BackgroundTimeout = TimeSpan::FromSeconds(150);
 
     explicit BaseContext(std::shared_ptr<ServiceLocatorType> serviceLocator);
     ~BaseContext() override;

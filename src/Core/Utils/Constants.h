@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Runtime/TimeSpan.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -277,7 +279,7 @@ struct Constants
 
     struct Background
     {
-        static constexpr float TimeoutInSeconds = 150.0F;
+        static constexpr TimeSpan Timeout = TimeSpan::FromSeconds(150);
     };
 
     struct StartGamePopUp

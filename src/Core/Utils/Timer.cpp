@@ -18,7 +18,7 @@ Timer::Timer(float seconds, std::any payload, std::function<void(Timer&, const s
 float Timer::Clamp(float seconds)
 {
     if (seconds * 1000.0F >= 2147483648.0F)
-        seconds = MaxSeconds;
+        seconds = static_cast<float>(Longest.TotalSeconds());
     return seconds < 0 ? 0 : seconds;
 }
 

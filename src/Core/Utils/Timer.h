@@ -5,6 +5,7 @@
 #include "Runtime/DateTime.h"
 #include "Runtime/Object.h"
 #include "Runtime/Task.h"
+#include "Runtime/TimeSpan.h"
 
 #include <any>
 #include <functional>
@@ -18,7 +19,7 @@ class Timer : public virtual Runtime::Object
 {
 public:
     /// The longest countdown: its milliseconds stay below 2^31.
-    static constexpr float MaxSeconds = 2147482.75F;
+    static constexpr Runtime::TimeSpan Longest = Runtime::TimeSpan::FromMilliseconds(2'147'482'750);
 
     Timer(float seconds, std::function<void()> onCompleted);
     Timer(float seconds, std::any payload, std::function<void(Timer&, const std::any&)> onCompleted);

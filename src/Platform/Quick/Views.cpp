@@ -6,6 +6,7 @@
 #include "Platform/Quick/TintedImage.h"
 #include "Platform/Quick/Visual.h"
 #include "Runtime/MainLoop.h"
+#include "Runtime/TimeSpan.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -142,12 +143,12 @@ std::size_t CompilingViews()
 
 bool WaitForCompiledViews(std::chrono::milliseconds limit)
 {
-    constexpr int SliceMilliseconds = 20;
+    constexpr TimeSpan Slice = TimeSpan::FromMilliseconds(20);
     QElapsedTimer waited;
     waited.start();
     while (CompilingViews() > 0 && waited.elapsed() < limit.count()) {
         // The timer wakes the wait even if the loader posts nothing.
-        QTimer::singleShot(SliceMilliseconds, [] {});
+        QTimer::singleShot(static_cast<int>(Slice.WholeMilliseconds()), [] {});
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return CompilingViews() == 0;

@@ -90,7 +90,7 @@ void UserFeatureService::StartBoosterTimer(std::int64_t seconds)
     // The reply's seconds are read as a 32-bit number, whose largest value means no real booster.
     const auto remaining = static_cast<std::int32_t>(std::clamp<std::int64_t>(
         seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    if (remaining < 1 || remaining > 2147483646 || static_cast<float>(remaining) > Timer::MaxSeconds) {
+    if (remaining < 1 || remaining > 2147483646 || static_cast<float>(remaining) > Timer::Longest.TotalSeconds()) {
         Logger::Error("[GameFeaturesManager]::CreateTimerForExpBoostFeature Invalid timer remainingTime {0}", seconds);
         return;
     }

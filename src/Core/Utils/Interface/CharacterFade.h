@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Runtime/TimeSpan.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -12,12 +14,12 @@ namespace Quadrel::Core {
 class CharacterFade
 {
 public:
-    static constexpr float PassPauseSeconds = 1.0F;
+    static constexpr TimeSpan PassPause = TimeSpan::FromSeconds(1);
 
     /// `visible` tells, per character, whether it is drawn (blanks are not).
     CharacterFade(std::vector<bool> visible, int rolloverCharacterSpread, float fadeSpeed, int& numberOfLoops);
 
-    /// One step. True when a pass has just ended: the view then waits `PassPauseSeconds` before the next step.
+    /// One step. True when a pass has just ended: the view then waits `PassPause` before the next step.
     bool Step();
     bool IsDone() const { return _done; }
     const std::vector<std::uint8_t>& Alphas() const { return _alphas; }

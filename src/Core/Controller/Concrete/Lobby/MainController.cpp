@@ -346,7 +346,7 @@ void MainController::OnVedozoTick(std::int64_t remaining)
         _vedozoMenuItem->MiddleContent.clear();
         return;
     }
-    if (remaining >= VedozoTimerLimitSeconds) {
+    if (remaining >= VedozoTimerLimit.WholeSeconds()) {
         _vedozoMenuItem->MiddleContent.clear();
         view->UpdateMenuItem(_vedozoMenuItem);
         return;

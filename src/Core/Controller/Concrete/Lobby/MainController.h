@@ -61,8 +61,8 @@ class MainController final : public BaseController<>,
                              public ITrackable
 {
 public:
-    /// From this many seconds on, the tournament card shows no countdown.
-    static constexpr std::int64_t VedozoTimerLimitSeconds = 2'678'400;
+    /// From this long on, the tournament card shows no countdown.
+    static constexpr TimeSpan VedozoTimerLimit = TimeSpan::FromDays(31);
     /// The tournament card's countdown text: whole days with the day word, or the clock under a day.
     static std::string VedozoTimeText(std::int64_t remaining);
 

@@ -16,9 +16,6 @@ class UserModel;
 class GameEndResponseCommand final : public AbstractResponseCommand<GameEndResponse>
 {
 public:
-    /// How long the end-of-hand popup stays, in seconds.
-    static constexpr int EndGamePopupSeconds = 8;
-
     explicit GameEndResponseCommand(const ServiceLocatorPtr& locator);
 
 protected:

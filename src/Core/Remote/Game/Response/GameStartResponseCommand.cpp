@@ -50,7 +50,7 @@ void GameStartResponseCommand::ExecuteCommand(GameStartResponse& reply)
     game.TileIds = std::move(reply.TileIds);
     game.GameState.SetValue(ActiveGameModel::State::Playing);
     game.GameStart(reply.StarterPos);
-    game.TurnStarted(reply.StarterPos, FirstTurnSeconds);
+    game.TurnStarted(reply.StarterPos, FirstTurn.TotalSeconds());
     game.IsSafeEarned = false;
 
     Logger::Info("[GameStartCommand]::LevelInfo: {0}", _user->GetLevelInfo());

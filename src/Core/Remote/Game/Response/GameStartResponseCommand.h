@@ -14,8 +14,8 @@ class UserModel;
 class GameStartResponseCommand final : public AbstractResponseCommand<GameStartResponse>
 {
 public:
-    /// A starter's first turn, in seconds; the deal carries none.
-    static constexpr int FirstTurnSeconds = 25;
+    /// A starter's first turn; the deal carries none.
+    static constexpr TimeSpan FirstTurn = TimeSpan::FromSeconds(25);
 
     explicit GameStartResponseCommand(const ServiceLocatorPtr& locator);
 

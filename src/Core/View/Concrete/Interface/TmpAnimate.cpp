@@ -44,7 +44,7 @@ Platform::Routine TmpAnimate::FadeInText()
         const bool passEnded = fade.Step();
         Show(fade.Alphas());
         if (passEnded)
-            co_await Platform::Wait::Seconds{CharacterFade::PassPauseSeconds};
+            co_await Platform::Wait::Seconds{CharacterFade::PassPause.TotalSeconds()};
         if (fade.IsDone())
             break;
         if (const float delay = fade.StepDelaySeconds(); delay > 0)

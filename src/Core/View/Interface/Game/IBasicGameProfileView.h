@@ -7,6 +7,7 @@
 #include "Core/View/Interface/IView.h"
 #include "Platform/Scene/Geometry.h"
 #include "Runtime/Enum.h"
+#include "Runtime/TimeSpan.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,8 +45,8 @@ public:
     virtual void StartTimer() = 0;
     virtual void StopTimer() = 0;
     virtual void SetGift(const std::optional<Sprite>& sprite) = 0;
-    /// Seconds; below 1 gives 10.
-    virtual void SetTimerDuration(float seconds) = 0;
+    /// Below a second gives ten.
+    virtual void SetTimerDuration(TimeSpan duration) = 0;
     virtual void FillUserData(const SeatPlayerData& player) = 0;
     /// Only while the seat is shown; `onRemoved` runs when the bubble goes.
     virtual void ShowChatBubble(const std::string& message, std::function<void()> onRemoved, bool isGameNotPlaying) = 0;

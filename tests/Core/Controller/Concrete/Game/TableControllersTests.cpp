@@ -61,7 +61,7 @@ public:
     void StartTimer() override { TimerRunning = true; }
     void StopTimer() override { TimerRunning = false; }
     void SetGift(const std::optional<Sprite>&) override {}
-    void SetTimerDuration(float seconds) override { TimerSeconds = seconds; }
+    void SetTimerDuration(TimeSpan duration) override { TimerSeconds = static_cast<float>(duration.TotalSeconds()); }
     void FillUserData(const SeatPlayerData& player) override
     {
         Player = player;

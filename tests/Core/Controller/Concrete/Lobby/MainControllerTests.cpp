@@ -828,7 +828,7 @@ TEST_F(MainControllerTest, TheTournamentCardCountsDownInDaysOrOnTheClockAndItsBu
     EXPECT_EQ(item->MiddleContent, "");
     EXPECT_EQ(View()->Redraws, redraws) << "an ended countdown is not redrawn";
     item->MiddleContent = "40";
-    Vedozo->OnVedozoTick().Raise(MainController::VedozoTimerLimitSeconds);
+    Vedozo->OnVedozoTick().Raise(MainController::VedozoTimerLimit.WholeSeconds());
     EXPECT_EQ(item->MiddleContent, "");
     EXPECT_EQ(View()->Redraws, redraws + 1);
 

@@ -154,7 +154,7 @@ TEST_F(HandCommandsTest, TheOwnersCountdownLeavesOutWhatTheEndOfHandPopupStillSh
     Game->OnGameStartedByOwner.Add([&](int seconds) { countdowns.push_back(seconds); });
     Receive(MessageText(MessageId::GameStartedByOwner, R"({"countdown":12})"));
     Game->GameState.SetValue(ActiveGameModel::State::Ending);
-    Game->RemainingEndGamePopUp = 8;
+    Game->RemainingEndGamePopUp = TimeSpan::FromSeconds(8);
     Receive(MessageText(MessageId::GameStartedByOwner, R"({"countdown":12})"));
     EXPECT_THAT(countdowns, ElementsAre(12, 4));
     EXPECT_EQ(Game->ServerNewGameCountdown, 4);
@@ -213,7 +213,7 @@ TEST_F(GameEndTest, WithoutTheSafeTheUserTakesTheSeatResultAndThePotAnimates)
     EXPECT_EQ(Game->GamePotData.Reward(), 1'200);
     EXPECT_TRUE(Game->GamePotData.AnimateSafeChips);
     EXPECT_EQ(Game->GamePot, 360);
-    EXPECT_EQ(Game->RemainingEndGamePopUp, 8);
+    EXPECT_EQ(Game->RemainingEndGamePopUp, TimeSpan::FromSeconds(8));
     EXPECT_EQ(User->LastGameStatus, UserModel::LastGameResult::Lost);
     EXPECT_EQ(Game->LastWinnerName, "Bot1");
     ASSERT_NE(Game->LastWinnerData, nullptr);

@@ -67,7 +67,7 @@ void EndGamePopupController::OnViewLoaded()
     Fill();
     if (_settings)
         WhileLoaded.Add(_settings->OnLanguageChanged, this, &EndGamePopupController::OnLanguageChanged);
-    _game->RemainingEndGamePopUp = CountdownSeconds;
+    _game->RemainingEndGamePopUp = ActiveGameModel::EndGamePopUpCountdown;
     WhileLoaded.Add(_game->OnPlayerJoined, this, &EndGamePopupController::OnPlayersChanged);
     WhileLoaded.Add(_game->OnPlayerLeft, this, &EndGamePopupController::OnPlayersChanged);
     _endGamePopupView->DisposeAfterCountdown();
@@ -199,7 +199,7 @@ void EndGamePopupController::OnLeaveTableForContinuousGame()
         _requests->SendReturnToRoom();
 }
 
-void EndGamePopupController::UpdateCountDown(int remaining)
+void EndGamePopupController::UpdateCountDown(TimeSpan remaining)
 {
     if (_game)
         _game->RemainingEndGamePopUp = remaining;

@@ -36,7 +36,6 @@ class EndGamePopupController final : public DisposableBaseController<EndGamePopu
 {
 public:
     static constexpr int Priority = 100;
-    static constexpr int CountdownSeconds = 8;
     static constexpr TimeSpan WinSoundDelay = TimeSpan::FromSeconds(2);
 
     EndGamePopupController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
@@ -46,7 +45,7 @@ public:
     void OnClickNewGame() override;
     void OnClickLeaveTable() override;
     void OnLeaveTableForContinuousGame() override;
-    void UpdateCountDown(int remaining) override;
+    void UpdateCountDown(TimeSpan remaining) override;
 
     /// The safe's amount that this popup adds to a broken safe's winner.
     std::int64_t SafeReward() const;

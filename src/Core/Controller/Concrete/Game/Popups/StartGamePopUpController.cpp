@@ -181,7 +181,7 @@ void StartGamePopUpController::OnGameStartedByOwner(int countdown)
     _hasGameStartedByOwner = true;
     _countdownDuration = countdown;
     Logger::Info("StartGamePopUpController.OnGameStartedByOwner: RemainingEndGamePopUp: {0}, countdownDuration: {1}",
-                 _game ? _game->RemainingEndGamePopUp : 0, countdown);
+                 _game ? _game->RemainingEndGamePopUp.WholeSeconds() : 0, countdown);
     ShowByState();
 }
 
@@ -207,7 +207,7 @@ void StartGamePopUpController::OnGameStateChanged(const ActiveGameModel::State& 
         return;
     _hasGameStartedByOwner = false;
     _countdownDuration = 0;
-    _game->RemainingEndGamePopUp = 8;
+    _game->RemainingEndGamePopUp = ActiveGameModel::EndGamePopUpCountdown;
 }
 
 void StartGamePopUpController::OnTimerFinished()

@@ -142,7 +142,8 @@ void BasicGameProfileController::PrepareAndFillUiStuff()
         break;
     }
     if (_activeGameModel->IsReconnectAndGameActive()) {
-        PrepareTimer(_activeGameModel->CurrentPlayingPosition(), _activeGameModel->TimeLeftTurnForReconnect);
+        PrepareTimer(_activeGameModel->CurrentPlayingPosition(),
+                     TimeSpan::FromSeconds(_activeGameModel->TimeLeftTurnForReconnect));
         if (_isAvailable)
             ShowSeat(false);
     }
@@ -162,13 +163,13 @@ void BasicGameProfileController::PrepareViewState()
         view->SwitchToInviteView();
 }
 
-void BasicGameProfileController::PrepareTimer(int position, float seconds)
+void BasicGameProfileController::PrepareTimer(int position, TimeSpan duration)
 {
     const auto view = ProfileView();
     if (!view)
         return;
     if (position == _playerBackendPosition) {
-        view->SetTimerDuration(seconds);
+        view->SetTimerDuration(duration);
         view->StartTimer();
     } else {
         view->StopTimer();
@@ -303,7 +304,7 @@ void BasicGameProfileController::OnGameStateChanged(const ActiveGameModel::State
         return;
     switch (state) {
     case ActiveGameModel::State::Playing:
-        PrepareTimer(_activeGameModel->CurrentPlayingPosition(), StartTurnSeconds);
+        PrepareTimer(_activeGameModel->CurrentPlayingPosition(), StartTurn);
         if (_isAvailable)
             ShowSeat(false);
         break;
@@ -339,7 +340,7 @@ void BasicGameProfileController::OnTurnStarted(int nextUserPos, int timer, TimeS
     if (_audioController)
         _audioController->StopSfx(AudioClipType::FiveSec);
     // A start held back for the discard before it shows what is left of the server's turn.
-    PrepareTimer(nextUserPos, static_cast<float>(TurnSeconds(timer) - late.TotalSeconds()));
+    PrepareTimer(nextUserPos, TimeSpan::FromSeconds(TurnSeconds(timer)) - late);
 }
 
 void BasicGameProfileController::OnLastFiveSeconds()

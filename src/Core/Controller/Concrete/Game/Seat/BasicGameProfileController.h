@@ -44,8 +44,8 @@ class BasicGameProfileController final : public BaseController<>,
 public:
     /// Turn timers at or above this come in milliseconds.
     static constexpr int ServerTimerThreshold = 1000;
-    /// The turn of a game that has just started, in seconds.
-    static constexpr int StartTurnSeconds = 25;
+    /// The turn of a game that has just started.
+    static constexpr TimeSpan StartTurn = TimeSpan::FromSeconds(25);
 
     BasicGameProfileController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context,
                                Core::ViewName viewName, int playerBackendPosition);
@@ -89,7 +89,7 @@ private:
     void OnGameProfileViewCreated();
     void PrepareAndFillUiStuff();
     void PrepareViewState();
-    void PrepareTimer(int position, float seconds);
+    void PrepareTimer(int position, TimeSpan duration);
     void FillView(const TablePlayer& player);
     std::string GetAvatarUrl(std::int64_t userId) const;
     bool WasRemoved() const;

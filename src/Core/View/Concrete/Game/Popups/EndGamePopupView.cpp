@@ -69,7 +69,7 @@ void EndGamePopupView::Fill(const std::vector<TablePlayerPtr>& players, std::int
         container->setVisible(true);
     SetPopupHeight(static_cast<int>(players.size()));
     if (!_countdown) {
-        _remainingTime = isSafeBroken ? SafeBrokenSeconds : CountdownSeconds;
+        _remainingTime = isSafeBroken ? SafeBrokenCountdown : FullCountdown;
         _countdown = StartRoutine(Countdown());
     }
     const std::int64_t chips = isSafeBroken ? winnerChips + safeAmount : winnerChips;
@@ -135,10 +135,10 @@ void EndGamePopupView::OnLanguageUpdated(bool isTie, std::int64_t winnerChips)
 
 void EndGamePopupView::SetInfoText()
 {
-    if (_remainingTime >= 1) {
+    if (_remainingTime >= Tick) {
         const std::string_view term = IsContinuous(_gameType) ? "continuous_end_game_popup_info_text_countdown"
                                                               : "end_game_popup_info_text_countdown";
-        _info = Util::LocalizedFormat(term, TimerColor, _remainingTime);
+        _info = Util::LocalizedFormat(term, TimerColor, _remainingTime.WholeSeconds());
     } else {
         _info = Util::Localized("end_game_popup_info_text_game_start");
     }
@@ -150,13 +150,13 @@ Platform::Routine EndGamePopupView::Countdown()
 {
     if (const auto listener = _listener.Lock())
         listener->UpdateCountDown(_remainingTime);
-    while (_remainingTime >= 0) {
+    while (_remainingTime >= TimeSpan::Zero()) {
         if (const auto listener = _listener.Lock())
             listener->UpdateCountDown(_remainingTime);
         SetInfoText();
-        --_remainingTime;
-        co_await Platform::Wait::Seconds{1};
-        if (_remainingTime < 1 && _disposeRequired) {
+        _remainingTime -= Tick;
+        co_await Platform::Wait::Seconds{Tick.TotalSeconds()};
+        if (_remainingTime < Tick && _disposeRequired) {
             _countdown = {};
             EndAction();
             co_return;

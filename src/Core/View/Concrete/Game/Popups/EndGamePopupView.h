@@ -22,8 +22,10 @@ public:
     /// Room for the frame's rim, the countdown line below the rows and the buttons over the lower rim.
     static constexpr double PopupChrome = 156;
     static constexpr int AreaCount = 5;
-    static constexpr int SafeBrokenSeconds = 4;
-    static constexpr int CountdownSeconds = 8;
+    static constexpr TimeSpan SafeBrokenCountdown = TimeSpan::FromSeconds(4);
+    static constexpr TimeSpan FullCountdown = TimeSpan::FromSeconds(8);
+    /// The countdown's step.
+    static constexpr TimeSpan Tick = TimeSpan::FromSeconds(1);
 
     void SetEndGamePopupListener(Handle<IEndGamePopupListener> listener) override { _listener = std::move(listener); }
     void Fill(const std::vector<TablePlayerPtr>& players, std::int64_t winnerChips, bool isSafeBroken,
@@ -32,7 +34,7 @@ public:
     void OnLanguageUpdated(bool isTie, std::int64_t winnerChips) override;
     Task<> Hide() override;
 
-    int RemainingTime() const { return _remainingTime; }
+    TimeSpan RemainingTime() const { return _remainingTime; }
     bool IsBrowsingTable() const { return _isInspectTableToggled; }
     const std::string& InfoText() const { return _info; }
 
@@ -60,7 +62,7 @@ private:
     Handle<Engine::UiButton> _browse;
     Platform::RoutineHandle _countdown;
     ActiveGameModel::GameMode _gameType = ActiveGameModel::GameMode::Default;
-    int _remainingTime = 0;
+    TimeSpan _remainingTime;
     bool _disposeRequired = false;
     bool _isInspectTableToggled = false;
     bool _isTie = false;

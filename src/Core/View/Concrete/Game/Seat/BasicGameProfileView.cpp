@@ -177,8 +177,10 @@ void BasicGameProfileView::StopTimer()
     RefreshTimerVisibility();
 }
 
-void BasicGameProfileView::SetTimerDuration(float seconds)
+void BasicGameProfileView::SetTimerDuration(TimeSpan duration)
 {
+    // The ring runs on the frames' deltas, in seconds.
+    const auto seconds = static_cast<float>(duration.TotalSeconds());
     _totalTime = seconds < 1 ? DefaultTimerSeconds : seconds;
     _remainingTime = 0;
 }

@@ -67,7 +67,7 @@ public:
     void StartTimer() override;
     void StopTimer() override;
     void SetGift(const std::optional<Sprite>& sprite) override { _giftButton->SetGiftIcon(sprite, true); }
-    void SetTimerDuration(float seconds) override;
+    void SetTimerDuration(TimeSpan duration) override;
     void FillUserData(const SeatPlayerData& player) override;
     void ShowChatBubble(const std::string& message, std::function<void()> onRemoved, bool isGameNotPlaying) override;
     void SwitchToInviteView() override { SetState(State::Invite); }

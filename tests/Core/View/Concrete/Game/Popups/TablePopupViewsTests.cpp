@@ -26,9 +26,9 @@ public:
     void OnClickNewGame() override { Heard.push_back("new game"); }
     void OnClickLeaveTable() override { Heard.push_back("leave"); }
     void OnLeaveTableForContinuousGame() override { Heard.push_back("leave for continuous"); }
-    void UpdateCountDown(int remaining) override { Remaining = remaining; }
+    void UpdateCountDown(TimeSpan remaining) override { Remaining = remaining; }
     std::vector<std::string> Heard;
-    int Remaining = -1;
+    TimeSpan Remaining = TimeSpan::FromSeconds(-1);
 };
 
 class StartListener final : public IStartGamePopUpListener
@@ -121,7 +121,7 @@ TEST_F(TablePopupViewsTest, TheResultShowsTheWinnerLiterallyAndCountsDownToTheNe
         EXPECT_TRUE(FieldOf(winner, "crown").isVisible());
         EXPECT_FALSE(FieldOf(FieldOf(*view->Root(), "area1"), "crown").isVisible());
         EXPECT_FALSE(FieldOf(*view->Root(), "area3").isVisible());
-        EXPECT_EQ(view->RemainingTime(), 3);
+        EXPECT_EQ(view->RemainingTime(), TimeSpan::FromSeconds(3));
         Advance(TimeSpan::FromSeconds(1));
         Save(std::string("end-game-popup-") + language);
 

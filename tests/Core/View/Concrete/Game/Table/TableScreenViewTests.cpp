@@ -148,9 +148,9 @@ TEST(SafeProgress, ShownHandsCountTheEndedHandOnlyAtTheEndAndStayInRange)
 TEST_F(TableScreenViewTest, TheRingTellsOnceWhenFiveSecondsAreLeft)
 {
     const auto seat = LoadSeat();
-    seat->SetTimerDuration(0.5f);
+    seat->SetTimerDuration(TimeSpan::FromSeconds(0.5));
     EXPECT_EQ(seat->TotalTime(), 10.0f) << "a duration below a second gives ten";
-    seat->SetTimerDuration(25);
+    seat->SetTimerDuration(TimeSpan::FromSeconds(25));
     seat->StartTimer();
     AdvanceSeconds(12.5);
     EXPECT_NEAR(seat->Root()->property("timerUsed").toDouble(), 180, 2) << "half the ring is used at half time";
