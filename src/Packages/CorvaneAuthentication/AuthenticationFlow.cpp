@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAuthentication/AuthenticationFlow.h"
 
 #include "Packages/CorvaneAuthentication/CommandLauncher.h"
+#include "Packages/CorvaneAuthentication/CorvaneAccountLoginFlow.h"
 
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 

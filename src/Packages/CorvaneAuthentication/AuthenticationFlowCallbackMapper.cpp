@@ -1,5 +1,11 @@
 #include "Packages/CorvaneAuthentication/AuthenticationFlowCallbackMapper.h"
 
+#include "Packages/CorvaneAuthentication/CorvaneAccountAuthCodeFlow.h"
+#include "Packages/CorvaneAuthentication/CorvaneAccountLoginFlow.h"
+#include "Packages/CorvaneAuthentication/EmailVerificationAuthCodeFlow.h"
+#include "Packages/CorvaneAuthentication/V2/CorvaneAccountAuthCodeFlow.h"
+#include "Packages/CorvaneAuthentication/V2/CorvaneAccountLoginFlow.h"
+#include "Packages/CorvaneAuthentication/V2/EmailVerificationAuthCodeFlow.h"
 #include "Runtime/Exception.h"
 
 namespace Corvane::Authentication::V2::Impl {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAuthentication/AuthenticationFlowSettings.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowTrackingBase.h"
 
 #include <memory>
 #include <mutex>

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Packages/CorvaneAuthentication/CorvaneAccountAuthCodeFlowBase.h"
 #include "Packages/CorvaneAuthentication/IdentityCommandBase.h"
 #include "Packages/CorvaneAuthentication/LoginChannels.h"
-#include "Packages/CorvaneAuthentication/PromptFlows.h"
+#include "Packages/CorvaneAuthentication/V2/CorvaneAccountAuthCodeFlowBase.h"
 
 #include <memory>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "Packages/CorvaneAuthentication/AuthenticationFlowUtils.h"
 #include "Packages/CorvaneAuthentication/AuthenticationRecords.h"
 #include "Packages/CorvaneAuthentication/IdentityCommandBase.h"
-#include "Packages/CorvaneAuthentication/PromptFlows.h"
+#include "Packages/CorvaneAuthentication/V2/CorvaneAccountAuthCodeFlowBase.h"
 #include "Packages/CorvaneCore/ErrorHandling/Unit.h"
 #include "Packages/CorvaneCore/Identifiers/ClientId.h"
 #include "Packages/CorvaneCore/Identifiers/Snid.h"

@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAuthentication/ResolveSecurityChallengeCommand.h"
 
 #include "Packages/CorvaneAuthentication/AuthenticationFlowTracking.h"
+#include "Packages/CorvaneAuthentication/CaptchaChallengeFlow.h"
 #include "Packages/CorvaneAuthentication/CommandLauncher.h"
 #include "Runtime/Strings.h"
 

@@ -5,6 +5,7 @@
 
 #include "Packages/CorvaneAuthentication/AccountStorePreferences.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlow.h"
+#include "Packages/CorvaneAuthentication/AuthenticationFlowCallbacksNoOp.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowTracking.h"
 #include "Packages/CorvaneAuthentication/MigrationFlow.h"
 #include "Packages/CorvaneAuthentication/ProtectedPreferences.h"
@@ -13,6 +14,7 @@
 #include "Packages/CorvaneAuthentication/SsoTokenStoreFactory.h"
 #include "Packages/CorvaneAuthentication/SsoTokenStoreFactoryBase.h"
 #include "Packages/CorvaneAuthentication/V2/AuthenticationFlow.h"
+#include "Packages/CorvaneAuthentication/V2/AuthenticationFlowCallbacksNoOp.h"
 #include "Packages/CorvaneAuthentication/V2/MigrationFlow.h"
 #include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"

@@ -1,5 +1,6 @@
 #include "Packages/CorvaneAuthentication/AuthenticationFlowTracking.h"
 
+#include "Packages/CorvaneAuthentication/AuthenticationFlowCallbacksNoOp.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowTrackingBase.h"
 #include "SandboxIdentityFixture.h"
 

@@ -1,6 +1,9 @@
 #include "SandboxIdentityFixture.h"
 
 #include "Packages/CorvaneAuthentication/AuthenticationFlowTracking.h"
+#include "Packages/CorvaneAuthentication/V2/CorvaneAccountAuthCodeFlow.h"
+#include "Packages/CorvaneAuthentication/V2/CorvaneAccountLoginFlow.h"
+#include "Packages/CorvaneAuthentication/V2/EmailVerificationAuthCodeFlow.h"
 
 #include <gmock/gmock.h>
 

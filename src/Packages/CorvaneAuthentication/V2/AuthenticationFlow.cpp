@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAuthentication/V2/AuthenticationFlow.h"
 
 #include "Packages/CorvaneAuthentication/CommandLauncher.h"
+#include "Packages/CorvaneAuthentication/V2/CorvaneAccountLoginFlow.h"
 
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
 
