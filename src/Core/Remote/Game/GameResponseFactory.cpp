@@ -1,8 +1,8 @@
 #include "Core/Remote/Game/GameResponseFactory.h"
 
 #include "Core/Remote/Game/Response/ChatMessageResponseCommand.h"
+#include "Core/Remote/Game/Response/DurationBonusResponseCommand.h"
 #include "Core/Remote/Game/Response/ServerRestartResponseCommand.h"
-#include "Core/Remote/Game/Response/TimeBonusCommands.h"
 #include "Core/Remote/PingResponse.h"
 
 namespace Quadrel::Core {

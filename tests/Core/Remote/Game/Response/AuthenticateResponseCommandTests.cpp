@@ -1,4 +1,6 @@
 #include "HandlerTest.h"
+#include "TimeBonusCommandsTest.h"
+#include "VuredCommandsTest.h"
 
 #include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Vedozo/VedozoService.h"
@@ -163,6 +165,35 @@ TEST_F(AuthenticateResponseCommandTest, WithoutAGiftOrderTheStoredOneIsUsed)
     EXPECT_THAT(Prefs->GetString(Constants::PrefKeyGifts, std::nullopt), testing::Optional(testing::HasSubstr("rose")));
     SignIn();
     EXPECT_THAT(Prefs->GetString(Constants::PrefKeyGifts, std::nullopt), testing::Optional(testing::HasSubstr("rose")));
+}
+
+TEST_F(TimeBonusCommandsTest, TheSignInGivesTheChestItsStateWhenItHasOne)
+{
+    constexpr std::string_view account = R"("status":{"chips":1},"experience":{"level":1})";
+    Receive(MessageText(MessageId::Authenticate,
+                        Format(R"({{{0},"durationState":{{"reward":200,"remaining":120,"waitFor":{{}},)"
+                               R"("phases":[{{"reward":100,"seconds":300}},{{"reward":200,"seconds":600}}]}}}})",
+                               account)));
+    Receive(MessageText(MessageId::Authenticate, Format(R"({{{0}}})", account)));
+    EXPECT_THAT(TimeBonus->Calls, ElementsAre("state phases=2 remaining=120 reward=200 cooldown=yes"));
+}
+
+TEST_F(VuredCommandsTest, TheSignInFillsTheScheduleTheTablesAndTheCurrentTable)
+{
+    constexpr std::string_view account = R"("status":{"chips":1},"experience":{"level":1},"durationState":{})";
+    Receive(
+        MessageText(MessageId::Authenticate,
+                    Format(R"({{{0},"zadevi_current_end":-1,"zadevi_upcoming_start":90,)"
+                           R"("zadevi_upcoming_end":3690,"commission":12,"vured_table_id":8,"vured_time_period_id":5,)"
+                           R"("gosterge":7,"tableDataList":[{{"id":7,"bet":100}},{{"id":8,"bet":500}}]}})",
+                           account)));
+    EXPECT_THAT(Schedule->Calls, ElementsAre("-1 90 3690"));
+    EXPECT_EQ(Vured->Commission(), 12);
+    EXPECT_EQ(Vured->Id, "5");
+    EXPECT_EQ(Vured->CurrentTable.Id, 8);
+    EXPECT_TRUE(Vured->IsActive);
+    ASSERT_NE(VuredTiles->VuredTile(), nullptr);
+    EXPECT_EQ(VuredTiles->VuredTile()->Id(), Tile::Successor(7));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Core/Remote/Game/Response/TimeBonusCommands.h"
+#include "Core/Remote/Game/Response/DurationBonusResponseCommand.h"
 
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
 
