@@ -161,8 +161,10 @@ void BasicGameProfileView::StartTimer()
     _timerStart = Runtime::MainLoop::RealTime();
     _remainingTime = 0;
     _shade = 0;
+    _ringStep = 0;
     if (QQuickItem* root = Root()) {
         root->setProperty("timerUsed", 0.0);
+        root->setProperty("timerClock", 0.0);
         const QColor start = QColor::fromRgbF(Green.R, Green.G, Green.B);
         root->setProperty("timerColor", start);
     }
@@ -199,6 +201,14 @@ Color BasicGameProfileView::TimerColor(float elapsed, float total)
     return elapsed < half ? Lerp(Green, Yellow, elapsed / half) : Lerp(Yellow, Red, (elapsed - half) / half);
 }
 
+std::int64_t BasicGameProfileView::RingStep(double elapsed)
+{
+    // A frame is asked for to the nearest millisecond, so the frame asked for at a step may come up to half a
+    // millisecond before it; that frame shows the step.
+    constexpr double slack = 1e-3;
+    return static_cast<std::int64_t>(std::floor((std::max(0.0, elapsed) + slack) * RingFramesPerSecond));
+}
+
 void BasicGameProfileView::Update()
 {
     ObjectView::Update();
@@ -215,7 +225,7 @@ std::optional<double> BasicGameProfileView::UpdateDueIn() const
     const double elapsed = Runtime::MainLoop::RealTime() - _timerStart;
     std::optional<double> due;
     if (elapsed < _totalTime)
-        due = 1 / RingFramesPerSecond;
+        due = (RingStep(elapsed) + 1) / RingFramesPerSecond - elapsed;
     if (!_lastFiveSecondsTriggered) {
         const double untilLastFive = std::max(0.0, _totalTime - LastFiveSeconds - elapsed);
         due = std::min(due.value_or(untilLastFive), untilLastFive);
@@ -233,12 +243,15 @@ void BasicGameProfileView::StepTimer()
     }
     const float elapsed = static_cast<float>(now - _timerStart);
     _remainingTime = elapsed;
-    if (elapsed < _totalTime) {
+    // The ring shows the moment of its last step, so that the frames that others ask for in between leave it as it is.
+    const std::int64_t step = RingStep(now - _timerStart);
+    if (elapsed < _totalTime && step != _ringStep) {
+        _ringStep = step;
+        const double shown = static_cast<double>(step) / RingFramesPerSecond;
         if (QQuickItem* root = Root()) {
-            root->setProperty("timerUsed", static_cast<double>(elapsed / _totalTime * 360));
-            root->setProperty("timerClock",
-                              std::fmod(now - _timerStart, SparkCycle.TotalSeconds()) / SparkCycle.TotalSeconds());
-            if (const int shade = static_cast<int>(elapsed / _totalTime * RingShades); shade != _shade) {
+            root->setProperty("timerUsed", shown / _totalTime * 360);
+            root->setProperty("timerClock", std::fmod(shown, SparkCycle.TotalSeconds()) / SparkCycle.TotalSeconds());
+            if (const int shade = static_cast<int>(shown / _totalTime * RingShades); shade != _shade) {
                 _shade = shade;
                 const Color color = TimerColor(_totalTime * static_cast<float>(shade) / RingShades, _totalTime);
                 root->setProperty("timerColor", QColor::fromRgbF(color.R, color.G, color.B, color.A));

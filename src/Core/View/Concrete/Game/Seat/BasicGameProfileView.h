@@ -39,6 +39,7 @@ public:
 
     static constexpr float LastFiveSeconds = 5.0f;
     /// How often the turn ring and its sparks move: a step of a pixel or two on the ring, a fifth of the window's rate.
+    /// The steps keep to one rhythm from the start of the turn, whatever other frames run in between.
     static constexpr double RingFramesPerSecond = 12;
     /// One round of the sparks that the ring's head sheds.
     static constexpr TimeSpan SparkCycle = TimeSpan::FromSeconds(0.7);
@@ -107,6 +108,8 @@ private:
     void SetState(State state);
     void RefreshTimerVisibility();
     void StepTimer();
+    /// The ring's steps since the start of its turn, `elapsed` seconds ago.
+    static std::int64_t RingStep(double elapsed);
     void SetLabel(QQuickItem* label, std::string_view text);
     Task<bool> CountUp(QQuickItem* label, std::int64_t from, std::int64_t added, bool tickets);
     /// The burst over the seat, with the count-up at its mark; without a burst the count-up alone.
@@ -125,6 +128,8 @@ private:
     float _remainingTime = 0;
     /// The ring's shade shown now; -1 before the first step of a turn.
     int _shade = -1;
+    /// The ring's step shown now.
+    std::int64_t _ringStep = 0;
     double _timerStart = 0;
     bool _lastFiveSecondsTriggered = true;
     bool _isSpectator = false;

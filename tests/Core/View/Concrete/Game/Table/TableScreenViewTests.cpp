@@ -20,6 +20,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <cmath>
+
 using namespace Quadrel::Core;
 using namespace Platform;
 
@@ -163,6 +165,37 @@ TEST_F(TableScreenViewTest, TheRingTellsOnceWhenFiveSecondsAreLeft)
     EXPECT_EQ(_seatListener->FiveSeconds, 1);
     seat->StopTimer();
     EXPECT_FALSE(seat->Root()->property("timerShown").toBool());
+}
+
+TEST_F(TableScreenViewTest, TheRingStepsTwelveTimesASecondWhateverOtherFramesRunInBetween)
+{
+    const auto seat = LoadSeat();
+    seat->SetTimerDuration(TimeSpan::FromSeconds(25));
+    seat->StartTimer();
+    QQuickItem& root = *seat->Root();
+    std::vector<double> shown;
+    std::vector<double> clocks;
+    // Frames at 50 a second, as a tile's glide asks for: the ring moves at its own steps only.
+    for (int frame = 0; frame < 50; ++frame) {
+        const double before = root.property("timerUsed").toDouble();
+        Step();
+        const double now = root.property("timerUsed").toDouble();
+        if (now != before) {
+            shown.push_back(now);
+            clocks.push_back(root.property("timerClock").toDouble());
+        }
+    }
+    ASSERT_EQ(shown.size(), 12u) << "one step each twelfth of a second";
+    constexpr double degreesAStep = 360 / (25 * BasicGameProfileView::RingFramesPerSecond);
+    for (std::size_t step = 0; step < shown.size(); ++step) {
+        EXPECT_NEAR(shown[step], (step + 1) * degreesAStep, 1e-6) << "each step shows its own moment";
+        EXPECT_NEAR(clocks[step],
+                    std::fmod((step + 1) / BasicGameProfileView::RingFramesPerSecond,
+                              BasicGameProfileView::SparkCycle.TotalSeconds()) /
+                        BasicGameProfileView::SparkCycle.TotalSeconds(),
+                    1e-6);
+    }
+    EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(1)), 12) << "alone, the ring runs a frame at each step and no other";
 }
 
 TEST_F(TableScreenViewTest, ASeatDrawsItsPlayerLiterallyAndItsGiftButtonServesOnlyThatPlayer)
