@@ -20,7 +20,8 @@ namespace Quadrel::Core {
 
 namespace {
 
-constexpr std::int64_t SubPackageCountdownSeconds = 2147483647;
+/// As long as the offer's countdown field can say.
+constexpr TimeSpan SubPackageCountdown = TimeSpan::FromSeconds(2147483647);
 constexpr std::size_t SubPackageMinimumProducts = 3;
 
 CampaignDetails DetailsWithCountdown(std::int64_t seconds)
@@ -154,8 +155,8 @@ void CampaignService::OnProductsReady()
     std::vector<ProductItem> subPackage;
     std::ranges::copy_if(_products->Chips, std::back_inserter(subPackage), IsSubPackageProduct);
     if (subPackage.size() >= SubPackageMinimumProducts) {
-        fresh.push_back(
-            New<Core::SubPackageCampaign>(std::move(subPackage), DetailsWithCountdown(SubPackageCountdownSeconds)));
+        fresh.push_back(New<Core::SubPackageCampaign>(std::move(subPackage),
+                                                      DetailsWithCountdown(SubPackageCountdown.WholeSeconds())));
     }
 
     std::erase_if(_campaigns, [&](const CampaignPtr& campaign) {
@@ -197,7 +198,7 @@ void CampaignService::UpdateChipOfferStatus(bool isAvailable)
         return;
     Logger::Info("[CampaignService]::UpdateChipOfferStatus: {0}", isAvailable);
     chipOffer->ShowStatus = isAvailable;
-    chipOffer->Details = DetailsWithCountdown(isAvailable ? ChipOfferShowSeconds : -1);
+    chipOffer->Details = DetailsWithCountdown(isAvailable ? ChipOfferShow.WholeSeconds() : -1);
     RebuildOfferProxies();
 }
 

@@ -4,6 +4,7 @@
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Utils/Clearable.h"
 #include "Runtime/CancellationSource.h"
+#include "Runtime/TimeSpan.h"
 
 #include <memory>
 #include <optional>
@@ -21,7 +22,7 @@ class CampaignService final : public ICampaignService, public IClearable
 {
 public:
     /// An available chip offer stays showable this long after its status check.
-    static constexpr std::int64_t ChipOfferShowSeconds = 180;
+    static constexpr TimeSpan ChipOfferShow = TimeSpan::FromMinutes(3);
     /// An offer-button entry further away than this sets no expiry wait; the next change reconsiders it.
     static constexpr TimeSpan LongestExpiryWait = TimeSpan::FromDays(1);
     static constexpr TimeSpan ExpiryMargin = TimeSpan::FromSeconds(1);

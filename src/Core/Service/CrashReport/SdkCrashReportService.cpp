@@ -16,7 +16,7 @@ SdkCrashReportService::SdkCrashReportService(std::shared_ptr<Platform::ICrashRep
                       .BundleVersion = std::move(buildNumber),
                       .ReleaseStage = CrashReportSettings::ReleaseStage,
                       .AutoCaptureSessions = CrashReportSettings::AutoCaptureSessions,
-                      .UniqueLogsTimePeriod = TimeSpan::FromSeconds(CrashReportSettings::UniqueLogsTimePeriodSeconds),
+                      .UniqueLogsTimePeriod = CrashReportSettings::UniqueLogsTimePeriod,
                       .MaximumBreadcrumbs = CrashReportSettings::MaximumBreadcrumbs});
 }
 

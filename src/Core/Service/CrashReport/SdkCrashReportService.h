@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/CrashReport/ICrashReportService.h"
+#include "Runtime/TimeSpan.h"
 
 #include <memory>
 
@@ -18,7 +19,7 @@ struct CrashReportSettings
     static constexpr bool AutoNotify = true;
     static constexpr bool AutoDetectAnrs = true;
     static constexpr bool AutoCaptureSessions = true;
-    static constexpr int UniqueLogsTimePeriodSeconds = 5;
+    static constexpr TimeSpan UniqueLogsTimePeriod = TimeSpan::FromSeconds(5);
     static constexpr const char* ReleaseStage = "production";
     static constexpr int MaximumBreadcrumbs = 100;
     static constexpr bool IsDebugBuild() { return false; }

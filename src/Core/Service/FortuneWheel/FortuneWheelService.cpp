@@ -35,7 +35,9 @@ ErrorPtr MakeError(ErrorType type, std::string message)
 FortuneWheelService::FortuneWheelService(Services services) : _services(std::move(services))
 {
     if (!_services.RefreshSpread)
-        _services.RefreshSpread = [] { return Runtime::Random::Range(1, MaxRefreshSpreadSeconds + 1); };
+        _services.RefreshSpread = [] {
+            return Runtime::Random::Range(1, static_cast<int>(MaxRefreshSpread.WholeSeconds()) + 1);
+        };
     if (_services.RewardedAds) {
         _services.RewardedAds->OnVideoStatusChanged().Add(
             this, [this](RewardedVideoType place, RewardedVideoResult result) { OnVideoStatusChanged(place, result); });

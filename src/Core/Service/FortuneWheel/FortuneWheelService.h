@@ -7,6 +7,7 @@
 #include "Core/Utils/Clearable.h"
 #include "Core/Utils/Events/QueueableEvent.h"
 #include "Runtime/IDisposable.h"
+#include "Runtime/TimeSpan.h"
 
 #include <functional>
 #include <memory>
@@ -30,8 +31,8 @@ class FortuneWheelService final : public IFortuneWheelService, public IClearable
 public:
     /// A bought spin should show up in the state within this many refreshes.
     static constexpr int MaxPurchaseRefreshes = 3;
-    /// The refresh after a countdown is spread over up to this many seconds more.
-    static constexpr int MaxRefreshSpreadSeconds = 59;
+    /// The refresh after a countdown is spread over up to this much more time.
+    static constexpr TimeSpan MaxRefreshSpread = TimeSpan::FromSeconds(59);
 
     struct Services
     {
@@ -44,7 +45,7 @@ public:
         std::shared_ptr<ITimingManager> Timing;
         /// The store's purchase of the selected product; none where the store cannot sell.
         std::function<std::shared_ptr<PurchaseFlowEvent>()> MakeInAppPurchase;
-        /// A whole number from 1 to `MaxRefreshSpreadSeconds`.
+        /// Whole seconds, from 1 to `MaxRefreshSpread`.
         std::function<int()> RefreshSpread;
     };
 

@@ -47,7 +47,7 @@ void InterstitialAdService::LoadInterstitials(const std::vector<InterstitialPlac
     std::vector<PlacementType> spent;
     for (auto& [type, placement] : _interstitialPlacements) {
         const std::string stampKey = KeyOf(type, TimeStampPostfix);
-        if (_prefService->HasKey(stampKey) && now - _prefService->GetLong(stampKey, 0) < DisplayWindowSeconds) {
+        if (_prefService->HasKey(stampKey) && now - _prefService->GetLong(stampKey, 0) < DisplayWindow.WholeSeconds()) {
             // Within the window the count left replaces the server's.
             const std::int32_t left = _prefService->GetInt(KeyOf(type, DisplayLimitPostfix), 0);
             if (left != 0)

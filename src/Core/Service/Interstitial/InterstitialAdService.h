@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Interstitial/IInterstitialAdService.h"
+#include "Runtime/TimeSpan.h"
 
 #include <map>
 #include <memory>
@@ -20,8 +21,8 @@ class InterstitialAdService final : public IInterstitialAdService
 public:
     static constexpr std::string_view DisplayLimitPostfix = "DAILY_DISPLAY_LIMIT";
     static constexpr std::string_view TimeStampPostfix = "DAILY_TIME_STAMP";
-    /// The length of a display window, in seconds.
-    static constexpr std::int64_t DisplayWindowSeconds = 24 * 60 * 60;
+    /// The length of a display window; its start is stored in unix seconds.
+    static constexpr TimeSpan DisplayWindow = TimeSpan::FromDays(1);
 
     InterstitialAdService(std::shared_ptr<IPrefs> prefs, std::shared_ptr<UserModel> user,
                           std::shared_ptr<IAdService> adService, std::shared_ptr<ISessionService> session);

@@ -33,7 +33,7 @@ void GameNotificationCenter::TryToScheduleNotification()
     if (!NotificationRuleCheck() || !LocalService())
         return;
     Schedule(Util::Localized("local_turn_notification_subtitle"), Util::Localized("local_turn_notification"),
-             ReminderSeconds);
+             ReminderDelay);
     Logger::Info("GameNotificationCenter::TryToScheduleNotification: IsGameActive is {0}",
                  EnumName(_game->GameState.Value()));
 }

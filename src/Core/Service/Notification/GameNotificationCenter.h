@@ -14,7 +14,7 @@ class ActiveGameModel;
 class GameNotificationCenter final : public LocalNotificationCenter
 {
 public:
-    static constexpr float ReminderSeconds = 15;
+    static constexpr TimeSpan ReminderDelay = TimeSpan::FromSeconds(15);
 
     GameNotificationCenter(std::shared_ptr<IPushNotificationService> notifications,
                            std::shared_ptr<SettingsModel> settings, std::shared_ptr<ActiveGameModel> game);

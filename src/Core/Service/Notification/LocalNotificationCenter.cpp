@@ -40,10 +40,10 @@ std::shared_ptr<ILocalNotificationService> LocalNotificationCenter::LocalService
     return _notifications ? _notifications->GetLocalNotificationService() : nullptr;
 }
 
-void LocalNotificationCenter::Schedule(const std::string& title, const std::string& body, float seconds)
+void LocalNotificationCenter::Schedule(const std::string& title, const std::string& body, TimeSpan delay)
 {
     if (const auto local = LocalService()) {
-        local->ScheduleNotification(Identifier(), title, "", body, seconds);
+        local->ScheduleNotification(Identifier(), title, "", body, static_cast<float>(delay.TotalSeconds()));
         _hasScheduled = true;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Runtime/Object.h"
 #include "Runtime/Subscriptions.h"
+#include "Runtime/TimeSpan.h"
 
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ public:
 protected:
     /// Taken from the facade at each use.
     std::shared_ptr<ILocalNotificationService> LocalService() const;
-    void Schedule(const std::string& title, const std::string& body, float seconds);
+    void Schedule(const std::string& title, const std::string& body, TimeSpan delay);
     void Cancel();
 
     bool _hasScheduled = false;

@@ -29,7 +29,7 @@ bool RewardCenterNotificationCenter::TryToSchedule(DateTime target, TimeSpan min
     if (left <= minimumLead || !LocalService())
         return false;
     const float seconds = WholeSeconds(left);
-    Schedule(texts.Title, texts.Body, seconds);
+    Schedule(texts.Title, texts.Body, TimeSpan::FromSeconds(seconds));
     _target = target;
     Logger::Info("[{0}] TryToSetNotification message: {1} seconds: {2}", logName, texts.Body, seconds);
     return true;

@@ -255,7 +255,7 @@ Task<bool> TapJoyService::GetTapJoyStatusData(bool isForcedUpdate)
     if (_tapJoyStatusTcs)
         return _tapJoyStatusTcs->GetTask();
     const std::int64_t now = DateTime::UtcNow().ToUnixSeconds();
-    if (now - _lastSendTime <= StatusRefreshSeconds && !isForcedUpdate)
+    if (now - _lastSendTime <= StatusRefresh.WholeSeconds() && !isForcedUpdate)
         return Task<bool>::FromResult(true);
     _promoCurrencyType = TapjoyPromoCurrencyType::None;
     _multiplier = 0;

@@ -6,6 +6,7 @@
 #include "Platform/Sdks/OfferWall.h"
 #include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
+#include "Runtime/TimeSpan.h"
 
 #include <deque>
 #include <functional>
@@ -40,8 +41,8 @@ public:
     static constexpr std::string_view UsPrivacyCcpaOptedInValue = "1YNN";
     static constexpr std::string_view UsPrivacyCcpaOptedOutValue = "1YYN";
     static constexpr std::string_view UsPrivacyNotCcpaUserValue = "1---";
-    /// A status fetch is skipped when the last went out at most this many seconds ago, unless forced.
-    static constexpr std::int64_t StatusRefreshSeconds = 59;
+    /// A status fetch is skipped when the last went out at most this long ago, unless forced.
+    static constexpr TimeSpan StatusRefresh = TimeSpan::FromSeconds(59);
 
     struct Services
     {

@@ -14,8 +14,8 @@ MaintenanceResponseCommand::MaintenanceResponseCommand(const ServiceLocatorPtr& 
 
 void MaintenanceResponseCommand::ExecuteCommand(MaintenanceResponse& reply)
 {
-    const std::int64_t seconds =
-        std::clamp<std::int64_t>(reply.RemainingTimeForUpdate, -LongestNoticeSeconds, LongestNoticeSeconds);
+    const std::int64_t seconds = std::clamp<std::int64_t>(reply.RemainingTimeForUpdate, -LongestNotice.WholeSeconds(),
+                                                          LongestNotice.WholeSeconds());
     _maintenance->SetMaintenance(DateTime::Now().AddSeconds(static_cast<double>(seconds)));
 }
 

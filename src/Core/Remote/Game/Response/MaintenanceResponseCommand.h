@@ -3,6 +3,7 @@
 #include "Core/Remote/Game/AbstractResponseCommand.h"
 #include "Core/Remote/Game/Response/ResponseServices.h"
 #include "Core/Remote/Game/Response/ServiceResponses.h"
+#include "Runtime/TimeSpan.h"
 
 namespace Quadrel::Core {
 
@@ -12,7 +13,7 @@ class MaintenanceResponseCommand final : public AbstractResponseCommand<Maintena
 {
 public:
     /// Further than any maintenance is announced ahead; longer delays are held to it.
-    static constexpr std::int64_t LongestNoticeSeconds = 366LL * 24 * 60 * 60;
+    static constexpr TimeSpan LongestNotice = TimeSpan::FromDays(366);
 
     explicit MaintenanceResponseCommand(const ServiceLocatorPtr& locator);
 
