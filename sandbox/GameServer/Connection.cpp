@@ -27,11 +27,11 @@ constexpr int CreateChipsBelowCost = 1;
 constexpr int CreateCostBelowMin = 4;
 constexpr int CreateNotInRoom = 5;
 constexpr int CreateCostAboveMax = 6;
-constexpr std::int64_t VuredWindowSeconds = 86'400;
+constexpr Runtime::TimeSpan VuredWindow = Runtime::TimeSpan::FromDays(1);
 constexpr int SitNotAtTable = 4;
 constexpr int NotAtTable = 1;
 /// How long the restart notice's progress bar runs.
-constexpr int RestartPopupSeconds = 10;
+constexpr Runtime::TimeSpan RestartPopup = Runtime::TimeSpan::FromSeconds(10);
 /// How long an operator's ban notice lasts.
 constexpr Runtime::TimeSpan BanNoticeDuration = Runtime::TimeSpan::FromDays(1);
 /// The announcement kind that carries a ban.
@@ -264,7 +264,7 @@ Json Connection::SignInReply()
     const Runtime::TimeSpan left = now.Date().AddDays(1) - now;
     reply["zadevi_current_end"] = open ? std::max<std::int64_t>(1, static_cast<std::int64_t>(left.TotalSeconds())) : -1;
     reply["zadevi_upcoming_start"] = open ? 0 : -1;
-    reply["zadevi_upcoming_end"] = open ? VuredWindowSeconds : -1;
+    reply["zadevi_upcoming_end"] = open ? VuredWindow.WholeSeconds() : -1;
     reply["durationState"] = _server.TimeBonus().State(_uid);
     reply["treasureTour"] = RaceSummary();
     // A user still seated at a running hand gets the table back; the seat's member is this user's, reachable again.
@@ -299,7 +299,7 @@ void Connection::SendOperatorNotices()
     }
     if (notices.RestartInSeconds) {
         Json restart = Wire::Message(MessageId::ServerRestart);
-        restart["popupDuration"] = RestartPopupSeconds;
+        restart["popupDuration"] = RestartPopup.WholeSeconds();
         restart["remainingSeconds"] = *notices.RestartInSeconds;
         Send(restart);
     }

@@ -31,7 +31,8 @@ constexpr std::int64_t FirstStepChips = 2'000;
 constexpr std::int64_t SecondStepChips = 5'000;
 constexpr std::int64_t SecondStepToFinal = 8'000;
 constexpr std::int64_t RaceStake = 0;
-constexpr int RetrySeconds = 30;
+/// How long a lost climb may be retried.
+constexpr Runtime::TimeSpan RetryWindow = Runtime::TimeSpan::FromSeconds(30);
 constexpr float Multiplier = 2;
 
 /// Offer prices: tickets, and chips for the same.
@@ -214,7 +215,8 @@ Json Connection::RaceUser()
         {"finalPrize", Json::array({Money(run.FinalChips > 0 ? run.FinalChips : FinalChips, "C"), Money(1, "CROWN")})},
         {"stats", Json{{"rc", run.Retries}, {"ic", run.Insurances}, {"lc", run.Losses}, {"jc", run.Joins}}}};
     if (run.RetryOffered)
-        user["retry"] = Json::array({Json{{"life", 1}, {"prices", Prices(RetryPrice)}, {"seconds", RetrySeconds}}});
+        user["retry"] =
+            Json::array({Json{{"life", 1}, {"prices", Prices(RetryPrice)}, {"seconds", RetryWindow.WholeSeconds()}}});
     if (run.InsuranceOffered)
         user["insurance"] = Json::array({Json{{"duration", 1}, {"prices", Prices(InsurancePrice)}}});
     if (run.CheckpointOffered)
@@ -363,7 +365,7 @@ void Connection::MatchRace()
         return;
     }
     Send(Wire::Message(MessageId::VedozoMatchMake));
-    _matchDue = _server.Clock().Elapsed() + Runtime::TimeSpan::FromSeconds(_server.Options().Race.MatchSeconds);
+    _matchDue = _server.Clock().Elapsed() + _server.Options().Race.Match;
 }
 
 void Connection::FinishMatch()

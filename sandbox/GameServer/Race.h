@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Runtime/TimeSpan.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,8 +21,8 @@ struct RaceOptions
     std::string StartState = "not-joined";
     /// Tickets each player holds when first entering the race in this run of the server; absent leaves them.
     std::optional<std::int64_t> Tickets;
-    /// Seconds from the match-making request to the opponent, or to the time-out with `MatchTimesOut`.
-    double MatchSeconds = 2;
+    /// From the match-making request to the opponent, or to the time-out with `MatchTimesOut`.
+    Runtime::TimeSpan Match = Runtime::TimeSpan::FromSeconds(2);
     bool MatchTimesOut = false;
 };
 

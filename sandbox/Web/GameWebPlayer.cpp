@@ -55,7 +55,7 @@ const VipGrade& GradeOf(std::int64_t points)
 
 /// What the bought extra-chip offer multiplies the daily bonus by, and what it promises.
 constexpr int BonusChipOfferMultiplier = 2;
-constexpr int BonusChipOfferIntervalHours = 4;
+constexpr auto BonusChipOfferInterval = Runtime::TimeSpan::FromHours(4);
 
 struct DailyBonus
 {
@@ -170,7 +170,7 @@ void GameWebApi::AddPlayerRoutes()
                 {"package_type", "DAILY_BONUS_EXTRA_CHIP"},
                 {"data", JsonObject{{"multiplier", BonusChipOfferMultiplier},
                                     {"duration_in_days", static_cast<std::int64_t>(BonusChipOfferDuration.Days())},
-                                    {"interval_in_hours", BonusChipOfferIntervalHours}}}};
+                                    {"interval_in_hours", static_cast<int>(BonusChipOfferInterval.TotalHours())}}}};
         return HttpReply::Json(JsonObject{
             {"daily_bonus_extra_chip_package", std::move(package)},
             {"xp_booster", JsonObject{{"is_active", false}, {"countdown", 0}}},

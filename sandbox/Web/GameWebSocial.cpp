@@ -5,6 +5,7 @@
 
 #include "Platform/Crypto/Crypto.h"
 #include "Platform/Crypto/Encoding.h"
+#include "Runtime/TimeSpan.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,7 +21,7 @@ constexpr std::int64_t InvitationReward = 1'000;
 constexpr std::int64_t FizzoRewardChips = 10'000;
 constexpr std::int64_t VelmoraRewardTickets = 5;
 /// How far the time inside a typed partner code's hash may lie from ours; the request does not say it.
-constexpr std::int64_t PartnerClockSlackSeconds = 300;
+constexpr Runtime::TimeSpan PartnerClockSlack = Runtime::TimeSpan::FromMinutes(5);
 
 // Outcomes of a gift by link, as the client knows them.
 constexpr int GiftLinkSuccess = 1;
@@ -234,15 +235,16 @@ void GameWebApi::AddSocialRoutes()
             const auto uid = std::to_string(request.Uid);
             const auto hash = request.Parameter("hash").value_or("");
             const auto now = _state.Clock().UtcNow().ToUnixSeconds();
+            const std::int64_t slack = PartnerClockSlack.WholeSeconds();
             // A code from a link says its time; a typed one does not, so nearby seconds are tried.
             bool signedRight = false;
             if (const auto stamp = IntegerParameter(request, "timestamp")) {
                 signedRight =
-                    std::abs(*stamp - now) <= PartnerClockSlackSeconds &&
+                    std::abs(*stamp - now) <= slack &&
                     SameSecret(Platform::ToHex(Platform::Md5(uid + std::to_string(*stamp) + _options.PartnerSalt)),
                                hash);
             } else {
-                for (auto t = now - PartnerClockSlackSeconds; t <= now + PartnerClockSlackSeconds && !signedRight; ++t)
+                for (auto t = now - slack; t <= now + slack && !signedRight; ++t)
                     signedRight = SameSecret(
                         Platform::ToHex(Platform::Md5(uid + std::to_string(t) + _options.PartnerSalt)), hash);
             }

@@ -235,7 +235,7 @@ JsonValue MakerIdentity::AccountJson(const Player& player, const std::string& in
     }
     const std::string token = "vyis-" + std::to_string(_state.NextRandom());
     const std::int64_t now = Now();
-    _tokens[token] = Token{player.Id, now + TokenSeconds, false};
+    _tokens[token] = Token{player.Id, now + TokenLifetime.WholeSeconds(), false};
     JsonObject account;
     if (withInstall)
         account.emplace_back("install_credentials",
@@ -248,7 +248,7 @@ JsonValue MakerIdentity::AccountJson(const Player& player, const std::string& in
                                                     {"logins", std::move(logins)}});
     account.emplace_back("vyis_token", JsonObject{{"token", token},
                                                   {"issued_at", std::to_string(now)},
-                                                  {"expires_at", std::to_string(now + TokenSeconds)},
+                                                  {"expires_at", std::to_string(now + TokenLifetime.WholeSeconds())},
                                                   {"auth_context", std::move(contexts)}});
     if (player.HasUserAccount) {
         JsonObject user{{"id", std::to_string(player.Id)}, {"created", created}, {"name", JsonValue()}};

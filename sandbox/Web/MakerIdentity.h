@@ -4,6 +4,8 @@
 #include "sandbox/Web/HttpExchange.h"
 #include "sandbox/Web/Router.h"
 
+#include "Runtime/TimeSpan.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -42,7 +44,7 @@ struct IdentityRefusal
 class MakerIdentity
 {
 public:
-    static constexpr std::int64_t TokenSeconds = 7200;
+    static constexpr Runtime::TimeSpan TokenLifetime = Runtime::TimeSpan::FromHours(2);
 
     MakerIdentity(State& state, std::int64_t appId);
 

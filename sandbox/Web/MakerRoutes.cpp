@@ -2,6 +2,8 @@
 #include "sandbox/Web/GameWebJson.h"
 #include "sandbox/Web/MakerApi.h"
 
+#include "Runtime/TimeSpan.h"
+
 #include <ctime>
 
 namespace Sandbox {
@@ -352,7 +354,7 @@ void MakerApi::AddAccountRoutes()
 void MakerApi::AddIdentityRoutes()
 {
     constexpr std::string_view Base = "vyis/v2/app/{app}/";
-    constexpr std::int64_t TokenSeconds = 7200;
+    static constexpr Runtime::TimeSpan TokenLifetime = Runtime::TimeSpan::FromHours(2);
     constexpr std::int64_t FirstPlayer = 70'000'000'000;
     // A new install's account: its credentials, its game account and a fresh token.
     const auto account = [this](const std::string& installId, const std::string& secret, std::int64_t player,
@@ -367,7 +369,7 @@ void MakerApi::AddIdentityRoutes()
                                                       {"logins", JsonArray{}}}},
                           {"vyis_token", JsonObject{{"token", "vyis-" + std::to_string(_state.NextRandom())},
                                                     {"issued_at", std::to_string(now)},
-                                                    {"expires_at", std::to_string(now + TokenSeconds)},
+                                                    {"expires_at", std::to_string(now + TokenLifetime.WholeSeconds())},
                                                     {"auth_context", JsonArray{"INSTALL_CREDENTIALS"}}}}};
     };
     const auto create = [this, account](HttpRequest&, const RouteValues& values, const JsonValue&) {

@@ -81,7 +81,7 @@ protected:
 TEST_F(RaceJourney, TooFewChipsOfferTheStoreTicketsJoinAndAWonGameClimbsAStepAndPaysItsChest)
 {
     GameServer().Race().Tickets = 5;
-    GameServer().Race().MatchSeconds = 1;
+    GameServer().Race().Match = Runtime::TimeSpan::FromSeconds(1);
     SignInAsNewGuest();
     Accounts().Update(PlayerUid(), [](Sandbox::Account& account) { account.Chips = 500; });
     EnterLobby();
@@ -173,7 +173,7 @@ TEST_F(RaceJourney, TheTopOpensTheFinalChestWithTheCrownAndPaysTheFinalPrizeOnce
 TEST_F(RaceJourney, ADropDuringTheSearchComesBackToTheSameRunWithoutASecondCharge)
 {
     GameServer().Race().StartState = "climbing";
-    GameServer().Race().MatchSeconds = 30;
+    GameServer().Race().Match = Runtime::TimeSpan::FromSeconds(30);
     SignInAsNewGuest();
     const std::int64_t chips = Account()->Chips;
     EnterLobby();
@@ -219,7 +219,7 @@ TEST_F(RaceJourney, APurchaseWhoseAnswerIsLostIsFoundBoughtOnceAfterARestart)
 TEST_F(RaceJourney, ARestartAtTheRaceTableComesBackToTheSameGameWhoseWinCountsOnce)
 {
     GameServer().Race().StartState = "climbing";
-    GameServer().Race().MatchSeconds = 1;
+    GameServer().Race().Match = Runtime::TimeSpan::FromSeconds(1);
     SignInAsNewGuest();
     EnterLobby();
     PlayAGame();
@@ -251,7 +251,7 @@ protected:
 TEST_F(RaceDropJourney, ADropDuringTheSearchLeavesTheRunJoinedOnceAndPlayable)
 {
     GameServer().Race().StartState = "climbing";
-    GameServer().Race().MatchSeconds = 30;
+    GameServer().Race().Match = Runtime::TimeSpan::FromSeconds(30);
     SignInAsNewGuest();
     const std::int64_t chips = Account()->Chips;
     EnterLobby();
@@ -260,7 +260,7 @@ TEST_F(RaceDropJourney, ADropDuringTheSearchLeavesTheRunJoinedOnceAndPlayable)
     ASSERT_TRUE(WaitUntil([&] { return Shown("opponentName") != nullptr; })) << Keep("race-search");
     CutAndReconnect();
     // The search died with the line; a new one finds a game for the same run.
-    GameServer().Race().MatchSeconds = 1;
+    GameServer().Race().Match = Runtime::TimeSpan::FromSeconds(1);
     if (!Shown("ladder"))
         EnterLobby();
     PlayAGame();
@@ -272,7 +272,7 @@ TEST_F(RaceDropJourney, ADropDuringTheSearchLeavesTheRunJoinedOnceAndPlayable)
 TEST_F(RaceDropJourney, ADropAtTheRaceTableSeatsThePlayerAgainAndItsWinCountsOnce)
 {
     GameServer().Race().StartState = "climbing";
-    GameServer().Race().MatchSeconds = 1;
+    GameServer().Race().Match = Runtime::TimeSpan::FromSeconds(1);
     SignInAsNewGuest();
     EnterLobby();
     PlayAGame();

@@ -1,5 +1,7 @@
 #include "TlsIdentity.h"
 
+#include "Runtime/TimeSpan.h"
+
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -13,7 +15,7 @@ namespace Sandbox {
 namespace {
 
 /// The certificate is for one run of the sandbox only.
-constexpr long CertificateLifetimeSeconds = 30L * 24 * 60 * 60;
+constexpr Runtime::TimeSpan CertificateLifetime = Runtime::TimeSpan::FromDays(30);
 
 void Require(bool ok, const char* what)
 {
@@ -43,7 +45,7 @@ TlsIdentity::TlsIdentity()
     X509_set_version(certificate, 2);
     ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
     X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
-    X509_gmtime_adj(X509_getm_notAfter(certificate), CertificateLifetimeSeconds);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), static_cast<long>(CertificateLifetime.WholeSeconds()));
     X509_set_pubkey(certificate, key);
     X509_NAME* name = X509_get_subject_name(certificate);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,

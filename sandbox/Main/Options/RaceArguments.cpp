@@ -63,7 +63,10 @@ bool RaceArguments::Read(const std::string& name, const std::string& value, Race
     } else if (name == "--race-tickets") {
         good = ReadNumber(value, race.Tickets.emplace()) && *race.Tickets >= 0;
     } else if (name == "--race-match-seconds") {
-        good = ReadNumber(value, race.MatchSeconds) && race.MatchSeconds >= 0;
+        double seconds = 0;
+        good = ReadNumber(value, seconds) && seconds >= 0;
+        if (good)
+            race.Match = Runtime::TimeSpan::FromSeconds(seconds);
     }
     if (!good)
         error = name + " does not take " + value;

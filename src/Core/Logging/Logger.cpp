@@ -17,7 +17,7 @@ using Kvr::Logging::LogLevel;
 namespace {
 
 constexpr Runtime::TimeSpan AutoSaveInterval = Runtime::TimeSpan::FromSeconds(5);
-constexpr std::int32_t RetentionDays = 7;
+constexpr Runtime::TimeSpan Retention = Runtime::TimeSpan::FromDays(7);
 constexpr std::int32_t MaxArchiveFiles = 10;
 
 std::atomic<Runtime::Culture>& LogCulture()
@@ -110,7 +110,7 @@ LoggerConfig Logger::GetLoggerConfig(const fs::path& persistentDataPath, const P
 {
     return LoggerConfig::Builder()
         .Prefix(std::string(EncryptedLogsPrefix))
-        .RotationDays(RetentionDays)
+        .RotationDays(Retention.Days())
         .AutoSaveInterval(AutoSaveInterval)
         .SetPath(persistentDataPath.string())
         .EnableNativeLogs()

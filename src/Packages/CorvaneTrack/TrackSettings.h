@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/Batching/BatcherSettings.h"
 #include "Packages/CorvaneServices/Dravex/DravexTypes.h"
+#include "Runtime/TimeSpan.h"
 
 #include <memory>
 #include <optional>
@@ -50,7 +51,7 @@ struct TrackSettings
     std::shared_ptr<StandardPropsStrategyBase> StandardPropsStrategy;
     std::string AppVersion;
     bool InitializeForServer = false;
-    int TrackHeartbeatIntervalSecs = 60;
+    TimeSpan TrackHeartbeatInterval = TimeSpan::FromSeconds(60);
     DravexEnvironment DravexEnvironment = DravexEnvironment::Production;
 
     struct Builder
@@ -60,7 +61,7 @@ struct TrackSettings
         std::shared_ptr<StandardPropsStrategyBase> StandardPropsStrategy;
         std::string AppVersion;
         bool InitializeForServer = false;
-        int TrackHeartbeatIntervalSecs = 60;
+        TimeSpan TrackHeartbeatInterval = TimeSpan::FromSeconds(60);
         Services::DravexEnvironment DravexEnvironment = Services::DravexEnvironment::Production;
 
         Builder() = default;

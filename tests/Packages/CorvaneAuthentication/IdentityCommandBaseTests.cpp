@@ -341,7 +341,7 @@ TEST_F(IdentityCommandsTest, ASecurityChallengeAnsweredByTheCodeMailedToTheAddre
 TEST_F(IdentityCommandsTest, AnExpiredTokenIsRefusedAndTheContextHearsOfIt)
 {
     CreateAnonymous();
-    _api.Identity().AdvanceSeconds(Sandbox::MakerIdentity::TokenSeconds + 1);
+    _api.Identity().AdvanceSeconds(Sandbox::MakerIdentity::TokenLifetime.WholeSeconds() + 1);
 
     const auto invalidated = Await(Launcher().InvalidateTokens(true));
 

@@ -2,6 +2,7 @@
 
 #include "Packages/CorvanePayments/Model/PurchasableItem.h"
 #include "Runtime/DateTime.h"
+#include "Runtime/TimeSpan.h"
 
 #include <memory>
 #include <optional>
@@ -14,7 +15,7 @@ namespace Corvane::Payments::IAP {
 class PurchaseRequest
 {
 public:
-    static constexpr int RequestExpirationInDays = 30;
+    static constexpr Runtime::TimeSpan RequestExpiration = Runtime::TimeSpan::FromDays(30);
 
     PurchaseRequest(std::string productId, std::optional<Core::VariantMap> metadata = std::nullopt);
     PurchaseRequest(const PurchasableItem& item, std::optional<Core::VariantMap> metadata = std::nullopt);
@@ -27,7 +28,7 @@ public:
     std::optional<std::string> MicrosoftCollectionsToken;
     Core::VariantMap ReadOnlyMetadata;
     Runtime::DateTime StartTime;
-    Runtime::TimeSpan Expires = Runtime::TimeSpan::FromDays(RequestExpirationInDays);
+    Runtime::TimeSpan Expires = RequestExpiration;
 
     bool IsProcessing() const { return !TransactionId; }
     bool HasExpired() const;

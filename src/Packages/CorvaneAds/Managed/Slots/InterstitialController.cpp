@@ -184,8 +184,8 @@ void InterstitialController::FindNextCreative()
     const auto slot = _adSlot;
     if (auto next = NextCreative(*slot, ImagePlacementType::Interstitial, RichPlacementType::Interstitial,
                                  FailedLoadLineItemCauses::Content_Unsupported, "could not create adapter")) {
-        _closeDelaySec =
-            next->Item->CloseDelay < 0 ? GetDefaultInterstitialCloseDelaySeconds() : next->Item->CloseDelay;
+        _closeDelay = TimeSpan::FromSeconds(next->Item->CloseDelay < 0 ? GetDefaultInterstitialCloseDelaySeconds()
+                                                                       : next->Item->CloseDelay);
         if (_creativeAdapter)
             _creativeAdapter->DestroyAd();
         _creativeAdapter = std::move(next->Adapter);
@@ -514,11 +514,11 @@ void InterstitialController::SetAdImpressionDetails()
 
 void InterstitialController::StartCloseDelay()
 {
-    if (_closeDelaySec < 1) {
+    if (_closeDelay < TimeSpan::FromSeconds(1)) {
         SetCloseAllowed();
         return;
     }
-    _closeDelayTask.Arm(_closeDelaySec, Later(this, &InterstitialController::SetCloseAllowed));
+    _closeDelayTask.Arm(_closeDelay.TotalSeconds(), Later(this, &InterstitialController::SetCloseAllowed));
     _closeDelayStartTime = Now();
 }
 
@@ -546,21 +546,22 @@ void InterstitialController::PauseCloseDelayTimer()
 {
     if (!_closeDelayTask.Armed())
         return;
+    // The delay runs out in whole seconds.
     _remainingCloseDelay =
-        _closeDelaySec - static_cast<std::int32_t>(std::trunc((Now() - _closeDelayStartTime).TotalSeconds()));
+        _closeDelay - TimeSpan::FromSeconds(std::trunc((Now() - _closeDelayStartTime).TotalSeconds()));
     CancelCloseDelay();
     // With no time left the delay has run out: without this the resume would arm nothing and the ad stay unclosable.
-    if (_remainingCloseDelay <= 0) {
-        _remainingCloseDelay = 0;
+    if (_remainingCloseDelay <= TimeSpan::Zero()) {
+        _remainingCloseDelay = TimeSpan::Zero();
         SetCloseAllowed();
     }
 }
 
 void InterstitialController::ResumeCloseDelayTimer()
 {
-    if (_remainingCloseDelay > 0)
-        _closeDelayTask.Arm(_remainingCloseDelay, Later(this, &InterstitialController::SetCloseAllowed));
-    _remainingCloseDelay = 0;
+    if (_remainingCloseDelay > TimeSpan::Zero())
+        _closeDelayTask.Arm(_remainingCloseDelay.TotalSeconds(), Later(this, &InterstitialController::SetCloseAllowed));
+    _remainingCloseDelay = TimeSpan::Zero();
 }
 
 void InterstitialController::OnDisplayedAd(const std::shared_ptr<ICreativeAdapter>& adapter)
@@ -874,8 +875,8 @@ void InterstitialController::SetInternalAdParametersToInitial()
     _adCompleted = false;
     _closeAllowed = false;
     _retryCount = 0;
-    _closeDelaySec = 0;
-    _remainingCloseDelay = 0;
+    _closeDelay = TimeSpan::Zero();
+    _remainingCloseDelay = TimeSpan::Zero();
 }
 
 void InterstitialController::StopAllPendingDialogAndEvents()

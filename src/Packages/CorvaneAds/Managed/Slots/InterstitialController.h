@@ -10,6 +10,7 @@
 #include "Packages/CorvaneAds/Managed/Slots/SlotTimer.h"
 #include "Packages/CorvaneAds/Model/AdBase.h"
 #include "Packages/CorvaneAds/Model/InterstitialAd.h"
+#include "Runtime/TimeSpan.h"
 
 #include <functional>
 #include <memory>
@@ -172,8 +173,8 @@ private:
     RestartStates _restartState = RestartStates::Never;
     Runtime::DateTime _closeDelayStartTime;
     bool _closeAllowed = false;
-    std::int32_t _closeDelaySec = 0;
-    std::int32_t _remainingCloseDelay = 0;
+    TimeSpan _closeDelay;
+    TimeSpan _remainingCloseDelay;
     Runtime::DateTime _loadCreativeStartTime;
     Runtime::DateTime _displayStartTime;
     Runtime::DateTime _attemptStartTime;
