@@ -1,7 +1,7 @@
 #include "Player.h"
 
 #include "Core/View/Concrete/Startup/GameScene.h"
-#include "Platform/Quick/DesktopApp.h"
+#include "Platform/Quick/DesktopSession.h"
 #include "Platform/Scene/Scene.h"
 
 #include <QCoreApplication>

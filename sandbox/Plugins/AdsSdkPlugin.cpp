@@ -1,5 +1,9 @@
 #include "sandbox/Plugins/AdsSdkPlugin.h"
 
+#include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaException.h"
+#include "Platform/Java/JavaObject.h"
+#include "Platform/Java/JavaValue.h"
 #include "Platform/Java/NativeMessages.h"
 #include "sandbox/Web/MakerApi.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaValue.h"
 
 #include <functional>
 #include <map>

@@ -2,6 +2,8 @@
 
 #include "Platform/Host/Settings.h"
 #include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaObject.h"
+#include "Platform/Java/JavaValue.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,10 @@
 #include "sandbox/Plugins/EngineCompanionPlugin.h"
 
 #include "Packages/CorvaneCore/Json/Json.h"
+#include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaException.h"
+#include "Platform/Java/JavaObject.h"
+#include "Platform/Java/JavaValue.h"
 #include "Platform/Java/NativeMessages.h"
 #include "Runtime/Strings.h"
 

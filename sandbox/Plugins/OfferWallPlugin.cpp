@@ -1,5 +1,6 @@
 #include "sandbox/Plugins/OfferWallPlugin.h"
 
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
 namespace Sandbox {

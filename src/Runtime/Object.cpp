@@ -111,10 +111,5 @@ void Construction::Adopt(Object* object)
         construction->_owner = std::shared_ptr<Object>(object, Deleter());
 }
 
-void ThrowGone(const std::type_info& pointerType)
-{
-    throw NullReferenceException("No " + Replace(TypeNameOf(pointerType), "*", "") + " behind this handle");
-}
-
 } // namespace Detail
 } // namespace Runtime

@@ -38,6 +38,7 @@
 #include "Core/Utils/Events/IEventExecutor.h"
 #include "Core/View/Concrete/Startup/GameScene.h"
 #include "Runtime/Enum.h"
+#include "Runtime/Handle.h"
 #include "sandbox/GameServer/Lobby.h"
 #include "sandbox/GameServer/ServerControl.h"
 #include "sandbox/State/Levels.h"

@@ -15,6 +15,8 @@
 #include "Platform/Quick/SceneWindow.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Files.h"
 #include "Tools/Developer/DeveloperOverlay.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Quick/DesktopApp.h"
+#include "Platform/Quick/DesktopSession.h"
 #include "Runtime/SteppedClock.h"
 #include "sandbox/GameServer/GameServer.h"
 #include "sandbox/Plugins/StandInStore.h"

@@ -1,3 +1,4 @@
+#include "Runtime/Handle.h"
 #include "Support/LoopTest.h"
 
 using testing::ElementsAre;

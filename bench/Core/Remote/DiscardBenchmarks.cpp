@@ -10,6 +10,7 @@
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcher.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 #include "Runtime/SteppedClock.h"
 #include "Support/MessageText.h"

@@ -1,6 +1,6 @@
 #include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/Game/TileView.h"
-#include "Platform/Quick/DesktopApp.h"
+#include "Platform/Quick/DesktopSession.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/SteppedClock.h"

@@ -1,5 +1,6 @@
-#include "Platform/Quick/DesktopApp.h"
+#include "Platform/Quick/DesktopSession.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/SteppedClock.h"
 #include "Tools/Demo/DemoTable.h"

@@ -35,6 +35,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Localization/Localization.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 #include "Runtime/SteppedClock.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Contexts/IContext.h"
+#include "Runtime/Handle.h"
 #include "Runtime/OrderedMap.h"
 #include "Runtime/Subscriptions.h"
 #include "Runtime/TimeSpan.h"

@@ -165,6 +165,7 @@
 #include "Platform/Sdks/OfferWall.h"
 #include "Platform/Storage/ProtectedStore.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 #include <limits>

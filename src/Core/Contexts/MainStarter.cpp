@@ -18,6 +18,7 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/UnkeptData.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {

@@ -4,6 +4,7 @@
 #include "Core/Contexts/IMainStarter.h"
 #include "Core/Contexts/ITransitionManager.h"
 #include "Runtime/DateTime.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"
 
 #include <functional>

@@ -55,6 +55,7 @@
 #include "Core/Service/Vured/IVuredPopupService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Runtime/Async.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -12,6 +12,7 @@
 #include "Core/Service/Timing/ITimerManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Vppa/VppaService.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

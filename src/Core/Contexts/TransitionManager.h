@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContextInitializer.h"
 #include "Core/Contexts/ITransitionManager.h"
+#include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
 
 #include <map>

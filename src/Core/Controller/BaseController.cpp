@@ -8,6 +8,7 @@
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackable.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -3,6 +3,7 @@
 #include "Core/Controller/IController.h"
 #include "Core/Controller/IControllerDataReceiver.h"
 #include "Core/View/Interface/IViewGenerator.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"
 
 #include <memory>

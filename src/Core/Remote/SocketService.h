@@ -5,6 +5,7 @@
 #include "Core/Remote/ISocketListener.h"
 #include "Core/Remote/ISocketService.h"
 #include "Core/Remote/QuadrelTransportClient.h"
+#include "Runtime/Handle.h"
 
 #include <optional>
 

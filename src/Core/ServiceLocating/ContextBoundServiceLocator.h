@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Pellacor::ServiceLocating {
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Buttons/UiButton.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Platform/Scene/Color.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Geometry.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/IPointerClickHandler.h"
+#include "Platform/Scene/IPointerDownHandler.h"
+#include "Platform/Scene/IPointerEnterHandler.h"
+#include "Platform/Scene/IPointerExitHandler.h"
+#include "Platform/Scene/IPointerUpHandler.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Runtime/Event.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "Engine/Buttons/SpriteButtons.h"
 
+#include "Platform/Scene/BoxCollider2D.h"
 #include "Platform/Scene/Node.h"
-#include "Platform/Scene/Scene.h"
 
 #include <QColor>
 

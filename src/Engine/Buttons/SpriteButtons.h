@@ -2,6 +2,7 @@
 
 #include "Engine/Buttons/ButtonBase.h"
 #include "Engine/Buttons/ToggleButton.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 #include <QQuickItem>

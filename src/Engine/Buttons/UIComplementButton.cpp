@@ -1,5 +1,6 @@
 #include "Engine/Buttons/UIComplementButton.h"
 
+#include "Platform/Scene/PointerInput.h"
 #include "Platform/Scene/Scene.h"
 
 namespace Quadrel::Engine {

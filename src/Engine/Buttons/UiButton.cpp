@@ -1,5 +1,6 @@
 #include "Engine/Buttons/UiButton.h"
 
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
 

@@ -1,6 +1,7 @@
 #include "Engine/Buttons/UiButtonContentRotator.h"
 
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tweens.h"
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Buttons/ToggleButton.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 #include <QQuickItem>

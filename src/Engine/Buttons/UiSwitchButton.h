@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/IPointerDownHandler.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Tween/Tween.h"
 #include "Runtime/Subscriptions.h"
 #include "Runtime/TimeSpan.h"

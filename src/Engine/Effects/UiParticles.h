@@ -2,7 +2,7 @@
 
 #include "Engine/Effects/UiParticle.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector2.h"
 
 #include <QPointer>
 #include <QQmlComponent>

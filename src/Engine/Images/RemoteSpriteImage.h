@@ -2,7 +2,8 @@
 
 #include "Engine/Images/ImageCacheLoader.h"
 #include "Engine/Images/RemoteImage.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector2.h"
+#include "Platform/Scene/Vector3.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -2,6 +2,7 @@
 
 #include "Engine/Pooling/MonoPoolableItem.h"
 #include "Platform/Scene/Node.h"
+#include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
 
 #include <vector>

@@ -3,6 +3,7 @@
 #include "Engine/Screens/ISafeAreaListener.h"
 #include "Engine/Screens/IScreenSizeListener.h"
 #include "Platform/Scene/Component.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 

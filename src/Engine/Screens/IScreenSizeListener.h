@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Screens/IUnsubscriptionListener.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector2.h"
 
 namespace Quadrel::Engine {
 

@@ -4,8 +4,11 @@
 #include "Engine/Screens/IScreenPtoUListener.h"
 #include "Engine/Screens/IScreenResolutionListener.h"
 #include "Engine/Screens/IScreenSizeListener.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/Console.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "Engine/Screens/IScreenResolutionListener.h"
 #include "Engine/Screens/IScreenSizeListener.h"
 #include "Platform/Scene/Component.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "Engine/Screens/IScreenPtoUListener.h"
 #include "Engine/Screens/IScreenResolutionListener.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector2.h"
 #include "Runtime/Enum.h"
 
 namespace Quadrel::Engine {

@@ -2,7 +2,7 @@
 
 #include "Engine/Scrolls/ScrollableView.h"
 #include "Engine/Scrolls/SnappingScrollView.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Runtime/Event.h"
 
 namespace Quadrel::Engine {

@@ -3,6 +3,7 @@
 #include "Engine/Screens/IScreenSizeListener.h"
 #include "Engine/Scrolls/RadialScrollView.h"
 #include "Platform/Scene/Component.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 

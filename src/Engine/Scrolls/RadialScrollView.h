@@ -3,6 +3,7 @@
 #include "Engine/Scrolls/ScrollableView.h"
 #include "Engine/Scrolls/SnappingScrollView.h"
 #include "Runtime/Event.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Geometry.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/PointerEvent.h"
+#include "Platform/Scene/Vector2.h"
 
 namespace Quadrel::Engine {
 

@@ -3,8 +3,12 @@
 #include "Engine/Screens/IScreenResolutionListener.h"
 #include "Engine/Scrolls/ScrollableView.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/IBeginDragHandler.h"
+#include "Platform/Scene/IDragHandler.h"
+#include "Platform/Scene/IEndDragHandler.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Runtime/Event.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

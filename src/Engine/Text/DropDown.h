@@ -4,6 +4,7 @@
 #include "Engine/Text/DropDownItem.h"
 #include "Platform/Scene/Component.h"
 #include "Runtime/Event.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 #include <QQmlComponent>

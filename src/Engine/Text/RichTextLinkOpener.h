@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/IPointerClickHandler.h"
+#include "Platform/Scene/PointerEvent.h"
 
 #include <QPointer>
 #include <QQuickItem>

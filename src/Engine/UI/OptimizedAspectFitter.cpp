@@ -1,7 +1,7 @@
 #include "Engine/UI/OptimizedAspectFitter.h"
 
+#include "Platform/Scene/Canvas.h"
 #include "Platform/Scene/Node.h"
-#include "Platform/Scene/Scene.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector2.h"
 
 #include <QPointer>
 #include <QQuickItem>

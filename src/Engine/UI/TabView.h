@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 #include "Runtime/Event.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -3,6 +3,7 @@
 #include "Engine/Buttons/ButtonBase.h"
 #include "Platform/Scene/Component.h"
 #include "Runtime/Event.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 #include <QQuickItem>

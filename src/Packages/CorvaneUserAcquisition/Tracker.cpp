@@ -5,6 +5,7 @@
 #include "Packages/CorvaneUserAcquisition/UALogger.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaException.h"
 #include "Runtime/MainLoop.h"
 #include "Runtime/Strings.h"
 

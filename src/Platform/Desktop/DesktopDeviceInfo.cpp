@@ -6,6 +6,8 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Host/UnkeptData.h"
 #include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaObject.h"
+#include "Platform/Java/JavaValue.h"
 #include "Platform/Storage/Files.h"
 #include "Runtime/Console.h"
 #include "Runtime/Strings.h"

@@ -2,9 +2,12 @@
 
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Scene/ScreenCatcher.h"
 #include "Runtime/MainLoop.h"
 
 #include <QColor>

@@ -2,9 +2,11 @@
 
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/IPointerClickHandler.h"
 #include "Platform/Scene/Node.h"
-#include "Platform/Scene/Pointer.h"
-#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/PointerEvent.h"
+#include "Platform/Scene/ScreenCatcher.h"
 #include "Runtime/IClock.h"
 
 #include <cmath>

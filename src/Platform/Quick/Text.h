@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector2.h"
 
 #include <QQuickImageProvider>
 #include <QQuickItem>

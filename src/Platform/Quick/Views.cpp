@@ -2,9 +2,11 @@
 
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/TintedImage.h"
 #include "Platform/Quick/Visual.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 #include "Runtime/TimeSpan.h"
 
@@ -178,19 +180,6 @@ Node& AddTouchTarget(Node& view, QQuickItem& item)
     auto node = Node::Create(name, &view);
     node->Add<ItemTouchArea>(item);
     return *node;
-}
-
-bool ItemTouchArea::HitTest(Vector2 screen) const
-{
-    if (!_item || !_item->isVisible() || !_item->window())
-        return false;
-    const float height = Scene::Current().MainCamera().ScreenSize().Y;
-    const QPointF point(screen.X, height - screen.Y);
-    // What a clipping ancestor cuts away is not seen, so it takes no press: a button scrolled out of its list.
-    for (const QQuickItem* ancestor = _item->parentItem(); ancestor; ancestor = ancestor->parentItem())
-        if (ancestor->clip() && !ancestor->contains(ancestor->mapFromScene(point)))
-            return false;
-    return _item->contains(_item->mapFromScene(point));
 }
 
 } // namespace Platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/Scene/Node.h"
-#include "Platform/Scene/Scene.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Task.h"
 
@@ -56,21 +55,5 @@ QQuickItem& FieldOf(const QQuickItem& view, const char* field);
 /// Makes `item`, an item inside a view, catch the pointer for a new child node of `view`, which the node's
 /// handlers then receive. Later such nodes are above earlier ones.
 Node& AddTouchTarget(Node& view, QQuickItem& item);
-
-/// Catches the pointer over an item that Qt lays out inside a view.
-class ItemTouchArea final : public Component, public IHitTarget
-{
-public:
-    explicit ItemTouchArea(QQuickItem& item) : _item(&item) {}
-
-    bool HitTest(Vector2 screen) const override;
-    QQuickItem* Item() const { return _item; }
-
-    /// Pointer events over the item go to Qt instead of the scene: for a text field, whose caret Qt places.
-    bool PassPointerToQt = false;
-
-private:
-    QPointer<QQuickItem> _item;
-};
 
 } // namespace Platform

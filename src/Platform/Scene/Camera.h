@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Rect.h"
+#include "Platform/Scene/Vector2.h"
+#include "Platform/Scene/Vector3.h"
 
 #include <cstdint>
 

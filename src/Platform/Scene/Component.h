@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Scene/Routine.h"
+#include "Platform/Scene/RoutineHandle.h"
 #include "Runtime/Object.h"
 
 #include <memory>
@@ -86,15 +87,6 @@ private:
     bool _destroyed = false;
     bool _destroyPending = false;
     std::vector<std::shared_ptr<Detail::RoutineState>> _routines;
-};
-
-/// Gives a component the copy that `Clone` makes, through its copy constructor.
-template <class Derived, class Base = Component> class Cloneable : public Base
-{
-public:
-    using Base::Base;
-
-    std::shared_ptr<Component> Clone() const override { return New<Derived>(static_cast<const Derived&>(*this)); }
 };
 
 } // namespace Platform

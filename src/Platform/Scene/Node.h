@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Platform/Scene/Affine2.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Rect.h"
 #include "Platform/Scene/Sorting.h"
+#include "Platform/Scene/Vector2.h"
+#include "Platform/Scene/Vector3.h"
 
 #include <memory>
 #include <optional>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Scene/RoutineHandle.h"
 #include "Runtime/Task.h"
 
 #include <coroutine>
@@ -65,27 +66,6 @@ private:
     Handle _coroutine;
 };
 
-/// Names a started routine, for stopping it or waiting for its end. It holds nothing alive.
-class RoutineHandle
-{
-public:
-    RoutineHandle() = default;
-
-    bool IsRunning() const;
-    /// Completes when the routine returns, and is cancelled when it is stopped, dies or fails.
-    Task<> Completion() const;
-    explicit operator bool() const { return IsRunning(); }
-
-private:
-    friend class Component;
-    explicit RoutineHandle(std::weak_ptr<Detail::RoutineState> state, Task<> completion) :
-        _state(std::move(state)), _completion(std::move(completion))
-    {}
-
-    std::weak_ptr<Detail::RoutineState> _state;
-    Task<> _completion;
-};
-
 namespace Detail {
 
 enum class WaitKind { None, Frame, EndOfFrame, GameTime, RealTime, Condition, Task };
@@ -115,23 +95,6 @@ struct RoutineState : std::enable_shared_from_this<RoutineState>
     double Due = 0;
     std::function<bool()> Condition;
     TaskCompletionSource<> Done;
-};
-
-/// Resumes the routines whose waits are over. One per run of the app.
-class RoutineScheduler
-{
-public:
-    static RoutineScheduler& Current();
-
-    void Park(const std::shared_ptr<RoutineState>& state);
-    /// Resumes the routines that wait for a frame, a time or a condition.
-    void RunFrameWaits();
-    void RunEndOfFrameWaits();
-
-private:
-    void Run(bool endOfFrame);
-
-    std::vector<std::weak_ptr<RoutineState>> _parked;
 };
 
 template <class T> class TaskWait

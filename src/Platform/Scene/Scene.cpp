@@ -2,6 +2,11 @@
 
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Scene/BoxCollider2D.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/IHitTarget.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/RoutineScheduler.h"
 #include "Runtime/MainLoop.h"
 
 #include <algorithm>
@@ -299,52 +304,6 @@ void Scene::Broadcast(void (Component::*callback)(bool), bool value)
     for (const auto& weak : components)
         if (const auto component = weak.lock(); component && component->IsActiveAndEnabled())
             Guarded([&] { (component.get()->*callback)(value); });
-}
-
-Canvas::Canvas(Sorting sorting) : _sorting(sorting) {}
-
-void Canvas::Awake()
-{
-    GetNode().SetSorting(_sorting);
-    Fit();
-}
-
-void Canvas::Fit()
-{
-    Node& node = GetNode();
-    const Camera& camera = Scene::Current().MainCamera();
-    const Rect safe = camera.SafeArea();
-    const float worldPerCanvasUnit = camera.CanvasScale() / camera.PixelsPerUnit();
-    node.MakeRect();
-    node.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    node.SetPivot({0.5f, 0.5f});
-    node.SetSizeDelta(camera.CanvasSize());
-    node.SetLocalRotation(0);
-    node.SetLocalScale({worldPerCanvasUnit, worldPerCanvasUnit, worldPerCanvasUnit});
-    const Vector3 centre = camera.ScreenToWorld(safe.Center());
-    if (Node* parent = node.Parent())
-        node.SetLocalPosition(parent->InverseTransformPoint(centre));
-    else
-        node.SetLocalPosition(centre);
-}
-
-bool TouchArea::HitTest(Vector2 screen) const
-{
-    return GetNode().ContainsScreenPoint(screen);
-}
-
-bool BoxCollider2D::HitTest(Vector2 screen) const
-{
-    return ContainsWorldPoint(Scene::Current().MainCamera().ScreenToWorld(screen).XY());
-}
-
-bool BoxCollider2D::ContainsWorldPoint(Vector2 world) const
-{
-    const Affine2& toWorld = GetNode().LocalToWorld();
-    if (!toWorld.IsInvertible())
-        return false;
-    const Vector2 local = toWorld.Inverted().Map(world) - Offset;
-    return std::abs(local.X) <= Size.X / 2 && std::abs(local.Y) <= Size.Y / 2;
 }
 
 } // namespace Platform

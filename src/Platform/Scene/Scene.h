@@ -2,7 +2,8 @@
 
 #include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Node.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/PointerInput.h"
+#include "Platform/Scene/Vector2.h"
 #include "Runtime/Event.h"
 
 #include <cstdint>
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace Platform {
-
-/// Something that the pointer can hit: a touch-catching image or an enabled collider.
-class IHitTarget : public virtual Object
-{
-public:
-    virtual bool HitTest(Vector2 screen) const = 0;
-};
 
 /// A node in global drawing order, as the renderer and the hit test see it.
 struct Placement
@@ -129,52 +123,6 @@ private:
     std::uint64_t _drawnRevision = 0;
     std::uint64_t _drawnCamera = 0;
     bool _applicationHooked = false;
-};
-
-/// Makes its node a canvas: a rectangle over the safe area, measured in canvas units.
-class Canvas final : public Component
-{
-public:
-    explicit Canvas(Sorting sorting = {});
-
-    /// Lays the node over the safe area again; the scene does this whenever the screen changes.
-    void Fit();
-
-protected:
-    void Awake() override;
-
-private:
-    Sorting _sorting;
-};
-
-/// Catches touches over its node's rectangle, also where nothing is drawn.
-class TouchArea final : public Cloneable<TouchArea>, public IHitTarget
-{
-public:
-    bool HitTest(Vector2 screen) const override;
-};
-
-/// Catches every touch on the screen, inside its node's rectangle or not: laid under a popup, the curtain or the
-/// loading overlay, it lets nothing that lies beneath them take a press or a drag, while what they draw above it
-/// still does.
-class ScreenCatcher final : public Cloneable<ScreenCatcher>, public IHitTarget
-{
-public:
-    bool HitTest(Vector2) const override { return true; }
-};
-
-/// A box in the plane of its node, for the pointer and for point queries.
-class BoxCollider2D final : public Cloneable<BoxCollider2D>, public IHitTarget
-{
-public:
-    BoxCollider2D() = default;
-    explicit BoxCollider2D(Vector2 size, Vector2 offset = {}) : Size(size), Offset(offset) {}
-
-    bool HitTest(Vector2 screen) const override;
-    bool ContainsWorldPoint(Vector2 world) const;
-
-    Vector2 Size{1, 1};
-    Vector2 Offset{};
 };
 
 } // namespace Platform

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Platform/Scene/Node.h"
+#include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/Tween.h"
+#include "Platform/Tween/TweenRunner.h"
+#include "Platform/Tween/Tweener.h"
 
 // The tweens that the game makes. Each starts playing at once; see `Tween` for what they promise.
 

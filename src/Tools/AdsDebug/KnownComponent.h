@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Scene/Scene.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 namespace Corvane::Ads::DebugMenu {
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Rect.h"
+#include "Platform/Scene/Vector2.h"
 
 #include <QColor>
 #include <QImage>

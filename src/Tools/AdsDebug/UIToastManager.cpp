@@ -4,6 +4,7 @@
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/Handle.h"
 #include "Tools/AdsDebug/KnownComponent.h"
 #include "Tools/AdsDebug/PanelLooks.h"
 

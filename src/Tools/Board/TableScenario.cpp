@@ -28,8 +28,10 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
-#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Node.h"
 #include "Runtime/Async.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Tools {
 

@@ -4,7 +4,17 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
+#include "Platform/Scene/BoxCollider2D.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/IBeginDragHandler.h"
+#include "Platform/Scene/IDragHandler.h"
+#include "Platform/Scene/IEndDragHandler.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Scene/Vector2.h"
+#include "Platform/Scene/Vector3.h"
 #include "Platform/Tween/Tweens.h"
 
 #include <QQuickItem>

@@ -2,7 +2,7 @@
 
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Tools {
 

@@ -5,7 +5,7 @@
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Constants.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Tools {
 

@@ -6,7 +6,7 @@
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Constants.h"
 #include "Runtime/Format.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 #include "Tools/Developer/GameTester.h"
 
 namespace Quadrel::Tools {

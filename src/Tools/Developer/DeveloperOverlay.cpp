@@ -8,11 +8,13 @@
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/View/Concrete/Startup/GameScene.h"
 #include "Engine/Text/SignalRelay.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Canvas.h"
 #include "Platform/Scene/Node.h"
-#include "Platform/Scene/Scene.h"
 #include "Runtime/Async.h"
+#include "Runtime/Handle.h"
 #include "Tools/Developer/GameTester.h"
 
 #include <QVariantList>

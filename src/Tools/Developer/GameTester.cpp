@@ -12,6 +12,7 @@
 #include "Runtime/Async.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Strings.h"
 #include "Tools/Developer/DebugOptionsAds.h"
 #include "Tools/Developer/DebugOptionsConnection.h"

@@ -1,7 +1,7 @@
 #include "Core/View/Concrete/Startup/GameScene.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
-#include "Platform/Quick/DesktopApp.h"
+#include "Platform/Quick/DesktopSession.h"
 #include "Platform/Quick/SceneWindow.h"
 #include "Platform/Quick/StandInAd.h"
 #include "Platform/Quick/Views.h"

@@ -13,6 +13,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Canvas.h"
 
 namespace Quadrel::Tools {
 

@@ -17,6 +17,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Canvas.h"
 #include "Tools/Board/TableScenario.h"
 
 namespace Quadrel::Tools {

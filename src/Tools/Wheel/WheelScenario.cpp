@@ -14,7 +14,9 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
-#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Node.h"
+#include "Runtime/Handle.h"
 
 #include <QQuickItem>
 

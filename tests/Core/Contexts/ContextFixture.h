@@ -10,6 +10,7 @@
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
 #include "Runtime/Async.h"
+#include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
 
 namespace Quadrel::Core::Testing {

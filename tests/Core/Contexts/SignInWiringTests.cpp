@@ -10,6 +10,7 @@
 #include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneUserAcquisition/UAComplianceRemoteConfig.h"
+#include "Runtime/Handle.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "Core/View/Interface/ITransitionListener.h"
 #include "Core/View/Interface/ITransitionView.h"
 #include "Core/View/Interface/IViewGenerator.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include "Core/Fakes/ShellTest.h"
 
+#include "Runtime/Handle.h"
+
 namespace Quadrel::Core::Testing {
 
 FakeApplicationEvents::FakeApplicationEvents()

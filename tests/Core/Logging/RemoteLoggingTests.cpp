@@ -8,6 +8,7 @@
 #include "Packages/KvrRemoteLogger/RemoteLogger.h"
 #include "Packages/KvrRemoteLogger/SocketRemoteLog.h"
 #include "Platform/Crypto/Encoding.h"
+#include "Runtime/Handle.h"
 #include "Support/PlatformTest.h"
 
 using namespace Quadrel::Core;

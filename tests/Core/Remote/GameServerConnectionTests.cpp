@@ -6,6 +6,7 @@
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Platform/Net/ITcpClientFactory.h"
 #include "RemoteFixtures.h"
+#include "Runtime/Handle.h"
 #include "Support/FakeTcpClientFactory.h"
 #include "Support/MessageText.h"
 

@@ -1,5 +1,9 @@
 #include "Engine/Buttons/SpriteButtons.h"
 #include "Platform/Quick/QuickTest.h"
+#include "Platform/Scene/BoxCollider2D.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Vector2.h"
 
 using namespace Quadrel::Engine;
 using namespace Platform;

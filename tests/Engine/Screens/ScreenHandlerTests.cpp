@@ -3,7 +3,12 @@
 #include "Engine/Screens/IScreenSizeListener.h"
 #include "Engine/Screens/ScreenHandler.h"
 #include "Engine/Screens/UiSafeAreaPositioner.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Rect.h"
 #include "Platform/Scene/SceneTest.h"
+#include "Platform/Scene/Vector2.h"
 
 using namespace Quadrel::Engine;
 using namespace Platform;

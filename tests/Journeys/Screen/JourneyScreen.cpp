@@ -1,6 +1,8 @@
 #include "JourneyScreen.h"
 
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 
 #include <QQuickItem>
@@ -100,7 +102,7 @@ bool Reaches(const QQuickItem& item)
 
 } // namespace Journeys
 
-#include "Platform/Quick/DesktopApp.h"
+#include "Platform/Quick/DesktopSession.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

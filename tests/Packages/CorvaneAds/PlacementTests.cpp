@@ -4,6 +4,8 @@
 #include "Packages/CorvaneAds/Formats/NativeDynamicAdPlacement.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Canvas.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "StartedManagerFixture.h"

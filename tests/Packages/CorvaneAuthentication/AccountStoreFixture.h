@@ -11,6 +11,8 @@
 #include "Packages/CorvaneCore/Storage/NovumPreferences.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaObject.h"
+#include "Platform/Java/JavaValue.h"
 #include "Platform/Storage/PlayerPreferences.h"
 #include "Platform/Storage/ProtectedStore.h"
 #include "Runtime/Console.h"

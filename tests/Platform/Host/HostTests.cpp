@@ -1,6 +1,8 @@
 #include "Platform/Host/Host.h"
 #include "Platform/Host/Settings.h"
 #include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaException.h"
+#include "Platform/Java/JavaValue.h"
 #include "Platform/Java/NativeMessages.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Sdks/FileCrashReporter.h"

@@ -1,6 +1,6 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
-#include "Platform/Quick/DesktopApp.h"
+#include "Platform/Quick/DesktopSession.h"
 #include "Platform/Quick/LinkRelay.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Runtime/SteppedClock.h"

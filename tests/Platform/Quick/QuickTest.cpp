@@ -1,6 +1,7 @@
 #include "Platform/Quick/QuickTest.h"
 
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Scene.h"
 
 #include <QQuickWindow>
 

@@ -2,6 +2,8 @@
 #include "Platform/Quick/RecyclingList.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/TouchArea.h"
 
 #include <QTest>
 

@@ -1,5 +1,6 @@
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/StandInAd.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 
 #include <QTest>

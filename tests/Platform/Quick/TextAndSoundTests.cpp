@@ -3,6 +3,7 @@
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Canvas.h"
 #include "Support/TemporaryFolder.h"
 
 #include <QQmlComponent>

@@ -1,6 +1,13 @@
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/IPointerClickHandler.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/PointerEvent.h"
+#include "Platform/Scene/Vector2.h"
 #include "Support/TemporaryFolder.h"
 
 #include <QQmlComponent>

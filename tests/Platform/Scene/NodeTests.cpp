@@ -1,6 +1,14 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Cloneable.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Rect.h"
 #include "Platform/Scene/SceneTest.h"
+#include "Platform/Scene/Vector2.h"
+#include "Platform/Scene/Vector3.h"
+#include "Runtime/Handle.h"
 #include "Support/TemporaryFolder.h"
 
 #include <cmath>

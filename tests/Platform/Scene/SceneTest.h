@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Scene.h"
 #include "Support/LoopTest.h"
 

@@ -13,6 +13,7 @@
 #include "Platform/Net/IHttpClient.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Canvas.h"
 #include "Platform/Storage/PlayerPreferences.h"
 #include "Support/FakeHttpClient.h"
 #include "Support/TemporaryFolder.h"

@@ -6,6 +6,7 @@
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Core/Utils/Constants.h"
+#include "Runtime/Handle.h"
 #include "Support/PlatformTest.h"
 #include "Tools/Developer/DebugOptionsEnvironment.h"
 #include "Tools/Developer/DebugOptionsFeedback.h"

@@ -60,6 +60,7 @@
 #include "Core/View/Interface/Game/ITilePool.h"
 #include "Core/View/Interface/IViewGenerator.h"
 #include "Runtime/Async.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

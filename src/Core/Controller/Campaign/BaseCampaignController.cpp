@@ -2,6 +2,7 @@
 
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

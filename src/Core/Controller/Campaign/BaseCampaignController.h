@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Campaign/IBaseCampaignController.h"
 #include "Core/Controller/DisposableBaseController.h"
+#include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
 
 namespace Quadrel::Core {

@@ -24,6 +24,7 @@
 #include "Core/Controller/Concrete/Wheel/FortuneWheelScrollController.h"
 #include "Core/Logging/Logger.h"
 #include "Runtime/Enum.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -10,6 +10,7 @@
 #include "Core/Service/DeepLink/IDeepLinkService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Runtime/Enum.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -2,6 +2,7 @@
 
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/View/Interface/IBasicPopupView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

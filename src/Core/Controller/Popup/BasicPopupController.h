@@ -3,6 +3,7 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/View/Interface/IBasicPopupListener.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

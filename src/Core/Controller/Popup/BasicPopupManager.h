@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Popup/BasicPopupController.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"
 
 #include <vector>

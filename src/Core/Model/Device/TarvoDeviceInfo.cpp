@@ -6,6 +6,7 @@
 #include "Packages/CorvaneCore/Device/DeviceInfoBuilder.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaValue.h"
 #include "Runtime/Strings.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "Core/Remote/Game/IResponseCommand.h"
 #include "Core/Remote/Game/IResponseFactory.h"
+#include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
 
 #include <functional>

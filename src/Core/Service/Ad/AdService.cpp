@@ -18,6 +18,7 @@
 #include "Runtime/Async.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
 #include <cmath>

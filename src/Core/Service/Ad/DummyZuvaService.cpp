@@ -5,6 +5,7 @@
 #include "Core/Service/Ad/AdClaimEvent.h"
 #include "Core/Service/Ad/AdStatusEvent.h"
 #include "Runtime/Async.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -7,6 +7,7 @@
 #include "Runtime/Async.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Strings.h"
 
 #include <algorithm>

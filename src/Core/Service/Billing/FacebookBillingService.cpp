@@ -6,6 +6,7 @@
 #include "Core/Remote/Web/Store/FacebookPurchaseVerificationRequest.h"
 #include "Core/Remote/Web/Store/StoreResponses.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 #include "Runtime/Random.h"
 

@@ -7,6 +7,7 @@
 #include "Core/Remote/Web/Store/MobilePurchaseVerificationRequest.h"
 #include "Packages/CorvanePayments/Transactions/TransactionData.h"
 #include "Platform/Json/JsonValue.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

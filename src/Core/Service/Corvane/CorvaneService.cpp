@@ -25,6 +25,7 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,6 +5,7 @@
 #include "Core/Service/DailyBonus/DailyBonusEvent.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Vip/IVipService.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

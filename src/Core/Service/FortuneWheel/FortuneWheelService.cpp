@@ -14,6 +14,7 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Events/EventExecutor.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Random.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Runtime/Async.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

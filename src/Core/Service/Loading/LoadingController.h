@@ -6,6 +6,7 @@
 #include "Core/View/Interface/ITransitionView.h"
 #include "Core/View/Interface/IViewGenerator.h"
 #include "Runtime/CancellationSource.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -11,6 +11,7 @@
 #include "Runtime/DateTime.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 

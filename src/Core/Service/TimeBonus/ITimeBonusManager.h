@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector3.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Object.h"
 #include "Runtime/Task.h"
 

@@ -9,6 +9,7 @@
 #include "Core/Service/TimeBonus/ITimeBonusController.h"
 #include "Core/Service/TimeBonus/TimeBonusNotificationCenter.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/Utils/Clearable.h"
 #include "Runtime/DateTime.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"
 
 #include <memory>

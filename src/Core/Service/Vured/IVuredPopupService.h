@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/Handle.h"
 #include "Runtime/Object.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Vured/IVuredPopupService.h"
+#include "Runtime/Handle.h"
 
 #include <memory>
 #include <string>

@@ -5,6 +5,7 @@
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Scene/ScreenCatcher.h"
 
 namespace Quadrel::Core {
 

@@ -3,6 +3,7 @@
 #include "Core/Model/ThemeType.h"
 #include "Core/View/Interface/IView.h"
 #include "Platform/Scene/Component.h"
+#include "Runtime/Handle.h"
 
 #include <QQuickItem>
 

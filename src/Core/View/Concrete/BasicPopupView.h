@@ -10,6 +10,7 @@
 #include "Core/View/Interface/ITransitionListener.h"
 #include "Core/View/Interface/ITransitionView.h"
 #include "Engine/Buttons/ButtonBase.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 class UiButton;

@@ -1,8 +1,9 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 
+#include "Platform/Scene/Canvas.h"
 #include "Platform/Scene/Node.h"
-#include "Platform/Scene/Scene.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "Core/View/Interface/LayerName.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Sorting.h"
+#include "Runtime/Handle.h"
 
 #include <map>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Scene/TouchArea.h"
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/Async.h"
 

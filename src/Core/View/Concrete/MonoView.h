@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/BaseView.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

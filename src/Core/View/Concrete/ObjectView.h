@@ -3,7 +3,8 @@
 #include "Core/View/Concrete/BaseView.h"
 #include "Core/View/Interface/IView.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector3.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -7,6 +7,7 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Animator.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {

@@ -6,9 +6,11 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/ObjectView.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/Async.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/ViewRefPair.h"
 #include "Core/View/Interface/IViewGenerator.h"
+#include "Runtime/Handle.h"
 
 #include <map>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "Core/View/Interface/IBasicPopupListener.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/PopupButtonType.h"
+#include "Runtime/Handle.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/IServerUpdateListener.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

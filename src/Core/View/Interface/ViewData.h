@@ -3,6 +3,7 @@
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/LayerName.h"
 #include "Core/View/Interface/ViewName.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,6 +5,7 @@
 #include "Packages/CorvaneAds/Model/Text.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"
 #include "Packages/CorvaneAds/Runner/AdsRunnerShared.h"
+#include "Runtime/Handle.h"
 
 namespace Corvane::Ads {
 

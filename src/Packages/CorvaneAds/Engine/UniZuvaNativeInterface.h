@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneAds/Native/NativeHandle.h"
 #include "Packages/CorvaneCore/Json/Variant.h"
-#include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaValue.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,6 +6,7 @@
 #include "Packages/CorvaneAds/Native/NativeInterface.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/Format.h"
 #include "Runtime/MainLoop.h"

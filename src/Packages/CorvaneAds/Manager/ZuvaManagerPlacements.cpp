@@ -6,6 +6,7 @@
 #include "Packages/CorvaneAds/Manager/ManagerRelay.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"
+#include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/Format.h"

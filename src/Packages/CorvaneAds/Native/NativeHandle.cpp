@@ -1,6 +1,6 @@
 #include "Packages/CorvaneAds/Native/NativeHandle.h"
 
-#include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaObject.h"
 #include "Runtime/Exception.h"
 
 #include <charconv>

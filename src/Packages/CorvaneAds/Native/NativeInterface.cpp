@@ -5,6 +5,10 @@
 #include "Packages/CorvaneAds/Context/UserContext.h"
 #include "Packages/CorvaneCore/Json/Json.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaException.h"
+#include "Platform/Java/JavaObject.h"
+#include "Platform/Java/JavaValue.h"
 #include "Runtime/Console.h"
 #include "Runtime/MainLoop.h"
 

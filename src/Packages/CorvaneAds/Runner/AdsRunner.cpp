@@ -10,6 +10,7 @@
 #include "Packages/CorvaneAds/Native/NativeMessageReceiver.h"
 #include "Runtime/Console.h"
 #include "Runtime/DateTime.h"
+#include "Runtime/Handle.h"
 
 namespace Corvane::Ads {
 

@@ -14,6 +14,7 @@
 #include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Runtime/Console.h"
 #include "Runtime/DateTime.h"
+#include "Runtime/Handle.h"
 
 namespace Corvane::Ads {
 

@@ -10,6 +10,8 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaObject.h"
+#include "Platform/Java/JavaValue.h"
 #include "Platform/Storage/Files.h"
 
 #include "Runtime/Strings.h"

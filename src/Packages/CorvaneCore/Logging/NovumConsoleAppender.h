@@ -5,7 +5,7 @@
 #include "Packages/CorvaneCore/Logging/VLoggerDispatcherScript.h"
 
 #include "Runtime/DateTime.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 #include <exception>
 #include <optional>

@@ -6,6 +6,7 @@
 #include "Packages/CorvaneCore/Net/WebResult.h"
 #include "Packages/CorvaneCore/Preconditions/Preconditions.h"
 #include "Packages/CorvaneCore/Tasks/VTaskExtensions.h"
+#include "Runtime/Handle.h"
 
 namespace Corvane::Core {
 

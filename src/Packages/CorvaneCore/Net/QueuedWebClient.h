@@ -6,6 +6,7 @@
 #include "Packages/CorvaneCore/Net/WebRequestBase.h"
 #include "Packages/CorvaneCore/Net/WebResult.h"
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"
 
 #include <deque>

@@ -3,6 +3,7 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 
+#include "Runtime/Handle.h"
 #include "Runtime/IClock.h"
 #include "Runtime/MainLoop.h"
 

@@ -6,6 +6,7 @@
 
 #include "Platform/Scene/Routine.h"
 
+#include "Runtime/Handle.h"
 #include "Runtime/IClock.h"
 #include "Runtime/MainLoop.h"
 

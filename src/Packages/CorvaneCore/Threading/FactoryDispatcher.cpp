@@ -4,6 +4,7 @@
 #include "Packages/CorvaneCore/Threading/IHeartBeatFactory.h"
 #include "Packages/CorvaneCore/Threading/ITimer.h"
 #include "Packages/CorvaneCore/Threading/ITimerFactory.h"
+#include "Runtime/Handle.h"
 
 namespace Corvane::Core {
 

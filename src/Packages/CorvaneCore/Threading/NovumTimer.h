@@ -2,6 +2,7 @@
 
 #include "Packages/CorvaneCore/Threading/ITimer.h"
 #include "Packages/CorvaneCore/Threading/NovumThreadDispatcherScript.h"
+#include "Runtime/Handle.h"
 
 #include <atomic>
 #include <cstdint>

@@ -9,6 +9,9 @@
 #include "Packages/CorvanePayments/Stores/AmazonTransactionFactory.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaException.h"
+#include "Platform/Java/JavaObject.h"
+#include "Platform/Java/JavaValue.h"
 #include "Runtime/Console.h"
 #include "Runtime/Exception.h"
 

@@ -9,6 +9,8 @@
 #include "Packages/CorvanePayments/Tracking/IPurchaseTracker.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaException.h"
+#include "Platform/Java/JavaValue.h"
 #include "Runtime/Console.h"
 #include "Runtime/Exception.h"
 

@@ -7,6 +7,7 @@
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Platform/Localization/Localization.h"
+#include "Runtime/Handle.h"
 #include "Support/PlatformTest.h"
 
 #include <fstream>

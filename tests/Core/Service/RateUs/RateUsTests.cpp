@@ -7,6 +7,7 @@
 #include "Core/Service/RateUs/AndroidReviewService.h"
 #include "Core/Service/RateUs/RateUsService.h"
 #include "Platform/Sdks/IStoreReview.h"
+#include "Runtime/Handle.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "Core/Service/Friends/FriendsManager.h"
 #include "Core/Service/TableInvitation/InvitePlayersService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

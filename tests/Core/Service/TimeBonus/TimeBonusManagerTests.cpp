@@ -9,6 +9,7 @@
 #include "Core/Service/TimeBonus/TimeBonusNotificationCenter.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Runtime/Handle.h"
 #include "Support/LoopTest.h"
 #include "Support/TemporaryFolder.h"
 

@@ -5,6 +5,7 @@
 #include "Core/View/Concrete/PackagedViewTest.h"
 #include "Core/View/Concrete/Startup/GameViews.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/Handle.h"
 
 #include <map>
 

@@ -3,6 +3,7 @@
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Scene/Canvas.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,9 +2,18 @@
 #include "Core/View/Concrete/LoadingView.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
 #include "Core/View/Concrete/Startup/GameViews.h"
+#include "Platform/Quick/ItemTouchArea.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Cloneable.h"
+#include "Platform/Scene/IBeginDragHandler.h"
+#include "Platform/Scene/IDragHandler.h"
+#include "Platform/Scene/IPointerClickHandler.h"
+#include "Platform/Scene/IPointerDownHandler.h"
 #include "Platform/Scene/Node.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Scene/ScreenCatcher.h"
+#include "Platform/Scene/Vector2.h"
 
 #include <QTest>
 

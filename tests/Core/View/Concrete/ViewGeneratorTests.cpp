@@ -6,6 +6,8 @@
 #include "Core/View/Interface/IBasicPopupView.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Scene.h"
 #include "Support/TemporaryFolder.h"
 
 #include <fstream>

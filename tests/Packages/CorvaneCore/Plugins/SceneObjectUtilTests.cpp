@@ -1,5 +1,6 @@
 #include "Packages/CorvaneCore/Plugins/SceneObjectUtil.h"
 #include "Platform/Scene/Component.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Support/LoopTest.h"
 

@@ -5,6 +5,7 @@
 #include "Packages/CorvaneCore/Tasks/TaskLock.h"
 #include "Platform/Scene/Node.h"
 #include "Runtime/CancellationSource.h"
+#include "Runtime/Handle.h"
 #include "Support/LoopTest.h"
 
 #include <thread>

@@ -6,6 +6,8 @@
 #include "Packages/CorvanePayments/Stores/IAppleStoreAdapter.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaObject.h"
+#include "Platform/Java/JavaValue.h"
 #include "Platform/Java/NativeMessages.h"
 
 namespace PurchaseTesting {

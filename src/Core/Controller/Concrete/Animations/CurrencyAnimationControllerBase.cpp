@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Animations/CurrencyAnimationControllerBase.h"
 
 #include "Core/Contexts/IContext.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -6,6 +6,7 @@
 #include "Core/Model/Currency/CurrencyAnimation.h"
 #include "Core/View/Interface/Animations/ICurrencyAnimationListener.h"
 #include "Core/View/Interface/Animations/ICurrencyAnimationView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

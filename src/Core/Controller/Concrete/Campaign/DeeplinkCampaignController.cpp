@@ -4,6 +4,7 @@
 #include "Core/Service/DeepLink/IDeepLinkService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Events/QueueableEvent.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

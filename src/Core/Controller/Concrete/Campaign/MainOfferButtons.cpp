@@ -9,6 +9,7 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/View/Interface/Lobby/IMainView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

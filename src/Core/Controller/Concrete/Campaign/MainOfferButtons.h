@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Interface/Campaign/ISpecialOfferButtonListener.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"
 
 #include <functional>

@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Campaign/SpecialOfferProxyController.h"
 
 #include "Core/Utils/StableSort.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

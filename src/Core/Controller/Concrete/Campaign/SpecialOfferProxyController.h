@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Interface/Campaign/ISpecialOfferProxyButton.h"
+#include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
 
 #include <vector>

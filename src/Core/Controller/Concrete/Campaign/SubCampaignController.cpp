@@ -18,6 +18,7 @@
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Events/EventExecutor.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -23,6 +23,7 @@
 #include "Runtime/DateTime.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -6,6 +6,7 @@
 #include "Core/Utils/Events/QueueableEvent.h"
 #include "Core/View/Interface/Feedback/IFeedbackListener.h"
 #include "Core/View/Interface/Feedback/IFeedbackView.h"
+#include "Runtime/Handle.h"
 
 #include <functional>
 #include <optional>

@@ -7,6 +7,7 @@
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -7,6 +7,7 @@
 #include "Core/Utils/Events/Error.h"
 #include "Core/View/Interface/Friends/IFriendsListener.h"
 #include "Core/View/Interface/Friends/IFriendsView.h"
+#include "Runtime/Handle.h"
 
 #include <optional>
 

@@ -17,6 +17,7 @@
 #include "Core/Utils/Util.h"
 #include "Core/Utils/WhenAllEnded.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 

@@ -16,6 +16,7 @@
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,6 +5,7 @@
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/View/Interface/Friends/IInviteFromTableListener.h"
 #include "Core/View/Interface/Friends/IInviteFromTableView.h"
+#include "Runtime/Handle.h"
 #include "Runtime/TimeSpan.h"
 
 namespace Quadrel::Core {

@@ -10,6 +10,7 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

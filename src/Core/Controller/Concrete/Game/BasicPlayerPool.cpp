@@ -5,6 +5,7 @@
 #include "Core/View/Interface/Game/IPlayerPool.h"
 #include "Core/View/Interface/Game/IPlayerPoolPileView.h"
 #include "Core/View/Interface/Game/IPlayerRackView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Concrete/Game/RemotePlayerPool.h"
 #include "Core/View/Interface/Game/IPlayerRackView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -14,6 +14,7 @@
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Interface/Game/IPlayerRackView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Concrete/Game/RemotePlayerRack.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

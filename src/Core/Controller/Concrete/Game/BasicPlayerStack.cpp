@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
 #include "Core/View/Interface/Game/IPlayerStackPileView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

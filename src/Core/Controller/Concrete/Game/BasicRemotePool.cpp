@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Game/BasicRemotePool.h"
 
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

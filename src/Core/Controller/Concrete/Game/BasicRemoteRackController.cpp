@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Concrete/Game/WorldViewLoad.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Concrete/Game/PoolPile.h"
 #include "Core/View/Interface/Game/IPlayerPool.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

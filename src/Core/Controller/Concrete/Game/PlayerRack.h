@@ -7,6 +7,7 @@
 #include "Core/Record/TilePositionRecorder.h"
 #include "Core/Record/TilePositionRecorderDisk.h"
 #include "Core/View/Interface/Game/IPlayerRackView.h"
+#include "Runtime/Handle.h"
 
 #include <memory>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "Core/Service/Executors/GameEventExecutor.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/TarvoException.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

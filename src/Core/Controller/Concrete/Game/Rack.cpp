@@ -6,6 +6,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Executors/GameEventExecutor.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,6 +5,7 @@
 #include "Core/View/Interface/Game/IRackView.h"
 #include "Core/View/Interface/Game/IStackPileView.h"
 #include "Core/View/Interface/Game/ITilePool.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 #include <memory>

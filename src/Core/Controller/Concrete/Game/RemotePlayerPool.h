@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Concrete/Game/PlayerPool.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -13,6 +13,7 @@
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Concrete/Game/PlayerRack.h"
+#include "Runtime/Handle.h"
 
 #include <optional>
 #include <string>

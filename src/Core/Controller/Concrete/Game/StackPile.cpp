@@ -4,6 +4,7 @@
 #include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Service/Executors/GameEventExecutor.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

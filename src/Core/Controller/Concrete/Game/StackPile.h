@@ -5,6 +5,7 @@
 #include "Core/View/Interface/Game/IStackPile.h"
 #include "Core/View/Interface/Game/IStackPileView.h"
 #include "Core/View/Interface/Game/ITilePool.h"
+#include "Runtime/Handle.h"
 
 #include <memory>
 #include <string>

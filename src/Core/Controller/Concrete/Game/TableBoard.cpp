@@ -12,6 +12,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Runtime/Async.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/BaseController.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 #include <memory>

@@ -7,6 +7,7 @@
 #include "Core/Service/Profile/IGiftSpriteProvider.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/View/Interface/IViewGenerator.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 

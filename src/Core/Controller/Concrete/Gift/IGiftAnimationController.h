@@ -3,6 +3,7 @@
 #include "Core/View/Interface/Game/IBasicGameProfileView.h"
 #include "Core/View/Interface/Game/IGiftFlightView.h"
 #include "Core/View/Interface/Game/IGiftPlacement.h"
+#include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 

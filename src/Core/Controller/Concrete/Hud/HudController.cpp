@@ -29,6 +29,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Runtime/Async.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

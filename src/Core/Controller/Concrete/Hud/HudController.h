@@ -3,6 +3,7 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/View/Interface/Hud/IHudListener.h"
 #include "Core/View/Interface/Hud/IHudView.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {

@@ -6,6 +6,7 @@
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Service/Leaderboard/ILeaderboardService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -4,6 +4,7 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardListener.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardView.h"
+#include "Runtime/Handle.h"
 
 #include <optional>
 

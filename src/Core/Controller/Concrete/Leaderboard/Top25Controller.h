@@ -5,6 +5,7 @@
 #include "Core/Model/Leaderboard/PreviousTop25Model.h"
 #include "Core/View/Interface/Leaderboard/ITop25Listener.h"
 #include "Core/View/Interface/Leaderboard/ITop25View.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {

@@ -5,6 +5,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

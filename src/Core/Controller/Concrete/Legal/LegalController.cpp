@@ -19,6 +19,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
 #include "Platform/Host/UrlOpener.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

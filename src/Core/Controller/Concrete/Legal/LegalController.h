@@ -3,6 +3,7 @@
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/View/Interface/Legal/ILegalListener.h"
 #include "Core/View/Interface/Legal/ILegalPopupView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

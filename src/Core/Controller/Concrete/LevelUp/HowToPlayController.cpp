@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/LevelUp/HowToPlayController.h"
 
 #include "Core/Contexts/IContext.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -4,6 +4,7 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/View/Interface/LevelUp/IHowToPlayListener.h"
 #include "Core/View/Interface/LevelUp/IHowToPlayView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,6 +5,7 @@
 #include "Core/Model/Vip/VipGrade.h"
 #include "Core/View/Interface/LevelUp/ILevelUpListener.h"
 #include "Core/View/Interface/LevelUp/ILevelUpView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -21,6 +21,7 @@
 #include "Core/Utils/TextHelpers.h"
 #include "Core/Utils/Util.h"
 #include "Platform/Host/Services.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -23,6 +23,7 @@
 #include "Platform/Host/Settings.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Exception.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

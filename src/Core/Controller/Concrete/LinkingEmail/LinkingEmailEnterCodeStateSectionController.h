@@ -13,6 +13,7 @@
 #include "Core/View/Interface/Email/ILinkingEmailPopupView.h"
 #include "Core/View/Interface/Email/ILinkingEnterEmailStateSectionListener.h"
 #include "Core/View/Interface/Email/ILinkingEnterEmailView.h"
+#include "Runtime/Handle.h"
 
 #include <memory>
 #include <string>

@@ -13,6 +13,7 @@
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Session/ISessionService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,6 +5,7 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Tracking/ITrackable.h"
 #include "Core/View/Interface/Lobby/ILobbyButtonsListener.h"
+#include "Runtime/Handle.h"
 
 #include <string_view>
 #include <typeinfo>

@@ -12,6 +12,7 @@
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
 #include "Runtime/Async.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "Core/Service/Rooms/IRoomsService.h"
 #include "Core/View/Interface/Lobby/ICreateTableListener.h"
 #include "Core/View/Interface/Lobby/ICreateTableView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

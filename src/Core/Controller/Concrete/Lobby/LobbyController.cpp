@@ -21,6 +21,7 @@
 #include "Core/Utils/Util.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Strings.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "Core/View/Interface/Lobby/ILobbyListener.h"
 #include "Core/View/Interface/Lobby/ILobbyView.h"
 #include "Core/View/Interface/Lobby/ITableCard.h"
+#include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
 #include "Runtime/TimeSpan.h"
 

@@ -48,6 +48,7 @@
 #include "Core/Service/Vedozo/IVedozoService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

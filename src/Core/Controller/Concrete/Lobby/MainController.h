@@ -11,6 +11,7 @@
 #include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/View/Interface/Lobby/IMainListener.h"
 #include "Core/View/Interface/Lobby/IMainView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -11,6 +11,7 @@
 #include "Core/Service/Rooms/IRoomsService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,6 +5,7 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/View/Interface/Lobby/ITableFilterListener.h"
 #include "Core/View/Interface/Lobby/ITableFilterView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -36,6 +36,7 @@
 #include "Core/Utils/TextHelpers.h"
 #include "Core/Utils/Util.h"
 #include "Packages/CorvaneCore/Net/NetStatus.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {

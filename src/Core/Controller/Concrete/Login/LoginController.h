@@ -5,6 +5,7 @@
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/View/Interface/Login/ILoginListener.h"
 #include "Core/View/Interface/Login/ILoginView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -13,6 +13,7 @@
 #include "Core/Utils/ResultOr.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

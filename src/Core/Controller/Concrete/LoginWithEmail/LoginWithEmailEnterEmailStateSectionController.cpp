@@ -14,6 +14,7 @@
 #include "Core/Utils/ResultOr.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

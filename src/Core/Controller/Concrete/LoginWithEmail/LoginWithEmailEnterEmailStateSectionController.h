@@ -9,6 +9,7 @@
 #include "Core/View/Interface/Email/ILoginEnterEmailStateSectionListener.h"
 #include "Core/View/Interface/Email/ILoginEnterEmailView.h"
 #include "Core/View/Interface/Email/ILoginWithEmailPopupView.h"
+#include "Runtime/Handle.h"
 
 #include <memory>
 #include <optional>

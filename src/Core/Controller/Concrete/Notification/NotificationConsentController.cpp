@@ -9,6 +9,7 @@
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Constants.h"
 #include "Runtime/Enum.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

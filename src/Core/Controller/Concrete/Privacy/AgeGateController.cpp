@@ -12,6 +12,7 @@
 #include "Core/Utils/TextHelpers.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

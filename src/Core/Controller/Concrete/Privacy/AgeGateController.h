@@ -3,6 +3,7 @@
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/View/Interface/Privacy/IAgeGateListener.h"
 #include "Core/View/Interface/Privacy/IAgeGateView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

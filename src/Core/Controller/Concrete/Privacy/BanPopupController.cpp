@@ -6,6 +6,7 @@
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/TextHelpers.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

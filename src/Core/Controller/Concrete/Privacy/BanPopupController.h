@@ -3,6 +3,7 @@
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/View/Interface/Privacy/IBanPopupListener.h"
 #include "Core/View/Interface/Privacy/IBanPopupView.h"
+#include "Runtime/Handle.h"
 
 #include <optional>
 

@@ -11,6 +11,7 @@
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/TextHelpers.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

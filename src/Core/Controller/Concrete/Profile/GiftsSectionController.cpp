@@ -12,6 +12,7 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Runtime/Async.h"
 #include "Runtime/Enum.h"
+#include "Runtime/Handle.h"
 
 #include <set>
 

@@ -7,6 +7,7 @@
 #include "Core/Service/Profile/UserProfileRequestFlowEvent.h"
 #include "Core/Service/Vip/IVipService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Interface/Profile/IUserProfileView.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Object.h"
 #include "Runtime/Subscriptions.h"
 

@@ -8,6 +8,7 @@
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Utils/Util.h"
 #include "Runtime/Enum.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 

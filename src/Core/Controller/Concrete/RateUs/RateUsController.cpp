@@ -3,6 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Service/RateUs/IRateUsService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -7,6 +7,7 @@
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/RewardCenter/IRewardCenterService.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "Core/Model/RewardCenter/RewardCenterModel.h"
 #include "Core/View/Interface/RewardCenter/IRewardCenterButton.h"
 #include "Core/View/Interface/RewardCenter/IRewardCenterButtonListener.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"
 
 #include <memory>

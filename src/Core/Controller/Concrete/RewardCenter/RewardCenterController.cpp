@@ -20,6 +20,7 @@
 #include "Core/Utils/WhenAllEnded.h"
 #include "Runtime/Async.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 

@@ -9,6 +9,7 @@
 #include "Core/Utils/Events/PriorityEventExecutor.h"
 #include "Core/View/Interface/RewardCenter/IRewardCenterListener.h"
 #include "Core/View/Interface/RewardCenter/IRewardCenterView.h"
+#include "Runtime/Handle.h"
 
 #include <memory>
 #include <optional>

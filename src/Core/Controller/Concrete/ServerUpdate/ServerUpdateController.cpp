@@ -7,6 +7,7 @@
 #include "Core/Service/Timing/ITimerManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -4,6 +4,7 @@
 #include "Core/Service/ServerUpdate/IServerUpdateManager.h"
 #include "Core/View/Interface/IServerUpdateListener.h"
 #include "Core/View/Interface/IServerUpdateView.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"
 
 namespace Quadrel::Core {

@@ -33,6 +33,7 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
 namespace Quadrel::Core {

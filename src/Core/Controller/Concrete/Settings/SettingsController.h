@@ -6,6 +6,7 @@
 #include "Core/Service/Tracking/ITrackable.h"
 #include "Core/View/Interface/Settings/ISettingsListener.h"
 #include "Core/View/Interface/Settings/ISettingsView.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 

@@ -26,6 +26,7 @@
 #include "Core/Utils/Events/IEventExecutor.h"
 #include "Core/Utils/Util.h"
 #include "Runtime/Enum.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Strings.h"
 
 namespace Quadrel::Core {

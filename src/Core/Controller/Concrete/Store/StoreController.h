@@ -13,6 +13,7 @@
 #include "Core/Service/Tracking/ITrackable.h"
 #include "Core/View/Interface/Store/IStoreListener.h"
 #include "Core/View/Interface/Store/IStoreView.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/View/Interface/TableInvitation/IInviteToTableListener.h"
 #include "Core/View/Interface/TableInvitation/IInviteToTableView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -4,6 +4,7 @@
 #include "Core/Service/TimeBonus/ITimeBonusController.h"
 #include "Core/View/Interface/TimeBonus/ITimeBonusListener.h"
 #include "Core/View/Interface/TimeBonus/ITimeBonusView.h"
+#include "Runtime/Handle.h"
 
 #include <string_view>
 

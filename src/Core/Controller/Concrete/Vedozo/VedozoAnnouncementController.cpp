@@ -13,6 +13,7 @@
 #include "Core/Utils/Constants.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -4,6 +4,7 @@
 #include "Core/Service/AutoDisplay/IAutoDisplayViewService.h"
 #include "Core/Service/Vedozo/IVedozoService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

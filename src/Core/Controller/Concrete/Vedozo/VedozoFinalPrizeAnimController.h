@@ -3,6 +3,7 @@
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/Controller/IAutoDisplayable.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

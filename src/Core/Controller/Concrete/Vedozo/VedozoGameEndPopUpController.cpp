@@ -6,6 +6,7 @@
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/Audio/IAudioController.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

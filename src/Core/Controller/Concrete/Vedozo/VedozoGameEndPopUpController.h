@@ -4,6 +4,7 @@
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/View/Interface/Vedozo/IVedozoGameEndPopUpListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoGameEndView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -4,6 +4,7 @@
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
 #include "Core/View/Interface/Vedozo/IVedozoLobbyListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoLobbyView.h"
+#include "Runtime/Handle.h"
 
 #include <string_view>
 

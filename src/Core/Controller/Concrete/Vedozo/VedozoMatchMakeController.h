@@ -4,6 +4,7 @@
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/View/Interface/Vedozo/IVedozoMatchMakeListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoMatchMakeView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -6,6 +6,7 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Vedozo/IVedozoService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,6 +5,7 @@
 #include "Core/View/Interface/Vedozo/IVedozoPageListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoRulesView.h"
 #include "Core/View/Interface/Vedozo/IVedozoTutorialView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Service/AutoDisplay/IAutoDisplayViewService.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,6 +5,7 @@
 #include "Core/Controller/IAutoDisplayable.h"
 #include "Core/View/Interface/Vedozo/IVedozoPopupListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoPopupView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

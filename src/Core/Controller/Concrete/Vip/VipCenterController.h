@@ -7,6 +7,7 @@
 #include "Core/View/Interface/Vip/IVipCenterView.h"
 #include "Core/View/Interface/Vip/IVipFaqListener.h"
 #include "Core/View/Interface/Vip/IVipFaqView.h"
+#include "Runtime/Handle.h"
 
 #include <optional>
 

@@ -5,6 +5,7 @@
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Vip/IVipService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 

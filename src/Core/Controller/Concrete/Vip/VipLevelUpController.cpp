@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Logging/Logger.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -4,6 +4,7 @@
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/View/Interface/Vip/IVipLevelUpListener.h"
 #include "Core/View/Interface/Vip/IVipLevelUpView.h"
+#include "Runtime/Handle.h"
 
 #include <optional>
 

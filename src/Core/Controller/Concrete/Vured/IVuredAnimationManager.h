@@ -4,6 +4,7 @@
 #include "Core/View/Interface/Game/IStackPileView.h"
 #include "Core/View/Interface/Game/ITilePool.h"
 #include "Core/View/Interface/Vured/IVuredTileAnimationView.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Object.h"
 #include "Runtime/Subscriptions.h"
 

@@ -3,6 +3,7 @@
 #include "Core/Game/Tile.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Vured/VuredTileHelper.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -12,6 +12,7 @@
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

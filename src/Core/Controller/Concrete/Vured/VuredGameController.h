@@ -7,6 +7,7 @@
 #include "Core/View/Interface/Vured/IVuredGameListener.h"
 #include "Core/View/Interface/Vured/IVuredGameUIView.h"
 #include "Core/View/Interface/Vured/IVuredTileAnimationView.h"
+#include "Runtime/Handle.h"
 
 #include <optional>
 

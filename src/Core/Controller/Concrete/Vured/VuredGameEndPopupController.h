@@ -7,6 +7,7 @@
 #include "Core/View/Interface/Vured/IVuredGameEndListener.h"
 #include "Core/View/Interface/Vured/IVuredGameEndPopup.h"
 #include "Core/View/Interface/Vured/IVuredTileAnimationView.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/View/Interface/Vured/IVuredInfoListener.h"
 #include "Core/View/Interface/Vured/IVuredInfoView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

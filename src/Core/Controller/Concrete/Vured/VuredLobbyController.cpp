@@ -14,6 +14,7 @@
 #include "Core/Service/Vured/IVuredPopupService.h"
 #include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,6 +5,7 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/View/Interface/Vured/IVuredLobbyListener.h"
 #include "Core/View/Interface/Vured/IVuredLobbyView.h"
+#include "Runtime/Handle.h"
 
 #include <string_view>
 

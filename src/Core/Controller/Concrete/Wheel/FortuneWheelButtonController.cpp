@@ -11,6 +11,7 @@
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

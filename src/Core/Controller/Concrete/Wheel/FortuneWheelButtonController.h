@@ -4,6 +4,7 @@
 #include "Core/Remote/Web/Wheel/WheelResponses.h"
 #include "Core/View/Interface/Wheel/IFortuneWheelButtonListener.h"
 #include "Core/View/Interface/Wheel/IFortuneWheelButtonView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

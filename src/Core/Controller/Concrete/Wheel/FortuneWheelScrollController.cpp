@@ -21,6 +21,7 @@
 #include "Runtime/Enum.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Strings.h"
 
 #include <algorithm>

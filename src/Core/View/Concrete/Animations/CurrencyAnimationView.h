@@ -3,7 +3,8 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Animations/ICurrencyAnimationListener.h"
 #include "Core/View/Interface/Animations/ICurrencyAnimationView.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector2.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "Core/View/Interface/Announcement/IRepublicDayAnnouncementPopup.h"
 #include "Core/View/Interface/Announcement/IWelcomeToNovumListener.h"
 #include "Core/View/Interface/Announcement/IWelcomeToNovumView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -9,6 +9,7 @@
 #include "Core/View/Interface/Campaign/IRemoteCampaignListener.h"
 #include "Core/View/Interface/Campaign/ISubPackageCampaignView.h"
 #include "Platform/Scene/Routine.h"
+#include "Platform/Scene/RoutineHandle.h"
 
 #include <QPointer>
 

@@ -12,6 +12,7 @@
 #include "Core/View/Interface/Campaign/IRemoteCampaignListener.h"
 #include "Core/View/Interface/Campaign/ISubPackageCampaignView.h"
 #include "Platform/Scene/Routine.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

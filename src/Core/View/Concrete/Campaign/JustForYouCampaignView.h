@@ -10,6 +10,7 @@
 #include "Core/View/Interface/Campaign/IRemoteCampaignListener.h"
 #include "Core/View/Interface/Campaign/ISubPackageCampaignView.h"
 #include "Platform/Scene/Routine.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 class UiButton;

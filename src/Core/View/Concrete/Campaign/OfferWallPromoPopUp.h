@@ -9,6 +9,7 @@
 #include "Core/View/Interface/Campaign/IWatchAdPopupListener.h"
 #include "Core/View/Interface/Campaign/IWatchAdPopupView.h"
 #include "Platform/Scene/Routine.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 class UiButton;

@@ -3,6 +3,8 @@
 #include "Core/View/Interface/Campaign/ISpecialOfferButtonListener.h"
 #include "Core/View/Interface/Campaign/ISpecialOfferProxyButton.h"
 #include "Platform/Scene/Routine.h"
+#include "Platform/Scene/RoutineHandle.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 

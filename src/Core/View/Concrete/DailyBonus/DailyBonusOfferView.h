@@ -6,6 +6,7 @@
 #include "Core/View/Interface/DailyBonus/IDailyBonusOfferListener.h"
 #include "Core/View/Interface/DailyBonus/IDailyBonusOfferView.h"
 #include "Core/View/Interface/DailyBonus/IDailyBonusView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 class UiButton;

@@ -12,6 +12,7 @@
 #include "Core/View/Interface/Email/ILinkingEnterEmailView.h"
 #include "Core/View/Interface/Email/ILoginEnterEmailStateSectionListener.h"
 #include "Core/View/Interface/Email/ILoginEnterEmailView.h"
+#include "Runtime/Handle.h"
 
 #include <QQuickItem>
 

@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Pictures/RowPictures.h"
 #include "Core/View/Interface/Friends/IFriendRequestIncomingListener.h"
 #include "Core/View/Interface/Friends/IFriendRequestIncomingPopupView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

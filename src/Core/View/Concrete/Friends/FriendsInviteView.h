@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Pictures/RowPictures.h"
 #include "Core/View/Interface/Friends/IFriendsInviteListener.h"
 #include "Core/View/Interface/Friends/IFriendsInviteView.h"
+#include "Runtime/Handle.h"
 
 #include <memory>
 

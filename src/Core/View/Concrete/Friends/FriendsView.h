@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Pictures/RowPictures.h"
 #include "Core/View/Interface/Friends/IFriendsListener.h"
 #include "Core/View/Interface/Friends/IFriendsView.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 #include <memory>

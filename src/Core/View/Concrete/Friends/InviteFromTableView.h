@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Pictures/RowPictures.h"
 #include "Core/View/Interface/Friends/IInviteFromTableListener.h"
 #include "Core/View/Interface/Friends/IInviteFromTableView.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

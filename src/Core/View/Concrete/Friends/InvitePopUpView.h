@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Friends/IInvitePopUpListener.h"
 #include "Core/View/Interface/Friends/IInvitePopUpView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

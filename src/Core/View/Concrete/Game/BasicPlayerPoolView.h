@@ -10,6 +10,10 @@
 #include "Core/View/Interface/Game/IRackView.h"
 #include "Core/View/Interface/Game/IStackPileView.h"
 #include "Core/View/Interface/Game/ITilePool.h"
+#include "Platform/Scene/IPointerClickHandler.h"
+#include "Platform/Scene/PointerEvent.h"
+#include "Platform/Scene/Vector3.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

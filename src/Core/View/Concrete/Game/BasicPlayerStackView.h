@@ -11,6 +11,7 @@
 #include "Core/View/Interface/Game/IStackPile.h"
 #include "Core/View/Interface/Game/IStackPileView.h"
 #include "Core/View/Interface/Game/ITilePool.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

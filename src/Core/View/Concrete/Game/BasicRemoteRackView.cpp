@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/Game/StackView.h"
 #include "Core/View/Concrete/Game/TileMoveEvent.h"
 #include "Platform/Scene/Node.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

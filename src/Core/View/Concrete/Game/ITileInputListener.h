@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Core/View/Concrete/BaseView.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Scene/Routine.h"
+#include "Platform/Scene/Vector3.h"
 #include "Platform/Tween/Tween.h"
 #include "Runtime/Object.h"
 

@@ -10,7 +10,11 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/BoxCollider2D.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
 #include <QQuickItem>

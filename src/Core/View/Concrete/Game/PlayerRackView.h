@@ -5,6 +5,10 @@
 #include "Core/View/Concrete/Game/RackView.h"
 #include "Core/View/Concrete/Game/TablePlacement.h"
 #include "Core/View/Interface/Game/IPlayerRackView.h"
+#include "Platform/Scene/IPointerClickHandler.h"
+#include "Platform/Scene/PointerEvent.h"
+#include "Platform/Scene/Vector3.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 #include <map>

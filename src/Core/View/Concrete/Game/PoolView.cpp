@@ -1,8 +1,9 @@
 #include "Core/View/Concrete/Game/PoolView.h"
 
 #include "Core/Logging/Logger.h"
-#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/BoxCollider2D.h"
 #include "Platform/Tween/Tweens.h"
+#include "Runtime/Handle.h"
 
 #include <QQuickItem>
 

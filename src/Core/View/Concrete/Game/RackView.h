@@ -7,6 +7,7 @@
 #include "Core/View/Interface/Game/IStackPileView.h"
 #include "Core/View/Interface/Game/ITilePool.h"
 #include "Core/View/Interface/Game/TablePosition.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -2,7 +2,11 @@
 
 #include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/Game/TileMoveEvent.h"
-#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/BoxCollider2D.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Vector2.h"
+#include "Platform/Scene/Vector3.h"
+#include "Runtime/Handle.h"
 
 #include <cmath>
 #include <utility>

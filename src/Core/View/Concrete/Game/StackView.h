@@ -11,6 +11,7 @@
 #include "Core/View/Interface/Game/IStackPileView.h"
 #include "Core/View/Interface/Game/ITilePool.h"
 #include "Core/View/Interface/Game/TablePosition.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

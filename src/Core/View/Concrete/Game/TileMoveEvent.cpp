@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Tween/Tweens.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 

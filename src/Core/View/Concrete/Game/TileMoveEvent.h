@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Core/Utils/Events/QueueableEvent.h"
-#include "Platform/Scene/Geometry.h"
 #include "Platform/Scene/Sorting.h"
+#include "Platform/Scene/Vector3.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,6 +5,7 @@
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Core/View/Interface/IViewGenerator.h"
 #include "Platform/Scene/Node.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Interface/Game/ITilePool.h"
+#include "Runtime/Handle.h"
 
 #include <deque>
 #include <memory>

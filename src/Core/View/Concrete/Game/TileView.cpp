@@ -5,6 +5,8 @@
 #include "Core/View/Concrete/Game/TileViewContainer.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
+#include "Platform/Scene/BoxCollider2D.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/MainLoop.h"

@@ -3,10 +3,20 @@
 #include "Core/Game/Tile.h"
 #include "Core/View/Concrete/Game/ITileInputListener.h"
 #include "Core/View/Concrete/ObjectView.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/IDragHandler.h"
+#include "Platform/Scene/IPointerClickHandler.h"
+#include "Platform/Scene/IPointerDownHandler.h"
+#include "Platform/Scene/IPointerEnterHandler.h"
+#include "Platform/Scene/IPointerExitHandler.h"
+#include "Platform/Scene/IPointerUpHandler.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Scene/Routine.h"
+#include "Platform/Scene/RoutineHandle.h"
 #include "Platform/Scene/Sorting.h"
+#include "Platform/Scene/Vector2.h"
+#include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

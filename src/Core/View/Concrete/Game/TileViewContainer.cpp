@@ -4,6 +4,7 @@
 #include "Core/Model/Vured/VuredTileHelper.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/MainLoop.h"

@@ -3,9 +3,11 @@
 #include "Core/Game/Tile.h"
 #include "Core/View/Concrete/Game/ITileInputListener.h"
 #include "Core/View/Concrete/ObjectView.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Scene/Sorting.h"
+#include "Platform/Scene/Vector2.h"
+#include "Platform/Scene/Vector3.h"
 #include "Platform/Tween/Tween.h"
 
 namespace Quadrel::Core {

@@ -4,6 +4,7 @@
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Tween/Tweens.h"
+#include "Runtime/Handle.h"
 
 #include <QImageReader>
 #include <QQmlComponent>

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/ObjectView.h"
 #include "Core/View/Interface/Game/IGiftFlightView.h"
 #include "Platform/Scene/Sorting.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "Core/View/Interface/Hud/IVip3dObject.h"
 #include "Engine/Images/RemoteUiImage.h"
 #include "Engine/Screens/ISafeAreaListener.h"
+#include "Runtime/Handle.h"
 
 #include <optional>
 

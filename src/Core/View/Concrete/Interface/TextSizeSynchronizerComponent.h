@@ -4,6 +4,7 @@
 #include "Engine/Text/InputFieldFormatter.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Routine.h"
+#include "Platform/Scene/RoutineHandle.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Sorting.h"
 #include "Runtime/Subscriptions.h"

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Interface/TopHitLayer.h"
 
 #include "Platform/Host/Services.h"
+#include "Platform/Scene/BoxCollider2D.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Platform/Scene/BoxCollider2D.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Routine.h"
-#include "Platform/Scene/Scene.h"
+#include "Runtime/Event.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"
 
 namespace Quadrel::Core {

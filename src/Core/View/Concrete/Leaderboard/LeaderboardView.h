@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Pictures/RowPictures.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardListener.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardView.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 #include <optional>

@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Leaderboard/Top25Rows.h"
 #include "Core/View/Interface/Leaderboard/ITop25LastWinnerListener.h"
 #include "Core/View/Interface/Leaderboard/ITop25LastWinnersView.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 #include <memory>

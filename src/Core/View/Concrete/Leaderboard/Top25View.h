@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Leaderboard/ITop25Listener.h"
 #include "Core/View/Interface/Leaderboard/ITop25View.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 

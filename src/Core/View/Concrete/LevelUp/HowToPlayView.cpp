@@ -2,10 +2,13 @@
 
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/IPointerClickHandler.h"
 #include "Platform/Scene/Node.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/PointerEvent.h"
+#include "Runtime/Handle.h"
 
 #include <QQuickItem>
 

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/LevelUp/IHowToPlayListener.h"
 #include "Core/View/Interface/LevelUp/IHowToPlayView.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 

@@ -4,6 +4,7 @@
 #include "Core/View/Interface/LevelUp/ILevelUpListener.h"
 #include "Core/View/Interface/LevelUp/ILevelUpView.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 class UiButton;

@@ -7,6 +7,7 @@
 #include "Engine/Text/InputFieldFormatter.h"
 #include "Engine/Text/SignalRelay.h"
 #include "Engine/UI/TwoButtonField.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"

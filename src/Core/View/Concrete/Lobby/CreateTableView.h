@@ -4,6 +4,7 @@
 #include "Core/View/Interface/Lobby/ICreateTableListener.h"
 #include "Core/View/Interface/Lobby/ICreateTableView.h"
 #include "Engine/Text/InputFieldFormatter.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"
 
 namespace Quadrel::Engine {

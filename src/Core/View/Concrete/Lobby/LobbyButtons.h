@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/Lobby/ILobbyButtonsListener.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Runtime/Handle.h"
 
 #include <utility>
 

@@ -6,6 +6,7 @@
 #include "Core/View/Interface/Lobby/ITableCard.h"
 #include "Engine/Images/RemoteUiImage.h"
 #include "Runtime/Event.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"
 
 #include <array>

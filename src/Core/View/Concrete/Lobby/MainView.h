@@ -3,7 +3,10 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Lobby/IMainListener.h"
 #include "Core/View/Interface/Lobby/IMainView.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/IBeginDragHandler.h"
+#include "Platform/Scene/IDragHandler.h"
+#include "Platform/Scene/PointerEvent.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"
 
 #include <map>

@@ -2,6 +2,7 @@
 
 #include "Engine/Scrolls/RadialScrollView.h"
 #include "Platform/Scene/Component.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 #include <QQuickItem>

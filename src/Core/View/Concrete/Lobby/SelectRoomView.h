@@ -4,6 +4,7 @@
 #include "Core/View/Interface/Lobby/ISelectRoomListener.h"
 #include "Core/View/Interface/Lobby/ISelectRoomView.h"
 #include "Core/View/Interface/Lobby/RoomLockReason.h"
+#include "Runtime/Handle.h"
 
 #include <string>
 #include <vector>

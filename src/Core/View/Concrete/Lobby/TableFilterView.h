@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/AnimatedPopupMonoView.h"
 #include "Core/View/Interface/Lobby/ITableFilterListener.h"
 #include "Core/View/Interface/Lobby/ITableFilterView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 class DropDown;

@@ -5,6 +5,7 @@
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
 #include <QQuickItem>

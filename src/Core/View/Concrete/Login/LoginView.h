@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Login/ILoginListener.h"
 #include "Core/View/Interface/Login/ILoginView.h"
+#include "Runtime/Handle.h"
 
 #include <optional>
 

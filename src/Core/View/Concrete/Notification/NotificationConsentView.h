@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/AnimatedPopupMonoView.h"
 #include "Core/View/Interface/Notification/INotificationConsentPopupListener.h"
 #include "Core/View/Interface/Notification/INotificationConsentView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

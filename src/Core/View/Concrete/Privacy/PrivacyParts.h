@@ -2,6 +2,7 @@
 
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Object.h"
 
 #include <QQuickItem>

@@ -8,6 +8,7 @@
 #include "Core/View/Interface/Privacy/ISuspendedPopupView.h"
 #include "Core/View/Interface/Privacy/IVppaListener.h"
 #include "Core/View/Interface/Privacy/IVppaPopupView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

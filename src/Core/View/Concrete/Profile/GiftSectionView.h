@@ -9,6 +9,7 @@
 #include "Core/View/Interface/Profile/IReportProfileSectionView.h"
 #include "Core/View/Interface/Profile/IStatisticProfileSectionView.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 #include <QQuickItem>
 

@@ -3,6 +3,7 @@
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Text/SignalRelay.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"

@@ -10,6 +10,7 @@
 #include "Core/View/Interface/Profile/IProfileSectionView.h"
 #include "Core/View/Interface/Profile/IUserProfileListener.h"
 #include "Core/View/Interface/Profile/IUserProfileView.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/AnimatedPopupMonoView.h"
 #include "Core/View/Interface/RateUs/IRateUsListener.h"
 #include "Core/View/Interface/RateUs/IRateUsView.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 #include <string>

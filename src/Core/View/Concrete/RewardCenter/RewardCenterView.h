@@ -8,9 +8,13 @@
 #include "Core/View/Interface/RewardCenter/IRewardCenterListener.h"
 #include "Core/View/Interface/RewardCenter/IRewardCenterView.h"
 #include "Core/View/Interface/RewardCenter/RewardCenterItemLook.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/IBeginDragHandler.h"
+#include "Platform/Scene/IDragHandler.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Scene/Routine.h"
+#include "Platform/Scene/RoutineHandle.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 #include <QPointF>
 

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Settings/ISettingsListener.h"
 #include "Core/View/Interface/Settings/ISettingsView.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 

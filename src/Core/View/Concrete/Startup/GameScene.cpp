@@ -15,7 +15,9 @@
 #include "Packages/CorvaneCore/Device/DeviceInfoNovumAndroid.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Quick/Views.h"
-#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Node.h"
+#include "Runtime/Handle.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Store/IStoreListener.h"
 #include "Core/View/Interface/Store/IStoreView.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 

@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Store/StoreButton.h"
 #include "Core/View/Interface/Store/IStoreListener.h"
 #include "Core/View/Interface/Store/IStoreView.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 

@@ -7,9 +7,11 @@
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Buttons/UiTabButton.h"
 #include "Engine/UI/TabView.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 

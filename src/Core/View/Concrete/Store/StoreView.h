@@ -5,6 +5,7 @@
 #include "Core/View/Concrete/Store/StorePurchaseCancelledPopupView.h"
 #include "Core/View/Interface/Store/IStoreListener.h"
 #include "Core/View/Interface/Store/IStoreView.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 

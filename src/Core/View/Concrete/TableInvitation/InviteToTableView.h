@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Pictures/RowPictures.h"
 #include "Core/View/Interface/TableInvitation/IInviteToTableListener.h"
 #include "Core/View/Interface/TableInvitation/IInviteToTableView.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 #include <vector>

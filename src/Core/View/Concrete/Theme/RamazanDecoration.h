@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/Theme/ThemeApplierBase.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

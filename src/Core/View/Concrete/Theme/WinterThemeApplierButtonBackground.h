@@ -3,6 +3,7 @@
 #include "Core/Model/ThemeType.h"
 #include "Core/View/Concrete/Theme/ThemeApplierBase.h"
 #include "Platform/Scene/Component.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/Theme/ThemeApplierBase.h"
 #include "Core/View/Concrete/Theme/WinterLightSequence.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 #include <QQuickItem>

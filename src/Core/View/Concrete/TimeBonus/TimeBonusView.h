@@ -6,6 +6,7 @@
 #include "Core/View/Interface/TimeBonus/ITimeBonusView.h"
 #include "Engine/Text/TimerComponent.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Vedozo/IVedozoAnnouncementListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoAnnouncementView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

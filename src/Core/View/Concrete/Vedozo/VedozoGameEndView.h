@@ -5,6 +5,7 @@
 #include "Core/View/Interface/Vedozo/IVedozoGameEndView.h"
 #include "Engine/Images/RemoteUiImage.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 class RemoteUiImage;

@@ -5,6 +5,7 @@
 #include "Core/View/Interface/Vedozo/IVedozoGameBaseUIView.h"
 #include "Core/View/Interface/Vedozo/IVedozoGameListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoGameUIView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -3,11 +3,12 @@
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Text/SignalRelay.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
-#include "Platform/Scene/Pointer.h"
-#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/PointerEvent.h"
+#include "Platform/Scene/TouchArea.h"
 #include "Platform/Tween/Tweens.h"
 
 #include <QQmlComponent>

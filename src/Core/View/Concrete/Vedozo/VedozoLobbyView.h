@@ -5,7 +5,9 @@
 #include "Core/View/Interface/Vedozo/IVedozoLobbyListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoLobbyView.h"
 #include "Platform/Scene/Routine.h"
+#include "Platform/Scene/RoutineHandle.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 

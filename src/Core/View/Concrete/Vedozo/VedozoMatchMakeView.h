@@ -5,6 +5,8 @@
 #include "Core/View/Interface/Vedozo/IVedozoMatchMakeView.h"
 #include "Engine/Images/RemoteUiImage.h"
 #include "Platform/Scene/Routine.h"
+#include "Platform/Scene/RoutineHandle.h"
+#include "Runtime/Handle.h"
 
 #include <QPointF>
 #include <QPointer>

@@ -4,7 +4,9 @@
 #include "Core/View/Interface/Vedozo/IVedozoPopupListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoPopupView.h"
 #include "Platform/Scene/Routine.h"
+#include "Platform/Scene/RoutineHandle.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 

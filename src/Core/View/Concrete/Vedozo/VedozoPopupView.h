@@ -6,6 +6,7 @@
 #include "Core/View/Interface/Vedozo/IVedozoPopupView.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 class UiButton;

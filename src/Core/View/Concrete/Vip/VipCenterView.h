@@ -6,8 +6,12 @@
 #include "Core/View/Interface/Vip/IVipCenterView.h"
 #include "Core/View/Interface/Vip/IVipFaqListener.h"
 #include "Core/View/Interface/Vip/IVipFaqView.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/IBeginDragHandler.h"
+#include "Platform/Scene/IDragHandler.h"
+#include "Platform/Scene/IEndDragHandler.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "Core/View/Concrete/Vip/VipGradeParts.h"
 #include "Core/View/Concrete/Vip/VipLevelUpView.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"

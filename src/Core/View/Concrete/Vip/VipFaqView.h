@@ -6,8 +6,9 @@
 #include "Core/View/Interface/Vip/IVipCenterView.h"
 #include "Core/View/Interface/Vip/IVipFaqListener.h"
 #include "Core/View/Interface/Vip/IVipFaqView.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

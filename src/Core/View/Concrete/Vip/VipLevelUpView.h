@@ -4,6 +4,7 @@
 #include "Core/View/Interface/Vip/IVipLevelUpListener.h"
 #include "Core/View/Interface/Vip/IVipLevelUpView.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 #include <QPointF>
 

@@ -11,6 +11,7 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tweens.h"
+#include "Runtime/Handle.h"
 
 #include <cctype>
 

@@ -9,7 +9,8 @@
 #include "Core/View/Interface/Vured/IVuredGameListener.h"
 #include "Core/View/Interface/Vured/IVuredGameUIView.h"
 #include "Engine/Images/RemoteUiImage.h"
-#include "Platform/Tween/Tween.h"
+#include "Platform/Tween/Sequence.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 #include <vector>

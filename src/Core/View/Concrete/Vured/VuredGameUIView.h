@@ -9,6 +9,7 @@
 #include "Core/View/Interface/Vured/IVuredGameListener.h"
 #include "Core/View/Interface/Vured/IVuredGameUIView.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,6 +5,7 @@
 #include "Core/View/Interface/Vured/IVuredLobbyListener.h"
 #include "Core/View/Interface/Vured/IVuredLobbyView.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "Core/View/Interface/Vured/IVuredInfoListener.h"
 #include "Core/View/Interface/Vured/IVuredInfoView.h"
 #include "Core/View/Interface/Vured/IVuredTutorialView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 class UiButton;

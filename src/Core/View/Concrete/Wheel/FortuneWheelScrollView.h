@@ -9,8 +9,12 @@
 #include "Core/View/Interface/Wheel/IFortuneWheelScrollView.h"
 #include "Core/View/Interface/Wheel/WheelSpin.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/IBeginDragHandler.h"
+#include "Platform/Scene/IDragHandler.h"
+#include "Platform/Scene/IEndDragHandler.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 #include <memory>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "Core/View/Interface/Wheel/IFortuneWheelScrollView.h"
 #include "Core/View/Interface/Wheel/WheelSpin.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Tween/Tween.h"
 
 #include <QPointer>

@@ -3,6 +3,7 @@
 #include "Core/Model/Currency/CurrencyAnimation.h"
 #include "Core/View/Interface/Animations/ICurrencyAnimationListener.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

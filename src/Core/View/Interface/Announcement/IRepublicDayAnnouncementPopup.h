@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/Announcement/IRepublicDayAnnouncementListener.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 #include "Core/Service/TapJoy/ITapJoyService.h"
 #include "Core/View/Interface/Campaign/IOfferWallPromoPopUpListener.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 

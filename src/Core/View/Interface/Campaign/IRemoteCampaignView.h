@@ -2,7 +2,7 @@
 
 #include "Core/View/Interface/Campaign/ICampaignView.h"
 #include "Core/View/Interface/Campaign/IRemoteCampaignListener.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

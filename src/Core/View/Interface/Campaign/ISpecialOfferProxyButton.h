@@ -4,6 +4,7 @@
 #include "Core/Model/Campaign/CampaignProxy.h"
 #include "Core/View/Interface/Campaign/ISpecialOfferButtonListener.h"
 #include "Runtime/Enum.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Object.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "Core/Model/Ads/AdPlacementModels.h"
 #include "Core/View/Interface/Campaign/IWatchAdPopupListener.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 #include <string>

@@ -5,6 +5,7 @@
 #include "Core/View/Interface/Chat/IChatListener.h"
 #include "Core/View/Interface/Chat/IChatReportButtonClickListener.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <functional>

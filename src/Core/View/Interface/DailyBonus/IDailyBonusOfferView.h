@@ -3,6 +3,7 @@
 #include "Core/Remote/Web/Store/StoreResponses.h"
 #include "Core/View/Interface/DailyBonus/IDailyBonusOfferListener.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 #include "Core/Model/Vip/VipGrade.h"
 #include "Core/View/Interface/DailyBonus/IDailyBonusListener.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 

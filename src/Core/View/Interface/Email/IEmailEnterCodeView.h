@@ -2,7 +2,7 @@
 
 #include "Core/View/Interface/Email/IEmailEnterCodeListener.h"
 #include "Core/View/Interface/Email/IEmailSectionView.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "Core/View/Interface/Email/IEmailSectionView.h"
 #include "Core/View/Interface/Email/ILinkingEmailConsentLastEmailStateSectionListener.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <string>

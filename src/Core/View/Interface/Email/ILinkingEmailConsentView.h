@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/Email/IEmailSectionView.h"
 #include "Core/View/Interface/Email/ILinkingEmailConsentStateSectionListener.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Task.h"
 
 #include <cstdint>

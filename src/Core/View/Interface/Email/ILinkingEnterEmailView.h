@@ -3,7 +3,7 @@
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/View/Interface/Email/IEmailSectionView.h"
 #include "Core/View/Interface/Email/ILinkingEnterEmailStateSectionListener.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "Core/View/Interface/Email/IEmailSectionView.h"
 #include "Core/View/Interface/Email/ILoginEnterEmailStateSectionListener.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 #include <string>
 #include <vector>

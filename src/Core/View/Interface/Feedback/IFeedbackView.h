@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/Feedback/IFeedbackListener.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 #include <string>
 

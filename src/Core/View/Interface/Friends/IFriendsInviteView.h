@@ -4,6 +4,7 @@
 #include "Core/Service/Friends/FriendModels.h"
 #include "Core/View/Interface/Friends/IFriendsInviteListener.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

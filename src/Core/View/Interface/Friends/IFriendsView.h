@@ -3,6 +3,7 @@
 #include "Core/Service/Friends/FriendModels.h"
 #include "Core/View/Interface/Friends/IFriendsListener.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <vector>

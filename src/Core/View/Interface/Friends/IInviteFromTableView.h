@@ -3,6 +3,7 @@
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/View/Interface/Friends/IInviteFromTableListener.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 #include <optional>
 

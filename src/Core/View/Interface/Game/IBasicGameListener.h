@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/View/Interface/Game/IGameListener.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector3.h"
 
 namespace Quadrel::Core {
 

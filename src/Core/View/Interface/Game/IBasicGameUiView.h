@@ -3,6 +3,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Interface/Game/IBaseGameUIView.h"
 #include "Core/View/Interface/Game/IBasicGameListener.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Task.h"
 
 #include <cstdint>

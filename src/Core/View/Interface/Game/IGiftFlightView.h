@@ -2,7 +2,8 @@
 
 #include "Core/Service/Profile/Assets/ProfileAssets.h"
 #include "Core/View/Interface/IView.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector2.h"
+#include "Platform/Scene/Vector3.h"
 #include "Runtime/TimeSpan.h"
 
 namespace Quadrel::Core {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Service/Profile/Assets/ProfileAssets.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector3.h"
 #include "Runtime/Object.h"
 #include "Runtime/TimeSpan.h"
 

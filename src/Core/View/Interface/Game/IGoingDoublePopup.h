@@ -2,6 +2,7 @@
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 

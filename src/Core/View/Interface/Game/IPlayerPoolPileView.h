@@ -3,7 +3,7 @@
 #include "Core/View/Interface/Game/IPlayerPool.h"
 #include "Core/View/Interface/Game/IPlayerRackView.h"
 #include "Core/View/Interface/Game/IPoolPileView.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,7 +5,7 @@
 #include "Core/Game/TileSet.h"
 #include "Core/View/Interface/Game/IRackView.h"
 #include "Core/View/Interface/Game/ITilePool.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector3.h"
 #include "Runtime/Event.h"
 
 #include <vector>

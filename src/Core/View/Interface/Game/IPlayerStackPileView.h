@@ -2,7 +2,7 @@
 
 #include "Core/View/Interface/Game/IPlayerStackPile.h"
 #include "Core/View/Interface/Game/IStackPileView.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,6 +5,7 @@
 #include "Core/View/Interface/Game/IRackView.h"
 #include "Core/View/Interface/Game/IStackPileView.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

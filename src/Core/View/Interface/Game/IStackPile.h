@@ -3,6 +3,7 @@
 #include "Core/Game/Tile.h"
 #include "Core/Utils/Events/QueueableEvent.h"
 #include "Core/View/Interface/Game/IStackPileView.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Object.h"
 
 namespace Quadrel::Core {

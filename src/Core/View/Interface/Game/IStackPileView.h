@@ -5,8 +5,9 @@
 #include "Core/View/Interface/Game/ITilePool.h"
 #include "Core/View/Interface/Game/TablePosition.h"
 #include "Core/View/Interface/IView.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector3.h"
 #include "Runtime/Event.h"
+#include "Runtime/Handle.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
 #include "Runtime/Task.h"
 

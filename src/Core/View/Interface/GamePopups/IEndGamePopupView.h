@@ -3,6 +3,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Interface/GamePopups/IEndGamePopupListener.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <vector>

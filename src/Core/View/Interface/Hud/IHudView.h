@@ -7,6 +7,7 @@
 #include "Core/View/Interface/Hud/IVip3dObject.h"
 #include "Core/View/Interface/IView.h"
 #include "Runtime/Enum.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <memory>

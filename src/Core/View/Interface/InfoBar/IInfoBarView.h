@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/InfoBar/IInfoBarListener.h"
+#include "Runtime/Handle.h"
 
 #include <string>
 

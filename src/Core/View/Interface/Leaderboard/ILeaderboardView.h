@@ -4,6 +4,7 @@
 #include "Core/Model/Leaderboard/LeaderboardCategory.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Leaderboard/ILeaderboardListener.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <vector>

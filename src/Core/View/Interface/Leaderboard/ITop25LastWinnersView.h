@@ -3,6 +3,7 @@
 #include "Core/Model/Leaderboard/Top25Model.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Leaderboard/ITop25LastWinnerListener.h"
+#include "Runtime/Handle.h"
 
 #include <string>
 

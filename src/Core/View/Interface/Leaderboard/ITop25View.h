@@ -4,6 +4,7 @@
 #include "Core/Model/Leaderboard/WeeklyTop25Model.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Leaderboard/ITop25Listener.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <string>

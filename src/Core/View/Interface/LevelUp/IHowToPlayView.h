@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/LevelUp/IHowToPlayListener.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -3,6 +3,7 @@
 #include "Core/Model/Vip/VipGrade.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/LevelUp/ILevelUpListener.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <string>

@@ -4,6 +4,7 @@
 #include "Core/Model/Rooms/TableModels.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Lobby/ILobbyListener.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Lobby/IMainListener.h"
 #include "Core/View/Interface/RewardCenter/IRewardCenterButton.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Lobby/ISelectRoomListener.h"
 #include "Core/View/Interface/Lobby/RoomLockReason.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <string>

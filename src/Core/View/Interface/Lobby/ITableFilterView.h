@@ -3,6 +3,7 @@
 #include "Core/Model/Rooms/RoomModel.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Lobby/ITableFilterListener.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <string>

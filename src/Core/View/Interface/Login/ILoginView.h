@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Login/ILoginListener.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Task.h"
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "Core/Service/AgeGate/IAgeGateService.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Privacy/IAgeGateListener.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <string>

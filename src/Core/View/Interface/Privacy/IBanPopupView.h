@@ -3,6 +3,7 @@
 #include "Core/Model/Legal/UserBannedData.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Privacy/IBanPopupListener.h"
+#include "Runtime/Handle.h"
 
 #include <string>
 

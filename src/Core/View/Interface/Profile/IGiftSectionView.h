@@ -4,7 +4,7 @@
 #include "Core/Service/Profile/GiftSpriteProvider.h"
 #include "Core/View/Interface/Profile/IGiftSectionListener.h"
 #include "Core/View/Interface/Profile/IProfileSectionView.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <map>

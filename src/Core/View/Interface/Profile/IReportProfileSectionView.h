@@ -2,7 +2,7 @@
 
 #include "Core/View/Interface/Profile/IProfileSectionView.h"
 #include "Core/View/Interface/Profile/IReportProfileListener.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <string>

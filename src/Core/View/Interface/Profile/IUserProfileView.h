@@ -9,6 +9,7 @@
 #include "Core/View/Interface/Profile/IProfileSectionView.h"
 #include "Core/View/Interface/Profile/IUserProfileListener.h"
 #include "Runtime/Enum.h"
+#include "Runtime/Handle.h"
 
 #include <memory>
 

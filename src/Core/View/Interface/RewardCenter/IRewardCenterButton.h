@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/RewardCenter/IRewardCenterButtonListener.h"
 #include "Runtime/DateTime.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Object.h"
 
 #include <cstdint>

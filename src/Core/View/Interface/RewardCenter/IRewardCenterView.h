@@ -3,6 +3,7 @@
 #include "Core/Model/RewardCenter/RewardCenterModel.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/RewardCenter/IRewardCenterListener.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Settings/ISettingsListener.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <string>

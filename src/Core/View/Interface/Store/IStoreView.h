@@ -5,6 +5,7 @@
 #include "Core/Service/TapJoy/ITapJoyService.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Store/IStoreListener.h"
+#include "Runtime/Handle.h"
 
 #include <optional>
 #include <vector>

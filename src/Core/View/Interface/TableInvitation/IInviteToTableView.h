@@ -4,6 +4,7 @@
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/TableInvitation/IInviteToTableListener.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <vector>

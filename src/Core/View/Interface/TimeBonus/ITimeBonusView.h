@@ -3,7 +3,8 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/TimeBonus/ITimeBonusListener.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector3.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,6 +3,7 @@
 #include "Core/Model/Vedozo/VedozoGameResult.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Vedozo/IVedozoGameEndPopUpListener.h"
+#include "Runtime/Handle.h"
 
 #include <vector>
 

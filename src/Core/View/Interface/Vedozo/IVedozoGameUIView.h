@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/Game/IBaseGameUIView.h"
 #include "Core/View/Interface/Vedozo/IVedozoGameListener.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

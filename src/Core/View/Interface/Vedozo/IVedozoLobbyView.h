@@ -3,6 +3,7 @@
 #include "Core/Model/Vedozo/VedozoRecords.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Vedozo/IVedozoLobbyListener.h"
+#include "Runtime/Handle.h"
 #include "Runtime/TimeSpan.h"
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "Core/Model/Vedozo/VedozoPopupModel.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Vedozo/IVedozoPopupListener.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

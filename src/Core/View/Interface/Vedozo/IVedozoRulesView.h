@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Vedozo/IVedozoPageListener.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -4,6 +4,7 @@
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Vip/IVipCenterView.h"
 #include "Core/View/Interface/Vip/IVipFaqListener.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

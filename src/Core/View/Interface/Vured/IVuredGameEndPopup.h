@@ -4,6 +4,7 @@
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Vured/IVuredGameEndListener.h"
 #include "Core/View/Interface/Vured/IVuredTileAnimationView.h"
+#include "Runtime/Handle.h"
 
 #include <optional>
 #include <string>

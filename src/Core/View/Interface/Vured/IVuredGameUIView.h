@@ -3,7 +3,7 @@
 #include "Core/View/Interface/Game/IBaseGameUIView.h"
 #include "Core/View/Interface/Vured/IVuredGameListener.h"
 #include "Core/View/Interface/Vured/IVuredTileAnimationView.h"
-#include "Runtime/Object.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 

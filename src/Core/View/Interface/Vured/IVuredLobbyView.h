@@ -3,6 +3,7 @@
 #include "Core/Model/Vured/VuredTableModel.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Vured/IVuredLobbyListener.h"
+#include "Runtime/Handle.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector3.h"
 #include "Runtime/Object.h"
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Vured/IVuredInfoListener.h"
+#include "Runtime/Handle.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Wheel/IFortuneWheelButtonListener.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <string>

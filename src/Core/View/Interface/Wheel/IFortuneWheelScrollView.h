@@ -5,6 +5,7 @@
 #include "Core/Remote/Web/Wheel/WheelResponses.h"
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Wheel/IFortuneWheelScrollListener.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <functional>

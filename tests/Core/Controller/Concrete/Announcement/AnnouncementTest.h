@@ -7,6 +7,7 @@
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Runtime/Handle.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"
+#include "Runtime/Handle.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Level/LevelService.h"
+#include "Runtime/Handle.h"
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,7 @@
 #include "Core/Service/TapJoy/DummyTapJoyService.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 #include <gtest/gtest.h>
 

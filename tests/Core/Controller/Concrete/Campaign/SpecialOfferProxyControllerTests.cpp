@@ -1,4 +1,5 @@
 #include "Core/Controller/Concrete/Campaign/SpecialOfferProxyController.h"
+#include "Runtime/Handle.h"
 
 #include <gtest/gtest.h>
 

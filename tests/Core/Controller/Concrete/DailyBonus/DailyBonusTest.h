@@ -13,6 +13,7 @@
 #include "Core/Service/UserFeatures/IUserFeatureService.h"
 #include "Core/Utils/Util.h"
 #include "Runtime/DateTime.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -8,6 +8,7 @@
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

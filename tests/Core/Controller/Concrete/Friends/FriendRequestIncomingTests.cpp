@@ -6,6 +6,7 @@
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Friends/FriendsManager.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

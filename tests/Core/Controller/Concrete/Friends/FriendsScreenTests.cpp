@@ -11,6 +11,7 @@
 #include "Core/Service/Friends/IFriendGiftChipOperations.h"
 #include "Core/Service/Partner/PartnerService.h"
 #include "Core/Service/Session/SessionService.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

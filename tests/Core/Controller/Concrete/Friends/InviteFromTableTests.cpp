@@ -10,6 +10,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Friends/FriendsManager.h"
 #include "Core/Service/Session/SessionService.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

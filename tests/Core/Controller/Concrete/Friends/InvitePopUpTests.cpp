@@ -9,6 +9,7 @@
 #include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Service/Invite/IInviteService.h"
 #include "Core/Service/Partner/PartnerService.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

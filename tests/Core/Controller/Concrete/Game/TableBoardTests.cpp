@@ -22,6 +22,7 @@
 #include "Core/View/Interface/Game/IPlayerPoolPileView.h"
 #include "Core/View/Interface/Game/IPlayerRackView.h"
 #include "Core/View/Interface/Game/IPlayerStackPileView.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

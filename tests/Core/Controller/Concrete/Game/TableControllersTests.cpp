@@ -40,6 +40,7 @@
 #include "Core/View/Interface/Game/ITilePool.h"
 #include "Core/View/Interface/Settings/ISettingsListener.h"
 #include "Core/View/Interface/Settings/ISettingsView.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

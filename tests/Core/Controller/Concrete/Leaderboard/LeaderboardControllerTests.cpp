@@ -8,6 +8,7 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Service/Leaderboard/LeaderboardService.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -5,6 +5,7 @@
 #include "Core/Model/Leaderboard/Top25PrefData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

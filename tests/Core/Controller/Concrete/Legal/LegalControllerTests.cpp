@@ -8,6 +8,7 @@
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "Core/Service/LinkingEmail/ILinkingEmailAnalytics.h"
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 #include <gmock/gmock.h>
 

@@ -22,6 +22,7 @@
 #include "Core/Service/Tracking/LocalTrackingService.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -41,6 +41,7 @@
 #include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -5,6 +5,7 @@
 #include "Core/Model/Rooms/TableFilter.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -15,6 +15,7 @@
 #include "Core/Service/Tracking/ISumoLogicService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Constants.h"
+#include "Runtime/Handle.h"
 
 #include <gtest/gtest.h>
 

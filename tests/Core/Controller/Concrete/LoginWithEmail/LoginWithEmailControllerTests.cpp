@@ -5,6 +5,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/LoginWithEmail/ILoginWithEmailAnalytics.h"
 #include "Core/Service/LoginWithEmail/ILoginWithEmailService.h"
+#include "Runtime/Handle.h"
 
 #include <gmock/gmock.h>
 

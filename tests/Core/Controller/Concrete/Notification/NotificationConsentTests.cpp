@@ -5,6 +5,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Notification/IPushNotificationService.h"
 #include "Core/Utils/Constants.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

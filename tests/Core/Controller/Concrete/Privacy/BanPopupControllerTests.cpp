@@ -3,6 +3,7 @@
 #include "Core/Fakes/FakeLegalData.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -22,6 +22,7 @@
 #include "Core/Service/Vppa/VppaService.h"
 #include "Core/Utils/Constants.h"
 #include "Runtime/Format.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -5,6 +5,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/Feedback/ReportRequest.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 #include "Support/PlatformTest.h"
 
 #include <gmock/gmock.h>

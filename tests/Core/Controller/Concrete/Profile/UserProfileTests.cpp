@@ -13,6 +13,7 @@
 #include "Core/Remote/Game/TablePlayer.h"
 #include "Core/Service/Friends/FriendsManager.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -12,6 +12,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/RewardCenter/IRewardCenterService.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 #include <gtest/gtest.h>
 

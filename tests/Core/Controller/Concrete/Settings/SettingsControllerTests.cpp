@@ -14,6 +14,7 @@
 #include "Core/Service/Notification/IPushNotificationService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -18,6 +18,7 @@
 #include "Core/Utils/Events/EventExecutor.h"
 #include "Core/Utils/Events/IEventExecutor.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -8,6 +8,7 @@
 #include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Utils/Constants.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

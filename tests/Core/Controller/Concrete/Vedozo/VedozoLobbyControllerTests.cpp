@@ -23,6 +23,7 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

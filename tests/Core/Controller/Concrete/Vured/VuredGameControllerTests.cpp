@@ -15,6 +15,7 @@
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -12,6 +12,7 @@
 #include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Interface/Vured/VuredCarousel.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

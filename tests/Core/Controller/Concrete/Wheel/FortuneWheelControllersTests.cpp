@@ -12,6 +12,7 @@
 #include "Core/Service/FortuneWheel/IFortuneWheelService.h"
 #include "Core/Utils/Util.h"
 #include "Runtime/Enum.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

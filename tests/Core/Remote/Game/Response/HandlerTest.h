@@ -28,6 +28,7 @@
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Runtime/Handle.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -35,6 +35,7 @@
 #include "Platform/Host/Settings.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Storage/ProtectedStore.h"
+#include "Runtime/Handle.h"
 #include "Support/PlatformTest.h"
 #include "sandbox/GameServer/GameServer.h"
 #include "sandbox/GameServer/ServerControl.h"

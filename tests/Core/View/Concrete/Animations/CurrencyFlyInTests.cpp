@@ -7,6 +7,8 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Scene.h"
 
 #include <QQuickItem>
 

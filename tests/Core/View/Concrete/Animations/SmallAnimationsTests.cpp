@@ -8,6 +8,7 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Canvas.h"
 #include "Platform/Scene/Node.h"
 
 #include <QQuickItem>

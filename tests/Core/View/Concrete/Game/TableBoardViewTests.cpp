@@ -31,11 +31,16 @@
 #include "Core/View/Concrete/Vured/VuredViews.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/SceneWindow.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/Handle.h"
 #include "Support/TemporaryFolder.h"
 
 #include <algorithm>

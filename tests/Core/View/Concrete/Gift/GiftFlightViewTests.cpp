@@ -6,6 +6,9 @@
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
 #include "Core/View/Concrete/ViewGenerator.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Vector3.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;

@@ -12,6 +12,8 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Net/IHttpClient.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Files.h"
 
 #include "Support/FakeHttpClient.h"

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/Startup/GameViews.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Views.h"
+#include "Runtime/Handle.h"
 
 #include <QQuickItem>
 

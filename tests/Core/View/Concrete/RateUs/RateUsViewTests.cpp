@@ -7,6 +7,8 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Scene.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;

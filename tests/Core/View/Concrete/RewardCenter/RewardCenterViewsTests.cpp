@@ -9,6 +9,7 @@
 #include "Core/View/Concrete/RewardCenter/RewardCenterViews.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Scene.h"
 
 using namespace Quadrel::Core;

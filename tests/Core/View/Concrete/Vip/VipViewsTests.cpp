@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Vip/VipFaqView.h"
 #include "Core/View/Concrete/Vip/VipLevelUpView.h"
 #include "Core/View/Concrete/Vip/VipViews.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;

@@ -18,6 +18,8 @@
 #include "Platform/Net/IHttpClient.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Scene.h"
 #include "Support/FakeHttpClient.h"
 
 #include <QBuffer>

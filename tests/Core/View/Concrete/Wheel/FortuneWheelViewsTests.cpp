@@ -4,6 +4,7 @@
 #include "Core/View/Concrete/Wheel/FortuneWheelViews.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;

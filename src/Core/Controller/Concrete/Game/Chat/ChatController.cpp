@@ -7,6 +7,7 @@
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

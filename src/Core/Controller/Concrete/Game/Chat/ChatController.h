@@ -5,6 +5,7 @@
 #include "Core/View/Interface/Chat/IChatListener.h"
 #include "Core/View/Interface/Chat/IChatReportButtonClickListener.h"
 #include "Core/View/Interface/Chat/IChatView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -5,6 +5,7 @@
 #include "Core/Model/Game/ChatMessageModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

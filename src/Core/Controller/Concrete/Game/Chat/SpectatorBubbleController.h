@@ -3,6 +3,7 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/View/Interface/Chat/IChatBubbleView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -2,6 +2,7 @@
 
 #include "Core/Model/Game/InfoBarModel.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -3,6 +3,7 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/View/Interface/InfoBar/IInfoBarListener.h"
 #include "Core/View/Interface/InfoBar/IInfoBarView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

@@ -11,6 +11,7 @@
 #include "Core/Service/Timing/ITimingManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 #include <string>

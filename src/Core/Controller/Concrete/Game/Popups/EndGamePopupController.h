@@ -5,6 +5,7 @@
 #include "Core/Service/Audio/AudioClipType.h"
 #include "Core/View/Interface/GamePopups/IEndGamePopupListener.h"
 #include "Core/View/Interface/GamePopups/IEndGamePopupView.h"
+#include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Concrete/Game/Popups/IInGamePopupManager.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 

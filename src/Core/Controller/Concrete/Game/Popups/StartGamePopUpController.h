@@ -5,6 +5,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Interface/GamePopups/IStartGamePopUpListener.h"
 #include "Core/View/Interface/GamePopups/IStartGamePopUpView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

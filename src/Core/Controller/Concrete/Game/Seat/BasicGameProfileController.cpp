@@ -24,6 +24,7 @@
 #include "Core/Service/Theme/IThemeService.h"
 #include "Core/Service/Vibration/IVibrationService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Runtime/Handle.h"
 #include "Runtime/Strings.h"
 
 namespace Quadrel::Core {

@@ -6,6 +6,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Interface/Game/IBasicGameProfileListener.h"
 #include "Core/View/Interface/Game/IBasicGameProfileView.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <memory>

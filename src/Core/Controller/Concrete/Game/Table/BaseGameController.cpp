@@ -36,6 +36,7 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
+#include "Runtime/Handle.h"
 
 #include <algorithm>
 

@@ -4,7 +4,8 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Interface/Game/IBaseGameUIView.h"
 #include "Core/View/Interface/Game/IGameListener.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector3.h"
+#include "Runtime/Handle.h"
 
 #include <memory>
 

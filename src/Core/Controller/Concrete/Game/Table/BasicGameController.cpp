@@ -25,6 +25,7 @@
 #include "Core/View/Interface/Game/IBasicGameBaseUIView.h"
 #include "Core/View/Interface/Game/IBasicGameListener.h"
 #include "Core/View/Interface/Game/IBasicGameUiView.h"
+#include "Runtime/Handle.h"
 
 #include <charconv>
 

@@ -7,7 +7,8 @@
 #include "Core/View/Interface/Game/IBasicGameBaseUIView.h"
 #include "Core/View/Interface/Game/IBasicGameListener.h"
 #include "Core/View/Interface/Game/IBasicGameUiView.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector3.h"
+#include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
 
 #include <cstdint>

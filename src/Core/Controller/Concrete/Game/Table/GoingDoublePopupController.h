@@ -4,6 +4,7 @@
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/View/Interface/Game/IGoingDoublePopup.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

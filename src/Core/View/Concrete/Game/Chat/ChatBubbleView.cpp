@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Concrete/Game/Chat/BubbleText.h"
 #include "Platform/Quick/Text.h"
+#include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 

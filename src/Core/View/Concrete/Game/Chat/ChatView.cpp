@@ -4,12 +4,14 @@
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Screens/ScreenHandler.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/DateTime.h"
+#include "Runtime/Handle.h"
 
 #include <QQuickItem>
 #include <QVariantMap>

@@ -7,6 +7,7 @@
 #include "Engine/Screens/ISafeAreaListener.h"
 #include "Engine/Screens/IScreenResolutionListener.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 #include <QVariantMap>

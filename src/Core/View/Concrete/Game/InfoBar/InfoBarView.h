@@ -4,6 +4,7 @@
 #include "Core/View/Interface/InfoBar/IInfoBarListener.h"
 #include "Core/View/Interface/InfoBar/IInfoBarView.h"
 #include "Platform/Tween/Tween.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 

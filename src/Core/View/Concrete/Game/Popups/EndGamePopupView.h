@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/AnimatedPopupMonoView.h"
 #include "Core/View/Interface/GamePopups/IEndGamePopupListener.h"
 #include "Core/View/Interface/GamePopups/IEndGamePopupView.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/AnimatedPopupMonoView.h"
 #include "Core/View/Interface/GamePopups/IStartGamePopUpListener.h"
 #include "Core/View/Interface/GamePopups/IStartGamePopUpView.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
 class UiButton;

@@ -10,7 +10,10 @@
 #include "Core/View/Interface/Game/IGiftButtonView.h"
 #include "Core/View/Interface/Game/TablePosition.h"
 #include "Engine/Images/RemoteUiImage.h"
+#include "Platform/Scene/Color.h"
 #include "Platform/Scene/Sorting.h"
+#include "Platform/Scene/Vector3.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 

@@ -9,6 +9,7 @@
 #include "Core/View/Interface/Game/IGiftButtonView.h"
 #include "Core/View/Interface/Game/TablePosition.h"
 #include "Platform/Scene/Sorting.h"
+#include "Runtime/Handle.h"
 
 #include <QPointer>
 

@@ -6,6 +6,7 @@
 #include "Core/View/Interface/Game/IBasicGameListener.h"
 #include "Core/View/Interface/Game/IBasicGameUiView.h"
 #include "Core/View/Interface/Game/IGameListener.h"
+#include "Runtime/Handle.h"
 
 #include <cstdint>
 #include <vector>

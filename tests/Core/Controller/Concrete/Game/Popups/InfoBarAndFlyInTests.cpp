@@ -6,6 +6,7 @@
 #include "Core/Service/CurrencyAnimation/CurrencyAnimationService.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
+#include "Runtime/Handle.h"
 #include "TablePopupFakes.h"
 
 #include <gtest/gtest.h>

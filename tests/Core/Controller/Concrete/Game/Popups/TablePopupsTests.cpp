@@ -16,6 +16,7 @@
 #include "Core/Service/Level/LevelService.h"
 #include "Core/Service/Rooms/RoomsService.h"
 #include "Core/Service/Timing/TweenTimingManager.h"
+#include "Runtime/Handle.h"
 #include "TablePopupFakes.h"
 
 #include <gtest/gtest.h>

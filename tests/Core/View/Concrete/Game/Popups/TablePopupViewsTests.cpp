@@ -8,8 +8,11 @@
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 
 #include <QQuickItem>

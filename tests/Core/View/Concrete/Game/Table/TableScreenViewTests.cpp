@@ -14,6 +14,9 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Net/IHttpClient.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Scene.h"
+#include "Runtime/Handle.h"
 #include "Support/FakeHttpClient.h"
 
 #include <QBuffer>

@@ -1,5 +1,7 @@
 #include "Engine/Pooling/MonoPoolableController.h"
 #include "Engine/Pooling/MonoPoolableItem.h"
+#include "Platform/Scene/Cloneable.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/SceneTest.h"
 
 using namespace Quadrel::Engine;

@@ -1,5 +1,6 @@
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Affine2.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace Platform {

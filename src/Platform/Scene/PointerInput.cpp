@@ -1,6 +1,18 @@
-#include "Platform/Scene/Pointer.h"
+#include "Platform/Scene/PointerInput.h"
 
+#include "Platform/Scene/IBeginDragHandler.h"
+#include "Platform/Scene/IDragHandler.h"
+#include "Platform/Scene/IEndDragHandler.h"
+#include "Platform/Scene/IPointerClickHandler.h"
+#include "Platform/Scene/IPointerDownHandler.h"
+#include "Platform/Scene/IPointerEnterHandler.h"
+#include "Platform/Scene/IPointerExitHandler.h"
+#include "Platform/Scene/IPointerUpHandler.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Scene/Vector2.h"
+#include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
 namespace Platform {
