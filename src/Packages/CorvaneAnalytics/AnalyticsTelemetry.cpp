@@ -59,13 +59,12 @@ void AnalyticsTelemetry::UseLogService(std::shared_ptr<Adapters::LogServiceBase>
     _labeller = std::move(labeller);
     if (!_facade || !traceLogCalls)
         return;
-    _beginLog = _facade->BeginLog.Add(this, [this](const Services::LogEventArgs<Core::Result<>>& args) {
+    _logCalls.Add(_facade->BeginLog, this, [this](const Services::LogEventArgs<Core::Result<>>& args) {
         TraceLogCall(args.MethodName, args.LogTask);
     });
-    _beginLogBatch =
-        _facade->BeginLogBatch.Add(this, [this](const Services::LogEventArgs<Services::LogBatchResult>& args) {
-            TraceLogCall(args.MethodName, args.LogTask);
-        });
+    _logCalls.Add(_facade->BeginLogBatch, this, [this](const Services::LogEventArgs<Services::LogBatchResult>& args) {
+        TraceLogCall(args.MethodName, args.LogTask);
+    });
 }
 
 template <class Outcome> void AnalyticsTelemetry::TraceLogCall(const std::string& methodName, const Task<Outcome>& call)
@@ -84,8 +83,7 @@ void AnalyticsTelemetry::Dispose()
     if (!_facade)
         return;
     _facade->ClearTelemetryEvents();
-    _facade->BeginLog.Remove(std::exchange(_beginLog, SubscriptionId::None));
-    _facade->BeginLogBatch.Remove(std::exchange(_beginLogBatch, SubscriptionId::None));
+    _logCalls.Clear();
 }
 
 void AnalyticsTelemetry::BeginProcessing()

@@ -4,6 +4,7 @@
 #include "Runtime/DateTime.h"
 #include "Runtime/Event.h"
 #include "Runtime/IDisposable.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/Task.h"
 #include "Runtime/TimeSpan.h"
 
@@ -178,7 +179,8 @@ private:
     std::shared_ptr<AnalyticsHooks> _hooks;
     std::shared_ptr<Adapters::LogServiceBase> _facade;
     MetricLabeller _labeller;
-    SubscriptionId _beginLog{}, _beginLogBatch{};
+    /// The traced log calls, until disposal.
+    Subscriptions _logCalls;
     bool _disposed = false;
 };
 

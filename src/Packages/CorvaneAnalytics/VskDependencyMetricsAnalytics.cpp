@@ -10,6 +10,9 @@
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneTrack/TrackServiceBase.h"
 #include "Runtime/Stopwatch.h"
+#include "Runtime/Subscriptions.h"
+
+#include <memory>
 
 namespace Corvane::Metrics::Analytics {
 
@@ -69,21 +72,21 @@ void VskDependencyMetricsAnalytics::Init(Vsk::Builder& vskBuilder)
             const auto client = vsk.Get<Services::ServiceClientBase>();
             if (!client || !service)
                 return service;
-            auto subscription = std::make_shared<SubscriptionId>();
-            *subscription = client->Ready().Add(service.get(), [weakClient = std::weak_ptr(client),
-                                                                weakService = std::weak_ptr(service), subscription] {
-                const auto readyClient = weakClient.lock();
-                if (!readyClient || *subscription == SubscriptionId::None)
-                    return;
-                readyClient->Ready().Remove(std::exchange(*subscription, SubscriptionId::None));
-                const auto session = readyClient->Session();
-                if (const auto analytics = weakService.lock())
-                    analytics->OnUserAuthenticated(session ? session->Snid() : Core::Snid::Anonymous);
-            });
-            vsk.OnDispose<AnalyticsServiceBase>([weakClient = std::weak_ptr(client), subscription] {
-                if (const auto readyClient = weakClient.lock())
-                    readyClient->Ready().Remove(std::exchange(*subscription, SubscriptionId::None));
-            });
+            // Once: the listener ends its own scope, which the container owns through its dispose callback.
+            const auto untilReady = std::make_shared<Subscriptions>();
+            untilReady->Add(client->Ready(), service.get(),
+                            [weakClient = std::weak_ptr(client), weakService = std::weak_ptr(service),
+                             once = std::weak_ptr(untilReady)] {
+                                const auto readyClient = weakClient.lock();
+                                if (!readyClient)
+                                    return;
+                                if (const auto scope = once.lock())
+                                    scope->Clear();
+                                const auto session = readyClient->Session();
+                                if (const auto analytics = weakService.lock())
+                                    analytics->OnUserAuthenticated(session ? session->Snid() : Core::Snid::Anonymous);
+                            });
+            vsk.OnDispose<AnalyticsServiceBase>([untilReady] { untilReady->Clear(); });
             return service;
         });
     vskBuilder.AddDecorator<AnalyticsServiceBase>(
@@ -95,6 +98,7 @@ void VskDependencyMetricsAnalytics::Init(Vsk::Builder& vskBuilder)
                 if (const auto analytics = weak.lock())
                     analytics->OnHeartBeat();
             });
+            // By hand, not through a scope: the heartbeat may beat on a dispatcher's own thread.
             vsk.OnDispose<AnalyticsServiceBase>([weakBeat = std::weak_ptr(heartBeat), beat] {
                 if (const auto source = weakBeat.lock())
                     source->HeartBeat().Remove(beat);

@@ -3,6 +3,9 @@
 #include "Packages/CorvaneAnalytics/AnalyticsHooksBase.h"
 #include "Packages/CorvaneAnalytics/AnalyticsServiceBase.h"
 #include "Packages/CorvaneUserAcquisition/UATrackerBase.h"
+#include "Runtime/Subscriptions.h"
+
+#include <memory>
 
 namespace Corvane::Metrics::UserAcquisition {
 
@@ -30,39 +33,36 @@ void VskDependencyMetricsUserAcquisitionAnalyticsNovum::Init(Vsk::Builder& vskBu
             if (!hooks)
                 return service;
             const std::weak_ptr<Vsk::Initializer> container = vsk.shared_from_this();
-            const SubscriptionId levelUp = hooks->LevelUp.Add(
-                OnTracker(container, [](UATrackerBase& tracker, const Analytics::LevelUpEventArgs& event) {
-                    tracker.OnLeveledUp(event.Level);
-                }));
-            const SubscriptionId ftue = hooks->FtueCompleted.Add(
-                OnTracker(container, [](UATrackerBase& tracker, const Analytics::FtueCompletedEventArgs&) {
-                    tracker.OnFTUECompleted();
-                }));
-            const SubscriptionId tutorial = hooks->TutorialCompleted.Add(
+            // Ended with the container, which owns the scope through its dispose callback.
+            const auto hooked = std::make_shared<Subscriptions>();
+            hooked->Add(hooks->LevelUp,
+                        OnTracker(container, [](UATrackerBase& tracker, const Analytics::LevelUpEventArgs& event) {
+                            tracker.OnLeveledUp(event.Level);
+                        }));
+            hooked->Add(hooks->FtueCompleted,
+                        OnTracker(container, [](UATrackerBase& tracker, const Analytics::FtueCompletedEventArgs&) {
+                            tracker.OnFTUECompleted();
+                        }));
+            hooked->Add(
+                hooks->TutorialCompleted,
                 OnTracker(container, [](UATrackerBase& tracker, const Analytics::TutorialCompletedEventArgs& event) {
                     tracker.OnTutorialCompleted(event.TutorialName);
                 }));
-            const SubscriptionId gameAction = hooks->GameAction.Add(
-                OnTracker(container, [](UATrackerBase& tracker, const Analytics::GameActionEventArgs& event) {
-                    if (!tracker.HasEventDefinition(event.GameAction))
-                        return;
-                    // The action's value is not an attribution figure; its parameters go by position.
-                    EventParameters parameters;
-                    for (std::size_t index = 0; index < event.Parameters.size(); ++index)
-                        parameters.emplace_back(Format("key{0}", index), event.Parameters[index]);
-                    tracker.TrackCustomEvent(event.GameAction, std::move(parameters));
-                }));
-            const SubscriptionId authenticated = hooks->UserAuthenticated.Add(
-                OnTracker(container, [](UATrackerBase& tracker, const Analytics::UserAuthenticatedEventArgs&) {
-                    tracker.TrackLogin();
-                }));
-            vsk.OnDispose<Analytics::AnalyticsServiceBase>([hooks, levelUp, ftue, tutorial, gameAction, authenticated] {
-                hooks->LevelUp.Remove(levelUp);
-                hooks->FtueCompleted.Remove(ftue);
-                hooks->TutorialCompleted.Remove(tutorial);
-                hooks->GameAction.Remove(gameAction);
-                hooks->UserAuthenticated.Remove(authenticated);
-            });
+            hooked->Add(hooks->GameAction,
+                        OnTracker(container, [](UATrackerBase& tracker, const Analytics::GameActionEventArgs& event) {
+                            if (!tracker.HasEventDefinition(event.GameAction))
+                                return;
+                            // The action's value is not an attribution figure; its parameters go by position.
+                            EventParameters parameters;
+                            for (std::size_t index = 0; index < event.Parameters.size(); ++index)
+                                parameters.emplace_back(Format("key{0}", index), event.Parameters[index]);
+                            tracker.TrackCustomEvent(event.GameAction, std::move(parameters));
+                        }));
+            hooked->Add(hooks->UserAuthenticated,
+                        OnTracker(container, [](UATrackerBase& tracker, const Analytics::UserAuthenticatedEventArgs&) {
+                            tracker.TrackLogin();
+                        }));
+            vsk.OnDispose<Analytics::AnalyticsServiceBase>([hooked] { hooked->Clear(); });
             return service;
         });
 }

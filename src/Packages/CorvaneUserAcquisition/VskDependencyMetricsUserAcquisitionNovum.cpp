@@ -10,6 +10,9 @@
 #include "Packages/CorvaneUserAcquisition/UALogger.h"
 #include "Packages/CorvaneUserAcquisition/UARemoteConfigProvider.h"
 #include "Packages/CorvaneUserAcquisition/UATracker.h"
+#include "Runtime/Subscriptions.h"
+
+#include <memory>
 
 namespace Corvane::Metrics::UserAcquisition {
 
@@ -65,18 +68,19 @@ void VskDependencyMetricsUserAcquisitionNovum::Init(Vsk::Builder& vskBuilder)
         const auto lifecycle = vsk.Get<Core::IApplicationLifecycleConsumer>();
         if (!lifecycle || !tracker)
             return tracker;
-        const SubscriptionId subscription =
-            lifecycle->Paused().Add([weak = std::weak_ptr(vsk.shared_from_this())](bool paused) {
-                const auto initializer = weak.lock();
-                const auto current = initializer ? initializer->Get<UATrackerBase>() : nullptr;
-                if (!current)
-                    return;
-                if (paused)
-                    current->OnApplicationPaused();
-                else
-                    current->OnApplicationResumed();
-            });
-        vsk.OnDispose<UATrackerBase>([lifecycle, subscription] { lifecycle->Paused().Remove(subscription); });
+        // Ended with the container, which owns the scope through its dispose callback.
+        const auto pauses = std::make_shared<Subscriptions>();
+        pauses->Add(lifecycle->Paused(), [weak = std::weak_ptr(vsk.shared_from_this())](bool paused) {
+            const auto initializer = weak.lock();
+            const auto current = initializer ? initializer->Get<UATrackerBase>() : nullptr;
+            if (!current)
+                return;
+            if (paused)
+                current->OnApplicationPaused();
+            else
+                current->OnApplicationResumed();
+        });
+        vsk.OnDispose<UATrackerBase>([pauses] { pauses->Clear(); });
         return tracker;
     });
     // The tracking session starts when the service client is first ready.
@@ -84,19 +88,17 @@ void VskDependencyMetricsUserAcquisitionNovum::Init(Vsk::Builder& vskBuilder)
         const auto client = vsk.Get<Services::ServiceClientBase>();
         if (!client || !tracker)
             return tracker;
-        auto subscription = std::make_shared<SubscriptionId>();
-        *subscription = client->Ready().Add(
-            [weakClient = std::weak_ptr(client), weak = std::weak_ptr(vsk.shared_from_this()), subscription] {
-                if (const auto held = weakClient.lock())
-                    held->Ready().Remove(*subscription);
-                const auto initializer = weak.lock();
-                if (const auto current = initializer ? initializer->Get<UATrackerBase>() : nullptr)
-                    current->StartTrackingSession();
-            });
-        vsk.OnDispose<UATrackerBase>([weakClient = std::weak_ptr(client), subscription] {
-            if (const auto held = weakClient.lock())
-                held->Ready().Remove(*subscription);
-        });
+        // Once: the listener ends its own scope, which the container owns through its dispose callback.
+        const auto untilReady = std::make_shared<Subscriptions>();
+        untilReady->Add(client->Ready(),
+                        [once = std::weak_ptr(untilReady), weak = std::weak_ptr(vsk.shared_from_this())] {
+                            if (const auto scope = once.lock())
+                                scope->Clear();
+                            const auto initializer = weak.lock();
+                            if (const auto current = initializer ? initializer->Get<UATrackerBase>() : nullptr)
+                                current->StartTrackingSession();
+                        });
+        vsk.OnDispose<UATrackerBase>([untilReady] { untilReady->Clear(); });
         return tracker;
     });
     vskBuilder.SetFactory<TrackerStrategyList>(

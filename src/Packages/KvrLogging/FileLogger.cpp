@@ -64,6 +64,7 @@ void FileLogger::Dispose()
     if (std::exchange(_disposed, true))
         return;
     Terminate();
+    // By hand, not through a scope: the console raises on whichever thread writes.
     if (_nativeLogSubscription != Runtime::SubscriptionId::None)
         Runtime::Console::OnMessage().Remove(std::exchange(_nativeLogSubscription, Runtime::SubscriptionId::None));
     _fileWriter->Dispose();

@@ -1,8 +1,9 @@
 #include "Platform/Quick/SceneItem.h"
 
 #include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
-#include "Runtime/MainLoop.h"
 
 #include <QMatrix4x4>
 #include <QQuickTransform>
@@ -67,14 +68,10 @@ Affine2 ItemToWindow(const Node& node, const Visual& visual, QQuickItem& item)
 
 SceneItem::SceneItem(QQuickItem* parent) : QQuickItem(parent)
 {
-    _subscription = Scene::Current().OnDraw.Add([this] { Synchronize(); });
+    _whileAlive.Add(Scene::Current().OnDraw, [this] { Synchronize(); });
 }
 
-SceneItem::~SceneItem()
-{
-    if (MainLoop::Exists())
-        Scene::Current().OnDraw.Remove(_subscription);
-}
+SceneItem::~SceneItem() = default;
 
 QQuickItem* SceneItem::RootOf(Sorting sorting) const
 {

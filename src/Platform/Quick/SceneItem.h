@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Scene/Sorting.h"
-#include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 
 #include <QQuickItem>
 
@@ -31,7 +31,8 @@ private:
     std::map<Sorting, QQuickItem*> _roots;
     std::uint64_t _drawnRevision = 0;
     std::uint64_t _drawnCamera = 0;
-    Runtime::SubscriptionId _subscription;
+    /// Ends the drawing with the item.
+    Runtime::Subscriptions _whileAlive;
 };
 
 } // namespace Platform

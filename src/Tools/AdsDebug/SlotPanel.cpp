@@ -41,17 +41,15 @@ void SlotPanel::OnEnable()
 {
     if (QQuickItem* root = _looks.Root())
         root->setVisible(true);
-    if (const auto manager = Manager()) {
-        _subscribed = manager;
+    if (const auto manager = Manager())
         Subscribe(*manager);
-    }
 }
 
 void SlotPanel::OnDisable()
 {
     if (QQuickItem* root = _looks.Root())
         root->setVisible(false);
-    Unsubscribe();
+    _whileEnabled.Clear();
     if (DisposesOnExit())
         Dispose();
 }
@@ -74,15 +72,6 @@ RewardTexts RewardTexts::Of(const CreditSuccessEventArgs& credit)
                             TextOr(credit.RewardValiditySignature), TextOr(credit.SlotName),
                             TextOr(credit.SurfaceName)),
             Runtime::Format("{0} = {1}", TextOr(credit.RewardType), TextOr(credit.RewardValue))};
-}
-
-void SlotPanel::Unsubscribe()
-{
-    if (_subscribed.lock())
-        for (const auto& [event, id] : _subscriptions)
-            event->Remove(id);
-    _subscriptions.clear();
-    _subscribed.reset();
 }
 
 void SlotPanel::SetButtons(std::initializer_list<const char*> usable) const

@@ -3,13 +3,13 @@
 #include "Packages/CorvaneAds/Model/AdRecords.h"
 #include "Platform/Scene/Component.h"
 #include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 #include "Tools/AdsDebug/IZuvaAdPanel.h"
 #include "Tools/AdsDebug/PanelLooks.h"
 
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace Corvane::Ads {
 class ZuvaManager;
@@ -54,7 +54,7 @@ protected:
 
     template <class... Args, class Function> void Listen(Runtime::Event<Args...>& event, Function function)
     {
-        _subscriptions.emplace_back(&event, event.Add(this, std::move(function)));
+        _whileEnabled.Add(event, this, std::move(function));
     }
     /// The buttons that may be used now, each by its part name; the others may not.
     void SetButtons(std::initializer_list<const char*> usable) const;
@@ -70,10 +70,7 @@ protected:
     OptionalText _slotName;
 
 private:
-    void Unsubscribe();
-
-    std::weak_ptr<ZuvaManager> _subscribed;
-    std::vector<std::pair<Runtime::Detail::EventBase*, SubscriptionId>> _subscriptions;
+    Runtime::Subscriptions _whileEnabled;
 };
 
 /// The two texts of a validated reward: the whole of it, and its type and value.

@@ -13,15 +13,15 @@ VskLogServiceAdapter::VskLogServiceAdapter(std::shared_ptr<Services::LogServiceB
 {
     if (!_logService)
         return;
-    _beginLog = _logService->BeginLog.Add(this, [this](const Services::LogEventArgs<Core::Result<>>& args) {
+    _telemetry.Add(_logService->BeginLog, this, [this](const Services::LogEventArgs<Core::Result<>>& args) {
         if (BeginLog.HasListeners())
             BeginLog.Raise(args);
     });
-    _beginLogBatch =
-        _logService->BeginLogBatch.Add(this, [this](const Services::LogEventArgs<Services::LogBatchResult>& args) {
-            if (BeginLogBatch.HasListeners())
-                BeginLogBatch.Raise(args);
-        });
+    _telemetry.Add(_logService->BeginLogBatch, this,
+                   [this](const Services::LogEventArgs<Services::LogBatchResult>& args) {
+                       if (BeginLogBatch.HasListeners())
+                           BeginLogBatch.Raise(args);
+                   });
 }
 
 VskLogServiceAdapter::~VskLogServiceAdapter()
@@ -31,10 +31,7 @@ VskLogServiceAdapter::~VskLogServiceAdapter()
 
 void VskLogServiceAdapter::ClearTelemetryEvents()
 {
-    if (!_logService)
-        return;
-    _logService->BeginLog.Remove(std::exchange(_beginLog, SubscriptionId::None));
-    _logService->BeginLogBatch.Remove(std::exchange(_beginLogBatch, SubscriptionId::None));
+    _telemetry.Clear();
 }
 
 void VskLogServiceAdapter::AddEntryModifier(EntryModifier modifier)

@@ -3,6 +3,7 @@
 #include "Packages/CorvaneAnalytics/Adapters/LogBuilderBase.h"
 #include "Packages/CorvaneAnalytics/Adapters/LogServiceBase.h"
 #include "Packages/CorvaneServices/Log/LogServiceBase.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 #include <vector>
@@ -36,7 +37,8 @@ private:
     std::vector<std::shared_ptr<Services::IPerformanceMetric>> _performanceMetricsList;
     std::size_t _batchLimit;
     std::vector<EntryModifier> _entryModifiers;
-    SubscriptionId _beginLog{}, _beginLogBatch{};
+    /// The log service's begin events, passed on until the telemetry is cleared.
+    Subscriptions _telemetry;
 };
 
 } // namespace Corvane::Metrics::Analytics::Adapters

@@ -56,6 +56,7 @@ bool PeriodicJobScheduler::Stop()
 {
     if (!Preconditions::False(_disposed, "disposed") || _state != PeriodicJobSchedulerState::Running)
         return false;
+    // By hand, not through a scope: the heartbeat may beat on a dispatcher's own thread.
     _heartBeat->HeartBeat().Remove(_subscription);
     _state = PeriodicJobSchedulerState::Stopped;
     return true;

@@ -143,11 +143,7 @@ InAppPurchaser::InAppPurchaser(Collaborators collaborators, std::optional<Cached
         Initialize();
 }
 
-InAppPurchaser::~InAppPurchaser()
-{
-    if (_readySubscription != Runtime::SubscriptionId::None && _collaborators.ServiceClient)
-        _collaborators.ServiceClient->Ready().Remove(_readySubscription);
-}
+InAppPurchaser::~InAppPurchaser() = default;
 
 std::shared_ptr<StoreBase> InAppPurchaser::CreateStore()
 {
@@ -303,10 +299,10 @@ Task<Result<>> InAppPurchaser::Initialize()
 
 void InAppPurchaser::BeginStoreInitializationAtNextReady()
 {
-    if (_storeInitBegun || _readySubscription != Runtime::SubscriptionId::None)
+    if (_storeInitBegun || !_untilReady.Empty())
         return;
-    _readySubscription = _collaborators.ServiceClient->Ready().Add(this, [this] {
-        _collaborators.ServiceClient->Ready().Remove(std::exchange(_readySubscription, Runtime::SubscriptionId::None));
+    _untilReady.Add(_collaborators.ServiceClient->Ready(), this, [this] {
+        _untilReady.Clear();
         BeginStoreInitialization();
     });
 }
@@ -402,8 +398,7 @@ void InAppPurchaser::Dispose()
         _introPricingRetryer->Stop();
         _introPricingRetryer->ForceRetryNow();
     }
-    if (_readySubscription != Runtime::SubscriptionId::None)
-        _collaborators.ServiceClient->Ready().Remove(std::exchange(_readySubscription, Runtime::SubscriptionId::None));
+    _untilReady.Clear();
 }
 
 DiagnosticInfo InAppPurchaser::GetDiagnosticInfo() const

@@ -10,6 +10,7 @@
 #include "Packages/CorvanePayments/Records/IPassthroughDataRepository.h"
 #include "Runtime/CancellationSource.h"
 #include "Runtime/OrderedMap.h"
+#include "Runtime/Subscriptions.h"
 
 #include <functional>
 #include <memory>
@@ -207,7 +208,8 @@ private:
     std::optional<Runtime::TaskCompletionSource<Core::Result<>>> _storeInitSource;
     std::optional<Runtime::Task<Core::Result<>>> _storeInitTask;
     bool _storeInitBegun = false;
-    Runtime::SubscriptionId _readySubscription = Runtime::SubscriptionId::None;
+    /// The service client's next readiness, which begins the store's initialization.
+    Runtime::Subscriptions _untilReady;
     std::optional<Runtime::CancellationSource> _refreshCancelSource;
     std::uint64_t _refreshGeneration = 0;
     bool _isDisposed = false;

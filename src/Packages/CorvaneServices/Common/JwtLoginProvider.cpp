@@ -15,9 +15,7 @@ JwtLoginProvider::~JwtLoginProvider()
 
 void JwtLoginProvider::StopListening()
 {
-    if (_client)
-        _client->SessionExpired.Remove(_expirySubscription);
-    _expirySubscription = SubscriptionId::None;
+    _whileSignedIn.Clear();
 }
 
 Task<Core::Result<ServiceClientJwtError>> JwtLoginProvider::LoginWithJwt(std::string jwt)
@@ -31,7 +29,7 @@ Task<Core::Result<ServiceClientJwtError>> JwtLoginProvider::LoginWithJwt(std::st
         const auto provider = self.lock();
         if (provider && !provider->_disposed && result.PeekSuccessful()) {
             provider->StopListening();
-            provider->_expirySubscription = provider->_client->SessionExpired.Add([self] {
+            provider->_whileSignedIn.Add(provider->_client->SessionExpired, [self] {
                 if (const auto me = self.lock())
                     me->RaiseSessionExpired();
             });

@@ -3,6 +3,7 @@
 #include "Packages/CorvaneServices/Common/JwtLoginProviderBase.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Runtime/IDisposable.h"
+#include "Runtime/Subscriptions.h"
 
 namespace Corvane::Services {
 
@@ -22,7 +23,8 @@ private:
     void StopListening();
 
     std::shared_ptr<ServiceClientBase> _client;
-    SubscriptionId _expirySubscription = SubscriptionId::None;
+    /// The session's expiry, heard from a successful sign-in until the next one, a sign-out or disposal.
+    Subscriptions _whileSignedIn;
     bool _disposed = false;
 };
 

@@ -21,7 +21,7 @@ std::shared_ptr<ServiceClient> ServiceClient::Create(std::shared_ptr<Core::WebCl
 {
     auto client = New<ServiceClient>(std::move(webClient), std::move(settings), std::move(deviceInfo));
     const std::weak_ptr<ServiceClient> self = client;
-    client->_readySubscription = client->Ready().Add([self] {
+    client->_untilDisposed.Add(client->Ready(), [self] {
         if (const auto me = self.lock())
             me->OnReady();
     });
@@ -49,7 +49,7 @@ void ServiceClient::Dispose()
 {
     if (!_clientDisposed) {
         _clientDisposed = true;
-        Ready().Remove(_readySubscription);
+        _untilDisposed.Clear();
     }
     ServiceClientCommon::Dispose();
 }

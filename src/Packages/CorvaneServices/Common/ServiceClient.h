@@ -5,6 +5,7 @@
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
 #include "Packages/CorvaneCore/Net/WebClientBase.h"
 #include "Packages/CorvaneCore/Net/WebRequestBase.h"
+#include "Runtime/Subscriptions.h"
 
 namespace Corvane::Services {
 
@@ -49,7 +50,8 @@ private:
     std::int32_t _sessionRestoredRequestNumber = -1;
     bool _sessionValid = false;
     bool _clientDisposed = false;
-    SubscriptionId _readySubscription = SubscriptionId::None;
+    /// Its own readiness, heard until it is disposed.
+    Subscriptions _untilDisposed;
 };
 
 /// The command line that repeats a request with curl, for diagnostics. The "Authorization" value is never shown,

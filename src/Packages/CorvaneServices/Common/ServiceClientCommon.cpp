@@ -20,11 +20,7 @@ template <class R> Task<R> PreconditionFailure(std::string_view message)
 
 } // namespace
 
-ServiceClientCommon::~ServiceClientCommon()
-{
-    if (_session)
-        _session->TokenSet.Remove(_tokenSubscription);
-}
+ServiceClientCommon::~ServiceClientCommon() = default;
 
 std::optional<std::optional<std::string>> ServiceClientCommon::BodyOf(const ServiceRequestOptions& options)
 {
@@ -117,9 +113,7 @@ void ServiceClientCommon::SetSession(std::shared_ptr<ServiceSession> session)
     if (!Preconditions::False(_disposed, "disposed"))
         return;
     // One subscription to the current session's token: a later token makes the client ready again.
-    if (_session)
-        _session->TokenSet.Remove(_tokenSubscription);
-    _tokenSubscription = SubscriptionId::None;
+    _whileSession.Clear();
     _session = std::move(session);
     if (!_session)
         return;
@@ -127,7 +121,7 @@ void ServiceClientCommon::SetSession(std::shared_ptr<ServiceSession> session)
         _readyCompletion.TrySetResult(true);
     BroadcastReadiness();
     const std::weak_ptr<ServiceClientCommon> self = Self(this);
-    _tokenSubscription = _session->TokenSet.Add([self] {
+    _whileSession.Add(_session->TokenSet, [self] {
         if (const auto client = self.lock())
             client->BroadcastReadiness();
     });
@@ -191,9 +185,7 @@ void ServiceClientCommon::Dispose()
     if (_disposed)
         return;
     _disposed = true;
-    if (_session)
-        _session->TokenSet.Remove(_tokenSubscription);
-    _tokenSubscription = SubscriptionId::None;
+    _whileSession.Clear();
     // Whoever waits learns that readiness will not come.
     _readyCompletion.TrySetCanceled();
     _internalAuthCompletion.TrySetCanceled();

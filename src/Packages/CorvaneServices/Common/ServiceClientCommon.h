@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
+#include "Runtime/Subscriptions.h"
 
 namespace Corvane::Services {
 
@@ -67,7 +68,8 @@ private:
     void BroadcastReadiness();
 
     std::shared_ptr<ServiceSession> _session;
-    SubscriptionId _tokenSubscription = SubscriptionId::None;
+    /// The current session's tokens, heard until the session changes or the client is disposed.
+    Subscriptions _whileSession;
     TaskCompletionSource<bool> _readyCompletion;
     TaskCompletionSource<bool> _internalAuthCompletion;
     bool _isInternalAuth = false;

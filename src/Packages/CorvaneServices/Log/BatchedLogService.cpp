@@ -97,11 +97,11 @@ BatchedLogService::BatchedLogService(std::shared_ptr<LogService> service, std::s
             storage->Init();
         }
     }
-    _beginLog = _service->BeginLog.Add([self](const LogEventArgs<Result<>>& args) {
+    _forwarded.Add(_service->BeginLog, [self](const LogEventArgs<Result<>>& args) {
         if (const auto me = self.lock())
             me->BeginLog.Raise(args);
     });
-    _beginLogBatch = _service->BeginLogBatch.Add([self](const LogEventArgs<LogBatchResult>& args) {
+    _forwarded.Add(_service->BeginLogBatch, [self](const LogEventArgs<LogBatchResult>& args) {
         if (const auto me = self.lock())
             me->BeginLogBatch.Raise(args);
     });
@@ -316,8 +316,7 @@ void BatchedLogService::Dispose(bool disposing)
 {
     if (std::exchange(_serviceDisposed, true) || !disposing || !_service)
         return;
-    _service->BeginLog.Remove(_beginLog);
-    _service->BeginLogBatch.Remove(_beginLogBatch);
+    _forwarded.Clear();
     _service->Dispose();
     _logBatcher->Dispose();
     if (_logStorage)

@@ -5,6 +5,7 @@
 
 #include "Packages/CorvaneCore/Batching/Batcher.h"
 #include "Packages/CorvaneCore/Storage/PreferencesBase.h"
+#include "Runtime/Subscriptions.h"
 
 #include <deque>
 #include <map>
@@ -101,8 +102,8 @@ private:
     std::vector<BackupPtr> _openFile;
     std::deque<BackupPtr> _keptForNextStart;
     int _maxKept = 0;
-    SubscriptionId _beginLog = SubscriptionId::None;
-    SubscriptionId _beginLogBatch = SubscriptionId::None;
+    /// The service's begin events, passed on until disposal.
+    Subscriptions _forwarded;
     bool _serviceDisposed = false;
 };
 

@@ -102,10 +102,7 @@ LogService::LogService(std::shared_ptr<ServiceClientBase> serviceClient, std::sh
     _encoder = std::move(encoderUtility);
 }
 
-LogService::~LogService()
-{
-    Unsubscribe();
-}
+LogService::~LogService() = default;
 
 std::string LogService::FormatError(const VariantMap& error)
 {
@@ -256,10 +253,10 @@ Task<LogBatchResult> LogService::SendMetrics(const MetricList& metrics)
 
 void LogService::SubscribeToReady()
 {
-    if (_readySubscription != SubscriptionId::None || !_client)
+    if (!_untilReady.Empty() || !_client)
         return;
     const std::weak_ptr<LogService> self = std::static_pointer_cast<LogService>(Self(this));
-    _readySubscription = _client->Ready().Add([self] {
+    _untilReady.Add(_client->Ready(), [self] {
         if (const auto service = self.lock())
             service->OnReady();
     });
@@ -267,9 +264,7 @@ void LogService::SubscribeToReady()
 
 void LogService::Unsubscribe()
 {
-    if (_client && _readySubscription != SubscriptionId::None)
-        _client->Ready().Remove(_readySubscription);
-    _readySubscription = SubscriptionId::None;
+    _untilReady.Clear();
 }
 
 void LogService::OnReady()

@@ -10,6 +10,7 @@
 #include "Packages/CorvaneServices/Storage/IBatchedJobStorage.h"
 
 #include "Packages/CorvaneCore/Device/DeviceInfoBase.h"
+#include "Runtime/Subscriptions.h"
 
 #include <vector>
 
@@ -61,7 +62,8 @@ private:
     std::shared_ptr<IBatchedJobStorage<LogEntry>> _storage;
     std::vector<LogEntry> _entries;
     MetricList _metrics;
-    SubscriptionId _readySubscription = SubscriptionId::None;
+    /// The client's readiness, heard while queued logs wait for it.
+    Subscriptions _untilReady;
     bool _serviceDisposed = false;
 };
 
