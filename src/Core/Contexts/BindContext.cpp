@@ -1,6 +1,7 @@
 #include "Core/Contexts/BindContext.h"
 
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

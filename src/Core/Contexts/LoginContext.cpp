@@ -12,6 +12,7 @@
 #include "Core/Controller/Concrete/Privacy/SuspendedPopupController.h"
 #include "Core/Controller/Concrete/Privacy/VppaController.h"
 #include "Core/Model/UserModel.h"
+#include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
 

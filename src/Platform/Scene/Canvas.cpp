@@ -1,5 +1,6 @@
 #include "Platform/Scene/Canvas.h"
 
+#include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 

@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/BaseContext.h"
 #include "Core/Contexts/Game/IGameContext.h"
+#include "Runtime/Handle.h"
 
 #include <array>
 #include <memory>

@@ -3,6 +3,7 @@
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Controller/Campaign/ICampaignControllerFactory.h"
 #include "Core/Model/Campaign/CampaignBase.h"
+#include "Runtime/Handle.h"
 
 #include <memory>
 

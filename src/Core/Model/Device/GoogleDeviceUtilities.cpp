@@ -3,6 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaValue.h"
 
 namespace Quadrel::Core {
 

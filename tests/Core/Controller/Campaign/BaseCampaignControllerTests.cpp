@@ -2,6 +2,7 @@
 #include "Core/Controller/Campaign/BaseCampaignController.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
+#include "Runtime/Handle.h"
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
 

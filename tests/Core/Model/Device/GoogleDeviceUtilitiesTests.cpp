@@ -1,5 +1,7 @@
 #include "Core/Model/Device/GoogleDeviceUtilities.h"
 #include "Platform/Java/JavaBridge.h"
+#include "Platform/Java/JavaObject.h"
+#include "Platform/Java/JavaValue.h"
 #include "Support/PlatformTest.h"
 
 using namespace Quadrel::Core;

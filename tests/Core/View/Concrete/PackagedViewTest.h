@@ -5,6 +5,7 @@
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 
 namespace Quadrel::Engine {

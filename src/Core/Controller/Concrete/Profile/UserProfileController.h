@@ -6,6 +6,7 @@
 #include "Core/Controller/IBackButtonClickable.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackable.h"
+#include "Runtime/Handle.h"
 
 #include <map>
 

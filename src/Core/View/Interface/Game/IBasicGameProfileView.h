@@ -5,8 +5,9 @@
 #include "Core/View/Interface/Game/IGiftButtonView.h"
 #include "Core/View/Interface/Game/IGiftPlacement.h"
 #include "Core/View/Interface/IView.h"
-#include "Platform/Scene/Geometry.h"
+#include "Platform/Scene/Vector3.h"
 #include "Runtime/Enum.h"
+#include "Runtime/Handle.h"
 #include "Runtime/TimeSpan.h"
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "Core/Fakes/RecordedVip.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"
+#include "Runtime/Handle.h"
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
 

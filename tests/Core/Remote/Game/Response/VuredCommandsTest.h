@@ -6,6 +6,7 @@
 #include "Core/Service/Vured/IVuredPopupService.h"
 #include "Core/Service/Vured/IVuredTimeManager.h"
 #include "HandlerTest.h"
+#include "Runtime/Handle.h"
 #include "Support/MessageText.h"
 
 #include <gmock/gmock.h>

@@ -10,6 +10,7 @@
 #include "Platform/Net/IHttpClient.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/DateTime.h"
 #include "Support/FakeHttpClient.h"

@@ -8,6 +8,7 @@
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 
 using namespace Quadrel::Core;
