@@ -10,6 +10,7 @@ void ForwardOnce(WebClientBase& client, WebRequestBase& request, bool guarded)
 {
     const auto forward = [lifetime = client.Watch(), target = &client, guarded](WebRequestEvent& from,
                                                                                 WebRequestEvent WebClientBase::* to) {
+        // Removed by hand: a listener for one raise of a request that ends with it, with no owner to hold a scope.
         auto id = std::make_shared<SubscriptionId>();
         *id = from.Add([&from, id, lifetime, target, to, guarded](const WebRequestEventArgs& args) {
             from.Remove(*id);
