@@ -98,4 +98,71 @@ TEST(SubscriptionsTest, AScopeEndedDuringARaiseIsNotCalledAgainInThatRaise)
     EXPECT_THAT(log, ElementsAre("first 1", "other 1", "other 2"));
 }
 
+/// Holds an event and the scope of a listener to it, as a service that follows its own model does.
+struct Owner : Object
+{
+    Event<> Changed;
+    Subscriptions Listening;
+};
+
+TEST(SubscriptionsTest, AnEndedScopeLetsGoOfWhatItsListenersCapturedWithoutWaitingForTheirEvent)
+{
+    Event<int> moves;
+    Subscriptions scope;
+    const auto seen = std::make_shared<int>(0);
+    const auto owned = std::make_shared<int>(0);
+    const auto owner = New<Owner>();
+    scope.Add(moves, [seen](int) { ++*seen; });
+    scope.Add(moves, owner.get(), [owned](int) { ++*owned; });
+    const std::weak_ptr<int> seenWeak = seen;
+    const std::weak_ptr<int> ownedWeak = owned;
+    moves.Raise(1);
+    EXPECT_EQ(seen.use_count(), 2);
+
+    scope.Clear();
+    EXPECT_EQ(seen.use_count(), 1);
+    EXPECT_EQ(owned.use_count(), 1);
+
+    // An owner whose own event holds a listener that captured it: ending the scope breaks the cycle, with the event
+    // neither raised nor changed again.
+    auto cyclic = New<Owner>();
+    cyclic->Listening.Add(cyclic->Changed, [self = cyclic] { self->Changed.HasListeners(); });
+    const std::weak_ptr<Owner> cyclicWeak = cyclic;
+    cyclic->Listening.Clear();
+    cyclic.reset();
+    EXPECT_TRUE(cyclicWeak.expired());
+    EXPECT_EQ(*seen, 1);
+    EXPECT_EQ(*owned, 1);
+}
+
+TEST(SubscriptionsTest, ACallableDiesWithItsEventWhileItsScopeGoesOn)
+{
+    Subscriptions scope;
+    const auto captured = std::make_shared<int>(0);
+    for (int i = 0; i < 100; ++i) {
+        Event<> shortLived;
+        scope.Add(shortLived, [captured] { ++*captured; });
+        shortLived.Raise();
+    }
+    EXPECT_EQ(captured.use_count(), 1);
+    EXPECT_EQ(*captured, 100);
+}
+
+TEST(SubscriptionsTest, AListenerThatEndsItsOwnScopeKeepsItsCapturesUntilItReturns)
+{
+    Subscriptions scope;
+    Event<int> event;
+    Log log;
+    auto name = std::make_shared<std::string>("first");
+    const std::weak_ptr<std::string> weak = name;
+    scope.Add(event, [&, name = std::move(name)](int value) {
+        scope.Clear();
+        log.push_back(*name + " " + std::to_string(value));
+    });
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_TRUE(weak.expired());
+    EXPECT_THAT(log, ElementsAre("first 1"));
+}
+
 } // namespace
