@@ -54,45 +54,30 @@ void QueueableActionEvent::Execute()
 
 namespace {
 
-/// What `ExecuteAsTask` keeps until the event reports. It holds the event meanwhile, as nobody else may; the event's
-/// listeners hold it in turn, until the event lets them go.
-struct Waiting
+/// Waits for the event's first report. The coroutine holds the event meanwhile, as nobody else may, and the event's
+/// listeners hold only the completion: an event that never reports is freed with the coroutine when the run of the app
+/// ends, instead of being kept by a listener that holds what holds the event.
+Runtime::Task<ErrorPtr> AwaitFirstReport(QueueableEventPtr event)
 {
-    Runtime::TaskCompletionSource<ErrorPtr> Source;
-    QueueableEventPtr Event;
-    Runtime::Subscriptions Listening;
-
-    template <class Settle> void FinishWith(Settle settle)
-    {
-        if (!settle() || !Event)
-            return;
-        Listening.Clear();
-        Event.reset();
+    const Runtime::TaskCompletionSource<ErrorPtr> reported;
+    Runtime::Subscriptions listening;
+    listening.Add(event->OnSucceeded, [reported] { reported.TrySetResult(nullptr); });
+    listening.Add(event->OnFailed, [reported](const ErrorPtr& error) { reported.TrySetResult(error); });
+    // An event that only completes, such as an animation, ends the task as a success.
+    listening.Add(event->OnCompleted, [reported] { reported.TrySetResult(nullptr); });
+    try {
+        event->Execute();
+    } catch (...) {
+        reported.TrySetException(std::current_exception());
     }
-
-    void Finish(ErrorPtr error)
-    {
-        FinishWith([&] { return Source.TrySetResult(std::move(error)); });
-    }
-};
+    co_return co_await reported.GetTask();
+}
 
 } // namespace
 
 Runtime::Task<ErrorPtr> ExecuteAsTask(const QueueableEventPtr& event)
 {
-    auto waiting = std::make_shared<Waiting>();
-    waiting->Event = event;
-    waiting->Listening.Add(event->OnSucceeded, [waiting] { waiting->Finish(nullptr); });
-    waiting->Listening.Add(event->OnFailed, [waiting](const ErrorPtr& error) { waiting->Finish(error); });
-    // An event that only completes, such as an animation, ends the task as a success.
-    waiting->Listening.Add(event->OnCompleted, [waiting] { waiting->Finish(nullptr); });
-    auto task = waiting->Source.GetTask();
-    try {
-        event->Execute();
-    } catch (...) {
-        waiting->FinishWith([&] { return waiting->Source.TrySetException(std::current_exception()); });
-    }
-    return task;
+    return AwaitFirstReport(event);
 }
 
 DeepLinkEvent::DeepLinkEvent(const std::optional<std::string>& url)

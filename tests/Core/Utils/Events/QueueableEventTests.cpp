@@ -1,6 +1,8 @@
 #include "Core/Utils/Events/ChainEvent.h"
 #include "Core/Utils/Events/EventExecutor.h"
 #include "Core/Utils/Events/PriorityEventExecutor.h"
+#include "Runtime/MainLoop.h"
+#include "Runtime/SteppedClock.h"
 #include "ScriptedEvent.h"
 
 #include <gmock/gmock.h>
@@ -113,6 +115,21 @@ TEST_F(EventTest, ExecuteAsTaskEndsOnEveryKindOfReport)
     EXPECT_TRUE(task.IsSucceeded());
     later->Fail(ErrorType::RestError);
     EXPECT_EQ(task.Result(), nullptr);
+}
+
+TEST_F(EventTest, AnEventRunAsATaskThatNeverReportsIsFreedWhenTheRunOfTheAppEnds)
+{
+    auto loop = std::make_unique<Runtime::MainLoop>(std::make_shared<Runtime::SteppedClock>());
+    std::weak_ptr<ScriptedEvent> watch;
+    {
+        const auto never = Make("N");
+        watch = never;
+        EXPECT_FALSE(ExecuteAsTask(never).IsCompleted());
+    }
+    // Nobody else holds it, and it may still report.
+    EXPECT_FALSE(watch.expired());
+    loop.reset();
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(EventTest, ActionEventCompletesAfterItsCallback)
