@@ -68,6 +68,8 @@ public:
     virtual void SetTimeout(int seconds) = 0;
     virtual void Send() = 0;
     virtual bool IsDone() const = 0;
+    /// Calls `onDone` once the sent request is done, on the main thread and never inside `Send`.
+    virtual void WhenDone(std::function<void()> onDone) = 0;
     virtual float UploadProgress() const = 0;
     virtual float DownloadProgress() const = 0;
     /// 0 when no answer came.

@@ -139,7 +139,7 @@ void NovumWebRequest::SetHoldCompletion(bool hold)
         return;
     _holdCompletion = hold;
     if (_wrapper)
-        _wrapper->HoldCompletion = hold;
+        _wrapper->SetHoldCompletion(hold);
 }
 
 float NovumWebRequest::Progress() const
@@ -203,7 +203,7 @@ Task<WebResult> NovumWebRequest::Send()
     for (int retries = _maxRetries;;) {
         const auto wrapper =
             New<NovumWebRequestWrapper>(uri->ToString(), _method, _headers, _bytes, _createNovumWebRequestProxy);
-        wrapper->HoldCompletion = _holdCompletion;
+        wrapper->SetHoldCompletion(_holdCompletion);
         _wrapper = wrapper;
 
         const Remaining remaining = CheckTaskTimedOut();

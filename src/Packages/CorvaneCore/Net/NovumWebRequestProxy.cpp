@@ -40,6 +40,12 @@ void NovumWebRequestProxy::Send()
     _transfer = _client->Send(_request);
 }
 
+void NovumWebRequestProxy::WhenDone(std::function<void()> onDone)
+{
+    if (_transfer)
+        _transfer->Completion().Callback([onDone = std::move(onDone)] { onDone(); });
+}
+
 NovumWebRequestError NovumWebRequestProxy::RequestError() const
 {
     if (!IsDone())

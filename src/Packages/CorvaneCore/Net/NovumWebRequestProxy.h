@@ -30,6 +30,7 @@ public:
     void SetTimeout(int seconds) override { _timeoutSeconds = seconds; }
     void Send() override;
     bool IsDone() const override { return _transfer && _transfer->IsDone(); }
+    void WhenDone(std::function<void()> onDone) override;
     float UploadProgress() const override { return _transfer ? _transfer->UploadProgress : 0; }
     float DownloadProgress() const override { return _transfer ? _transfer->DownloadProgress : 0; }
     std::int64_t ResponseCode() const override { return IsDone() ? _transfer->Response().Status : 0; }

@@ -36,6 +36,8 @@ void NovumWebRequestWrapper::Frame()
     if (!_started) {
         _started = true;
         _proxy->Send();
+        // The loop can rest while the request is out: its end asks for the frame that reports it.
+        _proxy->WhenDone([] { MainLoop::RequestFrame(); });
     } else {
         if (_disposed) {
             Stop();
@@ -47,18 +49,36 @@ void NovumWebRequestWrapper::Frame()
             _lastProgressChangeTime = MainLoop::RealTime();
         }
     }
-    if (IsWebRequestTimedOut() || IsWebRequestProgressTimedOut() || (_proxy->IsDone() && !HoldCompletion))
+    if (IsWebRequestTimedOut() || IsWebRequestProgressTimedOut() || (_proxy->IsDone() && !_holdCompletion))
         Stop();
-    else
-        // The request is polled once a frame until it ends.
+    else if (ProgressTimeout != 0)
+        // Progress is only read, so an attempt that must keep making it is looked at every frame.
         MainLoop::RequestFrame();
+}
+
+void NovumWebRequestWrapper::Wake() const
+{
+    if (_taskSource)
+        MainLoop::RequestFrame();
+}
+
+void NovumWebRequestWrapper::SetHoldCompletion(bool hold)
+{
+    _holdCompletion = hold;
+    Wake();
+}
+
+void NovumWebRequestWrapper::FakeTimeout()
+{
+    _fakeTimeout = true;
+    Wake();
 }
 
 void NovumWebRequestWrapper::Stop()
 {
     _frames.Clear();
     if (const auto source = std::exchange(_taskSource, std::nullopt))
-        source->TrySetResult(!_disposed && _proxy->IsDone() && !HoldCompletion);
+        source->TrySetResult(!_disposed && _proxy->IsDone() && !_holdCompletion);
 }
 
 bool NovumWebRequestWrapper::IsWebRequestTimedOut() const
@@ -131,6 +151,7 @@ void NovumWebRequestWrapper::Dispose()
         return;
     _disposed = true;
     _proxy->Dispose();
+    Wake();
 }
 
 } // namespace Corvane::Core

@@ -8,7 +8,8 @@
 
 namespace Corvane::Core {
 
-/// One attempt of a request: one engine request, driven once per frame while its time-outs are watched.
+/// One attempt of a request: one engine request, looked at in a frame when it ends or something else changes. Only a
+/// progress time-out needs a look every frame, as progress is only read.
 class NovumWebRequestWrapper final : public IDisposable
 {
 public:
@@ -17,7 +18,8 @@ public:
                            const NovumWebRequestProxyFactory& createProxy);
 
     /// While true a finished engine request is not reported.
-    bool HoldCompletion = false;
+    bool HoldCompletion() const { return _holdCompletion; }
+    void SetHoldCompletion(bool hold);
     /// Seconds; 0 means none.
     float ProgressTimeout = 0;
     /// When present, replaces the measured progress.
@@ -32,7 +34,7 @@ public:
 
     /// Ends a running attempt as finished, with these in place of the engine's answer.
     void FakeResponse(std::string error, WebHeaders responseHeaders, std::string text);
-    void FakeTimeout() { _fakeTimeout = true; }
+    void FakeTimeout();
 
     int ResponseCode() const;
     WebHeaders ResponseHeaders() const;
@@ -48,6 +50,8 @@ public:
 private:
     void Frame();
     void Stop();
+    /// Asks for a frame in which the attempt is looked at, while it runs.
+    void Wake() const;
 
     std::string _url;
     std::unique_ptr<INovumWebRequestProxy> _proxy;
@@ -56,11 +60,12 @@ private:
     std::optional<std::string> _fakeError;
     std::optional<WebHeaders> _fakeResponseHeaders;
     bool _fakeTimeout = false;
+    bool _holdCompletion = false;
     double _lastProgressChangeTime;
     float _lastProgress = 0;
     bool _started = false;
     bool _disposed = false;
-    /// The frames that poll the request, while it runs.
+    /// The frames that look at the request, while it runs.
     Subscriptions _frames;
 };
 

@@ -163,6 +163,19 @@ TEST_F(NovumWebRequestTest, HoldsItsCompletionUntilReleased)
     EXPECT_EQ(Await(sent).Response()->Text(), "held");
 }
 
+TEST_F(NovumWebRequestTest, LetsTheLoopRestWhileTheAnswerIsOutAndWakesItWithTheAnswer)
+{
+    _http->On("/v1/items", FakeHttpClient::Handler());
+    const Task<WebResult> sent = Request()->Send();
+    // One frame sends it; then nothing is due until the answer.
+    EXPECT_LE(RunAsHost(TimeSpan::FromSeconds(5)), 2);
+    EXPECT_FALSE(sent.IsCompleted());
+    _http->Respond("/v1/items", "late");
+    EXPECT_LE(RunAsHost(TimeSpan::FromSeconds(1)), 2);
+    ASSERT_TRUE(sent.IsCompleted());
+    EXPECT_EQ(sent.Result().Response()->Text(), "late");
+}
+
 TEST_F(NovumWebRequestTest, CompletesAsCanceledWhenDisposedDuringAnAttempt)
 {
     _http->On("/v1/items", FakeHttpClient::Handler());
