@@ -31,7 +31,7 @@ void NovumWebRequestProxy::Send()
 {
     _isSent = true;
     _sendDateTime = DateTime::UtcNow();
-    _request.Timeout = TimeSpan::FromSeconds(_timeoutSeconds);
+    _request.Timeout = _timeout;
     if (!_client) {
         _transfer = New<Platform::HttpTransfer>(TimeSpan::Zero());
         _transfer->Complete(Platform::HttpResponse::Failed(Platform::HttpError::Unknown));
@@ -65,9 +65,8 @@ WebHeaders NovumWebRequestProxy::GetResponseHeaders() const
 
 bool NovumWebRequestProxy::IsTimedOut() const
 {
-    return _isSent && _timeoutSeconds >= 1 &&
-           DateTime::UtcNow() - _sendDateTime > TimeSpan::FromSeconds(_timeoutSeconds) && IsDone() &&
-           Error() == "Request timeout";
+    return _isSent && _timeout >= TimeSpan::FromSeconds(1) && DateTime::UtcNow() - _sendDateTime > _timeout &&
+           IsDone() && Error() == "Request timeout";
 }
 
 void NovumWebRequestProxy::Dispose()

@@ -26,8 +26,8 @@ public:
     void InitializeNovumWebRequestProxy(std::string url, std::string method) override;
     void SetUploadBytes(std::string bytes) override { _request.Body = std::move(bytes); }
     void SetRequestHeader(std::string name, std::string value) override;
-    int Timeout() const override { return _timeoutSeconds; }
-    void SetTimeout(int seconds) override { _timeoutSeconds = seconds; }
+    TimeSpan Timeout() const override { return _timeout; }
+    void SetTimeout(TimeSpan timeout) override { _timeout = timeout; }
     void Send() override;
     bool IsDone() const override { return _transfer && _transfer->IsDone(); }
     void WhenDone(std::function<void()> onDone) override;
@@ -44,7 +44,7 @@ public:
 private:
     std::shared_ptr<Platform::IHttpClient> _client;
     Platform::HttpRequest _request;
-    int _timeoutSeconds = 0;
+    TimeSpan _timeout;
     std::shared_ptr<Platform::HttpTransfer> _transfer;
     bool _isSent = false;
     DateTime _sendDateTime;

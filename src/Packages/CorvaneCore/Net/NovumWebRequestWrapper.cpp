@@ -139,10 +139,10 @@ NovumWebRequestError NovumWebRequestWrapper::RequestError() const
     return _disposed ? NovumWebRequestError::Unknown : _proxy->RequestError();
 }
 
-void NovumWebRequestWrapper::SetRequestTimeout(int seconds)
+void NovumWebRequestWrapper::SetRequestTimeout(TimeSpan timeout)
 {
     if (!_disposed)
-        _proxy->SetTimeout(seconds);
+        _proxy->SetTimeout(timeout);
 }
 
 void NovumWebRequestWrapper::Dispose()

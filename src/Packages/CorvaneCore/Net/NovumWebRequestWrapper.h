@@ -43,7 +43,7 @@ public:
     float DownloadProgress() const { return _disposed ? 0 : _proxy->DownloadProgress(); }
     float UploadProgress() const { return _disposed ? 0 : _proxy->UploadProgress(); }
     NovumWebRequestError RequestError() const;
-    void SetRequestTimeout(int seconds);
+    void SetRequestTimeout(TimeSpan timeout);
 
     void Dispose() override;
 

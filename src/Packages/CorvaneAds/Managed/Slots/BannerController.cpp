@@ -183,7 +183,8 @@ void BannerController::LoadCreative()
     if (timeout > 0 && _nextAdSlot && _nextAdSlot->Ad != _nextAdSlot->LastAd) {
         AdLogger::Trace(std::string(TAG) +
                         ": Kicking off creativeLoadTimeoutTask with delay=" + std::to_string(timeout));
-        _creativeLoadTimeoutTask.Arm(timeout, Later(this, &BannerController::OnCreativeLoadTimeout));
+        _creativeLoadTimeoutTask.Arm(TimeSpan::FromSeconds(timeout),
+                                     Later(this, &BannerController::OnCreativeLoadTimeout));
     } else {
         AdLogger::Warning("BannerControllerBase StartCreativeLoadTimeout: Not starting creative load timeout");
     }
@@ -225,7 +226,7 @@ void BannerController::OnLoadedAd(const std::shared_ptr<ICreativeAdapter>& adapt
             const double elapsed = (Now() - _rotationStartTime).TotalSeconds();
             AdLogger::Trace(std::string(TAG) + ": OnLoadedAd elapsedTime=" + Runtime::Format("{0}", elapsed) +
                             " rotationInterval=" + std::to_string(interval));
-            _rotationDelayRunnable.Arm(elapsed >= interval ? 0 : interval - elapsed,
+            _rotationDelayRunnable.Arm(TimeSpan::FromSeconds(elapsed >= interval ? 0 : interval - elapsed),
                                        Later(this, &BannerController::Rotate));
         }
         return;
@@ -353,10 +354,11 @@ void BannerController::LoadAdWithDelay()
                                                                             : GetLoadRetryBackoffExponent();
     const double delay = std::trunc(std::pow(static_cast<double>(exponent), _loadCountWhileRotating));
     AdLogger::Info(std::string(TAG) + ": Load Delay=" + Runtime::Format("{0}", delay));
-    _loadAdDelayRunnable.Arm(delay, [weak = std::weak_ptr<BannerController>(Runtime::Self(this))] {
-        if (const auto self = weak.lock(); self && self->_loadState != LoadStates::Loading)
-            self->LoadAd();
-    });
+    _loadAdDelayRunnable.Arm(TimeSpan::FromSeconds(delay),
+                             [weak = std::weak_ptr<BannerController>(Runtime::Self(this))] {
+                                 if (const auto self = weak.lock(); self && self->_loadState != LoadStates::Loading)
+                                     self->LoadAd();
+                             });
 }
 
 void BannerController::StartRotation()
@@ -378,10 +380,11 @@ void BannerController::StartRotation()
         if (IReportService* reports = Reports())
             reports->ReportEnableRotation(_surfaceName, _visibleCount, pause);
         ++_visibleCount;
-        _rotationDelayRunnable.Arm(_rotationInterval, Later(this, &BannerController::Rotate));
+        _rotationDelayRunnable.Arm(TimeSpan::FromSeconds(_rotationInterval), Later(this, &BannerController::Rotate));
     } else if (_loadState == LoadStates::Failed) {
         StopRotation();
-        _rotationDelayRunnable.Arm(GetDefaultRotationInterval(), Later(this, &BannerController::Rotate));
+        _rotationDelayRunnable.Arm(TimeSpan::FromSeconds(GetDefaultRotationInterval()),
+                                   Later(this, &BannerController::Rotate));
     } else if (IReportService* reports = Reports()) {
         reports->ReportStoppedRotation(
             AdSlotControllerBase::SlotName(), _requestId, _adSlot.get(), RotationStoppedCause::RotationIntervalZero,

@@ -166,7 +166,7 @@ void InterstitialController::OnSelectAdsSuccess(const SelectAdsResponse& respons
     if (CanRetryLoad()) {
         const std::int32_t timeout =
             _adSlot->LoadTimeoutSeconds >= 1 ? _adSlot->LoadTimeoutSeconds : GetLoadTimeoutSeconds();
-        _loadTimeoutTask.Arm(timeout, Later(this, &InterstitialController::OnLoadTimeout));
+        _loadTimeoutTask.Arm(TimeSpan::FromSeconds(timeout), Later(this, &InterstitialController::OnLoadTimeout));
     }
     FindNextCreative();
 }
@@ -207,7 +207,8 @@ void InterstitialController::LoadCreative()
     const std::int32_t timeout =
         lineItem && lineItem->ProviderTimeout >= 0 ? lineItem->ProviderTimeout : GetProviderTimeout();
     if (timeout > 0 && _adSlot && _adSlot->Ad != _adSlot->LastAd)
-        _creativeLoadTimeoutTask.Arm(timeout, Later(this, &InterstitialController::OnCreativeLoadTimeout));
+        _creativeLoadTimeoutTask.Arm(TimeSpan::FromSeconds(timeout),
+                                     Later(this, &InterstitialController::OnCreativeLoadTimeout));
     else
         AdLogger::Warning("InterstitialControllerBase StartCreativeLoadTimeout: Not starting creative load timeout");
     const auto adapter = _creativeAdapter;
@@ -238,7 +239,7 @@ void InterstitialController::WaitAndRetryLoad()
                           std::to_string(duration));
         delay = 1;
     }
-    _loadRetryTask.Arm(delay, Later(this, &InterstitialController::OnRetryLoad));
+    _loadRetryTask.Arm(TimeSpan::FromSeconds(delay), Later(this, &InterstitialController::OnRetryLoad));
 }
 
 void InterstitialController::OnRetryLoad()
@@ -275,7 +276,8 @@ void InterstitialController::OnLoadedAd(const std::shared_ptr<ICreativeAdapter>&
     // A retry still waiting would restart the waterfall and destroy this ad.
     _loadRetryTask.Cancel();
     if (IsEagerReloadExpiredAdEnabled())
-        _expiryTimeoutTask.Arm(GetPrecacheTTL(), Later(this, &InterstitialController::RetryPrecache));
+        _expiryTimeoutTask.Arm(TimeSpan::FromSeconds(GetPrecacheTTL()),
+                               Later(this, &InterstitialController::RetryPrecache));
     _loadState = LoadStates::Ready;
     _loadCompleteTime = Now();
     _creativeLoadTimeoutTask.Cancel();
@@ -425,7 +427,7 @@ void InterstitialController::Show(const OptionalText& surfaceName, bool precache
         }
     }
     LoadAd();
-    _displayTimeoutTask.Arm(GetDefaultInterstitialTimeoutSeconds(),
+    _displayTimeoutTask.Arm(TimeSpan::FromSeconds(GetDefaultInterstitialTimeoutSeconds()),
                             Later(this, &InterstitialController::OnDisplayTimeout));
     if (_loadState == LoadStates::Loading) {
         if (!_progressDialog)
@@ -518,7 +520,7 @@ void InterstitialController::StartCloseDelay()
         SetCloseAllowed();
         return;
     }
-    _closeDelayTask.Arm(_closeDelay.TotalSeconds(), Later(this, &InterstitialController::SetCloseAllowed));
+    _closeDelayTask.Arm(_closeDelay, Later(this, &InterstitialController::SetCloseAllowed));
     _closeDelayStartTime = Now();
 }
 
@@ -560,7 +562,7 @@ void InterstitialController::PauseCloseDelayTimer()
 void InterstitialController::ResumeCloseDelayTimer()
 {
     if (_remainingCloseDelay > TimeSpan::Zero())
-        _closeDelayTask.Arm(_remainingCloseDelay.TotalSeconds(), Later(this, &InterstitialController::SetCloseAllowed));
+        _closeDelayTask.Arm(_remainingCloseDelay, Later(this, &InterstitialController::SetCloseAllowed));
     _remainingCloseDelay = TimeSpan::Zero();
 }
 
@@ -679,7 +681,8 @@ void InterstitialController::ReportBackgroundAd()
     const std::int64_t backgroundMs = _displayState == DisplayStates::Displayed ? displayMs : 0;
     const DisplayStates state = _displayState;
     _reportBackgroundedAdTask.Arm(
-        10, [weak = std::weak_ptr<InterstitialController>(Runtime::Self(this)), state, displayMs, backgroundMs] {
+        BackgroundedReportDelay,
+        [weak = std::weak_ptr<InterstitialController>(Runtime::Self(this)), state, displayMs, backgroundMs] {
             const auto self = weak.lock();
             if (self && self->_adSlot && self->Reports())
                 self->Reports()->ReportBackgroundedAd(self->CurrentLineItem(), state, 0, displayMs, backgroundMs);

@@ -149,6 +149,9 @@ private:
     void DisposeController();
     void SetAdImpressionDetails();
 
+    /// How long the app may stay in the background during an ad before it is reported.
+    static constexpr TimeSpan BackgroundedReportDelay = TimeSpan::FromSeconds(10);
+
     OptionalText _slotName;
     std::shared_ptr<IIncentivizedCreditQueue> _incentivizedCreditQueue;
     bool _rewardCreditGranted = false;

@@ -4,14 +4,15 @@
 #include "Runtime/MainLoop.h"
 #include "Runtime/TimeSpan.h"
 
+#include <algorithm>
+
 namespace Corvane::Ads::Managed {
 
-void SlotTimer::Arm(double seconds, std::function<void()> action)
+void SlotTimer::Arm(Runtime::TimeSpan delay, std::function<void()> action)
 {
     Cancel();
-    const auto delay = Runtime::TimeSpan::FromSeconds(seconds > 0 ? seconds : 0);
     // The timer forgets itself before it acts, so that the action may arm it again.
-    _id = Runtime::MainLoop::Schedule(delay, [this, action = std::move(action)] {
+    _id = Runtime::MainLoop::Schedule(std::max(delay, Runtime::TimeSpan::Zero()), [this, action = std::move(action)] {
         _id = Runtime::TimerId::None;
         action();
     });

@@ -3,6 +3,7 @@
 #include "Packages/CorvaneAds/Managed/AdEntities.h"
 #include "Runtime/Event.h"
 #include "Runtime/MainLoop.h"
+#include "Runtime/TimeSpan.h"
 
 #include <concepts>
 #include <functional>
@@ -19,7 +20,8 @@ public:
     SlotTimer& operator=(const SlotTimer&) = delete;
     ~SlotTimer() { Cancel(); }
 
-    void Arm(double seconds, std::function<void()> action);
+    /// A delay below zero counts as none.
+    void Arm(Runtime::TimeSpan delay, std::function<void()> action);
     /// Whether it was armed.
     bool Cancel();
     bool Armed() const { return _id != Runtime::TimerId::None; }
