@@ -21,7 +21,7 @@ AndroidLocalNotificationService::AndroidLocalNotificationService(std::shared_ptr
 
 void AndroidLocalNotificationService::ScheduleNotification(int identifier, const std::string& title,
                                                            const std::string& /*subtitle*/, const std::string& body,
-                                                           float seconds, ReceivedCallback onReceived)
+                                                           TimeSpan delay, ReceivedCallback onReceived)
 {
     if (!_notifier)
         return;
@@ -31,7 +31,7 @@ void AndroidLocalNotificationService::ScheduleNotification(int identifier, const
                                      .SmallIcon = SmallIcon,
                                      .LargeIcon = LargeIcon,
                                      .ChannelId = ChannelId,
-                                     .FireTime = DateTime::Now() + TimeSpan::FromSeconds(seconds)});
+                                     .FireTime = DateTime::Now() + delay});
     if (onReceived)
         _receivedCallbacks[identifier] = std::move(onReceived);
 }

@@ -17,8 +17,7 @@ public:
     void Schedule(int id, Runtime::DateTime dueLocal, const std::string& title, const std::string& message) override
     {
         if (_local) {
-            const auto seconds = static_cast<float>((dueLocal - Runtime::DateTime::Now()).TotalSeconds());
-            _local->ScheduleNotification(id, title, "", message, seconds);
+            _local->ScheduleNotification(id, title, "", message, dueLocal - Runtime::DateTime::Now());
         }
     }
     void Cancel(int id) override
