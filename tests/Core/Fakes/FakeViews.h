@@ -95,14 +95,14 @@ public:
 class FakeServerUpdateView final : public FakeView, public IServerUpdateView
 {
 public:
-    void Initialize(Handle<IServerUpdateListener> listener, int seconds) override
+    void Initialize(Handle<IServerUpdateListener> listener, TimeSpan loadingBar) override
     {
         Listener = std::move(listener);
-        Seconds = seconds;
+        LoadingBar = loadingBar;
     }
 
     Handle<IServerUpdateListener> Listener;
-    int Seconds = -1;
+    TimeSpan LoadingBar = TimeSpan::FromSeconds(-1);
 };
 
 /// Makes views by name, completing each request in the next frame (or when released, for held names), and drops a

@@ -16,10 +16,11 @@ using Platform::Node;
 
 // The server-update notice
 
-void ServerUpdateView::Initialize(Handle<IServerUpdateListener> listener, int seconds)
+void ServerUpdateView::Initialize(Handle<IServerUpdateListener> listener, TimeSpan loadingBar)
 {
     _listener = std::move(listener);
-    _popupLoadingBarTime = static_cast<float>(seconds);
+    // The bar fills on the frames' float time.
+    _popupLoadingBarTime = static_cast<float>(loadingBar.TotalSeconds());
     if (QQuickItem* message = OptionalField("messageLabel"))
         Platform::SetPlainText(*message, Util::Localized("server_update_message"));
 }

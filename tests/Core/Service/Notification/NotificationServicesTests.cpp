@@ -230,7 +230,7 @@ TEST_F(LocalNotificationsTest, AChestReminderIsRewrittenInTheNewLanguageForTheSa
     DateTime noon = DateTime::Now().Date().AddHours(12);
     if (noon <= DateTime::Now())
         noon = noon.AddDays(1);
-    center->SetNotification(static_cast<int>((noon - DateTime::Now()).TotalSeconds()));
+    center->SetNotification(TimeSpan::FromSeconds(static_cast<int>((noon - DateTime::Now()).TotalSeconds())));
     ASSERT_TRUE(center->HasScheduled());
     EXPECT_EQ(_notifier->Scheduled.at(900003).Title, "Chest");
 

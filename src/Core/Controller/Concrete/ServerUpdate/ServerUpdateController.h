@@ -17,7 +17,7 @@ class ServerUpdateController final : public BaseController<>, public IServerUpda
 {
 public:
     ServerUpdateController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context,
-                           int popupLoadingBarTime);
+                           TimeSpan loadingBar);
 
     Event<>& ServerReconnect() { return _serverReconnect; }
     void OnServerReconnect() override;
@@ -28,7 +28,7 @@ protected:
     void OnViewUnloadStarted() override {}
 
 private:
-    int _popupLoadingBarTime;
+    TimeSpan _loadingBar;
     Event<> _serverReconnect;
 };
 

@@ -38,29 +38,29 @@ void ServerUpdateManager::SetContextAndLocator(
     _serviceLocator = std::move(serviceLocator);
 }
 
-int ServerUpdateManager::MinutesUntilUpdate(int seconds)
+int ServerUpdateManager::MinutesUntilUpdate(TimeSpan untilUpdate)
 {
-    const int minutes = seconds / 60;
+    const auto minutes = static_cast<int>(untilUpdate.WholeSeconds() / 60);
     return minutes == 0 ? 1 : minutes;
 }
 
 void ServerUpdateManager::OnAnnounced()
 {
-    ShowInformationPopup(_serverRestartModel->RemainingTimeForUpdate);
-    _popupLoadingBarTime = _serverRestartModel->PopupLoadingBarTime;
+    ShowInformationPopup(TimeSpan::FromSeconds(_serverRestartModel->RemainingTimeForUpdate));
+    _loadingBar = TimeSpan::FromSeconds(_serverRestartModel->PopupLoadingBarTime);
     if (_timerManager)
         _timerManager->Start(std::make_shared<TimeData>(std::string(RestartTimerKey),
                                                         _serverRestartModel->RemainingTimeForUpdate, nullptr,
                                                         Weak(this, [this] { _shouldShow = true; })));
 }
 
-void ServerUpdateManager::ShowInformationPopup(int seconds)
+void ServerUpdateManager::ShowInformationPopup(TimeSpan untilUpdate)
 {
     if (!_basicPopupManager)
         return;
     _basicPopupManager->CreateBasicPopup(
         BasicPopupModel::Builder()
-            .SetMessage(Util::LocalizedFormat("server_update_message", MinutesUntilUpdate(seconds)))
+            .SetMessage(Util::LocalizedFormat("server_update_message", MinutesUntilUpdate(untilUpdate)))
             .SetRightButton({PopupButtonType::Check, "", {}, true})
             .WithOnTop()
             .Build(),
@@ -71,7 +71,7 @@ void ServerUpdateManager::OnDisconnected()
 {
     if (!_shouldShow || _serverUpdateController)
         return;
-    _serverUpdateController = New<ServerUpdateController>(_serviceLocator, _context, _popupLoadingBarTime);
+    _serverUpdateController = New<ServerUpdateController>(_serviceLocator, _context, _loadingBar);
     _screenListeners.Add(_serverUpdateController->ServerReconnect(), this, &ServerUpdateManager::OnServerReconnect);
     _serverUpdateController->Show();
 }

@@ -32,13 +32,13 @@ public:
     void Dispose() override;
 
     /// The whole minutes announced, at least one.
-    static int MinutesUntilUpdate(int seconds);
+    static int MinutesUntilUpdate(TimeSpan untilUpdate);
 
     const std::shared_ptr<ServerUpdateController>& Screen() const { return _serverUpdateController; }
 
 private:
     void OnAnnounced();
-    void ShowInformationPopup(int seconds);
+    void ShowInformationPopup(TimeSpan untilUpdate);
     void OnDisconnected();
     void OnServerReconnect();
     void SetContext(std::shared_ptr<IContext> context);
@@ -52,7 +52,7 @@ private:
     std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> _serviceLocator;
     std::shared_ptr<ServerUpdateController> _serverUpdateController;
     bool _shouldShow = false;
-    int _popupLoadingBarTime = 0;
+    TimeSpan _loadingBar;
     /// Announcements and context changes, until disposed.
     Runtime::Subscriptions _listeners;
     /// Drops of the connection, for the whole run.

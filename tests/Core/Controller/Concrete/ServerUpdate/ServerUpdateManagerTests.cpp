@@ -41,7 +41,7 @@ TEST_F(ServerUpdateManagerTest, TheAnnouncementSpeaksOfWholeMinutesAndAtLeastOne
 {
     for (const auto& [seconds, minutes] :
          std::vector<std::pair<int, int>>{{30, 1}, {59, 1}, {60, 1}, {119, 1}, {120, 2}, {0, 1}, {600, 10}})
-        EXPECT_EQ(ServerUpdateManager::MinutesUntilUpdate(seconds), minutes) << seconds;
+        EXPECT_EQ(ServerUpdateManager::MinutesUntilUpdate(TimeSpan::FromSeconds(seconds)), minutes) << seconds;
 
     Announce(90);
     const auto popup = Views->Last<FakePopupView>(ViewName::BasicPopupView);
@@ -76,7 +76,7 @@ TEST_F(ServerUpdateManagerTest, ADropAfterTheAnnouncedTimeShowsTheScreenUntilIts
     EXPECT_EQ(ServerUpdateRequests(), 1u);
     const auto screen = Views->Last<FakeServerUpdateView>(ViewName::ServerUpdate);
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->Seconds, 7);
+    EXPECT_EQ(screen->LoadingBar, TimeSpan::FromSeconds(7));
 
     // The bar is full: the view's own frame asks for the reconnect, which disposes the screen around it.
     screen->Listener->OnServerReconnect();
