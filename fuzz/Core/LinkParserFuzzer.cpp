@@ -1,4 +1,4 @@
-#include "Core/Utils/Events/QueueableEvent.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 #include "Core/Utils/Util.h"
 
 #include <cstddef>

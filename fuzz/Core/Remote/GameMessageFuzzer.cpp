@@ -16,6 +16,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/Preferences/BinaryPrefs.h"
+#include "Core/Preferences/EmptyFileSystemSyncer.h"
 #include "Core/Remote/Game/CommonResponseFactory.h"
 #include "Core/Remote/Game/GameResponseFactory.h"
 #include "Core/Remote/Game/MenuResponseFactory.h"

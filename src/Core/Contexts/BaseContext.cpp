@@ -14,6 +14,7 @@
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Loading/ITransitionController.h"
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/ServerUpdate/IServerUpdateManager.h"

@@ -3,6 +3,7 @@
 #include "Core/Contexts/ContextType.h"
 #include "Core/Contexts/IContext.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 
 namespace Quadrel::Core {
 

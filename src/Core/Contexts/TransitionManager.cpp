@@ -6,8 +6,9 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/IRemoteLayer.h"
-#include "Core/Service/Loading/ILoadingController.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Service/Loading/ITransitionController.h"
+#include "Core/Utils/IClearable.h"
+#include "Core/Utils/IContextClearable.h"
 #include "Runtime/Enum.h"
 
 namespace Quadrel::Core {

@@ -3,7 +3,7 @@
 #include "Core/Contexts/ContextType.h"
 #include "Core/Model/Store/PurchaseCurrency.h"
 #include "Core/Remote/Game/TablePlayer.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Event.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Preferences/IFileSystemSyncer.h"
 #include "Core/Preferences/IPrefs.h"
 
 #include <filesystem>

@@ -51,19 +51,4 @@ public:
     }
 };
 
-/// A hook for file systems that must be told to make written files durable.
-class IFileSystemSyncer
-{
-public:
-    virtual ~IFileSystemSyncer() = default;
-    virtual void Sync() = 0;
-};
-
-/// The syncer of file systems that need nothing.
-class EmptyFileSystemSyncer final : public IFileSystemSyncer
-{
-public:
-    void Sync() override {}
-};
-
 } // namespace Quadrel::Core

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
+#include "Core/ServiceLocating/ServiceEntry.h"
 #include "Runtime/Handle.h"
 
 namespace Pellacor::ServiceLocating {

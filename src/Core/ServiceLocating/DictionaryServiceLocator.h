@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
+#include "Core/ServiceLocating/ServiceEntry.h"
 #include "Runtime/IDisposable.h"
 #include "Runtime/OrderedMap.h"
 

@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 
+#include "Core/Utils/ILocalizedImage.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Platform/Crypto/Encoding.h"
 #include "Platform/Host/Services.h"

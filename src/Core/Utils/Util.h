@@ -15,15 +15,7 @@
 
 namespace Quadrel::Core {
 
-/// An image of a view that shows a sprite by name; the view layer implements it.
-class ILocalizedImage
-{
-public:
-    virtual ~ILocalizedImage() = default;
-    virtual void ShowSprite(const std::string& spriteName) = 0;
-    /// Resizes the image to the sprite's own size.
-    virtual void SetNativeSize() = 0;
-};
+class ILocalizedImage;
 
 /// The game's text functions: translations, chip and number formats, durations, names, and parsing of what users and
 /// links hand in. Main thread only, as they read the current language.

@@ -18,6 +18,8 @@
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Game/GameBoardViews.h"
 #include "Core/View/Concrete/Game/PlayerRackView.h"

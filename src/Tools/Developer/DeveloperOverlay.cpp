@@ -5,7 +5,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
-#include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Core/View/Concrete/Startup/GameScene.h"
 #include "Engine/Text/SignalRelay.h"
 #include "Platform/Quick/ItemTouchArea.h"

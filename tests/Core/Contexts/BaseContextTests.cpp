@@ -1,4 +1,5 @@
 #include "Core/Contexts/ContextFixture.h"
+#include "Core/Service/Loading/ITransitionController.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -7,6 +7,7 @@
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Service/AgeGate/PrivacyGate.h"
+#include "Core/Service/Loading/ITransitionController.h"
 #include "Core/Service/Session/SessionService.h"
 #include "Core/Utils/Util.h"
 

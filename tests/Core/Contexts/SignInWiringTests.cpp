@@ -7,6 +7,7 @@
 #include "Core/Service/TapJoy/TapJoyService.h"
 #include "Core/Service/Tracking/IFirebaseTrackService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Packages/CorvaneUserAcquisition/UAComplianceRemoteConfig.h"

@@ -1,4 +1,7 @@
 #include "Core/Contexts/ContextFixture.h"
+#include "Core/Service/Loading/ITransitionController.h"
+#include "Core/Utils/IClearable.h"
+#include "Core/Utils/IContextClearable.h"
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;

@@ -1,5 +1,7 @@
 #include "Core/Fakes/ShellTest.h"
 
+#include "Core/Service/Loading/ITransitionController.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Runtime/Handle.h"
 
 namespace Quadrel::Core::Testing {

@@ -7,6 +7,7 @@
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/AutoDisplay/AutoDisplayService.h"
 #include "Core/Service/Loading/LoadingController.h"
+#include "Core/Service/Loading/TransitionController.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
 #include "Support/PlatformTest.h"

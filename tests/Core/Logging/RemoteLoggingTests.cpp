@@ -4,6 +4,7 @@
 #include "Core/Service/Corvane/CorvaneService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Core/Utils/Constants.h"
 #include "Packages/KvrRemoteLogger/RemoteLogger.h"
 #include "Packages/KvrRemoteLogger/SocketRemoteLog.h"

@@ -1,4 +1,5 @@
 #include "Core/Preferences/BinaryPrefs.h"
+#include "Core/Preferences/EmptyFileSystemSyncer.h"
 #include "ForeignStream.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/UnkeptData.h"

@@ -1,4 +1,5 @@
 #include "Core/Preferences/BinaryPrefs.h"
+#include "Core/Preferences/EmptyFileSystemSyncer.h"
 #include "Core/Record/IRestoredRack.h"
 #include "Core/Record/TilePositionRecorder.h"
 #include "Core/Record/TilePositionRecorderDisk.h"

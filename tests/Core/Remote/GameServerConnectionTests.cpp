@@ -4,6 +4,7 @@
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Platform/Net/ITcpClientFactory.h"
 #include "RemoteFixtures.h"
 #include "Runtime/Handle.h"

@@ -1,5 +1,6 @@
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
 

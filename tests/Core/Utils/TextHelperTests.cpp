@@ -1,10 +1,12 @@
 #include "Core/Utils/DravexAssignmentResultExtension.h"
 #include "Core/Utils/EStoreExtension.h"
+#include "Core/Utils/EnumConversions.h"
+#include "Core/Utils/Languages.h"
+#include "Core/Utils/LanguagesEnumExtension.h"
+#include "Core/Utils/PlayerColor.h"
+#include "Core/Utils/PlayerColorUtils.h"
 #include "Core/Utils/StringExtensions.h"
-#include "Core/Utils/TextHelpers.h"
-#include "Support/LoopTest.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace Quadrel::Core;
@@ -60,20 +62,6 @@ TEST(TextHelpersTest, EnumConversionsMatchNamesIgnoringCase)
     EXPECT_EQ(EnumConversions::Parse<PartnerKind>(StoreSection::PartnerA), PartnerKind::PARTNERA);
     EXPECT_EQ(EnumConversions::ToEnum<StoreSection>("tickets"), StoreSection::Tickets);
     EXPECT_THROW(EnumConversions::Parse<PartnerKind>(StoreSection::Chips), Runtime::ArgumentException);
-}
-
-class ShuffleTest : public LoopTest
-{};
-
-TEST_F(ShuffleTest, KeepsEveryElementAndJoinsTexts)
-{
-    std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8};
-    Extentions::Shuffle(list);
-    EXPECT_THAT(list, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
-    EXPECT_EQ(Extentions::GetStringValue(std::vector<int>{1, 2, 1}), "1,2,1");
-    std::vector<int> one{9};
-    Extentions::Shuffle(one);
-    EXPECT_EQ(one, std::vector<int>{9});
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Core/Utils/ILocalizedImage.h"
 #include "Core/Utils/Util.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"

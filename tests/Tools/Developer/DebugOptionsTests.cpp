@@ -5,6 +5,7 @@
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Core/Utils/Constants.h"
 #include "Runtime/Handle.h"
 #include "Support/PlatformTest.h"

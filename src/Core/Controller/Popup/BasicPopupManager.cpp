@@ -1,6 +1,7 @@
 #include "Core/Controller/Popup/BasicPopupManager.h"
 
 #include "Core/Contexts/ITransitionManager.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
 
 #include <algorithm>
 

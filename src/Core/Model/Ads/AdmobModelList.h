@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 #include "Runtime/Event.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Utils/TextHelpers.h"
+#include "Core/Utils/PlayerColor.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Model/Game/ChatMessageModel.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IContextClearable.h"
 #include "Runtime/Event.h"
 
 #include <vector>

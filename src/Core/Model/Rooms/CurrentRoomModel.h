@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Model/Rooms/RoomModel.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 #include "Runtime/Event.h"
 
 namespace Quadrel::Core {

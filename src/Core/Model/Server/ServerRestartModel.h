@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IContextClearable.h"
 #include "Runtime/Event.h"
 
 namespace Quadrel::Core {

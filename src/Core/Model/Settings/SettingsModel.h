@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Core/Model/LoginType.h"
+#include "Core/Utils/Languages.h"
 #include "Core/Utils/ReactiveProperty.h"
-#include "Core/Utils/TextHelpers.h"
 #include "Runtime/Enum.h"
 #include "Runtime/Event.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/Model/Vured/VuredTableModel.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
+#include "Core/Utils/IContextClearable.h"
 #include "Core/Utils/ReactiveProperty.h"
 #include "Runtime/Event.h"
 

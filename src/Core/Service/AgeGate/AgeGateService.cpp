@@ -3,6 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Preferences/IPrefs.h"
+#include "Core/Service/Optimization/AgeGateExperiment.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Core/Service/Timing/ITimerManager.h"

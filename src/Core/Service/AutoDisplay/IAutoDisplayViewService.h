@@ -2,7 +2,7 @@
 
 #include "Core/Controller/IAutoDisplayable.h"
 #include "Core/Controller/IController.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IContextClearable.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "Core/Service/Campaign/ICampaignProvider.h"
 #include "Core/Service/Campaign/ICampaignService.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 #include "Runtime/CancellationSource.h"
 #include "Runtime/TimeSpan.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Service/DailyBonus/IDailyBonusService.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 
 #include <cstdint>
 #include <memory>

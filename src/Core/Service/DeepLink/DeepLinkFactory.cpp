@@ -2,7 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Service/DeepLink/LinkLogText.h"
-#include "Core/Utils/Events/QueueableEvent.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 
 #include <array>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/DeepLink/IDeepLinkFactory.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 
 #include <functional>
 #include <memory>

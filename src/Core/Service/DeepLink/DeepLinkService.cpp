@@ -3,6 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Service/DeepLink/IDeepLinkFactory.h"
 #include "Core/Service/DeepLink/LinkLogText.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 #include "Core/Utils/Events/QueueableEvent.h"
 
 #include <exception>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/DeepLink/IDeepLinkService.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 
 #include <deque>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Service/DeepLink/DeepLinkFactory.h"
 #include "Core/Service/DeepLink/LinkLogText.h"
-#include "Core/Utils/Events/QueueableEvent.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 
 namespace Quadrel::Core {
 

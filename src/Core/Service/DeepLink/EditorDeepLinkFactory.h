@@ -2,6 +2,7 @@
 
 #include "Core/Service/DeepLink/DeepLinkFactory.h"
 #include "Core/Service/DeepLink/IDeepLinkFactory.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Facebook/ISocialNetworkSdk.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 #include "Runtime/DateTime.h"
 
 #include <memory>

@@ -4,8 +4,9 @@
 #include "Core/Service/FortuneWheel/IFortuneWheelService.h"
 #include "Core/Service/Store/PurchaseFlowEvent.h"
 #include "Core/Service/Store/StoreServices.h"
-#include "Core/Utils/Clearable.h"
 #include "Core/Utils/Events/QueueableEvent.h"
+#include "Core/Utils/IClearable.h"
+#include "Core/Utils/IContextClearable.h"
 #include "Runtime/IDisposable.h"
 #include "Runtime/TimeSpan.h"
 

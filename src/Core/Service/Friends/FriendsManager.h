@@ -2,7 +2,7 @@
 
 #include "Core/Service/Friends/IFriendGiftChipOperations.h"
 #include "Core/Service/Friends/IFriendsManager.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 #include "Runtime/IDisposable.h"
 
 #include <deque>

@@ -3,7 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/Service/Loading/ILoadingController.h"
-#include "Core/Utils/TextHelpers.h"
+#include "Core/Utils/UrlUtils.h"
 
 #include <exception>
 

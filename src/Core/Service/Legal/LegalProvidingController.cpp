@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Model/CorvaneModel.h"
+#include "Core/Service/Optimization/CcpaExperiment.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Packages/CorvaneServices/Common/PercentEncoding.h"

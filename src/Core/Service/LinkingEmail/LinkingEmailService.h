@@ -3,7 +3,7 @@
 #include "Core/Service/LinkingEmail/ILinkingEmailAnalytics.h"
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Service/Tracking/ITrackService.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 
 #include <initializer_list>
 #include <memory>

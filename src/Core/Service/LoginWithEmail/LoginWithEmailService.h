@@ -2,7 +2,7 @@
 
 #include "Core/Service/LoginWithEmail/ILoginWithEmailAnalytics.h"
 #include "Core/Service/LoginWithEmail/ILoginWithEmailService.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 #include "Core/Model/BuildInfo.h"
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Preferences/IPrefs.h"
+#include "Core/Service/Optimization/ExperimentFactory.h"
 #include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Core/Utils/Constants.h"
 #include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"

@@ -2,7 +2,9 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BuildInfo.h"
-#include "Core/Service/Optimization/Experiments.h"
+#include "Core/Service/Optimization/ExperimentBase.h"
+#include "Core/Service/Optimization/ExperimentFactoryBase.h"
+#include "Core/Service/Optimization/ExperimentName.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Packages/CorvaneServices/Dravex/DravexService.h"
 #include "Runtime/Event.h"

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Core/Service/Optimization/Experiments.h"
+#include "Core/Service/Optimization/ExperimentBase.h"
+#include "Core/Service/Optimization/ExperimentFactoryBase.h"
+#include "Core/Service/Optimization/NonImplementedExperiment.h"
 #include "Runtime/Event.h"
 #include "Runtime/Object.h"
 #include "Runtime/Task.h"

@@ -2,7 +2,7 @@
 
 #include "Core/Remote/Web/Social/SocialResponses.h"
 #include "Core/Service/Partner/IPartnerService.h"
-#include "Core/Utils/Events/QueueableEvent.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 #include "Runtime/Task.h"
 
 #include <functional>

@@ -4,7 +4,6 @@
 #include "Core/Service/Profile/IAchievementSpriteProvider.h"
 #include "Core/Service/Profile/IGiftSpriteProvider.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
-#include "Core/Utils/Clearable.h"
 #include "Platform/Host/Services.h"
 #include "Runtime/Task.h"
 

@@ -3,7 +3,7 @@
 #include "Core/Service/Profile/GiftSpriteProvider.h"
 #include "Core/Service/Profile/IAchievementSpriteProvider.h"
 #include "Core/Service/Profile/IGiftSpriteProvider.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IContextClearable.h"
 #include "Runtime/Task.h"
 
 #include <memory>

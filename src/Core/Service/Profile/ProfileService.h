@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Service/Profile/IProfileService.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 #include "Runtime/IDisposable.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Constants.h"
-#include "Core/Utils/TextHelpers.h"
+#include "Core/Utils/UrlUtils.h"
 #include "Platform/Sdks/IStoreReview.h"
 
 namespace Quadrel::Core {

@@ -5,7 +5,6 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Utils/Constants.h"
-#include "Core/Utils/TextHelpers.h"
 #include "Platform/Sdks/IStoreReview.h"
 #include "Runtime/DateTime.h"
 

@@ -3,7 +3,7 @@
 #include "Core/Model/RewardCenter/RewardCenterProgressModel.h"
 #include "Core/Remote/Web/RewardCenter/RewardCenterResponses.h"
 #include "Core/Service/RewardCenter/IRewardCenterService.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 
 #include <memory>
 #include <optional>

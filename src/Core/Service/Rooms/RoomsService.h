@@ -3,7 +3,7 @@
 #include "Core/Model/Rooms/RoomCardBase.h"
 #include "Core/Model/Rooms/RoomCardBaseEqualityComparer.h"
 #include "Core/Service/Rooms/IRoomsService.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 #include "Runtime/IDisposable.h"
 
 #include <map>

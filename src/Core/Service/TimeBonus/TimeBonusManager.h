@@ -2,7 +2,7 @@
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Handle.h"
 #include "Runtime/Subscriptions.h"

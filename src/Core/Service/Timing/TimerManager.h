@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Service/Timing/ITimerManager.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 #include "Runtime/MainLoop.h"
 
 #include <vector>

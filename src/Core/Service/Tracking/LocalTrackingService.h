@@ -2,7 +2,7 @@
 
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackable.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 
 #include <vector>
 

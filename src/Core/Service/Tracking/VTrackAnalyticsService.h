@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Service/Tracking/ITrackService.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 #include "Runtime/Event.h"
 #include "Runtime/Subscriptions.h"
 #include "Runtime/TimeSpan.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Service/UserFeatures/IUserFeatureService.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Service/Vedozo/IVedozoService.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 #include "Runtime/MainLoop.h"
 #include "Runtime/TimeSpan.h"
 

@@ -4,6 +4,7 @@
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Optimization/OptimizationServiceBase.h"
+#include "Core/Service/Optimization/VppaExperiment.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/Constants.h"
 #include "Runtime/DateTime.h"

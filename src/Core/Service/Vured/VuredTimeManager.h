@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Service/Vured/IVuredTimeManager.h"
-#include "Core/Utils/Clearable.h"
+#include "Core/Utils/IClearable.h"
 
 #include <memory>
 #include <string_view>

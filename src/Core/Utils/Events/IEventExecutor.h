@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Utils/Clearable.h"
 #include "Core/Utils/Events/QueueableEvent.h"
+#include "Core/Utils/IClearable.h"
 
 namespace Quadrel::Core {
 

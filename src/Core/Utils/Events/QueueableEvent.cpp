@@ -1,8 +1,6 @@
 #include "Core/Utils/Events/QueueableEvent.h"
 
 #include "Core/Logging/Logger.h"
-#include "Core/Utils/Util.h"
-#include "Platform/Net/Uri.h"
 #include "Runtime/Subscriptions.h"
 
 namespace Quadrel::Core {
@@ -46,12 +44,6 @@ void QueueableEvent<void>::UpdateProgress(int progress)
     OnProgressUpdate.Raise(progress);
 }
 
-void QueueableActionEvent::Execute()
-{
-    _act();
-    OnEventCompleted();
-}
-
 namespace {
 
 /// Waits for the event's first report. The coroutine holds the event meanwhile, as nobody else may, and the event's
@@ -78,16 +70,6 @@ Runtime::Task<ErrorPtr> AwaitFirstReport(QueueableEventPtr event)
 Runtime::Task<ErrorPtr> ExecuteAsTask(const QueueableEventPtr& event)
 {
     return AwaitFirstReport(event);
-}
-
-DeepLinkEvent::DeepLinkEvent(const std::optional<std::string>& url)
-{
-    if (!url || url->empty())
-        return;
-    const auto uri = Platform::Uri::TryParse(*url);
-    if (!uri || uri->Query.empty())
-        return;
-    _deepLinkParams = Util::ParseQueryString("?" + uri->Query);
 }
 
 } // namespace Quadrel::Core

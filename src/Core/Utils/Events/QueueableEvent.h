@@ -1,14 +1,11 @@
 #pragma once
 
 #include "Core/Utils/Events/Error.h"
-#include "Core/Utils/QueryParameters.h"
 #include "Runtime/Event.h"
 #include "Runtime/Task.h"
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace Quadrel::Core {
@@ -95,39 +92,8 @@ protected:
     }
 };
 
-/// Runs one callback as an event that completes as soon as the callback returns; a throwing callback completes nothing.
-class QueueableActionEvent final : public QueueableEvent<>
-{
-public:
-    explicit QueueableActionEvent(std::function<void()> act) : _act(std::move(act)) {}
-
-    void Execute() override;
-
-private:
-    std::function<void()> _act;
-};
-
 /// Runs the event directly, without an executor. The task gives null on success or completion, the error on failure;
 /// it faults when `Execute` throws.
 Runtime::Task<ErrorPtr> ExecuteAsTask(const QueueableEventPtr& event);
-
-/// The base of the operations that a link into the app starts; it keeps the link's query parameters.
-class DeepLinkEvent : public QueueableEvent<>
-{
-public:
-    using Parameters = QueryParameters;
-
-    /// A link that is not an absolute URI, like one without a query, leaves the parameters absent.
-    explicit DeepLinkEvent(const std::optional<std::string>& url);
-
-    const std::optional<Parameters>& DeepLinkParams() const { return _deepLinkParams; }
-    void SetDeepLinkParams(std::optional<Parameters> parameters) { _deepLinkParams = std::move(parameters); }
-
-    /// Awaited once the deep-link popup has closed; subclasses replace it during `Execute`.
-    Runtime::Task<> PostCloseTask = Runtime::Task<>::Completed();
-
-private:
-    std::optional<Parameters> _deepLinkParams;
-};
 
 } // namespace Quadrel::Core

@@ -5,6 +5,7 @@
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/DeepLink/IDeepLinkService.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 #include "Runtime/Handle.h"
 
 #include <gtest/gtest.h>

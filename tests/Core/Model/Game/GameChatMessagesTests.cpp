@@ -1,5 +1,6 @@
 #include "Core/Model/Game/ChatMessageModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
+#include "Core/Utils/PlayerColor.h"
 #include "Support/PlatformTest.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Service/Vibration/MobileVibrationService.h"
 #include "Core/Utils/Constants.h"
+#include "Core/Utils/Languages.h"
 #include "Support/PlatformTest.h"
 
 using namespace Quadrel::Core;

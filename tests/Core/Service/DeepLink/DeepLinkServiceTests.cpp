@@ -11,6 +11,7 @@
 #include "Core/Service/Login/SignInFakes.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Support/LoopTest.h"

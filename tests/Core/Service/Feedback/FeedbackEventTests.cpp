@@ -10,6 +10,7 @@
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Runtime/Handle.h"
 #include "Support/MessageText.h"
 #include "Support/PlatformTest.h"

@@ -18,6 +18,8 @@
 #include "Core/Service/Login/LoginEvent.h"
 #include "Core/Service/Login/LoginFlowEvent.h"
 #include "Core/Service/Login/PostLoginEvent.h"
+#include "Core/Service/Optimization/ExperimentFactory.h"
+#include "Core/Service/Optimization/ExperimentName.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Core/Service/Rooms/RoomsService.h"

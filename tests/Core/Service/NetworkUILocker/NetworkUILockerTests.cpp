@@ -5,6 +5,7 @@
 #include "Core/Service/Timing/TweenTimingManager.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Runtime/Handle.h"
 #include "Support/LoopTest.h"
 

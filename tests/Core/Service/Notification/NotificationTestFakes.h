@@ -3,6 +3,7 @@
 #include "Core/Service/DeepLink/IDeepLinkService.h"
 #include "Core/Service/Notification/ILocalNotificationService.h"
 #include "Core/Service/Notification/IPushNotificationService.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 #include "Platform/Sdks/ILocalNotifier.h"
 #include "Platform/Sdks/IPushSdk.h"
 

@@ -6,6 +6,7 @@
 #include "Core/Service/Theme/IThemeService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Platform/Localization/Localization.h"
 #include "Runtime/Handle.h"
 #include "Support/PlatformTest.h"

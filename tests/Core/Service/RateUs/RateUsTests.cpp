@@ -6,6 +6,7 @@
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/RateUs/AndroidReviewService.h"
 #include "Core/Service/RateUs/RateUsService.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Platform/Sdks/IStoreReview.h"
 #include "Runtime/Handle.h"
 

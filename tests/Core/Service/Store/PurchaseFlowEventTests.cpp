@@ -5,6 +5,7 @@
 #include "Core/Service/Store/PurchaseFlowEvent.h"
 #include "Core/Service/Store/StoreServices.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Utils/Events/QueueableActionEvent.h"
 #include "Support/PlatformTest.h"
 
 #include <gmock/gmock.h>

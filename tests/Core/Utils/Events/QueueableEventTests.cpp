@@ -1,6 +1,8 @@
 #include "Core/Utils/Events/ChainEvent.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 #include "Core/Utils/Events/EventExecutor.h"
 #include "Core/Utils/Events/PriorityEventExecutor.h"
+#include "Core/Utils/Events/QueueableActionEvent.h"
 #include "Runtime/MainLoop.h"
 #include "Runtime/SteppedClock.h"
 #include "ScriptedEvent.h"

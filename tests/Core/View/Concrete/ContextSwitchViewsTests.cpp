@@ -1,5 +1,8 @@
 #include "Core/Contexts/ContextFixture.h"
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Service/Loading/ITransitionController.h"
+#include "Core/Service/Loading/TransitionController.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Core/View/Concrete/Game/TilePool.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Core/View/Concrete/PackagedViewTest.h"

@@ -3,7 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Service/DeepLink/IDeepLinkService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
-#include "Core/Utils/Events/QueueableEvent.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 #include "Runtime/Handle.h"
 
 namespace Quadrel::Core {

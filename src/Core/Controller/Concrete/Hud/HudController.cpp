@@ -16,6 +16,7 @@
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Optimization/MainLogoExperiment.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Core/Service/RewardCenter/IRewardCenterService.h"

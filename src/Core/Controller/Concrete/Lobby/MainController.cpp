@@ -36,6 +36,7 @@
 #include "Core/Service/FortuneWheel/IFortuneWheelService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Optimization/KestalPrivacyPolicyUpdateExperiment.h"
 #include "Core/Service/Optimization/OptimizationService.h"
 #include "Core/Service/Optimization/OptimizationServiceBase.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"

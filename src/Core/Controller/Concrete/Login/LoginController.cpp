@@ -33,7 +33,7 @@
 #include "Core/Service/Vppa/IVppaService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Constants.h"
-#include "Core/Utils/TextHelpers.h"
+#include "Core/Utils/UrlUtils.h"
 #include "Core/Utils/Util.h"
 #include "Packages/CorvaneCore/Net/NetStatus.h"
 #include "Runtime/Handle.h"

@@ -9,7 +9,7 @@
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
-#include "Core/Utils/TextHelpers.h"
+#include "Core/Utils/UrlUtils.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
 #include "Runtime/Handle.h"

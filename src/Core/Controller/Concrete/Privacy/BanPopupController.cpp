@@ -5,7 +5,7 @@
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/Legal/ILegalDataProvider.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
-#include "Core/Utils/TextHelpers.h"
+#include "Core/Utils/UrlUtils.h"
 #include "Runtime/Handle.h"
 
 namespace Quadrel::Core {

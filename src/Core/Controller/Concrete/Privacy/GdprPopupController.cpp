@@ -10,7 +10,6 @@
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Vppa/IVppaService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
-#include "Core/Utils/TextHelpers.h"
 #include "Core/Utils/Util.h"
 #include "Runtime/Handle.h"
 

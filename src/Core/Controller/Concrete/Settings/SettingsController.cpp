@@ -28,7 +28,7 @@
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
-#include "Core/Utils/TextHelpers.h"
+#include "Core/Utils/UrlUtils.h"
 #include "Core/Utils/Util.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"

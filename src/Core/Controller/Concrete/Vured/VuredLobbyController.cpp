@@ -8,7 +8,7 @@
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Preferences/IPrefs.h"
 #include "Core/Service/Friends/IFriendsManager.h"
-#include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Loading/ITransitionController.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Session/ISessionService.h"
 #include "Core/Service/Vured/IVuredPopupService.h"

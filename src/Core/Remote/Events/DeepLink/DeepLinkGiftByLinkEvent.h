@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Remote/Web/Social/SocialResponses.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 #include "Core/Utils/Events/QueueableEvent.h"
 #include "Runtime/Task.h"
 

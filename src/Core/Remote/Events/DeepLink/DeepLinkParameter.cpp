@@ -1,6 +1,6 @@
 #include "Core/Remote/Events/DeepLink/DeepLinkParameter.h"
 
-#include "Core/Utils/Events/QueueableEvent.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 
 namespace Quadrel::Core {
 

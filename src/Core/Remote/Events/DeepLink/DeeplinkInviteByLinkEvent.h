@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Utils/Events/QueueableEvent.h"
+#include "Core/Utils/Events/DeepLinkEvent.h"
 #include "Runtime/Task.h"
 
 #include <memory>

@@ -7,6 +7,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/PingResponse.h"
 #include "Core/Service/Friends/IFriendsManager.h"
+#include "Core/Utils/PlayerColorUtils.h"
 #include "Core/Utils/Util.h"
 
 namespace Quadrel::Core {

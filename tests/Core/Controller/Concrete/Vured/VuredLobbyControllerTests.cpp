@@ -7,6 +7,7 @@
 #include "Core/Fakes/SteppedVuredSchedule.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
+#include "Core/Service/Loading/ITransitionController.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Vured/IVuredPopupService.h"
 #include "Core/Service/Vured/IVuredTimeManager.h"

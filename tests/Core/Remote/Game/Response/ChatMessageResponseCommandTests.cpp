@@ -1,5 +1,6 @@
 #include "Core/Remote/Game/Response/ChatMessageResponseCommand.h"
 
+#include "Core/Utils/PlayerColor.h"
 #include "HandCommandsTest.h"
 
 #include <gmock/gmock.h>

@@ -26,6 +26,7 @@
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Runtime/Handle.h"

@@ -1,6 +1,7 @@
 #include "Core/Remote/Game/Response/MobileMessageResponseCommand.h"
 
 #include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Runtime/Handle.h"
 #include "ServiceCommandsTest.h"
 #include "Support/PlatformTest.h"

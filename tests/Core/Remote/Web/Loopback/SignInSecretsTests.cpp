@@ -7,6 +7,7 @@
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/BinaryPrefs.h"
+#include "Core/Preferences/EmptyFileSystemSyncer.h"
 #include "Core/Remote/Web/Login/FPTRefreshRequest.h"
 #include "Core/Remote/Web/Login/FPTRequest.h"
 #include "Core/Remote/Web/Login/LoginResponses.h"

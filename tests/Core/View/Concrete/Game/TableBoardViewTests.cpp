@@ -17,6 +17,7 @@
 #include "Core/Model/Vured/VuredTileHelper.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
 #include "Core/ServiceLocating/DictionaryServiceLocator.h"
+#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Game/BasicPlayerPoolView.h"

@@ -8,7 +8,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/Level/ILevelService.h"
-#include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Loading/ITransitionController.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Runtime/Handle.h"
 

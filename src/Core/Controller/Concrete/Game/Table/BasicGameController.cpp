@@ -13,7 +13,7 @@
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
-#include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Loading/ITransitionController.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/Service/Rooms/IRoomsService.h"

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Game/Chat/ChatView.h"
 
-#include "Core/Utils/TextHelpers.h"
+#include "Core/Utils/PlayerColor.h"
+#include "Core/Utils/PlayerColorUtils.h"
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Screens/ScreenHandler.h"

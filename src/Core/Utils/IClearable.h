@@ -12,11 +12,4 @@ public:
     virtual void Clear() = 0;
 };
 
-/// Drops what a service or model holds about the current screen. Called before every switch of screen context.
-class IContextClearable : public virtual Object
-{
-public:
-    virtual void ContextClear() = 0;
-};
-
 } // namespace Quadrel::Core

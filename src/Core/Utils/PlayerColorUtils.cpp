@@ -1,7 +1,4 @@
-#include "Core/Utils/TextHelpers.h"
-
-#include "Core/Logging/Logger.h"
-#include "Platform/Host/UrlOpener.h"
+#include "Core/Utils/PlayerColorUtils.h"
 
 namespace Quadrel::Core {
 
@@ -17,16 +14,6 @@ std::string PlayerColorUtils::HexColor(PlayerColor color)
     case PlayerColor::White: return "#FFFFFF";
     }
     return {};
-}
-
-void UrlUtils::OpenUrl(std::string_view url)
-{
-    Platform::OpenUrl(url);
-}
-
-void UrlUtils::OpenIosSettings()
-{
-    Logger::Info("iOS Settings opening...");
 }
 
 } // namespace Quadrel::Core

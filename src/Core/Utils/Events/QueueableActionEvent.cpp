@@ -1,0 +1,11 @@
+#include "Core/Utils/Events/QueueableActionEvent.h"
+
+namespace Quadrel::Core {
+
+void QueueableActionEvent::Execute()
+{
+    _act();
+    OnEventCompleted();
+}
+
+} // namespace Quadrel::Core
