@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Core/Remote/Game/Request/GameRequest.h"
+#include "Core/Remote/GameServer.h"
 #include "Core/Remote/ISocketListener.h"
-#include "Core/Remote/ISocketService.h"
 #include "Runtime/Event.h"
 
 #include <functional>

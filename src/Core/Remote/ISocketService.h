@@ -2,32 +2,18 @@
 
 #include "Core/Remote/Game/IResponseFactory.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
+#include "Core/Remote/GameServer.h"
 #include "Core/Remote/ISocketListener.h"
 #include "Runtime/Task.h"
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
-
-namespace Platform {
-class JsonFields;
-}
 
 namespace Quadrel::Core {
 
 class GameRequest;
 class IResponseFactory;
-
-/// One game server as the web login names it.
-struct GameServer
-{
-    std::string Host;
-    int Port = 0;
-    bool Tls = false;
-
-    void MapJson(Platform::JsonFields& json);
-};
 
 /// The bytes of one received message as a plain record; the socket service hands up text instead, so nothing raises
 /// it.

@@ -3,7 +3,9 @@
 #include "Core/Remote/Game/IResponseCommand.h"
 #include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
+#include "Core/Remote/GameServer.h"
 #include "Core/Remote/IRemoteLayer.h"
+#include "Core/Remote/ISocketService.h"
 #include "Core/Remote/ResponseListener.h"
 #include "Runtime/IDisposable.h"
 

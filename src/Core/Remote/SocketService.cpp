@@ -7,18 +7,10 @@
 #include "Core/Remote/ISocketListener.h"
 #include "Core/Service/ApplicationEvents/IApplicationEventHandler.h"
 #include "Packages/CorvaneCore/Preconditions/MultiPreconditions.h"
-#include "Platform/Json/Json.h"
 
 #include <algorithm>
 
 namespace Quadrel::Core {
-
-void GameServer::MapJson(Platform::JsonFields& json)
-{
-    json("host", Host);
-    json("port", Port);
-    json("tls", Tls);
-}
 
 const std::set<std::string_view>& SocketService::MaskedParameters()
 {

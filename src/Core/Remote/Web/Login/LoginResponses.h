@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Remote/ISocketService.h"
+#include "Core/Remote/GameServer.h"
 #include "Core/Remote/Web/ResponseErrorHolder.h"
 #include "Core/Remote/Web/WebResponse.h"
 

@@ -1,4 +1,5 @@
 #include "Core/View/Concrete/Campaign/WatchAdPopupView.h"
+#include "Core/View/Concrete/Campaign/LightOrbLayout.h"
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"

@@ -2,6 +2,7 @@
 #include "Core/View/Concrete/Campaign/CampaignViews.h"
 #include "Core/View/Concrete/Campaign/ChipOfferView.h"
 #include "Core/View/Concrete/Campaign/ExperienceGainView.h"
+#include "Core/View/Concrete/Campaign/LightOrbLayout.h"
 #include "Core/View/Concrete/Campaign/NewSubpackageCampaignView.h"
 #include "Core/View/Concrete/Campaign/OfferWallPromoPopUp.h"
 #include "Core/View/Concrete/Campaign/SubPackageCampaignView.h"
