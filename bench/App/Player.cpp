@@ -1,6 +1,6 @@
 #include "Player.h"
 
-#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Platform/Scene/Scene.h"
 

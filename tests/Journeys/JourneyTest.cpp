@@ -4,7 +4,7 @@
 #include "Screen/JourneyScreen.h"
 
 #include "Core/Contexts/MainStarter.h"
-#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Core/View/Concrete/Startup/GameScene.h"
 #include "Platform/Host/Application.h"

@@ -1,6 +1,6 @@
 #include "JourneyTest.h"
 
-#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/PoolView.h"
 #include "Core/View/Concrete/Game/StackView.h"
 #include "Core/View/Concrete/Game/TileView.h"

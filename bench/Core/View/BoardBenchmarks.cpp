@@ -1,4 +1,4 @@
-#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Platform/Quick/DesktopSession.h"
 #include "Platform/Quick/Views.h"

@@ -2,8 +2,8 @@
 
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/CanvasFactory.h"
-#include "Core/View/Concrete/Vedozo/VedozoAnnouncementView.h"
-#include "Core/View/Concrete/Vedozo/VedozoGameEndView.h"
+#include "Core/View/Concrete/Vedozo/VedozoAnnouncementPopupView.h"
+#include "Core/View/Concrete/Vedozo/VedozoGameEndPopUpView.h"
 #include "Core/View/Concrete/Vedozo/VedozoLobbyView.h"
 #include "Core/View/Concrete/Vedozo/VedozoMatchMakeView.h"
 #include "Core/View/Concrete/Vedozo/VedozoPopupView.h"

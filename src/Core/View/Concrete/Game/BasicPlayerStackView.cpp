@@ -1,6 +1,6 @@
 #include "Core/View/Concrete/Game/BasicPlayerStackView.h"
 
-#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/TileMoveEvent.h"
 #include "Platform/Scene/Scene.h"
 

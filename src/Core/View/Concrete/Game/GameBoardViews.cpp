@@ -1,11 +1,11 @@
 #include "Core/View/Concrete/Game/GameBoardViews.h"
 
 #include "Core/View/Concrete/Game/BasicPlayerPoolView.h"
+#include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/BasicPlayerStackView.h"
 #include "Core/View/Concrete/Game/BasicRemotePoolView.h"
 #include "Core/View/Concrete/Game/BasicRemoteRackView.h"
 #include "Core/View/Concrete/Game/BasicRemoteStackView.h"
-#include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/Game/TileView.h"
 
 namespace Quadrel::Core {

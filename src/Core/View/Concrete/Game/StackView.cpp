@@ -1,6 +1,6 @@
 #include "Core/View/Concrete/Game/StackView.h"
 
-#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/TileMoveEvent.h"
 #include "Platform/Scene/BoxCollider2D.h"
 #include "Platform/Scene/Node.h"

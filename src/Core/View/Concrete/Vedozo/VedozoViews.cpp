@@ -1,10 +1,10 @@
 #include "Core/View/Concrete/Vedozo/VedozoViews.h"
 
-#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/MonoView.h"
-#include "Core/View/Concrete/Vedozo/VedozoAnnouncementView.h"
+#include "Core/View/Concrete/Vedozo/VedozoAnnouncementPopupView.h"
 #include "Core/View/Concrete/Vedozo/VedozoBaseGameUIView.h"
-#include "Core/View/Concrete/Vedozo/VedozoGameEndView.h"
+#include "Core/View/Concrete/Vedozo/VedozoGameEndPopUpView.h"
 #include "Core/View/Concrete/Vedozo/VedozoGameUIView.h"
 #include "Core/View/Concrete/Vedozo/VedozoLobbyView.h"
 #include "Core/View/Concrete/Vedozo/VedozoMatchMakeView.h"

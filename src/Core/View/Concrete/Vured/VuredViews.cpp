@@ -1,7 +1,7 @@
 #include "Core/View/Concrete/Vured/VuredViews.h"
 
 #include "Core/View/Concrete/BasicPopupView.h"
-#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Vured/VuredGameBaseUIView.h"
 #include "Core/View/Concrete/Vured/VuredGameEndPopup.h"
 #include "Core/View/Concrete/Vured/VuredGameUIView.h"

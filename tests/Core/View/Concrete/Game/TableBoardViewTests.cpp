@@ -1,307 +1,19 @@
-#include "Core/Contexts/ContextType.h"
-#include "Core/Controller/Concrete/Game/BasicPlayerPool.h"
-#include "Core/Controller/Concrete/Game/BasicPlayerRackController.h"
-#include "Core/Controller/Concrete/Game/BasicPlayerStack.h"
-#include "Core/Controller/Concrete/Game/CornerStackController.h"
-#include "Core/Controller/Concrete/Game/PoolPile.h"
-#include "Core/Controller/Concrete/Game/SeatRackController.h"
-#include "Core/Controller/Concrete/Game/StackPile.h"
-#include "Core/Controller/Concrete/Game/TableRequestRecorder.h"
-#include "Core/Controller/Concrete/Game/TableTurns.h"
+#include "Core/View/Concrete/Game/TableBoardViewTest.h"
+
 #include "Core/Controller/Concrete/Vured/IVuredAnimationManager.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
-#include "Core/Fakes/MemoryPrefs.h"
-#include "Core/Model/Game/ActiveGameModel.h"
-#include "Core/Model/Game/InfoBarModel.h"
-#include "Core/Model/UserModel.h"
-#include "Core/Model/Vured/VuredTileHelper.h"
-#include "Core/ServiceLocating/ContextBoundServiceLocator.h"
-#include "Core/ServiceLocating/DictionaryServiceLocator.h"
-#include "Core/ServiceLocating/IServiceLocatorOf.h"
 #include "Core/Utils/Util.h"
-#include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Game/BasicPlayerPoolView.h"
-#include "Core/View/Concrete/Game/GameBoardViews.h"
-#include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/Game/PoolView.h"
 #include "Core/View/Concrete/Game/StackView.h"
 #include "Core/View/Concrete/Game/TileMoveEvent.h"
-#include "Core/View/Concrete/Game/TilePool.h"
-#include "Core/View/Concrete/ViewGenerator.h"
 #include "Core/View/Concrete/Vured/VuredGameEndPopup.h"
-#include "Core/View/Concrete/Vured/VuredViews.h"
-#include "Platform/Host/Services.h"
-#include "Platform/Localization/Localization.h"
-#include "Platform/Quick/ItemTouchArea.h"
-#include "Platform/Quick/QuickTest.h"
-#include "Platform/Quick/SceneWindow.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
-#include "Platform/Scene/Camera.h"
-#include "Platform/Scene/Canvas.h"
-#include "Platform/Scene/Node.h"
-#include "Platform/Scene/Scene.h"
-#include "Runtime/Handle.h"
-#include "Support/TemporaryFolder.h"
 
 #include <algorithm>
 
-using namespace Quadrel::Core;
-using namespace Quadrel::Core::Testing;
-using namespace Platform;
-using testing::ElementsAre;
-
 namespace {
-
-using Master = Pellacor::ServiceLocating::DictionaryServiceLocator<ContextInitializerType>;
-
-/// The table board of a seated player at seat 0 and an opponent at seat 1, with its real views on the offscreen
-/// window, linked as the game context links it, and driven by injected pointer events.
-class TableBoardViewTest : public QuickTest
-{
-protected:
-    explicit TableBoardViewTest(ActiveGameModel::GameMode mode = ActiveGameModel::GameMode::Default)
-    {
-        QmlEngine::SetAssets(QUADREL_ASSETS_DIR);
-        Provide<Localization>(std::make_shared<Localization>(_texts.Path()));
-        _bottom->Add<Canvas>(Sorting{SortingLayer::UI, 0});
-        _bottom->SetTag(CanvasFactory::DefaultCanvasTag);
-        _factory = &_scene->Add<CanvasFactory>(*_bottom);
-        std::vector<ViewRefPair> views = GameBoardViews();
-        for (ViewRefPair& view : VuredViews())
-            views.push_back(std::move(view));
-        Generator = New<ViewGenerator>(*_factory, std::move(views), std::vector<ThemeViewRefPair>{}, *_layout);
-        Locator->Add<IViewGenerator>(Generator);
-        Locator->Add(Model);
-        Locator->Add(InfoBar);
-        Locator->Add(New<UserModel>());
-        Locator->Add<IPrefs>(New<MemoryPrefs>());
-        Locator->Add<IRequestService>(Requests);
-        Locator->Add(Turns);
-        Model->GameType = mode;
-        if (mode == ActiveGameModel::GameMode::Vured) {
-            VuredTiles = New<VuredTileHelper>(Model);
-            Locator->Add(VuredTiles);
-        }
-        Pool = New<TilePool>(Generator, Model, VuredTiles);
-        Locator->Add<ITilePool>(Pool);
-
-        Model->MaxPlayerCount = 2;
-        Model->MyPosition = 0;
-        Model->InitPlayers(std::vector<TablePlayerPtr>{Seat(10, 0), Seat(11, 1)});
-        Model->IsGameActive = true;
-        Model->SetTrump(Indicator);
-    }
-
-    ~TableBoardViewTest() override
-    {
-        Pool->Dispose();
-        _layout->Destroy();
-        Step(2);
-    }
-
-    static TablePlayerPtr Seat(std::int64_t userId, int position)
-    {
-        auto player = std::make_shared<TablePlayer>();
-        player->UserId = userId;
-        player->Position = position;
-        return player;
-    }
-
-    void Settle(int frames = 4)
-    {
-        for (int frame = 0; frame < frames; ++frame) {
-            WaitForCompiledViews(std::chrono::seconds(10));
-            MainLoop::Current().WaitForWorkers();
-            Step();
-        }
-    }
-
-    /// Builds the table, links it and deals: the local player starts with the fifteen tiles given.
-    void Deal(std::vector<int> hand)
-    {
-        Await(Pool->Initialize());
-        Rack = New<BasicPlayerRackController>(Locator, nullptr);
-        Rack->Index = 0;
-        Opponent = New<BasicRightRackController>(Locator, nullptr);
-        Opponent->Index = 1;
-        OwnStack = New<BasicPlayerStack>(Locator, nullptr);
-        ThrowStack = New<BasicBottomRightStackController>(Locator, nullptr);
-        Pile = New<BasicPlayerPool>(Locator, nullptr);
-        static_cast<void>(Rack->Show());
-        static_cast<void>(Opponent->Show());
-        static_cast<void>(Pile->Show());
-        static_cast<void>(OwnStack->Show());
-        static_cast<void>(ThrowStack->Show());
-        Settle(6);
-        Rack->SetStackPile(ThrowStack);
-        Opponent->SetStackPile(OwnStack);
-        OwnStack->SetRack(Rack);
-        ThrowStack->SetRack(Opponent);
-        Pile->AddRack(Rack);
-        Pile->AddRack(Opponent);
-        Pile->SetStackPile(ThrowStack);
-        Pile->SetBasicPlayerRackView(Rack);
-        Settle();
-
-        Model->TileIds = std::move(hand);
-        Model->PileCount = 104 - 28 - 1;
-        Model->SetCurrentPlayingPosition(0);
-        Model->AmIDraw = Model->TileIds.size() == 15;
-        Model->GameState.SetValue(ActiveGameModel::State::Playing);
-        Settle(40);
-    }
-
-    std::shared_ptr<BasicPlayerRackView> RackView() const { return As<BasicPlayerRackView>(Rack->GetRackView()); }
-    TileView* ViewOfTile(int id) const
-    {
-        for (const auto& handle : RackView()->GetTileViews())
-            if (const auto view = handle.Lock(); view && view->GetTile() && view->GetTile()->Id() == id)
-                return view.get();
-        return nullptr;
-    }
-    Vector2 ScreenOf(Vector3 world) const { return World().MainCamera().WorldToScreen(world); }
-    Vector2 ScreenOf(const TileView& view) const { return ScreenOf(view.GetNode().Position()); }
-    Index2D CellOf(int id) const
-    {
-        return Rack->GetItemIndex(Rack->Grid().Find([id](const Tile& t) { return t.Id() == id; }));
-    }
-
-    /// Presses at `from` (unless the finger is down already), moves to `to` in steps, and lets go; frames pass
-    /// between the events as a finger's would.
-    void Drag(Vector2 from, Vector2 to, int steps = 8)
-    {
-        if (!World().Pointer().IsHeld())
-            World().Pointer().Press(from);
-        Step();
-        for (int step = 1; step <= steps; ++step) {
-            World().Pointer().Move(from + (to - from) * (static_cast<float>(step) / steps));
-            Step();
-        }
-        World().Pointer().Release(to);
-        Settle(40);
-    }
-    void Tap(Vector2 at)
-    {
-        World().Pointer().Press(at);
-        Step();
-        World().Pointer().Release(at);
-        Step();
-    }
-
-    static constexpr int Indicator = 40;
-    TemporaryFolder _texts;
-    std::shared_ptr<Node> _scene = Node::Create("Scene");
-    std::shared_ptr<Node> _bottom = Node::Create("Bottom");
-    std::shared_ptr<Node> _layout = Node::Create("GameLayout");
-    CanvasFactory* _factory = nullptr;
-    std::shared_ptr<Master> MasterLocator = New<Master>();
-    std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> Locator =
-        New<Pellacor::ServiceLocating::ContextBoundServiceLocator<ContextInitializerType>>(
-            ContextInitializerType::Master,
-            Handle<Pellacor::ServiceLocating::IServiceLocatorOf<ContextInitializerType>>(MasterLocator));
-    std::shared_ptr<ViewGenerator> Generator;
-    std::shared_ptr<ActiveGameModel> Model = New<ActiveGameModel>();
-    std::shared_ptr<TableTurns> Turns = New<TableTurns>(Model);
-    std::shared_ptr<InfoBarModel> InfoBar = New<InfoBarModel>();
-    std::shared_ptr<TableRequestRecorder> Requests = New<TableRequestRecorder>();
-    std::shared_ptr<VuredTileHelper> VuredTiles;
-    std::shared_ptr<TilePool> Pool;
-    std::shared_ptr<BasicPlayerRackController> Rack;
-    std::shared_ptr<BasicRightRackController> Opponent;
-    std::shared_ptr<BasicPlayerStack> OwnStack;
-    std::shared_ptr<BasicBottomRightStackController> ThrowStack;
-    std::shared_ptr<BasicPlayerPool> Pile;
-};
-
-const std::vector<int> Hand = {0, 1, 2, 13, 14, 15, 26, 27, 3, 16, 29, 5, 18, 31, 9};
-
-TEST_F(TableBoardViewTest, DraggingATileOntoTheOwnStackDiscardsIt)
-{
-    Deal(Hand);
-    ASSERT_EQ(RackView()->GetTileViews().size(), 15u);
-    TileView* nine = ViewOfTile(9);
-    ASSERT_TRUE(nine);
-    const auto stack = ThrowStack->GetStackView().Lock();
-    const Vector3 stackAt = dynamic_cast<StackView&>(*stack).GetNode().Position();
-    Drag(ScreenOf(*nine), ScreenOf(stackAt));
-    EXPECT_THAT(Requests->Log, ElementsAre("throw 9"));
-    EXPECT_EQ(RackView()->GetTileViews().size(), 14u);
-    EXPECT_EQ(ThrowStack->Peek()->Id(), 9);
-}
-
-TEST_F(TableBoardViewTest, DroppingATileOnAnOccupiedCellInsertsItAndShiftsTheRow)
-{
-    Deal(Hand);
-    const Index2D before = CellOf(1);
-    TileView* last = ViewOfTile(9);
-    TileView* second = ViewOfTile(1);
-    ASSERT_TRUE(last && second);
-    Drag(ScreenOf(*last), ScreenOf(*second));
-    EXPECT_EQ(CellOf(9), before) << "the dropped tile takes the cell";
-    EXPECT_NE(CellOf(1), before) << "and its neighbour moves aside";
-    EXPECT_THAT(Requests->Log, testing::IsEmpty());
-    EXPECT_LT(Vector3::Distance(second->GetNode().LocalPosition(), RackView()->CellPosition(CellOf(1))), 1e-4f);
-}
-
-TEST_F(TableBoardViewTest, DoubleClickDiscardsAndARefusedDropGoesBackToItsCell)
-{
-    Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
-    Model->SetCurrentPlayingPosition(1);
-    Rack->OnTurnEnded();
-    TileView* five = ViewOfTile(5);
-    const Vector3 home = five->GetNode().LocalPosition();
-    const auto stack = ThrowStack->GetStackView().Lock();
-    Drag(ScreenOf(*five), ScreenOf(dynamic_cast<StackView&>(*stack).GetNode().Position()));
-    EXPECT_LT(Vector3::Distance(five->GetNode().LocalPosition(), home), 1e-4f) << "out of turn the tile comes back";
-    EXPECT_THAT(Requests->Log, testing::IsEmpty());
-
-    Model->SetCurrentPlayingPosition(0);
-    Rack->OnTileDrawn();
-    AdvanceSeconds(1);
-    Tap(ScreenOf(*five));
-    Tap(ScreenOf(*five));
-    Settle(30);
-    EXPECT_THAT(Requests->Log, ElementsAre("throw 5"));
-}
-
-TEST_F(TableBoardViewTest, ResizingTheWindowKeepsTheArrangement)
-{
-    Deal(Hand);
-    std::vector<Index2D> cells;
-    for (const int id : Hand)
-        cells.push_back(CellOf(id));
-    for (const Vector2 size : {Vector2{1000, 750}, Vector2{1600, 750}, Vector2{1334, 750}}) {
-        World().MainCamera().SetScreen(size);
-        Settle(3);
-        for (std::size_t index = 0; index < Hand.size(); ++index) {
-            EXPECT_EQ(CellOf(Hand[index]), cells[index]);
-            EXPECT_LT(Vector3::Distance(ViewOfTile(Hand[index])->GetNode().LocalPosition(),
-                                        RackView()->CellPosition(cells[index])),
-                      1e-4f);
-        }
-    }
-    const float scale = RackView()->GetNode().LocalScale().X;
-    World().MainCamera().SetScreen({1000, 750});
-    Settle(3);
-    World().MainCamera().SetScreen({1334, 750});
-    Settle(3);
-    EXPECT_FLOAT_EQ(RackView()->GetNode().LocalScale().X, scale) << "the same screen gives the same size";
-}
-
-TEST_F(TableBoardViewTest, WiderThanTwoByOneTheRackKeepsItsTwoByOneSizeSoItsLowerRowStaysOnTheScreen)
-{
-    Deal(Hand);
-    World().MainCamera().SetScreen({1500, 750});
-    Settle(3);
-    const float twoByOne = RackView()->GetNode().LocalScale().X;
-    ASSERT_LT(twoByOne, 1.f) << "at 2:1 the rack is narrowed to the screen";
-    for (const Vector2 size : {Vector2{1667, 750}, Vector2{2250, 750}}) {
-        World().MainCamera().SetScreen(size);
-        Settle(3);
-        EXPECT_FLOAT_EQ(RackView()->GetNode().LocalScale().X, twoByOne) << size.X << " x " << size.Y;
-    }
-}
 
 TEST_F(TableBoardViewTest, ADiscardLandsOnItsStackWhereverTheScreensHeightMovedItAndMovesOnWithIt)
 {
@@ -332,21 +44,6 @@ TEST_F(TableBoardViewTest, ADiscardLandsOnItsStackWhereverTheScreensHeightMovedI
         if (const TileView* view = id == 9 ? nullptr : ViewOfTile(id))
             EXPECT_LT(Vector3::Distance(view->GetNode().LocalPosition(), RackView()->CellPosition(CellOf(id))), 1e-4f)
                 << "the rack's tiles stay in their cells as the rack moves";
-}
-
-TEST_F(TableBoardViewTest, BothSortsLayTheRackOut)
-{
-    Deal(Hand);
-    RackView()->OnPairSortClicked();
-    Settle(40);
-    EXPECT_EQ(Model->LastSortType, TarvoSorter::SortType::Pair);
-    RackView()->OnRunSortClicked();
-    Settle(40);
-    EXPECT_EQ(Model->LastSortType, TarvoSorter::SortType::Regular);
-    // The run of Red 1 2 3 4 lies together after the run sort.
-    const Index2D one = CellOf(0);
-    EXPECT_EQ(CellOf(1).ColumnIndex, one.ColumnIndex + 1);
-    EXPECT_EQ(CellOf(2).ColumnIndex, one.ColumnIndex + 2);
 }
 
 } // namespace
@@ -411,46 +108,6 @@ TEST_F(TableBoardViewTest, DraggingTheLeftStacksTopTileTakesIt)
     ASSERT_TRUE(ViewOfTile(7));
     EXPECT_TRUE(stackView->TileViews().empty());
     EXPECT_TRUE(Rack->MayDiscard());
-}
-
-TEST_F(TableBoardViewTest, ALongPressLiftsTheWholeSetAndMovesItTogether)
-{
-    Deal(Hand);
-    // The dealt rack lays Red 1 2 3 out as a run at the left of the top row.
-    const Index2D one = CellOf(0);
-    TileView* two = ViewOfTile(1);
-    ASSERT_TRUE(Rack->TryToGetSet(two->GetTile()));
-    const Vector2 from = ScreenOf(*two);
-    World().Pointer().Press(from);
-    AdvanceSeconds(0.6);
-    EXPECT_EQ(RackView()->MovingTileViews().size(), 3u) << "the set is lifted";
-    ASSERT_FALSE(Rack->GetItemAt({10, 1}) || Rack->GetItemAt({11, 1}) || Rack->GetItemAt({12, 1}));
-    const Vector2 to = ScreenOf(RackView()->CellPosition({11, 1}));
-    for (int step = 1; step <= 8; ++step) {
-        World().Pointer().Move(from + (to - from) * (step / 8.f));
-        Step();
-    }
-    World().Pointer().Release(to);
-    Settle(40);
-    EXPECT_EQ(CellOf(0), (Index2D{10, 1}));
-    EXPECT_EQ(CellOf(1), (Index2D{11, 1}));
-    EXPECT_EQ(CellOf(2), (Index2D{12, 1})) << "the set moves whole";
-    EXPECT_FALSE(Rack->GetItemAt(one)) << "and leaves its old cells";
-}
-
-TEST_F(TableBoardViewTest, ATileDroppedOnThePileWithAFullRackFinishes)
-{
-    Deal(Hand);
-    const auto pileView = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
-    TileView* nine = ViewOfTile(9);
-    // The finishing gesture: a press held a moment before the drag, so that a quick flick never ends the hand.
-    const Vector2 from = ScreenOf(*nine);
-    World().Pointer().Press(from);
-    AdvanceSeconds(0.4);
-    Drag(from, ScreenOf(pileView->GetNode().Position()));
-    ASSERT_EQ(Requests->Log.size(), 1u);
-    EXPECT_EQ(Requests->Log[0], "finish 9");
-    EXPECT_TRUE(ViewOfTile(9)) << "the tile goes back to the rack until the server answers";
 }
 
 TEST_F(TableBoardViewTest, ARefusedDiscardIsUndone)
@@ -709,20 +366,6 @@ TEST_F(DiscardAndTurnTest, ATurnHeldByAMoveThatNeverEndsBeginsAfterTheLongestWai
     EXPECT_TRUE(Rack->MayDraw());
 }
 
-TEST_F(TableBoardViewTest, ResettingTheRackCancelsItsMovesAndForgetsTheSelection)
-{
-    Deal(Hand);
-    TileView* five = ViewOfTile(5);
-    Tap(ScreenOf(*five));
-    Settle(20);
-    ASSERT_EQ(RackView()->SelectedView().get(), five);
-    RackView()->Push(Pool->GetTileView());
-    RackView()->Reset();
-    EXPECT_FALSE(RackView()->SelectedView());
-    EXPECT_EQ(RackView()->RunningMoves(), 0u);
-    EXPECT_TRUE(RackView()->GetTileViews().empty());
-}
-
 TEST_F(TableBoardViewTest, TheIndicatorWigglesWhenAPlayerShowsIt)
 {
     Deal(Hand);
@@ -733,44 +376,6 @@ TEST_F(TableBoardViewTest, TheIndicatorWigglesWhenAPlayerShowsIt)
     EXPECT_NE(pileView->Root()->property("wiggle").toReal(), 0);
     Advance(PoolView::WiggleStep * (2.0 * PoolView::WiggleCount) + TimeSpan::FromSeconds(0.1));
     EXPECT_FALSE(pileView->Root()->property("wiggleShown").toBool());
-}
-
-} // namespace
-
-namespace {
-
-/// A screen point over the `index`th button of the rack, found by asking its touch area.
-std::optional<Vector2> ButtonPoint(const BasicPlayerRackView& rack, std::size_t index)
-{
-    std::size_t seen = 0;
-    for (const auto& child : rack.GetNode().Children()) {
-        const auto* area = child->Get<ItemTouchArea>();
-        if (!area)
-            continue;
-        if (seen++ != index)
-            continue;
-        for (float x = 0; x < Camera::ReferenceResolution.X; x += 8)
-            for (float y = 0; y < Camera::ReferenceResolution.Y; y += 8)
-                if (area->HitTest({x, y}))
-                    return Vector2{x + 12, y + 12};
-    }
-    return std::nullopt;
-}
-
-TEST_F(TableBoardViewTest, TappingTheSortButtonsSortsTheRack)
-{
-    Deal(Hand);
-    const auto pairButton = ButtonPoint(*RackView(), 1);
-    ASSERT_TRUE(pairButton);
-    Tap(*pairButton);
-    Settle(40);
-    EXPECT_EQ(Model->LastSortType, TarvoSorter::SortType::Pair);
-    AdvanceSeconds(1);
-    const auto runButton = ButtonPoint(*RackView(), 0);
-    ASSERT_TRUE(runButton);
-    Tap(*runButton);
-    Settle(40);
-    EXPECT_EQ(Model->LastSortType, TarvoSorter::SortType::Regular);
 }
 
 } // namespace

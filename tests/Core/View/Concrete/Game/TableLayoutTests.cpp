@@ -1,7 +1,7 @@
+#include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/BasicRemotePoolView.h"
 #include "Core/View/Concrete/Game/BasicRemoteRackView.h"
 #include "Core/View/Concrete/Game/BasicRemoteStackView.h"
-#include "Core/View/Concrete/Game/PlayerRackView.h"
 #include "Core/View/Concrete/Game/Seat/PlacedProfileView.h"
 #include "Engine/Screens/ScreenHandler.h"
 #include "Platform/Scene/SceneTest.h"

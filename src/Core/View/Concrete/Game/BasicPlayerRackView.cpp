@@ -1,4 +1,4 @@
-#include "Core/View/Concrete/Game/PlayerRackView.h"
+#include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 
 #include "Core/Logging/Logger.h"
 #include "Core/Service/Executors/AsyncCompositeEvent.h"

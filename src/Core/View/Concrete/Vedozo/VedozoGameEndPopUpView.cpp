@@ -1,4 +1,4 @@
-#include "Core/View/Concrete/Vedozo/VedozoGameEndView.h"
+#include "Core/View/Concrete/Vedozo/VedozoGameEndPopUpView.h"
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"

@@ -1,4 +1,4 @@
-#include "Core/View/Concrete/Vedozo/VedozoAnnouncementView.h"
+#include "Core/View/Concrete/Vedozo/VedozoAnnouncementPopupView.h"
 
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
