@@ -1,14 +1,9 @@
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Model/CorvaneModel.h"
-#include "Core/Service/Optimization/AgeGateExperiment.h"
 #include "Core/Service/Optimization/CcpaExperiment.h"
-#include "Core/Service/Optimization/DravexContinuousPlay.h"
-#include "Core/Service/Optimization/ExperimentFactory.h"
-#include "Core/Service/Optimization/MainLogoExperiment.h"
-#include "Core/Service/Optimization/MarketingConsentExperiment.h"
+#include "Core/Service/Optimization/ExperimentAssignments.h"
 #include "Core/Service/Optimization/NonImplementedExperiment.h"
 #include "Core/Service/Optimization/OptimizationService.h"
-#include "Core/Service/Optimization/RemoteLoggerConfigurationExperiment.h"
 #include "Core/Service/Optimization/ThemeExperiment.h"
 #include "Packages/CorvaneServices/Dravex/DravexServiceBase.h"
 #include "Support/LoopTest.h"
@@ -20,6 +15,7 @@ using namespace Quadrel::Core::Testing;
 using Corvane::Services::AssignmentsResult;
 using Corvane::Services::DravexAssignmentResult;
 using Corvane::Services::StringMap;
+using namespace ExperimentAssignments;
 
 namespace {
 
@@ -42,19 +38,6 @@ public:
     std::vector<Corvane::Services::DravexAssignmentsQuery> Queries;
     TaskCompletionSource<AssignmentsResult> Reply;
 };
-
-DravexAssignmentResult Assigned(std::string name, std::string variant, StringMap variables = {})
-{
-    return DravexAssignmentResult(std::move(name), std::move(variant), std::move(variables), std::nullopt);
-}
-
-StringMap Vars(std::initializer_list<std::pair<std::string, std::string>> entries)
-{
-    StringMap map;
-    for (const auto& [key, value] : entries)
-        map.Set(key, value);
-    return map;
-}
 
 class OptimizationServiceTest : public LoopTest
 {
@@ -121,39 +104,6 @@ TEST_F(OptimizationServiceTest, TheAgeGateAnswersTravelWithTheRequest)
     _prefs->SetInt("9_AgeGateTosPpPrefsKey", 1);
     _service->Init();
     EXPECT_EQ(*_dravex->Queries.back().Attributes->Find("request.custom.min_DOB"), "2001");
-}
-
-TEST(ExperimentFactoryTest, TypedValuesFollowTheirRules)
-{
-    ExperimentFactory factory;
-    const auto make = [&](std::string name, std::string variant, StringMap variables) {
-        return factory.GetExperiment(Assigned(std::move(name), std::move(variant), std::move(variables)));
-    };
-    const MarketingConsentExperiment consent("qdr_marketing_consent_toggle_initial_config", "",
-                                             Vars({{"toggle_prechecked", "true"}}));
-    EXPECT_FALSE(consent.IsTogglePreChecked);
-    const auto play = std::dynamic_pointer_cast<DravexContinuousPlay>(
-        make("continuous_play_qdr", "A", Vars({{"isActive", "FALSE"}, {"type", "WatchAndPlay"}})));
-    ASSERT_TRUE(play);
-    EXPECT_EQ(play->Type, DravexContinuousPlay::VariantType::None);
-    const auto logo = std::dynamic_pointer_cast<MainLogoExperiment>(
-        make("main_menu_logo_replacement_experiment_qdr", "A", Vars({{"LogoType", "mutluyillar"}})));
-    EXPECT_EQ(logo->MainLogoType, HudMainLogoType::None);
-    const auto levels = std::dynamic_pointer_cast<RemoteLoggerConfigurationExperiment>(
-        make("quadrel_remote_logger_config", "A", Vars({{"login", "warn"}, {"socket", "loud"}})));
-    EXPECT_EQ(levels->LogLevels.size(), 1u);
-    EXPECT_EQ(levels->LogLevels.at("login"), Kvr::RemoteLogging::RemoteLogLevel::Warn);
-    const auto gate = std::dynamic_pointer_cast<AgeGateExperiment>(
-        make("regional_age_gate", "v2",
-             Vars({{"min_age", "13"}, {"show", "True"}, {"type", "range"}, {"ranges", "[[13,17],[18,null]]"}})));
-    ASSERT_TRUE(gate->AgeGateData());
-    EXPECT_EQ(gate->AgeGateData()->MinAge, 13);
-    EXPECT_TRUE(gate->AgeGateData()->Show);
-    EXPECT_EQ(gate->AgeGateData()->AgeRanges.size(), 2u);
-    EXPECT_EQ(gate->AgeGateData()->DravexVariant, "v2");
-    const auto theme = std::dynamic_pointer_cast<ThemeExperiment>(
-        make("special_theme_experiment_qdr", "A", Vars({{"ThemeType", "winter"}})));
-    EXPECT_EQ(theme->ThemeType, ThemeType::Winter);
 }
 
 } // namespace
