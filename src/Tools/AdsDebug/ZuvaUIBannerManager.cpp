@@ -1,5 +1,6 @@
 #include "Tools/AdsDebug/ZuvaUIBannerManager.h"
 
+#include "Packages/CorvaneAds/Formats/BannerUtils.h"
 #include "Packages/CorvaneAds/Formats/CustomContent.h"
 #include "Packages/CorvaneAds/Formats/DynamicAdPlacement.h"
 #include "Packages/CorvaneAds/Formats/NativeBannerAd.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Formats/BannerUtils.h"
+#include "Packages/CorvaneAds/Formats/AdSize.h"
+#include "Packages/CorvaneAds/Formats/BannerPosition.h"
 #include "Tools/AdsDebug/PlacementPanels.h"
 #include "Tools/AdsDebug/SlotPanel.h"
 

@@ -1,5 +1,6 @@
 #include "Packages/CorvaneAds/Formats/NativeBannerAd.h"
 
+#include "Packages/CorvaneAds/Formats/BannerUtils.h"
 #include "Packages/CorvaneAds/Formats/NativeCustomContentLoader.h"
 #include "Packages/CorvaneAds/Formats/NativeDynamicAdPlacement.h"
 #include "Platform/Host/Application.h"

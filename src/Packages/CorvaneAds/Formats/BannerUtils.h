@@ -1,41 +1,11 @@
 #pragma once
 
+#include "Packages/CorvaneAds/Formats/AdSize.h"
+
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace Corvane::Ads {
-
-/// A banner size in density-independent pixels (or, where a conversion says so, in pixels).
-struct AdSize
-{
-    static constexpr int MAX_BANNER_DEFAULT_HEIGHT_IN_DP = 90;
-    static const AdSize Standard;
-    static const AdSize Leaderboard;
-    static const AdSize Medium;
-
-    int Width = 0;
-    int Height = 0;
-
-    static std::optional<AdSize> CreateFromJson(const std::optional<std::string>& json);
-    /// As wide as the screen is now, at that height; the default size unless the SDK lays out adaptive banners.
-    static AdSize MaxWidthWithHeightInDp(int heightInDp);
-    static AdSize MaxWidthWithHeightInDp(int phoneHeightInDp, int tabletHeightInDp);
-    std::string ToString() const;
-
-    friend bool operator==(const AdSize&, const AdSize&) = default;
-};
-
-enum class BannerPosition : std::int32_t {
-    Bottom = 0,
-    Top = 1,
-    Middle = 2,
-    TopLeft = 3,
-    TopRight = 4,
-    BottomLeft = 5,
-    BottomRight = 6,
-    Unset = 7
-};
 
 /// The screen geometry that banner and placement sizing need: the screen in pixels and the safe-area offsets of the
 /// last placement, the tablet test and the conversions between dp and pixels. One set for the run.

@@ -1,5 +1,6 @@
 #include "Packages/CorvaneAds/Formats/NativeBannerAd.h"
 
+#include "Packages/CorvaneAds/Formats/BannerUtils.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Native/NativeAdMessage.h"
 #include "Packages/CorvaneAds/Native/NativeInterface.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Formats/BannerUtils.h"
+#include "Packages/CorvaneAds/Formats/AdSize.h"
+#include "Packages/CorvaneAds/Formats/BannerPosition.h"
 #include "Packages/CorvaneAds/Model/BannerAd.h"
 #include "Packages/CorvaneAds/Native/NativeHandle.h"
 #include "Packages/CorvaneAds/Native/WeakReferenceMap.h"

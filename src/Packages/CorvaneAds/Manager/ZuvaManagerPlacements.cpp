@@ -1,4 +1,5 @@
 // The ads manager's formats that the game's screens do not use: banners, dynamic ad placements and custom content.
+#include "Packages/CorvaneAds/Formats/BannerUtils.h"
 #include "Packages/CorvaneAds/Formats/NativeBannerAd.h"
 #include "Packages/CorvaneAds/Formats/NativeCustomContentLoader.h"
 #include "Packages/CorvaneAds/Formats/NativeDynamicAdPlacement.h"

@@ -1,5 +1,6 @@
 #include "Packages/CorvaneAds/Managed/Slots/BannerController.h"
 
+#include "Packages/CorvaneAds/Formats/BannerUtils.h"
 #include "Packages/CorvaneAds/Managed/IReportService.h"
 #include "Packages/CorvaneAds/Managed/Slots/UnfulfilledBitmask.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Formats/BannerUtils.h"
+#include "Packages/CorvaneAds/Formats/AdSize.h"
+#include "Packages/CorvaneAds/Formats/BannerPosition.h"
 #include "Packages/CorvaneAds/Managed/Slots/AdControllerParameters.h"
 #include "Packages/CorvaneAds/Managed/Slots/AdSlotControllerBase.h"
 #include "Packages/CorvaneAds/Managed/Slots/SlotTimer.h"
