@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneUserAcquisition/AttributionSdk.h"
+#include "Packages/CorvaneUserAcquisition/IAttributionSdk.h"
 
 #include <deque>
 #include <optional>

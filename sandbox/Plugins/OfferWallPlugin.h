@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Sdks/OfferWall.h"
+#include "Platform/Sdks/IOfferWallSdk.h"
 
 #include <set>
 #include <string>

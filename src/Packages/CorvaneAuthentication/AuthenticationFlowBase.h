@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAuthentication/AuthenticationFlowUtils.h"
-#include "Packages/CorvaneAuthentication/LoginChannels.h"
+#include "Packages/CorvaneAuthentication/LoginChannelBase.h"
 #include "Runtime/IDisposable.h"
 
 namespace Corvane::Authentication {

@@ -4,7 +4,7 @@
 #include "Packages/CorvaneAuthentication/AuthenticationFlowCallbackMapper.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowTrackingBase.h"
 #include "Packages/CorvaneAuthentication/AuthenticationFlowUtils.h"
-#include "Packages/CorvaneAuthentication/LoginChannels.h"
+#include "Packages/CorvaneAuthentication/LoginChannelBase.h"
 #include "Packages/CorvaneAuthentication/SingularSsoTokenStoreBase.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Packages/CorvaneServices/Identity/IdentityService.h"

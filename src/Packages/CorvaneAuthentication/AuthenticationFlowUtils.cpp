@@ -1,6 +1,6 @@
 #include "Packages/CorvaneAuthentication/AuthenticationFlowUtils.h"
 
-#include "Packages/CorvaneAuthentication/LoginChannels.h"
+#include "Packages/CorvaneAuthentication/LoginChannelBase.h"
 
 #include <cctype>
 

@@ -2,7 +2,7 @@
 
 #include "Packages/CorvaneAuthentication/CorvaneAccountAuthCodeFlowBase.h"
 #include "Packages/CorvaneAuthentication/IdentityCommandBase.h"
-#include "Packages/CorvaneAuthentication/LoginChannels.h"
+#include "Packages/CorvaneAuthentication/LoginChannelBase.h"
 #include "Packages/CorvaneAuthentication/V2/CorvaneAccountAuthCodeFlowBase.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAuthentication/AuthenticationFlowTrackingBase.h"
-#include "Packages/CorvaneAuthentication/LoginChannels.h"
+#include "Packages/CorvaneAuthentication/LoginChannelBase.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/KvrNetwork/AvailableServers.h"
-#include "Packages/KvrNetwork/RemoteLog.h"
+#include "Packages/KvrNetwork/IRemoteLogger.h"
 #include "Packages/KvrNetwork/TransportRecords.h"
 
 #include "Packages/CorvaneCore/Threading/ThreadDispatcherBase.h"

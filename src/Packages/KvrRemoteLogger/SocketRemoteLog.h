@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/KvrNetwork/RemoteLog.h"
+#include "Packages/KvrNetwork/IRemoteLogger.h"
 #include "Packages/KvrRemoteLogger/IRemoteLogger.h"
 
 namespace Kvr::RemoteLogging {

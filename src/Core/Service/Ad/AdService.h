@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Core/Service/Ad/AdTrackers.h"
-#include "Core/Service/Ad/AdsSdk.h"
 #include "Core/Service/Ad/ConsentManagementHelper.h"
 #include "Core/Service/Ad/IAdService.h"
+#include "Core/Service/Ad/IAdsSdk.h"
 #include "Core/Service/Ad/IGameLogger.h"
 #include "Core/Service/Ad/IRewardedAdService.h"
 #include "Core/Service/Ad/IRewardedVideoStatusListener.h"

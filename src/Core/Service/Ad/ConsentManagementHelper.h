@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Service/Ad/AdsSdk.h"
+#include "Core/Service/Ad/IAdsSdk.h"
 #include "Core/Service/Ad/IGameLogger.h"
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Runtime/Object.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Service/Ad/AdsSdk.h"
 #include "Core/Service/Ad/ConsentManagementHelper.h"
+#include "Core/Service/Ad/IAdsSdk.h"
 #include "Core/Service/Ad/IGameLogger.h"
 #include "Runtime/Subscriptions.h"
 

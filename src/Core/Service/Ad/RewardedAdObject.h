@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Service/Ad/AdTrackers.h"
-#include "Core/Service/Ad/AdsSdk.h"
+#include "Core/Service/Ad/IAdsSdk.h"
 #include "Core/Service/Ad/IRewardedVideoStatusListener.h"
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Runtime/Event.h"

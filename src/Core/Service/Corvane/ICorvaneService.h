@@ -5,7 +5,7 @@
 #include "Packages/CorvaneServices/Log/LogService.h"
 #include "Packages/CorvaneServices/Log/LogServiceAppender.h"
 #include "Packages/CorvaneServices/Log/LogServiceBase.h"
-#include "Packages/CorvaneUserAcquisition/AttributionSdk.h"
+#include "Packages/CorvaneUserAcquisition/IAttributionSdk.h"
 #include "Packages/CorvaneUserAcquisition/UAComplianceRemoteConfig.h"
 #include "Packages/CorvaneUserAcquisition/UATrackerBase.h"
 #include "Runtime/Event.h"

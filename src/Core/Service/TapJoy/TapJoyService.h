@@ -3,7 +3,7 @@
 #include "Core/Service/Ad/RewardedVideoTypes.h"
 #include "Core/Service/TapJoy/ITapJoyService.h"
 #include "Core/Service/TapJoy/ITapJoyTrackHandler.h"
-#include "Platform/Sdks/OfferWall.h"
+#include "Platform/Sdks/IOfferWallSdk.h"
 #include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 #include "Runtime/TimeSpan.h"

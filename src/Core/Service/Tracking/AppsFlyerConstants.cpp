@@ -1,6 +1,6 @@
 #include "Core/Service/Tracking/AppsFlyerConstants.h"
 
-#include "Packages/CorvaneUserAcquisition/AttributionSdk.h"
+#include "Packages/CorvaneUserAcquisition/IAttributionSdk.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Host/Settings.h"
 

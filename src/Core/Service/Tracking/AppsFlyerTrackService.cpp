@@ -5,7 +5,7 @@
 #include "Core/Service/Tracking/AppsFlyerConstants.h"
 #include "Core/Service/Tracking/AttributionDeepLinks.h"
 #include "Packages/CorvaneCore/Json/Json.h"
-#include "Packages/CorvaneUserAcquisition/AttributionSdk.h"
+#include "Packages/CorvaneUserAcquisition/IAttributionSdk.h"
 #include "Packages/CorvaneUserAcquisition/UATracker.h"
 #include "Platform/Json/JsonValue.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Consent/ConsentPlatform.h"
+#include "Packages/CorvaneAds/Consent/IConsentPlatform.h"
 #include "Runtime/DateTime.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Consent/ConsentChannel.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementStorage.h"
-#include "Packages/CorvaneAds/Consent/ConsentPlatform.h"
+#include "Packages/CorvaneAds/Consent/IConsentChannel.h"
+#include "Packages/CorvaneAds/Consent/IConsentPlatform.h"
 #include "Runtime/Stopwatch.h"
 #include "Runtime/TimeSpan.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Packages/CorvaneAds/Consent/ConsentManagementConfiguration.h"
-#include "Packages/CorvaneAds/Consent/ConsentPlatform.h"
+#include "Packages/CorvaneAds/Consent/IConsentPlatform.h"
 
 #include <map>
 #include <optional>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Consent/ConsentChannel.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementConfiguration.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementReporter.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementStatus.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementStorage.h"
-#include "Packages/CorvaneAds/Consent/ConsentPlatform.h"
+#include "Packages/CorvaneAds/Consent/IConsentChannel.h"
 #include "Packages/CorvaneAds/Consent/IConsentManagementApplier.h"
+#include "Packages/CorvaneAds/Consent/IConsentPlatform.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Runtime/TimeSpan.h"
 

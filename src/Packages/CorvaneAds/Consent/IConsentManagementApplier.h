@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Consent/ConsentChannel.h"
+#include "Packages/CorvaneAds/Consent/IConsentChannel.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Consent/ConsentChannel.h"
+#include "Packages/CorvaneAds/Consent/IConsentChannel.h"
 #include "Packages/CorvaneAds/Consent/IConsentManagementApplier.h"
 
 #include <map>

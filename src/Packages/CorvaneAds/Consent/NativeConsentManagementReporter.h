@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Consent/ConsentChannel.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementReporter.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementStorage.h"
-#include "Packages/CorvaneAds/Consent/ConsentPlatform.h"
+#include "Packages/CorvaneAds/Consent/IConsentChannel.h"
+#include "Packages/CorvaneAds/Consent/IConsentPlatform.h"
 #include "Runtime/TimeSpan.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Packages/CorvaneAds/Managed/UniZuvaConsentManagementReporter.h"
 
 #include "Packages/CorvaneAds/Consent/ConsentManager.h"
-#include "Packages/CorvaneAds/Consent/ConsentPlatform.h"
+#include "Packages/CorvaneAds/Consent/IConsentPlatform.h"
 #include "Packages/CorvaneAds/Managed/IReportService.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Runner/AdsRunnerBase.h"

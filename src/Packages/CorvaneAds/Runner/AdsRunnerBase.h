@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Consent/ConsentChannel.h"
+#include "Packages/CorvaneAds/Consent/IConsentChannel.h"
 #include "Packages/CorvaneAds/Context/SdkReports.h"
 #include "Packages/CorvaneAds/Context/ZuvaContext.h"
 #include "Packages/CorvaneAds/Engine/IAdFactory.h"

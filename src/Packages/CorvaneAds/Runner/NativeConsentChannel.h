@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Packages/CorvaneAds/Consent/ConsentChannel.h"
 #include "Packages/CorvaneAds/Consent/ConsentManagementStatus.h"
+#include "Packages/CorvaneAds/Consent/IConsentChannel.h"
 
 #include <optional>
 #include <string>

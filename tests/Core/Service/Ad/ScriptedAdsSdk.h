@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Service/Ad/AdsSdk.h"
+#include "Core/Service/Ad/IAdsSdk.h"
 
 #include <set>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Concrete/Lobby/BaseLobbyController.h"
+#include "Core/Controller/Concrete/Vedozo/IVedozoPopupController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
 #include "Core/View/Interface/Vedozo/IVedozoLobbyListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoLobbyView.h"

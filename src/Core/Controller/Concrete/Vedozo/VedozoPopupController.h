@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
+#include "Core/Controller/Concrete/Vedozo/IVedozoPopupController.h"
 #include "Core/Controller/DisposableBaseController.h"
 #include "Core/Controller/IAutoDisplayable.h"
 #include "Core/View/Interface/Vedozo/IVedozoPopupListener.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/AnimatedPopupMonoView.h"
-#include "Core/View/Concrete/Leaderboard/Top25Rows.h"
+#include "Core/View/Concrete/Leaderboard/Top25Panel.h"
 #include "Core/View/Interface/Leaderboard/ITop25LastWinnerListener.h"
 #include "Core/View/Interface/Leaderboard/ITop25LastWinnersView.h"
 #include "Runtime/Handle.h"

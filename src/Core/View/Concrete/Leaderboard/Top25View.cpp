@@ -1,6 +1,6 @@
 #include "Core/View/Concrete/Leaderboard/Top25View.h"
 
-#include "Core/View/Concrete/Leaderboard/Top25Rows.h"
+#include "Core/View/Concrete/Leaderboard/Top25Panel.h"
 
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"

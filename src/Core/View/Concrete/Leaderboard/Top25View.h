@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/View/Concrete/Leaderboard/Top25Rows.h"
+#include "Core/View/Concrete/Leaderboard/Top25Panel.h"
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Leaderboard/ITop25Listener.h"
 #include "Core/View/Interface/Leaderboard/ITop25View.h"

@@ -1,5 +1,5 @@
 #include "Core/View/Concrete/BaseView.h"
-#include "Core/View/Concrete/Theme/RamazanDecoration.h"
+#include "Core/View/Concrete/Theme/RamazanThemeApplier.h"
 #include "Core/View/Concrete/Theme/ThemeContainerApplier.h"
 #include "Core/View/Concrete/Theme/ThemeOwnNodeApplier.h"
 #include "Core/View/Concrete/Theme/WinterThemeApplierButtonBackground.h"

@@ -1,4 +1,4 @@
-#include "Engine/Buttons/SpriteButtons.h"
+#include "Engine/Buttons/SpriteButton.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Scene/BoxCollider2D.h"
 #include "Platform/Scene/Camera.h"

@@ -1,4 +1,4 @@
-#include "Core/View/Concrete/Theme/RamazanDecoration.h"
+#include "Core/View/Concrete/Theme/RamazanThemeApplier.h"
 
 #include "Platform/Scene/Node.h"
 #include "Platform/Tween/Tweens.h"

@@ -1,4 +1,4 @@
-#include "Core/View/Concrete/Leaderboard/Top25Rows.h"
+#include "Core/View/Concrete/Leaderboard/Top25Panel.h"
 
 #include "Core/Utils/Util.h"
 #include "Engine/Text/SignalRelay.h"
