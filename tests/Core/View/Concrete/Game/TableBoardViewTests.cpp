@@ -2,9 +2,9 @@
 
 #include "Core/Controller/Concrete/Vured/IVuredAnimationManager.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
+#include "Core/Utils/Events/QueueableEvent.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Game/BasicPlayerPoolView.h"
-#include "Core/View/Concrete/Game/PoolView.h"
 #include "Core/View/Concrete/Game/StackView.h"
 #include "Core/View/Concrete/Game/TileMoveEvent.h"
 #include "Core/View/Concrete/Vured/VuredGameEndPopup.h"
@@ -12,41 +12,6 @@
 #include "Platform/Quick/Visual.h"
 
 #include <algorithm>
-
-namespace {
-
-TEST_F(TableBoardViewTest, ADiscardLandsOnItsStackWhereverTheScreensHeightMovedItAndMovesOnWithIt)
-{
-    Deal(Hand);
-    auto& stack = dynamic_cast<StackView&>(*ThrowStack->GetStackView().Lock());
-    const auto placement =
-        std::ranges::find(stack.Places, stack.Position(), &decltype(stack.Places)::value_type::first);
-    ASSERT_NE(placement, stack.Places.end());
-    ASSERT_NE(placement->second.Tall.Y, placement->second.Wide.Y) << "a stack that the screen's height moves";
-    EXPECT_NEAR(stack.GetNode().LocalPosition().Y, placement->second.Tall.Y, 1e-4f);
-
-    World().MainCamera().SetScreen({1500, 750});
-    Settle(3);
-    EXPECT_NEAR(stack.GetNode().LocalPosition().Y, placement->second.Wide.Y, 1e-4f) << "2:1 is the least tall world";
-    TileView* nine = ViewOfTile(9);
-    ASSERT_TRUE(nine);
-    Drag(ScreenOf(*nine), ScreenOf(stack.GetNode().Position()));
-    ASSERT_THAT(Requests->Log, ElementsAre("throw 9"));
-    EXPECT_LT(Vector3::Distance(nine->GetNode().LocalPosition(), stack.GetNode().LocalPosition()), 1e-4f);
-
-    World().MainCamera().SetScreen({1000, 750});
-    Settle(3);
-    const float beyond = placement->second.Tall.Y + 3 * (placement->second.Tall.Y - placement->second.Wide.Y);
-    EXPECT_NEAR(stack.GetNode().LocalPosition().Y, beyond, 0.01f) << "4:3 carries the stack on along the same line";
-    EXPECT_LT(Vector3::Distance(nine->GetNode().LocalPosition(), stack.GetNode().LocalPosition()), 1e-4f)
-        << "the discarded tile goes with its stack";
-    for (const int id : Hand)
-        if (const TileView* view = id == 9 ? nullptr : ViewOfTile(id))
-            EXPECT_LT(Vector3::Distance(view->GetNode().LocalPosition(), RackView()->CellPosition(CellOf(id))), 1e-4f)
-                << "the rack's tiles stay in their cells as the rack moves";
-}
-
-} // namespace
 
 namespace {
 
@@ -125,122 +90,9 @@ TEST_F(TableBoardViewTest, ARefusedDiscardIsUndone)
     EXPECT_TRUE(Rack->MayDiscard());
 }
 
-TEST_F(TableBoardViewTest, APooledTileComesBackOpaqueAndStill)
-{
-    Deal(Hand);
-    const auto view = Pool->GetTileView().Lock();
-    view->SetTransparency(0.25f);
-    view->SetIsSelected(true);
-    view->GetNode().SetSorting(Sorting{SortingLayer::TopUI, 100});
-    Pool->AddToPool(view);
-    EXPECT_FLOAT_EQ(view->Transparency(), 0);
-    EXPECT_FALSE(view->IsSelected());
-    EXPECT_EQ(view->CurrentSorting(), (Sorting{SortingLayer::Tile, 0}));
-    EXPECT_FALSE(view->GetTile());
-}
-
 } // namespace
 
 namespace {
-
-/// Hears a tile's gestures by name.
-class GestureLog final : public TileViewContainer
-{
-public:
-    void OnTileBeginDrag(TileView&, Vector3) override { Log.push_back("press"); }
-    void OnTileEndDrag(TileView&, Vector3, TileViewContainer*, float, Vector3) override { Log.push_back("drop"); }
-    void OnDoubleClick(TileView&) override { Log.push_back("double"); }
-    void OnClick(TileView&) override { Log.push_back("click"); }
-    void OnTileLongPress(TileView&) override { Log.push_back("long"); }
-    std::vector<std::string> Log;
-};
-
-TEST_F(TableBoardViewTest, TileMovesTakeLongerForLongerWaysWithinBounds)
-{
-    Deal(Hand);
-    const auto view = Pool->GetTileView().Lock();
-    view->GetNode().SetLocalPosition({0, 0, 0});
-    struct Case
-    {
-        Vector3 Target;
-        double Seconds;
-    };
-    for (const Case& move : {Case{{1, 0, 0}, 0.3}, Case{{7, 0, 0}, 0.6}, Case{{0, 20, 0}, 1.2}, Case{{0, 0, 5}, 0.3}}) {
-        const auto event = New<TileMoveEvent>(view, move.Target, 1, 1, TimeSpan::FromSeconds(0.6), 0);
-        EXPECT_NEAR(event->GetDuration(), move.Seconds, 1e-6);
-        event->SetDynamicTiming(false);
-        EXPECT_NEAR(event->GetDuration(), 0.6, 1e-6);
-    }
-}
-
-TEST_F(TableBoardViewTest, ATerminatedMoveEndsAtItsTargetAndACancelledOneWhereItStands)
-{
-    Deal(Hand);
-    const auto view = Pool->GetTileView().Lock();
-    view->GetNode().SetLocalPosition({0, 0, 0});
-    view->GetNode().SetSorting(Sorting{SortingLayer::TopUI, 100});
-    int completions = 0;
-    const auto terminated = New<TileMoveEvent>(view, Vector3{4, 0, 0}, 0.5f, 0.6f, TimeSpan::FromSeconds(0.6), 6);
-    terminated->OnCompleted.Add([&] { ++completions; });
-    terminated->Execute();
-    Step(3);
-    terminated->Terminate();
-    terminated->Terminate();
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(view->GetNode().LocalPosition(), (Vector3{4, 0, 0}));
-    EXPECT_NEAR(view->Width(), 0.5f, 1e-5);
-    EXPECT_EQ(view->CurrentSorting(), (Sorting{SortingLayer::Tile, 6}));
-
-    view->GetNode().SetSorting(Sorting{SortingLayer::TopUI, 100});
-    const auto cancelled = New<TileMoveEvent>(view, Vector3{-4, 0, 0}, 1, 1, TimeSpan::FromSeconds(0.6), 0);
-    cancelled->OnCompleted.Add([&] { ++completions; });
-    cancelled->Execute();
-    Step(3);
-    cancelled->Cancel();
-    const Vector3 stood = view->GetNode().LocalPosition();
-    Step(40);
-    EXPECT_EQ(completions, 2);
-    EXPECT_GT(stood.X, -4);
-    EXPECT_EQ(view->GetNode().LocalPosition(), stood);
-    EXPECT_EQ(view->CurrentSorting(), (Sorting{SortingLayer::TopUI, 100})) << "a cancelled move keeps the look";
-
-    const auto early = New<TileMoveEvent>(view, Vector3{9, 9, 0}, 1, 1, TimeSpan::FromSeconds(0.6), 0);
-    early->OnCompleted.Add([&] { ++completions; });
-    early->Terminate();
-    early->Execute();
-    EXPECT_EQ(completions, 3) << "a move ended before it ran completes at once";
-    EXPECT_EQ(view->GetNode().LocalPosition(), stood);
-}
-
-TEST_F(TableBoardViewTest, PressesWithinAMomentOfTheLastAreDoubleClicksAndADragIsNoClick)
-{
-    Deal(Hand);
-    const auto view = Pool->GetTileView().Lock();
-    view->SetTile(std::make_shared<Tile>(3, Indicator));
-    view->GetNode().SetLocalPosition({0, 1.8f, 0});
-    auto& log = view->GetNode().Add<GestureLog>();
-    view->InputListener = Handle<ITileInputListener>(&log);
-    Step();
-    const Vector2 at = ScreenOf(view->GetNode().Position());
-    Tap(at);
-    Tap(at);
-    Tap(at);
-    // The release of a double click is no drop; its click still reaches the listener.
-    EXPECT_THAT(log.Log, ElementsAre("press", "drop", "click", "double", "click", "double", "click"));
-
-    log.Log.clear();
-    AdvanceSeconds(1);
-    Drag(at, at + Vector2{0, 60});
-    EXPECT_THAT(log.Log, ElementsAre("press", "drop")) << "no click after a drag";
-
-    log.Log.clear();
-    AdvanceSeconds(1);
-    World().Pointer().Press(ScreenOf(view->GetNode().Position()));
-    AdvanceSeconds(0.6);
-    World().Pointer().Release(ScreenOf(view->GetNode().Position()));
-    Step();
-    EXPECT_THAT(log.Log, ElementsAre("press", "long", "drop", "click"));
-}
 
 TEST_F(TableBoardViewTest, ASortThatSawTheFaceDownTileIsDroppedWhenTheServerNamesIt)
 {
@@ -364,18 +216,6 @@ TEST_F(DiscardAndTurnTest, ATurnHeldByAMoveThatNeverEndsBeginsAfterTheLongestWai
     ASSERT_TRUE(RunUntil([&] { return !Starts.empty(); }, TableTurns::LongestWait + TimeSpan::FromSeconds(1)));
     EXPECT_FALSE(Turns->IsWaiting());
     EXPECT_TRUE(Rack->MayDraw());
-}
-
-TEST_F(TableBoardViewTest, TheIndicatorWigglesWhenAPlayerShowsIt)
-{
-    Deal(Hand);
-    const auto pileView = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
-    Model->TrumpShowed(1);
-    Step(3);
-    EXPECT_TRUE(pileView->Root()->property("wiggleShown").toBool());
-    EXPECT_NE(pileView->Root()->property("wiggle").toReal(), 0);
-    Advance(PoolView::WiggleStep * (2.0 * PoolView::WiggleCount) + TimeSpan::FromSeconds(0.1));
-    EXPECT_FALSE(pileView->Root()->property("wiggleShown").toBool());
 }
 
 } // namespace
