@@ -23,7 +23,7 @@ RemoteLayer::RemoteLayer(std::shared_ptr<ISocketService> socketService, std::sha
 
 void RemoteLayer::OnResponseReceived(std::shared_ptr<IResponseCommand> handler, int id, std::string text)
 {
-    if (!_connected || _beingDisconnected || !handler)
+    if (!_connected || _beingDisconnected || _disposed || !handler)
         return;
     if (_paused && !Passes(id)) {
         if (_cachedResponseCommands.size() >= MaxHeldMessages || _cachedBytes + text.size() > MaxHeldBytes) {
@@ -192,6 +192,14 @@ void RemoteLayer::Reset()
     _cachedListeners.clear();
     _cachedResponseCommands.clear();
     _cachedBytes = 0;
+}
+
+void RemoteLayer::Dispose()
+{
+    _disposed = true;
+    Reset();
+    _typeResponseMap.clear();
+    CancelPingTimer();
 }
 
 void RemoteLayer::ForceReconnect()

@@ -27,7 +27,7 @@ class INetworkUILocker;
 /// its reply class; while paused it holds messages (all but the legal-acceptance one) and replays them in arrival
 /// order on resume. It turns the socket service's events into the four connection notifications, watches the
 /// heartbeat pings for slowness, and tells the network UI lock of requests and replies. Main thread only.
-class RemoteLayer final : public IRemoteLayer
+class RemoteLayer final : public IRemoteLayer, public IDisposable
 {
 public:
     static constexpr float SlowConnectionThreshold = 5.0F;
@@ -78,6 +78,9 @@ public:
     void Resume() override;
     void Reset() override;
     void ForceReconnect() override;
+    /// The app ends: drops the held messages, the replies that wait for their listeners and the listeners, whose
+    /// handlers and actions hold services that hold this layer, and takes no message from then on.
+    void Dispose() override;
     bool IsConnected() const override { return _connected; }
     bool IsPaused() const { return _paused; }
     std::size_t HeldCount() const { return _cachedResponseCommands.size(); }
@@ -122,6 +125,7 @@ private:
     bool _connected = false;
     bool _isUserLoggedOut = false;
     bool _beingDisconnected = false;
+    bool _disposed = false;
     DateTime _latestPingSentDate;
     std::shared_ptr<IDisposable> _pingTimer;
 

@@ -1,5 +1,6 @@
 #include "Core/Contexts/ContextType.h"
 #include "Core/Remote/Game/MessageId.h"
+#include "Core/Remote/Game/ResponseFactory.h"
 #include "Core/Remote/GameServerConnection.h"
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/ContextBoundServiceLocator.h"
@@ -15,6 +16,29 @@ using namespace Quadrel::Core;
 
 namespace {
 
+/// Gives every discard a handler that holds a service, as the lobby's and the table's handlers do; the service holds
+/// the message layer. The factory itself holds the service only weakly.
+class ServiceHoldingFactory final : public IResponseFactory
+{
+public:
+    explicit ServiceHoldingFactory(const std::shared_ptr<IRequestService>& requests) : _requests(requests) {}
+
+    bool TryGenerateResponseCommand(std::string_view text, int& id, std::shared_ptr<IResponseCommand>& handler) override
+    {
+        if (ResponseFactory::GetCommandId(text) != MessageId::ThrowTile)
+            return false;
+        const auto command = New<Testing::RecordingThrowCommand>(_applied);
+        command->Before = [requests = _requests.lock()](Testing::ThrowTileReply&) { static_cast<void>(requests); };
+        id = MessageId::ThrowTile;
+        handler = command;
+        return true;
+    }
+
+private:
+    std::weak_ptr<IRequestService> _requests;
+    std::shared_ptr<std::vector<int>> _applied = std::make_shared<std::vector<int>>();
+};
+
 class GameServerConnectionTest : public LoopTest
 {
 protected:
@@ -29,7 +53,8 @@ protected:
 
     ~GameServerConnectionTest() override
     {
-        Services->Get<IRemoteLayer>()->Disconnect(true);
+        if (const auto layer = Services->Get<IRemoteLayer>())
+            layer->Disconnect(true);
         Step();
         Dispatcher->Dispose();
     }
@@ -58,6 +83,28 @@ TEST_F(GameServerConnectionTest, ARequestMadeAfterStartUpReachesTheServerAndItsP
     Tcp->Last().Receive(std::string(MessageText(MessageId::Ping)) + '\0');
     Step();
     EXPECT_EQ(pongs, 1);
+}
+
+TEST_F(GameServerConnectionTest, TheEndOfTheAppLetsGoOfALayerThatHoldsMessagesWhoseHandlersHoldIt)
+{
+    // A screen switch holds the replies back; the app may end before the switch lets them through.
+    std::weak_ptr<IRemoteLayer> watched;
+    {
+        const auto layer = Services->Get<IRemoteLayer>();
+        watched = layer;
+        layer->Connect({{"game.test", 7000, false}});
+        Step();
+        ASSERT_TRUE(layer->IsConnected());
+        Services->Get<ISocketService>()->AddResponseFactory(
+            New<ServiceHoldingFactory>(Services->Get<IRequestService>()));
+        layer->Pause();
+        Tcp->Last().Receive(std::string(MessageText(MessageId::ThrowTile, R"({"token":3})")) + '\0');
+        Step();
+        ASSERT_EQ(As<RemoteLayer>(layer)->HeldCount(), 1U);
+    }
+    MasterLocator->DisposeContext(ContextInitializerType::Master);
+    Step();
+    EXPECT_TRUE(watched.expired()) << "the held handler keeps the layer, and the layer keeps the handler";
 }
 
 } // namespace
