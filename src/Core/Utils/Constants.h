@@ -279,7 +279,7 @@ struct Constants
 
     struct Background
     {
-        static constexpr TimeSpan Timeout = TimeSpan::FromSeconds(150);
+        static constexpr float TimeoutInSeconds = 150.0F;
     };
 
     struct StartGamePopUp

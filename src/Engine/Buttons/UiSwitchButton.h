@@ -60,7 +60,8 @@ public:
     double IndicatorOnX() const { return _indicatorOnX; }
     double IndicatorOffX() const { return _indicatorOffX; }
 
-    Runtime::TimeSpan AnimationDuration = Runtime::TimeSpan::FromSeconds(0.2);
+    /// Seconds.
+    double AnimationDuration = 0.2;
     Runtime::Event<> OnSwitchOnEvent;
     Runtime::Event<> OnSwitchOffEvent;
 

@@ -37,7 +37,7 @@ std::shared_ptr<BatchedTrackSettings> BatchedTrackSettings::Build(BatchedTrackSe
 TrackSettings::Builder::Builder(const TrackSettings& settings) :
     StoragePath(settings.StoragePath), StandardPropsStrategy(settings.StandardPropsStrategy),
     AppVersion(settings.AppVersion), InitializeForServer(settings.InitializeForServer),
-    TrackHeartbeatInterval(settings.TrackHeartbeatInterval), DravexEnvironment(settings.DravexEnvironment)
+    TrackHeartbeatIntervalSecs(settings.TrackHeartbeatIntervalSecs), DravexEnvironment(settings.DravexEnvironment)
 {
     if (settings.BatchedTrackSettings)
         BatchedTrackSettings = *settings.BatchedTrackSettings;
@@ -56,7 +56,7 @@ std::shared_ptr<TrackSettings> TrackSettings::Builder::Build() const
     settings->StandardPropsStrategy = StandardPropsStrategy;
     settings->AppVersion = AppVersion;
     settings->InitializeForServer = InitializeForServer;
-    settings->TrackHeartbeatInterval = TrackHeartbeatInterval;
+    settings->TrackHeartbeatIntervalSecs = TrackHeartbeatIntervalSecs;
     settings->DravexEnvironment = DravexEnvironment;
     return settings;
 }

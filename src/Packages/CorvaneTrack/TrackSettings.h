@@ -2,7 +2,6 @@
 
 #include "Packages/CorvaneCore/Batching/BatcherSettings.h"
 #include "Packages/CorvaneServices/Dravex/DravexTypes.h"
-#include "Runtime/TimeSpan.h"
 
 #include <memory>
 #include <optional>
@@ -51,7 +50,7 @@ struct TrackSettings
     std::shared_ptr<StandardPropsStrategyBase> StandardPropsStrategy;
     std::string AppVersion;
     bool InitializeForServer = false;
-    TimeSpan TrackHeartbeatInterval = TimeSpan::FromSeconds(60);
+    int TrackHeartbeatIntervalSecs = 60;
     DravexEnvironment DravexEnvironment = DravexEnvironment::Production;
 
     struct Builder
@@ -61,7 +60,7 @@ struct TrackSettings
         std::shared_ptr<StandardPropsStrategyBase> StandardPropsStrategy;
         std::string AppVersion;
         bool InitializeForServer = false;
-        TimeSpan TrackHeartbeatInterval = TimeSpan::FromSeconds(60);
+        int TrackHeartbeatIntervalSecs = 60;
         Services::DravexEnvironment DravexEnvironment = Services::DravexEnvironment::Production;
 
         Builder() = default;

@@ -45,7 +45,7 @@ void VskDependencyServicesTrack::Init(Vsk::Builder& vskBuilder)
 {
     vskBuilder.SetFactory<TrackSettings>([](Vsk::Initializer& vsk) {
         TrackSettings::Builder builder;
-        builder.TrackHeartbeatInterval = TimeSpan::FromSeconds(60);
+        builder.TrackHeartbeatIntervalSecs = 60;
         builder.AppVersion = vsk.Get<Core::VskSettings>()->AppVersion();
         builder.BatchedTrackSettings = *vsk.Get<BatchedTrackSettingsBuilder>();
         const auto device = vsk.Get<Core::DeviceInfoBase>();
@@ -110,8 +110,9 @@ void VskDependencyServicesTrack::Init(Vsk::Builder& vskBuilder)
         [](Vsk::Initializer& vsk) -> std::shared_ptr<TrackServiceBase> { return vsk.Get<BatchedTrackService>(); });
     vskBuilder.SetFactory<TrackHeartbeatSettings>([](Vsk::Initializer& vsk) {
         const auto settings = vsk.Get<TrackSettings>();
-        return TrackHeartbeatSettings::Build({settings ? settings->TrackHeartbeatInterval : TimeSpan::FromSeconds(60),
-                                              settings && settings->InitializeForServer});
+        return TrackHeartbeatSettings::Build(
+            {TimeSpan::FromSeconds(settings ? settings->TrackHeartbeatIntervalSecs : 60),
+             settings && settings->InitializeForServer});
     });
     vskBuilder.SetFactory<TrackHeartbeatBase>([](Vsk::Initializer& vsk) -> std::shared_ptr<TrackHeartbeatBase> {
         return New<TrackHeartbeat>(vsk.Get<BatchedTrackServiceBase>(), vsk.Get<Core::IHeartBeat>(),

@@ -9,7 +9,7 @@ namespace Corvane::Ads::DebugMenu {
 
 namespace {
 
-constexpr Runtime::TimeSpan NoticeShown = Runtime::TimeSpan::FromSeconds(3);
+constexpr float NoticeSeconds = 3;
 
 } // namespace
 
@@ -17,7 +17,7 @@ void Commons::ShowDebugUI(DebugUIType kind, const std::string& message)
 {
     if (kind == DebugUIType::Toast) {
         if (UIToastManager* toast = UIToastManager::Instance())
-            toast->Toast(message, NoticeShown);
+            toast->Toast(message, NoticeSeconds);
     } else if (UIDialogManager* dialog = UIDialogManager::Instance()) {
         dialog->ShowDialog(message, true);
     }

@@ -27,7 +27,7 @@ using Runtime::Format;
 
 namespace {
 
-constexpr Runtime::TimeSpan ToastShown = Runtime::TimeSpan::FromSeconds(3);
+constexpr float ToastSeconds = 3;
 constexpr Runtime::TimeSpan ImageTimeout = Runtime::TimeSpan::FromSeconds(Managed::TrackingUrlList::TIMEOUT);
 
 /// The downloaded HUD images, which the panels' images show as "image://adsdebug/<key>".
@@ -94,7 +94,7 @@ void Refuse(const std::string& url, const std::string& error)
     const std::string message = Format("Retrieve Image URL {0}. Error: {1}", url, error);
     AdLogger::Warning(message);
     if (UIToastManager* toast = UIToastManager::Instance())
-        toast->Toast(message, ToastShown);
+        toast->Toast(message, ToastSeconds);
 }
 
 } // namespace

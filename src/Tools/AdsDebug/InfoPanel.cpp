@@ -26,7 +26,7 @@ using Runtime::Format;
 
 namespace {
 
-constexpr Runtime::TimeSpan ToastShown = Runtime::TimeSpan::FromSeconds(3);
+constexpr float ToastSeconds = 3;
 
 } // namespace
 
@@ -61,7 +61,7 @@ void InfoPanel::OnDisable()
 void InfoPanel::Toast(const std::string& message)
 {
     if (UIToastManager* toast = UIToastManager::Instance())
-        toast->Toast(message, ToastShown);
+        toast->Toast(message, ToastSeconds);
 }
 
 void InfoPanel::Save(Platform::PlayerPreferences& prefs)

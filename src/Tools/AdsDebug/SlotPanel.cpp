@@ -61,8 +61,8 @@ bool SlotPanel::DisposesOnExit() const
 
 bool SlotPanel::StoppedByEditor()
 {
-    constexpr Runtime::TimeSpan toastShown = Runtime::TimeSpan::FromSeconds(3);
-    return UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), toastShown);
+    constexpr float toastSeconds = 3;
+    return UIToastManager::ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), toastSeconds);
 }
 
 RewardTexts RewardTexts::Of(const CreditSuccessEventArgs& credit)

@@ -40,7 +40,7 @@ bool UIDialogManager::ShowDialog(const std::string& message, bool isDismissible)
     return false;
 }
 
-bool UIDialogManager::ShowDialogIfEditor(const std::string& /*message*/, Runtime::TimeSpan /*shown*/)
+bool UIDialogManager::ShowDialogIfEditor(const std::string& /*message*/, float /*seconds*/)
 {
     return false;
 }

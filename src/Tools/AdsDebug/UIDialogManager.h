@@ -23,7 +23,7 @@ public:
 
     /// Queues the message and shows it at once unless a message is up and this one waits for its OK. Always false.
     bool ShowDialog(const std::string& message, bool isDismissible);
-    static bool ShowDialogIfEditor(const std::string& message, Runtime::TimeSpan shown);
+    static bool ShowDialogIfEditor(const std::string& message, float seconds);
     void DismissDialog();
     void OkButtonClicked() { ShowNextMessage(); }
 

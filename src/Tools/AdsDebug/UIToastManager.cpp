@@ -28,16 +28,16 @@ UIToastManager* UIToastManager::Instance()
     return Known(KnownToast());
 }
 
-bool UIToastManager::Toast(const std::string& message, Runtime::TimeSpan shown)
+bool UIToastManager::Toast(const std::string& message, float seconds)
 {
-    _messages.push_back({message, shown});
+    _messages.push_back({message, seconds});
     if (_isToasting || !IsActiveAndEnabled())
         return false;
     StartRoutine(ShowQueue());
     return true;
 }
 
-bool UIToastManager::ShowToastIfEditor(const std::string& /*message*/, Runtime::TimeSpan /*shown*/)
+bool UIToastManager::ShowToastIfEditor(const std::string& /*message*/, float /*seconds*/)
 {
     return false;
 }
@@ -73,7 +73,7 @@ Platform::Routine UIToastManager::ShowQueue()
         _messages.pop_front();
         if (_messageLabel)
             _messageLabel->setProperty("text", PanelLooks::ToQt(next.Message));
-        co_await Platform::Wait::Seconds{next.Shown.TotalSeconds()};
+        co_await Platform::Wait::Seconds{next.Seconds};
     }
     if (_panel)
         _panel->setVisible(false);

@@ -21,7 +21,7 @@ public:
     struct ToastMessage
     {
         std::string Message;
-        Runtime::TimeSpan Shown;
+        float Seconds = 0;
     };
 
     UIToastManager(QQuickItem* panel, QQuickItem* messageLabel);
@@ -30,9 +30,9 @@ public:
     static UIToastManager* Instance();
 
     /// Queues the message; true when this call started showing the queue.
-    bool Toast(const std::string& message, Runtime::TimeSpan shown);
+    bool Toast(const std::string& message, float seconds);
     /// There is no editor here: always false, so that the caller goes on.
-    static bool ShowToastIfEditor(const std::string& message, Runtime::TimeSpan shown);
+    static bool ShowToastIfEditor(const std::string& message, float seconds);
 
     bool IsToasting() const { return _isToasting; }
     std::size_t Queued() const { return _messages.size(); }

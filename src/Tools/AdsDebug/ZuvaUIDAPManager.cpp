@@ -23,7 +23,7 @@ namespace Corvane::Ads::DebugMenu {
 namespace {
 
 constexpr std::string_view PlacementTag = "ZuvaUIDAPManager";
-constexpr Runtime::TimeSpan ToastShown = Runtime::TimeSpan::FromSeconds(3);
+constexpr float ToastSeconds = 3;
 constexpr const char* EmptySurfaceText = "Surface name is null or empty.";
 
 } // namespace
@@ -147,7 +147,7 @@ bool ZuvaUIDAPManager::HasSurface() const
     if (!SurfaceName().empty())
         return true;
     if (UIToastManager* toast = UIToastManager::Instance())
-        toast->Toast(EmptySurfaceText, ToastShown);
+        toast->Toast(EmptySurfaceText, ToastSeconds);
     return false;
 }
 

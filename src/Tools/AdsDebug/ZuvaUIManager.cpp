@@ -46,7 +46,7 @@ namespace {
 
 /// Above every screen of the game and the developer overlay.
 constexpr Platform::Sorting MenuSorting{Platform::SortingLayer::Transition, 1001};
-constexpr Runtime::TimeSpan ToastShown = Runtime::TimeSpan::FromSeconds(3);
+constexpr float ToastSeconds = 3;
 constexpr const char* SlotConfigurationFile = "Data/AdsDebugSlots.json";
 
 const QColor EmphasisColor{0, 0, 255};
@@ -86,7 +86,7 @@ OptionalText TextMember(const Core::VariantMap& map, std::string_view key)
 void Toast(const std::string& message)
 {
     if (UIToastManager* toast = UIToastManager::Instance())
-        toast->Toast(message, ToastShown);
+        toast->Toast(message, ToastSeconds);
 }
 
 } // namespace

@@ -192,7 +192,7 @@ Task<> TablePopupScenario::Show()
         const ViewData data = co_await load(ViewName::ServerUpdate, ViewType::Of<IServerUpdateView>());
         const auto view = As<IServerUpdateView>(data.View.Lock());
         parts.View = data.View.Lock();
-        view->Initialize({}, TimeSpan::FromSeconds(30));
+        view->Initialize({}, 30);
         co_await view->Show();
         break;
     }

@@ -95,14 +95,14 @@ public:
 class FakeServerUpdateView final : public FakeView, public IServerUpdateView
 {
 public:
-    void Initialize(Handle<IServerUpdateListener> listener, TimeSpan loadingBar) override
+    void Initialize(Handle<IServerUpdateListener> listener, int seconds) override
     {
         Listener = std::move(listener);
-        LoadingBar = loadingBar;
+        Seconds = seconds;
     }
 
     Handle<IServerUpdateListener> Listener;
-    TimeSpan LoadingBar = TimeSpan::FromSeconds(-1);
+    int Seconds = -1;
 };
 
 /// Makes views by name, completing each request in the next frame (or when released, for held names), and drops a

@@ -285,7 +285,7 @@ TEST(TrackSettingsTest, ABuilderFromBuiltSettingsBuildsTheSameValuesWithBatchedS
     first.StoragePath = "lanes";
     first.AppVersion = "2.1";
     first.InitializeForServer = true;
-    first.TrackHeartbeatInterval = TimeSpan::FromSeconds(30);
+    first.TrackHeartbeatIntervalSecs = 30;
     first.DravexEnvironment = DravexEnvironment::Development;
     const auto built = first.Build();
     ASSERT_TRUE(built);
@@ -297,12 +297,12 @@ TEST(TrackSettingsTest, ABuilderFromBuiltSettingsBuildsTheSameValuesWithBatchedS
     EXPECT_EQ(rebuilt->StoragePath, "lanes");
     EXPECT_EQ(rebuilt->AppVersion, "2.1");
     EXPECT_TRUE(rebuilt->InitializeForServer);
-    EXPECT_EQ(rebuilt->TrackHeartbeatInterval, TimeSpan::FromSeconds(30));
+    EXPECT_EQ(rebuilt->TrackHeartbeatIntervalSecs, 30);
     EXPECT_EQ(rebuilt->DravexEnvironment, DravexEnvironment::Development);
     EXPECT_EQ(rebuilt->BatchedTrackSettings->MaxCallsSentBeforeFlood, 7);
     EXPECT_EQ(rebuilt->BatchedTrackSettings->MaxBatchesSentBeforeFlood, 3);
     EXPECT_EQ(built->BatchedTrackSettings->MaxBatchesSentBeforeFlood, 100) << "the copied settings stay as built";
-    EXPECT_EQ(TrackSettings::Builder().TrackHeartbeatInterval, TimeSpan::FromSeconds(60));
+    EXPECT_EQ(TrackSettings::Builder().TrackHeartbeatIntervalSecs, 60);
 }
 
 } // namespace

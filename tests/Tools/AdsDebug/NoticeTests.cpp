@@ -20,9 +20,9 @@ TEST_F(NoticeTest, ToastsShowOneAfterAnotherEachForItsOwnTimeAndTheBannerHidesAf
     ZuvaUIManager& menu = OpenMenu();
     UIToastManager* toast = UIToastManager::Instance();
     ASSERT_TRUE(toast);
-    EXPECT_TRUE(toast->Toast("one", Runtime::TimeSpan::FromSeconds(1)));
-    EXPECT_FALSE(toast->Toast("two", Runtime::TimeSpan::FromSeconds(2))) << "queued behind the first";
-    EXPECT_FALSE(toast->Toast("three", Runtime::TimeSpan::FromSeconds(1)));
+    EXPECT_TRUE(toast->Toast("one", 1));
+    EXPECT_FALSE(toast->Toast("two", 2)) << "queued behind the first";
+    EXPECT_FALSE(toast->Toast("three", 1));
     EXPECT_EQ(ToastText(menu), "one");
     AdvanceSeconds(1.1);
     EXPECT_EQ(ToastText(menu), "two");

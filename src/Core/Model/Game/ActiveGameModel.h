@@ -91,10 +91,10 @@ public:
     /// Above 0 while the user is at a table.
     std::int64_t CurrentTableId = 0;
     int InitialPlayerCount = 0;
-    /// How long the end-of-game popup counts down before the next hand.
-    static constexpr TimeSpan EndGamePopUpCountdown = TimeSpan::FromSeconds(8);
-    /// Time left on the end-of-game popup.
-    TimeSpan RemainingEndGamePopUp;
+    /// How long the end-of-game popup counts down before the next hand, in whole seconds as it reports them.
+    static constexpr int EndGamePopUpCountdownSeconds = 8;
+    /// Seconds left on the end-of-game popup.
+    int RemainingEndGamePopUp = 0;
     int PreviousPlayingPosition = 0;
     TarvoSorter::SortType LastSortType = TarvoSorter::SortType::Regular;
     /// Supplies the table chat's transcript while the chat window exists.

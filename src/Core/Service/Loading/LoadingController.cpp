@@ -49,14 +49,14 @@ bool LoadingController::IsActive() const
     return view && view->IsActive();
 }
 
-void LoadingController::ShowWithTimeout(TimeSpan timeout, std::function<void()> onDismissed)
+void LoadingController::ShowWithTimeout(int timeoutSeconds, std::function<void()> onDismissed)
 {
     Raise();
-    Logger::Info("LoadingController opened with timeout: {0} seconds", timeout.WholeSeconds());
-    if (timeout <= TimeSpan::Zero())
+    Logger::Info("LoadingController opened with timeout: {0} seconds", timeoutSeconds);
+    if (timeoutSeconds <= 0)
         return;
     _onLoadingTimeout = std::move(onDismissed);
-    TimeOut(timeout, _timeoutCancellationToken.Token()).Forget();
+    TimeOut(TimeSpan::FromSeconds(timeoutSeconds), _timeoutCancellationToken.Token()).Forget();
 }
 
 Task<> LoadingController::TimeOut(TimeSpan timeout, CancellationToken token)

@@ -17,7 +17,8 @@ public:
     void Show() override;
     void Hide() override;
     bool IsActive() const override;
-    void ShowWithTimeout(TimeSpan timeout, std::function<void()> onDismissed) override;
+    using ILoadingController::ShowWithTimeout;
+    void ShowWithTimeout(int timeoutSeconds, std::function<void()> onDismissed) override;
 
 private:
     void Attach(const ViewData& data);

@@ -65,7 +65,7 @@ Task<PreLoginResult> LoginService::RequestPreLogin(bool isForcedUpdate)
     const std::int64_t now = DateTime::UtcNow().ToUnixSeconds();
     const std::int64_t elapsed = now - _lastPreLoginCheckTimestamp;
     const bool isDataBroken = _lastPreLoginResult.Error != nullptr || !_lastPreLoginResult.FacebookStatus;
-    const bool isThresholdExceed = elapsed > PreLoginRequestThreshold.WholeSeconds() - 1;
+    const bool isThresholdExceed = elapsed > PreLoginRequestThresholdInSeconds - 1;
     if (!isForcedUpdate && (!isThresholdExceed || !isDataBroken)) {
         Logger::Info("[LoginService]::RequestPreLogin; Get from cache; " + _lastPreLoginResult.ToString());
         return Task<PreLoginResult>::FromResult(_lastPreLoginResult);

@@ -28,8 +28,8 @@ class UserModel;
 class LoginService : public ILoginService
 {
 public:
-    /// A broken pre-login answer may be asked again after this long.
-    static constexpr TimeSpan PreLoginRequestThreshold = TimeSpan::FromSeconds(60);
+    /// A broken pre-login answer may be asked again after this many seconds.
+    static constexpr std::int64_t PreLoginRequestThresholdInSeconds = 60;
     /// The class name under which the sign-in kind is stored.
     static constexpr std::string_view LoginTypeClassName = "Quadrel.Core.LoginType";
 

@@ -21,7 +21,7 @@ AndroidLocalNotificationService::AndroidLocalNotificationService(std::shared_ptr
 
 void AndroidLocalNotificationService::ScheduleNotification(int identifier, const std::string& title,
                                                            const std::string& /*subtitle*/, const std::string& body,
-                                                           TimeSpan delay, ReceivedCallback onReceived)
+                                                           float seconds, ReceivedCallback onReceived)
 {
     if (!_notifier)
         return;
@@ -31,7 +31,7 @@ void AndroidLocalNotificationService::ScheduleNotification(int identifier, const
                                      .SmallIcon = SmallIcon,
                                      .LargeIcon = LargeIcon,
                                      .ChannelId = ChannelId,
-                                     .FireTime = DateTime::Now() + delay});
+                                     .FireTime = DateTime::Now() + TimeSpan::FromSeconds(seconds)});
     if (onReceived)
         _receivedCallbacks[identifier] = std::move(onReceived);
 }

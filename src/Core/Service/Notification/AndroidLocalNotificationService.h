@@ -24,7 +24,7 @@ public:
     explicit AndroidLocalNotificationService(std::shared_ptr<Platform::ILocalNotifier> notifier);
 
     void ScheduleNotification(int identifier, const std::string& title, const std::string& subtitle,
-                              const std::string& body, TimeSpan delay, ReceivedCallback onReceived = {}) override;
+                              const std::string& body, float seconds, ReceivedCallback onReceived = {}) override;
     void ClearNotification(int identifier) override;
     std::string GetLastRespondedNotificationPayload() const override;
 

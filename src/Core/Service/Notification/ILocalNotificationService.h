@@ -2,7 +2,6 @@
 
 #include "Runtime/Event.h"
 #include "Runtime/Object.h"
-#include "Runtime/TimeSpan.h"
 
 #include <functional>
 #include <string>
@@ -25,10 +24,10 @@ class ILocalNotificationService : public virtual Object
 public:
     using ReceivedCallback = std::function<void(const std::string& identifier)>;
 
-    /// Cancels what waits under the identifier, then schedules the notification `delay` from now. The subtitle is
+    /// Cancels what waits under the identifier, then schedules the notification `seconds` from now. The subtitle is
     /// not shown. `onReceived` gets the identifier in decimal when the notification arrives while the app runs.
     virtual void ScheduleNotification(int identifier, const std::string& title, const std::string& subtitle,
-                                      const std::string& body, TimeSpan delay, ReceivedCallback onReceived = {}) = 0;
+                                      const std::string& body, float seconds, ReceivedCallback onReceived = {}) = 0;
     virtual void ClearNotification(int identifier) = 0;
     /// The payload of the notification that opened the app; empty when it was opened otherwise.
     virtual std::string GetLastRespondedNotificationPayload() const = 0;

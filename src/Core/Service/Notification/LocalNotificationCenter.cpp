@@ -43,7 +43,7 @@ std::shared_ptr<ILocalNotificationService> LocalNotificationCenter::LocalService
 void LocalNotificationCenter::Schedule(const std::string& title, const std::string& body, TimeSpan delay)
 {
     if (const auto local = LocalService()) {
-        local->ScheduleNotification(Identifier(), title, "", body, delay);
+        local->ScheduleNotification(Identifier(), title, "", body, static_cast<float>(delay.TotalSeconds()));
         _hasScheduled = true;
     }
 }

@@ -17,7 +17,8 @@ public:
     void Schedule(int id, Runtime::DateTime dueLocal, const std::string& title, const std::string& message) override
     {
         if (_local) {
-            _local->ScheduleNotification(id, title, "", message, dueLocal - Runtime::DateTime::Now());
+            const auto seconds = static_cast<float>((dueLocal - Runtime::DateTime::Now()).TotalSeconds());
+            _local->ScheduleNotification(id, title, "", message, seconds);
         }
     }
     void Cancel(int id) override

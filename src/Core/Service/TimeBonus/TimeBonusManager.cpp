@@ -94,7 +94,7 @@ void TimeBonusManager::SetTimeBonusData(std::vector<TimeBonusPhase> phases, int 
         _notifications->ClearNotification();
     _model->SetData(phases, remaining, reward, isCoolDown);
     if (isCoolDown && _notifications)
-        _notifications->SetNotification(TimeSpan::FromSeconds(remaining));
+        _notifications->SetNotification(remaining);
 }
 
 void TimeBonusManager::SetCoolDown()

@@ -18,22 +18,22 @@ TimeBonusNotificationCenter::TimeBonusNotificationCenter(std::shared_ptr<ILocalN
 
 TimeBonusNotificationCenter::~TimeBonusNotificationCenter() = default;
 
-void TimeBonusNotificationCenter::SetNotification(TimeSpan countdown)
+void TimeBonusNotificationCenter::SetNotification(int countdownSeconds)
 {
-    if (!_notifications || countdown < TimeSpan::FromSeconds(1))
+    if (!_notifications || countdownSeconds < 1)
         return;
-    const Runtime::DateTime fireTime = Runtime::DateTime::Now() + countdown;
+    const Runtime::DateTime fireTime = Runtime::DateTime::Now().AddSeconds(countdownSeconds);
     _fireTime = fireTime;
     if (fireTime.Hour() < FirstHour || fireTime.Hour() > LastHour)
         return;
-    ScheduleNotification(countdown);
+    ScheduleNotification(countdownSeconds);
 }
 
-void TimeBonusNotificationCenter::ScheduleNotification(TimeSpan delay)
+void TimeBonusNotificationCenter::ScheduleNotification(int seconds)
 {
     if (!_notifications)
         return;
-    _notifications->Schedule(NotificationId, Runtime::DateTime::Now() + delay,
+    _notifications->Schedule(NotificationId, Runtime::DateTime::Now().AddSeconds(seconds),
                              Util::Localized("time_bonus_local_notification_title"),
                              Util::Localized("time_bonus_local_notification_message"));
     _hasScheduled = true;
@@ -53,9 +53,9 @@ void TimeBonusNotificationCenter::OnLocaleChanged()
     ClearNotification();
     if (!_fireTime)
         return;
-    const TimeSpan left = TimeSpan::FromSeconds(std::trunc((*_fireTime - Runtime::DateTime::Now()).TotalSeconds()));
-    if (left >= TimeSpan::FromSeconds(1))
-        ScheduleNotification(left);
+    const double left = std::trunc((*_fireTime - Runtime::DateTime::Now()).TotalSeconds());
+    if (left >= 1)
+        ScheduleNotification(static_cast<int>(left));
 }
 
 } // namespace Quadrel::Core

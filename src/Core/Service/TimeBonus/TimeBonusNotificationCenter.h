@@ -27,10 +27,10 @@ public:
                                          std::shared_ptr<SettingsModel> settings = nullptr);
     ~TimeBonusNotificationCenter() override;
 
-    /// Schedules the reminder `countdown` from now, when that falls between 09:00 and 23:59 local time.
-    void SetNotification(TimeSpan countdown);
-    /// Schedules the reminder `delay` from now, whatever the hour.
-    void ScheduleNotification(TimeSpan delay);
+    /// Schedules the reminder `countdownSeconds` from now, when that falls between 09:00 and 23:59 local time.
+    void SetNotification(int countdownSeconds);
+    /// Schedules the reminder `seconds` from now, whatever the hour.
+    void ScheduleNotification(int seconds);
     void ClearNotification();
     /// Rewrites a scheduled reminder in the current language for the time still left.
     void OnLocaleChanged();

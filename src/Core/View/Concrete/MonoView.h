@@ -13,7 +13,8 @@ namespace Quadrel::Core {
 class MonoView : public BaseView
 {
 public:
-    static constexpr TimeSpan FadeDuration = TimeSpan::FromSeconds(0.4);
+    /// Seconds.
+    static constexpr double FadeDuration = 0.4;
 
     Task<> Show() override;
     Task<> Hide() override;

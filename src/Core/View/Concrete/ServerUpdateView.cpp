@@ -16,11 +16,11 @@ using Platform::Node;
 
 // The server-update notice
 
-void ServerUpdateView::Initialize(Handle<IServerUpdateListener> listener, TimeSpan loadingBar)
+void ServerUpdateView::Initialize(Handle<IServerUpdateListener> listener, int seconds)
 {
     _listener = std::move(listener);
     // The bar fills on the frames' float time.
-    _popupLoadingBarTime = static_cast<float>(loadingBar.TotalSeconds());
+    _popupLoadingBarTime = static_cast<float>(seconds);
     if (QQuickItem* message = OptionalField("messageLabel"))
         Platform::SetPlainText(*message, Util::Localized("server_update_message"));
 }

@@ -19,7 +19,7 @@ namespace Quadrel::Core {
 class ServerUpdateView final : public MonoView, public IServerUpdateView
 {
 public:
-    void Initialize(Handle<IServerUpdateListener> listener, TimeSpan loadingBar) override;
+    void Initialize(Handle<IServerUpdateListener> listener, int seconds) override;
 
     float RemainingTime() const { return _remainingTime; }
 

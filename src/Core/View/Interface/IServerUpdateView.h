@@ -3,16 +3,15 @@
 #include "Core/View/Interface/IServerUpdateListener.h"
 #include "Core/View/Interface/IView.h"
 #include "Runtime/Handle.h"
-#include "Runtime/TimeSpan.h"
 
 namespace Quadrel::Core {
 
-/// The full-screen server-update notice: a bar that fills over `loadingBar` of game time, then calls the listener and
+/// The full-screen server-update notice: a bar that fills over `seconds` of game time, then calls the listener and
 /// starts over.
 class IServerUpdateView : public virtual IView
 {
 public:
-    virtual void Initialize(Handle<IServerUpdateListener> listener, TimeSpan loadingBar) = 0;
+    virtual void Initialize(Handle<IServerUpdateListener> listener, int seconds) = 0;
 };
 
 } // namespace Quadrel::Core

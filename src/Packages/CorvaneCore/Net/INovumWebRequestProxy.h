@@ -64,9 +64,9 @@ public:
     virtual void InitializeNovumWebRequestProxy(std::string url, std::string method) = 0;
     virtual void SetUploadBytes(std::string bytes) = 0;
     virtual void SetRequestHeader(std::string name, std::string value) = 0;
-    /// Zero means none.
-    virtual TimeSpan Timeout() const = 0;
-    virtual void SetTimeout(TimeSpan timeout) = 0;
+    /// Whole seconds; 0 means none.
+    virtual int Timeout() const = 0;
+    virtual void SetTimeout(int seconds) = 0;
     virtual void Send() = 0;
     virtual bool IsDone() const = 0;
     /// Calls `onDone` once the sent request is done, on the main thread and never inside `Send`.

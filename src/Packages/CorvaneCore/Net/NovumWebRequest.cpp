@@ -210,7 +210,7 @@ Task<WebResult> NovumWebRequest::Send()
         if (remaining.TimedOut)
             co_return Failure(WebError::Timeout, TimedOutMessage());
         // The request is given its time limit in whole seconds, rounded up.
-        wrapper->SetRequestTimeout(TimeSpan::FromSeconds(std::ceil(std::max(remaining.Time.TotalSeconds(), 0.0))));
+        wrapper->SetRequestTimeout(static_cast<int>(std::ceil(std::max(remaining.Time.TotalSeconds(), 0.0))));
         wrapper->ProgressTimeout = static_cast<float>(_progressTimeout.TotalSeconds());
 
         bool finished = false;

@@ -26,8 +26,8 @@ public:
     void InitializeNovumWebRequestProxy(std::string url, std::string method) override;
     void SetUploadBytes(std::string bytes) override { _request.Body = std::move(bytes); }
     void SetRequestHeader(std::string name, std::string value) override;
-    TimeSpan Timeout() const override { return _timeout; }
-    void SetTimeout(TimeSpan timeout) override { _timeout = timeout; }
+    int Timeout() const override { return static_cast<int>(_timeout.WholeSeconds()); }
+    void SetTimeout(int seconds) override { _timeout = TimeSpan::FromSeconds(seconds); }
     void Send() override;
     bool IsDone() const override { return _transfer && _transfer->IsDone(); }
     void WhenDone(std::function<void()> onDone) override;

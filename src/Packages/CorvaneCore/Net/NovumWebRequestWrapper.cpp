@@ -139,10 +139,10 @@ NovumWebRequestError NovumWebRequestWrapper::RequestError() const
     return _disposed ? NovumWebRequestError::Unknown : _proxy->RequestError();
 }
 
-void NovumWebRequestWrapper::SetRequestTimeout(TimeSpan timeout)
+void NovumWebRequestWrapper::SetRequestTimeout(int seconds)
 {
     if (!_disposed)
-        _proxy->SetTimeout(timeout);
+        _proxy->SetTimeout(seconds);
 }
 
 void NovumWebRequestWrapper::Dispose()

@@ -43,7 +43,8 @@ public:
     float DownloadProgress() const { return _disposed ? 0 : _proxy->DownloadProgress(); }
     float UploadProgress() const { return _disposed ? 0 : _proxy->UploadProgress(); }
     NovumWebRequestError RequestError() const;
-    void SetRequestTimeout(TimeSpan timeout);
+    /// Whole seconds; 0 means none.
+    void SetRequestTimeout(int seconds);
 
     void Dispose() override;
 

@@ -2,7 +2,6 @@
 
 #include "Packages/CorvanePayments/Model/PurchasableItem.h"
 #include "Runtime/DateTime.h"
-#include "Runtime/TimeSpan.h"
 
 #include <memory>
 #include <optional>
@@ -15,7 +14,7 @@ namespace Corvane::Payments::IAP {
 class PurchaseRequest
 {
 public:
-    static constexpr Runtime::TimeSpan RequestExpiration = Runtime::TimeSpan::FromDays(30);
+    static constexpr int RequestExpirationInDays = 30;
 
     PurchaseRequest(std::string productId, std::optional<Core::VariantMap> metadata = std::nullopt);
     PurchaseRequest(const PurchasableItem& item, std::optional<Core::VariantMap> metadata = std::nullopt);
@@ -28,7 +27,7 @@ public:
     std::optional<std::string> MicrosoftCollectionsToken;
     Core::VariantMap ReadOnlyMetadata;
     Runtime::DateTime StartTime;
-    Runtime::TimeSpan Expires = RequestExpiration;
+    Runtime::TimeSpan Expires = Runtime::TimeSpan::FromDays(RequestExpirationInDays);
 
     bool IsProcessing() const { return !TransactionId; }
     bool HasExpired() const;

@@ -17,9 +17,9 @@ public:
     void Show() override {}
     void Hide() override { Log.push_back("hide"); }
     bool IsActive() const override { return false; }
-    void ShowWithTimeout(TimeSpan timeout, std::function<void()>) override
+    void ShowWithTimeout(int timeoutSeconds, std::function<void()>) override
     {
-        Log.push_back(Format("show {0}", timeout.WholeSeconds()));
+        Log.push_back(Format("show {0}", timeoutSeconds));
     }
 
     std::vector<std::string> Log;

@@ -30,7 +30,7 @@ public:
     void Show() override { ++Shown; }
     void Hide() override { ++Hidden; }
     bool IsActive() const override { return Shown > Hidden; }
-    void ShowWithTimeout(TimeSpan, std::function<void()>) override { ++Shown; }
+    void ShowWithTimeout(int, std::function<void()>) override { ++Shown; }
 
     int Shown = 0;
     int Hidden = 0;

@@ -22,22 +22,22 @@ TEST_F(OverlayTest, ATimeOutHidesTheOverlayAndRunsItsActionUnlessSomethingCameFi
 {
     Step();
     int dismissed = 0;
-    _loading->ShowWithTimeout(TimeSpan::FromSeconds(0), [&] { ++dismissed; });
+    _loading->ShowWithTimeout(0, [&] { ++dismissed; });
     AdvanceSeconds(10);
     EXPECT_TRUE(_loading->IsActive());
 
-    _loading->ShowWithTimeout(TimeSpan::FromSeconds(5), [&] { ++dismissed; });
+    _loading->ShowWithTimeout(5, [&] { ++dismissed; });
     AdvanceSeconds(2);
     _loading->Hide();
     AdvanceSeconds(5);
-    _loading->ShowWithTimeout(TimeSpan::FromSeconds(5), [&] { ++dismissed; });
+    _loading->ShowWithTimeout(5, [&] { ++dismissed; });
     AdvanceSeconds(2);
     _loading->Show();
     AdvanceSeconds(5);
     EXPECT_EQ(dismissed, 0);
     EXPECT_TRUE(_loading->IsActive());
 
-    _loading->ShowWithTimeout(TimeSpan::FromSeconds(5), [&] { ++dismissed; });
+    _loading->ShowWithTimeout(5, [&] { ++dismissed; });
     AdvanceSeconds(5.1);
     EXPECT_EQ(dismissed, 1);
     EXPECT_FALSE(_loading->IsActive());

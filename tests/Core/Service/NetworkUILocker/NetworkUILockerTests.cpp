@@ -23,7 +23,7 @@ public:
         ++Hides;
     }
     bool IsActive() const override { return Active; }
-    void ShowWithTimeout(TimeSpan, std::function<void()>) override { Active = true; }
+    void ShowWithTimeout(int, std::function<void()>) override { Active = true; }
 
     bool Active = false;
     int Hides = 0;

@@ -169,8 +169,8 @@ TEST_F(LocalNotificationsTest, TheChannelIsRegisteredAndSchedulingReplacesTheEar
     ASSERT_EQ(_notifier->Channels.size(), 1u);
     EXPECT_EQ(_notifier->Channels[0].Id, "quadrel_id");
     EXPECT_TRUE(_notifier->Channels[0].EnableVibration);
-    _local->ScheduleNotification(900003, "a", "sub", "x", TimeSpan::FromSeconds(60));
-    _local->ScheduleNotification(900003, "b", "sub", "y", TimeSpan::FromSeconds(90));
+    _local->ScheduleNotification(900003, "a", "sub", "x", 60);
+    _local->ScheduleNotification(900003, "b", "sub", "y", 90);
     EXPECT_EQ(_notifier->Log,
               (std::vector<std::string>{"cancel 900003", "schedule 900003 a", "cancel 900003", "schedule 900003 b"}));
     EXPECT_EQ(_notifier->Scheduled.at(900003).FireTime, DateTime::Now() + TimeSpan::FromSeconds(90));
@@ -230,7 +230,7 @@ TEST_F(LocalNotificationsTest, AChestReminderIsRewrittenInTheNewLanguageForTheSa
     DateTime noon = DateTime::Now().Date().AddHours(12);
     if (noon <= DateTime::Now())
         noon = noon.AddDays(1);
-    center->SetNotification(TimeSpan::FromSeconds(static_cast<int>((noon - DateTime::Now()).TotalSeconds())));
+    center->SetNotification(static_cast<int>((noon - DateTime::Now()).TotalSeconds()));
     ASSERT_TRUE(center->HasScheduled());
     EXPECT_EQ(_notifier->Scheduled.at(900003).Title, "Chest");
 

@@ -32,7 +32,7 @@ public:
     void Show() override { Log.push_back("show"); }
     void Hide() override { Log.push_back("hide"); }
     bool IsActive() const override { return false; }
-    void ShowWithTimeout(TimeSpan, std::function<void()>) override { Log.push_back("show"); }
+    void ShowWithTimeout(int, std::function<void()>) override { Log.push_back("show"); }
     std::vector<std::string> Log;
 };
 

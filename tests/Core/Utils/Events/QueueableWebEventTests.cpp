@@ -55,9 +55,9 @@ public:
     void Show() override { _journal.push_back("show"); }
     void Hide() override { _journal.push_back("hide"); }
     bool IsActive() const override { return false; }
-    void ShowWithTimeout(Runtime::TimeSpan timeout, std::function<void()> onDismissed) override
+    void ShowWithTimeout(int timeoutSeconds, std::function<void()> onDismissed) override
     {
-        _journal.push_back("show " + std::to_string(timeout.WholeSeconds()) + (onDismissed ? " with callback" : ""));
+        _journal.push_back("show " + std::to_string(timeoutSeconds) + (onDismissed ? " with callback" : ""));
     }
 
 private:

@@ -8,7 +8,7 @@ namespace {
 TEST_F(FrameworkViewsTest, TheServerUpdateBarFillsAndAsksToReconnectAtTheEndOfEachCycle)
 {
     const auto notice = Load<ServerUpdateView>(ViewName::ServerUpdate, LayerName::TopUI);
-    notice->Initialize(_listener, TimeSpan::FromSeconds(10));
+    notice->Initialize(_listener, 10);
     const auto message =
         qvariant_cast<QQuickItem*>(notice->Root()->property("messageLabel"))->property("text").toString();
     EXPECT_EQ(message.toStdString(), "Masa güncelleniyor. Birazdan seni yeniden masaya oturtacağız.");

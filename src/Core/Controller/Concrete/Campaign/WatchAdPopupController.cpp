@@ -128,7 +128,7 @@ void WatchAdPopupController::OnWatchAdButtonPressed()
     if (!available) {
         _rewardedVideoRequested = true;
         if (_loading)
-            _loading->ShowWithTimeout(RewardedVideoTimeout, Weak(this, [this] { OnRewardedVideoTimeout(); }));
+            _loading->ShowWithTimeout(RewardedVideoTimeoutSeconds, Weak(this, [this] { OnRewardedVideoTimeout(); }));
         return;
     }
     if (_loading)

@@ -39,7 +39,7 @@ class WatchAdPopupController final : public BaseCampaignController,
                                      public ITrackable
 {
 public:
-    static constexpr TimeSpan RewardedVideoTimeout = TimeSpan::FromSeconds(7);
+    static constexpr int RewardedVideoTimeoutSeconds = 7;
     /// With the player's id.
     static constexpr std::string_view DoNotShowForTodayKey = "{0}_WatchAdPopupDoNotShowForTodaySelectedTimestampKey";
     static constexpr std::int32_t GamesBeforeThePopup = 3;

@@ -422,7 +422,8 @@ void MainController::OnWatchAndPlayPlaySelected()
     if (!available) {
         _rewardedVideoRequested = true;
         if (_loadingController)
-            _loadingController->ShowWithTimeout(RewardedVideoTimeout, Weak(this, [this] { OnRewardedVideoTimeout(); }));
+            _loadingController->ShowWithTimeout(RewardedVideoTimeoutSeconds,
+                                                Weak(this, [this] { OnRewardedVideoTimeout(); }));
         return;
     }
     // Each advertisement may grant one entry, also after an earlier one that led to no table.

@@ -68,7 +68,7 @@ public:
     static std::string VedozoTimeText(std::int64_t remaining);
 
     /// How long the overlay waits for an advertisement that is not ready yet.
-    static constexpr TimeSpan RewardedVideoTimeout = TimeSpan::FromSeconds(7);
+    static constexpr int RewardedVideoTimeoutSeconds = 7;
 
     MainController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
 

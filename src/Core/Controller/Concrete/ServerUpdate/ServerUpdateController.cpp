@@ -12,8 +12,8 @@
 namespace Quadrel::Core {
 
 ServerUpdateController::ServerUpdateController(const std::shared_ptr<ServiceLocator>& serviceLocator,
-                                               Handle<IContext> context, TimeSpan loadingBar) :
-    BaseController(serviceLocator, std::move(context)), _loadingBar(loadingBar)
+                                               Handle<IContext> context, int popupLoadingBarTime) :
+    BaseController(serviceLocator, std::move(context)), _popupLoadingBarTime(popupLoadingBarTime)
 {}
 
 Task<std::optional<ViewData>> ServerUpdateController::LoadView()
@@ -24,7 +24,7 @@ Task<std::optional<ViewData>> ServerUpdateController::LoadView()
 void ServerUpdateController::OnViewLoaded()
 {
     if (const auto view = ViewAs<IServerUpdateView>())
-        view->Initialize(Handle<IServerUpdateListener>(this), _loadingBar);
+        view->Initialize(Handle<IServerUpdateListener>(this), _popupLoadingBarTime);
 }
 
 void ServerUpdateController::OnServerReconnect()

@@ -17,7 +17,7 @@ class ServerUpdateController final : public BaseController<>, public IServerUpda
 {
 public:
     ServerUpdateController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context,
-                           TimeSpan loadingBar);
+                           int popupLoadingBarTime);
 
     Event<>& ServerReconnect() { return _serverReconnect; }
     void OnServerReconnect() override;
@@ -28,7 +28,8 @@ protected:
     void OnViewUnloadStarted() override {}
 
 private:
-    TimeSpan _loadingBar;
+    /// Whole seconds, as the announcement gave them and the screen takes them.
+    int _popupLoadingBarTime;
     Event<> _serverReconnect;
 };
 

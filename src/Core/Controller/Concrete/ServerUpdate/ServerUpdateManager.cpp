@@ -47,7 +47,7 @@ int ServerUpdateManager::MinutesUntilUpdate(TimeSpan untilUpdate)
 void ServerUpdateManager::OnAnnounced()
 {
     ShowInformationPopup(TimeSpan::FromSeconds(_serverRestartModel->RemainingTimeForUpdate));
-    _loadingBar = TimeSpan::FromSeconds(_serverRestartModel->PopupLoadingBarTime);
+    _popupLoadingBarTime = _serverRestartModel->PopupLoadingBarTime;
     if (_timerManager)
         _timerManager->Start(std::make_shared<TimeData>(std::string(RestartTimerKey),
                                                         _serverRestartModel->RemainingTimeForUpdate, nullptr,
@@ -71,7 +71,7 @@ void ServerUpdateManager::OnDisconnected()
 {
     if (!_shouldShow || _serverUpdateController)
         return;
-    _serverUpdateController = New<ServerUpdateController>(_serviceLocator, _context, _loadingBar);
+    _serverUpdateController = New<ServerUpdateController>(_serviceLocator, _context, _popupLoadingBarTime);
     _screenListeners.Add(_serverUpdateController->ServerReconnect(), this, &ServerUpdateManager::OnServerReconnect);
     _serverUpdateController->Show();
 }

@@ -52,7 +52,8 @@ private:
     std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> _serviceLocator;
     std::shared_ptr<ServerUpdateController> _serverUpdateController;
     bool _shouldShow = false;
-    TimeSpan _loadingBar;
+    /// Whole seconds, handed on to the screen as announced.
+    int _popupLoadingBarTime = 0;
     /// Announcements and context changes, until disposed.
     Runtime::Subscriptions _listeners;
     /// Drops of the connection, for the whole run.

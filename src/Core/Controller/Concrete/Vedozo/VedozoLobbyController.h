@@ -35,7 +35,7 @@ public:
     /// The step the profile frame was last animated to, under the user's id.
     static constexpr std::string_view AnimatedStepKey = "{0}_VedozoAnimatedCurrentStep";
     /// How long the play button ignores touches after a purchase in the store.
-    static constexpr TimeSpan StorePurchaseLock = TimeSpan::FromSeconds(3.5);
+    static constexpr float StorePurchaseLockSeconds = 3.5f;
     /// The share of the new final prize from which it counts up after a multiplier was bought.
     static constexpr float MultiplierCountFrom = 0.7f;
 

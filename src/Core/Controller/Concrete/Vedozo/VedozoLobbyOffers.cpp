@@ -353,7 +353,7 @@ void VedozoLobbyController::OnStoreReturn(bool purchased)
     if (_notEnoughCost == 0)
         return;
     if (purchased && _vedozoLobbyView)
-        _vedozoLobbyView->LockFor(StorePurchaseLock);
+        _vedozoLobbyView->LockForSeconds(StorePurchaseLockSeconds);
     const std::string reason = _store ? _store->NotEnoughReason : std::string();
     const std::string outcome = purchased ? "success" : "close";
     std::string family = outcome;

@@ -264,7 +264,7 @@ Task<> FortuneWheelScrollController::PurchaseWheel(WheelType type, std::int32_t 
             _isRewardedVideoRequested = true;
             if (_loading)
                 _loading->ShowWithTimeout(
-                    RewardedVideoTimeout, Weak(this, [this] {
+                    RewardedVideoTimeoutSeconds, Weak(this, [this] {
                         if (!_isRewardedVideoRequested)
                             return;
                         _isRewardedVideoRequested = false;

@@ -36,7 +36,7 @@ class FortuneWheelScrollController final : public BaseCampaignController,
 {
 public:
     /// How long the overlay waits for an ad that is not ready before the player is told.
-    static constexpr TimeSpan RewardedVideoTimeout = TimeSpan::FromSeconds(7);
+    static constexpr int RewardedVideoTimeoutSeconds = 7;
     static constexpr float MusicVolume = 0.3f;
 
     FortuneWheelScrollController(const std::shared_ptr<ServiceLocator>& serviceLocator,

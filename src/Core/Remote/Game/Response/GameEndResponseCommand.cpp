@@ -48,7 +48,7 @@ void GameEndResponseCommand::ExecuteCommand(GameEndResponse& reply)
     }
     game.IsReconnect = false;
     game.GamePot = reply.GamePot;
-    game.RemainingEndGamePopUp = ActiveGameModel::EndGamePopUpCountdown;
+    game.RemainingEndGamePopUp = ActiveGameModel::EndGamePopUpCountdownSeconds;
 
     // A hand can end with nobody left who qualifies; the user's last result and winner then stay as they were.
     const TablePlayerPtr winner = game.GetWinnerPlayer();

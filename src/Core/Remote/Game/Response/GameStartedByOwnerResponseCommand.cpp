@@ -11,10 +11,9 @@ GameStartedByOwnerResponseCommand::GameStartedByOwnerResponseCommand(const Servi
 void GameStartedByOwnerResponseCommand::ExecuteCommand(GameStartedByOwnerResponse& reply)
 {
     // While the end-of-hand popup is still up, its remaining seconds are part of the server's countdown.
-    const std::int64_t countdown =
-        _game->GameState.Value() == ActiveGameModel::State::Starting
-            ? reply.Countdown
-            : std::abs(std::int64_t{reply.Countdown} - _game->RemainingEndGamePopUp.WholeSeconds());
+    const std::int64_t countdown = _game->GameState.Value() == ActiveGameModel::State::Starting
+                                       ? reply.Countdown
+                                       : std::abs(std::int64_t{reply.Countdown} - _game->RemainingEndGamePopUp);
     _game->StartCountdownForPlayers(
         static_cast<int>(std::min<std::int64_t>(countdown, std::numeric_limits<int>::max())));
 }

@@ -16,7 +16,8 @@ class RateUsStarsAnimation final : public Platform::Component
 {
 public:
     static constexpr int StarCount = 5;
-    static constexpr TimeSpan DefaultDuration = TimeSpan::FromSeconds(0.5);
+    /// Seconds.
+    static constexpr double DefaultDuration = 0.5;
 
     struct Slot
     {
@@ -25,8 +26,8 @@ public:
         double Opacity = 1;
     };
 
-    /// `stars` holds the five star pictures.
-    explicit RateUsStarsAnimation(const std::array<QQuickItem*, StarCount>& stars, TimeSpan duration = DefaultDuration);
+    /// `stars` holds the five star pictures; `duration` is each step's, in seconds.
+    explicit RateUsStarsAnimation(const std::array<QQuickItem*, StarCount>& stars, double duration = DefaultDuration);
 
     const std::array<Slot, StarCount>& Slots() const { return _slots; }
     /// The drawing order of a star in slot `slot`: the front on top, the back ones below.

@@ -19,7 +19,8 @@ namespace Quadrel::Core {
 class VedozoGameEndPopUpView final : public MonoView, public IVedozoGameEndView
 {
 public:
-    static constexpr TimeSpan AutomaticLeaveDelay = TimeSpan::FromSeconds(4.0);
+    /// Seconds.
+    static constexpr double AutomaticLeaveDelay = 4.0;
     static constexpr double RotateDegreesPerSecond = 45;
 
     void SetListener(Handle<IVedozoGameEndPopUpListener> listener) override { _listener = std::move(listener); }

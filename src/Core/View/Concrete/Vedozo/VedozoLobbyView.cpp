@@ -527,10 +527,10 @@ void VedozoLobbyView::SetPlayButtonInteractable(bool isInteractable)
         _play->SetInteractable(isInteractable);
 }
 
-void VedozoLobbyView::LockFor(TimeSpan duration)
+void VedozoLobbyView::LockForSeconds(float seconds)
 {
     SetPlayButtonInteractable(false);
-    StartRoutine(LockRoutine(duration));
+    StartRoutine(LockRoutine(TimeSpan::FromSeconds(seconds)));
 }
 
 void VedozoLobbyView::OnMiniPrizeClicked(QQuickItem& row)

@@ -59,7 +59,7 @@ public:
     void OnVedozoPopUpClosed() override;
     void OnVedozoPopUpOpened() override { _isPopupOpen = true; }
     void AnimateScroller() override;
-    void LockFor(TimeSpan duration) override;
+    void LockForSeconds(float seconds) override;
     void SetBlockerActive(bool isActive) override;
     Task<> Hide() override;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Runtime/Object.h"
-#include "Runtime/TimeSpan.h"
 
 namespace Quadrel::Core {
 
@@ -12,8 +11,8 @@ public:
     virtual void OnClickNewGame() = 0;
     virtual void OnClickLeaveTable() = 0;
     virtual void OnLeaveTableForContinuousGame() = 0;
-    /// Time left on the popup, reported each second.
-    virtual void UpdateCountDown(TimeSpan remaining) = 0;
+    /// Whole seconds left on the popup, reported each second.
+    virtual void UpdateCountDown(int remaining) = 0;
 };
 
 } // namespace Quadrel::Core

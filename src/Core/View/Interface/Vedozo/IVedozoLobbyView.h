@@ -4,7 +4,6 @@
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Vedozo/IVedozoLobbyListener.h"
 #include "Runtime/Handle.h"
-#include "Runtime/TimeSpan.h"
 
 #include <cstdint>
 #include <string>
@@ -54,8 +53,8 @@ public:
     virtual void OnVedozoPopUpOpened() = 0;
     /// The intro scroll over the ladder, once per view.
     virtual void AnimateScroller() = 0;
-    /// Keeps the play button from taking presses for `duration`.
-    virtual void LockFor(TimeSpan duration) = 0;
+    /// Keeps the play button from taking presses for `seconds`.
+    virtual void LockForSeconds(float seconds) = 0;
     virtual void SetBlockerActive(bool isActive) = 0;
 };
 

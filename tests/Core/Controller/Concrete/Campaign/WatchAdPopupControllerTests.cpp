@@ -83,12 +83,12 @@ TEST_F(PromotionTest, NoAdInSevenSecondsSaysSoAndTheToggleIsStoredOnlyWhenThePop
     const auto view = Open(popup);
     Ads->Available = false;
     view->Listening()->OnWatchAdButtonPressed();
-    Advance(WatchAdPopupController::RewardedVideoTimeout + TimeSpan::FromSeconds(0.5));
+    Advance(TimeSpan::FromSeconds(WatchAdPopupController::RewardedVideoTimeoutSeconds) + TimeSpan::FromSeconds(0.5));
     ASSERT_EQ(Popups->Popups.size(), 1u);
     EXPECT_TRUE(popup->IsActive()) << "the popup stays and the button answers again";
     view->Listening()->OnWatchAdButtonPressed();
     EXPECT_TRUE(Loading->IsActive());
-    Advance(WatchAdPopupController::RewardedVideoTimeout + TimeSpan::FromSeconds(0.5));
+    Advance(TimeSpan::FromSeconds(WatchAdPopupController::RewardedVideoTimeoutSeconds) + TimeSpan::FromSeconds(0.5));
 
     view->Listening()->OnDoNotShowAgainTogglePressed(true);
     view->Listening()->OnDoNotShowAgainTogglePressed(false);

@@ -76,7 +76,7 @@ TEST_F(ServerUpdateManagerTest, ADropAfterTheAnnouncedTimeShowsTheScreenUntilIts
     EXPECT_EQ(ServerUpdateRequests(), 1u);
     const auto screen = Views->Last<FakeServerUpdateView>(ViewName::ServerUpdate);
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->LoadingBar, TimeSpan::FromSeconds(7));
+    EXPECT_EQ(screen->Seconds, 7);
 
     // The bar is full: the view's own frame asks for the reconnect, which disposes the screen around it.
     screen->Listener->OnServerReconnect();

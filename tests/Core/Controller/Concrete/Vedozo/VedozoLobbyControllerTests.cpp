@@ -60,7 +60,7 @@ public:
     void OnVedozoPopUpClosed() override {}
     void OnVedozoPopUpOpened() override {}
     void AnimateScroller() override { Log.push_back("scroll"); }
-    void LockFor(TimeSpan duration) override { Log.push_back(Format("lock {0}", duration.TotalSeconds())); }
+    void LockForSeconds(float seconds) override { Log.push_back(Format("lock {0}", seconds)); }
     void SetBlockerActive(bool isActive) override { Blocker = isActive; }
 
     /// The frame moves, chests and prizes asked for, without the fills.

@@ -241,7 +241,8 @@ TEST_F(WheelScreenTest, AnAdThatIsNotReadyIsToldAfterTheWaitAndACancelledStorePu
     view->Purchase(WheelType::Free, 0);
     Settle();
     EXPECT_TRUE(Loading->IsActive()) << "the overlay waits";
-    Advance(FortuneWheelScrollController::RewardedVideoTimeout + TimeSpan::FromSeconds(0.5));
+    Advance(TimeSpan::FromSeconds(FortuneWheelScrollController::RewardedVideoTimeoutSeconds) +
+            TimeSpan::FromSeconds(0.5));
     ASSERT_EQ(Popups->Popups.size(), 1u);
     EXPECT_EQ(Popups->Popups[0]->Message, Util::Localized("video_not_ready_message"));
 }

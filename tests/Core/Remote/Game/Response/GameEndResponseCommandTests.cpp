@@ -47,7 +47,7 @@ TEST_F(GameEndTest, WithoutTheSafeTheUserTakesTheSeatResultAndThePotAnimates)
     EXPECT_EQ(Game->GamePotData.Reward(), 1'200);
     EXPECT_TRUE(Game->GamePotData.AnimateSafeChips);
     EXPECT_EQ(Game->GamePot, 360);
-    EXPECT_EQ(Game->RemainingEndGamePopUp, TimeSpan::FromSeconds(8));
+    EXPECT_EQ(Game->RemainingEndGamePopUp, 8);
     EXPECT_EQ(User->LastGameStatus, UserModel::LastGameResult::Lost);
     EXPECT_EQ(Game->LastWinnerName, "Bot1");
     ASSERT_NE(Game->LastWinnerData, nullptr);

@@ -15,7 +15,7 @@ TEST_F(HandCommandsTest, TheOwnersCountdownLeavesOutWhatTheEndOfHandPopupStillSh
     Game->OnGameStartedByOwner.Add([&](int seconds) { countdowns.push_back(seconds); });
     Receive(MessageText(MessageId::GameStartedByOwner, R"({"countdown":12})"));
     Game->GameState.SetValue(ActiveGameModel::State::Ending);
-    Game->RemainingEndGamePopUp = TimeSpan::FromSeconds(8);
+    Game->RemainingEndGamePopUp = 8;
     Receive(MessageText(MessageId::GameStartedByOwner, R"({"countdown":12})"));
     EXPECT_THAT(countdowns, ElementsAre(12, 4));
     EXPECT_EQ(Game->ServerNewGameCountdown, 4);

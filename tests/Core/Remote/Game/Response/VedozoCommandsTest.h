@@ -17,7 +17,7 @@ public:
     void Show() override {}
     void Hide() override { ++Hidden; }
     bool IsActive() const override { return false; }
-    void ShowWithTimeout(TimeSpan, std::function<void()>) override {}
+    void ShowWithTimeout(int, std::function<void()>) override {}
 
     int Hidden = 0;
 };

@@ -68,7 +68,7 @@ void EndGamePopupController::OnViewLoaded()
     Fill();
     if (_settings)
         WhileLoaded.Add(_settings->OnLanguageChanged, this, &EndGamePopupController::OnLanguageChanged);
-    _game->RemainingEndGamePopUp = ActiveGameModel::EndGamePopUpCountdown;
+    _game->RemainingEndGamePopUp = ActiveGameModel::EndGamePopUpCountdownSeconds;
     WhileLoaded.Add(_game->OnPlayerJoined, this, &EndGamePopupController::OnPlayersChanged);
     WhileLoaded.Add(_game->OnPlayerLeft, this, &EndGamePopupController::OnPlayersChanged);
     _endGamePopupView->DisposeAfterCountdown();
@@ -200,7 +200,7 @@ void EndGamePopupController::OnLeaveTableForContinuousGame()
         _requests->SendReturnToRoom();
 }
 
-void EndGamePopupController::UpdateCountDown(TimeSpan remaining)
+void EndGamePopupController::UpdateCountDown(int remaining)
 {
     if (_game)
         _game->RemainingEndGamePopUp = remaining;

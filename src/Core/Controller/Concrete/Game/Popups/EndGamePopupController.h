@@ -46,7 +46,7 @@ public:
     void OnClickNewGame() override;
     void OnClickLeaveTable() override;
     void OnLeaveTableForContinuousGame() override;
-    void UpdateCountDown(TimeSpan remaining) override;
+    void UpdateCountDown(int remaining) override;
 
     /// The safe's amount that this popup adds to a broken safe's winner.
     std::int64_t SafeReward() const;

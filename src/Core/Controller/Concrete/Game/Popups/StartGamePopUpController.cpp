@@ -182,7 +182,7 @@ void StartGamePopUpController::OnGameStartedByOwner(int countdown)
     _hasGameStartedByOwner = true;
     _countdownDuration = countdown;
     Logger::Info("StartGamePopUpController.OnGameStartedByOwner: RemainingEndGamePopUp: {0}, countdownDuration: {1}",
-                 _game ? _game->RemainingEndGamePopUp.WholeSeconds() : 0, countdown);
+                 _game ? _game->RemainingEndGamePopUp : 0, countdown);
     ShowByState();
 }
 
@@ -208,7 +208,7 @@ void StartGamePopUpController::OnGameStateChanged(const ActiveGameModel::State& 
         return;
     _hasGameStartedByOwner = false;
     _countdownDuration = 0;
-    _game->RemainingEndGamePopUp = ActiveGameModel::EndGamePopUpCountdown;
+    _game->RemainingEndGamePopUp = ActiveGameModel::EndGamePopUpCountdownSeconds;
 }
 
 void StartGamePopUpController::OnTimerFinished()

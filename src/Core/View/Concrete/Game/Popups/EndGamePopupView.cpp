@@ -149,10 +149,10 @@ void EndGamePopupView::SetInfoText()
 Platform::Routine EndGamePopupView::Countdown()
 {
     if (const auto listener = _listener.Lock())
-        listener->UpdateCountDown(_remainingTime);
+        listener->UpdateCountDown(static_cast<int>(_remainingTime.WholeSeconds()));
     while (_remainingTime >= TimeSpan::Zero()) {
         if (const auto listener = _listener.Lock())
-            listener->UpdateCountDown(_remainingTime);
+            listener->UpdateCountDown(static_cast<int>(_remainingTime.WholeSeconds()));
         SetInfoText();
         _remainingTime -= Tick;
         co_await Platform::Wait::Seconds{Tick.TotalSeconds()};

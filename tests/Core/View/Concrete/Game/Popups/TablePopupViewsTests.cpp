@@ -29,9 +29,9 @@ public:
     void OnClickNewGame() override { Heard.push_back("new game"); }
     void OnClickLeaveTable() override { Heard.push_back("leave"); }
     void OnLeaveTableForContinuousGame() override { Heard.push_back("leave for continuous"); }
-    void UpdateCountDown(TimeSpan remaining) override { Remaining = remaining; }
+    void UpdateCountDown(int remaining) override { Remaining = remaining; }
     std::vector<std::string> Heard;
-    TimeSpan Remaining = TimeSpan::FromSeconds(-1);
+    int Remaining = -1;
 };
 
 class StartListener final : public IStartGamePopUpListener
