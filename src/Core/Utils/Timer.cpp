@@ -8,18 +8,20 @@
 namespace Quadrel::Core {
 
 Timer::Timer(float seconds, std::function<void()> onCompleted) :
-    _seconds(Clamp(seconds)), _onCompleted(std::move(onCompleted))
+    _duration(Clamp(seconds)), _onCompleted(std::move(onCompleted))
 {}
 
 Timer::Timer(float seconds, std::any payload, std::function<void(Timer&, const std::any&)> onCompleted) :
-    _payload(std::move(payload)), _seconds(Clamp(seconds)), _onTimerCompleted(std::move(onCompleted))
+    _payload(std::move(payload)), _duration(Clamp(seconds)), _onTimerCompleted(std::move(onCompleted))
 {}
 
-float Timer::Clamp(float seconds)
+Runtime::TimeSpan Timer::Clamp(float seconds)
 {
     if (seconds * 1000.0F >= 2147483648.0F)
         seconds = static_cast<float>(Longest.TotalSeconds());
-    return seconds < 0 ? 0 : seconds;
+    if (seconds < 0)
+        seconds = 0;
+    return Runtime::TimeSpan::FromMilliseconds(std::round(static_cast<double>(seconds) * 1000.0));
 }
 
 void Timer::Start()
@@ -28,7 +30,7 @@ void Timer::Start()
         _cancellation->Cancel();
         _cancellation.reset();
     }
-    if (_seconds > 0) {
+    if (_duration > Runtime::TimeSpan::Zero()) {
         _cancellation.emplace();
         Wait(_cancellation->Token()).Forget();
         return;
@@ -39,17 +41,16 @@ void Timer::Start()
 
 Runtime::Task<> Timer::Wait(Runtime::CancellationToken token)
 {
-    const auto duration = Runtime::TimeSpan::FromMilliseconds(std::round(static_cast<double>(_seconds) * 1000.0));
-    _finishTime = Runtime::DateTime::Now() + duration;
+    _finishTime = Runtime::DateTime::Now() + _duration;
     try {
-        co_await Runtime::Delay(duration, token);
+        co_await Runtime::Delay(_duration, token);
         // A stop that came from another thread after the delay ended still counts.
         token.ThrowIfCanceled();
         Complete();
     } catch (const Runtime::CanceledException&) {
         Logger::Debug("[Timer] Cancelled");
     } catch (const std::exception& error) {
-        Logger::Info("[Timer] Failed to start timer with {0} seconds: {1}", _seconds, error.what());
+        Logger::Info("[Timer] Failed to start timer with {0} seconds: {1}", _duration.TotalSeconds(), error.what());
     }
 }
 

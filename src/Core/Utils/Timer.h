@@ -34,15 +34,16 @@ public:
     void ManuallyCheck();
 
     const std::any& Payload() const { return _payload; }
-    float Seconds() const { return _seconds; }
+    float Seconds() const { return static_cast<float>(_duration.TotalSeconds()); }
 
 private:
-    static float Clamp(float seconds);
+    /// The seconds held to 0 and `Longest`, in float as callers give them, then to the millisecond.
+    static Runtime::TimeSpan Clamp(float seconds);
     Runtime::Task<> Wait(Runtime::CancellationToken token);
     void Complete();
 
     std::any _payload;
-    float _seconds;
+    Runtime::TimeSpan _duration;
     std::function<void()> _onCompleted;
     std::function<void(Timer&, const std::any&)> _onTimerCompleted;
     Runtime::DateTime _finishTime;

@@ -313,9 +313,9 @@ std::vector<std::string> Util::FormatDateArray(std::int64_t time)
     return {TwoDigits(hours), TwoDigits(time % 3600 / 60), TwoDigits(time % 60)};
 }
 
-std::string Util::FormatFullHours(std::int64_t seconds, bool hoursOnlyFromAnHour)
+std::string Util::FormatFullHours(Runtime::TimeSpan left, bool hoursOnlyFromAnHour)
 {
-    seconds = std::max<std::int64_t>(seconds, 0);
+    const std::int64_t seconds = std::max<std::int64_t>(left.WholeSeconds(), 0);
     if (hoursOnlyFromAnHour && seconds < 3600)
         return Runtime::Format("{0:00}:{1:00}", seconds / 60, seconds % 60);
     return Runtime::Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds % 3600 / 60, seconds % 60);

@@ -63,8 +63,9 @@ public:
     static std::string FormatDate(std::int64_t time, bool includeDay = false);
     static std::vector<std::string> FormatDateArray(std::int64_t time);
     /// "hh:mm:ss" with whole days counted as hours (25 hours read 25:00:00), so that a long countdown never reads as
-    /// a short one; with `hoursOnlyFromAnHour`, "mm:ss" below an hour. A negative time reads as 0.
-    static std::string FormatFullHours(std::int64_t seconds, bool hoursOnlyFromAnHour = false);
+    /// a short one; with `hoursOnlyFromAnHour`, "mm:ss" below an hour. Only whole seconds show; a negative time reads
+    /// as 0.
+    static std::string FormatFullHours(Runtime::TimeSpan left, bool hoursOnlyFromAnHour = false);
     static std::string FormatTime(std::int64_t seconds, bool showDays, bool showHours,
                                   std::string_view localizedDayFormat, std::string_view localizedFullTimeFormat,
                                   std::string_view localizedNoHoursTimeFormat);

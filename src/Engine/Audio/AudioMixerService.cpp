@@ -61,14 +61,15 @@ std::uint64_t AudioMixerService::PlaySfx(const std::string& track, const AudioCl
     const std::uint64_t id = ++_idCounter;
     *free = {true, id, clip};
     _audio->PlayEffect(clip);
-    StartRoutine(StopAfter(_audio->ClipLength(clip).value_or(UnknownClipLength.TotalSeconds()), id));
+    const std::optional<double> length = _audio->ClipLength(clip);
+    StartRoutine(StopAfter(length ? TimeSpan::FromSeconds(*length) : UnknownClipLength, id));
     _activePool[id] = static_cast<std::size_t>(free - _audioPool.begin());
     return id;
 }
 
-Platform::Routine AudioMixerService::StopAfter(double seconds, std::uint64_t id)
+Platform::Routine AudioMixerService::StopAfter(TimeSpan length, std::uint64_t id)
 {
-    co_await Platform::Wait::Seconds{seconds};
+    co_await Platform::Wait::Seconds{length.TotalSeconds()};
     StopSfx(id);
 }
 

@@ -54,7 +54,7 @@ private:
         AudioClip Clip;
     };
 
-    Platform::Routine StopAfter(double seconds, std::uint64_t id);
+    Platform::Routine StopAfter(TimeSpan length, std::uint64_t id);
     /// The music group's level: its volume, and the gain of the music that plays.
     float MusicLevel() const;
     Platform::Routine PlayLater(double delay, std::string track, AudioClip clip, float volume,

@@ -6,7 +6,7 @@ namespace Quadrel::Engine {
 
 void TimerComponent::StartTimer(int seconds)
 {
-    _remainingTime = seconds;
+    _remaining = Runtime::TimeSpan::FromSeconds(seconds);
     _countsOnReturn = false;
     StopRoutine(_countdown);
     _countdown = StartRoutine(Countdown());
@@ -21,10 +21,10 @@ void TimerComponent::Pause()
 
 Platform::Routine TimerComponent::Countdown()
 {
-    while (_remainingTime >= 1) {
+    while (_remaining >= Runtime::TimeSpan::FromSeconds(1)) {
         co_await Platform::Wait::Seconds{static_cast<double>(TickInterval)};
-        _remainingTime -= TickInterval;
-        OnTick.Raise(_remainingTime, TickInterval);
+        _remaining -= Runtime::TimeSpan::FromSeconds(TickInterval);
+        OnTick.Raise(RemainingTime(), TickInterval);
     }
     OnComplete.Raise();
 }
@@ -44,7 +44,8 @@ void TimerComponent::OnPause(bool paused)
         return;
     const double away = (Runtime::DateTime::UtcNow() - *_pauseTime).TotalSeconds();
     _pauseTime.reset();
-    _remainingTime -= static_cast<int>(std::nearbyint(std::max(0.0, away)));
+    // The time away comes off in whole seconds, rounded to the nearest.
+    _remaining -= Runtime::TimeSpan::FromSeconds(std::nearbyint(std::max(0.0, away)));
     if (std::exchange(_countsOnReturn, false) && IsActiveAndEnabled())
         _countdown = StartRoutine(Countdown());
 }

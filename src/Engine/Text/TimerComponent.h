@@ -4,6 +4,7 @@
 #include "Platform/Tween/Tween.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Event.h"
+#include "Runtime/TimeSpan.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -17,11 +18,13 @@ namespace Quadrel::Engine {
 class TimerComponent final : public Platform::Component
 {
 public:
+    /// Whole seconds between ticks.
     int TickInterval = 1;
 
     void StartTimer(int seconds);
     void Pause();
-    int RemainingTime() const { return _remainingTime; }
+    /// Whole seconds, as the ticks report them.
+    int RemainingTime() const { return static_cast<int>(_remaining.WholeSeconds()); }
 
     Runtime::Event<> OnComplete;
     /// The remaining seconds and the interval.
@@ -36,7 +39,7 @@ private:
     Platform::Routine Countdown();
 
     Platform::RoutineHandle _countdown;
-    int _remainingTime = 0;
+    Runtime::TimeSpan _remaining;
     std::optional<Runtime::DateTime> _pauseTime;
     /// The countdown ran when the app went away, and goes on once it is back.
     bool _countsOnReturn = false;

@@ -96,11 +96,11 @@ TEST_F(UtilTest, FormatsDurations)
     EXPECT_EQ(Util::FormatDate(86459), "00:59");
     EXPECT_EQ(Util::FormatDateArray(90061), (std::vector<std::string>{"01", "01", "01"}));
     // Long countdowns keep their days as hours.
-    EXPECT_EQ(Util::FormatFullHours(90000), "25:00:00");
-    EXPECT_EQ(Util::FormatFullHours(86400, true), "24:00:00");
-    EXPECT_EQ(Util::FormatFullHours(3599, true), "59:59");
-    EXPECT_EQ(Util::FormatFullHours(3599), "00:59:59");
-    EXPECT_EQ(Util::FormatFullHours(-5), "00:00:00");
+    EXPECT_EQ(Util::FormatFullHours(TimeSpan::FromSeconds(90000)), "25:00:00");
+    EXPECT_EQ(Util::FormatFullHours(TimeSpan::FromSeconds(86400), true), "24:00:00");
+    EXPECT_EQ(Util::FormatFullHours(TimeSpan::FromSeconds(3599), true), "59:59");
+    EXPECT_EQ(Util::FormatFullHours(TimeSpan::FromSeconds(3599)), "00:59:59");
+    EXPECT_EQ(Util::FormatFullHours(TimeSpan::FromSeconds(-5)), "00:00:00");
 
     EXPECT_EQ(Util::FormatTime(90061, true, true, "{0}/{1}", "{0}:{1}:{2}", "{0}:{1}"), "1/1");
     EXPECT_EQ(Util::FormatTime(90061, false, true, "{0}/{1}", "{0}:{1}:{2}", "{0}:{1}"), "25:1:1");

@@ -81,21 +81,23 @@ void UserFeatureService::ApplyBooster(const std::optional<ExpBoostPackageData>& 
     _expBoostModel = ExpBoostModel(booster->IsActive, now + seconds(booster->Countdown - booster->Duration()),
                                    now + seconds(booster->Countdown), booster->ExpBoostMultiplier());
     if (booster->Countdown >= 1)
-        StartBoosterTimer(booster->Countdown);
+        StartBoosterTimer(TimeSpan::FromSeconds(booster->Countdown));
 }
 
-void UserFeatureService::StartBoosterTimer(std::int64_t seconds)
+void UserFeatureService::StartBoosterTimer(TimeSpan remaining)
 {
+    const std::int64_t seconds = remaining.WholeSeconds();
     Logger::Info("[GameFeaturesManager]::CreateTimerForExpBoostFeature remainingTime: {0}", seconds);
     // The reply's seconds are read as a 32-bit number, whose largest value means no real booster.
-    const auto remaining = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+    const auto whole = static_cast<std::int32_t>(std::clamp<std::int64_t>(
         seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    if (remaining < 1 || remaining > 2147483646 || static_cast<float>(remaining) > Timer::Longest.TotalSeconds()) {
+    if (whole < 1 || whole > 2147483646 || remaining > Timer::Longest) {
         Logger::Error("[GameFeaturesManager]::CreateTimerForExpBoostFeature Invalid timer remainingTime {0}", seconds);
         return;
     }
     StopBoosterTimer();
-    _boosterTimer = New<Timer>(static_cast<float>(remaining), Runtime::Weak(this, [this] { OnBoosterEnded(); }));
+    // The timer counts its seconds in float, as it is given them.
+    _boosterTimer = New<Timer>(static_cast<float>(whole), Runtime::Weak(this, [this] { OnBoosterEnded(); }));
     _boosterTimer->Start();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/Service/UserFeatures/IUserFeatureService.h"
 #include "Core/Utils/IClearable.h"
+#include "Runtime/TimeSpan.h"
 
 #include <memory>
 #include <vector>
@@ -38,7 +39,7 @@ private:
     void OnReply(const std::shared_ptr<Completion>& request, const std::optional<DailyBonusExtraChipOffer>& offer,
                  const std::optional<ExpBoostPackageData>& booster, const std::string& failure);
     void ApplyBooster(const std::optional<ExpBoostPackageData>& booster);
-    void StartBoosterTimer(std::int64_t seconds);
+    void StartBoosterTimer(TimeSpan remaining);
     void OnBoosterEnded();
     void StopBoosterTimer();
 

@@ -29,7 +29,7 @@ Platform::Routine CampaignCountdown::Run(std::int64_t seconds, QPointer<QQuickIt
                                          QPointer<QQuickItem> secondsText)
 {
     while (seconds >= 0) {
-        const auto parts = CampaignCountdownParts(seconds);
+        const auto parts = CampaignCountdownParts(TimeSpan::FromSeconds(seconds));
         SetText(hours, parts[0]);
         SetText(minutes, parts[1]);
         SetText(secondsText, parts[2]);

@@ -101,7 +101,7 @@ Platform::Routine SpecialOfferProxyButton::Countdown(SpecialOfferProxyButton* se
             co_return;
         }
         // Whole days count as hours: a day and an hour left reads 25:00:00.
-        SetText(duration, Util::FormatFullHours(left));
+        SetText(duration, Util::FormatFullHours(TimeSpan::FromSeconds(left)));
         self->_remaining = left - 1;
         co_await Platform::Wait::RealSeconds{second + 1 - now};
     }

@@ -106,8 +106,8 @@ Platform::Routine RewardCenterItemActionButton::RestCountdown(RewardCenterItemAc
             co_return;
         }
         SetVisible(countdown, true);
-        SetText(countdown,
-                Util::LocalizedFormat("reward_center_item_remaining_time_countdown", RewardCenterCountdownText(left)));
+        SetText(countdown, Util::LocalizedFormat("reward_center_item_remaining_time_countdown",
+                                                 RewardCenterCountdownText(TimeSpan::FromSeconds(left))));
         co_await Platform::Wait::Seconds{1};
     }
 }
@@ -124,8 +124,9 @@ Platform::Routine RewardCenterItemActionButton::BoostCountdown(RewardCenterItemA
             co_return;
         }
         SetVisible(timer, true);
-        SetText(Part(timer, "timerText"), Util::LocalizedFormat("reward_center_item_xp_remaining_time_countdown",
-                                                                RewardCenterCountdownText(left)));
+        SetText(Part(timer, "timerText"),
+                Util::LocalizedFormat("reward_center_item_xp_remaining_time_countdown",
+                                      RewardCenterCountdownText(TimeSpan::FromSeconds(left))));
         if (timer)
             timer->setProperty("fill", 1.0 - std::clamp(static_cast<double>(left) / total, 0.0, 1.0));
         co_await Platform::Wait::Seconds{1};

@@ -291,7 +291,7 @@ Platform::Routine RewardCenterView::StageCountdown(RewardCenterView* self, DateT
             SetText(self->OptionalField("footerText"), Util::Localized("reward_center_footer_desc_continue"));
             co_return;
         }
-        SetText(self->OptionalField("stageTimerText"), Util::FormatFullHours(left));
+        SetText(self->OptionalField("stageTimerText"), Util::FormatFullHours(TimeSpan::FromSeconds(left)));
         co_await Platform::Wait::Seconds{1};
     }
 }

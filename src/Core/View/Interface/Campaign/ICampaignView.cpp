@@ -8,9 +8,9 @@
 
 namespace Quadrel::Core {
 
-std::array<std::string, 3> CampaignCountdownParts(std::int64_t seconds)
+std::array<std::string, 3> CampaignCountdownParts(TimeSpan left)
 {
-    const auto parts = Runtime::Split(Util::FormatFullHours(seconds), ':');
+    const auto parts = Runtime::Split(Util::FormatFullHours(left), ':');
     return {parts.size() > 0 ? std::string(parts[0]) : "00", parts.size() > 1 ? std::string(parts[1]) : "00",
             parts.size() > 2 ? std::string(parts[2]) : "00"};
 }

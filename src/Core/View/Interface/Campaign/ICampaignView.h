@@ -2,6 +2,7 @@
 
 #include "Core/Remote/Web/Store/StoreResponses.h"
 #include "Core/View/Interface/IView.h"
+#include "Runtime/TimeSpan.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,7 @@ public:
 
 /// The hours (counted in full, so that a day and more never reads as a few hours), minutes and seconds of an
 /// offer's countdown, two digits each at least.
-std::array<std::string, 3> CampaignCountdownParts(std::int64_t seconds);
+std::array<std::string, 3> CampaignCountdownParts(TimeSpan left);
 
 /// The chip offer's products as its holders show them, smallest package first, one per holder; a holder left
 /// without a product gets none and is hidden.

@@ -6,7 +6,7 @@ namespace Quadrel::Core {
 
 std::string IRewardCenterButton::GetCountdownDisplayText(std::int64_t seconds)
 {
-    return Util::FormatFullHours(seconds, true);
+    return Util::FormatFullHours(TimeSpan::FromSeconds(seconds), true);
 }
 
 } // namespace Quadrel::Core

@@ -42,9 +42,9 @@ std::string TitleOf(const RewardCenterStageStepModel& step)
 
 } // namespace
 
-std::string RewardCenterCountdownText(std::int64_t seconds)
+std::string RewardCenterCountdownText(TimeSpan left)
 {
-    return Util::FormatFullHours(seconds, true);
+    return Util::FormatFullHours(left, true);
 }
 
 RewardCenterItemLook RewardCenterItemLook::Of(const RewardCenterStageStepModel& step,

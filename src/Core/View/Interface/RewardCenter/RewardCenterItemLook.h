@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/RewardCenter/RewardCenterModel.h"
+#include "Runtime/TimeSpan.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,6 +53,6 @@ struct RewardCenterItemLook
 };
 
 /// The text of a countdown on a card: hours counted in full from an hour up, else minutes and seconds.
-std::string RewardCenterCountdownText(std::int64_t seconds);
+std::string RewardCenterCountdownText(TimeSpan left);
 
 } // namespace Quadrel::Core

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quadrel::Core {
 
@@ -106,22 +107,23 @@ void StartGamePopUpView::StartTimer(float duration)
         return;
     if (_countdown)
         StopRoutine(_countdown);
-    _countdown = StartRoutine(Countdown(duration));
+    // A duration of 0 asks for the usual countdown; a fraction of a second is dropped.
+    const float seconds = duration == 0 ? Constants::StartGamePopUp::CountdownDuration : duration;
+    _countdown = StartRoutine(Countdown(TimeSpan::FromSeconds(std::trunc(seconds))));
 }
 
-Platform::Routine StartGamePopUpView::Countdown(float duration)
+Platform::Routine StartGamePopUpView::Countdown(TimeSpan duration)
 {
-    int countdown =
-        duration == 0 ? static_cast<int>(Constants::StartGamePopUp::CountdownDuration) : static_cast<int>(duration);
-    SetInfo(Util::LocalizedFormat(Constants::StartGamePopUp::WaitingForTimer, countdown));
+    TimeSpan left = duration;
+    SetInfo(Util::LocalizedFormat(Constants::StartGamePopUp::WaitingForTimer, left.WholeSeconds()));
     if (const auto listener = _listener.Lock())
         listener->OnCountdownStarted();
-    while (countdown > 0) {
-        SetInfo(Util::LocalizedFormat(Constants::StartGamePopUp::WaitingForTimer, countdown));
-        if (countdown == 1)
+    while (left > TimeSpan::Zero()) {
+        SetInfo(Util::LocalizedFormat(Constants::StartGamePopUp::WaitingForTimer, left.WholeSeconds()));
+        if (left == Tick)
             SetLeaveButtonActive(false);
-        --countdown;
-        co_await Platform::Wait::Seconds{1};
+        left -= Tick;
+        co_await Platform::Wait::Seconds{Tick.TotalSeconds()};
     }
     _countdown = {};
     if (const auto listener = _listener.Lock())

@@ -44,7 +44,10 @@ protected:
     AnimatedPopupData GetAnimatedPopupData() override;
 
 private:
-    Platform::Routine Countdown(float duration);
+    /// The countdown's step: it shows whole seconds.
+    static constexpr TimeSpan Tick = TimeSpan::FromSeconds(1);
+
+    Platform::Routine Countdown(TimeSpan duration);
     void SetInfo(const std::string& text);
 
     Handle<IStartGamePopUpListener> _listener;
