@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/Scene/Component.h"
-#include "Runtime/TimeSpan.h"
 
 #include <QColor>
 #include <QImage>

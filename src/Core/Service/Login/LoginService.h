@@ -4,7 +4,6 @@
 #include "Core/Service/Login/IAppleLoginService.h"
 #include "Core/Service/Login/ILoginFlowFactory.h"
 #include "Core/Service/Login/ILoginService.h"
-#include "Runtime/TimeSpan.h"
 
 #include <cstdint>
 #include <map>
