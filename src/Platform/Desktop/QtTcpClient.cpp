@@ -88,8 +88,12 @@ public:
             throw InvalidOperationException("A read is already under way.");
         }
         _readSize = static_cast<qint64>(std::min<std::size_t>(maxSize, ReadBufferSize));
-        SettleLater();
-        return _read.emplace().GetTask();
+        auto task = _read.emplace().GetTask();
+        // With nothing buffered on an open socket the next `readyRead` settles the read: asking for a frame now
+        // would cost one after every message, to find nothing.
+        if (HasSomethingToSettle())
+            SettleLater();
+        return task;
     }
 
     Task<> Write(std::string bytes) override
@@ -153,10 +157,15 @@ private:
         }
     }
 
+    bool HasData() const { return _socket.isOpen() && _socket.bytesAvailable() > 0; }
+
+    /// Whether a pending read would end now: bytes are there, or the socket will give no more.
+    bool HasSomethingToSettle() const { return HasData() || (_state != State::Open && _state != State::Connecting); }
+
     void SettleRead()
     {
-        const bool hasData = _socket.isOpen() && _socket.bytesAvailable() > 0;
-        if (!_read || (!hasData && (_state == State::Open || _state == State::Connecting))) {
+        const bool hasData = HasData();
+        if (!_read || !HasSomethingToSettle()) {
             return;
         }
         auto read = *std::exchange(_read, std::nullopt);

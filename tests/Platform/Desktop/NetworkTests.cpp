@@ -146,6 +146,22 @@ TEST_F(NetworkTest, ClosingEndsAPendingRead)
     EXPECT_EQ(Settled(read).Result(), "");
 }
 
+TEST_F(NetworkTest, AReadWaitsForBytesWithoutRunningFramesAndEndsWithThem)
+{
+    Serve("");
+    const auto client = Get<ITcpClientFactory>().CreateClient({});
+    Settled(client->Connect(Loopback, _port)).Result();
+    ASSERT_TRUE(PumpUntil([&] { return _server->findChild<QTcpSocket*>() != nullptr; }));
+    Step();
+    ASSERT_FALSE(MainLoop::Current().NextFrameDue());
+
+    const auto read = client->Read(10);
+    EXPECT_FALSE(MainLoop::Current().NextFrameDue()) << "nothing has come: no frame is due for the read";
+
+    _server->findChild<QTcpSocket*>()->write("abc");
+    EXPECT_EQ(Settled(read).Result(), "abc");
+}
+
 TEST_F(NetworkTest, ARefusedConnectionIsAnError)
 {
     Serve("");
