@@ -263,6 +263,11 @@ void Scene::FlushDestroyed()
 
 void Scene::NotifySizes()
 {
+    // A size follows from the tree, the layouts and which nodes are active, and every change to those marks the
+    // scene changed: in a frame that marked nothing no size can have moved, and the walk over every node is spared.
+    if (_sizedRevision == _revision)
+        return;
+    _sizedRevision = _revision;
     std::vector<std::shared_ptr<Node>> resized;
     Walk([&](Node& node) {
         if (node.IsRect() && node.ActiveInHierarchy() && node.Size() != node._notifiedSize) {

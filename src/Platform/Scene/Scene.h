@@ -120,6 +120,8 @@ private:
     std::uint64_t _revision = 1;
     std::uint64_t _transformEpoch = 1;
     std::uint64_t _fittedCamera = 0;
+    /// The revision whose sizes have been told to the components.
+    std::uint64_t _sizedRevision = 0;
     std::uint64_t _drawnRevision = 0;
     std::uint64_t _drawnCamera = 0;
     bool _applicationHooked = false;

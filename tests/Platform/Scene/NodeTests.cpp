@@ -238,6 +238,32 @@ TEST_F(NodeTest, RectanglesFollowAnchorsAndPivots)
     EXPECT_THAT(badge->LocalPosition(), IsNear(Vector3(1100, 250, 0)));
 }
 
+TEST_F(NodeTest, ASizeIsToldOnceAfterItMovesAndAnInactiveNodeHearsOfItWhenItComesBack)
+{
+    const auto canvas = Node::Create("canvas");
+    canvas->SetSizeDelta({1000, 500});
+    const auto panel = Node::Create("panel", canvas.get());
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->Add<Recorder>(_log, "panel");
+    Step(3);
+    EXPECT_EQ(std::ranges::count(_log, "panel size"), 1);
+
+    panel->SetActive(false);
+    Step();
+    canvas->SetSizeDelta({800, 500});
+    Step(2);
+    EXPECT_EQ(std::ranges::count(_log, "panel size"), 1) << "an inactive node is not told";
+    panel->SetActive(true);
+    Step(2);
+    EXPECT_EQ(std::ranges::count(_log, "panel size"), 2);
+
+    // A size set back between two frames has not moved.
+    canvas->SetSizeDelta({900, 500});
+    canvas->SetSizeDelta({800, 500});
+    Step();
+    EXPECT_EQ(std::ranges::count(_log, "panel size"), 2);
+}
+
 TEST_F(NodeTest, TheCameraRelatesScreenWorldAndCanvas)
 {
     Camera& camera = World().MainCamera();
