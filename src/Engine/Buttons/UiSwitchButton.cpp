@@ -138,11 +138,13 @@ void UiSwitchButton::Move(bool isOn, bool animate)
     using Platform::Tweens::Value;
     const auto width = [](const QPointer<QQuickItem>& item) { return item ? static_cast<float>(item->width()) : 0.f; };
     const auto slide = Platform::Tweens::NewSequence(this);
-    slide->Join(*Value(this, static_cast<float>(IndicatorX()), static_cast<float>(indicatorX), AnimationDuration,
-                       [this](float x) { SetIndicatorX(x); }));
-    slide->Join(*Value(this, width(_parts.OnBackgroundRect), static_cast<float>(onWidth), AnimationDuration,
+    slide->Join(*Value(this, static_cast<float>(IndicatorX()), static_cast<float>(indicatorX),
+                       AnimationDuration.TotalSeconds(), [this](float x) { SetIndicatorX(x); }));
+    slide->Join(*Value(this, width(_parts.OnBackgroundRect), static_cast<float>(onWidth),
+                       AnimationDuration.TotalSeconds(),
                        [setSize, item = _parts.OnBackgroundRect](float w) { setSize(item, w); }));
-    slide->Join(*Value(this, width(_parts.OffBackgroundRect), static_cast<float>(offWidth), AnimationDuration,
+    slide->Join(*Value(this, width(_parts.OffBackgroundRect), static_cast<float>(offWidth),
+                       AnimationDuration.TotalSeconds(),
                        [setSize, item = _parts.OffBackgroundRect](float w) { setSize(item, w); }));
     slide->OnComplete(Weak(this, [this, isOn] { OnSwitchChanged(isOn); }));
     _tweens.push_back(slide);

@@ -60,8 +60,7 @@ public:
     double IndicatorOnX() const { return _indicatorOnX; }
     double IndicatorOffX() const { return _indicatorOffX; }
 
-    /// Seconds.
-    double AnimationDuration = 0.2;
+    Runtime::TimeSpan AnimationDuration = Runtime::TimeSpan::FromSeconds(0.2);
     Runtime::Event<> OnSwitchOnEvent;
     Runtime::Event<> OnSwitchOffEvent;
 

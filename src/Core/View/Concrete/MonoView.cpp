@@ -92,7 +92,7 @@ Task<> MonoView::Fade(bool show)
         node.SetOpacity(0);
     if (_animTween)
         _animTween->Kill(); // the cut fade's task ends cancelled, through its kill action
-    _animTween = Platform::Tweens::Fade(node, show ? 1.f : 0.f, FadeDuration);
+    _animTween = Platform::Tweens::Fade(node, show ? 1.f : 0.f, FadeDuration.TotalSeconds());
     _animTween->OnComplete(Weak(this, [this, source, show] {
         if (show)
             SetBlocker(false);

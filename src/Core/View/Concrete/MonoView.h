@@ -13,8 +13,7 @@ namespace Quadrel::Core {
 class MonoView : public BaseView
 {
 public:
-    /// Seconds.
-    static constexpr double FadeDuration = 0.4;
+    static constexpr TimeSpan FadeDuration = TimeSpan::FromSeconds(0.4);
 
     Task<> Show() override;
     Task<> Hide() override;

@@ -4,8 +4,8 @@
 
 namespace Quadrel::Core {
 
-RateUsStarsAnimation::RateUsStarsAnimation(const std::array<QQuickItem*, StarCount>& stars, double duration) :
-    _duration(TimeSpan::FromSeconds(duration))
+RateUsStarsAnimation::RateUsStarsAnimation(const std::array<QQuickItem*, StarCount>& stars, TimeSpan duration) :
+    _duration(duration)
 {
     for (int i = 0; i < StarCount; ++i)
         _stars[i] = stars[i];

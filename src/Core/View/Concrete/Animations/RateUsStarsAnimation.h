@@ -16,8 +16,7 @@ class RateUsStarsAnimation final : public Platform::Component
 {
 public:
     static constexpr int StarCount = 5;
-    /// Seconds.
-    static constexpr double DefaultDuration = 0.5;
+    static constexpr TimeSpan DefaultDuration = TimeSpan::FromSeconds(0.5);
 
     struct Slot
     {
@@ -26,8 +25,8 @@ public:
         double Opacity = 1;
     };
 
-    /// `stars` holds the five star pictures; `duration` is each step's, in seconds.
-    explicit RateUsStarsAnimation(const std::array<QQuickItem*, StarCount>& stars, double duration = DefaultDuration);
+    /// `stars` holds the five star pictures.
+    explicit RateUsStarsAnimation(const std::array<QQuickItem*, StarCount>& stars, TimeSpan duration = DefaultDuration);
 
     const std::array<Slot, StarCount>& Slots() const { return _slots; }
     /// The drawing order of a star in slot `slot`: the front on top, the back ones below.

@@ -33,7 +33,7 @@ Task<> VedozoGameEndPopUpView::Show()
     Logger::Info("[VedozoGameEndPopUpView]:: Show");
     if (_leave)
         _leave->Kill();
-    _leave = Platform::Tweens::DelayedCall(this, AutomaticLeaveDelay, Weak(this, [this] { Leave(); }));
+    _leave = Platform::Tweens::DelayedCall(this, AutomaticLeaveDelay.TotalSeconds(), Weak(this, [this] { Leave(); }));
     return shown;
 }
 

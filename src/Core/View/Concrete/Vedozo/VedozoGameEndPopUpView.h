@@ -19,8 +19,7 @@ namespace Quadrel::Core {
 class VedozoGameEndPopUpView final : public MonoView, public IVedozoGameEndView
 {
 public:
-    /// Seconds.
-    static constexpr double AutomaticLeaveDelay = 4.0;
+    static constexpr TimeSpan AutomaticLeaveDelay = TimeSpan::FromSeconds(4.0);
     static constexpr double RotateDegreesPerSecond = 45;
 
     void SetListener(Handle<IVedozoGameEndPopUpListener> listener) override { _listener = std::move(listener); }

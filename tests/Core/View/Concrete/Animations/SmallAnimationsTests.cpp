@@ -138,7 +138,7 @@ TEST_F(SmallAnimationsTest, TheCirclingStarsMoveOneSlotEachTurnWithTheFrontOneDr
     std::array<QPointF, RateUsStarsAnimation::StarCount> laidOut{};
     for (int i = 0; i < RateUsStarsAnimation::StarCount; ++i)
         laidOut[i] = stars[i]->position();
-    const double duration = RateUsStarsAnimation::DefaultDuration;
+    const double duration = RateUsStarsAnimation::DefaultDuration.TotalSeconds();
     _views.back()->Add<RateUsStarsAnimation>(stars);
     Step();
     // Each turn every star heads for the next slot and takes that slot's drawing order; by the turn's end it is

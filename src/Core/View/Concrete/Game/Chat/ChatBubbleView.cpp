@@ -63,7 +63,7 @@ void ChatBubbleView::ShowBubble(const std::string& message, std::function<void()
 
 Platform::Routine ChatBubbleView::HideLater()
 {
-    co_await Platform::Wait::Seconds{ChatBubbleDisplayDuration};
+    co_await Platform::Wait::Seconds{ChatBubbleDisplayDuration.TotalSeconds()};
     if (_bubble)
         _bubble->setVisible(false);
     _hide = {};

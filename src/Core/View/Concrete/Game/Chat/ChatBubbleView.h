@@ -12,7 +12,7 @@ namespace Quadrel::Core {
 class ChatBubbleView final : public BaseView, public IChatBubbleView
 {
 public:
-    static constexpr double ChatBubbleDisplayDuration = 3.5;
+    static constexpr TimeSpan ChatBubbleDisplayDuration = TimeSpan::FromSeconds(3.5);
 
     void ShowBubble(const std::string& message, std::function<void()> onRemoved = {}) override;
     std::shared_ptr<IGiftPlacement> GiftPlacement() override;

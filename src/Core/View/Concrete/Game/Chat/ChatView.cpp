@@ -221,7 +221,7 @@ void ChatView::Animate(bool on)
         _slide->Kill();
     const auto from = static_cast<float>(_panel->x());
     const auto to = static_cast<float>(on ? RestX() : OutX());
-    _slide = Platform::Tweens::Value(this, from, to, AnimationDuration, [panel = _panel](float x) {
+    _slide = Platform::Tweens::Value(this, from, to, AnimationDuration.TotalSeconds(), [panel = _panel](float x) {
         if (panel)
             panel->setX(std::round(x));
     });
@@ -241,7 +241,7 @@ void ChatView::SlidePart(QQuickItem* part, const char* shift, Platform::TweenHan
         slide->Kill();
     const double from = part->property(shift).toDouble();
     QPointer<QQuickItem> item = part;
-    slide = Platform::Tweens::Value(this, 0, 1, AnimationDuration, [item, shift, from, to](float t) {
+    slide = Platform::Tweens::Value(this, 0, 1, AnimationDuration.TotalSeconds(), [item, shift, from, to](float t) {
         if (item)
             item->setProperty(shift, std::round(from + (to - from) * t));
     });

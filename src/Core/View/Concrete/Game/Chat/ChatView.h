@@ -33,8 +33,7 @@ class ChatView final : public BaseView,
                        public Engine::IScreenResolutionListener
 {
 public:
-    /// Seconds.
-    static constexpr double AnimationDuration = 0.25;
+    static constexpr TimeSpan AnimationDuration = TimeSpan::FromSeconds(0.25);
     static constexpr std::int64_t SecondsBetweenMessages = 2;
     static constexpr int PhraseCount = 6;
 
