@@ -37,6 +37,7 @@ Item {
     property Item giftButton: gift
     property Item bubbleLabel: bubbleText
     property Item gainLoseHolder: gainLose
+    property Item timerRing: turnRing
     readonly property var frameColors: ["#9fe8ff", Theme.gold, "#d9dde3", "#c98a4b", Theme.gold]
 
     width: 250
@@ -160,10 +161,10 @@ Item {
             }
             // The turn ring with its spark at the head
             TurnTimer {
+                id: turnRing
                 anchors.fill: parent
                 visible: seat.timerShown
                 used: seat.timerUsed
-                clock: seat.timerClock
                 tint: seat.timerColor
             }
             // Level badge

@@ -94,6 +94,7 @@ void BasicGameProfileView::Awake()
             if (const auto listener = _listener.Lock())
                 listener->OnInviteButtonPressed();
         }));
+    _ringMotion.Attach(OptionalField("timerRing"));
     auto& gift = Engine::UiButton::Attach(node, Field("giftButton"));
     gift.AddOnClickListener(Weak(this, [this] {
         if (const auto listener = _listener.Lock())
@@ -168,6 +169,7 @@ void BasicGameProfileView::StartTimer()
         const QColor start = QColor::fromRgbF(Green.R, Green.G, Green.B);
         root->setProperty("timerColor", start);
     }
+    _ringMotion.Place(0, 0);
     RefreshTimerVisibility();
 }
 
@@ -248,9 +250,12 @@ void BasicGameProfileView::StepTimer()
     if (elapsed < _totalTime && step != _ringStep) {
         _ringStep = step;
         const double shown = static_cast<double>(step) / RingFramesPerSecond;
+        const double used = shown / _totalTime * 360;
+        const double clock = std::fmod(shown, SparkCycle.TotalSeconds()) / SparkCycle.TotalSeconds();
+        _ringMotion.Place(used, clock);
         if (QQuickItem* root = Root()) {
-            root->setProperty("timerUsed", shown / _totalTime * 360);
-            root->setProperty("timerClock", std::fmod(shown, SparkCycle.TotalSeconds()) / SparkCycle.TotalSeconds());
+            root->setProperty("timerUsed", used);
+            root->setProperty("timerClock", clock);
             if (const int shade = static_cast<int>(shown / _totalTime * RingShades); shade != _shade) {
                 _shade = shade;
                 const Color color = TimerColor(_totalTime * static_cast<float>(shade) / RingShades, _totalTime);

@@ -3,6 +3,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Utils/Constants.h"
 #include "Core/View/Concrete/Game/Seat/GiftButtonView.h"
+#include "Core/View/Concrete/Game/Seat/TurnRingMotion.h"
 #include "Core/View/Concrete/Game/TablePlacement.h"
 #include "Core/View/Concrete/ObjectView.h"
 #include "Core/View/Interface/Game/IBasicGameProfileListener.h"
@@ -133,6 +134,7 @@ private:
     int _shade = -1;
     /// The ring's step shown now.
     std::int64_t _ringStep = 0;
+    TurnRingMotion _ringMotion;
     double _timerStart = 0;
     bool _lastFiveSecondsTriggered = true;
     bool _isSpectator = false;

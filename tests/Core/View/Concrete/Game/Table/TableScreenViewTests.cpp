@@ -18,6 +18,7 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/Handle.h"
+#include "Runtime/MainLoop.h"
 #include "Support/FakeHttpClient.h"
 
 #include <QBuffer>
@@ -25,6 +26,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -200,6 +202,61 @@ TEST_F(TableScreenViewTest, TheRingStepsTwelveTimesASecondWhateverOtherFramesRun
                     1e-6);
     }
     EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(1)), 12) << "alone, the ring runs a frame at each step and no other";
+}
+
+TEST_F(TableScreenViewTest, TheRingsHeadAndSparksStandWhereItsStepIsAndItIsDrawnByAFewItems)
+{
+    const auto seat = LoadSeat();
+    seat->SetTimerDuration(TimeSpan::FromSeconds(20));
+    seat->StartTimer();
+    auto* ring = qvariant_cast<QQuickItem*>(seat->Root()->property("timerRing"));
+    ASSERT_NE(ring, nullptr);
+    int items = 0;
+    const std::function<void(const QQuickItem&)> count = [&](const QQuickItem& item) {
+        for (const QQuickItem* child : item.childItems()) {
+            ++items;
+            count(*child);
+        }
+    };
+    count(*ring);
+    EXPECT_LE(items, 16) << "the bands are drawn whole, not piece by piece";
+
+    auto* head = qvariant_cast<QQuickItem*>(ring->property("head"));
+    auto* sparks = qvariant_cast<QQuickItem*>(ring->property("sparkRepeater"));
+    ASSERT_TRUE(head && sparks);
+    const QPointF centre(ring->width() / 2, ring->height() / 2);
+    const double radius = std::min(ring->width(), ring->height()) / 2 - 4;
+    // Where a point of the ring's box stands: degrees clockwise from the top, and its distance from the centre.
+    const auto polar = [&](QPointF point) {
+        const QPointF offset = point - centre;
+        const double degrees = std::atan2(offset.x(), -offset.y()) * 180 / M_PI;
+        return std::pair{degrees < -1e-6 ? degrees + 360 : degrees, std::hypot(offset.x(), offset.y())};
+    };
+    std::vector<QPointF> earlier;
+    const double start = Runtime::MainLoop::RealTime();
+    for (const double seconds : {3.0, 3.4, 11.0}) {
+        AdvanceSeconds(start + seconds - Runtime::MainLoop::RealTime());
+        const double used = seat->Root()->property("timerUsed").toDouble();
+        const auto [headAngle, headDistance] = polar(head->position());
+        EXPECT_NEAR(headAngle, used, 1e-3) << seconds << " s: the head stands at the ring's step";
+        EXPECT_NEAR(headDistance, radius, 1e-3);
+        std::vector<QPointF> now;
+        for (int index = 0; index < TurnRingMotion::SparkCount; ++index) {
+            QQuickItem* spark = nullptr;
+            QMetaObject::invokeMethod(sparks, "itemAt", Q_RETURN_ARG(QQuickItem*, spark), Q_ARG(int, index));
+            ASSERT_NE(spark, nullptr);
+            const QPointF middle = spark->position() + QPointF(spark->width() / 2, spark->height() / 2);
+            const auto [angle, distance] = polar(middle);
+            EXPECT_TRUE(angle <= used + 1e-3 && angle >= used - 30.001)
+                << seconds << " s, spark " << index << " falls behind the head: " << angle;
+            EXPECT_LE(std::abs(distance - radius), 16.001) << "and drifts no further than its band";
+            EXPECT_GT(spark->opacity(), 0);
+            EXPECT_LE(spark->scale(), 1);
+            now.push_back(middle);
+        }
+        EXPECT_NE(now, earlier) << "the sparks move with the steps";
+        earlier = now;
+    }
 }
 
 TEST_F(TableScreenViewTest, ASeatDrawsItsPlayerLiterallyAndItsGiftButtonServesOnlyThatPlayer)
