@@ -122,14 +122,17 @@ Item {
         border.color: "#59000000"; border.width: 8
     }
     Repeater {
+        id: segmentRepeater
         model: ring.segments
         Segment { }
     }
 
     // Sparks left behind by the head: each is born at the head, falls back along the ring, drifts off it, shrinks and
     // fades. Their size and colour are fixed and they shrink by their scale, so that a step of the ring moves them
-    // without making them anew. C++ places them and the head at each step of the ring.
+    // without making them anew. C++ places them and the head at each step of the ring, and has the segments take
+    // their new shape at once.
     readonly property Item sparkRepeater: sparks
+    readonly property Item segmentRepeater: segmentRepeater
     readonly property Item head: headItem
     readonly property Item halo: haloItem
     readonly property color sparkColour: Qt.tint(ring.tint, "#99ffffd9")

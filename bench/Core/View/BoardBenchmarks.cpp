@@ -128,13 +128,11 @@ RingFigures TableAtItsOwnPace(DesktopSession& session, Runtime::SteppedClock& cl
         session.RunFrame();
         ++figures.Frames;
         // Qt draws on its own update request, a few milliseconds after the frame asked for it; a frame that
-        // changed nothing asks for none.
+        // changed nothing asks for none. A drawing that asks for another right after it is counted too, as the
+        // host would draw it before the next frame.
         QEventLoop drawn;
-        const QMetaObject::Connection quitting =
-            QObject::connect(&session.Window().Window(), &QQuickWindow::afterRendering, &drawn, &QEventLoop::quit);
         QTimer::singleShot(std::chrono::milliseconds(12), &drawn, &QEventLoop::quit);
         drawn.exec();
-        QObject::disconnect(quitting);
     }
     QObject::disconnect(counting);
     return figures;

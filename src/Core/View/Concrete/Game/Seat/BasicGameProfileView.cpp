@@ -252,7 +252,6 @@ void BasicGameProfileView::StepTimer()
         const double shown = static_cast<double>(step) / RingFramesPerSecond;
         const double used = shown / _totalTime * 360;
         const double clock = std::fmod(shown, SparkCycle.TotalSeconds()) / SparkCycle.TotalSeconds();
-        _ringMotion.Place(used, clock);
         if (QQuickItem* root = Root()) {
             root->setProperty("timerUsed", used);
             root->setProperty("timerClock", clock);
@@ -262,6 +261,7 @@ void BasicGameProfileView::StepTimer()
                 root->setProperty("timerColor", QColor::fromRgbF(color.R, color.G, color.B, color.A));
             }
         }
+        _ringMotion.Place(used, clock);
     }
     if (elapsed > _totalTime - LastFiveSeconds && !_lastFiveSecondsTriggered) {
         _lastFiveSecondsTriggered = true;

@@ -13,6 +13,19 @@ QQuickItem* ItemOf(const QQuickItem& ring, const char* name)
     return qvariant_cast<QQuickItem*>(ring.property(name));
 }
 
+/// The items that a repeater has made, in its order.
+std::vector<QPointer<QQuickItem>> MadeBy(QQuickItem& repeater)
+{
+    std::vector<QPointer<QQuickItem>> items;
+    const int count = repeater.property("count").toInt();
+    for (int index = 0; index < count; ++index) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(&repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        items.emplace_back(item);
+    }
+    return items;
+}
+
 /// How far the ring lies from the edge of its box, in pixels.
 constexpr double RingInset = 4;
 /// How far back along the ring a spark falls in its life, in degrees, and how far it drifts off it, in pixels.
@@ -28,21 +41,23 @@ void TurnRingMotion::Attach(QQuickItem* ring)
     _ring = ring;
     _head = ring ? ItemOf(*ring, "head") : nullptr;
     _halo = ring ? ItemOf(*ring, "halo") : nullptr;
-    _repeater = ring ? ItemOf(*ring, "sparkRepeater") : nullptr;
+    _sparkRepeater = ring ? ItemOf(*ring, "sparkRepeater") : nullptr;
+    _segmentRepeater = ring ? ItemOf(*ring, "segmentRepeater") : nullptr;
     _sparks = {};
+    _segments.clear();
 }
 
 void TurnRingMotion::Place(double used, double clock)
 {
     if (!IsAttached())
         return;
-    // The repeater makes its sparks when the ring is complete; they are looked up at the first step after that.
-    if (_repeater && !_sparks.front())
-        for (int index = 0; index < SparkCount; ++index) {
-            QQuickItem* spark = nullptr;
-            QMetaObject::invokeMethod(_repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, spark), Q_ARG(int, index));
-            _sparks[static_cast<std::size_t>(index)] = spark;
-        }
+    // The repeaters make their items when the ring is complete; they are looked up at the first step after that.
+    if (_sparkRepeater && !_sparks.front()) {
+        const std::vector<QPointer<QQuickItem>> sparks = MadeBy(*_sparkRepeater);
+        std::copy_n(sparks.begin(), std::min<std::size_t>(sparks.size(), SparkCount), _sparks.begin());
+    }
+    if (_segmentRepeater && _segments.empty())
+        _segments = MadeBy(*_segmentRepeater);
     constexpr double degree = std::numbers::pi / 180;
     const double radius = std::min(_ring->width(), _ring->height()) / 2 - RingInset;
     const double centreX = _ring->width() / 2;
@@ -66,6 +81,9 @@ void TurnRingMotion::Place(double used, double clock)
                             centreY + std::sin(angle) * distance - SparkSize / 2});
         spark->setOpacity(1 - age * age);
     }
+    for (const QPointer<QQuickItem>& segment : _segments)
+        if (segment)
+            segment->ensurePolished();
 }
 
 } // namespace Quadrel::Core
