@@ -81,8 +81,9 @@ void TurnRingMotion::Place(double used, double clock)
                             centreY + std::sin(angle) * distance - SparkSize / 2});
         spark->setOpacity(1 - age * age);
     }
+    // A shape takes its shape for the window it is drawn in; out of one it waits until it is drawn.
     for (const QPointer<QQuickItem>& segment : _segments)
-        if (segment)
+        if (segment && segment->window())
             segment->ensurePolished();
 }
 

@@ -259,6 +259,18 @@ TEST_F(TableScreenViewTest, TheRingsHeadAndSparksStandWhereItsStepIsAndItIsDrawn
     }
 }
 
+TEST_F(TableScreenViewTest, ARingStartedOnASeatOutOfTheWindowRunsOnceTheSeatIsBack)
+{
+    const auto seat = LoadSeat();
+    QQuickItem* parent = seat->Root()->parentItem();
+    seat->Root()->setParentItem(nullptr);
+    seat->SetTimerDuration(TimeSpan::FromSeconds(20));
+    seat->StartTimer();
+    seat->Root()->setParentItem(parent);
+    AdvanceSeconds(1);
+    EXPECT_NEAR(seat->Root()->property("timerUsed").toDouble(), 18, 1e-6);
+}
+
 TEST_F(TableScreenViewTest, ASeatDrawsItsPlayerLiterallyAndItsGiftButtonServesOnlyThatPlayer)
 {
     const auto seat = LoadSeat();
