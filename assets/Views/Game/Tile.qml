@@ -4,7 +4,8 @@ import Widgets
 // One tile: ivory face with a large numeral in its colour, the fake joker's star, or the green back; the wild tile,
 // which the rack shows by its back, wears a gold frame and a gold star on that back, so that it never passes for a
 // tile of the pile; a Vured tile of the timed mode wears a gold rim and a star in its corner. C++ sets every property below; the marks are drawn
-// over the face.
+// over the face. A covered tile, which lies under another just like it, draws no face: the one above hides it. Its
+// shadow and edge still show, as they add to those of the tiles above.
 Item {
     id: tile
     property int number: 1
@@ -17,6 +18,7 @@ Item {
     property bool joinable: false
     property bool pick: false
     property bool vured: false
+    property bool covered: false
     readonly property var inks: ["#c8322a", "#2459b8", "#23201c", "#e0a012", "#7a3fb0"]
     readonly property color ink: inks[Math.max(0, Math.min(4, colorIndex))]
     width: 136
@@ -41,6 +43,7 @@ Item {
     }
     Rectangle {
         id: face
+        visible: !tile.covered
         x: 3; y: 3
         width: body.width - 6; height: body.height - 12
         radius: 15

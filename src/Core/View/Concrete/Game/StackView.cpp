@@ -8,6 +8,7 @@
 #include "Platform/Scene/Vector3.h"
 #include "Runtime/Handle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -77,6 +78,32 @@ void StackView::OnFilled(const std::vector<TilePtr>& tiles)
     }
     if (const auto top = TopView())
         top->SetInputEnabled(true);
+    RefreshCovered();
+}
+
+void StackView::PopTop()
+{
+    if (_tileViews.empty())
+        return;
+    if (const auto top = _tileViews.back().Lock())
+        top->SetCovered(false);
+    _tileViews.pop_back();
+    RefreshCovered();
+}
+
+void StackView::RefreshCovered()
+{
+    std::erase_if(_arriving, [](const TileViewHandle& view) { return !view.Lock(); });
+    bool covered = false;
+    for (auto it = _tileViews.rbegin(); it != _tileViews.rend(); ++it) {
+        const auto view = it->Lock();
+        if (!view)
+            continue;
+        view->SetCovered(covered);
+        const bool arriving =
+            std::ranges::any_of(_arriving, [&](const TileViewHandle& on) { return on.Get() == view.get(); });
+        covered = covered || !arriving;
+    }
 }
 
 void StackView::OnTilePushedToRack(const TilePtr& tile)
@@ -108,11 +135,15 @@ TileMoveEventPtr StackView::GetPushCommand(const TileViewHandle& tileView)
         top->SetInputEnabled(false);
     view->QuickFlipTile(false);
     _tileViews.emplace_back(view);
+    _arriving.emplace_back(view);
+    RefreshCovered();
     view->SetInputEnabled(true);
     const auto move = GetPushMoveEvent(view);
     _latestMove = move;
     // A hand that ends while the tile flies pools the view first; a view without a tile then counts as ordinary.
     move->OnCompleted.Add(this, [this, tileView] {
+        std::erase_if(_arriving, [&](const TileViewHandle& on) { return on.Get() == tileView.Get(); });
+        RefreshCovered();
         if (const auto landed = tileView.Lock(); landed && landed->IsVuredTile())
             OnVuredTileThrown.Raise(tileView, landed->GetTile()->Id());
     });
@@ -138,6 +169,7 @@ void StackView::Reset()
         if (TilePool)
             TilePool->AddToPool(view);
     _tileViews.clear();
+    _arriving.clear();
     if (latest)
         latest->Terminate();
 }

@@ -56,14 +56,20 @@ protected:
     std::shared_ptr<TileView> TopView() const;
     /// The stack moved with the screen: its tiles go with it, a tile on its way lands at once.
     void OnMoved();
-    void PopTop() { _tileViews.pop_back(); }
+    void PopTop();
 
     std::shared_ptr<ITilePool> TilePool;
     Handle<IRackView> DrawerRackView;
     Handle<IStackPile> StackListener;
 
 private:
+    /// Every tile beneath the highest one that lies on the stack draws no face; a tile still gliding onto the stack
+    /// covers nothing yet.
+    void RefreshCovered();
+
     std::vector<TileViewHandle> _tileViews;
+    /// The tiles on their way onto the stack.
+    std::vector<TileViewHandle> _arriving;
     std::shared_ptr<TileMoveEvent> _latestMove;
     TablePosition _position = TablePosition::Bottom;
     Platform::Vector2 _colliderBaseSize{};

@@ -276,6 +276,7 @@ void TileView::Reset()
     SetInputEnabled(true);
     _pulled = _joinable = _selected = _showPick = _onPick = false;
     _showingBack = false;
+    _covered = false;
     GetNode().SetSorting(Sorting{SortingLayer::Tile, 0});
     _onPointerDown = _onPointerUp = _onDrag = false;
     InputListener.Reset();
@@ -410,7 +411,16 @@ void TileView::Redraw() const
     item->setProperty("joinable", _joinable);
     item->setProperty("pick", _showPick);
     item->setProperty("vured", !faceDown && !_plainFace && _tile->IsVured());
+    item->setProperty("covered", _covered);
     Scene::Current().MarkChanged();
+}
+
+void TileView::SetCovered(bool covered)
+{
+    if (covered == _covered)
+        return;
+    _covered = covered;
+    Redraw();
 }
 
 } // namespace Quadrel::Core

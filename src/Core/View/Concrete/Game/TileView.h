@@ -74,6 +74,10 @@ public:
     void SetIsPulledTile(bool pulled);
     bool IsPulledTile() const { return _pulled; }
     bool IsShowingBack() const { return _showingBack; }
+    /// A tile that lies under another tile of the same size at the same point draws no face, which would be drawn
+    /// only to be painted over; its shadow and edge still add to those of the tile above.
+    void SetCovered(bool covered);
+    bool IsCovered() const { return _covered; }
 
     void SetRenderOrder(int order);
     void SetRenderLayer(Platform::SortingLayer layer);
@@ -124,6 +128,7 @@ private:
     bool _joinable = false;
     bool _pulled = false;
     bool _showingBack = false;
+    bool _covered = false;
     bool _plainFace = false;
     float _transparency = 0;
     bool _onPointerDown = false;

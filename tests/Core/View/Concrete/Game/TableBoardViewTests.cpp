@@ -130,6 +130,44 @@ TEST_F(TableBoardViewTest, AnOpponentsDiscardFliesToHisStack)
     EXPECT_EQ(OwnStack->Peek()->Id(), 44);
 }
 
+TEST_F(TableBoardViewTest, OnlyTheTopTileOfAStackDrawsItsFaceAndADiscardCoversItOnceItHasLanded)
+{
+    Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
+    OwnStack->Fill({std::make_shared<Tile>(7, Indicator), std::make_shared<Tile>(8, Indicator),
+                    std::make_shared<Tile>(20, Indicator)});
+    Settle();
+    const auto stack = As<StackView>(OwnStack->GetStackView().Lock());
+    const auto covered = [&] {
+        std::string shown;
+        for (const auto& handle : stack->TileViews()) {
+            const auto view = handle.Lock();
+            EXPECT_EQ(view->Root()->property("covered").toBool(), view->IsCovered());
+            shown += view->IsCovered() ? "_" : std::to_string(view->GetTile()->Id());
+            shown += ' ';
+        }
+        return shown;
+    };
+    EXPECT_EQ(covered(), "_ _ 20 ");
+
+    Model->SetCurrentPlayingPosition(1);
+    Model->ThrowTile(44, 0, false, 30);
+    Settle(2);
+    EXPECT_EQ(covered(), "_ _ 20 44 ") << "the top shows while a discard glides onto it";
+    Settle(60);
+    EXPECT_EQ(covered(), "_ _ _ 44 ");
+
+    Model->SetStackTileIds(std::vector<std::vector<int>>{{}, {7, 8, 20, 44}});
+    Model->SetCurrentPlayingPosition(0);
+    Rack->OnTurnEnded();
+    Rack->OnTurnStarted();
+    Settle();
+    const auto taken = stack->TileViews().back().Lock();
+    Drag(ScreenOf(*taken), ScreenOf(RackView()->GetNode().Position() + Vector3{4, -0.6f, 0}));
+    ASSERT_THAT(Requests->Log, ElementsAre("draw 0"));
+    EXPECT_EQ(covered(), "_ _ 20 ") << "the tile beneath shows as soon as the top is taken";
+    EXPECT_FALSE(taken->IsCovered());
+}
+
 /// A move that neither ends nor can be told to.
 class Stuck final : public QueueableEvent<>
 {
