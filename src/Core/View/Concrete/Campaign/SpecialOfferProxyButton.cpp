@@ -40,6 +40,15 @@ void SpecialOfferProxyButton::SetShown(bool shown)
         StopCountdown();
 }
 
+void SpecialOfferProxyButton::SetDrawn(bool drawn)
+{
+    const bool comesBack = drawn && !_drawn;
+    _drawn = drawn;
+    // The countdown has counted the present second already: it shows what it last counted.
+    if (comesBack && _countdown)
+        SetText(Part(_item, "durationText"), Util::FormatFullHours(TimeSpan::FromSeconds(_remaining + 1)));
+}
+
 void SpecialOfferProxyButton::SetCurrentOffer(const OfferData& offer)
 {
     _currentOfferData = offer;
@@ -101,7 +110,8 @@ Platform::Routine SpecialOfferProxyButton::Countdown(SpecialOfferProxyButton* se
             co_return;
         }
         // Whole days count as hours: a day and an hour left reads 25:00:00.
-        SetText(duration, Util::FormatFullHours(TimeSpan::FromSeconds(left)));
+        if (self->_drawn)
+            SetText(duration, Util::FormatFullHours(TimeSpan::FromSeconds(left)));
         self->_remaining = left - 1;
         co_await Platform::Wait::RealSeconds{second + 1 - now};
     }

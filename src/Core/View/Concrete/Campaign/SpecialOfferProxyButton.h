@@ -27,6 +27,9 @@ public:
     void SetListener(Handle<ISpecialOfferButtonListener> listener) override { _listener = std::move(listener); }
     void SetCurrentOffer(const OfferData& offer) override;
     void SetShown(bool shown) override;
+    /// While its screen is not drawn the countdown goes on counting without writing its time; once the screen is
+    /// drawn again the time shows at once.
+    void SetDrawn(bool drawn);
 
     OfferType CurrentOffer() const { return _currentOffer; }
     const OfferData& CurrentOfferData() const { return _currentOfferData; }
@@ -50,6 +53,7 @@ private:
     Platform::RoutineHandle _countdown;
     /// The seconds left as the countdown last counted them.
     std::int64_t _remaining = 0;
+    bool _drawn = true;
 };
 
 } // namespace Quadrel::Core

@@ -106,6 +106,18 @@ void MainView::Awake()
         _specialOfferButton = New<SpecialOfferProxyButton>(*this, *button);
 }
 
+void MainView::ChangeRenderMode(bool isRendering)
+{
+    const bool comesBack = isRendering && !IsRendering();
+    MonoView::ChangeRenderMode(isRendering);
+    if (const auto offer = As<SpecialOfferProxyButton>(_specialOfferButton))
+        offer->SetDrawn(isRendering);
+    if (comesBack)
+        for (const auto& [type, card] : _cards)
+            if (card.Drawn)
+                UpdateMenuItem(card.Drawn);
+}
+
 void MainView::OnDestroy()
 {
     _untilDestroyed.Clear();
@@ -357,7 +369,7 @@ void MainView::UpdateMenuItem(const MenuItemPtr& item)
         return;
     QQuickItem* card = found->second.Item;
     found->second.Drawn = item;
-    if (std::dynamic_pointer_cast<CrossPromoMenuItem>(item))
+    if (!IsRendering() || std::dynamic_pointer_cast<CrossPromoMenuItem>(item))
         return;
     const bool locked = item->Mode == MenuItemMode::Locked;
     // The watch-and-play card tells its entries left where the others count their players; continuous play counts

@@ -46,6 +46,9 @@ public:
         return Handle<ISpecialOfferProxyButton>(_specialOfferButton);
     }
     Task<> Show() override;
+    /// While the screen is not drawn (under an opaque one) its cards and offer button keep what they are told without
+    /// writing it, since a change to a hidden text still redraws the window; on coming back they show it.
+    void ChangeRenderMode(bool isRendering) override;
     /// A drag that starts over the card row scrolls it, also one that starts on a card's button.
     void OnBeginDrag(const Platform::PointerEvent& event) override;
     void OnDrag(const Platform::PointerEvent& event) override;

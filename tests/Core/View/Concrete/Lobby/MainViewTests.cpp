@@ -1,4 +1,5 @@
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Campaign/SpecialOfferProxyButton.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/Lobby/MainView.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
@@ -235,6 +236,39 @@ TEST_F(MainViewTest, TheVuredCardCountsItsPlayersShowsItsCountdownAndEntersTheMo
     EXPECT_FALSE(
         qvariant_cast<QQuickItem*>(_view->Card(MenuItemType::ClassicRooms)->property("durationLabel"))->isVisible())
         << "only the timed mode counts down";
+}
+
+TEST_F(MainViewTest, WhileTheScreenIsNotDrawnItsCountdownsWriteNothingAndShowTheirTimeWhenItComesBack)
+{
+    auto vured = std::make_shared<VuredMenuItem>(MenuItemType::Vured, 2);
+    vured->Duration = "Kapanışa: 05:00";
+    _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter), vured});
+    Await(_view->Show());
+    const auto offer = As<SpecialOfferProxyButton>(_view->SpecialOfferButton().Lock());
+    ASSERT_NE(offer, nullptr);
+    offer->SetCurrentOffer(
+        OfferData::Of({.Id = CampaignId::AutoCampaign, .ExpireTime = DateTime::Now() + TimeSpan::FromSeconds(3600.5)}));
+    Step();
+    const auto text = [](const QQuickItem* item) { return item->property("text").toString().toStdString(); };
+    const auto* duration = qvariant_cast<QQuickItem*>(_view->Card(MenuItemType::Vured)->property("durationLabel"));
+    const auto* offerTime = qvariant_cast<QQuickItem*>(
+        qvariant_cast<QQuickItem*>(_view->Root()->property("specialOfferButton"))->property("durationText"));
+    ASSERT_TRUE(duration && offerTime);
+    EXPECT_EQ(text(offerTime), "01:00:00");
+
+    // Under an opaque screen: a change to a hidden text would still redraw the window.
+    _view->ChangeRenderMode(false);
+    vured->Duration = "Kapanışa: 04:58";
+    _view->UpdateMenuItem(vured);
+    AdvanceSeconds(2.05);
+    EXPECT_EQ(text(duration), "Kapanışa: 05:00");
+    EXPECT_EQ(text(offerTime), "01:00:00");
+
+    _view->ChangeRenderMode(true);
+    EXPECT_EQ(text(duration), "Kapanışa: 04:58");
+    EXPECT_EQ(text(offerTime), "00:59:58") << "the countdown counted on meanwhile";
+    AdvanceSeconds(1);
+    EXPECT_EQ(text(offerTime), "00:59:57");
 }
 
 TEST_F(MainViewTest, EveryTextOfTheScreenFollowsAChangeOfLanguage)
