@@ -41,8 +41,6 @@ constexpr std::chrono::seconds LaunchLimit{20};
 /// How long a screen is left alone before and while its processor time is measured.
 constexpr std::chrono::seconds SettleTime{3};
 constexpr std::chrono::seconds MeasureTime{10};
-/// How long the main screen may take to offer the welcome gift.
-constexpr std::chrono::seconds WelcomeLimit{5};
 
 /// A program built beside this one (the game, the sandbox).
 QString Sibling(const char* name)
@@ -193,9 +191,8 @@ void NewPlayerAtTheTable(benchmark::State& state)
             state.SkipWithError("the new player never reached the main screen");
             return;
         }
-        // A new player is welcomed with a gift first; the main screen is still once it is collected.
-        if (player.RunUntil([&] { return player.Shown("claimButton") != nullptr; }, WelcomeLimit))
-            player.Tap("claimButton");
+        // A new player is welcomed with gifts and offers first; the main screen is still once they are dealt with.
+        player.CloseWhatTheFirstVisitOpens();
         mainScreenCpu = player.Measure(SettleTime, MeasureTime).Cpu;
         if (!player.Tap("playNowButton") || !player.RunUntil([&] { return player.RackTiles() >= 14; })) {
             state.SkipWithError("the new player was never dealt a hand");

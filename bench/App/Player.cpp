@@ -126,6 +126,25 @@ void Player::PressBack()
     QTest::keyClick(&_session.Window().Window(), Qt::Key_Escape);
 }
 
+void Player::CloseWhatTheFirstVisitOpens()
+{
+    constexpr int MostPopups = 8;
+    for (int popup = 0; popup < MostPopups; ++popup) {
+        const char* way = nullptr;
+        RunUntil(
+            [&] {
+                for (const char* field : {"claimButton", "collectButton", "rightButton", "closeButton"})
+                    if (Shown(field))
+                        way = field;
+                return way != nullptr;
+            },
+            3s);
+        if (!way || !Tap(way))
+            return;
+        Idle(1s);
+    }
+}
+
 std::size_t Player::RackTiles() const
 {
     std::size_t tiles = 0;

@@ -56,6 +56,9 @@ public:
     bool Tap(const char* field);
     bool TapIn(const char* view, const char* field);
     void PressBack();
+    /// A visit to the main screen brings the campaigns' popups one after another (a gift to claim, the day's bonus and
+    /// its notice, an offer): claims, collects or closes each as a player would, until none comes for a while.
+    void CloseWhatTheFirstVisitOpens();
 
     /// Tiles drawn in the player's own rack.
     std::size_t RackTiles() const;

@@ -97,27 +97,6 @@ void MeasureBareWindow(Figures& figures)
     figures[Floor.Name].push_back({.Cpu = (ProcessorTime() - before) / wall, .FramesPerSecond = 0});
 }
 
-/// A first visit to the main screen brings the campaigns' popups one after another (a gift to claim, an offer):
-/// each is claimed or closed as a player would, until none comes for a while.
-void CloseWhatTheFirstVisitOpens(Player& player)
-{
-    constexpr int MostPopups = 8;
-    for (int popup = 0; popup < MostPopups; ++popup) {
-        const char* way = nullptr;
-        player.RunUntil(
-            [&] {
-                for (const char* field : {"claimButton", "closeButton"})
-                    if (player.Shown(field))
-                        way = field;
-                return way != nullptr;
-            },
-            3s);
-        if (!way || !player.Tap(way))
-            return;
-        Idle(1s);
-    }
-}
-
 /// Waits until the turn at the player's table is `whose` ("mine", "other").
 bool WaitForTurn(Player& player, const char* whose)
 {
@@ -145,7 +124,7 @@ std::string PlayTheRoad(Figures& figures)
     figures[Login.Name].push_back(player.Measure(SettleTime, MeasureTime));
     if (!player.Tap("guestButton") || !player.RunUntil([&] { return player.Shown("playNowButton") != nullptr; }))
         return "the main screen never showed";
-    CloseWhatTheFirstVisitOpens(player);
+    player.CloseWhatTheFirstVisitOpens();
     figures[Main.Name].push_back(player.Measure(SettleTime, MeasureTime));
     if (!player.TapIn("classicCard", "joinButton") ||
         !player.RunUntil([&] { return player.Shown("acceptButton") != nullptr; }))
