@@ -48,8 +48,6 @@ public:
     virtual void SetGift(const std::optional<Sprite>& sprite) = 0;
     /// Below a second gives ten.
     virtual void SetTimerDuration(TimeSpan duration) = 0;
-    /// The same in seconds, as a turn's time is given.
-    void SetTimerDuration(float seconds) { SetTimerDuration(TimeSpan::FromSeconds(seconds)); }
     virtual void FillUserData(const SeatPlayerData& player) = 0;
     /// Only while the seat is shown; `onRemoved` runs when the bubble goes.
     virtual void ShowChatBubble(const std::string& message, std::function<void()> onRemoved, bool isGameNotPlaying) = 0;
