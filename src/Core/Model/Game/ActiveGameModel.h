@@ -91,9 +91,7 @@ public:
     /// Above 0 while the user is at a table.
     std::int64_t CurrentTableId = 0;
     int InitialPlayerCount = 0;
-    /// How long the end-of-game popup counts down before the next hand, in whole seconds as it reports them.
-    static constexpr int EndGamePopUpCountdownSeconds = 8;
-    /// Seconds left on the end-of-game popup.
+    /// Seconds left on the end-of-game popup; it starts from `Constants::Game::EndGamePopupDuration`.
     int RemainingEndGamePopUp = 0;
     int PreviousPlayingPosition = 0;
     TarvoSorter::SortType LastSortType = TarvoSorter::SortType::Regular;

@@ -7,6 +7,7 @@
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/Session/ISessionService.h"
+#include "Core/Utils/Constants.h"
 
 namespace Quadrel::Core {
 
@@ -48,7 +49,7 @@ void GameEndResponseCommand::ExecuteCommand(GameEndResponse& reply)
     }
     game.IsReconnect = false;
     game.GamePot = reply.GamePot;
-    game.RemainingEndGamePopUp = ActiveGameModel::EndGamePopUpCountdownSeconds;
+    game.RemainingEndGamePopUp = Constants::Game::EndGamePopupDuration;
 
     // A hand can end with nobody left who qualifies; the user's last result and winner then stay as they were.
     const TablePlayerPtr winner = game.GetWinnerPlayer();

@@ -11,6 +11,7 @@
 #include "Core/Service/Timing/ITimingManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/Constants.h"
 #include "Runtime/Handle.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ void EndGamePopupController::OnViewLoaded()
     Fill();
     if (_settings)
         WhileLoaded.Add(_settings->OnLanguageChanged, this, &EndGamePopupController::OnLanguageChanged);
-    _game->RemainingEndGamePopUp = ActiveGameModel::EndGamePopUpCountdownSeconds;
+    _game->RemainingEndGamePopUp = Constants::Game::EndGamePopupDuration;
     WhileLoaded.Add(_game->OnPlayerJoined, this, &EndGamePopupController::OnPlayersChanged);
     WhileLoaded.Add(_game->OnPlayerLeft, this, &EndGamePopupController::OnPlayersChanged);
     _endGamePopupView->DisposeAfterCountdown();

@@ -208,7 +208,7 @@ void StartGamePopUpController::OnGameStateChanged(const ActiveGameModel::State& 
         return;
     _hasGameStartedByOwner = false;
     _countdownDuration = 0;
-    _game->RemainingEndGamePopUp = ActiveGameModel::EndGamePopUpCountdownSeconds;
+    _game->RemainingEndGamePopUp = Constants::Game::EndGamePopupDuration;
 }
 
 void StartGamePopUpController::OnTimerFinished()
