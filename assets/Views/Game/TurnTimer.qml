@@ -8,8 +8,6 @@ Item {
     id: ring
     property real used: 0
     property color tint: "#11c11b"
-    // Where the head stands, in degrees clockwise from three o'clock
-    readonly property real headAngle: -90 + Math.max(0, Math.min(360, used))
     readonly property real radius: Math.min(width, height) / 2 - 4
     readonly property real centreX: width / 2
     readonly property real centreY: height / 2
