@@ -26,28 +26,26 @@ Item {
     height: 660
 
     // Lightning behind the super wheel.
-    Rectangle {
+    Disc {
         id: back
         visible: face.superSkin
         opacity: 0
         anchors.centerIn: wheel
         width: 640; height: 640
-        radius: 320
-        gradient: Gradient {
+        fillGradient: LinearGradient {
+            y2: 640
             GradientStop { position: 0.0; color: "#00b0e0ff" }
             GradientStop { position: 0.5; color: "#88b0e0ff" }
             GradientStop { position: 1.0; color: "#00b0e0ff" }
         }
     }
-    Rectangle {
+    Disc {
         id: front
         visible: face.superSkin && width > 1
         anchors.centerIn: wheel
         width: 1; height: 1
-        radius: width / 2
-        color: "transparent"
-        border.color: "#ccdff4ff"
-        border.width: 6
+        borderColor: "#ccdff4ff"
+        borderWidth: 6
     }
 
     Item {
@@ -57,12 +55,12 @@ Item {
         width: 540; height: 540
 
         // The rim with its lamps.
-        Rectangle {
+        Disc {
             anchors.fill: parent
-            radius: width / 2
-            border.color: Theme.goldDark
-            border.width: 4
-            gradient: Gradient {
+            borderColor: Theme.goldDark
+            borderWidth: 4
+            fillGradient: LinearGradient {
+                y2: 540
                 GradientStop { position: 0.0; color: Theme.goldLight }
                 GradientStop { position: 1.0; color: Theme.goldDark }
             }
@@ -162,10 +160,9 @@ Item {
             id: mask
             anchors.fill: parent
             opacity: 0
-            Rectangle {
+            Disc {
                 anchors.fill: parent
                 anchors.margins: 32
-                radius: width / 2
                 color: "#66000000"
             }
             // The winning cell stays bright.
@@ -179,11 +176,10 @@ Item {
                 border.width: 5
             }
         }
-        Rectangle {
+        Disc {
             id: glow
             anchors.centerIn: parent
             width: 230; height: 230
-            radius: 115
             color: "#66f8dc85"
         }
         UiButton {
@@ -204,14 +200,12 @@ Item {
                 text: ""
             }
         }
-        Rectangle {
+        Disc {
             id: lampFlash
             visible: false
             anchors.fill: parent
-            radius: width / 2
-            color: "transparent"
-            border.color: "#aaffffff"
-            border.width: 10
+            borderColor: "#aaffffff"
+            borderWidth: 10
         }
     }
     // The pointer, hanging from its pin over the top of the wheel.
