@@ -19,11 +19,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,12 +36,15 @@ using namespace Bench;
 
 /// The budgets that a player's phone class of machine must meet, on the software renderer.
 constexpr Milliseconds LoginBudget{500};
+constexpr double LoginMemoryBudgetMiB = 80;
 constexpr double TableMemoryBudgetMiB = 120;
 constexpr double StillScreenCpuBudget = 0.01;
 
 /// Launches timed after the first, which also pays for cold disk caches and is reported on its own.
 constexpr int TimedLaunches = 5;
 constexpr std::chrono::seconds LaunchLimit{20};
+/// How long a launched program's screen stands still before its memory is taken again: what a phone then holds.
+constexpr std::chrono::seconds StandStill{2};
 /// How long a screen is left alone before and while its processor time is measured.
 constexpr std::chrono::seconds SettleTime{3};
 constexpr std::chrono::seconds MeasureTime{10};
@@ -55,14 +62,20 @@ std::int64_t MonotonicNanoseconds()
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-/// Resident memory of this process now, from the kernel's own account.
+/// A figure of the kernel's own account of a process's memory ("VmRSS", "VmHWM"), of this process by default.
+double StatusMiB(const std::string& field, const std::string& process = "self")
+{
+    std::ifstream status("/proc/" + process + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":"))
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    return 0;
+}
+
+/// Resident memory of this process now.
 double ResidentMiB()
 {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024;
-    return 0;
+    return StatusMiB("VmRSS");
 }
 
 /// The sandbox as a program of its own, as `./quadrel run` starts it, so that its work and memory are not counted.
@@ -105,27 +118,36 @@ QTemporaryDir& ReturningPlayersData()
     return folder;
 }
 
-/// From the moment the game's program is started until it has drawn the login screen whole, as the game itself
-/// reports it (`QUADREL_LOGIN_DRAWN_FILE`): on an empty data folder the terms popup over the login screen, otherwise
-/// the login screen with its guest button.
-Milliseconds LaunchUntilLoginDrawn(const SandboxProgram& sandbox, bool firstStart)
+/// What one launch of a program showed: how long until it reported its screen drawn, and its resident memory then and
+/// once the screen has stood still.
+struct Launch
 {
-    QTemporaryDir empty;
-    const QString report = empty.filePath("login-drawn");
-    QProcess game;
+    Milliseconds Drawn{};
+    double DrawnMiB = 0;
+    double StillMiB = 0;
+};
+
+/// Starts a program offscreen on the software renderer, as a phone without a GPU, and waits until it writes the
+/// monotonic time of its first whole frame to the file that `reportVariable` names.
+Launch LaunchUntilDrawn(const QString& program, const QStringList& arguments,
+                        const std::vector<std::pair<QString, QString>>& variables, const QString& reportVariable)
+{
+    QTemporaryDir folder;
+    const QString report = folder.filePath("drawn");
+    QProcess launched;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QT_QUICK_BACKEND", "software");
-    environment.insert("QUADREL_LOGIN_DRAWN_FILE", report);
-    environment.insert("QUADREL_LOGIN_DRAWN_ITEM", firstStart ? "acceptButton" : "guestButton");
-    game.setProcessEnvironment(environment);
-    game.setProgram(Sibling("quadrel"));
-    const QString data = firstStart ? empty.filePath("app") : ReturningPlayersData().filePath("app");
-    game.setArguments({"--settings", QString::fromStdString(sandbox.Settings()), "--data-dir", data});
-    game.setStandardOutputFile(QProcess::nullDevice());
-    game.setStandardErrorFile(QProcess::nullDevice());
+    environment.insert(reportVariable, report);
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
+    launched.setProcessEnvironment(environment);
+    launched.setProgram(program);
+    launched.setArguments(arguments);
+    launched.setStandardOutputFile(QProcess::nullDevice());
+    launched.setStandardErrorFile(QProcess::nullDevice());
     const std::int64_t started = MonotonicNanoseconds();
-    game.start();
+    launched.start();
     std::int64_t drawn = 0;
     QElapsedTimer waited;
     waited.start();
@@ -134,16 +156,59 @@ Milliseconds LaunchUntilLoginDrawn(const SandboxProgram& sandbox, bool firstStar
         std::ifstream file(report.toStdString());
         file >> drawn;
     }
-    game.terminate();
-    if (!game.waitForFinished(5'000))
-        game.kill();
-    if (drawn == 0)
-        throw std::runtime_error("the game never reported its login screen");
-    return std::chrono::nanoseconds(drawn - started);
+    Launch result;
+    if (drawn != 0) {
+        const std::string process = std::to_string(launched.processId());
+        result.Drawn = std::chrono::nanoseconds(drawn - started);
+        result.DrawnMiB = StatusMiB("VmRSS", process);
+        std::this_thread::sleep_for(StandStill);
+        result.StillMiB = StatusMiB("VmRSS", process);
+    }
+    launched.terminate();
+    if (!launched.waitForFinished(5'000))
+        launched.kill();
+    if (drawn == 0 || result.StillMiB == 0)
+        throw std::runtime_error(program.toStdString() + " never reported its screen drawn");
+    return result;
 }
 
-/// Launches the game again and again: the first launch (cold disk caches) is reported on its own, then the median and
-/// the slowest of the others. Argument 1: a returning player's launches; 0: first starts with the terms popup.
+/// The game's own program up to the login screen drawn whole, as the game itself reports it
+/// (`QUADREL_LOGIN_DRAWN_FILE`): on an empty data folder the terms popup over the login screen, otherwise the login
+/// screen with its guest button.
+Launch LaunchUntilLoginDrawn(const SandboxProgram& sandbox, bool firstStart)
+{
+    const QTemporaryDir empty;
+    const QString data = firstStart ? empty.filePath("app") : ReturningPlayersData().filePath("app");
+    return LaunchUntilDrawn(
+        Sibling("quadrel"), {"--settings", QString::fromStdString(sandbox.Settings()), "--data-dir", data},
+        {{"QUADREL_LOGIN_DRAWN_ITEM", firstStart ? "acceptButton" : "guestButton"}}, "QUADREL_LOGIN_DRAWN_FILE");
+}
+
+/// A bare Qt Quick window with fifteen tiles, up to its first frame: the floor that the game's launch is set beside.
+Launch LaunchBareWindow()
+{
+    return LaunchUntilDrawn(Sibling("quadrel-bare-window"), {}, {}, "QUADREL_FIRST_FRAME_FILE");
+}
+
+/// The medians of a series of launches, each figure on its own.
+Launch Medians(const std::vector<Launch>& launches)
+{
+    const auto median = [&](auto figure) {
+        std::vector<decltype(figure(launches.front()))> values;
+        for (const Launch& launch : launches)
+            values.push_back(figure(launch));
+        std::ranges::sort(values);
+        return values[values.size() / 2];
+    };
+    return {.Drawn = median([](const Launch& launch) { return launch.Drawn; }),
+            .DrawnMiB = median([](const Launch& launch) { return launch.DrawnMiB; }),
+            .StillMiB = median([](const Launch& launch) { return launch.StillMiB; })};
+}
+
+/// Launches the game again and again, each time beside a bare Qt Quick window as the floor: the first launch (cold
+/// disk caches) is reported on its own, then the medians of the others and the slowest, with the resident memory of
+/// the game when it has drawn its screen and after it has stood still. Argument 1: a returning player's launches up
+/// to the login screen, which must meet the budgets; 0: first starts up to the terms popup.
 void LoginScreenDrawnAfterLaunch(benchmark::State& state)
 {
     Gui();
@@ -153,22 +218,53 @@ void LoginScreenDrawnAfterLaunch(benchmark::State& state)
         return;
     }
     const SandboxProgram sandbox;
-    std::vector<Milliseconds> launches;
-    Milliseconds first{};
-    for (auto _ : state) {
-        first = LaunchUntilLoginDrawn(sandbox, firstStart);
-        for (int launch = 0; launch < TimedLaunches; ++launch)
-            launches.push_back(LaunchUntilLoginDrawn(sandbox, firstStart));
+    std::vector<Launch> launches;
+    std::vector<Launch> floors;
+    Launch first{};
+    try {
+        for (auto _ : state) {
+            first = LaunchUntilLoginDrawn(sandbox, firstStart);
+            LaunchBareWindow(); // warms the disk caches for the floor as well
+            // Taken in turns, so that what else the machine does weighs on both alike.
+            for (int launch = 0; launch < TimedLaunches; ++launch) {
+                floors.push_back(LaunchBareWindow());
+                launches.push_back(LaunchUntilLoginDrawn(sandbox, firstStart));
+            }
+        }
+    } catch (const std::exception& failure) {
+        state.SkipWithError(failure.what());
+        return;
     }
-    std::ranges::sort(launches);
-    state.counters["first_ms"] = first.count();
-    state.counters["median_ms"] = launches[launches.size() / 2].count();
-    state.counters["slowest_ms"] = launches.back().count();
-    if (firstStart)
+    const Launch game = Medians(launches);
+    const Launch floor = Medians(floors);
+    const Milliseconds slowest = std::ranges::max(launches, {}, &Launch::Drawn).Drawn;
+    const char* screen = firstStart ? "terms popup over the login screen" : "login screen";
+    std::printf("\n%-36s %14s %18s %18s\n", "launch", "first paint ms", "resident drawn MiB", "resident still MiB");
+    std::printf("%-36s %14.0f %18.1f %18.1f\n", screen, game.Drawn.count(), game.DrawnMiB, game.StillMiB);
+    std::printf("%-36s %14.0f %18.1f %18.1f\n", "bare Qt Quick window (floor)", floor.Drawn.count(), floor.DrawnMiB,
+                floor.StillMiB);
+    if (!firstStart)
+        std::printf("%-36s %14.0f %18s %18.0f\n", "budget", LoginBudget.count(), "-", LoginMemoryBudgetMiB);
+    std::printf(
+        "(medians of %d launches of each, after a first one; the game's slowest %.0f ms, its first %.0f ms)\n\n",
+        TimedLaunches, slowest.count(), first.Drawn.count());
+    state.counters["first_ms"] = first.Drawn.count();
+    state.counters["median_ms"] = game.Drawn.count();
+    state.counters["slowest_ms"] = slowest.count();
+    state.counters["floor_ms"] = floor.Drawn.count();
+    state.counters["drawn_rss_MiB"] = game.DrawnMiB;
+    state.counters["still_rss_MiB"] = game.StillMiB;
+    state.counters["floor_still_rss_MiB"] = floor.StillMiB;
+    if (firstStart) {
         state.SetLabel("the terms popup over the login screen, at the end of its fade-in");
-    else
-        state.SetLabel(launches.back() > LoginBudget ? "OVER BUDGET: drawn later than 0.5 s after a launch"
-                                                     : "within 0.5 s");
+        return;
+    }
+    std::string verdict;
+    if (slowest > LoginBudget)
+        verdict += "OVER BUDGET: drawn later than 0.5 s after a launch; ";
+    if (game.StillMiB > LoginMemoryBudgetMiB)
+        verdict += "OVER BUDGET: more than 80 MiB resident at the still login screen; ";
+    state.SetLabel(verdict.empty() ? "within 0.5 s and 80 MiB" : verdict);
 }
 
 void NewPlayerAtTheTable(benchmark::State& state)
@@ -201,10 +297,7 @@ void NewPlayerAtTheTable(benchmark::State& state)
         Idle(SettleTime);
         tableMiB = ResidentMiB();
         tableCpu = player.Measure(SettleTime, MeasureTime).Cpu;
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmHWM:"))
-                peakMiB = std::stod(line.substr(6)) / 1024;
+        peakMiB = StatusMiB("VmHWM");
     }
     state.counters["main_screen_cpu_%"] = mainScreenCpu * 100;
     state.counters["table_cpu_%"] = tableCpu * 100;

@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "SandboxChild.h"
+#include "bench/App/BareWindow/FifteenTiles.h"
 
 #include "Core/View/Concrete/Startup/GameScene.h"
 
@@ -67,23 +68,7 @@ void MeasureBareWindow(Figures& figures)
 {
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        Rectangle {
-            width: 1334; height: 750; color: "#1d6b3c"
-            Row {
-                anchors.centerIn: parent; spacing: 10
-                Repeater {
-                    model: 15
-                    Rectangle {
-                        required property int index
-                        width: 68; height: 92; radius: 8; color: "#f6efdc"; border.color: "#c9b98f"
-                        Text { anchors.centerIn: parent; text: index + 1; font.pixelSize: 40; font.bold: true }
-                    }
-                }
-            }
-        })",
-                      QUrl());
+    component.setData(FifteenTilesOnFelt, QUrl());
     std::unique_ptr<QQuickItem> content(qobject_cast<QQuickItem*>(component.create()));
     QQuickWindow window;
     window.resize(1334, 750);

@@ -14,6 +14,7 @@
 #include "Engine/Images/ImageCacheLoader.h"
 #include "Packages/CorvaneCore/Device/DeviceInfoNovumAndroid.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Quick/DrawnReport.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Canvas.h"
 #include "Platform/Scene/Node.h"
@@ -21,9 +22,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QSaveFile>
 
-#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -100,13 +99,7 @@ void ReportWhenTheLoginScreenIsDrawn()
                 quick->update();
                 return;
             }
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            QSaveFile file(report);
-            if (file.open(QIODevice::WriteOnly)) {
-                file.write(QByteArray::number(static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec));
-                file.commit();
-            }
+            Platform::ReportDrawnNow(report);
             QObject::disconnect(*connection);
         });
         quick->update();
