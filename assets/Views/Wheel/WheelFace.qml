@@ -68,19 +68,16 @@ Item {
         Repeater {
             id: lamps
             model: 24
-            delegate: Item {
+            // Lamp i stands 15 × i degrees round from the top, 255 units out from the middle. Pictures, not rounded
+            // rectangles: every lamp shares the two pictures, where each rectangle would keep a picture of its own.
+            delegate: Image {
                 property bool lit: false
-                anchors.fill: parent
+                x: 270 + 255 * Math.sin(index * Math.PI / 12) - 9
+                y: 270 - 255 * Math.cos(index * Math.PI / 12) - 9
+                width: 18; height: 18
                 rotation: index * 15
-                Rectangle {
-                    x: parent.width / 2 - 9
-                    y: 6
-                    width: 18; height: 18
-                    radius: 9
-                    color: parent.lit ? "white" : "#7a5a1f"
-                    border.color: "#5a3b12"
-                    border.width: 2
-                }
+                source: lit ? "../../Art/Wheel/LampLit.svg" : "../../Art/Wheel/Lamp.svg"
+                sourceSize.width: 18; sourceSize.height: 18
             }
         }
         Item {
