@@ -84,28 +84,40 @@ Item {
             id: disc
             anchors.fill: parent
             anchors.margins: 32
-            Repeater {
-                model: 15
-                delegate: Item {
-                    anchors.fill: parent
-                    // Slot i sits where 24 × i degrees more bring it under the pointer.
-                    rotation: -24 * index
-                    Shape {
-                        anchors.fill: parent
-                        ShapePath {
-                            strokeColor: "#55ffffff"
-                            strokeWidth: 2
-                            fillColor: face.slotColours[index % 3]
-                            startX: disc.width / 2; startY: disc.height / 2
-                            PathAngleArc {
-                                centerX: disc.width / 2; centerY: disc.height / 2
-                                radiusX: disc.width / 2; radiusY: disc.height / 2
-                                startAngle: -90 - 12
-                                sweepAngle: 24
-                            }
-                            PathLine { x: disc.width / 2; y: disc.height / 2 }
-                        }
-                    }
+            // The slots on the disc, 476 units across: slot i is the 24 degrees centred 24 × i degrees anticlockwise
+            // from the top, where 24 × i degrees more bring it under the pointer. One shape for them all, with a
+            // path for each of the three colours that every third slot shares.
+            Shape {
+                anchors.fill: parent
+                ShapePath {
+                    strokeColor: "#55ffffff"
+                    strokeWidth: 2
+                    fillColor: face.slotColours[0]
+                    PathSvg { path: "M 238 238 L 188.517 5.201 A 238 238 0 0 1 287.483 5.201 L 238 238" }
+                    PathSvg { path: "M 238 238 L 1.304 213.122 A 238 238 0 0 1 31.886 119 L 238 238" }
+                    PathSvg { path: "M 238 238 L 141.197 455.424 A 238 238 0 0 1 61.132 397.253 L 238 238" }
+                    PathSvg { path: "M 238 238 L 414.868 397.253 A 238 238 0 0 1 334.803 455.424 L 238 238" }
+                    PathSvg { path: "M 238 238 L 444.114 119 A 238 238 0 0 1 474.696 213.122 L 238 238" }
+                }
+                ShapePath {
+                    strokeColor: "#55ffffff"
+                    strokeWidth: 2
+                    fillColor: face.slotColours[1]
+                    PathSvg { path: "M 238 238 L 98.107 45.454 A 238 238 0 0 1 188.517 5.201 L 238 238" }
+                    PathSvg { path: "M 238 238 L 11.649 311.546 A 238 238 0 0 1 1.304 213.122 L 238 238" }
+                    PathSvg { path: "M 238 238 L 238 476 A 238 238 0 0 1 141.197 455.424 L 238 238" }
+                    PathSvg { path: "M 238 238 L 464.351 311.546 A 238 238 0 0 1 414.868 397.253 L 238 238" }
+                    PathSvg { path: "M 238 238 L 377.893 45.454 A 238 238 0 0 1 444.114 119 L 238 238" }
+                }
+                ShapePath {
+                    strokeColor: "#55ffffff"
+                    strokeWidth: 2
+                    fillColor: face.slotColours[2]
+                    PathSvg { path: "M 238 238 L 31.886 119 A 238 238 0 0 1 98.107 45.454 L 238 238" }
+                    PathSvg { path: "M 238 238 L 61.132 397.253 A 238 238 0 0 1 11.649 311.546 L 238 238" }
+                    PathSvg { path: "M 238 238 L 334.803 455.424 A 238 238 0 0 1 238 476 L 238 238" }
+                    PathSvg { path: "M 238 238 L 474.696 213.122 A 238 238 0 0 1 464.351 311.546 L 238 238" }
+                    PathSvg { path: "M 238 238 L 287.483 5.201 A 238 238 0 0 1 377.893 45.454 L 238 238" }
                 }
             }
             Repeater {
