@@ -123,15 +123,17 @@ Item {
             Repeater {
                 id: slots
                 model: 15
+                // Laid out in the disc's own units, 476 across, without bindings: the amount is centred 152 units
+                // above the middle and the icon 216.
                 delegate: Item {
                     property Item rewardText: amount
                     property Item rewardIcon: icon
-                    anchors.fill: parent
+                    width: 476; height: 476
                     rotation: -24 * index
                     Label {
                         id: amount
-                        x: parent.width / 2 - width / 2
-                        y: parent.height / 2 - 152 - height / 2
+                        x: 186
+                        y: 66
                         width: 104; height: 40
                         // Read along the slot, from the middle out.
                         rotation: -90
@@ -145,8 +147,8 @@ Item {
                     }
                     Label {
                         id: icon
-                        x: parent.width / 2 - 20
-                        y: parent.height / 2 - 216 - 15
+                        x: 218
+                        y: 7
                         width: 40; height: 30
                         font.pixelSize: 26
                         text: ""
