@@ -238,7 +238,7 @@ Item {
                 PathLine { x: 4; y: 10 }
             }
         }
-        Rectangle { x: 20; y: 4; width: 20; height: 20; radius: 10; color: Theme.goldLight; border.color: Theme.goldDark; border.width: 2 }
+        Disc { x: 20; y: 4; width: 20; height: 20; color: Theme.goldLight; borderColor: Theme.goldDark; borderWidth: 2 }
     }
     Label {
         id: title
@@ -255,17 +255,16 @@ Item {
         styleColor: face.superSkin ? "#cc4a1d6b" : "#cc185a91"
         text: ""
     }
-    Rectangle {
+    Disc {
         id: doubleBadge
         visible: false
         x: parent.width - 150
         y: 80
         width: 120; height: 120
-        radius: 60
         rotation: 14
         color: "#d9453a"
-        border.color: Theme.goldLight
-        border.width: 4
+        borderColor: Theme.goldLight
+        borderWidth: 4
         Label {
             anchors.centerIn: parent
             color: "white"
