@@ -122,23 +122,40 @@ QTemporaryDir& ReturningPlayersData()
 /// once the screen has stood still.
 struct Launch
 {
+    /// From the start until the first frame was shown, whatever it showed.
+    Milliseconds FirstFrame{};
     Milliseconds Drawn{};
     double DrawnMiB = 0;
     double StillMiB = 0;
 };
 
+/// The variable that names the file where a launched program writes the time of its first frame.
+constexpr const char* FirstFrameVariable = "QUADREL_FIRST_FRAME_FILE";
+
+/// Reads the monotonic time that a launched program wrote to `path`; 0 while it has written none.
+std::int64_t ReportedTime(const QString& path)
+{
+    std::int64_t time = 0;
+    std::ifstream file(path.toStdString());
+    file >> time;
+    return time;
+}
+
 /// Starts a program offscreen on the software renderer, as a phone without a GPU, and waits until it writes the
-/// monotonic time of its first whole frame to the file that `reportVariable` names.
+/// monotonic time of its screen drawn whole to the file that `reportVariable` names; the time of its first frame
+/// comes the same way through `FirstFrameVariable`.
 Launch LaunchUntilDrawn(const QString& program, const QStringList& arguments,
                         const std::vector<std::pair<QString, QString>>& variables, const QString& reportVariable)
 {
     QTemporaryDir folder;
     const QString report = folder.filePath("drawn");
+    const QString firstFrame = reportVariable == FirstFrameVariable ? report : folder.filePath("first-frame");
     QProcess launched;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QT_QUICK_BACKEND", "software");
     environment.insert(reportVariable, report);
+    environment.insert(FirstFrameVariable, firstFrame);
     for (const auto& [name, value] : variables)
         environment.insert(name, value);
     launched.setProcessEnvironment(environment);
@@ -153,13 +170,13 @@ Launch LaunchUntilDrawn(const QString& program, const QStringList& arguments,
     waited.start();
     while (drawn == 0 && waited.elapsed() < std::chrono::milliseconds(LaunchLimit).count()) {
         QThread::msleep(5);
-        std::ifstream file(report.toStdString());
-        file >> drawn;
+        drawn = ReportedTime(report);
     }
     Launch result;
     if (drawn != 0) {
         const std::string process = std::to_string(launched.processId());
         result.Drawn = std::chrono::nanoseconds(drawn - started);
+        result.FirstFrame = std::chrono::nanoseconds(ReportedTime(firstFrame) - started);
         result.DrawnMiB = StatusMiB("VmRSS", process);
         std::this_thread::sleep_for(StandStill);
         result.StillMiB = StatusMiB("VmRSS", process);
@@ -167,7 +184,7 @@ Launch LaunchUntilDrawn(const QString& program, const QStringList& arguments,
     launched.terminate();
     if (!launched.waitForFinished(5'000))
         launched.kill();
-    if (drawn == 0 || result.StillMiB == 0)
+    if (drawn == 0 || result.StillMiB == 0 || result.FirstFrame <= Milliseconds::zero())
         throw std::runtime_error(program.toStdString() + " never reported its screen drawn");
     return result;
 }
@@ -200,7 +217,8 @@ Launch Medians(const std::vector<Launch>& launches)
         std::ranges::sort(values);
         return values[values.size() / 2];
     };
-    return {.Drawn = median([](const Launch& launch) { return launch.Drawn; }),
+    return {.FirstFrame = median([](const Launch& launch) { return launch.FirstFrame; }),
+            .Drawn = median([](const Launch& launch) { return launch.Drawn; }),
             .DrawnMiB = median([](const Launch& launch) { return launch.DrawnMiB; }),
             .StillMiB = median([](const Launch& launch) { return launch.StillMiB; })};
 }
@@ -239,16 +257,19 @@ void LoginScreenDrawnAfterLaunch(benchmark::State& state)
     const Launch floor = Medians(floors);
     const Milliseconds slowest = std::ranges::max(launches, {}, &Launch::Drawn).Drawn;
     const char* screen = firstStart ? "terms popup over the login screen" : "login screen";
-    std::printf("\n%-36s %14s %18s %18s\n", "launch", "first paint ms", "resident drawn MiB", "resident still MiB");
-    std::printf("%-36s %14.0f %18.1f %18.1f\n", screen, game.Drawn.count(), game.DrawnMiB, game.StillMiB);
-    std::printf("%-36s %14.0f %18.1f %18.1f\n", "bare Qt Quick window (floor)", floor.Drawn.count(), floor.DrawnMiB,
-                floor.StillMiB);
+    std::printf("\n%-36s %14s %14s %18s %18s\n", "launch", "first frame ms", "drawn whole ms", "resident drawn MiB",
+                "resident still MiB");
+    std::printf("%-36s %14.0f %14.0f %18.1f %18.1f\n", screen, game.FirstFrame.count(), game.Drawn.count(),
+                game.DrawnMiB, game.StillMiB);
+    std::printf("%-36s %14.0f %14.0f %18.1f %18.1f\n", "bare Qt Quick window (floor)", floor.FirstFrame.count(),
+                floor.Drawn.count(), floor.DrawnMiB, floor.StillMiB);
     if (!firstStart)
-        std::printf("%-36s %14.0f %18s %18.0f\n", "budget", LoginBudget.count(), "-", LoginMemoryBudgetMiB);
+        std::printf("%-36s %14s %14.0f %18s %18.0f\n", "budget", "-", LoginBudget.count(), "-", LoginMemoryBudgetMiB);
     std::printf(
         "(medians of %d launches of each, after a first one; the game's slowest %.0f ms, its first %.0f ms)\n\n",
         TimedLaunches, slowest.count(), first.Drawn.count());
     state.counters["first_ms"] = first.Drawn.count();
+    state.counters["first_frame_ms"] = game.FirstFrame.count();
     state.counters["median_ms"] = game.Drawn.count();
     state.counters["slowest_ms"] = slowest.count();
     state.counters["floor_ms"] = floor.Drawn.count();

@@ -4,9 +4,12 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Quick/DesktopOptions.h"
 #include "Platform/Quick/DesktopSession.h"
+#include "Platform/Quick/DrawnReport.h"
 #include "Platform/Quick/LinkRelay.h"
+#include "Platform/Quick/SceneWindow.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <iostream>
@@ -30,6 +33,11 @@ int RunDesktopApp(int argc, char** argv, FirstScene scene)
             return 0;
         DesktopSession session(options);
         session.Start(std::move(scene));
+        // For the launch benchmark: the first frame shown writes its time to the file QUADREL_FIRST_FRAME_FILE names.
+        if (const QString report = qEnvironmentVariable("QUADREL_FIRST_FRAME_FILE"); !report.isEmpty())
+            QObject::connect(
+                &session.Window().Window(), &QQuickWindow::frameSwapped, &session.Window().Window(),
+                [report] { ReportDrawnNow(report); }, Qt::SingleShotConnection);
         return session.Exec();
     } catch (const std::exception& error) {
         std::cerr << "quadrel: " << error.what() << "\n";

@@ -118,10 +118,8 @@ Task<> StartGame()
     const auto layout = Node::Create("GameLayout");
     const auto root = Node::Create("Main");
     auto& canvases = root->Add<CanvasFactory>(*bottom);
-    // The players' pictures of the lists and seats, fetched once and shared while they show.
-    root->Add<Engine::ImageCacheLoader>();
     auto& mixer = root->Add<Engine::AudioMixerService>(Find<IAudio>(), std::vector<std::string>{"Sfx"}, SfxPoolSize);
-    // Players' pictures, shared by every screen that shows them.
+    // The players' pictures of the lists and seats, fetched once and shared by every screen while they show.
     root->Add<Engine::ImageCacheLoader>();
 
     const auto background = co_await LoadView("Login", "StartupBackground", bottom.get());
