@@ -2,6 +2,7 @@
 
 #include "Core/View/Concrete/Startup/GameScene.h"
 #include "Platform/Quick/DesktopSession.h"
+#include "Platform/Quick/DrawnReport.h"
 #include "Platform/Scene/Scene.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -53,13 +53,6 @@ constexpr std::chrono::seconds MeasureTime{10};
 QString Sibling(const char* name)
 {
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QString("../bin/") + name);
-}
-
-std::int64_t MonotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
 /// A figure of the kernel's own account of a process's memory ("VmRSS", "VmHWM"), of this process by default.
@@ -129,9 +122,6 @@ struct Launch
     double StillMiB = 0;
 };
 
-/// The variable that names the file where a launched program writes the time of its first frame.
-constexpr const char* FirstFrameVariable = "QUADREL_FIRST_FRAME_FILE";
-
 /// Reads the monotonic time that a launched program wrote to `path`; 0 while it has written none.
 std::int64_t ReportedTime(const QString& path)
 {
@@ -143,19 +133,19 @@ std::int64_t ReportedTime(const QString& path)
 
 /// Starts a program offscreen on the software renderer, as a phone without a GPU, and waits until it writes the
 /// monotonic time of its screen drawn whole to the file that `reportVariable` names; the time of its first frame
-/// comes the same way through `FirstFrameVariable`.
+/// comes the same way through `Platform::FirstFrameVariable`.
 Launch LaunchUntilDrawn(const QString& program, const QStringList& arguments,
                         const std::vector<std::pair<QString, QString>>& variables, const QString& reportVariable)
 {
     QTemporaryDir folder;
     const QString report = folder.filePath("drawn");
-    const QString firstFrame = reportVariable == FirstFrameVariable ? report : folder.filePath("first-frame");
+    const QString firstFrame = reportVariable == Platform::FirstFrameVariable ? report : folder.filePath("first-frame");
     QProcess launched;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QT_QUICK_BACKEND", "software");
     environment.insert(reportVariable, report);
-    environment.insert(FirstFrameVariable, firstFrame);
+    environment.insert(Platform::FirstFrameVariable, firstFrame);
     for (const auto& [name, value] : variables)
         environment.insert(name, value);
     launched.setProcessEnvironment(environment);
@@ -163,7 +153,7 @@ Launch LaunchUntilDrawn(const QString& program, const QStringList& arguments,
     launched.setArguments(arguments);
     launched.setStandardOutputFile(QProcess::nullDevice());
     launched.setStandardErrorFile(QProcess::nullDevice());
-    const std::int64_t started = MonotonicNanoseconds();
+    const std::int64_t started = Platform::MonotonicNanoseconds();
     launched.start();
     std::int64_t drawn = 0;
     QElapsedTimer waited;
@@ -204,7 +194,7 @@ Launch LaunchUntilLoginDrawn(const SandboxProgram& sandbox, bool firstStart)
 /// A bare Qt Quick window with fifteen tiles, up to its first frame: the floor that the game's launch is set beside.
 Launch LaunchBareWindow()
 {
-    return LaunchUntilDrawn(Sibling("quadrel-bare-window"), {}, {}, "QUADREL_FIRST_FRAME_FILE");
+    return LaunchUntilDrawn(Sibling("quadrel-bare-window"), {}, {}, Platform::FirstFrameVariable);
 }
 
 /// The medians of a series of launches, each figure on its own.

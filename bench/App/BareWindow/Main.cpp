@@ -24,11 +24,7 @@ int main(int argc, char** argv)
     QQuickWindow window;
     window.resize(1334, 750);
     content->setParentItem(window.contentItem());
-    const QString report = qEnvironmentVariable("QUADREL_FIRST_FRAME_FILE");
-    if (!report.isEmpty())
-        QObject::connect(
-            &window, &QQuickWindow::frameSwapped, &window, [report] { Platform::ReportDrawnNow(report); },
-            Qt::SingleShotConnection);
+    Platform::ReportTheFirstFrame(window);
     window.show();
     return application.exec();
 }

@@ -9,7 +9,6 @@
 #include "Platform/Quick/SceneWindow.h"
 
 #include <QGuiApplication>
-#include <QQuickWindow>
 
 #include <algorithm>
 #include <iostream>
@@ -33,11 +32,8 @@ int RunDesktopApp(int argc, char** argv, FirstScene scene)
             return 0;
         DesktopSession session(options);
         session.Start(std::move(scene));
-        // For the launch benchmark: the first frame shown writes its time to the file QUADREL_FIRST_FRAME_FILE names.
-        if (const QString report = qEnvironmentVariable("QUADREL_FIRST_FRAME_FILE"); !report.isEmpty())
-            QObject::connect(
-                &session.Window().Window(), &QQuickWindow::frameSwapped, &session.Window().Window(),
-                [report] { ReportDrawnNow(report); }, Qt::SingleShotConnection);
+        // For the launch benchmark.
+        ReportTheFirstFrame(session.Window().Window());
         return session.Exec();
     } catch (const std::exception& error) {
         std::cerr << "quadrel: " << error.what() << "\n";
