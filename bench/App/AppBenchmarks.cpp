@@ -200,17 +200,16 @@ Launch LaunchBareWindow()
 /// The medians of a series of launches, each figure on its own.
 Launch Medians(const std::vector<Launch>& launches)
 {
-    const auto median = [&](auto figure) {
-        std::vector<decltype(figure(launches.front()))> values;
+    const auto median = [&]<class Figure>(Figure Launch::* figure) {
+        std::vector<Figure> values;
         for (const Launch& launch : launches)
-            values.push_back(figure(launch));
-        std::ranges::sort(values);
-        return values[values.size() / 2];
+            values.push_back(launch.*figure);
+        return Median(std::move(values));
     };
-    return {.FirstFrame = median([](const Launch& launch) { return launch.FirstFrame; }),
-            .Drawn = median([](const Launch& launch) { return launch.Drawn; }),
-            .DrawnMiB = median([](const Launch& launch) { return launch.DrawnMiB; }),
-            .StillMiB = median([](const Launch& launch) { return launch.StillMiB; })};
+    return {.FirstFrame = median(&Launch::FirstFrame),
+            .Drawn = median(&Launch::Drawn),
+            .DrawnMiB = median(&Launch::DrawnMiB),
+            .StillMiB = median(&Launch::StillMiB)};
 }
 
 /// Launches the game again and again, each time beside a bare Qt Quick window as the floor: the first launch (cold

@@ -4,9 +4,11 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QQuickItem;
 
@@ -14,6 +16,14 @@ namespace Bench {
 
 using namespace std::chrono_literals;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The middle of `values` once sorted, the upper one of an even count, or nothing of none: what the benchmarks give of
+/// a series of runs.
+template <class T> T Median(std::vector<T> values)
+{
+    std::ranges::sort(values);
+    return values.empty() ? T{} : values[values.size() / 2];
+}
 
 /// How long a step of the road may take, and how often the player looks at the screen meanwhile.
 constexpr std::chrono::seconds StepLimit{60};

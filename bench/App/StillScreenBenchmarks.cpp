@@ -145,12 +145,6 @@ std::string PlayTheRoad(Figures& figures)
     return {};
 }
 
-double Median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 /// The processor time of every still screen of the main road, beside its budget and the bare window's floor,
 /// measured in one run: the medians of `Runs` plays of the road.
 void StillScreens(benchmark::State& state)
