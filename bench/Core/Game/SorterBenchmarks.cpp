@@ -11,7 +11,8 @@ namespace {
 
 /// A sort asked for from the rack must be ready within one frame.
 constexpr std::chrono::duration<double, std::milli> FrameBudget{16.0};
-constexpr int HandCount = 1000;
+/// The slowest sort, of two wild tiles, within half a millisecond.
+constexpr std::chrono::duration<double, std::milli> SlowestBudget{0.5};
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
@@ -27,10 +28,7 @@ Milliseconds ThreadTime()
 /// processor time and in elapsed time.
 void SortIntoSets(benchmark::State& state)
 {
-    const int wildTiles = static_cast<int>(state.range(0));
-    std::vector<SeededHand> hands;
-    for (int seed = 0; seed < HandCount; ++seed)
-        hands.push_back(DealHand(static_cast<unsigned>(seed * 3 + wildTiles), 14 + seed % 2, wildTiles));
+    const std::vector<SeededHand> hands = SortBenchmarkHands(static_cast<int>(state.range(0)));
 
     Milliseconds slowest{};
     Milliseconds slowestElapsed{};
@@ -53,6 +51,9 @@ void SortIntoSets(benchmark::State& state)
     state.counters["mean_ms"] = total.count() / sorts;
     if (slowest > FrameBudget)
         state.SkipWithError("the slowest sort took longer than one frame");
+    else
+        state.SetLabel(slowest > SlowestBudget ? "OVER BUDGET: the slowest sort took longer than 0.5 ms"
+                                               : "the slowest sort within 0.5 ms");
 }
 BENCHMARK(SortIntoSets)->Arg(0)->Arg(1)->Arg(2)->ArgName("wild")->Unit(benchmark::kMillisecond)->Iterations(1);
 

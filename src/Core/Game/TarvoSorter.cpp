@@ -37,7 +37,8 @@ SortTile Carrying(SortTile wild, int face)
 /// One set chosen by the search: its tiles as positions in the hand's identifier order, in the set's own order.
 struct FoundSet
 {
-    std::array<std::uint8_t, WrappedOne> Positions{};
+    /// Only the first `Size` are set: a search makes thousands of these.
+    std::array<std::uint8_t, WrappedOne> Positions;
     int Size = 0;
     Mask Members = 0;
 
@@ -48,53 +49,149 @@ struct FoundSet
     }
 };
 
+/// A set of numbers for each colour, bit n standing for number n.
+using Numbers = std::array<unsigned, ColorCount>;
+
+/// The numbers from which a run of `size` can start among `numbers` of one colour, the 1 after 13 counting as 14.
+constexpr unsigned RunStarts(unsigned numbers, int size)
+{
+    const unsigned present = numbers | (numbers >> Tile::MinTileIndex & 1U) << WrappedOne;
+    unsigned starts = present;
+    for (int next = 1; next < size; ++next)
+        starts &= present >> next;
+    return starts;
+}
+
+/// The numbers that at least `colors` of the four colours hold (three or four).
+constexpr unsigned HeldByColors(const Numbers& numbers, int colors)
+{
+    const auto [red, blue, black, yellow] = numbers;
+    return colors <= MinSetSize ? (red & blue & (black | yellow)) | (black & yellow & (red | blue))
+                                : red & blue & black & yellow;
+}
+
+/// Of the `numbers` that tiles hold, those that some run or group among those tiles could take.
+constexpr Numbers UsableNumbers(const Numbers& numbers)
+{
+    const unsigned inGroup = HeldByColors(numbers, MinSetSize);
+    Numbers usable{};
+    for (int color = 0; color < ColorCount; ++color) {
+        const unsigned inRun = RunStarts(numbers[color], MinSetSize);
+        // A run from 12 takes the 1 after 13.
+        const unsigned wrapped = (inRun >> (WrappedOne - 2) & 1U) << Tile::MinTileIndex;
+        usable[color] = (inRun | inRun << 1 | inRun << 2 | wrapped | inGroup) & numbers[color];
+    }
+    return usable;
+}
+
+/// A hand in identifier order as sets of bits: a bit stands for a tile's position in that order, so that the tiles of
+/// one colour and number are found by a mask and the lowest identifier first. The wild tiles keep their positions
+/// whatever face they are tried as, since a tile's identifier does not change with its face.
+class OrderedHand
+{
+public:
+    explicit OrderedHand(std::span<const SortTile> hand) : _count(static_cast<int>(hand.size()))
+    {
+        std::array<std::uint8_t, TarvoSorter::MaxSortedTiles> order{};
+        for (int i = 0; i < _count; ++i)
+            order[i] = static_cast<std::uint8_t>(i);
+        StableSort(order.begin(), order.begin() + _count, [&](int a, int b) {
+            return hand[a].Index != hand[b].Index ? hand[a].Index < hand[b].Index : hand[a].Value < hand[b].Value;
+        });
+        for (int position = 0; position < _count; ++position) {
+            _handIndex[position] = order[position];
+            _positionOf[order[position]] = static_cast<std::uint8_t>(position);
+            Place(position, hand[order[position]]);
+        }
+    }
+
+    int Count() const { return _count; }
+    Mask All() const { return _count == 64 ? ~Mask{0} : (Mask{1} << _count) - 1; }
+    /// The tile of the hand at a position.
+    int HandIndex(int position) const { return _handIndex[position]; }
+    int PositionOf(int handIndex) const { return _positionOf[handIndex]; }
+    Mask Face(int color, int number) const { return _faces[color][number]; }
+
+    /// A wild tile tried as another face.
+    void Move(int position, const SortTile& from, const SortTile& to)
+    {
+        _faces[ToUnderlying(from.Color)][from.Value] &= ~(Mask{1} << position);
+        Place(position, to);
+    }
+
+    /// For each colour, the numbers that the tiles of `rest` hold, as bit n for number n.
+    Numbers NumbersIn(Mask rest) const
+    {
+        Numbers numbers{};
+        for (Mask tiles = rest; tiles; tiles &= tiles - 1) {
+            const int position = std::countr_zero(tiles);
+            numbers[_colorAt[position]] |= 1U << _numberAt[position];
+        }
+        return numbers;
+    }
+
+    /// The tiles of `rest` that some run or group within `rest` could take: no set within `rest` takes others.
+    Mask Usable(Mask rest, const Numbers& numbers) const
+    {
+        const Numbers usableNumbers = UsableNumbers(numbers);
+        Mask usable = 0;
+        for (Mask tiles = rest; tiles; tiles &= tiles - 1) {
+            const int position = std::countr_zero(tiles);
+            if (usableNumbers[_colorAt[position]] >> _numberAt[position] & 1U)
+                usable |= Mask{1} << position;
+        }
+        return usable;
+    }
+
+private:
+    void Place(int position, const SortTile& tile)
+    {
+        _faces[ToUnderlying(tile.Color)][tile.Value] |= Mask{1} << position;
+        _colorAt[position] = static_cast<std::uint8_t>(tile.Color);
+        _numberAt[position] = static_cast<std::uint8_t>(tile.Value);
+    }
+
+    int _count;
+    std::array<std::uint8_t, TarvoSorter::MaxSortedTiles> _handIndex{};
+    std::array<std::uint8_t, TarvoSorter::MaxSortedTiles> _positionOf{};
+    /// The face of the tile at each position.
+    std::array<std::uint8_t, TarvoSorter::MaxSortedTiles> _colorAt{};
+    std::array<std::uint8_t, TarvoSorter::MaxSortedTiles> _numberAt{};
+    Mask _faces[ColorCount][Tile::MaxTileIndex + 1]{};
+};
+
 /// The best cover of a hand whose faces are fixed: a depth-first search that tries, for each colour, the runs of
 /// growing size and then the groups of three and four, and keeps the first list of sets, in that order, that covers
-/// the most tiles without passing the cap. The hand is a set of bits in identifier order, so that the tiles of one
-/// colour and number are found by a mask and the lowest identifier first. A subtree that cannot cover more than the
-/// best so far is skipped: it could not have replaced the best, so the answer is the same as without skipping.
+/// the most tiles without passing the cap. A subtree that cannot cover more than the best so far is skipped: it could
+/// not have replaced the best, so the answer is the same as without skipping.
 class CoverSearch
 {
 public:
     /// Records only covers of more than `mustExceed` tiles, which is how a caller asks for a strictly better one.
-    CoverSearch(std::span<const SortTile> hand, int max, int mustExceed) :
-        _hand(hand), _max(max), _bestCover(mustExceed)
+    CoverSearch(const OrderedHand& ordered, int max, int mustExceed) :
+        _ordered(ordered), _max(max), _bestCover(mustExceed)
     {
-        const int count = static_cast<int>(hand.size());
-        std::array<std::uint8_t, TarvoSorter::MaxSortedTiles> order{};
-        for (int i = 0; i < count; ++i)
-            order[i] = static_cast<std::uint8_t>(i);
-        StableSort(order.begin(), order.begin() + count, [&](int a, int b) {
-            return hand[a].Index != hand[b].Index ? hand[a].Index < hand[b].Index : hand[a].Value < hand[b].Value;
-        });
-        for (int position = 0; position < count; ++position) {
-            const SortTile& tile = hand[order[position]];
-            _handIndex[position] = order[position];
-            _faces[ToUnderlying(tile.Color)][tile.Value] |= Mask{1} << position;
-            _colors[ToUnderlying(tile.Color)] |= Mask{1} << position;
-        }
-        const Mask all = count == 64 ? ~Mask{0} : (Mask{1} << count) - 1;
-        ExtractSmart(all, 0);
+        ExtractSmart(ordered.All(), 0);
     }
 
     bool Found() const { return _found; }
     int Cover() const { return _found ? _bestCover : 0; }
 
     /// The sets found, then the tiles in none of them, in hand order and stably by number.
-    SortResult Lists() const
+    SortResult Lists(std::span<const SortTile> hand) const
     {
         SortResult lists;
         Mask covered = 0;
         for (int set = 0; set < _bestDepth; ++set) {
             std::vector<int>& ids = lists.emplace_back();
             for (int i = 0; i < _best[set].Size; ++i)
-                ids.push_back(_hand[_handIndex[_best[set].Positions[i]]].Index);
+                ids.push_back(hand[_ordered.HandIndex(_best[set].Positions[i])].Index);
             covered |= _best[set].Members;
         }
         std::vector<const SortTile*> leftovers;
-        for (int position = 0; position < static_cast<int>(_hand.size()); ++position)
+        for (int position = 0; position < _ordered.Count(); ++position)
             if (!(covered >> position & 1))
-                leftovers.push_back(&_hand[_handIndex[position]]);
+                leftovers.push_back(&hand[_ordered.HandIndex(position)]);
         // Back from identifier order to hand order, then by number.
         std::ranges::sort(leftovers);
         StableSort(leftovers, {}, &SortTile::Value);
@@ -105,42 +202,17 @@ public:
     }
 
 private:
-    /// The tiles of `rest` that some run or group within `rest` could take: no set below this node takes others.
-    int CountUsable(Mask rest) const
-    {
-        std::array<int, Tile::MaxTileIndex + 1> colorsOfNumber{};
-        std::array<unsigned, ColorCount> numbersOfColor{};
-        for (int color = 0; color < ColorCount; ++color)
-            for (int number = Tile::MinTileIndex; number <= Tile::MaxTileIndex; ++number)
-                if (_faces[color][number] & rest) {
-                    numbersOfColor[color] |= 1U << number;
-                    ++colorsOfNumber[number];
-                }
-        int usable = 0;
-        for (int color = 0; color < ColorCount; ++color) {
-            // Bit n stands for number n, and bit 14 for the 1 after 13.
-            const unsigned present = numbersOfColor[color] | (numbersOfColor[color] >> 1 & 1U) << WrappedOne;
-            const unsigned starts = present & present >> 1 & present >> 2;
-            unsigned inRun = starts | starts << 1 | starts << 2;
-            inRun |= (inRun >> WrappedOne & 1U) << 1;
-            for (int number = Tile::MinTileIndex; number <= Tile::MaxTileIndex; ++number)
-                if ((inRun >> number & 1U) || colorsOfNumber[number] >= MinSetSize)
-                    usable += std::popcount(_faces[color][number] & rest);
-        }
-        return usable;
-    }
-
     void ExtractSmart(Mask rest, int cover)
     {
+        const Numbers numbers = _ordered.NumbersIn(rest);
         // Nothing below can be kept unless it covers more than the best so far.
-        const int reach = std::min(cover + CountUsable(rest), _max);
+        const int reach = std::min(cover + std::popcount(_ordered.Usable(rest, numbers)), _max);
         for (int color = 0; color < ColorCount; ++color) {
-            const int available = std::popcount(rest & _colors[color]);
-            for (int size = MinSetSize; size <= available; ++size) {
+            for (int size = MinSetSize;; ++size) {
                 if (_done || reach <= _bestCover)
                     return;
                 FoundSet run;
-                if (!Find123GroupWithSize(color, rest, size, run) || Consider(run, rest, cover))
+                if (!Find123GroupWithSize(color, rest, numbers[color], size, run) || Consider(run, rest, cover))
                     break;
             }
         }
@@ -148,7 +220,7 @@ private:
             if (_done || reach <= _bestCover)
                 return;
             FoundSet group;
-            if (!Find777GroupWithSize(rest, size, group) || Consider(group, rest, cover))
+            if (!Find777GroupWithSize(rest, numbers, size, group) || Consider(group, rest, cover))
                 break;
         }
     }
@@ -178,66 +250,93 @@ private:
     }
 
     /// The run of one colour that starts as low as it can, taking for each number the tile with the lowest
-    /// identifier; tiles of one number give the same run, so each number is tried once as a start.
-    bool Find123GroupWithSize(int color, Mask rest, int size, FoundSet& run) const
+    /// identifier. `numbers` are the colour's numbers in `rest`.
+    bool Find123GroupWithSize(int color, Mask rest, unsigned numbers, int size, FoundSet& run) const
     {
-        const int available = std::popcount(rest & _colors[color]);
-        int before = 0; // tiles of this colour below the start, which is the start's position in the colour's list
-        for (int start = Tile::MinTileIndex; start <= Tile::MaxTileIndex; ++start) {
-            const int here = std::popcount(_faces[color][start] & rest);
-            if (here == 0)
-                continue;
-            if (before > available - size + 1 || start + size - 1 > WrappedOne)
-                return false;
-            before += here;
-            run = {};
-            for (int number = start; number < start + size; ++number) {
-                const Mask candidates =
-                    _faces[color][number == WrappedOne ? Tile::MinTileIndex : number] & rest & ~run.Members;
-                if (!candidates)
-                    break;
-                run.Add(std::countr_zero(candidates));
-            }
-            if (run.Size == size)
-                return true;
-        }
-        return false;
+        unsigned starts = RunStarts(numbers, size);
+        // A run through all thirteen numbers and on to the 1 takes two 1s.
+        if (size > Tile::MaxTileIndex && std::popcount(_ordered.Face(color, Tile::MinTileIndex) & rest) < 2)
+            starts &= ~(1U << Tile::MinTileIndex);
+        if (!starts)
+            return false;
+        const int start = std::countr_zero(starts);
+        for (int number = start; number < start + size; ++number)
+            run.Add(std::countr_zero(_ordered.Face(color, number == WrappedOne ? Tile::MinTileIndex : number) & rest &
+                                     ~run.Members));
+        return true;
     }
 
     /// The group at the lowest number with enough colours, its colours in the order their lowest identifiers come.
-    bool Find777GroupWithSize(Mask rest, int size, FoundSet& group) const
+    bool Find777GroupWithSize(Mask rest, const Numbers& numbers, int size, FoundSet& group) const
     {
-        for (int number = Tile::MinTileIndex; number <= Tile::MaxTileIndex; ++number) {
-            std::array<int, ColorCount> firsts{};
-            int colors = 0;
-            for (int color = 0; color < ColorCount; ++color)
-                if (const Mask tiles = _faces[color][number] & rest)
-                    firsts[colors++] = std::countr_zero(tiles);
-            if (colors < MinSetSize || colors < size)
-                continue;
-            std::sort(firsts.begin(), firsts.begin() + colors);
-            group = {};
-            for (int i = 0; i < size; ++i)
-                group.Add(firsts[i]);
-            return true;
-        }
-        return false;
+        const unsigned held = HeldByColors(numbers, size);
+        if (!held)
+            return false;
+        const int number = std::countr_zero(held);
+        std::array<int, ColorCount> firsts{};
+        int colors = 0;
+        for (int color = 0; color < ColorCount; ++color)
+            if (const Mask tiles = _ordered.Face(color, number) & rest)
+                firsts[colors++] = std::countr_zero(tiles);
+        std::sort(firsts.begin(), firsts.begin() + colors);
+        for (int i = 0; i < size; ++i)
+            group.Add(firsts[i]);
+        return true;
     }
 
     static constexpr int MaxDepth = TarvoSorter::MaxSortedTiles / MinSetSize;
 
-    std::span<const SortTile> _hand;
+    const OrderedHand& _ordered;
     int _max;
     int _bestCover;
     bool _found = false;
     bool _done = false;
-    std::array<std::uint8_t, TarvoSorter::MaxSortedTiles> _handIndex{};
-    Mask _faces[ColorCount][Tile::MaxTileIndex + 1]{};
-    Mask _colors[ColorCount]{};
-    std::array<FoundSet, MaxDepth> _path{};
+    std::array<FoundSet, MaxDepth> _path;
     int _depth = 0;
-    std::array<FoundSet, MaxDepth> _best{};
+    std::array<FoundSet, MaxDepth> _best;
     int _bestDepth = 0;
+};
+
+/// What decides a search's cover: the faces that some set could take, and which of them the wild tiles carry. A tile
+/// that no set can take never enters one, nor changes which sets the search finds, so two tries of the wild tiles'
+/// faces that leave the same tiles usable cover the same number of tiles.
+struct UsableTiles
+{
+    static constexpr std::uint8_t NoFace = 0xff;
+
+    /// Thirteen bits for each colour, one for each number.
+    std::uint64_t Faces = 0;
+    std::array<std::uint8_t, 2> WildFaces{NoFace, NoFace};
+
+    bool operator==(const UsableTiles&) const = default;
+};
+
+/// The kinds of usable tiles that the search over the wild tiles' faces has met.
+class UsableTilesSeen
+{
+public:
+    /// False when `tiles` was met before.
+    bool Insert(const UsableTiles& tiles)
+    {
+        std::uint64_t hash = tiles.Faces * 0x9e3779b97f4a7c15ULL ^ (tiles.WildFaces[0] << 8 | tiles.WildFaces[1]);
+        hash ^= hash >> 29;
+        for (std::size_t slot = hash & (SlotCount - 1);; slot = (slot + 1) & (SlotCount - 1)) {
+            if (!_used[slot]) {
+                _used[slot] = true;
+                _slots[slot] = tiles;
+                return true;
+            }
+            if (_slots[slot] == tiles)
+                return false;
+        }
+    }
+
+private:
+    /// More than twice the face pairs that two wild tiles can be tried as.
+    static constexpr std::size_t SlotCount = 4096;
+
+    std::vector<UsableTiles> _slots = std::vector<UsableTiles>(SlotCount);
+    std::vector<bool> _used = std::vector<bool>(SlotCount);
 };
 
 /// The best cover found so far by the search over the faces of the wild tiles.
@@ -245,18 +344,31 @@ struct BestCandidate
 {
     std::optional<SortResult> Lists;
     int Leftovers = 0;
+    UsableTilesSeen Seen;
 
-    /// What a candidate must cover to leave strictly fewer tiles over than this one.
-    int MustExceed(int handSize) const { return Lists ? handSize - Leftovers : 0; }
-
-    /// Keeps the candidate when it is the first or strictly better.
-    bool Offer(std::span<const SortTile> hand, int max)
+    /// Keeps the candidate when it is the first or leaves strictly fewer tiles over. `numbers` are those that the
+    /// hand's tiles hold, and the wild tiles lie at `wildAt` in the hand.
+    bool Offer(std::span<const SortTile> hand, const OrderedHand& ordered, const Numbers& numbers,
+               std::span<const int> wildAt, int max)
     {
+        const Numbers usableNumbers = UsableNumbers(numbers);
+        UsableTiles usable;
+        for (int color = 0; color < ColorCount; ++color)
+            usable.Faces |= std::uint64_t{usableNumbers[color] >> Tile::MinTileIndex} << color * Tile::MaxTileIndex;
+        for (std::size_t wild = 0; wild < wildAt.size(); ++wild) {
+            const SortTile& tile = hand[wildAt[wild]];
+            if (usableNumbers[ToUnderlying(tile.Color)] >> tile.Value & 1U)
+                usable.WildFaces[wild] = static_cast<std::uint8_t>(FaceOf(tile));
+        }
+        // A candidate like one before covers as many tiles, and so cannot leave fewer over than the best.
+        if (!Seen.Insert(usable) && Lists)
+            return false;
         const int handSize = static_cast<int>(hand.size());
-        const CoverSearch search(hand, max, MustExceed(handSize));
+        const int mustExceed = Lists ? handSize - Leftovers : 0;
+        const CoverSearch search(ordered, max, mustExceed);
         if (Lists && !search.Found())
             return false;
-        Lists = search.Lists();
+        Lists = search.Lists(hand);
         Leftovers = handSize - search.Cover();
         return true;
     }
@@ -320,35 +432,56 @@ SortResult TarvoSorter::SmartSort(std::span<const int> tiles, int indicator, int
     std::vector<SortTile> wild;
     SplitHand(tiles, indicator, hand, wild);
     if (wild.empty())
-        return CoverSearch(hand, maxTilesInResult, 0).Lists();
+        return CoverSearch(OrderedHand(hand), maxTilesInResult, 0).Lists(hand);
     if (wild.size() > 2)
         return {};
 
     // Each wild tile is tried as every face, in face order, unless the hand already holds both tiles of that face.
+    // The wild tiles lie last in the hand, and keep their places in identifier order whatever face they carry.
     const std::array<int, FaceCount> counts = CountFaces(hand);
+    const std::array<int, 2> wildAt{static_cast<int>(hand.size()), static_cast<int>(hand.size()) + 1};
+    const std::span<const int> wildIndices(wildAt.data(), wild.size());
+    hand.insert(hand.end(), wild.begin(), wild.end());
+    OrderedHand ordered(hand);
+    // Two wild tiles of one identifier, which a rack never holds, lie by the numbers they carry.
+    const bool twins = wild.size() == 2 && wild[0].Index == wild[1].Index;
+    Numbers plainNumbers{};
+    for (std::size_t i = 0; i + wild.size() < hand.size(); ++i)
+        plainNumbers[ToUnderlying(hand[i].Color)] |= 1U << hand[i].Value;
+    const auto carry = [&](int at, int face) {
+        const SortTile carrying = Carrying(hand[at], face);
+        ordered.Move(ordered.PositionOf(at), hand[at], carrying);
+        hand[at] = carrying;
+    };
+    const auto numbers = [&] {
+        Numbers all = plainNumbers;
+        for (const int at : wildIndices)
+            all[ToUnderlying(hand[at].Color)] |= 1U << hand[at].Value;
+        return all;
+    };
     BestCandidate best;
-    hand.push_back(wild[0]);
     if (wild.size() == 1) {
         for (int face = 0; face < FaceCount; ++face) {
             if (counts[face] >= 2)
                 continue;
-            hand.back() = Carrying(wild[0], face);
-            if (best.Offer(hand, maxTilesInResult) && best.Leftovers == surplus)
+            carry(wildAt[0], face);
+            if (best.Offer(hand, ordered, numbers(), wildIndices, maxTilesInResult) && best.Leftovers == surplus)
                 break;
         }
         return std::move(*best.Lists);
     }
 
-    hand.push_back(wild[1]);
     for (int first = 0; first < FaceCount; ++first) {
         if (counts[first] >= 2)
             continue;
-        hand[hand.size() - 2] = Carrying(wild[0], first);
+        carry(wildAt[0], first);
         for (int second = first; second < FaceCount; ++second) {
             if (counts[second] + (second == first) >= 2)
                 continue;
-            hand.back() = Carrying(wild[1], second);
-            if (best.Offer(hand, maxTilesInResult) && best.Leftovers == surplus)
+            carry(wildAt[1], second);
+            if (twins)
+                ordered = OrderedHand(hand);
+            if (best.Offer(hand, ordered, numbers(), wildIndices, maxTilesInResult) && best.Leftovers == surplus)
                 return std::move(*best.Lists);
         }
     }

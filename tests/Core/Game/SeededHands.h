@@ -32,4 +32,15 @@ inline SeededHand DealHand(unsigned seed, int size, int wildTiles)
     return {indicator, deck};
 }
 
+/// The racks on which the sort's speed is measured: 1,000 hands of 14 and 15 tiles, in turns, with `wildTiles` wild
+/// tiles each.
+inline std::vector<SeededHand> SortBenchmarkHands(int wildTiles)
+{
+    constexpr int HandCount = 1000;
+    std::vector<SeededHand> hands;
+    for (int seed = 0; seed < HandCount; ++seed)
+        hands.push_back(DealHand(static_cast<unsigned>(seed * 3 + wildTiles), 14 + seed % 2, wildTiles));
+    return hands;
+}
+
 } // namespace Quadrel::Core

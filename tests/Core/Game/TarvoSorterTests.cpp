@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace Quadrel::Core {
 namespace {
 
@@ -127,6 +129,30 @@ void CompareWithTheRules(int wildTiles, int hands)
                 << "seed " << seed << ", " << size << " tiles";
         }
     }
+}
+
+/// A fingerprint of the sorts of the racks whose speed the benchmark measures.
+std::uint64_t FingerprintOfTheBenchmarksSorts(int wildTiles)
+{
+    std::uint64_t fingerprint = 1469598103934665603ULL;
+    const auto mix = [&](std::uint64_t value) { fingerprint = (fingerprint ^ value) * 1099511628211ULL; };
+    for (const SeededHand& hand : SortBenchmarkHands(wildTiles)) {
+        for (const std::vector<int>& list : TarvoSorter::SmartSort(hand.Tiles, hand.Indicator, 14)) {
+            for (const int id : list)
+                mix(static_cast<std::uint64_t>(id) + 1);
+            mix(0xff);
+        }
+    }
+    return fingerprint;
+}
+
+// Recorded from the search as it stood before it was made faster, which the rules written out confirmed on fewer
+// hands: the same 3,000 racks must come out as they did.
+TEST(TarvoSorterTests, SortsTheBenchmarksRacksAsBefore)
+{
+    EXPECT_EQ(FingerprintOfTheBenchmarksSorts(0), 0x9e7e63433b92313aULL);
+    EXPECT_EQ(FingerprintOfTheBenchmarksSorts(1), 0xb25bd97d960fc34dULL);
+    EXPECT_EQ(FingerprintOfTheBenchmarksSorts(2), 0xe184bad8e5edbd14ULL);
 }
 
 // The rules written out are slow with wild tiles, so fewer of those hands are compared.
