@@ -179,6 +179,15 @@ std::string Util::NumberToString(std::int64_t number)
     return Runtime::ToText(number, "N0", CurrentCulture());
 }
 
+std::string Util::Percent(std::int64_t percent, bool showPlus)
+{
+    const std::string number = NumberToString(percent);
+    const std::string sign = showPlus && percent > 0 ? "+" : "";
+    if (CurrentCulture() == Runtime::Culture::Turkish)
+        return percent < 0 ? "-%" + number.substr(1) : sign + "%" + number;
+    return sign + number + "%";
+}
+
 std::string Util::ToUpper(std::string_view text)
 {
     const bool turkish = CurrentCulture() == Runtime::Culture::Turkish;

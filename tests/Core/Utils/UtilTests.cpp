@@ -61,6 +61,29 @@ TEST_F(UtilTest, ChipFormatShortensLargeAmountsInTheCurrentCulture)
     EXPECT_EQ(Util::NumberToString(1234567), "1.234.567");
 }
 
+TEST_F(UtilTest, APercentageIsWrittenAsItsLanguageWritesIt)
+{
+    struct Case
+    {
+        std::int64_t Percent;
+        bool Plus;
+        const char* English;
+        const char* Turkish;
+    };
+    for (const auto& [percent, plus, english, turkish] : {
+             Case{50, false, "50%", "%50"},
+             Case{0, true, "0%", "%0"},
+             Case{10, true, "+10%", "+%10"},
+             Case{-5, true, "-5%", "-%5"},
+             Case{1500, false, "1,500%", "%1.500"},
+         }) {
+        _localization->SetCurrentLanguageCode("en");
+        EXPECT_EQ(Util::Percent(percent, plus), english);
+        _localization->SetCurrentLanguageCode("tr");
+        EXPECT_EQ(Util::Percent(percent, plus), turkish);
+    }
+}
+
 TEST_F(UtilTest, CapitalsFollowTheCurrentLanguage)
 {
     _localization->SetCurrentLanguageCode("tr");

@@ -45,7 +45,7 @@ void DailyBonusView::SetView(const DailyBonusViewConfig& data)
     Write("watchToEarnLocText", Util::Localized("daily_bonus_watch_to_earn"));
     Write("collectText", Chips(data.TotalBonus));
     Write("collectWithAdText", Chips(data.TotalBonusWithAd));
-    Write("percentageText", "% " + std::to_string(data.PercentageOfAdBonus));
+    Write("percentageText", Util::Percent(data.PercentageOfAdBonus));
     Write("nextBonusText", Chips(data.NextDayBonus));
     Write("currentBonusText", Chips(data.CurrentBonus));
     Write("dayLocText", Util::Localized("daily_bonus"));
@@ -70,7 +70,7 @@ void DailyBonusView::SetVip(VipGradeType gradeType, const VipLevel& currentVipLe
     Write("gradeText", Util::LocalizedFormat("vip_friends_invite_grade_x", static_cast<int>(gradeType) + 1,
                                              VipGradeExtension::GetLocalizedString(gradeType)));
     // The daily bonus's own share of the grade, not the level-up bonus's.
-    Write("vipPercentageText", "+%" + std::to_string(currentVipLevel.DailyBonusGiftPercentage));
+    Write("vipPercentageText", Util::Percent(currentVipLevel.DailyBonusGiftPercentage, true));
 }
 
 bool DailyBonusView::HasOfferLook() const

@@ -70,7 +70,7 @@ void FriendsInviteView::SetVipData(VipGradeType grade, const VipLevel& level)
                                                  VipGradeExtension::GetLocalizedString(grade)));
     Platform::SetPlainText(Field("descriptionText"), Util::LocalizedFormat("vip_friends_invite_description",
                                                                            level.FriendChipCollectGiftPercentage));
-    Platform::SetPlainText(Field("percentageText"), "+%" + std::to_string(level.FriendChipCollectGiftPercentage));
+    Platform::SetPlainText(Field("percentageText"), Util::Percent(level.FriendChipCollectGiftPercentage, true));
 }
 
 std::string FriendsInviteView::AmountText(const FriendInfoModel& friendInfo)

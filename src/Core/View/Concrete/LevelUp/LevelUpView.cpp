@@ -72,8 +72,7 @@ void LevelUpView::SetVip(VipGradeType gradeType, const VipLevel& currentVipLevel
     Platform::SetPlainText(Field("gradeText"),
                            Util::LocalizedFormat("vip_friends_invite_grade_x", static_cast<int>(gradeType) + 1,
                                                  Util::Localized(VipGradeExtension::GetLocalizationKey(gradeType))));
-    Platform::SetPlainText(Field("percentageText"), Util::LocalizedFormat("levelup_popup_bonus_percent",
-                                                                          currentVipLevel.LevelBonusGiftPercentage));
+    Platform::SetPlainText(Field("percentageText"), Util::Percent(currentVipLevel.LevelBonusGiftPercentage));
 }
 
 } // namespace Quadrel::Core

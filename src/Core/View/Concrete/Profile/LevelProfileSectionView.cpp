@@ -35,7 +35,7 @@ void LevelProfileSectionView::SetSectionActive(bool active)
 void LevelProfileSectionView::SetVip(const ProfileVipGrade& grade)
 {
     _item.SetText("gradeText", Util::LocalizedFormat("vip_friends_invite_grade_x", grade.Grade, grade.GradeName));
-    _item.SetText("percentageText", "+%" + std::to_string(grade.LevelBonusGiftPercentage));
+    _item.SetText("percentageText", Util::Percent(grade.LevelBonusGiftPercentage, true));
 }
 
 void LevelProfileSectionView::Fill(const UserProfile& profile)

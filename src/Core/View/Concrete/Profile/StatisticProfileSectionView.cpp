@@ -30,7 +30,7 @@ StatisticProfileSectionView::StatisticProfileSectionView(QQuickItem* item) : _it
 std::string StatisticProfileSectionView::PercentText(float winRatio)
 {
     // Rounding to nearest uses the even neighbour for halves.
-    return "%" + std::to_string(static_cast<long long>(std::nearbyint(winRatio * 100.0F)));
+    return Util::Percent(static_cast<std::int64_t>(std::nearbyint(winRatio * 100.0F)));
 }
 
 void StatisticProfileSectionView::Fill(std::int64_t playedGameAmount, std::int64_t wonGameAmount, float winRatio)

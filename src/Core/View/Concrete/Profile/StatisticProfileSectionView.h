@@ -23,7 +23,7 @@ public:
     void SetSectionActive(bool active) override { _item.SetActive(active); }
     void Fill(std::int64_t playedGameAmount, std::int64_t wonGameAmount, float winRatio) override;
 
-    /// "%" and the percentage rounded to the nearest whole number, halves to even.
+    /// The win rate as a whole percentage, rounded to the nearest, halves to even.
     static std::string PercentText(float winRatio);
     const ProfileSectionItem& Section() const { return _item; }
 

@@ -27,7 +27,7 @@ std::vector<std::optional<ProductItem>> ChipOfferHolderProducts(std::vector<Prod
 
 std::string CampaignDiscountText(float discount)
 {
-    return "%" + std::to_string(static_cast<std::int64_t>(std::floor(discount)));
+    return Util::Percent(static_cast<std::int64_t>(std::floor(discount)));
 }
 
 } // namespace Quadrel::Core

@@ -29,7 +29,7 @@ std::array<std::string, 3> CampaignCountdownParts(TimeSpan left);
 std::vector<std::optional<ProductItem>> ChipOfferHolderProducts(std::vector<ProductItem> products,
                                                                 std::size_t holderCount);
 
-/// "%" and the discount rounded down to a whole number.
+/// The discount rounded down to a whole percentage.
 std::string CampaignDiscountText(float discount);
 
 } // namespace Quadrel::Core

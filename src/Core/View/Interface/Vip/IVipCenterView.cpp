@@ -8,7 +8,7 @@ namespace Quadrel::Core {
 
 std::array<std::string, 6> VipAdvantageLines(const VipLevel& level)
 {
-    const auto percent = [](std::int32_t value) { return Util::LocalizedFormat("vip_center_percent", value); };
+    const auto percent = [](std::int32_t value) { return Util::Percent(value, true); };
     return {percent(level.PurchaseChipGiftPercentage),
             percent(level.PurchaseTicketGiftPercentage),
             percent(level.DailyBonusGiftPercentage),

@@ -4,7 +4,7 @@
 
 using namespace Quadrel::Core;
 
-TEST(ProfilePercentage, RoundsHalvesToTheEvenNeighbourAfterThePercentSign)
+TEST(ProfilePercentage, RoundsHalvesToTheEvenNeighbour)
 {
     struct Case
     {
@@ -12,6 +12,6 @@ TEST(ProfilePercentage, RoundsHalvesToTheEvenNeighbourAfterThePercentSign)
         const char* Text;
     };
     for (const Case c :
-         {Case{1.0F / 8, "%12"}, Case{3.0F / 8, "%38"}, Case{2.0F / 3, "%67"}, Case{0, "%0"}, Case{1, "%100"}})
+         {Case{1.0F / 8, "12%"}, Case{3.0F / 8, "38%"}, Case{2.0F / 3, "67%"}, Case{0, "0%"}, Case{1, "100%"}})
         EXPECT_EQ(StatisticProfileSectionView::PercentText(c.Ratio), c.Text) << c.Ratio;
 }
