@@ -98,6 +98,11 @@ void HudView::Awake()
             if (const auto listener = _listener.Lock())
                 listener->OnVipButtonPressed();
         }));
+    WriteStoreButtonText();
+}
+
+void HudView::WriteStoreButtonText()
+{
     if (QQuickItem* store = OptionalField("storeButton"))
         store->setProperty("text", QString::fromStdString(Util::Localized("hud_store_button")));
 }
@@ -174,6 +179,7 @@ void HudView::ShowLevelText()
 
 void HudView::OnLanguageChanged()
 {
+    WriteStoreButtonText();
     SetText(OptionalField("playerLevel"), Util::LocalizedFormat("player_level", _level));
 }
 

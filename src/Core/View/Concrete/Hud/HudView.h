@@ -83,6 +83,7 @@ private:
     QQuickItem* CanvasOf(Currency currency) const;
     void SetLifted(Currency currency, bool lifted);
     void ShowLevelText();
+    void WriteStoreButtonText();
     void ShowVipLabel(std::int64_t current, std::int64_t required);
     void SetLevelFill(float fill);
     void SetVipFill(float fill);

@@ -133,6 +133,10 @@ void MainView::OnLanguageUpdate()
         if (card.Drawn)
             UpdateMenuItem(card.Drawn);
     }
+    if (const auto rewards = As<Core::RewardCenterButton>(_rewardCenterButton))
+        rewards->WriteTexts();
+    if (_ccu)
+        SetCcu(*_ccu);
     SyncTextSizeOfScrollItems();
 }
 
@@ -322,6 +326,7 @@ void MainView::UpdateBadges(int onlineFriends, bool legalUpdated)
 
 void MainView::SetCcu(std::int64_t ccu)
 {
+    _ccu = ccu;
     SetText(OptionalField("ccuLabel"), Util::LocalizedFormat("players_count", Util::NumberToString(ccu)));
 }
 

@@ -101,6 +101,8 @@ private:
 
     Handle<IMainListener> _listener;
     std::shared_ptr<IRewardCenterButton> _rewardCenterButton;
+    /// The players online that the screen shows, written again in a new language.
+    std::optional<std::int64_t> _ccu;
     std::shared_ptr<ISpecialOfferProxyButton> _specialOfferButton;
     /// The current drag began over the card row.
     bool _draggingRow = false;

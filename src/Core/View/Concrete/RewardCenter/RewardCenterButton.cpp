@@ -30,8 +30,13 @@ std::int64_t SecondsTo(DateTime finish)
 RewardCenterButton::RewardCenterButton(Platform::Component& owner, QQuickItem& item) : _owner(&owner), _item(&item)
 {
     Engine::UiButton::Attach(owner.GetNode(), item).AddOnClickListener([this] { Press(); });
-    SetText(Part(&item, "nameText"), Util::Localized("reward_center_button"));
+    WriteTexts();
     Logger::Info("[RewardCenterButton] awake : {0}", item.isVisible());
+}
+
+void RewardCenterButton::WriteTexts()
+{
+    SetText(Part(_item, "nameText"), Util::Localized("reward_center_button"));
 }
 
 void RewardCenterButton::Press()

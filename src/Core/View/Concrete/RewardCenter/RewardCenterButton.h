@@ -27,6 +27,8 @@ public:
     void SetListener(Handle<IRewardCenterButtonListener> listener) override { _listener = std::move(listener); }
     void SetRewardCenter(bool isEnabled, bool isClaimable, DateTime finishDateTime) override;
 
+    /// The button's name in the current language.
+    void WriteTexts();
     std::string Label() const;
     bool IsClaimable() const;
     bool IsShown() const;

@@ -84,9 +84,11 @@ TEST_F(HudViewTest, DrawsTheStatsWithGroupedBalancesAndTheLevelInTheLanguage)
     Get<Localization>().SetCurrentLanguageCode("en");
     _view->OnLanguageChanged();
     EXPECT_EQ(Text("playerLevel"), "Level: 12") << "the level's own text, read as the stats write it";
+    EXPECT_EQ(Text("storeButton"), "Store");
     Get<Localization>().SetCurrentLanguageCode("tr");
     _view->OnLanguageChanged();
     EXPECT_EQ(Text("playerLevel"), "Seviye: 12") << "a change of language and back reads as before";
+    EXPECT_EQ(Text("storeButton"), "Mağaza");
 }
 
 TEST_F(HudViewTest, ShowsZeroOfZeroBeforeTheVipDataAndAnimatesThroughAPassedGrade)

@@ -285,8 +285,16 @@ TEST_F(MainViewTest, EveryTextOfTheScreenFollowsAChangeOfLanguage)
     const std::string title = text(part(classic, "titleLabel"));
     const std::string players = text(part(classic, "playerCountLabel"));
     const std::string playNow = text(_view->PlayNowButton()->Item());
+    _view->SetCcu(1'500);
+    QQuickItem* rewards = part(qvariant_cast<QQuickItem*>(_view->Root()->property("rewardCenterButton")), "nameText");
+    QQuickItem* ccu = qvariant_cast<QQuickItem*>(_view->Root()->property("ccuLabel"));
+    ASSERT_TRUE(rewards && ccu);
+    const std::string rewardsName = text(rewards);
 
     Get<Localization>().SetCurrentLanguageCode("en");
+    EXPECT_NE(text(rewards), rewardsName);
+    EXPECT_EQ(text(rewards), Util::Localized("reward_center_button"));
+    EXPECT_EQ(text(ccu), Util::LocalizedFormat("players_count", "1,500"));
     EXPECT_NE(text(part(classic, "titleLabel")), title);
     EXPECT_EQ(text(part(classic, "titleLabel")), Util::Localized("main_classic_title"));
     EXPECT_NE(text(part(classic, "playerCountLabel")), players);
