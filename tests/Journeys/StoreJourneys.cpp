@@ -8,6 +8,7 @@
 #include "Core/Model/Campaign/CampaignBase.h"
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/Util.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 
@@ -181,6 +182,38 @@ TEST_F(StoreJourney, EveryTabOfTheTopBarsStoreSellsOnceWithItsFlyInAndTheBalance
                        [&] { RedeemPartnerCode("velmoraTab", "VELMORA777"); });
     EXPECT_EQ(Billing().ConsumedCount(), 3);
     EXPECT_TRUE(Billing().Unconsumed().empty());
+}
+
+TEST_F(StoreJourney, APartnerCodeTypedTooLongIsRefusedWholeAndAnAcceptedOneNamesItsPrizeAsItReads)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("storeButton") != nullptr; })) << Keep("no-store-button");
+    const std::int64_t before = ServerChips();
+    Tap("storeButton");
+    Tap("fizzoTab");
+    Tap("inputField");
+    TypeText("FIZZO2026AB");
+    EXPECT_EQ(TextOfItem(Shown("inputField")), "FIZZO2026AB") << "the field cut the code silently";
+    Tap("sendButton");
+    ASSERT_TRUE(WaitUntil([&] {
+        return Shown("messageLabel") && TextOfItem(Shown("messageLabel")) == Translated("partner_not_acceptable_code");
+    })) << "the long code was not refused: "
+        << TextOfItem(Shown("messageLabel")) << Keep("long-code");
+    Shown("leftButton") ? Tap("leftButton") : Tap("rightButton");
+    EXPECT_EQ(ServerChips(), before) << "a code too long was sent cut";
+
+    ASSERT_TRUE(WaitUntil([&] { return Shown("messageLabel") == nullptr && Shown("inputField"); }));
+    Tap("inputField");
+    TypeText("FIZZO12345");
+    Tap("sendButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("messageLabel") && Shown("rightButton"); })) << Keep("code-answer");
+    // The prize as the store and the top bar write amounts, with what it is.
+    const std::string prize =
+        Quadrel::Core::Util::NumberToString(FizzoChips) + " " + Translated("partner_reward_chips");
+    EXPECT_NE(TextOfItem(Shown("messageLabel")).find(prize), std::string::npos)
+        << TextOfItem(Shown("messageLabel")) << Keep("code-accepted");
+    Tap("rightButton");
+    EXPECT_TRUE(WaitUntil([&] { return ServerChips() == before + FizzoChips; }));
 }
 
 TEST_F(StoreJourney, TheLobbysAndTheTablesStoreEntriesSellOnceWithTheirFlyIn)

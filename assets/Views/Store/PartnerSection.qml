@@ -45,7 +45,9 @@ Item {
                 font.weight: Theme.fontWeight
                 font.pixelSize: Theme.bodySize
                 font.capitalization: Font.AllUppercase
-                maximumLength: 10
+                // Longer than any partner's code, so that a code typed too long is kept whole and refused as
+                // such, never cut to a length that would be sent.
+                maximumLength: 16
                 clip: true
                 selectByMouse: true
             }

@@ -316,6 +316,7 @@ void StoreController::OnPartnerCodeSuccess(PartnerType type)
                               .Genus = _userModel ? _userModel->Genus() : ""});
     const std::optional<PartnerData> partner = _partnerService ? _partnerService->GetPartner(type) : std::nullopt;
     const std::int64_t amount = partner ? partner->Amount : _purchasedAmount;
+    const PurchaseCurrency currency = partner ? partner->Currency : _purchasedCurrency;
     if (!_basicPopupManager)
         return;
     BasicPopupButton check{.Type = PopupButtonType::Check, .IsDisposableOnAction = true};
@@ -325,12 +326,16 @@ void StoreController::OnPartnerCodeSuccess(PartnerType type)
             _audioController->PlaySfx(AudioClipType::InAppPurchase, 1.0f);
         PlayChipOrTicketAnimation();
     });
-    _basicPopupManager->CreateBasicPopup(BasicPopupModel::Builder()
-                                             .SetMessage(Util::LocalizedFormat("partner_success_message", amount))
-                                             .SetRightButton(std::move(check))
-                                             .WithOnTop()
-                                             .Build(),
-                                         false);
+    _basicPopupManager->CreateBasicPopup(
+        BasicPopupModel::Builder()
+            .SetMessage(
+                Util::LocalizedFormat("partner_success_message", Util::NumberToString(amount),
+                                      Util::Localized(currency == PurchaseCurrency::Chip ? "partner_reward_chips"
+                                                                                         : "partner_reward_tickets")))
+            .SetRightButton(std::move(check))
+            .WithOnTop()
+            .Build(),
+        false);
 }
 
 void StoreController::OnPartnerCodeFailure(PartnerType type, const ErrorPtr& error)

@@ -350,8 +350,9 @@ TEST_F(StoreControllerTest, AnAcceptedPartnerCodeFliesInItsPrizeWithoutVipPoints
     Partners->Succeeded.Raise(PartnerType::Fizzo);
     Settle();
     EXPECT_TRUE(StoreOpen()) << "the store waits for the player to read the message";
-    EXPECT_EQ(Popup()->Message, Util::LocalizedFormat("partner_success_message", "5000"))
-        << "the message names the prize as the plain number";
+    EXPECT_EQ(Popup()->Message, Util::LocalizedFormat("partner_success_message", Util::NumberToString(5'000),
+                                                      Util::Localized("partner_reward_chips")))
+        << "the message names the prize grouped, with its unit";
     Popup()->PressRight();
     Settle();
     EXPECT_FALSE(StoreOpen());
