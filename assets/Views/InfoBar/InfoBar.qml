@@ -1,10 +1,10 @@
 import QtQuick
 import Widgets
 
-// The table's info bar: a gold-rimmed strip that slides in from the left with one short text and out again. It rests
-// in the middle of the table, under the top seat and the safe's caption and above the draw pile, between the inner
-// edges of the two top discard stacks, and it comes out from behind the left one's edge: no tile, seat or caption is
-// ever under it, at any screen shape.
+// The table's info bar: a gold-rimmed strip that slides in from the left with one short text and out again, fading
+// in as it comes and out as it goes. It rests in the middle of the table, under the top seat and the safe's caption
+// and above the draw pile, between the inner edges of the two top discard stacks: no tile, seat or caption is ever
+// under it at rest, at any screen shape. Nothing cuts it on the way: a clipped lane showed a hard edge in the felt.
 Item {
     id: root
     property bool fillsCanvas: true
@@ -21,7 +21,6 @@ Item {
         height: 110
         // The table follows the screen's height: the gap between the top row and the pile does too.
         y: Math.round(root.height * 0.225 - height / 2)
-        clip: true
 
         // What slides: from the lane's left edge to the text's pill, which rests in the lane's middle. A slide by
         // its own width thus starts and ends with the pill just out of sight.

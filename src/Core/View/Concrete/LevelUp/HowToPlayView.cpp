@@ -12,6 +12,7 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
 #include <functional>
 
 namespace Quadrel::Core {
@@ -135,12 +136,16 @@ void HowToPlayView::OnPageChanged(int index)
         return;
     // The page itself too: a fast flick may jump past a page that was never a neighbour.
     SetPageActive(index, true);
+    // The marks show the pages reached, every one up to this: a press on a far mark lights those it passed over,
+    // and turning back darkens every mark beyond the page.
     if (index > last) {
-        SetIndicator(index, true);
+        for (int i = std::max(last + 1, 0); i <= index; ++i)
+            SetIndicator(i, true);
         SetPageActive(index + 1, true);
         SetPageActive(last - 1, false);
     } else {
-        SetIndicator(last, false);
+        for (int i = index + 1; i <= last; ++i)
+            SetIndicator(i, false);
         SetPageActive(index - 1, true);
         SetPageActive(last + 1, false);
     }

@@ -6,6 +6,9 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Quadrel::Core {
 
 void InfoBarView::Awake()
@@ -41,10 +44,15 @@ Task<> InfoBarView::Slide(double from, double to)
 {
     if (_slide)
         _slide->Kill();
+    // The strip fades as it slides, fully drawn only at rest: it comes out of the felt, with no edge to cut it.
+    const double hidden = _initialX - (_bar ? _bar->width() : 0.0);
     _slide = Platform::Tweens::Value(this, static_cast<float>(from), static_cast<float>(to),
-                                     SlideDuration.TotalSeconds(), [bar = _bar](float x) {
-                                         if (bar)
-                                             bar->setX(x);
+                                     SlideDuration.TotalSeconds(), [bar = _bar, hidden, rest = _initialX](float x) {
+                                         if (!bar)
+                                             return;
+                                         bar->setX(x);
+                                         const double shown = rest > hidden ? (x - hidden) / (rest - hidden) : 1.0;
+                                         bar->setOpacity(std::pow(std::clamp(shown, 0.0, 1.0), 2));
                                      });
     return _slide->Completion();
 }

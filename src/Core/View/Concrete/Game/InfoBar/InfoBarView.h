@@ -11,7 +11,8 @@
 namespace Quadrel::Core {
 
 /// The info bar's looks: `bar` (the sliding strip, at rest where the QML puts it) and `messageText`. A text slides
-/// in from the left in `SlideDuration`, stays until `Hold` after the slide began, and slides back out.
+/// in from the left in `SlideDuration`, fading in as it comes, stays until `Hold` after the slide began, and slides
+/// back out, fading.
 class InfoBarView final : public BaseView, public IInfoBarView
 {
 public:

@@ -162,8 +162,17 @@ Task<> StartGamePopUpView::Show()
 
 Task<> StartGamePopUpView::Hide()
 {
-    Reset();
+    // The stake and the safe stay as they were while the popup fades: emptied now, a player would read a stake of 0.
+    // Only the countdown stops at once, so that it reports no end for a popup that is going.
+    if (_countdown)
+        StopRoutine(_countdown);
+    _countdown = {};
     return AnimatedPopupMonoView::Hide();
+}
+
+void StartGamePopUpView::OnCloseAnimationCompleted()
+{
+    Reset();
 }
 
 } // namespace Quadrel::Core

@@ -42,6 +42,7 @@ public:
 protected:
     void Awake() override;
     AnimatedPopupData GetAnimatedPopupData() override;
+    void OnCloseAnimationCompleted() override;
 
 private:
     /// The countdown's step: it shows whole seconds.

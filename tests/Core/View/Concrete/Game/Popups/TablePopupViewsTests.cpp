@@ -192,6 +192,28 @@ TEST_F(TablePopupViewsTest, ThePreGameCountdownHidesLeaveAtTheLastSecondAndRepor
     }
 }
 
+TEST_F(TablePopupViewsTest, TheClosingPreGamePopupKeepsItsStakeAndSafeUntilItHasFaded)
+{
+    _texts->SetCurrentLanguageCode("en");
+    const auto view = Load<StartGamePopUpView, IStartGamePopUpView>(ViewName::StartGamePopUp);
+    view->SetListener(New<StartListener>());
+    Await(view->Show());
+    view->SetPotInfo(true, 3);
+    view->SetText("owner_start_game", 25'000, 1'250'000, 5);
+    Step();
+    const auto texts = [&] { return TextOf(*view->Root(), "stakeText") + " / " + TextOf(*view->Root(), "potText"); };
+    ASSERT_EQ(texts(), "25,000 / 1.25 M");
+    const Task<> hidden = view->Hide();
+    Advance(MonoView::FadeDuration / 2);
+    ASSERT_FALSE(hidden.IsCompleted());
+    EXPECT_EQ(texts(), "25,000 / 1.25 M") << "the fading popup shows a wrong stake";
+    Advance(MonoView::FadeDuration);
+    ASSERT_TRUE(hidden.IsCompleted());
+    EXPECT_EQ(texts(), "0 / 0") << "a popup opened again starts empty";
+    view->Dispose();
+    Step();
+}
+
 TEST_F(TablePopupViewsTest, TheLevelUpPrizeCanBeCollectedOnlyAfterTheGain)
 {
     for (const char* language : {"tr", "en"}) {
@@ -221,9 +243,15 @@ TEST_F(TablePopupViewsTest, TheInfoBarSlidesATextInAndOutAndSaysWhenItIsFree)
     Await(view->Show());
     view->Initialize();
     view->ShowMessage("<b>Ayşe</b> joined the table");
-    Advance(TimeSpan::FromSeconds(1));
     QQuickItem& bar = FieldOf(*view->Root(), "bar");
+    // It comes out of the felt faintly, with nothing that cuts it at an edge, and is drawn whole at rest.
+    Advance(TimeSpan::FromSeconds(0.05));
+    EXPECT_LT(bar.opacity(), 0.5);
+    for (const QQuickItem* item = &bar; item && item != view->Root(); item = item->parentItem())
+        EXPECT_FALSE(item->clip()) << item->objectName().toStdString() << " cuts the strip";
+    Advance(TimeSpan::FromSeconds(1));
     EXPECT_TRUE(bar.isVisible());
+    EXPECT_DOUBLE_EQ(bar.opacity(), 1.0);
     EXPECT_EQ(FieldOf(*view->Root(), "messageText").property("textFormat").toInt(), Qt::PlainText);
     Save("info-bar-en");
     EXPECT_EQ(listener->Showed, 0);
@@ -296,8 +324,9 @@ TEST_F(TablePopupViewsTest, TheRulesKeepTheCurrentPageAndItsNeighboursActiveAndM
         view->OnPageChanged(1);
         EXPECT_EQ(marks(), "11000");
         EXPECT_EQ(active(), "11100");
+        // A jump past a page lights the marks it passed over: the marks are always the pages up to this one.
         view->OnPageChanged(3);
-        EXPECT_EQ(marks(), "11010");
+        EXPECT_EQ(marks(), "11110");
         EXPECT_EQ(active(), "01111");
         view->Dispose();
         Step();
@@ -325,8 +354,9 @@ TEST_F(TablePopupViewsTest, PressingARulesMarkTurnsToItsPageWhoseExampleAndTextF
         int Mark;
         const char* Reached;
     };
-    // Marks light as pages are reached, as by swipes: turning back unlights the page left.
-    for (const Press press : {Press{2, "10100"}, Press{4, "10101"}, Press{1, "10100"}}) {
+    // The lit marks are the pages up to the current one, whichever mark was pressed: turning back unlights those
+    // beyond it.
+    for (const Press press : {Press{3, "11110"}, Press{4, "11111"}, Press{1, "11000"}, Press{2, "11100"}}) {
         QQuickItem* pressed = mark[static_cast<std::size_t>(press.Mark)];
         Click(pressed->mapToScene({pressed->width() / 2, pressed->height() / 2}).toPoint());
         AdvanceSeconds(1);
