@@ -101,7 +101,7 @@ TEST(BotTableTest, TwoPlayersSitOppositeEachOtherAndThreeOnTheFirstSeats)
     }
 }
 
-TEST(BotTableTest, BotsThinkBrisklyAndNotAlwaysAlikeAtTheUsualPace)
+TEST(BotTableTest, BotsTakeAPersonsTimeAndNotAlwaysTheSameAtTheUsualPace)
 {
     Runtime::SteppedClock clock;
     std::mt19937_64 random(5);
@@ -127,7 +127,11 @@ TEST(BotTableTest, BotsThinkBrisklyAndNotAlwaysAlikeAtTheUsualPace)
             thoughts.push_back(gap);
     ASSERT_GT(thoughts.size(), 20u);
     const auto [quickest, slowest] = std::ranges::minmax(thoughts);
-    EXPECT_GE(quickest, 0.5);
-    EXPECT_LE(slowest, 1.2 + 0.02);
-    EXPECT_GT(slowest - quickest, 0.3) << "some moves take longer than others";
+    EXPECT_GE(quickest, 0.8);
+    EXPECT_LE(slowest, 2.8 + 0.02);
+    EXPECT_GT(slowest - quickest, 1.0) << "some moves take longer than others";
+    // A turn is a draw and a discard: a few seconds, long enough to see what the bot did.
+    const double average =
+        std::accumulate(thoughts.begin(), thoughts.end(), 0.0) / static_cast<double>(thoughts.size());
+    EXPECT_GE(2 * average, 3.0) << "a bot's turn takes " << 2 * average << " s";
 }
