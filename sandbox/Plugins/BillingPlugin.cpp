@@ -49,6 +49,7 @@ struct BillingPlugin::State
     int PurchaseCalls = 0;
     std::vector<std::string> Sheets;
     int ConnectCalls = 0;
+    BillingSheetShow AskOn;
 
     void Load()
     {
@@ -136,19 +137,42 @@ struct BillingPlugin::State
         return JsonValue(std::move(members)).ToString();
     }
 
-    void Purchase(const JavaArguments& arguments)
+    void Purchase(const std::shared_ptr<State>& self, const JavaArguments& arguments)
     {
-        const std::scoped_lock lock(Mutex);
+        std::unique_lock lock(Mutex);
         ++PurchaseCalls;
         const JsonValue request = JsonValue::Parse(arguments.at(0).AsString());
         const std::string productId = Text(request, "product_id");
         Sheets.push_back(productId);
         const std::string requestId = Text(request, "request_id");
-        BillingOutcome outcome = BillingOutcome::Purchased;
         if (!Script.empty()) {
-            outcome = Script.front();
+            const BillingOutcome outcome = Script.front();
             Script.pop_front();
+            Settle(productId, requestId, outcome);
+            return;
         }
+        if (!AskOn) {
+            Settle(productId, requestId, BillingOutcome::Purchased);
+            return;
+        }
+        // The person answers in a later frame; the store decides nothing meanwhile.
+        BillingSheet sheet{productId, productId, {}};
+        for (const BillingProduct& product : Products)
+            if (product.ProductId == productId)
+                sheet = {productId, product.Title, product.Price};
+        const BillingSheetShow show = AskOn;
+        lock.unlock();
+        show(sheet, [weak = std::weak_ptr(self), productId, requestId](bool bought) {
+            if (const auto state = weak.lock()) {
+                const std::scoped_lock settling(state->Mutex);
+                state->Settle(productId, requestId, bought ? BillingOutcome::Purchased : BillingOutcome::Cancelled);
+            }
+        });
+    }
+
+    /// Answers a purchase as `outcome` says; the lock is held.
+    void Settle(const std::string& productId, const std::string& requestId, BillingOutcome outcome)
+    {
         const bool owned =
             std::ranges::any_of(Purchases, [&](const BillingPurchase& p) { return p.ProductId == productId; });
         if (outcome == BillingOutcome::Purchased && owned)
@@ -258,7 +282,8 @@ void BillingPlugin::Define(Platform::JavaBridge& bridge)
             });
             billing->DefineAction("getProductDetailsAsync",
                                   [state](const JavaArguments& arguments) { state->ProductDetails(arguments); });
-            billing->DefineAction("purchase", [state](const JavaArguments& arguments) { state->Purchase(arguments); });
+            billing->DefineAction("purchase",
+                                  [state](const JavaArguments& arguments) { state->Purchase(state, arguments); });
             billing->DefineAction("getPurchases", [state](const JavaArguments&) { state->GetPurchases(); });
             billing->DefineAction("consumeAsync",
                                   [state](const JavaArguments& arguments) { state->Consume(arguments); });
@@ -290,6 +315,12 @@ void BillingPlugin::ScriptPurchases(std::vector<BillingOutcome> outcomes)
 {
     const std::scoped_lock lock(_state->Mutex);
     _state->Script.assign(outcomes.begin(), outcomes.end());
+}
+
+void BillingPlugin::AskOn(BillingSheetShow show)
+{
+    const std::scoped_lock lock(_state->Mutex);
+    _state->AskOn = std::move(show);
 }
 
 void BillingPlugin::SetConnectable(bool connectable)

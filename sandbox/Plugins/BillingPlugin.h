@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,6 +46,18 @@ struct BillingProduct
     std::int64_t PriceMicros = 0;
 };
 
+/// What a purchase sheet shows of the product being bought.
+struct BillingSheet
+{
+    std::string ProductId;
+    std::string Title;
+    std::string Price;
+};
+
+/// Puts a purchase sheet before the person at the device; `answer` is called once, with true for Buy and false for
+/// Cancel.
+using BillingSheetShow = std::function<void(const BillingSheet& sheet, std::function<void(bool bought)> answer)>;
+
 /// What the store still holds of one purchase.
 struct BillingPurchase
 {
@@ -68,8 +81,12 @@ public:
     /// Defines the Java class; objects made from it answer for this plug-in.
     void Define(Platform::JavaBridge& bridge);
 
-    /// Outcomes for the next purchases, in order; once they are used up every purchase is paid.
+    /// Outcomes for the next purchases, in order; once they are used up every purchase is paid, or asked for on a
+    /// sheet when `AskOn` has been given one.
     void ScriptPurchases(std::vector<BillingOutcome> outcomes);
+    /// From now on a purchase that no script decides waits for the person's answer on a sheet shown by `show`, as a
+    /// phone's store asks: Buy pays it, Cancel answers cancelled.
+    void AskOn(BillingSheetShow show);
     /// Whether `startServiceConnection` succeeds.
     void SetConnectable(bool connectable);
     /// Pays a purchase that awaits approval; the app hears of it when it next asks for its purchases.

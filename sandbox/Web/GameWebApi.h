@@ -123,6 +123,8 @@ struct StorePrice
 {
     std::string ProductId;
     std::string Usd;
+    /// What a store's sheet calls the product: "20,000 Chips", "10 Tickets".
+    std::string Title;
 };
 /// Every chip and ticket product of the catalogue, for a stand-in store that must price them.
 std::vector<StorePrice> StorePrices();

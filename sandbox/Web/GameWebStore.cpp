@@ -114,12 +114,20 @@ const Product* FindProduct(std::string_view id, bool& isTicket)
 
 std::vector<StorePrice> StorePrices()
 {
+    const auto title = [](std::int64_t amount, const char* unit) {
+        std::string digits = std::to_string(amount);
+        for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+            digits.insert(static_cast<std::size_t>(at), ",");
+        return digits + " " + unit;
+    };
     std::vector<StorePrice> prices;
     for (const auto list : {std::span<const Product>(ChipProducts), std::span<const Product>(ChipOfferProducts),
                             std::span<const Product>(CampaignProducts), std::span<const Product>(DailyBonusProducts),
-                            std::span<const Product>(SpecialOfferProducts), std::span<const Product>(TicketProducts)})
+                            std::span<const Product>(SpecialOfferProducts)})
         for (const auto& product : list)
-            prices.push_back({product.Id, product.Usd});
+            prices.push_back({product.Id, product.Usd, title(product.Amount, "Chips")});
+    for (const auto& product : TicketProducts)
+        prices.push_back({product.Id, product.Usd, title(product.Amount, "Tickets")});
     return prices;
 }
 

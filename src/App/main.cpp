@@ -4,6 +4,7 @@
 #include "Platform/Java/JavaBridge.h"
 #include "Platform/Quick/DesktopApp.h"
 #include "Platform/Quick/StandInAd.h"
+#include "Platform/Quick/StandInPurchaseSheet.h"
 #include "Tools/Developer/DeveloperOverlay.h"
 #include "sandbox/Plugins/AdsSdkPlugin.h"
 #include "sandbox/Plugins/AppAnalyticsSdk.h"
@@ -17,11 +18,26 @@
 
 namespace {
 
+/// A purchase sheet on the window, answered by the player; one that cannot be shown cancels, as nothing was bought.
+Runtime::Task<> ShowSheetOnWindow(Sandbox::BillingSheet sheet, std::function<void(bool)> answer)
+{
+    const auto shared = std::make_shared<std::function<void(bool)>>(std::move(answer));
+    try {
+        co_await Platform::StandInPurchaseSheet::Show(sheet.Title, sheet.Price,
+                                                      [shared](bool bought) { (*shared)(bought); });
+    } catch (const std::exception&) {
+        (*shared)(false);
+    }
+}
+
 /// The desktop has no store: purchases go to the stand-in billing plug-in, which prices the sandbox's catalogue and
-/// keeps its unconsumed purchases beside the game's data.
+/// keeps its unconsumed purchases beside the game's data. Each purchase asks the player on a sheet, as a phone does.
 void DefineStandInStore()
 {
     static const auto billing = Sandbox::DefineStandInStore(Platform::Get<Platform::Application>().DataFolder());
+    billing->AskOn([](const Sandbox::BillingSheet& sheet, std::function<void(bool)> answer) {
+        ShowSheetOnWindow(sheet, std::move(answer)).Forget();
+    });
 }
 
 /// Nor an attribution or app-analytics SDK: the stand-ins record what the game reports; the first makes invite links.

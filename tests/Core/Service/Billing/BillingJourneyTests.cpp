@@ -78,6 +78,42 @@ TEST_F(BillingJourney, CancelPendingOwnedAndStoreErrorsEndTheirPurchaseWithoutCr
     EXPECT_EQ(_products->SelectedProductItem() ? _products->SelectedProductItem()->Id : "", Chips);
 }
 
+TEST_F(BillingJourney, WithASheetAPurchaseWaitsForThePersonWhoCancelsOrBuys)
+{
+    std::vector<Sandbox::BillingSheet> sheets;
+    std::function<void(bool)> answer;
+    _billing->AskOn([&](const Sandbox::BillingSheet& sheet, std::function<void(bool)> answered) {
+        sheets.push_back(sheet);
+        answer = std::move(answered);
+    });
+    Settle();
+    const std::int64_t before = SandboxChips();
+    for (const bool bought : {false, true}) {
+        answer = nullptr;
+        Buy(Chips);
+        Step(30);
+        ASSERT_TRUE(answer) << "no sheet asked";
+        EXPECT_THAT(_successes, IsEmpty()) << "bought before the person answered";
+        EXPECT_EQ(SandboxChips(), before);
+        answer(bought);
+        Settle();
+    }
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].ProductId, Chips);
+    EXPECT_EQ(sheets[0].Title, "120,000 chips");
+    EXPECT_EQ(sheets[0].Price, "$4.99");
+    EXPECT_THAT(_failures, ElementsAre(BillingStatus::Cancel)) << "Cancel is a cancelled purchase";
+    ASSERT_EQ(_successes.size(), 1u);
+    EXPECT_EQ(SandboxChips(), before + ChipsAmount) << "Buy pays once";
+
+    // A scripted outcome still decides without a sheet.
+    _billing->ScriptPurchases({BillingOutcome::Cancelled});
+    Buy(Chips);
+    Settle();
+    EXPECT_EQ(sheets.size(), 2u);
+    EXPECT_THAT(_failures, ElementsAre(BillingStatus::Cancel, BillingStatus::Cancel));
+}
+
 /// How the server comes to call a receipt invalid.
 struct InvalidReceipt
 {

@@ -1,0 +1,55 @@
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/StandInPurchaseSheet.h"
+#include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
+
+#include <QTest>
+
+using namespace Platform;
+
+namespace {
+
+class StandInPurchaseSheetTest : public QuickTest
+{
+protected:
+    void Click(QQuickItem& item)
+    {
+        const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
+        Step();
+    }
+};
+
+TEST_F(StandInPurchaseSheetTest, ShowsTheProductAndItsPriceAndAnswersOnceWithThePressedButton)
+{
+    for (const bool buy : {false, true}) {
+        std::vector<bool> answers;
+        const auto sheet = Await(
+            StandInPurchaseSheet::Show("120,000 Chips", "$4.99", [&](bool bought) { answers.push_back(bought); }));
+        ASSERT_TRUE(sheet);
+        Step();
+        QQuickItem* root = sheet->GetNode().Get<Visual>()->Item();
+        EXPECT_EQ(root->property("productTitle").toString(), "120,000 Chips");
+        EXPECT_EQ(root->property("productPrice").toString(), "$4.99");
+        ASSERT_TRUE(sheet->BuyButton() && sheet->CancelButton());
+        EXPECT_GE(sheet->CancelButton()->height(), 64) << "big enough for a finger";
+
+        // A press beside the sheet reaches nothing beneath and answers nothing.
+        Scene& scene = Scene::Current();
+        Node* hit = scene.HitTest({20, scene.MainCamera().ScreenSize().Y - 20});
+        ASSERT_TRUE(hit);
+        EXPECT_TRUE(hit->IsChildOf(sheet->GetNode().Root()) || hit == &sheet->GetNode().Root());
+        EXPECT_TRUE(answers.empty());
+
+        const auto layer = Runtime::Self(&sheet->GetNode().Root());
+        QQuickItem* pressed = buy ? sheet->BuyButton() : sheet->CancelButton();
+        Click(*pressed);
+        Click(*pressed);
+        EXPECT_EQ(answers, std::vector<bool>{buy}) << "answered once, with the button pressed";
+        Step();
+        EXPECT_TRUE(layer->IsDestroyed()) << "the sheet has left the screen";
+    }
+}
+
+} // namespace
