@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Installs the desktop part of the build into PREFIX (a folder whose name needs quoting) and checks that a launcher
 # can start the program from the entry alone and show its icon at every usual size.
 file(REMOVE_RECURSE "${PREFIX}")

@@ -3,9 +3,8 @@
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Canvas.h"
-#include "Platform/Scene/IPointerClickHandler.h"
+#include "Platform/Scene/ClickAction.h"
 #include "Platform/Scene/Node.h"
-#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Scene/ScreenCatcher.h"
 #include "Runtime/IClock.h"
 
@@ -18,21 +17,6 @@ namespace {
 
 /// Above every screen of the game, the curtain and the loading overlay included.
 constexpr Sorting AdSorting{SortingLayer::Transition, 2000};
-
-/// The ad's close button.
-class CloseTarget final : public Component, public IPointerClickHandler
-{
-public:
-    explicit CloseTarget(std::function<void()> onClick) : _onClick(std::move(onClick)) {}
-    void OnPointerClick(const PointerEvent&) override
-    {
-        if (_onClick)
-            _onClick();
-    }
-
-private:
-    std::function<void()> _onClick;
-};
 
 Runtime::TimeSpan Now()
 {
@@ -68,7 +52,7 @@ void StandInAd::Awake()
     root->setProperty("rewarded", _rewarded);
     _close = qvariant_cast<QQuickItem*>(root->property("closeButton"));
     if (_close)
-        AddTouchTarget(GetNode(), *_close).Add<CloseTarget>(Runtime::Weak(this, [this] { Close(); }));
+        AddTouchTarget(GetNode(), *_close).Add<ClickAction>(Runtime::Weak(this, [this] { Close(); }));
     Update();
 }
 

@@ -3,9 +3,8 @@
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Canvas.h"
-#include "Platform/Scene/IPointerClickHandler.h"
+#include "Platform/Scene/ClickAction.h"
 #include "Platform/Scene/Node.h"
-#include "Platform/Scene/PointerEvent.h"
 #include "Platform/Scene/ScreenCatcher.h"
 
 #include <utility>
@@ -16,20 +15,6 @@ namespace {
 
 /// Above every screen of the game, the curtain and the loading overlay included, as a store's sheet is.
 constexpr Sorting SheetSorting{SortingLayer::Transition, 2000};
-
-class SheetButton final : public Component, public IPointerClickHandler
-{
-public:
-    explicit SheetButton(std::function<void()> onClick) : _onClick(std::move(onClick)) {}
-    void OnPointerClick(const PointerEvent&) override
-    {
-        if (_onClick)
-            _onClick();
-    }
-
-private:
-    std::function<void()> _onClick;
-};
 
 } // namespace
 
@@ -66,9 +51,9 @@ void StandInPurchaseSheet::Awake()
     _buy = qvariant_cast<QQuickItem*>(root->property("buyButton"));
     _cancel = qvariant_cast<QQuickItem*>(root->property("cancelButton"));
     if (_buy)
-        AddTouchTarget(GetNode(), *_buy).Add<SheetButton>(Runtime::Weak(this, [this] { Answer(true); }));
+        AddTouchTarget(GetNode(), *_buy).Add<ClickAction>(Runtime::Weak(this, [this] { Answer(true); }));
     if (_cancel)
-        AddTouchTarget(GetNode(), *_cancel).Add<SheetButton>(Runtime::Weak(this, [this] { Answer(false); }));
+        AddTouchTarget(GetNode(), *_cancel).Add<ClickAction>(Runtime::Weak(this, [this] { Answer(false); }));
 }
 
 void StandInPurchaseSheet::Answer(bool bought)

@@ -4,6 +4,7 @@
 #include "Platform/Scene/Scene.h"
 
 #include <QQuickWindow>
+#include <QTest>
 
 QGuiApplication& GuiApplication()
 {
@@ -42,6 +43,13 @@ QPoint QuickTest::WindowPoint(Platform::Vector2 screen) const
 {
     const float height = Platform::Scene::Current().MainCamera().ScreenSize().Y;
     return {static_cast<int>(screen.X), static_cast<int>(height - screen.Y)};
+}
+
+void QuickTest::Click(const QQuickItem& item)
+{
+    const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
+    Step();
 }
 
 /// The font library keeps its caches until the process ends, which the leak checker cannot tell from a leak.

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQuickItem>
 
 /// The one application object of the test program, on the offscreen platform with the software renderer.
 QGuiApplication& GuiApplication();
@@ -23,6 +24,8 @@ protected:
     QColor PixelAt(Platform::Vector2 screen);
     /// The window point of a screen point.
     QPoint WindowPoint(Platform::Vector2 screen) const;
+    /// Clicks the middle of the item with the mouse, then runs a frame.
+    void Click(const QQuickItem& item);
 
     std::unique_ptr<Platform::SceneWindow> _window;
 };

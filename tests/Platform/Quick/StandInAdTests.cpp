@@ -3,23 +3,11 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 
-#include <QTest>
-
 using namespace Platform;
 
 namespace {
 
-class StandInAdTest : public QuickTest
-{
-protected:
-    /// Clicks the middle of the item with the mouse, then runs a frame.
-    void Click(QQuickItem& item)
-    {
-        const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
-        Step();
-    }
-};
+using StandInAdTest = QuickTest;
 
 TEST_F(StandInAdTest, CountsDownOverEverythingThenClosesOnceAsWatched)
 {

@@ -4,22 +4,11 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 
-#include <QTest>
-
 using namespace Platform;
 
 namespace {
 
-class StandInPurchaseSheetTest : public QuickTest
-{
-protected:
-    void Click(QQuickItem& item)
-    {
-        const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
-        Step();
-    }
-};
+using StandInPurchaseSheetTest = QuickTest;
 
 TEST_F(StandInPurchaseSheetTest, ShowsTheProductAndItsPriceAndAnswersOnceWithThePressedButton)
 {
