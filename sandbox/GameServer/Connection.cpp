@@ -324,10 +324,15 @@ void Connection::SendOperatorNotices()
 
 void Connection::SendRoomCards()
 {
-    int users = 0;
+    // The cards share out the players online, as the sign-in and the room list count them, so that the players-online
+    // figure that the client sums from them is the one it was given: the plus rooms' players on their card, and
+    // everyone else, in the lobby or at a classic table, on the classic card.
     int specialUsers = 0;
     for (const Room& room : _server.Lobby().Rooms())
-        (room.Special ? specialUsers : users) += _server.Lobby().UsersIn(room.Id);
+        if (room.Special)
+            specialUsers += _server.Lobby().UsersIn(room.Id);
+    const int online = static_cast<int>(_server.OnlineUsers().size());
+    const int users = std::max(0, online - specialUsers);
     Json cards = Json::array();
     cards.push_back(Json{{"id", 1},
                          {"name", "Classic"},
@@ -355,7 +360,7 @@ void Connection::SendRoomCards()
                              {"type", "TREASURE_TOUR"},
                              {"order", 3},
                              {"minLevel", 1},
-                             {"data", Json{{"userCount", 100}}}});
+                             {"data", Json{{"userCount", 0}}}});
     // A rewarded advertisement, then a table of the first room.
     cards.push_back(Json{{"id", 5},
                          {"name", "WatchAndPlay"},

@@ -32,7 +32,14 @@ TEST_F(ProtocolTest, SignInAnswersWhatTheMenuNeeds)
     EXPECT_TRUE(reply.contains("durationState"));
 
     client->Say(Json{{"command", MessageId::RoomCardInfo}});
-    EXPECT_EQ(Take(*client, MessageId::RoomCardInfo)["cards"][0]["type"], "CLASSIC_ROOMS");
+    const Json cards = Take(*client, MessageId::RoomCardInfo)["cards"];
+    EXPECT_EQ(cards[0]["type"], "CLASSIC_ROOMS");
+    // The players online that the client sums from the cards are those that the sign-in counted.
+    int counted = 0;
+    for (const Json& card : cards)
+        if (card["data"].contains("userCount"))
+            counted += card["data"]["userCount"].get<int>();
+    EXPECT_EQ(counted, reply["userCount"].get<int>());
     client->Say(Json{{"command", MessageId::GetRooms}});
     EXPECT_EQ(Take(*client, MessageId::GetRooms)["rooms"].size(), reply["rooms"].size());
     client->Say(Json{{"command", MessageId::Ping}});
