@@ -3,7 +3,7 @@ import Widgets
 import "../Lobby"
 
 // The wheel screen: the wheels on sale side by side, the one in the middle in front, or one bought wheel waiting to
-// be spun and collected.
+// be spun and collected. It lies under the top bar, whose counters take the prizes, and leaves the bar its strip.
 Item {
     id: root
     property bool fillsCanvas: true
@@ -21,6 +21,7 @@ Item {
     property Item card2: c2
     property Item card3: c3
     property real cardSpacing: 560
+    readonly property real topBarHeight: 104
     width: 1334
     height: 750
 
@@ -50,8 +51,9 @@ Item {
     }
     MouseArea { anchors.fill: parent }
 
-    // Laid out at the reference size; a short screen shrinks it.
+    // Laid out at the reference size below the top bar; a short screen shrinks it.
     FittedStage {
+        topInset: root.topBarHeight
         height: 700
         // The list: its cards stand `cardSpacing` apart, and `contentX` brings one to the middle.
         Item {
@@ -83,7 +85,7 @@ Item {
     }
     UiButton {
         id: close
-        x: 24; y: 16
+        x: 24; y: root.topBarHeight + 16
         width: 84; height: 84
         sprite: "Art/Lobby/RoundGold.svg"
         pressedSprite: "Art/Lobby/RoundGoldPressed.svg"

@@ -110,7 +110,10 @@ bool FortuneWheelScrollController::CanShow()
 
 Task<std::optional<ViewData>> FortuneWheelScrollController::LoadView()
 {
-    const ViewData data = co_await ViewGenerator->GetViewFromTop<IFortuneWheelScrollView>(Core::ViewName::FortuneWheel);
+    // Under the top bar, as the main screen is: a prize flies into the counter that the player sees count it up,
+    // not into a counter that the wheels hide.
+    const ViewData data =
+        co_await ViewGenerator->GetViewFromBottom<IFortuneWheelScrollView>(Core::ViewName::FortuneWheel, SortingOrder);
     if (const auto view = As<IFortuneWheelScrollView>(data.View.Lock())) {
         view->SetListener(Handle<IFortuneWheelScrollListener>(this));
         if (_audio) {

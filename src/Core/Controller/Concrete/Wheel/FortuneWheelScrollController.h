@@ -38,6 +38,8 @@ public:
     /// How long the overlay waits for an ad that is not ready before the player is told.
     static constexpr int RewardedVideoTimeoutSeconds = 7;
     static constexpr float MusicVolume = 0.3f;
+    /// Above the main screen and below the top bar (50) on the bottom layer.
+    static constexpr int SortingOrder = 40;
 
     FortuneWheelScrollController(const std::shared_ptr<ServiceLocator>& serviceLocator,
                                  const std::shared_ptr<IControllerListener>& owner, CampaignPtr campaign);

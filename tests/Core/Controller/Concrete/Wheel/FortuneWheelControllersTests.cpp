@@ -176,6 +176,12 @@ TEST_F(WheelScreenTest, ABoughtSpinIsShownAtOnceAndItsDoubledPrizeFliesInTwice)
     const auto screen = Open();
     const auto view = Screen();
     ASSERT_NE(view, nullptr);
+    // Under the top bar (the bottom layer's 50), so that the prize flies into a counter the player sees.
+    ASSERT_FALSE(Views->Requests.empty());
+    const FakeViewGenerator::Request& request = Views->Requests.back();
+    EXPECT_EQ(request.Name, ViewName::FortuneWheel);
+    EXPECT_EQ(request.Layer, LayerName::BottomUI);
+    EXPECT_LT(request.SortingOrder, 50);
     ASSERT_TRUE(view->Claimable.has_value());
     EXPECT_EQ(view->Claimable->WinningIndex, 4) << "the slot the server chose";
     EXPECT_EQ(screen->FunnelId(), "stored") << "the purchase's funnel carries on";
