@@ -126,8 +126,10 @@ struct StorePrice
     /// What a store's sheet calls the product: "20,000 Chips", "10 Tickets".
     std::string Title;
 };
-/// Every chip and ticket product of the catalogue, for a stand-in store that must price them.
+/// Every product of the catalogue, the super wheels' spins included, for a stand-in store that must price them.
 std::vector<StorePrice> StorePrices();
+/// The super wheels' spins, for a stand-in store that must price them.
+std::vector<StorePrice> WheelStorePrices();
 
 /// The access token that the social network's stand-in gives the user with that social id.
 std::string SocialAccessToken(std::string_view key, std::string_view socialUid);

@@ -128,6 +128,8 @@ std::vector<StorePrice> StorePrices()
             prices.push_back({product.Id, product.Usd, title(product.Amount, "Chips")});
     for (const auto& product : TicketProducts)
         prices.push_back({product.Id, product.Usd, title(product.Amount, "Tickets")});
+    for (StorePrice& wheel : WheelStorePrices())
+        prices.push_back(std::move(wheel));
     return prices;
 }
 

@@ -122,6 +122,14 @@ int SuperWheelSegmentOf(std::string_view productId)
     return -1;
 }
 
+std::vector<StorePrice> WheelStorePrices()
+{
+    std::vector<StorePrice> prices;
+    for (const auto& wheel : SuperWheels)
+        prices.push_back({wheel.ProductId, wheel.Usd, "Super Wheel spin, prizes x" + std::to_string(wheel.Multiplier)});
+    return prices;
+}
+
 JsonValue WheelProducts()
 {
     JsonArray products;
