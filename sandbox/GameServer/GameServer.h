@@ -96,6 +96,8 @@ public:
     const GameServerOptions& Options() const { return _options; }
     /// The race's options, which a test may change between runs.
     RaceOptions& Race() { return _options.Race; }
+    /// How fast the tables play, which a benchmark may change between hands: every table reads it at each step.
+    Sandbox::Pace& Pace() { return _options.Pace; }
     const Runtime::IClock& Clock() const { return _clock; }
 
     /// The user's presence at tables, made on sign-in and kept while they sit at one.

@@ -20,6 +20,18 @@ struct Pace
     /// The countdown after the owner of a private table starts it.
     Runtime::TimeSpan OwnerCountdown = Runtime::TimeSpan::FromSeconds(3);
 
+    /// Hands one after another, as fast as a client at the table can follow them: bots that move within a tenth of a
+    /// second, a one-second turn, and the next deal a second after a hand ends. For long sessions in benchmarks; no
+    /// table plays so by default.
+    static Pace Fast()
+    {
+        return Pace{.Turn = Runtime::TimeSpan::FromSeconds(1),
+                    .BotThink = Runtime::TimeSpan::FromSeconds(0.05),
+                    .FirstHand = Runtime::TimeSpan::FromSeconds(0.5),
+                    .NextHand = Runtime::TimeSpan::FromSeconds(1),
+                    .OwnerCountdown = Runtime::TimeSpan::Zero()};
+    }
+
     static Pace Instant()
     {
         return Pace{.BotThink = Runtime::TimeSpan::Zero(),
