@@ -7,8 +7,12 @@
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
+#include "Runtime/IClock.h"
 
 #include <QQuickItem>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Quadrel::Core {
 
@@ -28,13 +32,20 @@ void CampaignCountdown::Start(Platform::Component& owner, std::int64_t seconds, 
 Platform::Routine CampaignCountdown::Run(std::int64_t seconds, QPointer<QQuickItem> hours, QPointer<QQuickItem> minutes,
                                          QPointer<QQuickItem> secondsText)
 {
-    while (seconds >= 0) {
-        const auto parts = CampaignCountdownParts(TimeSpan::FromSeconds(seconds));
+    // The steps fall on the clock's whole seconds, where the offer buttons and the timer rhythm step too, so that a
+    // popup's countdown and those beneath it change in one frame: a second costs one redraw, not one for each.
+    const double origin = std::floor(Clock::Current().Elapsed().TotalSeconds());
+    while (true) {
+        const double now = std::max(origin, Clock::Current().Elapsed().TotalSeconds());
+        const double second = std::floor(now);
+        const std::int64_t left = seconds - static_cast<std::int64_t>(second - origin);
+        if (left < 0)
+            co_return;
+        const auto parts = CampaignCountdownParts(TimeSpan::FromSeconds(static_cast<double>(left)));
         SetText(hours, parts[0]);
         SetText(minutes, parts[1]);
         SetText(secondsText, parts[2]);
-        --seconds;
-        co_await Platform::Wait::Seconds{1};
+        co_await Platform::Wait::RealSeconds{second + 1 - now};
     }
 }
 

@@ -10,6 +10,9 @@
 #include "Core/View/Concrete/PackagedViewTest.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Runtime/IClock.h"
+
+#include <cmath>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -76,6 +79,27 @@ TEST_F(CampaignViewsTest, TheCountdownKeepsWholeDaysAsHoursAndStopsAfterShowingZ
     view->Holder().Press();
     view->PressClose();
     EXPECT_THAT(_listener->Heard, ElementsAre("buy auto", "close"));
+}
+
+// The countdowns beneath a popup step on the clock's whole seconds; the popup's own steps with them, so that a second
+// costs one redraw, however far into a second the popup opened.
+TEST_F(CampaignViewsTest, TheCountdownStepsOnTheClocksWholeSeconds)
+{
+    const auto view = Popup<AutoCampaignView, IAutoCampaignView>(ViewName::AutoCampaign);
+    ASSERT_NE(view, nullptr);
+    view->SetProducts({Chips("auto", 400'000)});
+    Open(*view);
+    const double intoTheSecond = Runtime::Clock::Current().Elapsed().TotalSeconds();
+    AdvanceSeconds(1.6 - (intoTheSecond - std::floor(intoTheSecond)));
+    view->SetRemainingTime(10);
+    Step();
+    EXPECT_EQ(view->CountdownText(), "00:00:10");
+    AdvanceSeconds(0.3);
+    EXPECT_EQ(view->CountdownText(), "00:00:10");
+    AdvanceSeconds(0.2);
+    EXPECT_EQ(view->CountdownText(), "00:00:09") << "the step waits for a whole second from the opening";
+    AdvanceSeconds(1);
+    EXPECT_EQ(view->CountdownText(), "00:00:08");
 }
 
 TEST_F(CampaignViewsTest, TheChipOfferShowsItsPackagesSmallestFirstAndHidesTheHoldersWithoutOne)
