@@ -37,8 +37,8 @@ using namespace Bench;
 /// The budgets that a player's phone class of machine must meet, on the software renderer.
 constexpr Milliseconds LoginBudget{500};
 constexpr double LoginMemoryBudgetMiB = 80;
-constexpr double TableMemoryBudgetMiB = 120;
-constexpr double StillScreenCpuBudget = 0.01;
+constexpr double TableMemoryBudgetMiB = 110;
+constexpr double StillScreenCpuBudget = 0.005;
 
 /// Launches timed after the first, which also pays for cold disk caches and is reported on its own.
 constexpr int TimedLaunches = 5;
@@ -53,22 +53,6 @@ constexpr std::chrono::seconds MeasureTime{10};
 QString Sibling(const char* name)
 {
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QString("../bin/") + name);
-}
-
-/// A figure of the kernel's own account of a process's memory ("VmRSS", "VmHWM"), of this process by default.
-double StatusMiB(const std::string& field, const std::string& process = "self")
-{
-    std::ifstream status("/proc/" + process + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field + ":"))
-            return std::stod(line.substr(field.size() + 1)) / 1024;
-    return 0;
-}
-
-/// Resident memory of this process now.
-double ResidentMiB()
-{
-    return StatusMiB("VmRSS");
 }
 
 /// The sandbox as a program of its own, as `./quadrel run` starts it, so that its work and memory are not counted.
@@ -315,10 +299,10 @@ void NewPlayerAtTheTable(benchmark::State& state)
     state.counters["peak_rss_MiB"] = peakMiB;
     std::string verdict;
     if (mainScreenCpu > StillScreenCpuBudget)
-        verdict += "OVER BUDGET: the still main screen used more than 1% of a core; ";
+        verdict += "OVER BUDGET: the still main screen used more than 0.5% of a core; ";
     if (tableMiB > TableMemoryBudgetMiB)
-        verdict += "OVER BUDGET: more than 120 MiB resident at the table; ";
-    state.SetLabel(verdict.empty() ? "within 1% of a core and 120 MiB" : verdict);
+        verdict += "OVER BUDGET: more than 110 MiB resident at the table; ";
+    state.SetLabel(verdict.empty() ? "within 0.5% of a core and 110 MiB" : verdict);
 }
 BENCHMARK(NewPlayerAtTheTable)->Unit(benchmark::kSecond)->Iterations(1);
 // After the table's benchmark, whose player returns here.

@@ -12,6 +12,8 @@
 
 #include <sys/resource.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace Bench {
@@ -34,12 +36,17 @@ bool IsShown(const QQuickItem* item)
 
 } // namespace
 
+bool InRealWindow()
+{
+    return qEnvironmentVariableIsSet(RealWindowFiguresVariable);
+}
+
 QGuiApplication& Gui()
 {
     static int argc = 1;
     static char name[] = "app_benchmarks";
     static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", InRealWindow() ? "xcb" : "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     static auto* application = new QGuiApplication(argc, argv);
     return *application;
@@ -53,6 +60,20 @@ Milliseconds ProcessorTime()
         return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double StatusMiB(const std::string& field, const std::string& process)
+{
+    std::ifstream status("/proc/" + process + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":"))
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    return 0;
+}
+
+double ResidentMiB()
+{
+    return StatusMiB("VmRSS");
 }
 
 void Idle(std::chrono::milliseconds span)
@@ -168,7 +189,8 @@ Cost Player::Measure(std::chrono::milliseconds settle, std::chrono::milliseconds
     QObject::disconnect(counting);
     return {.Cpu = (ProcessorTime() - before) / wall,
             .FramesPerSecond = static_cast<double>(_session.FramesRun() - frames) / wall.count(),
-            .DrawsPerSecond = static_cast<double>(draws) / wall.count()};
+            .DrawsPerSecond = static_cast<double>(draws) / wall.count(),
+            .ResidentMiB = ResidentMiB()};
 }
 
 } // namespace Bench

@@ -29,11 +29,24 @@ template <class T> T Median(std::vector<T> values)
 constexpr std::chrono::seconds StepLimit{60};
 constexpr std::chrono::milliseconds PollInterval{50};
 
-/// The one Qt application of a benchmark program: offscreen, on the software renderer, as a phone without a GPU.
+/// The variable that names the file where a benchmark run in a real window writes its figures, and whose presence
+/// puts the program in the real window of `DISPLAY` instead of offscreen.
+inline constexpr const char* RealWindowFiguresVariable = "QUADREL_BENCH_REAL_WINDOW_FIGURES";
+
+/// Whether this program draws into a real window on an X display.
+bool InRealWindow();
+
+/// The one Qt application of a benchmark program, on the software renderer, as a phone without a GPU: offscreen, or
+/// in a real window when `InRealWindow`.
 QGuiApplication& Gui();
 
 /// Processor time of this process so far, every thread, user and system.
 Milliseconds ProcessorTime();
+
+/// A figure of the kernel's own account of a process's memory ("VmRSS", "VmHWM"), of this process by default.
+double StatusMiB(const std::string& field, const std::string& process = "self");
+/// Resident memory of this process now.
+double ResidentMiB();
 
 /// Runs Qt's event loop, and with it the app's own frames, for `span` without waking in between.
 void Idle(std::chrono::milliseconds span);
@@ -46,6 +59,8 @@ struct Cost
     double FramesPerSecond = 0;
     /// Pictures drawn into the window: a frame that changes nothing draws none.
     double DrawsPerSecond = 0;
+    /// The process's resident memory at the end.
+    double ResidentMiB = 0;
 };
 
 /// The game in this process on the real clock and the host's own frames, driven by the pointer like a player.

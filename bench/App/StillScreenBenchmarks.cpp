@@ -1,9 +1,12 @@
 #include "Player.h"
+#include "PrivateDisplay.h"
 #include "SandboxChild.h"
 #include "bench/App/BareWindow/FifteenTiles.h"
 
 #include "Core/View/Concrete/Startup/GameScene.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -13,6 +16,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,10 +27,14 @@ namespace {
 
 using namespace Bench;
 
-/// What a screen may cost while the player looks at it, in shares of one core: nothing moves on a still screen; at
-/// the table the turn ring and its countdown run.
-constexpr double StillBudget = 0.01;
-constexpr double TableBudget = 0.05;
+/// What a screen may cost while the player looks at it, in shares of one core, as a phone must spend it over an
+/// evening: nothing but a countdown moves on a still screen; at the table the turn ring and its countdown run.
+constexpr double StillBudget = 0.005;
+constexpr double TableBudget = 0.03;
+/// The resident set at the table.
+constexpr double TableMemoryBudgetMiB = 110;
+/// Above this load average the machine's other work inflates the figures, and the verdict says so.
+constexpr double QuietLoad = 2;
 
 /// The whole road is played this many times, and each figure is the median of its runs; QUADREL_BENCH_RUNS may ask
 /// for another number.
@@ -58,7 +67,7 @@ constexpr Screen Rooms{"room selection", StillBudget};
 constexpr Screen Tables{"a room's table list", StillBudget};
 constexpr Screen OthersPlay{"table, while others play", TableBudget};
 constexpr Screen OwnTurn{"table, on the player's own turn", TableBudget};
-constexpr Screen EndOfHand{"end-of-hand popup", StillBudget};
+constexpr Screen EndOfHand{"end-of-hand popup, seconds counting down", StillBudget};
 constexpr Screen Road[] = {Floor, Loop, Terms, Login, Main, Rooms, Tables, OthersPlay, OwnTurn, EndOfHand};
 
 using Figures = std::map<std::string, std::vector<Cost>>;
@@ -145,44 +154,140 @@ std::string PlayTheRoad(Figures& figures)
     return {};
 }
 
+/// Writes a run's figures for the benchmark that started this one, a line for each: screen, share of a core, frames
+/// and draws a second, separated by tabs.
+void WriteFigures(const Figures& figures, const std::string& path)
+{
+    std::ofstream file(path);
+    for (const auto& [name, costs] : figures)
+        for (const Cost& cost : costs)
+            file << name << '\t' << cost.Cpu << '\t' << cost.FramesPerSecond << '\t' << cost.DrawsPerSecond << '\t'
+                 << cost.ResidentMiB << '\n';
+}
+
+void ReadFigures(const std::string& path, Figures& figures)
+{
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        Cost cost;
+        std::sscanf(line.c_str() + tab + 1, "%lf\t%lf\t%lf\t%lf", &cost.Cpu, &cost.FramesPerSecond,
+                    &cost.DrawsPerSecond, &cost.ResidentMiB);
+        figures[line.substr(0, tab)].push_back(cost);
+    }
+}
+
+/// One play of the road in a real window on `display`, by this program started again there, so that the figures
+/// beside the offscreen ones come from the same build, sandbox and moment. Empty when it went well.
+std::string PlayTheRoadInARealWindow(const PrivateDisplay& display, Figures& figures)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("figures");
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromStdString(display.Name()));
+    environment.insert(RealWindowFiguresVariable, path);
+    run.setProcessEnvironment(environment);
+    run.setProgram(QCoreApplication::applicationFilePath());
+    run.setArguments({"--benchmark_filter=^StillScreens/"});
+    run.setStandardOutputFile(QProcess::nullDevice());
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start();
+    if (!run.waitForFinished(-1) || run.exitCode() != 0)
+        return "the road in the real window failed";
+    const std::size_t before = figures[Floor.Name].size();
+    ReadFigures(path.toStdString(), figures);
+    return figures[Floor.Name].size() > before ? "" : "the road in the real window left no figures";
+}
+
+double Load()
+{
+    double load = 0;
+    return getloadavg(&load, 1) == 1 ? load : 0;
+}
+
 /// The processor time of every still screen of the main road, beside its budget and the bare window's floor,
-/// measured in one run: the medians of `Runs` plays of the road.
+/// measured in one run in a real window on a private X display and offscreen, in turns: the medians of `Runs` plays
+/// of the road each way. The budgets are held in the real window, where the player sees the game.
 void StillScreens(benchmark::State& state)
 {
     Gui();
-    Figures figures;
-    for (auto _ : state) {
-        for (int run = 0; run < Runs(); ++run) {
+    if (InRealWindow()) {
+        // Started by the benchmark below for its real window: one play, whose figures it reads.
+        Figures figures;
+        for (auto _ : state) {
             MeasureBareWindow(figures);
             if (const std::string failure = PlayTheRoad(figures); !failure.empty()) {
+                std::fprintf(stderr, "in the real window: %s\n", failure.c_str());
+                std::exit(1);
+            }
+        }
+        WriteFigures(figures, qEnvironmentVariable(RealWindowFiguresVariable).toStdString());
+        return;
+    }
+    Figures real;
+    Figures offscreen;
+    const double loadBefore = Load();
+    for (auto _ : state) {
+        const PrivateDisplay display;
+        for (int run = 0; run < Runs(); ++run) {
+            std::string failure = PlayTheRoadInARealWindow(display, real);
+            if (failure.empty()) {
+                MeasureBareWindow(offscreen);
+                failure = PlayTheRoad(offscreen);
+            }
+            if (!failure.empty()) {
                 state.SkipWithError(failure.c_str());
                 return;
             }
         }
     }
+    const double load = std::max(loadBefore, Load());
     std::string over;
-    std::printf("\n%-40s %12s %10s %10s %10s\n", "screen", "% of a core", "frames/s", "draws/s", "budget %");
+    std::printf("\n%-44s %12s %12s %9s %9s %9s %9s %9s\n", "% of a core", "real window", "offscreen", "frames/s",
+                "draws/s", "MiB", "MiB off", "budget %");
     for (const Screen& screen : Road) {
-        std::vector<double> cpu;
-        std::vector<double> frames;
-        std::vector<double> draws;
-        for (const Cost& cost : figures[screen.Name]) {
-            cpu.push_back(cost.Cpu * 100);
-            frames.push_back(cost.FramesPerSecond);
-            draws.push_back(cost.DrawsPerSecond);
-        }
-        const double median = Median(cpu);
+        const auto medians = [&](const Figures& figures) {
+            std::vector<double> cpu;
+            std::vector<double> frames;
+            std::vector<double> draws;
+            std::vector<double> resident;
+            for (const Cost& cost : figures.at(screen.Name)) {
+                cpu.push_back(cost.Cpu * 100);
+                frames.push_back(cost.FramesPerSecond);
+                draws.push_back(cost.DrawsPerSecond);
+                resident.push_back(cost.ResidentMiB);
+            }
+            return Cost{.Cpu = Median(cpu),
+                        .FramesPerSecond = Median(frames),
+                        .DrawsPerSecond = Median(draws),
+                        .ResidentMiB = Median(resident)};
+        };
+        const Cost inWindow = medians(real);
+        const Cost unseen = medians(offscreen);
         if (screen.Budget > 0)
-            std::printf("%-40s %12.2f %10.1f %10.1f %10.0f\n", screen.Name, median, Median(frames), Median(draws),
+            std::printf("%-44s %12.2f %12.2f %9.1f %9.1f %9.1f %9.1f %9.1f\n", screen.Name, inWindow.Cpu, unseen.Cpu,
+                        inWindow.FramesPerSecond, inWindow.DrawsPerSecond, inWindow.ResidentMiB, unseen.ResidentMiB,
                         screen.Budget * 100);
         else
-            std::printf("%-40s %12.2f %10s %10s %10s\n", screen.Name, median, "-", "-", "-");
-        state.counters[screen.Name] = median;
-        if (screen.Budget > 0 && median > screen.Budget * 100)
+            std::printf("%-44s %12.2f %12.2f %9s %9s %9s %9s %9s\n", screen.Name, inWindow.Cpu, unseen.Cpu, "-", "-",
+                        "-", "-", "-");
+        state.counters[screen.Name] = inWindow.Cpu;
+        if (screen.Budget > 0 && inWindow.Cpu > screen.Budget * 100)
             over += std::string(over.empty() ? "" : ", ") + screen.Name;
+        if (screen.Budget == TableBudget && inWindow.ResidentMiB > TableMemoryBudgetMiB)
+            over += std::string(over.empty() ? "" : ", ") + screen.Name + " over " +
+                    std::to_string(static_cast<int>(TableMemoryBudgetMiB)) + " MiB";
     }
-    std::printf("(medians of %d runs; each run measures every screen once)\n\n", Runs());
-    state.SetLabel(over.empty() ? "every screen within its budget" : "OVER BUDGET: " + over);
+    std::printf("(medians of %d runs each way, in turns; frames, draws and resident MiB in the real window, MiB off "
+                "offscreen; the table's budget also %.0f MiB resident; load %.1f)\n\n",
+                Runs(), TableMemoryBudgetMiB, load);
+    std::string verdict = over.empty() ? "within budget in the real window" : "OVER BUDGET in the real window: " + over;
+    if (load >= QuietLoad)
+        verdict += " (the load was " + std::to_string(load).substr(0, 4) + ", over the quiet machine's 2)";
+    state.SetLabel(verdict);
 }
 BENCHMARK(StillScreens)->Unit(benchmark::kSecond)->Iterations(1);
 
