@@ -31,8 +31,12 @@ public:
 
     /// The next `times` requests with this id, from anyone, get a reply with `resultCode` and are not carried out.
     void Refuse(int command, int resultCode, int times = 1);
+    /// Whether a refusal of that id waits for its request still; `StopRefusing` takes it back.
+    bool IsRefusing(int command) const { return _refusals.contains(command); }
+    void StopRefusing(int command) { _refusals.erase(command); }
     /// The next `times` messages with this id that the server sends are lost.
     void Drop(int command, int times = 1);
+    void StopDropping(int command) { _drops.erase(command); }
     /// Messages with this id leave `delay` late, until `ClearDelay`.
     void Delay(int command, Runtime::TimeSpan delay);
     void ClearDelay(int command);

@@ -4,7 +4,9 @@
 #include "Screen/JourneyScreen.h"
 
 #include "Core/Contexts/MainStarter.h"
+#include "Core/Game/Tile.h"
 #include "Core/View/Concrete/Game/BasicPlayerRackView.h"
+#include "Core/View/Concrete/Game/PoolView.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Core/View/Concrete/Startup/GameScene.h"
 #include "Platform/Host/Application.h"
@@ -39,7 +41,8 @@ Sandbox::Pace JourneyTest::Unhurried()
     return pace;
 }
 
-JourneyTest::JourneyTest(Sandbox::Pace pace) : _state(Sandbox::StateOptions{.Seed = 11, .Clock = _clock.get()})
+JourneyTest::JourneyTest(Sandbox::Pace pace, std::uint64_t serverSeed) :
+    _state(Sandbox::StateOptions{.Seed = 11, .Clock = _clock.get()})
 {
     Journeys::OffscreenApplication("journeys_tests");
     Journeys::StartCollectingQmlWarnings();
@@ -63,7 +66,7 @@ JourneyTest::JourneyTest(Sandbox::Pace pace) : _state(Sandbox::StateOptions{.See
     // The gifts of the client's packaged catalogue, as the sandbox program sells them.
     _game = New<Sandbox::GameServer>(
         Sandbox::GameServerOptions{
-            .Seed = 5,
+            .Seed = serverSeed,
             .Pace = pace,
             .Gifts = Sandbox::LoadGiftPrices(std::filesystem::path(QUADREL_ASSETS_DIR) / "Data" / "Profile")},
         _state, *_clock);
@@ -135,6 +138,18 @@ void JourneyTest::ShowWindow()
     ASSERT_TRUE(_session) << "the program does not run";
     _session->Window().Window().show();
     RunFrame();
+}
+
+void JourneyTest::ResizeWindow(QSize size)
+{
+    ASSERT_TRUE(_session) << "the program does not run";
+    _session->Window().Window().resize(size);
+    RunFrame();
+}
+
+std::filesystem::path JourneyTest::DataFolder() const
+{
+    return std::filesystem::path(_data.path().toStdString()) / _install;
 }
 
 void JourneyTest::BuyUntil(PurchaseStop stop, const char* button, const std::function<bool()>& credited)
@@ -459,6 +474,21 @@ std::vector<int> JourneyTest::ServerRack()
     auto rack = table->CurrentHand()->Rack(*seat);
     std::ranges::sort(rack);
     return rack;
+}
+
+std::vector<Quadrel::Core::TileView*> JourneyTest::TilesIn(bool pile)
+{
+    using Quadrel::Core::Tile;
+    std::vector<Quadrel::Core::TileView*> found;
+    for (auto* tile : Platform::Scene::Current().FindAll<Quadrel::Core::TileView>()) {
+        auto* container = tile->GetContainer();
+        const bool inPile = dynamic_cast<Quadrel::Core::PoolView*>(container) != nullptr && tile->GetTile() &&
+                            tile->GetTile()->Id() == Tile::PooledTileId;
+        const bool inRack = dynamic_cast<Quadrel::Core::BasicPlayerRackView*>(container) != nullptr;
+        if (tile->GetTile() && (pile ? inPile : inRack))
+            found.push_back(tile);
+    }
+    return found;
 }
 
 std::vector<int> JourneyTest::ScreenRack() const

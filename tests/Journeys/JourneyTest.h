@@ -13,6 +13,7 @@ namespace Pellacor::ServiceLocating {
 class IServiceLocator;
 }
 
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -29,6 +30,10 @@ class Node;
 
 namespace Sandbox {
 class Table;
+}
+
+namespace Quadrel::Core {
+class TileView;
 }
 
 /// Where a journey's program dies on the way of a purchase.
@@ -62,7 +67,9 @@ protected:
     /// Bots think for a stepped second, so that a journey sees each of their turns, and deal at once.
     static Sandbox::Pace Unhurried();
 
-    explicit JourneyTest(Sandbox::Pace pace = Unhurried());
+    /// `serverSeed` seeds the game server's shuffles and bots, so that a run can be told apart from another and
+    /// repeated.
+    explicit JourneyTest(Sandbox::Pace pace = Unhurried(), std::uint64_t serverSeed = 5);
     ~JourneyTest() override;
 
     /// Starts the program on the journey's data folder, as a launch by the player would.
@@ -78,6 +85,10 @@ protected:
     /// Shows the program's window, as the desktop host does when it runs by itself: Qt's own lists lay out their rows,
     /// and take the pointer, only in a window that is shown.
     void ShowWindow();
+    /// Gives the program's window that size, as a player who drags its edge does.
+    void ResizeWindow(QSize size);
+    /// The data folder of the install that the program runs on.
+    std::filesystem::path DataFolder() const;
     /// Runs frames for that much stepped time.
     void Wait(Runtime::TimeSpan span);
     /// Moves the date and time of day on by `span` at once, as a day away from the game would; the timers under way
@@ -141,6 +152,8 @@ protected:
     Sandbox::Table* PlayerTable();
     /// The player's tiles as the server holds them, sorted; empty when not seated at a hand.
     std::vector<int> ServerRack();
+    /// The tile views that lie in the player's rack, or the face-down top tile of the draw pile.
+    static std::vector<Quadrel::Core::TileView*> TilesIn(bool pile);
     /// The tiles drawn in the player's rack on screen, sorted.
     std::vector<int> ScreenRack() const;
 

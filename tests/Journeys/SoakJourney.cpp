@@ -1,32 +1,121 @@
 #include "JourneyTest.h"
 
+#include "Core/Game/Tile.h"
+#include "Core/Logging/Logger.h"
 #include "Core/Remote/Game/MessageId.h"
+#include "Core/Service/Loading/ILoadingController.h"
+#include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/View/Concrete/Game/BasicPlayerRackView.h"
+#include "Core/View/Concrete/Game/PoolView.h"
+#include "Core/View/Concrete/Game/StackView.h"
+#include "Core/View/Concrete/Game/TileView.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
-#include "Runtime/Random.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
 #include "sandbox/GameServer/Play/Table.h"
+#include "sandbox/GameServer/Rules/Arrangement.h"
+#include "sandbox/Plugins/BillingPlugin.h"
+#include "sandbox/Web/GameWebApi.h"
 
 #include <gmock/gmock.h>
 
 #include <QQuickItem>
 
+#include <chrono>
 #include <cstdlib>
+#include <deque>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
+#include <set>
+#include <sstream>
 
+using Quadrel::Core::TileView;
 using Runtime::TimeSpan;
+namespace MessageId = Quadrel::Core::MessageId;
 
 namespace {
 
+/// The seed of the test suite's run.
+constexpr std::uint64_t SuiteSeed = 20'261'228;
 /// The hands of a run when QUADREL_SOAK_HANDS does not say: a short run, as the test suite makes.
 constexpr int DefaultHands = 2;
-/// From the end of a hand to the next deal, and some.
-constexpr TimeSpan BetweenHands = TimeSpan::FromSeconds(20);
-/// How long the player may stay away from a dealt hand before the screen counts as stuck.
-constexpr TimeSpan StuckAfter = TimeSpan::FromSeconds(60);
-constexpr int DrawRequest = Quadrel::Core::MessageId::DrawTile;
-constexpr int DiscardRequest = Quadrel::Core::MessageId::ThrowTile;
+/// How long the player may take to be back at a dealt hand that nothing covers, from wherever a step led.
+constexpr TimeSpan StuckAfter = TimeSpan::FromSeconds(45);
+/// How long the rack on screen may differ from the server's after a move or a reconnection.
+constexpr TimeSpan RackFollowsWithin = TimeSpan::FromSeconds(5);
+/// How long a dealt hand may take to be drawn in the rack, from the moment the server seats the player at it.
+constexpr TimeSpan DealDrawnWithin = TimeSpan::FromSeconds(8);
+/// How long a dropped connection may take to come back, the player confirming the game's question.
+constexpr TimeSpan ReconnectedWithin = TimeSpan::FromSeconds(30);
+/// Bots think briefly and the next hand is dealt soon after the result popup, so that a long run fits its time.
+constexpr TimeSpan BotThink = TimeSpan::FromSeconds(0.3);
+constexpr TimeSpan NextHand = TimeSpan::FromSeconds(9);
+/// Between two presses on a tile, so that the second is not taken for a double click, which discards.
+constexpr TimeSpan BetweenPresses = TimeSpan::FromSeconds(0.6);
+/// Every screen of the main road is visited once in this many hands.
+constexpr int RoadEvery = 50;
+/// How long a screen of the road may take to show, and the way back from it to the lobby.
+constexpr TimeSpan ScreenShowsWithin = TimeSpan::FromSeconds(15);
+/// The reference canvas, which the window has at start.
+constexpr QSize Canvas{1334, 750};
+/// Lines of each log file that a failure keeps.
+constexpr std::size_t KeptLogLines = 200;
+
 constexpr int IllegalMove = 1;
+constexpr int TableGone = 3;
+/// The sit refusals: level too low, level too high, too few chips, too many chips, neither level nor purchase,
+/// and one that the game does not know.
+constexpr int SitRefusals[] = {101, 102, 103, 104, 105, 117};
+
+/// An id that no message has.
+constexpr int UnknownCommand = 987'654;
+
+/// A message of that id with the fields given, as the server's JSON text.
+std::string Message(int command, const std::string& fields = {})
+{
+    return "{\"command\":" + std::to_string(command) + (fields.empty() ? "" : "," + fields) + "}";
+}
+
+/// Pushes that a sound client must shrug off: broken JSON, wrong types, ids out of range, unknown commands.
+std::vector<std::string> MalformedPushes()
+{
+    return {"{",
+            "not json at all",
+            R"({"command":)",
+            "[1,2,3]",
+            "{\"command\":\"" + std::to_string(MessageId::DrawTile) + "\"}",
+            Message(MessageId::DrawTile, R"("tileId":"seven")"),
+            std::string("\xff\xfe\0garbage", 10)};
+}
+std::vector<std::string> HostilePushes()
+{
+    return {Message(MessageId::DrawTile, R"("pos":99,"tileId":5)"),
+            Message(MessageId::ThrowTile, R"("pos":-7,"tileId":999999)"),
+            Message(MessageId::ThrowTile, R"("pos":1,"tileId":-1)"),
+            Message(MessageId::PlayerLeftTable, R"("uid":-1,"pos":12)"),
+            Message(MessageId::GoToDouble, R"("pos":1000000)"),
+            Message(UnknownCommand),
+            Message(MessageId::GameEnd, R"("hand":[[1,2],[999]])"),
+            Message(MessageId::PlayerJoinTable, R"("player":{"uid":1,"pos":-3,"name":"<b>bold</b>","chips":-5})")};
+}
+/// Web API paths that the lobby and the table ask for while a player plays.
+const char* const WebPaths[] = {"user/features", "bonus/daily", "product/mobile", "vip", "wheel/user", "announcement"};
+const QSize WindowSizes[] = {{1000, 750}, {1600, 900}, {900, 600}, {1334, 750}};
+
+/// The seed of the run: QUADREL_SOAK_SEED, which the project script takes from its --seed or the clock, or for the
+/// test suite's short run a fixed one, so that the suite plays the same hands every time.
+std::uint64_t SoakSeed()
+{
+    static const std::uint64_t seed = [] {
+        if (const char* given = std::getenv("QUADREL_SOAK_SEED"); given && *given)
+            return static_cast<std::uint64_t>(std::strtoull(given, nullptr, 10));
+        return SuiteSeed;
+    }();
+    return seed;
+}
 
 int HandsToPlay()
 {
@@ -34,135 +123,996 @@ int HandsToPlay()
     return hands ? std::max(1, std::atoi(hands)) : DefaultHands;
 }
 
+Sandbox::Pace SoakPace()
+{
+    Sandbox::Pace pace = Sandbox::Pace::Instant();
+    pace.BotThink = BotThink;
+    pace.NextHand = NextHand;
+    return pace;
+}
+
+/// Faults that the soak plants in the game itself, each of which its verdicts must catch.
+enum class Sabotage {
+    None,
+    /// The loading overlay shows over the table and never goes.
+    OverlayLeft,
+    /// After a reconnection the rack has lost a tile.
+    TileLostOnReconnection,
+    /// A deal reaches the screen fifteen seconds late.
+    LateDeal,
+    /// A dropped connection never comes back.
+    NoReconnection,
+};
+
+/// Counts by name, printed in name order.
+class Tally
+{
+public:
+    void Add(const std::string& what, int count = 1) { _counts[what] += count; }
+    int Total() const
+    {
+        int total = 0;
+        for (const auto& [what, count] : _counts)
+            total += count;
+        return total;
+    }
+    std::string Detail() const
+    {
+        std::string text;
+        for (const auto& [what, count] : _counts)
+            text += (text.empty() ? "" : ", ") + what + " " + std::to_string(count);
+        return text.empty() ? "none" : text;
+    }
+
+private:
+    std::map<std::string, int> _counts;
+};
+
 /// What a soak run did and found.
 struct Figures
 {
     int Hands = 0;
-    int Taps = 0;
-    int BackKeys = 0;
-    int Pauses = 0;
-    int Refusals = 0;
-    int Drops = 0;
+    Tally Moves;
+    Tally RefusalsMet;
+    Tally Faults;
+    Tally Careless;
+    std::set<std::string> Screens;
     int Stuck = 0;
     int RackMismatches = 0;
 };
 
+std::string Listed(const std::vector<int>& tiles)
+{
+    return testing::PrintToString(tiles);
+}
+
 } // namespace
 
-/// Hand after hand with a careless player: taps anywhere, back keys, pauses, refused moves and dropped connections
-/// between the moves. After each hand the player must be back at a dealt hand, and the rack must match the
-/// server's once the table is at rest.
+/// Hand after hand with a careless but real player: it draws from the pile or the discards, rearranges and sorts
+/// its rack, discards, goes double, tries to finish, leaves and comes back, and meets refusals of its own moves;
+/// between its steps it taps anywhere, presses back, pauses, and the connection, the servers, the clock and the
+/// window misbehave. After every step the player must be back, within a bound, at a dealt hand that nothing covers
+/// and whose rack takes a press; after every move and every reconnection the rack on screen must be the server's.
 class SoakJourney : public JourneyTest
 {
+public:
+    SoakJourney() : JourneyTest(SoakPace(), SoakSeed()) {}
+
 protected:
-    /// Brings the player back to a dealt hand from wherever the careless taps led: popups confirmed or dismissed,
-    /// the lobby's play now.
-    bool BackAtAHand()
+    /// Plays that many hands, or until the first failure; the failures are in `_failures`.
+    void Play(int hands)
     {
-        return WaitUntil(
-            [&] {
-                const auto* table = PlayerTable();
-                if (table && table->IsPlaying() && table->SeatOf(PlayerUid())) {
-                    // A careless tap on a seat opens that player's profile over the table: closed, as a player
-                    // would, before the rack is looked at.
-                    if (Shown("userJoinDateLabel")) {
-                        if (const QQuickItem* close = Shown("closeButton"))
-                            TapAt(close->mapToScene(QPointF(close->width() / 2, close->height() / 2)));
-                        return false;
-                    }
-                    return true;
-                }
-                // Popups come and go by themselves here, so a way out is tapped at once, as soon as it shows.
-                for (const char* way : {"rightButton", "playNowButton", "browseTableButton"}) {
-                    if (const QQuickItem* item = Shown(way)) {
-                        TapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-                        return false;
-                    }
-                }
-                return false;
-            },
-            StuckAfter);
+        std::cout << "soak: seed " << SoakSeed() << " (./quadrel soak --seed " << SoakSeed() << " replays it)"
+                  << std::endl;
+        SignInAsNewGuest();
+        SitDownByPlayNow();
+        for (_hand = 0; _hand < hands && _failures.empty(); ++_hand) {
+            if (_hand % RoadEvery == 1)
+                VisitTheRoad();
+            else if (_hand > 0 && _hand % 8 == 0)
+                LeaveAndComeBack();
+            if (!AtTheTable("the deal of hand " + std::to_string(_hand), true))
+                break;
+            if (_hand == 0 && _sabotage != Sabotage::None)
+                Plant();
+            PlayTurns();
+            if (!_failures.empty())
+                break;
+            EndHand();
+            ++_figures.Hands;
+        }
+        WatchFrames({});
+        Report();
     }
 
-    void Mischief(Figures& figures)
+    void Sabotaging(Sabotage sabotage) { _sabotage = sabotage; }
+    const std::vector<std::string>& Failures() const { return _failures; }
+    const Figures& Found() const { return _figures; }
+
+private:
+    // ----- verdicts
+
+    /// Records a failure, keeps the screen and the last lines of the program's logs, and says where.
+    void Fail(const std::string& what)
     {
-        const int uid = static_cast<int>(PlayerUid());
-        switch (std::uniform_int_distribution(0, 9)(_random)) {
+        const std::string message = "hand " + std::to_string(_hand) + ", after " + _step + ": " + what;
+        _failures.push_back(message);
+        std::cout << "soak: FAILED " << message << std::endl;
+        std::cout << "soak: the steps before it:";
+        for (const auto& step : _steps)
+            std::cout << "\n  " << step;
+        std::cout << std::endl;
+        const std::filesystem::path folder = KeptFolder();
+        std::filesystem::create_directories(folder);
+        ::setenv("JOURNEY_SHOTS", folder.c_str(), 1);
+        const std::string shot = Keep("hand-" + std::to_string(_hand));
+        KeepLogs(folder);
+        std::cout << "soak: the screen and the last log lines are kept in " << folder.string() << shot << std::endl;
+    }
+
+    static std::filesystem::path KeptFolder()
+    {
+        if (const char* folder = std::getenv("QUADREL_SOAK_KEEP"); folder && *folder)
+            return folder;
+        return std::filesystem::temp_directory_path() / ("quadrel-soak-" + std::to_string(SoakSeed()));
+    }
+
+    /// The last lines of the running program's log, which it keeps encrypted, as plain text.
+    void KeepLogs(const std::filesystem::path& folder) const
+    {
+        const std::optional<std::string> logs = Quadrel::Core::Logger::ReadLogs();
+        if (!logs)
+            return;
+        std::deque<std::string> last;
+        std::istringstream lines(*logs);
+        for (std::string line; std::getline(lines, line);) {
+            last.push_back(line);
+            if (last.size() > KeptLogLines)
+                last.pop_front();
+        }
+        std::ofstream out(folder / ("hand-" + std::to_string(_hand) + ".log"));
+        for (const auto& line : last)
+            out << line << '\n';
+    }
+
+    /// The stuck check, as the player sees it: within the bound the player is seated at a hand in play, nothing
+    /// covers the rack that the player did not open (what it opened, and what the game asks, it closes as a player
+    /// would), and a press on the rack moves a tile. With `deal`, the dealt rack must also be drawn in time.
+    bool AtTheTable(const std::string& step, bool deal = false)
+    {
+        Step(step);
+        if (!WaitUntil(
+                [&] {
+                    if (Seated())
+                        return true;
+                    ClearTheWay();
+                    return false;
+                },
+                StuckAfter)) {
+            ++_figures.Stuck;
+            Fail("stuck away from the table");
+            return false;
+        }
+        if (deal && !RackFollows("the deal", DealDrawnWithin))
+            return false;
+        TileView* free = nullptr;
+        if (!WaitUntil(
+                [&] {
+                    if (!Seated())
+                        return true;
+                    free = FreeRackTile();
+                    if (!free)
+                        ClearTheWay();
+                    return free != nullptr;
+                },
+                StuckAfter)) {
+            ++_figures.Stuck;
+            Fail("stuck: something covers the rack");
+            return false;
+        }
+        if (!free)
+            return AtTheTable(step, deal);
+        return MovesOnPress(*free);
+    }
+
+    bool Seated()
+    {
+        const auto* table = PlayerTable();
+        return table && table->IsPlaying() && table->SeatOf(PlayerUid());
+    }
+
+    /// A rack tile that a press in its middle reaches, if any.
+    TileView* FreeRackTile() const
+    {
+        const Platform::Scene& scene = Platform::Scene::Current();
+        for (auto* tile : TilesIn(false)) {
+            const QPointF at = OnScreen(tile->GetNode());
+            const Platform::Node* hit = scene.HitTest(
+                {static_cast<float>(at.x()), scene.MainCamera().ScreenSize().Y - static_cast<float>(at.y())});
+            for (; hit; hit = hit->Parent())
+                if (hit == &tile->GetNode())
+                    return tile;
+        }
+        return nullptr;
+    }
+
+    /// Drags the tile onto another tile of the rack: it must leave its place.
+    bool MovesOnPress(TileView& tile)
+    {
+        const auto rack = TilesIn(false);
+        const QPointF from = OnScreen(tile.GetNode());
+        std::vector<QPointF> targets;
+        for (const auto* other : rack)
+            if (const QPointF at = OnScreen(other->GetNode()); QLineF(at, from).length() > 40)
+                targets.push_back(at);
+        if (targets.empty())
+            return true;
+        const QPointF to = targets[Pick(targets.size())];
+        const auto handle = tile.GetTile();
+        Wait(BetweenPresses);
+        if (TilesIn(false).empty() || !Seated())
+            return true;
+        DragBetween(from, to);
+        Moved("rearranged");
+        const bool moved = WaitUntil(
+            [&] {
+                for (const auto* view : TilesIn(false))
+                    if (view->GetTile() == handle)
+                        return QLineF(OnScreen(view->GetNode()), from).length() > 10;
+                return !Seated();
+            },
+            TimeSpan::FromSeconds(3));
+        if (!moved) {
+            ++_figures.Stuck;
+            Fail("stuck: a press on the rack moved no tile");
+            return false;
+        }
+        return RackFollows("a rearrangement");
+    }
+
+    /// The rack check: within the bound the rack on screen holds the server's tiles, or the hand is over.
+    bool RackFollows(const std::string& what, TimeSpan within = RackFollowsWithin)
+    {
+        if (WaitUntil(
+                [&] {
+                    const auto server = ServerRack();
+                    return server.empty() || ScreenRack() == server;
+                },
+                within))
+            return true;
+        ++_figures.RackMismatches;
+        Step(what);
+        Fail("the rack on screen is " + Listed(ScreenRack()) + ", the server's " + Listed(ServerRack()));
+        return false;
+    }
+
+    /// What a player does to get back to the table: closes what it opened, answers what the game asks, plays now
+    /// from the lobby, and presses back where nothing else helps. One press every half second.
+    void ClearTheWay()
+    {
+        if (++_clearing % 30 != 0)
+            return;
+        if (Shown("userJoinDateLabel")) {
+            TapFree("closeButton");
+            return;
+        }
+        for (const char* way : {"rightButton", "closeButton", "collectButton", "playNowButton", "browseTableButton"}) {
+            if (TapFree(way))
+                return;
+        }
+        if (_clearing % 180 == 0)
+            PressBack();
+    }
+
+    bool TapFree(const char* field)
+    {
+        QQuickItem* item = Shown(field);
+        if (!item || !Reaches(*item))
+            return false;
+        TapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        return true;
+    }
+
+    // ----- the player
+
+    void PlayTurns()
+    {
+        const int turns = 1 + static_cast<int>(Pick(3));
+        for (int turn = 0; turn < turns && _failures.empty(); ++turn) {
+            for (int step = static_cast<int>(Pick(3)); step > 0 && _failures.empty(); --step) {
+                Mischief();
+                if (_failures.empty())
+                    AtTheTable("a step between the moves");
+            }
+            if (!_failures.empty() || !MyTurn())
+                return;
+            TakeATurn();
+        }
+    }
+
+    bool MyTurn()
+    {
+        Step("waiting for the turn");
+        WaitUntil(
+            [&] {
+                const auto* table = PlayerTable();
+                const auto seat = table ? table->SeatOf(PlayerUid()) : std::nullopt;
+                return !seat || !table->IsPlaying() || table->CurrentHand()->Turn() == *seat;
+            },
+            TimeSpan::FromSeconds(60));
+        const auto* table = PlayerTable();
+        const auto seat = table ? table->SeatOf(PlayerUid()) : std::nullopt;
+        return seat && table->IsPlaying() && table->CurrentHand()->Turn() == *seat && RackFollows("the turn came");
+    }
+
+    void TakeATurn()
+    {
+        auto* table = PlayerTable();
+        const int seat = *table->SeatOf(PlayerUid());
+        const int handId = table->HandId();
+        const auto stillMine = [&] {
+            return PlayerTable() == table && table->IsPlaying() && table->HandId() == handId &&
+                   table->CurrentHand()->Turn() == seat;
+        };
+        if (Chance(6) && !table->CurrentHand()->IsGoingDouble(seat))
+            GoDouble();
+        for (int attempt = 0; attempt < 3 && stillMine() && !table->CurrentHand()->HasDrawn(); ++attempt)
+            if (!Draw(seat) && !_failures.empty())
+                return;
+        for (int drag = static_cast<int>(Pick(3)); drag > 0 && stillMine(); --drag)
+            if (auto* tile = FreeRackTile(); tile && !MovesOnPress(*tile))
+                return;
+        if (Chance(3) && stillMine() && !Sort(Chance(2)))
+            return;
+        if (!stillMine() || !table->CurrentHand()->HasDrawn())
+            return;
+        const auto rack = ServerRack();
+        const auto finish =
+            Sandbox::FindFinish(rack, table->CurrentHand()->Indicator(), table->CurrentHand()->IsGoingDouble(seat));
+        if (finish || Chance(6)) {
+            if (!TryToFinish(finish ? std::optional(finish->LastThrown) : std::nullopt,
+                             table->CurrentHand()->IsGoingDouble(seat)))
+                return;
+        }
+        for (int attempt = 0; attempt < 2 && stillMine() && table->CurrentHand()->HasDrawn(); ++attempt)
+            if (!Discard() && !_failures.empty())
+                return;
+    }
+
+    /// Arms a refusal of the player's next request of that id, now and then: the move it makes next meets it.
+    bool MaybeRefuse(int command, int code, int oneIn)
+    {
+        if (!Chance(oneIn))
+            return false;
+        GameServer().Control().Refuse(command, code);
+        return true;
+    }
+
+    /// Counts a refusal met when the request came and took it; one that nothing took is withdrawn.
+    void Refused(bool armed, int command, const std::string& what)
+    {
+        if (!armed)
+            return;
+        if (GameServer().Control().IsRefusing(command))
+            GameServer().Control().StopRefusing(command);
+        else
+            _figures.RefusalsMet.Add(what);
+    }
+
+    bool Draw(int seat)
+    {
+        auto* table = PlayerTable();
+        const int previous = table->CurrentHand()->PreviousSeat(seat);
+        const bool fromStack = !table->CurrentHand()->Stack(previous).empty() && Chance(3);
+        QPointF from;
+        if (fromStack) {
+            from = StackAt(false);
+        } else if (const auto pile = TilesIn(true); !pile.empty()) {
+            from = OnScreen(pile.back()->GetNode());
+        }
+        const auto rack = TilesIn(false);
+        if (from.isNull() || rack.empty())
+            return true;
+        const bool refused = MaybeRefuse(MessageId::DrawTile, IllegalMove, 8);
+        DragAsking(MessageId::DrawTile, from, OnScreen(rack[Pick(rack.size())]->GetNode()),
+                   fromStack ? "drew a discard" : "drew from the pile");
+        Refused(refused, MessageId::DrawTile, "draw");
+        return RackFollows(fromStack ? "a draw from the discards" : "a draw from the pile");
+    }
+
+    /// A move by drag that sends a request of that id; whether the request reached the server soon after.
+    bool DragAsking(int command, QPointF from, QPointF to, const std::string& move)
+    {
+        const auto asked = GameServer().Control().ReceivedWith(command).size();
+        Wait(BetweenPresses);
+        DragBetween(from, to);
+        Moved(move);
+        return WaitUntil([&] { return GameServer().Control().ReceivedWith(command).size() > asked; },
+                         TimeSpan::FromSeconds(2));
+    }
+
+    bool Discard()
+    {
+        const auto rack = TilesIn(false);
+        const QPointF to = StackAt(true);
+        if (rack.empty() || to.isNull())
+            return true;
+        const bool refused = MaybeRefuse(MessageId::ThrowTile, IllegalMove, 8);
+        DragAsking(MessageId::ThrowTile, OnScreen(rack[Pick(rack.size())]->GetNode()), to, "discarded");
+        Refused(refused, MessageId::ThrowTile, "discard");
+        return RackFollows("a discard");
+    }
+
+    /// Finishes with `last` when the rack allows, after laying the rack out by its sort; otherwise tries with any
+    /// tile, which the server refuses, or which meets a closed table now and then.
+    bool TryToFinish(std::optional<int> last, bool inPairs)
+    {
+        if (last && !Sort(!inPairs))
+            return false;
+        const auto pile = TilesIn(true);
+        const auto rack = TilesIn(false);
+        if (pile.empty() || rack.empty())
+            return true;
+        TileView* tile = rack[Pick(rack.size())];
+        for (auto* view : rack)
+            if (last && view->GetTile()->Id() == *last)
+                tile = view;
+        const bool refused = !last && MaybeRefuse(MessageId::GameEnd, TableGone, 4);
+        const bool sent = DragAsking(MessageId::GameEnd, OnScreen(tile->GetNode()), OnScreen(pile.back()->GetNode()),
+                                     last ? "finished" : "tried to finish");
+        if (refused)
+            Refused(refused, MessageId::GameEnd, "finish on a closed table");
+        else if (sent && Seated())
+            _figures.RefusalsMet.Add("finish with a hand that does not win");
+        return RackFollows(last ? "a finish" : "a finish that does not win");
+    }
+
+    bool Sort(bool inRuns)
+    {
+        if (!TapFree(inRuns ? "runSortButton" : "pairSortButton"))
+            return true;
+        Moved(inRuns ? "sorted in runs" : "sorted in pairs");
+        Wait(TimeSpan::FromSeconds(1));
+        return RackFollows(inRuns ? "a sort in runs" : "a sort in pairs");
+    }
+
+    void GoDouble()
+    {
+        if (!TapFree("doubleButton"))
+            return;
+        Moved("went double");
+        Wait(TimeSpan::FromSeconds(1));
+        TapFree("rightButton");
+        Wait(TimeSpan::FromSeconds(1));
+    }
+
+    /// The player's own discard stack, at the lower right of the table, or the one it may draw from, at the lower
+    /// left.
+    QPointF StackAt(bool own) const
+    {
+        QPointF best;
+        double score = -1e9;
+        for (const auto* stack : Platform::Scene::Current().FindAll<Quadrel::Core::StackView>()) {
+            const QPointF at = OnScreen(stack->GetNode());
+            const double value = own ? at.x() + at.y() : at.y() - at.x();
+            if (value > score) {
+                score = value;
+                best = at;
+            }
+        }
+        return best;
+    }
+
+    /// Leaves by the table's menu, and comes back by play now or by a free seat of a room's list, which refuses the
+    /// sit now and then.
+    void LeaveAndComeBack()
+    {
+        Step("leaving the table");
+        if (!TapFree("menuButton"))
+            return;
+        Wait(TimeSpan::FromSeconds(1));
+        if (!TapFree("leaveButton")) {
+            PressBack();
+            return;
+        }
+        Moved("left the table");
+        WaitUntil(
+            [&] {
+                TapFree("rightButton");
+                return Shown("playNowButton") != nullptr;
+            },
+            TimeSpan::FromSeconds(20));
+        _figures.Screens.insert("lobby");
+        if (Chance(2))
+            return; // play now, as the stuck check's way back does
+        if (!TapFree("classicCard") && !TapFreeIn("classicCard", "joinButton"))
+            return;
+        WaitUntil(
+            [&] {
+                TapFree("acceptButton");
+                return Shown("createTableButton") != nullptr;
+            },
+            TimeSpan::FromSeconds(20));
+        if (!Shown("createTableButton"))
+            return;
+        _figures.Screens.insert("table list");
+        Wait(TimeSpan::FromSeconds(2));
+        const bool refused = Chance(2);
+        const int code = SitRefusals[Pick(std::size(SitRefusals))];
+        if (refused)
+            GameServer().Control().Refuse(MessageId::Sit, code);
+        for (const char* seat : {"seat0", "seat1", "seat2", "seat3"}) {
+            const QQuickItem* item = ShownIn("card0", seat);
+            const auto* name = item ? item->property("nameLabel").value<QQuickItem*>() : nullptr;
+            if (name && name->property("text").toString().isEmpty()) {
+                TapFreeIn("card0", seat);
+                Moved("sat down from a list");
+                break;
+            }
+        }
+        Wait(TimeSpan::FromSeconds(2));
+        Refused(refused, MessageId::Sit, "sit " + std::to_string(code));
+    }
+
+    bool TapFreeIn(const char* view, const char* field)
+    {
+        QQuickItem* item = ShownIn(view, field);
+        if (!item || !Reaches(*item))
+            return false;
+        TapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        return true;
+    }
+
+    /// Ends the hand, if the player's moves have not, as another player's finish or the player's own would.
+    void EndHand()
+    {
+        Step("the end of the hand");
+        auto& control = GameServer().Control();
+        const bool win = Chance(2);
+        WaitUntil(
+            [&] {
+                if (!Seated())
+                    return true;
+                return win ? control.Win(PlayerUid()) : control.Lose(PlayerUid());
+            },
+            TimeSpan::FromSeconds(40));
+        for (const int command : {MessageId::DrawTile, MessageId::ThrowTile, MessageId::GameStart}) {
+            control.ClearDelay(command);
+            control.StopDropping(command);
+        }
+        WebApi().ClearScripts();
+        if (_resized && Chance(2)) {
+            ResizeWindow(Canvas);
+            _resized = false;
+        }
+    }
+
+    // ----- the main road
+
+    /// Leaves the table and walks the main road: the rooms and a room's list, the store (a purchase paid and one
+    /// cancelled), the race, Vured, the friends panel, and, after a restart that finds them due, the daily bonus
+    /// and the wheels. The stuck check brings the player back to a table afterwards.
+    void VisitTheRoad()
+    {
+        Step("the main road");
+        if (!LeaveTheTable())
+            return;
+        Visit(
+            "a room's list", [&] { return TapFreeIn("classicCard", "joinButton"); },
+            [&] {
+                if (Shown("acceptButton"))
+                    _figures.Screens.insert("rooms");
+                TapFree("acceptButton");
+                return Shown("createTableButton") != nullptr;
+            });
+        Visit(
+            "store", [&] { return TapFree("storeButton"); },
+            [&] {
+                if (!Shown("chipButton0"))
+                    return false;
+                const auto uid = PlayerUid();
+                const auto chips = Accounts().Find(uid) ? Accounts().Find(uid)->Chips : 0;
+                Billing().ScriptPurchases({Sandbox::BillingOutcome::Purchased});
+                Wait(TimeSpan::FromSeconds(1));
+                if (TapFree("chipButton0") &&
+                    WaitUntil([&] { return Accounts().Find(uid) && Accounts().Find(uid)->Chips > chips; },
+                              ScreenShowsWithin))
+                    _figures.Screens.insert("store: bought");
+                // A paid purchase closes the store: the player opens it again.
+                int frame = 0;
+                WaitUntil(
+                    [&] {
+                        if (++frame % 30 == 0 && !TapFree("rightButton"))
+                            TapFree("storeButton");
+                        return Shown("chipButton1") && Reaches(*Shown("chipButton1"));
+                    },
+                    ScreenShowsWithin);
+                Billing().ScriptPurchases({Sandbox::BillingOutcome::Cancelled});
+                if (TapFree("chipButton1") &&
+                    WaitUntil([&] { return ShownIn("storePurchaseCancelledPopupView", "closeButton") != nullptr; },
+                              ScreenShowsWithin)) {
+                    _figures.Screens.insert("store: cancelled");
+                    Wait(TimeSpan::FromSeconds(1));
+                    TapFreeIn("storePurchaseCancelledPopupView", "closeButton");
+                }
+                return true;
+            });
+        Visit(
+            "race",
+            [&] {
+                QQuickItem* row = Shown("cardScroller");
+                if (!row)
+                    return false;
+                row->setProperty("contentX", std::max(0.0, row->property("contentWidth").toDouble() - row->width()));
+                Wait(FrameTime);
+                return TapFreeIn("vedozoCard", "joinButton");
+            },
+            [&] { return Shown("ladder") != nullptr; });
+        Visit(
+            "Vured",
+            [&] {
+                QQuickItem* row = Shown("cardScroller");
+                if (row)
+                    row->setProperty("contentX", 0);
+                Wait(FrameTime);
+                return TapFreeIn("vuredCard", "joinButton");
+            },
+            [&] { return Shown("page1Text") || ShownIn("card0", "playNowButton"); });
+        Visit(
+            "friends", [&] { return TapFree("friendsButton"); },
+            [&] { return Shown("sendRowButton") || Shown("closeButton"); });
+        RewardsOnArrival();
+    }
+
+    bool LeaveTheTable()
+    {
+        if (PlayerTable()) {
+            if (!WaitUntil([&] { return TapFree("menuButton"); }, ScreenShowsWithin))
+                return false;
+            Wait(TimeSpan::FromSeconds(1));
+            if (!TapFree("leaveButton")) {
+                PressBack();
+                return false;
+            }
+            Moved("left the table");
+        }
+        return BackInTheLobby();
+    }
+
+    /// Closes what is open until the main screen shows, as a player would with the back key.
+    bool BackInTheLobby()
+    {
+        int frame = 0;
+        const bool back = WaitUntil(
+            [&] {
+                // The main screen: its row of game cards, and the top bar's store free to press.
+                QQuickItem* store = Shown("storeButton");
+                if (store && Reaches(*store) && Shown("cardScroller") && !Shown("createTableButton") &&
+                    !Shown("ladder"))
+                    return true;
+                if (++frame % 60 == 0 && !TapFree("rightButton") && !TapFree("backButton") && !TapFree("closeButton"))
+                    PressBack();
+                return false;
+            },
+            ScreenShowsWithin);
+        if (back)
+            _figures.Screens.insert("lobby");
+        return back;
+    }
+
+    /// Enters a screen of the road from the lobby; it counts when `shown` holds in time. Then back to the lobby.
+    void Visit(const std::string& screen, const std::function<bool()>& enter, const std::function<bool()>& shown)
+    {
+        if (!BackInTheLobby())
+            return;
+        Wait(TimeSpan::FromSeconds(1));
+        if (!enter())
+            return;
+        if (WaitUntil(shown, ScreenShowsWithin))
+            _figures.Screens.insert(screen);
+        Wait(TimeSpan::FromSeconds(1));
+        BackInTheLobby();
+    }
+
+    /// The daily bonus and the free wheel made due, and the game started again, which offers both on arrival.
+    void RewardsOnArrival()
+    {
+        const auto uid = PlayerUid();
+        const auto now = Accounts().Clock().UtcNow().ToUnixMilliseconds();
+        if (!uid || !Accounts().Update(uid, [&](Sandbox::Account& account) {
+                account.DailyBonusClaimedAt = now - TimeSpan::FromHours(25).WholeMilliseconds();
+                account.CreatedAt = now - 2 * Sandbox::NewAccountRewardsWait.WholeMilliseconds();
+                account.FreeSpinAt = 0;
+            }))
+            return;
+        Quit();
+        Launch();
+        TapWhenFree([&] { return Shown("guestButton"); }, "guestButton");
+        if (!WaitUntil([&] { return PlayerUid() == uid; }))
+            return;
+        // The bonus is offered first; the popups that follow it are closed, and the free wheel then waits on the
+        // main screen's button.
+        bool bonus = false;
+        bool wheels = false;
+        int frame = 0;
+        WaitUntil(
+            [&] {
+                if (++frame % 30 != 0)
+                    return false;
+                if (ShownIn("card0", "spinButton")) {
+                    wheels = true;
+                    TapFree("closeButton");
+                } else if (Shown("collectButton") || Shown("collectWithAdButton")) {
+                    bonus = true;
+                    TapFree("collectButton");
+                } else if (!TapFree("rightButton") && !TapFree("closeButton") && !wheels) {
+                    TapFree("freeWheel");
+                }
+                return bonus && wheels;
+            },
+            ScreenShowsWithin * 2);
+        if (bonus)
+            _figures.Screens.insert("daily bonus");
+        if (wheels)
+            _figures.Screens.insert("wheels");
+    }
+
+    // ----- what goes wrong between the moves
+
+    void Mischief()
+    {
+        auto& control = GameServer().Control();
+        const auto uid = PlayerUid();
+        switch (Pick(20)) {
         case 0:
         case 1:
-        case 2:
-            TapAt(QPointF(std::uniform_real_distribution(0.0, 1334.0)(_random),
-                          std::uniform_real_distribution(0.0, 750.0)(_random)));
-            ++figures.Taps;
+        case 2: {
+            const QSize size = _resized ? _size : Canvas;
+            TapAt(QPointF(std::uniform_real_distribution(0.0, double(size.width()))(_random),
+                          std::uniform_real_distribution(0.0, double(size.height()))(_random)));
+            _figures.Careless.Add("taps");
+            Step("a tap anywhere");
             break;
+        }
         case 3:
             PressBack();
-            ++figures.BackKeys;
+            _figures.Careless.Add("back keys");
+            Step("the back key");
             break;
         case 4:
             Platform::Get<Platform::Application>().NotifyPause(true);
             Wait(TimeSpan::FromSeconds(3));
             Platform::Get<Platform::Application>().NotifyPause(false);
-            ++figures.Pauses;
+            _figures.Careless.Add("pauses");
+            Step("a pause");
             break;
         case 5:
-            GameServer().Control().Refuse(std::uniform_int_distribution(0, 1)(_random) ? DrawRequest : DiscardRequest,
-                                          IllegalMove);
-            ++figures.Refusals;
-            break;
         case 6:
-            if (uid) {
-                GameServer().Control().Cut(uid);
-                ++figures.Drops;
-            }
+            if (uid)
+                CutAndReconnect();
             break;
-        default: Wait(TimeSpan::FromSeconds(std::uniform_real_distribution(0.5, 5.0)(_random))); break;
+        case 7:
+            control.Drop(Pick(2) ? MessageId::DrawTile : MessageId::ThrowTile);
+            Injected("lost replies");
+            Step("a lost reply");
+            break;
+        case 8:
+            control.Delay(Pick(2) ? MessageId::DrawTile : MessageId::ThrowTile,
+                          TimeSpan::FromSeconds(1 + static_cast<double>(Pick(4))));
+            Injected("delayed replies");
+            Step("a delayed reply");
+            break;
+        case 9:
+            control.Push(uid, Any(MalformedPushes()));
+            Injected("malformed pushes");
+            Step("a malformed push");
+            break;
+        case 10:
+            control.Push(uid, Any(HostilePushes()));
+            Injected("hostile pushes");
+            Step("a hostile push");
+            break;
+        case 11: {
+            auto reply = Chance(2) ? Sandbox::HttpReply::Text("unavailable", 503)
+                                   : Sandbox::HttpReply::Text("{\"status\":", 200);
+            WebApi().Script(WebPaths[Pick(std::size(WebPaths))], reply);
+            Injected("web errors");
+            Step("a web API error");
+            break;
+        }
+        case 12: {
+            auto reply = Sandbox::HttpReply::Text("late", 504);
+            reply.Delay = std::chrono::milliseconds(1500);
+            WebApi().Script(WebPaths[Pick(std::size(WebPaths))], reply);
+            Injected("web time-outs");
+            Step("a web API time-out");
+            break;
+        }
+        case 13:
+            if (Chance(4) && uid) {
+                KillAndRestart();
+                break;
+            }
+            Wait(TimeSpan::FromSeconds(1));
+            break;
+        case 14:
+            if (Chance(2))
+                Jump(TimeSpan::FromSeconds(2 + static_cast<double>(Pick(20))));
+            else
+                TurnCalendar(TimeSpan::FromHours(1 + static_cast<double>(Pick(30))));
+            Injected("clock jumps");
+            Step("a clock jump");
+            break;
+        case 15:
+            _size = WindowSizes[Pick(std::size(WindowSizes))];
+            _resized = _size != Canvas;
+            ResizeWindow(_size);
+            Injected("resizes");
+            Step("a resize");
+            break;
+        default:
+            Wait(TimeSpan::FromSeconds(std::uniform_real_distribution(0.5, 4.0)(_random)));
+            Step("a wait");
+            break;
         }
     }
 
-    std::mt19937 _random{20'261'228};
+    /// Hangs up on the player; the game must come back to the same seat with the same rack.
+    void CutAndReconnect()
+    {
+        const auto uid = PlayerUid();
+        GameServer().Control().Cut(uid);
+        Injected("dropped connections");
+        Step("a dropped connection");
+        if (!WaitUntil(
+                [&] {
+                    if (PlayerUid() == uid)
+                        return true;
+                    ClearTheWay();
+                    return false;
+                },
+                ReconnectedWithin)) {
+            Fail("no reconnection");
+            return;
+        }
+        if (_sabotage == Sabotage::TileLostOnReconnection && !_sabotaged) {
+            _sabotaged = true;
+            // Once the table is restored: the restoring would draw the rack anew.
+            Wait(TimeSpan::FromSeconds(3));
+            if (const auto rack = TilesIn(false); !rack.empty())
+                rack.front()->GetNode().Destroy();
+            Wait(FrameTime);
+        }
+        RackFollows("a reconnection");
+    }
+
+    /// Kills the program between two steps and starts it again; the guest is back at the same seat.
+    void KillAndRestart()
+    {
+        Injected("kills and restarts");
+        Step("a kill and restart");
+        if (_resized) {
+            _resized = false;
+        }
+        StartAgainAfterACut();
+        if (!testing::Test::HasFatalFailure())
+            RackFollows("a restart");
+    }
+
+    void Plant()
+    {
+        switch (_sabotage) {
+        case Sabotage::None: break;
+        case Sabotage::OverlayLeft: {
+            // Shown again whenever anything hides it, as a screen that forgot it would leave it.
+            const auto loading = Services()->Get<Quadrel::Core::ILoadingController>();
+            WatchFrames([loading] {
+                if (!loading->IsActive())
+                    loading->Show();
+            });
+            Wait(TimeSpan::FromSeconds(2));
+            AtTheTable("the loading overlay");
+            break;
+        }
+        case Sabotage::TileLostOnReconnection: CutAndReconnect(); break;
+        case Sabotage::LateDeal:
+            // The next deal, and what follows it, is held back.
+            EndHand();
+            GameServer().Control().Delay(MessageId::GameStart, TimeSpan::FromSeconds(15));
+            AtTheTable("a deal drawn late", true);
+            break;
+        case Sabotage::NoReconnection: {
+            const auto uid = PlayerUid();
+            WatchFrames([this, uid] {
+                if (PlayerUid() == uid)
+                    GameServer().Control().Cut(uid);
+            });
+            CutAndReconnect();
+            break;
+        }
+        }
+    }
+
+    void Report() const
+    {
+        std::cout << "soak: seed " << SoakSeed() << "; " << _figures.Hands << " hands; " << _figures.Moves.Total()
+                  << " moves (" << _figures.Moves.Detail() << "); " << _figures.RefusalsMet.Total() << " refusals met ("
+                  << _figures.RefusalsMet.Detail() << "); " << _figures.Faults.Total() << " faults injected ("
+                  << _figures.Faults.Detail() << "); careless " << _figures.Careless.Detail() << "; "
+                  << _figures.Screens.size() << " screens visited (" << testing::PrintToString(_figures.Screens)
+                  << "); " << _figures.Stuck << " stuck, " << _figures.RackMismatches << " rack mismatches"
+                  << std::endl;
+    }
+
+    void Step(std::string what)
+    {
+        _steps.push_back("hand " + std::to_string(_hand) + ": " + what);
+        if (_steps.size() > 40)
+            _steps.pop_front();
+        _step = std::move(what);
+    }
+    void Moved(const std::string& what)
+    {
+        _figures.Moves.Add(what);
+        Step(what);
+    }
+    void Injected(const std::string& what)
+    {
+        _figures.Faults.Add(what);
+        _steps.push_back("hand " + std::to_string(_hand) + ": " + what);
+    }
+
+    std::string Any(const std::vector<std::string>& texts) { return texts[Pick(texts.size())]; }
+    std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(_random); }
+    bool Chance(int oneIn) { return Pick(static_cast<std::size_t>(oneIn)) == 0; }
+
+    std::mt19937_64 _random{SoakSeed()};
+    Figures _figures;
+    std::vector<std::string> _failures;
+    Sabotage _sabotage = Sabotage::None;
+    bool _sabotaged = false;
+    int _hand = 0;
+    std::string _step = "the start";
+    /// The latest steps of the player and the faults, for a failure's message.
+    std::deque<std::string> _steps;
+    int _clearing = 0;
+    bool _resized = false;
+    QSize _size = Canvas;
 };
 
 TEST_F(SoakJourney, HandAfterHandWithACarelessPlayer)
 {
-    Figures figures;
-    SignInAsNewGuest();
-    SitDownByPlayNow();
     const int hands = HandsToPlay();
-    for (int hand = 0; hand < hands; ++hand) {
-        if (!BackAtAHand()) {
-            ++figures.Stuck;
-            ADD_FAILURE() << "stuck away from the table before hand " << hand << Keep("soak-stuck");
-            break;
-        }
-        for (int move = std::uniform_int_distribution(2, 6)(_random); move > 0; --move)
-            Mischief(figures);
-        if (!BackAtAHand()) {
-            ++figures.Stuck;
-            ADD_FAILURE() << "stuck away from the table in hand " << hand << Keep("soak-stuck");
-            break;
-        }
-        // At rest: nothing in flight, the rack drawn from what the server holds.
-        if (!WaitUntil([&] { return ScreenRack() == ServerRack(); }, TimeSpan::FromSeconds(10))) {
-            ++figures.RackMismatches;
-            ADD_FAILURE() << "hand " << hand << ": rack " << testing::PrintToString(ScreenRack()) << ", server "
-                          << testing::PrintToString(ServerRack()) << Keep("soak-rack");
-        }
-        const bool win = std::uniform_int_distribution(0, 1)(_random) == 1;
-        if (!WaitUntil(
-                [&] {
-                    return win ? GameServer().Control().Win(PlayerUid()) : GameServer().Control().Lose(PlayerUid());
-                },
-                TimeSpan::FromSeconds(40))) {
-            ADD_FAILURE() << "hand " << hand << " could not be ended" << Keep("soak-end");
-            break;
-        }
-        ++figures.Hands;
-        Wait(BetweenHands);
-    }
-    std::cout << "soak: " << figures.Hands << " hands, " << figures.Taps << " taps, " << figures.BackKeys
-              << " back keys, " << figures.Pauses << " pauses, " << figures.Refusals << " refused moves, "
-              << figures.Drops << " dropped connections; " << figures.Stuck << " stuck, " << figures.RackMismatches
-              << " rack mismatches" << std::endl;
-    EXPECT_EQ(figures.Hands, hands);
+    Play(hands);
+    EXPECT_THAT(Failures(), testing::IsEmpty());
+    EXPECT_EQ(Found().Hands, hands);
 }
+
+/// The soak's own test: each fault planted in the game makes the run fail, with the verdict that sees it.
+class SoakVerdicts : public SoakJourney, public testing::WithParamInterface<std::pair<Sabotage, const char*>>
+{};
+
+TEST_P(SoakVerdicts, CatchAPlantedFault)
+{
+    const auto [sabotage, verdict] = GetParam();
+    Sabotaging(sabotage);
+    Play(2);
+    ASSERT_THAT(Failures(), testing::Not(testing::IsEmpty())) << "the soak passed over the planted fault";
+    EXPECT_THAT(Failures().front(), testing::HasSubstr(verdict));
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, SoakVerdicts,
+                         testing::Values(std::pair(Sabotage::OverlayLeft, "something covers the rack"),
+                                         std::pair(Sabotage::TileLostOnReconnection,
+                                                   "after a reconnection: the rack on screen"),
+                                         std::pair(Sabotage::LateDeal, "after the deal: the rack on screen"),
+                                         std::pair(Sabotage::NoReconnection, "no reconnection")),
+                         [](const auto& info) {
+                             switch (info.param.first) {
+                             case Sabotage::OverlayLeft: return "AnOverlayLeftForGood";
+                             case Sabotage::TileLostOnReconnection: return "ARackMissingATileAfterAReconnection";
+                             case Sabotage::LateDeal: return "ADealDrawnLate";
+                             case Sabotage::NoReconnection: return "NoReconnection";
+                             default: return "None";
+                             }
+                         });

@@ -28,22 +28,6 @@ constexpr TimeSpan PastTheTurn = TimeSpan::FromSeconds(30);
 
 constexpr int HandEnd = 2007;
 
-/// The tile views that lie in the player's rack, or the face-down top tile of the draw pile.
-std::vector<Quadrel::Core::TileView*> TilesIn(bool pile)
-{
-    using Quadrel::Core::Tile;
-    std::vector<Quadrel::Core::TileView*> found;
-    for (auto* tile : Platform::Scene::Current().FindAll<Quadrel::Core::TileView>()) {
-        auto* container = tile->GetContainer();
-        const bool inPile = dynamic_cast<Quadrel::Core::PoolView*>(container) != nullptr && tile->GetTile() &&
-                            tile->GetTile()->Id() == Tile::PooledTileId;
-        const bool inRack = dynamic_cast<Quadrel::Core::BasicPlayerRackView*>(container) != nullptr;
-        if (tile->GetTile() && (pile ? inPile : inRack))
-            found.push_back(tile);
-    }
-    return found;
-}
-
 } // namespace
 
 TEST_F(JourneyTest, AFinishWithARackThatDoesNotWinIsRefusedAndTheInfoBarSaysSo)
