@@ -12,7 +12,6 @@
 
 #include <QQuickItem>
 
-#include <algorithm>
 #include <functional>
 
 namespace Quadrel::Core {
@@ -136,16 +135,14 @@ void HowToPlayView::OnPageChanged(int index)
         return;
     // The page itself too: a fast flick may jump past a page that was never a neighbour.
     SetPageActive(index, true);
-    // The marks show the pages reached, every one up to this: a press on a far mark lights those it passed over,
-    // and turning back darkens every mark beyond the page.
+    // The marks show the pages reached: a press on a far mark lights that mark, not those it passed over, and
+    // turning back darkens the page left.
     if (index > last) {
-        for (int i = std::max(last + 1, 0); i <= index; ++i)
-            SetIndicator(i, true);
+        SetIndicator(index, true);
         SetPageActive(index + 1, true);
         SetPageActive(last - 1, false);
     } else {
-        for (int i = index + 1; i <= last; ++i)
-            SetIndicator(i, false);
+        SetIndicator(last, false);
         SetPageActive(index - 1, true);
         SetPageActive(last + 1, false);
     }
