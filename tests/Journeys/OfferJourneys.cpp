@@ -262,3 +262,36 @@ TEST_P(InterruptedOfferPurchase, IsCreditedAndConsumedExactlyOnceAfterAStartAgai
 INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedOfferPurchase, testing::ValuesIn(EveryPurchaseStop));
 
 } // namespace
+
+// The top bar stands over the reward center; its way back and its title lie below the bar, in sight, and the back
+// button leaves it as the back key does. Its row shows whole cards: the ones beyond are reached by scrolling.
+TEST_F(OfferJourney, TheRewardCenterShowsItsTitleAndAWayBackBelowTheTopBarAndOnlyWholeCards)
+{
+    SignInAsNewGuest();
+    Tap("rewardCenterButton");
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("stickyCard", "actionButton") != nullptr; }))
+        << "the reward center did not open" << Keep("reward-center");
+    Wait(TimeSpan::FromSeconds(1));
+    const QQuickItem* bar = Shown("avatar");
+    const QQuickItem* back = Shown("closeButton");
+    const QQuickItem* title = Shown("titleText");
+    ASSERT_TRUE(bar && back && title) << Keep("reward-center-parts");
+    const double barBottom = bar->mapToScene({0, bar->height()}).y();
+    EXPECT_GE(back->mapToScene({0, 0}).y(), barBottom) << "the way back lies under the top bar";
+    EXPECT_GE(title->mapToScene({0, 0}).y(), barBottom) << "the title lies under the top bar";
+    EXPECT_FALSE(title->property("text").toString().isEmpty());
+    const QQuickItem* row = Shown("cardScroller");
+    ASSERT_NE(row, nullptr);
+    const QRectF view = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    for (int i = 0; i < 10; ++i) {
+        const QQuickItem* card = Shown(("card" + std::to_string(i)).c_str());
+        if (!card)
+            continue;
+        const QRectF drawn = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        if (drawn.intersects(view))
+            EXPECT_TRUE(view.adjusted(-1, -1, 1, 1).contains(drawn)) << "card " << i << " is cut" << Keep("cut");
+    }
+    Tap("closeButton");
+    EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
+        << Keep("reward-center-closed");
+}

@@ -2,15 +2,15 @@ import QtQuick
 import Widgets
 import "../Lobby"
 
-// The reward center: the sticky reward on its own at the left, the ladder's steps in a row that scrolls, and the
-// time to the ladder's restart along the foot.
+// The reward center under the top bar: the way back and the title, the sticky reward on its own at the left, the
+// ladder's steps in a row that scrolls, and the time to the ladder's restart along the foot.
 Item {
     id: root
     property bool fillsCanvas: true
     property bool takesAllInput: true
     property bool hasOpenCloseAnim: true
-    property Item closeButton: close
-    property Item titleText: title
+    property Item closeButton: header.backButton
+    property Item titleText: header.titleLabel
     property Item stickyCard: sticky
     property Item cardScroller: row
     property Item footerText: footer
@@ -39,30 +39,17 @@ Item {
     }
     MouseArea { anchors.fill: parent }
 
+    // The top bar stands over the top of the screen: the way back and the title lie right under it.
+    BackHeader { id: header; y: 104 }
     FittedStage {
-        height: 750
+        topInset: header.y + header.height
+        height: 500
 
-        UiButton {
-            id: close
-            x: 24; y: 16
-            width: 84; height: 84
-            sprite: "Art/Lobby/RoundGold.svg"
-            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
-            icon: "Art/Lobby/ArrowLeft.svg"
-        }
-        Label {
-            id: title
-            x: 124; y: 24
-            width: 900; height: 68
-            horizontalAlignment: Text.AlignLeft
-            color: Theme.goldLight
-            font.pixelSize: Theme.headingSize
-            wrapMode: Text.NoWrap
-            text: ""
-        }
+        // The sticky card, then the ladder's row, which shows whole cards only and scrolls under the finger.
         RewardCenterCard {
             id: sticky
-            x: 40; y: 140
+            x: (1334 - (sticky.width + 44 + row.width)) / 2
+            y: 0
         }
         Rectangle {
             x: sticky.x + sticky.width + 20
@@ -78,7 +65,8 @@ Item {
             property int rightInset: 50
             x: sticky.x + sticky.width + 44
             y: sticky.y
-            width: 1334 - x - 20
+            // Three whole cards and the arrow after the third, which says that more follow.
+            width: 3 * 280
             height: sticky.height
             contentWidth: Math.max(width, cardsShown * 280 - 40 + rightInset)
             contentHeight: height
@@ -97,7 +85,7 @@ Item {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 580
+            y: 430
             spacing: Theme.spacing
             Label {
                 id: footer
