@@ -535,8 +535,17 @@ void Connection::Sit(const Json& request)
 
 void Connection::ReturnToRoom()
 {
-    if (Table* table = MyTable())
+    if (Table* table = MyTable()) {
+        // A race game left while it runs is lost to the opponent.
+        std::optional<std::pair<std::int64_t, std::string>> opponent;
+        if (table->IsRaceGame() && table->IsPlaying() && table->SeatOf(_uid))
+            for (const auto& member : table->Seats())
+                if (member && member->Uid() != _uid)
+                    opponent = {member->Uid(), member->Name()};
         table->Leave(_uid);
+        if (opponent)
+            OnRaceGameEnd(opponent->first, -1, {}, opponent->second);
+    }
     Json reply = Wire::Message(MessageId::ReturnToRoom);
     reply["room"] = _roomId;
     Send(reply);

@@ -8,6 +8,8 @@ Item {
     property bool fillsCanvas: true
     property Item groupsBadge: groups
     property Item pairsBadge: pairs
+    property Item groupsCaption: groupsLabel
+    property Item pairsCaption: pairsLabel
     width: 1334
     height: 750
 
@@ -32,6 +34,23 @@ Item {
         sourceSize.width: 260
         opacity: 0.18
     }
+    // A small tile of the badge
+    component BadgeTile: Rectangle {
+        property int number: 1
+        property color ink: "#c8322a"
+        width: 30; height: 40; radius: 6
+        color: Theme.ivory
+        border.color: Theme.ivoryShade; border.width: 2
+        Text {
+            anchors.centerIn: parent
+            text: parent.number
+            color: parent.ink
+            font.family: Theme.fontFamily
+            font.weight: Theme.fontWeight
+            font.pixelSize: 24
+        }
+    }
+    // What the sorted rack holds: sets and runs, and pairs. A kind the rack holds lights gold; its caption names it.
     Row {
         anchors.right: parent.right
         anchors.rightMargin: 30
@@ -39,17 +58,46 @@ Item {
         spacing: Theme.spacing
         Rectangle {
             id: groups
-            width: 180; height: 56; radius: 28
+            width: groupsFace.width + 2 * Theme.spacing; height: 64; radius: 32
             color: "#55000000"
             border.color: Theme.gold; border.width: 3
-            Label { anchors.centerIn: parent; text: "123  777"; font.pixelSize: Theme.captionSize; color: Theme.ivory }
+            Row {
+                id: groupsFace
+                anchors.centerIn: parent
+                spacing: 4
+                BadgeTile { number: 1; ink: "#c8322a" }
+                BadgeTile { number: 2; ink: "#c8322a" }
+                BadgeTile { number: 3; ink: "#c8322a" }
+                Label {
+                    id: groupsLabel
+                    anchors.verticalCenter: parent.verticalCenter
+                    leftPadding: 8
+                    wrapMode: Text.NoWrap
+                    font.pixelSize: Theme.captionSize
+                    color: Theme.ivory
+                }
+            }
         }
         Rectangle {
             id: pairs
-            width: 140; height: 56; radius: 28
+            width: pairsFace.width + 2 * Theme.spacing; height: 64; radius: 32
             color: "#55000000"
             border.color: Theme.gold; border.width: 3
-            Label { anchors.centerIn: parent; text: "55  99"; font.pixelSize: Theme.captionSize; color: Theme.ivory }
+            Row {
+                id: pairsFace
+                anchors.centerIn: parent
+                spacing: 4
+                BadgeTile { number: 5; ink: "#2459b8" }
+                BadgeTile { number: 5; ink: "#2459b8" }
+                Label {
+                    id: pairsLabel
+                    anchors.verticalCenter: parent.verticalCenter
+                    leftPadding: 8
+                    wrapMode: Text.NoWrap
+                    font.pixelSize: Theme.captionSize
+                    color: Theme.ivory
+                }
+            }
         }
     }
 }

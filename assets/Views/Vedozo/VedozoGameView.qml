@@ -1,13 +1,26 @@
 import QtQuick
 import Widgets
+import "../Game"
 
-// The race table's HUD: the chat button at the right; the race table has no leave action.
+// The race table's HUD: the table's menu at the top left, with the way out and the store, and the chat button at
+// the right.
 Item {
     id: hud
     property bool fillsCanvas: true
+    property bool menuOpen: false
+    property real menuX: -360
+    property Item menuButton: tableMenu.menuButton
+    property Item outsideArea: tableMenu.outsideArea
+    property Item menuPanel: tableMenu.menuPanel
+    property Item leaveButton: tableMenu.leaveButton
+    property Item feedbackButton: tableMenu.feedbackButton
+    property Item settingsButton: tableMenu.settingsButton
+    property Item buyButton: tableMenu.buyButton
     property Item chatButton: chat
     width: 1334
     height: 750
+
+    TableMenu { id: tableMenu; menuOpen: hud.menuOpen; menuX: hud.menuX }
 
     UiButton {
         id: chat

@@ -123,6 +123,7 @@ public:
     /// Plays one hand of the ladder tournament: no stake moves, the people leave when it ends, and `onEnd`
     /// reports the end in place of the table's own message.
     void PlayAsRaceGame(RaceGameEnd onEnd) { _raceGameEnd = std::move(onEnd); }
+    bool IsRaceGame() const { return static_cast<bool>(_raceGameEnd); }
 
 private:
     Json SeatJson(int seat) const;

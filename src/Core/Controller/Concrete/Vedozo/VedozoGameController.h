@@ -20,7 +20,7 @@ class IVedozoService;
 
 /// The screen of a race table: two seats, the badge of the sorted rack, the race's tracking of the game's start and
 /// end, the finish errors in their own words, and the result popup once a level-up popup of the game has closed.
-/// The race table has no leave action: the result popup leads back to the race lobby.
+/// The result popup leads back to the race lobby; the menu's way out does too, and a game left while it runs is lost.
 class VedozoGameController final : public BaseGameController, public IVedozoGameListener, public ITrackable
 {
 public:
@@ -30,7 +30,7 @@ public:
     std::string TrackingName() const override { return "table"; }
 
     void OnChatPressed() override { BaseGameController::OnChatPressed(); }
-    void OnLeaveTablePressed() override {}
+    void OnLeaveTablePressed() override;
     void OnBuyPressed() override;
     void OnFeedbackPressed(std::vector<std::uint8_t> screenshot) override
     {

@@ -1,6 +1,8 @@
 #include "Core/View/Concrete/Vedozo/VedozoBaseGameUIView.h"
 
+#include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
 
 #include <QColor>
@@ -18,6 +20,13 @@ void Light(QQuickItem& badge, bool active)
 }
 
 } // namespace
+
+void VedozoBaseGameUIView::Awake()
+{
+    BaseView::Awake();
+    Platform::SetPlainText(Field("groupsCaption"), Util::Localized("vedozo_badge_sets"));
+    Platform::SetPlainText(Field("pairsCaption"), Util::Localized("vedozo_badge_pairs"));
+}
 
 void VedozoBaseGameUIView::FillSortedSign(bool isAnyGroupOrRun, bool isAnyPair)
 {

@@ -7,13 +7,17 @@
 
 namespace Quadrel::Core {
 
-/// The race table's felt and its badge. Fields of its QML: `groupsBadge` and `pairsBadge`, lit gold when active.
+/// The race table's felt and its badge. Fields of its QML: `groupsBadge` and `pairsBadge`, lit gold when active, and
+/// their captions `groupsCaption` and `pairsCaption`.
 class VedozoBaseGameUIView final : public BaseView, public IVedozoGameBaseUIView
 {
 public:
     void FillSortedSign(bool isAnyGroupOrRun, bool isAnyPair) override;
     bool IsGroupsActive() const;
     bool IsPairsActive() const;
+
+protected:
+    void Awake() override;
 };
 
 } // namespace Quadrel::Core

@@ -7,7 +7,7 @@ namespace Quadrel::Core {
 
 void VedozoGameUIView::Awake()
 {
-    MonoView::Awake();
+    BaseGameUIView::Awake();
     Engine::UiButton::Attach(GetNode(), Field("chatButton")).AddOnClickListener(Weak(this, [this] {
         if (const auto listener = _listener.Lock())
             listener->OnChatPressed();

@@ -6,7 +6,7 @@
 
 namespace Quadrel::Core {
 
-/// The race table's HUD: its chat button; a race table has no leave action.
+/// The race table's HUD: the table's menu and the chat button.
 class IVedozoGameUIView : public virtual IBaseGameUIView
 {
 public:
