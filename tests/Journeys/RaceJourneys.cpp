@@ -54,6 +54,16 @@ protected:
         TapIn("vedozoCard", "joinButton");
         ASSERT_TRUE(WaitUntil([&] { return Shown("ladder") != nullptr; })) << "no race lobby" << Keep("race-lobby");
     }
+    /// Signs in to a run that has just lost a game, with the tickets to buy, until the paired offers show.
+    void AtTheOffersAfterALoss()
+    {
+        GameServer().Race().StartState = "offers";
+        GameServer().Race().Tickets = 20;
+        SignInAsNewGuest();
+        EnterLobby();
+        // Insurance pairs with the checkpoint.
+        ASSERT_TRUE(WaitUntil([&] { return ShownIn("secondContent", "button") != nullptr; })) << Keep("race-offers");
+    }
     /// Play, until the player sits at the race game that match making found.
     void PlayAGame()
     {
@@ -118,12 +128,7 @@ TEST_F(RaceJourney, TooFewChipsOfferTheStoreTicketsJoinAndAWonGameClimbsAStepAnd
 
 TEST_F(RaceJourney, AfterALossEachOfferIsBoughtOnceOrRefused)
 {
-    GameServer().Race().StartState = "offers";
-    GameServer().Race().Tickets = 20;
-    SignInAsNewGuest();
-    EnterLobby();
-    // Insurance pairs with the checkpoint.
-    ASSERT_TRUE(WaitUntil([&] { return ShownIn("secondContent", "button") != nullptr; })) << Keep("race-offers");
+    AtTheOffersAfterALoss();
     TapIn("firstContent", "button");
     ASSERT_TRUE(WaitUntil([&] { return Run().Insurance.has_value(); })) << Keep("race-insured");
     TapIn("secondContent", "button");
@@ -193,11 +198,7 @@ TEST_F(RaceJourney, ADropDuringTheSearchComesBackToTheSameRunWithoutASecondCharg
 
 TEST_F(RaceJourney, APurchaseWhoseAnswerIsLostIsFoundBoughtOnceAfterARestart)
 {
-    GameServer().Race().StartState = "offers";
-    GameServer().Race().Tickets = 20;
-    SignInAsNewGuest();
-    EnterLobby();
-    ASSERT_TRUE(WaitUntil([&] { return ShownIn("secondContent", "button") != nullptr; })) << Keep("race-offers");
+    AtTheOffersAfterALoss();
     // The server takes the purchase, but its answer never reaches the app.
     GameServer().Control().Drop(MessageId::VedozoBuyOptions, 1);
     TapIn("firstContent", "button");
@@ -289,11 +290,7 @@ TEST_F(RaceDropJourney, ADropAtTheRaceTableSeatsThePlayerAgainAndItsWinCountsOnc
 
 TEST_F(RaceDropJourney, APurchaseWhoseAnswerIsCutOffIsFoundBoughtOnce)
 {
-    GameServer().Race().StartState = "offers";
-    GameServer().Race().Tickets = 20;
-    SignInAsNewGuest();
-    EnterLobby();
-    ASSERT_TRUE(WaitUntil([&] { return ShownIn("secondContent", "button") != nullptr; })) << Keep("race-offers");
+    AtTheOffersAfterALoss();
     // The server takes the purchase; the line goes before its answer reaches the app.
     GameServer().Control().Drop(MessageId::VedozoBuyOptions, 1);
     TapIn("firstContent", "button");
@@ -413,4 +410,97 @@ TEST_F(RaceJourney, TheAnnouncementInvitesOnceADayOnTheWayBackToTheMainScreenAnd
     ASSERT_TRUE(WaitUntil([&] { return Shown("ladder") != nullptr; })) << "no race lobby" << Keep("race-from-popup");
     EXPECT_FALSE(invited());
     EXPECT_EQ(Services()->Get<IVedozoService>()->VedozoJoinFamily(), std::optional<std::string>("popup"));
+}
+
+// The server refuses a purchase that the app let through (the tickets went elsewhere in the meantime): the word of it
+// comes over the offer popup, where it is read and closed, and the offer can be bought again.
+TEST_F(RaceJourney, APurchaseTheServerRefusesSaysSoOverTheOfferPopupAndLeavesTheOfferOpen)
+{
+    AtTheOffersAfterALoss();
+    Accounts().Update(PlayerUid(), [](Sandbox::Account& account) { account.Tickets = 0; });
+    TapIn("firstContent", "button");
+    const std::string refused = Util::Localized("vedozo_buy_option_failed_response_text");
+    ASSERT_TRUE(WaitUntil([&] { return ShownWhere("messageLabel", "messageLabel", refused) != nullptr; }))
+        << "no word of the refusal" << Keep("race-refused");
+    Tap("rightButton");
+    ASSERT_TRUE(WaitUntil([&] { return !ShownWhere("messageLabel", "messageLabel", refused); }))
+        << Keep("race-refusal-closed");
+    EXPECT_FALSE(Run().Insurance.has_value());
+    EXPECT_TRUE(Shown("firstContent") != nullptr) << "the offers are still open" << Keep("race-offers-after");
+    EXPECT_TRUE(Reaches(*ShownIn("firstContent", "button"))) << "the offer cannot be pressed again";
+}
+
+// The race table's menu holds the store, which opens on the tickets that the race is paid in, and the way out: a game
+// left while it runs is lost, and the player is back in the lobby with a life less.
+TEST_F(RaceJourney, AtARaceTableTheMenuOpensTheStoreOnTicketsAndLeavesTheGameAsALoss)
+{
+    GameServer().Race().StartState = "climbing";
+    GameServer().Race().Match = Runtime::TimeSpan::FromSeconds(1);
+    SignInAsNewGuest();
+    EnterLobby();
+    const int lives = Run().Life;
+    PlayAGame();
+    ASSERT_TRUE(WaitUntil([&] { return !ScreenRack().empty(); })) << Keep("race-dealt");
+    Tap("menuButton");
+    Tap("buyButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("ticketsSection") != nullptr; }))
+        << "the store did not open on the tickets" << Keep("race-store");
+    Tap("backButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("ticketsSection"); })) << Keep("race-store-closed");
+    EXPECT_TRUE(PlayerTable() != nullptr) << "the store is no way out of the game";
+
+    Tap("menuButton");
+    Tap("leaveButton");
+    const std::string confirm = Util::Localized("vedozo_leave_table_confirm");
+    ASSERT_TRUE(WaitUntil([&] { return ShownWhere("messageLabel", "messageLabel", confirm) != nullptr; }))
+        << "leaving was not confirmed first" << Keep("race-leave-confirm");
+    Tap("rightButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("ladder") != nullptr; })) << "not back in the lobby" << Keep("race-left");
+    EXPECT_EQ(PlayerTable(), nullptr);
+    EXPECT_EQ(Run().Life, lives - 1) << "a game left is a game lost";
+    EXPECT_EQ(Run().Step, 3);
+}
+
+// The top bar stands over the race lobby: the way back, the title, the lives and the rules lie below it, the bar's
+// tickets stay whole on it, and every step and chest of the ladder, the final one too, is on the screen.
+TEST_F(RaceJourney, TheLobbyShowsItsWayBackRulesLivesAndWholeLadderBelowTheTopBar)
+{
+    SignInAsNewGuest();
+    EnterLobby();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("page1Text") != nullptr; })) << Keep("race-tutorial");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("rulesText") != nullptr; })) << Keep("race-rules");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("rulesText") && Shown("joinWithChipButton"); })) << Keep("race-join");
+    const QQuickItem* bar = Shown("avatar");
+    ASSERT_NE(bar, nullptr);
+    const double barBottom = bar->mapToScene({0, bar->height()}).y();
+    const QQuickItem* tickets = Shown("ticketsCanvas");
+    ASSERT_NE(tickets, nullptr);
+    const double width = tickets->window()->width();
+    EXPECT_LE(tickets->mapToScene({tickets->width(), 0}).x(), width + 0.5) << "the tickets are cut";
+    const auto onScreenBelowTheBar = [&](const QQuickItem& item) {
+        const QRectF drawn = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+        return drawn.top() >= barBottom && drawn.left() >= 0 && drawn.right() <= width + 0.5 &&
+               drawn.bottom() <= tickets->window()->height() + 0.5;
+    };
+    for (const char* field : {"closeButton", "titleText", "rulesButton", "livesView", "joinWithChipButton"}) {
+        const QQuickItem* item = Shown(field);
+        ASSERT_NE(item, nullptr) << field << Keep("race-lobby-parts");
+        EXPECT_TRUE(onScreenBelowTheBar(*item)) << field << Keep("race-lobby-covered");
+    }
+    int steps = 0;
+    for (const QQuickItem* row : Shown("ladderRow")->childItems()) {
+        const auto* face = qvariant_cast<QQuickItem*>(row->property("stepImage"));
+        ASSERT_NE(face, nullptr);
+        ++steps;
+        EXPECT_TRUE(onScreenBelowTheBar(*face)) << "row " << steps << " is off the screen" << Keep("race-ladder");
+    }
+    EXPECT_EQ(steps, 8) << "five steps and three chests";
+    Tap("rulesButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("rulesText") != nullptr; })) << Keep("race-rules-again");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("rulesText"); }));
+    Tap("closeButton");
+    EXPECT_TRUE(WaitUntil([&] { return !Shown("ladder"); })) << "the way back did not leave" << Keep("race-leave");
 }

@@ -1,14 +1,16 @@
 import QtQuick
 import Widgets
+import "../Lobby"
 
-// The race lobby: the ladder of steps under the final prize, the join buttons or the play button below it, and the
-// final chest's stage, over deep felt. The blocker and the ladder's cover take every press while they show.
+// The race lobby under the top bar: the way back with the title, the final prize, the lives and the rules along the
+// top; the ladder of steps; the join buttons or the play button below it; and the final chest's stage, over deep
+// felt. The blocker and the ladder's cover take every press while they show.
 Item {
     id: lobby
     property bool fillsCanvas: true
     property Component stepTemplate: stepRow
-    property Item titleText: title
-    property Item closeButton: close
+    property Item titleText: header.titleLabel
+    property Item closeButton: header.backButton
     property Item rulesButton: rules
     property Item rewardText: reward
     property Item ladder: scroller
@@ -26,6 +28,7 @@ Item {
     property Item animatorGlass: animatorGlass
     property Item animatorChest: animatorChest
     property Item coinParticles: coins
+    property Item livesView: livesPanel
     width: 1334
     height: 750
 
@@ -38,108 +41,142 @@ Item {
             GradientStop { position: 1.0; color: Theme.feltDark }
         }
     }
-    UiButton {
-        id: close
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.margins: Theme.spacing
-        width: Theme.touchTarget + 32
-        sprite: "Art/Buttons/Red.svg"
-        pressedSprite: "Art/Buttons/RedPressed.svg"
-        icon: "Art/Lobby/ArrowLeft.svg"
-    }
-    Label {
-        id: title
-        anchors.top: parent.top
-        anchors.topMargin: Theme.spacing * 2
-        anchors.left: close.right
-        anchors.right: rules.left
-        font.pixelSize: Theme.headingSize
-        color: Theme.goldLight
-        style: Text.Raised; styleColor: "#88000000"
-    }
-    UiButton {
-        id: rules
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: Theme.spacing
-        width: Theme.touchTarget + 32
-        icon: "Art/Vured/Book.svg"
-    }
-    Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: title.bottom
-        anchors.topMargin: Theme.spacing / 2
-        width: reward.implicitWidth + Theme.spacing * 4
-        height: 72
-        radius: 36
-        color: "#55000000"
-        border.color: Theme.gold
-        border.width: 4
-        Label {
-            id: reward
-            anchors.centerIn: parent
-            font.pixelSize: Theme.headingSize
-            color: Theme.goldLight
-            wrapMode: Text.NoWrap
-        }
-    }
-    Flickable {
-        id: scroller
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: 20
-        height: 430
-        clip: true
-        contentWidth: rows.width
-        contentHeight: height
-        flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        Row {
-            id: rows
-            height: parent.height
-            leftPadding: 60
-            rightPadding: 60
-        }
-    }
+
+    // The top bar stands over the top of the screen: everything of the lobby lies below it, the way back with the
+    // title, the final prize, the lives and the rules right under it.
     Item {
-        id: cover
-        anchors.fill: scroller
-        visible: false
-    }
-    Item {
-        id: bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.spacing * 1.5
-        width: joins.width
-        height: Theme.buttonHeight
-        Row {
-            id: joins
-            anchors.centerIn: parent
-            spacing: Theme.spacing * 2
-            UiButton {
-                id: ticketJoin
-                width: 430
-                sprite: "Art/Buttons/Green.svg"
-                Label { id: ticketText; anchors.centerIn: parent; anchors.verticalCenterOffset: -6; width: parent.width - Theme.spacing * 2; font.pixelSize: Theme.captionSize + 4; wrapMode: Text.NoWrap; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16 }
-            }
-            UiButton {
-                id: chipJoin
-                width: 430
-                sprite: "Art/Buttons/Green.svg"
-                Label { id: chipText; anchors.centerIn: parent; anchors.verticalCenterOffset: -6; width: parent.width - Theme.spacing * 2; font.pixelSize: Theme.captionSize + 4; wrapMode: Text.NoWrap; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16 }
+        id: top
+        y: 104
+        width: parent.width
+        height: 100
+
+        BackHeader {
+            id: header
+            y: 0
+            titleRightMargin: top.width - prize.x + Theme.spacing
+        }
+        // The final prize in the middle
+        Rectangle {
+            id: prize
+            x: (top.width - width) / 2
+            y: (top.height - height) / 2
+            width: reward.implicitWidth + Theme.spacing * 4
+            height: 76
+            radius: 38
+            color: "#55000000"
+            border.color: Theme.gold
+            border.width: 4
+            Label {
+                id: reward
+                anchors.centerIn: parent
+                font.pixelSize: Theme.headingSize
+                color: Theme.goldLight
+                wrapMode: Text.NoWrap
             }
         }
+        // The lives the player has in the race: a full heart for each one left
+        Rectangle {
+            id: livesPanel
+            property int lives: 0
+            property int total: 0
+            visible: total > 0
+            anchors.right: rules.left
+            anchors.rightMargin: Theme.spacing
+            y: (top.height - height) / 2
+            width: hearts.width + Theme.spacing * 2
+            height: 68
+            radius: 34
+            color: "#55000000"
+            border.color: Theme.gold
+            border.width: 3
+            Row {
+                id: hearts
+                anchors.centerIn: parent
+                spacing: 6
+                Repeater {
+                    model: livesPanel.total
+                    Image {
+                        required property int index
+                        source: index < livesPanel.lives ? "../../Art/Vedozo/Heart.svg" : "../../Art/Vedozo/HeartLost.svg"
+                        sourceSize.height: 40
+                    }
+                }
+            }
+        }
+        UiButton {
+            id: rules
+            x: top.width - 24 - width
+            y: (top.height - height) / 2
+            width: 84; height: 84
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Vured/Book.svg"
+        }
     }
-    UiButton {
-        id: play
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.spacing * 1.5
-        width: 380
-        disabledSprite: "Art/Buttons/Gray.svg"
+
+    // The ladder and the buttons below it shrink together to fit a short screen.
+    FittedStage {
+        id: stage
+        topInset: top.y + top.height
+        height: 520
+
+        Flickable {
+            id: scroller
+            x: 0; y: 0
+            width: 1334
+            height: 400
+            clip: true
+            contentWidth: Math.ceil(rows.width * rows.scale)
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            // The whole ladder fits the width; a ladder longer than the screen can hold at a readable size scrolls.
+            Row {
+                id: rows
+                height: 420
+                leftPadding: 60
+                rightPadding: 60
+                transformOrigin: Item.TopLeft
+                scale: Math.max(0.6, Math.min(1, scroller.width / Math.max(1, width), scroller.height / height))
+                y: (scroller.height - height * scale) / 2
+            }
+        }
+        Item {
+            id: cover
+            anchors.fill: scroller
+            visible: false
+        }
+        Item {
+            id: bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 412
+            width: joins.width
+            height: Theme.buttonHeight
+            Row {
+                id: joins
+                anchors.centerIn: parent
+                spacing: Theme.spacing * 2
+                UiButton {
+                    id: ticketJoin
+                    width: 430
+                    sprite: "Art/Buttons/Green.svg"
+                    Label { id: ticketText; anchors.centerIn: parent; anchors.verticalCenterOffset: -6; width: parent.width - Theme.spacing * 2; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.captionSize + 4; wrapMode: Text.NoWrap; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16 }
+                }
+                UiButton {
+                    id: chipJoin
+                    width: 430
+                    sprite: "Art/Buttons/Green.svg"
+                    Label { id: chipText; anchors.centerIn: parent; anchors.verticalCenterOffset: -6; width: parent.width - Theme.spacing * 2; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.captionSize + 4; wrapMode: Text.NoWrap; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16 }
+                }
+            }
+        }
+        UiButton {
+            id: play
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 412
+            width: 380
+            disabledSprite: "Art/Buttons/Gray.svg"
+        }
     }
     Item {
         id: animator

@@ -100,6 +100,7 @@ Task<> VedozoScenario::Show()
     parts.Views.push_back(lobby);
     co_await lobby->Show();
     IVedozoLobbyView::InProgress climbing{.TotalLifeCount = race.Life,
+                                          .LifeCount = race.Life - 1,
                                           .TotalStepCount = race.Step,
                                           .Prizes = *race.Prizes,
                                           .FinalPrize = 500'000,

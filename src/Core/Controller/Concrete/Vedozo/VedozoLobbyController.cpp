@@ -192,6 +192,7 @@ void VedozoLobbyController::FillView()
     }
     _vedozoLobbyView->FillInProgress(
         {.TotalLifeCount = data->Life,
+         .LifeCount = user->Life,
          .TotalStepCount = data->Step,
          .Prizes = prizes,
          .CollectedPrizeCount = collected,
@@ -387,16 +388,17 @@ void VedozoLobbyController::OnMatchMakeTimeout()
     ShowCheckPopup("vedozo_match_make_timeout_text");
 }
 
-void VedozoLobbyController::ShowCheckPopup(std::string_view term)
+void VedozoLobbyController::ShowCheckPopup(std::string_view term, bool aboveRacePopup)
 {
     if (!_basicPopups)
         return;
-    _basicPopups->CreateBasicPopup(BasicPopupModel::Builder()
-                                       .SetMessage(Util::Localized(term))
-                                       .SetRightButton({.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
-                                       .SetType(PopupType::Default)
-                                       .Build(),
-                                   false);
+    auto popup = BasicPopupModel::Builder()
+                     .SetMessage(Util::Localized(term))
+                     .SetRightButton({.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
+                     .SetType(PopupType::Default);
+    if (aboveRacePopup)
+        popup.WithOnTop();
+    _basicPopups->CreateBasicPopup(popup.Build(), false);
 }
 
 // The popup's plumbing

@@ -74,7 +74,8 @@ private:
     void Join(const char* currency);
     void OnMatchMakeStarted();
     void OnMatchMakeTimeout();
-    void ShowCheckPopup(std::string_view term);
+    /// A message with one button that closes it; `aboveRacePopup` puts it over the race's own popup, which it is about.
+    void ShowCheckPopup(std::string_view term, bool aboveRacePopup = false);
 
     // The popup's plumbing.
     std::shared_ptr<IVedozoPopupController> OpenPopup();

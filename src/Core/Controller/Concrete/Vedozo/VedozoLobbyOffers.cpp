@@ -345,7 +345,8 @@ void VedozoLobbyController::OnBuyOptionFailed(const std::string& option)
         ActivatePopupButton(VedozoPopupType::Insurance);
     else if (option == "checkPoint")
         ActivatePopupButton(VedozoPopupType::Checkpoint);
-    ShowCheckPopup("vedozo_buy_option_failed_response_text");
+    // The refusal is about the offer popup on screen, which lies on the top layer: it shows over it, not under it.
+    ShowCheckPopup("vedozo_buy_option_failed_response_text", true);
 }
 
 void VedozoLobbyController::OnStoreReturn(bool purchased)

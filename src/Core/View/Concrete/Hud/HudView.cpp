@@ -9,11 +9,13 @@
 #include "Engine/Images/RemoteUiImage.h"
 #include "Engine/Screens/ScreenHandler.h"
 #include "Platform/Quick/Text.h"
+#include "Platform/Quick/Views.h"
 #include "Platform/Tween/Tweens.h"
 
 #include <QQmlListReference>
 
 #include <cmath>
+#include <vector>
 
 namespace Quadrel::Core {
 
@@ -260,19 +262,32 @@ void HudView::RefreshBoostCountdown()
 
 void HudView::SetVedozoLobbyState(bool isActive)
 {
-    for (QQuickItem* passive : Items(Root(), "passiveElementsInArena"))
-        passive->setVisible(!isActive);
-    // Each sliding part takes the place of the next one; the first stops a little short of it.
+    // Each sliding part takes the place of the next one, its right edge where the next one's stood; the first stops
+    // a little short of it. Where the parts stand in a row that closes up over the hidden ones, they are there
+    // already and do not move.
     const QList<QQuickItem*> sliding = Items(Root(), "activeElementsSlidePositionInArena");
-    for (qsizetype i = 0; i + 1 < sliding.size(); ++i) {
-        QQuickItem* item = sliding[i];
-        const QQuickItem* next = sliding[i + 1];
-        double offset = 0;
-        if (isActive && item->parentItem()) {
-            const double nextX = item->parentItem()->mapFromItem(next->parentItem(), next->position()).x();
-            offset = (i == 0 ? 0.87 * nextX : nextX) - item->x();
-        }
-        item->setProperty("arenaOffset", offset);
+    const auto rightEdge = [](const QQuickItem& item) { return item.mapToScene({item.width(), 0}).x(); };
+    const auto layOut = [&sliding] {
+        for (QQuickItem* item : sliding)
+            if (item->parentItem())
+                Platform::LayOutNow(*item->parentItem());
+    };
+    // Measured in the bar's own order, whatever an earlier call left hidden or slid.
+    const QList<QQuickItem*> passives = Items(Root(), "passiveElementsInArena");
+    for (QQuickItem* item : sliding)
+        item->setProperty("arenaOffset", 0.0);
+    for (QQuickItem* passive : passives)
+        passive->setVisible(true);
+    layOut();
+    std::vector<double> before;
+    for (const QQuickItem* item : sliding)
+        before.push_back(rightEdge(*item));
+    for (QQuickItem* passive : passives)
+        passive->setVisible(!isActive);
+    layOut();
+    for (qsizetype i = 0; isActive && i + 1 < sliding.size(); ++i) {
+        const double shift = before[static_cast<std::size_t>(i + 1)] - rightEdge(*sliding[i]);
+        sliding[i]->setProperty("arenaOffset", i == 0 ? 0.87 * shift : shift);
     }
     Logger::Info("{0}::{1}: isActive: {2}", "HudView", "SetVedozoLobbyState", isActive);
 }

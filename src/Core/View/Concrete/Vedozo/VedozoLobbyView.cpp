@@ -90,16 +90,32 @@ void VedozoLobbyView::SetReward(std::int64_t amount)
     Platform::SetMarkup(Field("rewardText"), Runtime::Format(RewardTextFormat, Util::NumberToString(amount)));
 }
 
+void VedozoLobbyView::SetLives(int left, int total)
+{
+    if (QQuickItem* lives = OptionalField("livesView")) {
+        lives->setProperty("total", std::max(0, total));
+        lives->setProperty("lives", std::clamp(left, 0, std::max(0, total)));
+    }
+}
+
+std::pair<int, int> VedozoLobbyView::Lives() const
+{
+    QQuickItem* lives = OptionalField("livesView");
+    return lives ? std::pair(lives->property("lives").toInt(), lives->property("total").toInt()) : std::pair(0, 0);
+}
+
 std::string VedozoLobbyView::RewardText() const
 {
     return Field("rewardText").property("text").toString().toStdString();
 }
 
-void VedozoLobbyView::FillNotStarted(int /*totalLifeCount*/, int totalStepCount, const std::vector<Prize>& prizes,
+void VedozoLobbyView::FillNotStarted(int totalLifeCount, int totalStepCount, const std::vector<Prize>& prizes,
                                      const std::vector<VedozoMoney>& entryFees, std::int64_t finalPrize)
 {
     Field("playNowButton").setVisible(false);
     SetReward(finalPrize);
+    // A race not joined yet offers all its lives.
+    SetLives(totalLifeCount, totalLifeCount);
     Field("joinWithTicketButton").setVisible(false);
     Field("joinWithChipButton").setVisible(false);
     for (const auto& fee : entryFees) {
@@ -129,6 +145,7 @@ void VedozoLobbyView::FillInProgress(const InProgress& race)
     Field("joinWithChipButton").setVisible(false);
     Field("playNowButton").setVisible(true);
     SetReward(race.FinalPrize);
+    SetLives(race.LifeCount, race.TotalLifeCount);
     StopPulse(true);
     BuildRows({.TotalStepCount = race.TotalStepCount,
                .Prizes = race.Prizes,
@@ -205,7 +222,9 @@ void VedozoLobbyView::FillRow(Row& row, const VedozoStepModel& model)
         row.HasChest = false;
     } else {
         part("stepCountText").setVisible(false);
-        part("stepImage").setVisible(false);
+        // The chest stands on the prize's own step, which stays when the chest has gone.
+        part("stepImage").setVisible(true);
+        part("stepImage").setProperty("source", Art("StepPrize.svg"));
         part("glassObject").setVisible(false);
         part("profileView").setVisible(false);
         part("chestHolder").setVisible(!model.IsRewardReadyToCollect);
@@ -222,7 +241,8 @@ void VedozoLobbyView::FillRow(Row& row, const VedozoStepModel& model)
             if (!model.IsRewardReadyToCollect)
                 part("glassObject").setVisible(true);
             Platform::SetMarkup(part("tooltipText"), VedozoChestTooltip(model.Prizes));
-            part("chestHolder").setScale(model.MiniPrizeStep == FinalChest ? FinalChestRowScale : 1);
+            if (model.MiniPrizeStep == FinalChest)
+                row.Item->setScale(FinalChestRowScale);
         }
         return;
     }
@@ -411,10 +431,13 @@ Platform::Routine VedozoLobbyView::FinalPrizeRoutine()
     Field("playNowButton").setVisible(false);
     QQuickItem& animator = Field("finalPrizeAnimator");
     QQuickItem* parent = animator.parentItem();
-    const QPointF where = parent ? parent->mapFromItem(chest->Item, QPointF(0, 0)) : QPointF();
-    animator.setX(where.x());
-    animator.setY(where.y());
-    animator.setScale(chest->Item->scale());
+    // Over the chest's row as it is drawn, whatever the ladder's and the row's own scale.
+    const QRectF drawn =
+        parent ? parent->mapRectFromItem(chest->Item, QRectF(0, 0, chest->Item->width(), chest->Item->height()))
+               : QRectF();
+    animator.setX(drawn.center().x() - animator.width() / 2);
+    animator.setY(drawn.center().y() - animator.height() / 2);
+    animator.setScale(chest->Item->width() > 0 ? drawn.width() / chest->Item->width() : chest->Item->scale());
     animator.setVisible(true);
     Field("animatorGlass").setVisible(true);
     Field("animatorBackground").setVisible(true);

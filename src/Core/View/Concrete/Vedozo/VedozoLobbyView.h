@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace Quadrel::Engine {
 class UiButton;
 }
@@ -21,7 +23,8 @@ namespace Quadrel::Core {
 /// `ladder`, which scrolls under the finger; every row of the race exists, so the frame moves, chests and flags
 /// always find their rows. Fields of its QML: `stepTemplate`, `titleText`, `rewardText`, `ladder`, `ladderRow`,
 /// `listCover`, `bottomPanel`, `ticketJoinText`, `chipJoinText`, `blocker`, the final chest's `finalPrizeAnimator`
-/// with `animatorBackground`, `animatorGlass`, `animatorChest` and `coinParticles`, and the UiButtons
+/// with `animatorBackground`, `animatorGlass`, `animatorChest` and `coinParticles`, the hearts `livesView` (which take
+/// `lives` and `total`), and the UiButtons
 /// `closeButton`, `rulesButton`, `joinWithTicketButton`, `joinWithChipButton` and `playNowButton`.
 class VedozoLobbyView final : public MonoView, public IVedozoLobbyView
 {
@@ -70,6 +73,8 @@ public:
     bool IsBlockerActive() const;
     bool IsChestShown(int chest) const;
     std::string RewardText() const;
+    /// The lives shown: those left and those the race gives.
+    std::pair<int, int> Lives() const;
     Engine::UiButton* PlayButton() const { return _play.Get(); }
     Engine::UiButton* TicketJoinButton() const { return _ticketJoin.Get(); }
     Engine::UiButton* ChipJoinButton() const { return _chipJoin.Get(); }
@@ -94,6 +99,7 @@ private:
     void FillRow(Row& row, const VedozoStepModel& model);
     void SetFrame(int stepCount);
     void SetReward(std::int64_t amount);
+    void SetLives(int left, int total);
     void StartPulse();
     void StopPulse(bool complete);
     void Report(void (IVedozoLobbyListener::*report)());

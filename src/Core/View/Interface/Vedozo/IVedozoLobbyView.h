@@ -23,6 +23,8 @@ public:
     struct InProgress
     {
         int TotalLifeCount = 0;
+        /// The lives the player has left of `TotalLifeCount`.
+        int LifeCount = 0;
         int TotalStepCount = 0;
         std::vector<Prize> Prizes;
         int CollectedPrizeCount = 0;

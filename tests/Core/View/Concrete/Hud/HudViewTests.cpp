@@ -231,12 +231,20 @@ TEST_F(HudViewTest, TheTournamentLobbyHidesTheLogoAndTheVipGradeAndSlidesTheTick
     Step();
     QQuickItem* tickets = Part("ticketsCanvas");
     QQuickItem* vip = Part("vipCanvas");
+    const auto rightEdge = [](const QQuickItem* item) { return item->mapToScene({item->width(), 0}).x(); };
+    const double vipEdge = rightEdge(vip);
     _view->SetVedozoLobbyState(true);
     Step();
     EXPECT_FALSE(Part("logo")->isVisible());
     EXPECT_FALSE(vip->isVisible());
-    EXPECT_DOUBLE_EQ(tickets->x() + tickets->property("arenaOffset").toDouble(), 0.87 * vip->x());
+    // The balances close up over the hidden grade: the tickets end where it ended, whole on the bar.
+    EXPECT_NEAR(rightEdge(tickets), vipEdge, 0.5);
+    EXPECT_LE(rightEdge(tickets), _view->Root()->width());
     Save("hud-arena");
+    // Back from a race table the lobby says so again.
+    _view->SetVedozoLobbyState(true);
+    Step();
+    EXPECT_NEAR(rightEdge(tickets), vipEdge, 0.5) << "the tickets slid twice";
 
     _view->SetVedozoLobbyState(false);
     EXPECT_TRUE(vip->isVisible());

@@ -52,7 +52,57 @@ TEST_F(VedozoLobbyViewTest, OpensOnABareSceneAndShowsARaceNotYetJoinedWithItsFee
     EXPECT_TRUE(Visible(_view->TicketJoinButton()));
     EXPECT_FALSE(Visible(_view->ChipJoinButton())) << "no chip fee was offered";
     EXPECT_FALSE(Visible(_view->PlayButton())) << "play waits for the join";
+    EXPECT_EQ(_view->Lives(), std::pair(3, 3)) << "a race not joined offers all its lives";
     Save("vedozo-lobby-not-joined");
+}
+
+// Every chest row stands on the prize's step, whether its chest is still closed, ready, or already taken, so that
+// the ladder shows no gap where a chest was; the final chest's row is drawn larger whole, tooltip included.
+TEST_F(VedozoLobbyViewTest, EveryChestRowStandsOnThePrizeStepAndTheFinalChestRowIsDrawnLargerWhole)
+{
+    ASSERT_NE(_view, nullptr);
+    Open(*_view);
+    const auto chip = [](std::int64_t amount) {
+        return std::vector<VedozoMoney>{{.Amount = amount, .Type = VedozoCurrency::Chip}};
+    };
+    _view->FillInProgress({.TotalLifeCount = 3,
+                           .LifeCount = 2,
+                           .TotalStepCount = 6,
+                           .Prizes = {{.Step = 2, .Type = "instant", .Prizes = chip(1'000)},
+                                      {.Step = 4, .Type = "instant", .Prizes = chip(5'000)},
+                                      {.Step = 6, .Type = "instant", .Prizes = chip(50'000)}},
+                           .CollectedPrizeCount = 2,
+                           .FinalPrize = 50'000,
+                           .CurrentStep = 5,
+                           .FrameStepCountOnPref = 5});
+    AdvanceSeconds(1);
+    auto* ladder = qvariant_cast<QQuickItem*>(_view->Root()->property("ladderRow"));
+    ASSERT_NE(ladder, nullptr);
+    const QList<QQuickItem*> rows = ladder->childItems();
+    ASSERT_EQ(static_cast<std::size_t>(rows.size()), _view->Rows().size());
+    int chests = 0;
+    for (std::size_t index = 0; index < _view->Rows().size(); ++index) {
+        const VedozoStepModel& model = _view->Rows()[index];
+        QQuickItem* row = rows[static_cast<qsizetype>(index)];
+        const auto* image = qvariant_cast<QQuickItem*>(row->property("stepImage"));
+        ASSERT_NE(image, nullptr);
+        const std::string source = image->property("source").toUrl().fileName().toStdString();
+        if (!model.IsMiniPrize) {
+            EXPECT_EQ(row->scale(), 1) << "step " << model.Step;
+            continue;
+        }
+        ++chests;
+        SCOPED_TRACE("chest " + std::to_string(model.MiniPrizeStep));
+        EXPECT_TRUE(image->isVisible()) << "a chest row without its step leaves a gap in the ladder";
+        EXPECT_EQ(source, "StepPrize.svg");
+        EXPECT_EQ(row->scale(), model.MiniPrizeStep == VedozoLobbyView::FinalChest ? 1.5 : 1.0);
+    }
+    EXPECT_EQ(chests, 3);
+    EXPECT_EQ(_view->Lives(), std::pair(2, 3));
+    EXPECT_FALSE(_view->IsChestShown(0)) << "taken";
+    EXPECT_FALSE(_view->IsChestShown(1)) << "taken";
+    EXPECT_TRUE(_view->IsChestShown(VedozoLobbyView::FinalChest)) << "still ahead";
+    Save("vedozo-lobby-chest-rows");
 }
 
 } // namespace
