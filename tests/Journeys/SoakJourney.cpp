@@ -70,6 +70,11 @@ constexpr int TableGone = 3;
 /// and one that the game does not know.
 constexpr int SitRefusals[] = {101, 102, 103, 104, 105, 117};
 
+/// The messages of a hand in play.
+constexpr int TableMessages[] = {MessageId::DrawTile,       MessageId::ThrowTile, MessageId::GoToDouble,
+                                 MessageId::GameEnd,        MessageId::GameStart, MessageId::PlayerJoinTable,
+                                 MessageId::PlayerLeftTable};
+
 /// An id that no message has.
 constexpr int UnknownCommand = 987'654;
 
@@ -79,7 +84,7 @@ std::string Message(int command, const std::string& fields = {})
     return "{\"command\":" + std::to_string(command) + (fields.empty() ? "" : "," + fields) + "}";
 }
 
-/// Pushes that a sound client must shrug off: broken JSON, wrong types, ids out of range, unknown commands.
+/// Pushes that a sound client must shrug off: broken JSON and wrong types.
 std::vector<std::string> MalformedPushes()
 {
     return {"{",
@@ -90,16 +95,15 @@ std::vector<std::string> MalformedPushes()
             Message(MessageId::DrawTile, R"("tileId":"seven")"),
             std::string("\xff\xfe\0garbage", 10)};
 }
+/// Well-formed messages that name tiles that no deck has, or that no message has: refused whole.
 std::vector<std::string> HostilePushes()
 {
-    return {Message(MessageId::DrawTile, R"("pos":99,"tileId":5)"),
-            Message(MessageId::ThrowTile, R"("pos":-7,"tileId":999999)"),
-            Message(MessageId::ThrowTile, R"("pos":1,"tileId":-1)"),
-            Message(MessageId::PlayerLeftTable, R"("uid":-1,"pos":12)"),
-            Message(MessageId::GoToDouble, R"("pos":1000000)"),
-            Message(UnknownCommand),
+    return {Message(MessageId::ThrowTile, R"("token":999999,"from":1,"pileCount":40,"nextPos":2,"timer":25)"),
+            Message(MessageId::ThrowTile, R"("token":-1,"from":2,"pileCount":40,"nextPos":3,"timer":25)"),
+            Message(MessageId::DrawTile, R"("from":1,"pileCount":40,"token":5000)"),
             Message(MessageId::GameEnd, R"("hand":[[1,2],[999]])"),
-            Message(MessageId::PlayerJoinTable, R"("player":{"uid":1,"pos":-3,"name":"<b>bold</b>","chips":-5})")};
+            Message(UnknownCommand, R"("token":1)"),
+            Message(MessageId::ThrowTile, R"("token":{"nested":[[[[[[[[1]]]]]]]]})")};
 }
 /// Web API paths that the lobby and the table ask for while a player plays.
 const char* const WebPaths[] = {"user/features", "bonus/daily", "product/mobile", "vip", "wheel/user", "announcement"};
@@ -223,13 +227,17 @@ protected:
         }
         WatchFrames({});
         Report();
+        SettleBeforeTheEnd();
     }
+
+    /// Lets the rack's last animations end before the program closes: a tile animation that is under way when the
+    /// program closes keeps itself alive.
+    void SettleBeforeTheEnd() { Wait(TimeSpan::FromSeconds(3)); }
 
     void Sabotaging(Sabotage sabotage) { _sabotage = sabotage; }
     const std::vector<std::string>& Failures() const { return _failures; }
     const Figures& Found() const { return _figures; }
 
-private:
     // ----- verdicts
 
     /// Records a failure, keeps the screen and the last lines of the program's logs, and says where.
@@ -676,7 +684,7 @@ private:
                 return win ? control.Win(PlayerUid()) : control.Lose(PlayerUid());
             },
             TimeSpan::FromSeconds(40));
-        for (const int command : {MessageId::DrawTile, MessageId::ThrowTile, MessageId::GameStart}) {
+        for (const int command : TableMessages) {
             control.ClearDelay(command);
             control.StopDropping(command);
         }
@@ -896,20 +904,21 @@ private:
             Injected("lost replies");
             Step("a lost reply");
             break;
-        case 8:
-            control.Delay(Pick(2) ? MessageId::DrawTile : MessageId::ThrowTile,
-                          TimeSpan::FromSeconds(1 + static_cast<double>(Pick(4))));
+        case 8: {
+            // Every message of the table alike, so that they stay in order, as one slow connection keeps them.
+            const TimeSpan delay = TimeSpan::FromSeconds(1 + static_cast<double>(Pick(4)));
+            for (const int command : TableMessages)
+                control.Delay(command, delay);
             Injected("delayed replies");
             Step("a delayed reply");
             break;
+        }
         case 9:
-            control.Push(uid, Any(MalformedPushes()));
-            Injected("malformed pushes");
+            Push(Any(MalformedPushes()), "malformed pushes");
             Step("a malformed push");
             break;
         case 10:
-            control.Push(uid, Any(HostilePushes()));
-            Injected("hostile pushes");
+            Push(Any(HostilePushes()), "hostile pushes");
             Step("a hostile push");
             break;
         case 11: {
@@ -955,6 +964,13 @@ private:
             Step("a wait");
             break;
         }
+    }
+
+    void Push(const std::string& text, const std::string& kind)
+    {
+        GameServer().Control().Push(PlayerUid(), text);
+        Injected(kind);
+        _steps.back() += ": " + text;
     }
 
     /// Hangs up on the player; the game must come back to the same seat with the same rack.
@@ -1079,6 +1095,21 @@ private:
     bool _resized = false;
     QSize _size = Canvas;
 };
+
+TEST_F(SoakJourney, MalformedAndHostilePushesLeaveTheTableAsItWas)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    auto pushes = MalformedPushes();
+    std::ranges::copy(HostilePushes(), std::back_inserter(pushes));
+    for (const auto& push : pushes) {
+        ASSERT_TRUE(AtTheTable("sitting down"));
+        Push(push, "a push");
+        Wait(TimeSpan::FromSeconds(1));
+        EXPECT_TRUE(AtTheTable("the push " + push) && RackFollows("the push " + push)) << push;
+    }
+    SettleBeforeTheEnd();
+}
 
 TEST_F(SoakJourney, HandAfterHandWithACarelessPlayer)
 {
