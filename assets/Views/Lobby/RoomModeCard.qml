@@ -140,15 +140,15 @@ Item {
         disabledSprite: "Art/Buttons/Gray.svg"
     }
     // The countdown of a timed mode, where the other cards have their second button.
-    Rectangle {
+    Pill {
         id: duration
         property alias text: durationText.text
         visible: false
         anchors.fill: secondary
         radius: height / 2
         color: "#55000000"
-        border.color: card.accent
-        border.width: 2
+        borderColor: card.accent
+        borderWidth: 2
         Label {
             id: durationText
             anchors.fill: parent

@@ -38,7 +38,7 @@ Item {
         }
     }
 
-    Rectangle {
+    Pill {
         id: stakePill
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
@@ -47,8 +47,8 @@ Item {
         height: 56
         radius: 28
         color: "#55000000"
-        border.color: Theme.gold
-        border.width: 2
+        borderColor: Theme.gold
+        borderWidth: 2
         Label {
             id: stake
             anchors.centerIn: parent
@@ -100,7 +100,7 @@ Item {
         }
     }
 
-    Rectangle {
+    Pill {
         id: safe
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: felt.bottom

@@ -84,7 +84,7 @@ Item {
             }
         }
 
-        Rectangle {
+        Pill {
             id: timeHolder
             anchors.horizontalCenter: parent.horizontalCenter
             // The screen puts it over the cards' timer place.
@@ -93,8 +93,8 @@ Item {
             height: 60
             radius: 30
             color: "#66000000"
-            border.color: Theme.gold
-            border.width: 2
+            borderColor: Theme.gold
+            borderWidth: 2
             Image {
                 id: clock
                 anchors.left: parent.left

@@ -77,15 +77,15 @@ Item {
         width: parent.width - Theme.spacing * 3
         spacing: Theme.spacing / 2
 
-        component Range: Rectangle {
+        component Range: Pill {
             property alias caption: captionLabel
             property alias value: valueLabel
             width: parent ? parent.width : 0
             height: 64
             radius: 32
             color: "#40000000"
-            border.color: "#55f8dc85"
-            border.width: 2
+            borderColor: "#55f8dc85"
+            borderWidth: 2
             Label {
                 id: captionLabel
                 anchors.left: parent.left
