@@ -26,6 +26,8 @@ Item {
     property Item quilletCard: quillet
     property Item rewardCenterButton: rewardCenter
     property Item specialOfferButton: specialOffer
+    // Where the card row's view begins, room for the fortune wheel's button or not; the screen sets it.
+    property real rowInset: 20
     width: 1334
     height: 750
 
@@ -109,7 +111,7 @@ Item {
                 border.width: 2
             }
         }
-        Rectangle {
+        Pill {
             id: ccuPill
             anchors.top: parent.top
             anchors.topMargin: stage.compact ? 16 : 22
@@ -118,8 +120,8 @@ Item {
             height: 52
             radius: 26
             color: "#55000000"
-            border.color: "#66f8dc85"
-            border.width: 2
+            borderColor: "#66f8dc85"
+            borderWidth: 2
             Label {
                 id: ccu
                 anchors.centerIn: parent
@@ -139,7 +141,7 @@ Item {
             readonly property real fadeWidth: 110
             readonly property real solidWidth: 28
             anchors.left: parent.left
-            anchors.leftMargin: 20
+            anchors.leftMargin: 20 + main.rowInset
             anchors.right: parent.right
             anchors.rightMargin: solidWidth
             anchors.top: parent.top
@@ -157,7 +159,7 @@ Item {
                 // The card height at which the cards are drawn at full size.
                 readonly property real fullHeight: 440
                 readonly property real cardHeight: rowScroller.height / scale - Theme.shadowOffset
-                x: 20
+                x: 0
                 scale: Math.max(0.6, Math.min(1.15, rowScroller.height / (fullHeight + Theme.shadowOffset)))
                 transformOrigin: Item.TopLeft
                 spacing: Theme.spacing * 2

@@ -90,6 +90,12 @@ void MainView::Awake()
     }
     _titleSizes = &GetNode().Add<TextSizeSynchronizerComponent>(titles);
     _subtitleSizes = &GetNode().Add<TextSizeSynchronizerComponent>(subtitles);
+    // A new shape of the window gives the texts other boxes (a short screen makes the cards compact): their common
+    // size is found again, or a size taken for a taller box would cut them.
+    for (const auto& texts : {titles, subtitles})
+        for (QQuickItem* text : texts)
+            QObject::connect(text, &QQuickItem::heightChanged, text,
+                             Weak(this, [this] { SyncTextSizeOfScrollItems(); }));
     OnLanguageUpdate();
     _untilDestroyed.Add(Platform::Get<Platform::Localization>().OnLanguageChanged, this, &MainView::OnLanguageUpdate);
     // The row stays unseen until the first items say which cards it shows and in which order.
@@ -251,11 +257,11 @@ Platform::Routine MainView::SetRowInsetAtEndOfFrame(double inset)
 
 void MainView::SetRowInset(double inset)
 {
-    QQuickItem* row = OptionalField("cardRow");
-    if (!row)
-        return;
-    row->setX(inset);
-    QMetaObject::invokeMethod(row, "forceLayout");
+    // The row's view begins at the inset, so that a scrolled row goes out of sight there and not under the wheel.
+    if (QQuickItem* root = Root())
+        root->setProperty("rowInset", inset);
+    if (QQuickItem* row = OptionalField("cardRow"))
+        QMetaObject::invokeMethod(row, "forceLayout");
 }
 
 namespace {

@@ -58,6 +58,15 @@ protected:
         return item;
     }
 
+    /// The cards of these types, in this order, each to be entered.
+    static MenuItemList Entered(const std::vector<MenuItemType>& types)
+    {
+        MenuItemList items;
+        for (std::size_t i = 0; i < types.size(); ++i)
+            items.push_back(Item(types[i], static_cast<int>(i) + 1, MenuItemMode::Enter));
+        return items;
+    }
+
     std::shared_ptr<MainView> _view;
     std::shared_ptr<Listener> _listener = New<Listener>();
 };
@@ -87,11 +96,8 @@ TEST_F(MainViewTest, ShowsTheOfferedCardsInTheirOrderAndReportsTheirButtons)
 TEST_F(MainViewTest, ACardsButtonOutsideTheRowsVisiblePartTakesNoPress)
 {
     _view->SetMenuItems(
-        {Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter),
-         Item(MenuItemType::SpecialRooms, 2, MenuItemMode::Enter), Item(MenuItemType::Vured, 3, MenuItemMode::Enter),
-         Item(MenuItemType::Vedozo, 4, MenuItemMode::Enter), Item(MenuItemType::WatchAndPlay, 5, MenuItemMode::Enter),
-         Item(MenuItemType::CrossPromoTesmor, 6, MenuItemMode::Enter),
-         Item(MenuItemType::ContinuousPlay, 7, MenuItemMode::Enter)});
+        Entered({MenuItemType::ClassicRooms, MenuItemType::SpecialRooms, MenuItemType::Vured, MenuItemType::Vedozo,
+                 MenuItemType::WatchAndPlay, MenuItemType::CrossPromoTesmor, MenuItemType::ContinuousPlay}));
     Await(_view->Show());
     Step();
     auto* scroller = qvariant_cast<QQuickItem*>(_view->Root()->property("cardScroller"));
@@ -144,6 +150,49 @@ TEST_F(MainViewTest, AtEveryShapeTheCardsFillTheRowBetweenTheTopButtonsAndPlayNo
             EXPECT_NEAR(card.top(), row.top(), 1) << "the cards are as tall as the row";
             EXPECT_GT(card.bottom(), row.bottom() - 12);
             EXPECT_LE(card.bottom(), row.bottom());
+        }
+    }
+    World().MainCamera().SetScreen({1334, 750});
+}
+
+TEST_F(MainViewTest, OnAWideShortScreenEveryCardsSubtitleIsReadWholeAndAScrolledRowStaysClearOfTheWheel)
+{
+    _view->SetMenuItems(
+        {Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter),
+         Item(MenuItemType::SpecialRooms, 2, MenuItemMode::Enter), Item(MenuItemType::Vured, 3, MenuItemMode::Enter),
+         Item(MenuItemType::Vedozo, 4, MenuItemMode::Enter), Item(MenuItemType::WatchAndPlay, 5, MenuItemMode::Enter),
+         Item(MenuItemType::ContinuousPlay, 6, MenuItemMode::Enter),
+         Item(MenuItemType::CrossPromoTesmor, 7, MenuItemMode::Enter)});
+    Await(_view->Show());
+    _view->SetFortuneWheelButtonStatus(true, true);
+    QQuickItem* scroller = qvariant_cast<QQuickItem*>(_view->Root()->property("cardScroller"));
+    for (const char* language : {"en", "tr"}) {
+        // The texts take their sizes at the usual shape, and the window then changes its shape.
+        World().MainCamera().SetScreen({1334, 750});
+        Get<Localization>().SetCurrentLanguageCode(language);
+        Step(5);
+        for (const Vector2 screen : {Vector2{1600, 720}, Vector2{1600, 450}, Vector2{1334, 750}}) {
+            World().MainCamera().SetScreen(screen);
+            Step(3);
+            SCOPED_TRACE(testing::Message() << language << " " << screen.X << " x " << screen.Y);
+            for (const MenuItemType type :
+                 {MenuItemType::ClassicRooms, MenuItemType::SpecialRooms, MenuItemType::Vured, MenuItemType::Vedozo,
+                  MenuItemType::WatchAndPlay, MenuItemType::ContinuousPlay, MenuItemType::CrossPromoTesmor}) {
+                const QQuickItem* subtitle = qvariant_cast<QQuickItem*>(_view->Card(type)->property("subtitleLabel"));
+                EXPECT_FALSE(subtitle->property("truncated").toBool())
+                    << static_cast<int>(type) << ": " << subtitle->property("text").toString().toStdString();
+            }
+            // Scrolled, the cards go out of sight at the wheel button's edge, not under it.
+            scroller->setProperty("contentX", 200);
+            Step();
+            const QRectF view = scroller->mapRectToItem(_view->Root(), QRectF(0, 0, scroller->width(), 1));
+            const double rowLeft =
+                _view->Root()
+                    ->mapFromItem(qvariant_cast<QQuickItem*>(_view->Root()->property("cardRow")), QPointF(0, 0))
+                    .x();
+            EXPECT_GE(view.left(), MainView::WheelShownInset) << "the scrolled row is seen under the wheel button";
+            EXPECT_LT(rowLeft, view.left()) << "the row has scrolled";
+            scroller->setProperty("contentX", 0);
         }
     }
     World().MainCamera().SetScreen({1334, 750});
@@ -376,14 +425,16 @@ TEST_F(MainViewTest, TheShownCardsTitlesShareOneSizeAndTheRowMakesRoomForTheWhee
     _view->UpdateMenuItem(Item(MenuItemType::Vured, 3, MenuItemMode::Enter));
     EXPECT_FALSE(_view->Card(MenuItemType::Vured)->isVisible());
 
+    // Where the first card stands, from the screen's left edge.
     QQuickItem* row = qvariant_cast<QQuickItem*>(_view->Root()->property("cardRow"));
-    EXPECT_EQ(row->x(), MainView::WheelHiddenInset);
+    const auto rowStart = [&] { return _view->Root()->mapFromItem(row, QPointF(0, 0)).x() - 20; };
+    EXPECT_EQ(rowStart(), MainView::WheelHiddenInset);
     _view->SetFortuneWheelButtonStatus(true, false);
-    EXPECT_EQ(row->x(), MainView::WheelHiddenInset) << "not before the end of the frame";
+    EXPECT_EQ(rowStart(), MainView::WheelHiddenInset) << "not before the end of the frame";
     Step();
-    EXPECT_EQ(row->x(), MainView::WheelShownInset);
+    EXPECT_EQ(rowStart(), MainView::WheelShownInset);
     _view->SetFortuneWheelButtonStatus(false, true);
-    EXPECT_EQ(row->x(), MainView::WheelHiddenInset);
+    EXPECT_EQ(rowStart(), MainView::WheelHiddenInset);
 }
 
 } // namespace
@@ -424,7 +475,8 @@ TEST_F(MainViewTest, ADragOverTheRowScrollsItsCardsEvenFromACardsButtonAndPresse
     drag(*qvariant_cast<QQuickItem*>(_view->Card(MenuItemType::Vured)->property("titleLabel")), -100);
     EXPECT_GT(scroller->property("contentX").toDouble(), moved);
     EXPECT_TRUE(_listener->Heard.empty()) << "the drag pressed no button";
-    drag(*_view->JoinButton(MenuItemType::SpecialRooms)->Item(), -2'000);
+    // From the middle of the row: the first cards have scrolled out of sight, and a press there is not on the row.
+    drag(*scroller, -2'000);
     const double end = scroller->property("contentX").toDouble();
     EXPECT_DOUBLE_EQ(end, scroller->property("contentWidth").toDouble() - scroller->width()) << "stops at the end";
     Click(_view->JoinButton(MenuItemType::WatchAndPlay));
