@@ -54,6 +54,15 @@ void WriteLine(int fd, const std::string& line)
         throw std::runtime_error("the sandbox's pipe broke");
 }
 
+/// The pace of the tables that the road's player meets.
+Sandbox::Pace UsualPace()
+{
+    Sandbox::Pace pace;
+    pace.Turn = Runtime::TimeSpan::FromSeconds(SandboxChild::TurnSeconds);
+    pace.BotThink = Runtime::TimeSpan::FromSeconds(SandboxChild::BotThinkSeconds);
+    return pace;
+}
+
 std::string Answer(Sandbox::GameServer& game, const std::string& command)
 {
     const auto online = game.OnlineUsers();
@@ -61,6 +70,12 @@ std::string Answer(Sandbox::GameServer& game, const std::string& command)
     Sandbox::Table* table = uid ? game.TableOf(uid) : nullptr;
     if (command == "win")
         return uid && game.Control().Win(uid) ? "1" : "0";
+    if (command == "pace fast" || command == "pace usual") {
+        game.Pace() = command == "pace fast" ? Sandbox::Pace::Fast() : UsualPace();
+        return "1";
+    }
+    if (command == "hands")
+        return std::to_string(table ? table->Tally().Hands : 0);
     if (command == "turn") {
         if (!table || !table->IsPlaying())
             return "none";
@@ -81,11 +96,8 @@ std::string Answer(Sandbox::GameServer& game, const std::string& command)
         Sandbox::State state(Sandbox::StateOptions{.Seed = 11});
         Sandbox::WebServers servers(state, web);
         servers.Start();
-        Sandbox::Pace pace;
-        pace.Turn = Runtime::TimeSpan::FromSeconds(SandboxChild::TurnSeconds);
-        pace.BotThink = Runtime::TimeSpan::FromSeconds(SandboxChild::BotThinkSeconds);
         const auto game =
-            Runtime::New<Sandbox::GameServer>(Sandbox::GameServerOptions{.Seed = 5, .Pace = pace}, state, clock);
+            Runtime::New<Sandbox::GameServer>(Sandbox::GameServerOptions{.Seed = 5, .Pace = UsualPace()}, state, clock);
         game->Open();
         servers.Game().SetGameServers({{"127.0.0.1", game->Port(), false}});
 

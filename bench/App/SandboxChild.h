@@ -8,7 +8,9 @@ namespace Bench {
 /// which can still be told what a test tells the servers. It is forked before anything else starts (`Start` comes
 /// first in `main`), serves until this process ends, and answers one line for each line asked:
 /// - "turn": "mine" on the signed-in player's turn, "other" on another seat's, "none" without a hand in play;
-/// - "win": "1" when the hand ended at once, won by the player on their own turn, "0" otherwise.
+/// - "win": "1" when the hand ended at once, won by the player on their own turn, "0" otherwise;
+/// - "hands": the hands dealt so far at the player's table;
+/// - "pace fast", "pace usual": every table plays at the sandbox's fast pace from now on, or at the road's again.
 class SandboxChild
 {
 public:
