@@ -67,6 +67,9 @@ inline constexpr int VedozoRetry = 4108;
 inline constexpr int VedozoRetryCancel = 4109;
 inline constexpr int VedozoBuyOptions = 4110;
 inline constexpr int VedozoBuyOptionsCancel = 4111;
+/// The cancel of several bought options at once: sent as `VedozoBuyOptionsCancel` with "options" instead of
+/// "option". Its own id gives it its own entry in the request table; the request builder sends its absolute value.
+inline constexpr int VedozoBuyOptionsCancelSeveral = -VedozoBuyOptionsCancel;
 inline constexpr int VedozoMiniPrize = 4112;
 inline constexpr int VedozoFinalPrize = 4113;
 inline constexpr int VedozoGameResult = 4115;

@@ -334,7 +334,7 @@ void GameServerRequestService::SendVedozoBuyOptionCancel(const std::string& opti
 
 void GameServerRequestService::SendVedozoBuyOptionsCancel(const std::vector<std::string>& options)
 {
-    Send(Builder(MessageId::VedozoBuyOptionsCancel).AddParameter("options", options).Build());
+    Send(Builder(MessageId::VedozoBuyOptionsCancelSeveral).AddParameter("options", options).Build());
 }
 
 void GameServerRequestService::SendVedozoMiniPrize(const std::string& type)

@@ -1,4 +1,5 @@
 #include "Core/Remote/Game/IResponseFactory.h"
+#include "Core/Remote/Game/Request/GameRequestValidator.h"
 #include "Core/Remote/ISocketListener.h"
 #include "Core/Remote/RemoteFixtures.h"
 #include "Core/Service/Request/GameServerRequestService.h"
@@ -18,12 +19,17 @@ protected:
         Task<bool> Connect(std::vector<GameServer>) override { return Task<bool>::FromResult(true); }
         void Disconnect() override {}
         void ForceReconnect() override {}
-        void Send(const GameRequest& request) override { Sent.push_back(request.ToString()); }
+        void Send(const GameRequest& request) override
+        {
+            Sent.push_back(request.ToString());
+            Requests.push_back(request);
+        }
         void SetRemoteLayerListener(std::shared_ptr<ISocketListener>) override {}
         void AddResponseFactory(std::shared_ptr<IResponseFactory>) override {}
         void RemoveResponseFactory(const IResponseFactory*) override {}
 
         std::vector<std::string> Sent;
+        std::vector<GameRequest> Requests;
     };
 
     RequestServiceTest() { Layer->OnServiceConnected(); }
@@ -72,6 +78,57 @@ TEST_F(RequestServiceTest, TheSignInRequestCarriesEveryFieldInOrder)
                     R"("deviceType":2,"email":"","friendCount":0,"isFacebook":"false","name":"0","roster":[],)"
                     R"("secret":"h","uid":1001,"vers":7,"room":true,"dravex":{"continuousPlay":{"active":false},)"
                     R"("watchAndPlay":{"active":true}},"experiments":[]})"));
+}
+
+TEST_F(RequestServiceTest, EveryRequestWithParametersHasItsEntryInTheRequestTable)
+{
+    Requests.SendAcceptTableInvitation(1);
+    Requests.SendAddFriend(1);
+    Requests.SendRespondFriendRequest(1, true);
+    Requests.SendRespondFriendRequest(1, false);
+    Requests.SendAuthenticate({});
+    Requests.SendChatMessage("hi");
+    Requests.SendCreateTable("t", 100, 4);
+    Requests.SendVuredPlayNow(1);
+    Requests.SendDrawTile(1);
+    Requests.SendFetchUserProfile("1");
+    Requests.SendGameEnd(1, {{1, 2, 3}});
+    Requests.SendGetChips();
+    Requests.SendGetRoomData(1, 10, 20);
+    Requests.SendGetTableData(1);
+    Requests.SendGift({1}, 2);
+    Requests.SendJoinFriendGame(1);
+    Requests.SendJoinGame(1, true);
+    Requests.SendJoinRoom(1, 10, 20);
+    Requests.SendLegal(true, true, "login");
+    Requests.SendRemoveFriend(1);
+    Requests.SendRoomInvitableUserListUpdate(1, 0, 10);
+    Requests.SendSit(0);
+    Requests.SendTableInviteUser(1);
+    Requests.SendThrowTile(25);
+    Requests.SendUsersInRoom(1, 0, 10);
+    Requests.SendPreviousWeekLeaderboard({"chips"});
+    Requests.SendWeeklyLeaderboard({"chips"});
+    Requests.SendVedozoStart("ticket");
+    Requests.SendVedozoMatchMake("a");
+    Requests.SendVedozoRetry("ticket", 1);
+    Requests.SendVedozoBuyOptions("ticket", "insurance", false);
+    Requests.SendVedozoBuyOptionCancel("insurance");
+    Requests.SendVedozoBuyOptionsCancel({"insurance", "checkpoint"});
+    Requests.SendVedozoMiniPrize("step");
+    Requests.SendVedozoUserStatus();
+    ASSERT_EQ(Socket->Requests.size(), 35U);
+
+    // A request is checked under its wire id, or under the negative id of a second shape of that id.
+    const auto& table = GameRequestValidator::CommandParameterPairs();
+    for (const GameRequest& request : Socket->Requests) {
+        const int id = request.Command();
+        const std::vector<std::string> names = request.ParameterNames();
+        const bool known = table.contains(id) || table.contains(-id);
+        EXPECT_TRUE(known) << request.ToString();
+        EXPECT_TRUE(GameRequestValidator::Validate(id, names) || GameRequestValidator::Validate(-id, names))
+            << request.ToString();
+    }
 }
 
 TEST_F(RequestServiceTest, NothingLeavesWhileDisconnected)

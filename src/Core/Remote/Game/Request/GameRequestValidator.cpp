@@ -38,6 +38,14 @@ const std::map<int, std::vector<std::string_view>>& GameRequestValidator::Comman
         {MessageId::PreviousWeekLeaderboard, {"type"}},
         {MessageId::WeeklyLeaderboard, {"type"}},
         {MessageId::VedozoMatchMake, {"groupVariant"}},
+        {MessageId::GetChips, {"hardget"}},
+        {MessageId::VedozoStart, {"paymentType"}},
+        {MessageId::VedozoRetry, {"life", "paymentType"}},
+        {MessageId::VedozoBuyOptions, {"option", "paymentType", "isMultiplePopup"}},
+        {MessageId::VedozoBuyOptionsCancel, {"option"}},
+        {MessageId::VedozoBuyOptionsCancelSeveral, {"options"}},
+        {MessageId::VedozoMiniPrize, {"type"}},
+        {MessageId::VedozoUserStatus, {"auth"}},
     };
     return pairs;
 }
