@@ -30,7 +30,7 @@ class IncentivizedCreditQueue final : public IIncentivizedCreditQueue,
 public:
     static constexpr const char* INC_CREDIT_RETRY_INTERVAL = "incentivizedCreditRetryInterval";
     static constexpr const char* INC_CREDIT_RETRY_LIMIT = "incentivizedCreditRetryLimit";
-    static constexpr int DEFAULT_RETRY_INTERVAL = 300;
+    static constexpr int DefaultRetryInterval = 300;
     static constexpr int DEFAULT_RETRY_LIMIT = 10;
     static constexpr const char* ERROR_CODE_UNKNOWN = "0";
     static constexpr const char* LOG_TAG = "IncentivizedCreditQueue";
@@ -56,7 +56,7 @@ private:
     std::shared_ptr<IReportService> _reportService;
     AdEngineEndpoint _endpoint;
     PendingCreditStorage& _pendingCreditStorage;
-    std::int32_t _incentivizedCreditRetryInterval = DEFAULT_RETRY_INTERVAL;
+    std::int32_t _incentivizedCreditRetryInterval = DefaultRetryInterval;
     std::int32_t _incentivizedCreditRetryLimit = DEFAULT_RETRY_LIMIT;
     Runtime::TimerId _pendingCreditsTask = Runtime::TimerId::None;
 };

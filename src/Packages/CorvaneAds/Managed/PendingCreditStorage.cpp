@@ -93,7 +93,7 @@ void PendingCreditStorage::Save() const
                                         {"lineItemId", credit->LineItemId},
                                         {"creativeId", credit->CreativeId},
                                         {"notificationCount", credit->NotificationCount}});
-    preferences->SetString(PREFERENCE_KEY, Core::Json::Serialize(Core::VariantMap{{"pendingCredits", list}}));
+    preferences->SetString(PreferenceKey, Core::Json::Serialize(Core::VariantMap{{"pendingCredits", list}}));
     // An earned credit must outlive a process that is killed before it quits, so it goes to the disk at once.
     try {
         preferences->Save();
@@ -107,7 +107,7 @@ void PendingCreditStorage::ReadCredits()
     _credits = ReadCreditsFromNativeLocation();
     const bool hadNative = !_credits.empty();
     if (const auto preferences = Preferences()) {
-        const Core::Variant stored = Core::Json::Deserialize(preferences->GetString(PREFERENCE_KEY));
+        const Core::Variant stored = Core::Json::Deserialize(preferences->GetString(PreferenceKey));
         const Core::VariantMap* record = stored.AsDictionary();
         const Core::Variant* list = record ? record->Find("pendingCredits") : nullptr;
         for (const Core::Variant& entry : list && list->AsList() ? *list->AsList() : Core::VariantList()) {
@@ -176,7 +176,7 @@ IncentivizedCreditQueue::IncentivizedCreditQueue(std::shared_ptr<const Initializ
     // timer would spin without a wait.
     if (config) {
         _incentivizedCreditRetryInterval =
-            config->GetConfig(INC_CREDIT_RETRY_INTERVAL, std::int32_t{DEFAULT_RETRY_INTERVAL});
+            config->GetConfig(INC_CREDIT_RETRY_INTERVAL, std::int32_t{DefaultRetryInterval});
         _incentivizedCreditRetryLimit = config->GetConfig(INC_CREDIT_RETRY_LIMIT, std::int32_t{DEFAULT_RETRY_LIMIT});
     }
 }

@@ -15,7 +15,7 @@ namespace Corvane::Ads::Managed {
 class PendingCreditStorage
 {
 public:
-    static constexpr const char* PREFERENCE_KEY = "redezur_adengine_pendingcredits";
+    static constexpr const char* PreferenceKey = "redezur_adengine_pendingcredits";
     static constexpr const char* LOG_TAG = "PendingCreditStorage";
 
     /// The one storage of the run, which reads the stored credits when first used.

@@ -31,7 +31,7 @@ Runtime::TimeSpan ExpirationOf(const VariantMap& member)
     const Variant* seconds = member.Find(ClientStorageItem::EXPIRATION);
     return seconds && seconds->IsNumber() ? Runtime::TimeSpan::FromSeconds(static_cast<double>(
                                                 JsonFields::Integer(member, ClientStorageItem::EXPIRATION)))
-                                          : ClientStorage::DEFAULT_EXPIRATION;
+                                          : ClientStorage::DefaultExpiration;
 }
 
 Variant ValueOf(const VariantMap& member)
@@ -94,7 +94,7 @@ void ClientStorage::Load()
                 continue;
             const Variant* expiration = member->Find(ClientStorageItem::EXPIRATION);
             const DateTime expiry = expiration && expiration->AsInteger() ? UnpackExpiry(*expiration->AsInteger())
-                                                                          : DateTime::UtcNow() + DEFAULT_EXPIRATION;
+                                                                          : DateTime::UtcNow() + DefaultExpiration;
             _items[key] = {ValueOf(*member), expiry};
         }
     } catch (const std::exception& error) {

@@ -34,7 +34,7 @@ public:
         "redezur_adengine_fullscreenImpressionDetails";
     static constexpr std::string_view PLAYER_PREFS_BANNER_IMPRESSION_DETAILS =
         "redezur_adengine_bannerImpressionDetails";
-    static constexpr Runtime::TimeSpan DEFAULT_EXPIRATION = Runtime::TimeSpan::FromSeconds(600);
+    static constexpr Runtime::TimeSpan DefaultExpiration = Runtime::TimeSpan::FromSeconds(600);
     static constexpr std::string_view SET = "set";
     static constexpr std::string_view INCRBY = "incrBy";
 

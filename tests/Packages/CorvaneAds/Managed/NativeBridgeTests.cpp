@@ -237,7 +237,7 @@ TEST_F(NativeBridgeTest, CreditsThatTheNativeSideKeptAreTakenOverAndStored)
     EXPECT_EQ(credits.begin()->first, "native-1");
     EXPECT_EQ(credits.begin()->second->LineItemId, 4);
     EXPECT_EQ(_companion.CallsOf("getPendingCredits").size(), 1U);
-    EXPECT_NE(preferences->GetString(PendingCreditStorage::PREFERENCE_KEY).find("native-1"), std::string::npos);
+    EXPECT_NE(preferences->GetString(PendingCreditStorage::PreferenceKey).find("native-1"), std::string::npos);
 }
 
 } // namespace

@@ -231,7 +231,7 @@ void AdSlotControllerBase::RequestSlot(std::int32_t maxLineItems, std::function<
             if (const auto self = weak.lock())
                 failure(message.value_or(std::string()));
         },
-        SELECT_ADS_RETRY_LIMIT);
+        SelectAdsRetryLimit);
 }
 
 std::optional<AdImpressionDetails> AdSlotControllerBase::BuildImpressionDetails() const
@@ -261,7 +261,7 @@ void AdSlotControllerBase::SendIlrdToClient()
         return;
     AdRevenueDetails revenue;
     revenue.revenue = _creativeAdapter->GetRevenue().value_or(0);
-    revenue.currencyType = CURRENCY;
+    revenue.currencyType = RevenueCurrency;
     revenue.precision = _creativeAdapter->GetPrecision();
     InvokeOnTrackImpressionData(AdImpressionData(std::move(impression), std::move(revenue)));
 }

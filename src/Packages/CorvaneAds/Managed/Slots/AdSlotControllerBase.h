@@ -35,16 +35,16 @@ class AdSlotControllerBase : public virtual Object, public ICreativeAdapterDeleg
 {
 public:
     static constexpr const char* LOG_TAG = "AdSlotControllerBase";
-    static constexpr const char* CONFIRM_DISMISS_MESSAGE_KEY = "confirmDismissMessage";
-    static constexpr const char* CONFIRM_DISMISS_MESSAGE_DEFAULT =
+    static constexpr const char* ConfirmDismissMessageKey = "confirmDismissMessage";
+    static constexpr const char* ConfirmDismissMessageDefault =
         "Are you sure you want to exit? You won't get the reward.";
-    static constexpr const char* CONFIRM_DISMISS_STOP_BUTTON_KEY = "confirmDismissStopButton";
-    static constexpr const char* CONFIRM_DISMISS_STOP_BUTTON_DEFAULT = "Yes";
-    static constexpr const char* CONFIRM_DISMISS_RESUME_BUTTON_KEY = "confirmDismissResumeButton";
-    static constexpr const char* CONFIRM_DISMISS_RESUME_BUTTON_DEFAULT = "No";
-    static constexpr const char* PROGRESS_TEXT = "Loading...";
-    static constexpr const char* CURRENCY = "USD";
-    static constexpr int SELECT_ADS_RETRY_LIMIT = 5;
+    static constexpr const char* ConfirmDismissStopButtonKey = "confirmDismissStopButton";
+    static constexpr const char* ConfirmDismissStopButtonDefault = "Yes";
+    static constexpr const char* ConfirmDismissResumeButtonKey = "confirmDismissResumeButton";
+    static constexpr const char* ConfirmDismissResumeButtonDefault = "No";
+    static constexpr const char* ProgressText = "Loading...";
+    static constexpr const char* RevenueCurrency = "USD";
+    static constexpr int SelectAdsRetryLimit = 5;
 
     /// Raised with the controller that showed the impression.
     static Event<AdSlotControllerBase&, const AdImpressionData&>& OnTrackImpressionData();

@@ -14,7 +14,7 @@ namespace Corvane::Ads::Managed {
 
 namespace {
 
-constexpr const char* TAG = "BannerControllerBase";
+constexpr const char* LogTag = "BannerControllerBase";
 
 std::string TextOr(const std::optional<std::string>& text)
 {
@@ -45,7 +45,7 @@ BannerController::BannerController(std::shared_ptr<const BannerAdControllerParam
     AdSlotControllerBase(parameters)
 {
     const Ads::AdSize size = parameters && parameters->AdSize ? *parameters->AdSize : BannerUtils::GetDefaultAdSize();
-    AdLogger::Info(std::string(TAG) + ": requestedAdSize=" + size.ToString());
+    AdLogger::Info(std::string(LogTag) + ": requestedAdSize=" + size.ToString());
     if (parameters) {
         _slotName = parameters->SlotName;
         _x = parameters->X;
@@ -57,7 +57,7 @@ BannerController::BannerController(std::shared_ptr<const BannerAdControllerParam
     _creativeAdapterType = CreativeAdapterType::CreativeBannerAdapter;
     _loadState = LoadStates::Idle;
     _displayState = DisplayStates::Hidden;
-    AdLogger::Info(std::string(TAG) + ": Created Banner with x=" + (_x ? std::to_string(*_x) : "") +
+    AdLogger::Info(std::string(LogTag) + ": Created Banner with x=" + (_x ? std::to_string(*_x) : "") +
                    " y=" + (_y ? std::to_string(*_y) : "") + " width=" + std::to_string(_width) +
                    " height=" + std::to_string(_height) +
                    " bannerPosition=" + std::string(_bannerPosition ? BannerPositionName(*_bannerPosition) : ""));
@@ -111,7 +111,7 @@ void BannerController::LoadAd()
     if (_requestId.empty())
         _requestId = Platform::NewGuid();
     ++_loadCountWhileRotating;
-    AdLogger::Trace(std::string(TAG) + " LoadAd requestId=" + _requestId);
+    AdLogger::Trace(std::string(LogTag) + " LoadAd requestId=" + _requestId);
     if (IReportService* reports = Reports())
         reports->ReportLoadAd(AdSlotControllerBase::SlotName(), AdSlotType::Banner, _requestId, _isPrecache,
                               BannerUtils::ConvertAdSizeToLong(_width, _height));
@@ -182,7 +182,7 @@ void BannerController::LoadCreative()
     const std::int32_t timeout =
         lineItem && lineItem->ProviderTimeout >= 0 ? lineItem->ProviderTimeout : GetProviderTimeout();
     if (timeout > 0 && _nextAdSlot && _nextAdSlot->Ad != _nextAdSlot->LastAd) {
-        AdLogger::Trace(std::string(TAG) +
+        AdLogger::Trace(std::string(LogTag) +
                         ": Kicking off creativeLoadTimeoutTask with delay=" + std::to_string(timeout));
         _creativeLoadTimeoutTask.Arm(TimeSpan::FromSeconds(timeout),
                                      Later(this, &BannerController::OnCreativeLoadTimeout));
@@ -220,12 +220,12 @@ void BannerController::OnLoadedAd(const std::shared_ptr<ICreativeAdapter>& adapt
             reports->ReportImpression(current, NetworkTypeOf(*adapter), 0);
         NotifyDisplayedAdEvent();
         const std::int32_t interval = GetRotationInterval();
-        AdLogger::Trace(std::string(TAG) + ": OnLoadedAd existing rotationInterval=" +
+        AdLogger::Trace(std::string(LogTag) + ": OnLoadedAd existing rotationInterval=" +
                         std::to_string(_rotationInterval) + " newRotationInterval=" + std::to_string(interval));
         if (IsRotating() && interval != _rotationInterval) {
             _rotationInterval = interval;
             const double elapsed = (Now() - _rotationStartTime).TotalSeconds();
-            AdLogger::Trace(std::string(TAG) + ": OnLoadedAd elapsedTime=" + Runtime::Format("{0}", elapsed) +
+            AdLogger::Trace(std::string(LogTag) + ": OnLoadedAd elapsedTime=" + Runtime::Format("{0}", elapsed) +
                             " rotationInterval=" + std::to_string(interval));
             _rotationDelayRunnable.Arm(TimeSpan::FromSeconds(elapsed >= interval ? 0 : interval - elapsed),
                                        Later(this, &BannerController::Rotate));
@@ -354,7 +354,7 @@ void BannerController::LoadAdWithDelay()
     const float exponent = _adSlot && _adSlot->LoadRetryBackoffExponent > 0 ? _adSlot->LoadRetryBackoffExponent
                                                                             : GetLoadRetryBackoffExponent();
     const double delay = std::trunc(std::pow(static_cast<double>(exponent), _loadCountWhileRotating));
-    AdLogger::Info(std::string(TAG) + ": Load Delay=" + Runtime::Format("{0}", delay));
+    AdLogger::Info(std::string(LogTag) + ": Load Delay=" + Runtime::Format("{0}", delay));
     _loadAdDelayRunnable.Arm(TimeSpan::FromSeconds(delay),
                              [weak = std::weak_ptr<BannerController>(Runtime::Self(this))] {
                                  if (const auto self = weak.lock(); self && self->_loadState != LoadStates::Loading)
@@ -374,7 +374,7 @@ void BannerController::StartRotation()
         StopRotation();
         _rotationStartTime = Now();
         _nextScheduledRotationTime = _rotationStartTime + Runtime::TimeSpan::FromSeconds(_rotationInterval);
-        AdLogger::Info(std::string(TAG) + ": Triggering next rotation in " + std::to_string(_rotationInterval) +
+        AdLogger::Info(std::string(LogTag) + ": Triggering next rotation in " + std::to_string(_rotationInterval) +
                        " seconds");
         const double pause =
             IsSet(_lastHiddenTime) ? static_cast<double>(Milliseconds(_lastHiddenTime, _lastVisibleTime)) : 0;
@@ -404,7 +404,7 @@ void BannerController::Rotate()
     const auto keep = Runtime::Self(this);
     const LineItem* lineItem = CurrentLineItem();
     if (_adSlot && (!lineItem || (lineItem->RotationCap != 0 && _renderCount >= lineItem->RotationCap))) {
-        AdLogger::Info(std::string(TAG) + ": Not rotating anymore, reached rotation cap of " +
+        AdLogger::Info(std::string(LogTag) + ": Not rotating anymore, reached rotation cap of " +
                        std::to_string(lineItem ? lineItem->RotationCap : 0));
         if (IReportService* reports = Reports())
             reports->ReportStoppedRotation(AdSlotControllerBase::SlotName(), _requestId, _adSlot.get(),
@@ -511,7 +511,7 @@ void BannerController::HandleAdLoadFailure(FailedLoadAdCauses cause, const std::
 
 void BannerController::HandleAdFailure(FailedAdCauses cause, const std::string& message, bool stopRotation)
 {
-    AdLogger::Trace(std::string(TAG) + " HandleAdFailure stopRotation=" + (stopRotation ? "true" : "false"));
+    AdLogger::Trace(std::string(LogTag) + " HandleAdFailure stopRotation=" + (stopRotation ? "true" : "false"));
     if (cause == FailedAdCauses::Low_Memory)
         NotifyFailedToLoadAdEvent();
     if (_displayState != DisplayStates::ReadyToRotate)

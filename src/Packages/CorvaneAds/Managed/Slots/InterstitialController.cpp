@@ -16,7 +16,7 @@ namespace Corvane::Ads::Managed {
 
 namespace {
 
-constexpr const char* TAG = "InterstitialControllerBase";
+constexpr const char* LogTag = "InterstitialControllerBase";
 
 std::string TextOr(const std::optional<std::string>& text)
 {
@@ -124,7 +124,7 @@ void InterstitialController::LoadAd()
     _isPrecache = _displayState == DisplayStates::Idle;
     if (_requestId.empty())
         _requestId = Platform::NewGuid();
-    AdLogger::Trace(std::string(TAG) + " LoadAd requestId=" + _requestId);
+    AdLogger::Trace(std::string(LogTag) + " LoadAd requestId=" + _requestId);
     if (IReportService* reports = Reports())
         reports->ReportLoadAd(AdSlotControllerBase::SlotName(), Parameters()->SlotType, _requestId, _isPrecache, 0);
     RequestSlot(
@@ -235,7 +235,7 @@ void InterstitialController::WaitAndRetryLoad()
     const double value = std::nearbyint(std::pow(static_cast<double>(exponent), _retryCount) * duration);
     double delay = value;
     if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())) {
-        AdLogger::Warning(std::string(TAG) + " getRetryWaitDurationSeconds : unable to cast value " +
+        AdLogger::Warning(std::string(LogTag) + " getRetryWaitDurationSeconds : unable to cast value " +
                           std::to_string(duration));
         delay = 1;
     }
@@ -245,7 +245,7 @@ void InterstitialController::WaitAndRetryLoad()
 void InterstitialController::OnRetryLoad()
 {
     ++_retryCount;
-    AdLogger::Info(std::string(TAG) +
+    AdLogger::Info(std::string(LogTag) +
                    " OnRetryLoad: Retrying to load line items.  Retry count = " + std::to_string(_retryCount));
     if (_adSlot)
         for (const auto& lineItem : _adSlot->Ads)
@@ -432,7 +432,7 @@ void InterstitialController::Show(const OptionalText& surfaceName, bool precache
     if (_loadState == LoadStates::Loading) {
         if (!_progressDialog)
             _progressDialog = std::make_shared<PlatformProgressDialog>();
-        _progressDialog->SetMessage(PROGRESS_TEXT);
+        _progressDialog->SetMessage(ProgressText);
         _progressDialog->Show();
     } else if (_loadState == LoadStates::Ready) {
         PresentContainer();
@@ -645,8 +645,8 @@ void InterstitialController::HandleIncentivizedCloseBeforeCredit()
     };
     const std::weak_ptr<InterstitialController> weak = Runtime::Self(this);
     _confirmationDialog = PlatformConfirmationDialog::Create(
-        text(CONFIRM_DISMISS_MESSAGE_KEY, CONFIRM_DISMISS_MESSAGE_DEFAULT),
-        text(CONFIRM_DISMISS_STOP_BUTTON_KEY, CONFIRM_DISMISS_STOP_BUTTON_DEFAULT),
+        text(ConfirmDismissMessageKey, ConfirmDismissMessageDefault),
+        text(ConfirmDismissStopButtonKey, ConfirmDismissStopButtonDefault),
         [weak, timeInAd] {
             if (const auto self = weak.lock()) {
                 if (IReportService* reports = self->Reports())
@@ -655,7 +655,7 @@ void InterstitialController::HandleIncentivizedCloseBeforeCredit()
                 self->AdCompleted(false);
             }
         },
-        text(CONFIRM_DISMISS_RESUME_BUTTON_KEY, CONFIRM_DISMISS_RESUME_BUTTON_DEFAULT),
+        text(ConfirmDismissResumeButtonKey, ConfirmDismissResumeButtonDefault),
         [weak, timeInAd] {
             if (const auto self = weak.lock()) {
                 if (IReportService* reports = self->Reports())
