@@ -9,10 +9,10 @@ struct Pace
 {
     /// A player's turn, as the turn timer shows it.
     Runtime::TimeSpan Turn = Runtime::TimeSpan::FromSeconds(25);
-    /// How long a bot looks at its rack before each draw and each discard, on average: each move takes between 0.5
-    /// and 1.75 times this, 0.8 s to 2.8 s, so that a bot's turn takes a person's few seconds and the player can read
+    /// How long a bot looks at its rack before each draw and each discard, on average: each move takes between 0.6
+    /// and 1.4 times this, 1.2 s to 2.8 s, so that a bot's turn takes a person's few seconds and the player can read
     /// the table before the turn comes back.
-    Runtime::TimeSpan BotThink = Runtime::TimeSpan::FromSeconds(1.6);
+    Runtime::TimeSpan BotThink = Runtime::TimeSpan::FromSeconds(2);
     /// From a table's filling up to its first deal.
     Runtime::TimeSpan FirstHand = Runtime::TimeSpan::FromSeconds(2);
     /// From the end of a hand to the next deal: the result popup stays up for eight seconds.

@@ -106,7 +106,7 @@ Runtime::TimeSpan Table::BotThinking()
     // People take longer over some moves than others; an instant pace stays instant and draws nothing.
     if (_pace.BotThink <= Runtime::TimeSpan::Zero())
         return Runtime::TimeSpan::Zero();
-    const double spread = std::uniform_real_distribution<double>(0.5, 1.75)(_random);
+    const double spread = std::uniform_real_distribution<double>(0.6, 1.4)(_random);
     return _pace.BotThink * spread;
 }
 

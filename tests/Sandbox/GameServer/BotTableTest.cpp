@@ -127,7 +127,7 @@ TEST(BotTableTest, BotsTakeAPersonsTimeAndNotAlwaysTheSameAtTheUsualPace)
             thoughts.push_back(gap);
     ASSERT_GT(thoughts.size(), 20u);
     const auto [quickest, slowest] = std::ranges::minmax(thoughts);
-    EXPECT_GE(quickest, 0.8);
+    EXPECT_GE(quickest, 1.2 - 0.02);
     EXPECT_LE(slowest, 2.8 + 0.02);
     EXPECT_GT(slowest - quickest, 1.0) << "some moves take longer than others";
     // A turn is a draw and a discard: a few seconds, long enough to see what the bot did.
