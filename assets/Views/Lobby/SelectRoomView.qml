@@ -114,15 +114,15 @@ Item {
                     width: parent.width * 0.8
                     spacing: Theme.spacing
 
-                    component InfoRow: Rectangle {
+                    component InfoRow: Pill {
                         property alias caption: captionLabel
                         property alias value: valueLabel
                         width: parent ? parent.width : 0
                         height: 72
                         radius: 36
                         color: "#33000000"
-                        border.color: "#55f8dc85"
-                        border.width: 2
+                        borderColor: "#55f8dc85"
+                        borderWidth: 2
                         Label {
                             id: captionLabel
                             anchors.left: parent.left
