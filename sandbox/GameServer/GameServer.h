@@ -98,6 +98,8 @@ public:
     RaceOptions& Race() { return _options.Race; }
     /// How fast the tables play, which a benchmark may change between hands: every table reads it at each step.
     Sandbox::Pace& Pace() { return _options.Pace; }
+    /// The legal texts that have changed since the players last accepted them, which a test may change between runs.
+    LegalUpdates& Legal() { return _options.Legal; }
     const Runtime::IClock& Clock() const { return _clock; }
 
     /// The user's presence at tables, made on sign-in and kept while they sit at one.

@@ -65,7 +65,8 @@ struct GameWebOptions
     bool LinkingEmailOffered = true;
     std::int64_t MakerAppId = 1;
     std::string SupportUrl = "http://127.0.0.1/support";
-    std::string PrivacyUrl = "http://127.0.0.1/privacy";
+    /// The privacy site, whose pages' paths the client appends ("app/..."), so it ends with a slash.
+    std::string PrivacyUrl = "http://127.0.0.1/privacy/";
     std::string PinUrl = "http://127.0.0.1/portal";
     /// The privacy status that every web login reports: 0 none, 2 suspended, 1 or 3 a deletion under way.
     int PrivacyStatus = 0;

@@ -1,11 +1,13 @@
 #include "Platform/Quick/SceneItem.h"
 
+#include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 
 #include <QMatrix4x4>
+#include <QQuickWindow>
 #include <QQuickTransform>
 
 #include <unordered_set>
@@ -98,6 +100,10 @@ void SceneItem::Synchronize()
     Scene& scene = Scene::Current();
     const Vector2 size = scene.MainCamera().ScreenSize();
     setSize({size.X, size.Y});
+    // A window that is not shown draws nothing, so Qt never moves the children of its rows, columns and flows: they
+    // are laid out here as its drawing would, and whatever reads where an item is finds it where it would be drawn.
+    if (window() && !window()->isExposed())
+        LayOutPositioners(*this);
     if (_drawnRevision == scene.Revision() && _drawnCamera == scene.MainCamera().Revision())
         return;
     _drawnRevision = scene.Revision();

@@ -174,6 +174,24 @@ void LayOutNow(QQuickItem& item)
     item.ensurePolished();
 }
 
+void LayOutPlacing(const QQuickItem& item)
+{
+    // A positioner whose children have not changed since it last laid them out does nothing.
+    for (QQuickItem* ancestor = item.parentItem(); ancestor; ancestor = ancestor->parentItem())
+        if (ancestor->inherits("QQuickBasePositioner"))
+            ancestor->ensurePolished();
+}
+
+void LayOutPositioners(QQuickItem& root)
+{
+    if (!root.isVisible())
+        return;
+    for (QQuickItem* child : root.childItems())
+        LayOutPositioners(*child);
+    if (root.inherits("QQuickBasePositioner"))
+        root.ensurePolished();
+}
+
 Node& AddTouchTarget(Node& view, QQuickItem& item)
 {
     const std::string name = item.objectName().isEmpty() ? "touch" : item.objectName().toStdString();

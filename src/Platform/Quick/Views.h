@@ -48,6 +48,15 @@ bool WaitForCompiledViews(std::chrono::milliseconds limit);
 /// and text give can be read at once.
 void LayOutNow(QQuickItem& item);
 
+/// Lays out now the rows, columns, flows and grids that place `item`, innermost first. Qt moves their children only
+/// before it next draws the window, and a window that draws nothing (offscreen, or between two of its frames) leaves a
+/// child just shown where it was, over its neighbour: whatever asks where the item is, a press among them, asks this
+/// first.
+void LayOutPlacing(const QQuickItem& item);
+
+/// The same for every row, column, flow and grid under `root` that is shown, innermost first.
+void LayOutPositioners(QQuickItem& root);
+
 /// The item that the view's QML file assigned to its property `field`. Throws `ViewLoadException` when the file
 /// leaves it empty.
 QQuickItem& FieldOf(const QQuickItem& view, const char* field);

@@ -86,6 +86,7 @@ QString TextOf(const QQuickItem* item, const QString& label)
 
 QPointF Middle(const QQuickItem& item)
 {
+    Platform::LayOutPlacing(item);
     return item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
 }
 

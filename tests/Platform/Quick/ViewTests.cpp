@@ -35,6 +35,17 @@ private:
     Log& _log;
 };
 
+/// Logs the presses that reach its node.
+class Presses : public Component, public IPointerClickHandler
+{
+public:
+    explicit Presses(Log& log) : _log(log) {}
+    void OnPointerClick(const PointerEvent&) override { _log.push_back(GetNode().Name()); }
+
+private:
+    Log& _log;
+};
+
 class ViewTest : public QuickTest
 {
 protected:
@@ -105,6 +116,60 @@ TEST_F(ViewTest, AButtonInsideAViewTakesClicksAndMayCloseItsOwnView)
     Step();
     EXPECT_THAT(_log, ElementsAre("close"));
     EXPECT_EQ(World().Find("canvas/Message"), nullptr);
+}
+
+// Two buttons that a flow lays out, the second hidden, and beside them a see-through and a disabled one. A press goes
+// to what the player sees, also when the flow has not laid out again since a button was shown, as a window that
+// draws nothing (offscreen, or before its next frame) leaves it: the shown button stays over the first one until then.
+TEST_F(ViewTest, APressReachesTheButtonThatIsSeenAndNothingUnseenTakesIt)
+{
+    Write("Settings/Buttons.qml", R"(
+import QtQuick
+Rectangle {
+    property Item terms: termsButton
+    property Item notify: notifyButton
+    property Item faded: fadedButton
+    property Item off: offButton
+    width: 600; height: 300; color: "#335577"
+    Flow {
+        width: 600
+        Rectangle { id: termsButton; objectName: "terms"; width: 200; height: 80; color: "gray" }
+        Rectangle { id: notifyButton; objectName: "notify"; width: 200; height: 80; color: "green"; visible: false }
+    }
+    Rectangle { id: fadedButton; objectName: "faded"; x: 400; width: 200; height: 80; opacity: 0 }
+    Rectangle { id: offButton; objectName: "off"; x: 400; width: 200; height: 80; enabled: false }
+})");
+    const auto loading = LoadView("Settings", "Buttons", _canvas.get());
+    ASSERT_TRUE(RunUntil([&] { return loading.IsCompleted(); }));
+    Node& view = *loading.Result();
+    QQuickItem& root = *view.Get<Visual>()->Item();
+    for (const char* field : {"terms", "notify", "faded", "off"})
+        AddTouchTarget(view, FieldOf(root, field)).Add<Presses>(_log);
+    Step();
+    QQuickItem& terms = FieldOf(root, "terms");
+    const auto press = [&](QPointF local) {
+        QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, terms.mapToScene(local).toPoint());
+        Step();
+    };
+    const QPointF termsMiddle(100, 40);
+    const QPointF secondSlot(300, 40);
+    const QPointF unseenOnes(500, 40);
+
+    press(termsMiddle);
+    press(unseenOnes);
+    EXPECT_THAT(_log, ElementsAre("terms")) << "a hidden, a see-through or a disabled button took a press";
+
+    _log.clear();
+    FieldOf(root, "notify").setVisible(true);
+    press(termsMiddle);
+    press(secondSlot);
+    EXPECT_THAT(_log, ElementsAre("terms", "notify")) << "the press went by where the flow had left the button";
+
+    _log.clear();
+    FieldOf(root, "notify").setVisible(false);
+    press(secondSlot);
+    press(termsMiddle);
+    EXPECT_THAT(_log, ElementsAre("terms"));
 }
 
 TEST_F(ViewTest, ATextFieldGetsThePointerFromQtAndPlacesItsCaret)
