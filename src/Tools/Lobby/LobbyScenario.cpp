@@ -7,7 +7,6 @@
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
-#include "Core/View/Interface/Hud/IHudView.h"
 #include "Core/View/Interface/IBasicPopupView.h"
 #include "Core/View/Interface/Lobby/ICreateTableView.h"
 #include "Core/View/Interface/Lobby/ILobbyView.h"
@@ -31,7 +30,6 @@ using namespace Quadrel::Core;
 
 namespace {
 
-constexpr int HudSortingOrder = 50;
 constexpr int TableListSortingOrder = 5;
 // Where the popup manager puts a generic popup that is asked to be on top, as the main screen's notices are.
 constexpr int OnTopPopupSortingOrder = 100;
@@ -184,23 +182,6 @@ Task<> LobbyScenario::Show(Screen screen)
                                                   .Priority = 20}));
         }
     }
-
-    const ViewData hudData =
-        co_await load(ViewName::HudView, LayerName::BottomUI, HudSortingOrder, ViewType::Of<IHudView>());
-    const auto hud = As<IHudView>(hudData.View.Lock());
-    parts.Views.push_back(hudData.View);
-    hud->SetMainLogo(HudMainLogoType::TarvoDefault);
-    hud->SetShopRibbonText(Util::Localized("shop_button_buy_text"));
-    const DateTime now = DateTime::Now();
-    hud->SetStats({.DisplayName = "Ayşe Yılmaz",
-                   .Level = 12,
-                   .Chips = 1'250'000,
-                   .Tickets = 40,
-                   .Exp = 64,
-                   .ExpBoost = ExpBoostModel(true, now, now + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(42), 2)});
-    hud->SetUserVipData(VipProgress{320, 500});
-    co_await hud->SetVipGrade3dIcon(VipGradeType::Gold);
-    co_await hud->Show();
 
     if (screen == Screen::CreateTable || screen == Screen::CreatePlusTable) {
         const ViewData data =

@@ -6,9 +6,9 @@
 
 namespace Quadrel::Tools {
 
-/// The lobby's screens as a player sees them, built from the real views and filled with a sample player, rooms and
-/// tables: the top bar over the main screen or a room's table list, and the popups over them. It talks to no server
-/// and lives until it is destroyed, which takes its views down.
+/// The lobby's screens, built from the real views and filled with sample rooms and tables: the main screen or a room's
+/// table list, and the popups over them; the top bar over them is the menu frame's. It talks to no server and lives
+/// until it is destroyed, which takes its views down.
 class LobbyScenario final : public Runtime::Object
 {
 public:

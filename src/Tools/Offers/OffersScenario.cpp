@@ -85,9 +85,11 @@ struct OffersScenario::Parts
     std::shared_ptr<ViewGenerator> Generator;
     std::vector<Handle<IView>> Views;
 
-    template <class TInterface> Task<std::shared_ptr<TInterface>> Load(ViewName name)
+    /// Popups come on top; the reward center is a page of the bottom layer, under the top bar, as the game puts it.
+    template <class TInterface>
+    Task<std::shared_ptr<TInterface>> Load(ViewName name, LayerName layer = LayerName::TopUI, int order = 0)
     {
-        const ViewData data = co_await Generator->GetView(name, LayerName::TopUI, 0, ViewType::Of<TInterface>());
+        const ViewData data = co_await Generator->GetView(name, layer, order, ViewType::Of<TInterface>());
         Views.push_back(data.View);
         co_return As<TInterface>(data.View.Lock());
     }
@@ -166,7 +168,9 @@ Task<> OffersScenario::Show(Screen screen)
         break;
     }
     case Screen::RewardCenter: {
-        const auto view = co_await parts.Load<IRewardCenterView>(ViewName::RewardCenterView);
+        constexpr int RewardCenterSortingOrder = 10;
+        const auto view = co_await parts.Load<IRewardCenterView>(ViewName::RewardCenterView, LayerName::BottomUI,
+                                                                 RewardCenterSortingOrder);
         co_await view->Show();
         const RewardCenterModel model = Ladder();
         view->CreateView(model);
