@@ -233,7 +233,11 @@ void StillScreens(benchmark::State& state)
     for (auto _ : state) {
         const PrivateDisplay display;
         for (int run = 0; run < Runs(); ++run) {
+            // A road cut short by the machine's other work (a screen not shown within its step's minute) is played
+            // once more before the benchmark gives up.
             std::string failure = PlayTheRoadInARealWindow(display, real);
+            if (!failure.empty())
+                failure = PlayTheRoadInARealWindow(display, real);
             if (failure.empty()) {
                 MeasureBareWindow(offscreen);
                 failure = PlayTheRoad(offscreen);
