@@ -228,6 +228,11 @@ void GameContext::DeactivateUnusedSeats()
     if (twoSeats) {
         _seats[TableBoard::Left]->Deactivate();
         _seats[TableBoard::Right]->Deactivate();
+        // Nobody sits at the sides of a two-seat table: their racks go with their seats.
+        for (const auto place : {TableBoard::Left, TableBoard::Right})
+            if (const auto& rack = _board ? _board->GetRack(place) : nullptr)
+                if (const auto view = rack->GetRackView())
+                    static_cast<void>(view->Hide());
     } else if (model->GameType == Mode::Default && model->MaxPlayerCount == 3) {
         _seats[TableBoard::Left]->Deactivate();
     }
