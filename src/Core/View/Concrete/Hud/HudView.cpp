@@ -286,6 +286,10 @@ void HudView::SetVedozoLobbyState(bool isActive)
         passive->setVisible(!isActive);
     layOut();
     for (qsizetype i = 0; isActive && i + 1 < sliding.size(); ++i) {
+        // A row lays its shown children out itself, whenever it is next drawn: what is measured here may be stale.
+        const QQuickItem* parent = sliding[i]->parentItem();
+        if (parent && parent->inherits("QQuickBasePositioner"))
+            continue;
         const double shift = before[static_cast<std::size_t>(i + 1)] - rightEdge(*sliding[i]);
         sliding[i]->setProperty("arenaOffset", i == 0 ? 0.87 * shift : shift);
     }
