@@ -279,6 +279,8 @@ void TileView::Reset()
     _covered = false;
     GetNode().SetSorting(Sorting{SortingLayer::Tile, 0});
     _onPointerDown = _onPointerUp = _onDrag = false;
+    _latestPointerDownTime = -1e9;
+    _latestPressHolder.Reset();
     InputListener.Reset();
     Redraw();
 }
@@ -298,7 +300,11 @@ void TileView::OnPointerDown(const PointerEvent& event)
     if (_onPointerDown)
         return;
     const auto pin = Self(this);
-    if (!_onPick && Now() - _latestPointerDownTime <= DoubleClickWindow.TotalSeconds()) {
+    // The press that drew the tile from the pile or a stack was its holder's; a press on it at once in the rack
+    // starts a gesture of its own instead of finishing a double click that would discard it.
+    const Handle<ITileInputListener> holder = InputListener;
+    if (!_onPick && holder == _latestPressHolder &&
+        Now() - _latestPointerDownTime <= DoubleClickWindow.TotalSeconds()) {
         Logger::Info("TileView OnPointerDown : Double Click");
         // The release of this press belongs to the double click.
         _onPointerUp = true;
@@ -325,6 +331,7 @@ void TileView::OnPointerDown(const PointerEvent& event)
     }
     _latestPointerDownTime = Now();
     _latestPointerDownPosition = world;
+    _latestPressHolder = holder;
 }
 
 Routine TileView::LongPress()

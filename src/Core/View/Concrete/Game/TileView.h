@@ -136,6 +136,8 @@ private:
     bool _onDrag = false;
     double _latestPointerDownTime = -1e9;
     Platform::Vector3 _latestPointerDownPosition;
+    /// Who held the tile when it was last pressed: a second press makes a double click only under the same holder.
+    Handle<ITileInputListener> _latestPressHolder;
     bool _isFlipAnimationContinue = false;
     Platform::TweenHandle _flip;
     Platform::RoutineHandle _longPressRoutine;

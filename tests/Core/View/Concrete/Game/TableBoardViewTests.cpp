@@ -41,6 +41,40 @@ TEST_F(TableBoardViewTest, DraggingThePilesTopTileDrawsItFaceDownUntilTheServerN
     EXPECT_FALSE(ViewOfTile(Tile::PooledTileId));
 }
 
+TEST_F(TableBoardViewTest, APressOnTheTileJustDrawnIsNoDoubleClickWithTheDrawingPress)
+{
+    Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
+    Rack->OnTurnEnded();
+    Rack->OnTurnStarted();
+    Model->ThrowTile(50, 0, false, 30);
+    Settle();
+    const auto pileView = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
+    ASSERT_TRUE(pileView && pileView->TopTileView());
+    const double drewAt = MainLoop::Time();
+    Tap(ScreenOf(*pileView->TopTileView()));
+    Model->PileCount -= 1;
+    Model->PickTile(true, 33, 1, false);
+    TileView* drawn = ViewOfTile(33);
+    ASSERT_TRUE(drawn);
+    for (int frame = 0; frame < 20 && !drawn->InputListener.Lock(); ++frame)
+        Step();
+    ASSERT_TRUE(drawn->InputListener.Lock()) << "the tile has landed in its cell";
+    ASSERT_LE(MainLoop::Time() - drewAt, TileView::DoubleClickWindow.TotalSeconds());
+
+    // Still within the double-click time of the press on the pile, the player grabs the drawn tile to place it.
+    Drag(ScreenOf(*drawn), ScreenOf(RackView()->GetNode().Position() + Vector3{3, -0.6f, 0}));
+    EXPECT_THAT(Requests->Log, ElementsAre("draw 1")) << "the drawn tile is not discarded";
+    EXPECT_EQ(RackView()->GetTileViews().size(), 15u);
+    EXPECT_TRUE(ViewOfTile(33));
+
+    // Two presses on the tile where it lies still make a double click.
+    AdvanceSeconds(1);
+    Tap(ScreenOf(*ViewOfTile(33)));
+    Tap(ScreenOf(*ViewOfTile(33)));
+    Settle(30);
+    EXPECT_THAT(Requests->Log, ElementsAre("draw 1", "throw 33"));
+}
+
 TEST_F(TableBoardViewTest, TappingThePileBesideItsTopTileTellsWhyNoTileMayBeDrawn)
 {
     Deal(Hand);
