@@ -51,21 +51,21 @@ void UserProfileView::Awake()
     _block = &Engine::UiButton::Attach(node, Field("blockButton"));
     _block->AddOnClickListener(Weak(this, [this] { PressBlock(); }));
     Engine::UiButton::Attach(node, Field("closeButton")).AddOnClickListener(Weak(this, [this] { PressClose(); }));
+    // The sections' lists scroll and take taps the way Qt's own items do; the sections' tabs, attached after them,
+    // lie above them and take their own presses.
+    for (const char* section : {"giftsSection", "achievementsSection"})
+        if (QQuickItem* item = OptionalField(section))
+            Platform::AddTouchTarget(node, *item).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
     _statistics = New<StatisticProfileSectionView>(OptionalField("statisticsSection"));
     _level = New<LevelProfileSectionView>(OptionalField("levelSection"), *this);
     _achievements = New<AchievementSectionView>(OptionalField("achievementsSection"), node);
     _gifts = New<GiftSectionView>(OptionalField("giftsSection"), node);
     _report = New<ReportProfileSectionView>(OptionalField("reportSection"), node);
-    if (QQuickItem* gifts = OptionalField("giftsSection")) {
-        // The cards scroll and take taps the way Qt's own items do.
-        Platform::AddTouchTarget(node, *gifts).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
+    if (QQuickItem* gifts = OptionalField("giftsSection"))
         Engine::SignalRelay::Connect(*gifts, SIGNAL(cardPressed()), Weak(this, [this] {
             if (QQuickItem* section = OptionalField("giftsSection"))
                 _gifts->PressCard(section->property("pressedCard").toInt());
         }));
-    }
-    if (QQuickItem* achievements = OptionalField("achievementsSection"))
-        Platform::AddTouchTarget(node, *achievements).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
 }
 
 AnimatedPopupData UserProfileView::GetAnimatedPopupData()
