@@ -2,7 +2,8 @@ import QtQuick
 import Widgets
 import "../Lobby"
 
-// The newer special offer: a title picture in the player's language above three packages.
+// The newer special offer: a title picture in the player's language, the player's own description and three
+// packages.
 Item {
     id: popup
     property bool fillsCanvas: true
@@ -11,6 +12,7 @@ Item {
     property Item contentParent: frame
     property Item closeButton: close
     property Item titleImage: titleArt
+    property Item descriptionText: description
     property url enSprite: Qt.resolvedUrl("../../Art/Store/SubPackageTitleEn.svg")
     property url trSprite: Qt.resolvedUrl("../../Art/Store/SubPackageTitleTr.svg")
     property Item item0: package0
@@ -41,6 +43,16 @@ Item {
                 sourceSize.width: 720
                 sourceSize.height: 132
                 source: popup.enSprite
+            }
+            Label {
+                id: description
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 154
+                width: 940; height: 42
+                font.pixelSize: Theme.captionSize
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 16
+                text: ""
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

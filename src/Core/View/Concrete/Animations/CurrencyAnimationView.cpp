@@ -60,6 +60,7 @@ Task<CurrencyAnimationData> CurrencyAnimationView::StartAnimation(CurrencyAnimat
     Root()->setProperty("losing", _losing);
     _startPosition = CentreOf(Field(_losing ? "targetMarker" : "startMarker"));
     SetTargetPosition(CentreOf(Field(_losing ? "startMarker" : "targetMarker")));
+    // Optional: a fly-in whose label lands apart from its coins marks where; the others leave it out.
     if (QQuickItem* textTarget = OptionalField("textTargetMarker"); textTarget && !_losing) {
         _isTextTargetDifferent = true;
         _textTargetPosition = CentreOf(*textTarget);
@@ -80,6 +81,7 @@ Task<CurrencyAnimationData> CurrencyAnimationView::StartAnimation(CurrencyAnimat
 void CurrencyAnimationView::SetTargetPosition(Platform::Vector2 target)
 {
     QQuickItem& amount = Field("amountText");
+    // Optional: the label starts from its own place unless the fly-in marks another.
     if (QQuickItem* textStart = OptionalField("textStartMarker"))
         PlaceCentre(amount, CentreOf(*textStart));
     _textInitialPosition = CentreOf(amount);

@@ -35,11 +35,13 @@ void CampaignPopupView::PressClose()
 
 void CampaignPopupView::StartCountdown(std::int64_t seconds)
 {
+    // Optional: only the automatic campaign and the chip offer count down; the sub-package offers have no clock.
     _countdown.Start(*this, seconds, OptionalField("hourText"), OptionalField("minText"), OptionalField("secondText"));
 }
 
 std::string CampaignPopupView::CountdownText() const
 {
+    // Optional: as above, a sub-package offer has no clock to read.
     return TextOf(OptionalField("hourText")) + ":" + TextOf(OptionalField("minText")) + ":" +
            TextOf(OptionalField("secondText"));
 }

@@ -22,6 +22,7 @@ void SubPackageCampaignView::Awake()
     for (std::size_t i = 0; i < ItemCount; ++i)
         if (QQuickItem* item = OptionalField(("item" + std::to_string(i)).c_str()))
             Engine::UiButton::Attach(GetNode(), *item).AddOnClickListener(Weak(this, [this, i] { PressItem(i); }));
+    // Optional: the newer variant's title is a picture in the player's language instead.
     SetText(OptionalField("titleText"), Util::Localized("sub_package_title"));
 }
 
