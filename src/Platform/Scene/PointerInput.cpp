@@ -46,6 +46,17 @@ template <class I, class Method> void SendTo(const Handle<Node>& node, Method me
 
 } // namespace
 
+PointerInput::Route PointerInput::RouteOf(Vector2 screen)
+{
+    return RouteOf(Scene::Current().HitTest(screen));
+}
+
+PointerInput::Route PointerInput::RouteOf(Node* hit)
+{
+    Node* taker = FindHandler<IPointerDownHandler>(hit).first;
+    return {hit, taker ? taker : FindHandler<IPointerClickHandler>(hit).first};
+}
+
 void PointerInput::Press(Vector2 screen)
 {
     if (_held)

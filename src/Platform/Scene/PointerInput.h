@@ -22,6 +22,18 @@ class PointerInput
 public:
     static constexpr float DragThresholdPixels = 10;
 
+    /// Where a press goes: the topmost hit, and the node whose down or click handler (its own or an ancestor's)
+    /// takes it; either may be null.
+    struct Route
+    {
+        Node* Hit = nullptr;
+        Node* Taker = nullptr;
+    };
+    /// Where a press at that point would go now, without pressing.
+    static Route RouteOf(Vector2 screen);
+    /// Where a press that hits `hit` goes.
+    static Route RouteOf(Node* hit);
+
     void Press(Vector2 screen);
     void Move(Vector2 screen);
     void Release(Vector2 screen);
