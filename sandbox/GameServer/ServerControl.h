@@ -36,6 +36,7 @@ public:
     void StopRefusing(int command) { _refusals.erase(command); }
     /// The next `times` messages with this id that the server sends are lost.
     void Drop(int command, int times = 1);
+    bool IsDropping(int command) const { return _drops.contains(command); }
     void StopDropping(int command) { _drops.erase(command); }
     /// Messages with this id leave `delay` late, until `ClearDelay`.
     void Delay(int command, Runtime::TimeSpan delay);

@@ -235,6 +235,7 @@ protected:
     void SettleBeforeTheEnd() { Wait(TimeSpan::FromSeconds(3)); }
 
     void Sabotaging(Sabotage sabotage) { _sabotage = sabotage; }
+    void RefuseEveryMove(bool refuse) { _refuseEveryMove = refuse; }
     const std::vector<std::string>& Failures() const { return _failures; }
     const Figures& Found() const { return _figures; }
 
@@ -334,6 +335,9 @@ protected:
     {
         const Platform::Scene& scene = Platform::Scene::Current();
         for (auto* tile : TilesIn(false)) {
+            // A press on the wild tile, which shows its back, opens its choices instead of moving it.
+            if (tile->IsShowingBack())
+                continue;
             const QPointF at = OnScreen(tile->GetNode());
             const Platform::Node* hit = scene.HitTest(
                 {static_cast<float>(at.x()), scene.MainCamera().ScreenSize().Y - static_cast<float>(at.y())});
@@ -370,6 +374,15 @@ protected:
                 return !Seated();
             },
             TimeSpan::FromSeconds(3));
+        if (!moved && !FreeRackTile() && _pressedAgain < 2) {
+            // The press opened something over the rack, as a press on the wild tile may: the player closes it
+            // with the back key, and the rack must take the next press.
+            ++_pressedAgain;
+            PressBack();
+            const bool free = AtTheTable(_step);
+            _pressedAgain = 0;
+            return free;
+        }
         if (!moved) {
             ++_figures.Stuck;
             Fail("stuck: a press on the rack moved no tile");
@@ -490,7 +503,7 @@ protected:
     /// Arms a refusal of the player's next request of that id, now and then: the move it makes next meets it.
     bool MaybeRefuse(int command, int code, int oneIn)
     {
-        if (!Chance(oneIn))
+        if (!_refuseEveryMove && !Chance(oneIn))
             return false;
         GameServer().Control().Refuse(command, code);
         return true;
@@ -535,8 +548,13 @@ protected:
         Wait(BetweenPresses);
         DragBetween(from, to);
         Moved(move);
-        return WaitUntil([&] { return GameServer().Control().ReceivedWith(command).size() > asked; },
-                         TimeSpan::FromSeconds(2));
+        const bool asking = WaitUntil([&] { return GameServer().Control().ReceivedWith(command).size() > asked; },
+                                      TimeSpan::FromSeconds(2));
+        if (_losing && !GameServer().Control().IsDropping(_losing)) {
+            _losing = 0;
+            CutAndReconnect();
+        }
+        return asking;
     }
 
     bool Discard()
@@ -688,6 +706,7 @@ protected:
             control.ClearDelay(command);
             control.StopDropping(command);
         }
+        _losing = 0;
         WebApi().ClearScripts();
         if (_resized && Chance(2)) {
             ResizeWindow(Canvas);
@@ -900,7 +919,9 @@ protected:
                 CutAndReconnect();
             break;
         case 7:
-            control.Drop(Pick(2) ? MessageId::DrawTile : MessageId::ThrowTile);
+            // A reply lost on the way is a connection that broke: the game hears of it when the link goes.
+            _losing = Pick(2) ? MessageId::DrawTile : MessageId::ThrowTile;
+            control.Drop(_losing);
             Injected("lost replies");
             Step("a lost reply");
             break;
@@ -1092,7 +1113,13 @@ protected:
     /// The latest steps of the player and the faults, for a failure's message.
     std::deque<std::string> _steps;
     int _clearing = 0;
+    /// How often in a row a press on the rack opened something instead of moving a tile.
+    int _pressedAgain = 0;
     bool _resized = false;
+    /// Every draw, discard and finish that the player tries is refused.
+    bool _refuseEveryMove = false;
+    /// The message whose loss is armed: once it is lost, the connection goes.
+    int _losing = 0;
     QSize _size = Canvas;
 };
 
@@ -1102,12 +1129,30 @@ TEST_F(SoakJourney, MalformedAndHostilePushesLeaveTheTableAsItWas)
     SitDownByPlayNow();
     auto pushes = MalformedPushes();
     std::ranges::copy(HostilePushes(), std::back_inserter(pushes));
+    ASSERT_TRUE(AtTheTable("sitting down", true));
     for (const auto& push : pushes) {
-        ASSERT_TRUE(AtTheTable("sitting down"));
         Push(push, "a push");
         Wait(TimeSpan::FromSeconds(1));
         EXPECT_TRUE(AtTheTable("the push " + push) && RackFollows("the push " + push)) << push;
     }
+    SettleBeforeTheEnd();
+}
+
+TEST_F(SoakJourney, ARefusedDrawAndARefusedDiscardLeaveTheRackAsTheServerHoldsIt)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    ASSERT_TRUE(AtTheTable("sitting down", true));
+    ASSERT_TRUE(MyTurn());
+    const int seat = *PlayerTable()->SeatOf(PlayerUid());
+    RefuseEveryMove(true);
+    EXPECT_TRUE(Draw(seat));
+    RefuseEveryMove(false);
+    ASSERT_TRUE(Draw(seat));
+    RefuseEveryMove(true);
+    EXPECT_TRUE(Discard());
+    EXPECT_EQ(Found().RefusalsMet.Total(), 2) << Found().RefusalsMet.Detail();
+    EXPECT_THAT(Failures(), testing::IsEmpty());
     SettleBeforeTheEnd();
 }
 
