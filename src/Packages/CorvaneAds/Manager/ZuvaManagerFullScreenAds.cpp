@@ -6,19 +6,14 @@
 #include "Packages/CorvaneAds/Formats/NativePrestitialAd.h"
 #include "Packages/CorvaneAds/Formats/NativeRewardedAd.h"
 #include "Packages/CorvaneAds/Manager/AdTables.h"
-#include "Packages/CorvaneAds/Manager/ManagerRelay.h"
 #include "Packages/CorvaneAds/Manager/ZuvaManager.h"
+#include "Packages/CorvaneAds/Manager/ZuvaManagerRelay.h"
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Model/Text.h"
 #include "Runtime/Format.h"
 #include "Runtime/MainLoop.h"
 
 namespace Corvane::Ads {
-
-AdTables& AdTables::Current()
-{
-    return RunScoped<AdTables>();
-}
 
 using namespace ManagerRelay;
 
