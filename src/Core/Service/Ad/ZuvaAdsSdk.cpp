@@ -39,11 +39,7 @@ void ZuvaAdsSdk::InstallConsent(const ConsentSetup& setup)
     ConsentManagementUtils::SetEndpoint({setup.Http, setup.Host, setup.Production, setup.ClientId});
 }
 
-ZuvaAdsSdk::~ZuvaAdsSdk()
-{
-    if (_manager)
-        _manager->OnSDKInitialized.RemoveAll(this);
-}
+ZuvaAdsSdk::~ZuvaAdsSdk() = default;
 
 void ZuvaAdsSdk::Create()
 {
@@ -59,49 +55,50 @@ void ZuvaAdsSdk::Subscribe()
 {
     using namespace Corvane::Ads;
     ZuvaManager& manager = *_manager;
-    manager.OnSDKInitialized.Add(
-        this, [this](ZuvaConstants::SDK sdk, const std::string& message) { OnSDKInitialized.Raise(sdk, message); });
-    manager.OnConsentChanged.Add(this, [this](const std::optional<ConsentManagementStatus>& status) {
+    _managerEvents.Add(manager.OnSDKInitialized, this, [this](ZuvaConstants::SDK sdk, const std::string& message) {
+        OnSDKInitialized.Raise(sdk, message);
+    });
+    _managerEvents.Add(manager.OnConsentChanged, this, [this](const std::optional<ConsentManagementStatus>& status) {
         OnConsentChanged.Raise(status ? std::optional<Consents>(status->Consents()) : std::nullopt);
     });
-    manager.OnDidTrackImpressionData.Add(
-        this, [this](const AdImpressionData& data) { OnDidTrackImpressionData.Raise(data); });
+    _managerEvents.Add(manager.OnDidTrackImpressionData, this,
+                       [this](const AdImpressionData& data) { OnDidTrackImpressionData.Raise(data); });
 
     const auto interstitial = [](Event<const AdCallback&>& target) {
         return [&target](InterstitialAd& ad, const AdEventArgs& args) {
             target.Raise(CallbackOf(ad.SlotName(), args.SurfaceName));
         };
     };
-    manager.OnInterstitialAdLoaded.Add(this, interstitial(OnInterstitialAdLoaded));
-    manager.OnInterstitialAdDismissed.Add(this, interstitial(OnInterstitialAdDismissed));
-    manager.OnInterstitialAdDisplayed.Add(this, interstitial(OnInterstitialAdDisplayed));
-    manager.OnInterstitialAdFailedToDisplay.Add(this, interstitial(OnInterstitialAdFailedToDisplay));
-    manager.OnInterstitialAdClicked.Add(this, interstitial(OnInterstitialAdClicked));
-    manager.OnInterstitialAdFailedToLoad.Add(
-        this, [this](InterstitialAd& ad) { OnInterstitialAdFailedToLoad.Raise(CallbackOf(ad.SlotName())); });
-    manager.OnInterstitialAdSkipped.Add(
-        this, [this](InterstitialAd& ad) { OnInterstitialAdSkipped.Raise(CallbackOf(ad.SlotName())); });
+    _managerEvents.Add(manager.OnInterstitialAdLoaded, this, interstitial(OnInterstitialAdLoaded));
+    _managerEvents.Add(manager.OnInterstitialAdDismissed, this, interstitial(OnInterstitialAdDismissed));
+    _managerEvents.Add(manager.OnInterstitialAdDisplayed, this, interstitial(OnInterstitialAdDisplayed));
+    _managerEvents.Add(manager.OnInterstitialAdFailedToDisplay, this, interstitial(OnInterstitialAdFailedToDisplay));
+    _managerEvents.Add(manager.OnInterstitialAdClicked, this, interstitial(OnInterstitialAdClicked));
+    _managerEvents.Add(manager.OnInterstitialAdFailedToLoad, this,
+                       [this](InterstitialAd& ad) { OnInterstitialAdFailedToLoad.Raise(CallbackOf(ad.SlotName())); });
+    _managerEvents.Add(manager.OnInterstitialAdSkipped, this,
+                       [this](InterstitialAd& ad) { OnInterstitialAdSkipped.Raise(CallbackOf(ad.SlotName())); });
 
     const auto rewarded = [](Event<const AdCallback&>& target) {
         return [&target](RewardedAd& ad, const RewardedAdEventArgs& args) {
             target.Raise(CallbackOf(ad.SlotName(), args.SurfaceName, args.DidReceiveCredit()));
         };
     };
-    manager.OnRewardedAdLoaded.Add(this, rewarded(OnRewardedAdLoaded));
-    manager.OnRewardedAdDisplayed.Add(this, rewarded(OnRewardedAdDisplayed));
-    manager.OnRewardedAdFailedToDisplay.Add(this, rewarded(OnRewardedAdFailedToDisplay));
-    manager.OnRewardedAdFailedToLoad.Add(this, rewarded(OnRewardedAdFailedToLoad));
-    manager.OnRewardedAdDismissedWithResult.Add(this, rewarded(OnRewardedAdDismissedWithResult));
-    manager.OnRewardedAdClicked.Add(this, rewarded(OnRewardedAdClicked));
+    _managerEvents.Add(manager.OnRewardedAdLoaded, this, rewarded(OnRewardedAdLoaded));
+    _managerEvents.Add(manager.OnRewardedAdDisplayed, this, rewarded(OnRewardedAdDisplayed));
+    _managerEvents.Add(manager.OnRewardedAdFailedToDisplay, this, rewarded(OnRewardedAdFailedToDisplay));
+    _managerEvents.Add(manager.OnRewardedAdFailedToLoad, this, rewarded(OnRewardedAdFailedToLoad));
+    _managerEvents.Add(manager.OnRewardedAdDismissedWithResult, this, rewarded(OnRewardedAdDismissedWithResult));
+    _managerEvents.Add(manager.OnRewardedAdClicked, this, rewarded(OnRewardedAdClicked));
 
     const auto prestitial = [](Event<const AdCallback&>& target) {
         return [&target](PrestitialAd& ad) { target.Raise(CallbackOf(ad.SlotName())); };
     };
-    manager.OnPrestitialAdLoaded.Add(this, prestitial(OnPrestitialAdLoaded));
-    manager.OnPrestitialAdFailedToLoad.Add(this, prestitial(OnPrestitialAdFailedToLoad));
-    manager.OnPrestitialAdDisplayed.Add(this, prestitial(OnPrestitialAdDisplayed));
-    manager.OnPrestitialAdFailedToDisplay.Add(this, prestitial(OnPrestitialAdFailedToDisplay));
-    manager.OnPrestitialAdDismissed.Add(this, prestitial(OnPrestitialAdDismissed));
+    _managerEvents.Add(manager.OnPrestitialAdLoaded, this, prestitial(OnPrestitialAdLoaded));
+    _managerEvents.Add(manager.OnPrestitialAdFailedToLoad, this, prestitial(OnPrestitialAdFailedToLoad));
+    _managerEvents.Add(manager.OnPrestitialAdDisplayed, this, prestitial(OnPrestitialAdDisplayed));
+    _managerEvents.Add(manager.OnPrestitialAdFailedToDisplay, this, prestitial(OnPrestitialAdFailedToDisplay));
+    _managerEvents.Add(manager.OnPrestitialAdDismissed, this, prestitial(OnPrestitialAdDismissed));
 }
 
 bool ZuvaAdsSdk::IsInitialized() const
@@ -130,6 +127,7 @@ void ZuvaAdsSdk::SetUserAuthInfo(const std::string& snId, const std::string& vyi
 
 void ZuvaAdsSdk::Dispose()
 {
+    _managerEvents.Clear();
     if (_manager)
         _manager->Dispose();
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Service/Ad/IAdsSdk.h"
 #include "Platform/Net/IHttpClient.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 #include <string>
@@ -75,6 +76,9 @@ private:
     void Subscribe();
 
     std::shared_ptr<Corvane::Ads::ZuvaManager> _manager;
+
+    /// The manager's notices, until this bridge ends.
+    Runtime::Subscriptions _managerEvents;
 };
 
 } // namespace Quadrel::Core

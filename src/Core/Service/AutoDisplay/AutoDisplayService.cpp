@@ -12,7 +12,7 @@ AutoDisplayService::AutoDisplayService(
     const std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator>& serviceLocator)
 {
     if (const auto events = serviceLocator->Get<IApplicationEventHandler>())
-        events->UpdateLoop().Add(this, &AutoDisplayService::Update);
+        _subscriptions.Add(events->UpdateLoop(), this, &AutoDisplayService::Update);
 }
 
 void AutoDisplayService::Update()

@@ -4,6 +4,7 @@
 #include "Core/Service/AutoDisplay/IAutoDisplayViewService.h"
 #include "Core/Utils/StablePriorityQueue.h"
 #include "Runtime/OrderedMap.h"
+#include "Runtime/Subscriptions.h"
 
 namespace Pellacor::ServiceLocating {
 class IServiceLocator;
@@ -35,6 +36,9 @@ private:
     OrderedMap<std::shared_ptr<IAutoDisplayable>, TaskCompletionSource<bool>> _waiting;
     Task<> _buffer;
     bool _isAutoDisplayViewActive = false;
+
+    /// The frames, until this service ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

@@ -58,17 +58,18 @@ CampaignService::CampaignService(std::shared_ptr<ProductsData> products, std::sh
     _provider(std::move(provider))
 {
     if (_dailyBonus)
-        _dailyBonus->OnDailyBonusDataReceived().Add(this, [this](DailyBonusData data) { OnDailyBonusData(data); });
+        _subscriptions.Add(_dailyBonus->OnDailyBonusDataReceived(), this,
+                           [this](DailyBonusData data) { OnDailyBonusData(data); });
     if (_products)
-        _products->OnMobileProductsReady.Add(this, [this] { OnProductsReady(); });
+        _subscriptions.Add(_products->OnMobileProductsReady, this, [this] { OnProductsReady(); });
     if (_user) {
-        _user->OnAuthenticated.Add(this, [this] { RebuildOfferProxies(); });
-        _user->OnChipsUpdated.Add(this, [this] { RebuildOfferProxies(); });
+        _subscriptions.Add(_user->OnAuthenticated, this, [this] { RebuildOfferProxies(); });
+        _subscriptions.Add(_user->OnChipsUpdated, this, [this] { RebuildOfferProxies(); });
     }
     if (_provider) {
-        _provider->OnJustForYouCampaign().Add(this, [this](bool isClaimed, std::int32_t level, std::int64_t prize) {
-            OnJustForYou(isClaimed, level, prize);
-        });
+        _subscriptions.Add(
+            _provider->OnJustForYouCampaign(), this,
+            [this](bool isClaimed, std::int32_t level, std::int64_t prize) { OnJustForYou(isClaimed, level, prize); });
     }
     using enum CampaignId;
     for (const CampaignId id :

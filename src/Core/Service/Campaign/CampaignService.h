@@ -4,6 +4,7 @@
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Utils/IClearable.h"
 #include "Runtime/CancellationSource.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/TimeSpan.h"
 
 #include <memory>
@@ -68,6 +69,9 @@ private:
     Event<std::vector<CampaignPtr>> _onLocationEntered;
     Event<std::vector<CampaignProxy>> _onProxyUpdated;
     Event<CampaignPtr, bool> _onRequested;
+
+    /// The listeners to the daily bonus, the products, the user and the campaign provider, until this service ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

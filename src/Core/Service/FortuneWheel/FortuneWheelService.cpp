@@ -40,10 +40,11 @@ FortuneWheelService::FortuneWheelService(Services services) : _services(std::mov
             return Runtime::Random::Range(1, static_cast<int>(MaxRefreshSpread.WholeSeconds()) + 1);
         };
     if (_services.RewardedAds) {
-        _services.RewardedAds->OnVideoStatusChanged().Add(
-            this, [this](RewardedVideoType place, RewardedVideoResult result) { OnVideoStatusChanged(place, result); });
+        _subscriptions.Add(
+            _services.RewardedAds->OnVideoStatusChanged(), this,
+            [this](RewardedVideoType place, RewardedVideoResult result) { OnVideoStatusChanged(place, result); });
     }
-    _userData->OnDataUpdated.Add(this, [this] { OnUserDataUpdated(); });
+    _subscriptions.Add(_userData->OnDataUpdated, this, [this] { OnUserDataUpdated(); });
 }
 
 FortuneWheelService::~FortuneWheelService()

@@ -8,6 +8,7 @@
 #include "Core/Utils/IClearable.h"
 #include "Core/Utils/IContextClearable.h"
 #include "Runtime/IDisposable.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/TimeSpan.h"
 
 #include <functional>
@@ -109,6 +110,9 @@ private:
     int _refreshRetryCount = 0;
     std::shared_ptr<IDisposable> _countdownTimer;
     Event<> _onUserWheelDataUpdated;
+
+    /// The rewarded videos and the wheel data, until this service ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

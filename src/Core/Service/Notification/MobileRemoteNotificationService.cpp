@@ -64,21 +64,21 @@ MobileRemoteNotificationService::MobileRemoteNotificationService(
 {
     Logger::Info("[RemoteNotificationService]::Initialize");
     if (applicationEvents)
-        applicationEvents->ApplicationPause().Add(this, [this](bool paused) { OnAppPause(paused); });
+        _subscriptions.Add(applicationEvents->ApplicationPause(), this, [this](bool paused) { OnAppPause(paused); });
     if (bannedData) {
-        bannedData->OnBanDataReceived.Add(
-            this, [this](BanType type, const std::string& description) { OnUserBanned(type, description); });
+        _subscriptions.Add(bannedData->OnBanDataReceived, this,
+                           [this](BanType type, const std::string& description) { OnUserBanned(type, description); });
     }
     const auto& sdk = _options.Sdk;
     if (!sdk)
         return;
     sdk->Initialize(_options.AppId);
     sdk->SetShownInForeground(false);
-    sdk->OnClicked.Add(this, [this](const Platform::PushClick& click) {
+    _subscriptions.Add(sdk->OnClicked, this, [this](const Platform::PushClick& click) {
         // The push service may report on a thread of its own.
         MainLoop::Invoke(Runtime::Weak(this, [this, click] { OnNotificationClicked(click); }));
     });
-    sdk->OnPermissionChanged.Add(this, [](bool permission) {
+    _subscriptions.Add(sdk->OnPermissionChanged, this, [](bool permission) {
         Logger::Info("[RemoteNotificationService]::OnPermissionChanged => {0}", permission);
     });
     sdk->ClearAllNotifications();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Notification/IRemoteNotificationService.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 #include <string>
@@ -57,6 +58,9 @@ private:
     std::shared_ptr<IDeepLinkService> _deepLinks;
     std::shared_ptr<UserModel> _user;
     Options _options;
+
+    /// The app's pause, the ban and the push SDK, until this service ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

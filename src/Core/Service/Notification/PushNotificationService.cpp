@@ -14,8 +14,8 @@ PushNotificationService::PushNotificationService(std::shared_ptr<IRemoteNotifica
     _remote(remote ? std::move(remote) : New<EditorRemoteNotificationService>()), _local(std::move(local))
 {
     if (applicationEvents) {
-        applicationEvents->ApplicationPause().Add(this, [this](bool paused) { OnAppPause(paused); });
-        applicationEvents->ApplicationQuit().Add(this, [this] { OnAppQuit(); });
+        _subscriptions.Add(applicationEvents->ApplicationPause(), this, [this](bool paused) { OnAppPause(paused); });
+        _subscriptions.Add(applicationEvents->ApplicationQuit(), this, [this] { OnAppQuit(); });
     }
 }
 

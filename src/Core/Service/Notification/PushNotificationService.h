@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Notification/IPushNotificationService.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 
@@ -30,6 +31,9 @@ private:
 
     std::shared_ptr<IRemoteNotificationService> _remote;
     std::shared_ptr<ILocalNotificationService> _local;
+
+    /// The app's pause and quit, until this service ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

@@ -19,7 +19,7 @@ ProfileService::ProfileService(std::shared_ptr<IRequestService> requestService,
     _timingManager(std::move(timingManager)), _remoteLayer(std::move(remoteLayer))
 {
     if (_remoteLayer)
-        _remoteLayer->OnDisconnected().Add(this, &ProfileService::CancelAll);
+        _subscriptions.Add(_remoteLayer->OnDisconnected(), this, &ProfileService::CancelAll);
 }
 
 ProfileService::ProfileService(const Pellacor::ServiceLocating::IServiceLocator& locator) :

@@ -3,6 +3,7 @@
 #include "Core/Service/Profile/IProfileService.h"
 #include "Core/Utils/IClearable.h"
 #include "Runtime/IDisposable.h"
+#include "Runtime/Subscriptions.h"
 
 #include <map>
 #include <memory>
@@ -62,6 +63,9 @@ private:
     std::map<std::int64_t, Request> _allRequests;
     bool _isLoadingAnimActive = false;
     std::int64_t _lastRequestedUid = 0;
+
+    /// The connection's drop, until this service ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

@@ -23,7 +23,7 @@ RateUsService::RateUsService(std::shared_ptr<UserModel> user, std::shared_ptr<IP
     _user(std::move(user)), _prefs(std::move(prefs)), _review(std::move(review)), _activeGame(std::move(activeGame))
 {
     if (_activeGame)
-        _activeGame->OnGameEnd.Add(this, &RateUsService::OnGameEnd);
+        _subscriptions.Add(_activeGame->OnGameEnd, this, &RateUsService::OnGameEnd);
 }
 
 RateUsService::~RateUsService() = default;

@@ -2,6 +2,7 @@
 
 #include "Core/Service/RateUs/IRateUsService.h"
 #include "Core/Service/RateUs/IReviewService.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 
@@ -45,6 +46,9 @@ private:
     int _winningSeries = 0;
     bool _shownThisRun = false;
     Event<> _onFeedbackRequested;
+
+    /// The table's game end, until this service ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

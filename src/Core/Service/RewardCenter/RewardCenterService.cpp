@@ -57,7 +57,7 @@ RewardCenterService::RewardCenterService(Services services) : _services(std::mov
     _stageCountdownNotificationCenter =
         New<RewardCenterStageCountdownNotificationCenter>(_services.Notifications, _services.Settings);
     if (_services.UserFeatures)
-        _services.UserFeatures->OnGameFeaturesUpdated().Add(this, [this] { OnGameFeaturesUpdated(); });
+        _subscriptions.Add(_services.UserFeatures->OnGameFeaturesUpdated(), this, [this] { OnGameFeaturesUpdated(); });
 }
 
 RewardCenterService::RewardCenterService(const Pellacor::ServiceLocating::IServiceLocator& locator) :

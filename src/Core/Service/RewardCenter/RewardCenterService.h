@@ -4,6 +4,7 @@
 #include "Core/Remote/Web/RewardCenter/RewardCenterResponses.h"
 #include "Core/Service/RewardCenter/IRewardCenterService.h"
 #include "Core/Utils/IClearable.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 #include <optional>
@@ -116,6 +117,9 @@ private:
     Event<> _onExpBoostUpdated;
     Event<> _onStageCountdownFinished;
     Event<> _onStickyItemCountdownFinished;
+
+    /// The game features, until this service ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

@@ -20,8 +20,8 @@ RoomsService::RoomsService(std::shared_ptr<IRequestService> requestService, std:
     _timingManager(std::move(timingManager)), _userModel(std::move(userModel))
 {
     if (_remoteLayer) {
-        _remoteLayer->OnConnected().Add(this, &RoomsService::OnConnected);
-        _remoteLayer->OnDisconnected().Add(this, &RoomsService::OnDisconnected);
+        _subscriptions.Add(_remoteLayer->OnConnected(), this, &RoomsService::OnConnected);
+        _subscriptions.Add(_remoteLayer->OnDisconnected(), this, &RoomsService::OnDisconnected);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Core/Service/Rooms/IRoomsService.h"
 #include "Core/Utils/IClearable.h"
 #include "Runtime/IDisposable.h"
+#include "Runtime/Subscriptions.h"
 
 #include <map>
 #include <memory>
@@ -98,6 +99,9 @@ private:
     std::shared_ptr<IDisposable> _interval;
     bool _connected = false;
     RoomCardBaseEqualityComparer _cardComparer;
+
+    /// The connection's changes, until this service ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

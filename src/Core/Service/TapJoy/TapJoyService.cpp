@@ -32,12 +32,12 @@ TapJoyService::TapJoyService(Services services) : _s(std::move(services))
 {
     Log("", " Creating TapjoyService.");
     if (_s.Products)
-        _s.Products->OnMobileProductsReady.Add(this, [this] { GetTapJoyStatusData(true).Forget(); });
+        _subscriptions.Add(_s.Products->OnMobileProductsReady, this, [this] { GetTapJoyStatusData(true).Forget(); });
     if (_s.RewardedAds)
         _consentAvailable.Add(_s.RewardedAds->OnTapjoyConsentAvailable(), this,
                               [this](GdprStatus status) { SetUserConsent(status); });
     if (_s.Campaigns)
-        _s.Campaigns->OnLocationEntered().Add(this, [this](const std::vector<CampaignPtr>& campaigns) {
+        _subscriptions.Add(_s.Campaigns->OnLocationEntered(), this, [this](const std::vector<CampaignPtr>& campaigns) {
             const bool checks = std::ranges::any_of(campaigns, [](const CampaignPtr& campaign) {
                 return campaign && campaign->Id == CampaignId::TapjoyCheckCampaign;
             });
@@ -360,6 +360,7 @@ void TapJoyService::Dispose()
     _sdkEvents.Clear();
     _sdkSubscribed = false;
     _consentAvailable.Clear();
+    _subscriptions.Clear();
 }
 
 } // namespace Quadrel::Core

@@ -133,6 +133,9 @@ private:
     std::deque<std::pair<std::string, std::int64_t>> _rewards;
     std::map<TapJoy::PlacementType, std::string> _placementsDict;
     std::vector<TapJoy::PlacementType> _activePlacements;
+
+    /// The products and the campaign locations, until this service ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

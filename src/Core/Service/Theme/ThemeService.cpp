@@ -12,7 +12,7 @@ ThemeService::ThemeService(std::shared_ptr<IPrefs> prefs, std::shared_ptr<UserMo
     _prefs(std::move(prefs)), _userModel(std::move(userModel))
 {
     if (_userModel)
-        _userModel->OnAuthenticated.Add(this, &ThemeService::OnAuthenticated);
+        _subscriptions.Add(_userModel->OnAuthenticated, this, &ThemeService::OnAuthenticated);
     FetchLastThemeFromPref();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Theme/IThemeService.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 #include <optional>
@@ -40,6 +41,9 @@ private:
     std::shared_ptr<UserModel> _userModel;
     ThemeType _activeTheme = ThemeType::Default;
     Event<ThemeType> _onThemeChanged;
+
+    /// The sign-in, until this service ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core

@@ -13,7 +13,7 @@ using Corvane::Metrics::Analytics::GamePhase;
 FpsTrackService::FpsTrackService(FpsTrackServices services) : _s(std::move(services))
 {
     if (_s.AppEvents)
-        _s.AppEvents->UpdateLoop().Add(this, [this](float deltaSeconds) { OnFrame(deltaSeconds); });
+        _subscriptions.Add(_s.AppEvents->UpdateLoop(), this, [this](float deltaSeconds) { OnFrame(deltaSeconds); });
 }
 
 bool FpsTrackService::OnStartInteractive()

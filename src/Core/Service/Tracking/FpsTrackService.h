@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/Tracking/IFpsTrackService.h"
+#include "Runtime/Subscriptions.h"
 
 #include <functional>
 #include <memory>
@@ -42,6 +43,9 @@ private:
     Corvane::Metrics::Analytics::GamePhase _phase = Corvane::Metrics::Analytics::GamePhase::InGame;
     int _frames = 0;
     bool _interactive = false;
+
+    /// The frames, until this service ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Quadrel::Core
