@@ -105,7 +105,7 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
         vuredPopups->SetContext(Handle<IContext>(this));
     // The Vured lobby takes over the menu whenever the mode is entered.
     if (const auto vured = ServiceLocator->Get<VuredModel>()) {
-        vured->OnLobbyStateChanged.Add(this, [this, model = Handle<VuredModel>(vured)] {
+        _lobbyStates.Add(vured->OnLobbyStateChanged, this, [this, model = Handle<VuredModel>(vured)] {
             const auto current = model.Lock();
             if (!IsDisposed() && current && current->IsActive && !IsOpen<VuredLobbyController>())
                 Open<IVuredLobbyController>();
@@ -113,7 +113,7 @@ MenuContext::MenuContext(std::shared_ptr<ServiceLocatorType> serviceLocator) : B
     }
     // The race lobby opens whenever the race's data arrives, and again after a race game.
     if (const auto vedozo = ServiceLocator->Get<IVedozoService>()) {
-        vedozo->OnLobbyStateChanged().Add(this, [this](bool isActive) {
+        _lobbyStates.Add(vedozo->OnLobbyStateChanged(), this, [this](bool isActive) {
             if (!IsDisposed() && isActive && !IsOpen<VedozoLobbyController>())
                 Open<IVedozoLobbyController>();
         });
@@ -125,6 +125,7 @@ MenuContext::~MenuContext() = default;
 
 void MenuContext::Dispose()
 {
+    _lobbyStates.Clear();
     BaseContext::Dispose();
     if (_campaignPopups)
         _campaignPopups->Dispose();

@@ -37,6 +37,8 @@ private:
 
     Task<> _start;
     std::shared_ptr<CampaignControllerListener> _campaignPopups;
+    /// The timed mode's and the race's lobby states, which open their lobbies, until the context is disposed.
+    Runtime::Subscriptions _lobbyStates;
 };
 
 } // namespace Quadrel::Core

@@ -69,7 +69,7 @@ void BasicPlayerRackView::Initialize()
         positioner.OnUpdated.Add(this, [this] { OnSafeAreaChanged(); });
         // A language chosen at the table relabels the double button at once.
         if (const auto localization = Platform::Find<Platform::Localization>())
-            localization->OnLanguageChanged.Add(this, [this] {
+            _languageChanged.Add(localization->OnLanguageChanged, this, [this] {
                 if (_doubleButtonShowsDiscards)
                     SetGoingDoubleState(*_doubleButtonShowsDiscards);
             });

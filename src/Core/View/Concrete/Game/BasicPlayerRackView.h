@@ -9,6 +9,7 @@
 #include "Platform/Scene/PointerEvent.h"
 #include "Platform/Scene/Vector3.h"
 #include "Runtime/Handle.h"
+#include "Runtime/Subscriptions.h"
 
 #include <array>
 #include <map>
@@ -152,6 +153,9 @@ private:
     TileViewHandle _lastThrownTileViewForVured;
     /// The rack's scale and place before a Vured hand's end shrank it; the next hand gets them back.
     std::optional<std::pair<Platform::Vector3, Platform::Vector3>> _beforeVuredEnd;
+
+    /// The language, for the view's life.
+    Runtime::Subscriptions _languageChanged;
 };
 
 } // namespace Quadrel::Core

@@ -44,7 +44,7 @@ void TimeBonusView::Awake()
     if (QQuickItem* text = OptionalField("moveChipText"); text && OptionalField("moveChipStart"))
         _moveChip = &GetNode().Add<MoveChipAnimation>(*text, Field("moveChipStart"));
     if (const auto localization = Platform::Find<Platform::Localization>())
-        localization->OnLanguageChanged.Add(this, [this] { Relabel(); });
+        _languageChanged.Add(localization->OnLanguageChanged, this, [this] { Relabel(); });
 }
 
 void TimeBonusView::Relabel()

@@ -77,6 +77,9 @@ private:
     bool _canClaim = false;
     bool _isOpenChestListArea = false;
     TimeSpan _moveDuration = TimeSpan::FromSeconds(0.8);
+
+    /// The language, for the view's life.
+    Runtime::Subscriptions _languageChanged;
 };
 
 } // namespace Quadrel::Core
