@@ -18,7 +18,7 @@ AddPlayerToAllowListRequester::AddPlayerToAllowListRequester(std::shared_ptr<Ser
     builder.AllowCustomServiceUrl = true;
     builder.ServiceTimeoutTimeSpan = DefaultTimeout;
     _settings = builder.Build();
-    _serviceClient->Ready().Add(this, [this] { Request().Forget(); });
+    _subscriptions.Add(_serviceClient->Ready(), this, [this] { Request().Forget(); });
 }
 
 Task<> AddPlayerToAllowListRequester::Request()
@@ -41,7 +41,7 @@ void AddPlayerToAllowListRequester::Dispose()
 {
     if (std::exchange(_disposed, true) || !_serviceClient)
         return;
-    _serviceClient->Ready().RemoveAll(this);
+    _subscriptions.Clear();
 }
 
 } // namespace Corvane::Services::Track

@@ -5,6 +5,7 @@
 #include "Packages/CorvaneServices/Common/Identifiers.h"
 #include "Packages/CorvaneServices/Common/ServiceClientBase.h"
 #include "Runtime/IDisposable.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/Task.h"
 #include "Runtime/TimeSpan.h"
 
@@ -34,6 +35,9 @@ private:
     std::shared_ptr<ServicesSettings> _settings;
     std::atomic<bool> _isRequested = false;
     bool _disposed = false;
+
+    /// The service client's readiness, until this requester ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Corvane::Services::Track

@@ -34,12 +34,12 @@ TrackHeartbeat::TrackHeartbeat(std::shared_ptr<BatchedTrackServiceBase> batchedT
     _scheduler = New<Core::PeriodicJobScheduler>(std::move(heartBeat), std::move(schedulerSettings));
     _scheduler->Start(settings->Interval);
     _scheduler->OnUpdate.Add(this, [this](Core::PeriodicJobSchedulerBase&) { Beat(); });
-    _trackHooks->AppLoadIdInitialized.Add(this, [this](std::int64_t id) {
+    _subscriptions.Add(_trackHooks->AppLoadIdInitialized, this, [this](std::int64_t id) {
         const std::scoped_lock lock(_statisticsLock);
         _coldAppLoadId = id;
     });
-    _trackHooks->TrackCallsGenerated.Add(this, &TrackHeartbeat::OnTrackCallsGenerated);
-    _batchedTrackService->OnBatchFlush.Add(this, &TrackHeartbeat::OnBatchFlush);
+    _subscriptions.Add(_trackHooks->TrackCallsGenerated, this, &TrackHeartbeat::OnTrackCallsGenerated);
+    _subscriptions.Add(_batchedTrackService->OnBatchFlush, this, &TrackHeartbeat::OnBatchFlush);
     if (settings->InitializeForServer) {
         _kingdom = "ServerVSKHeartbeatV1.0";
         _sampleRate = ServerSampleRate;
@@ -118,9 +118,7 @@ void TrackHeartbeat::Dispose()
     if (std::exchange(_disposed, true) || !_scheduler)
         return;
     _scheduler->Dispose();
-    _trackHooks->AppLoadIdInitialized.RemoveAll(this);
-    _trackHooks->TrackCallsGenerated.RemoveAll(this);
-    _batchedTrackService->OnBatchFlush.RemoveAll(this);
+    _subscriptions.Clear();
 }
 
 } // namespace Corvane::Services::Track

@@ -5,6 +5,7 @@
 #include "Packages/CorvaneTrack/BatchedTrackServiceBase.h"
 #include "Packages/CorvaneTrack/TrackHooks.h"
 #include "Runtime/IDisposable.h"
+#include "Runtime/Subscriptions.h"
 
 #include <array>
 #include <mutex>
@@ -60,6 +61,9 @@ private:
     std::int64_t _sequenceId = 0;
     std::atomic<int> _consecutiveBatchFlushFailureCount = 0;
     bool _disposed = false;
+
+    /// The tracking hooks and the batches, until this heartbeat ends.
+    Runtime::Subscriptions _subscriptions;
 };
 
 } // namespace Corvane::Services::Track
