@@ -340,12 +340,7 @@ void VedozoLobbyController::Join(const char* currency)
     const std::int64_t balance = tickets ? User->Tickets() : User->Chips();
     if (balance < fee->Amount) {
         _controller = OpenPopup();
-        if (_controller) {
-            _controller->OnVedozoPopupOpeningStarted().Add(this, &VedozoLobbyController::OnVedozoPopupOpeningStarted);
-            _controller->OnVedozoPopUpOpened().Add(this, &VedozoLobbyController::OnVedozoPopUpOpened);
-            _popupClose.Add(_controller->OnCloseButtonPressedAction(), this,
-                            &VedozoLobbyController::OnPopupCloseButtonPressed);
-        }
+        ListenToPopup(_controller, true, false);
         _firstPopup = tickets ? VedozoPopupType::NotEnoughTicket : VedozoPopupType::NotEnoughChip;
         const auto model = VedozoPopupModel::Builder()
                                .SetFirstContent(Content(Util::Localized("vedozo_buy_now_button"),
@@ -412,13 +407,24 @@ std::shared_ptr<IVedozoPopupController> VedozoLobbyController::OpenPopup()
 void VedozoLobbyController::AddControllerEvents(const std::shared_ptr<IVedozoPopupController>& controller,
                                                 bool withClosed)
 {
+    ListenToPopup(controller, true, withClosed);
+}
+
+void VedozoLobbyController::ListenToPopup(const std::shared_ptr<IVedozoPopupController>& controller, bool withClose,
+                                          bool withClosed)
+{
     if (!controller)
         return;
-    _popupClose.Add(controller->OnCloseButtonPressedAction(), this, &VedozoLobbyController::OnPopupCloseButtonPressed);
+    _popupClose.Clear();
+    _popupEvents.Clear();
+    if (withClose)
+        _popupClose.Add(controller->OnCloseButtonPressedAction(), this,
+                        &VedozoLobbyController::OnPopupCloseButtonPressed);
     if (withClosed)
-        controller->OnVedozoPopUpClosed().Add(this, &VedozoLobbyController::OnVedozoPopUpClosed);
-    controller->OnVedozoPopUpOpened().Add(this, &VedozoLobbyController::OnVedozoPopUpOpened);
-    controller->OnVedozoPopupOpeningStarted().Add(this, &VedozoLobbyController::OnVedozoPopupOpeningStarted);
+        _popupEvents.Add(controller->OnVedozoPopUpClosed(), this, &VedozoLobbyController::OnVedozoPopUpClosed);
+    _popupEvents.Add(controller->OnVedozoPopUpOpened(), this, &VedozoLobbyController::OnVedozoPopUpOpened);
+    _popupEvents.Add(controller->OnVedozoPopupOpeningStarted(), this,
+                     &VedozoLobbyController::OnVedozoPopupOpeningStarted);
 }
 
 void VedozoLobbyController::ClosePopup()

@@ -80,6 +80,8 @@ private:
     // The popup's plumbing.
     std::shared_ptr<IVedozoPopupController> OpenPopup();
     void AddControllerEvents(const std::shared_ptr<IVedozoPopupController>& controller, bool withClosed = true);
+    /// The listeners of one popup, in place of those of the popup before.
+    void ListenToPopup(const std::shared_ptr<IVedozoPopupController>& controller, bool withClose, bool withClosed);
     void ClosePopup();
     void OnPopupButtonAction(VedozoPopupType type);
     void OnVedozoPopupOpeningStarted();
@@ -140,6 +142,9 @@ private:
     std::shared_ptr<IVedozoPopupController> _controller;
     /// The open popup's close button, heard once: its first press refuses the offer.
     Subscriptions _popupClose;
+    /// The opening, opened and closed notices of the popup asked for last. The popup controller is the menu's one
+    /// for every popup, so each popup that is asked for ends the listeners of the one before.
+    Subscriptions _popupEvents;
     std::int64_t _notEnoughCost = 0;
     bool _isProfileMoving = false;
 };

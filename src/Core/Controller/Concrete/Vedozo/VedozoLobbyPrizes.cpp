@@ -43,11 +43,9 @@ void VedozoLobbyController::OnChestOpenAnimationCompleted()
         return;
     const auto openPrizePopup = [this](const VedozoPopupModel::Builder& builder) {
         _controller = OpenPopup();
-        if (_controller) {
-            _controller->OnVedozoPopupOpeningStarted().Add(this, &VedozoLobbyController::OnVedozoPopupOpeningStarted);
-            _controller->OnVedozoPopUpOpened().Add(this, &VedozoLobbyController::OnVedozoPopUpOpened);
+        ListenToPopup(_controller, false, false);
+        if (_controller)
             _controller->SetPopupContent(builder.Build());
-        }
     };
     _firstPopup = VedozoPopupType::None;
     _secondPopup = VedozoPopupType::None;

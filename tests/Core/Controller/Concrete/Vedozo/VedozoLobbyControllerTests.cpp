@@ -58,7 +58,7 @@ public:
     void StartChestOpenAnimForFinalPrize(int) override { Log.push_back("final chest"); }
     void SetPlayButtonInteractable(bool) override {}
     void OnVedozoPopUpClosed() override {}
-    void OnVedozoPopUpOpened() override {}
+    void OnVedozoPopUpOpened() override { ++PopupsOpened; }
     void AnimateScroller() override { Log.push_back("scroll"); }
     void LockForSeconds(float seconds) override { Log.push_back(Format("lock {0}", seconds)); }
     void SetBlockerActive(bool isActive) override { Blocker = isActive; }
@@ -79,6 +79,7 @@ public:
     std::int64_t Final = -1;
     std::vector<std::string> Log;
     bool Blocker = false;
+    int PopupsOpened = 0;
 };
 
 class FakeRacePopupView final : public FakeView, public IVedozoPopupView
@@ -298,6 +299,32 @@ TEST_F(VedozoLobbyTest, JoiningPaysWithTheBalanceThatCoversTheFeeAndOtherwiseOff
 
     Vedozo->InvokeVedozoStartResponseError();
     EXPECT_THAT(Popups->Messages, ElementsAre(Util::Localized("vedozo_generic_error")));
+}
+
+TEST_F(VedozoLobbyTest, EachPopupIsHeardOnceHoweverManyWereAskedForBefore)
+{
+    const auto view = Open(VedozoUser{});
+    ASSERT_NE(view, nullptr);
+    User->SetChips(999);
+    // Three presses before the popup has loaded ask three times for the menu's one popup controller.
+    for (int press = 0; press < 3; ++press)
+        view->Listener->OnJoinChipButtonPressed();
+    Settle();
+    ASSERT_TRUE(PopupOpen());
+    EXPECT_EQ(view->PopupsOpened, 1);
+    PopupView()->Listener->OnCloseButtonPressed();
+    Settle();
+    ASSERT_FALSE(PopupOpen());
+
+    for (int popup = 2; popup <= 3; ++popup) {
+        view->Listener->OnJoinChipButtonPressed();
+        Settle();
+        ASSERT_TRUE(PopupOpen()) << "popup " << popup;
+        EXPECT_EQ(view->PopupsOpened, popup) << "popup " << popup;
+        PopupView()->Listener->OnCloseButtonPressed();
+        Settle();
+        ASSERT_FALSE(PopupOpen()) << "popup " << popup;
+    }
 }
 
 TEST_F(VedozoLobbyTest, TheFrameClimbsOneStepAndThenTheOffersAreDecided)
