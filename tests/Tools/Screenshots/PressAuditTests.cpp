@@ -29,9 +29,6 @@ using Quadrel::Tools::Shot;
 /// Findings on screens that are being mended now, by the start of the shot's name and the finding's text; each goes
 /// when its screen is mended. Any other finding fails.
 const std::pair<std::string_view, std::string_view> KnownFindings[] = {
-    // The race lobby: the top bar's tickets are cut at the right, and the rules button lies under them.
-    {"race-", "HudView.ticketsPlusButton is cut at the window's edge"},
-    {"race-", "VedozoLobbyView.rulesButton: a press at its middle reaches HudView.ticketsPlusButton"},
     // Under the store's hint of a cancelled purchase, the store's VIP button is left to a part of the hint.
     {"store-cancelled-hint-", "StoreView.vipButton: a press at its middle reaches StoreView.touch"},
     // The table chat's input row, slid aside on the spectators' tab, shows at the edge of the widest screens.
