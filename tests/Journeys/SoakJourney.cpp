@@ -417,6 +417,9 @@ protected:
             TapFree("closeButton");
             return;
         }
+        // The table's menu, left open, takes every press beside it: a press there closes it.
+        if (TapFree("outsideArea"))
+            return;
         for (const char* way : {"rightButton", "closeButton", "collectButton", "playNowButton", "browseTableButton"}) {
             if (TapFree(way))
                 return;
