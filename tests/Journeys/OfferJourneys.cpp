@@ -6,6 +6,7 @@
 #include "Platform/Java/JavaBridge.h"
 #include "sandbox/Plugins/AdsSdkPlugin.h"
 #include "sandbox/Plugins/OfferWallPlugin.h"
+#include "sandbox/Web/GameWebApi.h"
 
 #include <QQuickItem>
 #include <gmock/gmock.h>
@@ -21,6 +22,29 @@ constexpr std::int64_t CampaignFirstChips = 40'000;
 constexpr std::int64_t ChipOfferChips = 60'000;
 /// What the sandbox pays for a watched advertisement.
 constexpr std::int64_t WatchedAdChips = 500;
+
+/// The seconds that a countdown's text says: its numbers read from the last as seconds, minutes, hours and days,
+/// whatever stands between them ("11:52:24", "6d 11h 52m 24s"); -1 without a number.
+std::int64_t SecondsIn(const std::string& text)
+{
+    std::vector<std::int64_t> numbers;
+    bool inNumber = false;
+    for (const char c : text) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !inNumber)
+            numbers.push_back(0);
+        if (digit)
+            numbers.back() = numbers.back() * 10 + (c - '0');
+        inNumber = digit;
+    }
+    if (numbers.empty() || numbers.size() > 4)
+        return -1;
+    static constexpr std::int64_t Units[] = {1, 60, 60 * 60, 24 * 60 * 60};
+    std::int64_t seconds = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        seconds += numbers[numbers.size() - 1 - i] * Units[i];
+    return seconds;
+}
 
 class OfferJourney : public JourneyTest
 {
@@ -209,6 +233,64 @@ TEST_F(OfferJourney, AnAdWatchedFromTheWatchAndEarnPopupIsCreditedOnce)
     Wait(TimeSpan::FromSeconds(5));
     EXPECT_EQ(ServerChips(), chips + WatchedAdChips) << "credited more than once";
     EXPECT_EQ(BarChips(), ServerChips()) << "the fly-in counted the chips twice";
+}
+
+TEST_F(OfferJourney, TheMainScreensCountdownsFallOneSecondASecondAcrossLeavingAndComingBack)
+{
+    WebApi().SetOffers({}, true);
+    SignInAsNewGuest();
+    const std::int64_t uid = PlayerUid();
+    // An account old enough for the super wheels, whose free spin is taken: the wheel button counts down.
+    ASSERT_TRUE(Accounts().Update(uid, [this](Sandbox::Account& account) {
+        const std::int64_t now = Accounts().Clock().UtcNow().ToUnixMilliseconds();
+        account.CreatedAt = now - 2 * Sandbox::NewAccountRewardsWait.WholeMilliseconds();
+        account.FreeSpinAt = now;
+    }));
+    Quit();
+    Launch();
+    Tap("guestButton");
+    ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == uid; })) << Keep("signed-in-again");
+    const auto onMainScreen = [&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); };
+    // The offers and wheels that greet the player are closed as they come.
+    const auto closeWhatGreets = [&] {
+        for (int popups = 0; popups < 6; ++popups) {
+            if (WaitUntil(onMainScreen, TimeSpan::FromSeconds(5))) {
+                // The wheels come a moment after the offers.
+                Wait(TimeSpan::FromSeconds(4));
+                if (onMainScreen())
+                    return true;
+            }
+            if (Shown("closeButton"))
+                Tap("closeButton");
+            else
+                PressBack();
+        }
+        return false;
+    };
+    ASSERT_TRUE(closeWhatGreets()) << Keep("arrival");
+    const auto offer = [&] { return SecondsIn(TextOf("specialOfferButton", "durationText")); };
+    const auto wheel = [&] { return SecondsIn(TextOf("wheelButtonHolder", "timeText")); };
+    ASSERT_TRUE(WaitUntil([&] { return offer() > 0 && wheel() > 0; }))
+        << "offer " << TextOf("specialOfferButton", "durationText") << ", wheel "
+        << TextOf("wheelButtonHolder", "timeText") << Keep("countdowns");
+    const auto start = Accounts().Clock().UtcNow();
+    const std::int64_t offerAtStart = offer();
+    const std::int64_t wheelAtStart = wheel();
+    // Short trips, and one long enough for the store's catalogue to be fetched again meanwhile.
+    int trip = 0;
+    for (const int away : {20, 20, 360}) {
+        ++trip;
+        EnterTableList();
+        Wait(TimeSpan::FromSeconds(away));
+        PressBack();
+        ASSERT_TRUE(closeWhatGreets()) << Keep("back-on-main");
+        Wait(TimeSpan::FromSeconds(1.5));
+        const std::int64_t gone = (Accounts().Clock().UtcNow() - start).WholeSeconds();
+        EXPECT_NEAR(offer(), offerAtStart - gone, 1)
+            << "trip " << trip << ": " << TextOf("specialOfferButton", "durationText") << Keep("offer-back");
+        EXPECT_NEAR(wheel(), wheelAtStart - gone, 1)
+            << "trip " << trip << ": " << TextOf("wheelButtonHolder", "timeText") << Keep("wheel-back");
+    }
 }
 
 TEST_F(OfferJourney, TheMainScreensOfferButtonOpensAnOfferClosedOnArrivalWhichThenBuysOnce)

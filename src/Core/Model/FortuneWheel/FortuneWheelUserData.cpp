@@ -19,6 +19,7 @@ void FortuneWheelUserData::Fill(const FortuneWheelUserResponse& response)
     SuperWheelEndDate = DateOf(response.SuperWheelEndDate);
     SuperWheelStartCountdown = response.SuperWheelStartCountdown;
     SuperWheelEndCountdown = response.SuperWheelEndCountdown;
+    FilledAt = DateTime::Now();
     AdData = response.AdData;
     Checksum = response.Checksum;
     UnclaimedWheels = response.UnclaimedWheels;
@@ -49,6 +50,11 @@ bool FortuneWheelUserData::IsSuperWheelActive() const
 std::int64_t FortuneWheelUserData::GetCountdown() const
 {
     return SuperWheelStartCountdown > 0 ? SuperWheelStartCountdown : SuperWheelEndCountdown;
+}
+
+std::int64_t FortuneWheelUserData::SuperWheelEndCountdownNow() const
+{
+    return SuperWheelEndCountdown - (DateTime::Now() - FilledAt).WholeSeconds();
 }
 
 } // namespace Quadrel::Core

@@ -20,6 +20,8 @@ public:
     std::optional<DateTime> SuperWheelEndDate;
     std::int64_t SuperWheelStartCountdown = 0;
     std::int64_t SuperWheelEndCountdown = 0;
+    /// When the last reply was taken: its countdowns count from then.
+    DateTime FilledAt;
     bool IsIndefinite = false;
     std::optional<FortuneWheelAdData> AdData;
     std::string Checksum;
@@ -39,6 +41,8 @@ public:
     bool IsSuperWheelActive() const;
     /// The start countdown while the period has not started, the end countdown after.
     std::int64_t GetCountdown() const;
+    /// The whole seconds left of the super wheel's period now: the reply's end countdown less the time since.
+    std::int64_t SuperWheelEndCountdownNow() const;
 };
 
 } // namespace Quadrel::Core

@@ -59,6 +59,7 @@ ProductItem ProductsData::OfferWallProduct(const char* id, const char* title)
 
 void ProductsData::Fill(const FetchProductsResponse& response)
 {
+    _receivedAt = DateTime::Now();
     Chips = StoreProducts(response.ChipProducts(),
                           OfferWallProduct(ChipOfferWallProductId, "store_tapjoy_chip_product_title"));
     if (response.Tickets) {

@@ -2,6 +2,7 @@
 
 #include "Core/Model/Store/PurchaseCurrency.h"
 #include "Core/Remote/Web/Store/StoreResponses.h"
+#include "Runtime/DateTime.h"
 #include "Runtime/Event.h"
 #include "Runtime/Object.h"
 
@@ -39,6 +40,9 @@ public:
     PurchaseCurrency SelectedProductType() const { return _selectedProductType; }
     bool IsMobileProductsReady() const { return _isMobileProductsReady; }
     bool Filled() const { return !Chips.empty(); }
+    /// When the last products reply was taken: the countdowns it carries count from then, however often its
+    /// records are read again.
+    DateTime ReceivedAt() const { return _receivedAt; }
 
     Event<> OnProductsFilled;
     Event<> OnMobileProductsReady;
@@ -67,6 +71,7 @@ private:
     std::optional<ProductItem> _selectedProductItem;
     PurchaseCurrency _selectedProductType = PurchaseCurrency::None;
     bool _isMobileProductsReady = false;
+    DateTime _receivedAt;
 };
 
 } // namespace Quadrel::Core

@@ -144,7 +144,10 @@ void CampaignService::OnProductsReady()
     }
     if (const auto& package = _products->AutoCampaignOffer;
         package && package->Products && !package->Products->empty()) {
-        if (const auto details = CampaignDetailsOf(package->Products->front())) {
+        if (auto details = CampaignDetailsOf(package->Products->front())) {
+            // The product list is read again whenever the store's prices come, long after the server counted:
+            // the countdown runs from the reply, or the offer would gain back the time since at every reading.
+            details->Created = _products->ReceivedAt();
             autoCampaign = New<RemoteCampaignBase>(CampaignId::AutoCampaign, *package, *details);
             fresh.push_back(autoCampaign);
         }

@@ -99,6 +99,18 @@ TEST_F(CampaignServiceTest, AnExpiredOfferLeavesTheButtonEvenBesideAReadyDailyBo
     EXPECT_EQ(ProxyKinds(), std::vector<std::string>{"DailyBonusCampaign"});
 }
 
+TEST_F(CampaignServiceTest, AnOfferEndsWhenTheServerSaidHoweverOftenTheProductListIsReadAgain)
+{
+    Products(R"({"AUTO_CAMPAIGN":{"products":[{"id":"auto","campaign":{"countdown":3600}}]}})");
+    const DateTime end = DateTime::Now() + TimeSpan::FromSeconds(3600);
+    AdvanceSeconds(600);
+    // The store's prices come again, as they do at a return to the main screen, without a new product list.
+    _products->UpdateProductsPrices({});
+    ASSERT_EQ(_campaigns->GetProxies().size(), 1u);
+    EXPECT_EQ(_campaigns->GetProxies()[0].ExpireTime, end);
+    EXPECT_EQ(_campaigns->GetCampaign(CampaignId::AutoCampaign)->ExpireDate, end);
+}
+
 TEST_F(CampaignServiceTest, AnExpiredDailyBonusCountdownAsksForFreshData)
 {
     _bonus->SetDailyBonusData(DailyBonusData{.Status = DailyBonusStatus::CountDown, .Countdown = 30});

@@ -105,6 +105,14 @@ TEST_F(FortuneWheelServiceTest, ACountdownRefreshesTheStateASpreadLater)
     EXPECT_EQ(PendingPath(), "wheel/user");
 }
 
+TEST_F(FortuneWheelServiceTest, TheSuperWheelsTimeLeftFallsWithTheClockAfterTheReply)
+{
+    Refresh(UserState("c1", 600), true);
+    EXPECT_EQ(_wheels->SuperWheelRemainingTime(), 600);
+    AdvanceSeconds(90);
+    EXPECT_EQ(_wheels->SuperWheelRemainingTime(), 510);
+}
+
 TEST_F(FortuneWheelServiceTest, TheWheelsOnOfferSkipPositionsOutsideTheCatalogue)
 {
     Refresh(UserState("c1", 600,

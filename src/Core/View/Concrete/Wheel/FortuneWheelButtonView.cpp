@@ -10,8 +10,12 @@
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/DateTime.h"
 #include "Runtime/Format.h"
+#include "Runtime/IClock.h"
 
 #include <QQuickItem>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Quadrel::Core {
 
@@ -62,12 +66,23 @@ void FortuneWheelButtonView::ShowSuperWheelButton(std::int64_t remainingTime, bo
 Platform::Routine FortuneWheelButtonView::Countdown(std::int64_t remaining)
 {
     const auto pin = Self(this);
-    while (remaining >= 0) {
-        co_await Platform::Wait::Seconds{1};
+    // Each step reads the clock rather than counting its waits, which lose what a stalled frame goes over its
+    // longest step: the period ends when the server said, however the frames came meanwhile. The first step comes
+    // a second after the start and shows `remaining`, each later one a second less, down to 0.
+    const double origin = Clock::Current().Elapsed().TotalSeconds();
+    const auto sinceOrigin = [origin] { return std::max(0.0, Clock::Current().Elapsed().TotalSeconds() - origin); };
+    for (std::int64_t left = remaining; left >= 0;) {
+        const double since = sinceOrigin();
+        co_await Platform::Wait::RealSeconds{std::floor(since) + 1 - since};
+        const auto steps = static_cast<std::int64_t>(std::floor(sinceOrigin()));
+        if (steps < 1)
+            continue;
+        left = remaining - (steps - 1);
         if (QQuickItem* time = OptionalField("timeText"))
-            Platform::SetPlainText(*time,
-                                   Util::FormatDate(Runtime::TimeSpan::FromSeconds(static_cast<double>(remaining))));
-        --remaining;
+            Platform::SetPlainText(*time, Util::FormatDate(Runtime::TimeSpan::FromSeconds(
+                                              static_cast<double>(std::max<std::int64_t>(0, left)))));
+        if (left <= 0)
+            break;
     }
     if (const auto listener = _listener.Lock())
         listener->OnSuperWheelTimerFinished();

@@ -1,5 +1,7 @@
+#include "Core/Utils/Util.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
 #include "Core/View/Concrete/Wheel/BaseWheelView.h"
+#include "Core/View/Concrete/Wheel/FortuneWheelButtonView.h"
 #include "Core/View/Concrete/Wheel/FortuneWheelScrollView.h"
 #include "Core/View/Concrete/Wheel/FortuneWheelViews.h"
 #include "Platform/Host/Services.h"
@@ -20,6 +22,49 @@ protected:
         Platform::Find<Localization>()->SetCurrentLanguageCode("en");
     }
 };
+
+class WheelButtonListener final : public IFortuneWheelButtonListener
+{
+public:
+    void OnFreeWheelButtonPressed() override {}
+    void OnSuperWheelButtonPressed() override {}
+    void OnSuperWheelTimerFinished() override { ++Finished; }
+    int Finished = 0;
+};
+
+TEST_F(WheelViewsTest, TheSuperWheelButtonCountsItsPeriodDownOnTheClockThroughAStalledFrame)
+{
+    const auto view =
+        LoadView<FortuneWheelButtonView, IFortuneWheelButtonView>(ViewName::FortuneWheelButton, LayerName::BottomUI);
+    ASSERT_TRUE(view);
+    const auto listener = New<WheelButtonListener>();
+    view->SetListener(listener);
+    const auto says = [](std::int64_t seconds) {
+        return Util::FormatDate(TimeSpan::FromSeconds(static_cast<double>(seconds)));
+    };
+
+    view->ShowSuperWheelButton(3, false);
+    // Read between the steps, half a second past each.
+    AdvanceSeconds(0.5);
+    std::vector<std::string> shown;
+    for (int second = 0; second < 4; ++second) {
+        AdvanceSeconds(1);
+        shown.push_back(view->TimeText());
+        EXPECT_EQ(listener->Finished, second == 3 ? 1 : 0) << second;
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{says(3), says(2), says(1), says(0)}));
+    view->ShowSuperWheelButton(-1, false);
+    Step();
+    EXPECT_EQ(listener->Finished, 2) << "a period already over ends at once";
+
+    // A frame held up for half a minute, as a covered or busy screen may be, costs the countdown nothing.
+    view->ShowSuperWheelButton(600, false);
+    AdvanceSeconds(1.5);
+    EXPECT_EQ(view->TimeText(), says(600));
+    RunFrame(TimeSpan::FromSeconds(30));
+    Step();
+    EXPECT_EQ(view->TimeText(), says(570));
+}
 
 TEST_F(WheelViewsTest, ATicketPriceOfTenTakesTwoLinesAndAPrizeInMillionsIsShortened)
 {
