@@ -293,6 +293,40 @@ TEST_F(OfferJourney, TheMainScreensCountdownsFallOneSecondASecondAcrossLeavingAn
     }
 }
 
+TEST_F(OfferJourney, TheWatchAndEarnPopupClosedWithDoNotShowTodayStaysAwayAfterTheNextGame)
+{
+    const auto ads = std::make_shared<Sandbox::AdsSdkPlugin>();
+    ProvideAtStart([ads] { ads->Define(Platform::Get<Platform::JavaBridge>()); });
+    SignInAsNewGuest();
+    const auto session = Services()->Get<Quadrel::Core::ISessionService>();
+    ASSERT_TRUE(session);
+    const auto leaveTheTable = [&] {
+        Tap("menuButton");
+        Tap("leaveButton");
+        if (WaitUntil([&] { return Shown("messageLabel") != nullptr; }, TimeSpan::FromSeconds(3)))
+            Shown("rightButton") ? Tap("rightButton") : Tap("leftButton");
+    };
+    SitDownByPlayNow();
+    session->SetPlayedGameCountInToday(4);
+    leaveTheTable();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("watchButton") != nullptr; }))
+        << "no watch-and-earn popup after the game" << Keep("no-watch-ad");
+    Tap("toggle");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("watchButton"); })) << Keep("watch-ad-stays");
+
+    ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") || Shown("backButton"); })) << Keep("lobby");
+    while (!Shown("playNowButton")) {
+        PressBack();
+        ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") != nullptr; }, TimeSpan::FromSeconds(10)))
+            << Keep("no-main");
+    }
+    SitDownByPlayNow();
+    leaveTheTable();
+    EXPECT_FALSE(WaitUntil([&] { return Shown("watchButton") != nullptr; }, TimeSpan::FromSeconds(20)))
+        << "the popup came back the same day" << Keep("watch-ad-again");
+}
+
 TEST_F(OfferJourney, TheMainScreensOfferButtonOpensAnOfferClosedOnArrivalWhichThenBuysOnce)
 {
     SwitchOffersOn();

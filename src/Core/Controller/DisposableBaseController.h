@@ -18,10 +18,12 @@ public:
     {
         const auto pin = Self(this);
         Task<> hidden = BaseController<TData>::Hide();
-        hidden.Callback(Weak(this, [this](const Task<>& done) {
+        // The hide keeps the controller until it has disposed: whoever held it may let go of it as soon as it hears
+        // of the close, and its view must still unload (a popup stores what the player chose as it does).
+        hidden.Callback([pin](const Task<>& done) {
             if (!done.IsCanceled())
-                this->Dispose();
-        }));
+                pin->Dispose();
+        });
         return hidden;
     }
 };
