@@ -1,5 +1,6 @@
 #include "JourneyTest.h"
 
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/PoolView.h"
 #include "Core/View/Concrete/Game/StackView.h"
@@ -17,6 +18,7 @@
 #include <QQuickItem>
 
 using Runtime::TimeSpan;
+namespace MessageId = Quadrel::Core::MessageId;
 
 namespace {
 
@@ -184,6 +186,42 @@ TEST_F(JourneyTest, GoingDoubleFromTheRackMarksThePlayerAndThenShowsTheDiscardSt
     // Once doubled, the same button lays out the discards of every seat in strips.
     Tap("doubleButton");
     EXPECT_TRUE(WaitUntil([&] { return Shown("strip0") != nullptr; })) << "no going-double strip" << Keep("strip");
+}
+
+TEST_F(JourneyTest, TheGoingDoubleMarkLeavesThePlayersSeatWhenTheNextHandIsDealt)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    auto* table = PlayerTable();
+    const int seat = *table->SeatOf(PlayerUid());
+    const std::string name = PlayerName();
+    // The seat view that shows the player's name.
+    const auto marked = [&] {
+        for (QQuickItem* item = ShownWhere("nameLabel", "nameLabel", name); item; item = item->parentItem())
+            if (const QVariant shown = item->property("doubleShown"); shown.isValid())
+                return shown.toBool();
+        return false;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return table->CurrentHand()->Turn() == seat; }, PastTheTurn * 4));
+    Tap("doubleButton");
+    const auto goneDouble = [&] { return table->CurrentHand()->IsGoingDouble(seat); };
+    if (!WaitUntil(goneDouble, TimeSpan::FromSeconds(3)) && Shown("rightButton"))
+        Tap("rightButton");
+    ASSERT_TRUE(WaitUntil(goneDouble)) << "the server never heard of the double" << Keep("double");
+    ASSERT_TRUE(WaitUntil(marked)) << "the seat shows no going-double mark" << Keep("double-mark");
+
+    for (int hand = 1; hand <= 2; ++hand) {
+        const int handId = table->HandId();
+        ASSERT_TRUE(GameServer().Control().Finish(table->Id()));
+        ASSERT_TRUE(WaitUntil([&] { return table->IsPlaying() && table->HandId() > handId && !ServerRack().empty(); }))
+            << "hand " << hand << " was not dealt" << Keep("next-hand");
+        ASSERT_FALSE(table->CurrentHand()->IsGoingDouble(seat));
+        ASSERT_TRUE(WaitUntil([&] { return !ScreenRack().empty() && ScreenRack() == ServerRack(); }))
+            << Keep("next-rack");
+        Wait(TimeSpan::FromSeconds(2));
+        EXPECT_FALSE(marked()) << "the mark of the doubled hand is still on the seat in hand " << hand
+                               << Keep("mark-stays");
+    }
 }
 
 TEST_F(JourneyTest, APlayerWhoRestartsTheGameInMidHandIsBackInTheSameSeatWithTheSameRack)

@@ -41,6 +41,8 @@ void GameStartResponseCommand::ExecuteCommand(GameStartResponse& reply)
         if (game.GameType == ActiveGameModel::GameMode::Default)
             seat->Chips = SaturatingSub(seat->Chips, game.GameCost);
         seat->IsLevelUp = false;
+        // Going double holds for one hand: the next deal starts every seat plain.
+        seat->IsGoingDouble = false;
         seat->TotalExpBeforeLevelUp = seat->TotalExperience;
     }
 

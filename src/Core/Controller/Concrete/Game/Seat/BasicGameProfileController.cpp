@@ -304,11 +304,16 @@ void BasicGameProfileController::OnGameStateChanged(const ActiveGameModel::State
     if (!view)
         return;
     switch (state) {
-    case ActiveGameModel::State::Playing:
+    case ActiveGameModel::State::Playing: {
+        // A new deal clears the mark of the hand before, on every kind of table and for a watcher too; a player
+        // who is going double in the hand under way keeps it.
+        const auto player = _activeGameModel->GetPlayerFromPosition(_playerBackendPosition);
+        view->GoToDouble(player && player->IsGoingDouble);
         PrepareTimer(_activeGameModel->CurrentPlayingPosition(), StartTurn);
         if (_isAvailable)
             ShowSeat(false);
         break;
+    }
     case ActiveGameModel::State::Ending:
         if (_activeGameModel->GameType != ActiveGameModel::GameMode::Default) {
             ShowSeat(false);
