@@ -224,6 +224,37 @@ TEST_F(JourneyTest, TheGoingDoubleMarkLeavesThePlayersSeatWhenTheNextHandIsDealt
     }
 }
 
+TEST_F(JourneyTest, APressOnThePileAtTheFirstTurnDrawsOnceAndShowsNoIndicator)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    auto* table = PlayerTable();
+    const int seat = *table->SeatOf(PlayerUid());
+    // The starter's first turn is a discard: the press needs a hand that another seat starts.
+    for (int deals = 0; ServerRack().size() == 15 && deals < 4; ++deals) {
+        const int handId = table->HandId();
+        ASSERT_TRUE(GameServer().Control().Finish(table->Id()));
+        ASSERT_TRUE(WaitUntil([&] { return table->IsPlaying() && table->HandId() > handId && !ServerRack().empty(); }))
+            << Keep("redeal");
+    }
+    ASSERT_EQ(ServerRack().size(), 14u) << "the player started every hand";
+    ASSERT_TRUE(WaitUntil(
+        [&] { return table->CurrentHand()->Turn() == seat && ScreenRack() == ServerRack() && !TilesIn(true).empty(); },
+        PastTheTurn * 4))
+        << "the player's first turn never came" << Keep("first-turn");
+    Wait(TimeSpan::FromSeconds(1));
+    const auto sent = [&](int command) { return GameServer().Control().ReceivedWith(command).size(); };
+    const std::size_t draws = sent(MessageId::DrawTile);
+    const std::size_t indicators = sent(MessageId::Trump);
+    TapAt(OnScreen(TilesIn(true).back()->GetNode()));
+    ASSERT_TRUE(
+        WaitUntil([&] { return ServerRack().size() == 15 && ScreenRack() == ServerRack(); }, TimeSpan::FromSeconds(5)))
+        << "the press on the pile drew nothing" << Keep("pile-press");
+    Wait(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(sent(MessageId::DrawTile), draws + 1);
+    EXPECT_EQ(sent(MessageId::Trump), indicators) << "the press also asked to show the indicator";
+}
+
 TEST_F(JourneyTest, APlayerWhoRestartsTheGameInMidHandIsBackInTheSameSeatWithTheSameRack)
 {
     SignInAsNewGuest();

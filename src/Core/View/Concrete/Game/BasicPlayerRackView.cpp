@@ -540,6 +540,9 @@ void BasicPlayerRackView::OnTileEndDrag(TileView& view, Vector3 position, TileVi
     const auto rack = PlayerRack();
     const bool single = _movingTileViews.size() == 1;
     const bool faceDown = view.GetTile() && view.GetTile()->Id() == Tile::PooledTileId;
+    // A drag that began on the pile carries the tile that this very press drew: let go over the pile, it was a draw,
+    // not a request to show the indicator. A tile the server has not named yet is not finished with either.
+    const bool drawnNow = dynamic_cast<PoolView*>(TileViewContainer::At(dragStartPosition.XY())) != nullptr;
     auto* stack = dynamic_cast<TileViewContainer*>(GetStack().get());
     if (container == this || !rack) {
         TryToRelocateTileViews(pressed, false);
@@ -547,12 +550,15 @@ void BasicPlayerRackView::OnTileEndDrag(TileView& view, Vector3 position, TileVi
         TryToPushTileViewToStack(pressed, false);
     } else if (dynamic_cast<BasicPlayerStackView*>(container)) {
         TryToRelocateTileViews(pressed, true);
-    } else if (dynamic_cast<PoolView*>(container) && rack->IsTrumpTurn() && rack->GetTileCount() > 13 && single) {
+    } else if (dynamic_cast<PoolView*>(container) && !faceDown && !drawnNow && rack->IsTrumpTurn() &&
+               rack->GetTileCount() > 13 && single) {
         rack->SendTrumpRequest(view.GetTile() ? view.GetTile()->Id() : 0);
         TryToRelocateTileViews(pressed, false);
-    } else if (CanFinishGame(container, totalDragTime, dragStartPosition, position)) {
+    } else if (!faceDown && CanFinishGame(container, totalDragTime, dragStartPosition, position)) {
         rack->TryFinishGame(view.GetTile());
         TryToRelocateTileViews(pressed, true);
+    } else if (dynamic_cast<PoolView*>(container) && (faceDown || drawnNow)) {
+        TryToRelocateTileViews(pressed, false);
     } else {
         AnimateBack(_movingTileViews);
     }
