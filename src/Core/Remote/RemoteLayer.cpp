@@ -9,6 +9,7 @@
 #include "Runtime/IClock.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quadrel::Core {
 
@@ -213,6 +214,9 @@ void RemoteLayer::OnServiceConnected()
     // A log-out asked for while no connection was up must not swallow the first real drop of this one.
     _isUserLoggedOut = false;
     _connected = true;
+    // A new connection waits for no reply yet: a ping of the dropped one is answered nowhere.
+    _latestPingSentDate.reset();
+    CancelPingTimer();
     _onConnected.Raise();
     Logger::Info("Connection State Changed : Connected");
 }
@@ -256,8 +260,12 @@ void RemoteLayer::OnPingSent(DateTime time)
 
 void RemoteLayer::OnPingReceived(IResponse&)
 {
+    // A reply that answers no ping of this connection (a second one, or one never asked for) has nothing to time.
+    if (!_latestPingSentDate)
+        return;
     CancelPingTimer();
-    const double seconds = (Clock::Current().UtcNow() - _latestPingSentDate).TotalSeconds();
+    const double seconds =
+        (Clock::Current().UtcNow() - *std::exchange(_latestPingSentDate, std::nullopt)).TotalSeconds();
     if (seconds >= SlowConnectionThreshold) {
         _onSlowConnection.Raise();
         Logger::Info("[RemoteLayer]::OnPingReceived - exceeded slow connection threshold: {0}", seconds);

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -126,7 +127,8 @@ private:
     bool _isUserLoggedOut = false;
     bool _beingDisconnected = false;
     bool _disposed = false;
-    DateTime _latestPingSentDate;
+    /// The ping that waits for its reply; none before the first and after each reply.
+    std::optional<DateTime> _latestPingSentDate;
     std::shared_ptr<IDisposable> _pingTimer;
 
     Event<> _onConnected;

@@ -80,6 +80,9 @@ TEST_F(GameServerConnectionTest, ARequestMadeAfterStartUpReachesTheServerAndItsP
 
     int pongs = 0;
     layer->OnPingResponseReceived().Add([&] { ++pongs; });
+    // The link pings after a silence; the server's reply answers that ping.
+    AdvanceSeconds(3.5);
+    EXPECT_EQ(Tcp->Last().Written.back(), std::string(MessageText(MessageId::Ping)) + '\0');
     Tcp->Last().Receive(std::string(MessageText(MessageId::Ping)) + '\0');
     Step();
     EXPECT_EQ(pongs, 1);

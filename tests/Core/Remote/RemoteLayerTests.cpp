@@ -263,6 +263,29 @@ TEST_F(RemoteLayerTest, ALatePingReplySignalsSlownessAtTheWatchAndAgainOnArrival
     EXPECT_THAT(Events, ElementsAre("connected", "slow", "slow"));
 }
 
+TEST_F(RemoteLayerTest, APingReplyThatAnswersNoPingIsIgnored)
+{
+    int answered = 0;
+    Layer->OnPingResponseReceived().Add([&] { ++answered; });
+    Layer->OnServiceConnected();
+    // Before any ping, and a second reply to one ping, however late.
+    Receive(MessageId::Ping);
+    Layer->OnPingSent(_clock->UtcNow());
+    AdvanceSeconds(1);
+    Receive(MessageId::Ping);
+    AdvanceSeconds(8);
+    Receive(MessageId::Ping);
+    // A ping of the dropped connection is not answered on the next one.
+    Layer->OnPingSent(_clock->UtcNow());
+    Layer->OnServiceDisconnected();
+    Layer->OnServiceConnected();
+    AdvanceSeconds(1);
+    Receive(MessageId::Ping);
+    AdvanceSeconds(10);
+    EXPECT_THAT(Events, ElementsAre("connected", "disconnected", "connected"));
+    EXPECT_EQ(answered, 1);
+}
+
 TEST_F(RemoteLayerTest, OnlyRequestsSentWhileConnectedReachTheLock)
 {
     Layer->OnServiceConnected();
