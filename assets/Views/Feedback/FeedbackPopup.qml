@@ -14,6 +14,8 @@ Item {
     property Item messageField: message
     property Item emailHint: emailPlaceholder
     property Item messageHint: messagePlaceholder
+    // What a refused send says is missing.
+    property Item hintText: refusal
     property Item sendButton: send
     // The send button's text while the report may go.
     property color sendColor: Theme.goldLight
@@ -81,7 +83,7 @@ Item {
                 x: 50
                 y: 206
                 width: parent.width - 100
-                height: 270
+                height: 240
                 radius: 20
                 color: Theme.ivory
                 border.color: message.activeFocus ? Theme.gold : Theme.goldDark
@@ -110,6 +112,18 @@ Item {
                     visible: message.text.length === 0
                     text: ""
                 }
+            }
+            Label {
+                id: refusal
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 458
+                width: parent.width - 100
+                height: 64
+                color: Theme.goldLight
+                font.pixelSize: Theme.captionSize
+                wrapMode: Text.WordWrap
+                visible: false
+                text: ""
             }
         }
         Row {

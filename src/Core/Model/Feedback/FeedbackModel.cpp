@@ -19,10 +19,20 @@ std::size_t FormLength(std::string_view text)
 
 } // namespace
 
-bool FeedbackModel::SetEmailAndMessage(std::string email, std::string message, bool isAuto)
+bool FeedbackModel::IsAddress(const std::string& email)
 {
     static const std::regex address(".+@.+[.].+");
-    if (!isAuto && (!std::regex_search(email, address) || FormLength(message) < MinimumMessageLength))
+    return std::regex_search(email, address);
+}
+
+bool FeedbackModel::IsLongEnough(std::string_view message)
+{
+    return FormLength(message) >= MinimumMessageLength;
+}
+
+bool FeedbackModel::SetEmailAndMessage(std::string email, std::string message, bool isAuto)
+{
+    if (!isAuto && (!IsAddress(email) || !IsLongEnough(message)))
         return false;
     Email = std::move(email);
     Message = std::move(message);

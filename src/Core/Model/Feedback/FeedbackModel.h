@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Quadrel::Core {
 
@@ -24,6 +25,8 @@ public:
     /// Stores both when `isAuto`, or when the address looks like one and the message is longer than 3 characters;
     /// whether it stored them.
     bool SetEmailAndMessage(std::string email, std::string message, bool isAuto);
+    static bool IsAddress(const std::string& email);
+    static bool IsLongEnough(std::string_view message);
     void Clear();
 };
 

@@ -1,5 +1,6 @@
 #include "Core/View/Concrete/Feedback/FeedbackPopupView.h"
 
+#include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Text/SignalRelay.h"
@@ -27,13 +28,7 @@ void FeedbackPopupView::Awake()
     AnimatedPopupMonoView::Awake();
     _send = &Engine::UiButton::Attach(GetNode(), Field("sendButton"));
     _send->Item()->setProperty("text", Q(Util::Localized("feedback_send")));
-    _send->AddOnClickListener(Weak(this, [this] {
-        if (!_sendEnabled)
-            return;
-        if (const auto listener = _listener.Lock())
-            listener->OnSendFeedbackPressed();
-        SetSendEnabled(false);
-    }));
+    _send->AddOnClickListener(Weak(this, [this] { PressSend(); }));
     _cancel = &Engine::UiButton::Attach(GetNode(), Field("cancelButton"));
     _cancel->AddOnClickListener(Weak(this, [this] {
         if (const auto listener = _listener.Lock())
@@ -43,7 +38,10 @@ void FeedbackPopupView::Awake()
         QQuickItem& input = Field(field);
         // Typing, the caret and the selection belong to Qt.
         Platform::AddTouchTarget(GetNode(), input).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
-        Engine::SignalRelay::Connect(input, SIGNAL(textChanged()), Weak(this, [this] { Validate(); }));
+        Engine::SignalRelay::Connect(input, SIGNAL(textChanged()), Weak(this, [this] {
+                                         ShowHint({});
+                                         Validate();
+                                     }));
     }
     Platform::SetPlainText(Field("titleText"), Util::Localized("feedback_title"));
     Platform::SetPlainText(Field("emailHint"), Util::Localized("feedback_email_hint"));
@@ -86,6 +84,40 @@ bool FeedbackPopupView::IsEmailEditable() const
     return !Field("emailField").property("readOnly").toBool();
 }
 
+void FeedbackPopupView::PressSend()
+{
+    // A send that failed has let go of the fields: the same fields, pressed again, go again.
+    if (!_sendEnabled)
+        Validate();
+    if (!_sendEnabled) {
+        ShowHint(RefusalText(Text("emailField"), Text("messageField")));
+        return;
+    }
+    if (const auto listener = _listener.Lock())
+        listener->OnSendFeedbackPressed();
+    SetSendEnabled(false);
+}
+
+std::string FeedbackPopupView::RefusalText(const std::string& email, const std::string& message)
+{
+    const bool address = FeedbackModel::IsAddress(email);
+    const bool longEnough = FeedbackModel::IsLongEnough(message);
+    if (!address && email.empty() && !longEnough)
+        return Util::Localized("feedback_fields_missing");
+    if (!address)
+        return Util::Localized("feedback_email_invalid");
+    return Util::LocalizedFormat("feedback_message_short", FeedbackModel::MinimumMessageLength);
+}
+
+void FeedbackPopupView::ShowHint(const std::string& text)
+{
+    QQuickItem* hint = OptionalField("hintText");
+    if (!hint)
+        return;
+    Platform::SetPlainText(*hint, text);
+    hint->setVisible(!text.empty());
+}
+
 void FeedbackPopupView::Validate()
 {
     const auto listener = _listener.Lock();
@@ -94,8 +126,9 @@ void FeedbackPopupView::Validate()
 
 void FeedbackPopupView::SetSendEnabled(bool enabled)
 {
+    // The button keeps taking presses while the fields are refused, so that a press can say what is missing; only
+    // its text shows whether the report may go.
     _sendEnabled = enabled;
-    _send->SetInteractable(enabled);
     const QVariant white = QColor(Qt::white);
     QQuickItem* root = Root();
     _send->Item()->setProperty("textColor", enabled && root ? root->property("sendColor") : white);

@@ -13,8 +13,9 @@ namespace Quadrel::Core {
 
 /// The feedback popup's looks. Fields of its QML: `contentParent`, `titleText`, the text fields `emailField` (a
 /// TextInput) and `messageField` (a TextEdit) with their hints `emailHint` and `messageHint`, and the UiButtons
-/// `sendButton` and `cancelButton`, and the colour `sendColor`. The send button is enabled, its text in `sendColor`
-/// (white otherwise), only while the two fields are valid, and again only by a change after a send.
+/// `sendButton` and `cancelButton`, the colour `sendColor` and the label `hintText`. The send button is enabled, its
+/// text in `sendColor` (white otherwise), only while the two fields are valid, and after a send again by a change or
+/// by a press on the same fields; a press while they are refused says in `hintText` what is missing.
 class FeedbackPopupView final : public AnimatedPopupMonoView, public IFeedbackView
 {
 public:
@@ -31,6 +32,10 @@ protected:
     AnimatedPopupData GetAnimatedPopupData() override;
 
 private:
+    void PressSend();
+    /// What a press on Send with these fields says, when they are refused.
+    static std::string RefusalText(const std::string& email, const std::string& message);
+    void ShowHint(const std::string& text);
     void Validate();
     void SetSendEnabled(bool enabled);
     std::string Text(const char* field) const;
