@@ -96,17 +96,17 @@ Item {
         }
     }
 
-    // The countdown, and then the way out
-    Rectangle {
+    // The countdown, and then the way out. The countdown is a Pill: a rounded rectangle's pieces showed a seam through
+    // its see-through fill on a window of another shape.
+    Pill {
         id: counter
         visible: ad.secondsLeft > 0
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Theme.spacing * 2
         width: counterText.implicitWidth + 48; height: 72
-        radius: 36
         color: "#99000000"
-        border.color: "#fcf6e8"; border.width: 3
+        borderColor: "#fcf6e8"; borderWidth: 3
         Label {
             id: counterText
             anchors.centerIn: parent
