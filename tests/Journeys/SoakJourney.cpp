@@ -922,7 +922,10 @@ protected:
                 CutAndReconnect();
             break;
         case 7:
-            // A reply lost on the way is a connection that broke: the game hears of it when the link goes.
+            // A reply lost on the way is a connection that broke: the game hears of it when the link goes. One
+            // loss at a time, so that each is followed by its break.
+            if (_losing)
+                break;
             _losing = Pick(2) ? MessageId::DrawTile : MessageId::ThrowTile;
             control.Drop(_losing);
             Injected("lost replies");
