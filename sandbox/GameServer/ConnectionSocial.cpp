@@ -75,6 +75,7 @@ Json Connection::Roster()
     Json online = Json::object();
     Json offline = Json::object();
     const std::optional<Account> account = _server.Accounts().Find(_uid);
+    const std::int64_t now = _server.Clock().UtcNow().ToUnixMilliseconds();
     for (const std::int64_t friendUid : account ? account->Friends : std::vector<std::int64_t>()) {
         const std::optional<Account> other = _server.Accounts().Find(friendUid);
         if (!other)
@@ -82,7 +83,8 @@ Json Connection::Roster()
         const bool isOnline = std::ranges::find(present, friendUid) != present.end();
         const int status = !isOnline ? 0 : _server.TableOf(friendUid) ? 3 : 1;
         (isOnline ? online : offline)[std::to_string(friendUid)] =
-            Json{{"uid", friendUid},    {"lastSeenTime", other->LastSeenAt},
+            // The time since the friend was last seen, in milliseconds: an age, not a point in time.
+            Json{{"uid", friendUid},    {"lastSeenTime", std::max<std::int64_t>(0, now - other->LastSeenAt)},
                  {"lastSeen", ""},      {"chips", std::to_string(other->Chips)},
                  {"fType", 1},          {"level", ProgressOf(other->TotalExperience).Level},
                  {"name", other->Name}, {"status", status}};

@@ -91,6 +91,9 @@ void GameServer::OnDisconnected(const std::shared_ptr<IClientLink>& link)
     if (uid == 0 || ConnectionOf(uid) != connection)
         return;
     _signedIn.erase(uid);
+    // Friends read from here how long ago the user left.
+    const std::int64_t now = _clock.UtcNow().ToUnixMilliseconds();
+    _accounts.Update(uid, [now](Account& account) { account.LastSeenAt = now; });
     // Between hands there is nothing to come back to; during one the seat waits until the hand is over.
     if (Table* table = TableOf(uid); table && !(table->IsPlaying() && table->SeatOf(uid)))
         table->Leave(uid);

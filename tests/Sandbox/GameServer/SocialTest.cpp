@@ -39,6 +39,26 @@ TEST_F(SocialTest, FriendRequestsBecomeFriendsOnBothSides)
     EXPECT_TRUE(_accounts.Find(Guest)->Friends.empty());
 }
 
+TEST_F(SocialTest, TheFriendListTellsHowLongAgoAnOfflineFriendLeft)
+{
+    const auto asker = SignIn(Guest);
+    const auto asked = SignIn(Other);
+    asker->Say(Json{{"command", MessageId::AddFriend}, {"uid", Other}});
+    Take(*asked, MessageId::AddFriend);
+    asked->Say(Json{{"command", MessageId::ApproveFriend}, {"uid", Guest}});
+    Take(*asker, MessageId::ApproveFriend);
+
+    _server->Disconnect(asked);
+    AdvanceSeconds(180);
+    asker->Say(Json{{"command", MessageId::FriendsList}});
+    const Json roster = Take(*asker, MessageId::FriendsList)["roster"];
+    ASSERT_TRUE(roster["offline"].contains(std::to_string(Other))) << roster.dump();
+    // An age in milliseconds, as the client reads it, not the moment itself.
+    const std::int64_t age = roster["offline"][std::to_string(Other)]["lastSeenTime"];
+    EXPECT_GE(age, 180'000);
+    EXPECT_LT(age, 190'000);
+}
+
 TEST_F(SocialTest, ProfilesAndLeaderboards)
 {
     Account rich = *_accounts.Find(Other);
