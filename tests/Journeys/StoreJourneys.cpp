@@ -1,4 +1,5 @@
 #include "JourneyTest.h"
+#include "Screen/JourneyScreen.h"
 
 #include "Core/Contexts/TransitionManager.h"
 #include "Core/Controller/Concrete/Store/IStoreController.h"
@@ -344,6 +345,35 @@ TEST_F(StoreJourney, ACancelledARefusedAndAFailedPurchaseChangeNothingAndSaySo)
     Wait(TimeSpan::FromSeconds(3));
     EXPECT_EQ(ServerChips(), before.Chips + SecondChips);
     EXPECT_TRUE(WaitUntil([&] { return BarShowsServerChips(); })) << TextOfItem(Shown("playerChips"));
+}
+
+TEST_F(StoreJourney, AfterACancelledPurchaseAndItsHintEveryProductIsWhereItWasDrawnAndBuysItself)
+{
+    SignInAsNewGuest();
+    WatchTheBar();
+    Tap("storeButton");
+    const char* const buttons[] = {"chipButton0", "chipButton1", "chipButton2", "chipButton3", "chipButton4"};
+    ASSERT_TRUE(WaitUntil([&] { return Shown("chipButton4") != nullptr; })) << Keep("store");
+    Wait(TimeSpan::FromSeconds(1));
+    // Where the player sees each product before anything happens.
+    std::vector<QPointF> drawn;
+    for (const char* button : buttons)
+        drawn.push_back(Journeys::Middle(*Shown(button)));
+
+    Billing().ScriptPurchases({BillingOutcome::Cancelled});
+    TapAt(drawn[0]);
+    ASSERT_TRUE(WaitUntil([&] { return ShownIn("storePurchaseCancelledPopupView", "closeButton") != nullptr; }))
+        << "no hint after the cancelled purchase" << Keep("cancelled");
+    Keep("cancelled-hint");
+    TapIn("storePurchaseCancelledPopupView", "closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !ShownIn("storePurchaseCancelledPopupView", "closeButton"); }));
+    Wait(TimeSpan::FromSeconds(1));
+    for (std::size_t index = 0; index < std::size(buttons); ++index)
+        EXPECT_EQ(Journeys::Middle(*Shown(buttons[index])), drawn[index])
+            << buttons[index] << " moved after the hint" << Keep("after-hint");
+
+    // A press where the 800,000 chips are drawn buys those, not the product cancelled before.
+    ExpectCreditedOnce("the fourth product", Balance::Chips, 800'000, [&] { TapAt(drawn[3]); });
 }
 
 TEST_F(StoreJourney, APurchaseRaisesTheVipPointsAndTheCenterAndItsQuestionsOpenFromTheTopBarAndTheStore)

@@ -67,7 +67,11 @@ void StorePurchaseCancelledPopupView::Open(StoreButton& button, EStoreSection se
     const QPointF topLeft = item->mapToItem(holder, QPointF(0, 0));
     const QPointF topRight = item->mapToItem(holder, QPointF(item->width(), 0));
     const double scale = item->width() > 0 ? (topRight.x() - topLeft.x()) / item->width() : 1;
-    ActiveButtonInfo info{.Button = &button, .InitialParent = item->parentItem(), .InitialScale = item->scale()};
+    ActiveButtonInfo info{.Button = &button,
+                          .InitialParent = item->parentItem(),
+                          .InitialScale = item->scale(),
+                          .InitialPosition = item->position(),
+                          .InitialOrigin = item->transformOrigin()};
     auto* placeholder = new QQuickItem();
     placeholder->setSize(item->size());
     placeholder->setParentItem(item->parentItem());
@@ -77,10 +81,12 @@ void StorePurchaseCancelledPopupView::Open(StoreButton& button, EStoreSection se
     item->setTransformOrigin(QQuickItem::TopLeft);
     item->setScale(scale);
     item->setPosition(topLeft);
-    _active = info;
     // The lifted button takes presses above the popup's blocker.
-    if (Engine::UiButton* pressable = button.Button())
+    if (Engine::UiButton* pressable = button.Button()) {
+        info.InitialSiblingIndex = pressable->GetNode().SiblingIndex();
         pressable->GetNode().SetAsLastSibling();
+    }
+    _active = info;
 
     const double centre = topLeft.x() + item->width() * scale / 2;
     const bool rightHalf = centre >= _popup->width() / 2;
@@ -104,13 +110,21 @@ void StorePurchaseCancelledPopupView::Close()
         listener->OnCanceledPurchasePopupClosed();
     if (_active) {
         if (QQuickItem* item = _active->Button ? _active->Button->Item() : nullptr; item && _active->InitialParent) {
+            // Back in its row at its own place, under the press of its own product only.
             item->setParentItem(_active->InitialParent);
             item->setScale(_active->InitialScale);
+            item->setTransformOrigin(_active->InitialOrigin);
+            item->setPosition(_active->InitialPosition);
             if (_active->Placeholder)
                 item->stackBefore(_active->Placeholder);
+            if (Engine::UiButton* pressable = _active->Button->Button())
+                pressable->GetNode().SetSiblingIndex(_active->InitialSiblingIndex);
         }
-        if (_active->Placeholder)
+        if (_active->Placeholder) {
+            // Out of the row at once, so that the row lays out its buttons without it.
+            _active->Placeholder->setParentItem(nullptr);
             _active->Placeholder->deleteLater();
+        }
         _active.reset();
     }
     if (IsActive())

@@ -6,7 +6,9 @@
 #include "Core/View/Interface/Store/IStoreView.h"
 #include "Runtime/Handle.h"
 
+#include <QPointF>
 #include <QPointer>
+#include <QQuickItem>
 
 #include <optional>
 
@@ -35,6 +37,11 @@ private:
         /// Keeps the button's place in its row while it is lifted.
         QPointer<QQuickItem> Placeholder;
         double InitialScale = 1;
+        /// Where the button stood in its row, which the row's layout does not set again when it comes back.
+        QPointF InitialPosition;
+        QQuickItem::TransformOrigin InitialOrigin = QQuickItem::Center;
+        /// The place of the button's pressable node among its siblings, which decides which press it takes.
+        std::size_t InitialSiblingIndex = 0;
     };
 
     QQuickItem* Part(const char* name) const;
