@@ -15,6 +15,8 @@ QtObject {
     readonly property color gold: "#e5b34c"
     readonly property color goldLight: "#f8dc85"
     readonly property color goldDark: "#9e701c"
+    // Counts and marks on the corner of a button, and the report button of a chat line.
+    readonly property color badge: "#d9463a"
     readonly property color panelTop: "#2c5443"
     readonly property color panelBottom: "#193429"
     readonly property color shadow: "#66000000"

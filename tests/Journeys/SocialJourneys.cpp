@@ -1,8 +1,15 @@
 #include "JourneyTest.h"
 
+#include "Core/Remote/Game/MessageId.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Friends/FriendsView.h"
 #include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
+#include "JourneyPeer.h"
 #include "Platform/Scene/Scene.h"
+#include "sandbox/GameServer/Play/Member.h"
+#include "sandbox/GameServer/Play/Table.h"
+#include "sandbox/GameServer/ServerControl.h"
+#include "sandbox/GameServer/Wire.h"
 
 #include <QAbstractItemModel>
 #include <QQuickItem>
@@ -131,6 +138,7 @@ TEST_F(JourneyTest, APlayerAtTheTableIsReportedFromHisProfileWithOneTapOnAReason
     const QQuickItem* chips = Shown("userChipsLabel");
     ASSERT_NE(chips, nullptr);
     EXPECT_NE(chips->property("text").toString(), "0") << Keep("bot-chips");
+    EXPECT_EQ(Shown("addFriendButton"), nullptr) << "a bot was offered as a friend";
 
     Tap("reportButton");
     const auto section = [&] { return Shown("reportSection"); };
@@ -186,4 +194,210 @@ TEST_F(JourneyTest, APlayerAtTheTableIsReportedFromHisProfileWithOneTapOnAReason
     Tap("rightButton");
     EXPECT_TRUE(WaitUntil([&] { return Shown("messageLabel") == nullptr; }));
     EXPECT_TRUE(section()->property("selectedReasons").toList().isEmpty()) << "a sent report clears its form";
+}
+
+namespace {
+
+/// A player who asks the journey's player to be friends, by the game server's own message.
+std::string FriendRequestFrom(std::int64_t player, std::int64_t asker, const std::string& name)
+{
+    return Sandbox::Json{{"command", Quadrel::Core::MessageId::AddFriend},
+                         {"fuid", player},
+                         {"uid", asker},
+                         {"name", name},
+                         {"chips", 1000}}
+        .dump();
+}
+
+/// An invitation to a table of that stake, from a player who waits there.
+std::string InvitationTo(std::int64_t stake, std::int64_t inviter)
+{
+    return Sandbox::Json{
+        {"command", Quadrel::Core::MessageId::InvitedToTable},
+        {"inviter", inviter},
+        {"gameCost", stake},
+        {"gameSafe", stake * 2},
+        {"isPlus", false},
+        {"maxPlayerCount", 4},
+        {"players",
+         Sandbox::Json::array({Sandbox::Json{{"uid", inviter}, {"chips", 50'000}, {"level", 3}, {"name", "Inviter"}}})}}
+        .dump();
+}
+
+} // namespace
+
+TEST_F(JourneyTest, FriendRequestsThatArriveTogetherAreAskedOneAtATimeAndTheWaitingOneComesWithTheNextArrival)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    const std::int64_t me = PlayerUid();
+    GameServer().Control().Push(me, FriendRequestFrom(me, 900'001, "Ayla"));
+    GameServer().Control().Push(me, FriendRequestFrom(me, 900'002, "Berk"));
+    const auto shownName = [&] {
+        const QQuickItem* name = Shown("nameText");
+        return name ? name->property("text").toString().toStdString() : std::string();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return shownName() == "Ayla"; })) << "the first request never showed" << Keep("first");
+
+    Tap("acceptButton");
+    // The answer puts nobody else to the player at once: the second request waits for another one to come.
+    ASSERT_TRUE(WaitUntil([&] { return Shown("nameText") == nullptr; })) << Keep("answered");
+    Wait(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(shownName(), "") << "the waiting request showed at once" << Keep("waited");
+    const auto answers = GameServer().Control().ReceivedWith(Quadrel::Core::MessageId::ApproveFriend);
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_NE(answers[0].Text.find("900001"), std::string::npos) << answers[0].Text;
+
+    // The next arrival brings the oldest waiting request first.
+    GameServer().Control().Push(me, FriendRequestFrom(me, 900'003, "Cem"));
+    ASSERT_TRUE(WaitUntil([&] { return shownName() == "Berk"; })) << "not the oldest request" << Keep("second");
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("nameText") == nullptr; })) << Keep("refused");
+    const auto refusals = GameServer().Control().ReceivedWith(Quadrel::Core::MessageId::ApproveFriend);
+    ASSERT_EQ(refusals.size(), 2U);
+    EXPECT_NE(refusals[1].Text.find("deny"), std::string::npos) << refusals[1].Text;
+}
+
+TEST_F(JourneyTest, InvitationsThatCameBeforeTheTableListWaitAndShowOldestFirstWhenAnotherComesThere)
+{
+    SignInAsNewGuest();
+    const std::int64_t me = PlayerUid();
+    const auto stake = [&] {
+        const QQuickItem* text = Shown("stakeText");
+        return text && Shown("joinButton") ? text->property("text").toString().toStdString() : std::string();
+    };
+    // One while the sign-in brings up the main screen, one on the main screen: neither shows there.
+    GameServer().Control().Push(me, InvitationTo(500, 900'010));
+    ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") != nullptr; })) << Keep("main");
+    Wait(TimeSpan::FromSeconds(2));
+    GameServer().Control().Push(me, InvitationTo(700, 900'011));
+    Wait(TimeSpan::FromSeconds(3));
+    EXPECT_EQ(stake(), "") << "an invitation showed on the main screen" << Keep("main-invitation");
+
+    EnterTableList();
+    GameServer().Control().Push(me, InvitationTo(1000, 900'012));
+    for (const std::int64_t expected : {500, 700, 1000}) {
+        ASSERT_TRUE(WaitUntil([&] { return stake() == Quadrel::Core::Util::ChipFormat(expected); }))
+            << "not the invitation at " << expected << " but " << stake()
+            << Keep("invitation-" + std::to_string(expected));
+        Keep("invitation-" + std::to_string(expected));
+        const std::string shown = Quadrel::Core::Util::ChipFormat(expected);
+        TapWhenFree([&] { return ShownWhere("closeButton", "stakeText", shown); }, "the invitation's close button");
+    }
+    EXPECT_TRUE(WaitUntil([&] { return stake().empty(); })) << Keep("invitations-done");
+}
+
+TEST_F(JourneyTest, AGuestsFriendsPanelListsHisFriendAtATableInTheOrderHeChoosesAndTheMainScreenCountsHim)
+{
+    SignInAsNewGuest();
+    ShowWindow();
+    Peer().SignInAsNewGuest();
+    Peer().ShowWindow();
+    ASSERT_TRUE(Accounts().MakeFriends(PlayerUid(), Peer().Uid()));
+    Peer().Tap("playNowButton");
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto* table = GameServer().TableOf(Peer().Uid());
+        return table && table->SeatOf(Peer().Uid());
+    })) << "the friend never sat down"
+        << Peer().Keep("friend-seated");
+
+    Tap("friendsButton");
+    const auto panel = [] {
+        const auto views = Platform::Scene::Current().FindAll<Quadrel::Core::FriendsView>();
+        return views.empty() ? nullptr : views.front();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return panel() && panel()->ShownRows().size() == 1; }))
+        << "the friend was not listed" << Keep("friends");
+    Keep("friends-panel");
+    // A guest has no social network to ask for a friend list: his panel is the list, with its order toggles.
+    EXPECT_EQ(panel()->ShownContent(), 0) << Keep("friends-content");
+    EXPECT_EQ(Shown("inGamePermissionButton"), nullptr);
+    EXPECT_EQ(Shown("permissionButton"), nullptr);
+    EXPECT_TRUE(panel()->ShownRows()[0].Join) << "a friend at a table can be joined";
+    for (const char* toggle : {"onlineToggle", "levelToggle", "chipToggle"})
+        EXPECT_NE(Shown(toggle), nullptr) << toggle << " is missing" << Keep(toggle);
+    Tap("levelToggle");
+    EXPECT_TRUE(WaitUntil([&] { return Shown("levelToggle")->property("selected").toBool(); }))
+        << "the list could not be ordered by level" << Keep("sorted");
+    EXPECT_FALSE(Shown("onlineToggle")->property("selected").toBool());
+
+    PressBack();
+    ASSERT_TRUE(WaitUntil([&] { return panel() == nullptr && Shown("playNowButton") != nullptr; }))
+        << Keep("panel-closed");
+    // The main screen's friends button counts the friend who is online.
+    EXPECT_TRUE(WaitUntil([&] {
+        const QQuickItem* label = Shown("friendsBadgeLabel");
+        return Shown("friendsBadge") && label && label->property("text").toString() == "1";
+    })) << "the friends button counts no friend online"
+        << Keep("friends-badge");
+    Keep("main-badge");
+}
+
+TEST_F(JourneyTest, AnotherPlayersChatLineIsReportedFromItsOwnButtonWithItsId)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    Sandbox::Table* table = PlayerTable();
+    ASSERT_NE(table, nullptr);
+    std::int64_t bot = 0;
+    std::string botName;
+    int botSeat = -1;
+    for (std::size_t seat = 0; seat < table->Seats().size(); ++seat)
+        if (const auto& member = table->Seats()[seat]; member && member->Uid() < 0) {
+            bot = member->Uid();
+            botName = member->Name();
+            botSeat = static_cast<int>(seat);
+            break;
+        }
+    ASSERT_LT(bot, 0) << "no bot sits at the table";
+    const std::string messageId = "line-7731";
+    GameServer().Control().Push(PlayerUid(), Sandbox::Json{{"command", Quadrel::Core::MessageId::ChatMessage},
+                                                           {"text", "Nice move"},
+                                                           {"senderUid", bot},
+                                                           {"senderName", botName},
+                                                           {"senderPos", botSeat},
+                                                           {"signedChatData", messageId}}
+                                                 .dump());
+    Tap("chatButton");
+    const auto lineReport = [&] { return ShownWhere("reportButton", "lineText", "Nice move"); };
+    ASSERT_TRUE(WaitUntil([&] { return lineReport() != nullptr; })) << "the line has no report button" << Keep("chat");
+    Keep("chat-report-button");
+    TapWhenFree(lineReport, "the line's report button");
+
+    // The sender's profile opens on its report tab, for this line.
+    const auto section = [&] { return Shown("reportSection"); };
+    ASSERT_TRUE(WaitUntil([&] { return ReasonRow(section(), 0) != nullptr; })) << Keep("report-tab");
+    TapWhenFree([&] { return ReasonRow(section(), 0); }, "the first reason");
+    TapWhenFree([&] { return section() ? section()->property("complaintField").value<QQuickItem*>() : nullptr; },
+                "the complaint");
+    TypeText("Rude in the chat");
+    if (QQuickItem* mail = section()->property("emailField").value<QQuickItem*>(); mail && mail->isVisible()) {
+        TapWhenFree([&] { return section()->property("emailField").value<QQuickItem*>(); }, "the address");
+        TypeText("player@example.com");
+    }
+    TapIn("reportSection", "sendButton");
+    ASSERT_TRUE(WaitUntil([&] { return !WebApi().Received().Matching("dsa/complaint").empty(); }))
+        << "the report never reached the server" << Keep("chat-report-sent");
+    const Sandbox::ReceivedRequest report = WebApi().Received().Matching("dsa/complaint").back();
+    EXPECT_EQ(Sandbox::Lookup(report.Form, "data").value_or(""), messageId);
+    EXPECT_EQ(Sandbox::Lookup(report.Form, "report_type").value_or(""), "chat");
+}
+
+TEST_F(JourneyTest, AGuestWithoutFriendsIsToldThatHisInvitationWaitsOnTheClipboard)
+{
+    SignInAsNewGuest();
+    Tap("friendsButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("noFriendsText") != nullptr; })) << Keep("no-friends");
+    EXPECT_EQ(Shown("onlineToggle"), nullptr) << "an empty list offers no order";
+    EXPECT_EQ(Shown("inGamePermissionButton"), nullptr);
+    Tap("shareButton");
+    ASSERT_TRUE(WaitUntil([&] {
+        const QQuickItem* message = Shown("messageLabel");
+        return message &&
+               message->property("text").toString().toStdString() == Quadrel::Core::Util::Localized("invite_copied");
+    })) << "the invitation went without a word"
+        << Keep("invite");
+    Tap("rightButton");
+    EXPECT_TRUE(WaitUntil([&] { return Shown("messageLabel") == nullptr && Shown("noFriendsText") != nullptr; }))
+        << Keep("invite-closed");
 }

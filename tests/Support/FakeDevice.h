@@ -29,7 +29,8 @@ public:
     {
         Shared.push_back(std::move(content));
         if (callback) {
-            Runtime::MainLoop::Post([callback, result = ShareOutcome] { callback(result, "test"); });
+            Runtime::MainLoop::Post(
+                [callback, result = ShareOutcome, target = ShareTarget] { callback(result, target); });
         }
     }
 
@@ -40,4 +41,6 @@ public:
     bool HasBrowser = true;
     std::vector<Platform::ShareContent> Shared;
     Platform::ShareResult ShareOutcome = Platform::ShareResult::Shared;
+    /// The app that the sheet says it handed the content to.
+    std::string ShareTarget = "test";
 };

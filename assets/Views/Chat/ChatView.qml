@@ -10,6 +10,9 @@ Item {
     property Item messageList: messages
     property Item spectatorList: spectators
     property QtObject messageModel: messageLines
+    // The row whose report button was pressed last, read on `reportPressed`.
+    property int reportedRow: -1
+    signal reportPressed()
     property QtObject spectatorModel: spectatorLines
     property Item inputField: input
     property Item inputPlaceholder: placeholder
@@ -104,29 +107,65 @@ Item {
             // The latest line stays in sight when the panel opens or the screen is short.
             onHeightChanged: positionViewAtEnd()
             onVisibleChanged: if (visible) positionViewAtEnd()
-            delegate: Column {
+            // A line of another player carries a report button at its right; the player's own lines and the
+            // table's do not.
+            delegate: Item {
+                id: line
+                required property int index
+                required property var model
+                property Item reportButton: report
+                property Item lineText: content
                 width: messages.width
-                Text {
-                    width: parent.width
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: model.colour
-                    font.family: Theme.fontFamily
-                    font.weight: Theme.fontWeight
-                    font.pixelSize: Theme.captionSize - 4
-                    text: model.mark.length > 0 ? model.name + " (" + model.mark + ")" : model.name
+                height: Math.max(texts.height, report.visible ? report.height : 0)
+                Column {
+                    id: texts
+                    width: parent.width - (report.visible ? report.width + Theme.spacing / 2 : 0)
+                    Text {
+                        width: parent.width
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: line.model.colour
+                        font.family: Theme.fontFamily
+                        font.weight: Theme.fontWeight
+                        font.pixelSize: Theme.captionSize - 4
+                        text: line.model.mark.length > 0 ? line.model.name + " (" + line.model.mark + ")"
+                                                         : line.model.name
+                    }
+                    Text {
+                        id: content
+                        width: parent.width
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 6
+                        elide: Text.ElideRight
+                        color: line.model.system ? Theme.textMuted : Theme.textLight
+                        font.family: Theme.fontFamily
+                        font.weight: Theme.fontWeight
+                        font.pixelSize: Theme.captionSize
+                        text: line.model.line
+                    }
                 }
-                Text {
-                    width: parent.width
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 6
-                    elide: Text.ElideRight
-                    color: model.system ? Theme.textMuted : Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.weight: Theme.fontWeight
-                    font.pixelSize: Theme.captionSize
-                    text: model.line
+                Rectangle {
+                    id: report
+                    anchors.right: parent.right
+                    anchors.verticalCenter: texts.verticalCenter
+                    visible: line.model.report
+                    width: 64; height: 64
+                    radius: 32
+                    color: reportArea.pressed ? Qt.darker(Theme.badge, 1.25) : Theme.badge
+                    border.color: Theme.ivory
+                    border.width: 2
+                    Image {
+                        anchors.centerIn: parent
+                        width: 40; height: 40
+                        sourceSize: Qt.size(40, 40)
+                        source: Qt.resolvedUrl("../../Art/Icons/Report.svg")
+                    }
+                    MouseArea {
+                        id: reportArea
+                        anchors.fill: parent
+                        onClicked: { root.reportedRow = line.index; root.reportPressed() }
+                    }
                 }
             }
         }

@@ -20,6 +20,8 @@ Item {
     property Item leaderboardButton: leaderboard
     property Item settingsButton: settings
     property Item friendsButton: friends
+    property Item friendsBadge: friendsCount
+    property Item friendsBadgeLabel: friendsCount.label
     property Item feedbackButton: feedback
     property Item legalBadge: legal
     property Item previousButton: previous
@@ -164,6 +166,8 @@ Item {
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
             icon: "Art/Icons/Friends.svg"
+            // How many friends are online.
+            CountBadge { id: friendsCount }
         }
         UiButton {
             id: leaderboard

@@ -12,6 +12,8 @@ Item {
     property Item top25Button: top25
     property Item settingsButton: settings
     property Item friendsButton: friends
+    property Item friendsBadge: friendsCount
+    property Item friendsBadgeLabel: friendsCount.label
     property Item legalBadge: legal
     property Item cardRow: cards
     property Item cardScroller: rowScroller
@@ -89,6 +91,8 @@ Item {
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
             icon: "Art/Icons/Friends.svg"
+            // How many friends are online.
+            CountBadge { id: friendsCount }
         }
         // The settings, with a mark while the terms or the privacy policy have changed.
         UiButton {

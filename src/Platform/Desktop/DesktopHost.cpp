@@ -60,7 +60,8 @@ public:
         const char* separator = content.Text.empty() || content.Url.empty() ? "" : " ";
         Get<IClipboard>().SetText(content.Text + separator + content.Url);
         if (callback) {
-            MainLoop::Post([callback = std::move(callback)] { callback(ShareResult::Shared, "clipboard"); });
+            MainLoop::Post(
+                [callback = std::move(callback)] { callback(ShareResult::Shared, std::string(ClipboardShareTarget)); });
         }
     }
 };

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -16,6 +17,9 @@ struct ShareContent
 };
 
 enum class ShareResult { Unknown, Shared, NotShared };
+
+/// The target that a sheet names when it has put the content on the clipboard instead of handing it to an app.
+inline constexpr std::string_view ClipboardShareTarget = "clipboard";
 
 /// The system's sheet for passing a text or link on to another app.
 class IShareSheet : public virtual Object

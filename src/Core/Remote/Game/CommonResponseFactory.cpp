@@ -17,6 +17,7 @@
 #include "Core/Remote/Game/Response/GetChipsResponseCommand.h"
 #include "Core/Remote/Game/Response/GiftResponseCommand.h"
 #include "Core/Remote/Game/Response/GoToDoubleResponseCommand.h"
+#include "Core/Remote/Game/Response/InvitedToTableResponseCommand.h"
 #include "Core/Remote/Game/Response/JoinGameResponseCommand.h"
 #include "Core/Remote/Game/Response/LegalResponseCommand.h"
 #include "Core/Remote/Game/Response/LevelUpResponseCommand.h"
@@ -82,6 +83,7 @@ ResponseCommandMap CommonResponseFactory::PrepareCommandMap()
     map.emplace(MessageId::FriendsList, MakeResponseCommand<FriendsListResponseCommand>);
     map.emplace(MessageId::FriendStatus, MakeResponseCommand<FriendStatusResponseCommand>);
     map.emplace(MessageId::AddFriend, MakeResponseCommand<AddFriendResponseCommand>);
+    map.emplace(MessageId::InvitedToTable, MakeResponseCommand<InvitedToTableResponseCommand>);
     map.emplace(MessageId::ApproveFriend, MakeResponseCommand<ApproveFriendResponseCommand>);
     map.emplace(MessageId::RemoveFriend, MakeResponseCommand<RemoveFriendResponseCommand>);
     map.emplace(MessageId::VuredGameEnd, MakeResponseCommand<VuredGameEndResponseCommand>);

@@ -15,7 +15,7 @@ namespace Quadrel::Core {
 class CommonResponseFactory final : public ResponseFactory
 {
 public:
-    static constexpr std::array<int, 44> CommandIds{MessageId::Authenticate,
+    static constexpr std::array<int, 45> CommandIds{MessageId::Authenticate,
                                                     MessageId::JoinGame,
                                                     MessageId::CreateTable,
                                                     MessageId::ReturnToRoom,
@@ -26,6 +26,7 @@ public:
                                                     MessageId::AddFriend,
                                                     MessageId::ApproveFriend,
                                                     MessageId::RemoveFriend,
+                                                    MessageId::InvitedToTable,
                                                     MessageId::SendGift,
                                                     MessageId::FetchUserProfile,
                                                     MessageId::RoomInvitableUserListUpdate,

@@ -2,7 +2,6 @@
 
 #include "Core/Remote/Game/Response/GetRoomDataResponseCommand.h"
 #include "Core/Remote/Game/Response/GetRoomsResponseCommand.h"
-#include "Core/Remote/Game/Response/InvitedToTableResponseCommand.h"
 #include "Core/Remote/Game/Response/JoinRoomResponseCommand.h"
 #include "Core/Remote/Game/Response/LeaderboardDailyResponseCommand.h"
 #include "Core/Remote/Game/Response/LeaderboardResponseCommand.h"
@@ -41,7 +40,6 @@ ResponseCommandMap MenuResponseFactory::PrepareCommandMap()
     map.emplace(MessageId::Leaderboard, MakeResponseCommand<LeaderboardResponseCommand>);
     map.emplace(MessageId::LeaderboardDaily, MakeResponseCommand<LeaderboardDailyResponseCommand>);
     map.emplace(MessageId::WeeklyLeaderboard, MakeResponseCommand<Top25WeeklyResponseCommand>);
-    map.emplace(MessageId::InvitedToTable, MakeResponseCommand<InvitedToTableResponseCommand>);
     map.emplace(MessageId::VedozoStart, MakeResponseCommand<VedozoStartResponseCommand>);
     map.emplace(MessageId::VedozoLobbyLeave, MakeResponseCommand<VedozoLobbyLeaveResponseCommand>);
     map.emplace(MessageId::VedozoMatchMake, MakeResponseCommand<VedozoMatchMakeCommand>);

@@ -11,7 +11,7 @@ namespace Quadrel::Core {
 class MenuResponseFactory final : public ResponseFactory
 {
 public:
-    static constexpr std::array<int, 26> CommandIds{MessageId::JoinRoom,
+    static constexpr std::array<int, 25> CommandIds{MessageId::JoinRoom,
                                                     MessageId::GetRoomData,
                                                     MessageId::GetRooms,
                                                     MessageId::LeaveRoom,
@@ -19,7 +19,6 @@ public:
                                                     MessageId::LeaderboardDaily,
                                                     MessageId::UsersInRoom,
                                                     MessageId::WeeklyLeaderboard,
-                                                    MessageId::InvitedToTable,
                                                     MessageId::VedozoStart,
                                                     MessageId::VedozoLobbyLeave,
                                                     MessageId::VedozoMatchMake,

@@ -16,10 +16,19 @@ std::string MobileInviteService::InviteUrl() const
     return _appsFlyer ? _appsFlyer->InviteURL() : std::string();
 }
 
-void MobileInviteService::Invite()
+void MobileInviteService::Invite(std::function<void(InviteOutcome)> done)
 {
-    if (_shareSheet)
-        _shareSheet->Share({.Text = Util::Localized("invite_friends_text"), .Url = InviteUrl()}, {});
+    if (!_shareSheet)
+        return;
+    Platform::IShareSheet::Callback told;
+    if (done)
+        told = [done = std::move(done)](Platform::ShareResult result, const std::string& target) {
+            if (target == Platform::ClipboardShareTarget)
+                done(InviteOutcome::Copied);
+            else
+                done(result == Platform::ShareResult::NotShared ? InviteOutcome::NotShared : InviteOutcome::Shared);
+        };
+    _shareSheet->Share({.Text = Util::Localized("invite_friends_text"), .Url = InviteUrl()}, std::move(told));
 }
 
 } // namespace Quadrel::Core

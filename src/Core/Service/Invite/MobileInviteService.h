@@ -21,7 +21,7 @@ public:
 
     std::string InviteUrl() const override;
     std::int64_t InviteRewardAmount() const override { return _inviteRewardAmount; }
-    void Invite() override;
+    void Invite(std::function<void(InviteOutcome)> done) override;
     void SetInviteReward(std::int64_t amount) override { _inviteRewardAmount = amount; }
 
 private:

@@ -10,7 +10,7 @@ WebGlInviteService::WebGlInviteService(std::shared_ptr<IFacebookService> faceboo
     _facebookService(std::move(facebookService))
 {}
 
-void WebGlInviteService::Invite()
+void WebGlInviteService::Invite(std::function<void(InviteOutcome)> /*done*/)
 {
     if (_facebookService->HasFriendPermission()) {
         OpenAppRequestDialog();

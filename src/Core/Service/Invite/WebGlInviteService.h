@@ -20,7 +20,7 @@ public:
 
     std::string InviteUrl() const override { return {}; }
     std::int64_t InviteRewardAmount() const override { return 0; }
-    void Invite() override;
+    void Invite(std::function<void(InviteOutcome)> done) override;
     void SetInviteReward(std::int64_t) override {}
 
 private:

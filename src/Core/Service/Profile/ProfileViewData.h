@@ -36,8 +36,11 @@ struct ProfileViewData
     bool IsContinuousGame = false;
 
     bool CanISendGift() const { return AmIInTable && !IsBlockedUser && !IsUserBlockedMe; }
-    /// A social-network friend can be neither added nor removed here.
-    bool IsAddFriendButtonInteractable() const { return !IsMe && !IsFbFriend && !IsMyFriend && IsAddedAllowed; }
+    /// A social-network friend can be neither added nor removed here, and a bot (a negative id) never added.
+    bool IsAddFriendButtonInteractable() const
+    {
+        return IsFbUser && !IsMe && !IsFbFriend && !IsMyFriend && IsAddedAllowed;
+    }
     bool IsRemoveButtonInteractable() const { return !IsMe && !IsFbFriend && IsMyFriend && IsAddedAllowed; }
     /// Gifts go only from a seated player at an ordinary table.
     bool IsSendGiftButtonInteractable() const

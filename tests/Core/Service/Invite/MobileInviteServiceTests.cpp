@@ -37,13 +37,28 @@ protected:
 
 TEST_F(MobileInviteServiceTest, SharesTheTextWithWhateverLinkThereIs)
 {
-    _invites->Invite();
+    _invites->Invite({});
     _attribution->Url = "https://invite.example/abc";
-    _invites->Invite();
+    _invites->Invite({});
     ASSERT_EQ(Device->Shared.size(), 2u);
     EXPECT_EQ(Device->Shared[0].Text, Util::Localized("invite_friends_text"));
     EXPECT_EQ(Device->Shared[0].Url, "") << "before the link is made";
     EXPECT_EQ(Device->Shared[1].Url, "https://invite.example/abc");
+}
+
+TEST_F(MobileInviteServiceTest, TellsWhetherTheSheetSharedTheInvitationOrCopiedItForPasting)
+{
+    std::vector<InviteOutcome> outcomes;
+    const auto record = [&](InviteOutcome outcome) { outcomes.push_back(outcome); };
+    _invites->Invite(record);
+    Device->ShareTarget = std::string(Platform::ClipboardShareTarget);
+    _invites->Invite(record);
+    Device->ShareTarget = "test";
+    Device->ShareOutcome = Platform::ShareResult::NotShared;
+    _invites->Invite(record);
+    Step();
+    EXPECT_EQ(outcomes,
+              (std::vector<InviteOutcome>{InviteOutcome::Shared, InviteOutcome::Copied, InviteOutcome::NotShared}));
 }
 
 TEST_F(MobileInviteServiceTest, KeepsTheLastReward)
@@ -64,13 +79,13 @@ protected:
 
 TEST_F(WebGlInviteServiceTest, OpensTheDialogOnlyWithTheFriendListPermission)
 {
-    _invites->Invite();
+    _invites->Invite({});
     Step();
     EXPECT_TRUE(std::ranges::find(_sdk->Calls, "app request") == _sdk->Calls.end()) << "not signed in";
 
     _sdk->Initialized = true;
     _sdk->Token = _sdk->TokenOnLogin;
-    _invites->Invite();
+    _invites->Invite({});
     Step();
     EXPECT_EQ(std::ranges::count(_sdk->Calls, "app request"), 1);
     EXPECT_EQ(_invites->InviteUrl(), "");

@@ -88,8 +88,8 @@ void FriendRequestIncomingController::OnButtonPressed(bool isAccepted)
         context->Close<IFriendRequestIncomingController>();
     _busy = false;
     Track("click", isAccepted ? "accept" : "reject", std::to_string(answered->UserId));
-    // A request that came while this one was shown is next.
-    ShowNext();
+    // A request that came while this one was shown waits in the queue until another one arrives: the player is not
+    // asked twice in a row.
 }
 
 void FriendRequestIncomingController::Track(std::string counter, std::string className, std::string family) const

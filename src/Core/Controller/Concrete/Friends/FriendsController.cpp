@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Contexts/ITransitionManager.h"
+#include "Core/Controller/Concrete/Friends/InviteNotice.h"
 #include "Core/Controller/Concrete/Profile/ProfileOpener.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/BasicPopupModel.h"
@@ -20,6 +21,7 @@
 #include "Core/Service/Login/ILoginService.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Request/IRequestService.h"
+#include "Core/Service/Session/ISessionService.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -37,7 +39,7 @@ FriendsController::FriendsController(const std::shared_ptr<ServiceLocator>& serv
     _localTracking(serviceLocator->Get<ILocalTrackingService>()), _popups(serviceLocator->Get<IBasicPopupManager>()),
     _invite(serviceLocator->Get<IInviteService>()), _campaigns(serviceLocator->Get<ICampaignService>()),
     _currencyAnimations(serviceLocator->Get<ICurrencyAnimationService>()), _login(serviceLocator->Get<ILoginService>()),
-    _transitions(serviceLocator->Get<ITransitionManager>()),
+    _session(serviceLocator->Get<ISessionService>()), _transitions(serviceLocator->Get<ITransitionManager>()),
     _profileOpener(New<ProfileOpener>(*serviceLocator, Context))
 {
     ViewName = Core::ViewName::FriendsView;
@@ -96,15 +98,20 @@ void FriendsController::RefreshContent()
     if (!view || !_friends)
         return;
     _shown = _friends->GetFriendsInfo();
-    const bool asksPermission = _user && _user->IsFacebookUser() && _socialNetwork &&
-                                _socialNetwork->IsFacebookReachable() && _socialNetwork->IsFacebookStatusRetrieved() &&
-                                !_socialNetwork->HasFriendPermission();
+    const bool asksPermission = SignedInSocially() && _socialNetwork && _socialNetwork->IsFacebookReachable() &&
+                                _socialNetwork->IsFacebookStatusRetrieved() && !_socialNetwork->HasFriendPermission();
     if (!asksPermission)
         view->ShowFacebookUserContent(_shown);
     else if (_shown.empty())
         view->ShowNoInGameFriendsAndPermissionContent();
     else
         view->ShowInGameFriendsAndPermissionContent(_shown);
+}
+
+bool FriendsController::SignedInSocially() const
+{
+    // The user model's own test reads any positive id as the social network's, which a guest's id is too.
+    return _session && _session->LastLoginType() == LoginType::Facebook;
 }
 
 void FriendsController::OnCloseAction()
@@ -122,7 +129,7 @@ void FriendsController::OnSortButtonToggled(FriendSortType type)
 void FriendsController::OnShareButtonPressed()
 {
     if (_invite)
-        _invite->Invite();
+        _invite->Invite(TellWhereTheInvitationWent(_popups));
 }
 
 void FriendsController::OnJoinPressed(const FriendInfoModel& friendInfo)
@@ -165,9 +172,11 @@ void FriendsController::OnFriendPermissionRequestPressed()
         Weak(this, [this](const ErrorPtr& error) {
             if (_loading)
                 _loading->Hide();
-            Logger::Error(error && error->Type() == ErrorType::FacebookLoginCancelled
+            const bool refused = error && error->Type() == ErrorType::FacebookLoginCancelled;
+            Logger::Error(refused
                               ? "Permission is not granted. Please make sure you have checked friend list permission."
                               : "An error occured while getting your friend list permission. Please try again later.");
+            ShowMessage(refused ? "friends_permission_refused" : "friends_permission_failed");
         }));
 }
 
@@ -187,25 +196,23 @@ bool FriendsController::GiftsAllowed()
 {
     if (_friends && _friends->CanSendOrCollect())
         return true;
-    if (_popups)
-        _popups->CreateBasicPopup(
-            BasicPopupModel::Builder()
-                .SetMessage(Util::Localized("friends_gift_popup_message"))
-                .SetRightButton(BasicPopupButton{.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
-                .WithOnTop()
-                .WithBackground()
-                .Build(),
-            false);
+    ShowMessage("friends_gift_popup_message");
     return false;
 }
 
 void FriendsController::ShowError(const ErrorPtr& error)
 {
-    if (!_popups || !error)
+    if (error)
+        ShowMessage(error->ErrorMessage());
+}
+
+void FriendsController::ShowMessage(const std::string& key)
+{
+    if (!_popups)
         return;
     _popups->CreateBasicPopup(
         BasicPopupModel::Builder()
-            .SetMessage(Util::Localized(error->ErrorMessage()))
+            .SetMessage(Util::Localized(key))
             .SetRightButton(BasicPopupButton{.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
             .WithOnTop()
             .WithBackground()

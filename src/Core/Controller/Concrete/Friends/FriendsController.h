@@ -26,6 +26,7 @@ class ILoginService;
 class ITransitionManager;
 class ILocalTrackingService;
 class IRequestService;
+class ISessionService;
 class ITrackService;
 class ProfileOpener;
 class UserModel;
@@ -65,6 +66,9 @@ private:
     void RefreshContent();
     bool GiftsAllowed();
     void ShowError(const ErrorPtr& error);
+    void ShowMessage(const std::string& key);
+    /// Whether the player signed in through the social network: only then is there a friend list to ask for.
+    bool SignedInSocially() const;
     void OfferSendAndCollect();
 
     std::shared_ptr<ActiveGameModel> _activeGame;
@@ -82,6 +86,7 @@ private:
     std::shared_ptr<ICampaignService> _campaigns;
     std::shared_ptr<ICurrencyAnimationService> _currencyAnimations;
     std::shared_ptr<ILoginService> _login;
+    std::shared_ptr<ISessionService> _session;
     /// Held weakly: the manager holds the context, which holds this.
     Handle<ITransitionManager> _transitions;
     std::shared_ptr<ProfileOpener> _profileOpener;

@@ -1,5 +1,6 @@
 #include "Core/Controller/Concrete/Friends/InvitePopUpController.h"
 
+#include "Core/Controller/Concrete/Friends/InviteNotice.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
@@ -87,7 +88,7 @@ void InvitePopUpController::OnInviteButtonPressed()
     if (std::exchange(_answered, true))
         return;
     if (_invite)
-        _invite->Invite();
+        _invite->Invite(TellWhereTheInvitationWent(_popups));
     Track("click", "invite", PopupSource);
     Hide().Forget();
 }

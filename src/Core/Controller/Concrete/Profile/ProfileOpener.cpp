@@ -27,7 +27,7 @@ ProfileOpener::ProfileOpener(const Pellacor::ServiceLocating::IServiceLocator& l
         const auto context = _context.Lock();
         if (!profile || !context)
             return;
-        UserProfileOpenData data{.Profile = *profile, .TabName = _tab};
+        UserProfileOpenData data{.Profile = *profile, .TabName = _tab, .ReportedMessageId = _reportedMessageId};
         if (profile->IsMe && _vip) {
             data.CurrentVipLevel = _vip->GetCurrentLevel();
             data.UserVipInfo = _vip->GetCurrentVipInfo();
@@ -38,12 +38,13 @@ ProfileOpener::ProfileOpener(const Pellacor::ServiceLocating::IServiceLocator& l
 
 ProfileOpener::~ProfileOpener() = default;
 
-void ProfileOpener::Open(std::int64_t uid, ProfileTab tab)
+void ProfileOpener::Open(std::int64_t uid, ProfileTab tab, std::optional<std::string> reportedMessageId)
 {
     if (_opening || !_flow)
         return;
     _opening = true;
     _tab = tab;
+    _reportedMessageId = std::move(reportedMessageId);
     const bool isMe = _user && _user->UserId && *_user->UserId == std::to_string(uid);
     _flow->Execute(uid, isMe);
 }

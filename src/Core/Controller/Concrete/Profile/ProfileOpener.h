@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Pellacor::ServiceLocating {
 class IServiceLocator;
@@ -28,7 +30,8 @@ public:
     ProfileOpener(const Pellacor::ServiceLocating::IServiceLocator& locator, Handle<IContext> context);
     ~ProfileOpener() override;
 
-    void Open(std::int64_t uid, ProfileTab tab);
+    /// `reportedMessageId` names the chat line that the player reports, for the report tab.
+    void Open(std::int64_t uid, ProfileTab tab, std::optional<std::string> reportedMessageId = std::nullopt);
     bool IsOpening() const { return _opening; }
 
 private:
@@ -38,6 +41,7 @@ private:
     std::shared_ptr<UserProfileRequestFlowEvent> _flow;
     Subscriptions _flowDone;
     ProfileTab _tab = ProfileTab::Statics;
+    std::optional<std::string> _reportedMessageId;
     bool _opening = false;
 };
 

@@ -1,24 +1,36 @@
 #include "Core/Remote/Game/Response/AddFriendResponseCommand.h"
 
+#include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/PingResponse.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/FriendModels.h"
 #include "Core/Service/Friends/IFriendsManager.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
+#include "Core/Utils/Util.h"
 
 namespace Quadrel::Core {
 
 AddFriendResponseCommand::AddFriendResponseCommand(const ServiceLocatorPtr& locator) :
     _settings(OptionalService<SettingsModel>(locator)),
     _friends(RequireService<IFriendsManager>(locator, "the friends manager")),
-    _pictures(OptionalService<IFacebookService>(locator)), _user(RequireService<UserModel>(locator, "the user model"))
+    _pictures(OptionalService<IFacebookService>(locator)), _user(RequireService<UserModel>(locator, "the user model")),
+    _popups(OptionalService<IBasicPopupManager>(locator))
 {}
 
 void AddFriendResponseCommand::ExecuteCommand(AddFriendResponse& reply)
 {
     if (reply.ErrorCode != ServerError::Ok) {
         Logger::Info("Friend Request Failed");
+        if (_popups)
+            _popups->CreateBasicPopup(
+                BasicPopupModel::Builder()
+                    .SetMessage(Util::Localized("friend_request_failed"))
+                    .SetRightButton(BasicPopupButton{.Type = PopupButtonType::Check, .IsDisposableOnAction = true})
+                    .WithOnTop()
+                    .Build(),
+                false);
         return;
     }
     if (!IsSameUser(_user->UserId, reply.TargetUid)) {

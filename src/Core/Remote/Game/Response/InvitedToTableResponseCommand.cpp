@@ -4,6 +4,7 @@
 #include "Core/Model/TableInvitation/InviteFromTableQueue.h"
 #include "Core/Model/TableInvitation/InviteTablePlayers.h"
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
+#include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Remote/PingResponse.h"
 #include "Core/Service/Facebook/IFacebookService.h"
@@ -16,12 +17,16 @@ InvitedToTableResponseCommand::InvitedToTableResponseCommand(const ServiceLocato
     _pictures(OptionalService<IFacebookService>(locator)), _settings(OptionalService<SettingsModel>(locator)),
     _friends(RequireService<IFriendsManager>(locator, "the friends manager")),
     _queue(RequireService<InviteFromTableQueue>(locator, "the invitation queue")),
-    _vured(OptionalService<VuredModel>(locator)), _vedozo(OptionalService<IVedozoService>(locator))
+    _vured(OptionalService<VuredModel>(locator)), _vedozo(OptionalService<IVedozoService>(locator)),
+    _user(OptionalService<UserModel>(locator))
 {}
 
 void InvitedToTableResponseCommand::ExecuteCommand(InvitedToTableResponse& reply)
 {
-    if (reply.ErrorCode != ServerError::Ok || (_settings && !_settings->IsInvitationActive) ||
+    // Heard in every context, so that an invitation that comes while the sign-in brings up the lobby waits for it;
+    // one that comes to a player at a table is not for the lobby that follows.
+    const bool atTable = _user && _user->CurrentContext == ContextType::Game;
+    if (reply.ErrorCode != ServerError::Ok || atTable || (_settings && !_settings->IsInvitationActive) ||
         (_vured && _vured->IsActive) || (_vedozo && _vedozo->IsVedozoLobbyActive()))
         return;
     if (_friends->IsBlockedUser(std::to_string(reply.InviterUid))) {

@@ -11,10 +11,11 @@ class IFriendsManager;
 class IVedozoService;
 class InviteFromTableQueue;
 class SettingsModel;
+class UserModel;
 class VuredModel;
 
-/// An invitation to a table, queued for the popup unless the user takes none now: switched off, in a timed-mode
-/// or tournament lobby, or from a blocked player.
+/// An invitation to a table, queued for the popup unless the user takes none now: switched off, at a table, in a
+/// timed-mode or tournament lobby, or from a blocked player.
 class InvitedToTableResponseCommand final : public AbstractResponseCommand<InvitedToTableResponse>
 {
 public:
@@ -30,6 +31,7 @@ private:
     std::shared_ptr<InviteFromTableQueue> _queue;
     std::shared_ptr<VuredModel> _vured;
     std::shared_ptr<IVedozoService> _vedozo;
+    std::shared_ptr<UserModel> _user;
 };
 
 } // namespace Quadrel::Core

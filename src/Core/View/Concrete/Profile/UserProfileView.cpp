@@ -106,7 +106,8 @@ void UserProfileView::Fill(const ProfileViewData& data)
     _picture.Set(0, data.PpUrl);
     UpdateFriendButtonState(data.IsMyFriend,
                             data.IsMyFriend ? data.IsRemoveButtonInteractable() : data.IsAddFriendButtonInteractable());
-    _friend->Item()->setVisible(!data.IsMe);
+    // A bot, whose id is negative, is nobody's friend: the button is not offered on its profile.
+    _friend->Item()->setVisible(!data.IsMe && data.IsFbUser);
     _block->Item()->setProperty("text",
                                 Q(Util::Localized(_isBlocked ? "profile_screen_unblock" : "profile_screen_block")));
     Tab(ProfileTab::Level)->Item()->setVisible(data.IsMe);

@@ -78,20 +78,26 @@ protected:
     std::shared_ptr<TableContext> Context;
 };
 
-TEST_F(FriendRequestIncomingTest, ARequestThatCameWhileOneWasShownFollowsTheAnswerOldestFirst)
+TEST_F(FriendRequestIncomingTest, ARequestThatCameWhileOneWasShownWaitsForTheNextArrivalAndComesFirst)
 {
     Arrives(1, 1'234'567);
     Arrives(2, 10);
-    Arrives(3, 20);
     ASSERT_TRUE(View());
     EXPECT_EQ(View()->Filled, std::vector<std::string>{"player1 1234567"});
 
-    Answer(true);
-    EXPECT_TRUE(Shown());
-    Answer(false);
-    EXPECT_TRUE(Shown());
+    // The answer hides the popup; the waiting request is not put to the player at once.
     Answer(true);
     EXPECT_FALSE(Shown());
+    AdvanceSeconds(5);
+    EXPECT_FALSE(Shown());
+
+    // The next arrival brings the oldest waiting request first, and the new one waits behind it.
+    Arrives(3, 20);
+    EXPECT_TRUE(Shown());
+    Answer(false);
+    EXPECT_FALSE(Shown());
+    Arrives(4, 30);
+    Answer(true);
     EXPECT_EQ(View()->Filled, (std::vector<std::string>{"player1 1234567", "player2 10", "player3 20"}));
     EXPECT_EQ(Requests->Sent,
               (std::vector<std::string>{"ApproveFriend uid=1 deny=False", "ApproveFriend uid=2 deny=True",

@@ -7,10 +7,13 @@
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Facebook/FacebookService.h"
+#include "Core/Service/Facebook/ScriptedSocialNetworkSdk.h"
 #include "Core/Service/Friends/FriendsManager.h"
 #include "Core/Service/Friends/IFriendGiftChipOperations.h"
 #include "Core/Service/Partner/PartnerService.h"
 #include "Core/Service/Session/SessionService.h"
+#include "Core/Utils/Util.h"
 #include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
@@ -104,6 +107,12 @@ protected:
         MasterBound->Add<ITrackService>(New<RecordedTracks>());
         MasterBound->Add<IBasicPopupManager>(Popups);
         MasterBound->Add<ICurrencyAnimationService>(FlyIns);
+        MasterBound->Add<ISessionService>(Session);
+        MasterBound->Add<IFacebookService>(SocialNetwork);
+        // Signed in to the social network, which answers, without the friend list's permission.
+        Sdk->Token = ISocialNetworkSdk::AccessToken{
+            .TokenString = "token", .UserId = "10001", .Permissions = {"public_profile"}};
+        SocialNetwork->SetFacebookReachable(true);
         Views->Makers[ViewName::FriendsView] = [] { return New<FakeFriendsView>(); };
         Context = New<MenuContextStandIn>(BoundTo(ContextInitializerType::Menu));
     }
@@ -127,6 +136,8 @@ protected:
     std::shared_ptr<RecordedFlyIns> FlyIns = New<RecordedFlyIns>();
     std::shared_ptr<AnsweredGiftChips> GiftChips = New<AnsweredGiftChips>();
     std::shared_ptr<SessionService> Session = New<SessionService>(Prefs, User);
+    std::shared_ptr<ScriptedSocialNetworkSdk> Sdk = New<ScriptedSocialNetworkSdk>();
+    std::shared_ptr<FacebookService> SocialNetwork = New<FacebookService>(Sdk, Prefs, FacebookService::Options{});
     std::shared_ptr<PartnerService> Partners = New<PartnerService>(PartnerService::Services{});
     std::shared_ptr<FriendsManager> Friends = New<FriendsManager>(FriendsManager::Services{
         .Prefs = Prefs, .Requests = Requests, .GiftChips = GiftChips, .Partner = Partners, .Session = Session});
@@ -175,3 +186,33 @@ TEST_F(FriendsScreenTest, ACollectFliesInTheAmountTheRowPromised)
 }
 
 } // namespace
+
+TEST_F(FriendsScreenTest, AGuestIsNeverAskedForTheSocialNetworksFriendListWhateverHisId)
+{
+    // An account's id is positive whether it is a guest's or not: how the player signed in decides.
+    User->UserId = "1234";
+    Session->SetLastLoginType(LoginType::Guest);
+    Open({Friend(2, FriendStatus::Online)});
+    EXPECT_EQ(View()->Content, "list");
+}
+
+TEST_F(FriendsScreenTest, ASocialPlayerIsAskedForTheFriendListAndARefusalOrAFailureIsExplained)
+{
+    User->UserId = "1234";
+    Session->SetLastLoginType(LoginType::Facebook);
+    Open({Friend(2, FriendStatus::Online)});
+    EXPECT_EQ(View()->Content, "list and permission");
+
+    Sdk->NextLogin = {.Cancelled = true};
+    View()->Listener.Lock()->OnFriendPermissionRequestPressed();
+    Settle();
+    EXPECT_FALSE(Loading->IsActive());
+    ASSERT_EQ(Popups->Popups.size(), 1U);
+    EXPECT_EQ(Popups->Popups[0]->Message, Util::Localized("friends_permission_refused"));
+
+    Sdk->NextLogin = {.Error = "network"};
+    View()->Listener.Lock()->OnFriendPermissionRequestPressed();
+    Settle();
+    ASSERT_EQ(Popups->Popups.size(), 2U);
+    EXPECT_EQ(Popups->Popups[1]->Message, Util::Localized("friends_permission_failed"));
+}

@@ -33,7 +33,7 @@ class CountingInvites final : public IInviteService
 public:
     std::string InviteUrl() const override { return ""; }
     std::int64_t InviteRewardAmount() const override { return 25'000; }
-    void Invite() override { ++Invites; }
+    void Invite(std::function<void(InviteOutcome)>) override { ++Invites; }
     void SetInviteReward(std::int64_t) override {}
 
     int Invites = 0;

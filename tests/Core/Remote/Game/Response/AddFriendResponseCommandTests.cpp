@@ -1,5 +1,6 @@
 #include "Core/Remote/Game/Response/AddFriendResponseCommand.h"
 
+#include "Core/Utils/Util.h"
 #include "FriendsCommandsTest.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +22,17 @@ TEST_F(FriendsCommandsTest, ARequestToTheUserIsQueuedUnlessBlockedOrSwitchedOff)
     Settings->IsFriendRequestActive = true;
     Receive(MessageText(MessageId::AddFriend, R"({"fuid":1001,"uid":69,"name":"Asker","chips":10})"));
     EXPECT_EQ(incoming, 1);
+}
+
+TEST_F(FriendsCommandsTest, ARefusedRequestOfTheUserTellsHimThatItDidNotGo)
+{
+    ASSERT_TRUE(Popups->Popups.empty());
+    Receive(MessageText(MessageId::AddFriend, R"({"resultCode":1})"));
+    ASSERT_EQ(Popups->Popups.size(), 1U);
+    EXPECT_EQ(Popups->Popups[0]->Message, Util::Localized("friend_request_failed"));
+    // A request that went through says nothing.
+    Receive(MessageText(MessageId::AddFriend, R"({"fuid":77,"uid":1001})"));
+    EXPECT_EQ(Popups->Popups.size(), 1U);
 }
 
 } // namespace

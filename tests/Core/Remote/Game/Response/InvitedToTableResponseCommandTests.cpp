@@ -33,7 +33,15 @@ TEST_F(TableInvitationCommandsTest, AnInvitationIsQueuedWithItsPlayersUnlessTheU
     Receive(invitation);
     Receive(MessageText(MessageId::InvitedToTable, R"({"resultCode":2,"inviter":45,"players":[]})"));
     Receive(MessageText(MessageId::InvitedToTable, R"({"inviter":46})"));
-    EXPECT_TRUE(Queue->IsEmpty());
+    Friends->UpdateBlockStatus("44", false);
+    User->CurrentContext = ContextType::Game;
+    Receive(invitation);
+    EXPECT_TRUE(Queue->IsEmpty()) << "an invitation to a player at a table is not kept for the lobby";
+
+    // One that comes while the sign-in is still bringing up the lobby waits for it.
+    User->CurrentContext = ContextType::Login;
+    Receive(invitation);
+    EXPECT_EQ(Queue->Count(), 1U);
 }
 
 TEST_F(TableInvitationCommandsTest, AFloodOfInvitationsKeepsOnlyTheNewest)

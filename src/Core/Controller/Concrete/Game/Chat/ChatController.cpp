@@ -1,6 +1,7 @@
 #include "Core/Controller/Concrete/Game/Chat/ChatController.h"
 
 #include "Core/Contexts/IContext.h"
+#include "Core/Controller/Concrete/Profile/ProfileOpener.h"
 #include "Core/Logging/Logger.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/ChatMessageModel.h"
@@ -8,15 +9,19 @@
 #include "Core/Service/Request/IRequestService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Runtime/Handle.h"
+#include "Runtime/Strings.h"
 
 namespace Quadrel::Core {
 
 ChatController::ChatController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
     BaseController(serviceLocator, std::move(context)), _messages(serviceLocator->Get<GameChatMessages>()),
-    _game(serviceLocator->Get<ActiveGameModel>()), _requests(serviceLocator->Get<IRequestService>())
+    _game(serviceLocator->Get<ActiveGameModel>()), _requests(serviceLocator->Get<IRequestService>()),
+    _profileOpener(New<ProfileOpener>(*serviceLocator, Context))
 {
     ViewName = Core::ViewName::ChatView;
 }
+
+ChatController::~ChatController() = default;
 
 Task<std::optional<ViewData>> ChatController::LoadView()
 {
@@ -32,7 +37,8 @@ void ChatController::OnViewLoaded()
     if (!_chatView)
         return;
     _chatView->OnSpectatorUpdated();
-    _chatView->SetOnSpectatorSelectedAction({});
+    _chatView->SetOnSpectatorSelectedAction(
+        Weak(this, [this](std::int64_t uid) { _profileOpener->Open(uid, ProfileTab::Statics); }));
     // The tournament's tables have no spectators to show.
     _chatView->SetSpectatorSectionActive(!_game || _game->GameType != ActiveGameModel::GameMode::Vedozo);
     if (_game) {
@@ -84,8 +90,15 @@ void ChatController::SendChatMessage(const std::string& message)
 
 void ChatController::OnReportButtonClicked(const ChatMessageModel& chatMessageModel)
 {
+    if (_profileOpener->IsOpening())
+        return;
     Logger::Info("[ChatController]::OnReportButtonClicked userId: {0}, messageId: {1}",
                  chatMessageModel.SenderId.value_or(std::string()), chatMessageModel.MessageUniqueId);
+    const std::optional<std::int64_t> sender =
+        chatMessageModel.SenderId ? ParseInt64(*chatMessageModel.SenderId) : std::nullopt;
+    if (!sender)
+        return;
+    _profileOpener->Open(*sender, ProfileTab::Report, chatMessageModel.MessageUniqueId);
 }
 
 void ChatController::OnSpectatorsChanged()

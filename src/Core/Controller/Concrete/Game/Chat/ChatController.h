@@ -12,12 +12,11 @@ namespace Quadrel::Core {
 class ActiveGameModel;
 class GameChatMessages;
 class IRequestService;
+class ProfileOpener;
 
 /// The table chat panel: it lists the table's lines as the server echoes them, sends the player's lines, follows
-/// the spectators and supplies the chat's transcript to a report. Its view stays loaded between opens.
-///
-/// Reporting a line and opening a spectator's profile lead to the profile screen, which this game does not have
-/// yet: the view offers neither.
+/// the spectators and supplies the chat's transcript to a report. Its view stays loaded between opens. Reporting a
+/// line opens its sender's profile on the report tab with the line's id; a spectator's opens on the statistics.
 class ChatController final : public BaseController<>,
                              public IChatListener,
                              public IChatReportButtonClickListener,
@@ -25,6 +24,7 @@ class ChatController final : public BaseController<>,
 {
 public:
     ChatController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
+    ~ChatController() override;
 
     const std::vector<ChatMessageModel>& GetMessageList() const override;
     std::vector<TablePlayerPtr> GetSpectators() const override;
@@ -52,6 +52,8 @@ private:
     std::shared_ptr<ActiveGameModel> _game;
     std::shared_ptr<IRequestService> _requests;
     std::shared_ptr<IChatView> _chatView;
+    /// One profile on its way at a time, for a report or a spectator.
+    std::shared_ptr<ProfileOpener> _profileOpener;
     std::vector<ChatMessageModel> _noMessages;
 };
 

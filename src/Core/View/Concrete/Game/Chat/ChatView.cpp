@@ -5,6 +5,7 @@
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Screens/ScreenHandler.h"
+#include "Engine/Text/SignalRelay.h"
 #include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
@@ -73,8 +74,24 @@ void ChatView::Awake()
     _spectatorsTab = attach("spectatorsTab", [this] { SelectSpectatorsTab(); });
     for (int i = 0; i < PhraseCount; ++i)
         _phrases[i] = attach(("phrase" + std::to_string(i)).c_str(), [this, i] { PressPhrase(i); });
+    if (QQuickItem* root = Root())
+        Engine::SignalRelay::Connect(*root, SIGNAL(reportPressed()), Weak(this, [this] {
+            if (QQuickItem* pressed = Root())
+                PressReport(pressed->property("reportedRow").toInt());
+        }));
     Relabel();
     PaintTabs();
+}
+
+void ChatView::PressReport(int row)
+{
+    if (row < 0 || row >= static_cast<int>(_lines.size()))
+        return;
+    const ChatMessageModel line = _lines[static_cast<std::size_t>(row)];
+    if (line.IsSystemMessage || line.IsMine)
+        return;
+    if (const auto listener = _clickListener.Lock())
+        listener->OnReportButtonClicked(line);
 }
 
 void ChatView::Relabel()
@@ -268,7 +285,9 @@ void ChatView::OnMessageReceived(const ChatMessageModel& model)
     cell["line"] = Q(model.Content);
     cell["colour"] = Q(PlayerColorUtils::HexColor(colour));
     cell["system"] = model.IsSystemMessage;
+    cell["report"] = !model.IsSystemMessage && !model.IsMine;
     Append(messages, cell);
+    _lines.push_back(model);
     ShowEmptyChat();
     if (QQuickItem* list = OptionalField("messageList"); list && list->isVisible())
         QMetaObject::invokeMethod(Root(), "scrollMessagesToEnd");
@@ -287,6 +306,7 @@ void ChatView::ReloadMessages()
     if (!messages || !listener)
         return;
     Clear(messages);
+    _lines.clear();
     for (const ChatMessageModel& message : listener->GetMessageList())
         OnMessageReceived(message);
     ShowEmptyChat();

@@ -60,6 +60,8 @@ public:
     void PressPhrase(int index);
     void PressSpectatorsTab() { SelectSpectatorsTab(); }
     void PressChatTab() { SelectChatTab(); }
+    /// The press of the report button on line `row` of the list, which only another player's line shows.
+    void PressReport(int row);
 
     void OnSafeAreaChanged(Platform::Rect safeArea) override;
     void OnScreenResolutionChanged(int width, int height) override;
@@ -97,6 +99,8 @@ private:
     Handle<IChatListener> _listener;
     Handle<IChatReportButtonClickListener> _clickListener;
     std::function<void(std::int64_t)> _onSpectatorSelected;
+    /// The lines in the list, row by row, for the report button of a row.
+    std::vector<ChatMessageModel> _lines;
     QPointer<QQuickItem> _panel;
     QPointer<QQuickItem> _input;
     Handle<Engine::UiButton> _chatTab;

@@ -36,8 +36,31 @@ public:
 class ReportListener final : public IChatReportButtonClickListener
 {
 public:
-    void OnReportButtonClicked(const ChatMessageModel&) override {}
+    void OnReportButtonClicked(const ChatMessageModel& line) override { Reported.push_back(line.MessageUniqueId); }
+
+    std::vector<std::string> Reported;
 };
+
+/// Whether each row of the message list shows its report button, in row order.
+std::vector<bool> ReportButtons(QQuickItem& list)
+{
+    LayOutNow(list);
+    std::vector<std::pair<int, bool>> rows;
+    std::vector<QQuickItem*> pending{&list};
+    while (!pending.empty()) {
+        QQuickItem* item = pending.back();
+        pending.pop_back();
+        if (auto* button = item->property("reportButton").value<QQuickItem*>())
+            rows.emplace_back(item->property("index").toInt(), button->isVisible());
+        for (QQuickItem* child : item->childItems())
+            pending.push_back(child);
+    }
+    std::ranges::sort(rows);
+    std::vector<bool> shown;
+    for (const auto& [row, visible] : rows)
+        shown.push_back(visible);
+    return shown;
+}
 
 ChatMessageModel Line(std::string name, std::string content, int seat)
 {
@@ -116,6 +139,31 @@ TEST_F(ChatViewTest, AnotherPlayersNameAndLineAreDrawnLiterallyNeverAsMarkup)
     std::vector<QQuickItem*> spectator;
     CollectTexts(FieldOf(*_view->Root(), "messageList"), "Watcher (spectator)", spectator);
     EXPECT_EQ(spectator.size(), 1U);
+}
+
+TEST_F(ChatViewTest, OnlyAnotherPlayersLineCarriesAReportButtonWhichReportsThatLine)
+{
+    _texts->SetCurrentLanguageCode("en");
+    ChatMessageModel other = Line("Ayla", "Nice move", 1);
+    other.MessageUniqueId = "line-1";
+    ChatMessageModel own = Line("Me", "Thanks", 0);
+    own.IsMine = true;
+    own.MessageUniqueId = "line-2";
+    ChatMessageModel system = ChatMessageModel::CreateSystemMessage("Berk is watching");
+    system.MessageUniqueId = "line-3";
+    _listener->Lines = {other, own, system};
+    _view->SetActive(true);
+    Advance(TimeSpan::FromSeconds(0.5));
+    EXPECT_EQ(ReportButtons(FieldOf(*_view->Root(), "messageList")), (std::vector<bool>{true, false, false}));
+    Save("chat-view-report");
+
+    // The row's button tells the view which row it is; the own and the table's lines report nothing.
+    _view->Root()->setProperty("reportedRow", 0);
+    QMetaObject::invokeMethod(_view->Root(), "reportPressed");
+    _view->PressReport(1);
+    _view->PressReport(2);
+    _view->PressReport(3);
+    EXPECT_EQ(_reports->Reported, std::vector<std::string>{"line-1"});
 }
 
 TEST_F(ChatViewTest, SendsAreThrottledByWholeSecondsAndARefusedSendKeepsTheText)
