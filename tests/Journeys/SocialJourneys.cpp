@@ -308,6 +308,7 @@ TEST_F(JourneyTest, AGuestsFriendsPanelListsHisFriendAtATableInTheOrderHeChooses
     };
     ASSERT_TRUE(WaitUntil([&] { return panel() && panel()->ShownRows().size() == 1; }))
         << "the friend was not listed" << Keep("friends");
+    Wait(TimeSpan::FromSeconds(1));
     Keep("friends-panel");
     // A guest has no social network to ask for a friend list: his panel is the list, with its order toggles.
     EXPECT_EQ(panel()->ShownContent(), 0) << Keep("friends-content");
@@ -361,6 +362,7 @@ TEST_F(JourneyTest, AnotherPlayersChatLineIsReportedFromItsOwnButtonWithItsId)
     Tap("chatButton");
     const auto lineReport = [&] { return ShownWhere("reportButton", "lineText", "Nice move"); };
     ASSERT_TRUE(WaitUntil([&] { return lineReport() != nullptr; })) << "the line has no report button" << Keep("chat");
+    Wait(TimeSpan::FromSeconds(1));
     Keep("chat-report-button");
     TapWhenFree(lineReport, "the line's report button");
 
