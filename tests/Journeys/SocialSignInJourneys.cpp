@@ -99,6 +99,9 @@ TEST_F(SocialSignInJourney, APlayerSentAwayForTooFewChipsIsOfferedToInviteFriend
     EXPECT_TRUE(WaitUntil([&] { return !Shown("inviteButton"); })) << "the offer stayed open" << Keep("kick-invited");
     EXPECT_TRUE(Platform::Get<Platform::IClipboard>().Text().starts_with(texts.Translate("invite_friends_text")))
         << "the invitation went nowhere: " << Platform::Get<Platform::IClipboard>().Text();
+    // A desktop has no share sheet: the player is told that the invitation waits on the clipboard.
+    ASSERT_TRUE(WaitUntil([&] { return messageShown("invite_copied"); })) << Keep("kick-copied");
+    Tap("rightButton");
     EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
         << "the main screen stayed covered" << Keep("kick-after");
 }
