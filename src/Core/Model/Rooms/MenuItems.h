@@ -23,6 +23,8 @@ public:
     /// The mode has a room that the player may join.
     bool IsSecondActive = false;
     MenuItemMode Mode = MenuItemMode::Enter;
+    /// The level that opens the card, which the lock message names.
+    std::int32_t MinLevelForEntry = 0;
     std::string LockMessage;
 };
 
@@ -50,6 +52,8 @@ public:
     using MenuItem::MenuItem;
 
     std::string Duration;
+    /// The plays left today, which the card's middle text tells.
+    std::int32_t Remaining = 0;
 };
 
 class ContinuousPlayMenuItem final : public MenuItem

@@ -226,7 +226,7 @@ void MainController::BuildMenuItems()
             else
                 continue;
             item->Mode = _userModel->Level < card->MinLevelForEntry ? MenuItemMode::Locked : MenuItemMode::Enter;
-            item->LockMessage = Util::LocalizedFormat("open_at_x_level", card->MinLevelForEntry);
+            item->MinLevelForEntry = card->MinLevelForEntry;
             if (item->Type == MenuItemType::ClassicRooms || item->Type == MenuItemType::SpecialRooms)
                 item->IsSecondActive = _roomsService->HasAnyRoomForJoin(item->Type);
             if (item == _vedozoMenuItem) {
@@ -239,7 +239,7 @@ void MainController::BuildMenuItems()
                              item->IsActive, EnumName(item->Mode));
             } else if (item == _watchAndPlayMenuItem) {
                 if (const auto watch = std::dynamic_pointer_cast<const WatchAndPlayRoomCard>(card))
-                    item->MiddleContent = Util::LocalizedFormat("main_watch_and_play_remaining", watch->Remaining);
+                    _watchAndPlayMenuItem->Remaining = watch->Remaining;
                 Logger::Info("[MainController]:SetMenuItems: Watch and Play menu item, IsActive = {0} , Mode = {1}",
                              item->IsActive, EnumName(item->Mode));
                 Track({.Counter = "watch_and_play", .Kingdom = "view"});
@@ -248,11 +248,19 @@ void MainController::BuildMenuItems()
                              item->IsActive, EnumName(item->Mode));
                 Track({.Counter = "continuous_play", .Kingdom = "view"});
             }
+            WriteTexts(*item);
             _menuItems.push_back(std::move(item));
         }
     }
     if (const auto view = ViewAs<IMainView>())
         view->SetMenuItems(_menuItems);
+}
+
+void MainController::WriteTexts(MenuItem& item)
+{
+    item.LockMessage = Util::LocalizedFormat("open_at_x_level", item.MinLevelForEntry);
+    if (const auto* watch = dynamic_cast<const WatchAndPlayMenuItem*>(&item))
+        item.MiddleContent = Util::LocalizedFormat("main_watch_and_play_remaining", watch->Remaining);
 }
 
 void MainController::RefreshCounts()
@@ -387,7 +395,14 @@ void MainController::OnLanguageChanged()
     _offerButtons->OnLanguageUpdated();
     if (_vuredMenuItem && _vuredSchedule && _vuredSchedule->State() == VuredState::Passive)
         _vuredMenuItem->Duration = Util::Localized("vured_soon");
+    for (const auto& item : _menuItems)
+        WriteTexts(*item);
     RefreshCounts();
+    // The cards that count no players are not redrawn with the counts.
+    if (const auto view = ViewAs<IMainView>())
+        for (const auto& item : {MenuItemPtr(_watchAndPlayMenuItem), MenuItemPtr(_continuousPlayMenuItem)})
+            if (item)
+                view->UpdateMenuItem(item);
 }
 
 void MainController::OnContinuousPlaySelected()

@@ -109,6 +109,8 @@ protected:
 
 private:
     void BuildMenuItems();
+    /// The card's lock message and, on the watch-and-play card, its plays left, in the current language.
+    static void WriteTexts(MenuItem& item);
     /// The Vured card follows its window: open while the window is, with the countdown under it.
     void OnVuredTick(const std::string& timeLeft);
     void OnVuredStateChanged(VuredState state);

@@ -41,6 +41,7 @@
 #include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Service/Vured/IVuredTimeManager.h"
 #include "Core/Utils/Util.h"
+#include "Platform/Localization/Localization.h"
 #include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
@@ -778,6 +779,26 @@ TEST_F(MainScreenScheduleTest, AChangeOfLanguageWritesTheCountsAgain)
     Settings->OnLanguageChanged.Raise();
     EXPECT_EQ(View()->Ccu, 60);
     EXPECT_EQ(View()->Redraws, redraws + 3) << "classic, special and Vured";
+}
+
+TEST_F(MainScreenScheduleTest, AChangeOfLanguageWritesTheLocksAndThePlaysLeftAgain)
+{
+    Rooms->OnRoomInfoReceived({std::make_shared<RegularRoomCard>(RoomCardId::Plus, 1, 5, 20),
+                               std::make_shared<WatchAndPlayRoomCard>(2, 0, 3)});
+    Settle();
+    ASSERT_EQ(View()->Items.size(), 2u);
+    const auto locked = View()->Items[0];
+    const auto watch = View()->Items[1];
+    EXPECT_EQ(locked->LockMessage, "5. seviyede açılır");
+    EXPECT_EQ(watch->MiddleContent, "Bugün 3 hak kaldı");
+
+    const int redraws = View()->Redraws;
+    Platform::Get<Platform::Localization>().SetCurrentLanguageCode("en");
+    Settings->OnLanguageChanged.Raise();
+    EXPECT_EQ(locked->LockMessage, "Opens at level 5");
+    EXPECT_EQ(watch->MiddleContent, "3 left today");
+    EXPECT_EQ(View()->Redraws, redraws + 2) << "both cards drawn again";
+    Platform::Get<Platform::Localization>().SetCurrentLanguageCode("tr");
 }
 
 TEST_F(MainControllerTest, AContinuousPlayCardIsSeenAndItsButtonAsksForATableOfTheServersChoosing)
