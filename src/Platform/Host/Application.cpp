@@ -40,6 +40,28 @@ std::int64_t Application::UsedMemoryBytes()
     return residentPages * sysconf(_SC_PAGESIZE);
 }
 
+void Application::PressBackKey()
+{
+    if (_backKeyTakers.empty()) {
+        OnBackKey.RaiseGuarded();
+        return;
+    }
+    // A copy: the answer takes its sheet away, and with it the taker.
+    const auto answer = _backKeyTakers.back().second;
+    answer();
+}
+
+void Application::TakeBackKey(const void* owner, std::function<void()> answer)
+{
+    ReleaseBackKey(owner);
+    _backKeyTakers.emplace_back(owner, std::move(answer));
+}
+
+void Application::ReleaseBackKey(const void* owner)
+{
+    std::erase_if(_backKeyTakers, [owner](const auto& taker) { return taker.first == owner; });
+}
+
 void Application::Quit()
 {
     _quitRequested = true;

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Platform {
 
@@ -81,6 +84,14 @@ public:
     /// Asks the host to end the app.
     void Quit();
 
+    /// The back key was pressed: a sheet of the host over the game takes it, as a phone's own sheets answer the back
+    /// key themselves; otherwise the game hears it through `OnBackKey`.
+    void PressBackKey();
+    /// Gives the back key to a sheet of the host until `ReleaseBackKey` with the same owner; the last one taken
+    /// answers it.
+    void TakeBackKey(const void* owner, std::function<void()> answer);
+    void ReleaseBackKey(const void* owner);
+
     // Reports from the host. One that changes nothing raises nothing.
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
@@ -93,6 +104,7 @@ private:
     bool _focused = true;
     bool _quitRequested = false;
     bool _quitReported = false;
+    std::vector<std::pair<const void*, std::function<void()>>> _backKeyTakers;
 };
 
 } // namespace Platform

@@ -60,7 +60,7 @@ private:
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent&>(event).key() == Qt::Key_Escape) {
                 if (const auto application = Find<Application>())
-                    application->OnBackKey.RaiseGuarded();
+                    application->PressBackKey();
                 return true;
             }
             return false;

@@ -1,5 +1,7 @@
 #include "Platform/Quick/StandInPurchaseSheet.h"
 
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Services.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Canvas.h"
@@ -54,6 +56,15 @@ void StandInPurchaseSheet::Awake()
         AddTouchTarget(GetNode(), *_buy).Add<ClickAction>(Runtime::Weak(this, [this] { Answer(true); }));
     if (_cancel)
         AddTouchTarget(GetNode(), *_cancel).Add<ClickAction>(Runtime::Weak(this, [this] { Answer(false); }));
+    // The back key cancels, as on a phone's sheet, and the game beneath does not hear it.
+    if (const auto application = Find<Application>())
+        application->TakeBackKey(this, Runtime::Weak(this, [this] { Answer(false); }));
+}
+
+void StandInPurchaseSheet::OnDestroy()
+{
+    if (const auto application = Find<Application>())
+        application->ReleaseBackKey(this);
 }
 
 void StandInPurchaseSheet::Answer(bool bought)
@@ -61,6 +72,8 @@ void StandInPurchaseSheet::Answer(bool bought)
     if (!_answered)
         return;
     const auto answered = std::exchange(_answered, nullptr);
+    if (const auto application = Find<Application>())
+        application->ReleaseBackKey(this);
     if (Node* layer = GetNode().Parent())
         layer->Destroy();
     answered(bought);

@@ -13,7 +13,8 @@ namespace Platform {
 
 /// The purchase sheet that the desktop's stand-in store shows where a phone's store would ask
 /// (Views/StandIn/StandInPurchaseSheet.qml): the product and its price over the dimmed game, with Buy and Cancel. It
-/// takes every press on the screen meanwhile. Answering takes the sheet off the screen and reports the answer once.
+/// takes every press on the screen meanwhile, and the back key, which cancels. Answering takes the sheet off the screen
+/// and reports the answer once.
 class StandInPurchaseSheet final : public Component
 {
 public:
@@ -29,6 +30,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     std::string _title;

@@ -1,8 +1,13 @@
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Services.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/StandInPurchaseSheet.h"
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
+#include "Support/TemporaryFolder.h"
+
+#include <QTest>
 
 using namespace Platform;
 
@@ -39,6 +44,30 @@ TEST_F(StandInPurchaseSheetTest, ShowsTheProductAndItsPriceAndAnswersOnceWithThe
         Step();
         EXPECT_TRUE(layer->IsDestroyed()) << "the sheet has left the screen";
     }
+}
+
+TEST_F(StandInPurchaseSheetTest, TheBackKeyCancelsTheSheetAndTheGameBeneathDoesNotHearIt)
+{
+    TemporaryFolder data;
+    Provide<Application>(std::make_shared<Application>(data.Path(), data.Path()));
+    int gameBackKeys = 0;
+    Get<Application>().OnBackKey.Add([&] { ++gameBackKeys; });
+    std::vector<bool> answers;
+    const auto sheet =
+        Await(StandInPurchaseSheet::Show("120,000 Chips", "$4.99", [&](bool bought) { answers.push_back(bought); }));
+    ASSERT_TRUE(sheet);
+    Step();
+    const auto layer = Runtime::Self(&sheet->GetNode().Root());
+
+    QTest::keyClick(&_window->Window(), Qt::Key_Escape);
+    Step();
+    EXPECT_EQ(answers, std::vector<bool>{false}) << "cancelled";
+    EXPECT_EQ(gameBackKeys, 0);
+    EXPECT_TRUE(layer->IsDestroyed());
+
+    QTest::keyClick(&_window->Window(), Qt::Key_Escape);
+    EXPECT_EQ(gameBackKeys, 1) << "with the sheet gone, the game hears the back key again";
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 } // namespace
