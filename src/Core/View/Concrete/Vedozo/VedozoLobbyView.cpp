@@ -24,6 +24,8 @@ namespace {
 constexpr const char* RewardTextFormat = "<sprite=\"icons\" index=1></size>{0}";
 /// The final chest grows to this many times its size.
 constexpr double FinalChestScale = 3;
+/// The share that the join texts may name, written as the language writes a percentage.
+constexpr std::int64_t JoinShare = 85;
 /// The pulse of the join buttons grows them to this size.
 constexpr double PulseScale = 1.1;
 /// The final chest's row is drawn at this size.
@@ -121,17 +123,17 @@ void VedozoLobbyView::FillNotStarted(int totalLifeCount, int totalStepCount, con
     for (const auto& fee : entryFees) {
         if (fee.Type == VedozoCurrency::Chip) {
             Field("joinWithChipButton").setVisible(true);
-            Platform::SetPlainText(
-                Field("chipJoinText"),
-                Util::LocalizedFormat("vedozo_lobby_join_info",
-                                      Util::ChipFormat(fee.Amount) + " " + Util::Localized("chips_pascalcase"), "85%"));
+            Platform::SetPlainText(Field("chipJoinText"), Util::LocalizedFormat("vedozo_lobby_join_info",
+                                                                                Util::ChipFormat(fee.Amount) + " " +
+                                                                                    Util::Localized("chips_pascalcase"),
+                                                                                Util::Percent(JoinShare)));
         } else if (fee.Type == VedozoCurrency::Ticket) {
             Field("joinWithTicketButton").setVisible(true);
             Platform::SetPlainText(
                 Field("ticketJoinText"),
                 Util::LocalizedFormat("vedozo_lobby_join_info",
                                       Runtime::Format("{0} {1}", fee.Amount, Util::Localized("tickets_pascalcase")),
-                                      "85%"));
+                                      Util::Percent(JoinShare)));
         }
     }
     BuildRows({.TotalStepCount = totalStepCount, .Prizes = prizes, .CheckpointRow = -1});
