@@ -102,6 +102,9 @@ TEST_F(SocialSignInJourney, APlayerSentAwayForTooFewChipsIsOfferedToInviteFriend
     // A desktop has no share sheet: the player is told that the invitation waits on the clipboard.
     ASSERT_TRUE(WaitUntil([&] { return messageShown("invite_copied"); })) << Keep("kick-copied");
     Tap("rightButton");
+    // Back from a game without a chip, he is then offered chips; closed, it leaves the main screen to him.
+    ASSERT_TRUE(WaitUntil([&] { return Shown("chipHolder0") != nullptr; })) << "no chip offer" << Keep("kick-offer");
+    Tap("closeButton");
     EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
         << "the main screen stayed covered" << Keep("kick-after");
 }
