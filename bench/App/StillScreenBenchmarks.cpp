@@ -51,6 +51,9 @@ constexpr std::chrono::milliseconds MeasureTime{5000};
 /// At the table the turn changes: a shorter look, inside one turn.
 constexpr std::chrono::milliseconds TableSettleTime{1000};
 constexpr std::chrono::milliseconds TableMeasureTime{4000};
+/// The end-of-hand popup closes when its countdown of eight seconds has run out: a look that ends before then.
+constexpr std::chrono::milliseconds EndOfHandSettleTime{1500};
+constexpr std::chrono::milliseconds EndOfHandMeasureTime{4000};
 
 /// The screens, in the order of the road, with their budgets.
 struct Screen
@@ -150,7 +153,10 @@ std::string PlayTheRoad(Figures& figures)
         return "the player could not win the hand";
     if (!player.RunUntil([&] { return player.Shown("area0") != nullptr; }))
         return "the end-of-hand popup never showed";
-    figures[EndOfHand.Name].push_back(player.Measure(SettleTime, MeasureTime));
+    // The popup counts down the seconds to the next hand, and closes with the deal: it is measured while it stands.
+    figures[EndOfHand.Name].push_back(player.Measure(EndOfHandSettleTime, EndOfHandMeasureTime));
+    if (!player.Shown("area0"))
+        return "the end-of-hand popup closed while it was measured";
     return {};
 }
 
