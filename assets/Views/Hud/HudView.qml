@@ -143,14 +143,21 @@ Item {
                 property real fill: 0
                 anchors.fill: parent
                 anchors.margins: 4
-                Rectangle {
-                    width: Math.max(height, parent.width * levelFill.fill)
-                    visible: levelFill.fill > 0
+                // The bar is as long as the share it shows: below its own height the rounded end is cut there
+                // instead of standing as a whole round blob.
+                Item {
+                    width: parent.width * levelFill.fill
                     height: parent.height
-                    radius: height / 2
-                    gradient: Gradient {
-                        GradientStop { position: 0.0; color: levelPill.boosted ? "#ffcf6b" : "#7fd37a" }
-                        GradientStop { position: 1.0; color: levelPill.boosted ? "#e0831f" : "#3e9b4a" }
+                    visible: levelFill.fill > 0
+                    clip: true
+                    Rectangle {
+                        width: Math.max(height, parent.width)
+                        height: parent.height
+                        radius: height / 2
+                        gradient: Gradient {
+                            GradientStop { position: 0.0; color: levelPill.boosted ? "#ffcf6b" : "#7fd37a" }
+                            GradientStop { position: 1.0; color: levelPill.boosted ? "#e0831f" : "#3e9b4a" }
+                        }
                     }
                 }
             }
@@ -367,15 +374,20 @@ Item {
                 color: "#66000000"
                 border.color: "#88f8dc85"
                 border.width: 2
-                Rectangle {
+                Item {
                     x: 4; y: 4
                     height: parent.height - 8
-                    width: Math.max(height, (parent.width - 8) * vipBar.fill)
+                    width: (parent.width - 8) * vipBar.fill
                     visible: vipBar.fill > 0
-                    radius: height / 2
-                    gradient: Gradient {
-                        GradientStop { position: 0.0; color: Theme.goldLight }
-                        GradientStop { position: 1.0; color: Theme.gold }
+                    clip: true
+                    Rectangle {
+                        width: Math.max(height, parent.width)
+                        height: parent.height
+                        radius: height / 2
+                        gradient: Gradient {
+                            GradientStop { position: 0.0; color: Theme.goldLight }
+                            GradientStop { position: 1.0; color: Theme.gold }
+                        }
                     }
                 }
                 Label {

@@ -19,6 +19,7 @@
 #include <QQmlExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 using namespace Quadrel::Core;
@@ -107,6 +108,36 @@ TEST_F(HudViewTest, ShowsZeroOfZeroBeforeTheVipDataAndAnimatesThroughAPassedGrad
     EXPECT_TRUE(done.Result());
     EXPECT_FLOAT_EQ(_view->VipFillShown(), 0.1f);
     EXPECT_EQ(VipLabel(), "100/1.000");
+}
+
+/// How far along its bar a fill is drawn: a clipping item shows no more than its own width.
+double DrawnWidth(const QQuickItem& item)
+{
+    if (item.clip())
+        return item.width();
+    double widest = item.width();
+    for (const QQuickItem* child : item.childItems())
+        widest = std::max(widest, child->x() + DrawnWidth(*child));
+    return widest;
+}
+
+TEST_F(HudViewTest, ASmallShareOfTheLevelAndVipBarsIsDrawnAsLongAsItsShareInsteadOfAsARoundBlob)
+{
+    _view->SetStats({.DisplayName = "Ada", .Level = 1, .Chips = 0, .Tickets = 0, .Exp = 5});
+    Step();
+    QQuickItem* level = Part("levelBar");
+    ASSERT_NEAR(_view->LevelFill(), 0.05f, 0.001f);
+    ASSERT_FALSE(level->childItems().isEmpty());
+    EXPECT_NEAR(DrawnWidth(*level->childItems().front()), 0.05 * level->width(), 1.0) << "five points of a hundred";
+
+    QQuickItem* vip = Part("vipProgress");
+    const double track = vip->width() - 8;
+    for (const double fill : {5.0 / 999, 0.5}) {
+        vip->setProperty("fill", fill);
+        Step();
+        ASSERT_FALSE(vip->childItems().isEmpty());
+        EXPECT_NEAR(DrawnWidth(*vip->childItems().front()), fill * track, 1.0) << fill;
+    }
 }
 
 class StoreButtonListener final : public IHudListener
