@@ -22,6 +22,8 @@ public:
     virtual void SetSets(std::vector<TileSetPtr> sets) = 0;
     virtual int GetTileCount() const = 0;
     virtual bool IsTrumpTurn() const = 0;
+    /// Whether a tile of the indicator's colour and number lies on the rack: only that tile shows the indicator.
+    virtual bool HoldsIndicatorTwin() const = 0;
     virtual void RemoveTile(const TilePtr& tile) = 0;
     virtual bool TryToMoveTileSetAt(const TileSetPtr& tileSet, Index2D targetIndex, const TilePtr& holdingTile) = 0;
     virtual bool TryToPushTileToStackPile(const TilePtr& tile, bool doubleClick) = 0;

@@ -58,6 +58,16 @@ bool PlayerRack::IsTrumpTurn() const
     return ActiveGameModel && ActiveGameModel->IsTrumpTurn;
 }
 
+bool PlayerRack::HoldsIndicatorTwin() const
+{
+    if (!Tile::IsIndicatorId(Indicator))
+        return false;
+    const Tile indicator(Indicator);
+    return static_cast<bool>(_tileListInRack.Find([&indicator](const Tile& tile) {
+        return Tile::IsIndicatorId(tile.Id()) && tile.Index() == indicator.Index() && tile.Color() == indicator.Color();
+    }));
+}
+
 void PlayerRack::RemoveTile(const TilePtr& tile)
 {
     _tileListInRack.Remove(tile);

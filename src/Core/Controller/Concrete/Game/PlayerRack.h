@@ -34,6 +34,7 @@ public:
     void SetSets(std::vector<TileSetPtr> sets) override;
     int GetTileCount() const override;
     bool IsTrumpTurn() const override;
+    bool HoldsIndicatorTwin() const override;
     void RemoveTile(const TilePtr& tile) override;
     bool TryToMoveTileSetAt(const TileSetPtr& tileSet, Index2D targetIndex, const TilePtr& holdingTile) override;
     bool TryToPushTileToStackPile(const TilePtr& tile, bool doubleClick) override;

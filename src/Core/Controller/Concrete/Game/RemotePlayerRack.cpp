@@ -164,6 +164,11 @@ void RemotePlayerRack::OnViewShown()
     _whileShown.Add(ActiveGameModel->OnPrepareRackWhenReconnect, this, &RemotePlayerRack::OnPrepareRackWhenReconnect);
     _whileShown.Add(ActiveGameModel->OnThrowTile, this, &RemotePlayerRack::OnThrowTile);
     _whileShown.Add(ActiveGameModel->OnGameEnd, this, &RemotePlayerRack::OnGameEnd);
+    // The indicator is shown once: after the player's own show, a tile let go over the pile tries to finish.
+    _whileShown.Add(ActiveGameModel->OnTrumpShowed, this, [this](int seat) {
+        if (seat == ActiveGameModel->MyPosition)
+            ActiveGameModel->IsTrumpTurn = false;
+    });
     if (Turns)
         _whileShown.Add(Turns->OnTurnStarted, this, [this](int seat, int, TimeSpan) { OnTableTurnStarted(seat); });
 }

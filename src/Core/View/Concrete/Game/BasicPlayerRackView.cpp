@@ -551,7 +551,8 @@ void BasicPlayerRackView::OnTileEndDrag(TileView& view, Vector3 position, TileVi
     } else if (dynamic_cast<BasicPlayerStackView*>(container)) {
         TryToRelocateTileViews(pressed, true);
     } else if (dynamic_cast<PoolView*>(container) && !faceDown && !drawnNow && rack->IsTrumpTurn() &&
-               rack->GetTileCount() > 13 && single) {
+               rack->HoldsIndicatorTwin() && rack->GetTileCount() > 13 && single) {
+        // Without the indicator's twin on the rack nothing can be shown, and the drop is a try to finish.
         rack->SendTrumpRequest(view.GetTile() ? view.GetTile()->Id() : 0);
         TryToRelocateTileViews(pressed, false);
     } else if (!faceDown && CanFinishGame(container, totalDragTime, dragStartPosition, position)) {

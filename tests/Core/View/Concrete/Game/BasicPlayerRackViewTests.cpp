@@ -149,6 +149,42 @@ TEST_F(TableBoardViewTest, ATileDroppedOnThePileWithAFullRackFinishes)
     EXPECT_TRUE(ViewOfTile(9)) << "the tile goes back to the rack until the server answers";
 }
 
+struct FirstTurnDrop
+{
+    const char* Name;
+    bool HoldsTwin;
+    bool ShownBefore;
+    const char* Sent;
+};
+
+class FirstTurnPileDropTest : public TableBoardViewTest, public testing::WithParamInterface<FirstTurnDrop>
+{};
+
+TEST_P(FirstTurnPileDropTest, ATileOnThePileShowsTheIndicatorOnlyWithItsTwinOnTheRackAndOnceAndOtherwiseFinishes)
+{
+    // The indicator is the yellow 2 (40); the other deck's yellow 2 (92) is its twin.
+    std::vector<int> rack = Hand;
+    if (GetParam().HoldsTwin)
+        rack[0] = 92;
+    Deal(rack);
+    Model->IsTrumpTurn = true;
+    if (GetParam().ShownBefore)
+        Model->TrumpShowed(Model->MyPosition);
+    const auto pileView = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
+    const Vector2 from = ScreenOf(*ViewOfTile(9));
+    World().Pointer().Press(from);
+    AdvanceSeconds(0.4);
+    Drag(from, ScreenOf(pileView->GetNode().Position()));
+    ASSERT_EQ(Requests->Log.size(), 1u);
+    EXPECT_EQ(Requests->Log[0], GetParam().Sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Racks, FirstTurnPileDropTest,
+                         testing::Values(FirstTurnDrop{"WithoutTheTwin", false, false, "finish 9"},
+                                         FirstTurnDrop{"WithTheTwin", true, false, "trump"},
+                                         FirstTurnDrop{"AfterTheShow", true, true, "finish 9"}),
+                         [](const testing::TestParamInfo<FirstTurnDrop>& info) { return info.param.Name; });
+
 TEST_F(TableBoardViewTest, ResettingTheRackCancelsItsMovesAndForgetsTheSelection)
 {
     Deal(Hand);
