@@ -90,15 +90,32 @@ Item {
                 font.pixelSize: Theme.headingSize
                 text: avatarFrame.initial.toUpperCase()
             }
-            // A square picture stands inside the round frame, which the software renderer cannot clip to.
+            // The picture, cut to the frame's circle as the seats cut theirs: filled from the picture cache once the
+            // player's picture has arrived, and drawn round by the canvas over it.
             Image {
                 id: picture
-                anchors.centerIn: parent
-                width: parent.width * 0.68
-                height: width
-                fillMode: Image.PreserveAspectCrop
-                // Filled from the picture cache once the player's picture has arrived.
+                visible: false
                 source: ""
+                onStatusChanged: roundPicture.requestPaint()
+            }
+            Canvas {
+                id: roundPicture
+                readonly property bool ready: picture.status === Image.Ready
+                anchors.fill: parent
+                anchors.margins: avatarFrame.border.width
+                visible: ready
+                onReadyChanged: requestPaint()
+                onPaint: {
+                    const context = getContext("2d");
+                    context.reset();
+                    if (!ready)
+                        return;
+                    context.beginPath();
+                    context.arc(width / 2, height / 2, width / 2, 0, 2 * Math.PI);
+                    context.closePath();
+                    context.clip();
+                    context.drawImage(picture, 0, 0, width, height);
+                }
             }
         }
         Label {

@@ -307,6 +307,31 @@ TEST_F(HudViewTest, ThePlayersPictureComesThroughTheCacheAndTheWholeFirstLetterS
     EXPECT_EQ(http->Count("passwd"), 0);
 }
 
+TEST_F(HudViewTest, ThePlayersPictureIsCutToItsRoundFrame)
+{
+    const auto http = New<FakeHttpClient>();
+    Provide<IHttpClient>(http);
+    _scene->Add<Quadrel::Engine::ImageCacheLoader>();
+    http->On("/me/picture", SamplePng());
+    Await(_view->Show());
+    _view->SetStats({.DisplayName = "Ada", .AvatarUrl = "https://pictures.example/me/picture"});
+    Step(4);
+    QQuickItem* avatar = Part("avatar");
+    const QPointF centre = avatar->mapToScene(QPointF(avatar->width() / 2, avatar->height() / 2));
+    const QImage shot = _window->Grab();
+    const double scale = shot.width() / _window->Window().width();
+    // Whether the picture (dark green) is drawn there, its smoothed edges aside.
+    const auto pictureAt = [&](QPointF offset) {
+        const QColor colour = shot.pixelColor(((centre + offset) * scale).toPoint());
+        return std::abs(colour.red()) + std::abs(colour.green() - 128) + std::abs(colour.blue()) < 40;
+    };
+    const double side = avatar->width();
+    EXPECT_TRUE(pictureAt({0, 0}));
+    EXPECT_TRUE(pictureAt({0, 0.4 * side})) << "the picture fills the circle, not a square within it";
+    EXPECT_TRUE(pictureAt({-0.4 * side, 0}));
+    EXPECT_FALSE(pictureAt({0.335 * side, 0.335 * side})) << "and is cut at the circle";
+}
+
 TEST_F(HudViewTest, WhileOnTheBarGoesBackToTheTopOfItsAnchorsAtEachChangeOfTheSafeAreaAndKeepsItsSidePlace)
 {
     Node& root = _view->GetNode();
