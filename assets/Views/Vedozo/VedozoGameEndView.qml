@@ -22,7 +22,7 @@ Item {
         property Item crown: crownImage
         property Item particles: coins
         width: 320
-        height: 400
+        height: 340
         Image {
             id: rays
             anchors.centerIn: frame
@@ -88,7 +88,7 @@ Item {
     PopupFrame {
         anchors.centerIn: parent
         width: 880
-        height: 600
+        height: 520
         // A short screen keeps a margin of felt above and below the frame.
         scale: Math.min(1, (result.height - 80) / height)
         Label {

@@ -7,6 +7,7 @@
 #include "Core/Controller/Concrete/Game/Table/BasicGameController.h"
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
+#include "Core/Controller/Concrete/Vedozo/VedozoGameController.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/ChatMessageModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
@@ -26,6 +27,7 @@
 #include "Core/View/Concrete/Game/Table/BaseGameUIView.h"
 #include "Core/View/Concrete/Game/Table/TableViews.h"
 #include "Core/View/Concrete/Game/TilePool.h"
+#include "Core/View/Concrete/Vedozo/VedozoViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
@@ -164,7 +166,7 @@ struct TableScenario::Parts
     std::shared_ptr<ActiveGameModel> Model = New<ActiveGameModel>();
     std::shared_ptr<TilePool> Pool;
     std::shared_ptr<TableBoard> Board;
-    std::shared_ptr<BasicGameController> Game;
+    std::shared_ptr<BaseGameController> Game;
     std::vector<std::shared_ptr<BasicGameProfileController>> Seats;
     std::shared_ptr<GoingDoublePopupController> GoingDouble;
     std::shared_ptr<GameChatMessages> Chat = New<GameChatMessages>();
@@ -184,6 +186,10 @@ TableScenario::TableScenario(TableScenarioOptions options) : _parts(std::make_un
     if (options.TablePieces || options.Seats)
         for (auto& view : TablePieceViews())
             views.push_back(std::move(view));
+    if (options.TablePieces && options.Race)
+        for (auto& view : VedozoViews())
+            if (view.name == ViewName::VedozoGameBase || view.name == ViewName::VedozoGameView)
+                views.push_back(std::move(view));
     for (const auto& view : options.MoreViews)
         views.push_back(view);
     parts.Generator = New<ViewGenerator>(factory, std::move(views), std::vector<ThemeViewRefPair>{}, *parts.Layout);
@@ -207,13 +213,20 @@ TableScenario::TableScenario(TableScenarioOptions options) : _parts(std::make_un
     parts.Locator->Add<ITilePool>(parts.Pool);
 
     ActiveGameModel& model = *parts.Model;
-    model.MaxPlayerCount = 4;
+    const bool race = options.TablePieces && options.Race;
+    model.MaxPlayerCount = race ? 2 : 4;
     // A watcher has no seat; the four players are others than the local user (10).
     const bool spectator = options.TablePieces && options.Spectator;
     const std::int64_t firstUser = spectator ? 11 : 10;
     model.MyPosition = spectator ? -1 : 0;
-    model.InitPlayers(std::vector<TablePlayerPtr>{Seat(firstUser, 0), Seat(firstUser + 1, 1), Seat(firstUser + 2, 2),
-                                                  Seat(firstUser + 3, 3)});
+    if (race) {
+        // The two players of a race sit opposite each other.
+        model.GameType = ActiveGameModel::GameMode::Vedozo;
+        model.InitPlayers(std::vector<TablePlayerPtr>{Seat(firstUser, 0), Seat(firstUser + 2, 2)});
+    } else {
+        model.InitPlayers(std::vector<TablePlayerPtr>{Seat(firstUser, 0), Seat(firstUser + 1, 1),
+                                                      Seat(firstUser + 2, 2), Seat(firstUser + 3, 3)});
+    }
     model.IsGameActive = true;
     model.SetTrump(Indicator);
     model.GameCost = 2'500;
@@ -247,7 +260,10 @@ Task<> TableScenario::Show()
         co_await parts.Pool->Initialize();
         std::vector<Task<>> shown;
         if (parts.Options.TablePieces) {
-            parts.Game = New<BasicGameController>(parts.Locator, nullptr);
+            if (parts.Options.Race)
+                parts.Game = New<VedozoGameController>(parts.Locator, nullptr);
+            else
+                parts.Game = New<BasicGameController>(parts.Locator, nullptr);
             shown.push_back(parts.Game->Show());
         }
         const ViewName seats[] = {ViewName::BasicGameProfileViewBottom, ViewName::BasicGameProfileViewRight,
@@ -269,9 +285,24 @@ Task<> TableScenario::Show()
     }
     parts.Board = New<TableBoard>(parts.Locator, nullptr);
     co_await parts.Board->Show();
-    parts.Board->LinkFullTable();
+    const bool race = parts.Options.TablePieces && parts.Options.Race;
+    if (race)
+        parts.Board->Relink();
+    else
+        parts.Board->LinkFullTable();
+    if (race) {
+        // Nobody sits at the sides of a race table: their seats and racks are gone, as the game context leaves them.
+        for (const auto place : {TableBoard::Right, TableBoard::Left}) {
+            parts.Seats[static_cast<std::size_t>(place)]->Deactivate();
+            if (const auto view = parts.Board->GetRack(place)->GetRackView())
+                static_cast<void>(view->Hide());
+        }
+    }
     ActiveGameModel::StackList thrown;
     for (int corner = TableBoard::BottomRight; corner <= TableBoard::BottomLeft; ++corner) {
+        // Two players throw onto the two stacks between them; the far ones stay empty.
+        if (race && (corner == TableBoard::TopRight || corner == TableBoard::TopLeft))
+            continue;
         std::vector<TilePtr> tiles;
         for (int id = 0; id < TilesPerStack; ++id) {
             tiles.push_back(std::make_shared<Tile>(corner * 13 + id, Indicator));
@@ -283,7 +314,8 @@ Task<> TableScenario::Show()
     ActiveGameModel& model = *parts.Model;
     if (!model.AmISpectator())
         model.TileIds = {0, 1, 2, 13, 14, 15, 26, 27, 3, 16, 29, Indicator + 1, 18, 31, 104};
-    model.PileCount = ActiveGameModel::TilesBeforeDeal - 4 * ActiveGameModel::TilesPerPlayer - 1;
+    model.PileCount = ActiveGameModel::TilesBeforeDeal -
+                      static_cast<int>(model.GetPlayers().size()) * ActiveGameModel::TilesPerPlayer - 1;
     model.SetCurrentPlayingPosition(0);
     model.AmIDraw = !model.AmISpectator();
     model.GameState.SetValue(ActiveGameModel::State::Playing);

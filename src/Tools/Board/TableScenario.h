@@ -38,6 +38,9 @@ struct TableScenarioOptions
     /// seat stands in its watcher's place, as at a table joined while a hand is on (with `TablePieces`). The notice
     /// that the hand has started is left out: it has its own shot, and the watcher closes it before watching.
     bool Spectator = false;
+    /// A race game (with `TablePieces`): the player and one opponent face each other, and the race's controller lays
+    /// out its own felt, badge and HUD in place of the classic table's.
+    bool Race = false;
 };
 
 class TableScenario final : public Runtime::Object

@@ -14,6 +14,7 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Canvas.h"
+#include "Tools/Board/TableScenario.h"
 
 namespace Quadrel::Tools {
 
@@ -67,6 +68,7 @@ struct VedozoScenario::Parts
     std::shared_ptr<Node> Layout = Node::Create("VedozoLayout");
     std::shared_ptr<ViewGenerator> Generator;
     std::vector<std::shared_ptr<IView>> Views;
+    std::shared_ptr<TableScenario> Table;
 };
 
 VedozoScenario::VedozoScenario(Kind kind, std::string language) : _parts(std::make_unique<Parts>())
@@ -93,6 +95,32 @@ Task<> VedozoScenario::Show()
     const auto pin = Self(this);
     Parts& parts = *_parts;
     const VedozoData race = SampleRace();
+    if (parts.Kind == Kind::Table || parts.Kind == Kind::GameWon || parts.Kind == Kind::GameLost) {
+        // The race's table in mid-hand, with its own felt and HUD, and a game's result over it on the layer that the
+        // table lays it on, above the HUD.
+        std::vector<ViewRefPair> results;
+        for (auto& view : VedozoViews())
+            if (view.name == ViewName::VedozoGameEndView)
+                results.push_back(std::move(view));
+        parts.Table = New<TableScenario>(
+            TableScenarioOptions{.TablePieces = true, .MoreViews = std::move(results), .Race = true});
+        co_await parts.Table->Show();
+        if (parts.Kind == Kind::Table)
+            co_return;
+        const auto view = As<VedozoGameEndPopUpView>(co_await ShowOver(
+            parts.Table->Generator(), ViewName::VedozoGameEndView, ViewType::Of<IVedozoGameEndView>(), &parts.Views));
+        const bool won = parts.Kind == Kind::GameWon;
+        view->ShowPlayer(won ? VedozoGameResult::Result::Won : VedozoGameResult::Result::Lost,
+                         {{.Name = "Ayşe Yılmaz",
+                           .Uid = "1",
+                           .HasCrown = true,
+                           .IsWinner = won,
+                           .ExpDelta = won ? 20 : 5,
+                           .IsMe = true},
+                          {.Name = "Bora", .Uid = "2", .IsWinner = !won, .ExpDelta = won ? 5 : 20}});
+        view->KillDelayedLeave();
+        co_return;
+    }
     const auto lobby =
         As<VedozoLobbyView>((co_await parts.Generator->GetView(ViewName::VedozoLobbyView, LayerName::BottomUI, 5,
                                                                ViewType::Of<IVedozoLobbyView>()))
@@ -158,22 +186,6 @@ Task<> VedozoScenario::Show()
         co_await ShowOver(parts.Generator, ViewName::VedozoAnnouncement, ViewType::Of<IVedozoAnnouncementView>(),
                           &parts.Views);
         co_return;
-    case Kind::GameWon:
-    case Kind::GameLost: {
-        const auto view = As<VedozoGameEndPopUpView>(co_await ShowOver(
-            parts.Generator, ViewName::VedozoGameEndView, ViewType::Of<IVedozoGameEndView>(), &parts.Views));
-        const bool won = parts.Kind == Kind::GameWon;
-        view->ShowPlayer(won ? VedozoGameResult::Result::Won : VedozoGameResult::Result::Lost,
-                         {{.Name = "Ayşe Yılmaz",
-                           .Uid = "1",
-                           .HasCrown = true,
-                           .IsWinner = won,
-                           .ExpDelta = won ? 20 : 5,
-                           .IsMe = true},
-                          {.Name = "Bora", .Uid = "2", .IsWinner = !won, .ExpDelta = won ? 5 : 20}});
-        view->KillDelayedLeave();
-        co_return;
-    }
     default: break;
     }
     VedozoPopupModel::Builder builder;
@@ -187,6 +199,7 @@ Task<> VedozoScenario::Show()
     case Kind::OpponentFound:
     case Kind::Rules:
     case Kind::Tutorial:
+    case Kind::Table:
     case Kind::GameWon:
     case Kind::GameLost:
     case Kind::Announcement: co_return;

@@ -8,8 +8,8 @@
 namespace Quadrel::Tools {
 
 /// One screen of the race, filled with a sample race in one language: the lobby before joining, climbing, opening
-/// a chest or at the top, and each of the race's popups over the lobby. It talks to no server and lives until it
-/// is destroyed.
+/// a chest or at the top, each of the race's popups over the lobby, and the race's table in mid-hand with the
+/// result of a game over it. It talks to no server and lives until it is destroyed.
 class VedozoScenario final : public Runtime::Object
 {
 public:
@@ -35,6 +35,7 @@ public:
         OpponentFound,
         Rules,
         Tutorial,
+        Table,
         GameWon,
         GameLost,
         Announcement,

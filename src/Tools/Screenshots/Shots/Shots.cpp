@@ -347,7 +347,7 @@ std::vector<Shot> TablePopupShots()
     return shots;
 }
 
-/// The race's lobby in each of its states, and each of its popups over it.
+/// The race's lobby in each of its states, each of its popups over it, and the race's table.
 std::vector<Shot> VedozoShots()
 {
     using Kind = VedozoScenario::Kind;
@@ -371,13 +371,14 @@ std::vector<Shot> VedozoShots()
                                                     {"race-match-found", Kind::OpponentFound},
                                                     {"race-rules", Kind::Rules},
                                                     {"race-tutorial", Kind::Tutorial},
+                                                    {"race-table", Kind::Table},
                                                     {"race-game-won", Kind::GameWon},
                                                     {"race-game-lost", Kind::GameLost},
                                                     {"race-announcement", Kind::Announcement}};
     std::vector<Shot> shots;
     for (const auto& [name, kind] : screens) {
-        // The end of a race game shows over the race's table, the rest over the race lobby.
-        const bool atTable = kind == Kind::GameWon || kind == Kind::GameLost;
+        // The race's table, and the end of a game over it, compose their own; the rest lies over the race lobby.
+        const bool atTable = kind == Kind::Table || kind == Kind::GameWon || kind == Kind::GameLost;
         for (Shot& shot : EveryLanguageAndShape(
                  name,
                  [kind](const char* language) {
