@@ -56,11 +56,11 @@ Item {
         anchors.rightMargin: 30
         y: 24
         spacing: Theme.spacing
-        Rectangle {
+        Pill {
             id: groups
-            width: groupsFace.width + 2 * Theme.spacing; height: 64; radius: 32
+            width: groupsFace.width + 2 * Theme.spacing; height: 64
             color: "#55000000"
-            border.color: Theme.gold; border.width: 3
+            borderColor: Theme.gold; borderWidth: 3
             Row {
                 id: groupsFace
                 anchors.centerIn: parent
@@ -78,11 +78,11 @@ Item {
                 }
             }
         }
-        Rectangle {
+        Pill {
             id: pairs
-            width: pairsFace.width + 2 * Theme.spacing; height: 64; radius: 32
+            width: pairsFace.width + 2 * Theme.spacing; height: 64
             color: "#55000000"
-            border.color: Theme.gold; border.width: 3
+            borderColor: Theme.gold; borderWidth: 3
             Row {
                 id: pairsFace
                 anchors.centerIn: parent

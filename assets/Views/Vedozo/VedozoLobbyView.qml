@@ -56,16 +56,15 @@ Item {
             titleRightMargin: top.width - prize.x + Theme.spacing
         }
         // The final prize in the middle
-        Rectangle {
+        Pill {
             id: prize
             x: (top.width - width) / 2
             y: (top.height - height) / 2
             width: reward.implicitWidth + Theme.spacing * 4
             height: 76
-            radius: 38
             color: "#55000000"
-            border.color: Theme.gold
-            border.width: 4
+            borderColor: Theme.gold
+            borderWidth: 4
             Label {
                 id: reward
                 anchors.centerIn: parent
@@ -75,7 +74,7 @@ Item {
             }
         }
         // The lives the player has in the race: a full heart for each one left
-        Rectangle {
+        Pill {
             id: livesPanel
             property int lives: 0
             property int total: 0
@@ -85,10 +84,9 @@ Item {
             y: (top.height - height) / 2
             width: hearts.width + Theme.spacing * 2
             height: 68
-            radius: 34
             color: "#55000000"
-            border.color: Theme.gold
-            border.width: 3
+            borderColor: Theme.gold
+            borderWidth: 3
             Row {
                 id: hearts
                 anchors.centerIn: parent
@@ -130,6 +128,17 @@ Item {
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
+            // The ladder's line, one stroke behind every row from the first step to the final chest, through each
+            // row's step.
+            Rectangle {
+                x: rows.x + rows.leftPadding * rows.scale
+                visible: rows.children.length > 0
+                y: rows.y + (visible ? rows.children[0].stepY : 0) * rows.scale - height / 2
+                width: Math.max(0, rows.width - rows.leftPadding - rows.rightPadding) * rows.scale
+                height: 14 * rows.scale
+                color: Theme.goldDark
+                opacity: 0.6
+            }
             // The whole ladder fits the width; a ladder longer than the screen can hold at a readable size scrolls.
             Row {
                 id: rows
@@ -183,20 +192,20 @@ Item {
         visible: false
         width: 190
         height: 420
-        Rectangle { id: animatorBack; anchors.fill: parent; radius: 30; color: "#33000000" }
+        Pill { id: animatorBack; anchors.fill: parent; radius: 30; color: "#33000000" }
         Image {
             id: animatorChest
             anchors.centerIn: parent
             source: "../../Art/Vedozo/Chest.svg"
             sourceSize.height: 150
         }
-        Rectangle {
+        Pill {
             id: animatorGlass
             anchors.centerIn: animatorChest
             width: 176; height: 150; radius: 40
             color: "#3390d0ff"
-            border.color: "#99e6f4ff"
-            border.width: 3
+            borderColor: "#99e6f4ff"
+            borderWidth: 3
         }
         Item {
             id: coins

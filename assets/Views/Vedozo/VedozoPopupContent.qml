@@ -16,12 +16,12 @@ Item {
     implicitWidth: 520
     implicitHeight: 470
 
-    Rectangle {
+    Pill {
         anchors.fill: parent
         radius: Theme.panelRadius - 12
         color: "#33000000"
-        border.color: "#55f8dc85"
-        border.width: 2
+        borderColor: "#55f8dc85"
+        borderWidth: 2
     }
     Image {
         id: picture

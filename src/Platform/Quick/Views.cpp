@@ -167,11 +167,16 @@ QQuickItem& FieldOf(const QQuickItem& view, const char* field)
 
 void LayOutNow(QQuickItem& item)
 {
-    item.ensurePolished();
+    // A shape lays out its path for its window's renderer, which it asks for without checking that it has a window;
+    // out of a window it has nothing to lay out.
+    const bool polish = item.window() || !item.inherits("QQuickShape");
+    if (polish)
+        item.ensurePolished();
     for (QQuickItem* child : item.childItems())
         LayOutNow(*child);
     // A parent's layout depends on its children's sizes; one more pass settles it.
-    item.ensurePolished();
+    if (polish)
+        item.ensurePolished();
 }
 
 void LayOutPlacing(const QQuickItem& item)

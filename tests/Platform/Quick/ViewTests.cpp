@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <memory>
 
 using namespace Platform;
 using testing::ElementsAre;
@@ -214,6 +215,26 @@ Rectangle {
         qobject_cast<QQuickItem*>(row.create())->setParentItem(&column);
     LayOutNow(root);
     EXPECT_EQ(column.height(), 3 * 50 + 2 * 10);
+}
+
+// A view fills and lays out its rows before it is drawn in a window; a shape among them has no window to lay out for.
+TEST_F(ViewTest, ALayoutOutsideAWindowWithAShapeInItIsLaidOut)
+{
+    QQmlComponent row(&QmlEngine::Get());
+    row.setData(R"(
+import QtQuick
+import QtQuick.Shapes
+Row {
+    spacing: 10
+    Shape { width: 40; height: 20; ShapePath { fillColor: "gold"; PathLine { x: 40; y: 20 } } }
+    Rectangle { width: 30; height: 20 }
+})",
+                {});
+    std::unique_ptr<QQuickItem> laidOut(qobject_cast<QQuickItem*>(row.create()));
+    ASSERT_NE(laidOut, nullptr) << row.errorString().toStdString();
+    ASSERT_EQ(laidOut->window(), nullptr);
+    LayOutNow(*laidOut);
+    EXPECT_EQ(laidOut->childItems().at(1)->x(), 50);
 }
 
 TEST_F(ViewTest, AViewWhoseParentIsDestroyedMeanwhileFailsAndLeavesNoNode)
