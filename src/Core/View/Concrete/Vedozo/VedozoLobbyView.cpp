@@ -2,6 +2,7 @@
 
 #include "Core/Utils/Util.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Engine/Images/RemoteUiImage.h"
 #include "Engine/Text/SignalRelay.h"
 #include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Text.h"
@@ -183,11 +184,16 @@ void VedozoLobbyView::BuildRows(const VedozoLadderState& state)
             if (row)
                 OnMiniPrizeClicked(*row);
         }));
-        _rows.push_back({.Item = item});
+        Handle<Engine::RemoteUiImage> picture;
+        if (auto* image = qvariant_cast<QQuickItem*>(item->property("profilePicture")))
+            picture = &GetNode().Add<Engine::RemoteUiImage>(*image);
+        _rows.push_back({.Item = item, .Picture = picture});
     }
     while (_rows.size() > _models.size()) {
         if (_rows.back().Item)
             _rows.back().Item->deleteLater();
+        if (const auto picture = _rows.back().Picture.Lock())
+            GetNode().Remove(*picture);
         _rows.pop_back();
     }
     for (std::size_t index = 0; index < _models.size() && index < _rows.size(); ++index)
@@ -260,9 +266,17 @@ void VedozoLobbyView::FillRow(Row& row, const VedozoStepModel& model)
 
 void VedozoLobbyView::SetFrame(int stepCount)
 {
-    for (const auto& row : _rows)
-        if (QQuickItem* frame = RowPart(row, "profileView"))
-            frame->setVisible(!row.Chest && row.StepCount == stepCount && stepCount >= 0);
+    for (std::size_t index = 0; index < _rows.size(); ++index) {
+        const Row& row = _rows[index];
+        QQuickItem* frame = RowPart(row, "profileView");
+        if (!frame)
+            continue;
+        const bool shown = !row.Chest && row.StepCount == stepCount && stepCount >= 0;
+        frame->setVisible(shown);
+        // The frame shows the player's picture, or the default one without it; only the frame in sight fetches it.
+        if (const auto picture = row.Picture.Lock(); shown && picture && index < _models.size())
+            picture->SetImageUrl(_models[index].ProfileImageUrl);
+    }
 }
 
 int VedozoLobbyView::FrameRow() const

@@ -14,8 +14,9 @@
 #include <utility>
 
 namespace Quadrel::Engine {
+class RemoteUiImage;
 class UiButton;
-}
+} // namespace Quadrel::Engine
 
 namespace Quadrel::Core {
 
@@ -89,6 +90,8 @@ private:
     struct Row
     {
         QPointer<QQuickItem> Item;
+        /// The player's picture in the row's frame.
+        Handle<Engine::RemoteUiImage> Picture;
         bool Chest = false;
         int StepCount = -1;
         int MiniPrizeStep = -1;

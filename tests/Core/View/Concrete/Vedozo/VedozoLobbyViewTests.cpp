@@ -2,8 +2,11 @@
 #include "Core/View/Concrete/Vedozo/VedozoLobbyView.h"
 #include "Core/View/Concrete/Vedozo/VedozoViews.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Engine/Images/ImageCacheLoader.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Net/IHttpClient.h"
+#include "Support/FakeHttpClient.h"
 
 #include <QQuickItem>
 
@@ -103,6 +106,38 @@ TEST_F(VedozoLobbyViewTest, EveryChestRowStandsOnThePrizeStepAndTheFinalChestRow
     EXPECT_FALSE(_view->IsChestShown(1)) << "taken";
     EXPECT_TRUE(_view->IsChestShown(VedozoLobbyView::FinalChest)) << "still ahead";
     Save("vedozo-lobby-chest-rows");
+}
+
+// The frame on the player's step shows his own picture, as the top bar does, and the default one before he joins.
+TEST_F(VedozoLobbyViewTest, TheFrameOnThePlayersStepShowsHisPicture)
+{
+    const auto http = New<FakeHttpClient>();
+    Provide<IHttpClient>(http);
+    _scene->Add<Quadrel::Engine::ImageCacheLoader>();
+    http->On("/me/picture", SamplePng());
+    ASSERT_NE(_view, nullptr);
+    Open(*_view);
+    const auto framePicture = [this]() -> QQuickItem* {
+        auto* ladder = qvariant_cast<QQuickItem*>(_view->Root()->property("ladderRow"));
+        for (QQuickItem* row : ladder ? ladder->childItems() : QList<QQuickItem*>{})
+            if (const auto* frame = qvariant_cast<QQuickItem*>(row->property("profileView"));
+                frame && frame->isVisible())
+                return qvariant_cast<QQuickItem*>(row->property("profilePicture"));
+        return nullptr;
+    };
+    _view->FillInProgress({.TotalLifeCount = 3,
+                           .LifeCount = 3,
+                           .TotalStepCount = 5,
+                           .FinalPrize = 50'000,
+                           .CurrentStep = 2,
+                           .PictureUrl = "https://pictures.example/me/picture",
+                           .FrameStepCountOnPref = 2});
+    AdvanceSeconds(1);
+    QQuickItem* picture = framePicture();
+    ASSERT_NE(picture, nullptr) << "no frame on the player's step";
+    EXPECT_TRUE(picture->property("source").toUrl().toString().startsWith("image://remote/"))
+        << picture->property("source").toUrl().toString().toStdString();
+    EXPECT_EQ(http->Count(), 1) << "one download for the one player, whatever the rows";
 }
 
 } // namespace
