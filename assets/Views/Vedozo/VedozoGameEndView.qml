@@ -15,12 +15,14 @@ Item {
     height: 750
 
     component Profile: Item {
+        id: profile
         property Item playerNameText: name
         property Item experienceText: experience
         property Item profilePictureImage: picture
         property Item rotateObject: rays
         property Item crown: crownImage
         property Item particles: coins
+        property string initial: ""
         width: 320
         height: 340
         Image {
@@ -38,11 +40,19 @@ Item {
             color: Theme.panelBottom
             border.color: Theme.gold
             border.width: 8
+            // The downloaded picture, or the first letter of the name until it comes and without one.
+            Label {
+                anchors.centerIn: parent
+                visible: picture.status !== Image.Ready
+                font.pixelSize: 120
+                color: Theme.ivory
+                text: profile.initial
+            }
             Image {
                 id: picture
                 anchors.fill: parent
                 anchors.margins: 14
-                source: "../../Art/Vedozo/Player.svg"
+                source: ""
                 fillMode: Image.PreserveAspectCrop
             }
         }

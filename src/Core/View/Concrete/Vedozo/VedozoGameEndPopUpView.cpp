@@ -72,6 +72,8 @@ void VedozoGameEndPopUpView::Fill(const char* profile, const VedozoGameResult::P
     Platform::SetPlainText(
         PartOf(item, "experienceText"),
         Runtime::Format("{0} {1}", player.ExpDelta, Util::Localized("experience_shortened_uppercase_text")));
+    // Without a picture the frame shows the first letter of the name, as a seat at the table does.
+    item.setProperty("initial", QString::fromStdString(player.Name).left(1).toUpper());
     if (!player.PictureUrl.empty())
         _pictures[profile == std::string_view("firstProfile") ? 0 : 1]->SetImageUrl(player.PictureUrl);
     PartOf(item, "crown").setVisible(player.HasCrown);
