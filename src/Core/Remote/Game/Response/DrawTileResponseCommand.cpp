@@ -1,6 +1,7 @@
 #include "Core/Remote/Game/Response/DrawTileResponseCommand.h"
 
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Remote/Game/Response/RequiredFields.h"
 #include "Core/Remote/Game/Response/TileIdChecks.h"
 #include "Core/Remote/PingResponse.h"
 
@@ -27,14 +28,16 @@ void DrawTileResponseCommand::ExecuteCommand(DrawTileResponse& reply)
         return;
     }
     // -1 is a draw the server could not name, which the table's model reports and skips.
-    if (reply.Tile != -1)
-        RequireTileId(reply.Tile, "token");
+    const int tile = Required(reply.Tile, "token");
+    if (tile != -1)
+        RequireTileId(tile, "token");
+    const int pileCount = Required(reply.PileCount, "pileCount");
+    const int from = Required(reply.From, "from");
     // Every draw repeats the pile's count: only a draw from the pile changes it.
     const int countBefore = _game->PileCount;
     _game->AmIDraw = _game->IsMyTurn();
-    _game->PileCount = reply.PileCount;
-    _game->PickTile(countBefore != reply.PileCount, reply.Tile, reply.From,
-                    reply.ErrorCode == ThrowTileResponse::AutoPlayCode);
+    _game->PileCount = pileCount;
+    _game->PickTile(countBefore != pileCount, tile, from, reply.ErrorCode == ThrowTileResponse::AutoPlayCode);
 }
 
 } // namespace Quadrel::Core

@@ -2,6 +2,7 @@
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Remote/Game/Response/RequiredFields.h"
 #include "Core/Remote/Game/Response/TileIdChecks.h"
 #include "Core/Remote/PingResponse.h"
 #include "Core/Service/Facebook/IFacebookService.h"
@@ -26,6 +27,10 @@ void GameEndResponseCommand::ExecuteCommand(GameEndResponse& reply)
     }
     if (reply.TileIds)
         RequireTileIds(*reply.TileIds, "tiles");
+    // A won hand is laid out with the tile it was finished with.
+    const bool drawn = reply.GameEndType == GameEndResponse::GameEndStatus::Draw;
+    if (!drawn && reply.TileIds && !reply.TileIds->empty())
+        RequireTileId(Required(reply.LastThrownTileId, "lastThrown"), "lastThrown");
     ActiveGameModel& game = *_game;
     game.IsSafeEarned = reply.EarnedSafeAmount > 0;
     if (_session)
@@ -58,8 +63,8 @@ void GameEndResponseCommand::ExecuteCommand(GameEndResponse& reply)
                                                                           : UserModel::LastGameResult::Lost;
         game.LastWinnerName = winner->UserName.value_or("");
     }
-    game.GameEnd(std::move(reply.TileIds), winner, reply.LastThrownTileId, reply.IsDouble, reply.IsFinishedWithTarvo,
-                 reply.GameEndType == GameEndResponse::GameEndStatus::Draw);
+    game.GameEnd(std::move(reply.TileIds), winner, reply.LastThrownTileId.value_or(0), reply.IsDouble,
+                 reply.IsFinishedWithTarvo, drawn);
     game.IsGameActive = false;
     if (reply.LastChipBalance >= 0)
         _user->SetChips(reply.LastChipBalance);

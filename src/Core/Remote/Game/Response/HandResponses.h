@@ -53,12 +53,13 @@ struct TrumpResponse final : IResponse
 /// DrawTile: a seat drew a tile, from the pile or from the previous seat's discards.
 struct DrawTileResponse final : IResponse
 {
+    // A draw that lacks one of these is refused.
     /// Passed on unchanged; 0 is the discard stack.
-    int From = 0;
+    std::optional<int> From;
     /// Tiles left after the draw.
-    int PileCount = 0;
+    std::optional<int> PileCount;
     /// The tile drawn; only the user's own draws carry a real one.
-    int Tile = 0;
+    std::optional<int> Tile;
 
     void MapJson(Platform::JsonFields& json);
 };
@@ -69,13 +70,14 @@ struct ThrowTileResponse final : IResponse
     /// The result code of a move that the server made for a player whose turn ran out.
     static constexpr int AutoPlayCode = 50;
 
-    int Tile = 0;
+    // A discard that lacks the tile, the pile's count, the next seat or its seconds is refused.
+    std::optional<int> Tile;
     int From = 0;
-    int PileCount = 0;
+    std::optional<int> PileCount;
     int AutoPlayCount = 0;
-    int NextPos = 0;
+    std::optional<int> NextPos;
     /// Seconds of the next turn.
-    int Timer = 0;
+    std::optional<int> Timer;
     int Multiplier = 0;
 
     bool IsAutoPlay() const { return ErrorCode == AutoPlayCode; }
@@ -121,7 +123,8 @@ struct GameEndResponse final : IResponse
     std::optional<PlayerList> Players;
     /// The winner's hand, set by set.
     std::optional<std::vector<std::vector<int>>> TileIds;
-    int LastThrownTileId = 0;
+    /// The tile the winner finished with, which a won hand must name.
+    std::optional<int> LastThrownTileId;
     bool IsFinishedWithTarvo = false;
     bool IsDouble = false;
     /// The jackpot won in this hand; above 0 when it was won.

@@ -1,6 +1,7 @@
 #include "Core/Remote/Game/Response/ThrowTileResponseCommand.h"
 
 #include "Core/Model/Game/ActiveGameModel.h"
+#include "Core/Remote/Game/Response/RequiredFields.h"
 #include "Core/Remote/Game/Response/TileIdChecks.h"
 #include "Core/Remote/PingResponse.h"
 #include "Core/Service/Audio/IAudioController.h"
@@ -28,9 +29,13 @@ void ThrowTileResponseCommand::ExecuteCommand(ThrowTileResponse& reply)
         _game->IllegalStateError();
         return;
     }
-    RequireTileId(reply.Tile, "token");
-    _game->PileCount = reply.PileCount;
-    _game->ThrowTile(reply.Tile, reply.NextPos, reply.IsAutoPlay(), reply.Timer);
+    const int tile = Required(reply.Tile, "token");
+    RequireTileId(tile, "token");
+    const int pileCount = Required(reply.PileCount, "pileCount");
+    const int nextSeat = Required(reply.NextPos, "nextPos");
+    const int timer = Required(reply.Timer, "timer");
+    _game->PileCount = pileCount;
+    _game->ThrowTile(tile, nextSeat, reply.IsAutoPlay(), timer);
     if (_audio)
         _audio->PlaySfx(AudioClipType::TileTick, 1.0F, 0.0);
 }

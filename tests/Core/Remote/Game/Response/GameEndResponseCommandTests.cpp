@@ -91,7 +91,7 @@ TEST_F(GameEndTest, WithNobodyToNameTheLastResultAndWinnerStayAsTheyWere)
     Game->LastWinnerName = "Earlier";
     Game->InitPlayers({});
     Game->SetInitialPlayers({});
-    ASSERT_TRUE(Receive(MessageText(MessageId::GameEnd, R"({"gamePot":10,"hand":[[1,2,3]]})")));
+    ASSERT_TRUE(Receive(MessageText(MessageId::GameEnd, R"({"gamePot":10,"hand":[[1,2,3]],"lastThrown":4})")));
     EXPECT_EQ(User->LastGameStatus, UserModel::LastGameResult::Won);
     EXPECT_EQ(Game->LastWinnerName, "Earlier");
     EXPECT_EQ(Game->LastWinnerData, nullptr);
@@ -107,6 +107,19 @@ TEST_F(GameEndTest, ARefusedClaimOnlyReportsWhy)
     EXPECT_EQ(User->Chips(), 10'000);
     EXPECT_TRUE(Game->IsGameActive);
     EXPECT_EQ(Ends, 0);
+}
+
+TEST_F(GameEndTest, AWonHandThatDoesNotNameItsFinishingTileIsRefusedWhole)
+{
+    EXPECT_THROW(Receive(MessageText(MessageId::GameEnd, R"({"gamePot":360,"balance":0,"hand":[[52,53,54]]})")),
+                 Platform::JsonException);
+    EXPECT_THROW(Receive(MessageText(MessageId::GameEnd, R"({"hand":[[52,53,54]],"lastThrown":999})")),
+                 Platform::JsonException);
+    EXPECT_EQ(Ends, 0);
+    EXPECT_TRUE(Game->IsGameActive);
+    EXPECT_EQ(Game->GamePot, 0);
+    EXPECT_EQ(User->Chips(), 10'000);
+    EXPECT_EQ(Game->GameState.Value(), ActiveGameModel::State::Playing);
 }
 
 TEST_F(GameEndTest, ADrawnHandHasNoWinnerData)

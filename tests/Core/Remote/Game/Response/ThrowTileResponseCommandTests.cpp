@@ -49,5 +49,35 @@ TEST_F(HandCommandsTest, ADiscardMovesTheTurnAndARefusedOneRebuildsTheTable)
     EXPECT_EQ(Audio->Played.size(), 3U);
 }
 
+TEST_F(HandCommandsTest, ADrawOrADiscardThatLacksWhatTheTableNeedsIsRefusedWhole)
+{
+    Deal();
+    Game->TileIds.push_back(50);
+    const int pileBefore = Game->PileCount;
+    int events = 0;
+    Game->OnPickTile.Add([&](bool, int, std::int64_t, bool) { ++events; });
+    Game->OnThrowTile.Add([&](int, int, bool) { ++events; });
+    Game->OnTurnStarted.Add([&](int, int) { ++events; });
+    for (const std::string& text : {
+             MessageText(MessageId::ThrowTile, R"({"pileCount":47,"nextPos":1,"timer":25})"),
+             MessageText(MessageId::ThrowTile, R"({"token":50,"nextPos":1,"timer":25})"),
+             MessageText(MessageId::ThrowTile, R"({"token":50,"pileCount":47,"timer":25})"),
+             MessageText(MessageId::ThrowTile, R"({"token":50,"pileCount":47,"nextPos":1})"),
+             MessageText(MessageId::ThrowTile, R"({"resultCode":50,"token":50,"pileCount":47})"),
+             MessageText(MessageId::DrawTile, R"({"tileId":"seven"})"),
+             MessageText(MessageId::DrawTile, R"({"from":1,"pileCount":47})"),
+             MessageText(MessageId::DrawTile, R"({"from":1,"token":9})"),
+             MessageText(MessageId::DrawTile, R"({"pileCount":47,"token":9})"),
+         }) {
+        EXPECT_THROW(Receive(text), Platform::JsonException) << text;
+        EXPECT_EQ(events, 0) << text;
+        EXPECT_EQ(Game->CurrentPlayingPosition(), 0) << text;
+        EXPECT_EQ(Game->PileCount, pileBefore) << text;
+        EXPECT_TRUE(Game->StackTileIds()[0].empty()) << text;
+        EXPECT_THAT(Game->TileIds, testing::ElementsAre(0, 1, 2, 50)) << text;
+    }
+    EXPECT_TRUE(Audio->Played.empty());
+}
+
 } // namespace
 } // namespace Quadrel::Core::Testing

@@ -2,6 +2,9 @@
 
 #include "Core/Controller/Concrete/Vured/IVuredAnimationManager.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
+#include "Core/Remote/Game/MessageId.h"
+#include "Core/Remote/Game/Response/DrawTileResponseCommand.h"
+#include "Core/Remote/Game/Response/ThrowTileResponseCommand.h"
 #include "Core/Utils/Events/QueueableEvent.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Game/BasicPlayerPoolView.h"
@@ -10,6 +13,7 @@
 #include "Core/View/Concrete/Vured/VuredGameEndPopup.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
+#include "Support/MessageText.h"
 
 #include <algorithm>
 
@@ -121,6 +125,32 @@ TEST_F(TableBoardViewTest, ARefusedDiscardIsUndone)
     Settle(40);
     ASSERT_TRUE(ViewOfTile(9)) << "the rack is rebuilt from the model, which still holds the tile";
     EXPECT_EQ(RackView()->GetTileViews().size(), 15u);
+    EXPECT_TRUE(Rack->MayDiscard());
+}
+
+TEST_F(TableBoardViewTest, ADrawMessageThatNamesNoTileLeavesNoExtraTileForTheRebuildAfterARefusedDiscard)
+{
+    Deal(Hand);
+    const std::shared_ptr<IResponseCommand> draws = New<DrawTileResponseCommand>(Locator);
+    const std::shared_ptr<IResponseCommand> discards = New<ThrowTileResponseCommand>(Locator);
+    // A broken draw message of the player's turn, whose fields would all read as 0: tile 0 from the discards, and
+    // an empty pile.
+    EXPECT_THROW(draws->ExecuteCommand(MessageText(MessageId::DrawTile, R"({"tileId":"seven"})")),
+                 Platform::JsonException);
+    const auto stack = As<StackView>(ThrowStack->GetStackView().Lock());
+    Drag(ScreenOf(*ViewOfTile(9)), ScreenOf(stack->GetNode().Position()));
+    ASSERT_THAT(Requests->Log, ElementsAre("throw 9"));
+    discards->ExecuteCommand(MessageText(MessageId::ThrowTile, R"({"resultCode":1})"));
+    Settle(40);
+    std::vector<int> shown;
+    for (const auto& handle : RackView()->GetTileViews())
+        if (const auto view = handle.Lock(); view && view->GetTile())
+            shown.push_back(view->GetTile()->Id());
+    std::ranges::sort(shown);
+    std::vector<int> held = Hand;
+    std::ranges::sort(held);
+    EXPECT_EQ(shown, held) << "the rack is rebuilt with the fifteen tiles of the deal, tile 0 once";
+    EXPECT_EQ(Model->PileCount, 104 - 28 - 1);
     EXPECT_TRUE(Rack->MayDiscard());
 }
 
