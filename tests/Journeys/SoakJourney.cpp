@@ -57,6 +57,8 @@ constexpr TimeSpan NextHand = TimeSpan::FromSeconds(9);
 constexpr TimeSpan BetweenPresses = TimeSpan::FromSeconds(0.6);
 /// Every screen of the main road is visited once in this many hands.
 constexpr int RoadEvery = 50;
+/// A long run prints its figures so far once in this many hands.
+constexpr int ReportEvery = 50;
 /// How long a screen of the road may take to show, and the way back from it to the lobby.
 constexpr TimeSpan ScreenShowsWithin = TimeSpan::FromSeconds(15);
 /// The reference canvas, which the window has at start.
@@ -223,16 +225,12 @@ protected:
             if (!_failures.empty())
                 break;
             EndHand();
-            ++_figures.Hands;
+            if (++_figures.Hands % ReportEvery == 0)
+                Report();
         }
         WatchFrames({});
         Report();
-        SettleBeforeTheEnd();
     }
-
-    /// Lets the rack's last animations end before the program closes: a tile animation that is under way when the
-    /// program closes keeps itself alive.
-    void SettleBeforeTheEnd() { Wait(TimeSpan::FromSeconds(3)); }
 
     void Sabotaging(Sabotage sabotage) { _sabotage = sabotage; }
     void RefuseEveryMove(bool refuse) { _refuseEveryMove = refuse; }
@@ -1141,7 +1139,6 @@ TEST_F(SoakJourney, MalformedAndHostilePushesLeaveTheTableAsItWas)
         Wait(TimeSpan::FromSeconds(1));
         EXPECT_TRUE(AtTheTable("the push " + push) && RackFollows("the push " + push)) << push;
     }
-    SettleBeforeTheEnd();
 }
 
 TEST_F(SoakJourney, ARefusedDrawAndARefusedDiscardLeaveTheRackAsTheServerHoldsIt)
@@ -1159,7 +1156,6 @@ TEST_F(SoakJourney, ARefusedDrawAndARefusedDiscardLeaveTheRackAsTheServerHoldsIt
     EXPECT_TRUE(Discard());
     EXPECT_EQ(Found().RefusalsMet.Total(), 2) << Found().RefusalsMet.Detail();
     EXPECT_THAT(Failures(), testing::IsEmpty());
-    SettleBeforeTheEnd();
 }
 
 TEST_F(SoakJourney, HandAfterHandWithACarelessPlayer)

@@ -2,6 +2,7 @@
 
 #include "Runtime/Subscriptions.h"
 
+#include <utility>
 #include <vector>
 
 namespace Quadrel::Core {
@@ -17,21 +18,23 @@ void AsyncCompositeEvent::Execute()
         OnEventCompleted();
         return;
     }
-    _running = Self(this);
+    // Each child's completion list holds the composite; the composite holds no child, so that nothing holds itself.
     // A child may complete inside its own `Execute`, and the last one then completes this composite at once.
-    const std::vector<QueueableEventPtr> commands = _commands;
+    const auto self = Self(this);
+    const std::vector<QueueableEventPtr> commands = std::exchange(_commands, {});
+    _startedCommands = commands.size();
     for (const QueueableEventPtr& command : commands) {
-        _childListeners.Add(command->OnCompleted, this, &AsyncCompositeEvent::OnCommandCompleted);
+        _childListeners.Add(command->OnCompleted, [self] { self->OnCommandCompleted(); });
         command->Execute();
     }
 }
 
 void AsyncCompositeEvent::OnCommandCompleted()
 {
-    if (++_completedCommands != _commands.size())
+    if (++_completedCommands != _startedCommands)
         return;
+    const auto keep = Self(this);
     _childListeners.Clear();
-    const auto keep = std::exchange(_running, nullptr);
     OnEventCompleted();
 }
 

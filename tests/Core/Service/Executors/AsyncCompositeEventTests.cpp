@@ -26,6 +26,21 @@ TEST_F(FrameExecutorsTest, ACompositeCompletesOnceWhenItsLastChildDoesWhateverTh
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(FrameExecutorsTest, ACompositeWhoseChildrenAreDroppedUnfinishedGoesWithThem)
+{
+    auto child = Make("a");
+    std::weak_ptr<AsyncCompositeEvent> running;
+    {
+        const auto composite = New<AsyncCompositeEvent>();
+        composite->Add(child);
+        composite->Execute();
+        running = composite;
+    }
+    EXPECT_FALSE(running.expired()) << "the child that runs keeps it";
+    child.reset();
+    EXPECT_TRUE(running.expired());
+}
+
 TEST_F(FrameExecutorsTest, ACompositeWithoutChildrenCompletesAtOnce)
 {
     const auto executor = New<GameEventExecutor>();
