@@ -33,7 +33,7 @@ Item {
     property Item sitButton: sit
     property Item inviteButton: invite
     property Item avatarButton: avatar
-    property Item avatarImage: avatarImage
+    property Item avatarImage: picture.image
     property Item giftButton: gift
     property Item bubbleLabel: bubbleText
     property Item gainLoseHolder: gainLose
@@ -131,32 +131,12 @@ Item {
                     font.pixelSize: Theme.headingSize
                     text: seat.initial
                 }
-                // The picture, cut to the circle. The downloaded picture arrives in `avatarImage`, which the
-                // canvas draws round; until then, and without one, the initial shows.
-                Image {
-                    id: avatarImage
-                    visible: false
-                    source: ""
-                    onStatusChanged: picture.requestPaint()
-                }
-                Canvas {
+                // The picture, cut to the circle: the downloaded picture arrives in `avatarImage`; until then, and
+                // without one, the initial shows.
+                RoundPicture {
                     id: picture
-                    readonly property bool ready: avatarImage.status === Image.Ready
                     anchors.fill: parent
                     anchors.margins: 4
-                    visible: ready
-                    onReadyChanged: requestPaint()
-                    onPaint: {
-                        const context = getContext("2d");
-                        context.reset();
-                        if (!ready)
-                            return;
-                        context.beginPath();
-                        context.arc(width / 2, height / 2, width / 2, 0, 2 * Math.PI);
-                        context.closePath();
-                        context.clip();
-                        context.drawImage(avatarImage, 0, 0, width, height);
-                    }
                 }
             }
             // The turn ring with its spark at the head

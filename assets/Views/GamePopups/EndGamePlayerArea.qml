@@ -41,16 +41,15 @@ Item {
         border.width: 3
         Label {
             anchors.centerIn: parent
-            visible: picture.status !== Image.Ready
+            visible: !picture.ready
             color: Theme.textDark
             font.pixelSize: avatar.height * 0.5
             text: name.text.length > 0 ? name.text.charAt(0).toUpperCase() : ""
         }
-        Image {
+        RoundPicture {
             id: picture
             anchors.fill: parent
             anchors.margins: 4
-            fillMode: Image.PreserveAspectCrop
             source: area.pictureUrl
         }
     }

@@ -76,7 +76,7 @@ Item {
 
         Rectangle {
             id: avatarFrame
-            property Item pictureImage: picture
+            property Item pictureImage: roundPicture.image
             property string initial: ""
             width: 84; height: 84
             radius: 42
@@ -85,37 +85,16 @@ Item {
             border.width: 4
             Label {
                 anchors.centerIn: parent
-                visible: picture.status !== Image.Ready
+                visible: !roundPicture.ready
                 color: Theme.textDark
                 font.pixelSize: Theme.headingSize
                 text: avatarFrame.initial.toUpperCase()
             }
-            // The picture, cut to the frame's circle as the seats cut theirs: filled from the picture cache once the
-            // player's picture has arrived, and drawn round by the canvas over it.
-            Image {
-                id: picture
-                visible: false
-                source: ""
-                onStatusChanged: roundPicture.requestPaint()
-            }
-            Canvas {
+            // Filled from the picture cache once the player's picture has arrived.
+            RoundPicture {
                 id: roundPicture
-                readonly property bool ready: picture.status === Image.Ready
                 anchors.fill: parent
                 anchors.margins: avatarFrame.border.width
-                visible: ready
-                onReadyChanged: requestPaint()
-                onPaint: {
-                    const context = getContext("2d");
-                    context.reset();
-                    if (!ready)
-                        return;
-                    context.beginPath();
-                    context.arc(width / 2, height / 2, width / 2, 0, 2 * Math.PI);
-                    context.closePath();
-                    context.clip();
-                    context.drawImage(picture, 0, 0, width, height);
-                }
             }
         }
         Label {
