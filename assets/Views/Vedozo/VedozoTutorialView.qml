@@ -22,6 +22,8 @@ Item {
         anchors.centerIn: parent
         width: 1040
         height: 620
+        // A short screen keeps a margin of felt above and below the frame, its close button included.
+        scale: Math.min(1, (tutorial.height - 80) / height)
         Label {
             id: title
             anchors.top: parent.top
