@@ -60,12 +60,21 @@ Item {
                 color: Theme.panelBottom
                 border.color: Theme.gold
                 border.width: 8
+                // The downloaded picture, or the first letter of the name until it comes and without one.
                 Image {
                     id: myPicture
+                    property string initial: ""
                     anchors.fill: parent
                     anchors.margins: 16
-                    source: "../../Art/Vedozo/Player.svg"
+                    source: ""
                     fillMode: Image.PreserveAspectCrop
+                    Label {
+                        anchors.centerIn: parent
+                        visible: myPicture.status !== Image.Ready
+                        font.pixelSize: 130
+                        color: Theme.ivory
+                        text: myPicture.initial
+                    }
                 }
             }
             Image {
@@ -121,10 +130,22 @@ Item {
                     Image { id: fake2; x: -parent.width; y: 0; width: parent.width; height: parent.height; source: "../../Art/Vedozo/Face3.svg" }
                     Image {
                         id: theirPicture
+                        property string initial: ""
                         anchors.fill: parent
-                        source: "../../Art/Vedozo/Player.svg"
+                        source: ""
                         fillMode: Image.PreserveAspectCrop
                         visible: false
+                        Rectangle {
+                            anchors.fill: parent
+                            visible: theirPicture.status !== Image.Ready
+                            color: Theme.panelBottom
+                            Label {
+                                anchors.centerIn: parent
+                                font.pixelSize: 130
+                                color: Theme.ivory
+                                text: theirPicture.initial
+                            }
+                        }
                     }
                 }
             }

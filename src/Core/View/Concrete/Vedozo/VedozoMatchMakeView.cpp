@@ -58,6 +58,8 @@ void VedozoMatchMakeView::FillView(const std::string& myUserName, const std::str
                                    const std::string& vedozoInfo)
 {
     Platform::SetPlainText(Field("playerName"), myUserName);
+    // Without a picture the frame shows the first letter of the name, as a seat at the table does.
+    Field("playerPicture").setProperty("initial", QString::fromStdString(myUserName).left(1).toUpper());
     if (!myUserUrl.empty())
         _playerPicture->SetImageUrl(myUserUrl);
     Platform::SetPlainText(Field("descriptionText"), vedozoInfo);
@@ -76,6 +78,7 @@ void VedozoMatchMakeView::FillView(const std::string& myUserName, const std::str
 void VedozoMatchMakeView::FillOpponent(const std::string& opponentName, const std::string& opponentUrl)
 {
     Platform::SetPlainText(Field("opponentName"), opponentName);
+    Field("opponentPicture").setProperty("initial", QString::fromStdString(opponentName).left(1).toUpper());
     if (!opponentUrl.empty())
         _opponentPicture->SetImageUrl(opponentUrl);
     _isOpponentFound = true;

@@ -1,0 +1,67 @@
+#include "Core/View/Concrete/PackagedViewTest.h"
+#include "Core/View/Concrete/Vedozo/VedozoGameEndPopUpView.h"
+#include "Core/View/Concrete/Vedozo/VedozoMatchMakeView.h"
+#include "Core/View/Concrete/Vedozo/VedozoViews.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
+
+#include <QQuickItem>
+
+using namespace Quadrel::Core;
+using namespace Platform;
+
+namespace {
+
+/// The race's screens that show the two players, on a bare scene.
+class VedozoPlayerFaceTest : public GeneratedViewTest
+{
+protected:
+    VedozoPlayerFaceTest() : GeneratedViewTest(VedozoViews(), SortingLayer::UI)
+    {
+        ProvidePackagedTexts();
+        Find<Localization>()->SetCurrentLanguageCode("en");
+    }
+};
+
+// A player without a picture, a bot or a guest, is shown by the first letter of his name, as his seat shows him.
+TEST_F(VedozoPlayerFaceTest, AResultShowsAPlayerWithoutAPictureByTheFirstLetterOfHisName)
+{
+    const auto result =
+        LoadView<VedozoGameEndPopUpView, IVedozoGameEndView>(ViewName::VedozoGameEndView, LayerName::MiddleUI);
+    ASSERT_NE(result, nullptr);
+    Open(*result);
+    result->ShowPlayer(VedozoGameResult::Result::Lost, {{.Name = "şule", .Uid = "1", .ExpDelta = 5, .IsMe = true},
+                                                        {.Name = "Ada", .Uid = "2", .IsWinner = true, .ExpDelta = 20}});
+    result->KillDelayedLeave();
+    AdvanceSeconds(0.5);
+    for (const auto& [field, letter] : {std::pair{"firstProfile", "Ş"}, std::pair{"secondProfile", "A"}}) {
+        QQuickItem* profile = qvariant_cast<QQuickItem*>(result->Root()->property(field));
+        ASSERT_NE(profile, nullptr) << field;
+        EXPECT_EQ(profile->property("initial").toString().toStdString(), letter) << field;
+        const auto* picture = qvariant_cast<QQuickItem*>(profile->property("profilePictureImage"));
+        ASSERT_NE(picture, nullptr) << field;
+        EXPECT_TRUE(picture->property("source").toUrl().isEmpty()) << field << ": no faceless placeholder";
+    }
+    Save("vedozo-game-end-initials");
+}
+
+// The search shows the player, and then the opponent found, by the first letter of the name when there is no picture.
+TEST_F(VedozoPlayerFaceTest, TheSearchShowsPlayersWithoutAPictureByTheFirstLetterOfTheirNames)
+{
+    const auto search =
+        LoadView<VedozoMatchMakeView, IVedozoMatchMakeView>(ViewName::VedozoMatchMakeView, LayerName::MiddleUI);
+    ASSERT_NE(search, nullptr);
+    Open(*search);
+    search->FillView("şule", "", false, "100");
+    search->FillOpponent("Ada", "");
+    AdvanceSeconds(3);
+    for (const auto& [field, letter] : {std::pair{"playerPicture", "Ş"}, std::pair{"opponentPicture", "A"}}) {
+        const auto* picture = qvariant_cast<QQuickItem*>(search->Root()->property(field));
+        ASSERT_NE(picture, nullptr) << field;
+        EXPECT_EQ(picture->property("initial").toString().toStdString(), letter) << field;
+        EXPECT_TRUE(picture->property("source").toUrl().isEmpty()) << field << ": no faceless placeholder";
+    }
+    EXPECT_TRUE(search->IsOpponentShown());
+}
+
+} // namespace
