@@ -1,14 +1,18 @@
 #include "JourneyTest.h"
 
 #include <QQuickItem>
+#include <QUrl>
 
 #include <algorithm>
+#include <map>
 
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Vedozo/IVedozoService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Vedozo/VedozoLobbyView.h"
+#include "Platform/Scene/Scene.h"
 #include "sandbox/GameServer/Play/Table.h"
 #include "sandbox/State/State.h"
 
@@ -503,4 +507,42 @@ TEST_F(RaceJourney, TheLobbyShowsItsWayBackRulesLivesAndWholeLadderBelowTheTopBa
     ASSERT_TRUE(WaitUntil([&] { return !Shown("rulesText"); }));
     Tap("closeButton");
     EXPECT_TRUE(WaitUntil([&] { return !Shown("ladder"); })) << "the way back did not leave" << Keep("race-leave");
+}
+
+// Every chest row of the ladder stands on the prize's step, whether its chest lies ahead or was passed on the way up,
+// so that the ladder shows no gap; the final chest's row is drawn larger whole, the prize's tooltip with it.
+TEST_F(RaceJourney, EveryChestRowStandsOnItsStepAndTheFinalChestRowIsDrawnLargerWithItsTooltip)
+{
+    GameServer().Race().StartState = "climbing";
+    SignInAsNewGuest();
+    EnterLobby();
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("firstContent") && Shown("playNowButton"); })) << Keep("race-lobby");
+    Wait(Runtime::TimeSpan::FromSeconds(4));
+    const auto lobbies = Platform::Scene::Current().FindAll<VedozoLobbyView>();
+    ASSERT_EQ(lobbies.size(), 1U);
+    const std::vector<VedozoStepModel>& models = lobbies.front()->Rows();
+    const QList<QQuickItem*> rows = Shown("ladderRow")->childItems();
+    ASSERT_EQ(static_cast<std::size_t>(rows.size()), models.size());
+    // How much larger than its own size a row's part is drawn.
+    const auto drawnScale = [](const QQuickItem& row, const char* part) {
+        const auto* item = qvariant_cast<QQuickItem*>(row.property(part));
+        return item && item->width() > 0 ? item->mapRectToScene(QRectF(0, 0, item->width(), 1)).width() / item->width()
+                                         : 0.0;
+    };
+    std::map<int, double> tooltipScales;
+    for (std::size_t index = 0; index < models.size(); ++index) {
+        if (!models[index].IsMiniPrize)
+            continue;
+        const QQuickItem& row = *rows[static_cast<qsizetype>(index)];
+        const int chest = models[index].MiniPrizeStep;
+        const auto* face = qvariant_cast<QQuickItem*>(row.property("stepImage"));
+        ASSERT_NE(face, nullptr);
+        EXPECT_TRUE(face->isVisible()) << "chest " << chest << " leaves a gap in the ladder" << Keep("race-chest-gap");
+        EXPECT_EQ(face->property("source").toUrl().fileName().toStdString(), "StepPrize.svg") << "chest " << chest;
+        tooltipScales[chest] = drawnScale(row, "tooltipObject");
+    }
+    ASSERT_EQ(tooltipScales.size(), 3U) << "three chests along the ladder";
+    EXPECT_NEAR(tooltipScales[VedozoLobbyView::FinalChest] / tooltipScales[1], 1.5, 0.01)
+        << "the final chest's tooltip is drawn at the size of the others" << Keep("race-final-chest");
+    Keep("race-ladder-chests");
 }

@@ -403,3 +403,24 @@ TEST_F(JourneyTest, AGuestWithoutFriendsIsToldThatHisInvitationWaitsOnTheClipboa
     EXPECT_TRUE(WaitUntil([&] { return Shown("messageLabel") == nullptr && Shown("noFriendsText") != nullptr; }))
         << Keep("invite-closed");
 }
+
+// A friend who left three hours ago reads so in the friends panel, not as gone since the clock began.
+TEST_F(JourneyTest, AFriendWhoLeftHoursAgoReadsAsLastSeenHoursAgo)
+{
+    SignInAsNewGuest();
+    const std::int64_t left = Accounts().SignIn(Sandbox::AccountKind::Guest, "journey-friend", "Deniz").Account.Uid;
+    const std::int64_t threeHoursAgo = (Accounts().Clock().UtcNow() - TimeSpan::FromHours(3)).ToUnixMilliseconds();
+    ASSERT_TRUE(Accounts().Update(left, [&](Sandbox::Account& account) { account.LastSeenAt = threeHoursAgo; }));
+    ASSERT_TRUE(Accounts().MakeFriends(PlayerUid(), left));
+
+    Tap("friendsButton");
+    const auto panel = [] {
+        const auto views = Platform::Scene::Current().FindAll<Quadrel::Core::FriendsView>();
+        return views.empty() ? nullptr : views.front();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return panel() && panel()->ShownRows().size() == 1; }))
+        << "the friend was not listed" << Keep("friends-offline");
+    const std::string expected =
+        Quadrel::Core::Util::LocalizedFormat("offline", "3 " + Quadrel::Core::Util::Localized("last_seen_hour"));
+    EXPECT_EQ(panel()->ShownRows()[0].LastSeen, expected) << Keep("friends-last-seen");
+}

@@ -249,7 +249,8 @@ std::vector<FriendsView::Row> FriendsView::ShownRows() const
                         .Collect = map["collect"].toBool(),
                         .Send = map["send"].toBool(),
                         .SendUsable = map["sendUsable"].toBool(),
-                        .Limit = map["limit"].toBool()});
+                        .Limit = map["limit"].toBool(),
+                        .LastSeen = map["lastSeen"].toString().toStdString()});
     }
     return rows;
 }

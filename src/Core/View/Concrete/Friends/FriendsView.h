@@ -43,6 +43,8 @@ public:
         bool Send = false;
         bool SendUsable = false;
         bool Limit = false;
+        /// How long ago an offline friend was last seen, as the row writes it.
+        std::string LastSeen;
     };
     std::vector<Row> ShownRows() const;
     bool AreTogglesShown() const;
