@@ -420,6 +420,8 @@ TEST_F(JourneyTest, AFriendWhoLeftHoursAgoReadsAsLastSeenHoursAgo)
     };
     ASSERT_TRUE(WaitUntil([&] { return panel() && panel()->ShownRows().size() == 1; }))
         << "the friend was not listed" << Keep("friends-offline");
+    Wait(TimeSpan::FromSeconds(1));
+    Keep("friends-offline-panel");
     const std::string expected =
         Quadrel::Core::Util::LocalizedFormat("offline", "3 " + Quadrel::Core::Util::Localized("last_seen_hour"));
     EXPECT_EQ(panel()->ShownRows()[0].LastSeen, expected) << Keep("friends-last-seen");
