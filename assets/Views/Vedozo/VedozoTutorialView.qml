@@ -44,7 +44,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             model: ObjectModel {
-                VedozoTutorialPage { id: first; width: list.width; height: list.height; picture: "../../Art/Vedozo/StepWin.svg" }
+                VedozoTutorialPage { id: first; width: list.width; height: list.height; picture: "../../Art/Vedozo/StepWin.svg"; mark: "1" }
                 VedozoTutorialPage { id: second; width: list.width; height: list.height; picture: "../../Art/Vedozo/ChestOpen.svg" }
                 VedozoTutorialPage { id: third; width: list.width; height: list.height; picture: "../../Art/Vedozo/Crown.svg" }
             }
