@@ -7,8 +7,8 @@
 #include "Platform/Scene/Scene.h"
 
 #include <QMatrix4x4>
-#include <QQuickWindow>
 #include <QQuickTransform>
+#include <QQuickWindow>
 
 #include <unordered_set>
 
@@ -35,13 +35,17 @@ private:
     QTransform _transform;
 };
 
+/// The item's plane transform, made at its first placing. It is looked for from the item's last child back, where it
+/// was added after the item's own children: an item is placed at every change of the scene, and a search from the
+/// first child would pass over all of them each time.
 PlaneTransform* TransformOf(QQuickItem& item)
 {
-    auto* transform = item.findChild<PlaneTransform*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!transform) {
-        transform = new PlaneTransform(&item);
-        transform->appendToItem(&item);
-    }
+    const QObjectList& children = item.children();
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        if (auto* transform = dynamic_cast<PlaneTransform*>(*child))
+            return transform;
+    auto* transform = new PlaneTransform(&item);
+    transform->appendToItem(&item);
     return transform;
 }
 
