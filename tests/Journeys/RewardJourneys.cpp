@@ -77,7 +77,10 @@ protected:
         EXPECT_DOUBLE_EQ(ClaimWheelAngle(), Quadrel::Core::WheelSpin::FinalAngle(spin.WinningIndex))
             << what << ": the wheel stopped elsewhere than the server's slot " << spin.WinningIndex << Keep(what);
         Wait(TimeSpan::FromSeconds(2));
+        Keep(what + "-won");
         TapIn("claimParent", "spinButton");
+        Wait(TimeSpan::FromSeconds(0.4));
+        Keep(what + "-prize-flying");
         ASSERT_TRUE(WaitUntil([&] { return Account().UnclaimedSpins.empty() && ServerBalance() > balance; }))
             << what << ": the prize was never collected" << Keep(what + "-collect");
         EXPECT_TRUE(WaitUntil([&] { return BarChips() == ServerChips(); }))
@@ -242,6 +245,8 @@ TEST_F(RewardJourney, TheFreeWheelIsSpunForAWatchedAdAndStopsOnTheServersSlot)
 
     // The super wheels are left on the list. Closed, the screen opens again from the main screen's wheel button.
     ASSERT_TRUE(WaitUntil([&] { return ShownIn("card0", "spinButton") != nullptr; })) << Keep("super-list");
+    Wait(TimeSpan::FromSeconds(1));
+    Keep("wheels-after-the-free-wheels-advertisement");
     Tap("closeButton");
     ASSERT_TRUE(WaitUntil([&] { return !Shown("wheelScreen") && ShownIn("wheelButtonHolder", "superWheel"); }))
         << "no super wheel button on the main screen" << Keep("wheel-button");

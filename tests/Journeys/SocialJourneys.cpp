@@ -238,6 +238,8 @@ TEST_F(JourneyTest, FriendRequestsThatArriveTogetherAreAskedOneAtATimeAndTheWait
         return name ? name->property("text").toString().toStdString() : std::string();
     };
     ASSERT_TRUE(WaitUntil([&] { return shownName() == "Ayla"; })) << "the first request never showed" << Keep("first");
+    Wait(TimeSpan::FromSeconds(1));
+    Keep("friend-request-first");
 
     Tap("acceptButton");
     // The answer puts nobody else to the player at once: the second request waits for another one to come.
@@ -251,6 +253,8 @@ TEST_F(JourneyTest, FriendRequestsThatArriveTogetherAreAskedOneAtATimeAndTheWait
     // The next arrival brings the oldest waiting request first.
     GameServer().Control().Push(me, FriendRequestFrom(me, 900'003, "Cem"));
     ASSERT_TRUE(WaitUntil([&] { return shownName() == "Berk"; })) << "not the oldest request" << Keep("second");
+    Wait(TimeSpan::FromSeconds(1));
+    Keep("friend-request-second");
     Tap("closeButton");
     ASSERT_TRUE(WaitUntil([&] { return Shown("nameText") == nullptr; })) << Keep("refused");
     const auto refusals = GameServer().Control().ReceivedWith(Quadrel::Core::MessageId::ApproveFriend);
@@ -280,6 +284,8 @@ TEST_F(JourneyTest, InvitationsThatCameBeforeTheTableListWaitAndShowOldestFirstW
         ASSERT_TRUE(WaitUntil([&] { return stake() == Quadrel::Core::Util::ChipFormat(expected); }))
             << "not the invitation at " << expected << " but " << stake()
             << Keep("invitation-" + std::to_string(expected));
+        // Once the curtain over the table list has opened.
+        Wait(TimeSpan::FromSeconds(1));
         Keep("invitation-" + std::to_string(expected));
         const std::string shown = Quadrel::Core::Util::ChipFormat(expected);
         TapWhenFree([&] { return ShownWhere("closeButton", "stakeText", shown); }, "the invitation's close button");

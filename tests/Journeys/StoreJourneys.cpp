@@ -195,6 +195,7 @@ TEST_F(StoreJourney, APartnerCodeTypedTooLongIsRefusedWholeAndAnAcceptedOneNames
     Tap("inputField");
     TypeText("FIZZO2026AB");
     EXPECT_EQ(TextOfItem(Shown("inputField")), "FIZZO2026AB") << "the field cut the code silently";
+    Keep("partner-code-typed-long");
     Tap("sendButton");
     ASSERT_TRUE(WaitUntil([&] {
         return Shown("messageLabel") && TextOfItem(Shown("messageLabel")) == Translated("partner_not_acceptable_code");
@@ -213,6 +214,8 @@ TEST_F(StoreJourney, APartnerCodeTypedTooLongIsRefusedWholeAndAnAcceptedOneNames
         Quadrel::Core::Util::NumberToString(FizzoChips) + " " + Translated("partner_reward_chips");
     EXPECT_NE(TextOfItem(Shown("messageLabel")).find(prize), std::string::npos)
         << TextOfItem(Shown("messageLabel")) << Keep("code-accepted");
+    Wait(TimeSpan::FromSeconds(1));
+    Keep("partner-code-accepted");
     Tap("rightButton");
     EXPECT_TRUE(WaitUntil([&] { return ServerChips() == before + FizzoChips; }));
 }

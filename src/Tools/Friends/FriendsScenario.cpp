@@ -202,11 +202,13 @@ Task<> FriendsScenario::Show(Screen screen)
     Parts& parts = *_parts;
     switch (screen) {
     case Screen::Friends:
-    case Screen::FriendsNone: {
+    case Screen::FriendsNone:
+    case Screen::FriendsAskingPermission:
+    case Screen::FriendsNoneAskingPermission: {
         const auto view = co_await parts.Make<IFriendsView>(ViewName::FriendsView, LayerName::MiddleUI);
         view->SetData(25'000, FriendSortType::Online);
         std::vector<FriendInfoModel> friends;
-        if (screen == Screen::Friends)
+        if (screen == Screen::Friends || screen == Screen::FriendsAskingPermission)
             friends = {{.Uid = 101,
                         .Name = "Mehmet Ali Kaya",
                         .Chips = 9'480'000,
@@ -229,7 +231,12 @@ Task<> FriendsScenario::Show(Screen screen)
                         .LastSeenInMilliseconds = 2 * 86'400'000LL,
                         .FriendStatus = FriendStatus::Offline,
                         .FriendGiftState = FriendGiftState::SendDisabled}};
-        view->ShowFacebookUserContent(friends);
+        if (screen == Screen::FriendsAskingPermission)
+            view->ShowInGameFriendsAndPermissionContent(friends);
+        else if (screen == Screen::FriendsNoneAskingPermission)
+            view->ShowNoInGameFriendsAndPermissionContent();
+        else
+            view->ShowFacebookUserContent(friends);
         co_await view->Show();
         break;
     }

@@ -14,6 +14,9 @@ public:
     enum class Screen {
         Friends,
         FriendsNone,
+        /// A player of the social network who has not let the game see his friends: the list and the button that asks.
+        FriendsAskingPermission,
+        FriendsNoneAskingPermission,
         SendAndCollect,
         FriendRequest,
         TableInvitation,

@@ -3,6 +3,7 @@
 #include "Core/Model/Rooms/MenuItems.h"
 #include "Core/Model/Rooms/TableModels.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/BaseView.h"
 #include "Core/View/Concrete/BasicPopupView.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
@@ -180,6 +181,13 @@ Task<> LobbyScenario::Show(Screen screen)
             offer->SetCurrentOffer(OfferData::Of({.Id = CampaignId::ChipOfferCampaign,
                                                   .ExpireTime = DateTime::Now() + TimeSpan::FromHours(36),
                                                   .Priority = 20}));
+        }
+        // As far as a drag takes the row: its last card stands at the right edge.
+        const auto* drawn = dynamic_cast<const BaseView*>(view.get());
+        if (screen == Screen::MainScrolled && drawn && drawn->Root()) {
+            QQuickItem& scroller = FieldOf(*drawn->Root(), "cardScroller");
+            scroller.setProperty("contentX",
+                                 std::max(0.0, scroller.property("contentWidth").toDouble() - scroller.width()));
         }
     }
 

@@ -17,6 +17,8 @@ public:
     /// enter and on one that his level and chips lock.
     enum class Screen {
         Main,
+        /// The main screen with its card row dragged to its far end.
+        MainScrolled,
         MainWithPopup,
         TableList,
         PlusTableList,

@@ -3,6 +3,7 @@
 #include "Core/Model/Store/ProductsData.h"
 #include "Core/Service/Partner/IPartnerService.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/BasicPopupView.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/Concrete/Store/StoreView.h"
@@ -12,6 +13,7 @@
 #include "Core/View/Concrete/Vip/VipFaqView.h"
 #include "Core/View/Concrete/Vip/VipViews.h"
 #include "Core/View/Interface/Announcement/IWelcomeToNovumView.h"
+#include "Core/View/Interface/IBasicPopupView.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
@@ -104,6 +106,7 @@ StoreScenario::StoreScenario() : _parts(std::make_unique<Parts>())
     for (auto& view : SocialViews())
         if (view.name == ViewName::WelcomeToNovumView)
             views.push_back(std::move(view));
+    views.push_back({ViewName::BasicPopupView, ViewOf<BasicPopupView>("Popup", "BasicPopupView")});
     parts.Generator = New<ViewGenerator>(factory, std::move(views), std::vector<ThemeViewRefPair>{}, *parts.Layout);
 }
 
@@ -160,9 +163,10 @@ Task<> StoreScenario::Show(Screen screen)
         VipProgress{320, 1000}, true, false);
     view->SetPartnerStatus(EStoreSection::Fizzo, true);
     view->SetPartnerStatus(EStoreSection::Velmora, false);
-    const EStoreSection section = screen == Screen::Tickets       ? EStoreSection::Tickets
-                                  : screen == Screen::PartnerCode ? EStoreSection::Fizzo
-                                                                  : EStoreSection::Chips;
+    const EStoreSection section = screen == Screen::Tickets ? EStoreSection::Tickets
+                                  : screen == Screen::PartnerCode || screen == Screen::PartnerCodeAccepted
+                                      ? EStoreSection::Fizzo
+                                      : EStoreSection::Chips;
     view->SetSection(section);
     co_await view->Show();
     if (screen == Screen::CancelledHint) {
@@ -171,6 +175,19 @@ Task<> StoreScenario::Show(Screen screen)
         if (buttons.size() > 1)
             buttons[1]->OnStoreButtonClicked.Raise(EStoreSection::Chips, *buttons[1]->Product(), *buttons[1]);
         view->ShowPurchaseCancelledPopup(false);
+    }
+    if (screen == Screen::PartnerCodeAccepted) {
+        // The code as typed, and the message that the store's controller writes when the partner accepts it.
+        FieldOf(FieldOf(*view->Root(), "fizzoSection"), "inputField").setProperty("text", "FIZZO2026");
+        const ViewData accepted = co_await parts.Generator->GetView(ViewName::BasicPopupView, LayerName::TopUI, 100,
+                                                                    ViewType::Of<IBasicPopupView>());
+        const auto popup = As<IBasicPopupView>(accepted.View.Lock());
+        parts.Views.push_back(accepted.View);
+        popup->SetMessage(Util::LocalizedFormat("partner_success_message", Util::NumberToString(10'000),
+                                                Util::Localized("partner_reward_chips")));
+        popup->RemoveLeftButton();
+        popup->AddRightButton(PopupButtonType::Check, "");
+        co_await popup->Show();
     }
     if (screen == Screen::WelcomeGiftOverStore) {
         const ViewData welcome = co_await parts.Generator->GetView(ViewName::WelcomeToNovumView, LayerName::TopUI, 1,

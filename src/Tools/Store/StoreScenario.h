@@ -19,6 +19,8 @@ public:
         CampaignChips,
         Tickets,
         PartnerCode,
+        /// A partner's code typed and accepted: the message that names the prize over the store.
+        PartnerCodeAccepted,
         CancelledHint,
         VipCenter,
         VipFaq,

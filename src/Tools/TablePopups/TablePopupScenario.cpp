@@ -91,6 +91,8 @@ struct TablePopupScenario::Parts
         New<TableScenario>(TableScenarioOptions{.TablePieces = true, .MoreViews = PopupViews()});
     std::shared_ptr<SampleChat> Chat = New<SampleChat>();
     std::shared_ptr<IView> View;
+    /// The popup's closing, which runs on while the screen is looked at.
+    Task<> Closing;
 };
 
 TablePopupScenario::TablePopupScenario(Kind kind, std::string language) : _parts(std::make_unique<Parts>())
@@ -136,7 +138,8 @@ Task<> TablePopupScenario::Show()
             12'500, false, 0, false, ActiveGameModel::GameMode::Default);
         break;
     }
-    case Kind::StartGame: {
+    case Kind::StartGame:
+    case Kind::StartGameClosing: {
         const ViewData data = co_await load(ViewName::StartGamePopUp, ViewType::Of<IStartGamePopUpView>());
         const auto view = As<StartGamePopUpView>(data.View.Lock());
         parts.View = view;
@@ -145,6 +148,8 @@ Task<> TablePopupScenario::Show()
         view->SetText("owner_start_game", 2'500, 125'000, 5);
         view->SetLeaveButtonActive(true);
         view->SetStartButtonActive(true);
+        if (parts.Kind == Kind::StartGameClosing)
+            parts.Closing = view->Hide();
         break;
     }
     case Kind::LevelUp: {
@@ -168,12 +173,20 @@ Task<> TablePopupScenario::Show()
             view->PressSpectatorsTab();
         break;
     }
-    case Kind::Rules: {
+    case Kind::Rules:
+    case Kind::RulesFourthPage: {
         const ViewData data = co_await load(ViewName::HowToPlayView, ViewType::Of<IHowToPlayView>());
         const auto view = As<HowToPlayView>(data.View.Lock());
         parts.View = view;
         view->SetListener({});
         co_await view->Show();
+        if (parts.Kind == Kind::RulesFourthPage) {
+            // The list glides there on Qt's own animation clock, which an offscreen picture does not run: it is
+            // put where the glide ends.
+            view->TurnTo(3);
+            QMetaObject::invokeMethod(&FieldOf(*view->Root(), "pager"), "positionViewAtIndex", Q_ARG(int, 3),
+                                      Q_ARG(int, 0));
+        }
         break;
     }
     case Kind::LeaveQuestion:

@@ -8,19 +8,23 @@
 namespace Quadrel::Tools {
 
 /// A table popup over the dealt table of `TableScenario`, filled with sample players in one language: the result
-/// of a won hand, the pre-game popup, the level-up popup, the chat with a few lines, the info bar with a text, or the
-/// rules screen. It talks to no server and lives until it is destroyed.
+/// of a won hand, the pre-game popup (also as it closes), the level-up popup, the chat with a few lines, the info bar
+/// with a text, or the rules screen. It talks to no server and lives until it is destroyed.
 class TablePopupScenario final : public Runtime::Object
 {
 public:
     enum class Kind {
         EndGame,
         StartGame,
+        /// The pre-game popup as it closes, from the moment it begins to fade.
+        StartGameClosing,
         LevelUp,
         Chat,
         ChatSpectators,
         InfoBar,
         Rules,
+        /// The rules turned to their fourth page by a press on its mark.
+        RulesFourthPage,
         LeaveQuestion,
         GoingDoubleQuestion,
         AlreadyStarted,

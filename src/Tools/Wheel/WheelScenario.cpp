@@ -1,5 +1,6 @@
 #include "Tools/Wheel/WheelScenario.h"
 
+#include "Core/Controller/Concrete/Wheel/FortuneWheelScrollController.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/DailyBonus/DailyBonusOfferView.h"
 #include "Core/View/Concrete/DailyBonus/DailyBonusView.h"
@@ -150,7 +151,9 @@ Task<> WheelScenario::Show(Screen screen)
     }
     case Screen::WheelList:
     case Screen::WheelClaim: {
-        const ViewData data = co_await parts.Generator->GetView(ViewName::FortuneWheel, LayerName::TopUI, 0,
+        // On the bottom layer, as the game opens it, so that the top bar stands over its strip.
+        const ViewData data = co_await parts.Generator->GetView(ViewName::FortuneWheel, LayerName::BottomUI,
+                                                                FortuneWheelScrollController::SortingOrder,
                                                                 ViewType::Of<IFortuneWheelScrollView>());
         const auto view = As<FortuneWheelScrollView>(data.View.Lock());
         parts.Views.push_back(data.View);

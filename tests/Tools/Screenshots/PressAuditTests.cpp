@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -43,17 +44,18 @@ bool Known(const std::string& shot, const std::string& finding)
     });
 }
 
-/// Whether a player sees the item: shown up to the window, not see-through, enabled, of some size, and not cut away
-/// by a clipping ancestor.
-bool Seen(const QQuickItem& item)
+/// Whether a player sees the item at a point of the window, by default its middle: shown up to the window, not
+/// see-through, enabled, of some size, and not cut away there by a clipping ancestor. A button half scrolled out of
+/// its row is seen where it is still drawn.
+bool Seen(const QQuickItem& item, std::optional<QPointF> at = std::nullopt)
 {
     if (!item.isVisible() || !item.isEnabled() || item.width() <= 0 || item.height() <= 0)
         return false;
-    const QPointF middle = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
-        if (at->opacity() <= 0)
+    const QPointF point = at.value_or(item.mapToScene(QPointF(item.width() / 2, item.height() / 2)));
+    for (const QQuickItem* up = &item; up; up = up->parentItem()) {
+        if (up->opacity() <= 0)
             return false;
-        if (at != &item && at->clip() && !at->contains(at->mapFromScene(middle)))
+        if (up != &item && up->clip() && !up->contains(up->mapFromScene(point)))
             return false;
     }
     return true;
@@ -201,7 +203,7 @@ std::vector<std::string> Audit(const Shot& shot)
         for (int x = Step / 2; x < window.width(); x += Step) {
             const auto target = pressAt(QPointF(x, y));
             const auto* area = target.Hit ? target.Hit->Get<ItemTouchArea>() : nullptr;
-            if (area && area->Item() && !Seen(*area->Item()) && reported.insert(target.Hit).second)
+            if (area && area->Item() && !Seen(*area->Item(), QPointF(x, y)) && reported.insert(target.Hit).second)
                 findings.push_back(Describe(*target.Hit) + " is not seen, yet takes presses, as at (" +
                                    std::to_string(x) + ", " + std::to_string(y) + ")");
         }
@@ -226,7 +228,10 @@ TEST_P(PressAudit, EveryControlSeenTakesItsPressAndNothingUnseenTakesAny)
 std::vector<Shot> AuditedShots()
 {
     GuiApplication();
-    return Quadrel::Tools::Shots();
+    // A screen caught moving, as a popup fades out, is not one that a player presses.
+    std::vector<Shot> shots = Quadrel::Tools::Shots();
+    std::erase_if(shots, [](const Shot& shot) { return shot.Settle.has_value(); });
+    return shots;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PressAudit, testing::ValuesIn(AuditedShots()),

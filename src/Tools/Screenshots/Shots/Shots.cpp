@@ -1,11 +1,14 @@
 #include "Tools/Screenshots/Shots/Shots.h"
 
+#include "Core/View/Concrete/Game/InfoBar/InfoBarView.h"
+#include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/Startup/GameScene.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/DesktopSession.h"
 #include "Platform/Quick/SceneWindow.h"
 #include "Platform/Quick/StandInAd.h"
+#include "Platform/Quick/StandInPurchaseSheet.h"
 #include "Platform/Quick/Views.h"
 #include "Runtime/Async.h"
 #include "Runtime/SteppedClock.h"
@@ -30,6 +33,7 @@
 #include <QResizeEvent>
 
 #include <optional>
+#include <tuple>
 
 namespace Quadrel::Tools {
 
@@ -208,6 +212,7 @@ std::vector<Shot> LobbyShots()
 {
     return EveryLanguageAndShape<LobbyScenario>(
         {{"lobby-main", LobbyScenario::Screen::Main, InMenu},
+         {"lobby-main-scrolled", LobbyScenario::Screen::MainScrolled, InMenu},
          {"lobby-main-popup", LobbyScenario::Screen::MainWithPopup, InMenu},
          {"lobby-table-list", LobbyScenario::Screen::TableList, InMenu},
          {"lobby-table-list-plus", LobbyScenario::Screen::PlusTableList, InMenu},
@@ -253,6 +258,8 @@ std::vector<Shot> FriendsShots()
     return EveryLanguageAndShape<FriendsScenario>(
         {{"friends", FriendsScenario::Screen::Friends, OverMain},
          {"friends-none", FriendsScenario::Screen::FriendsNone, OverMain},
+         {"friends-asking-permission", FriendsScenario::Screen::FriendsAskingPermission, OverMain},
+         {"friends-none-asking-permission", FriendsScenario::Screen::FriendsNoneAskingPermission, OverMain},
          {"send-and-collect", FriendsScenario::Screen::SendAndCollect, OverMain},
          {"friend-request", FriendsScenario::Screen::FriendRequest, OverMain},
          {"table-invitation", FriendsScenario::Screen::TableInvitation, OverMain},
@@ -278,6 +285,7 @@ std::vector<Shot> StoreShots()
          {"store-chips-campaign", StoreScenario::Screen::CampaignChips, InMenu},
          {"store-tickets", StoreScenario::Screen::Tickets, InMenu},
          {"store-partner-code", StoreScenario::Screen::PartnerCode, InMenu},
+         {"store-partner-code-accepted", StoreScenario::Screen::PartnerCodeAccepted, InMenu},
          {"store-cancelled-hint", StoreScenario::Screen::CancelledHint, InMenu},
          {"vip-center", StoreScenario::Screen::VipCenter, InMenu},
          {"vip-faq", StoreScenario::Screen::VipFaq, InMenu},
@@ -321,6 +329,14 @@ std::vector<Shot> PrivacyShots()
                                                    {"privacy-pin", PrivacyScenario::Screen::PrivacyPin}});
 }
 
+/// A table popup over the dealt table, in that language.
+Task<> ShowTablePopup(TablePopupScenario::Kind kind, const char* language)
+{
+    const auto popup = New<TablePopupScenario>(kind, language);
+    Platform::Node::Create("Table popup scenario")->Add<Keeper>(popup);
+    return popup->Show();
+}
+
 /// The table's popups over the dealt table, and the rules screen, in both languages and at the three screen shapes.
 std::vector<Shot> TablePopupShots()
 {
@@ -332,18 +348,27 @@ std::vector<Shot> TablePopupShots()
                                                    {"table-chat-spectators", Kind::ChatSpectators},
                                                    {"table-info-bar", Kind::InfoBar},
                                                    {"how-to-play", Kind::Rules},
+                                                   {"how-to-play-fourth-page", Kind::RulesFourthPage},
                                                    {"table-leave-question", Kind::LeaveQuestion},
                                                    {"table-going-double-question", Kind::GoingDoubleQuestion},
                                                    {"table-already-started", Kind::AlreadyStarted},
                                                    {"server-update", Kind::ServerUpdate}};
     std::vector<Shot> shots;
     for (const auto& [name, kind] : popups)
-        for (Shot& shot : EveryLanguageAndShape(name, [kind](const char* language) {
-                 const auto popup = New<TablePopupScenario>(kind, language);
-                 Platform::Node::Create("Table popup scenario")->Add<Keeper>(popup);
-                 return popup->Show();
-             }))
+        for (Shot& shot :
+             EveryLanguageAndShape(name, [kind](const char* language) { return ShowTablePopup(kind, language); }))
             shots.push_back(std::move(shot));
+    // Caught moving: the toast halfway in, fading as it slides, and the pre-game popup halfway through the fade of
+    // its closing, with the stake and safe it had.
+    const std::tuple<const char*, Kind, TimeSpan> moving[] = {
+        {"table-info-bar-sliding", Kind::InfoBar, Core::InfoBarView::SlideDuration / 2},
+        {"table-start-game-popup-closing", Kind::StartGameClosing, Core::MonoView::FadeDuration / 2}};
+    for (const auto& [name, kind, settle] : moving)
+        for (Shot& shot :
+             EveryLanguageAndShape(name, [kind](const char* language) { return ShowTablePopup(kind, language); })) {
+            shot.Settle = settle;
+            shots.push_back(std::move(shot));
+        }
     return shots;
 }
 
@@ -417,6 +442,21 @@ std::vector<Shot> StandInAdShots()
             {"stand-in-ad-closable", closable}};
 }
 
+/// The desktop's stand-in of a phone store's purchase sheet, over the store's chips as a press there opens it.
+std::vector<Shot> StandInPurchaseSheetShots()
+{
+    const auto store = ScenarioScreen<StoreScenario>(StoreScenario::Screen::Chips);
+    const auto sheet = [store]() -> Task<> {
+        co_await store();
+        co_await Platform::StandInPurchaseSheet::Show("20,000 Chips", "$0.99", [](bool) {});
+    };
+    std::vector<Shot> shots;
+    for (const auto& [shape, size] : Shapes)
+        shots.push_back(
+            {std::string("stand-in-purchase-sheet") + shape, InLanguage("en", Framed(InMenu, sheet)), size});
+    return shots;
+}
+
 /// A few screens in windows outside the laid-out shapes, in English.
 std::vector<Shot> OutsideShapeShots()
 {
@@ -439,17 +479,14 @@ std::vector<Shot> OutsideShapeShots()
              return scenario->Show();
          }},
         {"lobby-main-en", lobby(LobbyScenario::Screen::Main)},
+        {"lobby-main-scrolled-en", lobby(LobbyScenario::Screen::MainScrolled)},
         {"lobby-main-popup-en", lobby(LobbyScenario::Screen::MainWithPopup)},
         {"lobby-table-list-en", lobby(LobbyScenario::Screen::TableList)},
         {"lobby-select-room-en", lobby(LobbyScenario::Screen::SelectRoom)},
         {"login-en", ScenarioScreen<LoginScenario>(LoginScenario::Screen::Buttons)},
         {"legal-new-player-en", ScenarioScreen<LoginScenario>(LoginScenario::Screen::TermsForANewPlayer)},
         {"store-chips-en", ScenarioScreen<StoreScenario>(StoreScenario::Screen::Chips)},
-        {"table-end-game-popup-en", [] {
-             const auto popup = New<TablePopupScenario>(TablePopupScenario::Kind::EndGame, "en");
-             Platform::Node::Create("Table popup scenario")->Add<Keeper>(popup);
-             return popup->Show();
-         }}};
+        {"table-end-game-popup-en", [] { return ShowTablePopup(TablePopupScenario::Kind::EndGame, "en"); }}};
     std::vector<Shot> shots;
     for (const auto& [name, show] : screens)
         for (const auto& [shape, size] : {std::pair{"-1600x450", VeryWide}, std::pair{"-1000x1000", Square}})
@@ -494,6 +531,8 @@ std::vector<Shot> Shots()
         shots.push_back(std::move(shot));
     for (Shot& shot : StandInAdShots())
         shots.push_back(std::move(shot));
+    for (Shot& shot : StandInPurchaseSheetShots())
+        shots.push_back(std::move(shot));
     return shots;
 }
 
@@ -517,7 +556,7 @@ ShotStage::ShotStage(const Shot& shot) :
                    (shown.IsFaulted() ? Describe(shown.Error()) : std::string("it never finished loading"));
         return;
     }
-    Run(SettleTime);
+    Run(shot.Settle.value_or(SettleTime));
 }
 
 ShotStage::~ShotStage() = default;

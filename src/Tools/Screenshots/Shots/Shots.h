@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct Shot
     std::function<Runtime::Task<>()> Show;
     /// The window in pixels: 16:9 unless the shot is of another screen shape.
     QSize Size{Platform::SceneWindow::DefaultWidth, Platform::SceneWindow::DefaultHeight};
+    /// How long the screen runs once it has opened: by default until it has come to rest, less to catch it moving.
+    std::optional<Runtime::TimeSpan> Settle;
 };
 
 /// Every screen that exists offscreen, in each language and screen shape it is drawn in. A screen of the menu is
