@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Widgets
 
 // One game-mode card of the main screen: a wooden-rimmed panel with its emblem, title, players and join button.
@@ -20,32 +21,28 @@ Item {
     // A short card keeps its emblem by giving its texts less room.
     readonly property bool compact: height < 420
 
-    Rectangle {
+    // The shadow, the wood and the rimmed panel are whole paths: the software renderer draws a rounded rectangle in
+    // pieces, whose joins leave hairlines at a fractional scale.
+    Pill {
         anchors.fill: parent
         anchors.topMargin: Theme.shadowOffset
         anchors.bottomMargin: -Theme.shadowOffset
         radius: Theme.panelRadius
         color: Theme.shadow
     }
-    // The software renderer draws a rounded panel in pieces, which leave a hairline at a fractional scale: plain wood
-    // behind the joins fills it.
-    Rectangle {
-        anchors.fill: parent
-        anchors.leftMargin: Theme.panelRadius - 4
-        anchors.rightMargin: Theme.panelRadius - 4
-        color: Theme.wood
-    }
-    Rectangle {
+    Pill {
         anchors.fill: parent
         radius: Theme.panelRadius
         color: Theme.wood
-        Rectangle {
+        Pill {
+            id: panel
             anchors.fill: parent
             anchors.margins: 10
             radius: Theme.panelRadius - 8
-            border.color: card.accent
-            border.width: Theme.panelBorder
-            gradient: Gradient {
+            borderColor: card.accent
+            borderWidth: Theme.panelBorder
+            fillGradient: LinearGradient {
+                x1: 0; y1: 0; x2: 0; y2: panel.height
                 GradientStop { position: 0.0; color: Theme.panelTop }
                 GradientStop { position: 1.0; color: Theme.panelBottom }
             }
@@ -161,17 +158,16 @@ Item {
             text: ""
         }
     }
-    Rectangle {
+    Pill {
         id: badge
         visible: false
         anchors.top: join.top
         anchors.bottom: secondary.bottom
         anchors.left: join.left
         anchors.right: join.right
-        radius: height / 2
         color: "#99000000"
-        border.color: Theme.goldDark
-        border.width: 3
+        borderColor: Theme.goldDark
+        borderWidth: 3
         Label {
             id: lockText
             anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Widgets
 
 // One table of a room: the stake on top, the seats round the felt, and the safe's amount below.
@@ -19,20 +20,23 @@ Item {
     width: 380
     height: 470
 
-    Rectangle {
+    // The shadow and the panel are drawn as whole paths: pieced rounded rectangles show seams when the carousel
+    // scales the card.
+    Pill {
         anchors.fill: parent
         anchors.topMargin: Theme.shadowOffset
         radius: Theme.panelRadius
         color: Theme.shadow
     }
-    Rectangle {
+    Pill {
         id: panel
         anchors.fill: parent
         anchors.bottomMargin: Theme.shadowOffset
         radius: Theme.panelRadius
-        border.width: Theme.panelBorder
-        border.color: card.plusLook ? Theme.goldLight : Theme.woodLight
-        gradient: Gradient {
+        borderWidth: Theme.panelBorder
+        borderColor: card.plusLook ? Theme.goldLight : Theme.woodLight
+        fillGradient: LinearGradient {
+            x1: 0; y1: 0; x2: 0; y2: panel.height
             GradientStop { position: 0.0; color: card.plusLook ? "#4a3a1a" : Theme.panelTop }
             GradientStop { position: 1.0; color: card.plusLook ? "#2a1f0c" : Theme.panelBottom }
         }
@@ -120,7 +124,7 @@ Item {
     }
 
     // Cards further back sink into the dark.
-    Rectangle {
+    Pill {
         anchors.fill: panel
         radius: Theme.panelRadius
         color: "#000000"

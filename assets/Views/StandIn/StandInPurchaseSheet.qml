@@ -26,6 +26,7 @@ Item {
         width: 760
         height: 400
         radius: 28
+        antialiasing: true
         color: "#ffffff"
 
         Label {
@@ -66,6 +67,7 @@ Item {
             x: 48; y: 244
             width: 300; height: 88
             radius: 44
+            antialiasing: true
             color: "#ffffff"
             border.color: "#dadce0"; border.width: 3
             Label {
@@ -81,6 +83,7 @@ Item {
             x: parent.width - 48 - width; y: 244
             width: 300; height: 88
             radius: 44
+            antialiasing: true
             color: "#01875f"
             Label {
                 anchors.centerIn: parent

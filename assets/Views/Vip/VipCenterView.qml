@@ -88,13 +88,18 @@ Item {
     }
 
     FittedStage {
+        id: stage
         topInset: 104
         height: 640
 
+        // The cards run from edge to edge of the screen, also where a short screen shrinks the stage, so that no card
+        // is cut off in the middle of the felt.
         Flickable {
             id: scroller
-            x: 0; y: 0
-            width: 1334
+            readonly property real spread: stage.parent ? Math.max(stage.width, stage.parent.width / stage.scale)
+                                                        : stage.width
+            x: (stage.width - spread) / 2; y: 0
+            width: spread
             height: 316
             interactive: false
             clip: true
@@ -163,16 +168,15 @@ Item {
                 wrapMode: Text.NoWrap
                 text: ""
             }
-            Rectangle {
+            Pill {
                 id: activeMark
                 visible: false
                 anchors.right: parent.right
                 y: -6
                 width: 180; height: 40
-                radius: 20
                 color: "#3f9a3c"
-                border.color: Theme.goldLight
-                border.width: 2
+                borderColor: Theme.goldLight
+                borderWidth: 2
                 Label {
                     id: activeLabel
                     anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Widgets
 
 // One Vured table: its stake in large digits, the balances it admits, and the button to ask for a seat.
@@ -27,19 +28,22 @@ Item {
         height: 1
     }
 
-    Rectangle {
+    // Whole paths, not pieced rounded rectangles, whose joins show as seams when the carousel scales the card.
+    Pill {
         anchors.fill: parent
         anchors.topMargin: Theme.shadowOffset
         radius: Theme.panelRadius
         color: Theme.shadow
     }
-    Rectangle {
+    Pill {
+        id: panel
         anchors.fill: parent
         anchors.bottomMargin: Theme.shadowOffset
         radius: Theme.panelRadius
-        border.width: Theme.panelBorder
-        border.color: card.front ? Theme.goldLight : "#8f6bbf"
-        gradient: Gradient {
+        borderWidth: Theme.panelBorder
+        borderColor: card.front ? Theme.goldLight : "#8f6bbf"
+        fillGradient: LinearGradient {
+            x1: 0; y1: 0; x2: 0; y2: panel.height
             GradientStop { position: 0.0; color: "#5b2a8c" }
             GradientStop { position: 1.0; color: "#2a1046" }
         }
@@ -144,7 +148,7 @@ Item {
     }
 
     // Cards further back sink into the dark.
-    Rectangle {
+    Pill {
         anchors.fill: parent
         anchors.bottomMargin: Theme.shadowOffset
         radius: Theme.panelRadius
