@@ -196,7 +196,7 @@ Item {
                     border.width: 2
                     Text {
                         anchors.centerIn: parent
-                        visible: face.status !== Image.Ready
+                        visible: !face.ready
                         textFormat: Text.PlainText
                         color: Theme.textDark
                         font.family: Theme.fontFamily
@@ -204,11 +204,10 @@ Item {
                         font.pixelSize: 24
                         text: model.initial
                     }
-                    Image {
+                    RoundPicture {
                         id: face
                         anchors.fill: parent
                         anchors.margins: 3
-                        fillMode: Image.PreserveAspectCrop
                         source: model.picture
                     }
                 }

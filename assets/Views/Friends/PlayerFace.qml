@@ -14,16 +14,15 @@ Rectangle {
     border.width: 4
     Label {
         anchors.fill: parent
-        visible: image.status !== Image.Ready
+        visible: !image.ready
         font.pixelSize: face.height * 0.45
         text: face.initial
     }
-    Image {
+    RoundPicture {
         id: image
         anchors.fill: parent
         anchors.margins: 4
+        radius: parent.radius - 4
         source: face.picture
-        fillMode: Image.PreserveAspectCrop
-        visible: status === Image.Ready
     }
 }

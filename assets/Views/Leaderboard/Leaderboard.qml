@@ -105,23 +105,22 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 60
                             height: 60
-                            // A rounded square: the square picture sits inside its rim.
+                            // A rounded square: the picture is cut to the rim's corners.
                             radius: 12
                             color: Theme.wood
                             border.color: Theme.gold
                             border.width: 3
                             Label {
                                 anchors.fill: parent
-                                visible: picture.status !== Image.Ready
+                                visible: !picture.ready
                                 text: model.initial
                             }
-                            Image {
+                            RoundPicture {
                                 id: picture
                                 anchors.fill: parent
                                 anchors.margins: 3
+                                radius: parent.radius - 3
                                 source: model.picture
-                                fillMode: Image.PreserveAspectCrop
-                                visible: status === Image.Ready
                             }
                         }
                         Label {

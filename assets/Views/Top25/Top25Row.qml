@@ -48,24 +48,23 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(48, row.height - 10)
         height: width
-        // A rounded square: the square picture sits inside its rim.
+        // A rounded square: the picture is cut to the rim's corners.
         radius: 10
         color: Theme.wood
         border.color: Theme.gold
         border.width: 2
         Label {
             anchors.fill: parent
-            visible: picture.status !== Image.Ready
+            visible: !picture.ready
             font.pixelSize: Theme.captionSize
             text: row.initial
         }
-        Image {
+        RoundPicture {
             id: picture
             anchors.fill: parent
             anchors.margins: 3
+            radius: parent.radius - 3
             source: row.picture
-            fillMode: Image.PreserveAspectCrop
-            visible: status === Image.Ready
         }
     }
     Label {
