@@ -20,6 +20,13 @@ constexpr std::string_view AlertTileAlreadyPicked = "alert_tile_already_picked";
 
 } // namespace
 
+bool PlayerRack::MaySayWhy() const
+{
+    // Once the game has ended there is no turn to speak of: a press on the pile or a tile then says nothing, where the
+    // table's alert would stand over the result.
+    return InfoBar && !(ActiveGameModel && ActiveGameModel->GameState.Value() == ActiveGameModel::State::Ending);
+}
+
 PlayerRack::PlayerRack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
     Rack(serviceLocator, std::move(context)), InfoBar(serviceLocator->Get<InfoBarModel>()),
     RequestService(serviceLocator->Get<IRequestService>()),
@@ -87,7 +94,7 @@ bool PlayerRack::TryToMoveTileSetAt(const TileSetPtr& tileSet, Index2D targetInd
 bool PlayerRack::TryToPushTileToStackPile(const TilePtr& tile, bool doubleClick)
 {
     if (!_canPushTile) {
-        if (InfoBar)
+        if (MaySayWhy())
             InfoBar->AddMessage(
                 Util::Localized(ActiveGameModel && ActiveGameModel->IsMyTurn() ? AlertPickTile : AlertNotYourTurn));
         return false;
@@ -222,7 +229,7 @@ bool PlayerRack::CanDraw()
 {
     if (_canDrawTile)
         return true;
-    if (InfoBar) {
+    if (MaySayWhy()) {
         if (!_onTurn)
             InfoBar->AddMessage(Util::Localized(AlertNotYourTurn));
         else if (_canPushTile)

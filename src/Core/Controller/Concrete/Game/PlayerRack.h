@@ -94,6 +94,9 @@ protected:
     std::shared_ptr<IRequestService> RequestService;
 
 private:
+    /// Whether a refused draw or discard may tell the player why on the info bar.
+    bool MaySayWhy() const;
+
     RackList _tileListInRack;
     std::vector<TileSetPtr> _tileSets;
     bool _canDrawTile = false;

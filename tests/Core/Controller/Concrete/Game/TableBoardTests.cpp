@@ -283,6 +283,15 @@ TEST_F(TableBoardTest, ARefusedDrawOrDiscardTellsThePlayerWhyAndSendsNothing)
     EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(0), false));
     EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_pick_tile"));
     EXPECT_THAT(Requests->Log, IsEmpty());
+
+    // Once the game has ended, presses on the pile or a tile say nothing over the result.
+    Model->SetCurrentPlayingPosition(1);
+    PlayerRack->OnTurnEnded();
+    Model->GameEnd(std::nullopt, nullptr, 0, false, false, true);
+    EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(0), false));
+    EXPECT_FALSE(Pool->TryToPushTileToPlayerRack(Pool->TopTile()));
+    EXPECT_EQ(InfoBar->GetCurrentMessage(), "");
+    EXPECT_THAT(Requests->Log, IsEmpty());
 }
 
 TEST_F(TableBoardTest, APileDrawPutsThePlaceholderInTheRackUntilTheServerNamesIt)
