@@ -68,7 +68,7 @@ bool ServerControl::BringBot(std::int64_t uid)
     Table* table = _server.TableOf(uid);
     if (!table || table->SeatedCount() >= table->Settings().Seats)
         return false;
-    return table->Sit(_server.Lobby().MakeBot(table->Settings().Stake * Table::BotStakes)).has_value();
+    return table->Sit(_server.Lobby().MakeBot(table->BotChips())).has_value();
 }
 
 int ServerControl::OpenTableOfBots(std::int64_t uid, int bots, std::int64_t stake)

@@ -177,7 +177,7 @@ void Table::RemoveSeat(int seat, int cause, bool announceStand)
             _botMoveAt.reset();
         } else {
             // The others play on: a bot takes over the rack, and the leaver's stake stays in the pot.
-            standIn = _makeBot(_settings.Stake * BotStakes);
+            standIn = _makeBot(BotChips());
         }
     }
     if (_ownerSeat == seat) {
@@ -222,7 +222,7 @@ void Table::FillWithBots(int keepFree)
     // From the last seat down, so that a user who comes next gets the first.
     for (int seat = Hand::MostSeats - 1; seat >= 0 && free > keepFree; --seat)
         if (IsSeat(seat) && !_seats[static_cast<std::size_t>(seat)]) {
-            Sit(_makeBot(_settings.Stake * BotStakes), seat);
+            Sit(_makeBot(BotChips()), seat);
             --free;
         }
     _startedByOwner = true;

@@ -57,11 +57,15 @@ public:
     using BotMaker = std::function<std::shared_ptr<Bot>(std::int64_t chips)>;
     /// The chips a bot brings, in stakes of one hand.
     static constexpr int BotStakes = 50;
+    /// The chips a bot brings to a table that plays for no stake (a race game), where a seat still shows a balance.
+    static constexpr std::int64_t StakeFreeBotChips = 25'000;
 
     Table(TableSettings settings, const Pace& pace, const Runtime::IClock& clock, std::mt19937_64& random,
           BotMaker makeBot);
 
     const TableSettings& Settings() const { return _settings; }
+    /// The chips that a bot sitting down here brings.
+    std::int64_t BotChips() const { return _settings.Stake > 0 ? _settings.Stake * BotStakes : StakeFreeBotChips; }
     int Id() const { return _settings.Id; }
     const std::optional<Hand>& CurrentHand() const { return _hand; }
     bool IsPlaying() const { return _hand && !_hand->IsOver(); }

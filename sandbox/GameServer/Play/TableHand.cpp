@@ -451,7 +451,7 @@ void Table::AfterHand()
         } else if (member->Chips() < _settings.Stake) {
             if (member->IsBot()) {
                 RemoveSeat(seat, -1, false);
-                Sit(_makeBot(_settings.Stake * BotStakes), seat);
+                Sit(_makeBot(BotChips()), seat);
             } else {
                 RemoveSeat(seat, NotEnoughChipsCause, true);
                 Watch(member);

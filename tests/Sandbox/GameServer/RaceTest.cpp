@@ -37,7 +37,11 @@ TEST_F(RaceTest, ARunStartsForItsFeeAndEachGameMovesItUpOrCostsALife)
     client->Say(Json{{"command", MessageId::VedozoMatchMake}});
     EXPECT_EQ(Wire::Int(Take(*client, MessageId::VedozoMatchMake), "resultCode", 0), 0);
     EXPECT_EQ(Take(*client, MessageId::VedozoMatchMakeResult)["players"].size(), 1U) << "the opponent";
-    EXPECT_EQ(Take(*client, MessageId::JoinGame)["gameType"], "T");
+    const Json joined = Take(*client, MessageId::JoinGame);
+    EXPECT_EQ(joined["gameType"], "T");
+    for (const Json& seated : joined["players"])
+        if (seated["uid"] != Guest)
+            EXPECT_GT(seated["chips"].get<std::int64_t>(), 0) << "the opponent's seat shows a balance";
     ProtocolPlayer player(*client);
     ASSERT_TRUE(RunUntil(
         [&] {
