@@ -129,12 +129,14 @@ Item {
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             // The ladder's line, one stroke behind every row from the first step to the final chest, through each
-            // row's step.
+            // row's step; it ends under the first step and the final chest, whose rows are centred on them.
             Rectangle {
-                x: rows.x + rows.leftPadding * rows.scale
-                visible: rows.children.length > 0
-                y: rows.y + (visible ? rows.children[0].stepY : 0) * rows.scale - height / 2
-                width: Math.max(0, rows.width - rows.leftPadding - rows.rightPadding) * rows.scale
+                readonly property Item first: rows.children.length > 0 ? rows.children[0] : null
+                readonly property Item last: rows.children.length > 0 ? rows.children[rows.children.length - 1] : null
+                visible: first !== null
+                x: rows.x + (visible ? first.x + first.width / 2 : 0) * rows.scale
+                y: rows.y + (visible ? first.stepY : 0) * rows.scale - height / 2
+                width: visible ? Math.max(0, last.x + last.width / 2 - first.x - first.width / 2) * rows.scale : 0
                 height: 14 * rows.scale
                 color: Theme.goldDark
                 opacity: 0.6

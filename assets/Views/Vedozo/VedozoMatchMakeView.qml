@@ -22,6 +22,9 @@ Item {
     property Item rotateObject1: rays1
     width: 1334
     height: 750
+    // On a short screen the rays shrink about the frames, so that they stay below the text at the top.
+    readonly property real raysScale: Math.max(0.75, Math.min(1, (players.y + frame0.y + frame0.height / 2
+        - description.y - description.height - Theme.spacing) / Math.max(1, rays0.height / 2)))
 
     Rectangle {
         anchors.fill: parent
@@ -40,6 +43,7 @@ Item {
         color: Theme.goldLight
     }
     Row {
+        id: players
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -10
         spacing: 120
@@ -50,6 +54,7 @@ Item {
                 anchors.centerIn: frame0
                 source: "../../Art/Vedozo/Rays.svg"
                 sourceSize.width: 420
+                scale: search.raysScale
             }
             Rectangle {
                 id: frame0
@@ -109,6 +114,7 @@ Item {
                 anchors.centerIn: frame1
                 source: "../../Art/Vedozo/Rays.svg"
                 sourceSize.width: 420
+                scale: search.raysScale
             }
             Rectangle {
                 id: frame1
