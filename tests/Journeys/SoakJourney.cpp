@@ -708,6 +708,10 @@ protected:
             control.StopDropping(command);
         }
         _losing = 0;
+        // What the slow connection still holds arrives before the player moves on: messages sent from now on leave
+        // at once and would overtake it, the old table's end after a new table's deal.
+        if (_delay > TimeSpan::Zero())
+            Wait(std::exchange(_delay, TimeSpan::Zero()) + TimeSpan::FromSeconds(0.5));
         WebApi().ClearScripts();
         if (_resized && Chance(2)) {
             ResizeWindow(Canvas);
@@ -930,10 +934,13 @@ protected:
             Step("a lost reply");
             break;
         case 8: {
-            // Every message of the table alike, so that they stay in order, as one slow connection keeps them.
+            // Every message of the table alike, and by the same time until the hand ends, so that they stay in
+            // order, as one slow connection keeps them: a shorter delay would let later messages overtake.
             const TimeSpan delay = TimeSpan::FromSeconds(1 + static_cast<double>(Pick(4)));
+            if (_delay == TimeSpan::Zero())
+                _delay = delay;
             for (const int command : TableMessages)
-                control.Delay(command, delay);
+                control.Delay(command, _delay);
             Injected("delayed replies");
             Step("a delayed reply");
             break;
@@ -1124,6 +1131,8 @@ protected:
     bool _refuseEveryMove = false;
     /// The message whose loss is armed: once it is lost, the connection goes.
     int _losing = 0;
+    /// How late the table's messages leave the server in this hand, if they are held back.
+    TimeSpan _delay;
     QSize _size = Canvas;
 };
 
