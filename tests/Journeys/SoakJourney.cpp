@@ -362,6 +362,7 @@ protected:
         Wait(BetweenPresses);
         if (TilesIn(false).empty() || !Seated())
             return true;
+        const auto held = ServerRack();
         DragBetween(from, to);
         Moved("rearranged");
         const bool moved = WaitUntil(
@@ -372,6 +373,14 @@ protected:
                 return !Seated();
             },
             TimeSpan::FromSeconds(3));
+        if (!moved && ServerRack() != held && _pressedAgain < 2) {
+            // The server played the turn that ran out while the finger held the tile, and the rack sent the tile
+            // back to its cell: the player presses again.
+            ++_pressedAgain;
+            const bool free = AtTheTable(_step);
+            _pressedAgain = 0;
+            return free;
+        }
         if (!moved && !FreeRackTile() && _pressedAgain < 2) {
             // The press opened something over the rack, as a press on the wild tile may: the player closes it
             // with the back key, and the rack must take the next press.
