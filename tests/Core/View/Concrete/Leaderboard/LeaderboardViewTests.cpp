@@ -47,12 +47,18 @@ protected:
         return model->data(model->index(row, 0), role).toString();
     }
 
-    void ClickCell(int row)
+    QQuickItem* CellItem(int row) const
     {
         auto* list = qvariant_cast<QQuickItem*>(_view->Root()->property("cells"));
         QMetaObject::invokeMethod(list, "forceLayout");
         QQuickItem* item = nullptr;
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+        return item;
+    }
+
+    void ClickCell(int row)
+    {
+        QQuickItem* item = CellItem(row);
         ASSERT_NE(item, nullptr);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, centre.toPoint());
@@ -96,6 +102,37 @@ TEST_F(LeaderboardViewTest, RowsAreNumberedByRankOrPositionDrawnLiterallyAndRepo
     ClickCell(2);
     ClickCell(0);
     EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"Top25", "13", "11"}));
+}
+
+TEST_F(LeaderboardViewTest, ARowsPictureIsCutToTheCornersOfItsRim)
+{
+    const auto http = New<FakeHttpClient>();
+    http->On("/11.png", SamplePng());
+    Provide<IHttpClient>(http);
+    _scene->Add<Quadrel::Engine::ImageCacheLoader>();
+    _view->FillView({{.Uid = 11, .Name = "Ada", .Chips = 1'500'000, .Level = 12, .Image = Picture(), .Rank = 0}});
+    Step(4);
+    QQuickItem* row = CellItem(0);
+    ASSERT_NE(row, nullptr);
+    QQuickItem* picture = nullptr;
+    for (QQuickItem* item : row->findChildren<QQuickItem*>())
+        if (QString(item->metaObject()->className()).startsWith("RoundPicture"))
+            picture = item;
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->property("ready").toBool());
+    Step(2); // the canvas draws at the next frames
+    const QImage shot = _window->Grab();
+    const double scale = shot.width() / _window->Window().width();
+    // Whether the picture (dark green) is drawn at a point of the picture's own square.
+    const auto pictureAt = [&](QPointF point) {
+        const QColor colour = shot.pixelColor((picture->mapToScene(point) * scale).toPoint());
+        return std::abs(colour.red()) + std::abs(colour.green() - 128) + std::abs(colour.blue()) < 40;
+    };
+    const double side = picture->width();
+    EXPECT_TRUE(pictureAt({side / 2, side / 2}));
+    EXPECT_TRUE(pictureAt({0.11 * side, 0.11 * side})) << "a rounded rim is followed, not cut to a circle";
+    EXPECT_FALSE(pictureAt({1, 1})) << "the picture's square corner stays within the rim";
+    EXPECT_FALSE(pictureAt({side - 1, side - 1}));
 }
 
 TEST_F(LeaderboardViewTest, AShorterListHidesTheCellsBeyondItAndTheSelectedSectionAsksOnce)
