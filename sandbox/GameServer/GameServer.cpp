@@ -13,7 +13,7 @@ GameServer::GameServer(GameServerOptions options, IAccountStore& accounts, const
     _options(std::move(options)), _accounts(accounts), _clock(clock), _random(_options.Seed), _control(*this),
     _lobby(_options.Pace, clock, _random), _timeBonus(clock)
 {
-    _lobby.OnTableCreated.Add(this, [this](Table& table) { Follow(table); });
+    _lobby.OnTableCreated.AddForEventLifetime(this, [this](Table& table) { Follow(table); });
 }
 
 GameServer::~GameServer()
@@ -32,15 +32,13 @@ void GameServer::Open()
 void GameServer::Start()
 {
     Open();
-    if (_frames == Runtime::SubscriptionId::None && Runtime::MainLoop::Exists())
-        _frames = Runtime::MainLoop::Current().OnUpdate.Add(this, [this] { Poll(); });
+    if (_frames.Empty() && Runtime::MainLoop::Exists())
+        _frames.Add(Runtime::MainLoop::Current().OnUpdate, this, [this] { Poll(); });
 }
 
 void GameServer::Stop()
 {
-    if (_frames != Runtime::SubscriptionId::None && Runtime::MainLoop::Exists())
-        Runtime::MainLoop::Current().OnUpdate.Remove(_frames);
-    _frames = Runtime::SubscriptionId::None;
+    _frames.Clear();
     _listener.reset();
 }
 
@@ -102,7 +100,7 @@ void GameServer::OnDisconnected(const std::shared_ptr<IClientLink>& link)
 
 void GameServer::Follow(Table& table)
 {
-    table.OnLeft.Add(this, [this, id = table.Id()](std::int64_t uid) {
+    table.OnLeft.AddForEventLifetime(this, [this, id = table.Id()](std::int64_t uid) {
         if (const auto found = _tableOf.find(uid); found != _tableOf.end() && found->second == id)
             _tableOf.erase(found);
     });

@@ -12,6 +12,7 @@
 
 #include "Runtime/Event.h"
 #include "Runtime/Object.h"
+#include "Runtime/Subscriptions.h"
 
 #include <map>
 #include <memory>
@@ -136,7 +137,8 @@ private:
     Sandbox::TimeBonus _timeBonus;
     std::unique_ptr<TlsIdentity> _tls;
     std::unique_ptr<LoopbackListener> _listener;
-    Runtime::SubscriptionId _frames = Runtime::SubscriptionId::None;
+    /// The loop's frames, heard while the server is started.
+    Runtime::Subscriptions _frames;
 
     std::map<const IClientLink*, std::shared_ptr<Connection>> _connections;
     std::map<std::int64_t, std::weak_ptr<Connection>> _signedIn;

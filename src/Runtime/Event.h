@@ -72,34 +72,57 @@ private:
 
 } // namespace Detail
 
+class Subscriptions;
+
 /// An ordered, synchronous, thread-safe list of listeners.
 ///
 /// A raise walks a snapshot: a listener removed meanwhile is still called, one added meanwhile is not, and the event
 /// itself may be destroyed by a listener. Receivers are held weakly: one that is gone is skipped, and a shared one is
 /// kept alive while it is being called. A listener may ignore the arguments by taking none.
+///
+/// Listening goes through a `Subscriptions` scope of the listener's owner, which ends it. Two kinds of listener say in
+/// their call that they have none: `AddForEventLifetime`, for one that lives exactly as long as the event (an event
+/// of the receiver's own, of an object that only the receiver holds, or of a one-shot operation that the receiver
+/// started), and `AddUntilRemoved`, for one that its owner removes by hand at a moment of its choosing, with a comment
+/// beside it that says why (an owner used from other threads, an object handed back to its pool).
 template <class... Args> class Event : public Detail::EventBase
 {
 public:
-    template <class T, class Class, class Method> SubscriptionId Add(T* receiver, Method Class::* method)
+    template <class T, class Class, class Method>
+    SubscriptionId AddForEventLifetime(T* receiver, Method Class::* method)
     {
-        auto call = [target = static_cast<Class*>(receiver), method](Args&... args) {
-            if constexpr (std::is_invocable_v<Method Class::*, Class*, Args&...>)
-                static_cast<void>((target->*method)(args...));
-            else
-                static_cast<void>((target->*method)());
-        };
-        return Append(new Slot<decltype(call)>(call), receiver, Detail::KeyOf(method));
+        return AddMethod(receiver, method);
     }
 
-    /// Adds a callable that lives as long as `owner` does.
+    /// A callable that is skipped once `owner` is gone.
     template <class Function>
         requires(!std::is_member_function_pointer_v<Function>)
-    SubscriptionId Add(const Object* owner, Function function)
+    SubscriptionId AddForEventLifetime(const Object* owner, Function function)
     {
-        return Append(new Slot<Function>(std::move(function)), owner, {});
+        return AddOwnedBy(owner, std::move(function));
     }
 
-    template <class Function> SubscriptionId Add(Function function) { return Add(nullptr, std::move(function)); }
+    template <class Function> SubscriptionId AddForEventLifetime(Function function)
+    {
+        return AddOwnedBy(nullptr, std::move(function));
+    }
+
+    template <class T, class Class, class Method> SubscriptionId AddUntilRemoved(T* receiver, Method Class::* method)
+    {
+        return AddMethod(receiver, method);
+    }
+
+    template <class Function>
+        requires(!std::is_member_function_pointer_v<Function>)
+    SubscriptionId AddUntilRemoved(const Object* owner, Function function)
+    {
+        return AddOwnedBy(owner, std::move(function));
+    }
+
+    template <class Function> SubscriptionId AddUntilRemoved(Function function)
+    {
+        return AddOwnedBy(nullptr, std::move(function));
+    }
 
     /// Removes the last subscription of that receiver and method, if there is one.
     template <class Class, class Method> void Remove(const Object* receiver, Method Class::* method)
@@ -116,6 +139,25 @@ public:
     void RaiseToAll(Args... args) const { RaiseWith(OnThrow::FinishThenRethrow, args...); }
 
 private:
+    friend class Subscriptions;
+
+    template <class T, class Class, class Method> SubscriptionId AddMethod(T* receiver, Method Class::* method)
+    {
+        auto call = [target = static_cast<Class*>(receiver), method](Args&... args) {
+            if constexpr (std::is_invocable_v<Method Class::*, Class*, Args&...>)
+                static_cast<void>((target->*method)(args...));
+            else
+                static_cast<void>((target->*method)());
+        };
+        return Append(new Slot<decltype(call)>(call), receiver, Detail::KeyOf(method));
+    }
+
+    /// A callable that lives as long as `owner` does; the scope's period is such an owner.
+    template <class Function> SubscriptionId AddOwnedBy(const Object* owner, Function function)
+    {
+        return Append(new Slot<Function>(std::move(function)), owner, {});
+    }
+
     struct Callable : Detail::Listener
     {
         virtual void Call(Args&... args) = 0;

@@ -41,7 +41,7 @@ public:
             else
                 static_cast<void>((target->*method)());
         };
-        event.Add(Current(), std::move(call));
+        event.AddOwnedBy(Current(), std::move(call));
     }
 
     /// A callable that hears `event` until the scope ends, or until `owner` is gone.
@@ -67,7 +67,7 @@ public:
     {
         auto kept = std::make_shared<Kept>(std::make_shared<Function>(std::move(function)));
         Current()->Keep(kept);
-        event.Add(Current(), [kept = std::move(kept)](Args&... args) {
+        event.AddOwnedBy(Current(), [kept = std::move(kept)](Args&... args) {
             const std::shared_ptr<void> target = kept->Pin();
             if (!target)
                 return;

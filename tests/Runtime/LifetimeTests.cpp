@@ -14,7 +14,7 @@ public:
     Worker(Log& log, std::string name) : _log(log), _name(std::move(name)) {}
     Worker(Log& log, std::string name, Event<int>& event) : Worker(log, std::move(name))
     {
-        event.Add(this, &Worker::Hear);
+        event.AddForEventLifetime(this, &Worker::Hear);
     }
     ~Worker() override { _log.push_back(_name + " gone"); }
 
@@ -74,7 +74,7 @@ TEST_F(LifetimeTest, ACoroutineThatCanNeverResumeLetsGoOfItsOwner)
 TEST_F(LifetimeTest, ARaiseWalksASnapshotAndSkipsReceiversThatAreGone)
 {
     std::shared_ptr<Worker> removed, released, added;
-    _event.Add([&](int value) {
+    _event.AddForEventLifetime([&](int value) {
         if (value != 1)
             return;
         _event.Remove(removed.get(), &Worker::Hear);
@@ -93,7 +93,7 @@ TEST_F(LifetimeTest, AListenerMayReleaseItsOwnerAndTheEvent)
 {
     auto event = std::make_unique<Event<int>>();
     auto worker = New<Worker>(_log, "a");
-    event->Add(worker.get(), [&, raw = worker.get()](int value) {
+    event->AddForEventLifetime(worker.get(), [&, raw = worker.get()](int value) {
         worker.reset();
         event.reset();
         raw->Hear(value);
@@ -104,7 +104,7 @@ TEST_F(LifetimeTest, AListenerMayReleaseItsOwnerAndTheEvent)
 
 TEST_F(LifetimeTest, EachRaiseHasItsOwnWayWithExceptions)
 {
-    _event.Add([] { throw Exception("first"); });
+    _event.AddForEventLifetime([] { throw Exception("first"); });
     const Worker worker(_log, "a", _event);
 
     EXPECT_THROW(_event.Raise(1), Exception);

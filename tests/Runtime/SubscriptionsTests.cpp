@@ -39,12 +39,19 @@ private:
     Subscriptions _subscriptions;
 };
 
+/// Whether a listener could be added to `E` without saying how long it lives.
+template <class E>
+concept ListensWithoutOwner = requires(E& event, Shown* receiver) { event.Add([](int) {}); } ||
+                              requires(E& event, Shown* receiver) { event.Add(receiver, &Shown::Unload); } ||
+                              requires(E& event, Shown* receiver) { event.Add(receiver, [](int) {}); };
+static_assert(!ListensWithoutOwner<Event<int>>, "an event is listened to through a scope, or says why not");
+
 TEST(SubscriptionsTest, AnUnloadOrTheOwnersEndLetsGoOfEverySubscriptionAndNoOther)
 {
     Log log;
     Event<int> moves;
     Event<> ends;
-    moves.Add([&](int tile) { log.push_back("table " + std::to_string(tile)); });
+    moves.AddForEventLifetime([&](int tile) { log.push_back("table " + std::to_string(tile)); });
     auto shown = std::make_unique<Shown>(log, moves, ends);
 
     // Shown twice with an unload between: each raise is heard once, not once per showing.
@@ -92,7 +99,7 @@ TEST(SubscriptionsTest, AScopeEndedDuringARaiseIsNotCalledAgainInThatRaise)
         scope.Clear();
     });
     scope.Add(event, [&](int value) { log.push_back("second " + std::to_string(value)); });
-    event.Add([&](int value) { log.push_back("other " + std::to_string(value)); });
+    event.AddForEventLifetime([&](int value) { log.push_back("other " + std::to_string(value)); });
     event.Raise(1);
     event.Raise(2);
     EXPECT_THAT(log, ElementsAre("first 1", "other 1", "other 2"));

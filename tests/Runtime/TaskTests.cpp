@@ -86,7 +86,7 @@ TEST_F(TaskTest, AFrameSurvivesAFailingCallbackAndLimitsGameTime)
 {
     bool updated = false;
     MainLoop::Post([] { throw Exception("posted"); });
-    MainLoop::Current().OnUpdate.Add([&] { updated = true; });
+    MainLoop::Current().OnUpdate.AddForEventLifetime([&] { updated = true; });
     RunFrame(TimeSpan::FromSeconds(10));
 
     EXPECT_TRUE(updated);

@@ -7,7 +7,7 @@
 LoopTest::LoopTest() : _loop(std::make_unique<MainLoop>(_clock))
 {
     Random::Seed(1);
-    _consoleSubscription = Console::OnMessage().Add([this](const ConsoleMessage& message) {
+    _consoleSubscription = Console::OnMessage().AddUntilRemoved([this](const ConsoleMessage& message) {
         const std::scoped_lock lock(_exceptionsMutex);
         if (message.Type == LogType::Exception)
             _exceptions.push_back(message.Text + message.Trace);

@@ -137,8 +137,8 @@ void DiscardFromBytesToModel(benchmark::State& state)
     game->IsGameActive = true;
     game->SetCurrentPlayingPosition(0);
     int throws = 0;
-    game->OnThrowTile.Add([&throws](int, int, bool) { ++throws; });
-    game->OnTurnStarted.Add([](int, int) {});
+    game->OnThrowTile.AddForEventLifetime([&throws](int, int, bool) { ++throws; });
+    game->OnTurnStarted.AddForEventLifetime([](int, int) {});
 
     std::vector<std::string> frames;
     for (int next = 1; next <= ActiveGameModel::SeatCount; ++next) {

@@ -54,21 +54,23 @@ struct Harness
                                       MediatorContext::CreateAppLovinMediatorAsDefault("k"), false),
             "1.0");
         // The game destroys an ad inside its own events.
-        manager->OnRewardedAdDismissedWithResult.Add(
+        manager->OnRewardedAdDismissedWithResult.AddForEventLifetime(
             [this](RewardedAd& ad, const RewardedAdEventArgs&) { manager->DestroyRewardedAd(ad.SlotName()); });
-        manager->OnInterstitialAdFailedToLoad.Add(
+        manager->OnInterstitialAdFailedToLoad.AddForEventLifetime(
             [this](InterstitialAd& ad) { manager->DestroyInterstitialAd(ad.SlotName()); });
-        manager->OnInterstitialAdDismissed.Add(
+        manager->OnInterstitialAdDismissed.AddForEventLifetime(
             [this](InterstitialAd& ad, const AdEventArgs&) { manager->DestroyInterstitialAd(ad.SlotName()); });
-        manager->OnPrestitialAdDisplayed.Add([this](PrestitialAd& ad) { manager->DestroyPrestitialAd(ad.SlotName()); });
-        manager->OnDAPIconClicked.Add([this](DynamicAdPlacement& dap, const DAPEventArgs&) {
+        manager->OnPrestitialAdDisplayed.AddForEventLifetime(
+            [this](PrestitialAd& ad) { manager->DestroyPrestitialAd(ad.SlotName()); });
+        manager->OnDAPIconClicked.AddForEventLifetime([this](DynamicAdPlacement& dap, const DAPEventArgs&) {
             manager->DestroyDAP(dap.SlotName(), dap.SurfaceName());
         });
-        manager->OnCustomContentLoaded.Add([](CustomContentLoader&, const ContentLoadedEventArgs& args) {
-            for (const auto& item : args.customContents)
-                item->Dispose();
-        });
-        manager->OnCreditValidationSuccess.Add([](const CreditSuccessEventArgs&) {});
+        manager->OnCustomContentLoaded.AddForEventLifetime(
+            [](CustomContentLoader&, const ContentLoadedEventArgs& args) {
+                for (const auto& item : args.customContents)
+                    item->Dispose();
+            });
+        manager->OnCreditValidationSuccess.AddForEventLifetime([](const CreditSuccessEventArgs&) {});
         handlers = NativeMessageReceiver::HandlerNames();
         for (int frame = 0; frame < 50; ++frame)
             Frame();

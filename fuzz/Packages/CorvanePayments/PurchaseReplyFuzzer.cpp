@@ -101,7 +101,7 @@ struct World
              std::make_shared<const InAppPurchaseSettings>(builder.Build()), nullptr,
              Runtime::New<Corvane::Core::InMemoryPreferences>(), dispatcher, nullptr, folder.string()},
             "");
-        purchaser->PurchaseCompleted.Add(
+        purchaser->PurchaseCompleted.AddForEventLifetime(
             [this](const PurchaseCompleteEventArgs& args) { purchaser->FinishTransaction(args.TransactionId); });
         Frames(20);
         store = std::dynamic_pointer_cast<GooglePlayStore>(purchaser->Store());

@@ -346,7 +346,7 @@ void CommonContextInitializer::RegisterBilling(Locator& common)
     // A purchase of an earlier run that the store gave back and the server credited now: the balance is asked for
     // again, as after every purchase of this run, and a bought spin is fetched, so that the wheels offer it at once
     // instead of at the next arrival.
-    billing->OnUnawaitedPurchaseCompleted.Add(
+    billing->OnUnawaitedPurchaseCompleted.AddForEventLifetime(
         billing.get(), [requests = Handle<Locator>(&common)](const std::string& productId) {
             const auto locator = requests.Lock();
             if (!locator)
@@ -475,7 +475,8 @@ void CommonContextInitializer::RegisterPlatformAndAccount(const std::shared_ptr<
     // The app-analytics SDK starts once the sign-in's consents are settled; should those waits end without an
     // answer, the first game-server connection starts it, and later ones find it started.
     if (const auto remote = common->Get<IRemoteLayer>())
-        remote->OnConnected().Add(firebase.get(), [service = firebase.get()] { service->StartFirebase(); });
+        remote->OnConnected().AddForEventLifetime(firebase.get(),
+                                                  [service = firebase.get()] { service->StartFirebase(); });
     common->Add<IEventExecutor>(New<MonoEventExecutor>());
     common->Add<IFpsLogger>(New<FpsLogger>());
     // No social-network SDK runs on this host: against the sandbox its stand-in signs in as the sandbox accepts.
@@ -882,12 +883,12 @@ void CommonContextInitializer::RegisterDeepLinksAndNotifications(const std::shar
     common->Add<IDeepLinkService>(deepLinks);
     // Invitation and gift links made from attribution deep links join the other links.
     if (const auto attribution = common->Get<IAppsFlyerTrackService>())
-        attribution->OnAppsflyerLinkReceived().Add(
+        attribution->OnAppsflyerLinkReceived().AddForEventLifetime(
             deepLinks.get(), [links = deepLinks.get()](const std::string& link) { links->SetDeepLink(link); });
     const auto applicationEvents = common->Get<IApplicationEventHandler>();
-    applicationEvents->OnDeepLinkActivated().Add(deepLinks.get(), [links = deepLinks.get()](const std::string& url) {
-        links->OnApplicationDeepLinkActivated(url);
-    });
+    applicationEvents->OnDeepLinkActivated().AddForEventLifetime(
+        deepLinks.get(),
+        [links = deepLinks.get()](const std::string& url) { links->OnApplicationDeepLinkActivated(url); });
 
     const auto& settings = Platform::Get<Platform::Settings>();
     const auto remote = New<MobileRemoteNotificationService>(
@@ -907,7 +908,7 @@ void CommonContextInitializer::RegisterExperiments(const std::shared_ptr<Locator
                                  common->Get<CorvaneModel>(), BuildInfo::Version());
     common->Add<OptimizationServiceBase>(experiments);
     // The features that follow an experiment take its value, or their default without one, after every request.
-    experiments->OnExperimentsReady().Add(
+    experiments->OnExperimentsReady().AddForEventLifetime(
         experiments.get(), [weak = Handle<OptimizationServiceBase>(experiments),
                             theme = Handle<IThemeService>(common->Get<IThemeService>()),
                             tosPp = Handle<TosPpModel>(common->Get<TosPpModel>())] {
@@ -1010,7 +1011,7 @@ void CommonContextInitializer::RegisterOfferWall(const std::shared_ptr<Locator>&
                                 .SdkKey = Platform::Get<Platform::Settings>().GetString("OfferWallSdkKey")});
     common->Add<ITapJoyService>(offerWall);
     // The SDK is brought up the first time a wall is open, and only where the host has one.
-    offerWall->OnTapJoyServiceStatus().Add(offerWall.get(), [service = offerWall.get()](bool open) {
+    offerWall->OnTapJoyServiceStatus().AddForEventLifetime(offerWall.get(), [service = offerWall.get()](bool open) {
         if (!open || service->IsTapJoySdkInitialized())
             return;
         if (!Platform::Find<Platform::IOfferWallSdk>()) {
@@ -1095,15 +1096,16 @@ void CommonContextInitializer::RegisterEmailSignIn(Locator& common)
     common.Add<ILinkingEmailAnalytics>(linking);
     // Each sign-in's experiments start the linking flow, which stays off in the countries its experiment names.
     if (const auto experiments = common.Get<OptimizationServiceBase>())
-        experiments->OnExperimentsReady().Add(linking.get(), [weak = Handle<LinkingEmailService>(linking),
-                                                              source = Handle<OptimizationServiceBase>(experiments)] {
-            const auto service = weak.Lock();
-            const auto optimization = source.Lock();
-            if (!service || !optimization)
-                return;
-            const auto experiment = optimization->GetExperiment<MellicCollectEmailDisabledCountriesExperiment>();
-            service->OnExperimentsReady(experiment ? std::optional(experiment->IsDisabled) : std::nullopt).Forget();
-        });
+        experiments->OnExperimentsReady().AddForEventLifetime(
+            linking.get(),
+            [weak = Handle<LinkingEmailService>(linking), source = Handle<OptimizationServiceBase>(experiments)] {
+                const auto service = weak.Lock();
+                const auto optimization = source.Lock();
+                if (!service || !optimization)
+                    return;
+                const auto experiment = optimization->GetExperiment<MellicCollectEmailDisabledCountriesExperiment>();
+                service->OnExperimentsReady(experiment ? std::optional(experiment->IsDisabled) : std::nullopt).Forget();
+            });
 }
 
 } // namespace Quadrel::Core

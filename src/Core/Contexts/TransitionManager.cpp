@@ -21,7 +21,8 @@ void TransitionManager::Initialize(std::shared_ptr<MasterServiceLocator> masterS
     _initializers[ContextInitializerType::Login] = New<LoginContextInitializer>();
     _initializers[ContextInitializerType::Menu] = New<MenuContextInitializer>();
     if (_transitionController)
-        _transitionController->OnTransitionAnimationCompleted().Add(this, &TransitionManager::OnCoverGone);
+        _coverListening.Add(_transitionController->OnTransitionAnimationCompleted(), this,
+                            &TransitionManager::OnCoverGone);
 }
 
 void TransitionManager::SetInitializer(ContextInitializerType target, std::shared_ptr<IContextInitializer> initializer)

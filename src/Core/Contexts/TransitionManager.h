@@ -4,6 +4,7 @@
 #include "Core/Contexts/ITransitionManager.h"
 #include "Runtime/Handle.h"
 #include "Runtime/IDisposable.h"
+#include "Runtime/Subscriptions.h"
 
 #include <map>
 
@@ -57,6 +58,7 @@ private:
     std::shared_ptr<UserModel> _userModel;
     std::shared_ptr<IRemoteLayer> _remoteLayer;
     std::uint64_t _switches = 0;
+    Runtime::Subscriptions _coverListening;
 };
 
 } // namespace Quadrel::Core

@@ -113,7 +113,7 @@ void RemoteLayer::RegisterForConnectionState(std::function<void()> connected, st
 {
     const auto add = [owner](Event<>& event, std::function<void()>& action) {
         if (action)
-            event.Add(owner, std::move(action));
+            event.AddUntilRemoved(owner, std::move(action));
     };
     add(_onConnected, connected);
     add(_onDisconnected, disconnected);

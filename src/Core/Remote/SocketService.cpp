@@ -24,14 +24,14 @@ SocketService::SocketService(std::shared_ptr<QuadrelTransportClient> transportCl
     _transportClient(std::move(transportClient))
 {
     if (_transportClient) {
-        _transportClient->Connected.Add(this, &SocketService::TransportClientOnConnected);
-        _transportClient->Disconnected.Add(this, &SocketService::TransportClientOnDisconnected);
-        _transportClient->ConnectionFailed.Add(this, &SocketService::TransportClientOnConnectionFailed);
-        _transportClient->MessageReceived.Add(this, &SocketService::OnMessageReceived);
-        _transportClient->PingSent.Add(this, &SocketService::OnPingSent);
+        _transportClient->Connected.AddForEventLifetime(this, &SocketService::TransportClientOnConnected);
+        _transportClient->Disconnected.AddForEventLifetime(this, &SocketService::TransportClientOnDisconnected);
+        _transportClient->ConnectionFailed.AddForEventLifetime(this, &SocketService::TransportClientOnConnectionFailed);
+        _transportClient->MessageReceived.AddForEventLifetime(this, &SocketService::OnMessageReceived);
+        _transportClient->PingSent.AddForEventLifetime(this, &SocketService::OnPingSent);
         if (applicationEvents)
-            applicationEvents->ApplicationPause().Add(_transportClient.get(),
-                                                      &QuadrelTransportClient::OnApplicationPause);
+            _applicationPause.Add(applicationEvents->ApplicationPause(), _transportClient.get(),
+                                  &QuadrelTransportClient::OnApplicationPause);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Core/Remote/ISocketService.h"
 #include "Core/Remote/QuadrelTransportClient.h"
 #include "Runtime/Handle.h"
+#include "Runtime/Subscriptions.h"
 
 #include <optional>
 
@@ -55,6 +56,8 @@ private:
     std::optional<TaskCompletionSource<bool>> _connectionTask;
     int _connectionRetryCount = 0;
     std::vector<GameServer> _gameServers;
+    /// The application's pause, passed to the transport client while this service lasts.
+    Runtime::Subscriptions _applicationPause;
 };
 
 } // namespace Quadrel::Core

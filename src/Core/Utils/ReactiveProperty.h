@@ -8,7 +8,7 @@
 namespace Quadrel::Core {
 
 /// An observable value. Its listeners hear a change before it is stored: while they run, `Value()` still gives the
-/// old value and the argument the new one. Subscribing may happen on any thread; setting belongs to the main thread.
+/// old value and the argument the new one. Subscribing and setting belong to the main thread.
 template <class T> class ReactiveProperty
 {
 public:
@@ -27,24 +27,7 @@ public:
 
     void SetWithoutNotify(T value) { _property = std::move(value); }
 
-    /// With `forceSync` the listener hears the current value at once.
-    template <class Receiver, class Class, class Method>
-    Runtime::SubscriptionId Subscribe(Receiver* receiver, Method Class::* method, bool forceSync = false)
-    {
-        const auto id = OnChanged.Add(receiver, method);
-        if (forceSync)
-            (static_cast<Class*>(receiver)->*method)(_property);
-        return id;
-    }
-
-    template <class Function> Runtime::SubscriptionId Subscribe(Function action, bool forceSync = false)
-    {
-        if (forceSync)
-            action(_property);
-        return OnChanged.Add(std::move(action));
-    }
-
-    /// The same, for as long as `scope` holds it.
+    /// The listener hears changes for as long as `scope` holds it; with `forceSync` it hears the current value at once.
     template <class Receiver, class Class, class Method>
     void Subscribe(Runtime::Subscriptions& scope, Receiver* receiver, Method Class::* method, bool forceSync = false)
     {
@@ -61,14 +44,6 @@ public:
             action(_property);
         scope.Add(OnChanged, std::move(action));
     }
-
-    /// Removes the latest registration of that receiver and method; nothing when there is none.
-    template <class Class, class Method> void Unsubscribe(const Runtime::Object* receiver, Method Class::* method)
-    {
-        OnChanged.Remove(receiver, method);
-    }
-
-    void Unsubscribe(Runtime::SubscriptionId subscription) { OnChanged.Remove(subscription); }
 
     Runtime::Event<const T&> OnChanged;
 

@@ -18,7 +18,7 @@ public:
     /// `sprite` draws the button; `iconHolder`, if any, is the node that sinks.
     SpriteButton(QQuickItem& sprite, Platform::Node* iconHolder = nullptr);
 
-    void AddOnClickListener(Runtime::Action action) { _onClick.Add(std::move(action)); }
+    void AddOnClickListener(Runtime::Action action) { _onClick.AddForEventLifetime(std::move(action)); }
     Runtime::Event<>& OnClick() { return _onClick; }
 
     Platform::Vector2 PressedOffset{0, -0.05f};

@@ -61,7 +61,7 @@ void UiButton::OnDisable()
 
 void UiButton::AddOnClickListener(Runtime::Action action)
 {
-    _onClick.Add(std::move(action));
+    _onClick.AddForEventLifetime(std::move(action));
 }
 
 void UiButton::SetInteractable(bool interactable)

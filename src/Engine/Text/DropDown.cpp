@@ -53,7 +53,7 @@ void DropDown::UpdateItems(std::vector<std::string> texts, bool updateSelectedFi
         auto& button = node.Add<UiButton>(*item);
         auto& row = node.Add<DropDownItem>(*item);
         button.AddOnClickListener(Weak(&row, &DropDownItem::OnButtonPressed));
-        row.OnSelected.Add(this, [this](int index) { OnItemSelected(index); });
+        row.OnSelected.AddForEventLifetime(this, [this](int index) { OnItemSelected(index); });
         if (_parts.DropDownHolder)
             node.SetActive(IsOpen());
         _currentItems.emplace_back(&row);

@@ -94,10 +94,11 @@ void VskDependencyMetricsAnalytics::Init(Vsk::Builder& vskBuilder)
             const auto heartBeat = vsk.Get<Core::IHeartBeat>();
             if (!heartBeat || !service)
                 return service;
-            const SubscriptionId beat = heartBeat->HeartBeat().Add(service.get(), [weak = std::weak_ptr(service)] {
-                if (const auto analytics = weak.lock())
-                    analytics->OnHeartBeat();
-            });
+            const SubscriptionId beat =
+                heartBeat->HeartBeat().AddUntilRemoved(service.get(), [weak = std::weak_ptr(service)] {
+                    if (const auto analytics = weak.lock())
+                        analytics->OnHeartBeat();
+                });
             // By hand, not through a scope: the heartbeat may beat on a dispatcher's own thread.
             vsk.OnDispose<AnalyticsServiceBase>([weakBeat = std::weak_ptr(heartBeat), beat] {
                 if (const auto source = weakBeat.lock())

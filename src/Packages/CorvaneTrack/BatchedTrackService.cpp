@@ -89,14 +89,14 @@ BatchedTrackService::BatchedTrackService(
         _lanes[id] = std::move(lane);
     }
     for (const LaneId id : {Normal, High, SemiStructured}) {
-        _lanes[id]->Batcher->OnBeforeBatch.Add(
+        _lanes[id]->Batcher->OnBeforeBatch.AddForEventLifetime(
             this, [this, id](const Core::JobBatchEventArgs<TrackEventPtr>& args) { BeforeBatch(id, args); });
-        _lanes[id]->Batcher->OnJobDropped.Add(
+        _lanes[id]->Batcher->OnJobDropped.AddForEventLifetime(
             this, [this, id](const Core::JobDroppedEventArgs<TrackEventPtr>& args) { JobDropped(id, args); });
     }
     for (const auto& lane : _lanes)
         if (lane->Storage) {
-            lane->Storage->OnTrackEventsLoaded.Add(this, &BatchedTrackService::Loaded);
+            lane->Storage->OnTrackEventsLoaded.AddForEventLifetime(this, &BatchedTrackService::Loaded);
             lane->Storage->Init();
         }
     if (_settings->EnableVtrackTrace)

@@ -10,7 +10,7 @@ FileTrackStorage::FileTrackStorage(std::shared_ptr<Core::ThreadDispatcherBase> m
         std::move(mainThreadDispatcher), std::string(JobPath), storagePath + "/" + std::string(laneFolder),
         std::string(FileName), std::move(settings), New<TrackJobSerializer>(std::move(factory)), std::move(ioQueue)))
 {
-    _files->OnJobLoaded.Add(this, &FileTrackStorage::Loaded);
+    _files->OnJobLoaded.AddForEventLifetime(this, &FileTrackStorage::Loaded);
 }
 
 void FileTrackStorage::Loaded(const JobEventArgs<TrackEventPtr>& args)

@@ -12,7 +12,7 @@ PreferencesTrackStorage::PreferencesTrackStorage(std::shared_ptr<Core::Preferenc
                                                        Runtime::Format(KeyPrefixFormat, storagePrefix),
                                                        New<TrackJobSerializer>(std::move(factory))))
 {
-    _storage->OnJobLoaded.Add(this, &PreferencesTrackStorage::Loaded);
+    _storage->OnJobLoaded.AddForEventLifetime(this, &PreferencesTrackStorage::Loaded);
 }
 
 void PreferencesTrackStorage::Loaded(const JobEventArgs<TrackEventPtr>& args)

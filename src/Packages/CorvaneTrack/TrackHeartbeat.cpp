@@ -33,7 +33,7 @@ TrackHeartbeat::TrackHeartbeat(std::shared_ptr<BatchedTrackServiceBase> batchedT
     auto schedulerSettings = Core::PeriodicJobSchedulerSettings::Builder().SetInterval(settings->Interval).Build();
     _scheduler = New<Core::PeriodicJobScheduler>(std::move(heartBeat), std::move(schedulerSettings));
     _scheduler->Start(settings->Interval);
-    _scheduler->OnUpdate.Add(this, [this](Core::PeriodicJobSchedulerBase&) { Beat(); });
+    _scheduler->OnUpdate.AddForEventLifetime(this, [this](Core::PeriodicJobSchedulerBase&) { Beat(); });
     _subscriptions.Add(_trackHooks->AppLoadIdInitialized, this, [this](std::int64_t id) {
         const std::scoped_lock lock(_statisticsLock);
         _coldAppLoadId = id;

@@ -251,12 +251,13 @@ void UATracker::HandleMMPToggleConfigResponse(StringMap toggle, bool success)
 void UATracker::ProcessStartTrackingSession()
 {
     UALogger::Trace(Type, "ProcessStartTrackingSession", "UATracker ProcessStartTrackingSession called.");
+    _strategyEvents.Clear();
     for (const auto& strategy : _strategies) {
-        strategy->OnTrackEventStarted.Add(this, [this](const UATrackEventInfo& info) {
+        _strategyEvents.Add(strategy->OnTrackEventStarted, this, [this](const UATrackEventInfo& info) {
             if (!_disposed)
                 UATrackEventStarted.RaiseGuarded(info);
         });
-        strategy->OnTrackEventEnded.Add(this, [this](const UATrackEventInfo& info) {
+        _strategyEvents.Add(strategy->OnTrackEventEnded, this, [this](const UATrackEventInfo& info) {
             if (!_disposed)
                 UATrackEventEnded.RaiseGuarded(info);
         });
@@ -481,11 +482,9 @@ void UATracker::Dispose(bool disposing)
     if (_disposed || !disposing)
         return;
     _disposed = true;
-    for (const auto& strategy : _strategies) {
-        strategy->OnTrackEventStarted.RemoveAll(this);
-        strategy->OnTrackEventEnded.RemoveAll(this);
+    _strategyEvents.Clear();
+    for (const auto& strategy : _strategies)
         strategy->Dispose();
-    }
 }
 
 } // namespace Corvane::Metrics::UserAcquisition

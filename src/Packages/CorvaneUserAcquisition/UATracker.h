@@ -10,6 +10,7 @@
 #include "Packages/CorvaneUserAcquisition/TrackerStrategyBase.h"
 #include "Packages/CorvaneUserAcquisition/UATrackerBase.h"
 #include "Packages/CorvaneUserAcquisition/UATrackerSettings.h"
+#include "Runtime/Subscriptions.h"
 
 #include <vector>
 
@@ -98,6 +99,8 @@ private:
     std::optional<bool> _enabled;
     std::shared_ptr<UATrackerSettings> _settings;
     std::vector<std::shared_ptr<TrackerStrategyBase>> _strategies;
+    /// What the strategies tell of their events, relayed for one tracking session.
+    Runtime::Subscriptions _strategyEvents;
     std::shared_ptr<SKAdConversionValueAdapterBase> _skAdConversionValueAdapter;
     std::shared_ptr<IMMPToggleConfigAdapterBase> _mmpToggleConfigAdapter;
     ConversionConfiguration _skAdConversionConfiguration;

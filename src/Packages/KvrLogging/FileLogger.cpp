@@ -74,7 +74,7 @@ void FileLogger::EnableNativeLogs()
 {
     if (_nativeLogSubscription != Runtime::SubscriptionId::None)
         return;
-    _nativeLogSubscription = Runtime::Console::OnMessage().Add(
+    _nativeLogSubscription = Runtime::Console::OnMessage().AddUntilRemoved(
         this, [this](const Runtime::ConsoleMessage& message) { HandleNativeLogMessage(message); });
 }
 

@@ -118,7 +118,7 @@ std::string KvrLogger::GenerateLogsData(std::string_view userMessage, std::strin
 Runtime::SubscriptionId KvrLogger::Subscribe(std::function<void(LogLevel, const std::string&)> callback)
 {
     if (const auto logger = Current())
-        return logger->LogListener.Add(std::move(callback));
+        return logger->LogListener.AddUntilRemoved(std::move(callback));
     return Runtime::SubscriptionId::None;
 }
 

@@ -23,8 +23,8 @@ KvrTransportClientBase::KvrTransportClientBase(std::shared_ptr<Corvane::Core::Th
     _settings = *settings;
     _remoteLogger = std::move(remoteLogger);
     _transport = CreateTransport(dispatcher);
-    _transport->StateChanged.Add(this, &KvrTransportClientBase::OnStateChanged);
-    _transport->MessageReceived.Add(this, &KvrTransportClientBase::OnMessageReceived);
+    _transport->StateChanged.AddForEventLifetime(this, &KvrTransportClientBase::OnStateChanged);
+    _transport->MessageReceived.AddForEventLifetime(this, &KvrTransportClientBase::OnMessageReceived);
 }
 
 std::shared_ptr<KvrTransportBase>

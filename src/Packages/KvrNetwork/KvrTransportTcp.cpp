@@ -57,9 +57,9 @@ KvrTransportTcp::KvrTransportTcp(std::shared_ptr<KvrTcpSocketHandler> socketHand
                                  std::shared_ptr<IRemoteLogger> remoteLogger) :
     KvrTransportBase(std::move(dispatcher), std::move(remoteLogger)), _socketHandler(std::move(socketHandler))
 {
-    _socketHandler->OnConnected.Add(this, &KvrTransportTcp::OnConnected);
-    _socketHandler->OnDisconnected.Add(this, &KvrTransportTcp::OnDisconnected);
-    _socketHandler->OnMessage.Add(this, &KvrTransportTcp::OnMessage);
+    _socketHandler->OnConnected.AddForEventLifetime(this, &KvrTransportTcp::OnConnected);
+    _socketHandler->OnDisconnected.AddForEventLifetime(this, &KvrTransportTcp::OnDisconnected);
+    _socketHandler->OnMessage.AddForEventLifetime(this, &KvrTransportTcp::OnMessage);
 }
 
 bool KvrTransportTcp::Connect(std::optional<AvailableServer> server)

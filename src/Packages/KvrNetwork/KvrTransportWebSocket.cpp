@@ -39,10 +39,10 @@ bool KvrTransportWebSocket::SocketConnect()
 {
     try {
         _socket = _webSocketFactory->New();
-        _socket->OnOpen.Add(this, &KvrTransportWebSocket::OnOpen);
-        _socket->OnMessage.Add(this, &KvrTransportWebSocket::OnMessage);
-        _socket->OnClose.Add(this, &KvrTransportWebSocket::OnClose);
-        _socket->OnError.Add(this, &KvrTransportWebSocket::OnError);
+        _socket->OnOpen.AddForEventLifetime(this, &KvrTransportWebSocket::OnOpen);
+        _socket->OnMessage.AddForEventLifetime(this, &KvrTransportWebSocket::OnMessage);
+        _socket->OnClose.AddForEventLifetime(this, &KvrTransportWebSocket::OnClose);
+        _socket->OnError.AddForEventLifetime(this, &KvrTransportWebSocket::OnError);
         const AvailableServer& server = *_connectionServer;
         RemoteLog(
             RemoteLogLevel::Info, "Socket Connect Start", "socket",

@@ -34,7 +34,7 @@ void InstallHost(const HostOptions& options)
     Provide<Application>(application);
 
     auto preferences = std::make_shared<PlayerPreferences>(options.DataFolder / "preferences.json");
-    application->OnSaveState.Add([preferences] { preferences->Save(); });
+    application->OnSaveState.AddForEventLifetime([preferences] { preferences->Save(); });
     Provide<PlayerPreferences>(preferences);
 
     Provide<ProtectedStore>(std::make_shared<ProtectedStore>(options.DataFolder / "install.key"));

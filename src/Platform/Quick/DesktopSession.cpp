@@ -60,7 +60,7 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::shared_ptr<IC
     Scene::Current().MainCamera().SetSafeInsets(ReadInsets(Get<Settings>()));
     _window = std::make_unique<SceneWindow>();
     _links = std::make_unique<LinkRelay>(dataFolder);
-    application.OnQuitRequested.Add([] { QCoreApplication::quit(); });
+    application.OnQuitRequested.AddForEventLifetime([] { QCoreApplication::quit(); });
 }
 
 DesktopSession::~DesktopSession()

@@ -29,10 +29,10 @@ Scene::Scene() : _notRendered(New<Node>("NotRendered"))
     _notRendered->_rendered = false;
     _notRendered->_activeInHierarchy = true;
     auto& loop = MainLoop::Current();
-    loop.OnUpdate.Add(this, &Scene::Update);
-    loop.OnAnimate.Add(this, &Scene::Animate);
-    loop.OnLateUpdate.Add(this, &Scene::LateUpdate);
-    loop.OnEndOfFrame.Add(this, &Scene::EndOfFrame);
+    _hooks.Add(loop.OnUpdate, this, &Scene::Update);
+    _hooks.Add(loop.OnAnimate, this, &Scene::Animate);
+    _hooks.Add(loop.OnLateUpdate, this, &Scene::LateUpdate);
+    _hooks.Add(loop.OnEndOfFrame, this, &Scene::EndOfFrame);
 }
 
 Scene::~Scene()
@@ -298,8 +298,8 @@ void Scene::HookApplication()
         return;
     _applicationHooked = true;
     if (const auto application = Platform::Find<Application>()) {
-        application->OnPause.Add(this, [this](bool paused) { Broadcast(&Component::OnPause, paused); });
-        application->OnFocus.Add(this, [this](bool focused) { Broadcast(&Component::OnFocus, focused); });
+        _hooks.Add(application->OnPause, this, [this](bool paused) { Broadcast(&Component::OnPause, paused); });
+        _hooks.Add(application->OnFocus, this, [this](bool focused) { Broadcast(&Component::OnFocus, focused); });
     }
 }
 

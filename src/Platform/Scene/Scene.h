@@ -5,6 +5,7 @@
 #include "Platform/Scene/PointerInput.h"
 #include "Platform/Scene/Vector2.h"
 #include "Runtime/Event.h"
+#include "Runtime/Subscriptions.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -125,6 +126,8 @@ private:
     std::uint64_t _drawnRevision = 0;
     std::uint64_t _drawnCamera = 0;
     bool _applicationHooked = false;
+    /// The loop's frames and the application's pause and focus, heard until the scene ends.
+    Runtime::Subscriptions _hooks;
 };
 
 } // namespace Platform

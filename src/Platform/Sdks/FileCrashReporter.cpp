@@ -28,7 +28,7 @@ void FileCrashReporter::Start(CrashReporterConfiguration configuration)
 {
     const std::scoped_lock lock(_mutex);
     if (!std::exchange(_configuration, std::move(configuration))) {
-        Console::OnMessage().Add(this, [this](const ConsoleMessage& message) {
+        _console.Add(Console::OnMessage(), this, [this](const ConsoleMessage& message) {
             if (message.Type == LogType::Exception) {
                 Report(message.Text, false);
             }

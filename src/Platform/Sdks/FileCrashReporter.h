@@ -2,6 +2,7 @@
 
 #include "Platform/Sdks/ICrashReporter.h"
 #include "Runtime/DateTime.h"
+#include "Runtime/Subscriptions.h"
 
 #include <deque>
 #include <filesystem>
@@ -36,6 +37,7 @@ private:
     std::deque<Breadcrumb> _breadcrumbs;
     std::map<std::string, DateTime> _recent;
     int _reportCount = 0;
+    Runtime::Subscriptions _console;
 };
 
 } // namespace Platform

@@ -13,7 +13,7 @@ TweenRunner& TweenRunner::Current()
 
 TweenRunner::TweenRunner()
 {
-    MainLoop::Current().OnAnimate.Add(this, &TweenRunner::Animate);
+    _frames.Add(MainLoop::Current().OnAnimate, this, &TweenRunner::Animate);
 }
 
 void TweenRunner::Add(const TweenHandle& tween)

@@ -2,6 +2,7 @@
 
 #include "Platform/Tween/Tween.h"
 #include "Runtime/Object.h"
+#include "Runtime/Subscriptions.h"
 
 #include <cstddef>
 #include <vector>
@@ -27,6 +28,7 @@ private:
     void Animate();
 
     std::vector<TweenHandle> _tweens;
+    Runtime::Subscriptions _frames;
 };
 
 } // namespace Platform

@@ -86,7 +86,8 @@ void ZuvaUICustomContentManager::ShowLineItems()
         const auto& item = _customContents[index];
         const std::string label = "Line item: " + (item ? TextOr(item->lineItemId) : std::string());
         auto cell = Runtime::New<ZuvaCell>(std::to_string(index), label);
-        cell->OnCellSelected.Add(this, [this](ZuvaCell& selected) { OnLineItemCellSelected(selected); });
+        cell->OnCellSelected.AddForEventLifetime(this,
+                                                 [this](ZuvaCell& selected) { OnLineItemCellSelected(selected); });
         _lineItemCells.push_back(std::move(cell));
         rows.push_back(QVariantMap{{"label", PanelLooks::ToQt(label)}});
     }

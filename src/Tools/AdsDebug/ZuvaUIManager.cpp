@@ -330,7 +330,7 @@ void ZuvaUIManager::ConstructSelectionPanelCells()
             continue;
         auto cell = Runtime::New<ZuvaCell>(key, key);
         cell->LabelColor = key == CUSTOM_KEY || key == CUSTOM_ADD_SLOT_KEY ? EmphasisColor : PlainColor;
-        cell->OnCellSelected.Add(this, &ZuvaUIManager::HandleOnCellSelected);
+        cell->OnCellSelected.AddForEventLifetime(this, &ZuvaUIManager::HandleOnCellSelected);
         rows.push_back(QVariantMap{{"label", PanelLooks::ToQt(key)}, {"textColor", cell->LabelColor.name()}});
         _cells.push_back(std::move(cell));
     }

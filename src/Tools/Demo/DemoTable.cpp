@@ -149,7 +149,7 @@ Task<> ShowDemoTable()
     }
 
     if (const auto application = Find<Application>())
-        application->OnBackKey.Add(canvas.get(), [] { Get<Application>().Quit(); });
+        application->OnBackKey.AddForEventLifetime(canvas.get(), [] { Get<Application>().Quit(); });
 }
 
 } // namespace Quadrel::Tools

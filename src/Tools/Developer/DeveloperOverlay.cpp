@@ -31,11 +31,7 @@ constexpr Platform::Sorting OverlaySorting{Platform::SortingLayer::Transition, 1
 
 DeveloperOverlay::DeveloperOverlay(std::shared_ptr<GameTester> tester) : _tester(std::move(tester)) {}
 
-DeveloperOverlay::~DeveloperOverlay()
-{
-    if (_tester)
-        _tester->OnChanged.RemoveAll(this);
-}
+DeveloperOverlay::~DeveloperOverlay() = default;
 
 QQuickItem* DeveloperOverlay::Root() const
 {
@@ -75,7 +71,7 @@ void DeveloperOverlay::Awake()
         if (QQuickItem* item = Root())
             PressEntry(item->property("pressedEntry").toInt());
     });
-    _tester->OnChanged.Add(this, &DeveloperOverlay::Refresh);
+    _testerChanges.Add(_tester->OnChanged, this, &DeveloperOverlay::Refresh);
     Refresh();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Scene/Component.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/Task.h"
 
 #include <QPointer>
@@ -37,6 +38,7 @@ private:
     std::shared_ptr<GameTester> _tester;
     /// What each row of the list runs; headers run nothing.
     std::vector<std::function<void()>> _entries;
+    Runtime::Subscriptions _testerChanges;
 };
 
 /// Puts the developer overlay over the running game, once the game's composition root is up. Only a host started

@@ -132,7 +132,7 @@ void GameTester::Send(bool signedIn)
         return;
     // Kept until it reports, since nothing else holds it.
     _sending.push_back(event);
-    event->OnCompleted.Add(this, [this, sent = Handle<QueueableEvent<>>(event)] {
+    event->OnCompleted.AddForEventLifetime(this, [this, sent = Handle<QueueableEvent<>>(event)] {
         std::erase_if(_sending, [&](const auto& held) { return held == sent.Lock(); });
     });
     event->Execute();

@@ -162,7 +162,7 @@ TEST_F(ReconnectTest, ASignInPopupThatABackgroundSignInMeetsEndsItInsteadOfWaiti
     EXPECT_TRUE(held.IsCanceled());
     // The terms check after the authentication counts as not accepted.
     std::vector<bool> answers;
-    _tosPp->OnConfirmed.Add([&](bool accepted) { answers.push_back(accepted); });
+    _tosPp->OnConfirmed.AddForEventLifetime([&](bool accepted) { answers.push_back(accepted); });
     _tosPp->InvokeTosPpRequired();
     EXPECT_THAT(answers, ElementsAre(false));
     _login->OnState(LoginState::LoginFailed, 0);

@@ -25,11 +25,12 @@ protected:
     TransitionManagerTest()
     {
         MasterBound->Add<Clearing>(_clearing);
-        Transitions->OnContextChanged().Add([this](const std::shared_ptr<IContext>&) { _log.push_back("changed"); });
-        Transitions->OnTransitionCompleted().Add([this](ContextType previous, ContextType current) {
+        Transitions->OnContextChanged().AddForEventLifetime(
+            [this](const std::shared_ptr<IContext>&) { _log.push_back("changed"); });
+        Transitions->OnTransitionCompleted().AddForEventLifetime([this](ContextType previous, ContextType current) {
             _log.push_back("completed " + EnumName(previous) + " > " + EnumName(current));
         });
-        Transitions->OnAnimationClosed().Add([this] { _log.push_back("cover gone"); });
+        Transitions->OnAnimationClosed().AddForEventLifetime([this] { _log.push_back("cover gone"); });
     }
 
     void FinishSwitch()

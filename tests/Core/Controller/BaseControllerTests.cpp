@@ -67,7 +67,7 @@ TEST_F(BaseControllerTest, AHideWithoutAViewCompletesAtOnceAndStillReportsTheClo
 {
     const auto controller = Make<Popup>();
     int closed = 0;
-    controller->OnViewClosed().Add([&] { ++closed; });
+    controller->OnViewClosed().AddForEventLifetime([&] { ++closed; });
     EXPECT_TRUE(controller->Hide().IsSucceeded());
     EXPECT_EQ(closed, 1);
 }
@@ -76,7 +76,7 @@ TEST_F(BaseControllerTest, TheViewLoadsOnTheFirstShowAndIsReusedUntilDisposed)
 {
     const auto controller = Make();
     int opened = 0, callbacks = 0;
-    controller->OnViewOpened().Add([&] { ++opened; });
+    controller->OnViewOpened().AddForEventLifetime([&] { ++opened; });
 
     const Task<> shown = controller->Show([&] { ++callbacks; });
     EXPECT_TRUE(controller->ViewLoading());
@@ -213,7 +213,7 @@ TEST_F(BaseControllerTest, ADisposableControllerClosedByItsOwnButtonGoesQuietly)
     Settle();
     const std::weak_ptr<Closing> watched = owner;
     // Whoever hears the close lets go of the controller, while its own button's hide is still running.
-    owner->OnViewClosed().Add([&] { owner.reset(); });
+    owner->OnViewClosed().AddForEventLifetime([&] { owner.reset(); });
     Closing* pressed = owner.get();
     pressed->Hide();
     EXPECT_TRUE(watched.expired());

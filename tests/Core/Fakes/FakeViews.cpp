@@ -55,7 +55,7 @@ Task<> FakeTransitionView::Hide()
 
 FakeViewGenerator::FakeViewGenerator()
 {
-    _endOfFrame = MainLoop::Current().OnEndOfFrame.Add(this, [this] { Sweep(); });
+    _endOfFrame = MainLoop::Current().OnEndOfFrame.AddUntilRemoved(this, [this] { Sweep(); });
 }
 
 FakeViewGenerator::~FakeViewGenerator()

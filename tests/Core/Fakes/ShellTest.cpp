@@ -8,7 +8,7 @@ namespace Quadrel::Core::Testing {
 
 FakeApplicationEvents::FakeApplicationEvents()
 {
-    _frame = MainLoop::Current().OnUpdate.Add(this, [this] { _update.Raise(MainLoop::DeltaTime()); });
+    _frame = MainLoop::Current().OnUpdate.AddUntilRemoved(this, [this] { _update.Raise(MainLoop::DeltaTime()); });
 }
 
 FakeApplicationEvents::~FakeApplicationEvents()

@@ -12,10 +12,13 @@ class UserModelTest : public LoopTest
 protected:
     UserModelTest()
     {
-        _user->OnChipsUpdated.Add([this] { _log.push_back(Format("chips {0}", _user->Chips())); });
-        _user->OnTicketsUpdated.Add([this] { _log.push_back(Format("tickets {0}", _user->Tickets())); });
-        _user->OnCurrencyUpdate.Add([this](PurchaseCurrency currency) { _log.push_back(EnumName(currency)); });
-        _user->OnAuthResult.Add([this](std::int32_t code) { _log.push_back(Format("auth {0}", code)); });
+        _user->OnChipsUpdated.AddForEventLifetime([this] { _log.push_back(Format("chips {0}", _user->Chips())); });
+        _user->OnTicketsUpdated.AddForEventLifetime(
+            [this] { _log.push_back(Format("tickets {0}", _user->Tickets())); });
+        _user->OnCurrencyUpdate.AddForEventLifetime(
+            [this](PurchaseCurrency currency) { _log.push_back(EnumName(currency)); });
+        _user->OnAuthResult.AddForEventLifetime(
+            [this](std::int32_t code) { _log.push_back(Format("auth {0}", code)); });
     }
 
     void AuthenticateCreatedAgo(TimeSpan age)

@@ -192,7 +192,7 @@ TEST_F(BinaryPrefsTest, OnlyAFailedSaveThatLeavesAVitalChangeUnwrittenIsReported
         const auto unkept = std::make_shared<Platform::UnkeptData>();
         Platform::Provide<Platform::UnkeptData>(unkept);
         int reports = 0;
-        unkept->OnReported.Add([&reports] { ++reports; });
+        unkept->OnReported.AddForEventLifetime([&reports] { ++reports; });
         auto prefs = Open();
         prefs->SetVitalKeys({"id", "login", "account"});
         prefs->SetString("id", "kept");

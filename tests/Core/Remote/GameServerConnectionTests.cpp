@@ -79,7 +79,7 @@ TEST_F(GameServerConnectionTest, ARequestMadeAfterStartUpReachesTheServerAndItsP
                 testing::ElementsAre(std::string(MessageText(MessageId::ThrowTile, R"({"token":25})")) + '\0'));
 
     int pongs = 0;
-    layer->OnPingResponseReceived().Add([&] { ++pongs; });
+    layer->OnPingResponseReceived().AddForEventLifetime([&] { ++pongs; });
     // The link pings after a silence; the server's reply answers that ping.
     AdvanceSeconds(3.5);
     EXPECT_EQ(Tcp->Last().Written.back(), std::string(MessageText(MessageId::Ping)) + '\0');

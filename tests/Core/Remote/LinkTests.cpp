@@ -218,7 +218,7 @@ TEST_F(LinkTest, APingReplyInTimeIsNotSlow)
     Server().Receive(Frame(PingText));
     AdvanceSeconds(1);
     int replies = 0;
-    Layer->OnPingResponseReceived().Add([&] { ++replies; });
+    Layer->OnPingResponseReceived().AddForEventLifetime([&] { ++replies; });
     AdvanceSeconds(2.5);
     Server().Receive(Frame(PingText));
     Step();

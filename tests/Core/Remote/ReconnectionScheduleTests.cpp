@@ -24,7 +24,7 @@ protected:
         auto servers = std::make_shared<Kvr::Network::AvailableServers>();
         servers->Add({"game.test", 7000, false});
         Client->SetAvailableServers(servers);
-        Client->Disconnected.Add([this](const Kvr::Network::DisconnectedEventArgs& args) {
+        Client->Disconnected.AddForEventLifetime([this](const Kvr::Network::DisconnectedEventArgs& args) {
             Reasons.push_back(args.Reason);
             Times.push_back(_clock->Elapsed());
         });

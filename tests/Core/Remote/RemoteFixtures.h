@@ -95,10 +95,10 @@ protected:
             ResponseCommandMap{
                 {MessageId::ThrowTile, [this](const auto&) { return Throws = New<RecordingThrowCommand>(Applied); }},
                 {MessageId::Legal, [this](const auto&) { return New<RefusingLegalCommand>(LegalCodes); }}});
-        Layer->OnConnected().Add([this] { Events.push_back("connected"); });
-        Layer->OnDisconnected().Add([this] { Events.push_back("disconnected"); });
-        Layer->OnConnectionFailed().Add([this] { Events.push_back("failed"); });
-        Layer->OnSlowConnection().Add([this] { Events.push_back("slow"); });
+        Layer->OnConnected().AddForEventLifetime([this] { Events.push_back("connected"); });
+        Layer->OnDisconnected().AddForEventLifetime([this] { Events.push_back("disconnected"); });
+        Layer->OnConnectionFailed().AddForEventLifetime([this] { Events.push_back("failed"); });
+        Layer->OnSlowConnection().AddForEventLifetime([this] { Events.push_back("slow"); });
     }
 
     /// Closes the connection and lets the fake settle its pending read, which holds the transport.

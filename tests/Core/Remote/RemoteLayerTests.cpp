@@ -48,10 +48,10 @@ class RemoteLayerTest : public LoopTest
 protected:
     RemoteLayerTest()
     {
-        Layer->OnConnected().Add([this] { Events.push_back("connected"); });
-        Layer->OnDisconnected().Add([this] { Events.push_back("disconnected"); });
-        Layer->OnConnectionFailed().Add([this] { Events.push_back("failed"); });
-        Layer->OnSlowConnection().Add([this] { Events.push_back("slow"); });
+        Layer->OnConnected().AddForEventLifetime([this] { Events.push_back("connected"); });
+        Layer->OnDisconnected().AddForEventLifetime([this] { Events.push_back("disconnected"); });
+        Layer->OnConnectionFailed().AddForEventLifetime([this] { Events.push_back("failed"); });
+        Layer->OnSlowConnection().AddForEventLifetime([this] { Events.push_back("slow"); });
     }
 
     /// The message as the socket service hands it over, with one handler object per id as a factory keeps it.
@@ -235,8 +235,8 @@ TEST_F(RemoteLayerTest, ALogOutWhileNotConnectedDoesNotHideTheNextRealDrop)
 TEST_F(RemoteLayerTest, AFailedConnectionIsReportedOnceWithACrashReport)
 {
     Layer = New<RemoteLayer>(Socket, New<TweenTimingManager>(), Crashes, Locker);
-    Layer->OnConnectionFailed().Add([this] { Events.push_back("failed"); });
-    Layer->OnDisconnected().Add([this] { Events.push_back("disconnected"); });
+    Layer->OnConnectionFailed().AddForEventLifetime([this] { Events.push_back("failed"); });
+    Layer->OnDisconnected().AddForEventLifetime([this] { Events.push_back("disconnected"); });
     Layer->OnServiceDisconnected();
     EXPECT_THAT(Events, ElementsAre("failed"));
     EXPECT_EQ(Crashes->Reports.size(), 1U);
@@ -266,7 +266,7 @@ TEST_F(RemoteLayerTest, ALatePingReplySignalsSlownessAtTheWatchAndAgainOnArrival
 TEST_F(RemoteLayerTest, APingReplyThatAnswersNoPingIsIgnored)
 {
     int answered = 0;
-    Layer->OnPingResponseReceived().Add([&] { ++answered; });
+    Layer->OnPingResponseReceived().AddForEventLifetime([&] { ++answered; });
     Layer->OnServiceConnected();
     // Before any ping, and a second reply to one ping, however late.
     Receive(MessageId::Ping);

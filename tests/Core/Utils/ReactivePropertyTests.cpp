@@ -17,7 +17,8 @@ TEST(ReactivePropertyTest, NotifiesChangesBeforeStoringThem)
 {
     ReactiveProperty<TableState> state;
     std::vector<std::string> heard;
-    state.Subscribe([&](TableState next) {
+    Runtime::Subscriptions scope;
+    state.Subscribe(scope, [&](TableState next) {
         heard.push_back(std::to_string(int(state.Value())) + "->" + std::to_string(int(next)));
     });
     state.SetValue(TableState::Idle);
@@ -27,35 +28,17 @@ TEST(ReactivePropertyTest, NotifiesChangesBeforeStoringThem)
     EXPECT_EQ(state.Value(), TableState::Ended);
 }
 
-TEST(ReactivePropertyTest, CountsRegistrationsAndRemovesTheLatest)
-{
-    struct Listener : Runtime::Object
-    {
-        void Changed(const bool& value) { Values.push_back(value); }
-        std::vector<bool> Values;
-    } listener;
-    ReactiveProperty<bool> vibration(true);
-    vibration.Subscribe(&listener, &Listener::Changed, true);
-    vibration.Subscribe(&listener, &Listener::Changed);
-    vibration.SetValue(false);
-    vibration.Unsubscribe(&listener, &Listener::Changed);
-    vibration.SetValue(true);
-    vibration.Unsubscribe(&listener, &Listener::Changed);
-    vibration.Unsubscribe(&listener, &Listener::Changed);
-    vibration.SetValue(false);
-    EXPECT_THAT(listener.Values, ElementsAre(true, false, false, true));
-}
-
 TEST(ReactivePropertyTest, ANestedSetIsOverwrittenByTheOuterOne)
 {
     ReactiveProperty<TableState> state;
     std::vector<TableState> first, second;
-    state.Subscribe([&](TableState next) {
+    Runtime::Subscriptions scope;
+    state.Subscribe(scope, [&](TableState next) {
         first.push_back(next);
         if (next == TableState::Playing)
             state.SetValue(TableState::Ended);
     });
-    state.Subscribe([&](TableState next) { second.push_back(next); });
+    state.Subscribe(scope, [&](TableState next) { second.push_back(next); });
     state.SetValue(TableState::Playing);
     EXPECT_THAT(first, ElementsAre(TableState::Playing, TableState::Ended));
     EXPECT_THAT(second, ElementsAre(TableState::Ended, TableState::Playing));
@@ -65,7 +48,8 @@ TEST(ReactivePropertyTest, ANestedSetIsOverwrittenByTheOuterOne)
 TEST(ReactivePropertyTest, AThrowingListenerLeavesTheOldValue)
 {
     ReactiveProperty<int> count(1);
-    count.Subscribe([](int) { throw Runtime::InvalidOperationException("no"); });
+    Runtime::Subscriptions scope;
+    count.Subscribe(scope, [](int) { throw Runtime::InvalidOperationException("no"); });
     EXPECT_THROW(count.SetValue(2), Runtime::InvalidOperationException);
     EXPECT_EQ(count.Value(), 1);
 }

@@ -72,7 +72,7 @@ TEST_F(CompositeControlsTest, ASwitchSetBeforeItsMeasurementMovesOnceMeasuredAls
     std::vector<bool> heard;
     int ons = 0;
     toggle.ValueChanged([&](bool on) { heard.push_back(on); });
-    toggle.OnSwitchOnEvent.Add([&] { ++ons; });
+    toggle.OnSwitchOnEvent.AddForEventLifetime([&] { ++ons; });
     _view->SetActive(false); // before the end of its first frame
     toggle.SetToggle(true, true);
     Step();
@@ -110,7 +110,7 @@ TEST_F(CompositeControlsTest, TabsOpenOneSectionAtATimeAndTheOpenTabCannotBeClic
         std::vector<TabSection>{{0, "chips", &Item("firstPage"), &first}, {1, "tickets", &Item("secondPage"), &second}},
         1);
     std::vector<std::string> opened;
-    tabs.OnSectionOpened.Add([&](int, const std::string& name) { opened.push_back(name); });
+    tabs.OnSectionOpened.AddForEventLifetime([&](int, const std::string& name) { opened.push_back(name); });
     Step();
     EXPECT_EQ(tabs.OpenSection(), 1);
     EXPECT_TRUE(opened.empty()) << "the start opens its section quietly";
@@ -137,7 +137,7 @@ TEST_F(CompositeControlsTest, AValuePickerOffersAnArrowOnlyWhereThereIsAValueBey
     auto& picker = _view->Add<TwoButtonField>(&Item("value"), nullptr, left, right);
     picker.Localize = false;
     std::vector<int> selected;
-    picker.OnSelected.Add([&](int index) { selected.push_back(index); });
+    picker.OnSelected.AddForEventLifetime([&](int index) { selected.push_back(index); });
     EXPECT_TRUE(left.IsInteractable()) << "an empty list draws nothing";
 
     picker.SetValues({{"Easy", ""}});

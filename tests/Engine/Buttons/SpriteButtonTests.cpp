@@ -49,7 +49,7 @@ TEST_F(SpriteButtonsTest, AWorldToggleFlipsWithEachClick)
     auto& toggle = _button->Add<SpriteToggleButton>(_item);
     toggle.OffImage = "Art/Buttons/Gray.svg";
     std::vector<bool> heard;
-    toggle.OnToggle.Add([&](bool on) { heard.push_back(on); });
+    toggle.OnToggle.AddForEventLifetime([&](bool on) { heard.push_back(on); });
     for (int click = 0; click < 2; ++click) {
         World().Pointer().Press(Screen());
         World().Pointer().Release(Screen());

@@ -10,7 +10,7 @@ TEST_F(TogglesTest, APressHeldOutsideTheRectanglesIsReportedEveryFrame)
 {
     auto& outside = _view->Add<UIComplementButton>(std::vector<QPointer<QQuickItem>>{&Item("menu")});
     int clicks = 0;
-    outside.OnClick.Add([&] { ++clicks; });
+    outside.OnClick.AddForEventLifetime([&] { ++clicks; });
     World().Pointer().Press(Centre(Item("menu")));
     Step(3);
     EXPECT_EQ(clicks, 0);

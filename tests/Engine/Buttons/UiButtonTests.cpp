@@ -25,7 +25,7 @@ protected:
         _button = &UiButton::Attach(view, *_item);
         _button->PressedSprite = "Art/Buttons/GreenPressed.svg";
         _button->AddOnClickListener([this] { ++_clicks; });
-        _shared = UiButton::OnButtonClicked().Add([this] { ++_sharedClicks; });
+        _shared = UiButton::OnButtonClicked().AddUntilRemoved([this] { ++_sharedClicks; });
         Step();
     }
 

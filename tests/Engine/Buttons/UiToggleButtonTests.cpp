@@ -11,7 +11,7 @@ TEST_F(TogglesTest, AToggleTellsItsNewStateBeforeItShowsItAndSettingItTellsNobod
     auto& toggle = UiToggleButton::Attach(*_view, Item("sound"));
     toggle.OffImage = "Art/Buttons/Gray.svg";
     std::vector<std::string> heard;
-    toggle.OnToggle.Add([&](bool on) {
+    toggle.OnToggle.AddForEventLifetime([&](bool on) {
         heard.push_back(std::string(on ? "on " : "off ") + Item("sound").property("sprite").toString().toStdString());
     });
     Step();

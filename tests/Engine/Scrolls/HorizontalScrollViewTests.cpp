@@ -10,7 +10,7 @@ TEST_F(ScrollViewsTest, ThePagerIgnoresDragsPastItsEndsAndTurnsOnePageAtATime)
 {
     auto& pager = Make<HorizontalScrollView>(3);
     std::vector<int> pages;
-    pager.OnIndexChanged.Add([&](int index) { pages.push_back(index); });
+    pager.OnIndexChanged.AddForEventLifetime([&](int index) { pages.push_back(index); });
     Drag(pager, 400, 10); // to the right on the first page
     EXPECT_EQ(pager.Angle(), 0);
     Drag(pager, -2000, 2);

@@ -27,7 +27,7 @@ TEST_F(ScrollViewsTest, AFlickMovesTheCarouselOneItemAndASlowShortDragSnapsBack)
 {
     auto& carousel = Make<RadialScrollView>(3);
     std::vector<int> ends;
-    carousel.OnScrollEnd.Add([&](int index) { ends.push_back(index); });
+    carousel.OnScrollEnd.AddForEventLifetime([&](int index) { ends.push_back(index); });
     Drag(carousel, -340, 2); // a fast flick to the left
     AdvanceSeconds(2);
     EXPECT_EQ(carousel.CurrentIndex(), 2);

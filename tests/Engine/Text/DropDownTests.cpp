@@ -41,7 +41,7 @@ Item {
 TEST_F(DropDownTest, ASingleChoiceIsReportedAndClosesTheList)
 {
     std::vector<int> selected;
-    _dropDown->OnSelected.Add([&](int index) { selected.push_back(index); });
+    _dropDown->OnSelected.AddForEventLifetime([&](int index) { selected.push_back(index); });
     EXPECT_EQ(Chosen(), DropDown::PleaseSelectKey) << "no language is loaded here";
     _dropDown->OnButtonClicked();
     EXPECT_TRUE(_dropDown->IsOpen());
@@ -92,7 +92,7 @@ TEST_F(DropDownTest, AClosedListsRowsCatchNoPointer)
     EXPECT_EQ(rowsActive(), std::vector<bool>(4, false));
 
     std::vector<int> selected;
-    _dropDown->OnSelected.Add([&](int index) { selected.push_back(index); });
+    _dropDown->OnSelected.AddForEventLifetime([&](int index) { selected.push_back(index); });
     Click(*_dropDown->Row(1)->Item());
     EXPECT_TRUE(selected.empty()) << "a press where a hidden row lies selects nothing";
 }

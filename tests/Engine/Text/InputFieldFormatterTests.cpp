@@ -10,7 +10,7 @@ TEST_F(TextWidgetsTest, ANumberFieldGroupsTheDigitsAndKeepsItsLimitsAtTheEndOfAn
 {
     auto& formatter = _view->Add<InputFieldFormatter>(Item("amount"));
     std::vector<std::int64_t> heard;
-    formatter.OnNumberChanged.Add([&](std::int64_t value) { heard.push_back(value); });
+    formatter.OnNumberChanged.AddForEventLifetime([&](std::int64_t value) { heard.push_back(value); });
 
     Item("amount").setProperty("text", "1234567");
     EXPECT_EQ(Text(), "1,234,567");

@@ -12,8 +12,8 @@ TEST_F(TextWidgetsTest, ACountdownTicksEachIntervalAndThenEnds)
 {
     auto& timer = _view->Add<TimerComponent>();
     std::vector<std::string> heard;
-    timer.OnTick.Add([&](int remaining, int) { heard.push_back(std::to_string(remaining)); });
-    timer.OnComplete.Add([&] { heard.push_back("done"); });
+    timer.OnTick.AddForEventLifetime([&](int remaining, int) { heard.push_back(std::to_string(remaining)); });
+    timer.OnComplete.AddForEventLifetime([&] { heard.push_back("done"); });
     timer.StartTimer(0);
     EXPECT_EQ(heard, std::vector<std::string>{"done"});
     heard.clear();

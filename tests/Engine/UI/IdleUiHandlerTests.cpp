@@ -11,7 +11,7 @@ TEST_F(LayoutFittersTest, IdlenessIsReportedOnceFiveSecondsAfterTheLastPress)
     const auto node = Node::Create("menu");
     auto& idle = node->Add<IdleUiHandler>();
     int idles = 0;
-    idle.OnIdle.Add([&] { ++idles; });
+    idle.OnIdle.AddForEventLifetime([&] { ++idles; });
     for (int press = 0; press < 4; ++press) {
         AdvanceSeconds(4);
         World().Pointer().Press({10, 10});

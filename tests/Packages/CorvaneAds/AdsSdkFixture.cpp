@@ -16,7 +16,7 @@ AdsSdkTest::AdsSdkTest()
     _sdk.Define(*bridge);
     Platform::Provide<Platform::JavaBridge>(bridge);
     Corvane::Ads::NativeInterface::Initialize();
-    _console = Console::OnMessage().Add([this](const ConsoleMessage& message) {
+    _console = Console::OnMessage().AddUntilRemoved([this](const ConsoleMessage& message) {
         if (message.Type == LogType::Warning)
             _warnings.push_back(message.Text);
     });

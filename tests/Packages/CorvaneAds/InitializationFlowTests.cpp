@@ -15,7 +15,7 @@ protected:
     InitializationFlow()
     {
         ZuvaManager::SetInitializationFlowExperimentation(true, true);
-        _manager->OnSDKInitialized.Add([this](ZuvaConstants::SDK, const std::string& message) {
+        _manager->OnSDKInitialized.AddForEventLifetime([this](ZuvaConstants::SDK, const std::string& message) {
             _notices.push_back(message + (_manager->IsInitialized() ? " +" : " -"));
         });
     }
@@ -72,7 +72,7 @@ TEST_F(InitializationFlow, AnExpiredSessionIsRefreshedTwiceThenTheStartGivesUp)
     const auto runner = New<InitializationAdsRunner>(false);
     runner->SetGetConfigRequest(request);
     std::vector<std::string> failures;
-    AdsRunnerShared::Current().MediatorSdkInitializationFinished.Add(
+    AdsRunnerShared::Current().MediatorSdkInitializationFinished.AddForEventLifetime(
         [&failures](ZuvaConstants::SDK, const std::string& message, bool) { failures.push_back(message); });
     runner->Start(New<ZuvaContext>(), "app-1", 42, nullptr, "1.0");
     ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));

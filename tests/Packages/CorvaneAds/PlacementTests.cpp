@@ -96,9 +96,9 @@ TEST_F(Placements, BannerEventsReachTheGameAndEndWithTheBanner)
 {
     Start();
     std::vector<std::string> events;
-    _manager->OnBannerAdLoaded.Add(
+    _manager->OnBannerAdLoaded.AddForEventLifetime(
         [&](BannerAd& banner, const AdEventArgs&) { events.push_back("loaded " + banner.SlotName().value_or("-")); });
-    _manager->OnBannerAdClicked.Add([&](BannerAd&) { events.push_back("clicked"); });
+    _manager->OnBannerAdClicked.AddForEventLifetime([&](BannerAd&) { events.push_back("clicked"); });
     _manager->ShowBannerAd("strip");
     EXPECT_THAT(TakeWarnings(), IsEmpty());
     const auto banner = std::static_pointer_cast<NativeBannerAd>(_manager->CreateBannerAdIfNotExists("strip"));
@@ -126,10 +126,10 @@ TEST_F(Placements, APlacementReportsItsIconAndItsFullScreenAd)
                              (args.DidReceiveCredit() ? " credit" : "") + (args.IsRewardedAd() ? " rewarded" : ""));
         };
     };
-    _manager->OnDAPIconDisplayed.Add(record("icon"));
-    _manager->OnDAPFailedMemoryThreshold.Add(record("memory"));
-    _manager->OnFullScreenAdDismissed.Add(record("dismissed"));
-    _manager->OnFullScreenAdLoaded.Add(record("loaded"));
+    _manager->OnDAPIconDisplayed.AddForEventLifetime(record("icon"));
+    _manager->OnDAPFailedMemoryThreshold.AddForEventLifetime(record("memory"));
+    _manager->OnFullScreenAdDismissed.AddForEventLifetime(record("dismissed"));
+    _manager->OnFullScreenAdLoaded.AddForEventLifetime(record("loaded"));
     _manager->SetDAPIconPosition("hud", "lobby", 10, 20, 30, 40);
     _manager->ShowDAPIcon("hud", "lobby");
     const auto dap = std::static_pointer_cast<NativeDynamicAdPlacement>(_manager->GetDAP("hud", "lobby"));
@@ -201,14 +201,14 @@ TEST_F(Placements, CustomContentDeliversTheItemsThatCanBeReadAndSkipsTheOthers)
     Start();
     std::vector<std::string> items;
     std::vector<std::shared_ptr<CustomContentBase>> kept;
-    _manager->OnCustomContentLoaded.Add([&](CustomContentLoader&, const ContentLoadedEventArgs& args) {
+    _manager->OnCustomContentLoaded.AddForEventLifetime([&](CustomContentLoader&, const ContentLoadedEventArgs& args) {
         items.push_back("slot " + args.adSlotName.value_or("-"));
         for (const auto& item : args.customContents) {
             items.push_back(item->lineItemId.value_or("-") + " " + item->JSONPayloadString.value_or("-"));
             kept.push_back(item);
         }
     });
-    _manager->OnCustomContentHandledClick.Add([&](CustomContentLoader&, const ClickEventArgs& args) {
+    _manager->OnCustomContentHandledClick.AddForEventLifetime([&](CustomContentLoader&, const ClickEventArgs& args) {
         items.push_back("click " + args.urlString.value_or("-"));
     });
     _manager->LoadCustomContentLoader("promo");

@@ -23,7 +23,8 @@ protected:
         ConsentManagementUtils::ResetForTests();
         ConsentManagementUtils::SetEndpoint({_http, "https://ads.test", false, "42"});
         _http->On("/adEngine-staging/getInitConfig", "{}");
-        _manager->OnSDKInitialized.Add([this](ZuvaConstants::SDK, const std::string&) { _started = true; });
+        _manager->OnSDKInitialized.AddForEventLifetime(
+            [this](ZuvaConstants::SDK, const std::string&) { _started = true; });
     }
     ~StartedManagerTest() override { Corvane::Ads::ConsentManagementUtils::ResetForTests(); }
 

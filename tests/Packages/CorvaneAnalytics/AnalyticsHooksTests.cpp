@@ -17,11 +17,11 @@ TEST(AnalyticsSamplerTest, SubscribersDecideInTurnFromTheDefault)
         EXPECT_EQ(sampler.ShouldTrackCount("coins", {}), byDefault) << "no subscriber";
 
         std::vector<bool> seen;
-        sampler.Count.Add([&](CountSamplerEventArgs& args) {
+        sampler.Count.AddForEventLifetime([&](CountSamplerEventArgs& args) {
             seen.push_back(args.Tracked);
             args.Tracked = args.Counter != "coins";
         });
-        sampler.Count.Add([&](CountSamplerEventArgs& args) { seen.push_back(args.Tracked); });
+        sampler.Count.AddForEventLifetime([&](CountSamplerEventArgs& args) { seen.push_back(args.Tracked); });
         EXPECT_FALSE(sampler.ShouldTrackCount("coins", {"a"}));
         EXPECT_TRUE(sampler.ShouldTrackCount("gems", {}));
         EXPECT_EQ(seen, (std::vector<bool>{byDefault, false, byDefault, true}));
@@ -36,11 +36,11 @@ TEST(AnalyticsHooksTest, RaisesWithTheOperationsArgumentsUntilDisposed)
 {
     AnalyticsHooks hooks;
     std::vector<std::string> heard;
-    hooks.Crash.Add([&](const CrashEventArgs& args) { heard.push_back(args.CrashInfo); });
-    hooks.Count.Add([&](const CountEventArgs& args) {
+    hooks.Crash.AddForEventLifetime([&](const CrashEventArgs& args) { heard.push_back(args.CrashInfo); });
+    hooks.Count.AddForEventLifetime([&](const CountEventArgs& args) {
         heard.push_back(args.Counter + ":" + std::to_string(args.Value) + ":" + args.Parameters.at(0));
     });
-    hooks.MissingCodeFlow.Add([&](const MissingCodeFlowEventArgs& args) {
+    hooks.MissingCodeFlow.AddForEventLifetime([&](const MissingCodeFlowEventArgs& args) {
         heard.push_back(args.CodeFlowName + (args.State == CodeFlowState::Missing ? " missing" : " ?"));
     });
     hooks.RaiseCrash("None");

@@ -66,7 +66,7 @@ TEST(AnalyticsLocaleTest, AcceptsALanguageAndRegionWithAnOptionalVariant)
 TEST_F(AnalyticsReportsTest, ACrashWithoutInformationIsReportedAsNone)
 {
     std::vector<std::string> heard;
-    _hooks->Crash.Add([&](const CrashEventArgs& args) { heard.push_back(args.CrashInfo); });
+    _hooks->Crash.AddForEventLifetime([&](const CrashEventArgs& args) { heard.push_back(args.CrashInfo); });
     _clock->Advance(TimeSpan::FromSeconds(12));
     ASSERT_TRUE(_service->OnCrash(""));
     EXPECT_EQ(heard, std::vector<std::string>{"None"});

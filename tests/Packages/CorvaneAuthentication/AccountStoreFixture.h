@@ -73,7 +73,7 @@ class ConsoleWarnings
 public:
     ConsoleWarnings()
     {
-        _subscription = Runtime::Console::OnMessage().Add([this](const Runtime::ConsoleMessage& message) {
+        _subscription = Runtime::Console::OnMessage().AddUntilRemoved([this](const Runtime::ConsoleMessage& message) {
             if (message.Type == Runtime::LogType::Warning)
                 Lines.push_back(message.Text);
         });

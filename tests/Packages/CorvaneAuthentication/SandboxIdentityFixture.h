@@ -385,7 +385,7 @@ protected:
     std::shared_ptr<Authentication::AuthenticationFlowTrackingBase> _tracking;
     std::shared_ptr<Authentication::AuthenticationFlowContext> _context;
     std::vector<std::string> _console;
-    SubscriptionId _consoleSubscription = Runtime::Console::OnMessage().Add(
+    SubscriptionId _consoleSubscription = Runtime::Console::OnMessage().AddUntilRemoved(
         [this](const Runtime::ConsoleMessage& message) { _console.push_back(message.Text); });
 };
 

@@ -119,7 +119,7 @@ PurchaseFixture::PurchaseFixture()
     _api = std::make_unique<Sandbox::GameWebApi>(_sandbox, Sandbox::GameWebOptions{});
     _uid = _sandbox.SignIn(Sandbox::AccountKind::Guest, "device-1").Account.Uid;
     _server = New<SandboxPurchaseServer>(*_api, _uid, _sandbox.IssueSession(_uid).WebToken);
-    _console = Runtime::Console::OnMessage().Add(
+    _console = Runtime::Console::OnMessage().AddUntilRemoved(
         [this](const Runtime::ConsoleMessage& message) { _logs.push_back(message.Text + message.Trace); });
     Start();
 }
@@ -167,16 +167,18 @@ void PurchaseFixture::Start()
         _folder.Path().string()};
     _purchaser = InAppPurchaser::CreateWithCatalogFromFile(std::move(collaborators), "IAP",
                                                            [](const std::string&) { return std::nullopt; });
-    _purchaser->PurchaseCompleted.Add([this](const PurchaseCompleteEventArgs& args) {
+    _purchaser->PurchaseCompleted.AddForEventLifetime([this](const PurchaseCompleteEventArgs& args) {
         _completed.push_back(args);
         if (_finishAutomatically)
             _purchaser->FinishTransaction(args.TransactionId);
     });
-    _purchaser->PurchaseFailed.Add([this](const PurchaseFailedEventArgs& args) { _failed.push_back(args); });
-    _purchaser->PurchaseCancelled.Add([this](const PurchaseCanceledEventArgs& args) { _cancelled.push_back(args); });
-    _purchaser->PurchasePendingApprovalOccurred.Add(
+    _purchaser->PurchaseFailed.AddForEventLifetime(
+        [this](const PurchaseFailedEventArgs& args) { _failed.push_back(args); });
+    _purchaser->PurchaseCancelled.AddForEventLifetime(
+        [this](const PurchaseCanceledEventArgs& args) { _cancelled.push_back(args); });
+    _purchaser->PurchasePendingApprovalOccurred.AddForEventLifetime(
         [this](const PurchasePendingApprovalEventArgs& args) { _pendingApproval.push_back(args); });
-    _purchaser->PurchaseWarningOccurred.Add(
+    _purchaser->PurchaseWarningOccurred.AddForEventLifetime(
         [this](const PurchaseWarningEventArgs& args) { _warnings.push_back(args); });
 }
 

@@ -147,7 +147,8 @@ protected:
                 std::make_shared<const InAppPurchaseSettings>(builder.Build()), nullptr,
                 New<Corvane::Core::InMemoryPreferences>(), _dispatcher, std::move(client), _folder.Path().string()},
             std::nullopt);
-        _purchaser->PurchaseFailed.Add([this](const PurchaseFailedEventArgs& args) { _failed.push_back(args); });
+        _purchaser->PurchaseFailed.AddForEventLifetime(
+            [this](const PurchaseFailedEventArgs& args) { _failed.push_back(args); });
     }
 
     void WriteScreenCache(bool success, Runtime::DateTime at)

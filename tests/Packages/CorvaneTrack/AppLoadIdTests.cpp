@@ -54,7 +54,7 @@ TEST_F(AppLoadIdTest, TheFirstEntryOfARunMakesTheColdIdAndReportsTheRunOnce)
 {
     const auto provider = MakeProvider();
     std::vector<std::int64_t> initialized;
-    _hooks->AppLoadIdInitialized.Add([&](std::int64_t id) { initialized.push_back(id); });
+    _hooks->AppLoadIdInitialized.AddForEventLifetime([&](std::int64_t id) { initialized.push_back(id); });
     const auto service = Start(false);
     SignIn(4000);
     static_cast<void>(service->LogCount(CountCall{.Counter = "first"}));

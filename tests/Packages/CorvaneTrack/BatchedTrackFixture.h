@@ -46,9 +46,11 @@ protected:
             _direct, _client, _net, _heartBeat, _settings, storages[0], storages[1], storages[2],
             [resolver](const TrackCallBase& call) { return resolver.IsHighPriorityTrackCall(call); }, IdProvider(),
             _hooks, New<QuietTransparency>(), config, "https://internal.example/");
-        service->OnTrackEventDropped.Add([this](const TrackEventDroppedEventArgs& args) { Dropped.push_back(args); });
-        service->OnBatchFlush.Add([this](const OnBatchFlushEventArgs& args) { Flushes.push_back(args.Success); });
-        service->OnAfterSent.Add([this](const TrackBatchEventArgs&) { ++Delivered; });
+        service->OnTrackEventDropped.AddForEventLifetime(
+            [this](const TrackEventDroppedEventArgs& args) { Dropped.push_back(args); });
+        service->OnBatchFlush.AddForEventLifetime(
+            [this](const OnBatchFlushEventArgs& args) { Flushes.push_back(args.Success); });
+        service->OnAfterSent.AddForEventLifetime([this](const TrackBatchEventArgs&) { ++Delivered; });
         Settle();
         return service;
     }

@@ -140,7 +140,8 @@ TEST_F(BatchedTrackServiceTest, APreferencesStorageKeepsALanesEntriesUnderItsPre
     std::vector<TrackEventPtr> loaded;
     const auto start = [&] {
         auto storage = New<PreferencesTrackStorage>(prefs, factory, "lane", _settings->NormalPrioritySettings);
-        storage->OnTrackEventsLoaded.Add([&](const TrackEventEventArgs& args) { loaded.push_back(args.TrackEvent); });
+        storage->OnTrackEventsLoaded.AddForEventLifetime(
+            [&](const TrackEventEventArgs& args) { loaded.push_back(args.TrackEvent); });
         storage->Init();
         return storage;
     };

@@ -134,7 +134,8 @@ TEST_F(TrackServiceJsonTest, ASingleCallCarriesIdentityAndAppLoadIdAfterItsMembe
 {
     const auto direct = MakeDirect();
     int generated = 0;
-    _hooks->TrackCallsGenerated.Add([&](const TrackCallsGeneratedEventArgs& args) { generated += args.Count; });
+    _hooks->TrackCallsGenerated.AddForEventLifetime(
+        [&](const TrackCallsGeneratedEventArgs& args) { generated += args.Count; });
     const auto refused = direct->LogCount(CountCall{.Counter = "c"});
     EXPECT_EQ(Await(refused).ErrorInfo()->Message(), "serviceClient.Session must be set");
     EXPECT_TRUE(_web->Requests.empty());

@@ -19,7 +19,7 @@ TEST(GameVersionBaseTest, GivesTheAndroidPair)
 TEST(GameVersionBaseTest, AMissingOrDamagedRecordReadsAsZeroAndIsReported)
 {
     int reported = 0;
-    const auto subscription = Runtime::Console::OnMessage().Add(
+    const auto subscription = Runtime::Console::OnMessage().AddUntilRemoved(
         [&](const Runtime::ConsoleMessage& message) { reported += message.Type == Runtime::LogType::Exception; });
     for (const auto& resource : {std::optional<std::string>(), std::optional<std::string>("not json {")}) {
         const GameVersionBase version(resource);

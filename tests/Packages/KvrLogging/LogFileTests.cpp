@@ -168,7 +168,7 @@ TEST_F(LogFileTest, LinesFromManyThreadsAreAllWritten)
         Runtime::New<FileLogger>(EncryptedBuilder().AutoSaveInterval(TimeSpan::FromMinutes(10)).Build());
     logger->Start();
     std::atomic<int> heard = 0;
-    logger->LogListener.Add([&](LogLevel, const std::string&) { ++heard; });
+    logger->LogListener.AddForEventLifetime([&](LogLevel, const std::string&) { ++heard; });
     std::vector<std::thread> threads;
     for (int thread = 0; thread < 4; ++thread) {
         threads.emplace_back([&logger, thread] {
@@ -192,7 +192,7 @@ TEST_F(LogFileTest, DebugLinesAreDroppedInProductionWhenAsked)
 {
     FileLogger logger(Builder().SetProductionMode(true).SkipDebugLogsInProduction().Build());
     int heard = 0;
-    logger.LogListener.Add([&](LogLevel, const std::string&) { ++heard; });
+    logger.LogListener.AddForEventLifetime([&](LogLevel, const std::string&) { ++heard; });
     logger.Log("hidden", LogLevel::Debug);
     logger.Log("shown", LogLevel::Info);
     ASSERT_TRUE(logger.Flush());

@@ -57,8 +57,10 @@ class WebSocketTransportTest : public LoopTest
 protected:
     WebSocketTransportTest()
     {
-        Transport->StateChanged.Add([this](const StateChangedEventArgs& args) { States.push_back(args.State); });
-        Transport->MessageReceived.Add([this](const MessageEventArgs& args) { Chunks.push_back(args.Bytes); });
+        Transport->StateChanged.AddForEventLifetime(
+            [this](const StateChangedEventArgs& args) { States.push_back(args.State); });
+        Transport->MessageReceived.AddForEventLifetime(
+            [this](const MessageEventArgs& args) { Chunks.push_back(args.Bytes); });
     }
 
     ~WebSocketTransportTest() override { Dispatcher->Dispose(); }

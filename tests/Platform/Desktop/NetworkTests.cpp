@@ -245,10 +245,10 @@ TEST_F(NetworkTest, AWebSocketCarriesMessagesAndTheCloseReason)
     });
     const auto client = Get<IWebSocketClientFactory>().CreateClient();
     std::vector<std::string> seen;
-    client->OnOpen.Add([&] { client->SendText("hi"); });
-    client->OnBinary.Add([&](const std::string& bytes) { seen.push_back(bytes); });
-    client->OnError.Add([&] { seen.push_back("error"); });
-    client->OnClose.Add([&](const WebSocketClosure& closure) { seen.push_back(closure.Reason); });
+    client->OnOpen.AddForEventLifetime([&] { client->SendText("hi"); });
+    client->OnBinary.AddForEventLifetime([&](const std::string& bytes) { seen.push_back(bytes); });
+    client->OnError.AddForEventLifetime([&] { seen.push_back("error"); });
+    client->OnClose.AddForEventLifetime([&](const WebSocketClosure& closure) { seen.push_back(closure.Reason); });
 
     client->Connect(Url("ws"), {});
 

@@ -70,7 +70,7 @@ TEST_F(HostTest, PackagedTextsCannotBeReadFromOutsideTheAssets)
 TEST_F(HostTest, PauseAndResumeAlternate)
 {
     std::vector<bool> seen;
-    App().OnPause.Add([&](bool paused) { seen.push_back(paused); });
+    App().OnPause.AddForEventLifetime([&](bool paused) { seen.push_back(paused); });
     for (const bool paused : {false, true, true, false}) {
         App().NotifyPause(paused);
     }
@@ -89,7 +89,7 @@ TEST_F(HostTest, OnlyAddressesOfListedSchemesAreOpened)
 TEST_F(HostTest, AnAddressThatNoProgramTakesIsAnnouncedToTheGame)
 {
     std::vector<std::string> unopened;
-    App().OnUrlNotOpened.Add([&](const std::string& url) { unopened.push_back(url); });
+    App().OnUrlNotOpened.AddForEventLifetime([&](const std::string& url) { unopened.push_back(url); });
     EXPECT_TRUE(OpenUrl("https://example.test/terms"));
     Device->HasBrowser = false;
     EXPECT_FALSE(OpenUrl("https://example.test/privacy"));
@@ -102,7 +102,7 @@ TEST_F(HostTest, PreferencesWrittenWhileQuittingSurviveARestart)
     const std::string binary("\xFF\0\"", 3);
     Get<PlayerPreferences>().SetFloat("ratio", 0.1F);
     Get<PlayerPreferences>().SetString("bytes", binary);
-    App().OnQuit.Add([] { Get<PlayerPreferences>().SetInt("last", -7); });
+    App().OnQuit.AddForEventLifetime([] { Get<PlayerPreferences>().SetInt("last", -7); });
     App().NotifyQuit();
 
     Install();
@@ -150,7 +150,7 @@ TEST_F(HostTest, TextsFollowTheLanguageAndAMissingTermYieldsItself)
     Write("Texts/en/A.json", R"({"play": "Play"})");
     Localization texts(DataFolder() / "Texts");
     int changes = 0;
-    texts.OnLanguageChanged.Add([&] { ++changes; });
+    texts.OnLanguageChanged.AddForEventLifetime([&] { ++changes; });
     EXPECT_EQ(texts.Translate("play"), "Oyna");
 
     for (const char* code : {"en", "en", "de"}) {

@@ -45,7 +45,7 @@ TEST_F(DesktopSessionTest, ASessionRunsItsFirstSceneInItsFirstFrameWithTheLinkIn
     EXPECT_TRUE(std::filesystem::is_directory(_folder.Path() / "data"));
 
     int backKeys = 0;
-    Get<Application>().OnBackKey.Add([&] { ++backKeys; });
+    Get<Application>().OnBackKey.AddForEventLifetime([&] { ++backKeys; });
     QTest::keyClick(&session.Window().Window(), Qt::Key_Escape);
     EXPECT_EQ(backKeys, 1);
     QQuickWindow& window = session.Window().Window();

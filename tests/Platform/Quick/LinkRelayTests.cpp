@@ -22,7 +22,7 @@ TEST(LinkRelayTest, ALinkFromASecondStartReachesTheRunningProgram)
     TemporaryFolder data;
     DesktopSession session({.DataFolder = data.Path()}, std::make_shared<SteppedClock>());
     std::vector<std::string> links;
-    Get<Application>().OnDeepLink.Add([&](const std::string& link) { links.push_back(link); });
+    Get<Application>().OnDeepLink.AddForEventLifetime([&](const std::string& link) { links.push_back(link); });
 
     const auto folder = data.Path();
     const Task<bool> sent = RunOnWorker([folder] { return LinkRelay::Send(folder, "merrowin-quadrel://table/9"); });

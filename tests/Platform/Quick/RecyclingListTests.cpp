@@ -32,7 +32,7 @@ protected:
                                                cell.setProperty("row", static_cast<int>(index));
                                                _bound.push_back(index);
                                            });
-        _list->OnCellClicked.Add([this](std::size_t index) { _clicked.push_back(index); });
+        _list->OnCellClicked.AddForEventLifetime([this](std::size_t index) { _clicked.push_back(index); });
     }
 
     /// The rows that the visible cells show, top to bottom.

@@ -5,6 +5,7 @@
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/Subscriptions.h"
 #include "Support/TemporaryFolder.h"
 
 #include <QTest>
@@ -51,7 +52,8 @@ TEST_F(StandInPurchaseSheetTest, TheBackKeyCancelsTheSheetAndTheGameBeneathDoesN
     TemporaryFolder data;
     Provide<Application>(std::make_shared<Application>(data.Path(), data.Path()));
     int gameBackKeys = 0;
-    Get<Application>().OnBackKey.Add([&] { ++gameBackKeys; });
+    Runtime::Subscriptions scope;
+    scope.Add(Get<Application>().OnBackKey, [&] { ++gameBackKeys; });
     std::vector<bool> answers;
     const auto sheet =
         Await(StandInPurchaseSheet::Show("120,000 Chips", "$4.99", [&](bool bought) { answers.push_back(bought); }));

@@ -22,7 +22,7 @@ protected:
         _animator.AddTransition("Open", "Open");
         _animator.AddTransition("Close", "Close");
         _animator.Speed = 1.4;
-        _animator.OnEvent.Add([this](const std::string& name) { _log.push_back(name); });
+        _animator.OnEvent.AddForEventLifetime([this](const std::string& name) { _log.push_back(name); });
     }
 
     std::shared_ptr<Node> _node = Node::Create("curtain");
@@ -58,7 +58,7 @@ TEST_F(AnimatorTest, ARepeatedTriggerPlaysTheClipAgainAndMarksItsEndAgain)
 
 TEST_F(AnimatorTest, AListenerMayTriggerTheNextClipFromAnEndMark)
 {
-    _animator.OnEvent.Add([this](const std::string& name) {
+    _animator.OnEvent.AddForEventLifetime([this](const std::string& name) {
         if (name == "OpenEnded")
             _animator.SetTrigger("Close");
         if (name == "CloseEnded")

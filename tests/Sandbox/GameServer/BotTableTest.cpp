@@ -40,7 +40,7 @@ Outcome PlayBotHands(int seats, int hands, std::uint64_t seed)
                     return bots.back();
                 });
     Outcome run;
-    table.OnMove.Add([&](const Table& moved) {
+    table.OnMove.AddForEventLifetime([&](const Table& moved) {
         ++run.Moves;
         if (moved.CurrentHand() && !moved.CurrentHand()->TilesAccountedFor())
             ++run.MovesWithLostTiles;
@@ -111,7 +111,7 @@ TEST(BotTableTest, BotsTakeAPersonsTimeAndNotAlwaysTheSameAtTheUsualPace)
                 clock, random, [&](std::int64_t) { return std::make_shared<Bot>(nextUid--, "Bot", BotChips); });
     const Runtime::DateTime start = clock.UtcNow();
     std::vector<double> moments;
-    table.OnMove.Add([&](const Table&) { moments.push_back((clock.UtcNow() - start).TotalSeconds()); });
+    table.OnMove.AddForEventLifetime([&](const Table&) { moments.push_back((clock.UtcNow() - start).TotalSeconds()); });
     table.FillWithBots();
     constexpr auto Tick = Runtime::TimeSpan::FromMilliseconds(10);
     for (int tick = 0; table.Tally().Hands < 2 && tick < 100'000; ++tick) {

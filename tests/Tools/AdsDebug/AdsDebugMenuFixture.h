@@ -76,7 +76,7 @@ protected:
     {
         using namespace Corvane::Ads;
         bool started = false;
-        _manager->OnSDKInitialized.Add([&](ZuvaConstants::SDK, const std::string&) { started = true; });
+        _manager->OnSDKInitialized.AddForEventLifetime([&](ZuvaConstants::SDK, const std::string&) { started = true; });
         auto user = New<UserContext>();
         user->SetUserAuthInfo("9", "maker-1", "token-1", std::nullopt);
         _manager->InitializeSDKWithZuvaContext(

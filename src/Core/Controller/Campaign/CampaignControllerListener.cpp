@@ -250,10 +250,11 @@ void CampaignControllerListener::OnPingAnswered()
         if (!controller)
             continue;
         _directDeepLinkControllers.push_back(controller);
-        controller->OnViewClosed().Add(this, [this, shown = Handle<BaseCampaignController>(controller)] {
-            std::erase_if(_directDeepLinkControllers,
-                          [&](const auto& held) { return !shown || held.get() == shown.Lock().get(); });
-        });
+        controller->OnViewClosed().AddForEventLifetime(
+            this, [this, shown = Handle<BaseCampaignController>(controller)] {
+                std::erase_if(_directDeepLinkControllers,
+                              [&](const auto& held) { return !shown || held.get() == shown.Lock().get(); });
+            });
         controller->Show().Forget();
     }
 }

@@ -11,7 +11,7 @@ BasicPopupManager::BasicPopupManager(std::shared_ptr<Pellacor::ServiceLocating::
     _serviceLocator(std::move(serviceLocator))
 {
     if (const auto transitionManager = _serviceLocator->Get<ITransitionManager>())
-        transitionManager->OnContextChanged().Add(this, &BasicPopupManager::SetContext);
+        _contextChanges.Add(transitionManager->OnContextChanged(), this, &BasicPopupManager::SetContext);
 }
 
 void BasicPopupManager::SetContext(std::shared_ptr<IContext> context)

@@ -34,6 +34,7 @@ private:
     Handle<IContext> _context;
     /// The shown popups' disposal.
     Runtime::Subscriptions _popupListeners;
+    Runtime::Subscriptions _contextChanges;
 };
 
 } // namespace Quadrel::Core

@@ -57,7 +57,7 @@ Task<AdClaimResult> DummyZuvaService::RequestClaimAd(const std::string& adType)
 {
     const auto claim = New<AdClaimEvent>(adType, _web);
     // Whatever the claim's outcome, the configuration is fetched again.
-    claim->OnCompleted.Add([weak = Handle<DummyZuvaService>(Runtime::Self(this))] {
+    claim->OnCompleted.AddForEventLifetime([weak = Handle<DummyZuvaService>(Runtime::Self(this))] {
         if (const auto self = weak.Lock())
             self->RequestAdStatusAsync().Forget();
     });

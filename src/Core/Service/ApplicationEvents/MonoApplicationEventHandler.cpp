@@ -7,10 +7,11 @@ namespace Quadrel::Core {
 
 MonoApplicationEventHandler::MonoApplicationEventHandler(Platform::Application& application) : _application(application)
 {
-    application.OnFocus.Add(this, [this](bool focused) { _applicationFocus.RaiseGuarded(focused); });
-    application.OnPause.Add(this, [this](bool paused) { _applicationPause.RaiseGuarded(paused); });
-    application.OnQuit.Add(this, [this] { _applicationQuit.RaiseGuarded(); });
-    application.OnBackKey.Add(this, [this] { _backPressed = true; });
+    _applicationEvents.Add(application.OnFocus, this,
+                           [this](bool focused) { _applicationFocus.RaiseGuarded(focused); });
+    _applicationEvents.Add(application.OnPause, this, [this](bool paused) { _applicationPause.RaiseGuarded(paused); });
+    _applicationEvents.Add(application.OnQuit, this, [this] { _applicationQuit.RaiseGuarded(); });
+    _applicationEvents.Add(application.OnBackKey, this, [this] { _backPressed = true; });
     _frame.Add(MainLoop::Current().OnUpdate, this, [this] { Update(); });
 }
 

@@ -38,6 +38,8 @@ private:
     bool _backPressed = false;
     /// The main loop's frames; the loop may end before this handler does.
     Subscriptions _frame;
+    /// The application's focus, pause, quit and back key, until this handler ends.
+    Subscriptions _applicationEvents;
 };
 
 } // namespace Quadrel::Core

@@ -85,7 +85,7 @@ AudioController::AudioController(std::shared_ptr<Engine::IAudioMixerService> mix
     });
     if (_settings)
         _soundChanged.Add(_settings->OnSoundChanged, this, [this] { ApplySoundSetting(); });
-    _buttonClicked = Engine::ButtonClicks().Add(this, [this] { PlaySfx(AudioClipType::ButtonClick, 1, 0); });
+    _buttonClicks.Add(Engine::ButtonClicks(), this, [this] { PlaySfx(AudioClipType::ButtonClick, 1, 0); });
 }
 
 void AudioController::ApplySoundSetting()

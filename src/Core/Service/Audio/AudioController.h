@@ -61,7 +61,7 @@ private:
     std::map<AudioClipType, std::uint64_t> _cachedSfxIds;
     std::shared_ptr<IDisposable> _firstSetting;
     Subscriptions _soundChanged;
-    SubscriptionId _buttonClicked;
+    Subscriptions _buttonClicks;
 };
 
 } // namespace Quadrel::Core

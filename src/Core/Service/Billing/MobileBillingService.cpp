@@ -82,9 +82,9 @@ void MobileBillingService::Initialize()
     Logger::Info("MobileBillingService.CreateIAPSettings: InAppPurchaseSettings has been created");
     const auto catalog = New<TarvoIAPCatalogService>(_s.Products);
     _purchaseService = New<TarvoIAPService>(_s.User, _s.Web);
-    _purchaseService->OnVerificationStarted.Add(this,
-                                                [this](const std::string& product) { OnVerificationStarted(product); });
-    _purchaseService->OnVerificationFailed.Add(
+    _purchaseService->OnVerificationStarted.AddForEventLifetime(
+        this, [this](const std::string& product) { OnVerificationStarted(product); });
+    _purchaseService->OnVerificationFailed.AddForEventLifetime(
         this, [this](const std::string& product, BillingStatus status) { OnVerificationFailed(product, status); });
     _iapPackage = New<TarvoIAPPackage>(TarvoIAPPackage::Collaborators{catalog, _purchaseService, _s.Tracker, settings,
                                                                       nullptr, _s.Preferences, _s.ThreadDispatcher,
@@ -96,19 +96,23 @@ void MobileBillingService::Initialize()
 
 void MobileBillingService::Subscribe()
 {
-    _iap->PurchaseCompleted.Add(this, [this](const PurchaseCompleteEventArgs& args) { OnPurchaseCompleted(args); });
-    _iap->PurchaseWarningOccurred.Add(this, [](const PurchaseWarningEventArgs& args) {
+    _iap->PurchaseCompleted.AddForEventLifetime(
+        this, [this](const PurchaseCompleteEventArgs& args) { OnPurchaseCompleted(args); });
+    _iap->PurchaseWarningOccurred.AddForEventLifetime(this, [](const PurchaseWarningEventArgs& args) {
         Logger::Info("MobileBillingService.OnPurchaseWarningOccurred: {0}", args.ToString());
     });
-    _iap->PurchaseFailed.Add(this, [this](const PurchaseFailedEventArgs& args) { OnPurchaseFailed(args); });
-    _iap->PurchaseCancelled.Add(this, [this](const PurchaseCanceledEventArgs& args) { OnPurchaseCancelled(args); });
-    _iap->PurchasePending.Add(this, [this](const PurchasePendingEventArgs& args) { OnPurchasePending(args); });
-    _iap->PurchasePendingApprovalOccurred.Add(
+    _iap->PurchaseFailed.AddForEventLifetime(this,
+                                             [this](const PurchaseFailedEventArgs& args) { OnPurchaseFailed(args); });
+    _iap->PurchaseCancelled.AddForEventLifetime(
+        this, [this](const PurchaseCanceledEventArgs& args) { OnPurchaseCancelled(args); });
+    _iap->PurchasePending.AddForEventLifetime(
+        this, [this](const PurchasePendingEventArgs& args) { OnPurchasePending(args); });
+    _iap->PurchasePendingApprovalOccurred.AddForEventLifetime(
         this, [this](const PurchasePendingApprovalEventArgs& args) { OnPurchasePendingApproval(args); });
-    _iap->PurchaseRestored.Add(this, [](const PurchaseRestoredEventArgs& args) {
+    _iap->PurchaseRestored.AddForEventLifetime(this, [](const PurchaseRestoredEventArgs& args) {
         Logger::Info("MobileBillingService.OnPurchaseRestored: HasRestored: {0}", args.Restored);
     });
-    _iap->CatalogUpdated.Add(this, [this](const CatalogEventArgs& args) { OnCatalogUpdated(args); });
+    _iap->CatalogUpdated.AddForEventLifetime(this, [this](const CatalogEventArgs& args) { OnCatalogUpdated(args); });
 }
 
 void MobileBillingService::PurchaseItem(const ProductItem& product, std::function<void(BillingResult)> onSuccess,

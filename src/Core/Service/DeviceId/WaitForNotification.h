@@ -14,7 +14,7 @@ void WaitForNotification(QueueableEvent<>& event, Event& done, const std::functi
                          const std::function<void()>& succeed)
 {
     const auto subscription = std::make_shared<Runtime::SubscriptionId>();
-    *subscription = done.Add(&event, [source = &done, subscription, succeed] {
+    *subscription = done.AddUntilRemoved(&event, [source = &done, subscription, succeed] {
         // Removing the listener may free this closure: keep what the rest needs.
         const auto run = succeed;
         source->Remove(*subscription);

@@ -92,7 +92,7 @@ Task<TaskResult<std::shared_ptr<FortuneWheelUserData>>> FortuneWheelService::Get
             return self && self->IsFirstWheel();
         },
         nullptr);
-    fetch->OnSucceeded.Add(this, [this, request, event = fetch.get()] {
+    fetch->OnSucceeded.AddForEventLifetime(this, [this, request, event = fetch.get()] {
         if (request != _liveRequest)
             return;
         _userData->Fill(*event->Response);
@@ -103,7 +103,7 @@ Task<TaskResult<std::shared_ptr<FortuneWheelUserData>>> FortuneWheelService::Get
         else
             CompleteFetch(nullptr);
     });
-    fetch->OnFailed.Add(this, [this, request](const ErrorPtr& error) {
+    fetch->OnFailed.AddForEventLifetime(this, [this, request](const ErrorPtr& error) {
         if (request == _liveRequest)
             CompleteFetch(error);
     });
@@ -115,13 +115,13 @@ void FortuneWheelService::FetchCatalogue()
 {
     const std::uint64_t request = _liveRequest;
     const auto fetch = New<FortuneWheelEvent>(_services.Web, nullptr);
-    fetch->OnSucceeded.Add(this, [this, request, event = fetch.get()] {
+    fetch->OnSucceeded.AddForEventLifetime(this, [this, request, event = fetch.get()] {
         if (request != _liveRequest)
             return;
         _wheelData->Fill(event->Response->Checksum, event->Response->FreeWheels, event->Response->SuperWheels);
         CompleteFetch(nullptr);
     });
-    fetch->OnFailed.Add(this, [this, request](const ErrorPtr& error) {
+    fetch->OnFailed.AddForEventLifetime(this, [this, request](const ErrorPtr& error) {
         if (request == _liveRequest)
             CompleteFetch(error);
     });
@@ -258,12 +258,13 @@ Task<TaskResult<ClaimableWheel>> FortuneWheelService::PurchaseWheel(WheelType wh
                      "IFortuneWheelService", "OnPurchaseEvent", _services.User ? _services.User->Chips() : 0,
                      product->Id, product->AmountAsLong(), product->Price());
         _services.Products->SetSelectedProduct(product->Id);
-        purchase->OnPurchaseFlowSucceeded.Add(this, [this](const PurchaseFlowEvent::PurchaseFlowResult& result) {
-            Logger::Info("IFortuneWheelService.OnPurchaseSucceeded");
-            RefreshAfterPurchase(false).Forget();
-            TrackInAppPurchase(result.LastPurchaseTransactionId);
-        });
-        purchase->OnFailed.Add(this, [this](const ErrorPtr& error) {
+        purchase->OnPurchaseFlowSucceeded.AddForEventLifetime(
+            this, [this](const PurchaseFlowEvent::PurchaseFlowResult& result) {
+                Logger::Info("IFortuneWheelService.OnPurchaseSucceeded");
+                RefreshAfterPurchase(false).Forget();
+                TrackInAppPurchase(result.LastPurchaseTransactionId);
+            });
+        purchase->OnFailed.AddForEventLifetime(this, [this](const ErrorPtr& error) {
             const ErrorType type = error ? error->Type() : ErrorType::Default;
             Logger::Info("{0}.{1}: Reason : {2}, {3}", "IFortuneWheelService", "OnPurchaseFailed", EnumName(type),
                          error ? error->ErrorMessage() : "");
@@ -282,8 +283,9 @@ void FortuneWheelService::SendPurchaseRequest()
         return;
     }
     const auto purchase = New<FortuneWheelPurchaseEvent>(_services.Web, _lastPurchaseRequest);
-    purchase->OnSucceeded.Add(this, [this] { RefreshAfterPurchase(true).Forget(); });
-    purchase->OnFailed.Add(this, [this](const ErrorPtr&) { FailPurchase(ErrorType::Default, RefreshFailed); });
+    purchase->OnSucceeded.AddForEventLifetime(this, [this] { RefreshAfterPurchase(true).Forget(); });
+    purchase->OnFailed.AddForEventLifetime(
+        this, [this](const ErrorPtr&) { FailPurchase(ErrorType::Default, RefreshFailed); });
     purchase->Execute();
 }
 

@@ -12,7 +12,7 @@ namespace {
 template <class T, class Operation> Task<T> RunForData(std::shared_ptr<Operation> operation)
 {
     TaskCompletionSource<T> completion;
-    operation->OnCompletedWithData.Add([completion](const T& data) { completion.TrySetResult(data); });
+    operation->OnCompletedWithData.AddForEventLifetime([completion](const T& data) { completion.TrySetResult(data); });
     operation->Execute();
     return completion.GetTask();
 }

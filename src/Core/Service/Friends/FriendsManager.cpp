@@ -53,9 +53,9 @@ int Rank(FriendStatus status)
 FriendsManager::FriendsManager(Services services) : _services(std::move(services))
 {
     LoadBlockedUsers();
-    _onFriendListUpdated.Add(this, [this](const FriendList&) { _lastUpdatedTime = DateTime::Now(); });
+    _onFriendListUpdated.AddForEventLifetime(this, [this](const FriendList&) { _lastUpdatedTime = DateTime::Now(); });
     if (_services.RemoteLayer)
-        _services.RemoteLayer->OnDisconnected().Add(this, &FriendsManager::OnDisconnected);
+        _connection.Add(_services.RemoteLayer->OnDisconnected(), this, &FriendsManager::OnDisconnected);
 }
 
 FriendsManager::FriendsManager(const Pellacor::ServiceLocating::IServiceLocator& locator) :

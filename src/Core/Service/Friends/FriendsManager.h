@@ -4,6 +4,7 @@
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Utils/IClearable.h"
 #include "Runtime/IDisposable.h"
+#include "Runtime/Subscriptions.h"
 
 #include <deque>
 #include <map>
@@ -125,6 +126,7 @@ private:
     DateTime _lastUpdatedTime;
     std::optional<FriendGiftChipStatusModel> _giftStatus;
     FriendSortType _sortType = FriendSortType::Online;
+    Runtime::Subscriptions _connection;
 };
 
 } // namespace Quadrel::Core

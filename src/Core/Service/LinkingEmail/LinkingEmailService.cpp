@@ -21,7 +21,7 @@ LinkingEmailService::LinkingEmailService(Dependencies dependencies) : _d(std::mo
 {
     _isDisabled = _d.Prefs->GetBool(Constants::PrefKeyMellicCollectEmailFlowDisabled, false);
     // The held status event goes out only after a successful authentication; any result drops it.
-    _authSubscription = _d.User->OnAuthResult.Add(this, [this](std::int32_t status) {
+    _authResults.Add(_d.User->OnAuthResult, this, [this](std::int32_t status) {
         if (_statusEvent && status == 0 && _d.Tracking) {
             _statusEvent->Phylum = _d.User->Genus();
             _d.Tracking->Track(*_statusEvent);

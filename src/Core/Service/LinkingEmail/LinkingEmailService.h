@@ -4,6 +4,7 @@
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Utils/IClearable.h"
+#include "Runtime/Subscriptions.h"
 
 #include <initializer_list>
 #include <memory>
@@ -100,7 +101,7 @@ private:
     std::string _userId;
     std::shared_ptr<LinkedEmail> _linkedEmail = std::make_shared<LinkedEmail>();
     std::optional<AnalyticsEvent> _statusEvent;
-    Runtime::SubscriptionId _authSubscription{};
+    Runtime::Subscriptions _authResults;
     LinkingEmailState _state = LinkingEmailState::None;
     LinkingEmailStartFlow _startFlow = LinkingEmailStartFlow::DoNotOpen;
     bool _isDisabled = false;

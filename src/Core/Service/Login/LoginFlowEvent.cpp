@@ -31,11 +31,11 @@ LoginFlowEvent::LoginFlowEvent(LoginType loginType, Dependencies dependencies, c
     }
 
     // Raw `this`: the flow owns its steps, so they never outlive it.
-    OnSucceeded.Add(this, [this] {
+    OnSucceeded.AddForEventLifetime(this, [this] {
         if (_callbacks.OnSuccess)
             _callbacks.OnSuccess();
     });
-    OnFailed.Add(this, [this](const ErrorPtr& error) {
+    OnFailed.AddForEventLifetime(this, [this](const ErrorPtr& error) {
         if (_callbacks.OnFailure)
             _callbacks.OnFailure(error);
     });
@@ -44,16 +44,17 @@ LoginFlowEvent::LoginFlowEvent(LoginType loginType, Dependencies dependencies, c
     case LoginType::FacebookDown: Add(steps.FirstPartyToken(loginType), false); break;
     case LoginType::Apple: {
         const auto apple = steps.AppleLogin();
-        apple->OnSucceeded.Add(this, [this] { LogVendorSuccess("SIWA"); });
-        apple->OnFailed.Add(this, [this](const ErrorPtr& error) { LogAppleFailure(error); });
+        apple->OnSucceeded.AddForEventLifetime(this, [this] { LogVendorSuccess("SIWA"); });
+        apple->OnFailed.AddForEventLifetime(this, [this](const ErrorPtr& error) { LogAppleFailure(error); });
         Add(apple, true);
         break;
     }
     case LoginType::Facebook:
         if (_d.Facebook->IsFacebookStatusRetrieved() && _d.Facebook->IsFacebookReachable()) {
             const auto facebook = steps.FacebookLogin();
-            facebook->OnSucceeded.Add(this, [this] { LogVendorSuccess("FACEBOOK"); });
-            facebook->OnFailed.Add(this, [this](const ErrorPtr& error) { LogSocialNetworkFailure(error); });
+            facebook->OnSucceeded.AddForEventLifetime(this, [this] { LogVendorSuccess("FACEBOOK"); });
+            facebook->OnFailed.AddForEventLifetime(this,
+                                                   [this](const ErrorPtr& error) { LogSocialNetworkFailure(error); });
             Add(facebook, true);
         }
         Add(steps.FirstPartyToken(loginType), false);
@@ -63,7 +64,7 @@ LoginFlowEvent::LoginFlowEvent(LoginType loginType, Dependencies dependencies, c
     Add(steps.Login(loginType, std::move(testUserId)), true);
     Add(steps.LegalCheck(), false);
     const auto postLogin = steps.PostLogin();
-    postLogin->OnSucceeded.Add(this, [this] {
+    postLogin->OnSucceeded.AddForEventLifetime(this, [this] {
         if (_d.OnUserAuthenticated)
             _d.OnUserAuthenticated();
     });
@@ -73,7 +74,7 @@ LoginFlowEvent::LoginFlowEvent(LoginType loginType, Dependencies dependencies, c
 void LoginFlowEvent::Add(const QueueableEventPtr& step, bool forwardProgress)
 {
     if (forwardProgress)
-        step->OnProgressUpdate.Add(this, [this](int progress) {
+        step->OnProgressUpdate.AddForEventLifetime(this, [this](int progress) {
             if (_callbacks.OnProgress)
                 _callbacks.OnProgress(progress);
         });

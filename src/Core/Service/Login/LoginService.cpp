@@ -87,8 +87,9 @@ Task<PreLoginResult> LoginService::RequestPreLogin(bool isForcedUpdate)
         }
         completion.TrySetResult(std::move(result));
     };
-    event->OnCompletedWithResult.Add([complete](const PreLoginResult& result) { complete(result); });
-    event->OnFailed.Add([complete](const ErrorPtr& error) { complete(PreLoginResult{.Error = error}); });
+    event->OnCompletedWithResult.AddForEventLifetime([complete](const PreLoginResult& result) { complete(result); });
+    event->OnFailed.AddForEventLifetime(
+        [complete](const ErrorPtr& error) { complete(PreLoginResult{.Error = error}); });
     _d.EventExecutor->Enqueue(event);
     return completion.GetTask();
 }

@@ -57,8 +57,9 @@ void PartnerService::VerifyCode(PartnerType partnerType, const std::string& code
                                                                              .Localize = _services.Localize},
                                                 *partner, code);
     // The operation holds itself until it has reported; what it reports goes out only while this service lives.
-    ticket->OnSucceeded.Add(Runtime::Weak(this, [this, partnerType] { _onPartnerCodeSucceed.Raise(partnerType); }));
-    ticket->OnFailed.Add(Runtime::Weak(
+    ticket->OnSucceeded.AddForEventLifetime(
+        Runtime::Weak(this, [this, partnerType] { _onPartnerCodeSucceed.Raise(partnerType); }));
+    ticket->OnFailed.AddForEventLifetime(Runtime::Weak(
         this, [this, partnerType](const ErrorPtr& error) { _onPartnerCodeFailed.Raise(partnerType, error); }));
     ticket->Execute();
 }

@@ -90,8 +90,9 @@ Task<RewardCenterService::FetchOutcome> RewardCenterService::Fetch()
         return done.GetTask();
     }
     const auto fetch = New<RewardCenterFetchEvent>(_services.Web);
-    fetch->OnSucceeded.Add([done, event = fetch.get()] { done.TrySetResult({.Model = event->RewardCenterModel}); });
-    fetch->OnFailed.Add(
+    fetch->OnSucceeded.AddForEventLifetime(
+        [done, event = fetch.get()] { done.TrySetResult({.Model = event->RewardCenterModel}); });
+    fetch->OnFailed.AddForEventLifetime(
         [done](const ErrorPtr& error) { done.TrySetResult({.Error = error ? error->ErrorMessage() : std::string()}); });
     fetch->Execute();
     return done.GetTask();
@@ -106,9 +107,9 @@ Task<RewardCenterService::ProgressOutcome> RewardCenterService::Progress(RewardC
         return done.GetTask();
     }
     const auto progress = New<RewardCenterProgressEvent>(_services.Web, endpoint, configId);
-    progress->OnSucceeded.Add(
+    progress->OnSucceeded.AddForEventLifetime(
         [done, event = progress.get()] { done.TrySetResult({.Progress = event->RewardCenterProgressModel}); });
-    progress->OnFailed.Add(
+    progress->OnFailed.AddForEventLifetime(
         [done](const ErrorPtr& error) { done.TrySetResult({.Error = error ? error->ErrorMessage() : std::string()}); });
     progress->Execute();
     return done.GetTask();

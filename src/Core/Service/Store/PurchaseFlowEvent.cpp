@@ -32,11 +32,11 @@ public:
             return;
         }
         // Held by whoever runs this step; the listeners go with it.
-        _step->OnFailed.Add(this, [](const ErrorPtr& error) {
+        _step->OnFailed.AddForEventLifetime(this, [](const ErrorPtr& error) {
             Logger::Warn("[PurchaseFlowEvent]::AfterPurchase a refresh failed; the purchase stands: {0}",
                          error ? error->ToString() : std::string());
         });
-        _step->OnCompleted.Add(this, [this] { OnEventSucceeded(); });
+        _step->OnCompleted.AddForEventLifetime(this, [this] { OnEventSucceeded(); });
         _step->Execute();
     }
 
@@ -49,14 +49,15 @@ private:
 PurchaseFlowEvent::PurchaseFlowEvent(StoreServices services, PurchaseLocation location) : _s(std::move(services))
 {
     // Heard before any caller's listener, so that the flow's result is out when they hear of the success.
-    OnSucceeded.Add(this, [this] { OnFlowSucceeded(); });
+    OnSucceeded.AddForEventLifetime(this, [this] { OnFlowSucceeded(); });
     // The payment summary changes with every purchase; asked for once the success has been heard.
-    OnCompleted.Add(this, [this] {
+    OnCompleted.AddForEventLifetime(this, [this] {
         if (std::exchange(_refreshPaymentInfo, false))
             New<PaymentInfoEvent>(_s, nullptr)->Execute();
     });
     auto purchase = New<PurchaseEvent>(_s);
-    purchase->OnSucceededWithResult.Add(this, [this](const BillingResult& result) { _billingResult = result; });
+    purchase->OnSucceededWithResult.AddForEventLifetime(
+        this, [this](const BillingResult& result) { _billingResult = result; });
     Enqueue(New<FraudCheckEvent>(_s, location));
     Enqueue(purchase);
     Enqueue(New<AfterPurchaseStep>(New<FetchProductsEvent>(_s)));

@@ -265,7 +265,7 @@ Task<bool> TapJoyService::GetTapJoyStatusData(bool isForcedUpdate)
     _tapJoyStatusTcs.emplace();
     const auto task = _tapJoyStatusTcs->GetTask();
     const auto status = New<TapJoyStatusEvent>(_s.Web, std::static_pointer_cast<ITapJoyService>(Runtime::Self(this)));
-    status->OnCompleted.Add(this, [this] {
+    status->OnCompleted.AddForEventLifetime(this, [this] {
         if (const auto done = std::exchange(_tapJoyStatusTcs, std::nullopt))
             done->TrySetResult(true);
     });

@@ -34,7 +34,7 @@ Task<std::optional<DailyBonusExtraChipOffer>> UserFeatureService::SendUserFeatur
         return task;
     }
     const auto event = New<UserFeatureEvent>(_webService);
-    event->OnCompletedWithData.Add(
+    event->OnCompletedWithData.AddForEventLifetime(
         this,
         Runtime::Weak(this, [this, request](UserFeatureEventStatus status,
                                             const std::optional<DailyBonusExtraChipOffer>& offer,

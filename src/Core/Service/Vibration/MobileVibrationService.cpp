@@ -10,7 +10,7 @@ MobileVibrationService::MobileVibrationService(const std::shared_ptr<SettingsMod
     _vibrator(std::move(vibrator))
 {
     if (settings)
-        settings->IsVibrationActive.Subscribe(Weak(this, [this](bool active) { _isActive = active; }), true);
+        settings->IsVibrationActive.Subscribe(_settingChanges, [this](bool active) { _isActive = active; }, true);
 }
 
 void MobileVibrationService::Vibrate()

@@ -2,6 +2,7 @@
 
 #include "Core/Service/Vibration/IVibrationService.h"
 #include "Platform/Host/IVibrator.h"
+#include "Runtime/Subscriptions.h"
 
 #include <memory>
 
@@ -25,6 +26,7 @@ public:
 private:
     std::shared_ptr<Platform::IVibrator> _vibrator;
     bool _isActive = true;
+    Runtime::Subscriptions _settingChanges;
 };
 
 } // namespace Quadrel::Core

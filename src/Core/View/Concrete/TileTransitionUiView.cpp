@@ -45,7 +45,7 @@ void TileTransitionUiView::Awake()
     animator.AddTransition(OpenTrigger, OpenTrigger);
     animator.AddTransition(CloseTrigger, CloseTrigger);
     animator.Speed = AnimatorSpeed;
-    animator.OnEvent.Add(this, [this](const std::string& event) {
+    animator.OnEvent.AddForEventLifetime(this, [this](const std::string& event) {
         if (event == OpenEndedEvent)
             OnOpenAnimationEnded();
         else if (event == CloseEndedEvent)

@@ -18,10 +18,11 @@ NativeUserContext::NativeUserContext(UserContext& source) : NativeUserContext()
     if (!IsBlank(source.OwnPlayerId()))
         SetPlayerId(source.OwnPlayerId());
     // Subscribed only now: the completion of the player id copied above reaches no one.
-    SetPlayerIdCompleted.Add(this, [owner = Runtime::Handle<UserContext>(&source)](UserContext&, bool cmpEnabled) {
-        if (owner)
-            owner->OnSetPlayerIdCompleted(cmpEnabled);
-    });
+    SetPlayerIdCompleted.AddForEventLifetime(
+        this, [owner = Runtime::Handle<UserContext>(&source)](UserContext&, bool cmpEnabled) {
+            if (owner)
+                owner->OnSetPlayerIdCompleted(cmpEnabled);
+        });
     const std::pair<OptionalText, void (NativeUserContext::*)(OptionalText)> copied[] = {
         {source.VLiveId(), &NativeUserContext::SetVLiveId},
         {source.VLiveToken(), &NativeUserContext::SetVLiveToken},

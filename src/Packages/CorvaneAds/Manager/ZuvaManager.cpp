@@ -422,7 +422,8 @@ void ZuvaManager::SetUserPlayerId(OptionalText playerId)
 {
     UserContext& user = *_zuvaContext->GetUserContext();
     user.ClearOnSetPlayerIdCompletedSubscriptions();
-    user.SetPlayerIdCompleted.Add(this, [this](UserContext& context, bool cmpEnabled) {
+    _playerIdListening.Clear();
+    _playerIdListening.Add(user.SetPlayerIdCompleted, this, [this](UserContext& context, bool cmpEnabled) {
         OnSetPlayerIdCompleted.RaiseGuarded(context, cmpEnabled);
     });
     user.SetPlayerId(std::move(playerId));
@@ -470,7 +471,7 @@ void ZuvaManager::Dispose()
         _adsRunner->Dispose();
     _adsRunner = nullptr;
     _disposed = true;
-    Credit::CreditAvailable().RemoveAll(this);
+    _creditListening.Clear();
 }
 
 } // namespace Corvane::Ads

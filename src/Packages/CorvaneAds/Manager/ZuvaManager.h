@@ -296,6 +296,8 @@ private:
     /// New start-time tables and the credit handler attached once.
     void ResetStartTimeTables();
     void OnCreditAvailable(const std::shared_ptr<Credit>& credit);
+    /// The relays of one ad's events. They are added until removed: `Detach`, or the `Unsubscribe` of a placement,
+    /// takes them off when the ad leaves its slot, while the ad itself may still be held by the game.
     void Attach(InterstitialAd& ad);
     void Attach(PrestitialAd& ad);
     void Attach(RewardedAd& ad);
@@ -321,6 +323,10 @@ private:
     std::optional<InitializationConfiguration> _initializationConfiguration;
     /// The runner's notices, passed on as the manager's own until the next subscription or the end.
     Subscriptions _runnerListeners;
+    /// The credit handler of the present start-time tables.
+    Subscriptions _creditListening;
+    /// The relay of the completion of the last player id set.
+    Subscriptions _playerIdListening;
 };
 
 } // namespace Corvane::Ads

@@ -84,11 +84,11 @@ void ZuvaManager::CreateBannerAd(const OptionalText& slot, AdSize adSize, int x,
 void ZuvaManager::RegisterBanner(const std::string& slot, const std::shared_ptr<BannerAd>& banner)
 {
     AdTables::Current().Banners[slot] = banner;
-    banner->AdLoaded.Add(this, Forward<BannerAd>(OnBannerAdLoaded));
-    banner->AdDisplayed.Add(this, ForwardSender<BannerAd>(OnBannerAdDisplayed));
-    banner->AdClicked.Add(this, ForwardSender<BannerAd>(OnBannerAdClicked));
-    banner->AdFailedToDisplay.Add(this, ForwardSender<BannerAd>(OnBannerAdFailedToDisplay));
-    banner->AdFailedMemoryThreshold.Add(this, Forward<BannerAd>(OnBannerAdFailedMemoryThreshold));
+    banner->AdLoaded.AddUntilRemoved(this, Forward<BannerAd>(OnBannerAdLoaded));
+    banner->AdDisplayed.AddUntilRemoved(this, ForwardSender<BannerAd>(OnBannerAdDisplayed));
+    banner->AdClicked.AddUntilRemoved(this, ForwardSender<BannerAd>(OnBannerAdClicked));
+    banner->AdFailedToDisplay.AddUntilRemoved(this, ForwardSender<BannerAd>(OnBannerAdFailedToDisplay));
+    banner->AdFailedMemoryThreshold.AddUntilRemoved(this, Forward<BannerAd>(OnBannerAdFailedMemoryThreshold));
     AdLogger::Info("Banner Ad for " + slot + " created");
 }
 
@@ -211,17 +211,17 @@ void ZuvaManager::CreateDAPIcon(const OptionalText& slot, const OptionalText& su
 void ZuvaManager::Attach(DynamicAdPlacement& dap)
 {
     using P = DynamicAdPlacement;
-    dap.DAPIconLoaded.Add(this, Forward<P>(OnDAPIconLoaded));
-    dap.DAPIconDisplayed.Add(this, Forward<P>(OnDAPIconDisplayed));
-    dap.DAPIconClicked.Add(this, Forward<P>(OnDAPIconClicked));
-    dap.DAPIconFailedToDisplay.Add(this, Forward<P>(OnDAPIconFailedToDisplay));
-    dap.DAPFailedMemoryThreshold.Add(this, Forward<P>(OnDAPFailedMemoryThreshold));
-    dap.FullScreenAdDisplayed.Add(this, Forward<P>(OnFullScreenAdDisplayed));
-    dap.FullScreenAdClicked.Add(this, Forward<P>(OnFullScreenAdClicked));
-    dap.FullScreenAdFailedToDisplay.Add(this, Forward<P>(OnFullScreenAdFailedToDisplay));
-    dap.FullScreenAdFailedToLoad.Add(this, Forward<P>(OnFullScreenAdFailedToLoad));
-    dap.FullScreenAdLoaded.Add(this, Forward<P>(OnFullScreenAdLoaded));
-    dap.FullScreenAdDismissed.Add(this, Forward<P>(OnFullScreenAdDismissed));
+    dap.DAPIconLoaded.AddUntilRemoved(this, Forward<P>(OnDAPIconLoaded));
+    dap.DAPIconDisplayed.AddUntilRemoved(this, Forward<P>(OnDAPIconDisplayed));
+    dap.DAPIconClicked.AddUntilRemoved(this, Forward<P>(OnDAPIconClicked));
+    dap.DAPIconFailedToDisplay.AddUntilRemoved(this, Forward<P>(OnDAPIconFailedToDisplay));
+    dap.DAPFailedMemoryThreshold.AddUntilRemoved(this, Forward<P>(OnDAPFailedMemoryThreshold));
+    dap.FullScreenAdDisplayed.AddUntilRemoved(this, Forward<P>(OnFullScreenAdDisplayed));
+    dap.FullScreenAdClicked.AddUntilRemoved(this, Forward<P>(OnFullScreenAdClicked));
+    dap.FullScreenAdFailedToDisplay.AddUntilRemoved(this, Forward<P>(OnFullScreenAdFailedToDisplay));
+    dap.FullScreenAdFailedToLoad.AddUntilRemoved(this, Forward<P>(OnFullScreenAdFailedToLoad));
+    dap.FullScreenAdLoaded.AddUntilRemoved(this, Forward<P>(OnFullScreenAdLoaded));
+    dap.FullScreenAdDismissed.AddUntilRemoved(this, Forward<P>(OnFullScreenAdDismissed));
 }
 
 std::shared_ptr<DynamicAdPlacement> ZuvaManager::CreateDAPIfNotExists(const OptionalText& slot,
@@ -361,10 +361,10 @@ void ZuvaManager::CreateCustomContentLoader(const OptionalText& slot)
 void ZuvaManager::Attach(CustomContentLoader& loader)
 {
     using L = CustomContentLoader;
-    loader.ContentFailedToLoad.Add(this, Forward<L>(OnCustomContentFailedToLoad));
-    loader.ContentLoaded.Add(this, Forward<L>(OnCustomContentLoaded));
-    loader.FailedHandleClick.Add(this, Forward<L>(OnCustomContentFailedHandleClick));
-    loader.HandledClick.Add(this, Forward<L>(OnCustomContentHandledClick));
+    loader.ContentFailedToLoad.AddUntilRemoved(this, Forward<L>(OnCustomContentFailedToLoad));
+    loader.ContentLoaded.AddUntilRemoved(this, Forward<L>(OnCustomContentLoaded));
+    loader.FailedHandleClick.AddUntilRemoved(this, Forward<L>(OnCustomContentFailedHandleClick));
+    loader.HandledClick.AddUntilRemoved(this, Forward<L>(OnCustomContentHandledClick));
 }
 
 std::shared_ptr<CustomContentLoader> ZuvaManager::CreateCustomContentIfNotExists(const OptionalText& slot)

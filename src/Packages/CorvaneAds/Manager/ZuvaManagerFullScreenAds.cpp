@@ -112,8 +112,9 @@ void ZuvaManager::ResetStartTimeTables()
     tables.CustomContents.emplace();
     tables.Prestitials.emplace();
     tables.Interstitials.emplace();
-    Credit::CreditAvailable().RemoveAll(this);
-    Credit::CreditAvailable().Add(this, [this](const std::shared_ptr<Credit>& credit) { OnCreditAvailable(credit); });
+    _creditListening.Clear();
+    _creditListening.Add(Credit::CreditAvailable(), this,
+                         [this](const std::shared_ptr<Credit>& credit) { OnCreditAvailable(credit); });
     tables.Rewardeds.emplace();
     NativeCustomContentLoader::RegisterCallbacks();
     NativeInterstitialAd::RegisterCallbacks();
@@ -126,14 +127,14 @@ void ZuvaManager::ResetStartTimeTables()
 
 void ZuvaManager::Attach(InterstitialAd& ad)
 {
-    ad.AdLoaded.Add(this, Forward<InterstitialAd>(OnInterstitialAdLoaded));
-    ad.AdDismissed.Add(this, Forward<InterstitialAd>(OnInterstitialAdDismissed));
-    ad.AdDisplayed.Add(this, Forward<InterstitialAd>(OnInterstitialAdDisplayed));
-    ad.AdFailedToDisplay.Add(this, Forward<InterstitialAd>(OnInterstitialAdFailedToDisplay));
-    ad.AdFailedToLoad.Add(this, Forward<InterstitialAd>(OnInterstitialAdFailedToLoad));
-    ad.AdSkipped.Add(this, Forward<InterstitialAd>(OnInterstitialAdSkipped));
-    ad.AdClicked.Add(this, Forward<InterstitialAd>(OnInterstitialAdClicked));
-    ad.AdFailedMemoryThreshold.Add(this, Forward<InterstitialAd>(OnInterstitialAdFailedMemoryThreshold));
+    ad.AdLoaded.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdLoaded));
+    ad.AdDismissed.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdDismissed));
+    ad.AdDisplayed.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdDisplayed));
+    ad.AdFailedToDisplay.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdFailedToDisplay));
+    ad.AdFailedToLoad.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdFailedToLoad));
+    ad.AdSkipped.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdSkipped));
+    ad.AdClicked.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdClicked));
+    ad.AdFailedMemoryThreshold.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdFailedMemoryThreshold));
 }
 
 void ZuvaManager::Detach(InterstitialAd& ad) const
@@ -212,13 +213,13 @@ std::optional<BrandedHudIcon> ZuvaManager::GetInterstitialBrandedHudIcon(const O
 
 void ZuvaManager::Attach(PrestitialAd& ad)
 {
-    ad.AdLoaded.Add(this, Forward<PrestitialAd>(OnPrestitialAdLoaded));
-    ad.AdDismissed.Add(this, Forward<PrestitialAd>(OnPrestitialAdDismissed));
-    ad.AdDisplayed.Add(this, Forward<PrestitialAd>(OnPrestitialAdDisplayed));
-    ad.AdFailedToDisplay.Add(this, Forward<PrestitialAd>(OnPrestitialAdFailedToDisplay));
-    ad.AdFailedToLoad.Add(this, Forward<PrestitialAd>(OnPrestitialAdFailedToLoad));
-    ad.AdSkipped.Add(this, Forward<PrestitialAd>(OnPrestitialAdSkipped));
-    ad.AdClicked.Add(this, Forward<PrestitialAd>(OnPrestitialAdClicked));
+    ad.AdLoaded.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdLoaded));
+    ad.AdDismissed.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdDismissed));
+    ad.AdDisplayed.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdDisplayed));
+    ad.AdFailedToDisplay.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdFailedToDisplay));
+    ad.AdFailedToLoad.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdFailedToLoad));
+    ad.AdSkipped.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdSkipped));
+    ad.AdClicked.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdClicked));
 }
 
 void ZuvaManager::Detach(PrestitialAd& ad) const
@@ -276,16 +277,16 @@ void ZuvaManager::DestroyPrestitialAd(const OptionalText& slot)
 
 void ZuvaManager::Attach(RewardedAd& ad)
 {
-    ad.AdLoaded.Add(this, Forward<RewardedAd>(OnRewardedAdLoaded));
-    ad.AdDisplayed.Add(this, Forward<RewardedAd>(OnRewardedAdDisplayed));
-    ad.AdFailedToDisplay.Add(this, [this](RewardedAd& sender, const RewardedAdEventArgs& args) {
+    ad.AdLoaded.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdLoaded));
+    ad.AdDisplayed.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdDisplayed));
+    ad.AdFailedToDisplay.AddUntilRemoved(this, [this](RewardedAd& sender, const RewardedAdEventArgs& args) {
         TraceCall(RewardedTag, "OnRewardedAdFailedToDisplay", {args.SurfaceName});
         OnRewardedAdFailedToDisplay.RaiseGuarded(sender, args);
     });
-    ad.AdFailedToLoad.Add(this, Forward<RewardedAd>(OnRewardedAdFailedToLoad));
-    ad.AdDismissedWithResult.Add(this, Forward<RewardedAd>(OnRewardedAdDismissedWithResult));
-    ad.AdFailedMemoryThreshold.Add(this, Forward<RewardedAd>(OnRewardedAdFailedMemoryThreshold));
-    ad.AdClicked.Add(this, Forward<RewardedAd>(OnRewardedAdClicked));
+    ad.AdFailedToLoad.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdFailedToLoad));
+    ad.AdDismissedWithResult.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdDismissedWithResult));
+    ad.AdFailedMemoryThreshold.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdFailedMemoryThreshold));
+    ad.AdClicked.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdClicked));
 }
 
 void ZuvaManager::Detach(RewardedAd& ad) const

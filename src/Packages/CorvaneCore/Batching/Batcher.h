@@ -73,7 +73,7 @@ public:
         _runJob = Adapt(std::move(runJob));
         _settings = settings ? std::move(settings) : std::make_shared<BatcherSettings>(BatcherSettings::Defaults());
         _heartBeat = std::move(heartBeat);
-        _heartBeat->HeartBeat().Add(this, &Batcher::Update);
+        _heartBeat->HeartBeat().AddUntilRemoved(this, &Batcher::Update);
     }
 
     Event<const JobDroppedEventArgs<TJob>&> OnJobDropped;

@@ -56,7 +56,7 @@ Task<> NetStatusCommon::WaitFor(Event<>& event)
     const TaskCompletionSource<> done;
     // Removed by hand: a listener for one raise, which no owner outlives to hold a scope for it.
     auto id = std::make_shared<SubscriptionId>();
-    *id = event.Add([&event, id, done] {
+    *id = event.AddUntilRemoved([&event, id, done] {
         event.Remove(*id);
         done.TrySetResult();
     });

@@ -12,7 +12,7 @@ void ForwardOnce(WebClientBase& client, WebRequestBase& request, bool guarded)
                                                                                 WebRequestEvent WebClientBase::* to) {
         // Removed by hand: a listener for one raise of a request that ends with it, with no owner to hold a scope.
         auto id = std::make_shared<SubscriptionId>();
-        *id = from.Add([&from, id, lifetime, target, to, guarded](const WebRequestEventArgs& args) {
+        *id = from.AddUntilRemoved([&from, id, lifetime, target, to, guarded](const WebRequestEventArgs& args) {
             from.Remove(*id);
             const auto alive = lifetime.lock();
             if (!alive || !(target->*to).HasListeners())

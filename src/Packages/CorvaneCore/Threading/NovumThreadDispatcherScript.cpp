@@ -14,7 +14,7 @@ NovumThreadDispatcherScript::NovumThreadDispatcherScript(std::shared_ptr<ManualH
                                                          std::thread::id novumThread) :
     _heartBeat(std::move(heartBeat)), _novumThread(novumThread)
 {
-    _frames = MainLoop::Current().OnUpdate.Add(this, &NovumThreadDispatcherScript::Update);
+    _frames = MainLoop::Current().OnUpdate.AddUntilRemoved(this, &NovumThreadDispatcherScript::Update);
 }
 
 void NovumThreadDispatcherScript::Invoke(Action action)

@@ -46,7 +46,7 @@ bool PeriodicJobScheduler::Start(std::optional<TimeSpan> initialDelay)
     if (!Preconditions::False(_disposed, "disposed") || _state != PeriodicJobSchedulerState::Stopped || !_heartBeat)
         return false;
     _runReferenceTimestamp = TimeUtil::CurrentDateTime() - Interval() + initialDelay.value_or(TimeSpan::Zero());
-    _subscription = _heartBeat->HeartBeat().Add(this, &PeriodicJobScheduler::Update);
+    _subscription = _heartBeat->HeartBeat().AddUntilRemoved(this, &PeriodicJobScheduler::Update);
     _state = PeriodicJobSchedulerState::Running;
     AskForBeatAt(_runReferenceTimestamp + Interval());
     return true;

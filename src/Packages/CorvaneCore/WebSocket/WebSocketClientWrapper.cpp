@@ -12,18 +12,18 @@ void WebSocketClientWrapper::Connect(const std::string& url, const std::vector<s
     if (!Preconditions::NotNullOrEmpty(url, "url"))
         return;
     _websocket = Platform::Get<Platform::IWebSocketClientFactory>().CreateClient();
-    _websocket->OnOpen.Add(this, [this] { FireOnOpen({}); });
-    _websocket->OnText.Add(
+    _websocket->OnOpen.AddForEventLifetime(this, [this] { FireOnOpen({}); });
+    _websocket->OnText.AddForEventLifetime(
         this, [this](const std::string& text) { FireOnMessage({decltype(WebSocketMessageEvent::Data)::Left(text)}); });
-    _websocket->OnBinary.Add(this, [this](const std::string& bytes) {
+    _websocket->OnBinary.AddForEventLifetime(this, [this](const std::string& bytes) {
         FireOnMessage(
             {decltype(WebSocketMessageEvent::Data)::Right(std::vector<std::uint8_t>(bytes.begin(), bytes.end()))});
     });
-    _websocket->OnClose.Add(this, [this](const Platform::WebSocketClosure& closure) {
+    _websocket->OnClose.AddForEventLifetime(this, [this](const Platform::WebSocketClosure& closure) {
         FireOnClose({closure.Code, closure.Reason, closure.WasClean});
     });
     // The library's details of an error are not passed on.
-    _websocket->OnError.Add(this, [this] { FireOnError({}); });
+    _websocket->OnError.AddForEventLifetime(this, [this] { FireOnError({}); });
     _websocket->Connect(url, protocols);
 }
 

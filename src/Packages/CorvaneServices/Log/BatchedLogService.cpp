@@ -81,7 +81,7 @@ BatchedLogService::BatchedLogService(std::shared_ptr<LogService> service, std::s
         if (const VariantMap* modifiers = stored.AsDictionary(); modifiers && !modifiers->empty())
             _cachedBatchModifiers = *modifiers;
     }
-    _logBatcher->OnJobDropped.Add([self](const Core::JobDroppedEventArgs<BackupPtr>& dropped) {
+    _logBatcher->OnJobDropped.AddForEventLifetime([self](const Core::JobDroppedEventArgs<BackupPtr>& dropped) {
         // An entry dropped after its last retry keeps its backup for the next start; the others are given up.
         const auto me = self.lock();
         if (dropped.Cause == Core::JobDroppedCause::MaxRetriesReached && me)
@@ -115,11 +115,11 @@ BatchedLogService::~BatchedLogService()
 void BatchedLogService::Attach(IBatchedJobStorage<LogEntry>& storage)
 {
     const std::weak_ptr<BatchedLogService> self = std::static_pointer_cast<BatchedLogService>(Self(this));
-    storage.OnInsufficientJobStorage.Add([self](const InsufficientJobStorageEventArgs<LogEntry>& args) {
+    storage.OnInsufficientJobStorage.AddForEventLifetime([self](const InsufficientJobStorageEventArgs<LogEntry>& args) {
         if (const auto me = self.lock(); me && !me->IsDisposed())
             me->OnInsufficientFileStorage.Raise(args);
     });
-    storage.OnJobLoaded.Add([self](const JobEventArgs<LogEntry>& args) {
+    storage.OnJobLoaded.AddForEventLifetime([self](const JobEventArgs<LogEntry>& args) {
         if (const auto me = self.lock(); me && !me->IsDisposed())
             static_cast<void>(me->Log(args.Job.Level(), args.Job.Entry()));
     });

@@ -30,7 +30,7 @@ TEST(AnnouncementsTest, AClaimedGiftLeavesTheListAndAMissingListChangesNothing)
 {
     Announcements announcements;
     int updates = 0;
-    announcements.OnAnnouncementListUpdated.Add([&] { ++updates; });
+    announcements.OnAnnouncementListUpdated.AddForEventLifetime([&] { ++updates; });
     const auto reply = Platform::JsonValue::Parse(R"([{"type":"OCTOBER_29","eventId":"e"}])");
     announcements.Fill(AnnouncementFactory::CreateAll(reply.AsArray()));
     announcements.Fill(std::nullopt);

@@ -42,9 +42,10 @@ struct Recorded
 
     explicit Recorded(ActiveGameModel& model)
     {
-        model.OnThrowTile.Add([this](int tile, int next, bool autoPlay) { Throws.emplace_back(tile, next, autoPlay); });
-        model.OnTurnStarted.Add([this](int seat, int timer) { Turns.emplace_back(seat, timer); });
-        model.OnPickTile.Add([this](bool, int tile, std::int64_t, bool) { Picks.push_back(tile); });
+        model.OnThrowTile.AddForEventLifetime(
+            [this](int tile, int next, bool autoPlay) { Throws.emplace_back(tile, next, autoPlay); });
+        model.OnTurnStarted.AddForEventLifetime([this](int seat, int timer) { Turns.emplace_back(seat, timer); });
+        model.OnPickTile.AddForEventLifetime([this](bool, int tile, std::int64_t, bool) { Picks.push_back(tile); });
     }
 };
 
@@ -182,8 +183,8 @@ TEST(ActiveGameModelTests, PlayersJoinAndLeaveTheirSeats)
     model.MyPosition = 0;
     std::vector<int> joined;
     std::vector<bool> canStart;
-    model.OnPlayerJoined.Add([&](const TablePlayerPtr& player) { joined.push_back(player->Position); });
-    model.OnCanStartGame.Add([&](bool can) { canStart.push_back(can); });
+    model.OnPlayerJoined.AddForEventLifetime([&](const TablePlayerPtr& player) { joined.push_back(player->Position); });
+    model.OnCanStartGame.AddForEventLifetime([&](bool can) { canStart.push_back(can); });
 
     model.OnPlayerJoinToGame(Seat(7, -1));
     EXPECT_EQ(model.GetSpectators().size(), 1u);
@@ -199,7 +200,7 @@ TEST(ActiveGameModelTests, PlayersJoinAndLeaveTheirSeats)
     EXPECT_EQ(canStart, (std::vector{false, true, true}));
 
     std::vector<std::int64_t> left;
-    model.OnPlayerLeft.Add([&](const TablePlayerPtr& player) { left.push_back(player->UserId); });
+    model.OnPlayerLeft.AddForEventLifetime([&](const TablePlayerPtr& player) { left.push_back(player->UserId); });
     model.OnPlayerLeftFromGame(42);
     model.OnPlayerLeftFromGame(7);
     EXPECT_EQ(left, std::vector<std::int64_t>{7});
@@ -251,10 +252,11 @@ TEST(ActiveGameModelTests, TheEndOfAGameKeepsTheResultAndClearsAWatchersStacks)
         table.Model.AddToStack(1, 30);
         table.Model.GameState.SetWithoutNotify(ActiveGameModel::State::Playing);
         std::optional<ActiveGameModel::State> seenDuringChange;
+        Runtime::Subscriptions scope;
         table.Model.GameState.Subscribe(
-            [&](const ActiveGameModel::State&) { seenDuringChange = table.Model.GameState.Value(); });
+            scope, [&](const ActiveGameModel::State&) { seenDuringChange = table.Model.GameState.Value(); });
         bool ended = false;
-        table.Model.OnGameEnd.Add([&] { ended = true; });
+        table.Model.OnGameEnd.AddForEventLifetime([&] { ended = true; });
 
         table.Model.GameEnd(std::vector<std::vector<int>>{{1, 2, 3}}, table.Model.GetPlayerFromPosition(1), 44, false,
                             true, c.Draw);
@@ -281,8 +283,9 @@ TEST(ActiveGameModelTests, ResetLeavesTheTableQuietly)
     table.Model.AddToStack(0, 5);
     std::vector<int> trumps;
     int stateChanges = 0;
-    table.Model.OnTrumpSet.Add([&](int trump) { trumps.push_back(trump); });
-    table.Model.GameState.Subscribe([&](const ActiveGameModel::State&) { ++stateChanges; });
+    Runtime::Subscriptions scope;
+    scope.Add(table.Model.OnTrumpSet, [&](int trump) { trumps.push_back(trump); });
+    table.Model.GameState.Subscribe(scope, [&](const ActiveGameModel::State&) { ++stateChanges; });
 
     table.Model.Reset();
     EXPECT_EQ(trumps, std::vector{0});
@@ -324,7 +327,7 @@ TEST(ActiveGameModelTests, PassesTheTurnTimerOnInWholeSeconds)
 {
     ActiveGameModel model;
     std::vector<int> timers;
-    model.OnTurnStarted.Add([&](int, int timer) { timers.push_back(timer); });
+    model.OnTurnStarted.AddForEventLifetime([&](int, int timer) { timers.push_back(timer); });
     for (const double timer : {25.9, -3.7, std::nan(""), 1e12})
         model.TurnStarted(0, timer);
     EXPECT_EQ(timers, (std::vector{25, -3, 0, std::numeric_limits<int>::max()}));
@@ -334,7 +337,7 @@ TEST(ActiveGameModelTests, GoingDoubleMarksTheSeat)
 {
     Table table({0, 1}, 1, 0);
     std::vector<int> seats;
-    table.Model.OnPlayerGoingDouble.Add([&](int seat) { seats.push_back(seat); });
+    table.Model.OnPlayerGoingDouble.AddForEventLifetime([&](int seat) { seats.push_back(seat); });
     table.Model.PlayerGoingDouble(table.Model.GetPlayerFromPosition(0));
     EXPECT_FALSE(table.Model.AmIGoingDouble);
     table.Model.PlayerGoingDouble(table.Model.GetPlayerFromPosition(1));

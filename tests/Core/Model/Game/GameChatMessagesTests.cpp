@@ -15,7 +15,7 @@ TEST_F(GameChatMessagesTest, KeepsLinesUntilTheScreenChanges)
 {
     GameChatMessages chat;
     std::vector<std::string> heard;
-    chat.OnMessageReceived.Add([&](const ChatMessageModel& line) { heard.push_back(line.Content); });
+    chat.OnMessageReceived.AddForEventLifetime([&](const ChatMessageModel& line) { heard.push_back(line.Content); });
 
     ChatMessageModel line;
     line.SenderId = "12";

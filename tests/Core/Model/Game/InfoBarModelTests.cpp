@@ -9,7 +9,7 @@ TEST(InfoBarModelTest, TheInfoBarHandsOutTextsOldestFirst)
 {
     InfoBarModel infoBar;
     int shown = 0;
-    infoBar.OnMessageShow.Add([&] { ++shown; });
+    infoBar.OnMessageShow.AddForEventLifetime([&] { ++shown; });
     EXPECT_EQ(infoBar.GetCurrentMessage(), "");
     EXPECT_EQ(shown, 0);
     infoBar.AddMessage("first");

@@ -18,7 +18,7 @@ TEST_F(SharedModelsTest, BanTypeFollowsTheStatus)
 {
     const auto banned = New<UserBannedData>();
     std::vector<BanType> heard;
-    banned->OnBanDataReceived.Add([&](BanType type, const std::string&) { heard.push_back(type); });
+    banned->OnBanDataReceived.AddForEventLifetime([&](BanType type, const std::string&) { heard.push_back(type); });
     const std::int64_t tomorrow = (_clock->UtcNow() + TimeSpan::FromDays(1)).ToUnixMilliseconds();
     for (const auto& [status, dsa, type] : std::vector<std::tuple<int, bool, BanType>>{{85, false, BanType::Temporary},
                                                                                        {65, false, BanType::Temporary},

@@ -80,7 +80,7 @@ TEST(TableFilterTest, FiltersInPlaceByRangeAndSeats)
 {
     TableFilter filter;
     int applied = 0;
-    filter.OnFilterApplied().Add([&] { ++applied; });
+    filter.OnFilterApplied().AddForEventLifetime([&] { ++applied; });
     TableList tables{Table(1, 300, 3), Table(2, 1000, 3), Table(3, 500, 4), Table(4, 1001, 3)};
     filter.ApplyBetRangeFilter(tables);
     EXPECT_EQ(tables.size(), 4u) << "nothing is filtered before a filter is applied";
@@ -178,7 +178,7 @@ TEST_F(CurrentRoomModelTest, LeaveResetsTheFilterAndClearKeepsTheListObject)
     room->FilterOptions->OnBetOptionChangedByUser(2);
     _current->FillRoomData(room.get());
     std::vector<std::int32_t> left;
-    _current->OnLeaveRoom.Add([&](std::int32_t code) { left.push_back(code); });
+    _current->OnLeaveRoom.AddForEventLifetime([&](std::int32_t code) { left.push_back(code); });
     _current->LeaveRoom(4);
     EXPECT_EQ(left, std::vector<std::int32_t>{4});
     EXPECT_EQ(room->FilterOptions->SelectedIndexByUser(), 0);
@@ -186,7 +186,7 @@ TEST_F(CurrentRoomModelTest, LeaveResetsTheFilterAndClearKeepsTheListObject)
 
     const auto list = _current->Tables;
     int updates = 0;
-    _current->OnTablesUpdated.Add([&] { ++updates; });
+    _current->OnTablesUpdated.AddForEventLifetime([&] { ++updates; });
     _current->SetTables({Table(1, 100, 4)});
     EXPECT_EQ(updates, 1);
     _current->PendingRoom = room;

@@ -47,7 +47,7 @@ TEST_F(SettingsModelTest, SoundRaisesEvenWithoutChange)
 {
     const auto settings = New<SettingsModel>(_prefs, "tr");
     int changes = 0;
-    settings->OnSoundChanged.Add([&] { ++changes; });
+    settings->OnSoundChanged.AddForEventLifetime([&] { ++changes; });
     settings->SetIsSoundActive(true);
     EXPECT_EQ(changes, 1);
 }

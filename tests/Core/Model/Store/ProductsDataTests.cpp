@@ -62,7 +62,7 @@ TEST_F(ProductsDataTest, ASelectionPrefersOffersThenWheelThenTicketThenChip)
 TEST_F(ProductsDataTest, StorePricesAttachToEveryMatchAndMarkTheProductsReady)
 {
     int ready = 0;
-    _products->OnMobileProductsReady.Add([&] { ++ready; });
+    _products->OnMobileProductsReady.AddForEventLifetime([&] { ++ready; });
     _products->UpdateProductsPrices({{.ProductId = "shared", .PriceAmount = 9.99, .LocalizedPrice = "$9.99"},
                                      {.ProductId = "nowhere", .PriceAmount = 1}});
     EXPECT_EQ(_products->Chips[1].Price(), "$9.99");

@@ -46,7 +46,7 @@ TEST(TimeBonusModelTest, ClaimMovesOnWrapsOrCoolsDownAndTellsTheChips)
 {
     TimeBonusModel model;
     std::vector<std::int64_t> claimed;
-    model.OnClaim.Add([&](std::int64_t chips) { claimed.push_back(chips); });
+    model.OnClaim.AddForEventLifetime([&](std::int64_t chips) { claimed.push_back(chips); });
     model.SetData(Phases, 0, 250, false);
 
     model.Claim(250, false, 0);

@@ -38,7 +38,7 @@ TEST(VuredModelTest, LobbyStateAndMatchmakingClear)
 {
     VuredModel model(std::make_shared<Testing::MemoryPrefs>());
     int raised = 0;
-    model.OnLobbyStateChanged.Add([&] { ++raised; });
+    model.OnLobbyStateChanged.AddForEventLifetime([&] { ++raised; });
     model.SetTablesData(ThreeTables());
     EXPECT_TRUE(model.IsActive);
     ASSERT_TRUE(model.VuredTables);
@@ -49,7 +49,8 @@ TEST(VuredModelTest, LobbyStateAndMatchmakingClear)
     EXPECT_EQ(raised, 2);
 
     std::vector<bool> heard;
-    model.IsMatchmaking.Subscribe([&](bool value) { heard.push_back(value); });
+    Runtime::Subscriptions scope;
+    model.IsMatchmaking.Subscribe(scope, [&](bool value) { heard.push_back(value); });
     model.ContextClear();
     EXPECT_TRUE(heard.empty());
     model.IsMatchmaking.SetValue(true);
@@ -67,7 +68,7 @@ TEST(VuredModelTest, ASignOutForgetsTheLobbyOfThePlayerButNotTheCommission)
     model.ShouldStartMatchmaking = true;
     model.IsMatchmaking.SetValue(true);
     int raised = 0;
-    model.OnLobbyStateChanged.Add([&] { ++raised; });
+    model.OnLobbyStateChanged.AddForEventLifetime([&] { ++raised; });
 
     model.Clear();
     EXPECT_FALSE(model.IsActive) << "the menu of the next account does not open this lobby";

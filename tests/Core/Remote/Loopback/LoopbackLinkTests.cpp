@@ -81,10 +81,10 @@ protected:
                                              ResponseCommandMap{{MessageId::Authenticate, [this](const auto&) {
                                                                      return New<SignInCommand>(SignedIn);
                                                                  }}});
-        Layer->OnConnected().Add([this] { Events.push_back("connected"); });
-        Layer->OnDisconnected().Add([this] { Events.push_back("disconnected"); });
-        Layer->OnConnectionFailed().Add([this] { Events.push_back("failed"); });
-        Layer->OnPingResponseReceived().Add([this] { Events.push_back("pong"); });
+        Layer->OnConnected().AddForEventLifetime([this] { Events.push_back("connected"); });
+        Layer->OnDisconnected().AddForEventLifetime([this] { Events.push_back("disconnected"); });
+        Layer->OnConnectionFailed().AddForEventLifetime([this] { Events.push_back("failed"); });
+        Layer->OnPingResponseReceived().AddForEventLifetime([this] { Events.push_back("pong"); });
     }
 
     ~LoopbackLinkTest() override

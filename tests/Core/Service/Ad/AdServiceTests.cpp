@@ -65,9 +65,10 @@ protected:
                                 .MediatorSdkKey = "key",
                                 .ConsentSdkVersion = "2.0",
                                 .EngineVersion = "2022.3"});
-        service->OnVideoStatusChanged().Add([this](RewardedVideoType place, RewardedVideoResult result) {
-            Statuses.push_back(std::string(EnumName(place)) + " " + std::string(EnumName(result)));
-        });
+        service->OnVideoStatusChanged().AddForEventLifetime(
+            [this](RewardedVideoType place, RewardedVideoResult result) {
+                Statuses.push_back(std::string(EnumName(place)) + " " + std::string(EnumName(result)));
+            });
         return service;
     }
     /// Signs in and lets the SDK start, up to both rewarded slots loading.
@@ -383,7 +384,7 @@ TEST_F(AdServiceTest, TheAdFreeServiceOffersAnAdOnlyOnceEnabledAndNeverReportsAS
     const auto web = New<ScriptedWebService>();
     const auto dummy = New<DummyZuvaService>(web, New<AdmobModelList>());
     std::vector<std::string> heard;
-    dummy->OnVideoStatusChanged().Add([&](RewardedVideoType place, RewardedVideoResult result) {
+    dummy->OnVideoStatusChanged().AddForEventLifetime([&](RewardedVideoType place, RewardedVideoResult result) {
         heard.push_back(std::string(EnumName(place)) + " " + std::string(EnumName(result)));
     });
     std::optional<std::string> funnel;
@@ -408,7 +409,7 @@ TEST_F(AdServiceTest, TheAdFreeInterstitialRulesShowNothingAndLetTheCallerGoOnAt
     const auto dummy = New<DummyZuvaService>(New<ScriptedWebService>(), New<AdmobModelList>());
     const std::shared_ptr<IInterstitialAdService> rules = dummy->Interstitials();
     int closed = 0;
-    rules->OnAdClosed().Add([&] { ++closed; });
+    rules->OnAdClosed().AddForEventLifetime([&] { ++closed; });
     rules->LoadInterstitials({InterstitialPlacement{}});
     rules->SetPlayerSeenGameStart();
     EXPECT_FALSE(rules->HasInterstitialRulesExists());

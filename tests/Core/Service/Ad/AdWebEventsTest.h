@@ -65,8 +65,8 @@ protected:
     {
         ErrorPtr failure;
         bool ended = false;
-        event->OnFailed.Add([&](const ErrorPtr& error) { failure = error; });
-        event->OnCompleted.Add([&] { ended = true; });
+        event->OnFailed.AddForEventLifetime([&](const ErrorPtr& error) { failure = error; });
+        event->OnCompleted.AddForEventLifetime([&] { ended = true; });
         event->Execute();
         if (_web->Answered < _web->Calls.size()) {
             if (answer)

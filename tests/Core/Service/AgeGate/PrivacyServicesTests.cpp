@@ -115,8 +115,8 @@ TEST_F(AgeGateTest, TheDecisionFollowsTheStoredAnswerTheWaitAndTheTermsAcceptedA
         _prefs->SetLong(Key(Keys::AgeGateCooldownPrefsKey), c.CooldownEnd);
         _prefs->SetInt(Key(Keys::AgeGateTosPpPrefsKey), c.TermsAccepted);
         int shown = 0, failed = 0;
-        const auto a = _ageGate->OnAgeGateShowRequired().Add([&] { ++shown; });
-        const auto b = _ageGate->OnAgeGateDataFailed().Add([&] { ++failed; });
+        const auto a = _ageGate->OnAgeGateShowRequired().AddUntilRemoved([&] { ++shown; });
+        const auto b = _ageGate->OnAgeGateDataFailed().AddUntilRemoved([&] { ++failed; });
         const bool gated = _ageGate->CheckAgeGateAvailable();
         EXPECT_EQ(_ageGate->GetAgeGateState(), c.Expected) << c.Name;
         EXPECT_EQ(gated, c.Expected != AgeGateState::Approved) << c.Name;
@@ -157,7 +157,7 @@ TEST_F(AgeGateTest, AMissingOrUnusableConfigurationPassesThePlayerAndOnlyAMissin
         c.Configure();
         ASSERT_TRUE(Ready());
         int failed = 0;
-        const auto subscription = _ageGate->OnAgeGateDataFailed().Add([&] { ++failed; });
+        const auto subscription = _ageGate->OnAgeGateDataFailed().AddUntilRemoved([&] { ++failed; });
         EXPECT_FALSE(_ageGate->CheckAgeGateAvailable()) << c.Name;
         EXPECT_EQ(_ageGate->GetAgeGateState(), AgeGateState::Approved) << c.Name;
         EXPECT_EQ(failed, 1) << c.Name;
@@ -200,9 +200,9 @@ TEST_F(AgeGateTest, ATooYoungAnswerWaitsTheCooldownThenClearsItAndAnOldEnoughOne
     ASSERT_TRUE(Ready());
     _ageGate->CheckAgeGateAvailable();
     std::vector<std::int64_t> ticks;
-    _ageGate->OnCooldownTick().Add([&](std::int64_t left) { ticks.push_back(left); });
+    _ageGate->OnCooldownTick().AddForEventLifetime([&](std::int64_t left) { ticks.push_back(left); });
     int approved = 0;
-    _ageGate->OnAgeGateApproved().Add([&] { ++approved; });
+    _ageGate->OnAgeGateApproved().AddForEventLifetime([&] { ++approved; });
 
     const std::int64_t start = DateTime::UtcNow().ToUnixSeconds();
     _ageGate->SetState({.Min = NoLowerBound, .Max = 12, .RangeText = "0-12"});
@@ -238,12 +238,12 @@ TEST_F(VppaTest, TheDialogIsDueOnlyWhenItsExperimentSaysSoAndTheConsentIsStoredB
     _dravex->Assign("vppa_dialog_trigger", "on", {{"ShowDialog", "true"}});
     ASSERT_TRUE(Ready());
     int asked = 0;
-    _vppa->OnVppaDialogShowRequired().Add([&] { ++asked; });
+    _vppa->OnVppaDialogShowRequired().AddForEventLifetime([&] { ++asked; });
     EXPECT_TRUE(_vppa->CheckVppaDialogAvailable());
     EXPECT_EQ(asked, 1);
 
     std::int64_t storedWhenAnnounced = -1;
-    _vppa->OnVppaApproved().Add(
+    _vppa->OnVppaApproved().AddForEventLifetime(
         [&] { storedWhenAnnounced = _prefs->GetLong(Key(Constants::AgeGate::VppaAcceptedTimestampPrefsKey), -1); });
     _vppa->SetApproved();
     EXPECT_EQ(storedWhenAnnounced, DateTime::UtcNow().ToUnixSeconds());
@@ -258,7 +258,7 @@ using LegalDataTest = PrivacyTest;
 TEST_F(LegalDataTest, TheWebLoginsStatusMapsToAPrivacyStateAndIsAnnounced)
 {
     int announced = 0;
-    _legal->OnGdprDataInitialized().Add([&] { ++announced; });
+    _legal->OnGdprDataInitialized().AddForEventLifetime([&] { ++announced; });
     for (const auto& [status, state] : std::vector<std::pair<int, GdprState>>{{0, GdprState::None},
                                                                               {1, GdprState::Deleted},
                                                                               {2, GdprState::Suspended},
@@ -336,9 +336,9 @@ TEST_F(PrivacyGateTest, TheDialogThenTheGateThenTheTermsComeInOrderBeforeTheConn
     _dravex->Assign("vppa_dialog_trigger", "on", {{"ShowDialog", "true"}});
     GateRanges();
     std::vector<std::string> seen;
-    _vppa->OnVppaDialogShowRequired().Add([&] { seen.push_back("video privacy"); });
-    _ageGate->OnAgeGateShowRequired().Add([&] { seen.push_back("age gate"); });
-    _tosPp->OnTossPpAfterAgeGate.Add([&] { seen.push_back("terms"); });
+    _vppa->OnVppaDialogShowRequired().AddForEventLifetime([&] { seen.push_back("video privacy"); });
+    _ageGate->OnAgeGateShowRequired().AddForEventLifetime([&] { seen.push_back("age gate"); });
+    _tosPp->OnTossPpAfterAgeGate.AddForEventLifetime([&] { seen.push_back("terms"); });
     const auto gate = MakeGate();
     const Task<bool> answer = gate->Await();
     Step();

@@ -21,8 +21,8 @@ TEST(ClaimBonusEventTest, AClaimSucceedsOnlyWhenTheGiftWasWonAndLeavesTheBalance
     const auto claim = [&] {
         auto event = New<ClaimBonusEvent>(
             ClaimBonusEvent::Services{.User = user, .Web = web, .Requests = requests, .GiftLinkSalt = "s"}, "7", "tk");
-        event->OnSucceeded.Add([&] { outcomes.push_back("succeeded"); });
-        event->OnFailed.Add([&](const ErrorPtr& error) { outcomes.push_back(error->ErrorMessage()); });
+        event->OnSucceeded.AddForEventLifetime([&] { outcomes.push_back("succeeded"); });
+        event->OnFailed.AddForEventLifetime([&](const ErrorPtr& error) { outcomes.push_back(error->ErrorMessage()); });
         event->Execute();
     };
     claim();

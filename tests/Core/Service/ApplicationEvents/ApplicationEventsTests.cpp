@@ -13,9 +13,10 @@ class ApplicationEventsTest : public PlatformTest
 protected:
     ApplicationEventsTest()
     {
-        _events->AndroidBack().Add([this] { _log.push_back("back"); });
-        _events->UpdateLoop().Add([this](float) { _log.push_back("update"); });
-        _events->ApplicationPause().Add([this](bool paused) { _log.push_back(paused ? "paused" : "resumed"); });
+        _events->AndroidBack().AddForEventLifetime([this] { _log.push_back("back"); });
+        _events->UpdateLoop().AddForEventLifetime([this](float) { _log.push_back("update"); });
+        _events->ApplicationPause().AddForEventLifetime(
+            [this](bool paused) { _log.push_back(paused ? "paused" : "resumed"); });
     }
 
     std::shared_ptr<MonoApplicationEventHandler> _events = New<MonoApplicationEventHandler>(App());
@@ -42,9 +43,9 @@ TEST_F(ApplicationEventsTest, TheTimeSinceStartupIncludesTheBackground)
 
 TEST_F(ApplicationEventsTest, AListenerAddedDuringARaiseHearsTheNextOne)
 {
-    _events->UpdateLoop().Add([this](float) {
+    _events->UpdateLoop().AddForEventLifetime([this](float) {
         if (_log.size() == 1)
-            _events->UpdateLoop().Add([this](float) { _log.push_back("late"); });
+            _events->UpdateLoop().AddForEventLifetime([this](float) { _log.push_back("late"); });
     });
     Step(2);
     EXPECT_THAT(_log, ElementsAre("update", "update", "late"));
@@ -54,9 +55,10 @@ TEST(JSMessageReceiverTest, RaisesEachMessageToItsSubscribersInTheirOrder)
 {
     MonoJSMessageReceiver receiver;
     std::vector<std::string> heard;
-    receiver.MessageReceive().Add([&](const std::string& message) { heard.push_back("first " + message); });
-    const auto second =
-        receiver.MessageReceive().Add([&](const std::string& message) { heard.push_back("second " + message); });
+    receiver.MessageReceive().AddForEventLifetime(
+        [&](const std::string& message) { heard.push_back("first " + message); });
+    const auto second = receiver.MessageReceive().AddUntilRemoved(
+        [&](const std::string& message) { heard.push_back("second " + message); });
     receiver.ReceiveMessage("ready");
     receiver.MessageReceive().Remove(second);
     receiver.MessageReceive().Remove(SubscriptionId{12345});

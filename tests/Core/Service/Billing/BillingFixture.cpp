@@ -81,7 +81,7 @@ BillingFixture::BillingFixture()
         std::lock_guard lock(_linesMutex);
         _lines.push_back(line);
     });
-    _console = Runtime::Console::OnMessage().Add([this](const Runtime::ConsoleMessage& message) {
+    _console = Runtime::Console::OnMessage().AddUntilRemoved([this](const Runtime::ConsoleMessage& message) {
         std::lock_guard lock(_linesMutex);
         _lines.push_back(message.Text + message.Trace);
     });
@@ -131,9 +131,9 @@ void BillingFixture::Start()
                                        .GooglePublicKey = std::string(392, 'K'),
                                        .FindResource = [](const std::string&) { return std::nullopt; }});
     _service->Initialize();
-    _service->Purchaser()->PurchaseCompleted.Add(
+    _service->Purchaser()->PurchaseCompleted.AddForEventLifetime(
         [this](const Corvane::Payments::IAP::PurchaseCompleteEventArgs& args) { _completed.push_back(args); });
-    _service->OnUnawaitedPurchaseCompleted.Add(
+    _service->OnUnawaitedPurchaseCompleted.AddForEventLifetime(
         _service.get(), [this](const std::string& productId) { _unawaited.push_back(productId); });
 }
 

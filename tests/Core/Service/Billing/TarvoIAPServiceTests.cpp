@@ -28,8 +28,9 @@ protected:
     {
         _user->UserId = "1001";
         _user->CurrentContext = ContextType::Menu;
-        _service->OnVerificationStarted.Add([this](const std::string& product) { Started.push_back(product); });
-        _service->OnVerificationFailed.Add(
+        _service->OnVerificationStarted.AddForEventLifetime(
+            [this](const std::string& product) { Started.push_back(product); });
+        _service->OnVerificationFailed.AddForEventLifetime(
             [this](const std::string& product, BillingStatus status) { Reported.emplace_back(product, status); });
     }
 

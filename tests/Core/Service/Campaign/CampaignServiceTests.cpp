@@ -30,7 +30,8 @@ class CampaignServiceTest : public LoopTest
 protected:
     CampaignServiceTest()
     {
-        _campaigns->OnLocationEntered().Add([this](std::vector<CampaignPtr> list) { Entered = Names(list); });
+        _campaigns->OnLocationEntered().AddForEventLifetime(
+            [this](std::vector<CampaignPtr> list) { Entered = Names(list); });
     }
     ~CampaignServiceTest() override { _web->Calls.clear(); }
 

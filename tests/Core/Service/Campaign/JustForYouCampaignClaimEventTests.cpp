@@ -32,8 +32,8 @@ TEST(JustForYouCampaignClaimEventTest, AnEmptyAnswerIsASuccessAndTheOverlayGoesA
     std::vector<std::string> outcomes;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const auto claim = New<JustForYouCampaignClaimEvent>(web, overlay);
-        claim->OnSucceeded.Add([&] { outcomes.push_back("claimed"); });
-        claim->OnFailed.Add([&](const ErrorPtr& error) { outcomes.push_back(error->ErrorMessage()); });
+        claim->OnSucceeded.AddForEventLifetime([&] { outcomes.push_back("claimed"); });
+        claim->OnFailed.AddForEventLifetime([&](const ErrorPtr& error) { outcomes.push_back(error->ErrorMessage()); });
         claim->Execute();
     }
     EXPECT_EQ(web->Calls[0].Sent->EndPoint(), "for_you/reward");

@@ -66,7 +66,7 @@ TEST_F(CorvaneServiceTest, TheWebLoginSignsInEveryKitServiceWithTheLatestSession
 
     int authenticated = 0;
     facade->GameServerLogin();
-    facade->CorvaneAuthenticated().Add([&] { ++authenticated; });
+    facade->CorvaneAuthenticated().AddForEventLifetime([&] { ++authenticated; });
     facade->GameServerLogin();
     EXPECT_EQ(authenticated, 1);
 }
@@ -136,7 +136,7 @@ TEST_F(CorvaneServiceTest, AttributionStartsOnceTheSignInHasEnabledItAndTheKitIs
 
     // Deep links that the SDK resolves reach the facade's listeners.
     std::vector<std::string> links;
-    facade->OnDeeplinkReceivedHandler().Add(
+    facade->OnDeeplinkReceivedHandler().AddForEventLifetime(
         [&](const Corvane::Metrics::UserAcquisition::AttributionDeepLinkEventArgs& link) {
             links.push_back(*link.DeepLink.Find("deep_link_value")->AsString());
         });
@@ -153,7 +153,7 @@ namespace {
 TEST_F(CorvaneServiceTest, TheSignInPackageFollowsTheServiceClientsAuthenticationFailuresAndDrivesNothing)
 {
     std::vector<std::string> console;
-    const auto subscription = Runtime::Console::OnMessage().Add(
+    const auto subscription = Runtime::Console::OnMessage().AddUntilRemoved(
         [&](const Runtime::ConsoleMessage& message) { console.push_back(message.Text); });
     using Flow = Corvane::Authentication::V2::Impl::AuthenticationFlow;
     using FlowBase = Corvane::Authentication::V2::AuthenticationFlowBase;

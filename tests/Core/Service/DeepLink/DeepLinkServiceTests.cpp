@@ -79,7 +79,7 @@ class DeepLinkServiceTest : public LoopTest
 protected:
     DeepLinkServiceTest()
     {
-        _links->OnDeepLinkAvailable().Add([this] { ++Announced; });
+        _links->OnDeepLinkAvailable().AddForEventLifetime([this] { ++Announced; });
     }
 
     std::string Next()
@@ -172,8 +172,9 @@ protected:
     std::string Outcome(const std::shared_ptr<QueueableEvent<>>& event)
     {
         LastOutcome = "pending";
-        event->OnSucceeded.Add([this] { LastOutcome = "ok"; });
-        event->OnFailed.Add([this](const ErrorPtr& error) { LastOutcome = "failed: " + error->ErrorMessage(); });
+        event->OnSucceeded.AddForEventLifetime([this] { LastOutcome = "ok"; });
+        event->OnFailed.AddForEventLifetime(
+            [this](const ErrorPtr& error) { LastOutcome = "failed: " + error->ErrorMessage(); });
         event->Execute();
         return LastOutcome;
     }

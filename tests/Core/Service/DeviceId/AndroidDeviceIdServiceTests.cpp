@@ -27,7 +27,7 @@ TEST(AndroidDeviceIdServiceTest, KeepsThePlatformIdOfTheFirstRun)
     std::string platformId = "a1b2c3d4e5f60718";
     const auto service = New<AndroidDeviceIdService>(prefs, [&] { return platformId; });
     int completed = 0;
-    service->OnFetchCompleted.Add([&] { ++completed; });
+    service->OnFetchCompleted.AddForEventLifetime([&] { ++completed; });
     EXPECT_FALSE(service->DeviceId());
     service->FetchDeviceId();
     EXPECT_EQ(service->DeviceId(), "a1b2c3d4e5f60718");
@@ -60,7 +60,7 @@ TEST(EditorDeviceIdServiceTest, TakesTheMachinesIdentifierAtEachFetchAndKeepsNot
     std::string machine = "machine-1";
     const auto service = New<EditorDeviceIdService>([&] { return machine; });
     int completed = 0;
-    service->OnFetchCompleted.Add([&] { ++completed; });
+    service->OnFetchCompleted.AddForEventLifetime([&] { ++completed; });
     service->FetchDeviceId();
     EXPECT_EQ(service->DeviceId(), "machine-1");
     machine = "machine-2";

@@ -12,7 +12,7 @@ TEST(FetchDeviceIdEventTest, WaitsForTheDeviceIdFetchAndListensOnlyOnce)
     const auto fetcher = New<HeldFetcher>();
     const auto deviceId = New<FetchDeviceIdEvent>(fetcher);
     int deviceIdDone = 0;
-    deviceId->OnSucceeded.Add([&] { ++deviceIdDone; });
+    deviceId->OnSucceeded.AddForEventLifetime([&] { ++deviceIdDone; });
     deviceId->Execute();
     EXPECT_EQ(fetcher->DeviceIdFetches, 1);
     EXPECT_EQ(deviceIdDone, 0);

@@ -12,7 +12,7 @@ TEST(IdfaIdEventTest, WaitsForTheAdvertisingIdNotForTheDeviceIdFetch)
     const auto fetcher = New<HeldFetcher>();
     const auto idfa = New<IdfaIdEvent>(fetcher);
     int idfaDone = 0;
-    idfa->OnSucceeded.Add([&] { ++idfaDone; });
+    idfa->OnSucceeded.AddForEventLifetime([&] { ++idfaDone; });
     idfa->Execute();
     EXPECT_EQ(fetcher->IdfaFetches, 1);
 

@@ -12,7 +12,7 @@ TEST_F(FrameExecutorsTest, ACompositeCompletesOnceWhenItsLastChildDoesWhateverTh
         const auto composite = New<AsyncCompositeEvent>();
         for (const auto& child : {a, b, c})
             composite->Add(child);
-        composite->OnCompleted.Add([&] { ++completed; });
+        composite->OnCompleted.AddForEventLifetime([&] { ++completed; });
         composite->Execute();
     }
     // Nobody holds the composite any more while its children run.

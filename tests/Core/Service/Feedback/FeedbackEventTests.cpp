@@ -68,8 +68,8 @@ protected:
 
     void Watch(const std::shared_ptr<FeedbackEvent>& feedback)
     {
-        feedback->OnSucceeded.Add([this] { Outcomes.push_back("succeeded"); });
-        feedback->OnFailed.Add([this](const ErrorPtr& error) {
+        feedback->OnSucceeded.AddForEventLifetime([this] { Outcomes.push_back("succeeded"); });
+        feedback->OnFailed.AddForEventLifetime([this](const ErrorPtr& error) {
             Outcomes.push_back(Format("failed {0} {1}", static_cast<int>(error->Type()), error->ErrorMessage()));
         });
     }

@@ -21,8 +21,8 @@ TEST(MultipleReportsEventTest, AComplaintIsCheckedBeforeItIsSentAndTheChainStops
     const auto run = [&](std::vector<DSAReportEvent::Complaint> complaints, std::vector<ReportData> reports) {
         auto& chain =
             running.emplace_back(New<MultipleReportsEvent>(services, std::move(reports), std::move(complaints)));
-        chain->OnSucceeded.Add([&] { outcomes.push_back("ok"); });
-        chain->OnFailed.Add([&](const ErrorPtr& error) { outcomes.push_back(error->ErrorMessage()); });
+        chain->OnSucceeded.AddForEventLifetime([&] { outcomes.push_back("ok"); });
+        chain->OnFailed.AddForEventLifetime([&](const ErrorPtr& error) { outcomes.push_back(error->ErrorMessage()); });
         chain->Execute();
     };
     run({{.Data = {.Email = "", .UserComplaint = "rude", .Data = "m1"}, .IsEmailMandatory = true}}, {});

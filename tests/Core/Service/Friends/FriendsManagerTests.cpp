@@ -82,7 +82,8 @@ protected:
     FriendsManagerTest()
     {
         _user->UserId = "1";
-        _friends->OnFriendListUpdated().Add([this](const FriendList& list) { _updates.push_back(Ids(list)); });
+        _friends->OnFriendListUpdated().AddForEventLifetime(
+            [this](const FriendList& list) { _updates.push_back(Ids(list)); });
     }
 
     std::shared_ptr<FriendsManager> Make()
@@ -178,7 +179,7 @@ TEST_F(FriendsManagerTest, AddFriendRefetchesTheListAndResetsTheRequestCount)
 TEST_F(FriendsManagerTest, IncomingRequestsQueueInOrder)
 {
     int received = 0;
-    _friends->OnInComingFriendReceived().Add([&] { ++received; });
+    _friends->OnInComingFriendReceived().AddForEventLifetime([&] { ++received; });
     EXPECT_FALSE(_friends->GetIncomingLastFriendRequest());
     _friends->AddIncomingFriendRequest(Friend(7, FriendStatus::Online));
     _friends->AddIncomingFriendRequest(Friend(9, FriendStatus::Online));
@@ -265,7 +266,7 @@ TEST_F(FriendsManagerTest, SendsShareThePendingCallAndChangeTheStatusAtOnce)
 TEST_F(FriendsManagerTest, AFailedStatusFetchLeavesNoStatus)
 {
     std::vector<bool> heard;
-    _friends->OnGiftStatusUpdated().Add(
+    _friends->OnGiftStatusUpdated().AddForEventLifetime(
         [&](const std::optional<FriendGiftChipStatusModel>& status) { heard.push_back(status.has_value()); });
     GiveStatus({.RemainingSendCount = 1});
     const auto refetch = _friends->FetchFriendGiftStatus();

@@ -155,7 +155,7 @@ TEST_F(InterstitialAdServiceTest, AShownAdRaisesClosedAndAPlainShowRunsItsCallba
     _session->IncrementGameCount();
     _session->IncrementGameCount();
     int closed = 0;
-    _service->OnAdClosed().Add([&] { ++closed; });
+    _service->OnAdClosed().AddForEventLifetime([&] { ++closed; });
     ASSERT_TRUE(AfterAGame());
     _ads->OnClosed();
     EXPECT_EQ(closed, 1);

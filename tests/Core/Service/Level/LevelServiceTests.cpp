@@ -83,11 +83,11 @@ TEST_F(LevelServiceTest, DeltaSpansFromBeforeTheFirstUpdateToTheLast)
 TEST_F(LevelServiceTest, LevelUpSeedsBothHistoriesAndRaisesBothEvents)
 {
     std::vector<std::string> heard;
-    _levels->OnExperienceUpdate().Add(
+    _levels->OnExperienceUpdate().AddForEventLifetime(
         [&](std::int64_t total, std::int32_t level, std::int32_t, std::int64_t, const std::string&) {
             heard.push_back(Format("experience {0} {1}", total, level));
         });
-    _levels->OnLevelUp().Add([&](std::int32_t from, std::int32_t to, std::int64_t prize) {
+    _levels->OnLevelUp().AddForEventLifetime([&](std::int32_t from, std::int32_t to, std::int64_t prize) {
         heard.push_back(Format("level {0}>{1} {2}", from, to, prize));
     });
     _levels->OnLevelUpdated(500, 5, "Usta", 0, 800, 0);

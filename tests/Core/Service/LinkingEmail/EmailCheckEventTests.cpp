@@ -14,8 +14,8 @@ TEST(EmailCheckEventTest, ACheckFailsWithTheNameOfItsCodeOrItsDigits)
     const auto web = New<ScriptedWebService>();
     std::vector<std::string> outcomes;
     const auto run = [&](QueueableEventPtr event, const std::string& reply) {
-        event->OnSucceeded.Add([&] { outcomes.push_back("succeeded"); });
-        event->OnFailed.Add([&](const ErrorPtr& error) { outcomes.push_back(error->ErrorMessage()); });
+        event->OnSucceeded.AddForEventLifetime([&] { outcomes.push_back("succeeded"); });
+        event->OnFailed.AddForEventLifetime([&](const ErrorPtr& error) { outcomes.push_back(error->ErrorMessage()); });
         event->Execute();
         web->Answer(reply);
     };

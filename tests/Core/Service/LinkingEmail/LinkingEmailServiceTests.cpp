@@ -150,8 +150,8 @@ TEST_F(LinkingEmailServiceTest, RegistrationAndTheRewardFollowTheServer)
 
     std::vector<std::int64_t> rewards;
     int edits = 0;
-    _linking->OnRewardClaimed.Add([&](std::int64_t chips) { rewards.push_back(chips); });
-    _linking->OnLinkingEmailEditCompleted.Add([&] { ++edits; });
+    _linking->OnRewardClaimed.AddForEventLifetime([&](std::int64_t chips) { rewards.push_back(chips); });
+    _linking->OnLinkingEmailEditCompleted.AddForEventLifetime([&] { ++edits; });
     _linking->Clear();
     ExtendedLoginData data;
     data.UserInfo.Uid = 1001;

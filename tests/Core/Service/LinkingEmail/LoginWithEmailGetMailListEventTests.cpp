@@ -15,7 +15,7 @@ TEST(LoginWithEmailGetMailListEventTest, TheMailListKeepsTheAddressesOnlyOnSucce
     const auto web = New<ScriptedWebService>();
     const auto list = New<LoginWithEmailGetMailListEvent>(web, "device-1");
     std::string failure;
-    list->OnFailed.Add([&](const ErrorPtr& error) { failure = error->ErrorMessage(); });
+    list->OnFailed.AddForEventLifetime([&](const ErrorPtr& error) { failure = error->ErrorMessage(); });
     list->Execute();
     EXPECT_EQ(web->Parameter(0, "device_id"), "device-1");
     web->Answer(R"({"emails":["a@b.co"],"error":{"error_code":1,"message":"none"}})");

@@ -32,7 +32,7 @@ protected:
         _views->Makers[ViewName::TransitionView] = [] { return New<FakeTransitionView>(); };
         _loading = New<LoadingController>(_views);
         _curtain = New<TransitionController>(_views);
-        _curtain->OnTransitionAnimationCompleted().Add([this] { _log.push_back("completed"); });
+        _curtain->OnTransitionAnimationCompleted().AddForEventLifetime([this] { _log.push_back("completed"); });
     }
 
     std::function<void()> Note(std::string text)

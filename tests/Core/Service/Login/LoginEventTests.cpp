@@ -73,9 +73,9 @@ protected:
                                                .RemoteLogger = _remoteLog,
                                                .CrashReports = _crashReports,
                                            });
-        event->OnProgressUpdate.Add([this](int progress) { _progress.push_back(progress); });
-        event->OnSucceeded.Add([this] { _outcome = "succeeded"; });
-        event->OnFailed.Add([this](const ErrorPtr& error) { _outcome = EnumName(error->Type()); });
+        event->OnProgressUpdate.AddForEventLifetime([this](int progress) { _progress.push_back(progress); });
+        event->OnSucceeded.AddForEventLifetime([this] { _outcome = "succeeded"; });
+        event->OnFailed.AddForEventLifetime([this](const ErrorPtr& error) { _outcome = EnumName(error->Type()); });
         return event;
     }
 
@@ -196,7 +196,7 @@ TEST_F(LoginEventTest, TheFetchesWaitForTheConsentsAndAPendingDecisionHoldsTheSi
         _remote->Log.clear();
         const auto event = Make(LoginType::Guest);
         bool failed = false;
-        event->OnFailed.Add([&](const ErrorPtr&) { failed = true; });
+        event->OnFailed.AddForEventLifetime([&](const ErrorPtr&) { failed = true; });
         event->Execute();
         _web->Answer(Accepted);
         Step();

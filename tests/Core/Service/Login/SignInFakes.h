@@ -46,7 +46,7 @@ public:
     {
         const auto add = [owner](Event<>& event, std::function<void()> action) {
             if (action)
-                event.Add(owner, std::move(action));
+                event.AddForEventLifetime(owner, std::move(action));
         };
         add(Connected, std::move(connected));
         add(Disconnected, std::move(disconnected));

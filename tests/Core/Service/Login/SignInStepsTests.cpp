@@ -192,8 +192,8 @@ public:
 
     void Watch(QueueableEvent<>& event)
     {
-        event.OnSucceeded.Add([this] { _outcome = "succeeded"; });
-        event.OnFailed.Add([this](const ErrorPtr& error) { _outcome = EnumName(error->Type()); });
+        event.OnSucceeded.AddForEventLifetime([this] { _outcome = "succeeded"; });
+        event.OnFailed.AddForEventLifetime([this](const ErrorPtr& error) { _outcome = EnumName(error->Type()); });
     }
 };
 
@@ -213,7 +213,7 @@ TEST_F(LegalTest, MandatoryTermsHoldTheSignInUntilTheyAreAnswered)
         _tosPp->Status = LegalStatus::Mandatory;
         _outcome = "running";
         int asked = 0;
-        _tosPp->OnTosPpRequired.Add([&] { ++asked; });
+        _tosPp->OnTosPpRequired.AddForEventLifetime([&] { ++asked; });
         const auto event = New<LegalCheckEvent>(_tosPp, _remote);
         Watch(*event);
         event->Execute();
@@ -281,7 +281,7 @@ protected:
             .OnRequestsEnded = [this] { _endedBeforeSuccess = !_succeeded; },
             .LastWinnersDue = std::move(lastWinnersDue),
         });
-        event->OnSucceeded.Add([this] { _succeeded = true; });
+        event->OnSucceeded.AddForEventLifetime([this] { _succeeded = true; });
         return event;
     }
 
@@ -376,7 +376,7 @@ TEST_F(SignInStepsTest, AFailedPreLoginStillGivesAResultThatHoldsOnlyTheError)
     const auto web = New<ScriptedWebService>();
     const auto event = New<PreLoginEvent>(web, _facebook);
     std::vector<std::string> order;
-    event->OnFailed.Add([&](const ErrorPtr&) { order.push_back("failed"); });
+    event->OnFailed.AddForEventLifetime([&](const ErrorPtr&) { order.push_back("failed"); });
     event->RequestTask().Callback([&](const Task<PreLoginResult>& done) {
         order.push_back(done.Result().Error ? "result with error" : "result");
     });

@@ -75,8 +75,8 @@ protected:
                                                                 .Prefs = _prefs,
                                                                 .RemoteLogger = _remoteLog,
                                                                 .CrashReports = _crashReports});
-        event->OnSucceeded.Add([this] { _outcome = "succeeded"; });
-        event->OnFailed.Add([this](const ErrorPtr& error) {
+        event->OnSucceeded.AddForEventLifetime([this] { _outcome = "succeeded"; });
+        event->OnFailed.AddForEventLifetime([this](const ErrorPtr& error) {
             _outcome = EnumName(error->Type());
             _message = error->ErrorMessage();
         });

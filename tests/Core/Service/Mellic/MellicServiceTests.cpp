@@ -78,7 +78,7 @@ TEST_F(MellicServiceTest, EmailLoginKeepsTheLastProofAndRefusesEmptyInput)
 {
     const auto service = New<LoginWithEmailService>(_service, _mellic, nullptr, New<UserModel>());
     int completed = 0;
-    service->OnLoginProcessCompleted.Add([&] { ++completed; });
+    service->OnLoginProcessCompleted.AddForEventLifetime([&] { ++completed; });
     EXPECT_EQ(Await(service->RequestCodeToEmail("")), std::pair(false, -999));
     EXPECT_EQ(_http->Count(), 0);
 

@@ -57,7 +57,7 @@ protected:
 TEST_F(OptimizationServiceTest, ARequestAsksForEveryExperimentAndTypesTheAnswers)
 {
     int ready = 0;
-    _service->OnExperimentsReady().Add([&] { ++ready; });
+    _service->OnExperimentsReady().AddForEventLifetime([&] { ++ready; });
     _service->AddAdditionalExperiments(std::vector<std::string>{"server_named"});
     const Task<bool> done = _service->Init();
     ASSERT_EQ(_dravex->Queries.size(), 1u);

@@ -54,8 +54,9 @@ protected:
                                          .PartnerSalt = "salt",
                                          .NowUnixSeconds = [] { return std::int64_t{1'700'000'000}; }},
             std::optional<std::string>("merrowin-quadrel://open?fizzo&code=AB12"));
-        link->OnSucceeded.Add([this] { Outcomes.push_back("succeeded"); });
-        link->OnFailed.Add([this](const ErrorPtr& error) { Outcomes.push_back(error->ErrorMessage()); });
+        link->OnSucceeded.AddForEventLifetime([this] { Outcomes.push_back("succeeded"); });
+        link->OnFailed.AddForEventLifetime(
+            [this](const ErrorPtr& error) { Outcomes.push_back(error->ErrorMessage()); });
         link->Execute();
         return link;
     }

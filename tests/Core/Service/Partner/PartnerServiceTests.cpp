@@ -20,9 +20,9 @@ class PartnerServiceTest : public PlatformTest
 protected:
     PartnerServiceTest()
     {
-        _partners->OnPartnerCodeSucceed().Add(
+        _partners->OnPartnerCodeSucceed().AddForEventLifetime(
             [this](PartnerType type) { Outcomes.push_back(std::string(EnumName(type)) + " ok"); });
-        _partners->OnPartnerCodeFailed().Add([this](PartnerType type, const ErrorPtr& error) {
+        _partners->OnPartnerCodeFailed().AddForEventLifetime([this](PartnerType type, const ErrorPtr& error) {
             Outcomes.push_back(std::string(EnumName(type)) + " " + error->ErrorMessage());
         });
         _partners->SetPartners({{.Type = PartnerType::Fizzo, .TargetUrl = "partner/fizzo"},
@@ -99,8 +99,8 @@ protected:
     {
         std::string outcome = "running";
         const auto check = New<PartnerCheckEvent>(_web, _partners);
-        check->OnSucceeded.Add([&] { outcome = "succeeded"; });
-        check->OnFailed.Add([&](const ErrorPtr& error) {
+        check->OnSucceeded.AddForEventLifetime([&] { outcome = "succeeded"; });
+        check->OnFailed.AddForEventLifetime([&](const ErrorPtr& error) {
             outcome = std::string(EnumName(error->Type())) + " " + error->ErrorMessage();
         });
         check->Execute();

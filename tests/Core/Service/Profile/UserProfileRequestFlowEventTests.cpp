@@ -45,7 +45,7 @@ protected:
             ++_vipAsked;
             return _vip.GetTask();
         });
-        flow->OnCompletedWithResult.Add(
+        flow->OnCompletedWithResult.AddForEventLifetime(
             [this](const std::optional<UserProfile>& profile) { _results.push_back(profile.has_value()); });
         return flow;
     }

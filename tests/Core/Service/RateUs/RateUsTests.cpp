@@ -158,7 +158,7 @@ TEST_F(RateUsTest, HighRatingsOpenTheReviewAndLowOnesTheFeedbackFormOnlyWhenTheS
                           Case{2, false, RateUsClickedResult::Review}}) {
         User->IsRateUsActive = c.RateUsActive;
         int feedbackAsked = 0;
-        const auto subscription = Service->OnFeedbackRequested().Add([&] { ++feedbackAsked; });
+        const auto subscription = Service->OnFeedbackRequested().AddUntilRemoved([&] { ++feedbackAsked; });
         EXPECT_EQ(Service->GetResult(c.Stars), c.Result) << c.Stars << " stars";
         EXPECT_EQ(feedbackAsked, c.Result == RateUsClickedResult::Feedback ? 1 : 0);
         Service->OnFeedbackRequested().Remove(subscription);

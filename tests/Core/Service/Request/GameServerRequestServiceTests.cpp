@@ -134,7 +134,7 @@ TEST_F(RequestServiceTest, EveryRequestWithParametersHasItsEntryInTheRequestTabl
 TEST_F(RequestServiceTest, NothingLeavesWhileDisconnected)
 {
     int drops = 0;
-    Layer->OnDisconnected().Add([&] { ++drops; });
+    Layer->OnDisconnected().AddForEventLifetime([&] { ++drops; });
     Layer->OnServiceDisconnected();
     drops = 0;
     Requests.SendQuickPlay();

@@ -151,8 +151,8 @@ TEST_F(RewardCenterServiceTest, ASetUpArmsTheRestartTimerThatFetchesAgainBeforeI
 {
     MakeFeaturesReady();
     int updated = 0, restarted = 0;
-    _service->OnStepUpdated().Add([&] { ++updated; });
-    _service->OnStageCountdownFinished().Add([&] { ++restarted; });
+    _service->OnStepUpdated().AddForEventLifetime([&] { ++updated; });
+    _service->OnStageCountdownFinished().AddForEventLifetime([&] { ++restarted; });
     EXPECT_TRUE(Await(Initialize(Ladder(1, 2, 0, 100))));
     EXPECT_TRUE(_service->IsInitialized());
     EXPECT_EQ(updated, 1);
@@ -196,7 +196,7 @@ TEST_F(RewardCenterServiceTest, ARefusedStepChangesNothingAndFails)
     MakeFeaturesReady();
     Await(Initialize(Ladder(1, 2, 0, 0)));
     int updated = 0;
-    _service->OnStepUpdated().Add([&] { ++updated; });
+    _service->OnStepUpdated().AddForEventLifetime([&] { ++updated; });
     const Task<bool> done = _service->SendCompleteStepAndGetRewardRequest();
     EXPECT_EQ(_web->Parameter(_web->Answered, "config_id"), "7");
     AnswerPath("reward_center/complete", Progress(1, 3, 0, false));
@@ -221,7 +221,7 @@ TEST_F(RewardCenterServiceTest, TakingTheStickyRewardFromAnOrdinaryStepArmsItsRe
     MakeFeaturesReady();
     Await(Initialize(Ladder(1, 2, 0, 0)));
     int ended = 0;
-    _service->OnStickyItemCountdownFinished().Add([&] { ++ended; });
+    _service->OnStickyItemCountdownFinished().AddForEventLifetime([&] { ++ended; });
     const Task<bool> done = _service->SendCompleteStickyRewardRequest();
     AnswerPath("reward_center/complete_first_stage", Progress(1, 2, 60));
     EXPECT_TRUE(Await(done));
@@ -284,7 +284,7 @@ TEST_F(RewardCenterServiceTest, ABoostStepShowsTheRefetchedBoosterBeforeTheUpdat
     MakeFeaturesReady();
     Await(Initialize(Ladder(1, 3, 0, 0)));
     bool activeAtUpdate = false;
-    _service->OnStepUpdated().Add(
+    _service->OnStepUpdated().AddForEventLifetime(
         [&] { activeAtUpdate = _service->GetRewardCenterModel()->Stages[0].Steps[2].IsActiveWithCountdown; });
     const Task<bool> done = _service->SendCompleteStepAndGetRewardRequest();
     AnswerPath("reward_center/complete", Progress(1, 4, 0));

@@ -69,7 +69,7 @@ TEST_F(RoomsServiceTest, UpdateRefreshesKnownRoomsInPlace)
     update->Name = "Yeni";
     update->FilterOptions.reset();
     int updates = 0;
-    _rooms->OnRoomsUpdated().Add([&] { ++updates; });
+    _rooms->OnRoomsUpdated().AddForEventLifetime([&] { ++updates; });
     _rooms->UpdateRooms({update, Room(9)});
     EXPECT_EQ(stored->Users, 77);
     EXPECT_EQ(stored->Name, "Yeni");
@@ -115,7 +115,7 @@ TEST_F(RoomsServiceTest, CreateTableRaisesThenCompletes)
     EXPECT_EQ(created, _rooms->CreateTable("other", 2, 100));
     EXPECT_EQ(_requests->Take(), std::vector<std::string>{"CreateTable name=masa gameCost=500 maxPlayerCount=4"});
     std::vector<std::string> heard;
-    _rooms->OnCreateTableResult().Add([&](CreateTableStatus status) {
+    _rooms->OnCreateTableResult().AddForEventLifetime([&](CreateTableStatus status) {
         heard.push_back(EnumName(status) + (created.IsCompleted() ? " after" : " before"));
     });
     _rooms->OnCreateTableResulted(6);
@@ -130,7 +130,7 @@ TEST_F(RoomsServiceTest, CreateTableRaisesThenCompletes)
 TEST_F(RoomsServiceTest, CardsAreOrderedCountedAndComparedWithoutCounts)
 {
     int changes = 0;
-    _rooms->OnRoomCardsInfoChanged().Add([&] { ++changes; });
+    _rooms->OnRoomCardsInfoChanged().AddForEventLifetime([&] { ++changes; });
     const auto pending = _rooms->RequestRoomCardInfo(false);
     EXPECT_EQ(pending, _rooms->GetRoomCardsAsync());
     _rooms->OnRoomInfoReceived(Cards({{3, 10}, {1, 20}, {2, 30}}));

@@ -76,7 +76,7 @@ TEST_F(SessionServiceTest, EveryAccountKeepsItsOwnDay)
 TEST_F(SessionServiceTest, LobbyIsStoredBeforeItsEvent)
 {
     std::vector<LobbyState> heard;
-    _session->OnLobbyStateChange().Add([&](LobbyState state) {
+    _session->OnLobbyStateChange().AddForEventLifetime([&](LobbyState state) {
         EXPECT_EQ(_session->CurrentLobby(), state);
         heard.push_back(state);
     });

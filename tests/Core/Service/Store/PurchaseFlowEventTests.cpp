@@ -101,10 +101,10 @@ protected:
     std::shared_ptr<PurchaseFlowEvent> Start()
     {
         auto flow = New<PurchaseFlowEvent>(Services(), PurchaseLocation::Store);
-        flow->OnPurchaseFlowSucceeded.Add([this](const PurchaseFlowEvent::PurchaseFlowResult& result) {
+        flow->OnPurchaseFlowSucceeded.AddForEventLifetime([this](const PurchaseFlowEvent::PurchaseFlowResult& result) {
             Outcomes.push_back(result.LastPurchaseTransactionId);
         });
-        flow->OnFailed.Add([this](const ErrorPtr& error) {
+        flow->OnFailed.AddForEventLifetime([this](const ErrorPtr& error) {
             Outcomes.push_back(Format("failed {0}", Runtime::EnumName(error->Type())));
         });
         flow->Execute();

@@ -39,8 +39,8 @@ protected:
                                                                   .Tracking = _tracking,
                                                                   .MakerId = [] { return std::int64_t(4242); },
                                                                   .SdkKey = "sdk-key"});
-        service->OnConnectionSuccess().Add([this] { ++Connected; });
-        service->OnConnectionFailed().Add([this] { ++Failed; });
+        service->OnConnectionSuccess().AddForEventLifetime([this] { ++Connected; });
+        service->OnConnectionFailed().AddForEventLifetime([this] { ++Failed; });
         return service;
     }
     /// Brings the SDK object up as the app start-up does once a wall is open.
@@ -120,7 +120,7 @@ TEST_F(TapJoyServiceTest, TheStatusIsFetchedAtMostOnceAMinuteUnlessForced)
 {
     const auto service = Make();
     bool open = false;
-    service->OnTapJoyServiceStatus().Add([&](bool status) { open = status; });
+    service->OnTapJoyServiceStatus().AddForEventLifetime([&](bool status) { open = status; });
     const auto first = service->GetTapJoyStatusData(false);
     EXPECT_EQ(service->GetTapJoyStatusData(true), first) << "one in flight is shared";
     _web->Answer(R"({"status":{"chip":true,"ticket":false},"reward":{"chip":0,"ticket":5},)"

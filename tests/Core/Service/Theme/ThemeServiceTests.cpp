@@ -14,7 +14,7 @@ protected:
     std::shared_ptr<ThemeService> Make()
     {
         auto service = New<ThemeService>(_prefs, _user);
-        service->OnThemeChanged().Add([this](ThemeType theme) { _heard.push_back(theme); });
+        service->OnThemeChanged().AddForEventLifetime([this](ThemeType theme) { _heard.push_back(theme); });
         return service;
     }
 

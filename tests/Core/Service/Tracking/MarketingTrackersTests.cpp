@@ -135,7 +135,8 @@ TEST_F(MarketingTrackersTest, AnAttributionDeepLinkBecomesTheGamesLinkAndOnceEve
         New<CorvaneService>(CorvaneServiceOptions{.Environment = Environment::Test, .Version = "1.0.0"});
     AppsFlyerTrackService appsFlyer({.Corvane = corvane, .Prefs = _prefs});
     std::vector<std::string> links;
-    appsFlyer.OnAppsflyerLinkReceived().Add([&](std::string link) { links.push_back(std::move(link)); });
+    appsFlyer.OnAppsflyerLinkReceived().AddForEventLifetime(
+        [&](std::string link) { links.push_back(std::move(link)); });
 
     Corvane::Metrics::UserAcquisition::AttributionDeepLinkEventArgs found;
     found.LinkStatus = Corvane::Metrics::UserAcquisition::AttributionDeepLinkEventArgs::Status::Found;

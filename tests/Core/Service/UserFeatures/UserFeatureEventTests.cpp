@@ -11,14 +11,14 @@ TEST_F(AdWebEventsTest, TheUserFeaturesReachTheirListenerBeforeTheOutcome)
     std::optional<DailyBonusExtraChipOffer> offer;
     const auto run = [&](const std::optional<std::string>& answer) {
         const auto event = New<UserFeatureEvent>(_web);
-        event->OnCompletedWithData.Add([&](UserFeatureEventStatus status,
-                                           const std::optional<DailyBonusExtraChipOffer>& received,
-                                           const std::optional<ExpBoostPackageData>&, const ErrorPtr& error) {
-            heard.push_back(std::string(EnumName(status)) + (error ? " error" : ""));
-            offer = received;
-        });
-        event->OnSucceeded.Add([&] { heard.emplace_back("succeeded"); });
-        event->OnFailed.Add([&](const ErrorPtr&) { heard.emplace_back("failed"); });
+        event->OnCompletedWithData.AddForEventLifetime(
+            [&](UserFeatureEventStatus status, const std::optional<DailyBonusExtraChipOffer>& received,
+                const std::optional<ExpBoostPackageData>&, const ErrorPtr& error) {
+                heard.push_back(std::string(EnumName(status)) + (error ? " error" : ""));
+                offer = received;
+            });
+        event->OnSucceeded.AddForEventLifetime([&] { heard.emplace_back("succeeded"); });
+        event->OnFailed.AddForEventLifetime([&](const ErrorPtr&) { heard.emplace_back("failed"); });
         Run(event, answer);
     };
     run(R"({"xp_booster":{"is_active":true}})");

@@ -35,7 +35,7 @@ TEST_F(UserFeatureServiceTest, TheOfferWaitsForTheRequestInFlight)
 TEST_F(UserFeatureServiceTest, ABoosterEndsWithItsCountdown)
 {
     int updates = 0;
-    _features->OnGameFeaturesUpdated().Add([&] { ++updates; });
+    _features->OnGameFeaturesUpdated().AddForEventLifetime([&] { ++updates; });
     _features->SendUserFeaturesRequest();
     _web->Answer(R"({"xp_booster":{"is_active":true,"countdown":1800,"data":{"duration":3600,"multiplier":2}}})");
     const auto boost = _features->GetExpBoostModel();

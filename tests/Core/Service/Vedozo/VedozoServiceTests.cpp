@@ -68,7 +68,7 @@ protected:
                                                                   .TrackService = _track,
                                                                   .CurrencyAnimationService = _flyIns,
                                                                   .TimerManager = _timers});
-        _vedozo->OnVedozoSummaryChanged().Add(
+        _vedozo->OnVedozoSummaryChanged().AddForEventLifetime(
             [this](bool active, std::int64_t remaining) { Summaries.push_back(Format("{0} {1}", active, remaining)); });
     }
 
@@ -128,7 +128,7 @@ TEST(VedozoRecordsTest, ARegularRowIsCompletedStrictlyBelowTheCurrentStep)
 TEST_F(VedozoServiceTest, ARaceTimerTicksDownAndFlipsTheRaceWhenItEnds)
 {
     std::vector<std::int64_t> ticks;
-    _vedozo->OnVedozoTick().Add([&](std::int64_t left) { ticks.push_back(left); });
+    _vedozo->OnVedozoTick().AddForEventLifetime([&](std::int64_t left) { ticks.push_back(left); });
     _vedozo->SetVedozoSummary(true, 3);
     EXPECT_TRUE(_vedozo->IsVedozoActive());
     AdvanceSeconds(4.5);
@@ -199,7 +199,7 @@ TEST_F(VedozoServiceTest, AnEnterReplyWritesTheStepAfterTheUserData)
     climbing.Step = 5;
     _vedozo->SetVedozoUserData(climbing);
     std::vector<bool> lobby;
-    _vedozo->OnLobbyStateChanged().Add([&](bool active) { lobby.push_back(active); });
+    _vedozo->OnLobbyStateChanged().AddForEventLifetime([&](bool active) { lobby.push_back(active); });
     _vedozo->SetVedozoData({});
     _vedozo->SetVedozoData({});
     EXPECT_EQ(lobby, (std::vector<bool>{true, true}));
@@ -209,7 +209,7 @@ TEST_F(VedozoServiceTest, AnEnterReplyWritesTheStepAfterTheUserData)
 TEST_F(VedozoServiceTest, AClaimedStepPrizePlaysItsChipsAndForgetsTheUnclaimedRewards)
 {
     int available = 0;
-    _vedozo->OnUnclaimedRewardsAvailable().Add([&] { ++available; });
+    _vedozo->OnUnclaimedRewardsAvailable().AddForEventLifetime([&] { ++available; });
     _vedozo->UpdateVedozoUserStatus(Read(R"({"status":1,"unclaimedRewards":[{"amount":300,"type":"C"}]})", false));
     ASSERT_TRUE(_vedozo->GetVedozoUserData()->UnClaimedRewards);
     _vedozo->UpdateVedozoUserStatus(Read(R"({"status":1,"unclaimedRewards":[]})", false));
@@ -255,7 +255,7 @@ TEST_F(VedozoServiceTest, AGameEndNamesTheWinnerAndReentersOnlyARunningRaceOutsi
         return seat;
     };
     std::vector<std::string> ends;
-    _vedozo->OnGameEnd().Add(
+    _vedozo->OnGameEnd().AddForEventLifetime(
         [&](VedozoGameResult::Result result, std::optional<std::string> name, std::int64_t uid, bool crown) {
             ends.push_back(Format("{0} {1} {2} {3}", static_cast<int>(result), name.value_or("-"), uid, crown));
         });

@@ -77,7 +77,8 @@ TEST(VipGradeTest, TextsAndIds)
 TEST_F(VipServiceTest, AFetchFillsTheStateAndTheQueries)
 {
     std::optional<UserVipInfo> ready;
-    _vip->OnVipDataReady().Add([&](std::optional<UserVipInfo> info, std::optional<VipLevel>) { ready = info; });
+    _vip->OnVipDataReady().AddForEventLifetime(
+        [&](std::optional<UserVipInfo> info, std::optional<VipLevel>) { ready = info; });
     const Task<> task = _vip->GetVipData(true);
     ASSERT_EQ(_web->Calls.size(), 1u);
     EXPECT_FALSE(task.IsCompleted());
@@ -124,7 +125,7 @@ TEST_F(VipServiceTest, AnAdditionCapsAtTheTopGradeAndLevelsUp)
 {
     Load(990, "bronze");
     std::vector<std::string> progress;
-    _vip->OnUserProgress().Add(
+    _vip->OnUserProgress().AddForEventLifetime(
         [&](UserVipInfo info, bool levelUp, std::optional<VipProgress> before, std::optional<VipProgress> after) {
             progress.push_back(Format("{0} {1} {2} {3}/{4}", info.Point, levelUp, before->RequiredValue,
                                       after->CurrentValue, after->RequiredValue));

@@ -42,8 +42,8 @@ class VuredTimeManagerTest : public LoopTest
 protected:
     VuredTimeManagerTest()
     {
-        _schedule->OnVuredTick().Add([this](const std::string& text) { Texts.push_back(text); });
-        _schedule->OnVuredTickEnd().Add([this](VuredState state) { Ends.push_back(state); });
+        _schedule->OnVuredTick().AddForEventLifetime([this](const std::string& text) { Texts.push_back(text); });
+        _schedule->OnVuredTickEnd().AddForEventLifetime([this](VuredState state) { Ends.push_back(state); });
         Step();
     }
 

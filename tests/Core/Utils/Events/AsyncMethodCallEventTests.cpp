@@ -15,8 +15,8 @@ class AsyncMethodCallEventTest : public LoopTest
 protected:
     void Watch(QueueableEvent<>& event)
     {
-        event.OnSucceeded.Add([this] { Heard.push_back("succeeded"); });
-        event.OnFailed.Add([this](const ErrorPtr& error) { Heard.push_back(error->ErrorMessage()); });
+        event.OnSucceeded.AddForEventLifetime([this] { Heard.push_back("succeeded"); });
+        event.OnFailed.AddForEventLifetime([this](const ErrorPtr& error) { Heard.push_back(error->ErrorMessage()); });
     }
     std::vector<std::string> Heard;
 };
@@ -54,7 +54,8 @@ TEST_F(AsyncMethodCallEventTest, AResultIsHeardBeforeTheOutcomeAndADefaultStands
          }) {
         Heard.clear();
         const auto event = New<AsyncMethodCallEvent<bool>>(method);
-        event->OnTaskResult.Add([this](const bool& result) { Heard.push_back(result ? "true" : "false"); });
+        event->OnTaskResult.AddForEventLifetime(
+            [this](const bool& result) { Heard.push_back(result ? "true" : "false"); });
         Watch(*event);
         event->Execute();
         if (finish)

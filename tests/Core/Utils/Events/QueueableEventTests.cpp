@@ -26,12 +26,12 @@ protected:
     /// Journals the reports of an event as "name: succeeded" and so on.
     void Listen(const std::shared_ptr<ScriptedEvent>& event, const std::string& name)
     {
-        event->OnSucceeded.Add([this, name] { _journal.push_back(name + ": succeeded"); });
-        event->OnFailed.Add([this, name](const ErrorPtr& error) {
+        event->OnSucceeded.AddForEventLifetime([this, name] { _journal.push_back(name + ": succeeded"); });
+        event->OnFailed.AddForEventLifetime([this, name](const ErrorPtr& error) {
             _journal.push_back(name + ": failed " + Runtime::EnumName(error->Type()));
         });
-        event->OnCompleted.Add([this, name] { _journal.push_back(name + ": completed"); });
-        event->OnCompletedWithResult.Add(
+        event->OnCompleted.AddForEventLifetime([this, name] { _journal.push_back(name + ": completed"); });
+        event->OnCompletedWithResult.AddForEventLifetime(
             [this, name](int result) { _journal.push_back(name + ": result " + std::to_string(result)); });
     }
 
@@ -64,7 +64,7 @@ TEST_F(EventTest, ReportsInOrderAndOnlyCompletionMarksCompleted)
     event->Complete();
     EXPECT_TRUE(event->IsCompleted());
     std::string message;
-    event->OnCompletedWithMessage.Add([&](const std::string& text) { message = text; });
+    event->OnCompletedWithMessage.AddForEventLifetime([&](const std::string& text) { message = text; });
     event->CompleteWithMessage("done");
     EXPECT_THAT(_journal, ElementsAre("A: failed RestError", "A: completed", "A: completed"));
     EXPECT_EQ(message, "done");
@@ -78,8 +78,8 @@ TEST_F(EventTest, AListenerRemovedDuringTheReportIsNotCalledInItsLaterSteps)
         void Completed() { ++Calls; }
         int Calls = 0;
     } receiver;
-    event->OnCompleted.Add(&receiver, &Receiver::Completed);
-    event->OnSucceeded.Add([&] { event->OnCompleted.Remove(&receiver, &Receiver::Completed); });
+    event->OnCompleted.AddForEventLifetime(&receiver, &Receiver::Completed);
+    event->OnSucceeded.AddForEventLifetime([&] { event->OnCompleted.Remove(&receiver, &Receiver::Completed); });
     event->Succeed();
     EXPECT_EQ(receiver.Calls, 0);
 }
@@ -87,9 +87,9 @@ TEST_F(EventTest, AListenerRemovedDuringTheReportIsNotCalledInItsLaterSteps)
 TEST_F(EventTest, AThrowingListenerDoesNotCutTheReportShort)
 {
     const auto event = Make("A");
-    event->OnSucceeded.Add([] { throw Runtime::InvalidOperationException("first"); });
+    event->OnSucceeded.AddForEventLifetime([] { throw Runtime::InvalidOperationException("first"); });
     Listen(event, "A");
-    event->OnCompleted.Add([] { throw Runtime::InvalidOperationException("second"); });
+    event->OnCompleted.AddForEventLifetime([] { throw Runtime::InvalidOperationException("second"); });
     try {
         event->SucceedWith(1);
         ADD_FAILURE() << "the listener's exception was swallowed";
@@ -139,7 +139,7 @@ TEST_F(EventTest, ActionEventCompletesAfterItsCallback)
     int calls = 0;
     const auto event = Runtime::New<QueueableActionEvent>([&] { ++calls; });
     bool completed = false;
-    event->OnCompleted.Add([&] { completed = calls == 1; });
+    event->OnCompleted.AddForEventLifetime([&] { completed = calls == 1; });
     event->Execute();
     EXPECT_TRUE(completed);
     EXPECT_TRUE(event->IsCompleted());
@@ -176,7 +176,7 @@ TEST_F(EventTest, ChainRunsChildrenInOrderAndSucceedsOnce)
     const auto chain = Runtime::New<Chain>(_journal);
     chain->Enqueue(Make("A", OnExecute::Succeed));
     chain->Enqueue(Make("B", OnExecute::Complete));
-    chain->OnSucceeded.Add([this] { _journal.push_back("chain succeeded"); });
+    chain->OnSucceeded.AddForEventLifetime([this] { _journal.push_back("chain succeeded"); });
     chain->Execute();
     EXPECT_THAT(_journal, ElementsAre("A runs", "B runs", "chain succeeded", "chain completed"));
 
@@ -192,7 +192,8 @@ TEST_F(EventTest, ChainFailsWithTheFirstFailureAndDropsTheRest)
     const auto c = Make("C");
     chain->Enqueue(Make("A", OnExecute::Succeed));
     chain->Enqueue(b);
-    chain->OnFailed.Add([this](const ErrorPtr& error) { _journal.push_back("chain failed " + error->ToString()); });
+    chain->OnFailed.AddForEventLifetime(
+        [this](const ErrorPtr& error) { _journal.push_back("chain failed " + error->ToString()); });
     chain->Execute();
     chain->Enqueue(c);
     chain->Execute();
@@ -208,8 +209,8 @@ TEST_F(EventTest, AStoppedChainCompletesOnceWhenItsRunningChildDoes)
     const auto b = Make("B");
     chain->Enqueue(b);
     chain->Enqueue(Make("C"));
-    chain->OnSucceeded.Add([this] { _journal.push_back("chain succeeded"); });
-    chain->OnCompleted.Add([this] { _journal.push_back("chain completed"); });
+    chain->OnSucceeded.AddForEventLifetime([this] { _journal.push_back("chain succeeded"); });
+    chain->OnCompleted.AddForEventLifetime([this] { _journal.push_back("chain completed"); });
     chain->Execute();
     chain->Terminate();
     EXPECT_FALSE(chain->IsRunning());
@@ -222,7 +223,7 @@ TEST_F(EventTest, AStoppedChainCompletesOnceWhenItsRunningChildDoes)
     const auto idle = Runtime::New<ChainEvent>();
     idle->Enqueue(Make("D"));
     idle->Cancel();
-    idle->OnCompleted.Add([this] { _journal.push_back("idle completed"); });
+    idle->OnCompleted.AddForEventLifetime([this] { _journal.push_back("idle completed"); });
     idle->Execute();
     EXPECT_THAT(_journal, ElementsAre("D cancelled", "idle completed"));
 }
@@ -287,8 +288,8 @@ TEST_F(EventTest, PriorityExecutorRunsTheLowestPriorityFirst)
 {
     PriorityEventExecutor executor;
     int commands = 0;
-    executor.OnCommandCompleted.Add([&] { ++commands; });
-    executor.OnQueueEmpty.Add([&] { _journal.push_back("empty after " + std::to_string(commands)); });
+    executor.OnCommandCompleted.AddForEventLifetime([&] { ++commands; });
+    executor.OnQueueEmpty.AddForEventLifetime([&] { _journal.push_back("empty after " + std::to_string(commands)); });
     const auto blocker = Make("blocker");
     executor.Enqueue(blocker, -1, true);
     executor.Enqueue(Make("5a", OnExecute::Succeed), 5, true);

@@ -104,7 +104,7 @@ TEST_F(QueueableWebEventTest, CoversTheCallWithTheOverlayFromBeforeTheRequestToA
 {
     const auto event = Runtime::New<BalanceEvent>(_service, Runtime::New<FakeLoading>(_journal), _journal);
     bool succeeded = false;
-    event->OnSucceeded.Add([&] { succeeded = true; });
+    event->OnSucceeded.AddForEventLifetime([&] { succeeded = true; });
     event->Execute();
     EXPECT_THAT(_journal, ElementsAre("show 15", "build", "send balance"));
     _service->Succeed("1200");

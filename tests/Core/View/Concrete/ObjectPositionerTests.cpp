@@ -15,7 +15,7 @@ TEST_F(ObjectPositionerTest, APlacementFollowsTheSafeAreaHeightBetweenAndBeyondI
     const auto rack = Node::Create("rack");
     auto& positioner = rack->Add<ObjectPositioner>();
     int updates = 0;
-    positioner.OnUpdated.Add([&] { ++updates; });
+    positioner.OnUpdated.AddForEventLifetime([&] { ++updates; });
     positioner.referencePoint = {7.5f, {0, -2, 0}, {1, 1, 1}};
     positioner.lowestPoint = {6.5f, {0, -1.5f, 0}, {0.8f, 0.8f, 1}};
     positioner.OnScreenSizeChanged({13.34f, 7});

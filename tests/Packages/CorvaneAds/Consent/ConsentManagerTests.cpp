@@ -20,7 +20,7 @@ class ConsentManagerTest : public ConsentTest
 protected:
     ConsentManagerTest()
     {
-        _subscription = Runtime::Console::OnMessage().Add(
+        _subscription = Runtime::Console::OnMessage().AddUntilRemoved(
             [this](const Runtime::ConsoleMessage& message) { _lines.push_back(message.Text); });
     }
     ~ConsentManagerTest() override { Runtime::Console::OnMessage().Remove(_subscription); }

@@ -110,7 +110,7 @@ TEST_F(NativeContexts, APlayerIdBeforeTheMediatorNoticeCompletesAtOnceAndAfterIt
     const auto user = New<UserContext>();
     user->SetImplementation(Implementation::Native);
     int completions = 0;
-    user->SetPlayerIdCompleted.Add([&](UserContext&, bool) { ++completions; });
+    user->SetPlayerIdCompleted.AddForEventLifetime([&](UserContext&, bool) { ++completions; });
     user->SetPlayerId("p1");
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(user->PlayerId(), "p1");
@@ -132,7 +132,7 @@ TEST_F(NativeContexts, ACopiedPlayerIdIsSentButItsCompletionReachesNoOne)
     const auto user = New<UserContext>();
     user->SetPlayerId("p1");
     int completions = 0;
-    user->SetPlayerIdCompleted.Add([&](UserContext&, bool) { ++completions; });
+    user->SetPlayerIdCompleted.AddForEventLifetime([&](UserContext&, bool) { ++completions; });
     _sdk.ClearCalls();
     user->SetImplementation(Implementation::Native);
     EXPECT_THAT(MethodsCalledOn("UserContext"), Contains("setPlayerId"));

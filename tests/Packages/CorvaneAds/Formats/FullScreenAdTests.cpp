@@ -14,21 +14,22 @@ class FullScreenAds : public StartedManagerTest
 protected:
     FullScreenAds()
     {
-        _manager->OnRewardedAdLoaded.Add([this](RewardedAd&, const RewardedAdEventArgs& args) {
+        _manager->OnRewardedAdLoaded.AddForEventLifetime([this](RewardedAd&, const RewardedAdEventArgs& args) {
             _events.push_back("loaded " + args.ImpressionId().value_or("-"));
         });
-        _manager->OnRewardedAdDisplayed.Add([this](RewardedAd&, const RewardedAdEventArgs& args) {
+        _manager->OnRewardedAdDisplayed.AddForEventLifetime([this](RewardedAd&, const RewardedAdEventArgs& args) {
             _events.push_back("displayed " + args.SurfaceName.value_or("-"));
         });
-        _manager->OnRewardedAdDismissedWithResult.Add([this](RewardedAd& ad, const RewardedAdEventArgs& args) {
-            _events.push_back(std::string("dismissed ") + (args.DidReceiveCredit() ? "credit " : "no-credit ") +
-                              ad.SlotName().value_or("-"));
-        });
-        _manager->OnCreditValidationSuccess.Add([this](const CreditSuccessEventArgs& args) {
+        _manager->OnRewardedAdDismissedWithResult.AddForEventLifetime(
+            [this](RewardedAd& ad, const RewardedAdEventArgs& args) {
+                _events.push_back(std::string("dismissed ") + (args.DidReceiveCredit() ? "credit " : "no-credit ") +
+                                  ad.SlotName().value_or("-"));
+            });
+        _manager->OnCreditValidationSuccess.AddForEventLifetime([this](const CreditSuccessEventArgs& args) {
             _events.push_back("granted " + args.RewardValue.value_or("-") + " " + args.SlotName.value_or("-") + " " +
                               args.SurfaceName.value_or("-"));
         });
-        _manager->OnCreditValidationFailure.Add([this](const CreditFailureEventArgs& args) {
+        _manager->OnCreditValidationFailure.AddForEventLifetime([this](const CreditFailureEventArgs& args) {
             _events.push_back("refused [" + args.ErrorCode.value_or("") + "] " + args.ErrorMessage.value_or("-"));
         });
     }
@@ -131,11 +132,11 @@ TEST_F(FullScreenAds, ARefusedCreditIsReportedProcessedOnlyForTheWatchToEarnCode
 TEST_F(FullScreenAds, AnAdDestroyedInsideItsOwnEventIsSafeAndHearsNothingMore)
 {
     Start();
-    _manager->OnRewardedAdDisplayed.Add([this](RewardedAd& ad, const RewardedAdEventArgs&) {
+    _manager->OnRewardedAdDisplayed.AddForEventLifetime([this](RewardedAd& ad, const RewardedAdEventArgs&) {
         _manager->DestroyRewardedAd(ad.SlotName());
         EXPECT_EQ(ad.SlotName(), "reward") << "the ad outlives its destruction until its event ends";
     });
-    _manager->OnInterstitialAdLoaded.Add([this](InterstitialAd& ad, const AdEventArgs&) {
+    _manager->OnInterstitialAdLoaded.AddForEventLifetime([this](InterstitialAd& ad, const AdEventArgs&) {
         _manager->DestroyInterstitialAd(ad.SlotName());
         EXPECT_TRUE(ad.IsDisposed()) << "the sender outlives its own destruction until the event ends";
     });
@@ -187,7 +188,7 @@ TEST_F(FullScreenAds, TheConsentCreativeOpensTheConsentDialogAndEndsWithADismiss
     Start();
     std::vector<std::string> events;
     for (auto* event : {&_manager->OnInterstitialAdDisplayed, &_manager->OnInterstitialAdDismissed})
-        event->Add([&events, event, this](InterstitialAd&, const AdEventArgs& args) {
+        event->AddForEventLifetime([&events, event, this](InterstitialAd&, const AdEventArgs& args) {
             events.push_back((event == &_manager->OnInterstitialAdDisplayed ? "displayed " : "dismissed ") +
                              args.SurfaceName.value_or("-"));
         });
@@ -214,11 +215,12 @@ TEST_F(FullScreenAds, MalformedCallbacksAreLoggedAndDropped)
 {
     Start();
     std::vector<std::string> seen;
-    _manager->OnPrestitialAdFailedToLoad.Add([&](PrestitialAd&) { seen.push_back("prestitial failed"); });
-    _manager->OnRewardedAdDismissedWithResult.Add([&](RewardedAd&, const RewardedAdEventArgs& args) {
+    _manager->OnPrestitialAdFailedToLoad.AddForEventLifetime(
+        [&](PrestitialAd&) { seen.push_back("prestitial failed"); });
+    _manager->OnRewardedAdDismissedWithResult.AddForEventLifetime([&](RewardedAd&, const RewardedAdEventArgs& args) {
         seen.push_back("dismissed " + args.SurfaceName.value_or("-") + " " + args.ImpressionId().value_or("-"));
     });
-    _manager->OnRewardedAdFailedToLoad.Add([&](RewardedAd&, const RewardedAdEventArgs& args) {
+    _manager->OnRewardedAdFailedToLoad.AddForEventLifetime([&](RewardedAd&, const RewardedAdEventArgs& args) {
         seen.push_back(std::string("failed ") + (args.AdLifeCycleCallbackDetails() ? "details" : "none"));
     });
     _manager->PrecachePrestitialAd("start");

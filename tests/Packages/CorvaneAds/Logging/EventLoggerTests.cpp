@@ -19,7 +19,7 @@ protected:
     EventLogging()
     {
         AdLogger::SetSessionVariables(AdLogger::LogLevel::Trace, Implementation::Native);
-        _console = Console::OnMessage().Add([this](const ConsoleMessage& message) {
+        _console = Console::OnMessage().AddUntilRemoved([this](const ConsoleMessage& message) {
             if (message.Text.find("class=DefaultEventLogger") != std::string::npos)
                 _traced.push_back(message.Text.substr(message.Text.find("method=")));
         });

@@ -13,7 +13,8 @@ class AdEntityMapperTest : public LoopTest
 protected:
     AdEntityMapperTest()
     {
-        _console = Console::OnMessage().Add([this](const ConsoleMessage& message) { _log.push_back(message.Text); });
+        _console = Console::OnMessage().AddUntilRemoved(
+            [this](const ConsoleMessage& message) { _log.push_back(message.Text); });
     }
     ~AdEntityMapperTest() override { Console::OnMessage().Remove(_console); }
 

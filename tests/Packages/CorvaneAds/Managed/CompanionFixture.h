@@ -19,7 +19,7 @@ protected:
         auto bridge = std::make_shared<Platform::JavaBridge>();
         _companion.Define(*bridge);
         Platform::Provide<Platform::JavaBridge>(bridge);
-        _console = Console::OnMessage().Add([this](const ConsoleMessage& message) {
+        _console = Console::OnMessage().AddUntilRemoved([this](const ConsoleMessage& message) {
             if (message.Type == LogType::Warning)
                 _warnings.push_back(message.Text);
             else if (message.Type == LogType::Error)

@@ -14,7 +14,8 @@ class DravexManagerTest : public LoopTest
 protected:
     DravexManagerTest()
     {
-        _console = Console::OnMessage().Add([this](const ConsoleMessage& message) { _log.push_back(message.Text); });
+        _console = Console::OnMessage().AddUntilRemoved(
+            [this](const ConsoleMessage& message) { _log.push_back(message.Text); });
     }
     ~DravexManagerTest() override { Console::OnMessage().Remove(_console); }
 

@@ -40,7 +40,7 @@ protected:
     {
         Platform::Provide<Platform::PlayerPreferences>(_preferences);
         _queue = std::make_shared<IncentivizedCreditQueue>(nullptr, nullptr, AdEngineEndpoint{_engine, "https://a"});
-        _listener = Ads::Credit::CreditAvailable().Add([this](const std::shared_ptr<Ads::Credit>& credit) {
+        _listener = Ads::Credit::CreditAvailable().AddUntilRemoved([this](const std::shared_ptr<Ads::Credit>& credit) {
             ++Announced;
             credit->Validate(
                 [this, credit](const std::optional<Reward>& reward) {
@@ -151,7 +151,8 @@ TEST_F(CreditQueueTest, APassingFailureKeepsTheCreditForTheNextAnnouncement)
 TEST_F(CreditQueueTest, WithoutAConfigurationACreditIsAnnouncedTenTimesFiveMinutesApart)
 {
     Ads::Credit::CreditAvailable().Remove(_listener);
-    _listener = Ads::Credit::CreditAvailable().Add([this](const std::shared_ptr<Ads::Credit>&) { ++Announced; });
+    _listener =
+        Ads::Credit::CreditAvailable().AddUntilRemoved([this](const std::shared_ptr<Ads::Credit>&) { ++Announced; });
     _queue->AddCredit(Credit("claim-1"));
     EXPECT_EQ(Announced, 1);
     AdvanceSeconds(299);

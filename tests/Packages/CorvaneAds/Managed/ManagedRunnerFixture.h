@@ -117,7 +117,8 @@ protected:
     {
         ConsentManager::ResetForTests();
         ConsentManager::InstallEnvironment({_platform, nullptr, nullptr});
-        _console = Console::OnMessage().Add([this](const ConsoleMessage& message) { _log.push_back(message.Text); });
+        _console = Console::OnMessage().AddUntilRemoved(
+            [this](const ConsoleMessage& message) { _log.push_back(message.Text); });
     }
     ~ManagedRunnerTest() override
     {

@@ -32,7 +32,7 @@ protected:
     {
         if (_ownQueue)
             _queue = std::make_shared<IncentivizedCreditQueue>(nullptr, _reports, Endpoint());
-        _listener = Ads::Credit::CreditAvailable().Add([this](const std::shared_ptr<Ads::Credit>& credit) {
+        _listener = Ads::Credit::CreditAvailable().AddUntilRemoved([this](const std::shared_ptr<Ads::Credit>& credit) {
             ++Announced;
             credit->Validate(
                 [this, credit](const std::optional<Reward>& reward) {

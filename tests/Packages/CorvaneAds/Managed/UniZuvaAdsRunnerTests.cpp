@@ -145,7 +145,7 @@ TEST_F(UniZuvaAdsRunnerTest, AnImpressionWithoutRevenueStillReachesTheListenersW
 {
     UniZuvaAdsRunner runner(Configuration("{}"));
     std::vector<std::pair<std::string, std::string>> tracked;
-    const auto subscription = AdsRunnerShared::Current().DidTrackImpression.Add(
+    const auto subscription = AdsRunnerShared::Current().DidTrackImpression.AddUntilRemoved(
         [&](const std::string& json, const std::string& source) { tracked.emplace_back(json, source); });
     AdImpressionDetails details;
     details.providerId = "prov";

@@ -25,7 +25,7 @@ protected:
         ConsentManagementUtils::ResetForTests();
         ConsentManagementUtils::SetEndpoint({_http, "https://ads.test", false, "42"});
         _http->On("/adEngine-staging/getInitConfig", "{}");
-        _manager->OnSDKInitialized.Add([this](ZuvaConstants::SDK, const std::string& message) {
+        _manager->OnSDKInitialized.AddForEventLifetime([this](ZuvaConstants::SDK, const std::string& message) {
             _initialized.push_back(message + (_manager->IsInitialized() ? " +" : " -"));
         });
     }
@@ -91,7 +91,7 @@ TEST_F(AdsManager, ARetriedInitialisationRaisesEachNoticeOnceAndDisposalStopsThe
     EXPECT_THAT(_initialized, ElementsAre("mediator failed -", "mediator ready +"));
 
     int afterDispose = 0;
-    _manager->OnInvalidToken.Add([&](const std::string&) { ++afterDispose; });
+    _manager->OnInvalidToken.AddForEventLifetime([&](const std::string&) { ++afterDispose; });
     _manager->Dispose();
     _sdk.Send("OnInvalidToken", "stale");
     _sdk.Send("OnMediatorSdkInitializationFinished", R"({"sdk":"gam","isInitSuccessful":true})");
@@ -124,10 +124,10 @@ TEST_F(AdsManager, StartUpWithTheConsentPlatformSwitchedOnEndsInitialisedWithThe
               R"({"name":"live","cmp_mapping_t1":"tapjoy","cmp_mapping_a2":"applovin","cmp_ad_consent":{)"
               R"("cmp_config_id":"cfg","cmp_vendor":"usercentrics","cmp_enable":true,"cmp_reprompt":false}})");
     int platformStartsAtNotice = -1;
-    _manager->OnSDKInitialized.Add(
+    _manager->OnSDKInitialized.AddForEventLifetime(
         [&](ZuvaConstants::SDK, const std::string&) { platformStartsAtNotice = platform->Asked().Initialize; });
     std::vector<std::map<std::string, bool>> consents;
-    _manager->OnConsentChanged.Add([&](const std::optional<ConsentManagementStatus>& status) {
+    _manager->OnConsentChanged.AddForEventLifetime([&](const std::optional<ConsentManagementStatus>& status) {
         ASSERT_FALSE(_initialized.empty()) << "the consent notice follows the initialisation";
         consents.push_back(status ? status->Consents() : std::map<std::string, bool>{});
     });

@@ -11,7 +11,7 @@ class AdLoggerTest : public testing::Test
 protected:
     AdLoggerTest()
     {
-        _subscription = Runtime::Console::OnMessage().Add(
+        _subscription = Runtime::Console::OnMessage().AddUntilRemoved(
             [this](const Runtime::ConsoleMessage& message) { _lines.push_back(message.Text); });
     }
     ~AdLoggerTest() override

@@ -40,11 +40,12 @@ protected:
         ConsentManagementUtils::SetEndpoint({_http, "https://ads.test", false, "42"});
         _http->On("/adEngine-staging/getInitConfig", "{}");
         AdsRunnerShared& shared = AdsRunnerShared::Current();
-        shared.MediatorSdkInitializationFinished.Add(
+        shared.MediatorSdkInitializationFinished.AddForEventLifetime(
             [this](ZuvaConstants::SDK sdk, const std::string& message, bool initialized) {
                 _notices.push_back({sdk, message, initialized});
             });
-        shared.ConsentChanged.Add([this](const std::optional<ConsentManagementStatus>&) { ++_consentChanges; });
+        shared.ConsentChanged.AddForEventLifetime(
+            [this](const std::optional<ConsentManagementStatus>&) { ++_consentChanges; });
     }
     ~AdsStartUp() override { ConsentManagementUtils::ResetForTests(); }
 
@@ -80,7 +81,7 @@ TEST_F(AdsStartUp, TheNoticeReachesTheGameOnceAfterTheSessionAndTheConsentRun)
     // A later player change runs the session and consent again for that user, without a second notice.
     int completions = 0;
     const auto& user = runner->Context()->GetUserContext();
-    user->SetPlayerIdCompleted.Add([&](UserContext&, bool) { ++completions; });
+    user->SetPlayerIdCompleted.AddForEventLifetime([&](UserContext&, bool) { ++completions; });
     user->SetPlayerId("player-2");
     ASSERT_TRUE(RunUntil([&] { return completions > 0; }));
     EXPECT_EQ(_notices.size(), 1u);
@@ -112,7 +113,8 @@ TEST_F(AdsStartUp, AManagedPlayerIdAfterTheNoticeRunsConsentWithTheRecordsToken)
     const auto user = New<UserContext>();
     user->SetUserAuthInfo("sn", "vyid", "auth-token", "uid");
     std::vector<bool> completions;
-    user->SetPlayerIdCompleted.Add([&](UserContext&, bool cmpEnabled) { completions.push_back(cmpEnabled); });
+    user->SetPlayerIdCompleted.AddForEventLifetime(
+        [&](UserContext&, bool cmpEnabled) { completions.push_back(cmpEnabled); });
     AdsRunnerShared::Current().MediatorNotice.hasReceivedCallback = true;
 
     user->SetPlayerId("p9");
@@ -130,11 +132,12 @@ TEST_F(AdsStartUp, MalformedRunnerCallbacksAreDropped)
     ASSERT_TRUE(RunUntil([&] { return !_notices.empty(); }));
     AdsRunnerShared& shared = AdsRunnerShared::Current();
     std::vector<std::string> tracked;
-    shared.MakeTrackCall.Add([&](const std::string& counter, const std::string&, const std::string&, const std::string&,
-                                 const std::string&, const std::string&, const std::string&,
-                                 const std::string& milestone) { tracked.push_back(counter + "|" + milestone); });
+    shared.MakeTrackCall.AddForEventLifetime(
+        [&](const std::string& counter, const std::string&, const std::string&, const std::string&, const std::string&,
+            const std::string&, const std::string&,
+            const std::string& milestone) { tracked.push_back(counter + "|" + milestone); });
     std::vector<std::string> impressions;
-    shared.DidTrackImpression.Add(
+    shared.DidTrackImpression.AddForEventLifetime(
         [&](const std::string& json, const std::string& source) { impressions.push_back(source + "|" + json); });
 
     _sdk.Send("OnMakeTrackCall", "a:b:c");

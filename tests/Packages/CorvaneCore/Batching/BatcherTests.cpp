@@ -31,7 +31,8 @@ protected:
                     _batches.back().Complete(*_answer);
             },
             settings ? std::make_shared<BatcherSettings>(*settings) : nullptr);
-        batcher->OnJobDropped.Add([this](const JobDroppedEventArgs<int>& args) { _dropped.push_back(args); });
+        batcher->OnJobDropped.AddForEventLifetime(
+            [this](const JobDroppedEventArgs<int>& args) { _dropped.push_back(args); });
         return batcher;
     }
 
@@ -121,7 +122,7 @@ TEST_F(BatcherTest, SendsAFullBatchBeforeTheInterval)
 TEST_F(BatcherTest, DropsCanceledJobsAndRestartsTheInterval)
 {
     const auto batcher = Make(Settings(100, 16, 10, 5));
-    batcher->OnBeforeBatch.Add([](const JobBatchEventArgs<int>& args) {
+    batcher->OnBeforeBatch.AddForEventLifetime([](const JobBatchEventArgs<int>& args) {
         for (auto& job : args.Jobs) {
             job.IsCanceled = true;
             job.CancelReason = "stale";
@@ -139,7 +140,7 @@ TEST_F(BatcherTest, DropsCanceledJobsAndRestartsTheInterval)
 TEST_F(BatcherTest, StopsThePassWhenAListenerPauses)
 {
     const auto batcher = Make(Settings(100, 16, 1, 0));
-    batcher->OnBeforeBatch.Add([&](const JobBatchEventArgs<int>&) { batcher->Pause(); });
+    batcher->OnBeforeBatch.AddForEventLifetime([&](const JobBatchEventArgs<int>&) { batcher->Pause(); });
     batcher->Add(std::vector{1, 2, 3});
     Tick();
     EXPECT_EQ(_batches.size(), 1u);
@@ -170,8 +171,8 @@ TEST_F(BatcherTest, RetriesAsTheRunnerAsks)
 TEST_F(BatcherTest, KeepsTheJobsOfAPassThatThrows)
 {
     const auto batcher = Make(Settings(100, 16, 2, 0));
-    const SubscriptionId failing =
-        batcher->OnBeforeBatch.Add([](const JobBatchEventArgs<int>&) { throw std::runtime_error("listener"); });
+    const SubscriptionId failing = batcher->OnBeforeBatch.AddUntilRemoved(
+        [](const JobBatchEventArgs<int>&) { throw std::runtime_error("listener"); });
     batcher->Add(std::vector{1, 2, 3});
     EXPECT_THROW(batcher->Update(), std::runtime_error);
     EXPECT_EQ(batcher->QueuedJobs(), 3);

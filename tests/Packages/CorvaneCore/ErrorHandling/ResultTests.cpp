@@ -162,8 +162,8 @@ TEST(ResultTest, AndAndOrPickWithoutReadingTheOther)
 TEST(ResultTest, EveryFailureIsAnnouncedAsItIsMade)
 {
     std::vector<std::string> seen;
-    const auto subscription =
-        Result<>::AnyError().Add([&](const ResultEventArgs& args) { seen.push_back(args.Result.ToString()); });
+    const auto subscription = Result<>::AnyError().AddUntilRemoved(
+        [&](const ResultEventArgs& args) { seen.push_back(args.Result.ToString()); });
     static_cast<void>(LoadResult::Success(1));
     static_cast<void>(LoadResult::Error(LoadError::NotFound, "missing"));
     Result<>::AnyError().Remove(subscription);

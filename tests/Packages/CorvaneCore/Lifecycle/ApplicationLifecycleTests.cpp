@@ -17,7 +17,7 @@ TEST(ApplicationLifecycleTest, AFailingHandlerDoesNotStopTheOthers)
     lifecycle->Update(0.016f);
 
     std::vector<std::string> calls;
-    lifecycle->Updated().Add([&](float) { calls.push_back("event"); });
+    lifecycle->Updated().AddForEventLifetime([&](float) { calls.push_back("event"); });
     lifecycle->AddUpdateHandler([&](float) { calls.push_back("A"); });
     lifecycle->AddUpdateHandler([](float) { throw std::runtime_error("B"); });
     const auto c =
@@ -38,10 +38,10 @@ TEST(ApplicationLifecycleTest, EveryProducerCallRaisesItsEvent)
     const auto lifecycle = New<ApplicationLifecycle>();
     IApplicationLifecycleConsumer& consumer = *lifecycle;
     std::vector<std::string> heard;
-    consumer.Started().Add([&] { heard.push_back("start"); });
-    consumer.Paused().Add([](bool) { throw std::runtime_error("first listener"); });
-    consumer.Paused().Add([&](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
-    consumer.Stopped().Add([&] { heard.push_back("stop"); });
+    consumer.Started().AddForEventLifetime([&] { heard.push_back("start"); });
+    consumer.Paused().AddForEventLifetime([](bool) { throw std::runtime_error("first listener"); });
+    consumer.Paused().AddForEventLifetime([&](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
+    consumer.Stopped().AddForEventLifetime([&] { heard.push_back("stop"); });
     lifecycle->Start();
     lifecycle->Pause(true);
     lifecycle->Pause(true);

@@ -33,7 +33,7 @@ protected:
         Config::Current(nullptr);
         Config::ClearAppenders();
         Config::PlayerId(std::nullopt);
-        _subscription = Config::OnConfigChanged().Add([this] { ++_changes; });
+        _subscription = Config::OnConfigChanged().AddUntilRemoved([this] { ++_changes; });
     }
     ~ConfigTest() override
     {
@@ -183,7 +183,7 @@ TEST_F(ConfigTest, TheDefaultConfigurationRegistersTheConsole)
 
 TEST_F(ConfigTest, AListenersFailureIsSwallowed)
 {
-    const auto failing = Config::OnConfigChanged().Add([] { throw std::runtime_error("listener"); });
+    const auto failing = Config::OnConfigChanged().AddUntilRemoved([] { throw std::runtime_error("listener"); });
     EXPECT_NO_THROW(Config::RaiseConfigChanged());
     Config::OnConfigChanged().Remove(failing);
 }

@@ -17,7 +17,7 @@ class VLoggerDispatcherScriptTest : public LoopTest
 protected:
     VLoggerDispatcherScriptTest()
     {
-        _listening = Console::OnMessage().Add([this](const ConsoleMessage& message) {
+        _listening = Console::OnMessage().AddUntilRemoved([this](const ConsoleMessage& message) {
             if (message.Type != LogType::Exception)
                 _written.push_back(message);
         });

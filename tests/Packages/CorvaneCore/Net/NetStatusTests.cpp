@@ -33,10 +33,10 @@ TEST_F(NetStatusTest, StartsOfflineAndAnnouncesTheFirstAnswerOnce)
     EXPECT_FALSE(status->IsOnline());
     const Task<> firstCheck = status->WaitForFirstCheck();
     int updated = 0, first = 0, online = 0, changed = 0;
-    status->ConnectionUpdated.Add([&] { ++updated; });
-    status->FirstCheckPerformed.Add([&] { ++first; });
-    status->WentOnline.Add([&] { ++online; });
-    status->StatusChanged.Add([&] { ++changed; });
+    status->ConnectionUpdated.AddForEventLifetime([&] { ++updated; });
+    status->FirstCheckPerformed.AddForEventLifetime([&] { ++first; });
+    status->WentOnline.AddForEventLifetime([&] { ++online; });
+    status->StatusChanged.AddForEventLifetime([&] { ++changed; });
     status->SetIsOnline(true);
     status->SetIsOnline(true);
     EXPECT_TRUE(firstCheck.IsCompleted());
@@ -107,9 +107,9 @@ TEST_F(NetStatusTest, FollowsTheReachabilityFlag)
     NetworkReachability flag = NetworkReachability::ReachableViaLocalAreaNetwork;
     const auto status = New<ReachabilityNetStatus>([&] { return flag; }, NetSettings::Builder().Build(), _dispatcher);
     std::vector<std::string> events;
-    status->GainedCarrierDataNet.Add([&] { events.push_back("carrier"); });
-    status->LostReachability.Add([&] { events.push_back("lost"); });
-    status->WentOffline.Add([&] { events.push_back("offline"); });
+    status->GainedCarrierDataNet.AddForEventLifetime([&] { events.push_back("carrier"); });
+    status->LostReachability.AddForEventLifetime([&] { events.push_back("lost"); });
+    status->WentOffline.AddForEventLifetime([&] { events.push_back("offline"); });
     EXPECT_TRUE(status->GetLatestOnlineStatus());
     status->SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
     status->SetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);

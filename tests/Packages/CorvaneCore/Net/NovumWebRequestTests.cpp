@@ -36,8 +36,8 @@ TEST_F(NovumWebRequestTest, AnswersSuccessWithTheResponse)
 {
     _http->On("/v1/items", R"({"ok":true})");
     std::vector<std::string> events;
-    _client->OnRequestStarted.Add([&](const WebRequestEventArgs&) { events.push_back("started"); });
-    _client->OnSuccess.Add([&](const WebRequestEventArgs&) { events.push_back("success"); });
+    _client->OnRequestStarted.AddForEventLifetime([&](const WebRequestEventArgs&) { events.push_back("started"); });
+    _client->OnSuccess.AddForEventLifetime([&](const WebRequestEventArgs&) { events.push_back("success"); });
     const auto request = Request();
     request->Headers().Set("X-Client", "7");
     const WebResult result = Await(request->Send());
@@ -53,7 +53,7 @@ TEST_F(NovumWebRequestTest, AnswersSuccessWithTheResponse)
 TEST_F(NovumWebRequestTest, RefusesARequestWithoutAnAddress)
 {
     int started = 0;
-    _client->OnRequestStarted.Add([&](const WebRequestEventArgs&) { ++started; });
+    _client->OnRequestStarted.AddForEventLifetime([&](const WebRequestEventArgs&) { ++started; });
     const WebResult result = Await(Request("")->Send());
     EXPECT_EQ(result.Kind(), WebError::UnknownError);
     EXPECT_TRUE(result.IsRetryable());
@@ -90,7 +90,7 @@ TEST_F(NovumWebRequestTest, RepeatsLowLevelFailuresSilently)
     _http->On("/v1/items", [&](const auto&) { return FailedWith(offline); });
     const auto request = std::static_pointer_cast<NovumWebRequest>(Request());
     std::vector<bool> willRetry;
-    request->OnInternalWebError.Add(
+    request->OnInternalWebError.AddForEventLifetime(
         [&](const InternalWebErrorEventArgs& args) { willRetry.push_back(args.WillRetry); });
     const WebResult result = Await(request->Send());
     EXPECT_EQ(_http->Count(), 4);

@@ -148,7 +148,8 @@ TEST_F(QueuedWebClientTest, ForwardsEventsOnceWithTheQueuedRequest)
     _netStatus->SetIsOnline(true);
     const auto client = MakeClient();
     std::vector<std::shared_ptr<WebRequestBase>> reported;
-    client->OnError.Add([&](const WebRequestEventArgs& args) { reported.push_back(args.Result->Request()); });
+    client->OnError.AddForEventLifetime(
+        [&](const WebRequestEventArgs& args) { reported.push_back(args.Result->Request()); });
     const auto request = client->CreateRequest(WebMethod::Get, "https://x.test/", {});
     const Task<WebResult> sent = request->Send();
     _wrapped->Sent().front()->SetError(true, WebError::Timeout, "slow");

@@ -56,11 +56,11 @@ TEST_F(WebRequestManualTest, CompletesWithTheOutcomeSetBeforeOrAfterSending)
 {
     const auto request = New<WebRequestManual>(WebMethod::Get, "https://x.test/", std::nullopt);
     std::vector<std::string> events;
-    request->OnRequestStarted.Add([&](const WebRequestEventArgs& args) {
+    request->OnRequestStarted.AddForEventLifetime([&](const WebRequestEventArgs& args) {
         EXPECT_FALSE(args.Result);
         events.push_back("started");
     });
-    request->OnSuccess.Add([&](const WebRequestEventArgs&) { events.push_back("success"); });
+    request->OnSuccess.AddForEventLifetime([&](const WebRequestEventArgs&) { events.push_back("success"); });
     const Task<WebResult> sent = request->Send();
     EXPECT_FALSE(sent.IsCompleted());
     EXPECT_EQ(request->Progress(), 0.0f);
@@ -83,11 +83,13 @@ TEST_F(WebRequestManualTest, NoOpClientFailsEveryRequestWithNoInternet)
 {
     const auto client = New<WebClientNoOp>();
     std::vector<std::string> events;
-    client->OnRequestStarted.Add([&](const WebRequestEventArgs&) { events.push_back("client started"); });
-    client->OnError.Add([&](const WebRequestEventArgs&) { throw std::runtime_error("a failing listener"); });
-    client->OnError.Add([&](const WebRequestEventArgs&) { events.push_back("client error"); });
+    client->OnRequestStarted.AddForEventLifetime(
+        [&](const WebRequestEventArgs&) { events.push_back("client started"); });
+    client->OnError.AddForEventLifetime(
+        [&](const WebRequestEventArgs&) { throw std::runtime_error("a failing listener"); });
+    client->OnError.AddForEventLifetime([&](const WebRequestEventArgs&) { events.push_back("client error"); });
     const auto request = client->CreateRequest("https://x.test/form", WebHeaders{{"a", "1 2"}, {"b", "&"}});
-    request->OnError.Add([&](const WebRequestEventArgs&) { events.push_back("request error"); });
+    request->OnError.AddForEventLifetime([&](const WebRequestEventArgs&) { events.push_back("request error"); });
     EXPECT_EQ(request->Text(), "a=1 2&b=&");
     EXPECT_EQ(*request->Headers().Find("Content-Type"), "application/x-www-form-urlencoded");
     const WebResult result = request->Send().Result();

@@ -41,9 +41,9 @@ TEST(EventsUtil, CallsEveryListenerWhateverOneThrows)
     const auto logger = std::make_shared<VLogger::Logger>("test");
     Event<int> event;
     std::vector<int> heard;
-    event.Add([&](int value) { heard.push_back(value); });
-    event.Add([](int) { throw std::runtime_error("listener"); });
-    event.Add([&](int value) { heard.push_back(value * 10); });
+    event.AddForEventLifetime([&](int value) { heard.push_back(value); });
+    event.AddForEventLifetime([](int) { throw std::runtime_error("listener"); });
+    event.AddForEventLifetime([&](int value) { heard.push_back(value * 10); });
     EventsUtil::SafeInvoke(event, logger, 2);
     EXPECT_EQ(heard, (std::vector{2, 20}));
 
@@ -56,7 +56,7 @@ TEST(PropertyUpdatedNotifier, RaisesOnlyForChanges)
     enum class Field { Name };
     PropertyUpdatedNotifier<Field> notifier;
     int raised = 0;
-    notifier.PropertyUpdated.Add([&](const PropertyUpdatedEventArgs<Field>& args) {
+    notifier.PropertyUpdated.AddForEventLifetime([&](const PropertyUpdatedEventArgs<Field>& args) {
         EXPECT_EQ(&args.Sender, &notifier);
         ++raised;
     });

@@ -13,9 +13,9 @@ TEST(HeartBeatTest, AFailingListenerEndsTheTick)
 {
     const auto heartBeat = New<ManualHeartBeat>();
     std::vector<int> order;
-    heartBeat->HeartBeat().Add([&] { order.push_back(1); });
-    heartBeat->HeartBeat().Add([] { throw std::runtime_error("tick"); });
-    heartBeat->HeartBeat().Add([&] { order.push_back(3); });
+    heartBeat->HeartBeat().AddForEventLifetime([&] { order.push_back(1); });
+    heartBeat->HeartBeat().AddForEventLifetime([] { throw std::runtime_error("tick"); });
+    heartBeat->HeartBeat().AddForEventLifetime([&] { order.push_back(3); });
     EXPECT_NO_THROW(heartBeat->Pump());
     EXPECT_THAT(order, ElementsAre(1));
 }

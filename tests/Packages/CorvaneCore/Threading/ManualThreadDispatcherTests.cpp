@@ -50,7 +50,7 @@ TEST_F(DispatcherTest, PlainTimersAndHeartBeatsGoThroughTheDispatcher)
 
     int beats = 0;
     const auto heartBeat = dispatcher->GenerateHeartBeat();
-    heartBeat->HeartBeat().Add([&] { ++beats; });
+    heartBeat->HeartBeat().AddForEventLifetime([&] { ++beats; });
     Step();
     dispatcher->ProcessQueue();
     EXPECT_EQ(beats, 1);

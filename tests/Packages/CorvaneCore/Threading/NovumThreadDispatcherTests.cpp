@@ -28,7 +28,7 @@ TEST_F(DispatcherTest, MainThreadWorkRunsAtOnceAndOtherWorkInTheNextFrame)
         dispatcher->Invoke([&] { order.push_back(5); });
     }).Wait();
     int beats = 0;
-    dispatcher->GenerateHeartBeat()->HeartBeat().Add([&] { ++beats; });
+    dispatcher->GenerateHeartBeat()->HeartBeat().AddForEventLifetime([&] { ++beats; });
     EXPECT_THAT(order, ElementsAre(1));
     Step();
     EXPECT_THAT(order, ElementsAre(1, 2, 3, 4, 5));

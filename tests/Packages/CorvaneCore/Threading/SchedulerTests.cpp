@@ -19,7 +19,8 @@ TEST_F(SchedulerTest, RunsAfterTheInitialDelayAndThenEveryInterval)
     const auto scheduler = New<PeriodicJobScheduler>(heartBeat, settings);
     std::vector<double> runs;
     const DateTime start = TimeUtil::CurrentDateTime();
-    scheduler->OnUpdate.Add([&] { runs.push_back((TimeUtil::CurrentDateTime() - start).TotalSeconds()); });
+    scheduler->OnUpdate.AddForEventLifetime(
+        [&] { runs.push_back((TimeUtil::CurrentDateTime() - start).TotalSeconds()); });
 
     EXPECT_TRUE(scheduler->Start(TimeSpan::FromSeconds(5)));
     EXPECT_FALSE(scheduler->Start());
@@ -46,7 +47,7 @@ TEST_F(SchedulerTest, WithoutADelayTheFirstRunIsAtTheNextTick)
     const auto scheduler = New<PeriodicJobScheduler>(
         heartBeat, PeriodicJobSchedulerSettings::Builder().SetInterval(TimeSpan::FromSeconds(2)).Build());
     int runs = 0;
-    scheduler->OnUpdate.Add([&] {
+    scheduler->OnUpdate.AddForEventLifetime([&] {
         ++runs;
         throw std::runtime_error("job");
     });

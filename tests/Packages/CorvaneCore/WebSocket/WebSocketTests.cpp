@@ -62,8 +62,8 @@ TEST_F(WebSocketTest, IsClosedAndSendsNothingBeforeConnecting)
 TEST_F(WebSocketTest, DeliversTextBinaryAndCloseNotifications)
 {
     std::vector<std::string> heard;
-    _socket->OnOpen.Add([&](WebSocketBase&, const WebSocketOpenEvent&) { heard.push_back("open"); });
-    _socket->OnMessage.Add([&](WebSocketBase& sender, const WebSocketMessageEvent& message) {
+    _socket->OnOpen.AddForEventLifetime([&](WebSocketBase&, const WebSocketOpenEvent&) { heard.push_back("open"); });
+    _socket->OnMessage.AddForEventLifetime([&](WebSocketBase& sender, const WebSocketMessageEvent& message) {
         EXPECT_EQ(&sender, _socket.get());
         heard.push_back(message.Data.Match([](const std::string& text) { return "text " + text; },
                                            [](const std::vector<std::uint8_t>& bytes) {
@@ -71,7 +71,7 @@ TEST_F(WebSocketTest, DeliversTextBinaryAndCloseNotifications)
                                                       std::to_string(bytes[2]);
                                            }));
     });
-    _socket->OnClose.Add([&](WebSocketBase&, const WebSocketCloseEvent& close) {
+    _socket->OnClose.AddForEventLifetime([&](WebSocketBase&, const WebSocketCloseEvent& close) {
         heard.push_back("close " + std::to_string(close.Code) + " " + close.Reason + (close.WasClean ? " clean" : ""));
     });
     _socket->Connect("wss://game.test/socket", {"v1"});

@@ -146,7 +146,8 @@ TEST_F(GooglePlayReplies, ARestoreReclaimsWhatTheStoreStillHolds)
     Buy(Chips);
     Settle();
     std::vector<PurchaseRestoredEventArgs> restored;
-    _purchaser->PurchaseRestored.Add([&](const PurchaseRestoredEventArgs& args) { restored.push_back(args); });
+    _purchaser->PurchaseRestored.AddForEventLifetime(
+        [&](const PurchaseRestoredEventArgs& args) { restored.push_back(args); });
     _purchaser->RestorePurchases();
     ASSERT_TRUE(RunUntil([&] { return !restored.empty(); }));
     EXPECT_TRUE(restored[0].Restored);

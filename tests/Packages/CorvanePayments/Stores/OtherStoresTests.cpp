@@ -79,12 +79,13 @@ protected:
                                           New<Corvane::Core::InMemoryPreferences>(), _dispatcher, nullptr,
                                           _folder.Path().string()},
             std::nullopt);
-        _purchaser->PurchaseCompleted.Add(
+        _purchaser->PurchaseCompleted.AddForEventLifetime(
             [this](const PurchaseCompleteEventArgs& args) { _completed.push_back(args); });
-        _purchaser->PurchaseFailed.Add([this](const PurchaseFailedEventArgs& args) { _failed.push_back(args); });
-        _purchaser->PurchaseCancelled.Add(
+        _purchaser->PurchaseFailed.AddForEventLifetime(
+            [this](const PurchaseFailedEventArgs& args) { _failed.push_back(args); });
+        _purchaser->PurchaseCancelled.AddForEventLifetime(
             [this](const PurchaseCanceledEventArgs& args) { _cancelled.push_back(args); });
-        _purchaser->PurchasePendingApprovalOccurred.Add(
+        _purchaser->PurchasePendingApprovalOccurred.AddForEventLifetime(
             [this](const PurchasePendingApprovalEventArgs& args) { _pending.push_back(args); });
     }
 

@@ -163,8 +163,8 @@ TEST_F(ServiceClientTest, AnExpiredSessionIsReportedOnceUntilTheClientIsReadyAga
 {
     int expired = 0;
     std::vector<PbrError> failures;
-    _client->SessionExpired.Add([&] { ++expired; });
-    _client->AuthenticationFailed().Add(
+    _client->SessionExpired.AddForEventLifetime([&] { ++expired; });
+    _client->AuthenticationFailed().AddForEventLifetime(
         [&](const AuthenticationFailedEventArgs& e) { failures.push_back(e.PbrError); });
     _client->SetSession(SignedIn());
 
@@ -237,7 +237,7 @@ TEST_F(ServiceClientTest, TheJwtLoginProviderListensOnceAndStopsAtLogout)
 {
     auto provider = New<JwtLoginProvider>(_client);
     int expired = 0;
-    provider->SessionExpired.Add([&] { ++expired; });
+    provider->SessionExpired.AddForEventLifetime([&] { ++expired; });
     for (int login = 0; login < 2; ++login) {
         auto done = provider->LoginWithJwt("JWT.abc");
         _web->Last().Reply(200, R"({"playerId":5})");

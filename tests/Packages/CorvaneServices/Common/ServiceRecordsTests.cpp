@@ -66,8 +66,8 @@ TEST(ServiceSessionTest, RefusesADefaultUserAndRaisesOnlyOnChange)
     const auto session = New<ServiceSession>("", Vyid(5), Snid::Pellacor, Snuid("5"), 11);
     int tokens = 0;
     int pids = 0;
-    session->TokenSet.Add([&] { ++tokens; });
-    session->PidChanged.Add([&] { ++pids; });
+    session->TokenSet.AddForEventLifetime([&] { ++tokens; });
+    session->PidChanged.AddForEventLifetime([&] { ++pids; });
     session->SetToken(std::nullopt, DateTime::MaxValue());
     session->SetToken("a", DateTime::MaxValue());
     session->SetToken("a", DateTime::MaxValue());

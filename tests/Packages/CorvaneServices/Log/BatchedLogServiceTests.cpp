@@ -104,7 +104,7 @@ TEST_F(BatchedLogServiceTest, ARefusedBatchIsRetriedAndKeepsItsBackup)
     auto service = Start();
     Settle();
     std::vector<LogEntryDroppedCause> drops;
-    service->OnCallDropped.Add([&](const LogEntryDroppedEventArgs& e) { drops.push_back(e.Cause); });
+    service->OnCallDropped.AddForEventLifetime([&](const LogEntryDroppedEventArgs& e) { drops.push_back(e.Cause); });
     static_cast<void>(service->Log("error", VariantMap{{"a", 1}}));
     service->Flush();
     _web->Last().Reply(500, "{}");
@@ -127,7 +127,7 @@ TEST_F(BatchedLogServiceTest, BatchModifiersGoWithTheNextBatchAndOnlyARefusedEnt
     auto service = Start(prefs);
     Settle();
     std::vector<LogEntryDroppedCause> drops;
-    service->OnCallDropped.Add([&](const LogEntryDroppedEventArgs& e) { drops.push_back(e.Cause); });
+    service->OnCallDropped.AddForEventLifetime([&](const LogEntryDroppedEventArgs& e) { drops.push_back(e.Cause); });
 
     static_cast<void>(service->Log({LogEntry("error", VariantMap{{"n", 1}})}, VariantMap{{"a", 1}}));
     static_cast<void>(service->Log({LogEntry("error", VariantMap{{"n", 2}})}, VariantMap{{"b", 2}, {"a", 3}}));

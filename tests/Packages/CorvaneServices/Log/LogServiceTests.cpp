@@ -68,7 +68,7 @@ TEST_F(LogServiceTest, HoldsCallsWithinItsLimitsUntilTheClientIsSignedIn)
 TEST_F(LogServiceTest, AQueuedSendThatFailsKeepsItsEntriesBackedUp)
 {
     std::vector<bool> outcomes;
-    _log->QueuedLogResultsReceived.Add(
+    _log->QueuedLogResultsReceived.AddForEventLifetime(
         [&](const QueuedLogResultEventArgs& e) { outcomes.push_back(e.Result.PeekSuccessful()); });
     static_cast<void>(_log->Log("info", VariantMap{{"a", 1}}));
     SignIn();

@@ -37,7 +37,8 @@ protected:
         _queue = New<SingleThreadDispatcher>(INT_MAX);
         auto storage = New<Storage>(_dispatcher, "logCalls", _folder.Path().string(), "LogCalls", _settings,
                                     New<TextSerializer>(), _queue, std::move(fileSystem));
-        storage->OnJobLoaded.Add([this](const JobEventArgs<std::string>& e) { _loaded.push_back(e.Job); });
+        storage->OnJobLoaded.AddForEventLifetime(
+            [this](const JobEventArgs<std::string>& e) { _loaded.push_back(e.Job); });
         return storage;
     }
 
@@ -226,7 +227,7 @@ TEST_F(FileJobStorageTest, AFullDiskGivesUpTheBatchAndTellsTheOwnerOnce)
     auto files = New<Corvane::Core::FileSystemInMemory>();
     auto storage = Make(100, 1, -1, files);
     std::vector<std::optional<std::string>> reports;
-    storage->OnInsufficientJobStorage.Add(
+    storage->OnInsufficientJobStorage.AddForEventLifetime(
         [&](const InsufficientJobStorageEventArgs<std::string>& e) { reports.push_back(e.JobCall); });
     storage->Init();
     storage->Store("kept");

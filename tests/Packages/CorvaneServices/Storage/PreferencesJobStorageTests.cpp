@@ -30,7 +30,7 @@ struct Fixture
         settings(std::make_shared<BatcherSettings>(100, 1, 10, 1.0f, 3, false, maxStorage)),
         storage(New<PreferencesJobStorage<std::string>>(prefs, settings, "P-", New<TextSerializer>()))
     {
-        storage->OnJobLoaded.Add([this](const JobEventArgs<std::string>& e) {
+        storage->OnJobLoaded.AddForEventLifetime([this](const JobEventArgs<std::string>& e) {
             loaded.push_back(e.Job);
             storage->Store(e.Job);
         });

@@ -14,8 +14,8 @@ AnnouncementClaim ClaimThroughGiftLink(std::shared_ptr<Pellacor::ServiceLocating
     return [serviceLocator = std::move(serviceLocator)](const GiftAnnouncementModel& gift) {
         TaskCompletionSource<bool> won;
         const auto claim = New<ClaimBonusEvent>(*serviceLocator, gift.EventId, gift.Token);
-        claim->OnSucceeded.Add([won] { won.TrySetResult(true); });
-        claim->OnFailed.Add([won](const ErrorPtr&) { won.TrySetResult(false); });
+        claim->OnSucceeded.AddForEventLifetime([won] { won.TrySetResult(true); });
+        claim->OnFailed.AddForEventLifetime([won](const ErrorPtr&) { won.TrySetResult(false); });
         claim->Execute();
         return won.GetTask();
     };

@@ -41,8 +41,8 @@ void DeeplinkCampaignController::OnViewLoaded()
     // The operation may end inside its own `Execute`: the popup closes only once it has taken the operation's
     // closing task, which the queue waits for next.
     _executing = true;
-    _operation->OnSucceeded.Add(this, [this] { OnOperationEnded(); });
-    _operation->OnFailed.Add(this, [this](const ErrorPtr&) { OnOperationEnded(); });
+    _operation->OnSucceeded.AddForEventLifetime(this, [this] { OnOperationEnded(); });
+    _operation->OnFailed.AddForEventLifetime(this, [this](const ErrorPtr&) { OnOperationEnded(); });
     _operation->Execute();
     SetPostCloseTask(_operation->PostCloseTask);
     _executing = false;

@@ -83,7 +83,7 @@ void JustForYouCampaignController::OnClaimButtonClicked()
     const std::shared_ptr<ICurrencyAnimationService> flyIns = CurrencyAnimationService;
     const std::shared_ptr<IBasicPopupManager> popups = _popups;
     // The popup closes at once; the answer may come after it has gone, so the handlers hold what they need.
-    claim->OnSucceeded.Add([self = pin, campaign, flyIns] {
+    claim->OnSucceeded.AddForEventLifetime([self = pin, campaign, flyIns] {
         TaskCompletionSource<> landed;
         self->SetPostCloseTask(landed.GetTask());
         campaign->OnClaimSuccess();
@@ -95,7 +95,8 @@ void JustForYouCampaignController::OnClaimButtonClicked()
             landed.TrySetResult();
         });
     });
-    claim->OnFailed.Add([popups](const ErrorPtr&) { ShowCheckMessage(popups, Util::Localized("generic_error")); });
+    claim->OnFailed.AddForEventLifetime(
+        [popups](const ErrorPtr&) { ShowCheckMessage(popups, Util::Localized("generic_error")); });
     claim->Execute();
     Hide().Forget();
 }

@@ -80,8 +80,8 @@ void RemoteCampaignController::OnPurchaseButtonPressed(const ProductItem& produc
         Logger::Error("[RemoteCampaignController] the purchase cannot be started");
         return;
     }
-    _purchase->OnPurchaseFlowSucceeded.Add(this, &RemoteCampaignController::OnPurchaseSucceeded);
-    _purchase->OnFailed.Add(this, &RemoteCampaignController::OnPurchaseFailed);
+    _purchase->OnPurchaseFlowSucceeded.AddForEventLifetime(this, &RemoteCampaignController::OnPurchaseSucceeded);
+    _purchase->OnFailed.AddForEventLifetime(this, &RemoteCampaignController::OnPurchaseFailed);
     if (_loading)
         _loading->Show();
     _executor->Enqueue(_purchase);

@@ -117,15 +117,16 @@ void DailyBonusOfferController::OnPurchaseButtonPressed()
         _loading->Show();
     _products->SetSelectedProduct(_product->Id);
     const std::int64_t amount = _product->AmountAsLong();
-    purchase->OnPurchaseFlowSucceeded.Add(this, [this, amount](const PurchaseFlowEvent::PurchaseFlowResult&) {
-        const auto pin = Self(this);
-        if (CurrencyAnimationService)
-            SetPostCloseTask(CurrencyAnimationService->PlayCurrencyAnimation(Currency::Chip, amount));
-        if (_loading)
-            _loading->Hide();
-        Hide().Forget();
-    });
-    purchase->OnFailed.Add(this, [this](const ErrorPtr&) {
+    purchase->OnPurchaseFlowSucceeded.AddForEventLifetime(
+        this, [this, amount](const PurchaseFlowEvent::PurchaseFlowResult&) {
+            const auto pin = Self(this);
+            if (CurrencyAnimationService)
+                SetPostCloseTask(CurrencyAnimationService->PlayCurrencyAnimation(Currency::Chip, amount));
+            if (_loading)
+                _loading->Hide();
+            Hide().Forget();
+        });
+    purchase->OnFailed.AddForEventLifetime(this, [this](const ErrorPtr&) {
         if (const auto view = ViewAs<IDailyBonusOfferView>())
             view->SetBuyButtonInteractable(true);
         if (_loading)

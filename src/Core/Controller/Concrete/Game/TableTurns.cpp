@@ -35,7 +35,7 @@ void TableTurns::Track(const QueueableEventPtr& discard, std::function<void()> l
 {
     if (!discard || discard->IsCompleted())
         return;
-    discard->OnCompleted.Add(this, [this, move = discard.get()] { OnLanded(move); });
+    discard->OnCompleted.AddForEventLifetime(this, [this, move = discard.get()] { OnLanded(move); });
     _flights.push_back({discard, std::move(land)});
 }
 

@@ -66,7 +66,7 @@ RewardCenterController::RewardCenterController(const std::shared_ptr<ServiceLoca
     _storeData(serviceLocator->Get<StoreData>())
 {
     ViewName = Core::ViewName::RewardCenterView;
-    _localEventExecutor->OnQueueEmpty.Add(this, [this] { _lastProcessedStepModel = {}; });
+    _localEventExecutor->OnQueueEmpty.AddForEventLifetime(this, [this] { _lastProcessedStepModel = {}; });
 }
 
 Task<std::optional<ViewData>> RewardCenterController::LoadView()

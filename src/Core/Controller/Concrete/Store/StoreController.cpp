@@ -183,8 +183,8 @@ void StoreController::OnBuyItemButtonClicked(const ProductItem& item)
         Logger::Error("StoreController: the purchase cannot be started");
         return;
     }
-    purchase->OnPurchaseFlowSucceeded.Add(this, &StoreController::OnPurchaseSucceeded);
-    purchase->OnFailed.Add(this, &StoreController::OnPurchaseFailed);
+    purchase->OnPurchaseFlowSucceeded.AddForEventLifetime(this, &StoreController::OnPurchaseSucceeded);
+    purchase->OnFailed.AddForEventLifetime(this, &StoreController::OnPurchaseFailed);
     if (_loadingController)
         _loadingController->Show();
     _eventExecutor->Enqueue(purchase);

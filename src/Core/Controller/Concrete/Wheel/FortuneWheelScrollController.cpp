@@ -330,8 +330,9 @@ void FortuneWheelScrollController::OnClaim(std::int64_t claimId, bool isDouble)
     const ClaimableWheel claimed = *spin;
     const auto claim = New<FortuneWheelClaimEvent>(_web, claimId, isDouble);
     const auto prize = std::make_shared<std::optional<std::pair<PrizeType, std::int32_t>>>();
-    claim->OnClaimWheelSucceed.Add(this, [prize](PrizeType type, std::int32_t amount) { *prize = {type, amount}; });
-    claim->OnSucceeded.Add(this, [this, prize, isDouble, claimed, wheel] {
+    claim->OnClaimWheelSucceed.AddForEventLifetime(
+        this, [prize](PrizeType type, std::int32_t amount) { *prize = {type, amount}; });
+    claim->OnSucceeded.AddForEventLifetime(this, [this, prize, isDouble, claimed, wheel] {
         const auto self = Self(this);
         Task<> flyIn = Task<>::Completed();
         if (*prize && CurrencyAnimationService) {
@@ -351,7 +352,7 @@ void FortuneWheelScrollController::OnClaim(std::int64_t claimId, bool isDouble)
             _wheels->GetFreshUserData().Callback(Weak(this, [this](const auto&) { ShowContent(); }));
         }));
     });
-    claim->OnFailed.Add(this, [this](const ErrorPtr& error) {
+    claim->OnFailed.AddForEventLifetime(this, [this](const ErrorPtr& error) {
         Logger::Error("[FortuneWheelScrollController]::OnClaim {0}", error ? error->ToString() : "");
         OnClaimFailed();
     });

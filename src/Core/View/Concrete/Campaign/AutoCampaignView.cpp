@@ -20,7 +20,7 @@ void AutoCampaignView::Awake()
 {
     CampaignPopupView::Awake();
     _holder = std::make_unique<ChipOfferChipHolder>(GetNode(), Field("chipHolder"));
-    _holder->OnButtonPressed.Add(this, [this](const ProductItem& product) {
+    _holder->OnButtonPressed.AddForEventLifetime(this, [this](const ProductItem& product) {
         if (const auto listener = _listener.Lock())
             listener->OnPurchaseButtonPressed(product);
     });

@@ -25,7 +25,7 @@ void ChipOfferView::Awake()
         if (!item)
             continue;
         auto holder = std::make_unique<ChipOfferChipHolder>(GetNode(), *item);
-        holder->OnButtonPressed.Add(this, [this](const ProductItem& product) {
+        holder->OnButtonPressed.AddForEventLifetime(this, [this](const ProductItem& product) {
             if (const auto listener = _listener.Lock())
                 listener->OnPurchaseButtonPressed(product);
         });

@@ -66,7 +66,7 @@ void BasicPlayerRackView::Initialize()
     Node& node = GetNode();
     ObjectPositioner& positioner = Place.Follow(node);
     if (first) {
-        positioner.OnUpdated.Add(this, [this] { OnSafeAreaChanged(); });
+        positioner.OnUpdated.AddForEventLifetime(this, [this] { OnSafeAreaChanged(); });
         // A language chosen at the table relabels the double button at once.
         if (const auto localization = Platform::Find<Platform::Localization>())
             _languageChanged.Add(localization->OnLanguageChanged, this, [this] {
@@ -211,7 +211,7 @@ void BasicPlayerRackView::PlaceTileViews()
 void BasicPlayerRackView::Track(const std::shared_ptr<TileMoveEvent>& move)
 {
     _tileMoveEvents.push_back(move);
-    move->OnCompleted.Add(this, [this, raw = move.get()] {
+    move->OnCompleted.AddForEventLifetime(this, [this, raw = move.get()] {
         std::erase_if(_tileMoveEvents, [raw](const auto& running) { return running.get() == raw; });
         if (const auto rack = PlayerRack())
             rack->UpdateSets();
@@ -480,7 +480,7 @@ void BasicPlayerRackView::PlaceTileViewsWithAnimation(std::vector<std::shared_pt
             move->SetDynamicTiming(false);
             view->InputListener.Reset();
             Track(move);
-            move->OnCompleted.Add(this, [this, handle = TileViewHandle(view)] {
+            move->OnCompleted.AddForEventLifetime(this, [this, handle = TileViewHandle(view)] {
                 if (const auto moved = handle.Lock())
                     moved->InputListener = Handle<ITileInputListener>(this);
             });

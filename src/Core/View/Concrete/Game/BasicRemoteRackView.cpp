@@ -43,7 +43,7 @@ QueueableEventPtr BasicRemoteRackView::GetPushMoveEvent(const TileViewHandle& ti
 {
     const auto move =
         New<TileMoveEvent>(tileView, GetNode().LocalPosition(), TileWidth, TileHeight, TimeSpan::FromSeconds(0.6), 0);
-    move->OnCompleted.Add(this, [this, tileView] {
+    move->OnCompleted.AddForEventLifetime(this, [this, tileView] {
         // The tile disappears into the rack: its view goes back to the pool.
         if (const auto rack = Rack.Lock())
             rack->AddToPool(tileView);

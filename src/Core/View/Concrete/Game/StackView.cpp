@@ -32,7 +32,7 @@ void StackView::SetPosition(TablePosition position)
         if (place == position) {
             ObjectPositioner& positioner = at.Follow(GetNode());
             if (!std::exchange(_following, true))
-                positioner.OnUpdated.Add(this, [this] { OnMoved(); });
+                positioner.OnUpdated.AddForEventLifetime(this, [this] { OnMoved(); });
             OnMoved();
         }
 }
@@ -141,7 +141,7 @@ TileMoveEventPtr StackView::GetPushCommand(const TileViewHandle& tileView)
     const auto move = GetPushMoveEvent(view);
     _latestMove = move;
     // A hand that ends while the tile flies pools the view first; a view without a tile then counts as ordinary.
-    move->OnCompleted.Add(this, [this, tileView] {
+    move->OnCompleted.AddForEventLifetime(this, [this, tileView] {
         std::erase_if(_arriving, [&](const TileViewHandle& on) { return on.Get() == tileView.Get(); });
         RefreshCovered();
         if (const auto landed = tileView.Lock(); landed && landed->IsVuredTile())

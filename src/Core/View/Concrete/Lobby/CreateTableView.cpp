@@ -48,7 +48,7 @@ void CreateTableView::Awake()
                                  }));
 
     auto& seats = AttachSeatSelector(GetNode(), Field("seatRow"));
-    seats.OnSelected.Add(this, [this](int index) {
+    seats.OnSelected.AddForEventLifetime(this, [this](int index) {
         if (const auto listener = _listener.Lock())
             listener->OnPlayerCountChanged(index);
     });

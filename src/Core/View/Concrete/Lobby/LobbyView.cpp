@@ -25,7 +25,7 @@ void LobbyView::Awake()
     _carousel = &RadialCarousel::Attach(GetNode(), Field("carousel"));
     _carousel->Scroll().RotateMultiplier = RotateMultiplier;
     _carousel->Scroll().VelocityMultiplier = VelocityMultiplier;
-    _carousel->Scroll().OnIndexChangedEvent.Add(this, &LobbyView::OnCarouselIndexChanged);
+    _carousel->Scroll().OnIndexChangedEvent.AddForEventLifetime(this, &LobbyView::OnCarouselIndexChanged);
     const auto attach = [this](const char* field, void (ILobbyListener::*report)()) {
         auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
         button.AddOnClickListener(Weak(this, [this, report] {
@@ -86,11 +86,11 @@ void LobbyView::SetTablesStatus(const std::shared_ptr<TableList>& tables)
             break;
         // The card's buttons hang under its node on the carousel: a drag that starts on them turns the carousel.
         auto card = New<LobbyTableCard>(_carousel->AddCard(*item), *item);
-        card->OnSitRequested.Add(this, [this](int seat, std::shared_ptr<TableModel> table) {
+        card->OnSitRequested.AddForEventLifetime(this, [this](int seat, std::shared_ptr<TableModel> table) {
             if (const auto listener = _listener.Lock())
                 listener->OnSitRequested(seat, table);
         });
-        card->OnProfileRequested.Add(this, [this](std::string userId) {
+        card->OnProfileRequested.AddForEventLifetime(this, [this](std::string userId) {
             if (const auto listener = _listener.Lock())
                 listener->OnProfileRequested(userId);
         });

@@ -101,7 +101,7 @@ void MainView::Awake()
     // The row stays unseen until the first items say which cards it shows and in which order.
     if (QQuickItem* row = OptionalField("cardRow"))
         row->setOpacity(0);
-    GetNode().Add<Engine::IdleUiHandler>().OnIdle.Add(this, [this] {
+    GetNode().Add<Engine::IdleUiHandler>().OnIdle.AddForEventLifetime(this, [this] {
         if (const auto listener = _listener.Lock())
             listener->OnIdle();
     });

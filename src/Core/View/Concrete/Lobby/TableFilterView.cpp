@@ -43,7 +43,7 @@ void TableFilterView::Awake()
                                            OptionalField("rangeRows"),
                                            // The component belongs to the view's QML, which outlives the list.
                                            std::shared_ptr<QQmlComponent>(prototype, [](QQmlComponent*) {})});
-    ranges.OnSelected.Add(this, [this](int index) {
+    ranges.OnSelected.AddForEventLifetime(this, [this](int index) {
         Logger::Info("Select filter in view: {0}", index);
         if (const auto listener = _listener.Lock())
             listener->OnBetOptionChanged(index);
@@ -56,7 +56,8 @@ void TableFilterView::Awake()
     }));
 
     auto& seats = AttachSeatSelector(GetNode(), Field("seatRow"));
-    seats.OnSelected.Add(this, [this](int position) { _pendingPlayerCount = PlayerCountFilterAt(position); });
+    seats.OnSelected.AddForEventLifetime(this,
+                                         [this](int position) { _pendingPlayerCount = PlayerCountFilterAt(position); });
     _seats = &seats;
 
     SetText(OptionalField("stakesCaption"), Util::Localized("filter_tables_stakes"));

@@ -97,14 +97,14 @@ void StoreView::Awake()
             const std::string field =
                 (section == EStoreSection::Chips ? "chipButton" : "ticketButton") + std::to_string(i);
             auto button = std::make_unique<StoreButton>(GetNode(), Field(field.c_str()));
-            button->OnStoreButtonClicked.Add(this, &StoreView::OnProductPressed);
+            button->OnStoreButtonClicked.AddForEventLifetime(this, &StoreView::OnProductPressed);
             button->Clear();
             products.Buttons.push_back(std::move(button));
         }
         _productSections[section] = std::move(products);
     }
     auto& tabView = GetNode().Add<Engine::TabView>(std::move(sections), static_cast<int>(EStoreSection::Chips));
-    tabView.OnSectionOpened.Add(this, [this](int index, const std::string&) { OnTabSelected(index); });
+    tabView.OnSectionOpened.AddForEventLifetime(this, [this](int index, const std::string&) { OnTabSelected(index); });
     _tabView = &tabView;
 
     _cancelledPopup =

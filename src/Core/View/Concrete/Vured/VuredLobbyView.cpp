@@ -23,7 +23,7 @@ void VuredLobbyView::Awake()
     _carousel = &RadialCarousel::Attach(GetNode(), Field("carousel"));
     _carousel->Scroll().RotateMultiplier = RotateMultiplier;
     _carousel->Scroll().VelocityMultiplier = VelocityMultiplier;
-    _carousel->Scroll().OnIndexChangedEvent.Add(this, &VuredLobbyView::OnScrollIndexChanged);
+    _carousel->Scroll().OnIndexChangedEvent.AddForEventLifetime(this, &VuredLobbyView::OnScrollIndexChanged);
     const auto attach = [this](const char* field, void (IVuredLobbyListener::*report)()) {
         auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
         button.AddOnClickListener(Weak(this, [this, report] { Report(report); }));
@@ -68,9 +68,11 @@ void VuredLobbyView::UpdateTables(const std::vector<VuredTableModel>& tables, in
         QQuickItem& item = Field(("card" + std::to_string(_roomViews.size())).c_str());
         // The card's buttons hang under its node on the carousel: a drag that starts on them turns the carousel.
         auto card = New<VuredRoomView>(_carousel->AddCard(item), item);
-        card->OnPlayRequested.Add(this, &VuredLobbyView::OnPlayRequested);
-        card->OnCancelRequested.Add(this, [this] { Report(&IVuredLobbyListener::OnPlayCancelButtonPressed); });
-        card->OnFillTableRequested.Add(this, [this] { Report(&IVuredLobbyListener::OnFillTableButtonPressed); });
+        card->OnPlayRequested.AddForEventLifetime(this, &VuredLobbyView::OnPlayRequested);
+        card->OnCancelRequested.AddForEventLifetime(
+            this, [this] { Report(&IVuredLobbyListener::OnPlayCancelButtonPressed); });
+        card->OnFillTableRequested.AddForEventLifetime(
+            this, [this] { Report(&IVuredLobbyListener::OnFillTableButtonPressed); });
         _roomViews.push_back(std::move(card));
     }
     while (static_cast<int>(_roomViews.size()) > wanted) {

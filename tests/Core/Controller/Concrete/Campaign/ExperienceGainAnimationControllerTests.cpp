@@ -47,7 +47,7 @@ TEST_F(LevelUpStarTest, TheStarComesAfterALevelUpAndItsEndClosesItAndForgetsTheL
     const auto star = Star();
     ASSERT_TRUE(star->CanShow());
     int closes = 0;
-    star->OnViewClosed().Add([&] { ++closes; });
+    star->OnViewClosed().AddForEventLifetime([&] { ++closes; });
     star->Show().Forget();
     Settle();
     const auto view = Views->Last<FakeStarView>(ViewName::ExperienceGainAnim);

@@ -22,7 +22,7 @@ TEST_F(PromotionTest, TheLobbysInterstitialSlotClosesWithItsAdOrAtOnceWithoutOne
     int closes = 0;
     const auto slot = make();
     ASSERT_TRUE(slot->CanShow());
-    slot->OnViewClosed().Add([&] { ++closes; });
+    slot->OnViewClosed().AddForEventLifetime([&] { ++closes; });
     slot->Show().Forget();
     EXPECT_TRUE(slot->IsActive()) << "the ad is on";
     EXPECT_EQ(closes, 0);
@@ -33,7 +33,7 @@ TEST_F(PromotionTest, TheLobbysInterstitialSlotClosesWithItsAdOrAtOnceWithoutOne
 
     ads->Shows = false;
     const auto none = make();
-    none->OnViewClosed().Add([&] { ++closes; });
+    none->OnViewClosed().AddForEventLifetime([&] { ++closes; });
     none->Show().Forget();
     EXPECT_EQ(closes, 2) << "no ad could show: the queue goes on at once";
     EXPECT_THAT(ads->Displays,

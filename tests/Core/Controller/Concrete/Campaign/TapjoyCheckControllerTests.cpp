@@ -69,7 +69,7 @@ protected:
     {
         Wall->Earned = std::move(earned);
         auto notice = New<TapjoyCheckController>(BoundTo(ContextInitializerType::Menu), New<Queue>());
-        notice->OnViewClosed().Add([this] { ++Closes; });
+        notice->OnViewClosed().AddForEventLifetime([this] { ++Closes; });
         notice->Show().Forget();
         return notice;
     }

@@ -83,7 +83,7 @@ TEST_F(DailyBonusTest, NothingToTakeShowsNothingAndLetsTheQueueGoOn)
         const auto popup = New<DailyBonusController>(BoundTo(ContextInitializerType::Menu), New<Queue>(),
                                                      New<CampaignBase>(CampaignId::DailyBonusCampaign));
         bool closed = false;
-        popup->OnViewClosed().Add(popup.get(), [&closed] { closed = true; });
+        popup->OnViewClosed().AddForEventLifetime(popup.get(), [&closed] { closed = true; });
         popup->Show().Forget();
         Settle();
         EXPECT_TRUE(closed);

@@ -465,7 +465,7 @@ TEST_F(TableBoardTest, TheGameContextBuildsTheBoardAfterThePoolAndShowsTheWholeT
     const auto locator = initializer.Initialize(MasterLocator);
     const auto context = As<GameContext>(initializer.CreateContext(locator));
     int reconnectPrepared = 0;
-    Model->OnPrepareRackWhenReconnect.Add([&] { ++reconnectPrepared; });
+    Model->OnPrepareRackWhenReconnect.AddForEventLifetime([&] { ++reconnectPrepared; });
 
     const auto shown = context->ShowMain(ContextType{});
     Settle();

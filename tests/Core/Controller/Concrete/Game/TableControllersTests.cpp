@@ -571,7 +571,7 @@ TEST_F(TableControllersTest, AWonSafeKeepsItsRewardForThePayoutAfterTheSafeIsEmp
     Model->LastWinnerData =
         std::make_shared<WinnerData>(std::nullopt, Model->GetPlayerFromPosition(1), 5, false, false, false);
     int potUpdates = 0;
-    Model->OnGamePotDataUpdated.Add([&](const GamePotData&) { ++potUpdates; });
+    Model->OnGamePotDataUpdated.AddForEventLifetime([&](const GamePotData&) { ++potUpdates; });
     Model->GameState.SetValue(ActiveGameModel::State::Ending);
     Settle();
     ASSERT_EQ(Hud()->SafeAnimations, 1);

@@ -57,7 +57,7 @@ protected:
         MasterBound->Add<CurrentRoomModel>(CurrentRoom);
         MasterBound->Add<ITableFilter>(Filter);
         Views->Makers[ViewName::TableFilterView] = [] { return New<FakeTableFilterView>(); };
-        CurrentRoom->OnFilterOptionsChanged.Add([this] { ++FilterChanges; });
+        CurrentRoom->OnFilterOptionsChanged.AddForEventLifetime([this] { ++FilterChanges; });
         Context = New<FilterContext>(BoundTo(ContextInitializerType::Menu));
     }
     ~TableFilterControllerTest() override { Context->Dispose(); }

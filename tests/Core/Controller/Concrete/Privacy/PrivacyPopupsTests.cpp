@@ -210,7 +210,7 @@ TEST_F(PrivacyPopupsTest, TheVideoPrivacyDialogIsTrackedAndAcceptingClosesItThen
     _dravex->Assign("vppa_dialog_trigger", "on", {{"ShowDialog", "true"}});
     Await(_experiments->Init());
     int approved = 0;
-    _vppa->OnVppaApproved().Add([&] { ++approved; });
+    _vppa->OnVppaApproved().AddForEventLifetime([&] { ++approved; });
     ASSERT_TRUE(_vppa->CheckVppaDialogAvailable());
     const auto dialog = Shown<FakeVppaView>(ViewName::VppaView);
     ASSERT_TRUE(dialog);

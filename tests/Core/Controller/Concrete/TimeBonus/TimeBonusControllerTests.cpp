@@ -62,7 +62,7 @@ protected:
         MasterBound->Add<IRequestService>(Requests);
         MasterBound->Add<ITimeBonusManager>(Manager);
         Game->SourceValue = "risky";
-        InfoBar->OnMessageShow.Add([this] { InfoLines.push_back(InfoBar->GetCurrentMessage()); });
+        InfoBar->OnMessageShow.AddForEventLifetime([this] { InfoLines.push_back(InfoBar->GetCurrentMessage()); });
     }
 
     /// The chest of a table with the manager's model in the given state, shown and loaded.

@@ -160,7 +160,8 @@ protected:
 TEST_F(WheelScreenTest, NothingToOfferIsAnErrorOnlyWhenThePlayerAskedForTheWheels)
 {
     std::vector<FortuneWheelError> raised;
-    Errors->OnFortuneWheelError.Add(Errors.get(), [&raised](FortuneWheelError error) { raised.push_back(error); });
+    Errors->OnFortuneWheelError.AddForEventLifetime(Errors.get(),
+                                                    [&raised](FortuneWheelError error) { raised.push_back(error); });
     EXPECT_FALSE(Make()->CanShow());
     EXPECT_TRUE(raised.empty()) << "the queue's own attempt tells the player nothing";
     EXPECT_FALSE(Make(CampaignShownSource::UserClicked)->CanShow());

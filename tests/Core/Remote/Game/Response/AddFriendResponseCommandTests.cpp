@@ -11,7 +11,7 @@ namespace {
 TEST_F(FriendsCommandsTest, ARequestToTheUserIsQueuedUnlessBlockedOrSwitchedOff)
 {
     int incoming = 0;
-    Friends->OnInComingFriendReceived().Add([&] { ++incoming; });
+    Friends->OnInComingFriendReceived().AddForEventLifetime([&] { ++incoming; });
     Friends->UpdateBlockStatus("66", true);
     Receive(MessageText(MessageId::AddFriend, R"({"fuid":1001,"uid":66,"name":"Blocked"})"));
     Receive(MessageText(MessageId::AddFriend, R"({"fuid":42,"uid":1001})"));

@@ -25,9 +25,9 @@ class AuthenticateResponseCommandTest : public HandlerTest
 protected:
     AuthenticateResponseCommandTest()
     {
-        User->OnAuthResult.Add([this](std::int32_t code) { Results.push_back(code); });
-        User->OnAuthenticated.Add([this] { ++Authenticated; });
-        Ban->OnBanDataReceived.Add([this](BanType type, const std::string&) { Bans.push_back(type); });
+        User->OnAuthResult.AddForEventLifetime([this](std::int32_t code) { Results.push_back(code); });
+        User->OnAuthenticated.AddForEventLifetime([this] { ++Authenticated; });
+        Ban->OnBanDataReceived.AddForEventLifetime([this](BanType type, const std::string&) { Bans.push_back(type); });
     }
 
     bool SignIn(std::string_view rest = "")
@@ -96,7 +96,7 @@ TEST_F(AuthenticateResponseCommandTest, TheRaceSummaryReachesTheTournamentServic
     const auto vedozo = New<VedozoService>(VedozoService::Collaborators{});
     Services->Add<IVedozoService>(vedozo);
     std::vector<std::string> summaries;
-    vedozo->OnVedozoSummaryChanged().Add(
+    vedozo->OnVedozoSummaryChanged().AddForEventLifetime(
         [&](bool active, std::int64_t remaining) { summaries.push_back(Format("{0} {1}", active, remaining)); });
     ASSERT_TRUE(SignIn(R"(,"treasureTour":{"active":true,"remaining":600})"));
     ASSERT_TRUE(SignIn());

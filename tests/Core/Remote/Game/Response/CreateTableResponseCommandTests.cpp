@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 TEST_F(TableEntryCommandsTest, ARefusedCreateUndoesWhatTheScreenPreparedAndAnAcceptedOneSeatsTheUserAlone)
 {
     std::vector<CreateTableStatus> results;
-    Rooms->OnCreateTableResult().Add([&](CreateTableStatus status) { results.push_back(status); });
+    Rooms->OnCreateTableResult().AddForEventLifetime([&](CreateTableStatus status) { results.push_back(status); });
     Game->AmICreateTable = true;
     Game->AmITableOwner = true;
     Game->GameCost = 500;
@@ -39,7 +39,7 @@ TEST_F(TableEntryCommandsTest, ARefusedCreateUndoesWhatTheScreenPreparedAndAnAcc
 TEST_F(TableEntryCommandsTest, AnUnreadableCreateReplyStillEndsTheRequest)
 {
     std::vector<CreateTableStatus> results;
-    Rooms->OnCreateTableResult().Add([&](CreateTableStatus status) { results.push_back(status); });
+    Rooms->OnCreateTableResult().AddForEventLifetime([&](CreateTableStatus status) { results.push_back(status); });
     Receive(MessageText(MessageId::CreateTable, R"({"tableId":"eight")"));
     EXPECT_THAT(results, ElementsAre(CreateTableStatus::GenericError));
 }

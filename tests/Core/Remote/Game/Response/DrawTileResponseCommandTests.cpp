@@ -24,7 +24,7 @@ TEST_F(HandCommandsTest, ADrawComesFromThePileOnlyWhenThePileShrank)
 
     Receive(MessageText(MessageId::ThrowTile, R"({"token":25,"pileCount":48,"nextPos":1,"timer":25})"));
     std::vector<bool> fromPile;
-    Game->OnPickTile.Add([&](bool pool, int, std::int64_t, bool) { fromPile.push_back(pool); });
+    Game->OnPickTile.AddForEventLifetime([&](bool pool, int, std::int64_t, bool) { fromPile.push_back(pool); });
     Receive(MessageText(MessageId::DrawTile, R"({"from":1,"pileCount":47,"token":-1})"));
     EXPECT_THAT(fromPile, ElementsAre(true));
     EXPECT_EQ(Game->PileCount, 47);

@@ -11,7 +11,7 @@ TEST_F(FriendsCommandsTest, PresenceChangesOnlyAKnownFriend)
 {
     HaveFriends();
     int updates = 0;
-    Friends->OnFriendListUpdated().Add([&](const FriendList&) { ++updates; });
+    Friends->OnFriendListUpdated().AddForEventLifetime([&](const FriendList&) { ++updates; });
     Receive(MessageText(MessageId::FriendStatus, R"({"uid":99,"status":3})"));
     EXPECT_EQ(updates, 0);
     Receive(MessageText(MessageId::FriendStatus, R"({"uid":7,"status":3})"));

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         Deal(4, 1);
-        Game->OnGameEnd.Add([this] { ++Ends; });
+        Game->OnGameEnd.AddForEventLifetime([this] { ++Ends; });
     }
 
     int Ends = 0;
@@ -101,7 +101,7 @@ TEST_F(GameEndTest, WithNobodyToNameTheLastResultAndWinnerStayAsTheyWere)
 TEST_F(GameEndTest, ARefusedClaimOnlyReportsWhy)
 {
     std::vector<Constants::GameEndStatus> errors;
-    Game->OnGameFinishError.Add([&](Constants::GameEndStatus status) { errors.push_back(status); });
+    Game->OnGameFinishError.AddForEventLifetime([&](Constants::GameEndStatus status) { errors.push_back(status); });
     Receive(MessageText(MessageId::GameEnd, R"({"resultCode":42,"balance":0})"));
     EXPECT_THAT(errors, ElementsAre(Constants::GameEndStatus::NoRunPairInHand));
     EXPECT_EQ(User->Chips(), 10'000);

@@ -12,8 +12,9 @@ using ::testing::ElementsAre;
 TEST_F(HandCommandsTest, ADealStartsTheHandAndChargesEverySeatTheStake)
 {
     SitAtTable(2, 100);
-    Game->OnGameStart.Add([this](int seat) { Events.push_back(Format("start {0}", seat)); });
-    Game->OnTurnStarted.Add([this](int seat, int timer) { Events.push_back(Format("turn {0} {1}", seat, timer)); });
+    Game->OnGameStart.AddForEventLifetime([this](int seat) { Events.push_back(Format("start {0}", seat)); });
+    Game->OnTurnStarted.AddForEventLifetime(
+        [this](int seat, int timer) { Events.push_back(Format("turn {0} {1}", seat, timer)); });
 
     ASSERT_TRUE(Receive(MessageText(MessageId::GameStart,
                                     R"({"gameId":7,"gosterge":7,"starterPos":1,"chipsForTARVO":900,)"

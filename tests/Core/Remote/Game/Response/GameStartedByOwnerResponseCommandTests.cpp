@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 TEST_F(HandCommandsTest, TheOwnersCountdownLeavesOutWhatTheEndOfHandPopupStillShows)
 {
     std::vector<int> countdowns;
-    Game->OnGameStartedByOwner.Add([&](int seconds) { countdowns.push_back(seconds); });
+    Game->OnGameStartedByOwner.AddForEventLifetime([&](int seconds) { countdowns.push_back(seconds); });
     Receive(MessageText(MessageId::GameStartedByOwner, R"({"countdown":12})"));
     Game->GameState.SetValue(ActiveGameModel::State::Ending);
     Game->RemainingEndGamePopUp = 8;

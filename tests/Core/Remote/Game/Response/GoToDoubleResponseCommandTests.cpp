@@ -13,8 +13,8 @@ TEST_F(HandCommandsTest, GoingDoubleAndShowingTheIndicatorNeedASeatedPlayerAndSu
 {
     Deal();
     std::vector<std::string> events;
-    Game->OnPlayerGoingDouble.Add([&](int seat) { events.push_back(Format("double {0}", seat)); });
-    Game->OnTrumpShowed.Add([&](int seat) { events.push_back(Format("indicator {0}", seat)); });
+    Game->OnPlayerGoingDouble.AddForEventLifetime([&](int seat) { events.push_back(Format("double {0}", seat)); });
+    Game->OnTrumpShowed.AddForEventLifetime([&](int seat) { events.push_back(Format("indicator {0}", seat)); });
     Receive(MessageText(MessageId::GoToDouble, R"({"pos":0})"));
     Receive(MessageText(MessageId::GoToDouble, R"({"pos":3,"resultCode":1})"));
     Receive(MessageText(MessageId::GoToDouble, R"({"pos":9})"));

@@ -17,7 +17,8 @@ TEST_F(TableEntryCommandsTest, ARefusedJoinGoesToTheRoomsServiceByNameAndLeavesN
 {
     SitAtTable(4);
     std::vector<std::pair<JoinTableError, std::string>> errors;
-    Rooms->OnJoinError().Add([&](JoinTableError error, std::string type) { errors.emplace_back(error, type); });
+    Rooms->OnJoinError().AddForEventLifetime(
+        [&](JoinTableError error, std::string type) { errors.emplace_back(error, type); });
 
     Receive(MessageText(MessageId::JoinGame, R"({"resultCode":92,"gameType":"R"})"));
     Receive(MessageText(MessageId::JoinGame, R"({"resultCode":7})"));
@@ -31,7 +32,7 @@ TEST_F(TableEntryCommandsTest, ARefusedJoinGoesToTheRoomsServiceByNameAndLeavesN
 TEST_F(TableEntryCommandsTest, ASpectatorJoiningARunningHandSeesEachSeatsLastDiscard)
 {
     std::vector<ActiveGameModel::GameMode> inits;
-    Game->OnGameInitCompleted.Add([&](ActiveGameModel::GameMode mode) { inits.push_back(mode); });
+    Game->OnGameInitCompleted.AddForEventLifetime([&](ActiveGameModel::GameMode mode) { inits.push_back(mode); });
     ASSERT_TRUE(Receive(MessageText(MessageId::JoinGame,
                                     Format(R"({{"room":1,"tableId":5,"gameCost":3000000000,"gameActive":true,)"
                                            R"("pileCount":30,"gosterge":9,"ownerPos":1,"pos":-1,"currentPlayerPos":2,)"

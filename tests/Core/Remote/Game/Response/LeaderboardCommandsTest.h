@@ -20,7 +20,7 @@ protected:
         Services->Add<LeaderboardCategories>(Categories);
         Services->Add<Top25Model>(ThisWeek);
         Services->Add<PreviousTop25Model>(LastWeek);
-        Categories->OnCategoryUpdated.Add(
+        Categories->OnCategoryUpdated.AddForEventLifetime(
             [this](const std::shared_ptr<LeaderboardCategory>& category) { Updated.push_back(category->Type()); });
     }
 

@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 TEST_F(RoomCommandsTest, LeavingTheRoomAlwaysResetsItsFiltersButOnlySuccessLeavesTheLobby)
 {
     std::vector<int> leaves;
-    CurrentRoom->OnLeaveRoom.Add([&](std::int32_t code) { leaves.push_back(code); });
+    CurrentRoom->OnLeaveRoom.AddForEventLifetime([&](std::int32_t code) { leaves.push_back(code); });
     const auto session = Services->Get<ISessionService>();
     session->SetLobbyBeforeGame(LobbyState::Default);
     Receive(MessageText(MessageId::LeaveRoom, R"({"resultCode":1})"));

@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 TEST_F(ServiceCommandsTest, TheLegalAnswerConfirmsOnSuccessAloneAndAnUnreadableOneRefuses)
 {
     std::vector<bool> confirmations;
-    Legal->OnConfirmed.Add([&](bool confirmed) { confirmations.push_back(confirmed); });
+    Legal->OnConfirmed.AddForEventLifetime([&](bool confirmed) { confirmations.push_back(confirmed); });
     Receive(MessageText(MessageId::Legal));
     Receive(MessageText(MessageId::Legal, R"({"resultCode":3})"));
     Receive(MessageText(MessageId::Legal, R"({"resultCode":"x"})"));

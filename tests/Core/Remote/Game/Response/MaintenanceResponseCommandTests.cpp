@@ -10,7 +10,7 @@ namespace {
 TEST_F(ServiceCommandsTest, MaintenanceAndRestartNoticesReachTheirModels)
 {
     int restarts = 0;
-    Restart->OnUpdated.Add([&] { ++restarts; });
+    Restart->OnUpdated.AddForEventLifetime([&] { ++restarts; });
     Receive(MessageText(MessageId::Maintenance, R"({"remainingSeconds":600})"));
     EXPECT_TRUE(Maintenance->MaintenanceOnServer());
     Receive(MessageText(MessageId::Maintenance, R"({"remainingSeconds":0})"));

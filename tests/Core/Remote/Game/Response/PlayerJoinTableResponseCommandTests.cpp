@@ -13,7 +13,7 @@ TEST_F(TableEntryCommandsTest, APlayerTakingATakenSeatIsAnnouncedButNotSeated)
 {
     SitAtTable(2);
     std::vector<std::int64_t> joined;
-    Game->OnPlayerJoined.Add([&](const TablePlayerPtr& player) { joined.push_back(player->UserId); });
+    Game->OnPlayerJoined.AddForEventLifetime([&](const TablePlayerPtr& player) { joined.push_back(player->UserId); });
     Receive(MessageText(MessageId::PlayerJoinTable, R"({"player":{"uid":-9,"name":"X","pos":1}})"));
     Receive(MessageText(MessageId::PlayerJoinTable, R"({"player":{"uid":88,"name":"Y","pos":2}})"));
     EXPECT_THAT(joined, ElementsAre(-9, 88));

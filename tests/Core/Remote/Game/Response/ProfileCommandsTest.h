@@ -87,7 +87,7 @@ protected:
         Services->Add<IAchievementInfoProvider>(New<FixedAchievements>());
         Services->Add<IGiftInfoProvider>(Gifts);
         Services->Add<InfoBarModel>(InfoBar);
-        Game->OnGiftSent.Add([this](const TablePlayerPtr& sender, const TablePlayerPtr& receiver) {
+        Game->OnGiftSent.AddForEventLifetime([this](const TablePlayerPtr& sender, const TablePlayerPtr& receiver) {
             GiftsSent.push_back(Format("{0}>{1}", sender ? sender->UserId : 0, receiver->UserId));
         });
     }

@@ -14,7 +14,7 @@ TEST_F(TableEntryCommandsTest, BackToTheRoomTheUserKeepsTheSeatsChipsAndTheTable
     SitAtTable(2);
     Game->GetPlayers()[0]->Chips = 7'777;
     int returned = 0;
-    Game->OnReturnToRoom.Add([&] { ++returned; });
+    Game->OnReturnToRoom.AddForEventLifetime([&] { ++returned; });
     Receive(MessageText(MessageId::ReturnToRoom, R"({"room":1})"));
     EXPECT_EQ(User->Chips(), 7'777);
     EXPECT_THAT(Game->GetPlayers(), IsEmpty());

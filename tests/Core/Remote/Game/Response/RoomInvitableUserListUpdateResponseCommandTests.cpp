@@ -16,7 +16,7 @@ TEST_F(TableInvitationCommandsTest, TheRoomListLeavesOutFriendsAndIneligiblePlay
         MessageId::FriendsList, R"({"roster":{"online":{"5":{"uid":5,"chips":"1200","status":1}},"offline":{}}})")));
     Invitable->AddInvitedPlayers(7);
     int updates = 0;
-    Invitable->OnInvitationPlayersUpdated.Add([&](InviteTableType type) {
+    Invitable->OnInvitationPlayersUpdated.AddForEventLifetime([&](InviteTableType type) {
         EXPECT_EQ(type, InviteTableType::Room);
         ++updates;
     });

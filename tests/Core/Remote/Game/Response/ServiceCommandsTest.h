@@ -18,7 +18,7 @@ protected:
     {
         Services->Add<ServerMaintenanceModel>(Maintenance);
         Services->Add<ServerRestartModel>(Restart);
-        Ban->OnBanDataReceived.Add([this](BanType type, const std::string&) { Bans.push_back(type); });
+        Ban->OnBanDataReceived.AddForEventLifetime([this](BanType type, const std::string&) { Bans.push_back(type); });
     }
 
     std::shared_ptr<ServerMaintenanceModel> Maintenance = New<ServerMaintenanceModel>();

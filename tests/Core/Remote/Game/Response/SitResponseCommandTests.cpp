@@ -19,7 +19,7 @@ TEST_F(TableEntryCommandsTest, SittingDownMovesTheSpectatingUserToTheSeatOrRepor
     Game->InitPlayers(others);
     Game->MyPosition = -1;
     std::vector<int> errors;
-    Game->OnSitError.Add([&](int code) { errors.push_back(code); });
+    Game->OnSitError.AddForEventLifetime([&](int code) { errors.push_back(code); });
 
     Receive(MessageText(MessageId::Sit, R"({"resultCode":103,"pos":3})"));
     EXPECT_THAT(errors, ElementsAre(static_cast<int>(SitError::UserChipNotEnoughToJoinRoom)));

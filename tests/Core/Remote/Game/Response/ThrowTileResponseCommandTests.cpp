@@ -27,11 +27,12 @@ TEST_F(HandCommandsTest, ADiscardMovesTheTurnAndARefusedOneRebuildsTheTable)
         Deal();
         Game->TileIds.push_back(50);
         std::vector<std::string> events;
-        Game->OnThrowTile.Add([&](int tile, int next, bool automatic) {
+        Game->OnThrowTile.AddForEventLifetime([&](int tile, int next, bool automatic) {
             events.push_back(Format("throw {0} {1} {2}", tile, next, automatic ? "true" : "false"));
         });
-        Game->OnTurnStarted.Add([&](int seat, int timer) { events.push_back(Format("turn {0} {1}", seat, timer)); });
-        Game->OnIllegalState.Add([&] { events.push_back("illegal"); });
+        Game->OnTurnStarted.AddForEventLifetime(
+            [&](int seat, int timer) { events.push_back(Format("turn {0} {1}", seat, timer)); });
+        Game->OnIllegalState.AddForEventLifetime([&] { events.push_back("illegal"); });
 
         Receive(MessageText(
             MessageId::ThrowTile,
@@ -55,9 +56,10 @@ TEST_F(HandCommandsTest, ADrawOrADiscardThatLacksWhatTheTableNeedsIsRefusedWhole
     Game->TileIds.push_back(50);
     const int pileBefore = Game->PileCount;
     int events = 0;
-    Game->OnPickTile.Add([&](bool, int, std::int64_t, bool) { ++events; });
-    Game->OnThrowTile.Add([&](int, int, bool) { ++events; });
-    Game->OnTurnStarted.Add([&](int, int) { ++events; });
+    Runtime::Subscriptions scope;
+    scope.Add(Game->OnPickTile, [&](bool, int, std::int64_t, bool) { ++events; });
+    scope.Add(Game->OnThrowTile, [&](int, int, bool) { ++events; });
+    scope.Add(Game->OnTurnStarted, [&](int, int) { ++events; });
     for (const std::string& text : {
              MessageText(MessageId::ThrowTile, R"({"pileCount":47,"nextPos":1,"timer":25})"),
              MessageText(MessageId::ThrowTile, R"({"token":50,"nextPos":1,"timer":25})"),

@@ -10,7 +10,7 @@ namespace {
 TEST_F(LeaderboardCommandsTest, WeeklyListsCarryTheirPicturesAndAnIncompleteOrRefusedReplyChangesNothing)
 {
     int updates = 0;
-    ThisWeek->OnTop100Updated.Add([&] { ++updates; });
+    ThisWeek->OnTop100Updated.AddForEventLifetime([&] { ++updates; });
     Receive(MessageText(MessageId::WeeklyLeaderboard,
                         R"({"until":4102444800000,"leaderboards":{"ARN":[{"uid":5,"rank":1}],)"
                         R"("CHIP":[{"uid":5,"score":40}],"SAFE":[]}})"));

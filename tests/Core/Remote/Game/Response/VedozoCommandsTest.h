@@ -31,29 +31,31 @@ protected:
     {
         Services->Add<IVedozoService>(Vedozo);
         Services->Add<ILoadingController>(Loading);
-        Vedozo->OnUserDataUpdated().Add(
+        Vedozo->OnUserDataUpdated().AddForEventLifetime(
             [this] { Calls.push_back(Format("run {0}", static_cast<int>(Vedozo->VedozoUserStatus()))); });
-        Vedozo->OnLobbyStateChanged().Add([this](bool open) { Calls.push_back(open ? "lobby open" : "lobby closed"); });
-        Vedozo->OnVedozoSummaryChanged().Add([this](bool open, std::int64_t remaining) {
+        Vedozo->OnLobbyStateChanged().AddForEventLifetime(
+            [this](bool open) { Calls.push_back(open ? "lobby open" : "lobby closed"); });
+        Vedozo->OnVedozoSummaryChanged().AddForEventLifetime([this](bool open, std::int64_t remaining) {
             Calls.push_back(Format("summary {0} {1}", open ? "open" : "closed", remaining));
         });
-        Vedozo->OnVedozoStartResponseError().Add([this] { Calls.push_back("start error"); });
-        Vedozo->OnFinalPrizeWaitingForClaim().Add([this] { Calls.push_back("final prize waiting"); });
-        Vedozo->OnUnclaimedRewardsAvailable().Add([this] { Calls.push_back("unclaimed"); });
-        Vedozo->OnMatchMakeStarted().Add([this] { Calls.push_back("match started"); });
-        Vedozo->OnMatchMakeCancelled().Add([this] { Calls.push_back("match cancelled"); });
-        Vedozo->OnMatchMakeTimeout().Add([this] { Calls.push_back("match timed out"); });
-        Vedozo->OnOpponentFound().Add([this](std::int64_t uid, const std::string& name) {
+        Vedozo->OnVedozoStartResponseError().AddForEventLifetime([this] { Calls.push_back("start error"); });
+        Vedozo->OnFinalPrizeWaitingForClaim().AddForEventLifetime([this] { Calls.push_back("final prize waiting"); });
+        Vedozo->OnUnclaimedRewardsAvailable().AddForEventLifetime([this] { Calls.push_back("unclaimed"); });
+        Vedozo->OnMatchMakeStarted().AddForEventLifetime([this] { Calls.push_back("match started"); });
+        Vedozo->OnMatchMakeCancelled().AddForEventLifetime([this] { Calls.push_back("match cancelled"); });
+        Vedozo->OnMatchMakeTimeout().AddForEventLifetime([this] { Calls.push_back("match timed out"); });
+        Vedozo->OnOpponentFound().AddForEventLifetime([this](std::int64_t uid, const std::string& name) {
             Calls.push_back(Format("opponent {0} {1}", uid, name));
         });
-        Vedozo->OnVedozoLobbyLeave().Add([this] { Calls.push_back("leave"); });
-        Vedozo->OnBuyOptionFailed().Add(
+        Vedozo->OnVedozoLobbyLeave().AddForEventLifetime([this] { Calls.push_back("leave"); });
+        Vedozo->OnBuyOptionFailed().AddForEventLifetime(
             [this](const std::string& option) { Calls.push_back("bought failed " + option); });
-        Vedozo->OnBuyOptionSucceed().Add([this](const std::string& option) { Calls.push_back("bought " + option); });
-        Vedozo->OnFeelingLuckySucceed().Add([this](const std::string& option, std::int64_t prize) {
+        Vedozo->OnBuyOptionSucceed().AddForEventLifetime(
+            [this](const std::string& option) { Calls.push_back("bought " + option); });
+        Vedozo->OnFeelingLuckySucceed().AddForEventLifetime([this](const std::string& option, std::int64_t prize) {
             Calls.push_back(Format("lucky {0} {1}", option, prize));
         });
-        Vedozo->OnGameEnd().Add(
+        Vedozo->OnGameEnd().AddForEventLifetime(
             [this](VedozoGameResult::Result result, const std::optional<std::string>&, std::int64_t winner, bool) {
                 Calls.push_back(Format("game end {0} winner={1}", static_cast<int>(result), winner));
             });

@@ -56,7 +56,7 @@ TEST_F(VedozoGameResultTest, AWinCountsEachSeatsGainFromBeforeItsLevelUp)
 TEST_F(VedozoGameResultTest, ATieLeavesTheSeatsAndReportsNoWinner)
 {
     int ends = 0;
-    Game->OnGameEnd.Add([&] { ++ends; });
+    Game->OnGameEnd.AddForEventLifetime([&] { ++ends; });
     Receive(Result(2, 1001));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Game->GetPlayerFromUserId("1001")->TotalExperience, 40);
@@ -67,7 +67,7 @@ TEST_F(VedozoGameResultTest, ATieLeavesTheSeatsAndReportsNoWinner)
 TEST_F(VedozoGameResultTest, AResultWithoutItsRunOrExperienceStillEndsTheGame)
 {
     int ends = 0;
-    Game->OnGameEnd.Add([&] { ++ends; });
+    Game->OnGameEnd.AddForEventLifetime([&] { ++ends; });
     Receive(MessageText(MessageId::VedozoGameResult, R"({"gameResult":0,"winnerUid":-1})"));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Game->GetPlayerFromUserId("1001")->TotalExperience, 40);

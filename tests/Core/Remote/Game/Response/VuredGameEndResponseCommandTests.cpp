@@ -58,7 +58,7 @@ TEST_F(VuredGameEndTest, WithoutAWinnerTheHandEndsWithoutWinnerDataAndARefusalCh
     EXPECT_EQ(User->Chips(), 10'000);
 
     int ended = 0;
-    Game->OnGameEnd.Add([&] { ++ended; });
+    Game->OnGameEnd.AddForEventLifetime([&] { ++ended; });
     Receive(MessageText(MessageId::VuredGameEnd, R"({"tableMultiplier":4})"));
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(Game->LastWinnerData);

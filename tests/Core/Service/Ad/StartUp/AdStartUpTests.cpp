@@ -52,9 +52,10 @@ protected:
                                                           .MediatorSdkKey = "key",
                                                           .ConsentSdkVersion = "2.0",
                                                           .EngineVersion = "2022.3"});
-        service->OnVideoStatusChanged().Add([this](RewardedVideoType place, RewardedVideoResult result) {
-            Statuses.push_back(std::string(EnumName(place)) + " " + std::string(EnumName(result)));
-        });
+        service->OnVideoStatusChanged().AddForEventLifetime(
+            [this](RewardedVideoType place, RewardedVideoResult result) {
+                Statuses.push_back(std::string(EnumName(place)) + " " + std::string(EnumName(result)));
+            });
         service->OnUserAuthenticated("1001", "token 1");
         return service;
     }
@@ -97,7 +98,8 @@ TEST_F(AdStartUpTest, WithTheConsentPlatformOnTheStartEndsWithThePlayersChoiceAn
               R"("cmp_config_id":"cfg","cmp_vendor":"usercentrics","cmp_enable":true,"cmp_reprompt":false}})");
     const auto service = Start();
     std::vector<GdprStatus> offerWall;
-    service->OnTapjoyConsentAvailable().Add([&offerWall](GdprStatus status) { offerWall.push_back(status); });
+    service->OnTapjoyConsentAvailable().AddForEventLifetime(
+        [&offerWall](GdprStatus status) { offerWall.push_back(status); });
     const auto ended = service->StartUpEnded();
     ASSERT_TRUE(RunUntil([&] { return ended.IsCompleted(); }, TimeSpan::FromSeconds(30)));
     Step(3);

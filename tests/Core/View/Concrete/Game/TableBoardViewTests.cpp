@@ -257,7 +257,7 @@ protected:
         Drag(ScreenOf(*nine), ScreenOf(As<StackView>(ThrowStack->GetStackView().Lock())->GetNode().Position()));
         Model->ThrowTile(9, 1, false, 30);
         Settle(10);
-        Turns->OnTurnStarted.Add([this](int seat, int, TimeSpan late) {
+        Turns->OnTurnStarted.AddForEventLifetime([this](int seat, int, TimeSpan late) {
             const auto top = Stack().TileViews().empty() ? nullptr : Stack().TileViews().back().Lock();
             const bool landed =
                 top && top->GetTile()->Id() == Thrown &&
@@ -374,7 +374,7 @@ TEST_F(VuredBoardViewTest, ADiscardedVuredTileLandsAndSendsItsStarToTheMultiplie
     Animations->Initialize({}, {ThrowStack->GetStackView(), {}, {}, {}});
     Model->Multiplier = 1;
     int landed = 0;
-    Stack().OnVuredTileThrown.Add(Spot.get(), [&](const TileViewHandle&, int tile) {
+    Stack().OnVuredTileThrown.AddForEventLifetime(Spot.get(), [&](const TileViewHandle&, int tile) {
         EXPECT_EQ(tile, 2);
         ++landed;
     });
@@ -433,7 +433,7 @@ TEST_F(VuredBoardViewTest, AHandThatEndsWhileAVuredTileFliesToTheStackRaisesNoSt
 {
     Deal(Hand);
     int landed = 0;
-    Stack().OnVuredTileThrown.Add(Spot.get(), [&](const TileViewHandle&, int) { ++landed; });
+    Stack().OnVuredTileThrown.AddForEventLifetime(Spot.get(), [&](const TileViewHandle&, int) { ++landed; });
     const auto view = Pool->GetTileView().Lock();
     view->SetTile(std::make_shared<Tile>(28, Indicator));
     ASSERT_TRUE(view->IsVuredTile());
@@ -488,11 +488,11 @@ TEST_F(VuredBoardViewTest, TheEndPopupSendsAStarFromEachVuredTileOfTheLaidOutHan
     Animations->Initialize(Handle<IPlayerRackView>(RackView()), {ThrowStack->GetStackView(), {}, {}, {}});
     std::vector<TileViewHandle> handed;
     TileViewHandle handedLast;
-    Animations->TilesOfGameEndAction.Add(Spot.get(),
-                                         [&](const std::vector<TileViewHandle>& tiles, const TileViewHandle& last) {
-                                             handed = tiles;
-                                             handedLast = last;
-                                         });
+    Animations->TilesOfGameEndAction.AddForEventLifetime(
+        Spot.get(), [&](const std::vector<TileViewHandle>& tiles, const TileViewHandle& last) {
+            handed = tiles;
+            handedLast = last;
+        });
     // Two threes in the hand and the wild yellow three to finish: three stars, the last counting two.
     Rack->Reset();
     Rack->AddTilesForGameEnd({SetOf({0, 1, 2}), SetOf({13, 14, 15})}, std::make_shared<Tile>(41, Indicator));

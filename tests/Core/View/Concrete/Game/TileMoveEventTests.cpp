@@ -30,7 +30,7 @@ TEST_F(TableBoardViewTest, ATerminatedMoveEndsAtItsTargetAndACancelledOneWhereIt
     view->GetNode().SetSorting(Sorting{SortingLayer::TopUI, 100});
     int completions = 0;
     const auto terminated = New<TileMoveEvent>(view, Vector3{4, 0, 0}, 0.5f, 0.6f, TimeSpan::FromSeconds(0.6), 6);
-    terminated->OnCompleted.Add([&] { ++completions; });
+    terminated->OnCompleted.AddForEventLifetime([&] { ++completions; });
     terminated->Execute();
     Step(3);
     terminated->Terminate();
@@ -42,7 +42,7 @@ TEST_F(TableBoardViewTest, ATerminatedMoveEndsAtItsTargetAndACancelledOneWhereIt
 
     view->GetNode().SetSorting(Sorting{SortingLayer::TopUI, 100});
     const auto cancelled = New<TileMoveEvent>(view, Vector3{-4, 0, 0}, 1, 1, TimeSpan::FromSeconds(0.6), 0);
-    cancelled->OnCompleted.Add([&] { ++completions; });
+    cancelled->OnCompleted.AddForEventLifetime([&] { ++completions; });
     cancelled->Execute();
     Step(3);
     cancelled->Cancel();
@@ -54,7 +54,7 @@ TEST_F(TableBoardViewTest, ATerminatedMoveEndsAtItsTargetAndACancelledOneWhereIt
     EXPECT_EQ(view->CurrentSorting(), (Sorting{SortingLayer::TopUI, 100})) << "a cancelled move keeps the look";
 
     const auto early = New<TileMoveEvent>(view, Vector3{9, 9, 0}, 1, 1, TimeSpan::FromSeconds(0.6), 0);
-    early->OnCompleted.Add([&] { ++completions; });
+    early->OnCompleted.AddForEventLifetime([&] { ++completions; });
     early->Terminate();
     early->Execute();
     EXPECT_EQ(completions, 3) << "a move ended before it ran completes at once";

@@ -11,7 +11,7 @@ TEST_F(InterfaceHelpersTest, TheTopHitLayerCatchesOnePressUntilItIsEnabledAgain)
     auto& collider = layer->Add<BoxCollider2D>(Platform::Vector2{100, 100});
     auto& top = layer->Add<TopHitLayer>(collider);
     int clicks = 0;
-    top.OnClick.Add([&] { ++clicks; });
+    top.OnClick.AddForEventLifetime([&] { ++clicks; });
     World().Pointer().Press({10, 10});
     Step();
     World().Pointer().Release({10, 10});

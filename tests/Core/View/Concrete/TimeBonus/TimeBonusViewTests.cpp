@@ -157,7 +157,7 @@ TEST_F(TimeBonusViewTest, ACoolDownShowsEveryStageClaimedAndItsEndRestartsTheFir
     EXPECT_EQ(Text("chestRemainingTime"), "25:01:01") << "a day left counts as hours, not as nothing";
 
     int claims = 0;
-    _model->OnClaim.Add([&](std::int64_t chips) {
+    _model->OnClaim.AddForEventLifetime([&](std::int64_t chips) {
         ++claims;
         EXPECT_EQ(chips, 0);
     });

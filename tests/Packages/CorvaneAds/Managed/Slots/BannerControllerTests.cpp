@@ -16,8 +16,8 @@ protected:
     {
         auto banner = Runtime::New<BannerController>(
             ParametersFor<BannerAdControllerParameters>("banner_main", AdSlotType::Banner));
-        banner->AdDisplayed.Add([this](BannerAd&, const AdEventArgs&) { ++Displayed; });
-        banner->AdFailedToLoad.Add([this](const AdEventArgs&) { ++FailedToLoad; });
+        banner->AdDisplayed.AddForEventLifetime([this](BannerAd&, const AdEventArgs&) { ++Displayed; });
+        banner->AdFailedToLoad.AddForEventLifetime([this](const AdEventArgs&) { ++FailedToLoad; });
         return banner;
     }
 
@@ -214,7 +214,7 @@ TEST_F(BannerTest, TheCreationLineNamesThePlaceAndTheAnchor)
 {
     std::vector<std::string> lines;
     const auto console =
-        Console::OnMessage().Add([&](const ConsoleMessage& message) { lines.push_back(message.Text); });
+        Console::OnMessage().AddUntilRemoved([&](const ConsoleMessage& message) { lines.push_back(message.Text); });
     auto parameters = ParametersFor<BannerAdControllerParameters>("banner_main", AdSlotType::Banner);
     parameters->AdSize = AdSize{320, 50};
     parameters->X = 12;

@@ -27,13 +27,15 @@ protected:
     {
         auto parameters = ParametersFor<FullscreenAdControllerParameters>(slot, AdSlotType::Interstitial);
         auto controller = Runtime::New<InterstitialController>(std::move(parameters));
-        controller->AdLoaded.Add([this](InterstitialAd&, const AdEventArgs&) { Said.Events.push_back("loaded"); });
-        controller->AdFailedToLoad.Add([this](InterstitialAd&) { Said.Events.push_back("failedToLoad"); });
-        controller->AdDisplayed.Add(
+        controller->AdLoaded.AddForEventLifetime(
+            [this](InterstitialAd&, const AdEventArgs&) { Said.Events.push_back("loaded"); });
+        controller->AdFailedToLoad.AddForEventLifetime(
+            [this](InterstitialAd&) { Said.Events.push_back("failedToLoad"); });
+        controller->AdDisplayed.AddForEventLifetime(
             [this](InterstitialAd&, const AdEventArgs&) { Said.Events.push_back("displayed"); });
-        controller->AdFailedToDisplay.Add(
+        controller->AdFailedToDisplay.AddForEventLifetime(
             [this](InterstitialAd&, const AdEventArgs&) { Said.Events.push_back("failedToDisplay"); });
-        controller->AdDismissed.Add(
+        controller->AdDismissed.AddForEventLifetime(
             [this](InterstitialAd&, const AdEventArgs&) { Said.Events.push_back("dismissed"); });
         return controller;
     }

@@ -15,7 +15,7 @@ TEST_F(FullscreenTest, APrestitialShownOnceBlocksLoadsOfItsSlotForItsInterval)
     };
     const auto first = make();
     int skipped = 0;
-    first->PrestitialAd::AdSkipped.Add([&](PrestitialAd&) { ++skipped; });
+    first->PrestitialAd::AdSkipped.AddForEventLifetime([&](PrestitialAd&) { ++skipped; });
     first->Show();
     EXPECT_EQ(skipped, 1) << "nothing loading or loaded";
     first->Precache();
@@ -27,7 +27,7 @@ TEST_F(FullscreenTest, APrestitialShownOnceBlocksLoadsOfItsSlotForItsInterval)
     PressBack();
 
     const auto second = make();
-    second->PrestitialAd::AdSkipped.Add([&](PrestitialAd&) { ++skipped; });
+    second->PrestitialAd::AdSkipped.AddForEventLifetime([&](PrestitialAd&) { ++skipped; });
     second->Precache();
     EXPECT_EQ(skipped, 2);
     EXPECT_EQ(second->LoadState(), LoadStates::Idle);

@@ -30,7 +30,7 @@ TEST_F(RewardedTest, AWatchedRewardedAdQueuesItsCreditAndSaysSoWhenDismissed)
     parameters->IncentivizedCreditQueue = queue;
     const auto ad = Runtime::New<RewardedController>(std::move(parameters));
     std::vector<bool> dismissedWithCredit;
-    ad->RewardedAd::AdDismissedWithResult.Add(
+    ad->RewardedAd::AdDismissedWithResult.AddForEventLifetime(
         [&](RewardedAd&, const RewardedAdEventArgs& args) { dismissedWithCredit.push_back(args.DidReceiveCredit()); });
 
     ad->Precache();
@@ -61,7 +61,7 @@ TEST_F(RewardedTest, ClosingARewardedAdBeforeItsRewardAsksFirstAndEndsWithoutCre
     const auto ad = Runtime::New<RewardedController>(
         ParametersFor<FullscreenAdControllerParameters>("reward", AdSlotType::Rewarded));
     std::vector<bool> dismissedWithCredit;
-    ad->RewardedAd::AdDismissedWithResult.Add(
+    ad->RewardedAd::AdDismissedWithResult.AddForEventLifetime(
         [&](RewardedAd&, const RewardedAdEventArgs& args) { dismissedWithCredit.push_back(args.DidReceiveCredit()); });
     ad->Precache();
     Step(5);

@@ -446,7 +446,7 @@ TEST_F(TablePopupsTest, ALevelUpCollectedLowersTheChipsCompletesTheTaskAndPlaysT
     EXPECT_EQ(view->Shown, "Deniz 0->10 5000");
     EXPECT_EQ(view->Grade, VipGradeType::Gold);
     int chipEvents = 0;
-    User->OnChipsUpdated.Add([&] { ++chipEvents; });
+    User->OnChipsUpdated.AddForEventLifetime([&] { ++chipEvents; });
 
     view->Listener->OnClaim();
     Settle();
@@ -511,7 +511,8 @@ TEST_F(TablePopupsTest, AChipFlyInStartsWithItsDataReportsProgressAndEndsWhenIts
     const Task<CurrencyAnimationData> started = flyIn->AnimationStartedTask();
     const Task<CurrencyAnimationData> ended = flyIn->AnimationEndedTask();
     std::vector<float> progress;
-    flyIn->OnCurrencyAnimationProgress().Add([&](CurrencyAnimationData, float value) { progress.push_back(value); });
+    flyIn->OnCurrencyAnimationProgress().AddForEventLifetime(
+        [&](CurrencyAnimationData, float value) { progress.push_back(value); });
     ASSERT_TRUE(Context->Open<IChipsCurrencyAnimationController>(CurrencyAnimationData{Currency::Chip, 750}));
     Settle();
     const auto view = Views->Last<FakeFlyInView>(ViewName::ChipsAnim);
