@@ -28,6 +28,8 @@ Item {
     property Item expBoostRemainingTimeText: boostTime
     property Item storeButton: store
     property Item shopRibbonText: ribbonLabel
+    property Item shopRibbonPromoText: promoRibbonLabel
+    property Item linkEmailStatusImage: emailStatus
     property Item chipsPlusButton: chipsPlus
     property Item ticketsPlusButton: ticketsPlus
     property Item vipButton: vipPress
@@ -102,7 +104,8 @@ Item {
             anchors.left: avatarFrame.right
             anchors.leftMargin: Theme.spacing
             anchors.right: parent.right
-            anchors.rightMargin: boostTab.visible ? boostTab.width + Theme.spacing : 0
+            anchors.rightMargin: (boostTab.visible ? boostTab.width + Theme.spacing : 0)
+                                 + (emailStatus.visible ? emailStatus.width + Theme.spacing : 0)
             y: 2
             height: 36
             horizontalAlignment: Text.AlignLeft
@@ -181,7 +184,8 @@ Item {
         Rectangle {
             id: boostTab
             visible: boostTime.visible
-            anchors.right: parent.right
+            anchors.right: emailStatus.visible ? emailStatus.left : parent.right
+            anchors.rightMargin: emailStatus.visible ? Theme.spacing : 0
             anchors.verticalCenter: nameLabel.verticalCenter
             width: boostTime.implicitWidth + Theme.spacing * 2
             height: 28
@@ -189,6 +193,46 @@ Item {
             color: "#cc3a2410"
             border.color: "#ffc766"
             border.width: 2
+        }
+        // Whether an e-mail address is linked to the account, at the end of the name's row; a press offers the
+        // linking. Shown only where the player may link one.
+        UiButton {
+            id: emailStatus
+            property bool linked: false
+            anchors.right: parent.right
+            anchors.verticalCenter: nameLabel.verticalCenter
+            width: 44; height: 36
+            sprite: ""
+            pressedSprite: ""
+            Image {
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: -4
+                source: Qt.resolvedUrl("../../Art/Icons/Envelope.svg")
+                sourceSize.height: 26
+            }
+            Rectangle {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                width: 20; height: 20
+                radius: 10
+                color: emailStatus.linked ? "#3e9b4a" : Theme.badge
+                border.color: Theme.ivory
+                border.width: 2
+                Image {
+                    visible: emailStatus.linked
+                    anchors.centerIn: parent
+                    source: Qt.resolvedUrl("../../Art/Icons/Check.svg")
+                    sourceSize.height: 12
+                }
+                Label {
+                    visible: !emailStatus.linked
+                    anchors.centerIn: parent
+                    wrapMode: Text.NoWrap
+                    font.pixelSize: 15
+                    style: Text.Normal
+                    text: "!"
+                }
+            }
         }
         Label {
             id: boostTime
@@ -239,17 +283,22 @@ Item {
         y: 12
         spacing: Theme.spacing
 
-        // The store, with a ribbon that names what it offers now.
+        // The store, with a ribbon that names what it offers now. From time to time the button bounces; while the
+        // offer wall multiplies its rewards the ribbon takes its promotion form, green and glowing.
         Item {
             width: 124; height: 80
             UiButton {
                 id: store
+                property bool promoEnabled: false
+                property bool bouncing: false
                 anchors.fill: parent
                 textSize: Theme.captionSize
                 sprite: "Art/Buttons/Red.svg"
                 pressedSprite: "Art/Buttons/RedPressed.svg"
             }
             Rectangle {
+                id: ribbon
+                visible: !store.promoEnabled
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: parent.height - 10
                 width: Math.max(parent.width - 8, ribbonLabel.implicitWidth + Theme.spacing)
@@ -269,6 +318,44 @@ Item {
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 12
                     font.pixelSize: Theme.captionSize - 8
+                    text: ""
+                }
+            }
+            Rectangle {
+                id: promoRibbon
+                visible: store.promoEnabled
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height - 12
+                width: Math.max(parent.width, promoRibbonLabel.implicitWidth + Theme.spacing)
+                height: 30
+                radius: 9
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#8ff07a" }
+                    GradientStop { position: 1.0; color: "#2f9a3c" }
+                }
+                border.color: Theme.ivory
+                border.width: 2
+                // The glow brightens with each bounce of the button.
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    z: -1
+                    radius: parent.radius + 4
+                    color: "transparent"
+                    border.color: "#ffe98a"
+                    border.width: 3
+                    opacity: store.bouncing ? 0.95 : 0.45
+                }
+                Label {
+                    id: promoRibbonLabel
+                    anchors.fill: parent
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
+                    style: Text.Outline; styleColor: "#aa1d5a24"
+                    wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
+                    font.pixelSize: Theme.captionSize - 6
                     text: ""
                 }
             }

@@ -87,6 +87,7 @@ Task<> MenuFrame::Show()
                    .Chips = 1'250'000,
                    .Tickets = 40,
                    .Exp = 64,
+                   .ShowEmailLinkSection = true,
                    .ExpBoost = ExpBoostModel(true, now, now + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(42), 2)});
     hud->SetUserVipData(VipProgress{320, 500});
     hud->SetVedozoLobbyState(parts.Options.RaceLobby);

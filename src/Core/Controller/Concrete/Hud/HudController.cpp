@@ -10,6 +10,7 @@
 #include "Core/Model/Store/ProductsData.h"
 #include "Core/Model/Store/StoreData.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimationService.h"
 #include "Core/Service/CurrencyAnimation/ICurrencyAnimatorHost.h"
 #include "Core/Service/Facebook/IFacebookService.h"
@@ -51,7 +52,8 @@ HudController::HudController(const std::shared_ptr<ServiceLocator>& serviceLocat
     _rewardCenter(serviceLocator->Get<IRewardCenterService>()), _vedozo(serviceLocator->Get<IVedozoService>()),
     _experiments(serviceLocator->Get<OptimizationServiceBase>()), _offerWall(serviceLocator->Get<ITapJoyService>()),
     _products(serviceLocator->Get<ProductsData>()), _storeData(serviceLocator->Get<StoreData>()),
-    _loading(serviceLocator->Get<ILoadingController>()), _localTracking(serviceLocator->Get<ILocalTrackingService>())
+    _loading(serviceLocator->Get<ILoadingController>()), _localTracking(serviceLocator->Get<ILocalTrackingService>()),
+    _campaigns(serviceLocator->Get<ICampaignService>())
 {
     ViewName = Core::ViewName::HudView;
 }
@@ -99,6 +101,15 @@ void HudController::OnViewLoaded()
         WhileLoaded.Add(_vedozo->OnLobbyStateChanged(), this, [this](bool) { OnVedozoLobbyStateChanged(); });
         view->SetVedozoLobbyState(_vedozo->IsVedozoLobbyActive());
     }
+    MainLoop::Unschedule(_shopButtonTimer);
+    _shopButtonTimer = MainLoop::Schedule(ShopButtonFirstDelay, Weak(this, [this] { AnimateShopButton(); }));
+}
+
+void HudController::AnimateShopButton()
+{
+    _shopButtonTimer = MainLoop::Schedule(ShopButtonPeriod, Weak(this, [this] { AnimateShopButton(); }));
+    if (const auto view = ViewAs<IHudView>())
+        view->AnimateShopButton(_offerWall && _offerWall->Multiplier() > 1);
 }
 
 HudMainLogoType HudController::MainLogo() const
@@ -145,6 +156,17 @@ void HudController::OnVipButtonPressed()
     OpenVipCenter(*context, _loading);
 }
 
+void HudController::OnProfileLinkingEmailButtonPressed()
+{
+    if (_loading && !_loading->IsActive())
+        _loading->Show();
+    if (_linkingEmailService)
+        _linkingEmailService->SetShowPopupRequestedByUser();
+    // The campaign of this place is the linking offer, which takes the overlay down as it opens.
+    if (_campaigns)
+        _campaigns->EnterLocation(CampaignShowLocation::LinkingEmail);
+}
+
 void HudController::DrawExpBoost()
 {
     const auto view = ViewAs<IHudView>();
@@ -170,6 +192,7 @@ void HudController::OnViewUnloadStarted()
     if (_animatorHost)
         _animatorHost->RemoveAnimator(*this);
     MainLoop::Unschedule(std::exchange(_vedozoLayoutTimer, TimerId::None));
+    MainLoop::Unschedule(std::exchange(_shopButtonTimer, TimerId::None));
 }
 
 void HudController::RefreshStats()
@@ -186,8 +209,8 @@ void HudController::RefreshStats()
         .Exp = _userModel->Percentage,
         .AvatarUrl = _facebookService ? _facebookService->GetProfilePictureUrl(userId, PictureSize, PictureSize) : "",
         .HasUserReachedLastLevel = _userModel->HasUserReachedMaxLevel(),
-        // The e-mail linking offer is not part of the game yet, so its layout of the name stays hidden.
-        .ShowEmailLinkSection = false,
+        .ShowEmailLinkSection =
+            _linkingEmailService && !_linkingEmailService->IsDisabled() && _userModel->IsFacebookUser(),
         .IsEmailLinked = _linkingEmailService && _linkingEmailService->IsEmailLinked(),
         .ExpBoost = _userFeatures ? _userFeatures->GetExpBoostModel() : std::nullopt,
     };

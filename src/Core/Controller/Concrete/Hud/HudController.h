@@ -8,6 +8,7 @@
 
 namespace Quadrel::Core {
 
+class ICampaignService;
 class ICurrencyAnimatorHost;
 class IFacebookService;
 class ILevelService;
@@ -41,6 +42,9 @@ class HudController final : public BaseController<>,
 public:
     /// How long the bar waits after the tournament lobby opened or closed before it changes its layout.
     static constexpr TimeSpan VedozoLayoutDelay = TimeSpan::FromSeconds(0.5);
+    /// The store button bounces first this long after the bar has loaded, then once every `ShopButtonPeriod`.
+    static constexpr TimeSpan ShopButtonFirstDelay = TimeSpan::FromSeconds(1.5);
+    static constexpr TimeSpan ShopButtonPeriod = TimeSpan::FromSeconds(13.5);
 
     HudController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);
 
@@ -55,6 +59,7 @@ public:
 
     void OnStoreButtonPressed(EStoreSection section, HudStoreButtonType buttonType) override;
     void OnVipButtonPressed() override;
+    void OnProfileLinkingEmailButtonPressed() override;
 
     Task<> PlayCurrencyAnimation(Currency currency, std::int64_t amount) override;
     Task<bool> PlayVipAnimation(std::optional<VipProgress> currentProgress, std::optional<VipProgress> prevProgress,
@@ -78,6 +83,8 @@ private:
     /// The store button's ribbon, from the offer wall's promotion and the chip packages' campaigns.
     void SetShopRibbon();
     void OnVedozoLobbyStateChanged();
+    /// Bounces the store button, in the promotion form while the offer wall multiplies, and plans the next bounce.
+    void AnimateShopButton();
     HudMainLogoType MainLogo() const;
 
     std::shared_ptr<UserModel> _userModel;
@@ -95,8 +102,11 @@ private:
     std::shared_ptr<StoreData> _storeData;
     std::shared_ptr<ILoadingController> _loading;
     std::shared_ptr<ILocalTrackingService> _localTracking;
+    std::shared_ptr<ICampaignService> _campaigns;
     /// The delayed layout change after the tournament lobby's state changed.
     TimerId _vedozoLayoutTimer = TimerId::None;
+    /// The store button's next bounce.
+    TimerId _shopButtonTimer = TimerId::None;
     /// The VIP fly-in's bar, from and to; forgotten once the bar has moved.
     std::optional<VipProgress> _currentProgress, _prevProgress;
     UserVipInfo _userVipInfo;

@@ -15,6 +15,7 @@
 #include <QQmlListReference>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace Quadrel::Core {
@@ -28,6 +29,9 @@ constexpr TimeSpan GainedExpFade = TimeSpan::FromSeconds(0.6);
 constexpr TimeSpan CountPause = TimeSpan::FromSeconds(1.0);
 constexpr TimeSpan LevelBarDelay = TimeSpan::FromSeconds(0.5);
 constexpr TimeSpan LevelBarFill = TimeSpan::FromSeconds(1.0);
+constexpr TimeSpan ShopBounce = TimeSpan::FromSeconds(0.5);
+/// How far the store button grows at its first swing.
+constexpr double ShopBounceSwing = 0.12;
 
 void SetText(QQuickItem* label, std::string_view text)
 {
@@ -100,6 +104,13 @@ void HudView::Awake()
             if (const auto listener = _listener.Lock())
                 listener->OnVipButtonPressed();
         }));
+    QQuickItem& link = Field("linkEmailStatusImage");
+    Engine::UiButton::Attach(GetNode(), link).AddOnClickListener(Weak(this, [this] {
+        if (const auto listener = _listener.Lock())
+            listener->OnProfileLinkingEmailButtonPressed();
+    }));
+    // The status stays hidden until the stats say whether the player may link an address.
+    link.setVisible(false);
     WriteStoreButtonText();
 }
 
@@ -160,10 +171,9 @@ void HudView::SetStats(const HudStats& stats)
     // An empty address puts the default picture back.
     if (const auto picture = _picture.Lock())
         picture->SetImageUrl(stats.AvatarUrl);
-    if (QQuickItem* link = OptionalField("linkEmailStatusImage")) {
-        link->setVisible(stats.ShowEmailLinkSection);
-        link->setProperty("linked", stats.IsEmailLinked);
-    }
+    QQuickItem& link = Field("linkEmailStatusImage");
+    link.setVisible(stats.ShowEmailLinkSection);
+    link.setProperty("linked", stats.IsEmailLinked);
     SetExpBoost(stats.ExpBoost.value_or(ExpBoostModel::Inactive(DateTime::Now())));
     SetUserChips(stats.Chips);
     SetUserTickets(stats.Tickets);
@@ -195,6 +205,29 @@ void HudView::SetShopRibbonText(const std::string& text)
 {
     for (const char* field : {"shopRibbonText", "shopRibbonPromoText"})
         SetText(OptionalField(field), text);
+}
+
+void HudView::AnimateShopButton(bool tapjoyPromoMultiplierEnabled)
+{
+    // The ribbon keeps the form of the last bounce until the next one.
+    QQuickItem& store = Field("storeButton");
+    store.setProperty("promoEnabled", tapjoyPromoMultiplierEnabled);
+    store.setProperty("bouncing", true);
+    if (_shopBounce)
+        _shopBounce->Kill();
+    QPointer<QQuickItem> button = &store;
+    // Three swings, each smaller than the one before, and back to rest.
+    _shopBounce = Platform::Tweens::Value(this, 0, 1, ShopBounce.TotalSeconds(), [button](float t) {
+        if (button)
+            button->setScale(1 + ShopBounceSwing * std::sin(t * 3 * std::numbers::pi) * (1 - t));
+    });
+    _shopBounce->SetEase(Platform::Ease::Linear);
+    _shopBounce->OnKill([button] {
+        if (button) {
+            button->setScale(1);
+            button->setProperty("bouncing", false);
+        }
+    });
 }
 
 void HudView::SetExpBoostData(const ExpBoostModel& model)

@@ -44,6 +44,7 @@ public:
     void SetStats(const HudStats& stats) override;
     void SetMainLogo(HudMainLogoType logoType) override;
     void SetShopRibbonText(const std::string& text) override;
+    void AnimateShopButton(bool tapjoyPromoMultiplierEnabled) override;
     void SetExpBoostData(const ExpBoostModel& model) override;
     void SetVedozoLobbyState(bool isActive) override;
     void AnimateLevelProgressBar(const LevelProgressAnimation& animation) override;
@@ -105,6 +106,7 @@ private:
     Platform::TweenHandle _countSequence;
     Platform::TweenHandle _levelBarTween;
     Platform::TweenHandle _vipSequence;
+    Platform::TweenHandle _shopBounce;
 };
 
 } // namespace Quadrel::Core

@@ -18,6 +18,8 @@ public:
     virtual void OnStoreButtonPressed(EStoreSection section, HudStoreButtonType buttonType) = 0;
     /// The VIP badge and its bar.
     virtual void OnVipButtonPressed() = 0;
+    /// The e-mail linking status beside the player's name.
+    virtual void OnProfileLinkingEmailButtonPressed() = 0;
 };
 
 } // namespace Quadrel::Core

@@ -63,6 +63,8 @@ public:
     virtual void SetMainLogo(HudMainLogoType logoType) = 0;
     /// The same text on both ribbon texts of the store button.
     virtual void SetShopRibbonText(const std::string& text) = 0;
+    /// Plays the store button's animation once, in its promotion form while the offer wall multiplies its rewards.
+    virtual void AnimateShopButton(bool tapjoyPromoMultiplierEnabled) = 0;
     /// Styles the level button for an active experience booster and counts its time down, or takes the styling off.
     virtual void SetExpBoostData(const ExpBoostModel& model) = 0;
     /// The tournament lobby's layout of the bar: some parts hide and the balances slide into their place.

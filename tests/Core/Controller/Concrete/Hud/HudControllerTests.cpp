@@ -3,12 +3,16 @@
 #include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Core/Controller/Concrete/Hud/ShopRibbon.h"
 #include "Core/Controller/Concrete/Vip/IVipLevelUpController.h"
+#include "Core/Fakes/RecordedArrivals.h"
 #include "Core/Fakes/RecordedVip.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/Store/StoreResponses.h"
 #include "Core/Service/Level/ILevelService.h"
+#include "Core/Service/LinkingEmail/ILinkingEmailService.h"
+#include "Core/Service/Loading/LoadingController.h"
 #include "Core/Service/RewardCenter/IRewardCenterService.h"
+#include "Core/Service/TapJoy/DummyTapJoyService.h"
 #include "Core/Service/UserFeatures/IUserFeatureService.h"
 #include "Core/Service/Vedozo/VedozoService.h"
 #include "Core/Service/Vip/IVipService.h"
@@ -36,6 +40,7 @@ public:
     void SetMainLogo(HudMainLogoType logoType) override { Logo = logoType; }
     void SetExpBoostData(const ExpBoostModel& model) override { Boosts.push_back(model.IsActive()); }
     void SetShopRibbonText(const std::string& text) override { Ribbon = text; }
+    void AnimateShopButton(bool promotion) override { ShopBounces.push_back(promotion); }
     void SetVedozoLobbyState(bool isActive) override { Arena.push_back(isActive); }
     std::shared_ptr<IVip3dObject> GetVip3dObject() override { return Badge; }
     void AnimateLevelProgressBar(const LevelProgressAnimation& animation) override { Animations.push_back(animation); }
@@ -66,7 +71,7 @@ public:
     std::vector<std::string> Canvas;
     std::vector<std::pair<VipProgress, VipProgress>> Moves;
     TaskCompletionSource<bool> BarMoved;
-    std::vector<bool> Boosts, Arena;
+    std::vector<bool> Boosts, Arena, ShopBounces;
     std::string Ribbon;
     std::shared_ptr<IVip3dObject> Badge;
     Handle<IHudListener> Listener;
@@ -168,6 +173,54 @@ public:
 
 private:
     Event<> _other;
+};
+
+/// The e-mail linking as the bar reads it: whether it is on, whether an address is linked, and the player's request.
+class FakeLinking final : public ILinkingEmailService
+{
+public:
+    LinkingEmailState CurrentState() const override { return State; }
+    LinkingEmailStartFlow StartFlow() const override { return LinkingEmailStartFlow::DoNotOpen; }
+    bool IsDisabled() const override { return Disabled; }
+    bool HasRewardGiven() const override { return false; }
+    bool IsPopupManuallyTriggered() const override { return Requested; }
+    std::int64_t GetChipReward() const override { return 0; }
+    const std::string& GetEnteredEmail() const override { return _none; }
+    Task<bool> IsEmailValid(std::string) override { return Task<bool>::FromResult(false); }
+    Task<bool> InitiateEmail(std::string) override { return Task<bool>::FromResult(false); }
+    Task<std::pair<bool, std::int32_t>> ValidateEmailCode(std::string, std::string) override
+    {
+        return Task<std::pair<bool, std::int32_t>>::FromResult({false, 0});
+    }
+    Task<bool> SaveConsentValue(bool) override { return Task<bool>::FromResult(false); }
+    Task<ShowConsentStatus> GetConsentStatusForEmail(std::string) override
+    {
+        return Task<ShowConsentStatus>::FromResult(ShowConsentStatus::DoNotShow);
+    }
+    Task<std::pair<bool, std::int32_t>> RequestCodeToEmail(std::string) override
+    {
+        return Task<std::pair<bool, std::int32_t>>::FromResult({false, 0});
+    }
+    void SetShowPopupRequestedByUser() override { Requested = true; }
+    void SetPopupShown() override {}
+    void CancelLinkingEmailProcess() override {}
+    void OnFlowComplete(bool, bool) override {}
+    void SetLoginData(const ExtendedLoginData&) override {}
+
+    LinkingEmailState State = LinkingEmailState::None;
+    bool Disabled = false;
+    bool Requested = false;
+
+private:
+    std::string _none;
+};
+
+/// An offer wall whose rewards are multiplied by `Factor`.
+class MultiplyingWall final : public DummyTapJoyService
+{
+public:
+    std::int32_t Multiplier() const override { return Factor; }
+    std::int32_t Factor = 0;
 };
 
 /// The VIP level-up popup, which keeps the badge the bar hands it.
@@ -423,6 +476,63 @@ TEST_F(HudControllerTest, TheExperienceBoosterIsDrawnWithTheStatsAndAgainWhenThe
     Features->Boost.reset();
     RewardCenter->BoostUpdated.Raise();
     EXPECT_EQ(View()->Boosts, std::vector<bool>{false}) << "no booster known: drawn as none";
+}
+
+TEST_F(HudControllerTest, TheEmailStatusShowsWhereASocialPlayerMayLinkFollowsTheLinkAndItsPressOffersTheLinking)
+{
+    const auto linking = New<FakeLinking>();
+    const auto campaigns = New<RecordedArrivals>();
+    MasterBound->Add<ILinkingEmailService>(linking);
+    MasterBound->Add<ICampaignService>(campaigns);
+    Context->Dispose();
+    Context = New<HudContext>(BoundTo(ContextInitializerType::Menu));
+
+    struct Case
+    {
+        const char* UserId;
+        bool Disabled;
+        bool Shown;
+    };
+    for (const Case& c : {Case{"-12", false, false}, Case{"4711", true, false}, Case{"4711", false, true}}) {
+        SCOPED_TRACE(std::string(c.UserId) + (c.Disabled ? " disabled" : ""));
+        User->UserId = c.UserId;
+        linking->Disabled = c.Disabled;
+        linking->OnUserProfileLinkStatusChanged.Raise(LinkingEmailState::None);
+        Open();
+        EXPECT_EQ(View()->Stats.ShowEmailLinkSection, c.Shown);
+    }
+    EXPECT_FALSE(View()->Stats.IsEmailLinked);
+    linking->State = LinkingEmailState::Verified;
+    linking->OnUserProfileLinkStatusChanged.Raise(LinkingEmailState::Verified);
+    EXPECT_TRUE(View()->Stats.IsEmailLinked) << "the bar follows the link as it changes";
+
+    View()->Listener.Lock()->OnProfileLinkingEmailButtonPressed();
+    EXPECT_TRUE(Loading->IsActive());
+    EXPECT_TRUE(linking->Requested);
+    EXPECT_EQ(campaigns->Entered, std::vector<CampaignShowLocation>{CampaignShowLocation::LinkingEmail});
+}
+
+TEST_F(HudControllerTest, TheStoreButtonBouncesEveryThirteenAndAHalfSecondsInThePromotionFormWhileTheWallMultiplies)
+{
+    const auto wall = New<MultiplyingWall>();
+    MasterBound->Add<ITapJoyService>(wall);
+    Context->Dispose();
+    Context = New<HudContext>(BoundTo(ContextInitializerType::Menu));
+    Open();
+    AdvanceSeconds(1.4);
+    EXPECT_TRUE(View()->ShopBounces.empty());
+    AdvanceSeconds(0.2);
+    EXPECT_EQ(View()->ShopBounces, std::vector<bool>{false}) << "no multiplier: the plain form";
+    wall->Factor = 2;
+    AdvanceSeconds(13.3);
+    EXPECT_EQ(View()->ShopBounces.size(), 1u);
+    AdvanceSeconds(0.3);
+    EXPECT_EQ(View()->ShopBounces, (std::vector<bool>{false, true})) << "a doubling wall: the promotion form";
+
+    const auto view = View();
+    Context->Find(typeid(IHudController))->Dispose();
+    AdvanceSeconds(30);
+    EXPECT_EQ(view->ShopBounces.size(), 2u) << "an unloaded bar bounces no more";
 }
 
 TEST_F(HudControllerTest, TheTournamentLobbysLayoutFollowsItsStateHalfASecondLater)

@@ -148,6 +148,7 @@ public:
         Heard.push_back(EnumName(section) + " " + EnumName(type));
     }
     void OnVipButtonPressed() override { Heard.push_back("vip"); }
+    void OnProfileLinkingEmailButtonPressed() override { Heard.push_back("email"); }
     std::vector<std::string> Heard;
 };
 
@@ -165,6 +166,62 @@ TEST_F(HudViewTest, TheStoreButtonThePlusesAndTheVipGradeReportTheirPress)
     EXPECT_EQ(listener->Heard, (std::vector<std::string>{"Chips StoreButton", "Chips ChipsPlusButton",
                                                          "Tickets TicketsPlusButton", "vip"}));
     EXPECT_EQ(Text("storeButton").toStdString(), Util::Localized("hud_store_button"));
+}
+
+TEST_F(HudViewTest, TheEmailStatusShowsOnlyWithTheLinkingSectionMarksTheLinkAndReportsItsPress)
+{
+    const auto listener = New<StoreButtonListener>();
+    _view->SetListener(listener);
+    Await(_view->Show());
+    Step();
+    QQuickItem* status = Part("linkEmailStatusImage");
+    ASSERT_NE(status, nullptr);
+    EXPECT_FALSE(status->isVisible()) << "hidden until the stats say the player may link";
+    const QRectF name = Part("playerName")->mapRectToScene(QRectF(0, 0, Part("playerName")->width(), 1));
+
+    _view->SetStats({.DisplayName = "Ayşe Kaya", .ShowEmailLinkSection = true, .IsEmailLinked = false});
+    Step();
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_FALSE(status->property("linked").toBool());
+    const QRectF shortened = Part("playerName")->mapRectToScene(QRectF(0, 0, Part("playerName")->width(), 1));
+    EXPECT_LE(shortened.right(), status->mapToScene(QPointF(0, 0)).x()) << "the name leaves the status its room";
+    EXPECT_LT(shortened.width(), name.width());
+    Save("hud-email-unlinked");
+    Click(*status);
+    EXPECT_EQ(listener->Heard, std::vector<std::string>{"email"});
+
+    _view->SetStats({.DisplayName = "Ayşe Kaya", .ShowEmailLinkSection = true, .IsEmailLinked = true});
+    EXPECT_TRUE(status->property("linked").toBool());
+    _view->SetStats({.DisplayName = "Ayşe Kaya", .ShowEmailLinkSection = false, .IsEmailLinked = true});
+    EXPECT_FALSE(status->isVisible());
+}
+
+TEST_F(HudViewTest, TheStoreRibbonTakesItsPromotionFormWhileTheButtonIsAnimatedWithTheOfferWallsMultiplier)
+{
+    Await(_view->Show());
+    _view->SetShopRibbonText("x3 free chips");
+    Step();
+    QQuickItem* plain = Part("shopRibbonText");
+    QQuickItem* promo = Part("shopRibbonPromoText");
+    ASSERT_NE(promo, nullptr);
+    EXPECT_EQ(Text("shopRibbonPromoText"), "x3 free chips") << "both forms carry the same text";
+    EXPECT_TRUE(plain->isVisible());
+    EXPECT_FALSE(promo->isVisible());
+
+    _view->AnimateShopButton(true);
+    AdvanceSeconds(0.2);
+    EXPECT_NE(Part("storeButton")->scale(), 1.0) << "the button bounces";
+    EXPECT_TRUE(promo->isVisible());
+    EXPECT_FALSE(plain->isVisible());
+    AdvanceSeconds(1);
+    Save("hud-store-promotion");
+    EXPECT_TRUE(promo->isVisible()) << "the form lasts until the next bounce";
+    EXPECT_EQ(Part("storeButton")->scale(), 1.0);
+
+    _view->AnimateShopButton(false);
+    Step();
+    EXPECT_TRUE(plain->isVisible());
+    EXPECT_FALSE(promo->isVisible());
 }
 
 TEST_F(HudViewTest, LiftsOnlyTheCounterOfTheAnimatingCurrency)
