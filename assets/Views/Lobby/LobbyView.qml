@@ -23,6 +23,7 @@ Item {
     property Item friendsBadge: friendsCount
     property Item friendsBadgeLabel: friendsCount.label
     property Item feedbackButton: feedback
+    property Item storeButton: store
     property Item legalBadge: legal
     property Item previousButton: previous
     property Item nextButton: next
@@ -95,6 +96,17 @@ Item {
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
             icon: "Art/Icons/Feedback.svg"
+        }
+
+        UiButton {
+            id: store
+            anchors.right: feedback.left
+            anchors.rightMargin: Theme.spacing
+            anchors.top: feedback.top
+            width: 84; height: 84
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Icons/Store.svg"
         }
 
         // The cards stand on a circle seen edge-on: the screen places them as the carousel turns, the front one

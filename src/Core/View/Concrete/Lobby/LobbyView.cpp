@@ -38,8 +38,7 @@ void LobbyView::Awake()
     _playNow = attach("playNowButton", &ILobbyListener::OnPlayNowButtonPressed);
     _create = attach("createTableButton", &ILobbyListener::OnCreateTableButtonPressed);
     _filter = attach("filterButton", &ILobbyListener::OnFilterTableButtonPressed);
-    if (OptionalField("storeButton"))
-        attach("storeButton", &ILobbyListener::OnStoreButtonPressed);
+    _store = attach("storeButton", &ILobbyListener::OnStoreButtonPressed);
     AttachLobbyButtons(GetNode(), *this, [this](const char* field) { return OptionalField(field); }, _listener);
     _previous = &Engine::UiButton::Attach(GetNode(), Field("previousButton"));
     _previous->AddOnClickListener(Weak(this, [this] { _carousel->TurnBy(-1); }));

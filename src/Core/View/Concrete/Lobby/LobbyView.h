@@ -48,6 +48,7 @@ public:
     Engine::UiButton* PlayNowButton() const { return _playNow.Get(); }
     Engine::UiButton* CreateTableButton() const { return _create.Get(); }
     Engine::UiButton* FilterButton() const { return _filter.Get(); }
+    Engine::UiButton* StoreButton() const { return _store.Get(); }
     Engine::UiButton* PreviousButton() const { return _previous.Get(); }
     Engine::UiButton* NextButton() const { return _next.Get(); }
     RadialCarousel* Carousel() const { return _carousel.Get(); }
@@ -66,7 +67,7 @@ private:
     void OnCarouselIndexChanged(int index);
 
     Handle<ILobbyListener> _listener;
-    Handle<Engine::UiButton> _back, _playNow, _create, _filter, _previous, _next;
+    Handle<Engine::UiButton> _back, _playNow, _create, _filter, _store, _previous, _next;
     Handle<RadialCarousel> _carousel;
     int _lastScrollIndex = 0;
     std::vector<std::shared_ptr<LobbyTableCard>> _cards;

@@ -34,7 +34,7 @@ public:
     void OnBackButtonPressed() override { Heard.push_back("back"); }
     void OnSettingsButtonPressed() override {}
     void OnLeaderboardButtonPressed() override {}
-    void OnStoreButtonPressed() override {}
+    void OnStoreButtonPressed() override { Heard.push_back("store"); }
     void OnScrollIndexChanged(int previous, int index, const TableCards&, const TableList&) override
     {
         Heard.push_back("scroll " + std::to_string(previous) + " to " + std::to_string(index));
@@ -114,8 +114,10 @@ TEST_F(LobbyViewTest, SeatsReportASitOrAProfileWithTheirIndexAndTheButtonsReport
     Click(cards[2]->SitButton(2));
     Click(_view->PlayNowButton());
     Click(_view->BackButton());
-    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"profile u1", "sit 1 at first", "sit 0 at second",
-                                                          "profile u9", "sit 2 at third", "play now", "back"}));
+    Click(_view->StoreButton());
+    EXPECT_EQ(_listener->Heard,
+              (std::vector<std::string>{"profile u1", "sit 1 at first", "sit 0 at second", "profile u9",
+                                        "sit 2 at third", "play now", "back", "store"}));
 
     QQuickItem* second = cards[1]->Item();
     EXPECT_FALSE(qvariant_cast<QQuickItem*>(second->property("safeInfo"))->isVisible()) << "negative safe hidden";
