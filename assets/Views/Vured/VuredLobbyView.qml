@@ -1,5 +1,6 @@
 import QtQuick
 import Widgets
+import "../Lobby"
 
 // The Vured lobby: the mode's emblem and the window's countdown over up to three table cards, the rules and the
 // tutorial at the side, and a veil while the server looks for a table.
@@ -24,6 +25,7 @@ Item {
     property Item settingsButton: settings
     property Item leaderboardButton: leaderboard
     property Item feedbackButton: feedback
+    property Item friendsButton: friendsButton
     property Item previousButton: previous
     property Item nextButton: next
     width: 1334
@@ -44,20 +46,18 @@ Item {
         opacity: 0.08
     }
 
-    // The reference layout, shrunk to fit a screen shorter or narrower than 16:9.
-    Item {
+    // The reference layout below the top bar, shrunk to fit a screen shorter than 16:9.
+    FittedStage {
         id: stage
-        width: 1334
-        height: 750
-        anchors.centerIn: parent
-        scale: Math.min(1, parent.width / width, parent.height / height)
+        topInset: 104
+        height: 646
 
         UiButton {
             id: back
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacing * 2
             anchors.top: parent.top
-            anchors.topMargin: 116
+            anchors.topMargin: 12
             width: 84; height: 84
             sprite: "Art/Lobby/RoundGold.svg"
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
@@ -88,7 +88,7 @@ Item {
             id: timeHolder
             anchors.horizontalCenter: parent.horizontalCenter
             // The screen puts it over the cards' timer place.
-            y: 206
+            y: 102
             width: Math.max(360, time.implicitWidth + 110)
             height: 60
             radius: 30
@@ -119,7 +119,7 @@ Item {
         Item {
             id: cards
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 290
+            y: 186
             width: parent.width / scale
             height: c0.height
             scale: 0.96
@@ -154,7 +154,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: Theme.spacing * 2
             anchors.top: parent.top
-            anchors.topMargin: 116
+            anchors.topMargin: 12
             spacing: Theme.spacing
             UiButton {
                 id: info
@@ -216,21 +216,36 @@ Item {
             icon: "Art/Icons/Leaderboard.svg"
         }
 
-        // The count of friends online, on the friends button when the lobby has one.
-        Rectangle {
-            id: friends
-            property Item countText: friendsCount
-            width: Math.max(30, friendsCount.implicitWidth + 14); height: 30
-            radius: 15
-            color: "#d9463a"
-            border.color: Theme.ivory
-            border.width: 2
-            Label {
-                id: friendsCount
-                anchors.centerIn: parent
-                font.pixelSize: Theme.captionSize - 4
-                wrapMode: Text.NoWrap
-                text: ""
+        UiButton {
+            id: friendsButton
+            anchors.right: leaderboard.left
+            anchors.rightMargin: Theme.spacing
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spacing + 6
+            width: 84; height: 84
+            sprite: "Art/Lobby/RoundGold.svg"
+            pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
+            icon: "Art/Icons/Friends.svg"
+            // The count of friends online.
+            Rectangle {
+                id: friends
+                property Item countText: friendsCount
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.rightMargin: -8
+                anchors.topMargin: -8
+                width: Math.max(30, friendsCount.implicitWidth + 14); height: 30
+                radius: 15
+                color: "#d9463a"
+                border.color: Theme.ivory
+                border.width: 2
+                Label {
+                    id: friendsCount
+                    anchors.centerIn: parent
+                    font.pixelSize: Theme.captionSize - 4
+                    wrapMode: Text.NoWrap
+                    text: ""
+                }
             }
         }
 

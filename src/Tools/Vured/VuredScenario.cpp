@@ -27,6 +27,9 @@ using namespace Platform;
 
 namespace {
 
+/// The lobby's place among the screens of the bottom layer, beneath the top bar.
+constexpr int LobbySorting = 5;
+
 std::vector<ViewRefPair> Views()
 {
     std::vector<ViewRefPair> views = VuredViews();
@@ -82,8 +85,11 @@ Task<> VuredScenario::Show()
 {
     const auto pin = Self(this);
     Parts& parts = *_parts;
+    // On the layers that their controllers load them on: the lobby under the top bar, its pages over it.
     const auto load = [&](ViewName name, ViewType type) {
-        return parts.Generator->GetView(name, LayerName::MiddleUI, 0, type);
+        return name == ViewName::VuredLobbyView
+                   ? parts.Generator->GetView(name, LayerName::BottomUI, LobbySorting, type)
+                   : parts.Generator->GetView(name, LayerName::TopUI, 0, type);
     };
     const std::vector<VuredTableModel> tables = {
         {1, 500, 50'000, 5'000}, {2, 5'000, 500'000, 50'000}, {3, 50'000, 0, 500'000}};

@@ -200,11 +200,10 @@ void VuredLobbyView::SetMatchMakingState(bool isActive)
 
 void VuredLobbyView::UpdateBadges(int onlineFriends, bool tosPpUpdated)
 {
-    // The count belongs on the friends button; a lobby without one has nothing to mark.
     QQuickItem& friends = Field("friendBadge");
     if (auto* count = qvariant_cast<QQuickItem*>(friends.property("countText")))
         Platform::SetPlainText(*count, std::to_string(onlineFriends));
-    friends.setVisible(OptionalField("friendsButton") != nullptr && onlineFriends > 0);
+    friends.setVisible(onlineFriends > 0);
     Field("tosPpBadge").setVisible(tosPpUpdated);
 }
 

@@ -132,13 +132,23 @@ TEST_P(VuredViewsTest, TheLobbyShowsThreeCardsAndReportsThePressedTable)
     Click(lobby->Cards()[1]->CancelButton());
     lobby->Cards()[0]->OnFillTableRequested.Raise();
     Click(lobby->BackButton());
-    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"play 2", "cancel", "fill", "back"}));
+    lobby->SetMatchMakingState(false);
+    Step();
+    QQuickItem* friendsButton = qvariant_cast<QQuickItem*>(lobby->Root()->property("friendsButton"));
+    ASSERT_NE(friendsButton, nullptr);
+    const QPointF middle = friendsButton->mapToScene(QPointF(friendsButton->width() / 2, friendsButton->height() / 2));
+    QTest::mouseClick(&_window->Window(), Qt::LeftButton, {}, middle.toPoint());
+    Step();
+    EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"play 2", "cancel", "fill", "back", "friends"}));
 
-    // Friends online are counted on a friends button; this lobby has none yet, so only the terms mark shows.
-    lobby->UpdateBadges(3, true);
+    // The friends online are counted on the friends button.
     QQuickItem* friends = qvariant_cast<QQuickItem*>(lobby->Root()->property("friendBadge"));
+    lobby->UpdateBadges(0, false);
+    EXPECT_FALSE(friends->isVisible()) << "no friend online: no count";
+    lobby->UpdateBadges(3, true);
     EXPECT_EQ(qvariant_cast<QQuickItem*>(friends->property("countText"))->property("text").toString(), "3");
-    EXPECT_FALSE(friends->isVisible());
+    EXPECT_TRUE(friends->isVisible());
+    EXPECT_TRUE(friendsButton->isAncestorOf(friends));
     EXPECT_TRUE(qvariant_cast<QQuickItem*>(lobby->Root()->property("tosPpBadge"))->isVisible());
 
     // A language chosen in the settings over the lobby reaches its fixed texts too.
@@ -155,6 +165,32 @@ TEST_P(VuredViewsTest, TheLobbyShowsThreeCardsAndReportsThePressedTable)
               Util::Localized("play_now"));
     EXPECT_EQ(text(lobby->Root(), "matchMakingText"), Util::Localized("vured_matchmaking"));
     texts->SetCurrentLanguageCode(GetParam());
+}
+
+TEST_P(VuredViewsTest, AtEveryShapeTheButtonsStandOnScreenAndTheTopOnesBelowTheTopBar)
+{
+    const auto lobby = Load<VuredLobbyView, IVuredLobbyView>(ViewName::VuredLobbyView);
+    QQuickItem* root = lobby->Root();
+    const auto box = [&](const char* name) {
+        const auto* item = qvariant_cast<QQuickItem*>(root->property(name));
+        return item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
+    };
+    // The top bar's rail, in the canvas units that both share.
+    constexpr double TopBar = 104;
+    for (const Vector2 screen : {Vector2{1334, 750}, Vector2{1000, 750}, Vector2{1667, 750}}) {
+        World().MainCamera().SetScreen(screen);
+        Step(2);
+        SCOPED_TRACE(testing::Message() << screen.X << " x " << screen.Y);
+        const QRectF canvas(0, 0, root->width(), root->height());
+        for (const char* name : {"backButton", "infoButton", "tutorialButton", "feedbackButton"}) {
+            EXPECT_TRUE(canvas.contains(box(name))) << name;
+            EXPECT_GE(box(name).top(), TopBar) << name;
+        }
+        for (const char* name : {"settingsButton", "friendsButton", "leaderboardButton"})
+            EXPECT_TRUE(canvas.contains(box(name))) << name;
+        EXPECT_LT(box("friendsButton").right(), box("leaderboardButton").left());
+    }
+    World().MainCamera().SetScreen({1334, 750});
 }
 
 TEST_P(VuredViewsTest, TheCarouselTurnsToTheAutomaticPlaysTableAndStandsStillWhileMatching)
