@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QPointF>
 
+#include <utility>
+
 namespace Quadrel::Engine {
 namespace {
 
@@ -47,7 +49,9 @@ void UiButton::Awake()
 void UiButton::OnEnable()
 {
     ButtonBase::OnEnable();
-    if (_item)
+    // Attached, the button shows; later it comes back only where it went away with its node, so that a button that the
+    // screen hid stays hidden when the screen is shown again.
+    if (_item && std::exchange(_showOnEnable, false))
         _item->setVisible(true);
 }
 
@@ -55,7 +59,10 @@ void UiButton::OnDisable()
 {
     // A press that the pointer never releases, because the button went away, must not leave the icon sunk.
     ReleaseIcon();
-    if (_item)
+    // Switched off itself, or shown when its view goes: hidden now and shown again with its node. One that the screen
+    // had hidden, or whose view has hidden already, is left as it is.
+    _showOnEnable = _item && (!GetNode().ActiveSelf() || _item->isVisible());
+    if (_showOnEnable)
         _item->setVisible(false);
 }
 

@@ -62,6 +62,8 @@ private:
     Platform::Color _defaultTint{1, 1, 1, 1};
     Platform::Color _tint{1, 1, 1, 1};
     bool _iconPressed = false;
+    /// Whether the next enabling shows the item: at the first, and after a disabling that hid it.
+    bool _showOnEnable = true;
     Runtime::Event<> _onClick;
     Runtime::Event<> _onInteractableActive;
     Runtime::Event<> _onInteractableDisable;

@@ -53,6 +53,32 @@ TEST_F(UiButtonTest, APressSinksTheFaceAndAClickIsDeliveredOnceWithTheSharedClic
     EXPECT_EQ(_sharedClicks, 1);
 }
 
+TEST_F(UiButtonTest, ShowsAgainWithItsNodeButAButtonTheScreenHidStaysHiddenWhenItsViewComesBack)
+{
+    QQuickItem* root = _view->Get<Visual>()->Item();
+    _button->SetActive(false);
+    Step();
+    EXPECT_FALSE(_item->isVisible());
+    _button->SetActive(true);
+    Step();
+    EXPECT_TRUE(_item->isVisible()) << "switched on again, the button shows";
+
+    _item->setVisible(false);
+    _view->SetActive(false);
+    Step();
+    _view->SetActive(true);
+    Step();
+    ASSERT_TRUE(root->isVisible());
+    EXPECT_FALSE(_item->isVisible()) << "the screen hid it";
+
+    _item->setVisible(true);
+    _view->SetActive(false);
+    Step();
+    _view->SetActive(true);
+    Step();
+    EXPECT_TRUE(_item->isVisible()) << "a button shown when its view went comes back with it";
+}
+
 TEST_F(UiButtonTest, AButtonFrozenOrDisabledInTheMiddleOfAPressTakesItsFaceBackOnce)
 {
     for (const bool freeze : {true, false}) {
