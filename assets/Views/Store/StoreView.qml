@@ -73,6 +73,8 @@ Item {
     }
     UiButton {
         id: back
+        // Beneath the hint of a cancelled purchase the store is dimmed and takes no press.
+        enabled: !hint.visible
         x: 24
         y: 14
         width: 84; height: 84
@@ -95,6 +97,7 @@ Item {
     // The VIP corner: the progress towards the next grade, or a hint while a campaign runs.
     Item {
         id: vipCorner
+        enabled: !hint.visible
         anchors.right: parent.right
         anchors.rightMargin: 24
         y: 14
@@ -165,6 +168,7 @@ Item {
     }
 
     FittedStage {
+        enabled: !hint.visible
         topInset: 112
         height: 620
 
@@ -303,11 +307,12 @@ Item {
             sourceSize.width: 96
             sourceSize.height: 96
         }
+        // At the right, just below the rail, clear of the VIP button that the dimming leaves in sight.
         UiButton {
             id: close
             anchors.right: parent.right
             anchors.rightMargin: 24
-            y: 14
+            y: 124
             width: 84; height: 84
             sprite: "Art/Lobby/RoundRed.svg"
             pressedSprite: "Art/Lobby/RoundRedPressed.svg"

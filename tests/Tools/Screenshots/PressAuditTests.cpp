@@ -19,6 +19,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -29,13 +31,7 @@ using Quadrel::Tools::Shot;
 
 /// Findings on screens that are being mended now, by the start of the shot's name and the finding's text; each goes
 /// when its screen is mended. Any other finding fails.
-const std::pair<std::string_view, std::string_view> KnownFindings[] = {
-    // Under the store's hint of a cancelled purchase, the store's VIP button is left to a part of the hint.
-    {"store-cancelled-hint-", "StoreView.vipButton: a press at its middle reaches StoreView.touch"},
-    // The table chat's input row, slid aside on the spectators' tab, shows at the edge of the widest screens.
-    {"table-chat-spectators-", "ChatView.sendButton is cut at the window's edge"},
-    {"table-chat-spectators-", "ChatView.inputField is cut at the window's edge"},
-};
+const std::vector<std::pair<std::string_view, std::string_view>> KnownFindings;
 
 bool Known(const std::string& shot, const std::string& finding)
 {
@@ -151,6 +147,16 @@ std::vector<std::string> Audit(const Shot& shot)
     const auto above = [&](const Node* a, const Node* b) { return a && b && drawn[a] > drawn[b]; };
     const QRectF screen(QPointF(0, 0), window);
 
+    // Where presses go on the screen as it stands, before anything here lays it out: the rows, columns and flows that
+    // Qt lays out only as it draws may still hold their children where they stood before their last change, and a
+    // press must find every item where it is drawn all the same.
+    constexpr int Step = 16;
+    std::map<std::pair<int, int>, const Node*> firstHits;
+    for (int y = Step / 2; y < window.height(); y += Step)
+        for (int x = Step / 2; x < window.width(); x += Step)
+            firstHits[{x, y}] = pressAt(QPointF(x, y)).Hit;
+    Platform::LayOutPositioners(*stage.Session().Window().Window().contentItem());
+
     std::vector<std::string> findings;
     std::set<const Node*> reported;
     for (ItemTouchArea* area : scene.FindAll<ItemTouchArea>()) {
@@ -197,15 +203,22 @@ std::vector<std::string> Audit(const Shot& shot)
                            (target.Hit ? Describe(*target.Hit) : std::string("nothing")));
     }
 
-    // Anywhere on the screen, a press lands on nothing that the player does not see.
-    constexpr int Step = 16;
+    // Anywhere on the screen, a press lands on nothing that the player does not see, and on what is drawn there
+    // already before the screen was laid out.
+    std::set<std::pair<const Node*, const Node*>> misplaced;
     for (int y = Step / 2; y < window.height(); y += Step)
         for (int x = Step / 2; x < window.width(); x += Step) {
             const auto target = pressAt(QPointF(x, y));
+            const std::string at = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
             const auto* area = target.Hit ? target.Hit->Get<ItemTouchArea>() : nullptr;
             if (area && area->Item() && !Seen(*area->Item(), QPointF(x, y)) && reported.insert(target.Hit).second)
-                findings.push_back(Describe(*target.Hit) + " is not seen, yet takes presses, as at (" +
-                                   std::to_string(x) + ", " + std::to_string(y) + ")");
+                findings.push_back(Describe(*target.Hit) + " is not seen, yet takes presses, as at " + at);
+            const Node* first = firstHits[{x, y}];
+            if (first != target.Hit && misplaced.emplace(first, target.Hit).second)
+                findings.push_back("a press at " + at + " reaches " +
+                                   (first ? Describe(*first) : std::string("nothing")) + " where " +
+                                   (target.Hit ? Describe(*target.Hit) : std::string("nothing")) +
+                                   " is drawn, until the screen is laid out");
         }
     return findings;
 }

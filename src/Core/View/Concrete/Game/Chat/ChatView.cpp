@@ -22,6 +22,10 @@ namespace Quadrel::Core {
 
 namespace {
 
+/// How far below the panel the input goes on the spectators tab: clear of it with the button's shadow, and not one
+/// scaled pixel left at the window's edge.
+constexpr double InputClearance = 12;
+
 QString Q(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -402,7 +406,7 @@ void ChatView::SelectSpectatorsTab(bool again)
         return;
     _chatTabSelected = false;
     // The phrases leave past the screen's right edge (the panel's right edge plus the strip beyond the safe area),
-    // the input below the panel.
+    // the input below the panel, wholly.
     QQuickItem& phrases = Field("phraseContainer");
     QQuickItem& input = Field("inputArea");
     // Where the layout puts each of them, without its offset.
@@ -410,7 +414,7 @@ void ChatView::SelectSpectatorsTab(bool again)
     const double inputHome = input.y() - input.property("shift").toDouble();
     if (_panel) {
         SlidePart(&phrases, "shift", _phraseSlide, _panel->width() - phrasesHome + CanvasWidth(_safeAreaEndWidth));
-        SlidePart(&input, "shift", _inputSlide, _panel->height() - inputHome);
+        SlidePart(&input, "shift", _inputSlide, _panel->height() - inputHome + InputClearance);
     }
     if (again)
         return;

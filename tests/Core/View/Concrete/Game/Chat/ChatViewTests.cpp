@@ -221,10 +221,11 @@ TEST_F(ChatViewTest, ThePanelSlidesOutOnHideAndTheSpectatorsTabListsTheWatchers)
     CollectTexts(FieldOf(*_view->Root(), "spectatorList"), "İzleyen", found);
     EXPECT_EQ(found.size(), 1U);
 
-    // The phrases leave past the screen's right edge and the input below the panel.
+    // The phrases leave past the screen's right edge and the input below the panel, with room to spare: an input
+    // whose top only met the bottom edge still reached into the window at a scale that is not whole.
     EXPECT_GE(FieldOf(*_view->Root(), "phraseContainer").mapToItem(_view->Root(), QPointF(0, 0)).x(),
               _view->Root()->width());
-    EXPECT_GE(FieldOf(*_view->Root(), "inputArea").y(), panel.height());
+    EXPECT_GE(FieldOf(*_view->Root(), "inputArea").y(), panel.height() + 8);
 
     static_cast<void>(_view->Hide());
     EXPECT_FALSE(_view->IsOn());
