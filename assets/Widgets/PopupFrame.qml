@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Widgets
 
 // The rounded panel of every popup: a soft shadow, a deep green face with a gold rim and a faint sheen.
@@ -8,7 +9,9 @@ Item {
     implicitWidth: 760
     implicitHeight: 420
 
-    Rectangle {
+    // Each drawn as one path: the software renderer pieces a rounded rectangle together from corner pictures and
+    // straight parts, whose joins show as gaps in the rim once the screen's scale is not whole.
+    Pill {
         anchors.fill: parent
         anchors.topMargin: Theme.shadowOffset
         anchors.leftMargin: Theme.shadowOffset / 2
@@ -17,22 +20,23 @@ Item {
         radius: Theme.panelRadius
         color: Theme.shadow
     }
-    Rectangle {
+    Pill {
         anchors.fill: parent
         radius: Theme.panelRadius
-        border.color: Theme.gold
-        border.width: Theme.panelBorder
-        gradient: Gradient {
+        borderColor: Theme.gold
+        borderWidth: Theme.panelBorder
+        fillGradient: LinearGradient {
+            x1: 0; y1: 0
+            x2: 0; y2: frame.height
             GradientStop { position: 0.0; color: Theme.panelTop }
             GradientStop { position: 1.0; color: Theme.panelBottom }
         }
-        Rectangle {
+        Pill {
             anchors.fill: parent
             anchors.margins: Theme.panelBorder + 4
             radius: Theme.panelRadius - Theme.panelBorder - 4
-            color: "transparent"
-            border.color: "#33f8dc85"
-            border.width: 2
+            borderColor: "#33f8dc85"
+            borderWidth: 2
         }
     }
     Item {
