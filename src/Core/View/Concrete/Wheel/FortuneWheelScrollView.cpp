@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Quadrel::Core {
 
@@ -87,6 +88,7 @@ int FortuneWheelScrollView::FillAvailableWheels(const std::vector<WheelPtr>& whe
                                                 WheelPurchaseAction onPurchase)
 {
     _dragStartIndex = -1;
+    StopSlides();
     QQuickItem* list = OptionalField("scrollParent");
     QQuickItem* claim = OptionalField("claimParent");
     const double width = Root()->width();
@@ -100,11 +102,12 @@ int FortuneWheelScrollView::FillAvailableWheels(const std::vector<WheelPtr>& whe
                 if (slid)
                     slid->setX(x);
             });
-        _claimSlide =
-            Platform::Tweens::Value(this, 0.0f, static_cast<float>(width), TransitionAnimTime, [out, home](float x) {
-                if (out)
-                    out->setX(home + x);
-            });
+        // From where the single wheel stands, which is short of its place while it still slides in.
+        _claimSlide = Platform::Tweens::Value(this, static_cast<float>(claim->x() - home), static_cast<float>(width),
+                                              TransitionAnimTime, [out, home](float x) {
+                                                  if (out)
+                                                      out->setX(home + x);
+                                              });
         _claimSlide->OnComplete([out, home] {
             if (out) {
                 out->setVisible(false);
@@ -148,6 +151,7 @@ void FortuneWheelScrollView::FillClaimableWheel(const ClaimableWheel& claimableW
                                                 WheelSpinAction onSpin, std::function<void()> onTickAudio)
 {
     _dragStartIndex = -1;
+    StopSlides();
     QQuickItem* list = OptionalField("scrollParent");
     QQuickItem* claim = OptionalField("claimParent");
     const double width = Root()->width();
@@ -161,11 +165,12 @@ void FortuneWheelScrollView::FillClaimableWheel(const ClaimableWheel& claimableW
                 if (in)
                     in->setX(home + x);
             });
-        _listSlide =
-            Platform::Tweens::Value(this, 0.0f, static_cast<float>(-width), TransitionAnimTime, [out](float x) {
-                if (out)
-                    out->setX(x);
-            });
+        // From where the list stands, which is short of its place while it still slides in.
+        _listSlide = Platform::Tweens::Value(this, static_cast<float>(list->x()), static_cast<float>(-width),
+                                             TransitionAnimTime, [out](float x) {
+                                                 if (out)
+                                                     out->setX(x);
+                                             });
         _listSlide->OnComplete([out] {
             if (out)
                 out->setVisible(false);
@@ -183,6 +188,14 @@ void FortuneWheelScrollView::FillClaimableWheel(const ClaimableWheel& claimableW
     if (_claim)
         _claim->FillClaimableView(wheelData.Slots, claimableWheel, langCode, std::move(onClaim), std::move(onSpin),
                                   isDouble, std::move(onTickAudio));
+}
+
+void FortuneWheelScrollView::StopSlides()
+{
+    // A fill takes over from the slide of the fill before it, whose end would hide what this one shows.
+    for (Platform::TweenHandle* slide : {&_listSlide, &_claimSlide})
+        if (const auto running = std::exchange(*slide, nullptr))
+            running->Kill();
 }
 
 void FortuneWheelScrollView::ScrollToIndex(int index, TimeSpan duration)

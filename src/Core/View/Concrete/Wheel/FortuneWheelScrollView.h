@@ -66,6 +66,8 @@ private:
     void SetContentX(double x);
     /// Where the single wheel stands when it is in front.
     double ClaimHomeX() const;
+    /// Ends the slides between the list and the single wheel where they stand, their ends not run.
+    void StopSlides();
     void OnScrolled();
     int NearestIndex() const;
     void OnFocusedItemChanged(int index);

@@ -188,4 +188,46 @@ TEST_F(WheelViewsTest, TheListsWheelBuysItsSpinAndTheCloseButtonStaysPressableOv
     EXPECT_EQ(listener->Closes, 1);
 }
 
+TEST_F(WheelViewsTest, AFillWhileTheScreenStillSlidesFromTheLastOneEndsShowingWhatItFilled)
+{
+    const auto view =
+        LoadView<FortuneWheelScrollView, IFortuneWheelScrollView>(ViewName::FortuneWheel, LayerName::TopUI);
+    ASSERT_NE(view, nullptr);
+    Open(*view);
+    const auto super = std::make_shared<Wheel>(FortuneWheelData::CreateDummy());
+    super->Type = WheelType::Super;
+    const ClaimableWheel spin{.Id = 1, .Type = WheelType::Super};
+    const auto field = [&](const char* name) { return qvariant_cast<QQuickItem*>(view->Root()->property(name)); };
+    const auto showsTheList = [&] {
+        return field("scrollParent")->isVisible() && !field("claimParent")->isVisible() &&
+               field("closeButton")->isVisible();
+    };
+    const auto showsTheSpin = [&] {
+        return field("claimParent")->isVisible() && !field("scrollParent")->isVisible() &&
+               !field("closeButton")->isVisible();
+    };
+    view->FillClaimableWheel(spin, *super, "en", false, {}, {}, {});
+    AdvanceSeconds(2);
+    ASSERT_TRUE(showsTheSpin());
+
+    // The prize collected, the list slides back in; a spin bought at once slides its wheel in before that ends.
+    view->FillAvailableWheels({super}, {}, 0, PriceType::InApp, "en", {});
+    AdvanceSeconds(0.5);
+    view->FillClaimableWheel(spin, *super, "en", false, {}, {}, {});
+    AdvanceSeconds(2);
+    EXPECT_TRUE(showsTheSpin()) << "the screen shows neither the spin nor the list, and no close button";
+    EXPECT_NEAR(field("claimParent")->x(),
+                (field("claimParent")->parentItem()->width() - field("claimParent")->width()) / 2, 1);
+
+    // And the other way: the list filled again while the spin still slides in.
+    view->FillAvailableWheels({super}, {}, 0, PriceType::InApp, "en", {});
+    AdvanceSeconds(2);
+    view->FillClaimableWheel(spin, *super, "en", false, {}, {}, {});
+    AdvanceSeconds(0.5);
+    view->FillAvailableWheels({super}, {}, 0, PriceType::InApp, "en", {});
+    AdvanceSeconds(2);
+    EXPECT_TRUE(showsTheList());
+    EXPECT_NEAR(field("scrollParent")->x(), 0, 1);
+}
+
 } // namespace
