@@ -9,12 +9,14 @@
 #include "Core/View/Concrete/Game/PoolView.h"
 #include "Core/View/Concrete/Game/StackView.h"
 #include "Core/View/Concrete/Game/TileView.h"
+#include "Core/View/Interface/Wheel/WheelSpin.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "sandbox/GameServer/Play/Table.h"
 #include "sandbox/GameServer/Rules/Arrangement.h"
+#include "sandbox/Plugins/AdsSdkPlugin.h"
 #include "sandbox/Plugins/BillingPlugin.h"
 #include "sandbox/Web/GameWebApi.h"
 
@@ -202,7 +204,11 @@ std::string Listed(const std::vector<int>& tiles)
 class SoakJourney : public JourneyTest
 {
 public:
-    SoakJourney() : JourneyTest(SoakPace(), SoakSeed()) {}
+    SoakJourney() : JourneyTest(SoakPace(), SoakSeed())
+    {
+        // The phone's ads SDK, whose advertisements are watched to the end: the free wheel is spun for one.
+        ProvideAtStart([ads = _ads] { ads->Define(Platform::Get<Platform::JavaBridge>()); });
+    }
 
 protected:
     /// Plays that many hands, or until the first failure; the failures are in `_failures`.
@@ -303,7 +309,19 @@ protected:
         if (deal && !RackFollows("the deal", DealDrawnWithin))
             return false;
         TileView* free = nullptr;
-        if (!WaitUntil(
+        if (!UntilTheRackIsFree(free))
+            return false;
+        if (!free)
+            return AtTheTable(step, deal);
+        return MovesOnPress(*free);
+    }
+
+    /// Within the bound, a tile of the rack that a press reaches, the player clearing the way as he would; none when
+    /// the hand is no longer in play. A rack that stays covered fails the run.
+    bool UntilTheRackIsFree(TileView*& free)
+    {
+        free = nullptr;
+        if (WaitUntil(
                 [&] {
                     if (!Seated())
                         return true;
@@ -312,14 +330,11 @@ protected:
                         ClearTheWay();
                     return free != nullptr;
                 },
-                StuckAfter)) {
-            ++_figures.Stuck;
-            Fail("stuck: something covers the rack");
-            return false;
-        }
-        if (!free)
-            return AtTheTable(step, deal);
-        return MovesOnPress(*free);
+                StuckAfter))
+            return true;
+        ++_figures.Stuck;
+        Fail("stuck: something covers the rack");
+        return false;
     }
 
     bool Seated()
@@ -732,7 +747,8 @@ protected:
 
     /// Leaves the table and walks the main road: the rooms and a room's list, the store (a purchase paid and one
     /// cancelled), the race, Vured, the friends panel, and, after a restart that finds them due, the daily bonus
-    /// and the wheels. The stuck check brings the player back to a table afterwards.
+    /// and the wheels (the free wheel spun, a super wheel bought and spun, the screen opened again from the main
+    /// screen's button). The stuck check brings the player back to a table afterwards.
     void VisitTheRoad()
     {
         Step("the main road");
@@ -855,7 +871,8 @@ protected:
         BackInTheLobby();
     }
 
-    /// The daily bonus and the free wheel made due, and the game started again, which offers both on arrival.
+    /// The daily bonus and the wheels made due, and the game started again, which offers the bonus and then the
+    /// wheels on arrival; the wheels are played there, and again from the main screen's wheel button.
     void RewardsOnArrival()
     {
         const auto uid = PlayerUid();
@@ -871,31 +888,110 @@ protected:
         TapWhenFree([&] { return Shown("guestButton"); }, "guestButton");
         if (!WaitUntil([&] { return PlayerUid() == uid; }))
             return;
-        // The bonus is offered first; the popups that follow it are closed, and the free wheel then waits on the
-        // main screen's button.
+        // The bonus is offered first; the popups that follow it are closed until the wheel screen comes up, which
+        // the player opens by the main screen's wheel button when it does not come by itself.
         bool bonus = false;
-        bool wheels = false;
         int frame = 0;
-        WaitUntil(
+        const bool wheels = WaitUntil(
             [&] {
+                if (WheelsShown())
+                    return true;
                 if (++frame % 30 != 0)
                     return false;
-                if (ShownIn("card0", "spinButton")) {
-                    wheels = true;
-                    TapFree("closeButton");
-                } else if (Shown("collectButton") || Shown("collectWithAdButton")) {
+                if (TapFree("collectButton")) {
                     bonus = true;
-                    TapFree("collectButton");
-                } else if (!TapFree("rightButton") && !TapFree("closeButton") && !wheels) {
-                    TapFree("freeWheel");
+                    return false;
                 }
-                return bonus && wheels;
+                // The wheel screen's own close button would close it while its list still fills.
+                if (!Shown("wheelScreen") && !TapFree("rightButton") && !TapFree("closeButton"))
+                    TapWheelButton();
+                return false;
             },
             ScreenShowsWithin * 2);
         if (bonus)
             _figures.Screens.insert("daily bonus");
-        if (wheels)
-            _figures.Screens.insert("wheels");
+        if (!wheels)
+            return;
+        _figures.Screens.insert("wheels");
+        PlayTheWheels();
+        Visit(
+            "wheels: again from the main screen's button",
+            [&] { return WaitUntil([&] { return TapWheelButton(); }, ScreenShowsWithin); },
+            [&] { return WheelsShown(); });
+    }
+
+    /// Presses the main screen's wheel button, the free wheel's or the super wheel's, when a press reaches it.
+    bool TapWheelButton()
+    {
+        return TapFreeIn("wheelButtonHolder", "freeWheel") || TapFreeIn("wheelButtonHolder", "superWheel");
+    }
+
+    /// The wheel screen's list, its first wheel ready to be pressed.
+    bool WheelsShown() const
+    {
+        const QQuickItem* spin = ShownIn("card0", "spinButton");
+        return Shown("wheelScreen") && spin && Reaches(*spin);
+    }
+
+    /// On the wheel screen: the free wheel, listed first while its spin is on offer, is spun for a watched
+    /// advertisement, and a super wheel is bought in the store and spun; each prize is collected. Then the screen is
+    /// closed, as a player would.
+    void PlayTheWheels()
+    {
+        if (ShownIn("card0", "freeWheel") && TapFreeIn("card0", "spinButton") && SpinAndCollect())
+            _figures.Screens.insert("wheels: the free wheel spun");
+        const auto superCard = [&]() -> const char* {
+            for (const char* card : {"card0", "card1", "card2", "card3"})
+                if (ShownIn(card, "superWheel"))
+                    return card;
+            return nullptr;
+        };
+        if (WaitUntil([&] { return WheelsShown() && superCard(); }, ScreenShowsWithin)) {
+            const char* card = superCard();
+            if (!TapFreeIn(card, "spinButton")) {
+                // Further down the list: the player swipes it into the middle.
+                if (const QQuickItem* list = Shown("scrollParent")) {
+                    const QPointF middle = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+                    DragBetween(middle, middle - QPointF(list->width() / 3, 0));
+                    Wait(TimeSpan::FromSeconds(1));
+                }
+            }
+            Billing().ScriptPurchases({Sandbox::BillingOutcome::Purchased});
+            if ((ShownIn("claimParent", "spinButton") || TapFreeIn(card, "spinButton")) && SpinAndCollect())
+                _figures.Screens.insert("wheels: a super wheel bought and spun");
+        }
+        WaitUntil(
+            [&] {
+                if (!Shown("wheelScreen"))
+                    return true;
+                if (!TapFree("closeButton"))
+                    TapFree("rightButton");
+                Wait(TimeSpan::FromSeconds(0.5));
+                return false;
+            },
+            ScreenShowsWithin);
+    }
+
+    /// Spins the wheel whose spin was just paid for, once it shows, and collects the prize once it stops: whether the
+    /// server then holds no spin left to claim.
+    bool SpinAndCollect()
+    {
+        const auto uid = PlayerUid();
+        const auto unclaimed = [&] {
+            const auto account = Accounts().Find(uid);
+            return account ? account->UnclaimedSpins.size() : 0;
+        };
+        if (!WaitUntil([&] { return unclaimed() > 0 && TapFreeIn("claimParent", "spinButton"); }, ScreenShowsWithin))
+            return false;
+        Wait(Quadrel::Core::WheelSpin::FirstPhase + Quadrel::Core::WheelSpin::SecondPhase + TimeSpan::FromSeconds(2));
+        int frame = 0;
+        return WaitUntil(
+            [&] {
+                if (++frame % 60 == 0)
+                    TapFreeIn("claimParent", "spinButton");
+                return unclaimed() == 0;
+            },
+            ScreenShowsWithin);
     }
 
     // ----- what goes wrong between the moves
@@ -1032,6 +1128,11 @@ protected:
             Fail("no reconnection");
             return;
         }
+        // The game signs in again behind its curtain, which hides the table until the table is built anew from the
+        // sign-in's reply; a slow web API keeps it there for long. The rack is judged once the player sees it.
+        TileView* free = nullptr;
+        if (!UntilTheRackIsFree(free))
+            return;
         if (_sabotage == Sabotage::TileLostOnReconnection && !_sabotaged) {
             _sabotaged = true;
             // Once the table is restored: the restoring would draw the rack anew.
@@ -1052,7 +1153,8 @@ protected:
             _resized = false;
         }
         StartAgainAfterACut();
-        if (!testing::Test::HasFatalFailure())
+        TileView* free = nullptr;
+        if (!testing::Test::HasFatalFailure() && UntilTheRackIsFree(free))
             RackFollows("a restart");
     }
 
@@ -1123,6 +1225,7 @@ protected:
     std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(_random); }
     bool Chance(int oneIn) { return Pick(static_cast<std::size_t>(oneIn)) == 0; }
 
+    std::shared_ptr<Sandbox::AdsSdkPlugin> _ads = std::make_shared<Sandbox::AdsSdkPlugin>();
     std::mt19937_64 _random{SoakSeed()};
     Figures _figures;
     std::vector<std::string> _failures;
@@ -1174,6 +1277,39 @@ TEST_F(SoakJourney, ARefusedDrawAndARefusedDiscardLeaveTheRackAsTheServerHoldsIt
     EXPECT_TRUE(Discard());
     EXPECT_EQ(Found().RefusalsMet.Total(), 2) << Found().RefusalsMet.Detail();
     EXPECT_THAT(Failures(), testing::IsEmpty());
+}
+
+TEST_F(SoakJourney, ARackHiddenWhileASlowSignInRebuildsTheTableIsJudgedOnceTheTableShows)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    ASSERT_TRUE(AtTheTable("sitting down", true));
+    const auto* table = PlayerTable();
+    const int seat = *table->SeatOf(PlayerUid());
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return table->CurrentHand()->Turn() == seat && ServerRack().size() == 14 && ScreenRack() == ServerRack();
+        },
+        StuckAfter * 3))
+        << "no turn to draw in";
+    Wait(BetweenPresses);
+
+    // The draw reaches the server and its reply is lost: the rack keeps the face-down tile. The connection then
+    // drops, and the sign-in after it is slow to end, as it is when the web API answers late: the table stays
+    // hidden until the room cards come.
+    GameServer().Control().Drop(MessageId::DrawTile);
+    GameServer().Control().Delay(MessageId::RoomCardInfo, RackFollowsWithin * 2);
+    const auto pile = TilesIn(true);
+    const auto rack = TilesIn(false);
+    ASSERT_FALSE(pile.empty() || rack.empty());
+    DragBetween(OnScreen(pile.back()->GetNode()), OnScreen(rack.front()->GetNode()));
+    ASSERT_TRUE(WaitUntil([&] { return ServerRack().size() == 15; }, TimeSpan::FromSeconds(3)));
+    Wait(TimeSpan::FromSeconds(1));
+    ASSERT_THAT(ScreenRack(), testing::Contains(Quadrel::Core::Tile::PooledTileId)) << "the reply was not lost";
+
+    CutAndReconnect();
+    EXPECT_THAT(Failures(), testing::IsEmpty());
+    EXPECT_EQ(ScreenRack(), ServerRack());
 }
 
 TEST_F(SoakJourney, HandAfterHandWithACarelessPlayer)
