@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-/// A main loop with the stand-in ads SDK on the Java bridge and the bridge to it initialised. It leaves the ads
-/// package's process-wide state (consent, parameters, logger, the native options' factory) as a fresh program has it.
+/// A main loop with the stand-in ads SDK on the Java bridge and the bridge to it initialised. The ads package's state
+/// (consent, parameters, logger, the native options' factory) begins with the loop, as in a fresh program.
 class AdsSdkTest : public LoopTest
 {
 protected:

@@ -55,14 +55,8 @@ class ConsentTest : public LoopTest
 protected:
     ConsentTest()
     {
-        ConsentManager::ResetForTests();
         ConsentManager::InstallEnvironment({_platform, _channel, _preferences});
         ConsentManager::Instance()->SetImplementation(Implementation::Native);
-    }
-    ~ConsentTest() override
-    {
-        ConsentManager::ResetForTests();
-        ConsentManager::InstallEnvironment({});
     }
 
     static ConsentManagementConfiguration Configuration(std::optional<std::string> controllerId = std::nullopt)

@@ -23,14 +23,8 @@ class ConsentFlowTest : public ConsentTest
 protected:
     ConsentFlowTest()
     {
-        ConsentManagementUtils::ResetForTests();
         ConsentManagementUtils::SetEndpoint({_http, "https://ads.test", false, "42"});
         ConsentManagementParameters::Shared() = {"token-1", 0, "player-1"};
-    }
-    ~ConsentFlowTest() override
-    {
-        ConsentManagementUtils::ResetForTests();
-        ConsentManagementParameters::Shared() = {};
     }
 
     /// Starts a run and steps until its completion has been called.

@@ -20,13 +20,11 @@ protected:
         using namespace Corvane::Ads;
         ConsentManager::InstallEnvironment({_platform, std::make_shared<NativeConsentChannel>(),
                                             std::make_shared<Corvane::Core::InMemoryPreferences>()});
-        ConsentManagementUtils::ResetForTests();
         ConsentManagementUtils::SetEndpoint({_http, "https://ads.test", false, "42"});
         _http->On("/adEngine-staging/getInitConfig", "{}");
         _manager->OnSDKInitialized.AddForEventLifetime(
             [this](ZuvaConstants::SDK, const std::string&) { _started = true; });
     }
-    ~StartedManagerTest() override { Corvane::Ads::ConsentManagementUtils::ResetForTests(); }
 
     /// Initialises the manager as the game does; the start runs in later frames.
     void Initialize()

@@ -51,8 +51,6 @@ protected:
     AdsDebugMenuTest()
     {
         using namespace Corvane::Ads;
-        ConsentManager::ResetForTests();
-        ConsentManagementParameters::Shared() = {};
         auto bridge = std::make_shared<Platform::JavaBridge>();
         _sdk.Define(*bridge);
         Platform::Provide<Platform::JavaBridge>(bridge);
@@ -61,7 +59,6 @@ protected:
         NativeInterface::Initialize();
         ConsentManager::InstallEnvironment({_platform, std::make_shared<NativeConsentChannel>(),
                                             std::make_shared<Corvane::Core::InMemoryPreferences>()});
-        ConsentManagementUtils::ResetForTests();
         ConsentManagementUtils::SetEndpoint({_http, "https://ads.test", false, "42"});
         _http->On("/adEngine-staging/getInitConfig", "{}");
         Commons::DestroyOnExitEnabled = true;
@@ -69,7 +66,6 @@ protected:
         DebugMenu::ZuvaUIImpressionDataManager::isBanner = false;
         DebugMenu::ZuvaUIBannerManager::Position = BannerPosition::Bottom;
     }
-    ~AdsDebugMenuTest() override { Corvane::Ads::ConsentManagementUtils::ResetForTests(); }
 
     /// Starts the manager as the game does and runs its start to the end.
     void StartManager()

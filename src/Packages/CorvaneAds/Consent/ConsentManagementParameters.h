@@ -2,13 +2,15 @@
 
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneAds/Model/Text.h"
+#include "Runtime/MainLoop.h"
 
 #include <cstdint>
 #include <string>
 
 namespace Corvane::Ads {
 
-/// What a consent run sends to the ad decision engine: one shared instance, written by the runner before each run.
+/// What a consent run sends to the ad decision engine: one shared instance for the run of the app, written by the
+/// runner before each consent run.
 struct ConsentManagementParameters
 {
     std::string AuthToken;
@@ -23,11 +25,7 @@ struct ConsentManagementParameters
         return false;
     }
 
-    static ConsentManagementParameters& Shared()
-    {
-        static ConsentManagementParameters parameters;
-        return parameters;
-    }
+    static ConsentManagementParameters& Shared() { return Runtime::RunScoped<ConsentManagementParameters>(); }
 };
 
 } // namespace Corvane::Ads

@@ -4,6 +4,7 @@
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Packages/CorvaneCore/Json/Variant.h"
 #include "Runtime/DateTime.h"
+#include "Runtime/MainLoop.h"
 
 namespace Corvane::Ads {
 
@@ -18,16 +19,24 @@ std::string UserInteractionName(UserInteraction interaction)
     return {};
 }
 
+namespace {
+
+struct ReporterState
+{
+    std::string UsercentricsSdkVersion;
+    std::optional<Runtime::Stopwatch> Watch;
+};
+
+} // namespace
+
 std::string& ConsentManagementReporter::UsercentricsSdkVersion()
 {
-    static std::string version;
-    return version;
+    return Runtime::RunScoped<ReporterState>().UsercentricsSdkVersion;
 }
 
 std::optional<Runtime::Stopwatch>& ConsentManagementReporter::Watch()
 {
-    static std::optional<Runtime::Stopwatch> watch;
-    return watch;
+    return Runtime::RunScoped<ReporterState>().Watch;
 }
 
 void ConsentManagementReporter::StartInitializationTimer()

@@ -8,6 +8,7 @@
 #include "Packages/CorvaneAds/Requests/IGetConfigRequest.h"
 #include "Packages/CorvaneAds/Requests/InitializationConfiguration.h"
 #include "Runtime/Async.h"
+#include "Runtime/MainLoop.h"
 
 namespace Corvane::Ads {
 namespace {
@@ -20,8 +21,7 @@ struct FlowState
 
 FlowState& State()
 {
-    static FlowState state;
-    return state;
+    return Runtime::RunScoped<FlowState>();
 }
 
 Runtime::Task<> WaitAndExecute(std::function<void()> run)
@@ -46,11 +46,6 @@ void ConsentManagementUtils::SetEndpoint(AdEngineEndpoint endpoint)
 bool ConsentManagementUtils::IsExecuting()
 {
     return State().IsExecuting;
-}
-
-void ConsentManagementUtils::ResetForTests()
-{
-    State() = {};
 }
 
 void ConsentManagementUtils::InitiateConsentManagement(const ConsentManagementParameters&,

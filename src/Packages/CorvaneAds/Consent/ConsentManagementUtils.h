@@ -23,7 +23,6 @@ public:
     static void SetEndpoint(AdEngineEndpoint endpoint);
     static const AdEngineEndpoint& Endpoint();
     static bool IsExecuting();
-    static void ResetForTests();
 
     /// Starts a run once any active one has completed; the run reads the parameters when it starts.
     static void InitiateConsentManagement(const ConsentManagementParameters& parameters,

@@ -6,6 +6,7 @@
 #include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Packages/CorvaneCore/Storage/PreferencesBase.h"
 #include "Runtime/Async.h"
+#include "Runtime/MainLoop.h"
 
 namespace Corvane::Ads {
 
@@ -33,8 +34,7 @@ struct ConsentState
 
 ConsentState& State()
 {
-    static ConsentState state;
-    return state;
+    return Runtime::RunScoped<ConsentState>();
 }
 
 void MarkExecuted(const std::weak_ptr<ConsentManager::ActionContext>& weakContext)
@@ -80,12 +80,6 @@ void ConsentManager::SetManagedPairMaker(ManagedPairMaker maker)
 const ConsentEnvironment& ConsentManager::Environment()
 {
     return State().Environment;
-}
-
-void ConsentManager::ResetForTests()
-{
-    State().Instance.reset();
-    State().UsercentricsLoaded = false;
 }
 
 ConsentManagementStorage& ConsentManager::Storage()

@@ -22,8 +22,8 @@ class PreferencesBase;
 namespace Corvane::Ads {
 
 /// What the consent manager works with: the consent platform, the runner's channel to the ads SDK and the
-/// preferences of the consent session. Installed by the host (or a test) before the ads runtime starts; a hard reset
-/// of the manager keeps it.
+/// preferences of the consent session. Installed by the host (or a test) before the ads runtime starts, for the run of
+/// the app; a hard reset of the manager keeps it.
 struct ConsentEnvironment
 {
     std::shared_ptr<IConsentPlatform> Platform;
@@ -33,7 +33,7 @@ struct ConsentEnvironment
 
 /// The ads runtime's wrapper over the consent platform: initialises it with the configured settings id, restores or
 /// clears the player's session, shows its dialogs and turns its per-service consents into per-network flags for the
-/// ads SDK and the reporting. One per process; giving up on the platform replaces it by a fresh one.
+/// ads SDK and the reporting. One for each run of the app; giving up on the platform replaces it by a fresh one.
 class ConsentManager : public std::enable_shared_from_this<ConsentManager>
 {
 public:
@@ -51,8 +51,6 @@ public:
     static std::shared_ptr<ConsentManager> Instance();
     static void InstallEnvironment(ConsentEnvironment environment);
     static const ConsentEnvironment& Environment();
-    /// A fresh manager and a fresh platform object check, as at process start.
-    static void ResetForTests();
 
     ConsentManagementStorage& Storage();
 

@@ -1,12 +1,18 @@
 #include "Packages/CorvaneAds/Model/AdClientConfigOptions.h"
 
+#include "Runtime/MainLoop.h"
+
 namespace Corvane::Ads {
 namespace {
 
+struct NativeFactorySlot
+{
+    AdClientConfigOptions::NativeFactory Factory;
+};
+
 AdClientConfigOptions::NativeFactory& Factory()
 {
-    static AdClientConfigOptions::NativeFactory factory;
-    return factory;
+    return Runtime::RunScoped<NativeFactorySlot>().Factory;
 }
 
 std::string Flag(bool value)

@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 
 #include "Runtime/Console.h"
+#include "Runtime/MainLoop.h"
 
 namespace Corvane::Ads {
 namespace {
@@ -13,8 +14,7 @@ struct LoggerState
 
 LoggerState& State()
 {
-    static LoggerState state;
-    return state;
+    return Runtime::RunScoped<LoggerState>();
 }
 
 std::string Tagged(std::string_view message)
@@ -47,11 +47,6 @@ AdLogger::LogLevel AdLogger::AdLogLevel()
 const std::optional<std::string>& AdLogger::Tag()
 {
     return State().Tag;
-}
-
-void AdLogger::Reset()
-{
-    State() = {};
 }
 
 bool AdLogger::ShouldLogForLevel(LogLevel level)

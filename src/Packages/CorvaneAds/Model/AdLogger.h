@@ -14,8 +14,8 @@ enum class Implementation : std::int32_t { Native = 0, UniZuva = 1 };
 /// The name the runtime logs and reports for an implementation; empty for a value outside the two.
 std::string_view ImplementationName(Implementation implementation);
 
-/// The ads package's own logger: one process-wide level and implementation tag, written once per start, in front of
-/// every line. `Info` and `Trace` lines go to the platform log as ordinary lines.
+/// The ads package's own logger: one level and implementation tag for the run of the app, written once per start, in
+/// front of every line. `Info` and `Trace` lines go to the platform log as ordinary lines.
 class AdLogger
 {
 public:
@@ -24,8 +24,6 @@ public:
     static void SetSessionVariables(LogLevel level, Implementation implementation);
     static LogLevel AdLogLevel();
     static const std::optional<std::string>& Tag();
-    /// Back to `Info` without a tag, as at process start.
-    static void Reset();
 
     static bool ShouldLogForLevel(LogLevel level);
 

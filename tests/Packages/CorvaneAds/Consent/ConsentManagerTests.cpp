@@ -140,7 +140,6 @@ TEST_F(ConsentManagerTest, DenyingAllInTheBannerIsReportedAppliedAndRaised)
               R"({"controllerId":"controller-9","userInteraction":"DenyAll","tcString":")" + _platform->TCString +
                   R"("})");
     EXPECT_EQ(ConsentManager::Instance()->Storage().PlayerId(), "player-1");
-    ConsentManagementParameters::Shared() = {};
 }
 
 TEST_F(ConsentManagerTest, ADialogLeftWithoutInteractionIsAppliedButNotReported)

@@ -24,11 +24,7 @@ protected:
                 _traced.push_back(message.Text.substr(message.Text.find("method=")));
         });
     }
-    ~EventLogging() override
-    {
-        Console::OnMessage().Remove(_console);
-        AdLogger::Reset();
-    }
+    ~EventLogging() override { Console::OnMessage().Remove(_console); }
 
     std::vector<std::string> _traced;
     SubscriptionId _console;

@@ -115,17 +115,11 @@ class ManagedRunnerTest : public LoopTest
 protected:
     ManagedRunnerTest()
     {
-        ConsentManager::ResetForTests();
         ConsentManager::InstallEnvironment({_platform, nullptr, nullptr});
         _console = Console::OnMessage().AddUntilRemoved(
             [this](const ConsoleMessage& message) { _log.push_back(message.Text); });
     }
-    ~ManagedRunnerTest() override
-    {
-        Console::OnMessage().Remove(_console);
-        ConsentManager::ResetForTests();
-        ConsentManager::InstallEnvironment({});
-    }
+    ~ManagedRunnerTest() override { Console::OnMessage().Remove(_console); }
 
     std::size_t Logged(std::string_view text) const
     {

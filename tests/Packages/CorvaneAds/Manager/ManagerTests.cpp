@@ -22,14 +22,12 @@ protected:
         ConsentManager::InstallEnvironment({std::make_shared<Sandbox::ConsentPlatform>(),
                                             std::make_shared<NativeConsentChannel>(),
                                             std::make_shared<Corvane::Core::InMemoryPreferences>()});
-        ConsentManagementUtils::ResetForTests();
         ConsentManagementUtils::SetEndpoint({_http, "https://ads.test", false, "42"});
         _http->On("/adEngine-staging/getInitConfig", "{}");
         _manager->OnSDKInitialized.AddForEventLifetime([this](ZuvaConstants::SDK, const std::string& message) {
             _initialized.push_back(message + (_manager->IsInitialized() ? " +" : " -"));
         });
     }
-    ~AdsManager() override { ConsentManagementUtils::ResetForTests(); }
 
     std::shared_ptr<ZuvaContext> GameContext() const
     {

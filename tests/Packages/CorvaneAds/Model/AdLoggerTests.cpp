@@ -1,12 +1,12 @@
 #include "Packages/CorvaneAds/Model/AdLogger.h"
 #include "Runtime/Console.h"
-
-#include <gtest/gtest.h>
+#include "Support/LoopTest.h"
 
 namespace Corvane::Ads {
 namespace {
 
-class AdLoggerTest : public testing::Test
+/// The loop gives each test a logger at its defaults.
+class AdLoggerTest : public LoopTest
 {
 protected:
     AdLoggerTest()
@@ -14,11 +14,7 @@ protected:
         _subscription = Runtime::Console::OnMessage().AddUntilRemoved(
             [this](const Runtime::ConsoleMessage& message) { _lines.push_back(message.Text); });
     }
-    ~AdLoggerTest() override
-    {
-        Runtime::Console::OnMessage().Remove(_subscription);
-        AdLogger::Reset();
-    }
+    ~AdLoggerTest() override { Runtime::Console::OnMessage().Remove(_subscription); }
 
     std::vector<std::string> _lines;
     Runtime::SubscriptionId _subscription;

@@ -36,7 +36,6 @@ protected:
         ConsentManager::InstallEnvironment({std::make_shared<Sandbox::ConsentPlatform>(),
                                             std::make_shared<NativeConsentChannel>(),
                                             std::make_shared<Corvane::Core::InMemoryPreferences>()});
-        ConsentManagementUtils::ResetForTests();
         ConsentManagementUtils::SetEndpoint({_http, "https://ads.test", false, "42"});
         _http->On("/adEngine-staging/getInitConfig", "{}");
         AdsRunnerShared& shared = AdsRunnerShared::Current();
@@ -47,7 +46,6 @@ protected:
         shared.ConsentChanged.AddForEventLifetime(
             [this](const std::optional<ConsentManagementStatus>&) { ++_consentChanges; });
     }
-    ~AdsStartUp() override { ConsentManagementUtils::ResetForTests(); }
 
     std::shared_ptr<AdsRunner> StartRunner()
     {

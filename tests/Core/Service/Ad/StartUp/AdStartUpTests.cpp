@@ -29,9 +29,6 @@ protected:
     AdStartUpTest()
     {
         using namespace Corvane::Ads;
-        ConsentManager::ResetForTests();
-        ConsentManagementParameters::Shared() = {};
-        ConsentManagementUtils::ResetForTests();
         const auto bridge = std::make_shared<Platform::JavaBridge>();
         _sdk.Define(*bridge);
         Platform::Provide<Platform::JavaBridge>(bridge);
@@ -40,7 +37,6 @@ protected:
         ZuvaAdsSdk::InstallConsent({.Http = _http, .Host = "https://ads.test", .Production = false, .ClientId = "42"});
         _http->On("/adEngine-staging/getInitConfig", "{}");
     }
-    ~AdStartUpTest() override { Corvane::Ads::ConsentManagementUtils::ResetForTests(); }
 
     std::shared_ptr<AdService> Start()
     {
@@ -155,7 +151,6 @@ class AdStartUpWithoutSdk : public LoopTest
 
 TEST_F(AdStartUpWithoutSdk, AHostWithoutTheAdsSdkEndsTheStartAtOnceAsAFailure)
 {
-    Corvane::Ads::ConsentManager::ResetForTests();
     Platform::Provide<Platform::JavaBridge>(std::make_shared<Platform::JavaBridge>());
     Corvane::Ads::NativeInterface::Initialize();
     const auto service = New<AdService>(AdService::Services{.Sdk = New<ZuvaAdsSdk>(), .Prefs = New<MemoryPrefs>()});

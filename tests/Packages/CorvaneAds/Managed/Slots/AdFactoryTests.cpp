@@ -18,8 +18,6 @@ using Mediator = ZuvaConstants::MediatorType;
 class AdFactoryTest : public CompanionTest
 {
 protected:
-    ~AdFactoryTest() override { AdLogger::Reset(); }
-
     std::shared_ptr<AdFactory> Make(std::shared_ptr<const InitializationConfiguration> configuration = nullptr)
     {
         return std::make_shared<AdFactory>(std::move(configuration), Mediator::applovin, nullptr,
