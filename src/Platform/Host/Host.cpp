@@ -34,6 +34,7 @@ void InstallHost(const HostOptions& options)
     Provide<Application>(application);
 
     auto preferences = std::make_shared<PlayerPreferences>(options.DataFolder / "preferences.json");
+    // The application and these preferences are facilities of the same run and end with it.
     application->OnSaveState.AddForEventLifetime([preferences] { preferences->Save(); });
     Provide<PlayerPreferences>(preferences);
 

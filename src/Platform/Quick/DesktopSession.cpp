@@ -60,7 +60,7 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::shared_ptr<IC
     Scene::Current().MainCamera().SetSafeInsets(ReadInsets(Get<Settings>()));
     _window = std::make_unique<SceneWindow>();
     _links = std::make_unique<LinkRelay>(dataFolder);
-    application.OnQuitRequested.AddForEventLifetime([] { QCoreApplication::quit(); });
+    _applicationListeners.Add(application.OnQuitRequested, [] { QCoreApplication::quit(); });
 }
 
 DesktopSession::~DesktopSession()

@@ -4,6 +4,7 @@
 #include "Platform/Quick/SceneWindow.h"
 #include "Runtime/IClock.h"
 #include "Runtime/MainLoop.h"
+#include "Runtime/Subscriptions.h"
 #include "Runtime/SystemClock.h"
 
 #include <atomic>
@@ -68,6 +69,8 @@ private:
     std::unique_ptr<SceneWindow> _window;
     std::unique_ptr<LinkRelay> _links;
     std::unique_ptr<QTimer> _timer;
+    /// The session's listeners to the application: a quit that the game asks for ends Qt's event loop.
+    Subscriptions _applicationListeners;
     /// The clock's reading at the start of the last frame that the timer ran.
     TimeSpan _lastFrame;
     /// The timer waits past the next frame at the game's rate: the frames in between have nothing to do.

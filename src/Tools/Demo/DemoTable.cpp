@@ -16,6 +16,7 @@
 #include "Platform/Scene/Vector2.h"
 #include "Platform/Scene/Vector3.h"
 #include "Platform/Tween/Tweens.h"
+#include "Runtime/Subscriptions.h"
 
 #include <QQuickItem>
 
@@ -102,6 +103,19 @@ private:
     Vector3 _grab;
 };
 
+/// Quits the app on the back key for as long as the table's canvas stands.
+class QuitOnBackKey final : public Component
+{
+public:
+    explicit QuitOnBackKey(Application& application)
+    {
+        _backKey.Add(application.OnBackKey, [] { Get<Application>().Quit(); });
+    }
+
+private:
+    Subscriptions _backKey;
+};
+
 struct Face
 {
     int Number;
@@ -149,7 +163,7 @@ Task<> ShowDemoTable()
     }
 
     if (const auto application = Find<Application>())
-        application->OnBackKey.AddForEventLifetime(canvas.get(), [] { Get<Application>().Quit(); });
+        canvas->Add<QuitOnBackKey>(*application);
 }
 
 } // namespace Quadrel::Tools
