@@ -293,8 +293,8 @@ void AdService::RequestRewarded(std::string_view slot)
         auto object = New<RewardedAdObject>(std::string(slot), _s.Sdk, _s.Trackers,
                                             std::weak_ptr<IRewardedVideoStatusListener>(Runtime::Self(this)),
                                             _mediationIndicatorValue);
-        object->OnVideoLoaded.AddForEventLifetime(
-            this, [this](RewardedVideoType place) { _onRewardedVideoLoaded.Raise(place); });
+        _rewardedLoads.Add(object->OnVideoLoaded, this,
+                           [this](RewardedVideoType place) { _onRewardedVideoLoaded.Raise(place); });
         found = objects.emplace(std::string(slot), std::move(object)).first;
     }
     try {

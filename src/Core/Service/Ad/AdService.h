@@ -157,6 +157,9 @@ private:
     /// The SDK's callbacks, from its creation until the service is disposed.
     Runtime::Subscriptions _sdkEvents;
     Runtime::Subscriptions _applicationPause;
+    /// The loads of the rewarded slots that this service made, heard while it lives: the slots are shared by the run
+    /// and outlive it.
+    Runtime::Subscriptions _rewardedLoads;
     bool _disposed = false;
     int _mediationIndicatorValue = TrackEventMediationIndicatorValueHelium;
     bool _skipRewardedAdsForTest = false;
