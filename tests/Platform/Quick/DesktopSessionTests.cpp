@@ -7,6 +7,7 @@
 #include "Support/TemporaryFolder.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 
@@ -57,6 +58,15 @@ TEST_F(DesktopSessionTest, ASessionRunsItsFirstSceneInItsFirstFrameWithTheLinkIn
     QWindowStateChangeEvent restored(Qt::WindowMinimized);
     QCoreApplication::sendEvent(&window, &restored);
     EXPECT_FALSE(Get<Application>().IsPaused());
+}
+
+TEST_F(DesktopSessionTest, AQuitThatTheGameAsksForEndsTheEventLoop)
+{
+    DesktopSession session({.DataFolder = _folder.Path()}, std::make_shared<SteppedClock>());
+    session.Start([] { Get<Application>().Quit(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(session.Exec(), 0);
+    EXPECT_TRUE(Get<Application>().IsQuitRequested());
 }
 
 TEST_F(DesktopSessionTest, ADamagedSettingsFileStopsTheStartWithAMessageThatNamesIt)
