@@ -9,7 +9,7 @@ Item {
     property Item profileButton: profile
     property Item sitButton: sit
     property Item sitFrame: frame
-    property Item pictureImage: picture
+    property Item pictureImage: picture.image
     width: 150
     height: 140
 
@@ -40,18 +40,16 @@ Item {
         // The player's initial until the picture has loaded.
         Label {
             anchors.centerIn: parent
-            visible: picture.status !== Image.Ready
+            visible: !picture.ready
             color: Theme.textDark
             font.pixelSize: Theme.headingSize
             text: name.text.length > 0 ? name.text.charAt(0).toUpperCase() : ""
         }
-        Image {
+        // The picture, cut to the circle; filled from the picture cache once the player's picture has arrived.
+        RoundPicture {
             id: picture
             anchors.fill: parent
             anchors.margins: 8
-            fillMode: Image.PreserveAspectCrop
-            // Filled from the picture cache once the player's picture has arrived.
-            source: ""
         }
     }
     Label {

@@ -18,7 +18,7 @@ Item {
         id: profile
         property Item playerNameText: name
         property Item experienceText: experience
-        property Item profilePictureImage: picture
+        property Item profilePictureImage: picture.image
         property Item rotateObject: rays
         property Item crown: crownImage
         property Item particles: coins
@@ -40,20 +40,20 @@ Item {
             color: Theme.panelBottom
             border.color: Theme.gold
             border.width: 8
-            // The downloaded picture, or the first letter of the name until it comes and without one.
+            // The downloaded picture, cut to the rim's corners, or the first letter of the name until it comes and
+            // without one.
             Label {
                 anchors.centerIn: parent
-                visible: picture.status !== Image.Ready
+                visible: !picture.ready
                 font.pixelSize: 120
                 color: Theme.ivory
                 text: profile.initial
             }
-            Image {
+            RoundPicture {
                 id: picture
                 anchors.fill: parent
                 anchors.margins: 14
-                source: ""
-                fillMode: Image.PreserveAspectCrop
+                radius: parent.radius - 14
             }
         }
         Image {

@@ -133,10 +133,12 @@ Item {
             Rectangle {
                 readonly property Item first: rows.children.length > 0 ? rows.children[0] : null
                 readonly property Item last: rows.children.length > 0 ? rows.children[rows.children.length - 1] : null
-                visible: first !== null
-                x: rows.x + (visible ? first.x + first.width / 2 : 0) * rows.scale
-                y: rows.y + (visible ? first.stepY : 0) * rows.scale - height / 2
-                width: visible ? Math.max(0, last.x + last.width / 2 - first.x - first.width / 2) * rows.scale : 0
+                // While the rows change, one end may be gone before the other.
+                readonly property bool ends: first !== null && last !== null
+                visible: ends
+                x: rows.x + (ends ? first.x + first.width / 2 : 0) * rows.scale
+                y: rows.y + (ends ? first.stepY : 0) * rows.scale - height / 2
+                width: ends ? Math.max(0, last.x + last.width / 2 - first.x - first.width / 2) * rows.scale : 0
                 height: 14 * rows.scale
                 color: Theme.goldDark
                 opacity: 0.6

@@ -65,17 +65,17 @@ Item {
                 color: Theme.panelBottom
                 border.color: Theme.gold
                 border.width: 8
-                // The downloaded picture, or the first letter of the name until it comes and without one.
-                Image {
+                // The downloaded picture, cut to the rim's corners, or the first letter of the name until it comes
+                // and without one.
+                RoundPicture {
                     id: myPicture
                     property string initial: ""
                     anchors.fill: parent
                     anchors.margins: 16
-                    source: ""
-                    fillMode: Image.PreserveAspectCrop
+                    radius: parent.radius - 16
                     Label {
                         anchors.centerIn: parent
-                        visible: myPicture.status !== Image.Ready
+                        visible: !myPicture.ready
                         font.pixelSize: 130
                         color: Theme.ivory
                         text: myPicture.initial
@@ -134,16 +134,15 @@ Item {
                     Image { id: fake0; x: 0; y: 0; width: parent.width; height: parent.height; source: "../../Art/Vedozo/Face1.svg" }
                     Image { id: fake1; x: parent.width; y: 0; width: parent.width; height: parent.height; source: "../../Art/Vedozo/Face2.svg" }
                     Image { id: fake2; x: -parent.width; y: 0; width: parent.width; height: parent.height; source: "../../Art/Vedozo/Face3.svg" }
-                    Image {
+                    RoundPicture {
                         id: theirPicture
                         property string initial: ""
                         anchors.fill: parent
-                        source: ""
-                        fillMode: Image.PreserveAspectCrop
+                        radius: frame1.radius - 16
                         visible: false
                         Rectangle {
                             anchors.fill: parent
-                            visible: theirPicture.status !== Image.Ready
+                            visible: !theirPicture.ready
                             color: Theme.panelBottom
                             Label {
                                 anchors.centerIn: parent

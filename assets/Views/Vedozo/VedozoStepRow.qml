@@ -14,7 +14,7 @@ Item {
     property Item tooltipObject: tooltip
     property Item tooltipText: tooltipLabel
     property Item profileView: frame
-    property Item profilePicture: picture
+    property Item profilePicture: picture.image
     property Item insuranceStatusImage: insuranceBadge
     property Item checkpointStatusImage: checkpointBadge
     // A touch on the chest: it shows or hides the prize's tooltip.
@@ -89,18 +89,20 @@ Item {
             width: 150
             height: 150
             Rectangle {
+                id: rim
                 anchors.fill: parent
                 radius: 26
                 color: Theme.panelBottom
                 border.color: Theme.gold
                 border.width: 6
             }
-            Image {
+            // The player's picture, or the default one without it, cut to the rim's corners.
+            RoundPicture {
                 id: picture
                 anchors.fill: parent
                 anchors.margins: 12
-                source: "../../Art/Vedozo/Player.svg"
-                fillMode: Image.PreserveAspectCrop
+                radius: rim.radius - 12
+                source: Qt.resolvedUrl("../../Art/Vedozo/Player.svg")
             }
             Image {
                 id: insuranceBadge

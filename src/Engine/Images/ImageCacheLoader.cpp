@@ -11,6 +11,7 @@
 
 #include <QQuickImageProvider>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -28,6 +29,14 @@ Registry& Textures()
 {
     static Registry registry;
     return registry;
+}
+
+/// A new key for a picture, never given before in this process: QML keeps the pictures it has drawn by their
+/// address, so a key that a loader before this one gave would bring back that loader's picture.
+std::string NextKey()
+{
+    static std::atomic<std::uint64_t> last = 0;
+    return std::to_string(++last);
 }
 
 class RemoteImageProvider final : public QQuickImageProvider
@@ -128,7 +137,7 @@ TexturePtr ImageCacheLoader::CacheTexture(const std::string& url, QImage image)
     // Another download of the same address may have finished first: its picture is the one that images count.
     if (const Entry* cached = _cachedTextures.Find(url))
         return cached->Texture;
-    auto texture = std::make_shared<RemoteTexture>(RemoteTexture{std::to_string(++_nextKey), std::move(image)});
+    auto texture = std::make_shared<RemoteTexture>(RemoteTexture{NextKey(), std::move(image)});
     {
         Registry& registry = Textures();
         const std::lock_guard lock(registry.Mutex);

@@ -69,7 +69,6 @@ private:
     void Evict(const std::string& keep);
 
     OrderedMap<std::string, Entry> _cachedTextures;
-    std::uint64_t _nextKey = 0;
 };
 
 } // namespace Quadrel::Engine

@@ -7,8 +7,10 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QQuickItem>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -46,6 +48,26 @@ std::string PackagedViewTest::SamplePng()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes.toStdString();
+}
+
+bool PackagedViewTest::SamplePictureAt(const QQuickItem& item, QPointF point) const
+{
+    const QImage shot = _window->Grab();
+    const double scale = shot.width() / _window->Window().width();
+    const QColor colour = shot.pixelColor((item.mapToScene(point) * scale).toPoint());
+    // The sample's dark green.
+    return std::abs(colour.red()) + std::abs(colour.green() - 128) + std::abs(colour.blue()) < 40;
+}
+
+void PackagedViewTest::ExpectCutToItsRim(const QQuickItem* picture, const char* name) const
+{
+    ASSERT_NE(picture, nullptr) << name;
+    ASSERT_TRUE(picture->property("ready").toBool()) << name << ": the picture has not arrived";
+    const double side = picture->width();
+    EXPECT_TRUE(SamplePictureAt(*picture, {side / 2, side / 2})) << name;
+    EXPECT_TRUE(SamplePictureAt(*picture, {3, side / 2})) << name << ": the picture fills its frame to the edge";
+    EXPECT_FALSE(SamplePictureAt(*picture, {1, 1})) << name << ": the picture's square corner stays within the rim";
+    EXPECT_FALSE(SamplePictureAt(*picture, {side - 1, side - 1})) << name;
 }
 
 void PackagedViewTest::Save(const char* name)

@@ -28,6 +28,11 @@ protected:
     void Save(const char* name);
     /// A small picture as a web server sends it, for the players' pictures.
     static std::string SamplePng();
+    /// Whether the window, as last drawn, shows the sample picture at a point of the item (the item's own units),
+    /// its smoothed edges aside.
+    bool SamplePictureAt(const QQuickItem& item, QPointF point) const;
+    /// Expects the sample picture drawn over the whole of a round picture and cut at its rim, round or rounded.
+    void ExpectCutToItsRim(const QQuickItem* picture, const char* name) const;
 };
 
 /// A view generator over a feature's view references, putting its views on one canvas of the given layer, as the

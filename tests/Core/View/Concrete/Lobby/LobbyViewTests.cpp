@@ -255,6 +255,25 @@ TEST_F(LobbyViewTest, ASeatedPlayersPictureComesThroughTheCacheAndTheInitialStan
     EXPECT_EQ(http->Count(), downloads);
 }
 
+TEST_F(LobbyViewTest, ASeatedPlayersPictureIsCutToItsCircle)
+{
+    const auto http = New<FakeHttpClient>();
+    Provide<IHttpClient>(http);
+    _scene->Add<Quadrel::Engine::ImageCacheLoader>();
+    http->On("/u1/picture", SamplePng());
+    _view->SetTablesStatus(std::make_shared<TableList>(
+        TableList{Table("first", 5'000, 0, 4, {Player("u1", "zeynep", "https://pictures.example/u1/picture")})}));
+    Step(4);
+    // The card in front, which no shade darkens.
+    const auto front = std::ranges::find_if(_view->Cards(), [](const auto& card) {
+        return card->Item() && card->Item()->property("shade").toDouble() == 0;
+    });
+    ASSERT_NE(front, _view->Cards().end());
+    QQuickItem* seat = qvariant_cast<QQuickItem*>((*front)->Item()->property("seat0"));
+    const auto* image = qvariant_cast<QQuickItem*>(seat->property("pictureImage"));
+    ExpectCutToItsRim(image ? image->parentItem() : nullptr, "seat 0");
+}
+
 TEST_F(LobbyViewTest, TheRoomsNameAndTheButtonsFollowTheLanguageWithoutTheController)
 {
     // The controller stays silent on a change of language while it has no room of the selected kind to count.

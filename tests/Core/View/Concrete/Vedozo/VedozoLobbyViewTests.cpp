@@ -138,6 +138,8 @@ TEST_F(VedozoLobbyViewTest, TheFrameOnThePlayersStepShowsHisPicture)
     EXPECT_TRUE(picture->property("source").toUrl().toString().startsWith("image://remote/"))
         << picture->property("source").toUrl().toString().toStdString();
     EXPECT_EQ(http->Count(), 1) << "one download for the one player, whatever the rows";
+    Step(2); // the round picture draws at the next frames
+    ExpectCutToItsRim(picture->parentItem(), "the frame's picture");
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 #include "Core/View/Concrete/Vedozo/VedozoGameEndPopUpView.h"
 #include "Core/View/Concrete/Vedozo/VedozoMatchMakeView.h"
 #include "Core/View/Concrete/Vedozo/VedozoViews.h"
+#include "Engine/Images/ImageCacheLoader.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Net/IHttpClient.h"
+#include "Support/FakeHttpClient.h"
 
 #include <QQuickItem>
 
@@ -21,6 +24,16 @@ protected:
         ProvidePackagedTexts();
         Find<Localization>()->SetCurrentLanguageCode("en");
     }
+
+    /// Serves the sample picture at `Picture()`.
+    void ServePicture()
+    {
+        const auto http = New<FakeHttpClient>();
+        http->On("/ada/picture", SamplePng());
+        Provide<IHttpClient>(http);
+        _scene->Add<Quadrel::Engine::ImageCacheLoader>();
+    }
+    static std::string Picture() { return "https://pictures.example/ada/picture"; }
 };
 
 // A player without a picture, a bot or a guest, is shown by the first letter of his name, as his seat shows him.
@@ -62,6 +75,42 @@ TEST_F(VedozoPlayerFaceTest, TheSearchShowsPlayersWithoutAPictureByTheFirstLette
         EXPECT_TRUE(picture->property("source").toUrl().isEmpty()) << field << ": no faceless placeholder";
     }
     EXPECT_TRUE(search->IsOpponentShown());
+}
+
+// The pictures of both players stand within the rounded rims of their frames, as everywhere else in the game.
+TEST_F(VedozoPlayerFaceTest, TheResultAndTheSearchCutThePlayersPicturesToTheirRims)
+{
+    ServePicture();
+    const auto result =
+        LoadView<VedozoGameEndPopUpView, IVedozoGameEndView>(ViewName::VedozoGameEndView, LayerName::MiddleUI);
+    ASSERT_NE(result, nullptr);
+    Open(*result);
+    result->ShowPlayer(VedozoGameResult::Result::Won,
+                       {{.Name = "Ada", .Uid = "1", .PictureUrl = Picture(), .IsMe = true},
+                        {.Name = "Can", .Uid = "2", .PictureUrl = Picture()}});
+    result->KillDelayedLeave();
+    AdvanceSeconds(0.5);
+    for (const char* field : {"firstProfile", "secondProfile"}) {
+        const auto* profile = qvariant_cast<QQuickItem*>(result->Root()->property(field));
+        ASSERT_NE(profile, nullptr) << field;
+        // The picture cache fills the hidden image of the round picture that draws it.
+        const auto* image = qvariant_cast<QQuickItem*>(profile->property("profilePictureImage"));
+        ExpectCutToItsRim(image ? image->parentItem() : nullptr, field);
+    }
+    Save("vedozo-game-end-pictures");
+    Await(result->Hide());
+
+    const auto search =
+        LoadView<VedozoMatchMakeView, IVedozoMatchMakeView>(ViewName::VedozoMatchMakeView, LayerName::MiddleUI);
+    ASSERT_NE(search, nullptr);
+    Open(*search);
+    search->FillView("Ada", Picture(), false, "100");
+    search->FillOpponent("Can", Picture());
+    AdvanceSeconds(3);
+    ASSERT_TRUE(search->IsOpponentShown());
+    for (const char* field : {"playerPicture", "opponentPicture"})
+        ExpectCutToItsRim(qvariant_cast<QQuickItem*>(search->Root()->property(field)), field);
+    Save("vedozo-match-found-pictures");
 }
 
 } // namespace
