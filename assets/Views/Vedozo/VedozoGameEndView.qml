@@ -58,6 +58,8 @@ Item {
         }
         Image {
             id: crownImage
+            // Over the winner's coins, one of which falls behind it.
+            z: 1
             anchors.horizontalCenter: frame.horizontalCenter
             anchors.verticalCenter: frame.top
             source: "../../Art/Vedozo/Crown.svg"
