@@ -537,11 +537,11 @@ void Connection::ReturnToRoom()
 {
     if (Table* table = MyTable()) {
         // A race game left while it runs is lost to the opponent.
-        std::optional<std::pair<std::int64_t, std::string>> opponent;
+        std::optional<std::pair<std::int64_t, RaceOpponent>> opponent;
         if (table->IsRaceGame() && table->IsPlaying() && table->SeatOf(_uid))
             for (const auto& member : table->Seats())
                 if (member && member->Uid() != _uid)
-                    opponent = {member->Uid(), member->Name()};
+                    opponent = {member->Uid(), {member->Name(), member->TotalExperience()}};
         table->Leave(_uid);
         if (opponent)
             OnRaceGameEnd(opponent->first, -1, {}, opponent->second);

@@ -98,8 +98,14 @@ private:
     void SendRaceState(int command);
     /// Takes a price from the balance of that currency; false when it does not cover it.
     bool Pay(const std::string& currency, std::int64_t chips, std::int64_t tickets);
+    /// The race game's opponent as its end reports it.
+    struct RaceOpponent
+    {
+        std::string Name;
+        std::int64_t TotalExperience = 0;
+    };
     void OnRaceGameEnd(std::optional<std::int64_t> winnerUid, int lastThrown, const std::vector<std::vector<int>>& sets,
-                       const std::string& opponentName);
+                       const RaceOpponent& opponent);
 
     GameServer& _server;
     std::shared_ptr<IClientLink> _link;

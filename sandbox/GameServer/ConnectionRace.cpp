@@ -382,17 +382,23 @@ void Connection::FinishMatch()
     table.FillWithBots(1);
     Json opponents = Json::array();
     std::string opponentName;
+    std::weak_ptr<const Member> opponent;
     for (const auto& member : table.Seats())
         if (member) {
             opponents.push_back(Json{{"uid", member->Uid()}, {"name", member->Name()}});
             opponentName = member->Name();
+            opponent = member;
         }
     // The game's end goes to the user's connection at that moment, which after a drop is a new one.
     GameServer& server = _server;
-    table.PlayAsRaceGame([&server, uid = _uid, opponentName](std::optional<std::int64_t> winnerUid, int lastThrown,
-                                                             const std::vector<std::vector<int>>& sets) {
+    table.PlayAsRaceGame([&server, uid = _uid, opponentName, opponent](std::optional<std::int64_t> winnerUid,
+                                                                       int lastThrown,
+                                                                       const std::vector<std::vector<int>>& sets) {
+        // The opponent's experience with what this game brought it.
+        const auto member = opponent.lock();
+        const std::int64_t opponentExperience = member ? member->TotalExperience() : 0;
         if (const auto connection = server.ConnectionOf(uid))
-            connection->OnRaceGameEnd(winnerUid, lastThrown, sets, opponentName);
+            connection->OnRaceGameEnd(winnerUid, lastThrown, sets, {opponentName, opponentExperience});
     });
     Json found = Wire::Message(MessageId::VedozoMatchMakeResult);
     found["players"] = opponents;
@@ -401,7 +407,7 @@ void Connection::FinishMatch()
 }
 
 void Connection::OnRaceGameEnd(std::optional<std::int64_t> winnerUid, int lastThrown,
-                               const std::vector<std::vector<int>>& sets, const std::string& opponentName)
+                               const std::vector<std::vector<int>>& sets, const RaceOpponent& opponent)
 {
     RaceRun& run = _server.RaceOf(_uid);
     const bool won = winnerUid == _uid;
@@ -436,16 +442,18 @@ void Connection::OnRaceGameEnd(std::optional<std::int64_t> winnerUid, int lastTh
         }
     }
     const std::optional<Account> account = _server.Accounts().Find(_uid);
-    const Json level = LevelJson(ProgressOf(account ? account->TotalExperience : 0));
+    const Json mine = LevelJson(ProgressOf(account ? account->TotalExperience : 0));
+    const Json theirs = LevelJson(ProgressOf(opponent.TotalExperience));
     Json end = Wire::Message(MessageId::VedozoGameResult);
     end["userData"] = RaceUser();
     end["gameResult"] = gameResult;
     end["winnerUid"] = winnerUid.value_or(0);
-    end["winnerName"] = won ? (account ? account->Name : "") : (winnerUid ? opponentName : "");
+    end["winnerName"] = won ? (account ? account->Name : "") : (winnerUid ? opponent.Name : "");
     end["hand"] = sets;
     end["lastThrown"] = lastThrown;
-    end["winnerExperience"] = level;
-    end["loserExperience"] = level;
+    // Each side's own experience: the client shows each player's gain from it.
+    end["winnerExperience"] = won ? mine : theirs;
+    end["loserExperience"] = won ? theirs : mine;
     Send(end);
 }
 

@@ -39,9 +39,12 @@ TEST_F(RaceTest, ARunStartsForItsFeeAndEachGameMovesItUpOrCostsALife)
     EXPECT_EQ(Take(*client, MessageId::VedozoMatchMakeResult)["players"].size(), 1U) << "the opponent";
     const Json joined = Take(*client, MessageId::JoinGame);
     EXPECT_EQ(joined["gameType"], "T");
+    std::int64_t opponentExperience = 0;
     for (const Json& seated : joined["players"])
-        if (seated["uid"] != Guest)
+        if (seated["uid"] != Guest) {
             EXPECT_GT(seated["chips"].get<std::int64_t>(), 0) << "the opponent's seat shows a balance";
+            opponentExperience = seated["totalExp"];
+        }
     ProtocolPlayer player(*client);
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -57,6 +60,13 @@ TEST_F(RaceTest, ARunStartsForItsFeeAndEachGameMovesItUpOrCostsALife)
         EXPECT_EQ(run["step"], 2);
     else if (result == 0)
         EXPECT_EQ(run["life"], 2);
+    if (result != 2) {
+        // Each side's experience is its own, so that the result shows each player's gain.
+        const bool won = result == 1;
+        EXPECT_EQ(end[won ? "winnerExperience" : "loserExperience"]["totalExp"],
+                  _accounts.Find(Guest)->TotalExperience);
+        EXPECT_EQ(end[won ? "loserExperience" : "winnerExperience"]["totalExp"], opponentExperience + (won ? 5 : 20));
+    }
     EXPECT_EQ(_accounts.Find(Guest)->Chips, chips - 1'000) << "a race game moves no chips";
 
     client->Say(Json{{"command", MessageId::VedozoAnnouncementStatistics}});
