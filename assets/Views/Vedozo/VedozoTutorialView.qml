@@ -49,6 +49,27 @@ Item {
                 VedozoTutorialPage { id: third; width: list.width; height: list.height; picture: "../../Art/Vedozo/Crown.svg" }
             }
         }
+        // A mark for each page, the one in sight larger and lit, so that the player sees that the pages turn.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spacing * 2
+            spacing: Theme.spacing
+            Repeater {
+                model: list.count
+                Pill {
+                    required property int index
+                    readonly property bool current: list.currentIndex === index
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: current ? 28 : 22
+                    height: width
+                    radius: width / 2
+                    color: current ? Theme.gold : "#40fcf6e8"
+                    borderColor: Theme.goldLight
+                    borderWidth: 2
+                }
+            }
+        }
         UiButton {
             id: close
             anchors.right: parent.right
