@@ -5,7 +5,7 @@ import Widgets
 // glows with a crown.
 Item {
     id: row
-    property Item userProfile: photo
+    property Item userProfile: photo.image
     property Item username: name
     property Item userChip: chips
     property Item experienceText: experience
@@ -44,17 +44,15 @@ Item {
             anchors.centerIn: parent
             font.pixelSize: Theme.captionSize
             wrapMode: Text.NoWrap
-            visible: photo.status !== Image.Ready
+            visible: !photo.ready
             text: ""
         }
-        // The player's picture once it has arrived, square inside the frame; the initial stands in until then.
-        Image {
+        // The player's picture once it has arrived, cut to the circle within the rim; the initial stands in until
+        // then.
+        RoundPicture {
             id: photo
-            anchors.centerIn: parent
-            width: 40; height: 40
-            fillMode: Image.PreserveAspectCrop
-            asynchronous: false
-            source: ""
+            anchors.fill: parent
+            anchors.margins: 3
         }
         Image {
             id: crownImage

@@ -327,6 +327,20 @@ TEST_P(VuredViewsTest, TheEndPopupCountsTheStarsUpToTheServersTotalAndOffersBoth
     QQuickItem* winnerRow = qvariant_cast<QQuickItem*>(popup->Root()->property("row0"));
     EXPECT_TRUE(picture(winnerRow).startsWith("image://remote/"));
     EXPECT_FALSE(initialShown(winnerRow));
+    {
+        // The picture fills the circle within the rim and is cut at it.
+        const QQuickItem* round = qvariant_cast<QQuickItem*>(winnerRow->property("userProfile"))->parentItem();
+        const QImage shot = _window->Grab();
+        const double scale = shot.width() / _window->Window().width();
+        const auto redAt = [&](QPointF at) {
+            const QColor colour = shot.pixelColor((round->mapToScene(at) * scale).toPoint());
+            return colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
+        };
+        const double side = round->width();
+        EXPECT_TRUE(redAt({side / 2, side / 2}));
+        EXPECT_TRUE(redAt({3, side / 2})) << "the picture fills the circle, not a square within it";
+        EXPECT_FALSE(redAt({1, 1})) << "and is cut at the circle";
+    }
     EXPECT_EQ(http->Count("/ayse.png"), 1);
     EXPECT_TRUE(picture(second).isEmpty());
     EXPECT_TRUE(initialShown(second));
