@@ -3,6 +3,7 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Quick/ItemTouchArea.h"
+#include "Platform/Quick/RingBand.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/TintedImage.h"
 #include "Platform/Quick/Visual.h"
@@ -88,6 +89,7 @@ QQmlEngine& QmlEngine::Get()
         state.Engine->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(Assets().string() + "/")));
         state.Engine->addImageProvider("sprites", new SpriteImageProvider(Assets()));
         TintedImage::Register();
+        RingBand::Register();
     }
     return *state.Engine;
 }

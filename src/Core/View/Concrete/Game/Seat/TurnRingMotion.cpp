@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace Quadrel::Core {
 
@@ -42,22 +43,18 @@ void TurnRingMotion::Attach(QQuickItem* ring)
     _head = ring ? ItemOf(*ring, "head") : nullptr;
     _halo = ring ? ItemOf(*ring, "halo") : nullptr;
     _sparkRepeater = ring ? ItemOf(*ring, "sparkRepeater") : nullptr;
-    _segmentRepeater = ring ? ItemOf(*ring, "segmentRepeater") : nullptr;
     _sparks = {};
-    _segments.clear();
 }
 
 void TurnRingMotion::Place(double used, double clock)
 {
     if (!IsAttached())
         return;
-    // The repeaters make their items when the ring is complete; they are looked up at the first step after that.
+    // The repeater makes its items when the ring is complete; they are looked up at the first step after that.
     if (_sparkRepeater && !_sparks.front()) {
         const std::vector<QPointer<QQuickItem>> sparks = MadeBy(*_sparkRepeater);
         std::copy_n(sparks.begin(), std::min<std::size_t>(sparks.size(), SparkCount), _sparks.begin());
     }
-    if (_segmentRepeater && _segments.empty())
-        _segments = MadeBy(*_segmentRepeater);
     constexpr double degree = std::numbers::pi / 180;
     const double radius = std::min(_ring->width(), _ring->height()) / 2 - RingInset;
     const double centreX = _ring->width() / 2;
@@ -81,10 +78,6 @@ void TurnRingMotion::Place(double used, double clock)
                             centreY + std::sin(angle) * distance - SparkSize / 2});
         spark->setOpacity(1 - age * age);
     }
-    // A shape takes its shape for the window it is drawn in; out of one it waits until it is drawn.
-    for (const QPointer<QQuickItem>& segment : _segments)
-        if (segment && segment->window())
-            segment->ensurePolished();
 }
 
 } // namespace Quadrel::Core

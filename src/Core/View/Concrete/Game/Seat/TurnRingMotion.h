@@ -4,14 +4,12 @@
 #include <QQuickItem>
 
 #include <array>
-#include <vector>
 
 namespace Quadrel::Core {
 
 /// Moves the turn ring's head and the sparks it sheds to where they stand at a moment of the turn. It writes their
 /// places straight to their items, so that a step of the ring costs a few property writes and no bindings. Fields
-/// of the ring's QML: `sparkRepeater` and `segmentRepeater` (the repeaters of the sparks and of the bands' segments),
-/// `head` and `halo`.
+/// of the ring's QML: `sparkRepeater` (the repeater of the sparks), `head` and `halo`.
 class TurnRingMotion
 {
 public:
@@ -21,8 +19,7 @@ public:
     void Attach(QQuickItem* ring);
 
     /// Places the head at `used` degrees of the ring, and the sparks and the halo's breath at `clock`, which runs
-    /// from 0 to 1 in a round of the sparks. The bands' segments then take the shape that the ring's properties
-    /// give them now: a shape that takes it only when Qt draws asks for a second drawing right after the first.
+    /// from 0 to 1 in a round of the sparks.
     void Place(double used, double clock);
 
     bool IsAttached() const { return _ring && _head && _halo; }
@@ -32,9 +29,7 @@ private:
     QPointer<QQuickItem> _head;
     QPointer<QQuickItem> _halo;
     QPointer<QQuickItem> _sparkRepeater;
-    QPointer<QQuickItem> _segmentRepeater;
     std::array<QPointer<QQuickItem>, SparkCount> _sparks{};
-    std::vector<QPointer<QQuickItem>> _segments;
 };
 
 } // namespace Quadrel::Core
