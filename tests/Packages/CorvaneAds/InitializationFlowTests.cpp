@@ -1,6 +1,7 @@
 #include "Packages/CorvaneAds/Requests/IGetConfigRequest.h"
 
 #include "Packages/CorvaneAds/Runner/InitializationAdsRunner.h"
+#include "Runtime/Subscriptions.h"
 #include "StartedManagerFixture.h"
 
 namespace {
@@ -72,8 +73,9 @@ TEST_F(InitializationFlow, AnExpiredSessionIsRefreshedTwiceThenTheStartGivesUp)
     const auto runner = New<InitializationAdsRunner>(false);
     runner->SetGetConfigRequest(request);
     std::vector<std::string> failures;
-    AdsRunnerShared::Current().MediatorSdkInitializationFinished.AddForEventLifetime(
-        [&failures](ZuvaConstants::SDK, const std::string& message, bool) { failures.push_back(message); });
+    Subscriptions heard;
+    heard.Add(AdsRunnerShared::Current().MediatorSdkInitializationFinished,
+              [&failures](ZuvaConstants::SDK, const std::string& message, bool) { failures.push_back(message); });
     runner->Start(New<ZuvaContext>(), "app-1", 42, nullptr, "1.0");
     ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
 

@@ -11,6 +11,7 @@
 #include "Packages/CorvaneCore/Storage/InMemoryPreferences.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Storage/PlayerPreferences.h"
+#include "Runtime/Subscriptions.h"
 #include "Support/FakeHttpClient.h"
 #include "Support/TemporaryFolder.h"
 #include "sandbox/Plugins/ConsentPlatform.h"
@@ -39,12 +40,11 @@ protected:
         ConsentManagementUtils::SetEndpoint({_http, "https://ads.test", false, "42"});
         _http->On("/adEngine-staging/getInitConfig", "{}");
         AdsRunnerShared& shared = AdsRunnerShared::Current();
-        shared.MediatorSdkInitializationFinished.AddForEventLifetime(
-            [this](ZuvaConstants::SDK sdk, const std::string& message, bool initialized) {
-                _notices.push_back({sdk, message, initialized});
-            });
-        shared.ConsentChanged.AddForEventLifetime(
-            [this](const std::optional<ConsentManagementStatus>&) { ++_consentChanges; });
+        _heard.Add(shared.MediatorSdkInitializationFinished,
+                   [this](ZuvaConstants::SDK sdk, const std::string& message, bool initialized) {
+                       _notices.push_back({sdk, message, initialized});
+                   });
+        _heard.Add(shared.ConsentChanged, [this](const std::optional<ConsentManagementStatus>&) { ++_consentChanges; });
     }
 
     std::shared_ptr<AdsRunner> StartRunner()
@@ -59,6 +59,8 @@ protected:
     std::shared_ptr<FakeHttpClient> _http = std::make_shared<FakeHttpClient>();
     std::vector<Notice> _notices;
     int _consentChanges = 0;
+    /// The runner's shared events belong to the run, which outlives the fixture.
+    Subscriptions _heard;
 };
 
 TEST_F(AdsStartUp, TheNoticeReachesTheGameOnceAfterTheSessionAndTheConsentRun)
@@ -130,13 +132,14 @@ TEST_F(AdsStartUp, MalformedRunnerCallbacksAreDropped)
     ASSERT_TRUE(RunUntil([&] { return !_notices.empty(); }));
     AdsRunnerShared& shared = AdsRunnerShared::Current();
     std::vector<std::string> tracked;
-    shared.MakeTrackCall.AddForEventLifetime(
-        [&](const std::string& counter, const std::string&, const std::string&, const std::string&, const std::string&,
-            const std::string&, const std::string&,
-            const std::string& milestone) { tracked.push_back(counter + "|" + milestone); });
     std::vector<std::string> impressions;
-    shared.DidTrackImpression.AddForEventLifetime(
-        [&](const std::string& json, const std::string& source) { impressions.push_back(source + "|" + json); });
+    Subscriptions heard;
+    heard.Add(shared.MakeTrackCall,
+              [&](const std::string& counter, const std::string&, const std::string&, const std::string&,
+                  const std::string&, const std::string&, const std::string&,
+                  const std::string& milestone) { tracked.push_back(counter + "|" + milestone); });
+    heard.Add(shared.DidTrackImpression,
+              [&](const std::string& json, const std::string& source) { impressions.push_back(source + "|" + json); });
 
     _sdk.Send("OnMakeTrackCall", "a:b:c");
     _sdk.Send("OnMakeTrackCall", "c:k:p:cl:f:g:v:m:with:colons");
