@@ -9,6 +9,9 @@
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/MainLoop.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Quadrel::Core {
 
 namespace {
@@ -97,8 +100,11 @@ void VedozoMatchMakeView::Swap(int face)
 {
     QQuickItem& item = Field(Runtime::Format("fakeAvatar{0}", face).c_str());
     item.setPosition(_first);
-    _nextFace = (_nextFace + 1) % FakeAvatars;
-    item.setProperty("source", FaceArt(_nextFace));
+    // The face that follows its own; one that is none of them is followed by the first.
+    const QString current = item.property("source").toUrl().fileName();
+    const auto* own = std::ranges::find_if(Faces, [&](const char* name) { return current == QLatin1String(name); });
+    const int next = own == std::end(Faces) ? 0 : static_cast<int>((own - std::begin(Faces) + 1) % FakeAvatars);
+    item.setProperty("source", FaceArt(next));
 }
 
 Platform::Routine VedozoMatchMakeView::Carousel()

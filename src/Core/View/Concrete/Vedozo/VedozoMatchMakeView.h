@@ -48,7 +48,7 @@ protected:
 
 private:
     Platform::Routine Carousel();
-    /// Puts a face back at the start of its turn with the next picture.
+    /// Puts a face back at the start of its turn with the picture that follows its own.
     void Swap(int face);
 
     Handle<IVedozoMatchMakeListener> _listener;
@@ -56,7 +56,6 @@ private:
     Handle<Engine::RemoteUiImage> _playerPicture, _opponentPicture;
     Platform::RoutineHandle _carousel;
     QPointF _first, _second, _third;
-    int _nextFace = 0;
     bool _isOpponentFound = false;
     bool _isSlowMode = false;
 };

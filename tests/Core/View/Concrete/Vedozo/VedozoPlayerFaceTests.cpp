@@ -113,4 +113,28 @@ TEST_F(VedozoPlayerFaceTest, TheResultAndTheSearchCutThePlayersPicturesToTheirRi
     Save("vedozo-match-found-pictures");
 }
 
+// While the search runs, each placeholder face that comes round again wears the face after its own, so that the
+// faces seem to change and none comes back as it left.
+TEST_F(VedozoPlayerFaceTest, EachPlaceholderFaceComesRoundWearingTheFaceAfterItsOwn)
+{
+    const auto search =
+        LoadView<VedozoMatchMakeView, IVedozoMatchMakeView>(ViewName::VedozoMatchMakeView, LayerName::MiddleUI);
+    ASSERT_NE(search, nullptr);
+    Open(*search);
+    const auto face = [&](const char* field) {
+        const auto* item = qvariant_cast<QQuickItem*>(search->Root()->property(field));
+        return item ? item->property("source").toUrl().fileName().toStdString() : std::string();
+    };
+    ASSERT_EQ(face("fakeAvatar0"), "Face1.svg");
+    ASSERT_EQ(face("fakeAvatar1"), "Face2.svg");
+    search->FillView("Ada", "", false, "100");
+    // One move of the faces, and the first face to come round.
+    AdvanceSeconds(VedozoMatchMakeView::MoveSpeed * 1.5);
+    EXPECT_EQ(face("fakeAvatar1"), "Face3.svg");
+    AdvanceSeconds(VedozoMatchMakeView::MoveSpeed);
+    EXPECT_EQ(face("fakeAvatar0"), "Face2.svg");
+    AdvanceSeconds(VedozoMatchMakeView::MoveSpeed);
+    EXPECT_EQ(face("fakeAvatar1"), "Face1.svg") << "after the last face comes the first";
+}
+
 } // namespace
