@@ -366,10 +366,12 @@ Platform::Routine VedozoLobbyView::MoveRoutine(int current, int step)
             frame && frame->window() ? frame->mapToScene({1, 0}).x() - frame->mapToScene({0, 0}).x() : 1;
         const double startX = frame ? frame->x() : 0;
         const TimeSpan move = MovePerStep * distance;
-        // Keep the moving frame in view: the ladder follows it.
+        // Keep the moving frame in view: the ladder follows it, by the ladder's own measure, which the rows'
+        // scale does not shrink.
         QQuickItem& ladder = Field("ladder");
+        const double ladderScale = ladder.window() ? ladder.mapToScene({1, 0}).x() - ladder.mapToScene({0, 0}).x() : 1;
         const double ladderFrom = ladder.property("contentX").toDouble();
-        const double ladderTo = std::clamp(ladderFrom + shift / (scale > 0 ? scale : 1), 0.0, MaxScroll());
+        const double ladderTo = std::clamp(ladderFrom + shift / (ladderScale > 0 ? ladderScale : 1), 0.0, MaxScroll());
         ScrollTo(ladderTo, move);
         auto tween = Platform::Tweens::Value(this, 0, 1, move.TotalSeconds(), [frame, startX, shift, scale](float t) {
             if (frame)
@@ -379,8 +381,8 @@ Platform::Routine VedozoLobbyView::MoveRoutine(int current, int step)
         if (frame)
             frame->setX(startX);
         SetFrame(step);
-        if (step <= 2)
-            ScrollTo(0, TimeSpan::FromSeconds(0.5));
+        if (step < ScrollBackRows)
+            ScrollTo(0, ScrollBack);
     }
     // Told even when a row was missing, so that the lobby goes on to its popups.
     Report(&IVedozoLobbyListener::OnProfileFrameMoveAnimComplete);

@@ -39,6 +39,9 @@ public:
     static constexpr TimeSpan Pulse = TimeSpan::FromSeconds(1);
     static constexpr TimeSpan CountUp = TimeSpan::FromSeconds(0.5);
     static constexpr TimeSpan TooltipShown = TimeSpan::FromSeconds(3);
+    /// A frame move that ends on one of the first steps slides the ladder back to its start, in this time.
+    static constexpr int ScrollBackRows = 4;
+    static constexpr TimeSpan ScrollBack = TimeSpan::FromSeconds(0.5);
     /// The final chest's sequence: the pause, the ladder's slide, the move to the middle, the growth, the coins
     /// before they pour, their pouring and the closing.
     static constexpr TimeSpan FinalPause = TimeSpan::FromSeconds(0.25);

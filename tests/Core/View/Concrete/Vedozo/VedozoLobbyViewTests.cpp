@@ -142,4 +142,54 @@ TEST_F(VedozoLobbyViewTest, TheFrameOnThePlayersStepShowsHisPicture)
     ExpectCutToItsRim(picture->parentItem(), "the frame's picture");
 }
 
+// The ladder follows the moving frame, which so stands still on the screen while it climbs or falls; a frame that
+// ends on one of the first four steps, as after a fall back to a checkpoint near the start, brings the ladder back
+// to its start.
+TEST_F(VedozoLobbyViewTest, TheLadderFollowsTheMovingFrameAndComesBackToItsStartForAFrameNearIt)
+{
+    ASSERT_NE(_view, nullptr);
+    Open(*_view);
+    auto* ladder = qvariant_cast<QQuickItem*>(_view->Root()->property("ladder"));
+    auto* ladderRow = qvariant_cast<QQuickItem*>(_view->Root()->property("ladderRow"));
+    ASSERT_NE(ladder, nullptr);
+    ASSERT_NE(ladderRow, nullptr);
+    // Where the frame of a row of this ladder without chests stands on the screen.
+    const auto frameX = [&](int row) {
+        const QList<QQuickItem*> rows = ladderRow->childItems();
+        const auto* frame =
+            row < rows.size() ? qvariant_cast<QQuickItem*>(rows[row]->property("profileView")) : nullptr;
+        return frame ? frame->mapToScene({0, 0}).x() : -1.0;
+    };
+    struct Case
+    {
+        int From, To;
+        bool BackAtStart;
+    };
+    for (const auto [from, to, backAtStart] : {Case{4, 3, true}, Case{4, 2, true}, Case{15, 12, false}}) {
+        SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+        // A ladder too long for the screen, shown scrolled to its end as it is for a frame high up.
+        _view->FillInProgress({.TotalLifeCount = 3,
+                               .LifeCount = 2,
+                               .TotalStepCount = 20,
+                               .FinalPrize = 50'000,
+                               .CurrentStep = to + 1,
+                               .FrameStepCountOnPref = from + 1});
+        AdvanceSeconds(0.2);
+        ASSERT_GT(ladder->property("contentX").toDouble(), 0) << "the ladder does not scroll";
+        const double startX = frameX(from);
+        _view->MoveProfileTo(from, to);
+        AdvanceSeconds((VedozoLobbyView::MoveStartPause + VedozoLobbyView::MovePerStep * std::abs(to - from) +
+                        VedozoLobbyView::ScrollBack)
+                           .TotalSeconds() +
+                       0.2);
+        EXPECT_EQ(_view->FrameRow(), to);
+        EXPECT_FALSE(_view->IsBlockerActive());
+        if (backAtStart) {
+            EXPECT_EQ(ladder->property("contentX").toDouble(), 0);
+        } else {
+            EXPECT_GT(ladder->property("contentX").toDouble(), 0);
+            EXPECT_NEAR(frameX(to), startX, 2) << "the ladder ran ahead of the frame";
+        }
+    }
+}
 } // namespace
