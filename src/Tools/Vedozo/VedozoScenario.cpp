@@ -121,6 +121,12 @@ Task<> VedozoScenario::Show()
         view->KillDelayedLeave();
         co_return;
     }
+    // The invitation to a race not yet joined shows over the main screen, which the frame draws.
+    if (parts.Kind == Kind::Announcement) {
+        co_await ShowOver(parts.Generator, ViewName::VedozoAnnouncement, ViewType::Of<IVedozoAnnouncementView>(),
+                          &parts.Views);
+        co_return;
+    }
     const auto lobby =
         As<VedozoLobbyView>((co_await parts.Generator->GetView(ViewName::VedozoLobbyView, LayerName::BottomUI, 5,
                                                                ViewType::Of<IVedozoLobbyView>()))
@@ -164,6 +170,11 @@ Task<> VedozoScenario::Show()
         climbing.FinalPrize = 515'000;
         lobby->FillInProgress(climbing);
         break;
+    case Kind::Retry:
+        // The retry is offered for the last life lost.
+        climbing.LifeCount = 0;
+        lobby->FillInProgress(climbing);
+        break;
     default: lobby->FillInProgress(climbing); break;
     }
     switch (parts.Kind) {
@@ -181,10 +192,6 @@ Task<> VedozoScenario::Show()
         co_return;
     case Kind::Tutorial:
         co_await ShowOver(parts.Generator, ViewName::VedozoTutorial, ViewType::Of<IVedozoTutorialView>(), &parts.Views);
-        co_return;
-    case Kind::Announcement:
-        co_await ShowOver(parts.Generator, ViewName::VedozoAnnouncement, ViewType::Of<IVedozoAnnouncementView>(),
-                          &parts.Views);
         co_return;
     default: break;
     }

@@ -402,8 +402,10 @@ std::vector<Shot> VedozoShots()
                                                     {"race-announcement", Kind::Announcement}};
     std::vector<Shot> shots;
     for (const auto& [name, kind] : screens) {
-        // The race's table, and the end of a game over it, compose their own; the rest lies over the race lobby.
+        // The race's table, and the end of a game over it, compose their own; the invitation to the race lies over
+        // the main screen, and the rest over the race lobby.
         const bool atTable = kind == Kind::Table || kind == Kind::GameWon || kind == Kind::GameLost;
+        const Framing framing = atTable ? Alone : kind == Kind::Announcement ? OverMain : OverRace;
         for (Shot& shot : EveryLanguageAndShape(
                  name,
                  [kind](const char* language) {
@@ -411,7 +413,7 @@ std::vector<Shot> VedozoShots()
                      Platform::Node::Create("Race scenario")->Add<Keeper>(scenario);
                      return scenario->Show();
                  },
-                 atTable ? Alone : OverRace))
+                 framing))
             shots.push_back(std::move(shot));
     }
     return shots;
