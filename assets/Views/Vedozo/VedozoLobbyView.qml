@@ -28,6 +28,7 @@ Item {
     property Item animatorGlass: animatorGlass
     property Item animatorChest: animatorChest
     property Item coinParticles: coins
+    property Item finalPrizeStage: finalStage
     property Item livesView: livesPanel
     width: 1334
     height: 750
@@ -190,6 +191,14 @@ Item {
             width: 380
             disabledSprite: "Art/Buttons/Gray.svg"
         }
+    }
+    // The room that the final chest grows into, its coins and the crown included: below the top row, down to the
+    // bottom of the screen.
+    Item {
+        id: finalStage
+        y: top.y + top.height + Theme.spacing
+        width: parent.width
+        height: parent.height - y - Theme.spacing
     }
     Item {
         id: animator

@@ -165,6 +165,7 @@ Task<> VedozoScenario::Show()
         lobby->FillInProgress(climbing);
         break;
     case Kind::LobbyTop:
+    case Kind::FinalPrize:
         climbing.CurrentStep = climbing.FrameStepCountOnPref = 7;
         climbing.CollectedPrizeCount = 2;
         climbing.FinalPrize = 515'000;
@@ -193,6 +194,10 @@ Task<> VedozoScenario::Show()
     case Kind::Tutorial:
         co_await ShowOver(parts.Generator, ViewName::VedozoTutorial, ViewType::Of<IVedozoTutorialView>(), &parts.Views);
         co_return;
+    case Kind::FinalPrize:
+        // The top reached: the final chest leaves the ladder for the middle of the screen and pours its coins.
+        lobby->StartChestOpenAnimForFinalPrize(climbing.CurrentStep);
+        co_return;
     default: break;
     }
     VedozoPopupModel::Builder builder;
@@ -201,6 +206,7 @@ Task<> VedozoScenario::Show()
     case Kind::LobbyClimbing:
     case Kind::LobbyChest:
     case Kind::LobbyTop:
+    case Kind::FinalPrize:
     case Kind::LobbyLost: co_return;
     case Kind::MatchMaking:
     case Kind::OpponentFound:

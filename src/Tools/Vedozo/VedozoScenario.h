@@ -8,8 +8,8 @@
 namespace Quadrel::Tools {
 
 /// One screen of the race, filled with a sample race in one language: the lobby before joining, climbing, opening
-/// a chest or at the top, each of the race's popups over the lobby, and the race's table in mid-hand with the
-/// result of a game over it. It talks to no server and lives until it is destroyed.
+/// a chest, at the top or paying the final prize, each of the race's popups over the lobby, and the race's table in
+/// mid-hand with the result of a game over it. It talks to no server and lives until it is destroyed.
 class VedozoScenario final : public Runtime::Object
 {
 public:
@@ -18,6 +18,7 @@ public:
         LobbyClimbing,
         LobbyChest,
         LobbyTop,
+        FinalPrize,
         LobbyLost,
         NotEnoughTickets,
         NotEnoughChips,

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/Game/InfoBar/InfoBarView.h"
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/Startup/GameScene.h"
+#include "Core/View/Concrete/Vedozo/VedozoLobbyView.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/DesktopSession.h"
@@ -415,6 +416,21 @@ std::vector<Shot> VedozoShots()
                  },
                  framing))
             shots.push_back(std::move(shot));
+    }
+    // Caught moving: the final chest grown in the middle of the screen and pouring its coins.
+    constexpr TimeSpan pouring = Core::VedozoLobbyView::FinalPause + Core::VedozoLobbyView::FinalSlide +
+                                 Core::VedozoLobbyView::FinalMove + Core::VedozoLobbyView::FinalGrow +
+                                 Core::VedozoLobbyView::CoinsWait + TimeSpan::FromSeconds(1);
+    for (Shot& shot : EveryLanguageAndShape(
+             "race-final-prize",
+             [](const char* language) {
+                 const auto scenario = New<VedozoScenario>(VedozoScenario::Kind::FinalPrize, language);
+                 Platform::Node::Create("Race scenario")->Add<Keeper>(scenario);
+                 return scenario->Show();
+             },
+             OverRace)) {
+        shot.Settle = pouring;
+        shots.push_back(std::move(shot));
     }
     return shots;
 }

@@ -482,10 +482,29 @@ Platform::Routine VedozoLobbyView::FinalPrizeRoutine()
     co_await Platform::Wait::Seconds{FinalMove.TotalSeconds()};
     Field("animatorGlass").setVisible(false);
     Field("animatorBackground").setVisible(false);
+    // The chest grows about its middle as far as the stage below the top row allows, and stands in the middle of
+    // it, so that the coins it pours and the crown over them stay clear of the top row and of the top bar.
+    QQuickItem& coins = Field("coinParticles");
+    QQuickItem& chestImage = Field("animatorChest");
+    const QRectF poured =
+        animator.mapRectFromItem(&coins, coins.childrenRect())
+            .united(animator.mapRectFromItem(&chestImage, QRectF(0, 0, chestImage.width(), chestImage.height())));
+    QQuickItem& stage = Field("finalPrizeStage");
+    const QRectF room =
+        parent ? parent->mapRectFromItem(&stage, QRectF(0, 0, stage.width(), stage.height())) : QRectF();
     const double fromScale = animator.scale();
-    Platform::Tweens::Value(this, 0, 1, FinalGrow.TotalSeconds(), [item, fromScale](float t) {
-        if (item)
-            item->setScale(fromScale + t * (FinalChestScale - fromScale));
+    const double toScale = poured.height() > 0 && room.height() > 0
+                               ? std::min(FinalChestScale, room.height() / poured.height())
+                               : FinalChestScale;
+    const double middleY = animator.height() / 2;
+    const double fromY = animator.y();
+    const double toY =
+        room.height() > 0 ? room.center().y() - middleY - toScale * (poured.center().y() - middleY) : fromY;
+    Platform::Tweens::Value(this, 0, 1, FinalGrow.TotalSeconds(), [item, fromScale, toScale, fromY, toY](float t) {
+        if (!item)
+            return;
+        item->setScale(fromScale + t * (toScale - fromScale));
+        item->setY(fromY + t * (toY - fromY));
     });
     co_await Platform::Wait::Seconds{FinalGrow.TotalSeconds()};
     Field("animatorChest").setProperty("source", Art("ChestOpen.svg"));

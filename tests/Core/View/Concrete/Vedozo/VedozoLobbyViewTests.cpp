@@ -192,4 +192,55 @@ TEST_F(VedozoLobbyViewTest, TheLadderFollowsTheMovingFrameAndComesBackToItsStart
         }
     }
 }
+// The final chest grows in the middle of the screen as far as the room below the lobby's top row allows, at every
+// screen shape, so that the coins it pours and the crown over them stay whole on the screen, clear of the top row
+// and of the top bar above it.
+TEST_F(VedozoLobbyViewTest, TheFinalChestPoursItsCoinsWithinTheScreenBelowTheTopRowAtEveryShape)
+{
+    const auto inScene = [](const QQuickItem& item, QRectF rect) { return item.mapRectToScene(rect); };
+    const auto whole = [&](const QQuickItem& item) { return inScene(item, QRectF(0, 0, item.width(), item.height())); };
+    for (const int width : {1000, 1334, 1667}) {
+        SCOPED_TRACE(std::to_string(width) + " x 750");
+        Scene::Current().MainCamera().SetScreen({static_cast<float>(width), 750});
+        const auto view = LoadView<VedozoLobbyView, IVedozoLobbyView>(ViewName::VedozoLobbyView, LayerName::MiddleUI);
+        ASSERT_NE(view, nullptr);
+        Open(*view);
+        const auto chip = [](std::int64_t amount) {
+            return std::vector<VedozoMoney>{{.Amount = amount, .Type = VedozoCurrency::Chip}};
+        };
+        view->FillInProgress({.TotalLifeCount = 3,
+                              .LifeCount = 2,
+                              .TotalStepCount = 7,
+                              .Prizes = {{.Step = 2, .Type = "instant", .Prizes = chip(10'000)},
+                                         {.Step = 4, .Type = "instant", .Prizes = chip(20'000)},
+                                         {.Step = 7, .Type = "instant", .Prizes = chip(500'000)}},
+                              .CollectedPrizeCount = 2,
+                              .FinalPrize = 500'000,
+                              .CurrentStep = 7,
+                              .FrameStepCountOnPref = 7});
+        AdvanceSeconds(1);
+        QQuickItem* ladderRow = &FieldOf(*view->Root(), "ladderRow");
+        const double onTheLadder = whole(FieldOf(*ladderRow->childItems().back(), "chestImage")).height();
+        view->StartChestOpenAnimForFinalPrize(7);
+        AdvanceSeconds((VedozoLobbyView::FinalPause + VedozoLobbyView::FinalSlide + VedozoLobbyView::FinalMove +
+                        VedozoLobbyView::FinalGrow + VedozoLobbyView::CoinsWait)
+                           .TotalSeconds() +
+                       0.5);
+        QQuickItem& coins = FieldOf(*view->Root(), "coinParticles");
+        QQuickItem& chest = FieldOf(*view->Root(), "animatorChest");
+        ASSERT_TRUE(coins.isVisible()) << "the coins pour";
+        const QRectF poured = inScene(coins, coins.childrenRect()).united(whole(chest));
+        const double topRow = std::max(whole(*view->CloseButton()->Item()).bottom(),
+                                       whole(*FieldOf(*view->Root(), "rewardText").parentItem()).bottom());
+        EXPECT_GE(poured.top(), topRow) << "the coins or the crown run up over the top row";
+        EXPECT_LE(poured.bottom(), 750);
+        EXPECT_GE(poured.left(), 0);
+        EXPECT_LE(poured.right(), width);
+        EXPECT_NEAR(poured.center().x(), width / 2.0, 2) << "in the middle of the screen";
+        EXPECT_GT(whole(chest).height(), onTheLadder * 1.2) << "the chest hardly grew";
+        view->Dispose();
+        AdvanceSeconds(1);
+    }
+}
+
 } // namespace
