@@ -95,17 +95,20 @@ Task<> VedozoScenario::Show()
     const auto pin = Self(this);
     Parts& parts = *_parts;
     const VedozoData race = SampleRace();
-    if (parts.Kind == Kind::Table || parts.Kind == Kind::GameWon || parts.Kind == Kind::GameLost) {
+    if (parts.Kind == Kind::Table || parts.Kind == Kind::TableMenu || parts.Kind == Kind::GameWon ||
+        parts.Kind == Kind::GameLost) {
         // The race's table in mid-hand, with its own felt and HUD, and a game's result over it on the layer that the
         // table lays it on, above the HUD.
         std::vector<ViewRefPair> results;
         for (auto& view : VedozoViews())
             if (view.name == ViewName::VedozoGameEndView)
                 results.push_back(std::move(view));
-        parts.Table = New<TableScenario>(
-            TableScenarioOptions{.TablePieces = true, .MoreViews = std::move(results), .Race = true});
+        parts.Table = New<TableScenario>(TableScenarioOptions{.TablePieces = true,
+                                                              .MenuOpen = parts.Kind == Kind::TableMenu,
+                                                              .MoreViews = std::move(results),
+                                                              .Race = true});
         co_await parts.Table->Show();
-        if (parts.Kind == Kind::Table)
+        if (parts.Kind == Kind::Table || parts.Kind == Kind::TableMenu)
             co_return;
         const auto view = As<VedozoGameEndPopUpView>(co_await ShowOver(
             parts.Table->Generator(), ViewName::VedozoGameEndView, ViewType::Of<IVedozoGameEndView>(), &parts.Views));
@@ -213,6 +216,7 @@ Task<> VedozoScenario::Show()
     case Kind::Rules:
     case Kind::Tutorial:
     case Kind::Table:
+    case Kind::TableMenu:
     case Kind::GameWon:
     case Kind::GameLost:
     case Kind::Announcement: co_return;

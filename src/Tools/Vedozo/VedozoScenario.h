@@ -37,6 +37,7 @@ public:
         Rules,
         Tutorial,
         Table,
+        TableMenu,
         GameWon,
         GameLost,
         Announcement,

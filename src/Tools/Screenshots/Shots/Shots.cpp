@@ -398,6 +398,7 @@ std::vector<Shot> VedozoShots()
                                                     {"race-rules", Kind::Rules},
                                                     {"race-tutorial", Kind::Tutorial},
                                                     {"race-table", Kind::Table},
+                                                    {"race-table-menu", Kind::TableMenu},
                                                     {"race-game-won", Kind::GameWon},
                                                     {"race-game-lost", Kind::GameLost},
                                                     {"race-announcement", Kind::Announcement}};
@@ -405,7 +406,8 @@ std::vector<Shot> VedozoShots()
     for (const auto& [name, kind] : screens) {
         // The race's table, and the end of a game over it, compose their own; the invitation to the race lies over
         // the main screen, and the rest over the race lobby.
-        const bool atTable = kind == Kind::Table || kind == Kind::GameWon || kind == Kind::GameLost;
+        const bool atTable =
+            kind == Kind::Table || kind == Kind::TableMenu || kind == Kind::GameWon || kind == Kind::GameLost;
         const Framing framing = atTable ? Alone : kind == Kind::Announcement ? OverMain : OverRace;
         for (Shot& shot : EveryLanguageAndShape(
                  name,
