@@ -27,6 +27,25 @@ protected:
         _view = LoadView<VedozoLobbyView, IVedozoLobbyView>(ViewName::VedozoLobbyView, LayerName::MiddleUI);
     }
 
+    /// A race of `steps` steps with a chest after steps 2 and 4, both taken, and the final chest at the top; the
+    /// player stands on `current`.
+    static IVedozoLobbyView::InProgress TwoChestsTaken(int steps, int current)
+    {
+        const auto chip = [](std::int64_t amount) {
+            return std::vector<VedozoMoney>{{.Amount = amount, .Type = VedozoCurrency::Chip}};
+        };
+        return {.TotalLifeCount = 3,
+                .LifeCount = 2,
+                .TotalStepCount = steps,
+                .Prizes = {{.Step = 2, .Type = "instant", .Prizes = chip(1'000)},
+                           {.Step = 4, .Type = "instant", .Prizes = chip(5'000)},
+                           {.Step = steps, .Type = "instant", .Prizes = chip(50'000)}},
+                .CollectedPrizeCount = 2,
+                .FinalPrize = 50'000,
+                .CurrentStep = current,
+                .FrameStepCountOnPref = current};
+    }
+
     static bool Visible(const Quadrel::Engine::UiButton* button)
     {
         return button && button->Item() && button->Item()->isVisible();
@@ -65,19 +84,7 @@ TEST_F(VedozoLobbyViewTest, EveryChestRowStandsOnThePrizeStepAndTheFinalChestRow
 {
     ASSERT_NE(_view, nullptr);
     Open(*_view);
-    const auto chip = [](std::int64_t amount) {
-        return std::vector<VedozoMoney>{{.Amount = amount, .Type = VedozoCurrency::Chip}};
-    };
-    _view->FillInProgress({.TotalLifeCount = 3,
-                           .LifeCount = 2,
-                           .TotalStepCount = 6,
-                           .Prizes = {{.Step = 2, .Type = "instant", .Prizes = chip(1'000)},
-                                      {.Step = 4, .Type = "instant", .Prizes = chip(5'000)},
-                                      {.Step = 6, .Type = "instant", .Prizes = chip(50'000)}},
-                           .CollectedPrizeCount = 2,
-                           .FinalPrize = 50'000,
-                           .CurrentStep = 5,
-                           .FrameStepCountOnPref = 5});
+    _view->FillInProgress(TwoChestsTaken(6, 5));
     AdvanceSeconds(1);
     auto* ladder = qvariant_cast<QQuickItem*>(_view->Root()->property("ladderRow"));
     ASSERT_NE(ladder, nullptr);
@@ -205,19 +212,7 @@ TEST_F(VedozoLobbyViewTest, TheFinalChestPoursItsCoinsWithinTheScreenBelowTheTop
         const auto view = LoadView<VedozoLobbyView, IVedozoLobbyView>(ViewName::VedozoLobbyView, LayerName::MiddleUI);
         ASSERT_NE(view, nullptr);
         Open(*view);
-        const auto chip = [](std::int64_t amount) {
-            return std::vector<VedozoMoney>{{.Amount = amount, .Type = VedozoCurrency::Chip}};
-        };
-        view->FillInProgress({.TotalLifeCount = 3,
-                              .LifeCount = 2,
-                              .TotalStepCount = 7,
-                              .Prizes = {{.Step = 2, .Type = "instant", .Prizes = chip(10'000)},
-                                         {.Step = 4, .Type = "instant", .Prizes = chip(20'000)},
-                                         {.Step = 7, .Type = "instant", .Prizes = chip(500'000)}},
-                              .CollectedPrizeCount = 2,
-                              .FinalPrize = 500'000,
-                              .CurrentStep = 7,
-                              .FrameStepCountOnPref = 7});
+        view->FillInProgress(TwoChestsTaken(7, 7));
         AdvanceSeconds(1);
         QQuickItem* ladderRow = &FieldOf(*view->Root(), "ladderRow");
         const double onTheLadder = whole(FieldOf(*ladderRow->childItems().back(), "chestImage")).height();
