@@ -1,16 +1,19 @@
 #include "sandbox/GameServer/GameServer.h"
 #include "sandbox/GameServer/GameServerThread.h"
 #include "sandbox/State/MemoryAccountStore.h"
+#include "sandbox/State/State.h"
 
 #include "Support/LoopTest.h"
 #include "Support/MessageText.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -95,6 +98,13 @@ public:
     }
 
     bool Verified() const { return _ssl != nullptr && SSL_get_verify_result(_ssl) == X509_V_OK; }
+
+    /// Waits for bytes from a server that runs on a thread of its own; false when none come within `limit`.
+    bool WaitReadable(std::chrono::milliseconds limit) const
+    {
+        pollfd wanted{.fd = _socket, .events = POLLIN, .revents = 0};
+        return poll(&wanted, 1, static_cast<int>(limit.count())) > 0;
+    }
 
     bool Connected = false;
     bool PeerClosed = false;
@@ -210,4 +220,39 @@ TEST(GameServerThreadTest, ListensOnceStartedAndLetsGoWhenStopped)
     EXPECT_TRUE(LoopbackClient(port, "").Connected);
     server.Stop();
     EXPECT_FALSE(LoopbackClient(port, "").Connected);
+}
+
+TEST(GameServerThreadTest, ServesASignedInClientFromItsThreadOnAccountsThatAnotherThreadChanges)
+{
+    State state;
+    const std::int64_t uid = state.SignIn(AccountKind::Guest, "device").Account.Uid;
+    const LoginTokens tokens = state.IssueSession(uid);
+    GameServerThread server(GameServerOptions{.Port = 0}, state);
+    server.Start();
+    LoopbackClient client(server.Port(), "");
+    ASSERT_TRUE(client.Connected);
+    // Everything up to the first message with this id, as long as the server goes on saying something.
+    const auto replyTo = [&](int command) {
+        const std::string start = "{\"command\":" + std::to_string(command) + ",";
+        std::string bytes;
+        while (client.WaitReadable(std::chrono::seconds(5))) {
+            bytes += client.Read();
+            for (std::size_t from = 0, end = bytes.find('\0'); end != std::string::npos;
+                 from = end + 1, end = bytes.find('\0', from))
+                if (bytes.compare(from, start.size(), start) == 0)
+                    return bytes.substr(from, end - from);
+            if (client.PeerClosed)
+                break;
+        }
+        return std::string();
+    };
+    const std::string signIn = "{\"uid\":" + std::to_string(uid) + ",\"deviceToken\":\"" + tokens.WebToken +
+                               "\",\"secret\":\"" + tokens.GameSecret + "\"}";
+    client.Write(Frame(MessageText(MessageId::Authenticate, signIn)));
+    ASSERT_FALSE(replyTo(MessageId::Authenticate).empty());
+    // A purchase that the web API credits on one of its own threads, while the game server serves the player.
+    state.AddChips(uid, 500);
+    client.Write(Frame(MessageText(MessageId::GetChips, R"({"hardget":true})")));
+    EXPECT_EQ(replyTo(MessageId::GetChips), MessageText(MessageId::GetChips, R"({"chips":10500,"tickets":0})"));
+    server.Stop();
 }

@@ -2,6 +2,7 @@
 #include "Support/LoopTest.h"
 
 #include <latch>
+#include <thread>
 #include <vector>
 
 using namespace Corvane::Core;
@@ -35,6 +36,37 @@ TEST_F(DispatcherTest, SingleThreadDispatcherRunsInOrderAndBoundsItsQueue)
     dispatcher->Invoke([&] { order.push_back(6); });
     dispatcher->WaitToFinish();
     EXPECT_EQ(order.size(), 5U);
+}
+
+TEST_F(DispatcherTest, SingleThreadDispatcherTimersFireOnceOnItsWorkerUnlessCancelled)
+{
+    const auto dispatcher = New<SingleThreadDispatcher>();
+    int fired = 0;
+    std::thread::id firedOn;
+    const auto timer = dispatcher->StartTimer(TimeSpan::FromSeconds(1), [&] {
+        ++fired;
+        firedOn = std::this_thread::get_id();
+    });
+    const auto settle = [&](double seconds) {
+        AdvanceSeconds(seconds);
+        // The due timer hands its action to a worker, which hands it to the dispatcher's own.
+        MainLoop::Current().WaitForWorkers();
+        dispatcher->WaitToFinish();
+    };
+    settle(0.9);
+    EXPECT_EQ(fired, 0);
+    settle(0.2);
+    EXPECT_EQ(fired, 1);
+    EXPECT_NE(firedOn, std::this_thread::get_id());
+    settle(2);
+    EXPECT_EQ(fired, 1);
+
+    timer->RestartWithTime(TimeSpan::FromSeconds(1));
+    settle(0.5);
+    timer->Cancel();
+    settle(1);
+    EXPECT_EQ(fired, 1);
+    dispatcher->Dispose();
 }
 
 } // namespace
